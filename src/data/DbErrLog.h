@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Records a failed read or write of the project database as one line of Teron.log in the
+// program folder: sequence number, quoted local time, quoted first line of message
+// 99/MsgNo, DlgNo, Key1 and Key2. Nothing is shown to the user.
+void gsb_CtrlDBErr(int16_t& LogFlag, int16_t MsgNo, int16_t DlgNo, int32_t Key1, int32_t Key2);
+
+// The path of the database error log.
+std::string gfn_DbErrLogPath();
+
+// The sequence number that the next record of a log file gets: the number of the last
+// readable record plus 1, or 1 when there is none.
+int32_t gfn_NextDbErrSeq(const std::string& path);

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+
+// One cell of a record set: Null, a whole number, a real number or a text.
+// Reading a Null as a number or a text is the run-time failure "Invalid use of Null",
+// as the readers of the program expect.
+class DbValue {
+  public:
+    DbValue() = default;
+    static DbValue Long(int64_t v);
+    static DbValue Real(double v);
+    static DbValue Text(std::string v);
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(m_Value); }
+    bool IsText() const { return std::holds_alternative<std::string>(m_Value); }
+
+    int64_t AsLong() const;   // whole number; a real is rounded, a numeric text converted
+    int32_t AsInt32() const;  // fails with "Overflow" outside 32 bits
+    int16_t AsInt16() const;  // fails with "Overflow" outside 16 bits
+    uint8_t AsByte() const;   // fails with "Overflow" outside 0 to 255
+    double AsDouble() const;
+    std::string AsText() const;         // numbers in plain decimal
+    std::string AsTextOrEmpty() const;  // a Null gives the empty text
+
+  private:
+    void RequireValue() const;
+    std::variant<std::monostate, int64_t, double, std::string> m_Value;
+};

@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// State of the status-bar progress bar.
+struct typMainProgress {
+    int32_t Count = 0;  // count done
+    int32_t Total = 1;
+    std::array<std::string, 5> Caption;
+    int16_t OwnerId = 3;   // only updates with the same owner id take effect
+    int16_t StepMode = 0;  // non-zero advances one unit at a time
+};
+
+// Language and its master-database columns, diagram display state, per-unit counts, the
+// progress state and the title of every message box. The one global instance is
+// g_DspCtrlInf; its fields are known throughout the program by their own g_ names.
+struct typDspCtrlInf {
+    int16_t g_NameSetFlag = 0;
+    int16_t g_LangIdx = 1;
+    std::string g_NameCol = "Name_Eng";
+    std::string g_MsgCol = "Msg_Eng";
+    int16_t g_KzLineIdx = 0;
+    int16_t g_SfLineIdx = 0;
+    std::array<int16_t, 8> g_RmCnt{};
+    std::array<int16_t, 8> g_MusicCnt{};
+    std::array<int16_t, 8> g_EvMsgCnt{};
+    int16_t g_AmpCnt = 0;
+    float g_ZoomFactor = 1.0F;
+    float g_DgmFontSize = 9.0F;
+    float g_NavScale = 7.5F;
+    int16_t g_SetMode = 0;
+    typMainProgress g_MainProgress;
+    std::string g_PrnCol = "Prn_Eng";
+    float g_MainLeft = 0;
+    float g_MainTop = 0;
+    std::string g_DatCol = "Dat_Eng";
+    int16_t g_NewForUpload = 0;
+    int16_t g_EqCurveMode = 0;
+    std::string g_MsgTitle;
+};
+
+// Language indexes.
+enum enmLanguage : int16_t {
+    kLangJap = 0,
+    kLangEng = 1,
+    kLangGer = 2,
+    kLangFra = 3,
+    kLangOther = 4
+};
+
+// Setting modes.
+enum enmSetMode : int16_t {
+    kModeConfig = 0,
+    kModeSystem = 1,
+    kModeOperation = 2,
+    kModeStartup = 3
+};
+
+// The four serial-port codes of the settings file.
+struct typCommSetting {
+    int32_t Port = 1;       // 1 to 9
+    int32_t Baud_Rate = 3;  // 1 2400, 2 4800, 3 9600, 4 19200, 5 28800, 6 38400
+    int32_t Parity = 1;     // 1 none, 2 odd, 3 even
+    int32_t Stop_Bit = 1;   // 1 one, 2 one and a half, 3 two
+};
+
+extern typDspCtrlInf g_DspCtrlInf;
+extern typCommSetting g_CommSetting;
+
+// The fields of the global record under their own names.
+inline int16_t& g_LangIdx = g_DspCtrlInf.g_LangIdx;
+inline std::string& g_NameCol = g_DspCtrlInf.g_NameCol;
+inline std::string& g_MsgCol = g_DspCtrlInf.g_MsgCol;
+inline std::string& g_PrnCol = g_DspCtrlInf.g_PrnCol;
+inline std::string& g_DatCol = g_DspCtrlInf.g_DatCol;
+inline std::string& g_MsgTitle = g_DspCtrlInf.g_MsgTitle;
+inline int16_t& g_SetMode = g_DspCtrlInf.g_SetMode;
+inline float& g_ZoomFactor = g_DspCtrlInf.g_ZoomFactor;
+inline typMainProgress& g_MainProgress = g_DspCtrlInf.g_MainProgress;
+
+// The column suffix of a language index ("Jap", "Eng", "Ger", "Fra", "Other"); any
+// other index gives "Eng".
+std::string gfn_LangSuffix(int16_t langIdx);
+// Sets g_LangIdx and the four text columns for a language index.
+void gsb_SetLanguage(int16_t langIdx);
+
+// Resets a display-control record; the language state, progress captions and message title
+// are taken from the global record.
+void gsb_InitDspCtrlInf(typDspCtrlInf& rec);
+// Resets the serial settings to port 1, 9600 baud, no parity, one stop bit.
+void gsb_InitComm(typCommSetting& rec);

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Keys of a sectioned settings file ("[Section]" lines, then "Key=Value" lines). Section
+// and key names match in any letter case; lines starting with ';' are comments.
+
+// The integer value of a key, or Default when the file, section or key is missing.
+// A value outside 16 bits is reported as a failure and gives 0.
+int16_t INIGetSettingInteger(const std::string& Section, const std::string& Key,
+                             const std::string& FilePath, int16_t Default);
+
+// The text value of a key, at most 255 bytes (cut at a character boundary); the empty
+// text when the file, section or key is missing.
+std::string INIGetSettingString(const std::string& Section, const std::string& Key,
+                                const std::string& FilePath);
+
+// Writes a key, creating the file, section and key as needed. True (-1) when written,
+// False (0) when the file cannot be written.
+int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
+                        const std::string& Value, const std::string& FilePath);

@@ -1,0 +1,24 @@
+#include "platform/Clock.h"
+
+#include <ctime>
+
+LocalDateTime SystemClock::Now() const {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                         tm.tm_hour,        tm.tm_min,     tm.tm_sec};
+}
+
+namespace {
+const SystemClock kSystemClock;
+const IClock* g_Clock = &kSystemClock;
+}  // namespace
+
+const IClock& gfn_Clock() {
+    return *g_Clock;
+}
+
+void gsb_SetClock(const IClock* clock) {
+    g_Clock = clock != nullptr ? clock : &kSystemClock;
+}

@@ -1,0 +1,41 @@
+#include "platform/MessagePresenter.h"
+
+#include <iostream>
+
+int gfn_DefaultButton(int style) {
+    switch (style & 7) {
+        case kStyleOkCancel:
+            return kResultOk;
+        case kStyleAbortRetryIgnore:
+            return kResultAbort;
+        case kStyleYesNoCancel:
+        case kStyleYesNo:
+            return kResultYes;
+        case kStyleRetryCancel:
+            return kResultRetry;
+        default:
+            return kResultOk;
+    }
+}
+
+int ConsolePresenter::Show(const std::string& title, const std::string& text, int style) {
+    std::cerr << "[" << title << "] " << text << '\n';
+    return gfn_DefaultButton(style);
+}
+
+void ConsolePresenter::Beep() {
+    std::cerr << '\a';
+}
+
+namespace {
+ConsolePresenter g_ConsolePresenter;
+IMessagePresenter* g_Presenter = &g_ConsolePresenter;
+}  // namespace
+
+IMessagePresenter& gfn_Presenter() {
+    return *g_Presenter;
+}
+
+void gsb_SetPresenter(IMessagePresenter* presenter) {
+    g_Presenter = presenter != nullptr ? presenter : &g_ConsolePresenter;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+// Button-set and icon style values of a message box, and the button results.
+enum enmMsgStyle : int {
+    kStyleOkOnly = 0,
+    kStyleOkCancel = 1,
+    kStyleAbortRetryIgnore = 2,
+    kStyleYesNoCancel = 3,
+    kStyleYesNo = 4,
+    kStyleRetryCancel = 5,
+    kStyleCritical = 16,
+    kStyleQuestion = 32,
+    kStyleExclamation = 48,
+    kStyleInformation = 64,
+};
+
+enum enmMsgResult : int {
+    kResultNone = 0,
+    kResultOk = 1,
+    kResultCancel = 2,
+    kResultAbort = 3,
+    kResultRetry = 4,
+    kResultIgnore = 5,
+    kResultYes = 6,
+    kResultNo = 7,
+};
+
+// Shows a modal message box and sounds the beep. The program uses a Qt implementation;
+// tests use a recording double that answers on its own.
+class IMessagePresenter {
+  public:
+    virtual ~IMessagePresenter() = default;
+    // style = icon style value + button-set style value. Returns the button pressed (1 to 7).
+    virtual int Show(const std::string& title, const std::string& text, int style) = 0;
+    virtual void Beep() = 0;
+};
+
+// Writes messages to standard error and answers with the first button of the set.
+// It serves until the program installs its own presenter.
+class ConsolePresenter : public IMessagePresenter {
+  public:
+    int Show(const std::string& title, const std::string& text, int style) override;
+    void Beep() override;
+};
+
+// The first button of a button set, the one a box answers by default.
+int gfn_DefaultButton(int style);
+
+IMessagePresenter& gfn_Presenter();
+// Installs a presenter; nullptr returns to the console presenter. The caller keeps ownership.
+void gsb_SetPresenter(IMessagePresenter* presenter);

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A small master text database written straight through SQLite, so that the readers can be
+// tested without the full one. Rows of DspMsg are (FormID, MsgNo, English text, Icon,
+// Buttons); the other language columns hold "<lang>:" and the English text. A text given as
+// nullptr is stored as Null.
+struct MsgRow {
+    int FormID;
+    int MsgNo;
+    const char* Text;
+    int Icon;
+    int Buttons;
+};
+
+// Creates the file and fills DspMsg. Returns the path.
+std::string gfn_WriteMasterFixture(const std::string& path, const std::vector<MsgRow>& rows);
+
+// Runs SQL on a file through SQLite directly; throws on failure.
+void gsb_ExecRaw(const std::string& path, const std::string& sql);

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with everything in it when
+// the object goes. While it lives it is the program folder (TERON_HOME).
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return m_Path; }
+    std::string File(const std::string& name) const { return m_Path + "/" + name; }
+
+    // The whole content of a file as bytes; empty when it does not exist.
+    static std::string ReadAll(const std::string& path);
+    static void WriteAll(const std::string& path, const std::string& bytes);
+
+  private:
+    std::string m_Path;
+    std::string m_OldHome;
+    bool m_HadHome = false;
+};
