@@ -69,6 +69,16 @@ std::string gfn_DbErrLogPath() {
     return gfn_ProgramFile("Teron.log");
 }
 
+// True when the file ends in the middle of a line.
+bool EndsInsideALine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) {
+        return false;
+    }
+    in.seekg(-1, std::ios::end);
+    return in.get() != '\n';
+}
+
 int32_t gfn_NextDbErrSeq(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     int64_t last = 0;
@@ -89,7 +99,9 @@ void gsb_CtrlDBErr(int16_t& /*LogFlag*/, int16_t MsgNo, int16_t DlgNo, int32_t K
         const std::string time = TimeText(gfn_Clock().Now());
         std::string message;
         gsb_SetMsgContent(99, MsgNo, message);
-        const std::string record = std::to_string(seq) + "," + Quoted(time) + "," +
+        // A record always starts on a line of its own.
+        const std::string lead = EndsInsideALine(path) ? "\r\n" : "";
+        const std::string record = lead + std::to_string(seq) + "," + Quoted(time) + "," +
                                    Quoted(message) + "," + std::to_string(DlgNo) + "," +
                                    std::to_string(Key1) + "," + std::to_string(Key2) + "\r\n";
         std::FILE* f = std::fopen(path.c_str(), "ab");

@@ -1,0 +1,386 @@
+// The database class: result codes of every operation, the progress step and upload flag
+// after writes, and the behaviour of keys and relations that the program relies on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/DbGlobals.h"
+#include "platform/RuntimeFault.h"
+#include "support/DataTest.h"
+
+namespace {
+
+class DataBaseTest : public DataTest {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        Path = Folder.File("project.md2");
+        ASSERT_EQ(Db.CreateDB(Path, "", "66"), kTrue);
+    }
+    void TearDown() override {
+        Db.CloseDB();
+        DataTest::TearDown();
+    }
+
+    // unit(Id LONG, Name TEXT(10)) keyed by Id; slot(UnitId, SlotNo, Kind BYTE) keyed by both;
+    // slot.UnitId -> unit.Id enforced with cascades when asked.
+    void MakeUnitAndSlot(int32_t attributes) {
+        ASSERT_EQ(Db.CreateTable("unit_tbl"), kTrue);
+        ASSERT_EQ(Db.CreateField("unit_tbl", {"Id", "Name"}, {kFldLong, kFldText}, {0, 10}, 2),
+                  kTrue);
+        ASSERT_EQ(Db.SetKey("unit_tbl", {"Id"}, {-1}, {-1}, 1, "Unit_Index"), kTrue);
+        ASSERT_EQ(Db.CreateTable("slot_tbl"), kTrue);
+        ASSERT_EQ(Db.CreateField("slot_tbl", {"UnitId", "SlotNo", "Kind"},
+                                 {kFldLong, kFldLong, kFldByte}, {0, 0, 0}, 3),
+                  kTrue);
+        ASSERT_EQ(Db.SetKey("slot_tbl", {"UnitId", "SlotNo"}, {-1, -1}, {-1, -1}, 2, "Slot_Index"),
+                  kTrue);
+        ASSERT_EQ(Db.SetRelation({"unit_tbl"}, {"Id"}, {"slot_tbl"}, {"UnitId"}, {"UnitSlot"},
+                                 attributes, 1),
+                  kTrue);
+    }
+
+    int64_t Count(const std::string& table, const std::string& where = "") {
+        std::unique_ptr<clsRecordSet> rs;
+        EXPECT_EQ(Db.SelectDB(rs, "count(*)", table, "", where, ""), kDbDone);
+        return rs ? rs->Fields(0).AsLong() : -1;
+    }
+
+    std::string Path;
+    clsDataBase Db;
+};
+
+TEST_F(DataBaseTest, SelectResultCodesAndRecordSet) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'Two')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,NULL)"), kDbDone);
+
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(Db.SelectDB(rs, "Id,Name", "unit_tbl", "", "", ""), kDbDone);
+    // Without an order the rows come back as stored.
+    EXPECT_EQ(rs->Fields("id").AsLong(), 2);
+    EXPECT_EQ(rs->Fields(1).AsText(), "Two");
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Fields("Name").IsNull());
+    EXPECT_EQ(rs->Fields("Name").AsTextOrEmpty(), "");
+    EXPECT_THROW(rs->Fields("Name").AsText(), RuntimeFault);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->IsEOF());
+
+    EXPECT_EQ(Db.SelectDB(rs, "*", "unit_tbl", "", "Id = 9", ""), kDbNoRows);
+    EXPECT_EQ(rs, nullptr);
+    EXPECT_EQ(Db.SelectDB(rs, "*", "missing_tbl", "", "", ""), kDbFailure);
+    EXPECT_EQ(rs, nullptr);
+    EXPECT_EQ(Db.SelectDB(rs, "NoSuchColumn", "unit_tbl", "", "", ""), kDbFailure);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+
+    // A join written as a table and an ON clause, with a condition and an order.
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(2,1,7)"), kDbDone);
+    ASSERT_EQ(Db.SelectDB(rs, "unit_tbl.Name,slot_tbl.Kind", "unit_tbl",
+                          "slot_tbl ON unit_tbl.Id = slot_tbl.UnitId", "slot_tbl.SlotNo = 1",
+                          "unit_tbl.Id"),
+              kDbDone);
+    EXPECT_EQ(rs->Fields("Name").AsText(), "Two");
+    EXPECT_EQ(rs->Fields("Kind").AsByte(), 7);
+}
+
+TEST_F(DataBaseTest, QueriesFailWithoutAnOpenDatabase) {
+    clsDataBase closed;
+    std::unique_ptr<clsRecordSet> rs;
+    EXPECT_EQ(closed.SelectDB(rs, "1", "t", "", "", ""), kDbFailure);
+    EXPECT_EQ(closed.InsertDB("t", "", "(1)"), kDbFailure);
+    EXPECT_EQ(closed.DeleteDB("t", ""), kDbFailure);
+    EXPECT_EQ(closed.UpdateDB("t", "a=1", "a=2"), kDbFailure);
+    EXPECT_EQ(closed.DropTable("t"), kDbFailure);
+    EXPECT_EQ(Progress.Steps, 0);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+TEST_F(DataBaseTest, SuccessfulWritesStepProgressAndCopyTheUploadFlag) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    g_NewUploadFile = 0;
+    g_NewUploadFileKeep = -1;
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "Id,Name", "(1,'A')"), kDbDone);
+    EXPECT_EQ(Progress.Steps, 1);
+    EXPECT_EQ(Progress.LastOwner, 3);
+    EXPECT_EQ(Progress.LastCaption, 0);
+    EXPECT_EQ(g_NewUploadFile, -1);
+
+    g_NewUploadFileKeep = 0;
+    EXPECT_EQ(Db.UpdateDB("unit_tbl", "Name='B'", "Id=1"), kDbDone);
+    EXPECT_EQ(g_NewUploadFile, 0);
+    g_NewUploadFile = -1;
+    EXPECT_EQ(Db.DeleteDB("unit_tbl", "Id=5"), kDbDone);  // matches nothing: no failure
+    EXPECT_EQ(g_NewUploadFile, 0);
+    EXPECT_EQ(Progress.Steps, 3);
+
+    // Failures leave the flag and the progress alone.
+    g_NewUploadFile = -1;
+    EXPECT_EQ(Db.InsertDB("missing_tbl", "", "(1)"), kDbFailure);
+    EXPECT_EQ(Db.UpdateDB("unit_tbl", "Name='C'", ""), kDbFailure);  // no condition: refused
+    EXPECT_EQ(Db.DeleteDB("missing_tbl", ""), kDbFailure);
+    EXPECT_EQ(Db.UpdateDB("unit_tbl", "Nope=1", "Id=1"), kDbFailure);
+    EXPECT_EQ(g_NewUploadFile, -1);
+    EXPECT_EQ(Progress.Steps, 3);
+    EXPECT_EQ(Count("unit_tbl", "Name='B'"), 1);
+    // Dropping a table is no write of rows: no step.
+    EXPECT_EQ(Db.DropTable("slot_tbl"), kDbDone);
+    EXPECT_EQ(Db.DropTable("slot_tbl"), kDbFailure);
+    EXPECT_EQ(Progress.Steps, 3);
+}
+
+TEST_F(DataBaseTest, KeyAndRelationViolationsChangeNothingAndSucceed) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    g_NewUploadFileKeep = -1;
+    // Duplicate key: success, progress and flag copy, the stored row unchanged.
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(1,'Other')"), kDbDone);
+    EXPECT_EQ(g_NewUploadFile, -1);
+    EXPECT_EQ(Progress.Steps, 2);
+    EXPECT_EQ(Count("unit_tbl", "Name='A'"), 1);
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    // A child without its parent is not stored.
+    EXPECT_EQ(Db.InsertDB("slot_tbl", "", "(9,1,0)"), kDbDone);
+    EXPECT_EQ(Count("slot_tbl"), 0);
+    // An update onto an existing key changes nothing.
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
+    EXPECT_EQ(Db.UpdateDB("unit_tbl", "Id=1", "Id=2"), kDbDone);
+    EXPECT_EQ(Count("unit_tbl", "Id=2 AND Name='B'"), 1);
+}
+
+TEST_F(DataBaseTest, ValuesOutsideTheirColumnsFail) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(2,'ElevenChars')"), kDbFailure);
+    EXPECT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,256)"), kDbFailure);
+    EXPECT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,-1)"), kDbFailure);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(2147483648,'A')"), kDbFailure);
+    EXPECT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,255)"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(-2147483648,'TenCharsOK')"), kDbDone);
+}
+
+TEST_F(DataBaseTest, EnforcedRelationsCascadeAndUnenforcedOnesDoNot) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.CreateTable("name_tbl"), kTrue);
+    ASSERT_EQ(Db.CreateField("name_tbl", {"UnitId", "Text"}, {kFldLong, kFldText}, {0, 20}, 2),
+              kTrue);
+    ASSERT_EQ(Db.SetRelation({"unit_tbl"}, {"Id"}, {"name_tbl"}, {"UnitId"}, {"UnitName"},
+                             kRelNotEnforced, 1),
+              kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,0)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,2,0)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("name_tbl", "", "(1,'x')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("name_tbl", "", "(7,'orphan allowed')"), kDbDone);
+
+    ASSERT_EQ(Db.UpdateDB("unit_tbl", "Id=3", "Id=1"), kDbDone);
+    EXPECT_EQ(Count("slot_tbl", "UnitId=3"), 2);
+    EXPECT_EQ(Count("name_tbl", "UnitId=1"), 1);
+
+    ASSERT_EQ(Db.DeleteDB("unit_tbl", "Id=3"), kDbDone);
+    EXPECT_EQ(Count("slot_tbl"), 0);
+    EXPECT_EQ(Count("name_tbl"), 2);
+
+    // Both relations are recorded in the file with their fields and attributes.
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(Db.SelectDB(rs, "Name,PriTable,PriField,OutTable,OutField,Attributes",
+                          kRelationsTable, "", "", "Name"),
+              kDbDone);
+    EXPECT_EQ(rs->Fields("Name").AsText(), "UnitName");
+    EXPECT_EQ(rs->Fields("Attributes").AsLong(), 2);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields("Name").AsText(), "UnitSlot");
+    EXPECT_EQ(rs->Fields("OutField").AsText(), "UnitId");
+    EXPECT_EQ(rs->Fields("Attributes").AsLong(), 4352);
+}
+
+TEST_F(DataBaseTest, PluralRelationJoinsSeveralFieldPairs) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.CreateTable("key_tbl"), kTrue);
+    ASSERT_EQ(Db.CreateField("key_tbl", {"UnitId", "SlotNo", "KeyNo"},
+                             {kFldLong, kFldLong, kFldLong}, {0, 0, 0}, 3),
+              kTrue);
+    ASSERT_EQ(
+        Db.SetPluralRelation({"slot_tbl", "slot_tbl"}, {"UnitId", "SlotNo"}, {"key_tbl", "key_tbl"},
+                             {"UnitId", "SlotNo"}, {"SlotKey", "SlotKey"},
+                             kRelCascadeUpdate | kRelCascadeDelete, 2),
+        kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,4,0)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("key_tbl", "", "(1,4,1)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("key_tbl", "", "(1,5,1)"), kDbDone);  // no slot 5: not stored
+    EXPECT_EQ(Count("key_tbl"), 1);
+    // Deleting the unit reaches the keys through the slots.
+    ASSERT_EQ(Db.DeleteDB("unit_tbl", ""), kDbDone);
+    EXPECT_EQ(Count("key_tbl"), 0);
+}
+
+TEST_F(DataBaseTest, CountDB) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    EXPECT_EQ(Db.CountDB("unit_tbl"), 1);
+    EXPECT_THROW(Db.CountDB("missing_tbl"), RuntimeFault);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,0)"), kDbDone);
+    for (int i = 2; i <= 32768; ++i) {
+        Db.InsertDB("slot_tbl", "", "(1," + std::to_string(i) + ",0)");
+    }
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    try {
+        Db.CountDB("slot_tbl");
+        FAIL() << "a count beyond 16 bits must fail";
+    } catch (const RuntimeFault& f) {
+        EXPECT_EQ(f.Number(), kFaultOverflow);
+    }
+}
+
+TEST_F(DataBaseTest, TransactionsAreAllOrNothing) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    EXPECT_TRUE(Db.InTransaction());
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_EQ(Count("unit_tbl"), 0);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Db.CommitTrans(), kFalse);
+}
+
+TEST_F(DataBaseTest, CreateDbRefusesAnExistingFileAndLeavesItAlone) {
+    TempFolder::WriteAll(Folder.File("taken.md2"), "keep me");
+    clsDataBase other;
+    EXPECT_EQ(other.CreateDB(Folder.File("taken.md2"), "", ""), kFalse);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text,
+              "The file " + Folder.File("taken.md2") + " cannot be created.");
+    EXPECT_TRUE(Presenter.Boxes[0].BeepedBefore);
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("taken.md2")), "keep me");
+
+    EXPECT_EQ(other.CreateDB(Folder.File("no/such/folder/x.md2"), "", ""), kFalse);
+    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_FALSE(other.IsOpen());
+}
+
+TEST_F(DataBaseTest, OpenAndClose) {
+    clsDataBase other;
+    EXPECT_EQ(other.OpenDB(Folder.File("missing.md2")), kFalse);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+
+    // A file that is no database of ours: the open fails with the engine's error box.
+    TempFolder::WriteAll(Folder.File("foreign.mdb"), std::string(4096, 'J'));
+    EXPECT_EQ(other.OpenDB(Folder.File("foreign.mdb")), kFalse);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Title, "OpenDB");
+    EXPECT_EQ(Presenter.Boxes[0].Style, 16);
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Error: 26. ", 0), 0U) << Presenter.Boxes[0].Text;
+
+    // The project is held exclusively by Db.
+    EXPECT_EQ(other.OpenDB(Path), kFalse);
+    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+
+    // Opening another file closes the held one first, so the first becomes free.
+    clsDataBase second;
+    ASSERT_EQ(second.CreateDB(Folder.File("second.md2"), "", ""), kTrue);
+    ASSERT_EQ(second.CloseDB(), kTrue);
+    ASSERT_EQ(Db.OpenDB(Folder.File("second.md2")), kTrue);
+    EXPECT_EQ(other.OpenDB(Path), kTrue);
+    // Reopening the same file on the same instance works too.
+    EXPECT_EQ(other.OpenDB(Path), kTrue);
+
+    EXPECT_EQ(other.CloseDB(), kTrue);
+    EXPECT_EQ(other.CloseDB(), kTrue);
+    EXPECT_FALSE(other.IsOpen());
+}
+
+TEST_F(DataBaseTest, SetKeyTakesTheFlagsOfTheLastField) {
+    ASSERT_EQ(Db.CreateTable("t"), kTrue);
+    ASSERT_EQ(Db.CreateField("t", {"A", "B"}, {kFldLong, kFldLong}, {0, 0}, 2), kTrue);
+    ASSERT_EQ(Db.SetKey("t", {"A", "B"}, {-1, 0}, {0, -1}, 2, "T_Index"), kTrue);
+    ASSERT_EQ(Db.InsertDB("t", "", "(1,1)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("t", "", "(1,1)"), kDbDone);  // refused by the unique index
+    EXPECT_EQ(Count("t"), 1);
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(Db.SelectDB(rs, "origin", "pragma_index_list('t')", "", "", ""), kDbDone);
+    EXPECT_EQ(rs->Fields(0).AsText(), "u");  // unique, not primary
+}
+
+TEST_F(DataBaseTest, SchemaFailuresShowTheirMessages) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    struct Case {
+        std::function<int16_t()> Call;
+        std::string Text;
+    };
+    const std::vector<Case> cases = {
+        {[&] { return Db.CreateField("x_tbl", {"A"}, {99}, {0}, 1); },
+         "The fields of x_tbl cannot be created."},
+        {[&] {
+             Db.CreateTable("unit_tbl");
+             return Db.CreateField("unit_tbl", {"A"}, {kFldLong}, {0}, 1);
+         },
+         "The fields of unit_tbl cannot be created."},
+        {[&] {
+             return Db.SetKey("unit_tbl", {"Id", "Nope"}, {-1, -1}, {-1, -1}, 2, "X");
+         },
+         "The key unit_tbl(Nope) cannot be set."},
+        {[&] { return Db.SetKey("missing_tbl", {"Id"}, {-1}, {-1}, 1, "X"); },
+         "The key missing_tbl(Id) cannot be set."},
+        {[&] { return Db.AddField("missing_tbl", {"A"}, {kFldLong}, {0}, 1); },
+         "The fields of missing_tbl cannot be created."},
+        {[&] { return Db.AddField("unit_tbl", {"Name"}, {kFldLong}, {0}, 1); },
+         "The fields of unit_tbl cannot be created."},
+        // An enforced relation needs a unique key on the primary side.
+        {[&] {
+             return Db.SetRelation({"slot_tbl"}, {"SlotNo"}, {"unit_tbl"}, {"Id"}, {"Bad"},
+                                   kRelCascadeDelete, 1);
+         },
+         "The relation slot_tbl-unit_tbl cannot be set."},
+    };
+    for (const auto& c : cases) {
+        Presenter.Boxes.clear();
+        EXPECT_EQ(c.Call(), kFalse) << c.Text;
+        ASSERT_EQ(Presenter.Boxes.size(), 1U) << c.Text;
+        EXPECT_EQ(Presenter.Boxes[0].Text, c.Text);
+        EXPECT_TRUE(Presenter.Boxes[0].BeepedBefore);
+    }
+}
+
+TEST_F(DataBaseTest, SetRelationKeepsTheRelationsBeforeAFailure) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.CreateTable("a_tbl"), kTrue);
+    ASSERT_EQ(Db.CreateField("a_tbl", {"UnitId"}, {kFldLong}, {0}, 1), kTrue);
+    Presenter.Boxes.clear();
+    EXPECT_EQ(Db.SetRelation({"unit_tbl", "unit_tbl", "unit_tbl"}, {"Id", "Id", "Id"},
+                             {"a_tbl", "slot_tbl", "b_tbl"}, {"UnitId", "SlotNo", "UnitId"},
+                             {"R1", "R2", "R3"}, kRelNotEnforced, 3),
+              kFalse);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The relation unit_tbl-b_tbl cannot be set.");
+    EXPECT_EQ(Count(kRelationsTable, "Name IN ('R1','R2')"), 2);
+    EXPECT_EQ(Count(kRelationsTable, "Name='R3'"), 0);
+    // A relation name is used once.
+    Presenter.Boxes.clear();
+    EXPECT_EQ(
+        Db.SetRelation({"unit_tbl"}, {"Id"}, {"a_tbl"}, {"UnitId"}, {"R1"}, kRelNotEnforced, 1),
+        kFalse);
+    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+}
+
+TEST_F(DataBaseTest, AddFieldAppendsColumnsToAStoredTable) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.AddField("unit_tbl", {"Extra", "Flag"}, {kFldLong, kFldByte}, {0, 0}, 2), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B',5,1)"), kDbDone);
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(Db.SelectDB(rs, "*", "unit_tbl", "", "", "Id"), kDbDone);
+    EXPECT_EQ(rs->FieldName(2), "Extra");
+    EXPECT_EQ(rs->FieldName(3), "Flag");
+    EXPECT_TRUE(rs->Fields("Extra").IsNull());
+    // The rebuilt tables keep their rows, keys and relations.
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(2,1,0)"), kDbDone);
+    ASSERT_EQ(Db.DeleteDB("unit_tbl", "Id=2"), kDbDone);
+    EXPECT_EQ(Count("slot_tbl"), 0);
+}
+
+}  // namespace

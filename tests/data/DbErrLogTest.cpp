@@ -1,0 +1,96 @@
+// The database error log: record layout byte for byte, sequence numbers, and logging that
+// goes on past unreadable or awkward records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/DbErrLog.h"
+#include "platform/Clock.h"
+#include "support/DataTest.h"
+
+namespace {
+
+class FixedClock : public IClock {
+  public:
+    LocalDateTime Now() const override { return {2026, 3, 7, 9, 5, 2}; }
+};
+
+class DbErrLogTest : public DataTest {
+  protected:
+    std::vector<MsgRow> Messages() override {
+        auto rows = StandardMessages();
+        rows.push_back({99, 11, "Say \"no\"\nnow//second line", 0, 0});
+        return rows;
+    }
+    void SetUp() override {
+        DataTest::SetUp();
+        gsb_SetClock(&Clock);
+        Log = Folder.File("Teron.log");
+    }
+    void TearDown() override {
+        gsb_SetClock(nullptr);
+        DataTest::TearDown();
+    }
+    void Report(int16_t msgNo, int16_t dlg, int32_t k1, int32_t k2) {
+        int16_t flag = 1;
+        gsb_CtrlDBErr(flag, msgNo, dlg, k1, k2);
+        EXPECT_EQ(flag, 1);
+    }
+
+    FixedClock Clock;
+    std::string Log;
+};
+
+TEST_F(DbErrLogTest, RecordsAreWrittenByteForByte) {
+    Report(10, 16, 1, 0);
+    Report(55, 3, -7, -2147483647);  // a message the table does not hold
+    EXPECT_EQ(TempFolder::ReadAll(Log),
+              "1,\"2026/03/07 09:05:02\",\"Writing failed.\",16,1,0\r\n"
+              "2,\"2026/03/07 09:05:02\",\"\",3,-7,-2147483647\r\n");
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+TEST_F(DbErrLogTest, TheSequenceFollowsTheLastRecord) {
+    struct Case {
+        const char* Existing;
+        const char* FirstField;
+    };
+    const Case cases[] = {
+        {"", "1"},
+        {"9,\"t\",\"m\",1,1,1\r\n7,\"t\",\"m\",1,1,1\r\n", "8"},
+        // Records that cannot be read back are passed over.
+        {"4,\"t\",\"m\",1,1,1\r\nnot a record\r\n\r\n", "5"},
+        {"x,\"t\"\r\n", "1"},
+        {"12,\"t\",\"m\",1,1,1", "13"},
+    };
+    for (const auto& c : cases) {
+        TempFolder::WriteAll(Log, c.Existing);
+        Report(10, 1, 2, 3);
+        std::string all = TempFolder::ReadAll(Log);
+        std::string last = all.substr(all.rfind('\n', all.size() - 2) + 1);
+        if (all.find('\n') == all.size() - 1) {
+            last = all;
+        }
+        EXPECT_EQ(last, std::string(c.FirstField) +
+                            ",\"2026/03/07 09:05:02\",\"Writing failed.\",1,2,3\r\n")
+            << c.Existing;
+        EXPECT_TRUE(Presenter.Boxes.empty());
+    }
+}
+
+TEST_F(DbErrLogTest, QuotesAndLineBreaksInAMessageKeepEveryRecordReadable) {
+    Report(11, 1, 0, 0);
+    Report(10, 2, 0, 0);
+    EXPECT_EQ(TempFolder::ReadAll(Log),
+              "1,\"2026/03/07 09:05:02\",\"Say \"\"no\"\" now\",1,0,0\r\n"
+              "2,\"2026/03/07 09:05:02\",\"Writing failed.\",2,0,0\r\n");
+}
+
+TEST_F(DbErrLogTest, AnUnwritableLogIsReportedOnce) {
+    std::filesystem::create_directory(Log);  // a folder where the file should be
+    Report(10, 1, 0, 0);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in gsb_CtrlDBErr.", 0), 0U);
+}
+
+}  // namespace

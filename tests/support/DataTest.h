@@ -1,0 +1,42 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DbGlobals.h"
+#include "platform/ProgressSink.h"
+#include "support/MasterFixture.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempFolder.h"
+
+// Counts the progress steps of database work.
+class CountingProgress : public IProgressSink {
+  public:
+    void Update(double steps, int16_t ownerId, int16_t captionIdx) override {
+        Steps += steps;
+        LastOwner = ownerId;
+        LastCaption = captionIdx;
+    }
+    double Steps = 0;
+    int16_t LastOwner = 0;
+    int16_t LastCaption = -1;
+};
+
+// A program folder of its own, a recording presenter, a small master database with the
+// messages the data layer shows, opened in g_MasterDb, and English columns. Everything is
+// closed and reset afterwards.
+class DataTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The messages of the small master database; a test may add rows before SetUp runs.
+    static std::vector<MsgRow> StandardMessages();
+    virtual std::vector<MsgRow> Messages() { return StandardMessages(); }
+
+    TempFolder Folder;
+    RecordingPresenter Presenter;
+    CountingProgress Progress;
+};
