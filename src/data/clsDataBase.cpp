@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "data/DbGlobals.h"
@@ -141,44 +142,66 @@ int16_t clsDataBase::CloseDB() {
     return kTrue;
 }
 
-clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
+namespace {
+
+// True when nothing but blanks and semicolons follows a statement.
+bool OnlySpaceAfter(const char* tail) {
+    for (; tail != nullptr && *tail != '\0'; ++tail) {
+        if (*tail != ';' && std::isspace(static_cast<unsigned char>(*tail)) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+sqlite3_stmt* clsDataBase::Prepare(const std::string& sql) {
     if (m_Database == nullptr) {
         m_LastError = "No database is open.";
+        return nullptr;
+    }
+    // One text is one statement: a second statement behind it is refused, so that no text
+    // can carry another command.
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_Database, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) !=
+            SQLITE_OK ||
+        st == nullptr || !OnlySpaceAfter(tail)) {
+        m_LastError = st == nullptr || sqlite3_errcode(m_Database) != SQLITE_OK
+                          ? sqlite3_errmsg(m_Database)
+                          : "Characters found after end of SQL statement.";
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
+
+clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
+    sqlite3_stmt* st = Prepare(sql);
+    if (st == nullptr) {
         return ExecOutcome::Failed;
     }
-    const char* tail = sql.c_str();
-    const char* end = tail + sql.size();
-    while (tail < end) {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(m_Database, tail, static_cast<int>(end - tail), &st, &tail);
-        if (rc != SQLITE_OK) {
+    int rc;
+    do {
+        rc = sqlite3_step(st);
+    } while (rc == SQLITE_ROW);
+    sqlite3_finalize(st);
+    switch (rc) {
+        case SQLITE_DONE:
+            return ExecOutcome::Done;
+        // A statement that would break a key or an enforced relation changes nothing and is
+        // no failure, as with the original engine.
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_FOREIGNKEY:
+        case SQLITE_CONSTRAINT_ROWID:
+            m_LastError = sqlite3_errmsg(m_Database);
+            return ExecOutcome::Refused;
+        default:
             m_LastError = sqlite3_errmsg(m_Database);
             return ExecOutcome::Failed;
-        }
-        if (st == nullptr) {
-            continue;  // white space or a comment
-        }
-        do {
-            rc = sqlite3_step(st);
-        } while (rc == SQLITE_ROW);
-        sqlite3_finalize(st);
-        switch (rc) {
-            case SQLITE_DONE:
-                break;
-            // A statement that would break a key or an enforced relation changes nothing and
-            // is no failure, as with the original engine.
-            case SQLITE_CONSTRAINT_PRIMARYKEY:
-            case SQLITE_CONSTRAINT_UNIQUE:
-            case SQLITE_CONSTRAINT_FOREIGNKEY:
-            case SQLITE_CONSTRAINT_ROWID:
-                m_LastError = sqlite3_errmsg(m_Database);
-                return ExecOutcome::Refused;
-            default:
-                m_LastError = sqlite3_errmsg(m_Database);
-                return ExecOutcome::Failed;
-        }
     }
-    return ExecOutcome::Done;
 }
 
 void clsDataBase::ExecOrThrow(const std::string& sql) {
@@ -204,10 +227,6 @@ int16_t clsDataBase::SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::stri
                               const std::string& SqlTbl, const std::string& SqlInj,
                               const std::string& SqlWhr, const std::string& SqlOdr) {
     RS.reset();
-    if (m_Database == nullptr) {
-        m_LastError = "No database is open.";
-        return kDbFailure;
-    }
     std::string sql = "SELECT " + SqlSel + " FROM " + SqlTbl;
     if (!SqlInj.empty()) {
         sql += " INNER JOIN " + SqlInj;
@@ -218,11 +237,8 @@ int16_t clsDataBase::SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::stri
     if (!SqlOdr.empty()) {
         sql += " ORDER BY " + SqlOdr;
     }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_Database, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) !=
-            SQLITE_OK ||
-        st == nullptr) {
-        m_LastError = sqlite3_errmsg(m_Database);
+    sqlite3_stmt* st = Prepare(sql);
+    if (st == nullptr) {
         return kDbFailure;
     }
     int cols = sqlite3_column_count(st);

@@ -7,6 +7,7 @@
 #include "data/clsRecordSet.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Query results.
 enum enmDbResult : int16_t { kDbDone = 0, kDbNoRows = -1, kDbFailure = -2 };
@@ -132,6 +133,7 @@ class clsDataBase {
 
     enum class ExecOutcome { Done, Refused, Failed };
 
+    sqlite3_stmt* Prepare(const std::string& sql);
     ExecOutcome Execute(const std::string& sql);
     void ExecOrThrow(const std::string& sql);
     int16_t RunAction(const std::string& sql);

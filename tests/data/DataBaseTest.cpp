@@ -148,6 +148,19 @@ TEST_F(DataBaseTest, KeyAndRelationViolationsChangeNothingAndSucceed) {
     EXPECT_EQ(Count("unit_tbl", "Id=2 AND Name='B'"), 1);
 }
 
+TEST_F(DataBaseTest, ATextCarriesOneStatementOnly) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A'); DROP TABLE slot_tbl"), kDbFailure);
+    EXPECT_EQ(Db.DeleteDB("unit_tbl", "Id=1; DELETE FROM slot_tbl"), kDbFailure);
+    std::unique_ptr<clsRecordSet> rs;
+    EXPECT_EQ(Db.SelectDB(rs, "*", "unit_tbl", "", "1=1; DROP TABLE slot_tbl", ""), kDbFailure);
+    EXPECT_EQ(Count("unit_tbl"), 0);
+    EXPECT_EQ(Count("slot_tbl"), 0);
+    // A semicolon inside a text, or one closing the statement, is fine.
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(1,'a;b');"), kDbDone);
+    EXPECT_EQ(Count("unit_tbl", "Name='a;b'"), 1);
+}
+
 TEST_F(DataBaseTest, ValuesOutsideTheirColumnsFail) {
     MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
     ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
