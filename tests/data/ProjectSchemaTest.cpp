@@ -309,7 +309,7 @@ TEST_F(ProjectFileTest, FailedCreationStopsAtTheFirstFailureAndLeavesNoFile) {
     const CreationFault faults[] = {
         {SQLITE_CREATE_TABLE, "system_tbl", "1003:system_tbl"},
         {SQLITE_CREATE_TABLE, "cin_tbl", "1003:cin_tbl"},
-        {SQLITE_CREATE_TABLE, "teron_rebuild_kz_tbl", "1004:kz_tbl(KZId)"},
+        {SQLITE_DROP_TABLE, "kz_tbl", "1004:kz_tbl(KZId)"},
         {SQLITE_INSERT, "teron_relations", "1005:kz_tbl-kzslot_tbl"},
     };
     for (const auto& f : faults) {
@@ -325,4 +325,23 @@ TEST_F(ProjectFileTest, FailedCreationStopsAtTheFirstFailureAndLeavesNoFile) {
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
     }
+}
+
+TEST_F(ProjectFileTest, AKeyAddedToATableWithRowsKeepsTheRowsAndIndexes) {
+    ASSERT_EQ(g_ProjectDb.CreateDB(Folder.File("rows.md2"), "", ""), kTrue);
+    ASSERT_EQ(g_ProjectDb.CreateTable("t"), kTrue);
+    ASSERT_EQ(g_ProjectDb.CreateField("t", {"Id", "Name"}, {kFldLong, kFldText}, {0, 60}, 2),
+              kTrue);
+    ASSERT_EQ(g_ProjectDb.SetKey("t", {"Name"}, {0}, {0}, 1, "t_Name"), kTrue);
+    ASSERT_EQ(g_ProjectDb.InsertDB("t", "", "(2,'b'),(1,'a')"), kDbDone);
+
+    ASSERT_EQ(g_ProjectDb.SetKey("t", {"Id"}, {-1}, {-1}, 1, "t_Index"), kTrue);
+
+    EXPECT_EQ(Count("t", "Id=1 AND Name='a' OR Id=2 AND Name='b'"), 2);
+    EXPECT_EQ(g_ProjectDb.InsertDB("t", "", "(1,'c')"), kDbDone);  // refused by the key
+    EXPECT_EQ(Count("t", ""), 2);
+    g_ProjectDb.CloseDB();
+    EXPECT_EQ(gfn_QueryRaw(Folder.File("rows.md2"),
+                           "SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"),
+              (std::vector<std::vector<std::string>>{{"t.t_Name"}}));
 }
