@@ -1,6 +1,7 @@
 #include "data/ConvertProject.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "data/CreateFld.h"
 #include "data/DspMsg.h"
