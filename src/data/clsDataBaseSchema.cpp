@@ -166,8 +166,13 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
         throw RuntimeFault(kFaultInternal, "Unreadable table definition of " + table);
     }
     const std::string tmp = "teron_rebuild_" + table;
-    std::string newSql = "CREATE TABLE " + gfn_QuoteIdent(tmp) + " " +
-                         sql.substr(open, close - open) + ", " + constraint + ")";
+    const std::string body = sql.substr(open, close - open) + ", " + constraint + ")";
+    // An empty table (every table of a file being built) is simply made again: renaming a
+    // copy makes the engine re-read the whole schema, which is slow for a file of many
+    // tables.
+    std::unique_ptr<clsRecordSet> anyRow;
+    const bool empty =
+        SelectDB(anyRow, "1", gfn_QuoteIdent(table) + " LIMIT 1", "", "", "") == kDbNoRows;
 
     // The indexes that are not part of the table's definition go with the old table.
     std::vector<std::string> indexSql;
@@ -199,11 +204,17 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
         throw RuntimeFault(kFaultInternal, m_LastError);
     }
     try {
-        ExecOrThrow(newSql);
-        ExecOrThrow("INSERT INTO " + gfn_QuoteIdent(tmp) + " SELECT * FROM " +
-                    gfn_QuoteIdent(table));
-        ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
-        ExecOrThrow("ALTER TABLE " + gfn_QuoteIdent(tmp) + " RENAME TO " + gfn_QuoteIdent(table));
+        if (empty) {
+            ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
+            ExecOrThrow("CREATE TABLE " + gfn_QuoteIdent(table) + " " + body);
+        } else {
+            ExecOrThrow("CREATE TABLE " + gfn_QuoteIdent(tmp) + " " + body);
+            ExecOrThrow("INSERT INTO " + gfn_QuoteIdent(tmp) + " SELECT * FROM " +
+                        gfn_QuoteIdent(table));
+            ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
+            ExecOrThrow("ALTER TABLE " + gfn_QuoteIdent(tmp) + " RENAME TO " +
+                        gfn_QuoteIdent(table));
+        }
         for (const auto& s : indexSql) {
             ExecOrThrow(s);
         }

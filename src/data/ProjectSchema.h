@@ -1,0 +1,82 @@
+#pragma once
+// The tables and relations of a project file, as data. The table creators and relation
+// creators of a new project file, the conversion of older files and the scratch tables
+// that copy a project table's columns all read them from here.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/RuntimeFault.h"
+
+// One column, or a run of numbered columns (the prefix followed by First..Last in decimal,
+// without leading zeros) when Last is not 0.
+struct typColumnDef {
+    std::string Name;
+    int16_t Type = 0;
+    int16_t Size = 0;
+    int16_t First = 0;
+    int16_t Last = 0;
+};
+
+// One column as handed to the database class.
+struct typFieldDef {
+    std::string Name;
+    int16_t Type = 0;
+    int16_t Size = 0;
+};
+
+// One table of a project file: its creator, its columns in file order and its one primary,
+// unique index. SharedList marks the creators that fill the program-wide field-definition
+// list instead of lists of their own.
+struct typTableDef {
+    std::string Name;
+    std::string Creator;
+    bool SharedList = false;
+    std::vector<typColumnDef> Columns;
+    std::string IndexName;
+    std::vector<std::string> Keys;
+};
+
+// One relation: field pairs match by position.
+struct typRelationDef {
+    std::string Name;
+    std::string PriTable;
+    std::vector<std::string> PriFields;
+    std::string OutTable;
+    std::vector<std::string> OutFields;
+    int32_t Attributes = 0;
+};
+
+// The relations one relation creator makes, in its order. OneCall: the creator makes all of
+// them, each of one field pair, through one call of clsDataBase::SetRelation; otherwise each
+// relation is one call (SetRelation for one pair, SetPluralRelation for several).
+struct typRelationGroup {
+    std::string Creator;
+    bool OneCall = false;
+    std::vector<typRelationDef> Relations;
+};
+
+inline constexpr int32_t kRelCascade = 4352;  // update and delete cascade
+inline constexpr int32_t kRelRecorded = 2;    // recorded, not enforced
+
+// The 31 tables in the order in which a new project file gets them.
+const std::vector<typTableDef>& gfn_ProjectTables();
+// The table of that name (letter case as stored). Throws RuntimeFault 3265 when there is none.
+const typTableDef& gfn_ProjectTable(const std::string& name);
+// A table's columns with every run spelled out, in file order.
+std::vector<typFieldDef> gfn_ExpandColumns(const std::vector<typColumnDef>& columns);
+
+// The 18 relation creators' groups in the order in which a new project file gets them.
+const std::vector<typRelationGroup>& gfn_ProjectRelations();
+
+// The element of items whose key member equals name. Throws RuntimeFault 3265 when none does.
+template <class T>
+const T& gfn_FindNamed(const std::vector<T>& items, std::string T::*key, const std::string& name) {
+    auto it =
+        std::find_if(items.begin(), items.end(), [&](const T& item) { return item.*key == name; });
+    if (it == items.end()) {
+        throw RuntimeFault(kFaultItemNotFound, "Item not found in this collection.");
+    }
+    return *it;
+}

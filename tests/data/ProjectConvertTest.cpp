@@ -1,0 +1,225 @@
+// Conversion of older project files and the check that a file is a project at all.
+#include <filesystem>
+
+#include "ProjectFileTest.h"
+#include "data/ConvertProject.h"
+#include "data/CreateDb.h"
+#include "data/ProjectFileCheck.h"
+#include "data/ProjectSchema.h"
+
+namespace {
+
+class ProjectConvertTest : public ProjectFileTest {
+  protected:
+    // An older project file: the current tables without the fields that later versions
+    // added, no mark of this program, and three keys, two fault patterns and two inputs
+    // when withRows.
+    std::string OlderFile(const std::string& name, bool withRows = true) {
+        const std::string made = NewProjectFile("made-" + name);
+        std::string sql =
+            "PRAGMA application_id=0;"
+            "ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;"
+            "ALTER TABLE cin_tbl DROP COLUMN CinFaultCheck;";
+        for (const char* prefix : {"ExtFaultCin", "CinFault"}) {
+            for (int n = 1; n <= 16; ++n) {
+                sql += std::string("ALTER TABLE svfact_tbl DROP COLUMN ") + prefix +
+                       std::to_string(n) + ";";
+            }
+        }
+        if (withRows) {
+            sql +=
+                "INSERT INTO kz_tbl (KZId) VALUES (1);"
+                "INSERT INTO kzslot_tbl (KZId, KZSlotNo) VALUES (1, 1);"
+                "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo) VALUES (1, 1, 1);"
+                "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name) VALUES"
+                " (1, 1, 1, 3, 'c'), (1, 1, 1, 1, 'a'), (1, 1, 1, 2, 'it''s');"
+                "INSERT INTO svfact_tbl (SvFactID, Name, RM) VALUES (2, 'two', 7), (1, 'one', 3);"
+                "INSERT INTO cin_tbl (KZId, SFId, SFSlotNo, TermNo, Function) VALUES"
+                " (1, 0, 0, 1, 5), (1, 0, 0, 2, 6);";
+        }
+        gsb_ExecRaw(made, sql);
+        const std::string path = Folder.File(name);
+        std::filesystem::rename(made, path);
+        return path;
+    }
+
+    // The column names of a table of a file, in file order.
+    static std::vector<std::string> Columns(const std::string& path, const std::string& table) {
+        std::vector<std::string> names;
+        for (const auto& r : gfn_QueryRaw(
+                 path, "SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid")) {
+            names.push_back(r[0]);
+        }
+        return names;
+    }
+
+    // The number of rows of svfact_tbl whose 32 fault-input fields all hold 0.
+    static std::string ZeroFaultRows(const std::string& path) {
+        std::string where;
+        for (const auto& f : gfn_ExpandColumns(gfn_ProjectTable("svfact_tbl").Columns)) {
+            if (f.Name.rfind("ExtFaultCin", 0) == 0 || f.Name.rfind("CinFault", 0) == 0) {
+                where += (where.empty() ? "" : " AND ") + f.Name + "=0";
+            }
+        }
+        return gfn_QueryRaw(path, "SELECT count(*) FROM svfact_tbl WHERE " + where)[0][0];
+    }
+
+    void ExpectConverted(const std::string& path) {
+        const std::string fresh = Folder.File("fresh-reference.md2");
+        if (!std::filesystem::exists(fresh)) {
+            NewProjectFile("fresh-reference.md2");
+        }
+        for (const char* t : {"rmsw_tbl", "svfact_tbl", "cin_tbl"}) {
+            EXPECT_EQ(Columns(path, t), Columns(fresh, t)) << t;
+        }
+        EXPECT_EQ(gfn_QueryRaw(path, "SELECT SWNo, Name, TimeoutPass FROM rmsw_tbl ORDER BY SWNo"),
+                  (std::vector<std::vector<std::string>>{
+                      {"1", "a", "0"}, {"2", "it's", "0"}, {"3", "c", "0"}}));
+        EXPECT_EQ(ZeroFaultRows(path), "2");
+        EXPECT_EQ(gfn_QueryRaw(path, "SELECT RM FROM svfact_tbl ORDER BY SvFactID"),
+                  (std::vector<std::vector<std::string>>{{"3"}, {"7"}}));
+        EXPECT_EQ(gfn_QueryRaw(path, "SELECT count(*) FROM cin_tbl WHERE CinFaultCheck=0")[0][0],
+                  "2");
+    }
+};
+
+}  // namespace
+
+TEST_F(ProjectConvertTest, ConvertsACopyAndLeavesTheOlderFileAsItWas) {
+    const std::string old = OlderFile("site.mdb");
+    const std::string before = TempFolder::ReadAll(old);
+    const std::string copy = gfn_FreeMd2Name(old);
+    EXPECT_EQ(copy, Folder.File("site.md2"));
+
+    ASSERT_EQ(gfn_ConvOlderProject(old, copy), kTrue);
+
+    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_EQ(TempFolder::ReadAll(old), before);
+    ExpectConverted(copy);
+    EXPECT_EQ(g_ProjectDb.OpenDB(copy), kTrue);
+}
+
+TEST_F(ProjectConvertTest, EmptyOlderTablesGetTheirFields) {
+    const std::string old = OlderFile("empty.mdb", false);
+
+    ASSERT_EQ(gfn_ConvOlderProject(old, Folder.File("empty.md2")), kTrue);
+
+    EXPECT_EQ(Columns(Folder.File("empty.md2"), "rmsw_tbl").back(), "TimeoutPass");
+    EXPECT_EQ(Columns(Folder.File("empty.md2"), "cin_tbl").back(), "CinFaultCheck");
+    EXPECT_EQ(Columns(Folder.File("empty.md2"), "svfact_tbl").size(), 127U);
+}
+
+TEST_F(ProjectConvertTest, ConvertingTheSameOlderFileTwiceGivesTwoConvertedCopies) {
+    const std::string old = OlderFile("site.mdb");
+
+    ASSERT_EQ(gfn_ConvOlderProject(old, gfn_FreeMd2Name(old)), kTrue);
+    const std::string second = gfn_FreeMd2Name(old);
+    EXPECT_EQ(second, Folder.File("site(2).md2"));
+    ASSERT_EQ(gfn_ConvOlderProject(old, second), kTrue);
+
+    ExpectConverted(Folder.File("site.md2"));
+    ExpectConverted(second);
+    EXPECT_EQ(gfn_FreeMd2Name(old), Folder.File("site(3).md2"));
+}
+
+TEST_F(ProjectConvertTest, ConvertingAConvertedFileAgainFailsAndChangesNothing) {
+    const std::string old = OlderFile("site.mdb");
+    ASSERT_EQ(gfn_ConvOlderProject(old, Folder.File("site.md2")), kTrue);
+    ASSERT_EQ(g_ProjectDb.OpenDB(Folder.File("site.md2")), kTrue);
+    ASSERT_EQ(g_ProjectDb.UpdateDB("rmsw_tbl", "TimeoutPass=5", "SWNo=2"), kDbDone);
+
+    EXPECT_EQ(gfn_ConvFileEN(g_ProjectDb), kFalse);
+
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"1003:rmsw_tbl", "1003:svfact_tbl", "1003:cin_tbl"}));
+    EXPECT_FALSE(g_ProjectDb.InTransaction());
+    EXPECT_EQ(Count("rmsw_tbl", "TimeoutPass=5"), 1);
+    g_ProjectDb.CloseDB();
+    EXPECT_EQ(Columns(Folder.File("site.md2"), "rmsw_tbl").size(), 55U);
+    EXPECT_EQ(Columns(Folder.File("site.md2"), "svfact_tbl").size(), 127U);
+    EXPECT_EQ(Columns(Folder.File("site.md2"), "cin_tbl").size(), 18U);
+}
+
+TEST_F(ProjectConvertTest, AFailureInTheMiddleLeavesNoCopyAndTheOlderFileUnchanged) {
+    struct Fault {
+        const char* Name;
+        const char* Sql;
+        std::vector<std::string> FirstBoxes;
+    };
+    const Fault faults[] = {
+        {"update refused",
+         "CREATE TRIGGER refuse BEFORE UPDATE ON cin_tbl WHEN OLD.TermNo = 2 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+         {}},
+        {"field already there",
+         "ALTER TABLE svfact_tbl ADD COLUMN CinFault7 LONG;",
+         {"1003:svfact_tbl"}},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.Name);
+        Presenter.Boxes.clear();
+        const std::string old = OlderFile(std::string(f.Name) + ".mdb");
+        gsb_ExecRaw(old, f.Sql);
+        const std::string before = TempFolder::ReadAll(old);
+        const std::string copy = gfn_FreeMd2Name(old);
+
+        EXPECT_EQ(gfn_ConvOlderProject(old, copy), kFalse);
+
+        auto expected = f.FirstBoxes;
+        expected.push_back("111:" + old);
+        EXPECT_EQ(Shown(), expected);
+        EXPECT_EQ(TempFolder::ReadAll(old), before);
+        EXPECT_FALSE(std::filesystem::exists(copy));
+        EXPECT_FALSE(std::filesystem::exists(copy + "-journal"));
+    }
+}
+
+TEST_F(ProjectConvertTest, AnExistingCopyNameIsNotOverwritten) {
+    const std::string old = OlderFile("site.mdb");
+    TempFolder::WriteAll(Folder.File("site.md2"), "keep me");
+
+    EXPECT_EQ(gfn_ConvOlderProject(old, Folder.File("site.md2")), kFalse);
+
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("site.md2")), "keep me");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"111:" + old});
+}
+
+TEST_F(ProjectConvertTest, OnlyProjectFilesPassTheCheck) {
+    const std::string jet = Folder.File("jet.mdb");
+    TempFolder::WriteAll(jet,
+                         std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(2000, 'x'));
+    const std::string empty = Folder.File("empty.mdb");
+    TempFolder::WriteAll(empty, "");
+    const std::string text = Folder.File("notes.md2");
+    TempFolder::WriteAll(text, "SQLite format 2 is not what this is\n");
+    const std::string other = Folder.File("other.mdb");
+    gsb_ExecRaw(other, "CREATE TABLE kz_tbl (KZId LONG); CREATE TABLE system_tbl (Id LONG);");
+    const std::string master = gfn_WriteMasterFixture(Folder.File("master.mdb"), {});
+
+    for (const auto& path : {jet, empty, text, other, Folder.File("missing.mdb"), master}) {
+        SCOPED_TRACE(path);
+        Presenter.Boxes.clear();
+        EXPECT_EQ(gfn_CheckProjectFile(path), kFalse);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"110:" + path});
+        Presenter.Boxes.clear();
+        EXPECT_EQ(gfn_ConvOlderProject(path, Folder.File("copy.md2")), kFalse);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"110:" + path});
+        EXPECT_FALSE(std::filesystem::exists(Folder.File("copy.md2")));
+    }
+
+    Presenter.Boxes.clear();
+    const std::string current = NewProjectFile("current.md2");
+    EXPECT_EQ(gfn_CheckProjectFile(current), kTrue);
+    EXPECT_EQ(gfn_CheckProjectFile(OlderFile("older.mdb")), kTrue);
+    ASSERT_EQ(g_ProjectDb.OpenDB(current), kTrue);  // held exclusively: opening says more
+    EXPECT_EQ(gfn_CheckProjectFile(current), kTrue);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+TEST_F(ProjectConvertTest, TheCopyNameOnlyChangesTheExtension) {
+    std::filesystem::create_directories(Folder.File("old.mdb"));
+    EXPECT_EQ(gfn_FreeMd2Name(Folder.File("old.mdb/site.mdb")), Folder.File("old.mdb/site.md2"));
+    EXPECT_EQ(gfn_FreeMd2Name(Folder.File("old.mdb/site")), Folder.File("old.mdb/site.md2"));
+    TempFolder::WriteAll(Folder.File("a.b.md2"), "");
+    EXPECT_EQ(gfn_FreeMd2Name(Folder.File("a.b.mdb")), Folder.File("a.b(2).md2"));
+}
