@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtMessagePresenter.h"
 #include "shell/IniSettings.h"
+#include "shell/MasterDbStartup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,16 +18,7 @@ int main(int argc, char* argv[]) {
     g_DbErrFlag = 1;
     g_SetMode = kModeConfig;
 
-    const std::string master = gfn_ProgramFile("Teron.mdb");
-    if (g_MasterDb.OpenDB(master) == kFalse) {
-        presenter.Show("Teron", "The master text database " + master + " cannot be opened.",
-                       kStyleCritical);
-        return 1;
-    }
-    std::unique_ptr<clsRecordSet> rs;
-    if (g_MasterDb.SelectDB(rs, "1", "CapFile", "", "", "") == kDbFailure) {
-        presenter.Show("Teron", "This System File is too old to start this system.",
-                       kStyleCritical);
+    if (!gfn_OpenMasterDb(gfn_ProgramFile("Teron.mdb"))) {
         return 1;
     }
 

@@ -1,0 +1,28 @@
+#include "shell/MasterDbStartup.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "data/DbGlobals.h"
+#include "platform/MessagePresenter.h"
+
+bool gfn_OpenMasterDb(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        gfn_Presenter().Show("Teron", "The master text database " + path + " is missing.",
+                             kStyleCritical + kStyleOkOnly);
+        return false;
+    }
+    // A file that the engine cannot open has been reported by OpenDB itself.
+    if (g_MasterDb.OpenDB(path) == kFalse) {
+        return false;
+    }
+    std::unique_ptr<clsRecordSet> rs;
+    if (g_MasterDb.SelectDB(rs, "1", "CapFile", "", "", "") == kDbFailure) {
+        gfn_Presenter().Show("Teron", "This System File is too old to start this system.",
+                             kStyleCritical + kStyleOkOnly);
+        g_MasterDb.CloseDB();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DbGlobals.h"
+#include "platform/MessagePresenter.h"
+#include "shell/MasterDbStartup.h"
+#include "support/MasterFixture.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class MasterDbStartupTest : public ::testing::Test {
+  protected:
+    void TearDown() override { g_MasterDb.CloseDB(); }
+    TempFolder m_Folder;
+    RecordingPresenter m_Shown;
+    std::string m_Path = m_Folder.File("Teron.mdb");
+};
+
+TEST_F(MasterDbStartupTest, EmptyCapFileLetsTheProgramStart) {
+    gfn_WriteMasterFixture(m_Path, {});  // CapFile without rows
+    EXPECT_TRUE(gfn_OpenMasterDb(m_Path));
+    EXPECT_TRUE(g_MasterDb.IsOpen());
+    EXPECT_TRUE(m_Shown.Boxes.empty());
+}
+
+TEST_F(MasterDbStartupTest, MissingCapFileStopsTheProgramWithTheTooOldMessage) {
+    gfn_WriteMasterFixture(m_Path, {});
+    gsb_ExecRaw(m_Path, "DROP TABLE CapFile");
+    EXPECT_FALSE(gfn_OpenMasterDb(m_Path));
+    ASSERT_EQ(m_Shown.Boxes.size(), 1U);
+    EXPECT_EQ(m_Shown.Boxes[0].Title, "Teron");
+    EXPECT_EQ(m_Shown.Boxes[0].Text, "This System File is too old to start this system.");
+    EXPECT_EQ(m_Shown.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
+    EXPECT_FALSE(g_MasterDb.IsOpen());
+}
+
+TEST_F(MasterDbStartupTest, MissingOrUnreadableFileStopsTheProgramWithOneMessage) {
+    EXPECT_FALSE(gfn_OpenMasterDb(m_Path));
+    ASSERT_EQ(m_Shown.Boxes.size(), 1U);
+    EXPECT_NE(m_Shown.Boxes[0].Text.find(m_Path), std::string::npos);
+    EXPECT_EQ(m_Shown.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
+
+    m_Shown.Boxes.clear();
+    TempFolder::WriteAll(m_Path, "this is not a database file, only some text for the test");
+    EXPECT_FALSE(gfn_OpenMasterDb(m_Path));
+    EXPECT_FALSE(g_MasterDb.IsOpen());
+    EXPECT_EQ(m_Shown.Boxes.size(), 1U);
+}
+
+}  // namespace
