@@ -123,8 +123,8 @@ TEST_F(BuiltMasterDbTest, EveryMessageOfTheDataLayerHasATextInEveryLanguage) {
         int16_t FormID;
         int16_t MsgNo;
     };
-    std::vector<Msg> messages = {{0, 0},   {0, 1},  {0, 2},   {0, 3},   {0, 4},  {0, 99},
-                                 {0, 102}, {32, 1}, {99, 10}, {99, 11}, {99, 12}};
+    std::vector<Msg> messages = {{0, 0},   {0, 1},   {0, 2},  {0, 3},   {0, 4},   {0, 99}, {0, 102},
+                                 {0, 110}, {0, 111}, {32, 1}, {99, 10}, {99, 11}, {99, 12}};
     for (int16_t no = 1001; no <= 1005; ++no) {
         messages.push_back({99, no});
     }
