@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr int64_t kSpinNs = 200'000;
+constexpr int64_t kAnswerSpinNs = 1'000'000;
+
 int64_t fn_MonoNs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -141,6 +144,7 @@ void PtyUnitRunner::sb_ReadLine() {
 }
 
 void PtyUnitRunner::sb_Write(uint8_t c) {
+    m_SpinUntil = fn_MonoNs() + kAnswerSpinNs;
     if (write(m_Fd, &c, 1) == 1) {
         ++BytesToPc;
     }
@@ -151,13 +155,18 @@ void PtyUnitRunner::Run() {
     while (!m_Stop) {
         sb_RunDue();
         pollfd fds[2] = {{m_Fd, POLLIN, 0}, {m_WakeFd, POLLIN, 0}};
+        // Right after the unit wrote, and close to a deadline, the loop polls without
+        // sleeping: waking from a sleep can take longer than a character time.
         timespec wait{};
-        timespec* timeout = nullptr;
-        if (!m_Tasks.empty()) {
-            const int64_t left = std::max<int64_t>(0, m_Tasks.begin()->first.first - fn_MonoNs());
-            wait.tv_sec = left / 1'000'000'000;
-            wait.tv_nsec = left % 1'000'000'000;
-            timeout = &wait;
+        timespec* timeout = &wait;
+        if (fn_MonoNs() >= m_SpinUntil) {
+            if (m_Tasks.empty()) {
+                timeout = nullptr;
+            } else {
+                const int64_t left = m_Tasks.begin()->first.first - fn_MonoNs() - kSpinNs;
+                wait.tv_sec = left > 0 ? left / 1'000'000'000 : 0;
+                wait.tv_nsec = left > 0 ? left % 1'000'000'000 : 0;
+            }
         }
         if (ppoll(fds, 2, timeout, nullptr) < 0 && errno != EINTR) {
             throw fn_SysError("ppoll");

@@ -59,6 +59,7 @@ class PtyUnitRunner {
     int64_t m_Now = 0;  // the moment of the task running, or of the last read
     int64_t m_InFree = 0;
     int64_t m_OutFree = 0;
+    int64_t m_SpinUntil = 0;  // the loop does not sleep before this moment
     uint64_t m_Seq = 0;
     std::map<std::pair<int64_t, uint64_t>, Task> m_Tasks;
     std::unique_ptr<SimUnit> m_Unit;
