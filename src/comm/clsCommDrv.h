@@ -1,0 +1,91 @@
+#pragma once
+// The serial link driver: basic-mode transmission control with the main unit. A side bids
+// for the line with ENQ, the other accepts with ACK, each frame is acknowledged, and EOT
+// gives the line back. The driver does no I/O of its own: bytes come from and go to an
+// ICommPort, the six link timers are an ICommTimers, the sequencer hears its notices
+// through an ICommNoticeSink and failures go to an ICommErrorSink.
+#include <cstdint>
+#include <vector>
+
+#include "comm/CommLink.h"
+
+class clsCommDrv {
+  public:
+    // Connects the driver to its port, timers, sequencer and error sink (any may be null).
+    void Attach(ICommPort* port, ICommTimers* timers, ICommNoticeSink* notices,
+                ICommErrorSink* errors);
+
+    // Configures and opens the port from g_CommSetting, repairing codes out of range.
+    // True (-1) when the port is open, else False (0) after the common failure report.
+    int16_t InitMSComm();
+    // Stores byType and resets every other member: both states idle, buffers empty and the
+    // retry counters of the operation cleared.
+    void InitData(uint8_t byType);
+    // Reads and handles every byte waiting at the port.
+    void Evt_Rcv();
+    // Starts sending one text. True (-1) when started; False (0) when the send state is not
+    // idle or the text does not fit in a frame, and then nothing is sent.
+    int16_t Snd_Dat(const uint8_t* bySnd, int16_t iSndCnt);
+    int16_t Snd_Dat(const std::vector<uint8_t>& text);
+    // Stops link timer iTimerNo and, when bMode is True, starts it again for its interval.
+    void Set_Timer(int16_t iTimerNo, int16_t bMode);
+    // Handles the expiry of link timer iTimerNo.
+    void Err_Timeout(int16_t iTimerNo);
+
+    uint8_t m_byType = 0;
+    uint8_t m_bySndState = kSndIdle;
+    uint8_t m_byRcvState = kRcvOutside;
+    std::vector<uint8_t> m_bySndBuf;
+    int16_t m_iSndLen = 0;
+    uint8_t m_byRcvChar = 0;
+    std::vector<uint8_t> m_byRcvBuf;
+    int16_t m_iRcvCnt = 0;
+    uint8_t m_byBcc = 0;
+    int16_t m_iEnqRetry = 0;
+    int16_t m_iDatRetry = 0;
+    // Damaged frames of the unit answered with NAK in a row.
+    int16_t m_iBadFrameCnt = 0;
+
+  private:
+    int16_t Out_Port(const uint8_t* bytes, size_t count);
+    void Evt_RcvByte(uint8_t c);
+    bool fn_TakenByFrame();
+    void Evt_RcvEnq();
+    void Evt_RcvDle();
+    void Evt_RcvStx();
+    void Evt_RcvDat();
+    void Evt_RcvEtx();
+    void Evt_RcvEot();
+    void Evt_RcvAck();
+    void Evt_RcvNak();
+    void Evt_RcvSum();
+    void Rcv_Enq();
+    void Rcv_Ack();
+    void Rcv_Nak();
+    void Rcv_Eot();
+    void Rcv_Dat();
+    void Snd_Cmd(uint8_t c);
+    void Snd_Frame();
+    int16_t Set_SndData(const uint8_t* text, int16_t count);
+    void Set_RcvData();
+    void Snd_EnqRetry(uint8_t code);
+    void Snd_DatRetry(uint8_t code);
+    void Evt_RcvNotice(uint8_t notice);
+    void Err_Comm(uint8_t code);
+    void sb_ClrRcvText();
+
+    ICommPort* m_Port = nullptr;
+    ICommTimers* m_Timers = nullptr;
+    ICommNoticeSink* m_Notices = nullptr;
+    ICommErrorSink* m_Errors = nullptr;
+};
+
+// The program's one driver, kept for the whole run.
+extern clsCommDrv g_CommDrv;
+
+// The port's event entry: event 2 (bytes received) makes the driver read them; every other
+// event (transmit, line changes, line errors) is ignored.
+void gsb_EvtHdl(clsCommDrv& drv, int16_t CommEvent);
+void gsb_EvtHdl(int16_t CommEvent);
+
+inline constexpr int16_t kCommEvReceive = 2;

@@ -1,0 +1,22 @@
+#include "LinkFixture.h"
+
+#include "data/DbGlobals.h"
+#include "support/MasterFixture.h"
+
+FailureTexts::FailureTexts() {
+    const std::string path =
+        gfn_WriteMasterFixture(m_Folder.File("Teron.mdb"), {{0, 102, "** failed **", 0, 0}});
+    g_MasterDb.OpenDB(path);
+}
+
+FailureTexts::~FailureTexts() {
+    g_MasterDb.CloseDB();
+}
+
+std::vector<std::string> FailureTexts::Shown(const RecordingPresenter& presenter) {
+    std::vector<std::string> texts;
+    for (const auto& box : presenter.Boxes) {
+        texts.push_back(box.Text);
+    }
+    return texts;
+}

@@ -1,0 +1,129 @@
+// The link driver through the Qt adapter over a real pseudo-terminal, with the simulated
+// unit on the other side in real time.
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <thread>
+
+#include "PtyUnitRunner.h"
+#include "comm/sim/CommDoubles.h"
+#include "data/DbGlobals.h"
+#include "data/DspCtrlInf.h"
+#include "platform/qt/QtCommLink.h"
+#include "support/MasterFixture.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempFolder.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+class PtyLinkTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "test_platform";
+            static char* argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv);
+        }
+    }
+
+    PtyLinkTest() : link(drv), errors(drv, link), seq(drv), m_Saved(g_CommSetting) {
+        drv.Attach(&link, &link, &seq, &errors);
+        drv.InitData(0);
+        link.SetDeviceKey(runner.DevicePath());
+        g_CommSetting = {1, 4, 3, 1};  // 19200 baud, even parity, one stop bit
+    }
+    ~PtyLinkTest() override {
+        runner.Stop();
+        if (m_Thread.joinable()) {
+            m_Thread.join();
+        }
+        g_CommDlgLoaded = 0;
+        g_CommSetting = m_Saved;
+    }
+    // Starts the unit once it is set up.
+    void StartUnit() {
+        m_Thread = std::thread([this] { runner.Run(); });
+    }
+    // Runs the texts as one operation; true when the script ended without a failure.
+    bool RunScript(const std::vector<Bytes>& texts, int timeoutMs) {
+        g_CommDlgLoaded = -1;
+        seq.ToSend.assign(texts.begin(), texts.end());
+        seq.SendNext();
+        (void)QTest::qWaitFor([this] { return seq.Done || !errors.Errors.empty(); }, timeoutMs);
+        return seq.Done && errors.Errors.empty();
+    }
+    // The unit's view, safe to read once its thread has ended.
+    SimUnit& StoppedUnit() {
+        runner.Stop();
+        m_Thread.join();
+        return runner.Unit();
+    }
+
+    RecordingPresenter presenter;
+    PtyUnitRunner runner{19200, 11};
+    clsCommDrv drv;
+    QtCommLink link;
+    RecordingCommErrors errors;
+    ScriptedSequencer seq;
+
+  private:
+    std::thread m_Thread;
+    typCommSetting m_Saved;
+};
+
+TEST_F(PtyLinkTest, OneExchange) {
+    StartUnit();
+    ASSERT_EQ(drv.InitMSComm(), kTrue);
+    EXPECT_EQ(link.DevicePath(), runner.DevicePath());
+    const Bytes text = {0x50, 0x10, 0x54};
+    ASSERT_TRUE(RunScript({text}, 5000));
+    EXPECT_THAT(seq.Frames, ElementsAre(Bytes{0x00, 0x01}));
+    for (int16_t n = 0; n < kLinkTimerCount; ++n) {
+        EXPECT_FALSE(link.TimerActive(n)) << n;
+    }
+    EXPECT_THAT(StoppedUnit().Received, ElementsAre(text));
+    // ENQ, 9-byte frame, EOT, two ACKs; ACK, ACK, ENQ, 7-byte frame, EOT.
+    EXPECT_EQ(runner.BytesFromPc.load(), 13U);
+    EXPECT_EQ(runner.BytesToPc.load(), 11U);
+}
+
+TEST_F(PtyLinkTest, UnansweredEnqIsSentAgainAfterThreeSeconds) {
+    runner.Unit().Inject(SimFault::IgnoreEnq);
+    StartUnit();
+    ASSERT_EQ(drv.InitMSComm(), kTrue);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(RunScript({{0x50, 0x54}}, 8000));
+    EXPECT_GE(elapsed.elapsed(), 3000);
+    EXPECT_EQ(drv.m_iEnqRetry, 1);
+    EXPECT_EQ(StoppedUnit().EnqSeen, 2);
+}
+
+TEST_F(PtyLinkTest, OneAndAHalfStopBitsAreRefusedWithAMessage) {
+    g_CommSetting.Stop_Bit = 2;
+    ASSERT_EQ(drv.InitMSComm(), kTrue);
+    ASSERT_EQ(presenter.Boxes.size(), 1U);
+    EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("1.5 stop bits"));
+    EXPECT_EQ(g_CommSetting.Stop_Bit, 2);  // the setting is kept for a port that can do it
+}
+
+TEST_F(PtyLinkTest, MissingDeviceIsReportedAndTheResultIsFalse) {
+    TempFolder folder;
+    g_MasterDb.OpenDB(
+        gfn_WriteMasterFixture(folder.File("Teron.mdb"), {{0, 102, "** failed **", 0, 0}}));
+    link.SetDeviceKey(folder.File("no-such-tty"));
+    EXPECT_EQ(drv.InitMSComm(), kFalse);
+    g_MasterDb.CloseDB();
+    ASSERT_EQ(presenter.Boxes.size(), 1U);
+    EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("InitMSComm"));
+    EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("no-such-tty"));
+}
+
+}  // namespace

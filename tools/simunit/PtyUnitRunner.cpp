@@ -1,0 +1,181 @@
+#include "PtyUnitRunner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/eventfd.h>
+#include <sys/prctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+
+constexpr int64_t kSpinNs = 200'000;
+constexpr int64_t kAnswerSpinNs = 1'000'000;
+
+int64_t fn_MonoNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
+}
+
+std::runtime_error fn_SysError(const std::string& what) {
+    return std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+void sb_MakeRaw(int fd) {
+    termios t{};
+    if (tcgetattr(fd, &t) == 0) {
+        cfmakeraw(&t);
+        tcsetattr(fd, TCSANOW, &t);
+    }
+}
+
+}  // namespace
+
+PtyUnitRunner::PtyUnitRunner(int32_t baud, int32_t bitsPerChar) {
+    termios raw{};
+    cfmakeraw(&raw);
+    char name[256] = {};
+    if (openpty(&m_Fd, &m_KeepFd, name, &raw, nullptr) != 0) {
+        throw fn_SysError("openpty");
+    }
+    m_DevicePath = name;
+    sb_Init(baud, bitsPerChar);
+}
+
+PtyUnitRunner::PtyUnitRunner(const std::string& device, int32_t baud, int32_t bitsPerChar) {
+    m_Fd = open(device.c_str(), O_RDWR | O_NOCTTY);
+    if (m_Fd < 0) {
+        throw fn_SysError(device);
+    }
+    sb_MakeRaw(m_Fd);
+    m_DevicePath = device;
+    sb_Init(baud, bitsPerChar);
+}
+
+void PtyUnitRunner::sb_Init(int32_t baud, int32_t bitsPerChar) {
+    fcntl(m_Fd, F_SETFL, fcntl(m_Fd, F_GETFL) | O_NONBLOCK);
+    m_WakeFd = eventfd(0, EFD_NONBLOCK);
+    if (m_WakeFd < 0) {
+        throw fn_SysError("eventfd");
+    }
+    m_CharNs = baud > 0 ? int64_t{bitsPerChar} * 1'000'000'000 / baud : 0;
+    m_Unit = std::make_unique<SimUnit>(
+        [this](const SimUnit::Bytes& bytes) {
+            for (uint8_t c : bytes) {
+                m_OutFree = std::max(m_OutFree, m_Now) + m_CharNs;
+                sb_At(m_OutFree, [this, c] { sb_Write(c); });
+            }
+        },
+        [this](int64_t delayUs, Task task) { sb_At(m_Now + delayUs * 1000, std::move(task)); });
+}
+
+PtyUnitRunner::~PtyUnitRunner() {
+    for (int fd : {m_Fd, m_KeepFd, m_WakeFd}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+}
+
+void PtyUnitRunner::sb_At(int64_t timeNs, Task task) {
+    m_Tasks.emplace(std::make_pair(timeNs, m_Seq++), std::move(task));
+}
+
+void PtyUnitRunner::Stop() {
+    m_Stop = true;
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = write(m_WakeFd, &one, sizeof one);
+}
+
+void PtyUnitRunner::Post(std::function<void()> task) {
+    {
+        std::lock_guard<std::mutex> lock(m_PostLock);
+        m_Posted.push_back(std::move(task));
+    }
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = write(m_WakeFd, &one, sizeof one);
+}
+
+void PtyUnitRunner::sb_RunPosted() {
+    uint64_t count = 0;
+    [[maybe_unused]] ssize_t n = read(m_WakeFd, &count, sizeof count);
+    std::vector<Task> tasks;
+    {
+        std::lock_guard<std::mutex> lock(m_PostLock);
+        tasks.swap(m_Posted);
+    }
+    m_Now = fn_MonoNs();
+    for (Task& t : tasks) {
+        t();
+    }
+}
+
+// Tasks run at their own moment, so that pacing does not drift when the loop wakes late.
+void PtyUnitRunner::sb_RunDue() {
+    const int64_t now = fn_MonoNs();
+    while (!m_Tasks.empty() && m_Tasks.begin()->first.first <= now) {
+        auto node = m_Tasks.extract(m_Tasks.begin());
+        m_Now = node.key().first;
+        node.mapped()();
+    }
+}
+
+void PtyUnitRunner::sb_ReadLine() {
+    uint8_t buf[512];
+    const ssize_t n = read(m_Fd, buf, sizeof buf);
+    if (n <= 0) {
+        return;
+    }
+    const int64_t now = fn_MonoNs();
+    BytesFromPc += static_cast<uint64_t>(n);
+    for (ssize_t i = 0; i < n; ++i) {
+        m_InFree = std::max(m_InFree, now) + m_CharNs;
+        const uint8_t c = buf[i];
+        sb_At(m_InFree, [this, c] { m_Unit->Receive(&c, 1); });
+    }
+}
+
+void PtyUnitRunner::sb_Write(uint8_t c) {
+    m_SpinUntil = fn_MonoNs() + kAnswerSpinNs;
+    if (write(m_Fd, &c, 1) == 1) {
+        ++BytesToPc;
+    }
+}
+
+void PtyUnitRunner::Run() {
+    prctl(PR_SET_TIMERSLACK, 1UL);
+    while (!m_Stop) {
+        sb_RunDue();
+        pollfd fds[2] = {{m_Fd, POLLIN, 0}, {m_WakeFd, POLLIN, 0}};
+        // Right after the unit wrote, and close to a deadline, the loop polls without
+        // sleeping: waking from a sleep can take longer than a character time.
+        timespec wait{};
+        timespec* timeout = &wait;
+        if (fn_MonoNs() >= m_SpinUntil) {
+            if (m_Tasks.empty()) {
+                timeout = nullptr;
+            } else {
+                const int64_t left = m_Tasks.begin()->first.first - fn_MonoNs() - kSpinNs;
+                wait.tv_sec = left > 0 ? left / 1'000'000'000 : 0;
+                wait.tv_nsec = left > 0 ? left % 1'000'000'000 : 0;
+            }
+        }
+        if (ppoll(fds, 2, timeout, nullptr) < 0 && errno != EINTR) {
+            throw fn_SysError("ppoll");
+        }
+        if ((fds[0].revents & POLLIN) != 0) {
+            sb_ReadLine();
+        }
+        if ((fds[1].revents & POLLIN) != 0) {
+            sb_RunPosted();
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Runs the simulated unit on a terminal device in real time. It either makes a
+// pseudo-terminal pair, working on the master side and offering the other side's path to
+// the program, or works on a given device. A pseudo-terminal has no line rate of its own,
+// so the runner paces both directions: each byte takes one character time of the chosen
+// rate before the unit sees it or the program can read it.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comm/sim/SimUnit.h"
+
+class PtyUnitRunner {
+  public:
+    // Makes a pseudo-terminal pair. bitsPerChar 11 is 8 data bits, parity and one stop
+    // bit with the start bit; baud 0 turns pacing off.
+    explicit PtyUnitRunner(int32_t baud = 19200, int32_t bitsPerChar = 11);
+    // Works on an existing device, opened raw.
+    PtyUnitRunner(const std::string& device, int32_t baud, int32_t bitsPerChar);
+    ~PtyUnitRunner();
+    PtyUnitRunner(const PtyUnitRunner&) = delete;
+    PtyUnitRunner& operator=(const PtyUnitRunner&) = delete;
+
+    // The device the program opens (the other side of the pair, or the given device).
+    const std::string& DevicePath() const { return m_DevicePath; }
+    // The unit; set it up before Run, or through Post while it runs.
+    SimUnit& Unit() { return *m_Unit; }
+
+    // Serves the line until Stop. Runs on the calling thread.
+    void Run();
+    // Safe from any thread and from a signal handler.
+    void Stop();
+    // Runs task on the runner's thread.
+    void Post(std::function<void()> task);
+
+    std::atomic<uint64_t> BytesFromPc{0};
+    std::atomic<uint64_t> BytesToPc{0};
+
+  private:
+    using Task = std::function<void()>;
+    void sb_Init(int32_t baud, int32_t bitsPerChar);
+    void sb_At(int64_t timeNs, Task task);
+    void sb_RunDue();
+    void sb_ReadLine();
+    void sb_RunPosted();
+    void sb_Write(uint8_t c);
+
+    int m_Fd = -1;
+    int m_KeepFd = -1;  // the pair's other side, held so the line never hangs up
+    int m_WakeFd = -1;
+    std::string m_DevicePath;
+    int64_t m_CharNs = 0;
+    int64_t m_Now = 0;  // the moment of the task running, or of the last read
+    int64_t m_InFree = 0;
+    int64_t m_OutFree = 0;
+    int64_t m_SpinUntil = 0;  // the loop does not sleep before this moment
+    uint64_t m_Seq = 0;
+    std::map<std::pair<int64_t, uint64_t>, Task> m_Tasks;
+    std::unique_ptr<SimUnit> m_Unit;
+    std::mutex m_PostLock;
+    std::vector<Task> m_Posted;
+    std::atomic<bool> m_Stop{false};
+};
