@@ -10,6 +10,7 @@
 #include <set>
 
 #include "data/DbGlobals.h"
+#include "data/SqlText.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -27,15 +28,9 @@ const T& At(const std::vector<T>& v, int i) {
     return v[static_cast<size_t>(i)];
 }
 
+// A text literal, quoted by the one quoting function of every statement.
 std::string SqlText(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        out += c;
-        if (c == '\'') {
-            out += '\'';
-        }
-    }
-    return out + "'";
+    return "'" + gfn_CnvSqlQuote(s) + "'";
 }
 
 }  // namespace
