@@ -13,8 +13,8 @@
 
 #include "PtyUnitRunner.h"
 #include "comm/sim/CommDoubles.h"
-#include "data/DbGlobals.h"
-#include "data/DspCtrlInf.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/qt/QtCommLink.h"
 
 namespace {

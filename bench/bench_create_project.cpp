@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "data/CreateDb.h"
-#include "data/DbGlobals.h"
-#include "data/ProjectSchema.h"
-#include "data/clsDataBase.h"
+#include "data/db/DbGlobals.h"
+#include "data/db/clsDataBase.h"
+#include "data/project/CreateDb.h"
+#include "data/project/ProjectSchema.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "data/DbGlobals.h"
-#include "data/DspCtrlInf.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtMessagePresenter.h"

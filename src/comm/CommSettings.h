@@ -3,7 +3,7 @@
 #include <string>
 
 #include "comm/CommLink.h"
-#include "data/DspCtrlInf.h"
+#include "data/records/DspCtrlInf.h"
 
 // The port settings of the four codes. A code out of range is repaired in rec: port 1,
 // 19200 baud (code 4), even parity (code 3), one stop bit (code 1).

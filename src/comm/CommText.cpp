@@ -1,8 +1,8 @@
 #include "comm/CommText.h"
 
 #include "comm/clsCommDrv.h"
-#include "data/DbGlobals.h"
-#include "data/Guard.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
 
 std::array<uint8_t, 256> g_SndText{};

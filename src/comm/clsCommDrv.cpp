@@ -2,8 +2,8 @@
 
 #include "comm/CommFrame.h"
 #include "comm/CommSettings.h"
-#include "data/DbGlobals.h"
-#include "data/Guard.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
 
 int16_t g_CommDlgLoaded = 0;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "data/DspCtrlInf.h"
-#include "data/IniFile.h"
+#include "data/app/IniFile.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/ProgramFolder.h"
 
 std::string gfn_IniFilePath() {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 
 bool gfn_OpenMasterDb(const std::string& path) {

@@ -2,7 +2,7 @@
 
 #include "LinkFixture.h"
 #include "comm/CommSettings.h"
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
 
 using ::testing::ElementsAre;

@@ -1,6 +1,6 @@
 #include "LinkFixture.h"
 
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "support/MasterFixture.h"
 
 FailureTexts::FailureTexts() {

@@ -10,7 +10,7 @@
 #include "comm/clsCommDrv.h"
 #include "comm/sim/CommDoubles.h"
 #include "comm/sim/VirtualLink.h"
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 

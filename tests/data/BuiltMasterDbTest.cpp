@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/Caption.h"
-#include "data/DbGlobals.h"
-#include "data/DspCtrlInf.h"
-#include "data/DspMsg.h"
-#include "data/MasterFonts.h"
-#include "data/MasterInfTexts.h"
+#include "data/app/DspMsg.h"
+#include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
+#include "data/master/MasterFonts.h"
+#include "data/master/MasterInfTexts.h"
+#include "data/records/DspCtrlInf.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "MasterDbTestFixture.h"
-#include "data/Caption.h"
+#include "data/master/Caption.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The program-wide field-definition list.
 #include "ProjectFileTest.h"
-#include "data/CreateFld.h"
+#include "data/project/CreateFld.h"
 
 TEST_F(ProjectFileTest, FieldDefinitionsFillTheListInOrderForCreateField) {
     int16_t count = 0;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
 #include "support/DataTest.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "data/DbErrLog.h"
+#include "data/app/DbErrLog.h"
 #include "platform/Clock.h"
 #include "support/DataTest.h"
 

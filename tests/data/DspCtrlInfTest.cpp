@@ -1,7 +1,7 @@
 // The display-control and serial-settings records and their resets.
 #include <gtest/gtest.h>
 
-#include "data/DspCtrlInf.h"
+#include "data/records/DspCtrlInf.h"
 #include "support/DataTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // missing messages and the first-line reader.
 #include <gtest/gtest.h>
 
-#include "data/DspCtrlInf.h"
-#include "data/DspMsg.h"
-#include "data/Guard.h"
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
 #include "support/DataTest.h"
 

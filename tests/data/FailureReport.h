@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"

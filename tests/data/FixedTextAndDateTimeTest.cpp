@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "data/DateTimeText.h"
-#include "data/DbGlobals.h"
-#include "data/FixedText.h"
+#include "data/db/DateTimeText.h"
+#include "data/db/DbGlobals.h"
+#include "data/db/FixedText.h"
 #include "platform/Clock.h"
 
 TEST(FixedTextMember, AssignedTextIsCutOrPaddedToItsWidth) {

@@ -2,7 +2,7 @@
 // create what is missing and keep everything else.
 #include <gtest/gtest.h>
 
-#include "data/IniFile.h"
+#include "data/app/IniFile.h"
 #include "support/DataTest.h"
 
 namespace {

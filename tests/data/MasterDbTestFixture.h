@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "data/DbGlobals.h"
-#include "data/DspCtrlInf.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "MasterDbTestFixture.h"
-#include "data/MasterFonts.h"
-#include "data/MasterInfTexts.h"
+#include "data/master/MasterFonts.h"
+#include "data/master/MasterInfTexts.h"
 
 namespace {
 

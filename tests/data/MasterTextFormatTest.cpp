@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MasterTextFormat.h"
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // What the relations of a project file do to its rows: the enforced ones cascade updates
 // and deletes of unit and SF keys and refuse orphans quietly, the recorded ones do nothing.
 #include "ProjectFileTest.h"
-#include "data/CreateDb.h"
+#include "data/project/CreateDb.h"
 
 namespace {
 

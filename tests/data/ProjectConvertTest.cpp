@@ -2,10 +2,10 @@
 #include <filesystem>
 
 #include "ProjectFileTest.h"
-#include "data/ConvertProject.h"
-#include "data/CreateDb.h"
-#include "data/ProjectFileCheck.h"
-#include "data/ProjectSchema.h"
+#include "data/project/ConvertProject.h"
+#include "data/project/CreateDb.h"
+#include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectSchema.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "data/CreateDb.h"
-#include "data/DspCtrlInf.h"
+#include "data/project/CreateDb.h"
+#include "data/records/DspCtrlInf.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "ProjectFileTest.h"
-#include "data/CreateDb.h"
+#include "data/project/CreateDb.h"
 
 namespace {
 

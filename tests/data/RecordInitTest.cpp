@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "RecordVisit.h"
-#include "data/DeviceRecords.h"
-#include "data/DiagramLists.h"
-#include "data/SettingRecords.h"
+#include "data/records/DeviceRecords.h"
+#include "data/records/DiagramLists.h"
+#include "data/records/SettingRecords.h"
 #include "platform/Clock.h"
 
 using recordtest::Dirty;

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "data/FixedText.h"
+#include "data/db/FixedText.h"
 
 namespace recordtest {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FailureReport.h"
-#include "data/DbGlobals.h"
-#include "data/Guard.h"
-#include "data/SqlText.h"
-#include "data/clsDataBase.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/db/SqlText.h"
+#include "data/db/clsDataBase.h"
 #include "platform/RuntimeFault.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "FailureReport.h"
 #include "RecordVisit.h"
-#include "data/CnfgChkInf.h"
-#include "data/DiagramLists.h"
-#include "data/KzStatus.h"
-#include "data/LogInf.h"
-#include "data/PrintLists.h"
+#include "data/records/CnfgChkInf.h"
+#include "data/records/DiagramLists.h"
+#include "data/records/KzStatus.h"
+#include "data/records/LogInf.h"
+#include "data/records/PrintLists.h"
 
 using recordtest::Dirty;
 using recordtest::VisitFields;

@@ -1,8 +1,8 @@
 // Start-up and shutdown access to Teron.ini.
 #include <gtest/gtest.h>
 
-#include "data/DspCtrlInf.h"
-#include "data/IniFile.h"
+#include "data/app/IniFile.h"
+#include "data/records/DspCtrlInf.h"
 #include "shell/IniSettings.h"
 #include "support/DataTest.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "shell/MasterDbStartup.h"
 #include "support/MasterFixture.h"

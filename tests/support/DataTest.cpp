@@ -1,6 +1,6 @@
 #include "support/DataTest.h"
 
-#include "data/DspCtrlInf.h"
+#include "data/records/DspCtrlInf.h"
 
 std::vector<MsgRow> DataTest::StandardMessages() {
     return {

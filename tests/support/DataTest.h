@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 #include "platform/ProgressSink.h"
 #include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"

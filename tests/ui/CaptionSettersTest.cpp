@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "QtTestApp.h"
-#include "data/Caption.h"
-#include "data/DbGlobals.h"
-#include "data/DspCtrlInf.h"
+#include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
 #include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"

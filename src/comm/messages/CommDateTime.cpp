@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/Guard.h"
+#include "data/app/Guard.h"
 #include "platform/RuntimeFault.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "comm/sim/CommDoubles.h"
 
-#include "data/DbGlobals.h"
+#include "data/db/DbGlobals.h"
 
 void RecordingCommErrors::ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat) {
     Errors.push_back({code, DrvStaH, DrvStaL, RcvDat, Clock ? Clock() : 0});

@@ -1,7 +1,7 @@
 #include "platform/qt/QtCommLink.h"
 
 #include "comm/CommSettings.h"
-#include "data/DspCtrlInf.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
 #include "platform/RuntimeFault.h"
 

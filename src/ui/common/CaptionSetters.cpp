@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "data/Caption.h"
-#include "data/DbGlobals.h"
-#include "data/Guard.h"
-#include "data/MasterFonts.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
+#include "data/master/MasterFonts.h"
 #include "platform/RuntimeFault.h"
 #include "ui/common/FlexGridCells.h"
 

@@ -1,9 +1,0 @@
-#include "data/PrintLists.h"
-
-#include "data/Guard.h"
-
-typPrintLists g_PrintLists;
-
-void gsb_InitPrintInf() {
-    gsb_Guard("gsb_InitPrintInf", [] { g_PrintLists = typPrintLists{}; });
-}

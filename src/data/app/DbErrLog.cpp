@@ -1,0 +1,117 @@
+#include "data/app/DbErrLog.h"
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "platform/Clock.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+// A text field between double quotes. A double quote inside is doubled and a line break
+// becomes a blank, so that every record stays on one readable line.
+std::string Quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') {
+            out += "\"\"";
+        } else if (c == '\r' || c == '\n') {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string TimeText(const LocalDateTime& t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", t.Year, t.Month, t.Day, t.Hour,
+                  t.Minute, t.Second);
+    return buf;
+}
+
+// The sequence number at the start of a record line; false when the line holds none.
+bool LeadingNumber(const std::string& line, int64_t& n) {
+    size_t i = 0;
+    while (i < line.size() && line[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < line.size() && line[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    size_t digits = 0;
+    n = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9' && digits < 12; ++i, ++digits) {
+        n = n * 10 + (line[i] - '0');
+    }
+    while (i < line.size() && line[i] == ' ') {
+        ++i;
+    }
+    if (digits == 0 || (i < line.size() && line[i] != ',' && line[i] != '\r')) {
+        return false;
+    }
+    if (negative) {
+        n = -n;
+    }
+    return n >= std::numeric_limits<int32_t>::min() && n < std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
+
+std::string gfn_DbErrLogPath() {
+    return gfn_ProgramFile("Teron.log");
+}
+
+// True when the file ends in the middle of a line.
+bool EndsInsideALine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) {
+        return false;
+    }
+    in.seekg(-1, std::ios::end);
+    return in.get() != '\n';
+}
+
+int32_t gfn_NextDbErrSeq(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    int64_t last = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        int64_t n = 0;
+        if (LeadingNumber(line, n)) {
+            last = n;
+        }
+    }
+    return static_cast<int32_t>(last + 1);
+}
+
+void gsb_CtrlDBErr(int16_t& /*LogFlag*/, int16_t MsgNo, int16_t DlgNo, int32_t Key1, int32_t Key2) {
+    gsb_Guard("gsb_CtrlDBErr", [&] {
+        const std::string path = gfn_DbErrLogPath();
+        const int32_t seq = gfn_NextDbErrSeq(path);
+        const std::string time = TimeText(gfn_Clock().Now());
+        std::string message;
+        gsb_SetMsgContent(99, MsgNo, message);
+        // A record always starts on a line of its own.
+        const std::string lead = EndsInsideALine(path) ? "\r\n" : "";
+        const std::string record = lead + std::to_string(seq) + "," + Quoted(time) + "," +
+                                   Quoted(message) + "," + std::to_string(DlgNo) + "," +
+                                   std::to_string(Key1) + "," + std::to_string(Key2) + "\r\n";
+        std::FILE* f = std::fopen(path.c_str(), "ab");
+        if (f == nullptr) {
+            throw RuntimeFault(kFaultFileIo, "Cannot open " + path);
+        }
+        const bool written = std::fwrite(record.data(), 1, record.size(), f) == record.size();
+        const bool closed = std::fclose(f) == 0;
+        if (!written || !closed) {
+            throw RuntimeFault(61, "Disk full");
+        }
+    });
+}

@@ -1,0 +1,139 @@
+#include "data/app/DspMsg.h"
+
+#include <limits>
+
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "platform/MessagePresenter.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+// Set while the failure report itself is being shown, so a failure inside it cannot
+// repeat without end.
+bool g_ReportingFailure = false;
+
+// Positions in a message text are 16-bit.
+void CheckPosition(size_t pos) {
+    if (pos != std::string::npos &&
+        pos + 1 > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
+        throw RuntimeFault(kFaultOverflow, "Overflow");
+    }
+}
+
+}  // namespace
+
+int gfn_MsgStyle(int32_t icon, int32_t buttons) {
+    int iconStyle = kStyleCritical;
+    switch (icon) {
+        case 1:
+            iconStyle = kStyleQuestion;
+            break;
+        case 2:
+            iconStyle = kStyleExclamation;
+            break;
+        case 3:
+            iconStyle = kStyleInformation;
+            break;
+        default:
+            break;
+    }
+    int buttonStyle = (buttons >= 1 && buttons <= 5) ? buttons : kStyleOkOnly;
+    return iconStyle + buttonStyle;
+}
+
+int16_t gfn_MsgCtrlSelectRs(int16_t FormID, int16_t MsgNo, typMsgRec& rec) {
+    std::unique_ptr<clsRecordSet> rs;
+    const std::string where =
+        "FormID = " + std::to_string(FormID) + " and MsgNo = " + std::to_string(MsgNo);
+    if (g_MasterDb.SelectDB(rs, g_MsgCol + ",Icon,Buttons", "DspMsg", "", where, "") != kDbDone) {
+        return kDbFailure;
+    }
+    return gfn_Guard("gfn_MsgCtrlSelectRs", static_cast<int16_t>(kDbFailure), [&] {
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            // The last matching row decides.
+            std::string text = rs->Fields(0).AsText();
+            int32_t icon = rs->Fields("Icon").AsInt32();
+            int32_t buttons = rs->Fields("Buttons").AsInt32();
+            rec.Text = std::move(text);
+            rec.Icon = icon;
+            rec.Buttons = buttons;
+        }
+        return static_cast<int16_t>(kDbDone);
+    });
+}
+
+std::string gfn_ComposeMsg(const std::string& text, const std::string& Ins1,
+                           const std::string& Ins2, const std::string& Ins3) {
+    std::string out;
+    std::string rest = text;
+    int k = 0;
+    for (;;) {
+        size_t p1 = rest.find("//");
+        size_t p2 = rest.find("**");
+        CheckPosition(p1);
+        CheckPosition(p2);
+        if (p1 == std::string::npos && p2 == std::string::npos) {
+            break;
+        }
+        if (p1 != std::string::npos && (p2 == std::string::npos || p1 < p2)) {
+            out += rest.substr(0, p1);
+            out += '\r';
+            rest = rest.substr(p1 + 2);
+        } else {
+            out += rest.substr(0, p2);
+            if (k == 0) {
+                out += Ins1;
+            } else if (k == 1) {
+                out += Ins2;
+            } else if (k == 2) {
+                out += Ins3;
+            }
+            rest = rest.substr(p2 + 2);
+            ++k;
+        }
+    }
+    return out + rest;
+}
+
+int16_t gfn_DspMsg(int16_t FormID, int16_t MsgNo, int16_t Beep, const std::string& Ins1,
+                   const std::string& Ins2, const std::string& Ins3) {
+    return gfn_Guard("gfn_DspMsg", static_cast<int16_t>(kResultNone), [&] {
+        typMsgRec rec;
+        gfn_MsgCtrlSelectRs(FormID, MsgNo, rec);  // a missing message shows an empty box
+        const int style = gfn_MsgStyle(rec.Icon, rec.Buttons);
+        const std::string text = gfn_ComposeMsg(rec.Text, Ins1, Ins2, Ins3);
+        if (Beep == kTrue) {
+            gfn_Presenter().Beep();
+        }
+        return static_cast<int16_t>(gfn_Presenter().Show(g_MsgTitle, text, style));
+    });
+}
+
+void gsb_SetMsgContent(int16_t FormID, int16_t MsgNo, std::string& text) {
+    text.clear();
+    gsb_Guard("gsb_SetMsgContent", [&] {
+        typMsgRec rec;
+        gfn_MsgCtrlSelectRs(FormID, MsgNo, rec);
+        size_t p = rec.Text.find("//");
+        CheckPosition(p);
+        text = p == std::string::npos ? rec.Text : rec.Text.substr(0, p);
+    });
+}
+
+void gsb_ReportFailure(const std::string& procName, const std::exception& e) {
+    if (g_ReportingFailure) {
+        return;
+    }
+    int number = kFaultInternal;
+    if (const auto* f = dynamic_cast<const RuntimeFault*>(&e)) {
+        number = f->Number();
+    } else if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+        number = kFaultOutOfMemory;
+    }
+    g_ReportingFailure = true;
+    gfn_DspMsg(0, 102, kTrue, procName,
+               "\xEF\xBC\x88" + std::to_string(number) + "\xEF\xBC\x89" + e.what(), "");
+    g_ReportingFailure = false;
+}

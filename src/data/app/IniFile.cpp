@@ -1,0 +1,239 @@
+#include "data/app/IniFile.h"
+
+#include <unistd.h>
+
+#include <strings.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "data/app/Guard.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+constexpr size_t kMaxValueBytes = 255;
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) {
+        return "";
+    }
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    return strcasecmp(Trim(a).c_str(), Trim(b).c_str()) == 0;
+}
+
+struct IniLines {
+    std::vector<std::string> Lines;
+    std::string Eol = "\n";
+};
+
+std::optional<IniLines> ReadLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    IniLines ini;
+    std::string line;
+    bool sawCr = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+            sawCr = true;
+        }
+        ini.Lines.push_back(line);
+    }
+    if (sawCr) {
+        ini.Eol = "\r\n";
+    }
+    return ini;
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string> SectionOf(const std::string& line) {
+    std::string t = Trim(line);
+    if (t.size() >= 2 && t.front() == '[') {
+        size_t close = t.find(']');
+        if (close != std::string::npos) {
+            return t.substr(1, close - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// Index of the key's line within the section, and the line after the section's last key.
+struct KeyPlace {
+    std::optional<size_t> SectionLine;
+    std::optional<size_t> KeyLine;
+    size_t InsertAt = 0;
+};
+
+KeyPlace Find(const IniLines& ini, const std::string& section, const std::string& key) {
+    KeyPlace place;
+    bool inSection = false;
+    for (size_t i = 0; i < ini.Lines.size(); ++i) {
+        const std::string& line = ini.Lines[i];
+        if (auto s = SectionOf(line)) {
+            if (inSection) {
+                break;  // the first matching section holds the key
+            }
+            if (SameName(*s, section)) {
+                inSection = true;
+                place.SectionLine = i;
+                place.InsertAt = i + 1;
+            }
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        std::string t = Trim(line);
+        if (t.empty() || t.front() == ';') {
+            continue;
+        }
+        place.InsertAt = i + 1;
+        size_t eq = line.find('=');
+        if (eq != std::string::npos && SameName(line.substr(0, eq), key)) {
+            place.KeyLine = i;
+            return place;
+        }
+    }
+    return place;
+}
+
+std::optional<std::string> RawValue(const std::string& section, const std::string& key,
+                                    const std::string& path) {
+    auto ini = ReadLines(path);
+    if (!ini) {
+        return std::nullopt;
+    }
+    KeyPlace place = Find(*ini, section, key);
+    if (!place.KeyLine) {
+        return std::nullopt;
+    }
+    const std::string& line = ini->Lines[*place.KeyLine];
+    std::string v = Trim(line.substr(line.find('=') + 1));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+        v = v.substr(1, v.size() - 2);
+    }
+    return v;
+}
+
+// Cuts a UTF-8 text to at most max bytes without splitting a character.
+std::string CutUtf8(const std::string& s, size_t max) {
+    if (s.size() <= max) {
+        return s;
+    }
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
+        --n;
+    }
+    return s.substr(0, n);
+}
+
+std::string OneLine(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int16_t INIGetSettingInteger(const std::string& Section, const std::string& Key,
+                             const std::string& FilePath, int16_t Default) {
+    return gfn_Guard("INIGetSettingInteger", static_cast<int16_t>(0), [&]() -> int16_t {
+        auto raw = RawValue(Section, Key, FilePath);
+        if (!raw) {
+            return Default;
+        }
+        // Like the profile functions: the leading digits count, anything else gives 0.
+        const std::string& v = *raw;
+        size_t i = 0;
+        bool negative = false;
+        if (i < v.size() && (v[i] == '-' || v[i] == '+')) {
+            negative = v[i] == '-';
+            ++i;
+        }
+        int64_t n = 0;
+        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+            n = n * 10 + (v[i] - '0');
+            if (n > 1'000'000'000'000LL) {
+                break;
+            }
+        }
+        if (negative) {
+            n = -n;
+        }
+        if (n < -32768 || n > 32767) {
+            throw RuntimeFault(kFaultOverflow, "Overflow");
+        }
+        return static_cast<int16_t>(n);
+    });
+}
+
+std::string INIGetSettingString(const std::string& Section, const std::string& Key,
+                                const std::string& FilePath) {
+    return gfn_Guard("INIGetSettingString", std::string(), [&] {
+        auto raw = RawValue(Section, Key, FilePath);
+        return raw ? CutUtf8(*raw, kMaxValueBytes) : std::string();
+    });
+}
+
+int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
+                        const std::string& Value, const std::string& FilePath) {
+    return gfn_Guard("INIWriteSetting", static_cast<int16_t>(0), [&]() -> int16_t {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const bool exists = fs::exists(FilePath, ec);
+        if (exists && access(FilePath.c_str(), W_OK) != 0) {
+            return 0;
+        }
+        IniLines ini = exists ? ReadLines(FilePath).value_or(IniLines{}) : IniLines{};
+        // Names and values stay on one line, so one key can never break the file.
+        const std::string section = OneLine(Section);
+        const std::string key = OneLine(Key);
+        const std::string entry = key + "=" + OneLine(Value);
+        KeyPlace place = Find(ini, section, key);
+        if (place.KeyLine) {
+            ini.Lines[*place.KeyLine] = entry;
+        } else if (place.SectionLine) {
+            ini.Lines.insert(ini.Lines.begin() + static_cast<long>(place.InsertAt), entry);
+        } else {
+            ini.Lines.push_back("[" + section + "]");
+            ini.Lines.push_back(entry);
+        }
+        // Written beside the file and renamed over it: a failed write leaves the old file.
+        const std::string tmp = FilePath + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            if (!out) {
+                return 0;
+            }
+            for (const auto& line : ini.Lines) {
+                out << line << ini.Eol;
+            }
+            out.flush();
+            if (!out) {
+                fs::remove(tmp, ec);
+                return 0;
+            }
+        }
+        fs::rename(tmp, FilePath, ec);
+        if (ec) {
+            fs::remove(tmp, ec);
+            return 0;
+        }
+        return -1;
+    });
+}

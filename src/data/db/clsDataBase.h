@@ -1,0 +1,161 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/db/clsRecordSet.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Query results.
+enum enmDbResult : int16_t { kDbDone = 0, kDbNoRows = -1, kDbFailure = -2 };
+
+// Field type codes of the schema operations.
+enum enmFieldType : int16_t {
+    kFldBoolean = 1,
+    kFldByte = 2,
+    kFldInteger = 3,
+    kFldLong = 4,
+    kFldCurrency = 5,
+    kFldSingle = 6,
+    kFldDouble = 7,
+    kFldDate = 8,
+    kFldText = 10,
+    kFldBinary = 11,
+    kFldMemo = 12,
+};
+
+// Relation attribute bits.
+enum enmRelationAttr : int32_t {
+    kRelNotEnforced = 2,
+    kRelCascadeUpdate = 256,
+    kRelCascadeDelete = 4096,
+};
+
+// Codes of the schema failure messages (message 99/1001 + code).
+enum enmDbSchemaMsg : int16_t {
+    kSchemaCreateDb = 0,
+    kSchemaCreateTable = 1,
+    kSchemaCreateField = 2,
+    kSchemaSetKey = 3,
+    kSchemaSetRelation = 4,
+};
+
+// The name of the table in which every relation of a file is recorded.
+inline constexpr const char* kRelationsTable = "teron_relations";
+
+// The program's only door to the database engine. It holds one open database file:
+// schema building, opening and closing, and queries built from text pieces.
+//
+// The engine is SQLite. The file keeps the behaviour the program relies on: it is opened
+// exclusively; an insert or update that would break a primary key, a unique index or an
+// enforced relation changes nothing and still succeeds; enforced relations cascade updates
+// and deletes; only a statement that cannot run at all (bad syntax, a missing table or
+// column, a value outside its column's type, no open database) fails.
+class clsDataBase {
+  public:
+    clsDataBase() = default;
+    ~clsDataBase();
+    clsDataBase(const clsDataBase&) = delete;
+    clsDataBase& operator=(const clsDataBase&) = delete;
+
+    // Schema building. Each shows message 99/1001+code on failure and returns False (0);
+    // True is -1.
+    int16_t CreateDB(const std::string& FileName, const std::string& StateNo,
+                     const std::string& opt);
+    int16_t CreateTable(const std::string& TableName);
+    int16_t CreateField(const std::string& TableName, const std::vector<std::string>& FieldName,
+                        const std::vector<int16_t>& Ftype, const std::vector<int16_t>& Fsize,
+                        int16_t Cnt);
+    int16_t SetKey(const std::string& TableName, const std::vector<std::string>& KeyName,
+                   const std::vector<int16_t>& Primary, const std::vector<int16_t>& Unique,
+                   int16_t Cnt, const std::string& IndexName);
+    int16_t SetRelation(const std::vector<std::string>& PriTableName,
+                        const std::vector<std::string>& PriFieldName,
+                        const std::vector<std::string>& OutTableName,
+                        const std::vector<std::string>& OutFieldName,
+                        const std::vector<std::string>& RelationName, int32_t Attributes,
+                        int16_t Cnt);
+    int16_t SetPluralRelation(const std::vector<std::string>& PriTableName,
+                              const std::vector<std::string>& PriFieldName,
+                              const std::vector<std::string>& OutTableName,
+                              const std::vector<std::string>& OutFieldName,
+                              const std::vector<std::string>& RelationName, int32_t Attributes,
+                              int16_t Cnt);
+    int16_t AddField(const std::string& TableName, const std::vector<std::string>& FieldName,
+                     const std::vector<int16_t>& Ftype, const std::vector<int16_t>& Fsize,
+                     int16_t Cnt);
+
+    // Opening and closing. True is -1, False 0.
+    int16_t OpenDB(const std::string& stMDBName);
+    int16_t CloseDB();
+
+    // Queries: 0 done (rows present for SelectDB), -1 no rows, -2 failure. No message.
+    int16_t SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::string& SqlSel,
+                     const std::string& SqlTbl, const std::string& SqlInj,
+                     const std::string& SqlWhr, const std::string& SqlOdr);
+    int16_t InsertDB(const std::string& SqlTbl, const std::string& SqlFld,
+                     const std::string& SqlVal);
+    int16_t DeleteDB(const std::string& SqlTbl, const std::string& SqlWhr);
+    int16_t UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
+                     const std::string& SqlWhr);
+    int16_t DropTable(const std::string& tbl);
+    // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
+    int16_t CountDB(const std::string& Table);
+
+    // All-or-nothing groups of statements. Each returns True (-1) or False (0).
+    int16_t BeginTrans();
+    int16_t CommitTrans();
+    int16_t Rollback();
+    bool InTransaction() const;
+
+    bool IsOpen() const { return m_Database != nullptr; }
+    const std::string& FileName() const { return m_FileName; }
+    // The engine's text of the last failure, for diagnostics.
+    const std::string& LastError() const { return m_LastError; }
+    sqlite3* Handle() const { return m_Database; }
+
+  private:
+    struct FieldDef {
+        std::string Name;
+        int16_t Type;
+        int16_t Size;
+    };
+    struct TableDef {
+        std::string Name;
+        std::vector<FieldDef> Fields;
+    };
+    struct RelationPair {
+        std::string PriTable, PriField, OutTable, OutField;
+    };
+
+    enum class ExecOutcome { Done, Refused, Failed };
+
+    sqlite3_stmt* Prepare(const std::string& sql);
+    ExecOutcome Execute(const std::string& sql);
+    void ExecOrThrow(const std::string& sql);
+    int16_t RunAction(const std::string& sql);
+    void AfterSuccessfulWrite();
+    bool OpenHandle(const std::string& path, bool create, std::string& error);
+    void CloseHandle();
+    void sb_DspDBErr(int16_t code, const std::string& text);
+
+    bool TableExists(const std::string& name);
+    std::string TableSql(const std::string& name);
+    void AddTableConstraint(const std::string& table, const std::string& constraint);
+    void AddRelation(const std::string& name, const std::vector<RelationPair>& pairs,
+                     int32_t attributes);
+    void EnsureRelationsTable();
+
+    sqlite3* m_Database = nullptr;
+    std::string m_FileName;
+    std::unique_ptr<TableDef> m_TableDef;
+    std::string m_LastError;
+};
+
+// The declared column type of a field type code, with its check of the stored values.
+std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size);
+// A name quoted for use as an identifier in a statement.
+std::string gfn_QuoteIdent(const std::string& name);

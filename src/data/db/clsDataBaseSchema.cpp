@@ -1,0 +1,446 @@
+// Schema building of clsDataBase: tables, fields, keys and relations.
+//
+// A table is stored when its fields are appended. Keys and relations added later become
+// named constraints of the table's definition, so the table is rebuilt with the added
+// constraint (at that time the tables are new and hold few rows, if any). Every relation,
+// enforced or not, is also recorded in the relations table of the file.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <set>
+
+#include "data/db/DbGlobals.h"
+#include "data/db/SqlText.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+template <class T>
+const T& At(const std::vector<T>& v, int i) {
+    if (i < 0 || static_cast<size_t>(i) >= v.size()) {
+        throw RuntimeFault(kFaultSubscript, "Subscript out of range");
+    }
+    return v[static_cast<size_t>(i)];
+}
+
+// A text literal, quoted by the one quoting function of every statement.
+std::string SqlText(const std::string& s) {
+    return "'" + gfn_CnvSqlQuote(s) + "'";
+}
+
+}  // namespace
+
+std::string gfn_QuoteIdent(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size) {
+    const std::string col = gfn_QuoteIdent(name);
+    auto range = [&](const char* decl, const char* lo, const char* hi) {
+        return col + " " + decl + " CHECK (" + col + " BETWEEN " + lo + " AND " + hi + ")";
+    };
+    switch (type) {
+        case kFldBoolean:
+            return col + " BIT";
+        case kFldByte:
+            return range("BYTE", "0", "255");
+        case kFldInteger:
+            return range("SHORT", "-32768", "32767");
+        case kFldLong:
+            return range("LONG", "-2147483648", "2147483647");
+        case kFldCurrency:
+            return col + " CURRENCY";
+        case kFldSingle:
+            return col + " SINGLE";
+        case kFldDouble:
+            return col + " DOUBLE";
+        case kFldDate:
+            return col + " DATETIME";
+        case kFldText: {
+            int n = size <= 0 ? 255 : size;
+            if (n > 255) {
+                throw RuntimeFault(3259, "Invalid field data type.");
+            }
+            std::string len = std::to_string(n);
+            return col + " TEXT(" + len + ") CHECK (length(" + col + ") <= " + len + ")";
+        }
+        case kFldBinary:
+            return col + " BLOB";
+        case kFldMemo:
+            return col + " LONGTEXT";
+        default:
+            throw RuntimeFault(3259, "Invalid field data type.");
+    }
+}
+
+bool clsDataBase::TableExists(const std::string& name) {
+    std::unique_ptr<clsRecordSet> rs;
+    return SelectDB(rs, "name", "sqlite_master", "",
+                    "type='table' AND lower(name)=lower(" + SqlText(name) + ")", "") == kDbDone;
+}
+
+std::string clsDataBase::TableSql(const std::string& name) {
+    std::unique_ptr<clsRecordSet> rs;
+    if (SelectDB(rs, "sql", "sqlite_master", "",
+                 "type='table' AND lower(name)=lower(" + SqlText(name) + ")", "") != kDbDone) {
+        throw RuntimeFault(3265, "Item not found in this collection.");
+    }
+    return rs->Fields(0).AsText();
+}
+
+namespace {
+
+std::vector<std::string> ColumnNames(clsDataBase& db, const std::string& table) {
+    std::unique_ptr<clsRecordSet> rs;
+    std::vector<std::string> names;
+    if (db.SelectDB(rs, "name", "pragma_table_info(" + SqlText(table) + ")", "", "", "cid") ==
+        kDbDone) {
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            names.push_back(rs->Fields(0).AsText());
+        }
+    }
+    return names;
+}
+
+bool HasColumn(clsDataBase& db, const std::string& table, const std::string& column) {
+    for (const auto& n : ColumnNames(db, table)) {
+        if (Lower(n) == Lower(column)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when the table has a primary key or unique index over exactly these columns.
+bool HasUniqueIndexOn(clsDataBase& db, const std::string& table,
+                      const std::vector<std::string>& columns) {
+    std::set<std::string> wanted;
+    for (const auto& c : columns) {
+        wanted.insert(Lower(c));
+    }
+    std::unique_ptr<clsRecordSet> idx;
+    if (db.SelectDB(idx, "name", "pragma_index_list(" + SqlText(table) + ")", "", "`unique`=1",
+                    "") != kDbDone) {
+        return false;
+    }
+    for (; !idx->IsEOF(); idx->MoveNext()) {
+        std::unique_ptr<clsRecordSet> cols;
+        std::set<std::string> have;
+        if (db.SelectDB(cols, "name", "pragma_index_info(" + SqlText(idx->Fields(0).AsText()) + ")",
+                        "", "", "") == kDbDone) {
+            for (; !cols->IsEOF(); cols->MoveNext()) {
+                have.insert(Lower(cols->Fields(0).AsText()));
+            }
+        }
+        if (have == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void clsDataBase::AddTableConstraint(const std::string& table, const std::string& constraint) {
+    std::string sql = TableSql(table);
+    size_t open = sql.find('(');
+    size_t close = sql.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        throw RuntimeFault(kFaultInternal, "Unreadable table definition of " + table);
+    }
+    const std::string tmp = "teron_rebuild_" + table;
+    const std::string body = sql.substr(open, close - open) + ", " + constraint + ")";
+    // An empty table (every table of a file being built) is simply made again: renaming a
+    // copy makes the engine re-read the whole schema, which is slow for a file of many
+    // tables.
+    std::unique_ptr<clsRecordSet> anyRow;
+    const bool empty =
+        SelectDB(anyRow, "1", gfn_QuoteIdent(table) + " LIMIT 1", "", "", "") == kDbNoRows;
+
+    // The indexes that are not part of the table's definition go with the old table.
+    std::vector<std::string> indexSql;
+    {
+        std::unique_ptr<clsRecordSet> rs;
+        if (SelectDB(rs, "sql", "sqlite_master", "",
+                     "type='index' AND sql IS NOT NULL AND lower(tbl_name)=lower(" +
+                         SqlText(table) + ")",
+                     "") == kDbDone) {
+            for (; !rs->IsEOF(); rs->MoveNext()) {
+                indexSql.push_back(rs->Fields(0).AsText());
+            }
+        }
+    }
+
+    // Cascading actions must not run while the old table is dropped; outside a transaction
+    // the relation checks are switched off for the rebuild.
+    const bool outside = !InTransaction();
+    if (outside) {
+        ExecOrThrow("PRAGMA foreign_keys=OFF");
+    }
+    auto restore = [&] {
+        if (outside) {
+            Execute("PRAGMA foreign_keys=ON");
+        }
+    };
+    if (Execute("SAVEPOINT teron_rebuild") != ExecOutcome::Done) {
+        restore();
+        throw RuntimeFault(kFaultInternal, m_LastError);
+    }
+    try {
+        if (empty) {
+            ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
+            ExecOrThrow("CREATE TABLE " + gfn_QuoteIdent(table) + " " + body);
+        } else {
+            ExecOrThrow("CREATE TABLE " + gfn_QuoteIdent(tmp) + " " + body);
+            ExecOrThrow("INSERT INTO " + gfn_QuoteIdent(tmp) + " SELECT * FROM " +
+                        gfn_QuoteIdent(table));
+            ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
+            ExecOrThrow("ALTER TABLE " + gfn_QuoteIdent(tmp) + " RENAME TO " +
+                        gfn_QuoteIdent(table));
+        }
+        for (const auto& s : indexSql) {
+            ExecOrThrow(s);
+        }
+        ExecOrThrow("RELEASE teron_rebuild");
+    } catch (...) {
+        std::string error = m_LastError;
+        Execute("ROLLBACK TO teron_rebuild");
+        Execute("RELEASE teron_rebuild");
+        restore();
+        m_LastError = error;
+        throw;
+    }
+    restore();
+}
+
+int16_t clsDataBase::CreateTable(const std::string& TableName) {
+    if (m_Database == nullptr || TableName.empty()) {
+        sb_DspDBErr(kSchemaCreateTable, TableName);
+        return kFalse;
+    }
+    m_TableDef = std::make_unique<TableDef>(TableDef{TableName, {}});
+    return kTrue;
+}
+
+int16_t clsDataBase::CreateField(const std::string& TableName,
+                                 const std::vector<std::string>& FieldName,
+                                 const std::vector<int16_t>& Ftype,
+                                 const std::vector<int16_t>& Fsize, int16_t Cnt) {
+    try {
+        if (m_Database == nullptr || !m_TableDef) {
+            throw RuntimeFault(kFaultInternal, "No table definition.");
+        }
+        for (int i = 0; i < Cnt; ++i) {
+            FieldDef f{At(FieldName, i), At(Ftype, i), At(Fsize, i)};
+            gfn_ColumnDefinition(f.Name, f.Type, f.Size);  // refuses a type it does not know
+            m_TableDef->Fields.push_back(f);
+        }
+        if (m_TableDef->Fields.empty() || TableExists(m_TableDef->Name)) {
+            throw RuntimeFault(3010, "Table '" + m_TableDef->Name + "' already exists.");
+        }
+        std::string sql = "CREATE TABLE " + gfn_QuoteIdent(m_TableDef->Name) + " (";
+        for (size_t i = 0; i < m_TableDef->Fields.size(); ++i) {
+            const auto& f = m_TableDef->Fields[i];
+            sql += (i > 0 ? ", " : "") + gfn_ColumnDefinition(f.Name, f.Type, f.Size);
+        }
+        ExecOrThrow(sql + ")");
+        return kTrue;
+    } catch (const std::exception&) {
+        sb_DspDBErr(kSchemaCreateField, TableName);
+        return kFalse;
+    }
+}
+
+int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std::string>& KeyName,
+                            const std::vector<int16_t>& Primary, const std::vector<int16_t>& Unique,
+                            int16_t Cnt, const std::string& IndexName) {
+    std::string current = KeyName.empty() ? std::string() : KeyName.front();
+    try {
+        if (m_Database == nullptr || !TableExists(TableName) || IndexName.empty()) {
+            throw RuntimeFault(3265, "Item not found in this collection.");
+        }
+        std::vector<std::string> cols;
+        bool primary = false;
+        bool unique = false;
+        for (int i = 0; i < Cnt; ++i) {
+            current = At(KeyName, i);
+            if (!HasColumn(*this, TableName, current)) {
+                throw RuntimeFault(3265, "Item not found in this collection.");
+            }
+            cols.push_back(gfn_QuoteIdent(current));
+            // The flags of the last field decide.
+            primary = At(Primary, i) != 0;
+            unique = At(Unique, i) != 0;
+        }
+        if (cols.empty()) {
+            throw RuntimeFault(3264, "No field defined--cannot append TableDef or Index.");
+        }
+        std::string list;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            list += (i > 0 ? ", " : "") + cols[i];
+        }
+        if (primary || unique) {
+            if (primary && TableSql(TableName).find("PRIMARY KEY") != std::string::npos) {
+                throw RuntimeFault(3283, "Primary key already exists.");
+            }
+            AddTableConstraint(TableName, "CONSTRAINT " + gfn_QuoteIdent(IndexName) +
+                                              (primary ? " PRIMARY KEY (" : " UNIQUE (") + list +
+                                              ")");
+        } else {
+            ExecOrThrow("CREATE INDEX " + gfn_QuoteIdent(TableName + "." + IndexName) + " ON " +
+                        gfn_QuoteIdent(TableName) + " (" + list + ")");
+        }
+        return kTrue;
+    } catch (const std::exception&) {
+        sb_DspDBErr(kSchemaSetKey, TableName + "(" + current + ")");
+        return kFalse;
+    }
+}
+
+void clsDataBase::EnsureRelationsTable() {
+    ExecOrThrow(std::string("CREATE TABLE IF NOT EXISTS ") + kRelationsTable +
+                " (Name TEXT NOT NULL, Seq INTEGER NOT NULL, PriTable TEXT NOT NULL,"
+                " PriField TEXT NOT NULL, OutTable TEXT NOT NULL, OutField TEXT NOT NULL,"
+                " Attributes INTEGER NOT NULL, PRIMARY KEY (Name, Seq))");
+}
+
+void clsDataBase::AddRelation(const std::string& name, const std::vector<RelationPair>& pairs,
+                              int32_t attributes) {
+    if (m_Database == nullptr || name.empty() || pairs.empty()) {
+        throw RuntimeFault(3265, "Item not found in this collection.");
+    }
+    const std::string& pri = pairs.front().PriTable;
+    const std::string& out = pairs.front().OutTable;
+    if (!TableExists(pri) || !TableExists(out)) {
+        throw RuntimeFault(3265, "Item not found in this collection.");
+    }
+    std::vector<std::string> priCols;
+    std::string priList;
+    std::string outList;
+    for (const auto& p : pairs) {
+        if (!HasColumn(*this, pri, p.PriField) || !HasColumn(*this, out, p.OutField)) {
+            throw RuntimeFault(3265, "Item not found in this collection.");
+        }
+        priCols.push_back(p.PriField);
+        priList += (priList.empty() ? "" : ", ") + gfn_QuoteIdent(p.PriField);
+        outList += (outList.empty() ? "" : ", ") + gfn_QuoteIdent(p.OutField);
+    }
+    const bool enforced = (attributes & kRelNotEnforced) == 0;
+    if (enforced && !HasUniqueIndexOn(*this, pri, priCols)) {
+        throw RuntimeFault(3367,
+                           "No unique index found for the referenced field of the "
+                           "primary table.");
+    }
+    EnsureRelationsTable();
+    std::unique_ptr<clsRecordSet> rs;
+    if (SelectDB(rs, "Name", kRelationsTable, "", "lower(Name)=lower(" + SqlText(name) + ")", "") !=
+        kDbNoRows) {
+        throw RuntimeFault(3012, "Object '" + name + "' already exists.");
+    }
+    if (Execute("SAVEPOINT teron_relation") != ExecOutcome::Done) {
+        throw RuntimeFault(kFaultInternal, m_LastError);
+    }
+    try {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const auto& p = pairs[i];
+            ExecOrThrow(std::string("INSERT INTO ") + kRelationsTable + " VALUES (" +
+                        SqlText(name) + ", " + std::to_string(i) + ", " + SqlText(p.PriTable) +
+                        ", " + SqlText(p.PriField) + ", " + SqlText(p.OutTable) + ", " +
+                        SqlText(p.OutField) + ", " + std::to_string(attributes) + ")");
+        }
+        if (enforced) {
+            std::string fk = "CONSTRAINT " + gfn_QuoteIdent(name) + " FOREIGN KEY (" + outList +
+                             ") REFERENCES " + gfn_QuoteIdent(pri) + " (" + priList + ")";
+            if (attributes & kRelCascadeUpdate) {
+                fk += " ON UPDATE CASCADE";
+            }
+            if (attributes & kRelCascadeDelete) {
+                fk += " ON DELETE CASCADE";
+            }
+            AddTableConstraint(out, fk);
+        }
+        ExecOrThrow("RELEASE teron_relation");
+    } catch (...) {
+        std::string error = m_LastError;
+        Execute("ROLLBACK TO teron_relation");
+        Execute("RELEASE teron_relation");
+        m_LastError = error;
+        throw;
+    }
+}
+
+int16_t clsDataBase::SetRelation(const std::vector<std::string>& PriTableName,
+                                 const std::vector<std::string>& PriFieldName,
+                                 const std::vector<std::string>& OutTableName,
+                                 const std::vector<std::string>& OutFieldName,
+                                 const std::vector<std::string>& RelationName, int32_t Attributes,
+                                 int16_t Cnt) {
+    for (int i = 0; i < Cnt; ++i) {
+        try {
+            AddRelation(At(RelationName, i),
+                        {{At(PriTableName, i), At(PriFieldName, i), At(OutTableName, i),
+                          At(OutFieldName, i)}},
+                        Attributes);
+        } catch (const std::exception&) {
+            std::string pri = static_cast<size_t>(i) < PriTableName.size() ? PriTableName[i] : "";
+            std::string out = static_cast<size_t>(i) < OutTableName.size() ? OutTableName[i] : "";
+            sb_DspDBErr(kSchemaSetRelation, pri + "-" + out);
+            return kFalse;
+        }
+    }
+    return kTrue;
+}
+
+int16_t clsDataBase::SetPluralRelation(const std::vector<std::string>& PriTableName,
+                                       const std::vector<std::string>& PriFieldName,
+                                       const std::vector<std::string>& OutTableName,
+                                       const std::vector<std::string>& OutFieldName,
+                                       const std::vector<std::string>& RelationName,
+                                       int32_t Attributes, int16_t Cnt) {
+    try {
+        std::vector<RelationPair> pairs;
+        for (int i = 0; i < Cnt; ++i) {
+            pairs.push_back({At(PriTableName, 0), At(PriFieldName, i), At(OutTableName, 0),
+                             At(OutFieldName, i)});
+        }
+        AddRelation(At(RelationName, 0), pairs, Attributes);
+        return kTrue;
+    } catch (const std::exception&) {
+        std::string pri = PriTableName.empty() ? "" : PriTableName.front();
+        std::string out = OutTableName.empty() ? "" : OutTableName.front();
+        sb_DspDBErr(kSchemaSetRelation, pri + "-" + out);
+        return kFalse;
+    }
+}
+
+int16_t clsDataBase::AddField(const std::string& TableName,
+                              const std::vector<std::string>& FieldName,
+                              const std::vector<int16_t>& Ftype, const std::vector<int16_t>& Fsize,
+                              int16_t Cnt) {
+    try {
+        if (m_Database == nullptr || !TableExists(TableName)) {
+            throw RuntimeFault(3265, "Item not found in this collection.");
+        }
+        for (int i = 0; i < Cnt; ++i) {
+            // Each field is stored at once; fields added before a failure stay.
+            ExecOrThrow("ALTER TABLE " + gfn_QuoteIdent(TableName) + " ADD COLUMN " +
+                        gfn_ColumnDefinition(At(FieldName, i), At(Ftype, i), At(Fsize, i)));
+        }
+        return kTrue;
+    } catch (const std::exception&) {
+        sb_DspDBErr(kSchemaCreateField, TableName);
+        return kFalse;
+    }
+}

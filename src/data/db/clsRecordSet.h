@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/db/DbValue.h"
+
+// A fixed, read-only copy of the rows of a query, read forward. The rows are read whole
+// when the query runs, so a caller may change the table while it walks the rows.
+class clsRecordSet {
+  public:
+    clsRecordSet(std::vector<std::string> names, std::vector<std::vector<DbValue>> rows);
+
+    bool IsEOF() const { return m_Pos >= m_Rows.size(); }
+    void MoveNext();
+    void MoveFirst() { m_Pos = 0; }
+    int32_t RecordCount() const { return static_cast<int32_t>(m_Rows.size()); }
+    int FieldCount() const { return static_cast<int>(m_Names.size()); }
+    const std::string& FieldName(int idx) const;
+
+    // The value of a column of the current row, by position or by name (any letter case).
+    const DbValue& Fields(int idx) const;
+    const DbValue& Fields(const std::string& name) const;
+
+    void Close();
+
+  private:
+    const std::vector<DbValue>& CurrentRow() const;
+
+    std::vector<std::string> m_Names;
+    std::vector<std::vector<DbValue>> m_Rows;
+    size_t m_Pos = 0;
+};

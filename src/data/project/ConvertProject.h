@@ -1,0 +1,35 @@
+#pragma once
+// Conversion of project files written by older versions, which lack the last fields of
+// rmsw_tbl, svfact_tbl and cin_tbl: the fields are added at the end of each table and set
+// to 0 in every row the table already holds.
+#include <cstdint>
+#include <string>
+
+#include "data/db/DbGlobals.h"
+
+// Message 0/kMsgConvFailed: an older project file could not be converted. Inserts: the
+// older file's path and the reason. The older file is unchanged and nothing was opened.
+inline constexpr int16_t kMsgConvFailed = 111;
+
+// Each adds its fields to its table of db and sets them to 0 in every existing row. True
+// (-1) when the fields were added and every row was set; False (0) when adding a field
+// failed (after the database class's message), or when reading or updating the rows failed
+// (db.LastError() tells why; nothing is shown).
+int16_t gfn_RmSwAddDataFldEN(clsDataBase& db = g_ProjectDb);
+int16_t gfn_ServeranceAddDataFldEN(clsDataBase& db = g_ProjectDb);
+int16_t gfn_CtrInAddDataFldEN(clsDataBase& db = g_ProjectDb);
+
+// The three conversions in their order, always all three, inside one transaction of db:
+// kept when all three succeeded (True), else undone (False).
+int16_t gfn_ConvFileEN(clsDataBase& db);
+
+// The name the converted copy of an older file gets: the path with its extension replaced
+// by "md2", or when that file exists the first free of name(2).md2, name(3).md2, ...
+// in the same folder.
+std::string gfn_FreeMd2Name(const std::string& oldPath);
+
+// Copies the older project file oldPath to newPath (which must not exist) and converts the
+// copy, through a connection of its own. True (-1): newPath is a converted, closed project
+// file. False (0): the failure was shown (message 0/kMsgConvFailed naming oldPath, after any
+// message of the step that failed), no copy is left behind and oldPath is unchanged.
+int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath);

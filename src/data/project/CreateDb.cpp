@@ -1,0 +1,238 @@
+#include "data/project/CreateDb.h"
+
+#include <filesystem>
+
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/project/CreateFld.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+// The definitions of one table's fields in three parallel lists, as CreateField takes them:
+// the program-wide field-definition list for the creators that use it, lists of the
+// creator's own for the others.
+struct FieldLists {
+    std::vector<std::string> Names;
+    std::vector<int16_t> Types;
+    std::vector<int16_t> Sizes;
+    int16_t Count = 0;
+};
+
+FieldLists fn_OwnLists(const std::vector<typFieldDef>& fields) {
+    FieldLists lists;
+    for (const auto& f : fields) {
+        lists.Names.push_back(f.Name);
+        lists.Types.push_back(f.Type);
+        lists.Sizes.push_back(f.Size);
+    }
+    lists.Count = static_cast<int16_t>(fields.size());
+    return lists;
+}
+
+int16_t fn_FillSharedList(const std::vector<typFieldDef>& fields) {
+    int16_t index = 0;
+    for (const auto& f : fields) {
+        gsb_SetCreateFld(f.Name, f.Type, f.Size, index);
+    }
+    return index;
+}
+
+int16_t fn_RunTableCreator(clsDataBase& db, const typTableDef& t) {
+    if (db.CreateTable(t.Name) != kTrue) {
+        return kFalse;
+    }
+    const auto fields = gfn_ExpandColumns(t.Columns);
+    int16_t made = kFalse;
+    if (t.SharedList) {
+        const int16_t count = fn_FillSharedList(fields);
+        made = db.CreateField(t.Name, g_CreateFldName, g_CreateFldType, g_CreateFldSize, count);
+    } else {
+        const FieldLists own = fn_OwnLists(fields);
+        made = db.CreateField(t.Name, own.Names, own.Types, own.Sizes, own.Count);
+    }
+    if (made != kTrue) {
+        return kFalse;
+    }
+    const std::vector<int16_t> flags(t.Keys.size(), kTrue);
+    return db.SetKey(t.Name, t.Keys, flags, flags, static_cast<int16_t>(t.Keys.size()),
+                     t.IndexName);
+}
+
+// The five parallel lists the relation methods take, one entry per field pair.
+struct RelationLists {
+    std::vector<std::string> PriTables, PriFields, OutTables, OutFields, Names;
+    void Add(const typRelationDef& r, size_t pair) {
+        PriTables.push_back(r.PriTable);
+        PriFields.push_back(r.PriFields.at(pair));
+        OutTables.push_back(r.OutTable);
+        OutFields.push_back(r.OutFields.at(pair));
+        Names.push_back(r.Name);
+    }
+    int16_t Count() const { return static_cast<int16_t>(Names.size()); }
+};
+
+int16_t fn_MakeRelation(clsDataBase& db, const typRelationDef& r) {
+    RelationLists lists;
+    for (size_t i = 0; i < r.PriFields.size(); ++i) {
+        lists.Add(r, i);
+    }
+    if (lists.Count() == 1) {
+        return db.SetRelation(lists.PriTables, lists.PriFields, lists.OutTables, lists.OutFields,
+                              lists.Names, r.Attributes, 1);
+    }
+    return db.SetPluralRelation(lists.PriTables, lists.PriFields, lists.OutTables, lists.OutFields,
+                                lists.Names, r.Attributes, lists.Count());
+}
+
+// All relations of the group through one call; each relation has one field pair and all
+// share one set of attributes.
+int16_t fn_MakeRelationsAtOnce(clsDataBase& db, const typRelationGroup& g) {
+    RelationLists lists;
+    for (const auto& r : g.Relations) {
+        lists.Add(r, 0);
+    }
+    return db.SetRelation(lists.PriTables, lists.PriFields, lists.OutTables, lists.OutFields,
+                          lists.Names, g.Relations.front().Attributes, lists.Count());
+}
+
+int16_t fn_RunRelationCreator(clsDataBase& db, const typRelationGroup& g) {
+    if (g.OneCall) {
+        return fn_MakeRelationsAtOnce(db, g);
+    }
+    for (const auto& r : g.Relations) {
+        if (fn_MakeRelation(db, r) != kTrue) {
+            return kFalse;
+        }
+    }
+    return kTrue;
+}
+
+using Creator = int16_t (*)();
+
+// The order in which a new project file gets its tables and relations.
+constexpr Creator kCreationOrder[] = {
+    gfn_SystemDataTbl,      gfn_KZDataTbl,        gfn_KZSlotDataTbl,   gfn_SFDataTbl,
+    gfn_KZEQDataTbl,        gfn_AmpDataTbl,       gfn_MusicDataTbl,    gfn_RMDataTbl,
+    gfn_SFSlotDataTbl,      gfn_PriDataTbl,       gfn_EVMsgDataTbl,    gfn_OutZoneDataTbl,
+    gfn_CtrOutDataTbl,      gfn_BasePtnDataTbl,   gfn_BaseZoneDataTbl, gfn_OutPtnDataTbl,
+    gfn_IntPtnDataTbl,      gfn_EVPtnDataTbl,     gfn_VolPtnDataTbl,   gfn_RmSwDataTbl,
+    gfn_CtrInDataTbl,       gfn_TimeEventDataTbl, gfn_TimeDayDataTbl,  gfn_TimeWeekDataTbl,
+    gfn_TimeHolidayDataTbl, gfn_EmDataTbl,        gfn_EmPtnDataTbl,    gfn_ServeranceDataTbl,
+    gfn_SSDataTbl,          gfn_MouduleDataTbl,   gfn_LogDataTbl,      gfn_KZRelation,
+    gfn_KZSlotRelation,     gfn_MusicRelation,    gfn_RMRelation,      gfn_EVMsgRelation,
+    gfn_SFRelation,         gfn_SFSlotRelation,   gfn_AmpRelation,     gfn_SSRelation,
+    gfn_OutZoneRelation,    gfn_BasePtnRelation,  gfn_OutPtnRelation,  gfn_IntPtnRelation,
+    gfn_EVPtnRelation,      gfn_VolPtnRelation,   gfn_TimeDayRelation, gfn_EmPtnRelation,
+    gfn_ServeranceRelation,
+};
+
+// Runs every creator inside one transaction, which also makes the many small schema steps
+// fast. False at the first creator that fails.
+bool fn_MakeEverything() {
+    if (g_ProjectDb.BeginTrans() != kTrue) {
+        throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+    }
+    for (Creator c : kCreationOrder) {
+        if (c() != kTrue) {
+            return false;
+        }
+    }
+    if (g_ProjectDb.CommitTrans() != kTrue) {
+        throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+    }
+    return true;
+}
+
+void fn_DiscardNewFile(const std::string& file) {
+    if (g_ProjectDb.InTransaction()) {
+        g_ProjectDb.Rollback();
+    }
+    g_ProjectDb.CloseDB();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    std::filesystem::remove(file + "-journal", ec);
+}
+
+}  // namespace
+
+int16_t gfn_CreateProjectTable(clsDataBase& db, const std::string& table) {
+    const typTableDef* def = gfn_Guard("gfn_CreateProjectTable", (const typTableDef*)nullptr,
+                                       [&] { return &gfn_ProjectTable(table); });
+    if (def == nullptr) {
+        return kFalse;
+    }
+    return gfn_Guard(def->Creator.c_str(), kFalse, [&] { return fn_RunTableCreator(db, *def); });
+}
+
+int16_t gfn_CreateProjectRelations(clsDataBase& db, const std::string& creator) {
+    return gfn_Guard(creator.c_str(), kFalse, [&] {
+        return fn_RunRelationCreator(
+            db, gfn_FindNamed(gfn_ProjectRelations(), &typRelationGroup::Creator, creator));
+    });
+}
+
+int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
+                     const std::string& options) {
+    if (g_ProjectDb.CreateDB(file, locale, options) != kTrue) {
+        return kFalse;
+    }
+    if (!gfn_Guard("gfn_Newm_mdb", false, fn_MakeEverything)) {
+        fn_DiscardNewFile(file);
+        return kFalse;
+    }
+    return kTrue;
+}
+
+// clang-format off
+int16_t gfn_SystemDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "system_tbl"); }
+int16_t gfn_KZDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "kz_tbl"); }
+int16_t gfn_KZSlotDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "kzslot_tbl"); }
+int16_t gfn_SFDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "sf_tbl"); }
+int16_t gfn_KZEQDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "kzeq_tbl"); }
+int16_t gfn_AmpDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "amp_tbl"); }
+int16_t gfn_MusicDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "music_tbl"); }
+int16_t gfn_RMDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "rm_tbl"); }
+int16_t gfn_SFSlotDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "sfslot_tbl"); }
+int16_t gfn_PriDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "pri_tbl"); }
+int16_t gfn_EVMsgDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "evmsg_tbl"); }
+int16_t gfn_OutZoneDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "zone_tbl"); }
+int16_t gfn_CtrOutDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "cout_tbl"); }
+int16_t gfn_BasePtnDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "baseptn_tbl"); }
+int16_t gfn_BaseZoneDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "basezone_tbl"); }
+int16_t gfn_OutPtnDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "outptn_tbl"); }
+int16_t gfn_IntPtnDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "intptn_tbl"); }
+int16_t gfn_EVPtnDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "evptn_tbl"); }
+int16_t gfn_VolPtnDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "volptn_tbl"); }
+int16_t gfn_RmSwDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "rmsw_tbl"); }
+int16_t gfn_CtrInDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "cin_tbl"); }
+int16_t gfn_TimeEventDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "timerevent_tbl"); }
+int16_t gfn_TimeDayDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "dayprogram_tbl"); }
+int16_t gfn_TimeWeekDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "weekprogram_tbl"); }
+int16_t gfn_TimeHolidayDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "holidayprogram_tbl"); }
+int16_t gfn_EmDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "emr_tbl"); }
+int16_t gfn_EmPtnDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "emrptn_tbl"); }
+int16_t gfn_ServeranceDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "svfact_tbl"); }
+int16_t gfn_SSDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "ss_tbl"); }
+int16_t gfn_MouduleDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "watari_tbl"); }
+int16_t gfn_LogDataTbl() { return gfn_CreateProjectTable(g_ProjectDb, "log_tbl"); }
+
+int16_t gfn_KZRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_KZRelation"); }
+int16_t gfn_KZSlotRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_KZSlotRelation"); }
+int16_t gfn_MusicRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_MusicRelation"); }
+int16_t gfn_RMRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_RMRelation"); }
+int16_t gfn_EVMsgRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_EVMsgRelation"); }
+int16_t gfn_SFRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_SFRelation"); }
+int16_t gfn_SFSlotRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_SFSlotRelation"); }
+int16_t gfn_AmpRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_AmpRelation"); }
+int16_t gfn_SSRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_SSRelation"); }
+int16_t gfn_OutZoneRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_OutZoneRelation"); }
+int16_t gfn_BasePtnRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_BasePtnRelation"); }
+int16_t gfn_OutPtnRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_OutPtnRelation"); }
+int16_t gfn_IntPtnRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_IntPtnRelation"); }
+int16_t gfn_EVPtnRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_EVPtnRelation"); }
+int16_t gfn_VolPtnRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_VolPtnRelation"); }
+int16_t gfn_TimeDayRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_TimeDayRelation"); }
+int16_t gfn_EmPtnRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_EmPtnRelation"); }
+int16_t gfn_ServeranceRelation() { return gfn_CreateProjectRelations(g_ProjectDb, "gfn_ServeranceRelation"); }
+// clang-format on

@@ -1,0 +1,74 @@
+#pragma once
+// Creation of a new project file: its 31 tables, each with its fields and one primary
+// index, and its 56 relations. Every creator works on the project connection g_ProjectDb
+// and returns True (-1) when everything it makes was made, else False (0).
+#include <cstdint>
+#include <string>
+
+#include "data/project/ProjectSchema.h"
+
+class clsDataBase;
+
+// Makes a new, empty project file at file (which must not exist) and leaves it open in
+// g_ProjectDb. On any failure the half-made file is closed and deleted and False returned;
+// a file that existed before is left as it was.
+int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
+                     const std::string& options);
+
+// The table creators, in the order in which gfn_Newm_mdb calls them.
+int16_t gfn_SystemDataTbl();
+int16_t gfn_KZDataTbl();
+int16_t gfn_KZSlotDataTbl();
+int16_t gfn_SFDataTbl();
+int16_t gfn_KZEQDataTbl();
+int16_t gfn_AmpDataTbl();
+int16_t gfn_MusicDataTbl();
+int16_t gfn_RMDataTbl();
+int16_t gfn_SFSlotDataTbl();
+int16_t gfn_PriDataTbl();
+int16_t gfn_EVMsgDataTbl();
+int16_t gfn_OutZoneDataTbl();
+int16_t gfn_CtrOutDataTbl();
+int16_t gfn_BasePtnDataTbl();
+int16_t gfn_BaseZoneDataTbl();
+int16_t gfn_OutPtnDataTbl();
+int16_t gfn_IntPtnDataTbl();
+int16_t gfn_EVPtnDataTbl();
+int16_t gfn_VolPtnDataTbl();
+int16_t gfn_RmSwDataTbl();
+int16_t gfn_CtrInDataTbl();
+int16_t gfn_TimeEventDataTbl();
+int16_t gfn_TimeDayDataTbl();
+int16_t gfn_TimeWeekDataTbl();
+int16_t gfn_TimeHolidayDataTbl();
+int16_t gfn_EmDataTbl();
+int16_t gfn_EmPtnDataTbl();
+int16_t gfn_ServeranceDataTbl();
+int16_t gfn_SSDataTbl();
+int16_t gfn_MouduleDataTbl();
+int16_t gfn_LogDataTbl();
+
+// The relation creators, in the order in which gfn_Newm_mdb calls them.
+int16_t gfn_KZRelation();
+int16_t gfn_KZSlotRelation();
+int16_t gfn_MusicRelation();
+int16_t gfn_RMRelation();
+int16_t gfn_EVMsgRelation();
+int16_t gfn_SFRelation();
+int16_t gfn_SFSlotRelation();
+int16_t gfn_AmpRelation();
+int16_t gfn_SSRelation();
+int16_t gfn_OutZoneRelation();
+int16_t gfn_BasePtnRelation();
+int16_t gfn_OutPtnRelation();
+int16_t gfn_IntPtnRelation();
+int16_t gfn_EVPtnRelation();
+int16_t gfn_VolPtnRelation();
+int16_t gfn_TimeDayRelation();
+int16_t gfn_EmPtnRelation();
+int16_t gfn_ServeranceRelation();
+
+// The engine behind the named creators: makes one table of the project schema (by name)
+// or one creator's relations on db, showing the creator's failure report on a fault.
+int16_t gfn_CreateProjectTable(clsDataBase& db, const std::string& table);
+int16_t gfn_CreateProjectRelations(clsDataBase& db, const std::string& creator);
