@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
@@ -305,6 +306,36 @@ TEST_F(DataBaseTest, OpenAndClose) {
     EXPECT_EQ(other.CloseDB(), kTrue);
     EXPECT_EQ(other.CloseDB(), kTrue);
     EXPECT_FALSE(other.IsOpen());
+}
+
+TEST_F(DataBaseTest, AFailedOpenOrCreateKeepsTheHeldDatabase) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    clsDataBase locker;
+    ASSERT_EQ(locker.CreateDB(Folder.File("locked.md2"), "", ""), kTrue);
+    TempFolder::WriteAll(Folder.File("garbage.md2"), std::string(4096, 'J'));
+    TempFolder::WriteAll(Folder.File("empty.md2"), "");
+    const std::vector<std::function<int16_t()>> refused = {
+        [&] { return Db.OpenDB(Folder.File("garbage.md2")); },
+        [&] { return Db.OpenDB(Folder.File("empty.md2")); },
+        [&] { return Db.OpenDB(Folder.File("locked.md2")); },
+        [&] { return Db.CreateDB(Folder.File("no/such/folder/new.md2"), "", ""); },
+    };
+    int id = 0;
+    for (const auto& call : refused) {
+        Presenter.Boxes.clear();
+        EXPECT_EQ(call(), kFalse) << id;
+        EXPECT_EQ(Presenter.Boxes.size(), 1U) << id;
+        // The project stays open and every later edit is stored.
+        EXPECT_EQ(Db.FileName(), Path) << id;
+        ++id;
+        EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(" + std::to_string(id) + ",'A')"), kDbDone);
+        EXPECT_EQ(Count("unit_tbl"), id);
+    }
+    // A file that is not a database is not changed by the attempt.
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("empty.md2")), "");
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("garbage.md2")), std::string(4096, 'J'));
+    // The other program's file stays its own.
+    EXPECT_EQ(locker.FileName(), Folder.File("locked.md2"));
 }
 
 TEST_F(DataBaseTest, SetKeyTakesTheFlagsOfTheLastField) {

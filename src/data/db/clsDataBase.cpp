@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
@@ -19,6 +21,19 @@ constexpr int kApplicationId = 0x5445524E;
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+// True when the file starts with the header of an SQLite database.
+bool HasDatabaseHeader(const std::string& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its closing zero byte
+    char head[sizeof kHeader] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(head, sizeof head) && std::memcmp(head, kHeader, sizeof kHeader) == 0;
 }
 
 DbValue ColumnValue(sqlite3_stmt* st, int i) {
@@ -52,32 +67,49 @@ void clsDataBase::CloseHandle() {
     }
 }
 
-bool clsDataBase::OpenHandle(const std::string& path, bool create, std::string& error) {
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
+    CloseHandle();
+    m_Database = db;
+    m_FileName = path;
+    m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
+}
+
+sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::string& error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    auto fail = [&](int code, const std::string& text) {
+    auto fail = [&](int code, const std::string& text) -> sqlite3* {
         error = "Error: " + std::to_string(code) + ". " + text;
         if (db != nullptr) {
             sqlite3_close_v2(db);
         }
-        return false;
+        return nullptr;
     };
+    // The engine would take an empty file for a new database and write its header into
+    // it; a file that is not a database is refused before anything touches it.
+    if (mode != OpenMode::Create && !HasDatabaseHeader(path)) {
+        return fail(SQLITE_NOTADB, sqlite3_errstr(SQLITE_NOTADB));
+    }
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                      : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     }
     sqlite3_extended_result_codes(db, 1);
-    if (sqlite3_db_readonly(db, "main") == 1) {
+    if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(db, "main") == 1) {
         return fail(SQLITE_READONLY, "The file is read-only.");
     }
-    // Exclusive use: the lock is taken now and held until the file is closed. A rollback
-    // journal keeps the database a single file.
-    const char* setup =
-        "PRAGMA locking_mode=EXCLUSIVE;"
-        "PRAGMA journal_mode=DELETE;"
-        "PRAGMA foreign_keys=ON;"
-        "SELECT count(*) FROM sqlite_master;"
-        "BEGIN EXCLUSIVE; COMMIT;";
+    // Exclusive use: the lock is taken now and held until the file is closed (a reader
+    // holds its shared lock, so nobody writes the file under it). A rollback journal
+    // keeps the database a single file.
+    const char* setup = mode == OpenMode::ReadOnly ? "PRAGMA locking_mode=EXCLUSIVE;"
+                                                     "PRAGMA foreign_keys=ON;"
+                                                     "SELECT count(*) FROM sqlite_master;"
+                                                   : "PRAGMA locking_mode=EXCLUSIVE;"
+                                                     "PRAGMA journal_mode=DELETE;"
+                                                     "PRAGMA foreign_keys=ON;"
+                                                     "SELECT count(*) FROM sqlite_master;"
+                                                     "BEGIN EXCLUSIVE; COMMIT;";
     char* msg = nullptr;
     rc = sqlite3_exec(db, setup, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
@@ -85,13 +117,11 @@ bool clsDataBase::OpenHandle(const std::string& path, bool create, std::string& 
         sqlite3_free(msg);
         return fail(rc & 0xff, text);
     }
-    if (create) {
+    if (mode == OpenMode::Create) {
         sqlite3_exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str(),
                      nullptr, nullptr, nullptr);
     }
-    m_Database = db;
-    m_FileName = path;
-    return true;
+    return db;
 }
 
 int16_t clsDataBase::CreateDB(const std::string& FileName, const std::string& /*StateNo*/,
@@ -102,30 +132,54 @@ int16_t clsDataBase::CreateDB(const std::string& FileName, const std::string& /*
         sb_DspDBErr(kSchemaCreateDb, FileName);
         return kFalse;
     }
-    CloseHandle();
     std::string error;
-    if (!OpenHandle(FileName, true, error)) {
+    sqlite3* db = OpenHandle(FileName, OpenMode::Create, error);
+    if (db == nullptr) {
         m_LastError = error;
         std::error_code ec;
         std::filesystem::remove(FileName, ec);
         sb_DspDBErr(kSchemaCreateDb, FileName);
         return kFalse;
     }
+    Hold(db, FileName, OpenMode::Create);
     return kTrue;
 }
 
 int16_t clsDataBase::OpenDB(const std::string& stMDBName) {
-    if (!FileExists(stMDBName)) {
+    return OpenFile(stMDBName, OpenMode::Existing);
+}
+
+int16_t clsDataBase::OpenDBReadOnly(const std::string& stMDBName) {
+    return OpenFile(stMDBName, OpenMode::ReadOnly);
+}
+
+int16_t clsDataBase::OpenFile(const std::string& path, OpenMode mode) {
+    if (!FileExists(path)) {
         return kFalse;
     }
-    // A held database is closed first: its exclusive lock would shut out the new open.
-    CloseHandle();
+    // The held file stays open until the new one is open, so that a refused open loses
+    // nothing. Only the file already held is closed first, as its own exclusive lock
+    // would shut out the new open; it is opened again when the new open fails.
+    const std::string heldPath = m_FileName;
+    const OpenMode heldMode = m_OpenMode;
+    const bool sameFile = IsOpen() && SameFile(heldPath, path);
+    if (sameFile) {
+        CloseHandle();
+    }
     std::string error;
-    if (!OpenHandle(stMDBName, false, error)) {
+    sqlite3* db = OpenHandle(path, mode, error);
+    if (db == nullptr) {
+        if (sameFile) {
+            std::string ignored;
+            if (sqlite3* again = OpenHandle(heldPath, heldMode, ignored)) {
+                Hold(again, heldPath, heldMode);
+            }
+        }
         m_LastError = error;
         gfn_Presenter().Show("OpenDB", error, kStyleCritical + kStyleOkOnly);
         return kFalse;
     }
+    Hold(db, path, mode);
     return kTrue;
 }
 

@@ -88,8 +88,12 @@ class clsDataBase {
                      const std::vector<int16_t>& Ftype, const std::vector<int16_t>& Fsize,
                      int16_t Cnt);
 
-    // Opening and closing. True is -1, False 0.
+    // Opening and closing. True is -1, False 0. Only a successful open or create replaces
+    // the database the instance holds; after a failure the held one stays open.
     int16_t OpenDB(const std::string& stMDBName);
+    // Opens a database that the program only reads (the master text database), so that a
+    // write-protected installed copy serves as well. Results and messages as OpenDB.
+    int16_t OpenDBReadOnly(const std::string& stMDBName);
     int16_t CloseDB();
 
     // Queries: 0 done (rows present for SelectDB), -1 no rows, -2 failure. No message.
@@ -138,7 +142,10 @@ class clsDataBase {
     void ExecOrThrow(const std::string& sql);
     int16_t RunAction(const std::string& sql);
     void AfterSuccessfulWrite();
-    bool OpenHandle(const std::string& path, bool create, std::string& error);
+    enum class OpenMode { Existing, Create, ReadOnly };
+    sqlite3* OpenHandle(const std::string& path, OpenMode mode, std::string& error);
+    int16_t OpenFile(const std::string& path, OpenMode mode);
+    void Hold(sqlite3* db, const std::string& path, OpenMode mode);
     void CloseHandle();
     void sb_DspDBErr(int16_t code, const std::string& text);
 
@@ -151,6 +158,7 @@ class clsDataBase {
 
     sqlite3* m_Database = nullptr;
     std::string m_FileName;
+    OpenMode m_OpenMode = OpenMode::Existing;
     std::unique_ptr<TableDef> m_TableDef;
     std::string m_LastError;
 };
