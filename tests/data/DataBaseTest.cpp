@@ -338,6 +338,72 @@ TEST_F(DataBaseTest, AFailedOpenOrCreateKeepsTheHeldDatabase) {
     EXPECT_EQ(locker.FileName(), Folder.File("locked.md2"));
 }
 
+TEST_F(DataBaseTest, AKeyWithoutAValueIsRefusedLikeADuplicate) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(NULL,'B')"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "Name", "('C')"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("slot_tbl", "", "(1,NULL,0)"), kDbDone);
+    EXPECT_EQ(Db.UpdateDB("unit_tbl", "Id=NULL", "Id=1"), kDbDone);
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Count("unit_tbl", "Id=1 AND Name='A'"), 1);
+    EXPECT_EQ(Count("slot_tbl"), 0);
+    // A field that is no key takes Null as before.
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(2,NULL)"), kDbDone);
+    EXPECT_EQ(Count("unit_tbl"), 2);
+}
+
+TEST_F(DataBaseTest, AddingAKeyOrRelationToATableWithRowsLosesNoRow) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.CreateTable("site_tbl"), kTrue);
+    ASSERT_EQ(Db.CreateField("site_tbl", {"Id"}, {kFldLong}, {0}, 1), kTrue);
+    ASSERT_EQ(Db.SetKey("site_tbl", {"Id"}, {-1}, {-1}, 1, "Site_Index"), kTrue);
+    ASSERT_EQ(Db.InsertDB("site_tbl", "", "(1)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,0)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,2,0)"), kDbDone);
+    auto setKey = [&] { return Db.SetKey("unit_tbl", {"Name"}, {0}, {-1}, 1, "Name_Index"); };
+    auto setRelation = [&] {
+        return Db.SetRelation({"site_tbl"}, {"Id"}, {"unit_tbl"}, {"Id"}, {"SiteUnit"},
+                              kRelCascadeUpdate | kRelCascadeDelete, 1);
+    };
+    // Inside a transaction the rebuild of unit_tbl is refused with its message.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    EXPECT_EQ(setKey(), kFalse);
+    EXPECT_EQ(setRelation(), kFalse);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The key unit_tbl(Name) cannot be set.");
+    EXPECT_EQ(Presenter.Boxes[1].Text, "The relation site_tbl-unit_tbl cannot be set.");
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Count("slot_tbl"), 2);
+    EXPECT_EQ(Count(kRelationsTable, "Name='SiteUnit'"), 0);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    // Outside one it is made, and every row of every table stays.
+    EXPECT_EQ(setKey(), kTrue);
+    EXPECT_EQ(setRelation(), kTrue) << Db.LastError();
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Count("slot_tbl"), 2);
+    EXPECT_EQ(Count("site_tbl"), 1);
+    ASSERT_EQ(Db.UpdateDB("site_tbl", "Id=5", "Id=1"), kDbDone);
+    EXPECT_EQ(Count("slot_tbl", "UnitId=5"), 2);  // the new relation cascades through unit_tbl
+}
+
+TEST_F(DataBaseTest, TextsCompareAndSortRegardlessOfLetterCase) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    // Text columns of new tables, added fields and memo columns alike.
+    ASSERT_EQ(Db.AddField("unit_tbl", {"Note", "Memo"}, {kFldText, kFldMemo}, {20, 0}, 2), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'Lobby','Lobby','Lobby')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'apple','apple','apple')"), kDbDone);
+    for (const char* col : {"Name", "Note", "Memo"}) {
+        std::unique_ptr<clsRecordSet> rs;
+        ASSERT_EQ(Db.SelectDB(rs, "Id", "unit_tbl", "", std::string(col) + "='LOBBY'", ""), kDbDone)
+            << col;
+        EXPECT_EQ(rs->Fields(0).AsLong(), 1) << col;
+        ASSERT_EQ(Db.SelectDB(rs, "Id", "unit_tbl", "", "", col), kDbDone);
+        EXPECT_EQ(rs->Fields(0).AsLong(), 2) << col;
+    }
+}
+
 TEST_F(DataBaseTest, SetKeyTakesTheFlagsOfTheLastField) {
     ASSERT_EQ(Db.CreateTable("t"), kTrue);
     ASSERT_EQ(Db.CreateField("t", {"A", "B"}, {kFldLong, kFldLong}, {0, 0}, 2), kTrue);

@@ -250,6 +250,7 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_FOREIGNKEY:
         case SQLITE_CONSTRAINT_ROWID:
+        case SQLITE_CONSTRAINT_NOTNULL:  // a key field without a value
             m_LastError = sqlite3_errmsg(m_Database);
             return ExecOutcome::Refused;
         default:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,10 +152,14 @@ class clsDataBase {
 
     bool TableExists(const std::string& name);
     std::string TableSql(const std::string& name);
-    void AddTableConstraint(const std::string& table, const std::string& constraint);
+    void AddTableConstraint(const std::string& table, const std::string& constraint,
+                            const std::vector<std::string>& notNullColumns = {});
     void AddRelation(const std::string& name, const std::vector<RelationPair>& pairs,
                      int32_t attributes);
     void EnsureRelationsTable();
+    // Runs body inside a savepoint: all of it or, when it throws, none of it.
+    void InSchemaSavepoint(const std::string& name, const std::function<void()>& body);
+    bool ForeignKeysEnforced();
 
     sqlite3* m_Database = nullptr;
     std::string m_FileName;
