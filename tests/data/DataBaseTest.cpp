@@ -338,6 +338,40 @@ TEST_F(DataBaseTest, AFailedOpenOrCreateKeepsTheHeldDatabase) {
     EXPECT_EQ(locker.FileName(), Folder.File("locked.md2"));
 }
 
+TEST_F(DataBaseTest, AnUpdateOfManyRowsSkipsOnlyTheRowsThatClash) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    for (int unit : {1, 2, 3}) {
+        ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(" + std::to_string(unit) + ",'U')"), kDbDone);
+    }
+    // Stored order, which is not key order for unit 2.
+    for (const char* row : {"(1,1,0)", "(1,3,0)", "(1,4,0)", "(1,7,0)", "(2,6,0)", "(2,5,0)",
+                            "(3,1,0)", "(3,2,10)"}) {
+        ASSERT_EQ(Db.InsertDB("slot_tbl", "", row), kDbDone);
+    }
+    auto slots = [&](int unit) {
+        std::unique_ptr<clsRecordSet> rs;
+        std::string out;
+        if (Db.SelectDB(rs, "SlotNo", "slot_tbl", "", "UnitId=" + std::to_string(unit), "SlotNo") ==
+            kDbDone) {
+            for (; !rs->IsEOF(); rs->MoveNext()) {
+                out += std::to_string(rs->Fields(0).AsLong()) + " ";
+            }
+        }
+        return out;
+    };
+    // 3 -> 4 clashes with the stored 4 and is skipped; the rows before and after it move.
+    EXPECT_EQ(Db.UpdateDB("slot_tbl", "SlotNo=SlotNo+1", "UnitId=1"), kDbDone);
+    EXPECT_EQ(slots(1), "2 3 5 8 ");
+    EXPECT_EQ(Progress.Steps, 12);  // 3 units, 8 slots and one update
+    // In stored order 6 moves to 7 first, then 5 to 6: nothing clashes.
+    EXPECT_EQ(Db.UpdateDB("slot_tbl", "SlotNo=SlotNo+1", "UnitId=2"), kDbDone);
+    EXPECT_EQ(slots(2), "6 7 ");
+    // A row that cannot be changed at all fails the whole update, and nothing changes.
+    EXPECT_EQ(Db.UpdateDB("slot_tbl", "SlotNo=2, Kind=Kind+250", "UnitId=3"), kDbFailure);
+    EXPECT_EQ(slots(3), "1 2 ");
+    EXPECT_EQ(Count("slot_tbl", "Kind=0"), 7);
+}
+
 TEST_F(DataBaseTest, AKeyWithoutAValueIsRefusedLikeADuplicate) {
     MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
     ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);

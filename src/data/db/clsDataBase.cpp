@@ -346,7 +346,47 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
                               const std::string& SqlWhr) {
     // The WHERE clause is always written: an empty condition leaves a statement that cannot
     // run, so no update ever touches a whole table by accident.
-    return RunAction("UPDATE " + SqlTbl + " SET " + SqlSet + " WHERE " + SqlWhr + " ");
+    ExecOutcome outcome = Execute("UPDATE " + SqlTbl + " SET " + SqlSet + " WHERE " + SqlWhr + " ");
+    if (outcome == ExecOutcome::Refused) {
+        outcome = UpdateRowByRow(SqlTbl, SqlSet, SqlWhr);
+    }
+    if (outcome == ExecOutcome::Failed) {
+        return kDbFailure;
+    }
+    AfterSuccessfulWrite();
+    return kDbDone;
+}
+
+clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,
+                                                     const std::string& set,
+                                                     const std::string& where) {
+    // The engine undoes a whole statement at its first clash with a key or a relation. The
+    // program relies on the rows being changed one by one, in stored order, each clashing
+    // row skipped and the others changed: slots 1, 3, 4 renumbered by one become 2, 3, 5.
+    std::unique_ptr<clsRecordSet> rs;
+    if (SelectDB(rs, "rowid", table, "", where, "rowid") != kDbDone) {
+        return ExecOutcome::Refused;
+    }
+    std::vector<int64_t> rows;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        rows.push_back(rs->Fields(0).AsLong());
+    }
+    if (Execute("SAVEPOINT teron_update") != ExecOutcome::Done) {
+        return ExecOutcome::Failed;
+    }
+    for (int64_t row : rows) {
+        // A row that cannot be changed at all fails the statement as a whole.
+        if (Execute("UPDATE " + table + " SET " + set + " WHERE rowid=" + std::to_string(row) +
+                    " AND (" + where + ")") == ExecOutcome::Failed) {
+            const std::string error = m_LastError;
+            Execute("ROLLBACK TO teron_update");
+            Execute("RELEASE teron_update");
+            m_LastError = error;
+            return ExecOutcome::Failed;
+        }
+    }
+    return Execute("RELEASE teron_update") == ExecOutcome::Done ? ExecOutcome::Done
+                                                                : ExecOutcome::Failed;
 }
 
 int16_t clsDataBase::DropTable(const std::string& tbl) {

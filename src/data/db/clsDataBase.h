@@ -141,6 +141,8 @@ class clsDataBase {
     sqlite3_stmt* Prepare(const std::string& sql);
     ExecOutcome Execute(const std::string& sql);
     void ExecOrThrow(const std::string& sql);
+    ExecOutcome UpdateRowByRow(const std::string& table, const std::string& set,
+                               const std::string& where);
     int16_t RunAction(const std::string& sql);
     void AfterSuccessfulWrite();
     enum class OpenMode { Existing, Create, ReadOnly };
