@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/qt/QtMessagePresenter.h"
@@ -86,6 +87,74 @@ TEST(QtMessagePresenterTest, ButtonSetsAndResults) {
         EXPECT_EQ(seen.Title, "Title");
         EXPECT_EQ(seen.Text, "one\ntwo");
     }
+}
+
+// Shows a box, tries to end it with Escape or the close box, and presses the button named
+// when the box stayed; stayed tells whether it did.
+int ShowAndDismiss(int style, bool escape, const QString& pressIfStayed, bool& stayed) {
+    App();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (escape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->close();
+        }
+        stayed = box->isVisible();
+        if (!stayed) {
+            return;
+        }
+        for (auto* b : box->buttons()) {
+            if (b->text().remove('&') == pressIfStayed) {
+                b->click();
+            }
+        }
+    });
+    QtMessagePresenter presenter;
+    return presenter.Show("Title", "text", style);
+}
+
+TEST(QtMessagePresenterTest, EscapeAndTheCloseBoxAnswerCancelOrOkOnly) {
+    struct Case {
+        int Style;
+        bool Stays;
+        int Result;  // of Escape or closing, or of the button pressed when the box stays
+    };
+    const Case cases[] = {
+        {kStyleOkOnly, false, kResultOk},
+        {kStyleOkCancel, false, kResultCancel},
+        {kStyleAbortRetryIgnore, true, kResultIgnore},
+        {kStyleYesNoCancel, false, kResultCancel},
+        {kStyleYesNo, true, kResultNo},
+        {kStyleRetryCancel, false, kResultCancel},
+    };
+    for (const auto& c : cases) {
+        for (bool escape : {true, false}) {
+            bool stayed = false;
+            const QString press = c.Result == kResultIgnore ? "Ignore" : "No";
+            EXPECT_EQ(ShowAndDismiss(c.Style, escape, press, stayed), c.Result)
+                << c.Style << (escape ? " Escape" : " close");
+            EXPECT_EQ(stayed, c.Stays) << c.Style << (escape ? " Escape" : " close");
+        }
+    }
+}
+
+TEST(QtMessagePresenterTest, TextsAreShownAsPlainText) {
+    App();
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessagePresenter presenter;
+    EXPECT_EQ(presenter.Show("Title", "<b>Lobby</b>\rnext line", kStyleOkOnly), kResultOk);
+    EXPECT_EQ(shown, "<b>Lobby</b>\nnext line");
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace
