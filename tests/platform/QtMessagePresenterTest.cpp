@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include "platform/qt/QtMessagePresenter.h"
@@ -16,9 +16,11 @@ int g_argc = 1;
 char g_arg0[] = "test";
 char* g_argv[] = {g_arg0, nullptr};
 
+// Made once and left to the end of the process: the keyboard device that a key event
+// brings along must not outlive a destroyed application object.
 QApplication& App() {
-    static QApplication app(g_argc, g_argv);
-    return app;
+    static auto* app = new QApplication(g_argc, g_argv);
+    return *app;
 }
 
 struct Seen {
@@ -97,7 +99,8 @@ int ShowAndDismiss(int style, bool escape, const QString& pressIfStayed, bool& s
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         if (escape) {
-            QTest::keyClick(box, Qt::Key_Escape);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
         } else {
             box->close();
         }
