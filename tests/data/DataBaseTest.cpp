@@ -260,6 +260,43 @@ TEST_F(DataBaseTest, TransactionsAreAllOrNothing) {
     ASSERT_EQ(Db.CommitTrans(), kTrue);
     EXPECT_EQ(Count("unit_tbl"), 1);
     EXPECT_EQ(Db.CommitTrans(), kFalse);
+    EXPECT_EQ(Db.Rollback(), kFalse);
+}
+
+TEST_F(DataBaseTest, TransactionsNest) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    // An inner rollback undoes its own level only.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_TRUE(Db.InTransaction());
+    // An inner commit keeps its rows for the outer level to decide.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(3,'C')"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_TRUE(Db.InTransaction());
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_FALSE(Db.InTransaction());
+    EXPECT_EQ(Count("unit_tbl"), 2);
+    EXPECT_EQ(Count("unit_tbl", "Id=2"), 0);
+
+    // The outermost rollback undoes the committed inner levels too.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.DeleteDB("unit_tbl", ""), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_FALSE(Db.InTransaction());
+    EXPECT_EQ(Count("unit_tbl"), 2);
+    // What the outermost commit wrote is in the file for the next user.
+    Db.CloseDB();
+    clsDataBase next;
+    ASSERT_EQ(next.OpenDB(Path), kTrue);
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(next.SelectDB(rs, "count(*)", "unit_tbl", "", "", ""), kDbDone);
+    EXPECT_EQ(rs->Fields(0).AsLong(), 2);
 }
 
 TEST_F(DataBaseTest, CreateDbRefusesAnExistingFileAndLeavesItAlone) {

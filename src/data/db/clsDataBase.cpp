@@ -69,6 +69,7 @@ void clsDataBase::CloseHandle() {
 
 void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
     CloseHandle();
+    m_TransDepth = 0;
     m_Database = db;
     m_FileName = path;
     m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
@@ -193,6 +194,7 @@ int16_t clsDataBase::CloseDB() {
     }
     m_Database = nullptr;
     m_FileName.clear();
+    m_TransDepth = 0;
     return kTrue;
 }
 
@@ -406,16 +408,44 @@ int16_t clsDataBase::CountDB(const std::string& Table) {
     return static_cast<int16_t>(n);
 }
 
+// Transactions nest through savepoints, one per level:
+//
+//   BeginTrans   SAVEPOINT teron_trans_1   (outside a transaction this begins one)
+//   BeginTrans   SAVEPOINT teron_trans_2
+//   Rollback     ROLLBACK TO teron_trans_2; RELEASE teron_trans_2   (undoes level 2 only)
+//   CommitTrans  RELEASE teron_trans_1     (the outermost release writes the file)
 int16_t clsDataBase::BeginTrans() {
-    return Execute("BEGIN") == ExecOutcome::Done ? kTrue : kFalse;
+    if (!InTransaction()) {
+        m_TransDepth = 0;  // the engine ended a transaction of its own accord
+    }
+    if (Execute("SAVEPOINT " + TransName(m_TransDepth + 1)) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    ++m_TransDepth;
+    return kTrue;
 }
 
 int16_t clsDataBase::CommitTrans() {
-    return Execute("COMMIT") == ExecOutcome::Done ? kTrue : kFalse;
+    if (m_TransDepth == 0 || !InTransaction() ||
+        Execute("RELEASE " + TransName(m_TransDepth)) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    --m_TransDepth;
+    return kTrue;
 }
 
 int16_t clsDataBase::Rollback() {
-    return Execute("ROLLBACK") == ExecOutcome::Done ? kTrue : kFalse;
+    if (m_TransDepth == 0 || !InTransaction() ||
+        Execute("ROLLBACK TO " + TransName(m_TransDepth)) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    Execute("RELEASE " + TransName(m_TransDepth));
+    --m_TransDepth;
+    return kTrue;
+}
+
+std::string clsDataBase::TransName(int depth) {
+    return "teron_trans_" + std::to_string(depth);
 }
 
 bool clsDataBase::InTransaction() const {

@@ -110,7 +110,9 @@ class clsDataBase {
     // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
     int16_t CountDB(const std::string& Table);
 
-    // All-or-nothing groups of statements. Each returns True (-1) or False (0).
+    // All-or-nothing groups of statements. Each returns True (-1) or False (0). They nest:
+    // an inner Rollback undoes back to its own BeginTrans, and only the outermost
+    // CommitTrans writes the file.
     int16_t BeginTrans();
     int16_t CommitTrans();
     int16_t Rollback();
@@ -150,6 +152,7 @@ class clsDataBase {
     int16_t OpenFile(const std::string& path, OpenMode mode);
     void Hold(sqlite3* db, const std::string& path, OpenMode mode);
     void CloseHandle();
+    static std::string TransName(int depth);
     void sb_DspDBErr(int16_t code, const std::string& text);
 
     bool TableExists(const std::string& name);
@@ -166,6 +169,7 @@ class clsDataBase {
     sqlite3* m_Database = nullptr;
     std::string m_FileName;
     OpenMode m_OpenMode = OpenMode::Existing;
+    int m_TransDepth = 0;
     std::unique_ptr<TableDef> m_TableDef;
     std::string m_LastError;
 };
