@@ -51,10 +51,12 @@ inline constexpr const char* kRelationsTable = "teron_relations";
 // schema building, opening and closing, and queries built from text pieces.
 //
 // The engine is SQLite. The file keeps the behaviour the program relies on: it is opened
-// exclusively; an insert or update that would break a primary key, a unique index or an
-// enforced relation changes nothing and still succeeds; enforced relations cascade updates
-// and deletes; only a statement that cannot run at all (bad syntax, a missing table or
-// column, a value outside its column's type, no open database) fails.
+// exclusively; an insert or update that would break a primary key (also by leaving a key
+// field without a value), a unique index or an enforced relation changes nothing and still
+// succeeds; an update of many rows skips only the rows that would break one, in stored
+// order; enforced relations cascade updates and deletes; texts compare and sort without
+// regard to letter case; only a statement that cannot run at all (bad syntax, a missing
+// table or column, a value outside its column's type, no open database) fails.
 class clsDataBase {
   public:
     clsDataBase() = default;
