@@ -16,11 +16,25 @@ int g_argc = 1;
 char g_arg0[] = "test";
 char* g_argv[] = {g_arg0, nullptr};
 
-// Made once and left to the end of the process: the keyboard device that a key event
-// brings along must not outlive a destroyed application object.
+QApplication* g_App = nullptr;
+
+// The application object is made once and destroyed when the tests end, before the
+// program's static objects go: the keyboard device of a key event is registered in one of
+// them and must leave it while the registry still exists.
+class AppEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        delete g_App;
+        g_App = nullptr;
+    }
+};
+const auto* const g_AppEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
 QApplication& App() {
-    static auto* app = new QApplication(g_argc, g_argv);
-    return *app;
+    if (g_App == nullptr) {
+        g_App = new QApplication(g_argc, g_argv);
+    }
+    return *g_App;
 }
 
 struct Seen {
@@ -91,18 +105,22 @@ TEST(QtMessagePresenterTest, ButtonSetsAndResults) {
     }
 }
 
-// Shows a box, tries to end it with Escape or the close box, and presses the button named
-// when the box stayed; stayed tells whether it did.
-int ShowAndDismiss(int style, bool escape, const QString& pressIfStayed, bool& stayed) {
+enum class Dismiss { Escape, CloseBox, Reject };
+
+// Shows a box, tries to end it without a button, and presses the button named when the box
+// stayed; stayed tells whether it did.
+int ShowAndDismiss(int style, Dismiss how, const QString& pressIfStayed, bool& stayed) {
     App();
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        if (escape) {
+        if (how == Dismiss::Escape) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(box, &press);
-        } else {
+        } else if (how == Dismiss::CloseBox) {
             box->close();
+        } else {
+            box->reject();
         }
         stayed = box->isVisible();
         if (!stayed) {
@@ -133,12 +151,12 @@ TEST(QtMessagePresenterTest, EscapeAndTheCloseBoxAnswerCancelOrOkOnly) {
         {kStyleRetryCancel, false, kResultCancel},
     };
     for (const auto& c : cases) {
-        for (bool escape : {true, false}) {
+        for (Dismiss how : {Dismiss::Escape, Dismiss::CloseBox, Dismiss::Reject}) {
             bool stayed = false;
             const QString press = c.Result == kResultIgnore ? "Ignore" : "No";
-            EXPECT_EQ(ShowAndDismiss(c.Style, escape, press, stayed), c.Result)
-                << c.Style << (escape ? " Escape" : " close");
-            EXPECT_EQ(stayed, c.Stays) << c.Style << (escape ? " Escape" : " close");
+            EXPECT_EQ(ShowAndDismiss(c.Style, how, press, stayed), c.Result)
+                << c.Style << " dismissed by " << static_cast<int>(how);
+            EXPECT_EQ(stayed, c.Stays) << c.Style << " dismissed by " << static_cast<int>(how);
         }
     }
 }

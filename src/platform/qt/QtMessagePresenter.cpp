@@ -55,6 +55,13 @@ class ButtonOnlyBox : public QMessageBox {
     using QMessageBox::QMessageBox;
     bool m_ButtonOnly = false;
 
+    void done(int result) override {
+        if (m_ButtonOnly && clickedButton() == nullptr) {
+            return;
+        }
+        QMessageBox::done(result);
+    }
+
   protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (m_ButtonOnly && e->matches(QKeySequence::Cancel)) {
@@ -95,14 +102,17 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
     } else {
         box.m_ButtonOnly = true;
     }
-    do {
-        box.exec();
-    } while (box.clickedButton() == nullptr && box.m_ButtonOnly);
+    box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const auto& d : defs) {
         if (d.Button == pressed) {
             return d.Result;
         }
+    }
+    // Ended without a button (the program is quitting): Cancel or OK where the box has it,
+    // and no answer at all where only a button could answer.
+    if (box.m_ButtonOnly) {
+        return kResultNone;
     }
     return all.testFlag(QMessageBox::Cancel) ? kResultCancel : defs.front().Result;
 }
