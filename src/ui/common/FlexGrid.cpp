@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/Twips.h"
+#include "platform/qt/QtKeys.h"
 #include "platform/qt/QtOleColor.h"
 
 namespace {
@@ -20,81 +21,6 @@ int fn_Px(int32_t twips) {
 
 float fn_Twips(double pixels) {
     return static_cast<float>(pixels * kTwipsPerPixel);
-}
-
-// Shift bit 1, Ctrl bit 2, Alt bit 4, as the grid's events report them.
-int16_t fn_Shift(Qt::KeyboardModifiers modifiers) {
-    int16_t shift = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        shift |= 1;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        shift |= 2;
-    }
-    if (modifiers & Qt::AltModifier) {
-        shift |= 4;
-    }
-    return shift;
-}
-
-int16_t fn_Button(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-int16_t fn_HeldButton(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton) ? 1 : fn_Button(Qt::MouseButton(buttons.toInt()));
-}
-
-// The platform's virtual key code of a Qt key; 0 for keys the grid has no use for.
-int16_t fn_VirtualKey(int key) {
-    switch (key) {
-        case Qt::Key_PageUp:
-            return 33;
-        case Qt::Key_PageDown:
-            return 34;
-        case Qt::Key_End:
-            return 35;
-        case Qt::Key_Home:
-            return 36;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Space:
-            return 32;
-        case Qt::Key_Delete:
-            return 46;
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Tab:
-            return 9;
-        default:
-            if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
-                return static_cast<int16_t>(key);
-            }
-            if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-                return static_cast<int16_t>(112 + (key - Qt::Key_F1));
-            }
-            return 0;
-    }
 }
 
 int fn_HAlign(int16_t alignment, bool number) {
@@ -248,17 +174,17 @@ void FlexGrid::paintEvent(QPaintEvent*) {
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    m_Model.UserMouseDown(fn_Button(event->button()), fn_Shift(event->modifiers()),
+    m_Model.UserMouseDown(gfn_MouseButton(event->button()), gfn_ShiftState(event->modifiers()),
                           fn_Twips(event->position().x()), fn_Twips(event->position().y()));
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
-    m_Model.UserMouseMove(fn_HeldButton(event->buttons()), fn_Shift(event->modifiers()),
+    m_Model.UserMouseMove(gfn_MouseButton(event->buttons()), gfn_ShiftState(event->modifiers()),
                           fn_Twips(event->position().x()), fn_Twips(event->position().y()));
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
-    m_Model.UserMouseUp(fn_Button(event->button()), fn_Shift(event->modifiers()),
+    m_Model.UserMouseUp(gfn_MouseButton(event->button()), gfn_ShiftState(event->modifiers()),
                         fn_Twips(event->position().x()), fn_Twips(event->position().y()));
 }
 
@@ -269,9 +195,9 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
-    const int16_t key = fn_VirtualKey(event->key());
+    const int16_t key = gfn_VirtualKey(event->key());
     if (key != 0) {
-        m_Model.UserKeyDown(key, fn_Shift(event->modifiers()));
+        m_Model.UserKeyDown(key, gfn_ShiftState(event->modifiers()));
     }
     const QString text = event->text();
     if (!text.isEmpty() && (text[0].isPrint() || text[0] == QChar(13) || text[0] == QChar(8))) {
