@@ -2,6 +2,9 @@
 
 #include "data/model/RowFind.h"
 
+#include <string>
+#include <utility>
+
 typSystem g_System;
 std::vector<typKz> g_KzUnitTbl;
 std::vector<typKzSlot> g_KzSlotTbl;
@@ -67,4 +70,34 @@ int16_t gfn_GetRelationKZID(int32_t SFId) {
         }
     }
     return 0;
+}
+
+void gsb_CountTopology(typTopology& t) {
+    typKzStatus& s = t.Status;
+    gsb_InitKZStatus(s);
+    s.KzCnt = gfn_Int16(static_cast<int64_t>(t.KzUnits.size()));
+    s.SfCnt = gfn_Int16(static_cast<int64_t>(t.SfUnits.size()));
+    for (typKzSf& kz : s.KzSf) {
+        kz.SfCnt = 0;
+    }
+    for (const typSf& sf : t.SfUnits) {
+        if (sf.KZId < 1 || sf.KZId > static_cast<int32_t>(s.KzSf.size())) {
+            throw RuntimeFault(kFaultSubscript, "SF unit " + std::to_string(sf.SFId) +
+                                                    " belongs to KZ unit " +
+                                                    std::to_string(sf.KZId) + ", which cannot be");
+        }
+        typKzSf& kz = s.KzSf[static_cast<std::size_t>(sf.KZId - 1)];
+        kz.SfCnt = gfn_Int16(kz.SfCnt + 1);
+    }
+    s.KzSlotCnt = gfn_Int16(static_cast<int64_t>(t.KzSlots.size()));
+    s.SfSlotCnt = gfn_Int16(static_cast<int64_t>(t.SfSlots.size()));
+}
+
+void gsb_SetTopology(typTopology&& t) {
+    g_System = std::move(t.System);
+    g_KzUnitTbl = std::move(t.KzUnits);
+    g_KzSlotTbl = std::move(t.KzSlots);
+    g_SfUnitTbl = std::move(t.SfUnits);
+    g_SfSlotTbl = std::move(t.SfSlots);
+    g_KzStatus = t.Status;
 }

@@ -29,3 +29,21 @@ int16_t fn_FindSFSlotIdx(const std::vector<typSfSlot>& slots, int32_t SFId, int3
 // The KZId (1 to 7) of the KZ unit that SF unit SFId hangs from, from the per-KZ SF counts
 // (SF units are numbered on through the KZ units in KZ order); 0 when SFId lies beyond them.
 int16_t gfn_GetRelationKZID(int32_t SFId);
+
+// A whole topology as one load builds it, before it replaces the model.
+struct typTopology {
+    typSystem System;
+    std::vector<typKz> KzUnits;
+    std::vector<typKzSlot> KzSlots;
+    std::vector<typSf> SfUnits;
+    std::vector<typSfSlot> SfSlots;
+    typKzStatus Status;
+};
+
+// Counts the rows of a topology into its Status (gsb_InitKZStatus, then the unit, SF and slot
+// counts and the SF units of each KZ position). Throws a run-time failure, leaving nothing
+// global touched, when an SF unit names a KZ unit outside 1 to 8 or a count passes 16 bits.
+void gsb_CountTopology(typTopology& t);
+
+// Replaces the model (g_System, the four arrays, g_KzStatus) with a counted topology.
+void gsb_SetTopology(typTopology&& t);
