@@ -30,10 +30,15 @@ int16_t fn_Flag(const typChgFlags& flags, int16_t base, int32_t row) {
     return fn_Entry(flags, static_cast<int64_t>(base) + row - 1);
 }
 
-// The rows, widths and heights both layouts share; ScrollRoom is the width the narrow
-// column gives to the scroll bar.
-void sb_LayoutRows(FlexGridModel& grid, int32_t rowCount, const std::vector<int32_t>& widths,
-                   int16_t narrowCol, int32_t visibleRows, int32_t scrollRoom) {
+void sb_PaintRow(FlexGridModel& grid, int32_t row, int16_t selected, int16_t changed) {
+    gsb_SelectGridRow(grid, row);
+    gsb_ChgRowState(grid, selected, changed);
+}
+
+}  // namespace
+
+void gsb_LayoutListRows(FlexGridModel& grid, int32_t rowCount, const std::vector<int32_t>& widths,
+                        int16_t narrowCol, int32_t visibleRows, int32_t scrollRoom) {
     for (int32_t i = grid.Rows(); i <= rowCount; ++i) {
         grid.AddItem("", i);
         if (grid.Rows() <= visibleRows) {
@@ -53,18 +58,11 @@ void sb_LayoutRows(FlexGridModel& grid, int32_t rowCount, const std::vector<int3
     }
 }
 
-void sb_ListSettings(FlexGridModel& grid) {
+void gsb_SetListGridStyle(FlexGridModel& grid) {
     grid.SetScrollBars(2);
     grid.SetSelectionMode(FlexGridModel::kSelByRow);
     grid.SetHighLight(0);
 }
-
-void sb_PaintRow(FlexGridModel& grid, int32_t row, int16_t selected, int16_t changed) {
-    gsb_SelectGridRow(grid, row);
-    gsb_ChgRowState(grid, selected, changed);
-}
-
-}  // namespace
 
 void gsb_SelectGridRow(FlexGridModel& Grid, int32_t Row) {
     Grid.SelectRows(Row, Row);
@@ -74,7 +72,7 @@ void gsb_SetFlexGrid(FlexGridModel& Grid, int32_t RowCount, const std::vector<in
                      int16_t NarrowCol, int32_t VisibleRows) {
     gsb_Guard("gsb_SetFlexGrid", [&] {
         const QString font = QString::fromStdString(gfn_GetFont(1));
-        sb_LayoutRows(Grid, RowCount, Widths, NarrowCol, VisibleRows, 240);
+        gsb_LayoutListRows(Grid, RowCount, Widths, NarrowCol, VisibleRows, 240);
         for (int32_t r = 1; r < Grid.Rows(); ++r) {
             Grid.SetCol(0);
             Grid.SetRow(r);
@@ -83,19 +81,19 @@ void gsb_SetFlexGrid(FlexGridModel& Grid, int32_t RowCount, const std::vector<in
             Grid.SetCellAlignment(kAlignCentre);
             Grid.SetText(QString::number(r));
         }
-        sb_ListSettings(Grid);
+        gsb_SetListGridStyle(Grid);
     });
 }
 
 void gsb_SetFlexGridEX(FlexGridModel& Grid, int32_t RowCount, const std::vector<int32_t>& Widths,
                        int16_t NarrowCol, int32_t VisibleRows) {
     gsb_Guard("gsb_SetFlexGridEX", [&] {
-        sb_LayoutRows(Grid, RowCount, Widths, NarrowCol, VisibleRows, 250);
+        gsb_LayoutListRows(Grid, RowCount, Widths, NarrowCol, VisibleRows, 250);
         Grid.SetColAlignment(0, kAlignCentre);
         for (int32_t r = 1; r < Grid.Rows(); ++r) {
             Grid.SetTextMatrix(r, 0, QString::number(r));
         }
-        sb_ListSettings(Grid);
+        gsb_SetListGridStyle(Grid);
     });
 }
 

@@ -55,5 +55,14 @@ void gsb_DtrPluralSelect(FlexGridModel& Grid);
 void gsb_CtrlPluralSelect(FlexGridModel& Grid, int32_t& FirstRow, int32_t& LastRow,
                           const typChgFlags& Flags);
 
+// The steps every list and selection layout shares: rows added up to RowCount data rows
+// (never removed), the grid 255 twips taller per row up to VisibleRows rows and 10 twips
+// once beyond, the widths with NarrowCol ScrollRoom twips narrower once the rows exceed
+// VisibleRows, and every row 255 twips high.
+void gsb_LayoutListRows(FlexGridModel& Grid, int32_t RowCount, const std::vector<int32_t>& Widths,
+                        int16_t NarrowCol, int32_t VisibleRows, int32_t ScrollRoom);
+// A vertical scroll bar, selection by rows and no highlight of the grid's own.
+void gsb_SetListGridStyle(FlexGridModel& Grid);
+
 // Row r across all columns becomes the selection, with r current.
 void gsb_SelectGridRow(FlexGridModel& Grid, int32_t Row);
