@@ -64,4 +64,7 @@ void ProgressBarBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     gsb_PaintProgressBar(painter, contentsRect(), m_Text, m_Ratio);
+    if (Painted) {
+        Painted();
+    }
 }
