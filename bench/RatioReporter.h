@@ -27,3 +27,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     std::map<std::string, double> Times;
 };
+
+// Runs the benchmarks of the program and prints the ratio of measured to base.
+inline int gfn_RunWithRatio(int argc, char** argv, const char* what, const std::string& measured,
+                            const char* reference, const std::string& base) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio(what, measured, reference, base);
+    benchmark::Shutdown();
+    return 0;
+}

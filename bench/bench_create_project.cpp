@@ -118,11 +118,6 @@ BENCHMARK(BM_RawSqliteSameSchema)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("new project file", "BM_NewProjectFile", "raw SQLite",
-                        "BM_RawSqliteSameSchema");
-    benchmark::Shutdown();
-    return 0;
+    return gfn_RunWithRatio(argc, argv, "new project file", "BM_NewProjectFile", "raw SQLite",
+                            "BM_RawSqliteSameSchema");
 }

@@ -88,11 +88,7 @@ BENCHMARK(BM_TableWidgetFillAndPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     gfn_BenchApp();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("list grid, 5000 x 8, filled and painted", "BM_FlexGridFillAndPaint",
-                        "QTableWidget", "BM_TableWidgetFillAndPaint");
-    benchmark::Shutdown();
-    return 0;
+    return gfn_RunWithRatio(argc, argv, "list grid, 5000 x 8, filled and painted",
+                            "BM_FlexGridFillAndPaint", "QTableWidget",
+                            "BM_TableWidgetFillAndPaint");
 }

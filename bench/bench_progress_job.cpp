@@ -77,11 +77,6 @@ BENCHMARK(BM_Sqlite750Inserts)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     gfn_BenchApp();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("step-mode job of 750 units", "BM_StepModeJob750",
-                        "750 SQLite inserts in one transaction", "BM_Sqlite750Inserts");
-    benchmark::Shutdown();
-    return 0;
+    return gfn_RunWithRatio(argc, argv, "step-mode job of 750 units", "BM_StepModeJob750",
+                            "750 SQLite inserts in one transaction", "BM_Sqlite750Inserts");
 }
