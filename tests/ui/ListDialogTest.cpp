@@ -169,6 +169,16 @@ TEST_F(ListDialogTest, GesturesRaiseTheirEventsInOrder) {
     log.clear();
     QTest::keyClick(Dialog->Grid, Qt::Key_Down);
     EXPECT_EQ(log, (std::vector<std::string>{"KeyDown40", "LeaveCell4", "SelChange5"}));
+    // Esc is seen by the grid and then goes on to the form.
+    bool rejected = false;
+    QObject::connect(Dialog.get(), &QDialog::rejected, [&] { rejected = true; });
+    auto* cancel = new QPushButton("Cancel", Dialog.get());
+    QObject::connect(cancel, &QPushButton::clicked, [&] { rejected = true; });
+    Dialog->SetCancelButton(cancel);
+    log.clear();
+    QTest::keyClick(Dialog->Grid, Qt::Key_Escape);
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyDown27"}));
+    EXPECT_TRUE(rejected);
     log.clear();
     Dialog->Grid->verticalScrollBar()->setValue(3);
     EXPECT_EQ(log, (std::vector<std::string>{"Scroll"}));
