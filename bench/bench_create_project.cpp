@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/clsDataBase.h"
 #include "data/project/CreateDb.h"
@@ -114,30 +115,9 @@ void BM_RawSqliteSameSchema(benchmark::State& state) {
 BENCHMARK(BM_NewProjectFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameSchema)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table and keeps each benchmark's real time for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double made = reporter.Times["BM_NewProjectFile"];
-    const double raw = reporter.Times["BM_RawSqliteSameSchema"];
-    if (made > 0 && raw > 0) {
-        std::printf("new project file: %.2f ms, raw SQLite: %.2f ms, ratio %.1f\n", made, raw,
-                    made / raw);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return gfn_RunWithRatio(argc, argv, "new project file", "BM_NewProjectFile", "raw SQLite",
+                            "BM_RawSqliteSameSchema");
 }
