@@ -34,7 +34,7 @@ int16_t gfn_KzAddRs(const typKz& rec) {
 }
 
 int16_t gfn_KZDeleteRs(int32_t KZId) {
-    return gfn_DeleteRows("gfn_KZDeleteRs", gfn_KzDesc().Table(), gfn_KeyTerm("KZId", KZId));
+    return gfn_DeleteUnitRows("gfn_KZDeleteRs", gfn_KzDesc().Table(), KZId);
 }
 
 int16_t gfn_KzSlotSelectRs(int32_t KZId, int32_t KZSlotNo, std::vector<typKzSlot>& recs) {

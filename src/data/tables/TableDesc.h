@@ -65,8 +65,10 @@ struct typFieldBind {
     bool Key = false;      // a column of the table's primary index (set from the schema)
     bool AddOnly = false;  // written by the add only: neither read nor updated
     std::string Fixed;     // when not empty, the value always written in place of the member
-    std::function<void(R&, const DbValue&)> Load;
-    std::function<std::string(const R&)> Value;
+    // The binding's own read kind and written form are handed in, so that a modifier that
+    // changes them changes what these do.
+    std::function<void(R&, const DbValue&, enmReadKind)> Load;
+    std::function<std::string(const R&, enmWriteForm)> Value;
 
     typFieldBind ViaRsData() const {
         auto b = *this;
@@ -147,8 +149,8 @@ typFieldBind<R> Col(const char* column, M R::*member) {
     b.Column = column;
     b.Read = K::Read;
     b.Write = tbl_detail::WriteFormOf<M>();
-    b.Load = [member, read = b.Read](R& r, const DbValue& v) { K::Load(r.*member, v, read); };
-    b.Value = [member, form = b.Write](const R& r) { return K::Write(r.*member, form); };
+    b.Load = [member](R& r, const DbValue& v, enmReadKind k) { K::Load(r.*member, v, k); };
+    b.Value = [member](const R& r, enmWriteForm f) { return K::Write(r.*member, f); };
     return b;
 }
 
@@ -164,10 +166,10 @@ std::vector<typFieldBind<R>> Run(const char* prefix, std::array<T, N> R::*member
         b.Column = prefix + std::to_string(n);
         b.Read = K::Read;
         b.Write = enmWriteForm::Number;
-        b.Load = [member, k](R& r, const DbValue& v) { K::Load((r.*member)[k], v, K::Read); };
-        b.Value = [member, k](const R& r) {
-            return K::Write((r.*member)[k], enmWriteForm::Number);
+        b.Load = [member, k](R& r, const DbValue& v, enmReadKind kind) {
+            K::Load((r.*member)[k], v, kind);
         };
+        b.Value = [member, k](const R& r, enmWriteForm f) { return K::Write((r.*member)[k], f); };
         run.push_back(std::move(b));
     }
     return run;
@@ -264,7 +266,7 @@ class clsTableDesc {
     }
 
     static std::string fn_Written(const typFieldBind<R>& f, const R& rec) {
-        return f.Fixed.empty() ? f.Value(rec) : f.Fixed;
+        return f.Fixed.empty() ? f.Value(rec, f.Write) : f.Fixed;
     }
 
     void fn_ReadRow(const clsRecordSet& rs, const std::vector<int>& at, R& rec) const;
@@ -324,9 +326,9 @@ void clsTableDesc<R>::fn_ReadRow(const clsRecordSet& rs, const std::vector<int>&
             continue;
         }
         if (f.Read == enmReadKind::TextRsData) {
-            f.Load(rec, gfn_RsDataCell(rs, f.Column));
+            f.Load(rec, gfn_RsDataCell(rs, f.Column), f.Read);
         } else {
-            f.Load(rec, gfn_CellOf(rs, at[i], f.Column));
+            f.Load(rec, gfn_CellOf(rs, at[i], f.Column), f.Read);
         }
     }
 }

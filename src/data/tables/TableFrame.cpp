@@ -1,5 +1,6 @@
 #include "data/tables/TableFrame.h"
 
+#include "data/tables/TableConditions.h"
 #include "platform/RuntimeFault.h"
 
 int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
@@ -20,6 +21,10 @@ int16_t gfn_RowCount(std::size_t rows) {
 
 int16_t gfn_DeleteRows(const char* proc, const std::string& table, const std::string& where) {
     return gfn_Guard(proc, kTblFailed, [&] { return g_ProjectDb.DeleteDB(table, where); });
+}
+
+int16_t gfn_DeleteUnitRows(const char* proc, const std::string& table, int32_t KZId) {
+    return gfn_DeleteRows(proc, table, gfn_KeyTerm("KZId", KZId));
 }
 
 clsTableTrans::clsTableTrans() : m_Begun(g_ProjectDb.BeginTrans() == kTrue) {

@@ -81,6 +81,8 @@ int16_t gfn_AddRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
 
 // Deletes the rows of table matching where (every row when where is empty).
 int16_t gfn_DeleteRows(const char* proc, const std::string& table, const std::string& where);
+// Deletes the rows of one KZ unit: KZId=n, also for 0, so it never empties the table.
+int16_t gfn_DeleteUnitRows(const char* proc, const std::string& table, int32_t KZId);
 
 // A group of statements that is written all or not at all. Commit() makes it stand; leaving
 // the scope without it undoes every statement since the start.

@@ -19,15 +19,6 @@ std::string fn_Key(std::initializer_list<int32_t> keys) {
 
 class DeviceTablesTest : public TableTest {
   protected:
-    bool Reported(const std::string& proc) const {
-        for (const auto& text : Reports()) {
-            if (text.rfind("Failure in " + proc + ".", 0) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // KZ units 2 and 3 with slots 1 and 2; RMs 1 and 2 in slot 2 of unit 3 with keys 7 and
     // 8, key 8 of RM 2 having function 5.
     void AddRmKeys() {

@@ -20,7 +20,8 @@ struct typTableCase {
 };
 
 // A record whose every bound member holds a value of its own (texts with an apostrophe);
-// the keys that name a parent row (KZId, KZSlotNo, RMNo, SFId, SFSlotNo) hold 1.
+// the keys that name a parent row (KZId, KZSlotNo, RMNo, SFId, SFSlotNo) and the ids of the
+// single-row tables hold 1.
 template <class R>
 R gfn_FilledRecord(const clsTableDesc<R>& desc) {
     R rec{};
@@ -31,22 +32,22 @@ R gfn_FilledRecord(const clsTableDesc<R>& desc) {
             continue;
         }
         if (!f.Fixed.empty()) {
-            f.Load(rec, DbValue::Long(std::stoi(f.Fixed)));
+            f.Load(rec, DbValue::Long(std::stoi(f.Fixed)), f.Read);
             continue;
         }
-        static const std::vector<std::string> parentKeys{"KZId", "KZSlotNo", "RMNo", "SFId",
-                                                         "SFSlotNo"};
+        static const std::vector<std::string> parentKeys{"KZId", "KZSlotNo", "RMNo",
+                                                         "SFId", "SFSlotNo", "Id"};
         const bool parentKey = gfn_FindColumn(parentKeys, f.Column) >= 0;
         switch (f.Read) {
             case enmReadKind::Long:
             case enmReadKind::Byte:
-                f.Load(rec, DbValue::Long(parentKey ? 1 : 20 + n));
+                f.Load(rec, DbValue::Long(parentKey ? 1 : 20 + n), f.Read);
                 break;
             case enmReadKind::TextNotNull:
-                f.Load(rec, DbValue::Text("0930"));
+                f.Load(rec, DbValue::Text("0930"), f.Read);
                 break;
             default:
-                f.Load(rec, DbValue::Text("A'" + std::to_string(n % 100)));
+                f.Load(rec, DbValue::Text("A'" + std::to_string(n % 100)), f.Read);
                 break;
         }
     }

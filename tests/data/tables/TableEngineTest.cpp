@@ -69,7 +69,7 @@ class TableFrameTest : public TableTest {};
 
 TEST_F(TableFrameTest, AFailureInsideAWriterIsReportedAndNeverGivesSuccess) {
     auto name = Col("Name", &typProbe::Name);
-    name.Value = [](const typProbe&) -> std::string {
+    name.Value = [](const typProbe&, enmWriteForm) -> std::string {
         throw RuntimeFault(kFaultOverflow, "Overflow");
     };
     const clsTableDesc<typProbe> desc("watari_tbl", Col("SFId", &typProbe::KZId),

@@ -1,5 +1,7 @@
 #include "TableTest.h"
 
+#include <sqlite3.h>
+
 #include "data/project/CreateDb.h"
 
 void TableTest::SetUp() {
@@ -10,6 +12,17 @@ void TableTest::SetUp() {
 
 void TableTest::Exec(const std::string& table, const std::string& values) {
     ASSERT_EQ(g_ProjectDb.InsertDB(table, "", values), kDbDone) << table << values;
+}
+
+void TableTest::Raw(const std::string& sql) {
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error != nullptr ? error : "") << " in: " << sql;
+}
+
+void TableTest::FailInsertWhen(const std::string& table, const std::string& condition) {
+    Raw("CREATE TRIGGER fail_" + table + " BEFORE INSERT ON " + table + " WHEN " + condition +
+        " BEGIN SELECT RAISE(ABORT, 'refused for the test'); END");
 }
 
 std::vector<std::vector<std::string>> TableTest::Query(const std::string& what,
@@ -83,4 +96,13 @@ std::vector<std::string> TableTest::Reports() const {
         texts.push_back(box.Text);
     }
     return texts;
+}
+
+bool TableTest::Reported(const std::string& proc) const {
+    for (const auto& text : Reports()) {
+        if (text.rfind("Failure in " + proc + ".", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -14,6 +14,10 @@ class TableTest : public DataTest {
     // Runs a statement on the open project through the database class; fails the test when
     // it does not run.
     static void Exec(const std::string& table, const std::string& values);
+    // Runs SQL on the open project directly (work tables, triggers that make a write fail).
+    static void Raw(const std::string& sql);
+    // Makes every insert into table whose condition on NEW holds fail.
+    static void FailInsertWhen(const std::string& table, const std::string& condition);
     // The rows of a query on the open project, each as its column texts ("" for Null).
     static std::vector<std::vector<std::string>> Query(const std::string& what,
                                                        const std::string& table,
@@ -35,4 +39,6 @@ class TableTest : public DataTest {
 
     // The texts of the failure reports shown so far.
     std::vector<std::string> Reports() const;
+    // Whether a failure report named the procedure.
+    bool Reported(const std::string& proc) const;
 };
