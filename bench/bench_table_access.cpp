@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateDb.h"
 #include "data/tables/TableAccess.h"
@@ -272,17 +273,6 @@ void BM_RecordSetsOfTheDatabaseClass(benchmark::State& state) {
 BENCHMARK(BM_ReadEveryTableThroughTheFunctions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordSetsOfTheDatabaseClass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Times;
-};
 
 }  // namespace
 

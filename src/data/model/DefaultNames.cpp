@@ -6,6 +6,8 @@
 #include "data/app/Guard.h"
 #include "data/model/Checked.h"
 #include "data/model/Lookups.h"
+#include "data/model/TableReaders.h"
+#include "data/model/TableWriters.h"
 
 namespace {
 
@@ -103,6 +105,46 @@ void gsb_SetDefOutZoneNm(std::vector<typOutZone>& zones, int16_t count,
         }
         return gfn_GetDefNm(std::string(kZone), ampNo, 0, z.Name);
     });
+}
+
+namespace {
+
+// Reads every terminal row of one kind, names it by its number within its KZ unit and writes
+// all rows back.
+template <class Row, class Read, class Write>
+int16_t RenumberTerminals(const char* procName, const std::string& prefix, Read read, Write write) {
+    return gfn_Guard(procName, int16_t{0}, [&]() -> int16_t {
+        std::vector<Row> rows;
+        const int16_t n = read(rows);
+        if (n <= 0) {
+            return 0;
+        }
+        int32_t number = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            number = (i > 0 && rows[i].KZId == rows[i - 1].KZId) ? number + 1 : 1;
+            rows[i].Name = gfn_GetDefNm(prefix, number, 0, rows[i].Name);
+        }
+        const std::vector<int16_t> changed(static_cast<std::size_t>(n), -1);
+        return write(rows, n, changed);
+    });
+}
+
+}  // namespace
+
+int16_t gsb_SetDefCinNm() {
+    return RenumberTerminals<typCIn>(
+        "gsb_SetDefCinNm", "Cin-", [](auto& rows) { return gfn_ReadCIn(rows, 0, 200); },
+        [](auto& rows, int16_t n, const auto& flags) {
+            return gsb_WriteCIn(rows, n, flags, 1, 201);
+        });
+}
+
+int16_t gsb_SetDefCoutNm() {
+    return RenumberTerminals<typCOut>(
+        "gsb_SetDefCoutNm", "Cout-", [](auto& rows) { return gfn_ReadCout(rows, 0, 210); },
+        [](auto& rows, int16_t n, const auto& flags) {
+            return gsb_WriteCout(rows, n, flags, 1, 211);
+        });
 }
 
 std::string gfn_GetPtnNm(int16_t kind, std::string& name, int32_t Use, int32_t /*KZId*/,

@@ -30,6 +30,12 @@ void gsb_SetDefAmpNm(std::vector<typAmp>& rows, int16_t count);      // two coun
 void gsb_SetDefOutZoneNm(std::vector<typOutZone>& zones, int16_t count,
                          const std::vector<typAmp>& amps, int16_t ampCount);
 
+// Renumber every control input ("Cin-") or control output ("Cout-") of the project in the
+// database, counting from 1 again for each KZ unit (a unit's own 16 outputs come first); every
+// row is written back. 0, or -2 when a row could not be written.
+int16_t gsb_SetDefCinNm();
+int16_t gsb_SetDefCoutNm();
+
 // Pattern and program kinds of gfn_GetPtnNm.
 enum enmPtnNameKind : int16_t {
     kPtnNameCout = 0,

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "data/model/RowFind.h"
+#include "data/model/TableReaders.h"
 #include "data/records/DiagramLists.h"
 
 namespace {
@@ -306,6 +307,14 @@ int32_t gfn_GetAmpNoEX(const std::vector<typAmp>& rows, int16_t n, int32_t SFId,
             }
         }
         return 0;
+    });
+}
+
+int32_t gfn_GetAmpNoEX2(int32_t SFId, int32_t SFSlotNo, int32_t flag) {
+    return gfn_Guard("gfn_GetAmpNoEX2", int32_t{0}, [&] {
+        std::vector<typAmp> amps;
+        const int16_t n = gfn_ReadAmp(amps, 0, 0, 100);
+        return gfn_GetAmpNoEX(amps, n, SFId, SFSlotNo, flag);
     });
 }
 

@@ -77,6 +77,9 @@ std::string gfn_GetSAmpNo(const std::vector<typAmp>& rows, int16_t n, int32_t SF
 // when that row is missing.
 int32_t gfn_GetAmpNoEX(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo,
                        int32_t flag);
+// The same over every amplifier row of the project, which it reads itself (0 when the read
+// finds none or fails).
+int32_t gfn_GetAmpNoEX2(int32_t SFId, int32_t SFSlotNo, int32_t flag);
 // The 1-based position of the zone's row (decimal text) and its name; empty when missing.
 std::string gfn_GetOutZoneNo(const std::vector<typOutZone>& rows, int16_t n, int32_t SFId,
                              int32_t SFSlotNo, int32_t SSNo, std::string& name);

@@ -9,6 +9,7 @@
 #include "data/model/DialogContract.h"
 #include "data/project/CreateDb.h"
 #include "data/records/KzStatus.h"
+#include "data/tables/TableAccess.h"
 
 std::vector<MsgRow> ModelTest::Messages() {
     auto rows = StandardMessages();
@@ -48,27 +49,34 @@ void ModelTest::Exec(const std::string& sql) {
 }
 
 void ModelTest::AddSystem(int runType) {
-    Exec("INSERT INTO system_tbl (Id, RunType, ProjName) VALUES (1, " + std::to_string(runType) +
-         ", 'Hall')");
+    typSystem sys;
+    sys.Id = 1;
+    sys.RunType = runType;
+    sys.ProjName = "Hall";
+    ASSERT_EQ(gfn_SystemAddRs(sys), 0);
 }
 
 void ModelTest::AddKz(int kz) {
-    const std::string k = std::to_string(kz);
-    Exec("INSERT INTO kz_tbl (KZId, Name) VALUES (" + k + ", 'KZ-" + k + "')");
+    typKz unit;
+    unit.KZId = kz;
+    unit.Name = "KZ-" + std::to_string(kz);
+    ASSERT_EQ(gfn_KzAddRs(unit), 0);
     for (int slot = 1; slot <= 8; ++slot) {
-        Exec("INSERT INTO kzslot_tbl (KZId, KZSlotNo, Name, Module) VALUES (" + k + ", " +
-             std::to_string(slot) + ", 'Slot-" + std::to_string(slot) + "', 0)");
+        ASSERT_EQ(gfn_KzSlotAddRs(typKzSlot{kz, slot, "Slot-" + std::to_string(slot), 0, 0}), 0);
     }
 }
 
 void ModelTest::AddSf(int sf, int kz) {
-    const std::string s = std::to_string(sf);
-    Exec("INSERT INTO sf_tbl (SFId, Name, KZId) VALUES (" + s + ", 'SF-" + s + "', " +
-         std::to_string(kz) + ")");
+    typSf unit;
+    unit.SFId = sf;
+    unit.Name = "SF-" + std::to_string(sf);
+    unit.KZId = kz;
+    ASSERT_EQ(gfn_SFAddRs(unit), 0);
     for (int slot = 1; slot <= 10; ++slot) {
-        Exec("INSERT INTO sfslot_tbl (SFId, SFSlotNo, Name, Module) VALUES (" + s + ", " +
-             std::to_string(slot) + ", 'Slot-" + std::to_string(slot) + "', " +
-             std::to_string(slot == 1 ? 2 : 0) + ")");
+        // An amplifier module in slot 1, the others empty.
+        ASSERT_EQ(
+            gfn_SfSlotAddRs(typSfSlot{sf, slot, "Slot-" + std::to_string(slot), slot == 1 ? 2 : 0}),
+            0);
     }
 }
 
