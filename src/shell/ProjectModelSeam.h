@@ -1,0 +1,28 @@
+#pragma once
+// The one place where the shell reaches the configuration model: reading the open project
+// into memory after it was opened, and the project's descriptive texts for the version
+// dialog. The configuration model installs its reader here. Until it does, the system-row
+// reader below serves: it checks that the open project's system row can be read and keeps
+// its texts; the topology (units and slots) is not read.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The three descriptive texts of the project's system row.
+struct typProjectTexts {
+    std::string SystemName;
+    std::string ApExpl;
+    std::string Warning;
+};
+
+struct typProjectModelSeam {
+    // Reads the open project (g_ProjectDb) into memory: 0, or -2 after its own message, the
+    // model in memory then unchanged.
+    std::function<int16_t()> ReadData;
+    // The texts of the model in memory.
+    std::function<typProjectTexts()> Texts;
+};
+
+typProjectModelSeam& gfn_ProjectModel();
+// Puts back the system-row reader.
+void gsb_ResetProjectModel();
