@@ -90,12 +90,19 @@ void ShellTest::TearDown() {
 }
 
 std::string ShellTest::NewProject(const std::string& name, const std::string& systemName) {
+    // The creator works on the project connection: the project open before is opened again.
+    const std::string open = g_ProjectDb.IsOpen() ? g_ProjectDb.FileName() : "";
+    const int16_t uploadFile = g_NewUploadFile;
     const std::string path = Folder.File(name);
     EXPECT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
     EXPECT_EQ(g_ProjectDb.InsertDB("system_tbl", "Id, SystemName, ApExpl, Warning",
-                                   "1, '" + systemName + "', 'Explained', 'Careful'"),
+                                   "(1, '" + systemName + "', 'Explained', 'Careful')"),
               kDbDone);
     g_ProjectDb.CloseDB();
+    if (!open.empty()) {
+        g_ProjectDb.OpenDB(open);
+    }
+    g_NewUploadFile = uploadFile;
     return path;
 }
 

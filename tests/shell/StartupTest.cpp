@@ -1,0 +1,73 @@
+// Start-up up to the splash, in process.
+#include <filesystem>
+
+#include "ShellTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "data/records/KzStatus.h"
+#include "shell/IniSettings.h"
+#include "shell/ShellGlobals.h"
+#include "shell/ShellMain.h"
+#include "support/MasterFixture.h"
+
+namespace {
+
+class StartupTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_MasterDb.CloseDB();
+    }
+};
+
+TEST_F(StartupTest, AFirstStartWritesTheSettingsAndPutsTheStartState) {
+    g_KzStatus = typKzStatus{};
+    g_RmClipFlag = kTrue;
+    g_DbErrFlag = 0;
+    g_SetMode = kModeStartup;
+    g_NewUploadFile = kTrue;
+    g_ZoomFactor = 0.5F;
+    SingleInstance instance;
+    EXPECT_EQ(Main(instance), enmStartOutcome::ShowSplash);
+    EXPECT_TRUE(g_MasterDb.IsOpen());
+    EXPECT_TRUE(std::filesystem::exists(gfn_IniFilePath()));
+    EXPECT_EQ(g_StartupState, 2);  // until the splash is shown
+    EXPECT_EQ(g_SplashCloseOk, 0);
+    EXPECT_EQ(g_NameCol, "Name_Eng");
+    EXPECT_EQ(g_KzStatus.KzCnt, 1);
+    EXPECT_EQ(g_KzStatus.KzSf[0].SfMax, 8);
+    EXPECT_EQ(g_RmClipFlag, 0);
+    EXPECT_EQ(g_DbErrFlag, 1);
+    EXPECT_EQ(g_SetMode, kModeConfig);
+    EXPECT_EQ(g_ZoomFactor, 1.0F);
+    EXPECT_EQ(g_CommState, 0);
+    EXPECT_EQ(g_NewUploadFile, 0);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
+    SingleInstance first;
+    ASSERT_TRUE(first.Acquire(Folder.Path()));
+    SingleInstance second;
+    EXPECT_EQ(Main(second), enmStartOutcome::End);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Title, "Teron");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "This System is starting already.");
+    EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
+    EXPECT_FALSE(std::filesystem::exists(gfn_IniFilePath()));
+    EXPECT_FALSE(g_MasterDb.IsOpen());
+    // Once the first lets go, a new start is possible.
+    first.Release();
+    EXPECT_TRUE(second.Acquire(Folder.Path()));
+}
+
+TEST_F(StartupTest, AMasterDatabaseWithoutCapFileEndsTheStartAfterTheSettingsWereWritten) {
+    gsb_ExecRaw(Folder.File("Teron.mdb"), "DROP TABLE CapFile");
+    SingleInstance instance;
+    EXPECT_EQ(Main(instance), enmStartOutcome::End);
+    EXPECT_TRUE(std::filesystem::exists(gfn_IniFilePath()));
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "This System File is too old to start this system.");
+}
+
+}  // namespace
