@@ -1,0 +1,30 @@
+#pragma once
+#include <QComboBox>
+#include <functional>
+
+// A form's combo list. ListIndex is -1 until a choice is made (adding items chooses
+// nothing), Click follows a user's choice and also a ListIndex set by code, and a locked
+// combo shows its choice but cannot be changed by the user.
+class VbComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit VbComboBox(QWidget* parent = nullptr);
+
+    std::function<void()> Click;
+
+    int32_t ListIndex() const { return currentIndex(); }
+    // -1 empties the choice; an index past the list is a run-time failure.
+    void SetListIndex(int32_t index);
+    bool Locked() const { return m_Locked; }
+    void SetLocked(bool locked) { m_Locked = locked; }
+
+    void showPopup() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    bool m_Chosen = false;
+    bool m_Locked = false;
+};

@@ -1,0 +1,82 @@
+#include "platform/qt/VbDialog.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "data/app/DspMsg.h"
+#include "platform/MessagePresenter.h"
+#include "platform/Twips.h"
+
+VbDialog::VbDialog(QWidget* parent) : QDialog(parent) {}
+
+void VbDialog::MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height) {
+    setGeometry(gfn_TwipsToPixels(left), gfn_TwipsToPixels(top), gfn_TwipsToPixels(width),
+                gfn_TwipsToPixels(height));
+}
+
+int VbDialog::ShowModal() {
+    m_Unloaded = false;
+    return exec();
+}
+
+bool VbDialog::Unload() {
+    m_UnloadMode = kUnloadCode;
+    close();
+    m_UnloadMode = kUnloadCloseBox;
+    return m_Unloaded;
+}
+
+void VbDialog::SetDefaultButton(QPushButton* button) {
+    m_Default = button;
+    RestoreDefault();
+}
+
+void VbDialog::TakeDefault() {
+    if (m_Default != nullptr) {
+        m_Default->setDefault(false);
+        m_Default->setAutoDefault(false);
+    }
+}
+
+void VbDialog::RestoreDefault() {
+    if (m_Default != nullptr) {
+        m_Default->setAutoDefault(true);
+        m_Default->setDefault(true);
+    }
+}
+
+void VbDialog::reject() {
+    if (m_Cancel != nullptr && m_Cancel->isEnabled()) {
+        m_Cancel->click();
+    }
+}
+
+void VbDialog::Form_QueryUnload(int16_t& cancel, int16_t) {
+    if (!HasUnsavedChanges()) {
+        return;
+    }
+    switch (gfn_DspMsg(0, 99, 0, "", "", "")) {
+        case kResultYes:
+            cancel = SaveChanges() ? 0 : 1;
+            break;
+        case kResultNo:
+            break;
+        default:
+            cancel = 1;
+            break;
+    }
+}
+
+void VbDialog::closeEvent(QCloseEvent* event) {
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, m_UnloadMode);
+    if (cancel != 0) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    m_Unloaded = true;
+    event->accept();
+    done(QDialog::Rejected);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <QDialog>
+#include <cstdint>
+
+class QAbstractButton;
+class QPushButton;
+
+// The base of every setting dialog.
+// - Placement in twips (15 to a pixel).
+// - ShowModal runs the dialog with the event loop running, as the forms' Show vbModal does.
+// - Closing: the close box asks Form_QueryUnload with mode 0, Unload() from code with mode 1;
+//   a cancel set there keeps the dialog open, otherwise Form_Unload runs and it closes.
+// - Esc clicks the Cancel button (when the dialog has one).
+// - The default button (OK) can be taken off while a text box has the focus, so that Enter
+//   stays in the box, and given back afterwards.
+// - The common frame of the dialogs: closing while HasUnsavedChanges() asks message 0/99;
+//   Yes saves (a failed save keeps the dialog open), No discards, Cancel stays.
+class VbDialog : public QDialog {
+    Q_OBJECT
+  public:
+    enum enmUnloadMode : int16_t { kUnloadCloseBox = 0, kUnloadCode = 1 };
+
+    explicit VbDialog(QWidget* parent = nullptr);
+
+    void MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height);
+    int ShowModal();
+    // Unloads the dialog from code (mode 1); false when Form_QueryUnload cancelled it.
+    bool Unload();
+
+    void SetCancelButton(QAbstractButton* button) { m_Cancel = button; }
+    void SetDefaultButton(QPushButton* button);
+    void TakeDefault();
+    void RestoreDefault();
+
+    void reject() override;
+
+  protected:
+    virtual void Form_QueryUnload(int16_t& cancel, int16_t unloadMode);
+    virtual void Form_Unload() {}
+    virtual bool HasUnsavedChanges() const { return false; }
+    // Writes the changes; false when they could not be written.
+    virtual bool SaveChanges() { return true; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QAbstractButton* m_Cancel = nullptr;
+    QPushButton* m_Default = nullptr;
+    int16_t m_UnloadMode = kUnloadCloseBox;
+    bool m_Unloaded = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <vector>
+
+#include "ui/common/FlexGridModel.h"
+
+// The list grid on screen: paints its FlexGridModel (cells, header, pictures, and the
+// selection only while the model's HighLight asks for it), keeps the widget's place and size
+// on the model's twips geometry, and hands mouse, key and scroll-bar input to the model's
+// User... calls, which raise the grid's events. Code works on Model().
+class FlexGrid : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit FlexGrid(QWidget* parent = nullptr, int32_t rows = 2, int32_t cols = 2);
+
+    FlexGridModel& Model() { return m_Model; }
+    const FlexGridModel& Model() const { return m_Model; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    void ApplyGeometry();
+    void SyncScrollBar();
+    const QFont& CellFont(const FlexGridModel::typFont& font);
+    void PaintCell(QPainter& painter, const QRect& rect, int32_t row, int32_t col);
+
+    FlexGridModel m_Model;
+    std::vector<std::pair<FlexGridModel::typFont, QFont>> m_Fonts;
+    bool m_Syncing = false;
+    bool m_HiddenByModel = false;
+};

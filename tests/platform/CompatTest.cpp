@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/AnsiText.h"
+#include "platform/OleColor.h"
+#include "platform/RuntimeFault.h"
+#include "platform/Twips.h"
+#include "platform/WholeNumber.h"
+
+namespace {
+
+int fn_FaultNo(double value, bool asLong) {
+    try {
+        asLong ? gfn_CLng(value) : gfn_CInt(value);
+    } catch (const RuntimeFault& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(WholeNumberTest, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        double Value;
+        int Expected;
+    };
+    for (const Case& c : {Case{35 * 0.5, 18}, Case{16.5, 16}, Case{2.5, 2}, Case{-2.5, -2},
+                          Case{-3.5, -4}, Case{0.49, 0}, Case{1.51, 2}, Case{-0.5, 0}}) {
+        EXPECT_EQ(gfn_CInt(c.Value), c.Expected) << c.Value;
+        EXPECT_EQ(gfn_CLng(c.Value), c.Expected) << c.Value;
+    }
+}
+
+TEST(WholeNumberTest, ValuesOutsideTheTypeAreOverflow) {
+    EXPECT_EQ(gfn_CInt(32767.4), 32767);
+    EXPECT_EQ(gfn_CInt(-32768.5), -32768);
+    EXPECT_EQ(fn_FaultNo(32767.5, false), kFaultOverflow);
+    EXPECT_EQ(fn_FaultNo(-32768.6, false), kFaultOverflow);
+    EXPECT_EQ(fn_FaultNo(40000, false), kFaultOverflow);
+    EXPECT_EQ(gfn_CLng(40000), 40000);
+    EXPECT_EQ(fn_FaultNo(2147483647.5, true), kFaultOverflow);
+    EXPECT_EQ(fn_FaultNo(std::nan(""), true), kFaultOverflow);
+}
+
+TEST(TwipsTest, FifteenTwipsMakeOnePixel) {
+    EXPECT_EQ(gfn_TwipsToPixels(255), 17);
+    EXPECT_EQ(gfn_TwipsToPixels(350), 23);  // 23.33
+    EXPECT_EQ(gfn_TwipsToPixels(22.5), 2);  // 1.5 goes to the even 2
+    EXPECT_EQ(gfn_TwipsToPixels(37.5), 2);  // 2.5 goes to the even 2
+    EXPECT_EQ(gfn_PixelsToTwips(17), 255);
+}
+
+TEST(OleColorTest, FixedColoursAreBlueGreenRed) {
+    EXPECT_EQ(gfn_RGB(0, 0, 255), 0xFF0000U);
+    EXPECT_EQ(gfn_RGB(255, 255, 128), 0x80FFFFU);
+    EXPECT_EQ(gfn_RGB(192, 192, 255), 0xFFC0C0U);
+    EXPECT_EQ(gfn_ColorRed(0x80FFFFU), 255);
+    EXPECT_EQ(gfn_ColorBlue(0x80FFFFU), 128);
+    EXPECT_FALSE(gfn_IsSysColor(0xFF0000U));
+    EXPECT_TRUE(gfn_IsSysColor(kSysHighlight));
+}
+
+TEST(OleColorTest, SystemColoursMapToTheirRoles) {
+    EXPECT_EQ(gfn_SysColorRole(0x80000005), enmColorRole::Window);
+    EXPECT_EQ(gfn_SysColorRole(0x80000008), enmColorRole::WindowText);
+    EXPECT_EQ(gfn_SysColorRole(0x80000009), enmColorRole::CaptionText);
+    EXPECT_EQ(gfn_SysColorRole(0x8000000D), enmColorRole::Highlight);
+    EXPECT_EQ(gfn_SysColorRole(0x8000000F), enmColorRole::ButtonFace);
+    EXPECT_EQ(gfn_SysColorRole(0x80000001), enmColorRole::None);
+    EXPECT_EQ(gfn_SysColorRole(0x000005), enmColorRole::None);
+}
+
+TEST(AnsiTextTest, ByteLengthsInTheAnsiCodePage) {
+    struct Case {
+        std::string Text;
+        size_t Bytes;
+    };
+    for (const Case& c : {
+             Case{"", 0}, Case{"Zone-12", 7},
+             Case{"\uFF83\uFF9E\uFF70\uFF80", 4},  // half-width kana: one byte each
+             Case{"\u30BE\u30FC\u30F3", 6},        // full-width kana: two bytes each
+             Case{"\u653E\u9001A", 5},             // two kanji and a letter
+             Case{"\u2460", 2},                    // circled one, a CP932 extension
+             Case{"a\U0001F600b", 3},              // outside CP932: one byte
+             Case{"\u00E9", 1},                    // e acute: outside CP932
+         }) {
+        EXPECT_EQ(gfn_AnsiByteLen(c.Text), c.Bytes) << c.Text;
+    }
+}
+
+TEST(AnsiTextTest, ConversionKeepsWhatItCanAndMarksWhatItCannot) {
+    EXPECT_EQ(gfn_ToAnsi("A\u3042"), std::string("A\x82\xA0"));
+    EXPECT_EQ(gfn_ToAnsi("x\U0001F600y"), "x?y");
+    // A stray continuation byte is one unknown character; what follows it still converts.
+    EXPECT_EQ(gfn_ToAnsi("\x80z"), "?z");
+    EXPECT_EQ(gfn_ToAnsi("\xE3\x81"), "??");
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "QtTestApp.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbDialog.h"
+#include "platform/qt/VbOptionArray.h"
+#include "platform/qt/VbTextBox.h"
+#include "support/MasterFixture.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempFolder.h"
+#include "ui/common/KeyFilters.h"
+
+namespace {
+
+class TextBoxTest : public ::testing::Test {
+  protected:
+    TextBoxTest() {
+        Box.show();
+        Box.KeyPress = [this](int32_t& key) {
+            Keys.push_back(key);
+            if (key == 'x') {
+                key = 0;
+            } else if (key == 'a') {
+                key = 'A';
+            }
+        };
+        QApplication::setActiveWindow(&Box);
+        Box.setFocus();
+    }
+    QApplication& App = gfn_TestApp();
+    VbTextBox Box;
+    std::vector<int32_t> Keys;
+};
+
+TEST_F(TextBoxTest, KeyPressCancelsOrReplacesTypedPastedAndComposedText) {
+    QTest::keyClicks(&Box, "bxa");
+    EXPECT_EQ(Box.text(), "bA");
+    QApplication::clipboard()->setText("axc");
+    QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box.text(), "bAAc");
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("x\u3042a"));
+    QApplication::sendEvent(&Box, &compose);
+    EXPECT_EQ(Box.text(), QStringLiteral("bAAc\u3042A"));
+    EXPECT_EQ(Keys, (std::vector<int32_t>{'b', 'x', 'a', 'a', 'x', 'c', 'x', 0x3042, 'a'}));
+}
+
+TEST_F(TextBoxTest, ChangeFollowsCodeAndSelectionCountsCharacters) {
+    int changes = 0;
+    Box.Change = [&] { ++changes; };
+    Box.SetText("Zone-1");
+    EXPECT_EQ(changes, 1);
+    Box.SetSelStart(2);
+    Box.SetSelLength(3);
+    EXPECT_EQ(Box.SelStart(), 2);
+    EXPECT_EQ(Box.SelLength(), 3);
+    EXPECT_EQ(Box.selectedText(), "ne-");
+    Box.SetSelStart(1);
+    EXPECT_EQ(Box.SelLength(), 0);
+    Box.SetTop(350);
+    EXPECT_EQ(Box.Top(), 350);
+}
+
+TEST_F(TextBoxTest, KeyDownCodeZeroSwallowsTheKey) {
+    Box.KeyDown = [](int16_t& code, int16_t) {
+        if (code == 'Q') {
+            code = 0;
+        }
+    };
+    QTest::keyClicks(&Box, "pq");
+    EXPECT_EQ(Box.text(), "p");
+}
+
+// The name filter on a real box: pasted and composed text keeps only what fits.
+TEST_F(TextBoxTest, NameFilterLimitsPasteAndInputMethodTextToWholeCharacters) {
+    Box.KeyPress = [this](int32_t& key) { gsb_CtrlKeyPress(Box, key); };
+    Box.setText(QString(57, 'n'));
+    QApplication::clipboard()->setText("abcdef");
+    QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box.text(), QString(57, 'n') + "abc");
+    Box.setText(QString(58, 'n'));
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("\u653E\u9001\u653E"));
+    QApplication::sendEvent(&Box, &compose);
+    // 58 bytes: the first kanji is taken (60 bytes), the rest refused.
+    EXPECT_EQ(Box.text(), QString(58, 'n') + QStringLiteral("\u653E"));
+    QTest::keyClick(&Box, Qt::Key_Return);
+    QTest::keyClick(&Box, Qt::Key_Backspace);
+    EXPECT_EQ(Box.text(), QString(58, 'n'));
+}
+
+TEST(OptionAndComboTest, CodeRaisesClickAndComboStartsWithoutAChoice) {
+    gfn_TestApp();
+    QRadioButton a("a"), b("b");
+    VbOptionArray options({&a, &b});
+    std::vector<int16_t> clicks;
+    options.Click = [&](int16_t i) { clicks.push_back(i); };
+    options.SetValue(1);
+    EXPECT_TRUE(options.Value(1));
+    EXPECT_EQ(clicks, (std::vector<int16_t>{1}));
+    EXPECT_EQ(gfn_GetOptIndex(options, options.Count()), 1);
+
+    VbComboBox combo;
+    int comboClicks = 0;
+    combo.Click = [&] { ++comboClicks; };
+    combo.addItem("one");
+    combo.addItem("two");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    combo.SetListIndex(1);
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(comboClicks, 1);
+    combo.SetLocked(true);
+    combo.show();
+    QTest::keyClick(&combo, Qt::Key_Up);
+    EXPECT_EQ(combo.ListIndex(), 1);
+    combo.clear();
+    combo.addItem("three");
+    EXPECT_EQ(combo.ListIndex(), -1);
+}
+
+TEST(MousePointerTest, TheHourglassIsNeverStacked) {
+    gfn_TestApp();
+    gsb_SetHourglass(true);
+    gsb_SetHourglass(true);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    gsb_SetHourglass(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A dialog with unsaved changes, an OK and a Cancel button.
+class EditDialog : public VbDialog {
+  public:
+    EditDialog() {
+        Ok = new QPushButton("OK", this);
+        Cancel = new QPushButton("Cancel", this);
+        SetDefaultButton(Ok);
+        SetCancelButton(Cancel);
+        QObject::connect(Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    }
+    bool HasUnsavedChanges() const override { return Dirty; }
+    bool SaveChanges() override {
+        ++Saves;
+        Dirty = false;
+        return true;
+    }
+    void Form_QueryUnload(int16_t& cancel, int16_t mode) override {
+        Modes.push_back(mode);
+        VbDialog::Form_QueryUnload(cancel, mode);
+    }
+    QPushButton* Ok;
+    QPushButton* Cancel;
+    bool Dirty = true;
+    int Saves = 0;
+    std::vector<int16_t> Modes;
+};
+
+class DialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        gsb_SetLanguage(kLangEng);
+        gfn_WriteMasterFixture(Folder.File("Teron.mdb"), {{0, 99, "Save the changes?", 1, 3},
+                                                          {0, 102, "Failure **//**", 0, 0}});
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+    }
+    void TearDown() override { g_MasterDb.CloseDB(); }
+    TempFolder Folder;
+    RecordingPresenter Presenter;
+};
+
+TEST_F(DialogTest, EscClicksCancelAndTheQuestionDecidesTheClose) {
+    EditDialog dialog;
+    dialog.show();
+    Presenter.Answers = {kResultCancel, kResultNo};
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(dialog.Saves, 0);
+    EXPECT_EQ(dialog.Modes, (std::vector<int16_t>{1, 1}));
+}
+
+TEST_F(DialogTest, CloseBoxAsksWithModeZeroAndYesSaves) {
+    EditDialog dialog;
+    dialog.show();
+    Presenter.Answers = {kResultYes};
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Saves, 1);
+    EXPECT_EQ(dialog.Modes, (std::vector<int16_t>{0}));
+}
+
+TEST_F(DialogTest, TheDefaultButtonStepsAsideWhileABoxHasTheFocus) {
+    EditDialog dialog;
+    EXPECT_TRUE(dialog.Ok->isDefault());
+    dialog.TakeDefault();
+    EXPECT_FALSE(dialog.Ok->isDefault());
+    dialog.RestoreDefault();
+    EXPECT_TRUE(dialog.Ok->isDefault());
+    dialog.MoveTwips(1500, 750, 6000, 4500);
+    EXPECT_EQ(dialog.geometry(), QRect(100, 50, 400, 300));
+}
+
+}  // namespace

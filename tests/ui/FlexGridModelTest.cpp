@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/OleColor.h"
+#include "platform/RuntimeFault.h"
+#include "ui/common/FlexGridModel.h"
+
+namespace {
+
+// A 30-row, 3-column grid of 255-twip rows showing 16 data rows, whose events are logged.
+class FlexGridModelTest : public ::testing::Test {
+  protected:
+    FlexGridModelTest() : Grid(31, 3) {
+        for (int32_t r = 0; r < Grid.Rows(); ++r) {
+            Grid.SetRowHeight(r, 255);
+        }
+        Grid.Move(0, 0, 3000, 255 * 17 + 2 * FlexGridModel::kBorderTwips);
+        Grid.SetSelectionMode(FlexGridModel::kSelByRow);
+        auto& e = Grid.Events;
+        e.LeaveCell = [this] { Log.push_back("LeaveCell@" + std::to_string(Grid.Row())); };
+        e.SelChange = [this] {
+            Log.push_back("SelChange@" + std::to_string(Grid.Row()) + "-" +
+                          std::to_string(Grid.RowSel()));
+        };
+        e.MouseDown = [this](int16_t button, int16_t, float, float) {
+            Log.push_back("MouseDown" + std::to_string(button) + "@" + std::to_string(Grid.Row()));
+        };
+        e.Click = [this] { Log.push_back("Click"); };
+        e.Scroll = [this] { Log.push_back("Scroll"); };
+    }
+    // The y in twips of the middle of data row r.
+    float RowY(int32_t r) const {
+        return static_cast<float>(255 + (r - Grid.TopRow()) * 255 + 100);
+    }
+
+    FlexGridModel Grid;
+    std::vector<std::string> Log;
+};
+
+TEST_F(FlexGridModelTest, SettingRowOrColCollapsesItsSelectionEnd) {
+    Grid.SetRow(3);
+    Grid.SetRowSel(7);
+    Grid.SetColSel(2);
+    EXPECT_EQ(Grid.RowSel(), 7);
+    Grid.SetRow(5);
+    EXPECT_EQ(Grid.RowSel(), 5);
+    EXPECT_EQ(Grid.ColSel(), 2);
+    Grid.SetCol(1);
+    EXPECT_EQ(Grid.ColSel(), 1);
+    EXPECT_THROW(Grid.SetRow(31), RuntimeFault);
+    EXPECT_THROW(Grid.SetCol(-1), RuntimeFault);
+}
+
+TEST_F(FlexGridModelTest, FillRepeatCoversTheSelectionAndSingleOnlyTheCurrentCell) {
+    Grid.SelectRows(4, 2);
+    Grid.SetFillStyle(FlexGridModel::kFillRepeat);
+    Grid.SetCellForeColor(0xFF0000);
+    Grid.SetText("x");
+    for (int32_t r = 1; r <= 5; ++r) {
+        for (int32_t c = 0; c < 3; ++c) {
+            const bool inside = r >= 2 && r <= 4;
+            EXPECT_EQ(Grid.ForeColorAt(r, c), inside ? 0xFF0000U : kSysWindowText) << r << c;
+            EXPECT_EQ(Grid.TextMatrix(r, c), inside ? "x" : "") << r << c;
+        }
+    }
+    Grid.SetFillStyle(FlexGridModel::kFillSingle);
+    Grid.SetCellBackColor(kSysHighlight);
+    EXPECT_EQ(Grid.BackColorAt(4, 0), kSysHighlight);
+    EXPECT_EQ(Grid.BackColorAt(3, 0), kSysWindow);
+}
+
+TEST_F(FlexGridModelTest, CellTopFollowsTopRow) {
+    Grid.SetRow(10);
+    EXPECT_EQ(Grid.CellTop(), 255 + 9 * 255);
+    Grid.SetTopRow(6);
+    EXPECT_EQ(Grid.TopRow(), 6);
+    EXPECT_EQ(Grid.CellTop(), 255 + 4 * 255);
+    // The grid cannot scroll past the row that fills its last line.
+    Grid.SetTopRow(29);
+    EXPECT_EQ(Grid.TopRow(), 30 - 16 + 1);
+    Grid.SetRow(0);
+    EXPECT_EQ(Grid.CellTop(), 0);
+}
+
+TEST_F(FlexGridModelTest, AddItemSplitsTabsAcrossColumns) {
+    Grid.AddItem("a\tb\tc\td", 1);
+    EXPECT_EQ(Grid.Rows(), 32);
+    EXPECT_EQ(Grid.TextMatrix(1, 2), "c");
+    Grid.AddItem("z");
+    EXPECT_EQ(Grid.TextMatrix(32, 0), "z");
+}
+
+TEST_F(FlexGridModelTest, ClickOnAnotherRowLeavesPressesThenReportsTheSelection) {
+    Grid.UserMouseDown(1, 0, 500, RowY(4));
+    Grid.UserMouseUp(1, 0, 500, RowY(4));
+    EXPECT_EQ(Log,
+              (std::vector<std::string>{"LeaveCell@1", "MouseDown1@1", "SelChange@4-4", "Click"}));
+    EXPECT_EQ(Grid.Col(), 0);
+    EXPECT_EQ(Grid.ColSel(), 2);
+    Log.clear();
+    Grid.UserMouseDown(1, 0, 2000, RowY(4));
+    EXPECT_EQ(Log, (std::vector<std::string>{"MouseDown1@4"}));
+}
+
+TEST_F(FlexGridModelTest, RightClickAndHeaderClickDoNotMoveTheSelection) {
+    Grid.UserMouseDown(2, 0, 500, RowY(6));
+    Grid.UserMouseDown(1, 0, 500, 100);
+    EXPECT_EQ(Log, (std::vector<std::string>{"MouseDown2@1", "MouseDown1@1"}));
+    EXPECT_EQ(Grid.Row(), 1);
+}
+
+TEST_F(FlexGridModelTest, ShiftClickAndDragExtendTheSelectionWithoutLeaving) {
+    Grid.UserMouseDown(1, 1, 500, RowY(5));
+    EXPECT_EQ(Log, (std::vector<std::string>{"MouseDown1@1", "SelChange@1-5"}));
+    Log.clear();
+    Grid.UserMouseMove(1, 0, 500, RowY(7));
+    EXPECT_EQ(Log, (std::vector<std::string>{"SelChange@1-7"}));
+}
+
+TEST_F(FlexGridModelTest, ArrowKeysLeaveMoveScrollAndReport) {
+    Grid.SetRow(16);
+    Grid.DeliverEvents();
+    Log.clear();
+    Grid.UserKeyDown(40, 0);
+    EXPECT_EQ(Log, (std::vector<std::string>{"LeaveCell@16", "Scroll", "SelChange@17-17"}));
+    EXPECT_EQ(Grid.TopRow(), 2);
+    Log.clear();
+    Grid.UserKeyDown(38, 0);
+    EXPECT_EQ(Log, (std::vector<std::string>{"LeaveCell@17", "SelChange@16-16"}));
+    Grid.Events.KeyDown = [](int16_t& key, int16_t) { key = 0; };
+    Log.clear();
+    Grid.UserKeyDown(38, 0);
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(FlexGridModelTest, CodeChangesAreReportedOnceAfterTheHandlerReturns) {
+    // Changes from code outside any event wait for the poster (here: the test).
+    Grid.SetRow(3);
+    Grid.SetRow(4);
+    EXPECT_TRUE(Log.empty());
+    Grid.DeliverEvents();
+    EXPECT_EQ(Log, (std::vector<std::string>{"SelChange@4-4"}));
+    // Moving away and back again before the report gives none.
+    Log.clear();
+    Grid.SetRow(8);
+    Grid.SetRow(4);
+    Grid.DeliverEvents();
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(FlexGridModelTest, ASelChangeHandlerThatMovesTheSelectionGetsOneEchoNeverNested) {
+    int depth = 0;
+    int maxDepth = 0;
+    std::vector<int32_t> seen;
+    Grid.Events.SelChange = [&] {
+        maxDepth = std::max(maxDepth, ++depth);
+        seen.push_back(Grid.Row());
+        if (Grid.Row() == 4) {
+            Grid.SetRow(6);  // step over two rows
+        }
+        --depth;
+    };
+    Grid.UserKeyDown(40, 0);  // row 1 -> 2
+    Grid.UserKeyDown(40, 0);  // 2 -> 3
+    Grid.UserKeyDown(40, 0);  // 3 -> 4, moved on to 6, echo for 6
+    Grid.UserKeyDown(40, 0);  // 6 -> 7
+    EXPECT_EQ(seen, (std::vector<int32_t>{2, 3, 4, 6, 7}));
+    EXPECT_EQ(maxDepth, 1);
+}
+
+TEST_F(FlexGridModelTest, MouseRowAndColumnFollowTheScrolledRows) {
+    Grid.SetColWidth(0, 350);
+    Grid.SetColWidth(1, 2000);
+    Grid.SetTopRow(10);
+    EXPECT_EQ(Grid.MouseRowAt(100), 0);
+    EXPECT_EQ(Grid.MouseRowAt(255 + 10), 10);
+    EXPECT_EQ(Grid.MouseRowAt(255 * 3 + 10), 12);
+    EXPECT_EQ(Grid.MouseColAt(349), 0);
+    EXPECT_EQ(Grid.MouseColAt(350), 1);
+    EXPECT_EQ(Grid.MouseColAt(99999), -1);
+}
+
+TEST_F(FlexGridModelTest, CellFontsAndPicturesApplyOverTheRange) {
+    Grid.SelectRows(2, 3);
+    Grid.SetFillStyle(FlexGridModel::kFillRepeat);
+    Grid.SetCellFontName("Header Font");
+    Grid.SetCellFontBold(true);
+    QImage tick(8, 8, QImage::Format_ARGB32);
+    tick.fill(Qt::black);
+    Grid.SetCellPicture(tick);
+    EXPECT_EQ(Grid.FontAt(3, 2).Name, "Header Font");
+    EXPECT_TRUE(Grid.FontAt(2, 0).Bold);
+    EXPECT_FALSE(Grid.FontAt(4, 0).Bold);
+    EXPECT_NE(Grid.PictureAt(3, 1), nullptr);
+    Grid.SetCellPicture(QImage());
+    EXPECT_EQ(Grid.PictureAt(3, 1), nullptr);
+}
+
+}  // namespace
