@@ -4,9 +4,21 @@ namespace {
 IProgressSink* g_ProgressSink = nullptr;
 }
 
-void gsb_UpdMainProgress(double steps, int16_t ownerId, int16_t captionIdx) {
+void gsb_InitMainProgress(int32_t total, int16_t ownerId, int16_t captionIdx, int16_t stepMode) {
+    if (g_ProgressSink != nullptr) {
+        g_ProgressSink->Start(total, ownerId, captionIdx, stepMode);
+    }
+}
+
+void gsb_UpdMainProgress(int32_t steps, int16_t ownerId, int16_t captionIdx) {
     if (g_ProgressSink != nullptr) {
         g_ProgressSink->Update(steps, ownerId, captionIdx);
+    }
+}
+
+void gsb_EndMainProgress(int16_t captionIdx) {
+    if (g_ProgressSink != nullptr) {
+        g_ProgressSink->End(captionIdx);
     }
 }
 

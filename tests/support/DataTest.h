@@ -14,12 +14,14 @@
 // Counts the progress steps of database work.
 class CountingProgress : public IProgressSink {
   public:
-    void Update(double steps, int16_t ownerId, int16_t captionIdx) override {
+    void Start(int32_t, int16_t, int16_t, int16_t) override {}
+    void Update(int32_t steps, int16_t ownerId, int16_t captionIdx) override {
         Steps += steps;
         LastOwner = ownerId;
         LastCaption = captionIdx;
     }
-    double Steps = 0;
+    void End(int16_t) override {}
+    int32_t Steps = 0;
     int16_t LastOwner = 0;
     int16_t LastCaption = -1;
 };

@@ -23,6 +23,7 @@
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 #include "ui/common/CaptionSetters.h"
+#include "ui/common/FlexGrid.h"
 #include "ui/common/FlexGridCells.h"
 
 namespace {
@@ -47,6 +48,7 @@ class RecordingGrid : public IFlexGridCells {
         Calls.push_back("Text(" + std::to_string(row) + "," + std::to_string(col) +
                         ")=" + text.toStdString());
     }
+    void SetText(const QString& text) override { Calls.push_back("Text=" + text.toStdString()); }
     std::vector<std::string> Calls;
 
   private:
@@ -373,6 +375,92 @@ TEST_F(CaptionSettersTest, CaptionIndexPast32767IsAnOverflow) {
     EXPECT_EQ(index, 32767);
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
     EXPECT_NE(m_Shown.Boxes[0].Text.find("（6）"), std::string::npos);
+}
+
+TEST_F(CaptionSettersTest, GridHeaderSettersOnARealGrid) {
+    g_Caption = {"No.", "Name", ""};
+    FlexGrid grid(nullptr, 2, 3);
+    FlexGridModel& m = grid.Model();
+    m.SetTextMatrix(0, 2, "design");
+    int16_t index = 0;
+    // Two rows before the end with count 3: two texts, cell (0, 2) untouched.
+    gsb_SetFlexGridCaption(m, index, 3, kTrue);
+    EXPECT_EQ(m.TextMatrix(0, 0), "No.");
+    EXPECT_EQ(m.TextMatrix(0, 1), "Name");
+    EXPECT_EQ(m.TextMatrix(0, 2), "design");
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(m.FontAt(0, 1).Name, "Header Font");
+    EXPECT_EQ(m.AlignmentAt(0, 0), 1);
+    EXPECT_EQ(m.Row(), 0);
+    EXPECT_EQ(m.Col(), 1);
+
+    // Format flag 0: texts only, the cells keep the grid's own font and alignment.
+    g_Caption = {"a", "b", "c", ""};
+    FlexGrid plain(nullptr, 2, 3);
+    index = 0;
+    gsb_SetFlexGridCaption(plain.Model(), index, 3, 0);
+    EXPECT_EQ(plain.Model().TextMatrix(0, 2), "c");
+    EXPECT_EQ(plain.Model().FontAt(0, 2).Name, "");
+    EXPECT_EQ(plain.Model().Row(), 1);
+
+    // Mixed alignments through the current cell.
+    FlexGrid timer(nullptr, 2, 3);
+    index = 0;
+    gsb_SetFlexGridCaptionEX(timer.Model(), index, 3, {1, 4, 4});
+    EXPECT_EQ(timer.Model().TextMatrix(0, 1), "b");
+    EXPECT_EQ(timer.Model().AlignmentAt(0, 2), 4);
+    EXPECT_EQ(timer.Model().FontAt(0, 0).Size, 9);
+
+    index = 0;
+    FlexGrid result(nullptr, 2, 3);
+    gsb_SetFlexGridCaptionEX2(result.Model(), index, 2);
+    EXPECT_EQ(result.Model().TextMatrix(0, 1), "b");
+    EXPECT_EQ(result.Model().AlignmentAt(0, 1), FlexGridModel::kAlignGeneral);
+    EXPECT_EQ(index, 2);
+    EXPECT_TRUE(m_Shown.Boxes.empty());
+}
+
+TEST_F(CaptionSettersTest, ComboListIsEmptiedFirstAndCountZeroTakesEveryText) {
+    QComboBox combo;
+    combo.addItem("old");
+    g_Caption = {"", "x", ""};
+    int16_t index = 0;
+    gsb_SetCmbBoxCaption(combo, index, 2);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(index, 0);
+    g_Caption = {"A", "B", "C", ""};
+    gsb_SetCmbBoxCaption(combo, index, 0);
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(2), "C");
+    index = 0;
+    gsb_SetCmbBoxCaption(combo, index, 2);
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(index, 2);
+}
+
+TEST_F(CaptionSettersTest, MenuSettersPassOverSeparators) {
+    QMenu menu;
+    typCtlArray items;
+    for (const char* caption : {"Copy0", "Cut0", "-", "Undo0"}) {
+        items.push_back(menu.addAction(caption));
+    }
+    g_Caption = {"Copy", "Cut", "Undo", "Spare", ""};
+    int16_t index = 0;
+    gsb_SetMenuCaption(items, index, 4);
+    EXPECT_EQ(static_cast<QAction*>(items[0])->text(), "Copy");
+    EXPECT_EQ(static_cast<QAction*>(items[1])->text(), "Cut");
+    EXPECT_EQ(static_cast<QAction*>(items[3])->text(), "Undo");
+    EXPECT_EQ(index, 3);
+
+    QAction separator("-");
+    gsb_SetMenuCaptionEX(&separator, index);
+    EXPECT_EQ(separator.text(), "-");
+    EXPECT_EQ(index, 3);
+    QMenu file("File0");
+    gsb_SetMenuCaptionEX(&file, index);
+    EXPECT_EQ(file.title(), "Spare");
+    EXPECT_EQ(index, 4);
+    EXPECT_TRUE(m_Shown.Boxes.empty());
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ void gsb_InitDspCtrlInf(typDspCtrlInf& rec) {
         rec.g_DgmFontSize = 9.0F;
         rec.g_NavScale = 7.5F;
         rec.g_SetMode = kModeConfig;
-        rec.g_MainProgress.Count = 0;
-        rec.g_MainProgress.Total = 1;
-        rec.g_MainProgress.Caption = g.g_MainProgress.Caption;
-        rec.g_MainProgress.OwnerId = 3;
+        rec.g_MainProgress.PrgCount = 0;
+        rec.g_MainProgress.PrgTotal = 1;
+        rec.g_MainProgress.PrgCaption = g.g_MainProgress.PrgCaption;
+        rec.g_MainProgress.PrgOwner = 3;
         rec.g_EqCurveMode = 0;
         rec.g_MsgTitle = g.g_MsgTitle;
     });

@@ -5,11 +5,12 @@
 
 // State of the status-bar progress bar.
 struct typMainProgress {
-    int32_t Count = 0;  // count done
-    int32_t Total = 1;
-    std::array<std::string, 5> Caption;
-    int16_t OwnerId = 3;   // only updates with the same owner id take effect
-    int16_t StepMode = 0;  // non-zero advances one unit at a time
+    int32_t PrgCount = 0;  // units done in the current job
+    int32_t PrgTotal = 1;  // units of the whole job
+    // Entries 0 to 3 are filled from the main window's captions; entry 4 stays empty.
+    std::array<std::string, 5> PrgCaption;
+    int16_t PrgOwner = 3;     // only advances with the same owner id take effect
+    int16_t PrgStepMode = 0;  // non-zero: an advance is drawn unit by unit
 };
 
 // Language and its master-database columns, diagram display state, per-unit counts, the

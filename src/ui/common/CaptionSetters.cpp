@@ -33,12 +33,15 @@ const std::string& fn_TextAt(const std::vector<std::string>& captions, int16_t i
     return captions[static_cast<size_t>(index)];
 }
 
+// Places the text on item number; false when the item takes no text (a menu separator).
+using typPlace = std::function<bool(int16_t, const QString&)>;
+
 // The walk every setter shares: from item number first, place the text at index on the
-// item, advance index and number, and stop at an empty text or when isDone(number) holds.
+// item, advance index (when the item took the text) and number, and stop at an empty text
+// or when isDone(number) holds.
 void sb_WalkCaptions(const char* procName, const std::vector<std::string>& captions, int16_t& index,
                      const std::function<int16_t()>& first,
-                     const std::function<bool(int16_t)>& isDone,
-                     const std::function<void(int16_t, const QString&)>& place) {
+                     const std::function<bool(int16_t)>& isDone, const typPlace& place) {
     gsb_Guard(procName, [&] {
         int16_t number = first();
         for (;;) {
@@ -46,14 +49,23 @@ void sb_WalkCaptions(const char* procName, const std::vector<std::string>& capti
             if (text.empty()) {
                 return;
             }
-            place(number, QString::fromStdString(text));
-            index = fn_Next(index);
+            if (place(number, QString::fromStdString(text))) {
+                index = fn_Next(index);
+            }
             number = fn_Next(number);
             if (isDone(number)) {
                 return;
             }
         }
     });
+}
+
+// Every item takes its text.
+typPlace fn_Always(std::function<void(int16_t, const QString&)> set) {
+    return [set = std::move(set)](int16_t number, const QString& text) {
+        set(number, text);
+        return true;
+    };
 }
 
 std::function<int16_t()> fn_From(int16_t first) {
@@ -72,16 +84,54 @@ std::function<bool(int16_t)> fn_UntilTab(int16_t last) {
 void sb_CaptionElements(const char* procName, const std::vector<std::string>& captions,
                         const typCtlArray& controls, int16_t& index, int16_t end, int16_t first) {
     sb_WalkCaptions(procName, captions, index, fn_From(first), fn_Until(end),
-                    [&](int16_t number, const QString& text) {
+                    fn_Always([&](int16_t number, const QString& text) {
                         gsb_SetControlCaption(gfn_CtlArrayElement(controls, number), text);
-                    });
+                    }));
 }
 
 void sb_CaptionTabs(const char* procName, const std::vector<std::string>& captions, QTabBar& tabs,
                     int16_t& index, const std::function<int16_t()>& first, int16_t last) {
-    sb_WalkCaptions(
-        procName, captions, index, first, fn_UntilTab(last),
-        [&](int16_t number, const QString& text) { gsb_SetTabCaption(tabs, number, text); });
+    sb_WalkCaptions(procName, captions, index, first, fn_UntilTab(last),
+                    fn_Always([&](int16_t number, const QString& text) {
+                        gsb_SetTabCaption(tabs, number, text);
+                    }));
+}
+
+// The header cells (0, 0) to (0, count-1) of a grid. With a format, each cell is first made
+// current and given the header font at 9 points and its alignment; write puts the text in.
+using typHeaderWrite = std::function<void(IFlexGridCells&, int16_t, const QString&)>;
+void sb_GridHeader(const char* procName, const std::vector<std::string>& captions,
+                   IFlexGridCells& grid, int16_t& index, int16_t count,
+                   const std::function<int16_t(int16_t)>* alignment, const typHeaderWrite& write) {
+    // The header font is read once per call, before the walk over the cells.
+    const QString font = alignment != nullptr ? QString::fromStdString(gfn_GetFont(1)) : QString();
+    sb_WalkCaptions(procName, captions, index, fn_From(0), fn_Until(count),
+                    fn_Always([&](int16_t col, const QString& text) {
+                        if (alignment != nullptr) {
+                            grid.SetCol(col);
+                            grid.SetRow(0);
+                            grid.SetCellFontSize(9);
+                            grid.SetCellFontName(font);
+                            grid.SetCellAlignment((*alignment)(col));
+                        }
+                        write(grid, col, text);
+                    }));
+}
+
+void sb_WriteMatrix(IFlexGridCells& grid, int16_t col, const QString& text) {
+    grid.SetTextMatrix(0, col, text);
+}
+
+void sb_WriteCurrent(IFlexGridCells& grid, int16_t, const QString& text) {
+    grid.SetText(text);
+}
+
+const std::function<int16_t(int16_t)> kAlignLeft = [](int16_t) -> int16_t { return 1; };
+
+void sb_FlexGridCaption(const char* procName, const std::vector<std::string>& captions,
+                        IFlexGridCells& grid, int16_t& index, int16_t count, int16_t formatFlag) {
+    sb_GridHeader(procName, captions, grid, index, count,
+                  formatFlag == kTrue ? &kAlignLeft : nullptr, sb_WriteMatrix);
 }
 
 }  // namespace
@@ -113,13 +163,13 @@ void gsb_SetTabStripCaption(QTabBar& Tabs, int16_t& Index, int16_t Count) {
 void gsb_SetCmdBtnCaption(QWidget& Form, int16_t& Index, int16_t Count) {
     static const std::array<QString, 3> kNames = {"cmdOK", "cmdCancel", "cmdApply"};
     sb_WalkCaptions("gsb_SetCmdBtnCaption", g_Caption, Index, fn_From(0), fn_Until(Count),
-                    [&](int16_t number, const QString& text) {
+                    fn_Always([&](int16_t number, const QString& text) {
                         if (number < 0 || static_cast<size_t>(number) >= kNames.size()) {
                             throw RuntimeFault(730, "Control not found");
                         }
                         gsb_SetControlCaption(
                             gfn_FormControl(Form, kNames[static_cast<size_t>(number)]), text);
-                    });
+                    }));
 }
 
 void gsb_SetCaptionEN(const typCtlArray& Controls, int16_t& Index, int16_t EndElement,
@@ -129,26 +179,14 @@ void gsb_SetCaptionEN(const typCtlArray& Controls, int16_t& Index, int16_t EndEl
 
 void gsb_SetFlexGridCaptionEN(IFlexGridCells& Grid, int16_t& Index, int16_t Count,
                               int16_t FormatFlag) {
-    // The header font is read once per call, before the walk over the cells.
-    const QString font = FormatFlag == kTrue ? QString::fromStdString(gfn_GetFont(1)) : QString();
-    sb_WalkCaptions("gsb_SetFlexGridCaptionEN", g_CaptionEN, Index, fn_From(0), fn_Until(Count),
-                    [&](int16_t col, const QString& text) {
-                        if (FormatFlag == kTrue) {
-                            Grid.SetCol(col);
-                            Grid.SetRow(0);
-                            Grid.SetCellFontSize(9);
-                            Grid.SetCellFontName(font);
-                            Grid.SetCellAlignment(1);
-                        }
-                        Grid.SetTextMatrix(0, col, text);
-                    });
+    sb_FlexGridCaption("gsb_SetFlexGridCaptionEN", g_CaptionEN, Grid, Index, Count, FormatFlag);
 }
 
 void gsb_SetCmbBoxCaptionEN(QComboBox& Combo, int16_t& Index, int16_t EndNumber,
                             int16_t FirstNumber) {
     sb_WalkCaptions("gsb_SetCmbBoxCaptionEN", g_CaptionEN, Index, fn_From(FirstNumber),
                     fn_Until(EndNumber),
-                    [&](int16_t, const QString& text) { Combo.addItem(text); });
+                    fn_Always([&](int16_t, const QString& text) { Combo.addItem(text); }));
 }
 
 void gsb_SetTabStripCaptionEN(QTabBar& Tabs, int16_t& Index, int16_t LastTab, int16_t TabsBefore) {
@@ -156,4 +194,60 @@ void gsb_SetTabStripCaptionEN(QTabBar& Tabs, int16_t& Index, int16_t LastTab, in
     sb_CaptionTabs(
         "gsb_SetTabStripCaptionEN", g_CaptionEN, Tabs, Index,
         [TabsBefore] { return fn_Next(TabsBefore); }, LastTab);
+}
+
+void gsb_SetFlexGridCaption(IFlexGridCells& Grid, int16_t& Index, int16_t Count,
+                            int16_t FormatFlag) {
+    sb_FlexGridCaption("gsb_SetFlexGridCaption", g_Caption, Grid, Index, Count, FormatFlag);
+}
+
+void gsb_SetFlexGridCaptionEX(IFlexGridCells& Grid, int16_t& Index, int16_t Count,
+                              const std::vector<int16_t>& Alignments) {
+    const std::function<int16_t(int16_t)> alignment = [&](int16_t col) {
+        if (col < 0 || static_cast<size_t>(col) >= Alignments.size()) {
+            throw RuntimeFault(kFaultSubscript, "Subscript out of range");
+        }
+        return Alignments[static_cast<size_t>(col)];
+    };
+    sb_GridHeader("gsb_SetFlexGridCaptionEX", g_Caption, Grid, Index, Count, &alignment,
+                  sb_WriteCurrent);
+}
+
+void gsb_SetFlexGridCaptionEX2(IFlexGridCells& Grid, int16_t& Index, int16_t Count) {
+    sb_GridHeader("gsb_SetFlexGridCaptionEX2", g_Caption, Grid, Index, Count, nullptr,
+                  sb_WriteMatrix);
+}
+
+void gsb_SetCmbBoxCaption(QComboBox& Combo, int16_t& Index, int16_t Count) {
+    sb_WalkCaptions(
+        "gsb_SetCmbBoxCaption", g_Caption, Index,
+        [&] {
+            // The list is emptied even when no text follows.
+            Combo.clear();
+            return int16_t{0};
+        },
+        fn_Until(Count), fn_Always([&](int16_t, const QString& text) { Combo.addItem(text); }));
+}
+
+void gsb_SetMenuCaption(const typCtlArray& Menus, int16_t& Index, int16_t Count) {
+    sb_WalkCaptions("gsb_SetMenuCaption", g_Caption, Index, fn_From(0), fn_Until(Count),
+                    [&](int16_t number, const QString& text) {
+                        QObject* item = gfn_CtlArrayElement(Menus, number);
+                        if (gfn_IsMenuSeparator(item)) {
+                            return false;
+                        }
+                        gsb_SetControlCaption(item, text);
+                        return true;
+                    });
+}
+
+void gsb_SetMenuCaptionEX(QObject* Item, int16_t& Index) {
+    gsb_Guard("gsb_SetMenuCaptionEX", [&] {
+        const std::string& text = fn_TextAt(g_Caption, Index);
+        if (text.empty() || gfn_IsMenuSeparator(Item)) {
+            return;
+        }
+        gsb_SetControlCaption(Item, QString::fromStdString(text));
+        Index = fn_Next(Index);
+    });
 }

@@ -26,6 +26,25 @@ void gsb_SetCaptionEX2(const typCtlArray& Controls, int16_t& Index, int16_t EndE
 void gsb_SetTabStripCaption(QTabBar& Tabs, int16_t& Index, int16_t Count);
 // The form's "cmdOK", "cmdCancel" and "cmdApply", in this order, up to Count of them.
 void gsb_SetCmdBtnCaption(QWidget& Form, int16_t& Index, int16_t Count);
+// Header row 0, columns 0 to Count-1. With FormatFlag True (-1) each header cell first gets
+// font 1 of the master database at 9 points, aligned left and vertically centred; any other
+// flag leaves the cells' format and the current cell alone. After a formatting setter the
+// current cell is the last header cell written.
+void gsb_SetFlexGridCaption(IFlexGridCells& Grid, int16_t& Index, int16_t Count,
+                            int16_t FormatFlag);
+// As gsb_SetFlexGridCaption with the format always applied, cell (0, c) aligned as
+// Alignments[c], and each text written through the current cell.
+void gsb_SetFlexGridCaptionEX(IFlexGridCells& Grid, int16_t& Index, int16_t Count,
+                              const std::vector<int16_t>& Alignments);
+// Header texts only; fonts, alignment and the current cell are untouched.
+void gsb_SetFlexGridCaptionEX2(IFlexGridCells& Grid, int16_t& Index, int16_t Count);
+// Empties the list (also when the first text is empty), then adds up to Count entries.
+void gsb_SetCmbBoxCaption(QComboBox& Combo, int16_t& Index, int16_t Count);
+// Items 0 to Count-1 of a menu control array; a separator ("-") keeps its caption and
+// uses no text.
+void gsb_SetMenuCaption(const typCtlArray& Menus, int16_t& Index, int16_t Count);
+// One menu item, unless the text is empty or the item is a separator.
+void gsb_SetMenuCaptionEX(QObject* Item, int16_t& Index);
 
 // Setters on g_CaptionEN, the form's second caption table.
 // Elements FirstElement to EndElement-1 of a control array.

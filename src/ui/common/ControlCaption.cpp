@@ -38,6 +38,11 @@ void gsb_SetControlCaption(QObject* control, const QString& text) {
     }
 }
 
+bool gfn_IsMenuSeparator(QObject* item) {
+    const auto* action = qobject_cast<QAction*>(item);
+    return action != nullptr && (action->isSeparator() || action->text() == QStringLiteral("-"));
+}
+
 QObject* gfn_CtlArrayElement(const typCtlArray& controls, int index) {
     if (index < 0 || static_cast<size_t>(index) >= controls.size() ||
         controls[static_cast<size_t>(index)] == nullptr) {

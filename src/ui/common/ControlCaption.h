@@ -19,6 +19,9 @@ using typCtlArray = std::vector<QObject*>;
 // failure (RuntimeFault).
 void gsb_SetControlCaption(QObject* control, const QString& text);
 
+// True for a menu item that is a separator (its caption is "-").
+bool gfn_IsMenuSeparator(QObject* item);
+
 // Element index of a control array; a missing element is a run-time failure.
 QObject* gfn_CtlArrayElement(const typCtlArray& controls, int index);
 

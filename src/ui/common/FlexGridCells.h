@@ -15,4 +15,6 @@ class IFlexGridCells {
     // 0 left top, 1 left centre, 2 left bottom, 3 centre top, 4 centre, ...
     virtual void SetCellAlignment(int16_t alignment) = 0;
     virtual void SetTextMatrix(int32_t row, int32_t col, const QString& text) = 0;
+    // The text of the current cell.
+    virtual void SetText(const QString& text) = 0;
 };

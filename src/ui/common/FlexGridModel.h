@@ -93,7 +93,7 @@ class FlexGridModel : public IFlexGridCells {
     QString TextMatrix(int32_t row, int32_t col) const;
     void SetTextMatrix(int32_t row, int32_t col, const QString& text) override;
     QString Text() const;
-    void SetText(const QString& text);
+    void SetText(const QString& text) override;
 
     // Current cell, selection, scrolling.
     int32_t Row() const { return m_Row; }

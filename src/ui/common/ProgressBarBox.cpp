@@ -1,0 +1,67 @@
+#include "ui/common/ProgressBarBox.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/OleColor.h"
+#include "platform/qt/QtOleColor.h"
+
+void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& text, float ratio) {
+    const QPalette& pal = QPalette();
+    const QRect textRect = rect.adjusted(2, 0, 0, 0);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    painter.fillRect(rect, gfn_QColor(kSysButtonFace, pal));
+    painter.setPen(gfn_QColor(kSysWindowText, pal));
+    painter.drawText(textRect, flags, text);
+    const int filled =
+        static_cast<int>(static_cast<float>(rect.width()) * std::clamp(ratio, 0.0F, 1.0F));
+    if (filled <= 0) {
+        return;
+    }
+    const QRect fill(rect.left(), rect.top(), filled, rect.height());
+    painter.save();
+    painter.setClipRect(fill);
+    painter.fillRect(fill, gfn_QColor(kSysHighlight, pal));
+    painter.setPen(gfn_QColor(kSysCaptionText, pal));
+    painter.drawText(textRect, flags, text);
+    painter.restore();
+}
+
+ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    hide();
+}
+
+void ProgressBarBox::Show(const std::string& text, float ratio) {
+    m_Text = QString::fromStdString(text);
+    m_Ratio = ratio;
+    if (isHidden()) {
+        show();
+    }
+    repaint();
+}
+
+void ProgressBarBox::Begin(const std::string& text) {
+    Show(text, 0);
+}
+
+void ProgressBarBox::Draw(const std::string& text, float ratio) {
+    Show(text, ratio);
+}
+
+void ProgressBarBox::Finish(const std::string& text) {
+    Show(text, 1);
+}
+
+void ProgressBarBox::Hide() {
+    m_Text.clear();
+    m_Ratio = 0;
+    hide();
+}
+
+void ProgressBarBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    gsb_PaintProgressBar(painter, contentsRect(), m_Text, m_Ratio);
+}

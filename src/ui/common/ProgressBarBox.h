@@ -1,0 +1,40 @@
+#pragma once
+#include <QFrame>
+#include <QString>
+
+#include "ui/common/MainProgress.h"
+
+class QPainter;
+
+// Paints a progress bar into rect: the text in window-text colour on the button face, and
+// over the filled part (ratio of the width, from the left) the highlight colour with the
+// same text in caption-text colour, so the text shows inverted where the fill has reached.
+// The text starts 2 pixels from the left, vertically centred. Any bar of the program can
+// use it.
+void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& text, float ratio);
+
+// The status-bar progress bar: a box laid over status panel 2, hidden while no job runs and
+// sunk into the panel while one does. Each call repaints at once, as the jobs run without
+// returning to the event loop.
+class ProgressBarBox : public QFrame, public IProgressBarView {
+    Q_OBJECT
+  public:
+    explicit ProgressBarBox(QWidget* parent = nullptr);
+
+    void Begin(const std::string& text) override;
+    void Draw(const std::string& text, float ratio) override;
+    void Finish(const std::string& text) override;
+    void Hide() override;
+
+    const QString& ShownText() const { return m_Text; }
+    float ShownRatio() const { return m_Ratio; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Show(const std::string& text, float ratio);
+
+    QString m_Text;
+    float m_Ratio = 0;
+};
