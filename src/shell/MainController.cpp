@@ -175,7 +175,7 @@ void MainController::sb_SetCaption() {
             if (text.empty()) {
                 break;
             }
-            g_MainProgress.Caption[j] = text;
+            g_MainProgress.PrgCaption[j] = text;
             ++index;
         }
         ++index;

@@ -67,6 +67,7 @@ frmMain::frmMain()
 
 frmMain::~frmMain() {
     m_Controller.Menu().OnChanged = nullptr;
+    gsb_SetProgressSink(nullptr);
     gsb_SetFileDialog(nullptr);
     gfn_DriverLink().SetPort(nullptr, nullptr);
 }
@@ -190,7 +191,13 @@ void frmMain::BuildStatusStrip() {
         }
     }
     grip->setPixmap(lines);
-    grip->move(0, 0);
+    layout->addWidget(grip);
+    m_ProgressBox = new ProgressBarBox(Panel(2));
+    m_ProgressBox->setObjectName("picPrgBG");
+    m_ProgressBox->hide();
+    m_Progress = std::make_unique<clsMainProgress>(*m_ProgressBox, std::chrono::milliseconds(300));
+    gsb_SetProgressSink(m_Progress.get());
+    m_Strip->installEventFilter(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addPermanentWidget(m_Strip, 1);
     statusBar()->setContentsMargins(0, 0, 0, 0);
@@ -299,6 +306,29 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+void frmMain::picSta_Resize() {
+    if (isMinimized()) {
+        return;
+    }
+    // The box stands 30 twips in from panel 2 and 40 below the bar's top, 70 less high than
+    // the bar, and 60 narrower than panel 2 (90 narrower than the bar when the bar is the
+    // narrower of the two).
+    QLabel* panel = Panel(2);
+    const int barWidth = gfn_PixelsToTwips(m_Strip->width());
+    const int panelWidth = gfn_PixelsToTwips(panel->width());
+    const int width = barWidth > panelWidth ? panelWidth - 60 : barWidth - 90;
+    m_ProgressBox->setGeometry(gfn_TwipsToPixels(30), gfn_TwipsToPixels(40),
+                               std::max(0, gfn_TwipsToPixels(width)),
+                               std::max(0, gfn_TwipsToPixels(kStripTwips - 70)));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_Strip && event->type() == QEvent::Resize) {
+        gsb_Guard("picSta_Resize", [this] { picSta_Resize(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool frmMain::event(QEvent* event) {

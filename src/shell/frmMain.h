@@ -15,6 +15,8 @@
 #include "platform/qt/QtCommLink.h"
 #include "shell/MainController.h"
 #include "shell/QtFileDialogService.h"
+#include "ui/common/MainProgress.h"
+#include "ui/common/ProgressBarBox.h"
 
 class frmMain : public QMainWindow, public IMainWindowUi {
     Q_OBJECT
@@ -37,6 +39,8 @@ class frmMain : public QMainWindow, public IMainWindowUi {
     // Panel 1 to 7 of the status bar.
     QLabel* Panel(int index) const { return m_Panels[static_cast<size_t>(index - 1)]; }
     QWidget* DiagramArea() const { return m_Area; }
+    // The progress box laid over status panel 2.
+    ProgressBarBox* ProgressBox() const { return m_ProgressBox; }
 
     // Re-reads the whole menu state model.
     void Mirror();
@@ -49,6 +53,7 @@ class frmMain : public QMainWindow, public IMainWindowUi {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -56,6 +61,7 @@ class frmMain : public QMainWindow, public IMainWindowUi {
     void BuildToolbar();
     void BuildStatusStrip();
     void UpdateClock();
+    void picSta_Resize();
 
     MainController m_Controller;
     QtCommLink m_ComMain;
@@ -68,6 +74,8 @@ class frmMain : public QMainWindow, public IMainWindowUi {
     QWidget* m_Strip = nullptr;
     std::array<QLabel*, 7> m_Panels{};
     QWidget* m_Area = nullptr;
+    ProgressBarBox* m_ProgressBox = nullptr;
+    std::unique_ptr<clsMainProgress> m_Progress;
     QTimer m_Clock;
     bool m_Mirroring = false;
 };

@@ -48,8 +48,8 @@ TEST_F(MainWindowStateTest, TheCaptionWalkGivesEveryRowToItsItemInTheTablesOrder
     EXPECT_EQ(M().Item(kMenuAmp, 5).Caption, "Volume...");
     EXPECT_EQ(M().Item(kMenuGrid, 5).Caption, "Undo");
     EXPECT_EQ(M().Item(kMenuEQMem, 1).Caption, "B");
-    EXPECT_EQ(g_MainProgress.Caption[3], "Adding...");
-    EXPECT_EQ(g_MainProgress.Caption[4], "");
+    EXPECT_EQ(g_MainProgress.PrgCaption[3], "Adding...");
+    EXPECT_EQ(g_MainProgress.PrgCaption[4], "");
     EXPECT_EQ(g_MsgTitle, "Teron");
     EXPECT_TRUE(Presenter.Boxes.empty());
 }

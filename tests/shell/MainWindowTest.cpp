@@ -8,6 +8,7 @@
 
 #include "ShellTest.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/ProgressSink.h"
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
@@ -71,6 +72,13 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     EXPECT_EQ(window.ZoomCombo()->currentText(), "125%");
     window.ItemAction(kMenuEdit, 5)->trigger();
     EXPECT_TRUE(window.ButtonAction(16)->isChecked() && !window.ButtonAction(15)->isChecked());
+    // Long work shows its progress over status panel 2 with the captions of table "Main".
+    gsb_InitMainProgress(4, 2, 0, 0);
+    EXPECT_TRUE(window.ProgressBox()->isVisible());
+    EXPECT_TRUE(window.ProgressBox()->ShownText().startsWith("Saving..."));
+    EXPECT_LE(window.ProgressBox()->width(), window.Panel(2)->width());
+    gsb_EndMainProgress(0);
+    EXPECT_FALSE(window.ProgressBox()->isVisible());
     window.ItemAction(kMenuDisp, 4)->trigger();
     EXPECT_FALSE(window.Toolbar()->isVisibleTo(&window));
     window.close();
