@@ -61,3 +61,20 @@ void gsb_CtrlComm(uint8_t& kind, int32_t& unit) {
 void gsb_EndComm(uint8_t& result, std::string& insert) {
     gfn_UnitLink().EndComm(result, insert);
 }
+
+bool gfn_StartIfOffered(uint8_t kind) {
+    if (!gfn_UnitLink().Supports(kind)) {
+        return false;
+    }
+    int32_t unit = 1;
+    gsb_CtrlComm(kind, unit);
+    return true;
+}
+
+void gsb_CancelIfRunning(bool started, const std::string& insert) {
+    if (started && g_CommState != 1) {
+        uint8_t result = 2;
+        std::string text = insert;
+        gsb_EndComm(result, text);
+    }
+}

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -16,11 +17,15 @@
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
+#include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
 #include "shell/UnitLink.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDebugOption.h"
+#include "shell/frmOptions.h"
 
 namespace {
 
@@ -59,6 +64,21 @@ frmMain::frmMain()
     m_Area = view != nullptr ? view : new TitleArea(this);
     setCentralWidget(m_Area);
     m_Controller.Menu().OnChanged = [this] { Mirror(); };
+    // The window's own dialogs.
+    gfn_Commands().Register(kCmdShell, 0, kShellOptions, [this] {
+        frmOptions dialog(this);
+        dialog.ShowModal();
+    });
+    gfn_Commands().Register(kCmdShell, 0, kShellAbout, [this] {
+        frmAbout dialog(this);
+        dialog.ShowModal();
+    });
+    // The display language picker is a debugging aid: only this key opens it.
+    auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
+    connect(debugKey, &QShortcut::activated, this, [this] {
+        frmDebugOption dialog(this);
+        dialog.ShowModal();
+    });
     connect(&m_Clock, &QTimer::timeout, this, [this] { UpdateClock(); });
     m_Clock.start(1000);
     UpdateClock();
@@ -67,6 +87,8 @@ frmMain::frmMain()
 
 frmMain::~frmMain() {
     m_Controller.Menu().OnChanged = nullptr;
+    gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
+    gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_SetProgressSink(nullptr);
     gsb_SetFileDialog(nullptr);
     gfn_DriverLink().SetPort(nullptr, nullptr);

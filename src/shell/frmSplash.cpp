@@ -11,14 +11,10 @@
 #include "platform/Twips.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
+#include "shell/TwipsRect.h"
 #include "ui/common/CaptionSetters.h"
 
 namespace {
-
-QRect fn_Twips(int left, int top, int width, int height) {
-    return {gfn_TwipsToPixels(left), gfn_TwipsToPixels(top), gfn_TwipsToPixels(width),
-            gfn_TwipsToPixels(height)};
-}
 
 struct LabelDef {
     int Left, Top, Width, Height;  // width 0: sized to its text
@@ -52,8 +48,8 @@ frmSplash::frmSplash(std::function<void()> onUnload)
     setFocusPolicy(Qt::StrongFocus);
     m_Frame->setObjectName("fraSplash");
     m_Frame->setFrameShape(QFrame::Box);
-    m_Frame->setGeometry(fn_Twips(120, 60, 7080, 4050));
-    const QRect logo = fn_Twips(360, 795, 1755, 2400);
+    m_Frame->setGeometry(gfn_TwipsRect(120, 60, 7080, 4050));
+    const QRect logo = gfn_TwipsRect(360, 795, 1755, 2400);
     m_Logo->setObjectName("imgLogo");
     m_Logo->setGeometry(logo);
     m_Logo->setPixmap(gfn_LogoPicture(logo.size()));
