@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/model/DialogContract.h"
+#include "data/records/DiagramLists.h"
+
 // Full path of the open project file; empty while none is open.
 extern std::string g_ProjectPath;
 
@@ -49,12 +52,12 @@ extern int16_t g_SvIniByCnctChk;
 // key labels.
 extern int16_t g_PrintMode;
 
-// Dialog contract: number of the current dialog and the result a modal dialog leaves.
-extern int16_t g_DlgId;
+// Dialog contract: the result a modal dialog leaves (the current dialog's number, g_DlgId,
+// belongs to the configuration model).
 extern int16_t g_DlgResult;
 
-// Current selection of the diagram, set before it shows a popup.
-extern int32_t g_CurKzId;
+// Current selection of the diagram, set before it shows a popup (g_CurKzId is a diagram
+// record's).
 extern int32_t g_CurKzSlot;
 extern int32_t g_CurSfId;
 extern int32_t g_CurSfSlot;

@@ -90,6 +90,7 @@ frmMain::~frmMain() {
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_SetProgressSink(nullptr);
+    gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);
     gfn_DriverLink().SetPort(nullptr, nullptr);
 }
@@ -219,6 +220,7 @@ void frmMain::BuildStatusStrip() {
     m_ProgressBox->hide();
     m_Progress = std::make_unique<clsMainProgress>(*m_ProgressBox, std::chrono::milliseconds(300));
     gsb_SetProgressSink(m_Progress.get());
+    gsb_SetStatusBarView(this);
     m_Strip->installEventFilter(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addPermanentWidget(m_Strip, 1);
@@ -314,6 +316,12 @@ void frmMain::SizeToStart() {
 
 void frmMain::ShowFileName(const std::string& name) {
     Panel(3)->setText(Q(name));
+}
+
+void frmMain::SetPanelText(int16_t panel, const std::string& text) {
+    if (panel >= 1 && panel <= static_cast<int16_t>(m_Panels.size())) {
+        Panel(panel)->setText(Q(text));
+    }
 }
 
 void frmMain::CloseWindow() {

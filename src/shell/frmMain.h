@@ -12,13 +12,14 @@
 #include <map>
 #include <memory>
 
+#include "data/model/ViewPorts.h"
 #include "platform/qt/QtCommLink.h"
 #include "shell/MainController.h"
 #include "shell/QtFileDialogService.h"
 #include "ui/common/MainProgress.h"
 #include "ui/common/ProgressBarBox.h"
 
-class frmMain : public QMainWindow, public IMainWindowUi {
+class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView {
     Q_OBJECT
 
   public:
@@ -49,6 +50,7 @@ class frmMain : public QMainWindow, public IMainWindowUi {
     void SizeToStart() override;
     void ShowFileName(const std::string& name) override;
     void CloseWindow() override;
+    void SetPanelText(int16_t panel, const std::string& text) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

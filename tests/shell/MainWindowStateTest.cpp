@@ -87,7 +87,7 @@ TEST_F(MainWindowStateTest, LoadReopensTheProjectOfTheSettingsFile) {
     EXPECT_EQ(Link.Started, std::vector<int>{kCommInit});
     EXPECT_EQ(Main.BusyState(), 0);
     EXPECT_FALSE(Ui.Wait);
-    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
 }
 
 TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOneWithItsMessage) {
@@ -98,7 +98,7 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_TRUE(Presenter.Boxes.empty());
 
     const std::string broken = NewProject("broken.md2");
-    gsb_ExecRaw(broken, "DELETE FROM system_tbl");
+    gsb_ExecRaw(broken, "DELETE FROM kz_tbl");
     MainController again(&Ui);
     g_ProjectPath = broken;
     again.MDIForm_Load();
@@ -107,7 +107,7 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_FALSE(g_ProjectDb.IsOpen());
     EXPECT_EQ(Host.Redraws, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The system settings of the project cannot be read.");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The KZ units of the project cannot be read.");
 }
 
 // The elements of the start state's table, as (menu or -1 for a button, index).

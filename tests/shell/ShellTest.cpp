@@ -1,13 +1,19 @@
 #include "ShellTest.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
+#include "data/records/DeviceRecords.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
+#include "data/tables/KzTables.h"
+#include "data/tables/SfTables.h"
+#include "data/tables/SystemTable.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
@@ -80,6 +86,7 @@ void ShellTest::TearDown() {
     gsb_ResetProjectModel();
     gsb_InitShellState();
     gsb_InitSFMg();
+    g_System = typSystem{};
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     g_Caption.clear();
@@ -95,9 +102,26 @@ std::string ShellTest::NewProject(const std::string& name, const std::string& sy
     const int16_t uploadFile = g_NewUploadFile;
     const std::string path = Folder.File(name);
     EXPECT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
-    EXPECT_EQ(g_ProjectDb.InsertDB("system_tbl", "Id, SystemName, ApExpl, Warning",
-                                   "(1, '" + systemName + "', 'Explained', 'Careful')"),
-              kDbDone);
+    // One KZ unit with one slot and one SF unit with one slot: the least the model reads.
+    typSystem system;
+    gsb_InitSystem(system);
+    system.SystemName = systemName;
+    system.ApExpl = "Explained";
+    system.Warning = "Careful";
+    typKz kz;
+    gsb_InitKZ(kz, 1);
+    typKzSlot kzSlot;
+    gsb_InitKZSlot(kzSlot, kz, 1);
+    typSf sf;
+    gsb_InitSF(sf, 1);
+    sf.KZId = 1;
+    typSfSlot sfSlot;
+    gsb_InitSFSlot(sfSlot, sf, 1);
+    EXPECT_EQ(gfn_SystemAddRs(system), kDbDone);
+    EXPECT_EQ(gfn_KzAddRs(kz), kDbDone);
+    EXPECT_EQ(gfn_KzSlotAddRs(kzSlot), kDbDone);
+    EXPECT_EQ(gfn_SFAddRs(sf), kDbDone);
+    EXPECT_EQ(gfn_SfSlotAddRs(sfSlot), kDbDone);
     g_ProjectDb.CloseDB();
     if (!open.empty()) {
         g_ProjectDb.OpenDB(open);
