@@ -12,6 +12,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
+#include "shell/PopupSwitches.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
@@ -247,11 +248,11 @@ bool MainController::Available(enmMenu menu, int index) const {
         case kMenuCMusic:
             return (index == 0 && fn_Has(kShellDelMusic)) || index == 2;
         case kMenuMusic:
-            return (index == 0 && fn_Has(kShellDelMusic)) ||
-                   (index == 2 && fn_Has(kShellMusicBgm)) || index == 4;
+            return (index == 0 && fn_Has(kShellDelMusic)) || (index == 2 && gfn_BgmUpkeepReady()) ||
+                   index == 4;
         case kMenuAmp:
-            return (index == 0 && fn_Has(kShellDelAmp) && fn_Has(kShellDelSAmp)) ||
-                   (index == 1 && fn_Has(kShellAmpEq)) || index == 3 || index == 5;
+            return (index == 0 && fn_Has(kShellDelAmp) && fn_Has(kShellDelSAmp)) || index == 1 ||
+                   index == 3 || index == 5;
         case kMenuGrid:
             return fn_Has(kShellGridMenu);
         default:
