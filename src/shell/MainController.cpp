@@ -6,6 +6,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
@@ -201,6 +202,11 @@ bool MainController::MDIForm_Unload() {
     gsb_Guard("MDIForm_Unload", [] {
         g_Caption.clear();
         g_CaptionEN.clear();
+        g_KzUnitTbl.clear();
+        g_KzSlotTbl.clear();
+        g_SfUnitTbl.clear();
+        g_SfSlotTbl.clear();
+        g_RmMng = typKzMng{};
         gsb_InitSFMg();
     });
     gsb_Guard("MDIForm_Unload", [] { gfn_DiagramHost().UnloadNavigator(); });
