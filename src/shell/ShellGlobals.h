@@ -8,9 +8,8 @@
 
 #include "data/model/DialogContract.h"
 #include "data/records/DiagramLists.h"
-
-// Full path of the open project file; empty while none is open.
-extern std::string g_ProjectPath;
+#include "ui/common/GridPopup.h"
+#include "ui/common/PathsAndLists.h"
 
 // 2 while start-up runs, 0 once the splash is shown; the splash refuses to close while 2.
 extern int16_t g_StartupState;
@@ -33,8 +32,8 @@ struct typWinSize {
 };
 extern typWinSize g_InitWinSize;
 
-// The code the chosen popup item left (enmPopupAction); -1 while none was chosen.
-extern int16_t g_PopupAction;
+// g_ProjectPath (the open project file, empty while none is open) and g_PopupAction (the
+// code the chosen popup item left, -1 while none) belong to the dialog framework.
 
 // Horizontal scroll extent of the diagram in twips.
 extern int32_t g_ScrollExtH;
