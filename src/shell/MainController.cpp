@@ -230,6 +230,7 @@ bool MainController::Available(enmMenu menu, int index) const {
             return index == 0 || index == 4 || index == 5 || (index == 2 && host.HasNavigator());
         case kMenuZoom:
         case kMenuArea:
+        case kMenuGrid:
         case kMenuRM:
         case kMenuEQ:
         case kMenuEQMem:
@@ -259,8 +260,6 @@ bool MainController::Available(enmMenu menu, int index) const {
         case kMenuAmp:
             return (index == 0 && fn_Has(kShellDelAmp) && fn_Has(kShellDelSAmp)) || index == 1 ||
                    index == 3 || index == 5;
-        case kMenuGrid:
-            return fn_Has(kShellGridMenu);
         default:
             return false;
     }

@@ -157,7 +157,7 @@ void MainController::mnuGridSub_Click(int16_t index) {
             return;
         }
         sb_Popup(index == 5 ? static_cast<int16_t>(kPopupGridUndo) : index);
-        sb_RunShell(kShellGridMenu);
+        gsb_CtrlGridMenu(g_PopupAction);
     });
 }
 

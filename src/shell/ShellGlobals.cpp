@@ -1,13 +1,11 @@
 #include "shell/ShellGlobals.h"
 
-std::string g_ProjectPath;
 int16_t g_StartupState = 0;
 int16_t g_SplashCloseOk = 0;
 int16_t g_ZoomLevel = 2;
 int16_t g_InitStateBusy = 0;
 std::array<int16_t, 2> g_ToolbarGroupBtn{};
 typWinSize g_InitWinSize;
-int16_t g_PopupAction = kPopupNone;
 int32_t g_ScrollExtH = 0;
 int16_t g_RmClipFlag = 0;
 int16_t g_RMCloseRefused = 0;

@@ -8,9 +8,11 @@
 
 #include "data/model/DialogContract.h"
 #include "data/records/DiagramLists.h"
+#include "ui/common/GridPopup.h"
+#include "ui/common/PathsAndLists.h"
 
-// Full path of the open project file; empty while none is open.
-extern std::string g_ProjectPath;
+// The full path of the open project file, g_ProjectPath, is the path conversions' (ui/common
+// PathsAndLists.h); empty while none is open.
 
 // 2 while start-up runs, 0 once the splash is shown; the splash refuses to close while 2.
 extern int16_t g_StartupState;
@@ -33,8 +35,8 @@ struct typWinSize {
 };
 extern typWinSize g_InitWinSize;
 
-// The code the chosen popup item left (enmPopupAction); -1 while none was chosen.
-extern int16_t g_PopupAction;
+// The code the chosen popup item left (enmPopupAction), g_PopupAction, is the grid popup's
+// shared state (ui/common/GridPopup.h); -1 while none was chosen.
 
 // Horizontal scroll extent of the diagram in twips.
 extern int32_t g_ScrollExtH;

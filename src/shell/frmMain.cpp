@@ -100,10 +100,10 @@ void frmMain::BuildMenus() {
          {kMenuFile, kMenuEdit, kMenuDisp, kMenuArea, kMenuComm, kMenuTool, kMenuHelp}) {
         menuBar()->addMenu(BuildMenu(id, this));
     }
-    for (enmMenu id :
-         {kMenuRM, kMenuKZ, kMenuSF, kMenuCMusic, kMenuMusic, kMenuAmp, kMenuGrid, kMenuEQ}) {
+    for (enmMenu id : {kMenuRM, kMenuKZ, kMenuSF, kMenuCMusic, kMenuMusic, kMenuAmp, kMenuEQ}) {
         BuildMenu(id, this);
     }
+    m_Menus[kMenuGrid] = &m_GridMenu.mnuGrid();
 }
 
 QMenu* frmMain::BuildMenu(enmMenu id, QWidget* parent) {
@@ -264,6 +264,14 @@ void frmMain::Mirror() {
         action->setEnabled(item.Enabled && (submenu || m_Controller.Available(id, key.second)));
         if (!submenu) {
             action->setChecked(item.Checked);
+        }
+    }
+    // The grid popup takes its captions from the model; its items' states are the grid's.
+    const typCtlArray& gridItems = m_GridMenu.mnuGridSub();
+    for (size_t i = 0; i < gridItems.size(); ++i) {
+        const typMenuItemState& item = model.Item(kMenuGrid, static_cast<int>(i));
+        if (!item.IsSeparator()) {
+            static_cast<QAction*>(gridItems[i])->setText(Q(item.Caption));
         }
     }
     for (const auto& [id, menu] : m_Menus) {

@@ -274,8 +274,7 @@ TEST_F(MainWindowStateTest, EveryItemEitherActsOrIsShownDisabled) {
                                                                    {kMenuTool, 0},
                                                                    {kMenuTool, 8},
                                                                    {kMenuHelp, 0},
-                                                                   {kMenuKZ, 3},
-                                                                   {kMenuGrid, 0}}) {
+                                                                   {kMenuKZ, 3}}) {
         EXPECT_FALSE(Main.Available(menu, index)) << menu << "/" << index;
     }
     for (int b : {1, 3, 4, 5, 7, 8, 9, 10, 11, 13, 20, 26}) {
@@ -426,15 +425,17 @@ TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {
                           {kMenuEQ, 1, 13},    {kMenuEQ, 4, 16},    {kMenuEQMem, 0, 11},
                           {kMenuEQMem, 1, 12}, {kMenuGrid, 0, 0},   {kMenuGrid, 5, 4},
                           {kMenuRM, 2, -1},    {kMenuGrid, 4, -1}};
-    int gridSteps = 0;
-    gfn_Commands().Register(kCmdShell, 0, kShellGridMenu, [&] { ++gridSteps; });
+    g_GridClipFlag = 0;
+    g_GridUndoFlag = 0;
     for (const Case& c : codes) {
         g_PopupAction = kPopupNone;
         Main.MenuClick(c.Menu, static_cast<int16_t>(c.Index));
         EXPECT_EQ(g_PopupAction, c.Code) << c.Menu << "/" << c.Index;
     }
     EXPECT_EQ(g_RmPropTab, 1);
-    EXPECT_EQ(gridSteps, 2);  // the separator never reaches the grid step
+    // Copy filled the grid clipboard; Undo took back what there was to undo.
+    EXPECT_EQ(g_GridClipFlag, kTrue);
+    EXPECT_EQ(g_GridUndoFlag, 0);
 
     Record(kShellKzProperty, "kz property");
     Record(kShellSfProperty, "sf property");

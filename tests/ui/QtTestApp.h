@@ -3,23 +3,32 @@
 
 #include <QApplication>
 
-// The application object the widget tests need, made once for the test program. It is
-// deleted when the test program's run ends, before the program's exit handlers run: input
-// devices that events made on the way are its children, and deleting them after Qt's own
-// statics are gone crashes, while never deleting it leaves the font library's memory behind.
+// The application object the widget tests need, made once for the test program and
+// destroyed when the last test has run, while the platform plugin is still there: the input
+// devices that simulated key and mouse events create must go before it.
+class QtTestAppEnvironment : public ::testing::Environment {
+  public:
+    static QApplication& App() {
+        static int argc = 1;
+        static char name[] = "test_ui";
+        static char* argv[] = {name, nullptr};
+        if (s_App == nullptr) {
+            s_App = new QApplication(argc, argv);
+        }
+        return *s_App;
+    }
+    void TearDown() override {
+        delete s_App;
+        s_App = nullptr;
+    }
+
+  private:
+    static inline QApplication* s_App = nullptr;
+};
+
+inline ::testing::Environment* const g_QtTestAppEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtTestAppEnvironment);
+
 inline QApplication& gfn_TestApp() {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* created = new QApplication(argc, argv);
-        struct DeleteAtEnd : ::testing::Environment {
-            explicit DeleteAtEnd(QApplication* a) : App(a) {}
-            void TearDown() override { delete App; }
-            QApplication* App;
-        };
-        ::testing::AddGlobalTestEnvironment(new DeleteAtEnd(created));
-        return created;
-    }();
-    return *app;
+    return QtTestAppEnvironment::App();
 }
