@@ -66,14 +66,9 @@ extern int32_t g_CurSfSlot;
 extern std::array<int32_t, 2> g_CurSfKey;  // standby flag, EQ flag of the selected amplifier
 extern int16_t g_CurCtlIdx;
 
-// Popup action codes.
+// Popup action codes of the diagram and equaliser popups; -1 (none) and 0 to 4 (the grid
+// popup's) are the grid popup's enmGridAction.
 enum enmPopupAction : int16_t {
-    kPopupNone = -1,
-    kPopupGridCopy = 0,
-    kPopupGridCut = 1,
-    kPopupGridClear = 2,
-    kPopupGridPaste = 3,
-    kPopupGridUndo = 4,
     kPopupAmpEq = 5,
     kPopupRmAdd = 6,
     kPopupRmDelete = 7,

@@ -428,7 +428,7 @@ TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {
     g_GridClipFlag = 0;
     g_GridUndoFlag = 0;
     for (const Case& c : codes) {
-        g_PopupAction = kPopupNone;
+        g_PopupAction = kGridNone;
         Main.MenuClick(c.Menu, static_cast<int16_t>(c.Index));
         EXPECT_EQ(g_PopupAction, c.Code) << c.Menu << "/" << c.Index;
     }
@@ -441,7 +441,7 @@ TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {
     Record(kShellSfProperty, "sf property");
     Record(kShellDelAmp, "del amp");
     Record(kShellDelSAmp, "del standby amp");
-    g_PopupAction = kPopupNone;
+    g_PopupAction = kGridNone;
     Main.MenuClick(kMenuKZ, 3);
     EXPECT_EQ(g_DlgId, 1);
     Main.MenuClick(kMenuSF, 3);
@@ -453,7 +453,7 @@ TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {
     EXPECT_EQ(Ran, (std::vector<std::string>{"kz property", "sf property", "del standby amp",
                                              "del amp"}));
     EXPECT_EQ(Host.Scroll, (std::vector<int>{203, 203}));
-    EXPECT_EQ(g_PopupAction, kPopupNone);
+    EXPECT_EQ(g_PopupAction, kGridNone);
 }
 
 TEST_F(MainWindowStateTest, DeletingAnSfUnitLinkedToThePreviousOneIsRefused) {
