@@ -18,6 +18,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/TextUtil.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
 #include "platform/MessagePresenter.h"
@@ -121,7 +122,7 @@ void MainController::sb_CtrlOpen() {
         step([] { g_ScrollExtH = gfn_DiagramHost().CanvasWidth() - 5000; });
         step([&] { SetInitState(); });
         step([] { gfn_DiagramHost().DspControls(); });
-        step([&] { DspFileName(chosen); });
+        step([&] { gsb_DspFileName(chosen); });
     } else {
         step([] { g_ProjectDb.CloseDB(); });
         step([] {

@@ -322,10 +322,6 @@ void frmMain::SizeToStart() {
     g_InitWinSize.Height = gfn_PixelsToTwips(height());
 }
 
-void frmMain::ShowFileName(const std::string& name) {
-    Panel(3)->setText(Q(name));
-}
-
 void frmMain::SetPanelText(int16_t panel, const std::string& text) {
     if (panel >= 1 && panel <= static_cast<int16_t>(m_Panels.size())) {
         Panel(panel)->setText(Q(text));

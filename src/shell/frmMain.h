@@ -49,7 +49,6 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
 
     void SetWaitCursor(bool wait) override;
     void SizeToStart() override;
-    void ShowFileName(const std::string& name) override;
     void CloseWindow() override;
     void SetPanelText(int16_t panel, const std::string& text) override;
 
