@@ -293,6 +293,15 @@ TEST_F(MainWindowStateTest, EveryItemEitherActsOrIsShownDisabled) {
     EXPECT_TRUE(Main.Available(kMenuFile, 7) && Main.ButtonAvailable(4));
     EXPECT_TRUE(Main.Available(kMenuComm, 3) && Main.Available(kMenuComm, 4));
     EXPECT_TRUE(Main.Available(kMenuDisp, 2) && Main.ButtonAvailable(26));
+    // A command registered by its menu item or its toolbar button is the item's command.
+    gfn_Commands().Register(kCmdMenu, kMenuTool, 8, [this] { Ran.push_back("history"); });
+    gfn_Commands().Register(kCmdButton, 0, 20, [this] { Ran.push_back("rm end"); });
+    EXPECT_TRUE(Main.Available(kMenuTool, 8) && Main.Available(kMenuEdit, 9));
+    Main.MenuClick(kMenuTool, 8);
+    EXPECT_EQ(g_CurKzId, 1);
+    Main.MenuClick(kMenuEdit, 9);
+    EXPECT_EQ(Ran, (std::vector<std::string>{"history", "rm end"}));
+    Ran.clear();
     // Buttons 5, 7 to 11 and 13 have no action: clicking them changes nothing.
     Main.tlbMain_ButtonClick(5);
     Main.tlbMain_ButtonClick(13);
