@@ -6,6 +6,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
@@ -118,10 +119,10 @@ void MainController::MDIForm_Load() {
 void MainController::sb_ReopenLast() {
     sb_SetWait(true);
     if (g_ProjectDb.OpenDB(g_ProjectPath) == kTrue) {
-        DspFileName(g_ProjectPath);
+        gsb_DspFileName(g_ProjectPath);
         if (gfn_ProjectModel().ReadData() == kDbFailure) {
             g_ProjectPath.clear();
-            DspFileName("");
+            gsb_DspFileName("");
             g_ProjectDb.CloseDB();
         } else {
             gfn_DiagramHost().DspControls();
@@ -230,6 +231,7 @@ bool MainController::Available(enmMenu menu, int index) const {
             return index == 0 || index == 4 || index == 5 || (index == 2 && host.HasNavigator());
         case kMenuZoom:
         case kMenuArea:
+        case kMenuGrid:
         case kMenuRM:
         case kMenuEQ:
         case kMenuEQMem:
@@ -259,8 +261,6 @@ bool MainController::Available(enmMenu menu, int index) const {
         case kMenuAmp:
             return (index == 0 && fn_Has(kShellDelAmp) && fn_Has(kShellDelSAmp)) || index == 1 ||
                    index == 3 || index == 5;
-        case kMenuGrid:
-            return fn_Has(kShellGridMenu);
         default:
             return false;
     }

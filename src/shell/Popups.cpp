@@ -156,8 +156,8 @@ void MainController::mnuGridSub_Click(int16_t index) {
         if (index < 0 || index > 5 || index == 4) {
             return;
         }
-        sb_Popup(index == 5 ? static_cast<int16_t>(kPopupGridUndo) : index);
-        sb_RunShell(kShellGridMenu);
+        sb_Popup(index == 5 ? static_cast<int16_t>(kGridUndo) : index);
+        gsb_CtrlGridMenu(g_PopupAction);
     });
 }
 

@@ -27,7 +27,7 @@ void gsb_InitShellState() {
     g_InitStateBusy = 0;
     g_ToolbarGroupBtn = {};
     g_InitWinSize = {};
-    g_PopupAction = kPopupNone;
+    g_PopupAction = kGridNone;
     g_ScrollExtH = 0;
     g_RmClipFlag = 0;
     g_RMCloseRefused = 0;

@@ -11,6 +11,9 @@
 #include "ui/common/GridPopup.h"
 #include "ui/common/PathsAndLists.h"
 
+// The full path of the open project file, g_ProjectPath, is the path conversions' (ui/common
+// PathsAndLists.h); empty while none is open.
+
 // 2 while start-up runs, 0 once the splash is shown; the splash refuses to close while 2.
 extern int16_t g_StartupState;
 // False (0) until a close request of the splash; True (-1) afterwards.
@@ -32,8 +35,8 @@ struct typWinSize {
 };
 extern typWinSize g_InitWinSize;
 
-// g_ProjectPath (the open project file, empty while none is open) and g_PopupAction (the
-// code the chosen popup item left, -1 while none) belong to the dialog framework.
+// The code the chosen popup item left (enmPopupAction), g_PopupAction, is the grid popup's
+// shared state (ui/common/GridPopup.h); -1 while none was chosen.
 
 // Horizontal scroll extent of the diagram in twips.
 extern int32_t g_ScrollExtH;
@@ -63,14 +66,9 @@ extern int32_t g_CurSfSlot;
 extern std::array<int32_t, 2> g_CurSfKey;  // standby flag, EQ flag of the selected amplifier
 extern int16_t g_CurCtlIdx;
 
-// Popup action codes.
+// Popup action codes of the diagram and equaliser popups; -1 (none) and 0 to 4 (the grid
+// popup's) are the grid popup's enmGridAction.
 enum enmPopupAction : int16_t {
-    kPopupNone = -1,
-    kPopupGridCopy = 0,
-    kPopupGridCut = 1,
-    kPopupGridClear = 2,
-    kPopupGridPaste = 3,
-    kPopupGridUndo = 4,
     kPopupAmpEq = 5,
     kPopupRmAdd = 6,
     kPopupRmDelete = 7,

@@ -1,7 +1,6 @@
 #pragma once
 // The program's own pictures, drawn in code: the logo of the splash and the version dialog,
-// the title picture of the empty diagram area and the toolbar icons. The check mark of the
-// selection grids is the dialog framework's gfn_CheckPicture.
+// the title picture of the empty diagram area and the toolbar icons.
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>

@@ -1,7 +1,6 @@
 // The zoom, area and setting-mode switches of the main window and the start state of its
 // menus and toolbar.
 #include <array>
-#include <filesystem>
 
 #include "data/app/Guard.h"
 #include "data/records/DspCtrlInf.h"
@@ -166,17 +165,5 @@ void MainController::SetInitState() {
 void gsb_SetInitState() {
     if (g_frmMain != nullptr) {
         g_frmMain->SetInitState();
-    }
-}
-
-void MainController::DspFileName(const std::string& path) {
-    if (m_Ui != nullptr) {
-        m_Ui->ShowFileName(path.empty() ? "" : std::filesystem::path(path).filename().string());
-    }
-}
-
-void gsb_DspFileName(const std::string& path) {
-    if (g_frmMain != nullptr) {
-        g_frmMain->DspFileName(path);
     }
 }

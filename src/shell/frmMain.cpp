@@ -100,10 +100,10 @@ void frmMain::BuildMenus() {
          {kMenuFile, kMenuEdit, kMenuDisp, kMenuArea, kMenuComm, kMenuTool, kMenuHelp}) {
         menuBar()->addMenu(BuildMenu(id, this));
     }
-    for (enmMenu id :
-         {kMenuRM, kMenuKZ, kMenuSF, kMenuCMusic, kMenuMusic, kMenuAmp, kMenuGrid, kMenuEQ}) {
+    for (enmMenu id : {kMenuRM, kMenuKZ, kMenuSF, kMenuCMusic, kMenuMusic, kMenuAmp, kMenuEQ}) {
         BuildMenu(id, this);
     }
+    m_Menus[kMenuGrid] = &m_GridMenu.mnuGrid();
 }
 
 QMenu* frmMain::BuildMenu(enmMenu id, QWidget* parent) {
@@ -266,6 +266,14 @@ void frmMain::Mirror() {
             action->setChecked(item.Checked);
         }
     }
+    // The grid popup takes its captions from the model; its items' states are the grid's.
+    const typCtlArray& gridItems = m_GridMenu.mnuGridSub();
+    for (size_t i = 0; i < gridItems.size(); ++i) {
+        const typMenuItemState& item = model.Item(kMenuGrid, static_cast<int>(i));
+        if (!item.IsSeparator()) {
+            static_cast<QAction*>(gridItems[i])->setText(Q(item.Caption));
+        }
+    }
     for (const auto& [id, menu] : m_Menus) {
         const typMenuState& state = model.Menu(static_cast<enmMenu>(id));
         menu->setTitle(Q(state.Caption));
@@ -312,10 +320,6 @@ void frmMain::SizeToStart() {
     resize(gfn_TwipsToPixels(12000), gfn_TwipsToPixels(9000));
     g_InitWinSize.Width = gfn_PixelsToTwips(width());
     g_InitWinSize.Height = gfn_PixelsToTwips(height());
-}
-
-void frmMain::ShowFileName(const std::string& name) {
-    Panel(3)->setText(Q(name));
 }
 
 void frmMain::SetPanelText(int16_t panel, const std::string& text) {

@@ -112,15 +112,15 @@ TEST_F(MainWindowTest, PopupsLeaveTheChosenItemsCodeForTheWindowThatShowedThem) 
     };
     for (const Case& c : {Case{kMenuRM, 3, kPopupRmCopy}, Case{kMenuRM, 6, kPopupRmProperty},
                           Case{kMenuAmp, 5, kPopupVolume}, Case{kMenuEQ, 4, kPopupEqFlat},
-                          Case{kMenuRM, -1, kPopupNone}}) {
-        g_PopupAction = kPopupNone;
+                          Case{kMenuRM, -1, kGridNone}}) {
+        g_PopupAction = kGridNone;
         popup.Pick = c.Pick;
         gfn_PopupService().Popup(*window.PopupMenu(c.Menu), window);
         EXPECT_EQ(g_PopupAction, c.Code) << c.Menu << "/" << c.Pick;
     }
     EXPECT_EQ(popup.Shown.front(), "mnuRM");
     // The EQ popup's memory submenu stores into memory A or B.
-    g_PopupAction = kPopupNone;
+    g_PopupAction = kGridNone;
     popup.Pick = 1;
     gfn_PopupService().Popup(*window.PopupMenu(kMenuEQMem), window);
     EXPECT_EQ(g_PopupAction, kPopupEqMemB);

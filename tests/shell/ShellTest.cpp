@@ -72,6 +72,7 @@ void ShellTest::SetUp() {
     gsb_SetFileDialog(&Dialog);
     gsb_SetDiagramHost(&Host);
     gsb_SetUnitLink(&Link);
+    gsb_SetStatusBarView(&Ui);
     g_CommState = 0;
     g_NewUploadFile = 0;
     g_NewUploadFileKeep = 0;
@@ -82,6 +83,7 @@ void ShellTest::TearDown() {
     gsb_SetFileDialog(nullptr);
     gsb_SetDiagramHost(nullptr);
     gsb_SetUnitLink(nullptr);
+    gsb_SetStatusBarView(nullptr);
     gfn_Commands().Clear();
     gsb_ResetProjectModel();
     gsb_InitShellState();
