@@ -261,6 +261,36 @@ TEST_F(DataBaseTest, TransactionsAreAllOrNothing) {
     EXPECT_EQ(Db.CommitTrans(), kFalse);
 }
 
+TEST_F(DataBaseTest, TransactionsNestThroughSavepoints) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    // An inner group that fails takes only its own statements with it.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    EXPECT_EQ(Db.TransDepth(), 2);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_TRUE(Db.InTransaction());
+    // An inner group that stands belongs to the outer one.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(3,'C')"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_EQ(Db.TransDepth(), 1);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_EQ(Db.TransDepth(), 0);
+    EXPECT_EQ(Count("unit_tbl"), 2);
+
+    // The outer rollback undoes what inner groups committed into it.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(4,'D')"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_FALSE(Db.InTransaction());
+    EXPECT_EQ(Count("unit_tbl"), 2);
+    EXPECT_EQ(Db.Rollback(), kFalse);
+}
+
 TEST_F(DataBaseTest, CreateDbRefusesAnExistingFileAndLeavesItAlone) {
     TempFolder::WriteAll(Folder.File("taken.md2"), "keep me");
     clsDataBase other;

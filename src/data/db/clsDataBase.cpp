@@ -48,6 +48,7 @@ void clsDataBase::CloseHandle() {
     if (m_Database != nullptr) {
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
+        m_TransDepth = 0;
         m_FileName.clear();
     }
 }
@@ -311,16 +312,63 @@ int16_t clsDataBase::CountDB(const std::string& Table) {
     return static_cast<int16_t>(n);
 }
 
+// Transactions nest. The outermost BeginTrans starts the transaction and its CommitTrans
+// makes the whole group stand; every inner one is a savepoint, so an inner Rollback undoes only
+// its own statements and an inner CommitTrans hands them to the group around it:
+//
+//     BeginTrans            BEGIN                 depth 1
+//       BeginTrans          SAVEPOINT teron_t2    depth 2
+//       Rollback            ROLLBACK TO + RELEASE depth 1  (the inner statements are gone)
+//     CommitTrans           COMMIT                depth 0
+int16_t clsDataBase::SyncTransDepth() {
+    // A failure that made the engine end the transaction by itself leaves no group to nest in.
+    if (m_TransDepth > 0 && !InTransaction()) {
+        m_TransDepth = 0;
+    }
+    return m_TransDepth;
+}
+
+std::string clsDataBase::SavepointName(int16_t depth) {
+    return "teron_t" + std::to_string(depth);
+}
+
 int16_t clsDataBase::BeginTrans() {
-    return Execute("BEGIN") == ExecOutcome::Done ? kTrue : kFalse;
+    const int16_t depth = SyncTransDepth();
+    const std::string sql = depth == 0 ? "BEGIN" : "SAVEPOINT " + SavepointName(depth + 1);
+    if (Execute(sql) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    m_TransDepth = static_cast<int16_t>(depth + 1);
+    return kTrue;
 }
 
 int16_t clsDataBase::CommitTrans() {
-    return Execute("COMMIT") == ExecOutcome::Done ? kTrue : kFalse;
+    const int16_t depth = SyncTransDepth();
+    const std::string sql = depth <= 1 ? "COMMIT" : "RELEASE " + SavepointName(depth);
+    if (Execute(sql) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    m_TransDepth = static_cast<int16_t>(depth > 0 ? depth - 1 : 0);
+    return kTrue;
 }
 
 int16_t clsDataBase::Rollback() {
-    return Execute("ROLLBACK") == ExecOutcome::Done ? kTrue : kFalse;
+    const int16_t depth = SyncTransDepth();
+    if (depth <= 1) {
+        m_TransDepth = 0;
+        return Execute("ROLLBACK") == ExecOutcome::Done ? kTrue : kFalse;
+    }
+    const std::string name = SavepointName(depth);
+    if (Execute("ROLLBACK TO " + name) != ExecOutcome::Done ||
+        Execute("RELEASE " + name) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    m_TransDepth = static_cast<int16_t>(depth - 1);
+    return kTrue;
+}
+
+int16_t clsDataBase::TransDepth() {
+    return SyncTransDepth();
 }
 
 bool clsDataBase::InTransaction() const {

@@ -105,11 +105,14 @@ class clsDataBase {
     // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
     int16_t CountDB(const std::string& Table);
 
-    // All-or-nothing groups of statements. Each returns True (-1) or False (0).
+    // All-or-nothing groups of statements; a group begun inside another is a savepoint of it.
+    // Each returns True (-1) or False (0).
     int16_t BeginTrans();
     int16_t CommitTrans();
     int16_t Rollback();
     bool InTransaction() const;
+    // The number of groups begun and not yet ended; 0 outside a transaction.
+    int16_t TransDepth();
 
     bool IsOpen() const { return m_Database != nullptr; }
     const std::string& FileName() const { return m_FileName; }
@@ -140,6 +143,8 @@ class clsDataBase {
     void AfterSuccessfulWrite();
     bool OpenHandle(const std::string& path, bool create, std::string& error);
     void CloseHandle();
+    int16_t SyncTransDepth();
+    static std::string SavepointName(int16_t depth);
     void sb_DspDBErr(int16_t code, const std::string& text);
 
     bool TableExists(const std::string& name);
@@ -153,6 +158,7 @@ class clsDataBase {
     std::string m_FileName;
     std::unique_ptr<TableDef> m_TableDef;
     std::string m_LastError;
+    int16_t m_TransDepth = 0;
 };
 
 // The declared column type of a field type code, with its check of the stored values.
