@@ -1,0 +1,142 @@
+// KZ slot edits on a new project file: microphones with their keys and priority rows, audio
+// inputs, renumbering after a deletion, and failures that leave the file as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CompoundTest.h"
+#include "data/model/KzSlotEdits.h"
+#include "data/model/KzUnitEdits.h"
+
+namespace {
+
+class KzSlotEditsTest : public CompoundTest {
+  protected:
+    void SetUp() override {
+        CompoundTest::SetUp();
+        ASSERT_EQ(fnc_KzAdd(typKz{1}), 0);
+        ASSERT_EQ(fnc_KzAdd(typKz{3}), 0);
+    }
+    static typRm Mic(int32_t kz, int32_t slot, int32_t no, int32_t device = 0, int32_t units = 0) {
+        typRm rm;
+        rm.KZId = kz;
+        rm.KZSlotNo = slot;
+        rm.RMNo = no;
+        rm.Name = "RM-" + std::to_string(no);
+        rm.Device = device;
+        rm.Unit = units;
+        return rm;
+    }
+    static std::string Where(int kz, int slot) {
+        return " WHERE KZId=" + std::to_string(kz) + " AND KZSlotNo=" + std::to_string(slot);
+    }
+};
+
+TEST_F(KzSlotEditsTest, MicrophoneOnAnEmptySlotThenExtendedAndShrunk) {
+    typRm rm = Mic(1, 2, 1);
+    ASSERT_EQ(fnc_RmUpdate(rm, 0), 0);
+    EXPECT_EQ(Text("SELECT Module FROM kzslot_tbl" + Where(1, 2)), "1");
+    EXPECT_EQ(Rows("SELECT RMNo,Name,MicCheck FROM rm_tbl"), "1|RM-1|1\n");
+    EXPECT_EQ(Rows("SELECT KZSlotNo,RMNo,EVNo,Kind,Pri,PriStyle FROM pri_tbl"), "2|1|0|1|64|0\n");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rmsw_tbl WHERE Name IS NULL AND Function=0"), 15);
+
+    rm.Unit = 1;
+    ASSERT_EQ(fnc_RmUpdate(rm, 0), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rmsw_tbl"), 25);
+    EXPECT_EQ(Rows("SELECT SWNo,Name FROM rmsw_tbl WHERE SWNo IN (15,16,25) ORDER BY SWNo"),
+              "15|<null>\n16|SW-2-1-16\n25|SW-2-1-25\n");
+    EXPECT_EQ(Text("SELECT Unit FROM rm_tbl"), "1");
+    rm.Unit = 0;
+    ASSERT_EQ(fnc_RmUpdate(rm, 0), 0);
+    EXPECT_EQ(Int("SELECT MAX(SWNo) FROM rmsw_tbl"), 15);
+}
+
+TEST_F(KzSlotEditsTest, PrioritiesOfNewMicrophonesAndSources) {
+    typRm rm = Mic(3, 1, 1, 1, 2);
+    ASSERT_EQ(fnc_RmUpdate(rm, 0), 0);
+    typRm one = Mic(1, 1, 1, 1, 2);
+    ASSERT_EQ(fnc_RmUpdate(one, 0), 0);
+    EXPECT_EQ(Rows("SELECT KZId,Pri FROM pri_tbl ORDER BY KZId"), "1|32\n3|160\n");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rmsw_tbl WHERE KZId=3"), 25);
+    // A microphone slot becomes a BGM audio input.
+    typRm second = Mic(3, 1, 2);
+    ASSERT_EQ(fnc_RmUpdate(second, 1), 0);
+    typMusic music;
+    music.KZId = 3;
+    music.KZSlotNo = 1;
+    music.Name = "Ain-1";
+    music.BGM = 1;
+    ASSERT_EQ(fnc_MusicUpdate(music, 4), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rm_tbl WHERE KZId=3") +
+                  Int("SELECT COUNT(*) FROM rmsw_tbl WHERE KZId=3"),
+              0);
+    EXPECT_EQ(Rows("SELECT KZSlotNo,RMNo,Kind,Pri FROM pri_tbl WHERE KZId=3"), "1|0|2|216\n");
+    EXPECT_EQ(Text("SELECT Module FROM kzslot_tbl" + Where(3, 1)), "4");
+    EXPECT_EQ(fnc_MusicUpdate(music, 1), -1);
+    EXPECT_EQ(fnc_KzSlotDelete(3, 9), -1);
+    ASSERT_EQ(fnc_KzSlotDelete(3, 1), 0);
+    EXPECT_EQ(
+        Int("SELECT COUNT(*) FROM music_tbl") + Int("SELECT COUNT(*) FROM pri_tbl WHERE KZId=3"),
+        0);
+    EXPECT_EQ(Text("SELECT Module FROM kzslot_tbl" + Where(3, 1)), "0");
+}
+
+TEST_F(KzSlotEditsTest, DeletingAMicrophoneRenumbersTheRest) {
+    for (int32_t n = 1; n <= 3; ++n) {
+        typRm rm = Mic(1, 4, n);
+        ASSERT_EQ(fnc_RmUpdate(rm, 1), 0);
+    }
+    Exec("UPDATE rmsw_tbl SET Name='Third' WHERE RMNo=3 AND SWNo=1");
+    ASSERT_EQ(fnc_RmDelete(1, 4, 2), 0);
+    EXPECT_EQ(Rows("SELECT RMNo,Name FROM rm_tbl ORDER BY RMNo"), "1|RM-1\n2|RM-3\n");
+    EXPECT_EQ(Rows("SELECT RMNo FROM pri_tbl ORDER BY RMNo"), "1\n2\n");
+    EXPECT_EQ(Rows("SELECT RMNo,COUNT(*) FROM rmsw_tbl GROUP BY RMNo"), "1|15\n2|15\n");
+    EXPECT_EQ(Text("SELECT RMNo FROM rmsw_tbl WHERE Name='Third'"), "2");
+    ASSERT_EQ(fnc_RmDelete(1, 4, 0), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rm_tbl") + Int("SELECT COUNT(*) FROM pri_tbl"), 0);
+    EXPECT_EQ(Text("SELECT Module FROM kzslot_tbl" + Where(1, 4)), "1");
+}
+
+TEST_F(KzSlotEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
+    typRm base = Mic(1, 4, 1);
+    ASSERT_EQ(fnc_RmUpdate(base, 0), 0);
+    typRm second = Mic(1, 4, 2);
+    ASSERT_EQ(fnc_RmUpdate(second, 1), 0);
+    struct Case {
+        const char* table;
+        const char* op;
+        const char* when;
+        int16_t code;
+        std::function<int16_t()> edit;
+    };
+    const Case cases[] = {
+        {"rmsw_tbl", "INSERT", "NEW.SWNo=10", -2,
+         [] {
+             typRm rm = Mic(1, 5, 1);
+             return fnc_RmUpdate(rm, 0);
+         }},
+        {"kzslot_tbl", "UPDATE", "1", -6,
+         [] {
+             typRm rm = Mic(1, 5, 1);
+             return fnc_RmUpdate(rm, 0);
+         }},
+        {"rm_tbl", "UPDATE", "NEW.RMNo=1", -2, [] { return fnc_RmDelete(1, 4, 1); }},
+        {"kzslot_tbl", "UPDATE", "1", -5,
+         [] {
+             typMusic m;
+             m.KZId = 1;
+             m.KZSlotNo = 4;
+             return fnc_MusicUpdate(m, 3);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.op);
+        const std::string before = Dump();
+        Inject(c.table, c.op, c.when);
+        EXPECT_EQ(c.edit(), c.code);
+        ClearInjections();
+        EXPECT_EQ(Dump(), before);
+    }
+}
+
+}  // namespace
