@@ -80,3 +80,15 @@ void CompoundTest::ClearInjections() {
     }
     g_Triggers.clear();
 }
+
+void CompoundTest::ExpectUndone(const std::vector<typInjected>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.op + " " + c.when);
+        const std::string before = Dump();
+        Inject(c.table, c.op, c.when);
+        EXPECT_EQ(c.edit(), c.code);
+        ClearInjections();
+        EXPECT_EQ(Dump(), before);
+        EXPECT_FALSE(g_ProjectDb.InTransaction());
+    }
+}

@@ -3,7 +3,9 @@
 // every table to show that a failed edit leaves the file as it was, and failures injected into
 // one statement of an edit through a trigger.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../ModelTest.h"
 
@@ -23,4 +25,15 @@ class CompoundTest : public ModelTest {
     // the condition on NEW or OLD holds.
     static void Inject(const std::string& table, const std::string& op, const std::string& when);
     static void ClearInjections();
+
+    // An edit with a failure injected into one of its statements: it returns code and every
+    // table holds what it held before.
+    struct typInjected {
+        const char* table;
+        const char* op;
+        const char* when;
+        int16_t code;
+        std::function<int16_t()> edit;
+    };
+    static void ExpectUndone(const std::vector<typInjected>& cases);
 };

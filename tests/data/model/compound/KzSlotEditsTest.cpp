@@ -102,14 +102,7 @@ TEST_F(KzSlotEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
     ASSERT_EQ(fnc_RmUpdate(base, 0), 0);
     typRm second = Mic(1, 4, 2);
     ASSERT_EQ(fnc_RmUpdate(second, 1), 0);
-    struct Case {
-        const char* table;
-        const char* op;
-        const char* when;
-        int16_t code;
-        std::function<int16_t()> edit;
-    };
-    const Case cases[] = {
+    ExpectUndone({
         {"rmsw_tbl", "INSERT", "NEW.SWNo=10", -2,
          [] {
              typRm rm = Mic(1, 5, 1);
@@ -128,15 +121,7 @@ TEST_F(KzSlotEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
              m.KZSlotNo = 4;
              return fnc_MusicUpdate(m, 3);
          }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + " " + c.op);
-        const std::string before = Dump();
-        Inject(c.table, c.op, c.when);
-        EXPECT_EQ(c.edit(), c.code);
-        ClearInjections();
-        EXPECT_EQ(Dump(), before);
-    }
+    });
 }
 
 }  // namespace

@@ -163,27 +163,12 @@ TEST_F(KzUnitEditsTest, DeleteTakesEveryRowOfTheUnitAndLeavesTheEmergencyRows) {
 // A failure injected into one statement in the middle of each edit leaves every table as it was.
 TEST_F(KzUnitEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
     ASSERT_EQ(fnc_KzAdd(Unit(1)), 0);
-    struct Case {
-        const char* table;
-        const char* op;
-        const char* when;
-        std::function<int16_t()> edit;
-    };
-    const Case cases[] = {
-        {"timerevent_tbl", "INSERT", "NEW.DayProgramID=5", [] { return fnc_KzAdd(Unit(2)); }},
-        {"holidayprogram_tbl", "INSERT", "NEW.Id=40", [] { return fnc_KzAdd(Unit(2)); }},
-        {"dayprogram_tbl", "DELETE", "1", [] { return fnc_KzDelete(1); }},
-        {"kz_tbl", "DELETE", "1", [] { return fnc_KzDelete(1); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + " " + c.op);
-        const std::string before = Dump();
-        Inject(c.table, c.op, c.when);
-        EXPECT_EQ(c.edit(), -2);
-        ClearInjections();
-        EXPECT_EQ(Dump(), before);
-        EXPECT_FALSE(g_ProjectDb.InTransaction());
-    }
+    ExpectUndone({
+        {"timerevent_tbl", "INSERT", "NEW.DayProgramID=5", -2, [] { return fnc_KzAdd(Unit(2)); }},
+        {"holidayprogram_tbl", "INSERT", "NEW.Id=40", -2, [] { return fnc_KzAdd(Unit(2)); }},
+        {"dayprogram_tbl", "DELETE", "1", -2, [] { return fnc_KzDelete(1); }},
+        {"kz_tbl", "DELETE", "1", -2, [] { return fnc_KzDelete(1); }},
+    });
 }
 
 }  // namespace

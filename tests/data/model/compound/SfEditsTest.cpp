@@ -154,37 +154,23 @@ TEST_F(SfEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
     ASSERT_EQ(fnc_SSAdd(Ss(1, 1, 2), 3), 0);
     ASSERT_EQ(fnc_CtrOutAdd(1, 2), 0);
     Exec("UPDATE intptn_tbl SET Zone1=3, Cout3=1");
-    struct Case {
-        const char* table;
-        const char* op;
-        const char* when;
-        std::function<int16_t()> edit;
-    };
-    const Case cases[] = {
+    Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
+    Exec("INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Zone1) VALUES (1,1,1,1,255)");
+    ExpectUndone({
         // The zone rows go after the maps moved.
-        {"zone_tbl", "DELETE", "1", [] { return fnc_SfSlotDelete(1, 1); }},
-        {"sfslot_tbl", "UPDATE", "1", [] { return fnc_SSAdd(Ss(2, 1, 3), 3); }},
-        {"rmsw_tbl", "UPDATE", "1", [] { return fnc_SSAdd(Ss(2, 1, 3), 3); }},
-        {"cout_tbl", "DELETE", "1", [] { return fnc_SfSlotDelete(1, 2); }},
-        {"cout_tbl", "INSERT", "NEW.TermNo=16", [] { return fnc_CtrOutAdd(2, 1); }},
-        {"sfslot_tbl", "INSERT", "NEW.SFSlotNo=9",
+        {"zone_tbl", "DELETE", "1", -2, [] { return fnc_SfSlotDelete(1, 1); }},
+        {"sfslot_tbl", "UPDATE", "1", -2, [] { return fnc_SSAdd(Ss(2, 1, 3), 3); }},
+        {"rmsw_tbl", "UPDATE", "1", -2, [] { return fnc_SSAdd(Ss(2, 1, 3), 3); }},
+        {"cout_tbl", "DELETE", "1", -2, [] { return fnc_SfSlotDelete(1, 2); }},
+        {"cout_tbl", "INSERT", "NEW.TermNo=16", -2, [] { return fnc_CtrOutAdd(2, 1); }},
+        {"sfslot_tbl", "INSERT", "NEW.SFSlotNo=9", -2,
          [] {
              typSf rec;
              rec.SFId = 3;
              return fnc_SfAdd(rec);
          }},
-        {"sf_tbl", "DELETE", "1", [] { return fnc_SfDelete(1); }},
-    };
-    Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
-    Exec("INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Zone1) VALUES (1,1,1,1,255)");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + " " + c.op);
-        const std::string before = Dump();
-        Inject(c.table, c.op, c.when);
-        EXPECT_EQ(c.edit(), -2);
-        ClearInjections();
-        EXPECT_EQ(Dump(), before);
-    }
+        {"sf_tbl", "DELETE", "1", -2, [] { return fnc_SfDelete(1); }},
+    });
 }
 
 }  // namespace
