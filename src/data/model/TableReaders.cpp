@@ -64,3 +64,70 @@ int16_t gfn_ReadPri(std::vector<typPri>& rows, int32_t KZId, int16_t MsgNo) {
     return gfn_ReadTable("gfn_ReadPri", rows, KZId, MsgNo,
                          [&](auto& r) { return gfn_PriSelectRs(KZId, -1, -1, -1, r); });
 }
+
+int16_t gfn_ReadIntPtn(std::vector<typIntPtn>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadIntPtn", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_IntPtnSelectRs(KZId, 0, r); });
+}
+
+int16_t gfn_ReadEVPtn(std::vector<typEVPtn>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadEVPtn", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_EvPtnSelectRs(KZId, 0, r); });
+}
+
+int16_t gfn_ReadBasePtn(std::vector<typBasePtn>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable(
+        "gfn_ReadBasePtn", rows, KZId, MsgNo,
+        [&](auto& r) { return gfn_BasePtnSelectRs(KZId, 0, r, 1); }, true);
+}
+
+int16_t gfn_ReadCoutPtn(std::vector<typCoutPtn>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadCoutPtn", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_OutPtnSelectRs(KZId, 0, r); });
+}
+
+int16_t gfn_ReadVolPtn(std::vector<typVolPtn>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadVolPtn", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_VolPtnSelectRs(KZId, 0, r); });
+}
+
+int16_t gfn_ReadEmrPtn(std::vector<typEmrPtn>& rows, int32_t reportKey, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadEmrPtn", rows, reportKey, MsgNo,
+                         [&](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); });
+}
+
+int16_t gfn_ReadSavPF(std::vector<typSavPF>& rows, int32_t reportKey, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadSavPF", rows, reportKey, MsgNo,
+                         [&](auto& r) { return gfn_SerSelectRs(0, r); });
+}
+
+int16_t gfn_ReadEmr(std::vector<typEmr>& rows, int32_t reportKey, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadEmr", rows, reportKey, MsgNo,
+                         [&](auto& r) { return gfn_EmSelectRs(r); });
+}
+
+int16_t gfn_ReadDayTimer(std::vector<typDayProgram>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadDayTimer", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_TimeDaySelectRs(KZId, 0, r); });
+}
+
+int16_t gfn_ReadTimerEvent(std::vector<typTimerEvent>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadTimerEvent", rows, KZId, MsgNo, [&](auto& r) {
+        return gfn_TimeEventSelectRs(KZId, 0, 0, r, "", "timerevent_tbl");
+    });
+}
+
+int16_t gfn_ReadWeekTimer(std::vector<typWeekProgram>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadWeekTimer", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_TimeWeekSelectRs(KZId, 0, r); });
+}
+
+int16_t gfn_ReadHolidayTimer(std::vector<typHolidayProgram>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadHolidayTimer", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_TimeHolidaySelectRs(KZId, 0, r); });
+}
+
+int16_t gfn_ReadBaseZone(std::vector<typBaseZone>& rows, int32_t KZId, int16_t MsgNo) {
+    return gfn_ReadTable("gfn_ReadBaseZone", rows, KZId, MsgNo,
+                         [&](auto& r) { return gfn_BaseZoneSelectRs(KZId, 0, 0, r); });
+}

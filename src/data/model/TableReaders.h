@@ -23,3 +23,19 @@ int16_t gfn_ReadWatari(std::vector<typWatari>& rows, int32_t SFId, int16_t MsgNo
 int16_t gfn_ReadEVMsg(std::vector<typEVMsg>& rows, int32_t KZId, int16_t MsgNo);
 int16_t gfn_ReadKZEQ(std::vector<typKzEq>& rows, int32_t KZId, int16_t MsgNo);
 int16_t gfn_ReadPri(std::vector<typPri>& rows, int32_t KZId, int16_t MsgNo);  // table order
+int16_t gfn_ReadIntPtn(std::vector<typIntPtn>& rows, int32_t KZId, int16_t MsgNo);
+int16_t gfn_ReadEVPtn(std::vector<typEVPtn>& rows, int32_t KZId, int16_t MsgNo);
+// Also completes the unit's base patterns to 20 in the database (with their base-zone rows);
+// returns the rows read before completing.
+int16_t gfn_ReadBasePtn(std::vector<typBasePtn>& rows, int32_t KZId, int16_t MsgNo);
+int16_t gfn_ReadCoutPtn(std::vector<typCoutPtn>& rows, int32_t KZId, int16_t MsgNo);
+int16_t gfn_ReadVolPtn(std::vector<typVolPtn>& rows, int32_t KZId, int16_t MsgNo);
+// Every row of their table; the key goes only into an error report.
+int16_t gfn_ReadEmrPtn(std::vector<typEmrPtn>& rows, int32_t reportKey, int16_t MsgNo);
+int16_t gfn_ReadSavPF(std::vector<typSavPF>& rows, int32_t reportKey, int16_t MsgNo);
+int16_t gfn_ReadEmr(std::vector<typEmr>& rows, int32_t reportKey, int16_t MsgNo);
+int16_t gfn_ReadDayTimer(std::vector<typDayProgram>& rows, int32_t KZId, int16_t MsgNo);
+int16_t gfn_ReadTimerEvent(std::vector<typTimerEvent>& rows, int32_t KZId, int16_t MsgNo);
+int16_t gfn_ReadWeekTimer(std::vector<typWeekProgram>& rows, int32_t KZId, int16_t MsgNo);
+int16_t gfn_ReadHolidayTimer(std::vector<typHolidayProgram>& rows, int32_t KZId, int16_t MsgNo);
+int16_t gfn_ReadBaseZone(std::vector<typBaseZone>& rows, int32_t KZId, int16_t MsgNo);

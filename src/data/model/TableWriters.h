@@ -14,8 +14,11 @@
 
 using ChgFlags = std::span<const int16_t>;
 
+// One row, one flag.
 int16_t gsb_WriteSystem(typSystem& row, int16_t flag, int32_t logKey, int16_t MsgNo);
 int16_t gsb_WriteKZ(typKz& row, int16_t flag, int32_t logKey, int16_t MsgNo);
+
+// One flag per row.
 int16_t gsb_WriteRM(std::vector<typRm>& rows, int16_t n, ChgFlags flags, int32_t logKey,
                     int16_t MsgNo);
 int16_t gsb_WriteRMSW(std::vector<typRmSw>& rows, int16_t n, ChgFlags flags, int32_t logKey,
@@ -36,3 +39,32 @@ int16_t gsb_WriteKZEQ(std::vector<typKzEq>& rows, int16_t n, ChgFlags flags, int
                       int16_t MsgNo);
 int16_t gsb_WritePri(std::vector<typPri>& rows, int16_t n, ChgFlags flags, int32_t logKey,
                      int16_t MsgNo);
+// One flag for all n rows.
+int16_t gsb_WriteEmr(std::vector<typEmr>& rows, int16_t n, int16_t flag, int32_t logKey,
+                     int16_t MsgNo);
+// Rows start to start + n - 1, flag i belonging to row start + i; start ends behind them.
+int16_t gsb_WriteBaseZone(std::vector<typBaseZone>& rows, int16_t n, int16_t& start, ChgFlags flags,
+                          int32_t logKey, int16_t MsgNo);
+
+int16_t gsb_WriteCoutPtn(std::vector<typCoutPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                         int16_t MsgNo);
+int16_t gsb_WriteIntPtn(std::vector<typIntPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                        int16_t MsgNo);
+int16_t gsb_WriteEVPtn(std::vector<typEVPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                       int16_t MsgNo);
+int16_t gsb_WriteBasePtn(std::vector<typBasePtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                         int16_t MsgNo);
+int16_t gsb_WriteVolPtn(std::vector<typVolPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                        int16_t MsgNo);
+int16_t gsb_WriteEmrPtn(std::vector<typEmrPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                        int16_t MsgNo);
+int16_t gsb_WriteDayTimer(std::vector<typDayProgram>& rows, int16_t n, ChgFlags flags,
+                          int32_t logKey, int16_t MsgNo);
+int16_t gsb_WriteTimerEvent(std::vector<typTimerEvent>& rows, int16_t n, ChgFlags flags,
+                            int32_t logKey, int16_t MsgNo);
+int16_t gsb_WriteWeekTimer(std::vector<typWeekProgram>& rows, int16_t n, ChgFlags flags,
+                           int32_t logKey, int16_t MsgNo);
+int16_t gsb_WriteHolidayTimer(std::vector<typHolidayProgram>& rows, int16_t n, ChgFlags flags,
+                              int32_t logKey, int16_t MsgNo);
+int16_t gsb_WriteSavPF(std::vector<typSavPF>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                       int16_t MsgNo);
