@@ -21,24 +21,24 @@ int16_t fn_Dir(int16_t mode) {
     return mode == 0 ? int16_t{0} : int16_t{1};
 }
 
-}  // namespace
-
-int16_t gsb_UpdReldatRm(int32_t n, int16_t mode) {
-    return gfn_CompoundEdit("gsb_UpdReldatRm", kDbFailure, [&] {
+// Moves the bit of device n in the supervision-factor byte that field names.
+int16_t fn_MoveDeviceBit(const char* name, uint8_t typSvFactMove::*field, int32_t n, int16_t mode) {
+    return gfn_CompoundEdit(name, kDbFailure, [&] {
         typSvFactMove m;
-        m.RM = fn_DeviceBit(n);
+        m.*field = fn_DeviceBit(n);
         m.Dir = fn_Dir(mode);
         return sb_UpdReldatSvFact(m);
     });
 }
 
+}  // namespace
+
+int16_t gsb_UpdReldatRm(int32_t n, int16_t mode) {
+    return fn_MoveDeviceBit("gsb_UpdReldatRm", &typSvFactMove::RM, n, mode);
+}
+
 int16_t gsb_UpdReldatSAmp(int32_t n, int16_t mode) {
-    return gfn_CompoundEdit("gsb_UpdReldatSAmp", kDbFailure, [&] {
-        typSvFactMove m;
-        m.SAmp = fn_DeviceBit(n);
-        m.Dir = fn_Dir(mode);
-        return sb_UpdReldatSvFact(m);
-    });
+    return fn_MoveDeviceBit("gsb_UpdReldatSAmp", &typSvFactMove::SAmp, n, mode);
 }
 
 int16_t gsb_UpdReldatSf(int32_t SFId, int16_t mode) {
