@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CompoundTest.h"
+#include "data/db/DbGlobals.h"
 #include "data/model/KzSlotEdits.h"
 #include "data/model/KzUnitEdits.h"
 
@@ -122,6 +123,41 @@ TEST_F(KzSlotEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
              return fnc_MusicUpdate(m, 3);
          }},
     });
+}
+
+// A dialog's save runs several edits inside its own transaction: an edit that fails undoes
+// its own statements, and the save that then rolls back undoes the edits that stood.
+TEST_F(KzSlotEditsTest, EditsInsideASaveStandOrFallWithIt) {
+    const std::string before = Dump();
+    for (bool fail : {true, false}) {
+        SCOPED_TRACE(fail ? "failing save" : "save");
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        typKz unit{3};
+        unit.EVOption = 1;
+        ASSERT_EQ(fnc_KzUpdate(unit), 0);
+        typRm rm = Mic(3, 2, 1);
+        ASSERT_EQ(fnc_RmUpdate(rm, 0), 0);
+        if (fail) {
+            Inject("music_tbl", "INSERT", "1");
+        }
+        typMusic music;
+        music.KZId = 3;
+        music.KZSlotNo = 5;
+        const int16_t result = fnc_MusicUpdate(music, 2);
+        ClearInjections();
+        EXPECT_TRUE(g_ProjectDb.InTransaction());
+        if (result != 0) {
+            EXPECT_EQ(result, -2);
+            ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+            EXPECT_EQ(Dump(), before);
+        } else {
+            ASSERT_EQ(g_ProjectDb.CommitTrans(), kTrue);
+        }
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM evmsg_tbl WHERE KZId=3"), 16);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rm_tbl WHERE KZId=3"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM music_tbl WHERE KZId=3"), 1);
+    EXPECT_FALSE(g_ProjectDb.InTransaction());
 }
 
 }  // namespace
