@@ -77,9 +77,16 @@ TEST_F(RefUpkeepTest, MessagesOffOnUnitOneClearTheEmergencyAndTheEvFactor) {
 }
 
 TEST_F(RefUpkeepTest, RemovedEvNumbersEmptyTheEmergencyPatternsThatUsedThem) {
+    // Pattern 7 has nothing in phases 1 and 2: it falls out of use without a map being cleared,
+    // and the file must say so as well as its references.
+    Exec("UPDATE emrptn_tbl SET Name='Only3',Use=1,Phase3_Zone1=4 WHERE EmrPtnID=7");
+    Exec("UPDATE rmsw_tbl SET EmrPtnID=7 WHERE SWNo=1");
     int32_t hi = -1;
     ASSERT_EQ(sb_UpdReldatEmgPtn(12, hi), 0);
     EXPECT_EQ(hi, 12);
+    EXPECT_EQ(Rows("SELECT Use,Name,Phase3_Zone1 FROM emrptn_tbl WHERE EmrPtnID=7"),
+              "0|<null>|4\n");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rmsw_tbl WHERE EmrPtnID<>0"), 0);
     // Phase 1 of the sequence names EV 12: pattern 5 loses its phase 1 zones and, left empty,
     // falls out of use. Pattern 60 of EV 12 has no phase 1 outputs and falls out of use too.
     EXPECT_EQ(Rows("SELECT EmrPtnID,Use,Name,EVNo,Phase1_Zone1,Phase2_Zone1 FROM emrptn_tbl WHERE "
