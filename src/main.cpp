@@ -1,24 +1,16 @@
 #include <QApplication>
 
 #include "data/db/DbGlobals.h"
-#include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
-#include "platform/ProgramFolder.h"
 #include "platform/qt/QtMessagePresenter.h"
-#include "shell/IniSettings.h"
-#include "shell/MasterDbStartup.h"
+#include "shell/Startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtMessagePresenter presenter;
     gsb_SetPresenter(&presenter);
 
-    IniFileLoad(gfn_IniFilePath());
-    gsb_InitDspCtrlInf(g_DspCtrlInf);
-    g_DbErrFlag = 1;
-    g_SetMode = kModeConfig;
-
-    if (!gfn_OpenMasterDb(gfn_ProgramFile("Teron.mdb"))) {
+    if (!gfn_StartUp()) {
         return 1;
     }
 
