@@ -9,6 +9,7 @@
 #include "data/model/SfModules.h"
 #include "data/model/ViewPorts.h"
 #include "data/tables/TableAccess.h"
+#include "data/tables/TableConditions.h"
 
 namespace {
 
@@ -161,7 +162,12 @@ int16_t fn_Edit(const char* name, F&& body) {
 
 int16_t fnc_SfAdd(const typSf& rec) {
     return fn_Edit("fnc_SfAdd", [&] {
+        // A refused insert (an existing SFId, a KZ unit that does not exist) changes nothing and
+        // reports success, so the unit must be new before and present after.
+        const std::string key = gfn_KeyTerm("SFId", rec.SFId);
+        gsb_StepAs(gfn_RowExists("sf_tbl", key) == kDbNoRows ? 0 : kFailed, kFailed);
         gsb_Step(gfn_SFAddRs(rec));
+        gsb_StepAs(gfn_RowExists("sf_tbl", key), kFailed);
         gsub_DspSFID();
         for (int32_t n = 1; n <= kSfSlots; ++n) {
             gsb_Step(gfn_SfSlotAddRs(typSfSlot{rec.SFId, n, "Slot-" + std::to_string(n), 0}));

@@ -8,6 +8,7 @@
 #include "data/model/BitRenumber.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
+#include "data/model/ViewPorts.h"
 
 namespace {
 
@@ -37,7 +38,33 @@ class SfEditsTest : public CompoundTest {
     }
 };
 
+// Counts the renumbering of the diagram's SF labels.
+class LabelCounter : public IDiagramView {
+  public:
+    void DspSFID() override { ++Calls; }
+    int16_t GetZoneImgIndex(int32_t, int32_t, int32_t) override { return 0; }
+    float ZoneLineY1(int16_t) override { return 0; }
+    int Calls = 0;
+};
+
 TEST_F(SfEditsTest, NewSfUnitHasTenEmptySlots) {
+    LabelCounter labels;
+    gsb_SetDiagramView(&labels);
+    typSf rec;
+    rec.SFId = 3;
+    rec.KZId = 2;
+    const int16_t added = fnc_SfAdd(rec);
+    gsb_SetDiagramView(nullptr);
+    ASSERT_EQ(added, 0);
+    EXPECT_EQ(labels.Calls, 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM sfslot_tbl WHERE SFId=3 AND Module=0"), 10);
+    // An SF unit that exists, or one of a KZ unit that does not, is not added.
+    const std::string before = Dump();
+    EXPECT_EQ(fnc_SfAdd(rec), -2);
+    rec.SFId = 4;
+    rec.KZId = 9;
+    EXPECT_EQ(fnc_SfAdd(rec), -2);
+    EXPECT_EQ(Dump(), before);
     EXPECT_EQ(Rows("SELECT SFSlotNo,Name,Module FROM sfslot_tbl WHERE SFId=2 AND SFSlotNo IN "
                    "(1,10) ORDER BY SFSlotNo"),
               "1|Slot-1|0\n10|Slot-10|0\n");
@@ -167,6 +194,7 @@ TEST_F(SfEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
          [] {
              typSf rec;
              rec.SFId = 3;
+             rec.KZId = 1;
              return fnc_SfAdd(rec);
          }},
         {"sf_tbl", "DELETE", "1", -2, [] { return fnc_SfDelete(1); }},
