@@ -90,5 +90,10 @@ void CompoundTest::ExpectUndone(const std::vector<typInjected>& cases) {
         ClearInjections();
         EXPECT_EQ(Dump(), before);
         EXPECT_FALSE(g_ProjectDb.InTransaction());
+        // Without the injected failure the same edit goes through (and is undone here).
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        EXPECT_EQ(c.edit(), 0) << "without the injected failure";
+        ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+        EXPECT_EQ(Dump(), before);
     }
 }

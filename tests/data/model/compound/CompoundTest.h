@@ -27,7 +27,7 @@ class CompoundTest : public ModelTest {
     static void ClearInjections();
 
     // An edit with a failure injected into one of its statements: it returns code and every
-    // table holds what it held before.
+    // table holds what it held before; without the failure the edit succeeds.
     struct typInjected {
         const char* table;
         const char* op;

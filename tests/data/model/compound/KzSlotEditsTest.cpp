@@ -103,7 +103,14 @@ TEST_F(KzSlotEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
     ASSERT_EQ(fnc_RmUpdate(base, 0), 0);
     typRm second = Mic(1, 4, 2);
     ASSERT_EQ(fnc_RmUpdate(second, 1), 0);
+    typMusic source;
+    source.KZId = 1;
+    source.KZSlotNo = 6;
+    ASSERT_EQ(fnc_MusicUpdate(source, 2), 0);
     ExpectUndone({
+        {"kzslot_tbl", "UPDATE", "1", -4, [] { return fnc_KzSlotDelete(1, 6); }},
+        {"music_tbl", "DELETE", "1", -3, [] { return fnc_KzSlotDelete(1, 6); }},
+        {"rmsw_tbl", "DELETE", "1", -2, [] { return fnc_KzSlotDelete(1, 4); }},
         {"rmsw_tbl", "INSERT", "NEW.SWNo=10", -2,
          [] {
              typRm rm = Mic(1, 5, 1);

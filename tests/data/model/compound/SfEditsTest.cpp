@@ -5,10 +5,12 @@
 #include <functional>
 
 #include "CompoundTest.h"
+#include "data/db/DbGlobals.h"
 #include "data/model/BitRenumber.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
 #include "data/model/ViewPorts.h"
+#include "data/tables/RmSwTable.h"
 
 namespace {
 
@@ -180,9 +182,14 @@ TEST_F(SfEditsTest, DeletingAKzUnitWithItsSfUnits) {
 TEST_F(SfEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
     ASSERT_EQ(fnc_SSAdd(Ss(1, 1, 2), 3), 0);
     ASSERT_EQ(fnc_CtrOutAdd(1, 2), 0);
+    ASSERT_EQ(fnc_AmpAdd(Amp(1, 3), 1, 2), 0);
     Exec("UPDATE intptn_tbl SET Zone1=3, Cout3=1");
+    Exec("UPDATE volptn_tbl SET Amp1=1");
     Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
-    Exec("INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Zone1) VALUES (1,1,1,1,255)");
+    typRmSw key{};
+    key.KZId = key.KZSlotNo = key.RMNo = key.SWNo = 1;
+    key.Zone[0] = 255;
+    ASSERT_EQ(gfn_RmSwAddRs(key), 0);
     ExpectUndone({
         // The zone rows go after the maps moved.
         {"zone_tbl", "DELETE", "1", -2, [] { return fnc_SfSlotDelete(1, 1); }},
@@ -198,7 +205,17 @@ TEST_F(SfEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
              return fnc_SfAdd(rec);
          }},
         {"sf_tbl", "DELETE", "1", -2, [] { return fnc_SfDelete(1); }},
+        {"zone_tbl", "INSERT", "NEW.SSNo=3", -2, [] { return fnc_AmpAdd(Amp(2, 4), 3, 2); }},
+        {"volptn_tbl", "UPDATE", "1", -2, [] { return fnc_SfSlotDelete(1, 3); }},
+        {"cin_tbl", "INSERT", "NEW.TermNo=8", -2, [] { return fnc_CtrInAdd(1, 1, 12); }},
+        {"watari_tbl", "INSERT", "1", -2,
+         [] {
+             return fnc_WatariAdd(typWatari{1, 1, "W"});
+         }},
     });
+    // Without a failure the same edits go through.
+    EXPECT_EQ(fnc_AmpAdd(Amp(2, 4), 3, 2), 0);
+    EXPECT_EQ(fnc_SfSlotDelete(1, 3), 0);
 }
 
 }  // namespace
