@@ -25,7 +25,7 @@ void fn_Progress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
-template <class Row>
+// A select's result as a step: only a failed read ends the run.
 void fn_Read(int16_t result) {
     gsb_StepAs(result == kDbFailure ? kDbFailure : 0, kDbFailure);
 }
@@ -88,14 +88,14 @@ struct typEmrSet {
 typEmrSet fn_ReadEmr(bool needSequence) {
     typEmrSet set;
     std::vector<typEmr> seq;
-    fn_Read<typEmr>(gfn_EmSelectRs(seq));
+    fn_Read(gfn_EmSelectRs(seq));
     if (seq.empty() && needSequence) {
         throw typStepFailure{kDbFailure};
     }
     if (!seq.empty()) {
         set.Seq = seq.front();
     }
-    fn_Read<typEmrPtn>(gfn_EmPtnSelectRs(0, set.Rows, 0));
+    fn_Read(gfn_EmPtnSelectRs(0, set.Rows, 0));
     set.Flags.assign(set.Rows.size(), 0);
     return set;
 }
@@ -122,7 +122,7 @@ bool fn_InRange(int32_t v, int32_t lo, int32_t hi) {
 int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
     return fn_Run("sb_UpdReldatCoutPtn", [&] {
         std::vector<typCOutPtn> rows;
-        fn_Read<typCOutPtn>(gfn_OutPtnSelectRs(KZId, 0, rows));
+        fn_Read(gfn_OutPtnSelectRs(KZId, 0, rows));
         fn_UnitPatterns<typCOutPtn>(
             {"outptn_tbl", "CoutPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 50, rows,
             &typCOutPtn::CoutPtnID, [](const typCOutPtn& r) { return fn_NoOutputs(r.Cout); });
@@ -132,7 +132,7 @@ int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
 int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
     return fn_Run("sb_UpdReldatIntPtn", [&] {
         std::vector<typIntPtn> rows;
-        fn_Read<typIntPtn>(gfn_IntPtnSelectRs(KZId, 0, rows));
+        fn_Read(gfn_IntPtnSelectRs(KZId, 0, rows));
         fn_UnitPatterns<typIntPtn>(
             {"intptn_tbl", "IntPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdKZSlotNo,
              kLeftAlone, kIncluded},
@@ -158,7 +158,7 @@ int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
     const int32_t top = hi;
     return fn_Run("sb_UpdReldatEvPtn", [&] {
         std::vector<typEvPtn> rows;
-        fn_Read<typEvPtn>(gfn_EvPtnSelectRs(KZId, 0, rows));
+        fn_Read(gfn_EvPtnSelectRs(KZId, 0, rows));
         fn_UnitPatterns<typEvPtn>(
             {"evptn_tbl", "EVPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdEVNo,
              kLeftAlone, kIncluded},
@@ -182,13 +182,13 @@ int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
         int32_t last = -1;
         gsb_Step(gsb_UpdData("basezone_tbl", "KZSlotNo", KZSlotNo, last, kUpdZone, 0, 0, 0, KZId));
         std::vector<typBasePtn> rows;
-        fn_Read<typBasePtn>(gfn_BasePtnSelectRs(KZId, 0, rows, 1));
+        fn_Read(gfn_BasePtnSelectRs(KZId, 0, rows, 1));
         fn_UnitPatterns<typBasePtn>(
             {"baseptn_tbl", "BasePtnID", kUpdName + kUpdUse + kUpdCout, kIncluded, kIncluded}, 20,
             rows, &typBasePtn::BasePtnID, [](const typBasePtn& r) {
                 // The pattern's zones are the zone maps of its rows for the eight source slots.
                 std::vector<typBaseZone> zones;
-                fn_Read<typBaseZone>(gfn_BaseZoneSelectRs(r.KZId, r.BasePtnID, 0, zones));
+                fn_Read(gfn_BaseZoneSelectRs(r.KZId, r.BasePtnID, 0, zones));
                 for (const typBaseZone& z : zones) {
                     if (!fn_Empty(z.Zone)) {
                         return false;
@@ -202,7 +202,7 @@ int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
 int16_t sb_UpdReldatVolPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
     return fn_Run("sb_UpdReldatVolPtn", [&] {
         std::vector<typVolPtn> rows;
-        fn_Read<typVolPtn>(gfn_VolPtnSelectRs(KZId, 0, rows));
+        fn_Read(gfn_VolPtnSelectRs(KZId, 0, rows));
         fn_UnitPatterns<typVolPtn>(
             {"volptn_tbl", "VolPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 156, rows,
             &typVolPtn::VolPtnID, [&](const typVolPtn& r) {
@@ -255,7 +255,7 @@ int16_t sb_UpdReldatEmgPtnEv(int32_t option) {
 int16_t sb_ResetEmgSeq() {
     return fn_Run("sb_ResetEmgSeq", [] {
         std::vector<typEmr> seq;
-        fn_Read<typEmr>(gfn_EmSelectRs(seq));
+        fn_Read(gfn_EmSelectRs(seq));
         if (seq.empty()) {
             return;  // no emergency sequence in this project: nothing refers to it
         }
@@ -351,7 +351,7 @@ int16_t sb_UpdReldatEmgPtnEX() {
 int16_t sb_UpdReldatRmSw(int32_t SFId, int32_t SFSlotNo) {
     return fn_Run("sb_UpdReldatRmSw", [&] {
         std::vector<typRmSw> keys;
-        fn_Read<typRmSw>(gfn_RmSwSelectRs(0, 0, 0, 0, keys, 5));
+        fn_Read(gfn_RmSwSelectRs(0, 0, 0, 0, keys, 5));
         for (typRmSw& key : keys) {
             if (key.SFId == SFId && key.SFSlotNo == SFSlotNo) {
                 key.Name.clear();
@@ -370,7 +370,7 @@ int16_t sb_UpdReldatCin(int32_t SFId, int32_t SFSlotNo, int32_t firstTerm, int16
         const bool slotGone = SFId != 0 && SFSlotNo != 0 && firstTerm == 0;
         const bool blockMoved = SFId != 0 && SFSlotNo != 0 && firstTerm != 0;
         if (slotGone || blockMoved) {
-            fn_Read<typCIn>(gfn_CtrInSelectRs(0, 0, 0, inputs, slotGone ? 5 : 8));
+            fn_Read(gfn_CtrInSelectRs(0, 0, 0, inputs, slotGone ? 5 : 8));
         }
         for (typCIn& in : inputs) {
             fn_Progress(1);
