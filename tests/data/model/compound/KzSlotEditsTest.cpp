@@ -82,6 +82,25 @@ TEST_F(KzSlotEditsTest, PrioritiesOfNewMicrophonesAndSources) {
     EXPECT_EQ(Text("SELECT Module FROM kzslot_tbl" + Where(3, 1)), "0");
 }
 
+TEST_F(KzSlotEditsTest, AMicrophoneOrSourceThatExistsIsNotAddedAgain) {
+    typRm rm = Mic(1, 2, 1);
+    ASSERT_EQ(fnc_RmUpdate(rm, 0), 0);
+    const std::string before = Dump();
+    typRm again = Mic(1, 2, 1, 1);
+    again.Name = "Other";
+    EXPECT_EQ(fnc_RmUpdate(again, 1), -2);
+    EXPECT_EQ(fnc_RmAdd(again), -2);
+    Exec("INSERT INTO music_tbl (KZId,KZSlotNo,Name,BGM,InitVol) VALUES (1,3,'Left',0,0)");
+    const std::string withMusic = Dump();
+    typMusic music;
+    music.KZId = 1;
+    music.KZSlotNo = 3;
+    EXPECT_EQ(fnc_MusicAdd(music), -2);
+    EXPECT_EQ(Dump(), withMusic);
+    Exec("DELETE FROM music_tbl");
+    EXPECT_EQ(Dump(), before);
+}
+
 TEST_F(KzSlotEditsTest, DeletingAMicrophoneRenumbersTheRest) {
     for (int32_t n = 1; n <= 3; ++n) {
         typRm rm = Mic(1, 4, n);
