@@ -64,3 +64,9 @@ int16_t gfn_CompoundEdit(const char* procName, int16_t failResult, F&& body) {
 
 // Whether a row matches where in table: 0 yes, -1 no, -2 the query failed.
 int16_t gfn_RowExists(const std::string& table, const std::string& where);
+
+// An insert that would duplicate a key changes nothing and reports success, so a row an edit
+// adds must be new: a step that ends the edit with -2 when a row matches (or the query fails).
+inline void gsb_RequireNew(const std::string& table, const std::string& where) {
+    gsb_StepAs(gfn_RowExists(table, where) == -1 ? 0 : -2, -2);
+}

@@ -71,11 +71,6 @@ void fn_UpdateStoredRm(typRm& rm) {
     gsb_StepAs(gfn_RmUpDateRs(rm), kFailed);
 }
 
-// A duplicate key changes nothing and reports success, so an added row must be new.
-void fn_RequireNew(const char* table, const std::string& where) {
-    gsb_StepAs(gfn_RowExists(table, where) == kDbNoRows ? 0 : kFailed, kFailed);
-}
-
 }  // namespace
 
 int32_t gfn_RmKeyCount(int32_t Device, int32_t Unit) {
@@ -85,7 +80,7 @@ int32_t gfn_RmKeyCount(int32_t Device, int32_t Unit) {
 
 int16_t fnc_RmAdd(typRm& rm) {
     return gfn_CompoundEdit("fnc_RmAdd", kFailed, [&]() -> int16_t {
-        fn_RequireNew(
+        gsb_RequireNew(
             "rm_tbl",
             gfn_KeyTerms({{"KZId", rm.KZId}, {"KZSlotNo", rm.KZSlotNo}, {"RMNo", rm.RMNo}}));
         gsb_Step(gfn_RmAddRs(rm));
@@ -100,8 +95,8 @@ int16_t fnc_RmAdd(typRm& rm) {
 
 int16_t fnc_MusicAdd(const typMusic& music) {
     return gfn_CompoundEdit("fnc_MusicAdd", kFailed, [&]() -> int16_t {
-        fn_RequireNew("music_tbl",
-                      gfn_KeyTerms({{"KZId", music.KZId}, {"KZSlotNo", music.KZSlotNo}}));
+        gsb_RequireNew("music_tbl",
+                       gfn_KeyTerms({{"KZId", music.KZId}, {"KZSlotNo", music.KZSlotNo}}));
         gsb_Step(gfn_MusicAddRs(music));
         gsb_Step(gfn_PriAddRs(typPri{music.KZId, music.KZSlotNo, 0, 0, 2, fn_MusicPri(music), 0}));
         return 0;

@@ -164,10 +164,7 @@ int16_t fn_KzEqOnOff(const typKz& rec, int32_t EQOption) {
 
 int16_t fnc_KzAdd(const typKz& rec) {
     return gfn_CompoundEdit("fnc_KzAdd", kFailed, [&]() -> int16_t {
-        // A duplicate key changes nothing and reports success, so the unit must be new.
-        if (gfn_RowExists("kz_tbl", gfn_KeyTerm("KZId", rec.KZId)) != kDbNoRows) {
-            return kFailed;
-        }
+        gsb_RequireNew("kz_tbl", gfn_KeyTerm("KZId", rec.KZId));
         gsb_Step(gfn_KzAddRs(rec));
         fn_AddSlotsAndTerminals(rec.KZId);
         if (rec.KZId == 1) {

@@ -162,10 +162,10 @@ int16_t fn_Edit(const char* name, F&& body) {
 
 int16_t fnc_SfAdd(const typSf& rec) {
     return fn_Edit("fnc_SfAdd", [&] {
-        // A refused insert (an existing SFId, a KZ unit that does not exist) changes nothing and
-        // reports success, so the unit must be new before and present after.
+        // The unit must be new, and its row is refused without a failure when its KZ unit
+        // does not exist: it must be there afterwards.
         const std::string key = gfn_KeyTerm("SFId", rec.SFId);
-        gsb_StepAs(gfn_RowExists("sf_tbl", key) == kDbNoRows ? 0 : kFailed, kFailed);
+        gsb_RequireNew("sf_tbl", key);
         gsb_Step(gfn_SFAddRs(rec));
         gsb_StepAs(gfn_RowExists("sf_tbl", key), kFailed);
         gsub_DspSFID();
