@@ -21,7 +21,7 @@
 // 1 when any factor counts (Sp_OpenShort, the name and the control output do not), else 0.
 int16_t gfn_GetUseStateSvFact(const typSavPF& rec);
 
-// The arguments of one upkeep run; a zero field leaves its part out.
+// The arguments of one upkeep run; a zero field leaves that kind of factor alone.
 struct typSvFactMove {
     uint8_t RM = 0;       // bit mask of the RM
     uint8_t EV = 0;       // 1: the EV factor goes from every pattern
