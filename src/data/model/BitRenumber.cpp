@@ -1,0 +1,218 @@
+#include "data/model/BitRenumber.h"
+
+#include <functional>
+#include <vector>
+
+#include "data/model/CompoundEdit.h"
+#include "data/model/SelectionBits.h"
+#include "data/tables/TableAccess.h"
+#include "platform/ProgressSink.h"
+
+namespace {
+
+// Tests one map and, when in use, shifts it; true when it was in use.
+using MapOp = std::function<bool(MapBytes)>;
+
+void fn_Progress(double steps) {
+    gsb_UpdMainProgress(steps, 2, 0);
+}
+
+// Reads a table, applies op to the maps each row names, writes the rows that had a map in use
+// and accounts for the expected number of rows in progress steps.
+template <class Row>
+void fn_Walk(int32_t expected, const std::function<int16_t(std::vector<Row>&)>& select,
+             int16_t (*update)(const Row&), const std::function<bool(Row&)>& shiftRow) {
+    std::vector<Row> rows;
+    const int16_t read = select(rows);
+    gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
+    for (Row& row : rows) {
+        if (shiftRow(row)) {
+            gsb_Step(update(row));
+        }
+        fn_Progress(1);
+    }
+    fn_Progress(expected - static_cast<int32_t>(rows.size()));
+}
+
+// Every map, in every table, that holds zone positions.
+void fn_WalkZoneMaps(const MapOp& op) {
+    fn_Walk<typMusic>(
+        8, [](auto& r) { return gfn_MusicSelectRs(0, 0, r); }, gfn_MusicUpDateRs,
+        [&](typMusic& r) { return op(r.Zone); });
+    fn_Walk<typBaseZone>(
+        160, [](auto& r) { return gfn_BaseZoneSelectRs(0, 0, 0, r); }, gfn_BaseZoneUpDateRs,
+        [&](typBaseZone& r) { return op(r.Zone); });
+    fn_Walk<typIntPtn>(
+        50, [](auto& r) { return gfn_IntPtnSelectRs(0, 0, r); }, gfn_IntPtnUpDateRs,
+        [&](typIntPtn& r) { return op(r.Zone); });
+    fn_Walk<typEvPtn>(
+        20, [](auto& r) { return gfn_EvPtnSelectRs(0, 0, r); }, gfn_EvPtnUpDateRs,
+        [&](typEvPtn& r) { return op(r.Zone); });
+    fn_Walk<typEmrPtn>(
+        150, [](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }, gfn_EmPtnUpDateRs,
+        [&](typEmrPtn& r) {
+            bool used = op(r.Phase1_Zone);
+            if (r.EmrPtnID <= 50) {  // phases 2 and 3 belong to the patterns of one list
+                used = op(r.Phase2_Zone) || used;
+                used = op(r.Phase3_Zone) || used;
+            }
+            return used;
+        });
+    fn_Walk<typRmSw>(
+        315, [](auto& r) { return gfn_RmSwSelectRs(0, 0, 0, 0, r, 0); }, gfn_RmSwUpDateRs,
+        [&](typRmSw& r) { return op(r.Zone); });
+}
+
+// Every map, in every table, that holds control outputs.
+void fn_WalkCoutMaps(const MapOp& op) {
+    fn_Walk<typMusic>(
+        8, [](auto& r) { return gfn_MusicSelectRs(0, 0, r); }, gfn_MusicUpDateRs,
+        [&](typMusic& r) { return op(r.Cout); });
+    fn_Walk<typBasePtn>(
+        20, [](auto& r) { return gfn_BasePtnSelectRs(0, 0, r, 1); }, gfn_BasePtnUpDateRs,
+        [&](typBasePtn& r) { return op(r.Cout); });
+    fn_Walk<typIntPtn>(
+        50, [](auto& r) { return gfn_IntPtnSelectRs(0, 0, r); }, gfn_IntPtnUpDateRs,
+        [&](typIntPtn& r) { return op(r.Cout); });
+    fn_Walk<typCOutPtn>(
+        50, [](auto& r) { return gfn_OutPtnSelectRs(0, 0, r); }, gfn_OutPtnUpDateRs,
+        [&](typCOutPtn& r) { return op(r.Cout); });
+    fn_Walk<typEvPtn>(
+        20, [](auto& r) { return gfn_EvPtnSelectRs(0, 0, r); }, gfn_EvPtnUpDateRs,
+        [&](typEvPtn& r) { return op(r.Cout); });
+    fn_Walk<typEmr>(
+        1, [](auto& r) { return gfn_EmSelectRs(r); }, gfn_EmUpDateRs,
+        [&](typEmr& r) { return op(r.Cout); });
+    fn_Walk<typEmrPtn>(
+        150, [](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }, gfn_EmPtnUpDateRs,
+        [&](typEmrPtn& r) {
+            bool used = op(r.Phase1_Cout);
+            if (r.EmrPtnID <= 50) {
+                used = op(r.Phase2_Cout) || used;
+            }
+            return used;
+        });
+    fn_Walk<typRmSw>(
+        315, [](auto& r) { return gfn_RmSwSelectRs(0, 0, 0, 0, r, 0); }, gfn_RmSwUpDateRs,
+        [&](typRmSw& r) { return op(r.Cout); });
+}
+
+void fn_WalkAmpMaps(const MapOp& op) {
+    std::vector<typVolPtn> rows;
+    gsb_StepAs(gfn_VolPtnSelectRs(0, 0, rows) == kDbFailure ? kDbFailure : 0, kDbFailure);
+    for (typVolPtn& row : rows) {
+        if (op(row.Amp)) {
+            gsb_Step(gfn_VolPtnUpDateRs(row));
+        }
+    }
+}
+
+// A map op that shifts a map in use by the use test given; a refused shift leaves it as it is.
+MapOp fn_ShiftInUse(int32_t (*inUse)(ConstMapBytes), std::function<void(MapBytes)> shift) {
+    return [inUse, shift = std::move(shift)](MapBytes map) {
+        if (inUse(map) == 0) {
+            return false;
+        }
+        shift(map);
+        return true;
+    };
+}
+
+int16_t fn_Run(const char* name, const std::function<void()>& walk) {
+    return gfn_CompoundEdit(name, kDbFailure,
+                            [&] {
+                                walk();
+                                return int16_t{0};
+                            }) == 0
+               ? int16_t{-1}
+               : int16_t{0};
+}
+
+}  // namespace
+
+int16_t gfn_ZoneBitAdd(int32_t pos, int32_t n) {
+    return fn_Run("gfn_ZoneBitAdd", [&] {
+        fn_WalkZoneMaps(
+            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitAdd(m, pos, n); }));
+    });
+}
+
+int16_t gfn_ZoneBitDel(int32_t pos, int32_t n) {
+    return fn_Run("gfn_ZoneBitDel", [&] {
+        fn_WalkZoneMaps(
+            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitDel(m, pos, n); }));
+    });
+}
+
+int16_t gfn_CoutBitAdd(int32_t block) {
+    return fn_Run("gfn_CoutBitAdd", [&] {
+        fn_WalkCoutMaps(
+            fn_ShiftInUse(gfn_GetUseStateC, [&](MapBytes m) { fn_CoutBitAdd(m, block); }));
+    });
+}
+
+int16_t gfn_CoutBitDel(int32_t first) {
+    return fn_Run("gfn_CoutBitDel", [&] {
+        fn_WalkCoutMaps(
+            fn_ShiftInUse(gfn_GetUseStateC, [&](MapBytes m) { fn_CoutBitDel(m, first); }));
+    });
+}
+
+int16_t fnc_AmpBitAdd(int32_t pos) {
+    return fn_Run("fnc_AmpBitAdd", [&] {
+        fn_WalkAmpMaps(
+            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitAdd(m, pos, 1); }));
+    });
+}
+
+int16_t fnc_AmpBitDel(int32_t pos) {
+    return fn_Run("fnc_AmpBitDel", [&] {
+        fn_WalkAmpMaps(
+            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitDel(m, pos, 1); }));
+    });
+}
+
+int16_t gfn_GetReldatCnt(int16_t kind) {
+    switch (kind) {
+        case 0:
+            return 488;
+        case 2:
+            return 296;
+        case 3:
+            return 150;
+        case 4:
+            return 630;
+        case 5:
+            return 3616;
+        case 6:
+            return 315;
+        case 7:
+            return 226;
+        case 8:
+            return 20;
+        case 10:
+            return 1260;
+        case 11:
+            return 2099;
+        case 12:
+            return 128;
+        case 13:
+            return 733;
+        case 14:
+            return 315;
+        case 20:
+            return 20;
+        case 21:
+            return 300;
+        case 22:
+            return 150;
+        case 23:
+            return 630;
+        case 100:
+            return 703;
+        case 101:
+            return 614;
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Renumbering the selection maps stored across the project when zones, amplifiers or a block
+// of 16 control outputs are inserted or removed. Each run reads a list of tables, shifts every
+// map in use row by row (SelectionBits.h) and writes back the rows that had a map in use, all
+// in one transaction: a failed read or write undoes the run and gives 0.
+//
+//     gfn_ZoneBitAdd(6, 2)   zone 6 and up move two places in music sources, base zones,
+//                            interrupt, EV and emergency patterns and RM keys
+//
+// Zones, amplifiers and control outputs are numbered across the whole system, so every KZ
+// unit's rows move, the volume patterns' amplifier maps included. The zone and output runs
+// advance the status-bar progress (owner 2) by exactly gfn_GetReldatCnt(100) or (101) steps.
+#include <cstdint>
+
+// Zone maps: n (1 to 5) positions inserted or removed at pos (from 0). -1 done, 0 failed.
+int16_t gfn_ZoneBitAdd(int32_t pos, int32_t n);
+int16_t gfn_ZoneBitDel(int32_t pos, int32_t n);
+// Control-output maps: block (1 to 7) inserted; the block whose first output is first removed.
+int16_t gfn_CoutBitAdd(int32_t block);
+int16_t gfn_CoutBitDel(int32_t first);
+// Amplifier maps of the volume patterns: one position inserted or removed at pos.
+int16_t fnc_AmpBitAdd(int32_t pos);
+int16_t fnc_AmpBitDel(int32_t pos);
+
+// The number of progress steps of an upkeep run of the given kind (enmReldatKind); 0 for a
+// kind without a run.
+int16_t gfn_GetReldatCnt(int16_t kind);

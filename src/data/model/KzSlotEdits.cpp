@@ -1,0 +1,188 @@
+#include "data/model/KzSlotEdits.h"
+
+#include <string>
+#include <vector>
+
+#include "data/db/DbGlobals.h"
+#include "data/model/CompoundEdit.h"
+#include "data/model/DefaultNames.h"
+#include "data/tables/TableAccess.h"
+#include "data/tables/TableConditions.h"
+
+namespace {
+
+constexpr int16_t kFailed = -2;
+
+bool fn_IsAudioModule(int32_t module) {
+    return module >= 2 && module <= 18;
+}
+
+int32_t fn_RmPri(const typRm& rm) {
+    if (rm.KZId != 1) {
+        return 160;
+    }
+    return rm.Device == 0 ? 64 : 32;
+}
+
+int32_t fn_MusicPri(const typMusic& music) {
+    if (music.BGM != 0) {
+        return music.KZId == 1 ? 208 : 216;
+    }
+    return music.KZId == 1 ? 64 : 160;
+}
+
+typRmSw fn_Key(const typRm& rm, int32_t SWNo) {
+    typRmSw key{};
+    key.KZId = rm.KZId;
+    key.KZSlotNo = rm.KZSlotNo;
+    key.RMNo = rm.RMNo;
+    key.SWNo = SWNo;
+    return key;
+}
+
+// The slot row; -1 ends the edit when it is missing or its read failed.
+typKzSlot fn_ReadSlot(int32_t KZId, int32_t KZSlotNo) {
+    std::vector<typKzSlot> rows;
+    if (gfn_KzSlotSelectRs(KZId, KZSlotNo, rows) < 1) {
+        throw typStepFailure{-1};
+    }
+    return rows.front();
+}
+
+void fn_WriteModule(typKzSlot slot, int32_t module, int16_t code) {
+    slot.Module = module;
+    gsb_StepAs(gfn_KzSlotUpDateRs(slot), code);
+}
+
+// Brings the stored microphone's keys to the count of rm's device and units, then rewrites it.
+void fn_UpdateStoredRm(typRm& rm) {
+    std::vector<typRm> stored;
+    gsb_StepAs(gfn_RmSelectRs(rm.KZId, rm.KZSlotNo, rm.RMNo, stored) >= 1 ? 0 : kFailed, kFailed);
+    const int32_t oldCount = gfn_RmKeyCount(stored.front().Device, stored.front().Unit);
+    const int32_t newCount = gfn_RmKeyCount(rm.Device, rm.Unit);
+    for (int32_t n = oldCount + 1; n <= newCount; ++n) {
+        typRmSw key = fn_Key(rm, n);
+        key.Name = gfn_GetDefNm("SW-", 0, rm.KZSlotNo, "SW-", rm.RMNo, n);
+        gsb_Step(gfn_RmSwAddRs(key));
+    }
+    for (int32_t n = newCount + 1; n <= oldCount; ++n) {
+        gsb_StepAs(gfn_RmSwDeleteRs(rm.KZId, rm.KZSlotNo, rm.RMNo, n), kFailed);
+    }
+    gsb_StepAs(gfn_RmUpDateRs(rm), kFailed);
+}
+
+}  // namespace
+
+int32_t gfn_RmKeyCount(int32_t Device, int32_t Unit) {
+    const int32_t own = Device == 0 ? 15 : Device == 1 ? 5 : 0;
+    return own + 10 * Unit;
+}
+
+int16_t fnc_RmAdd(typRm& rm) {
+    return gfn_CompoundEdit("fnc_RmAdd", kFailed, [&]() -> int16_t {
+        gsb_RequireNew(
+            "rm_tbl",
+            gfn_KeyTerms({{"KZId", rm.KZId}, {"KZSlotNo", rm.KZSlotNo}, {"RMNo", rm.RMNo}}));
+        gsb_Step(gfn_RmAddRs(rm));
+        gsb_Step(gfn_PriAddRs(typPri{rm.KZId, rm.KZSlotNo, rm.RMNo, 0, 1, fn_RmPri(rm), 0}));
+        const int32_t keys = gfn_RmKeyCount(rm.Device, rm.Unit);
+        for (int32_t n = 1; n <= keys; ++n) {
+            gsb_Step(gfn_RmSwAddRs(fn_Key(rm, n)));
+        }
+        return 0;
+    });
+}
+
+int16_t fnc_MusicAdd(const typMusic& music) {
+    return gfn_CompoundEdit("fnc_MusicAdd", kFailed, [&]() -> int16_t {
+        gsb_RequireNew("music_tbl",
+                       gfn_KeyTerms({{"KZId", music.KZId}, {"KZSlotNo", music.KZSlotNo}}));
+        gsb_Step(gfn_MusicAddRs(music));
+        gsb_Step(gfn_PriAddRs(typPri{music.KZId, music.KZSlotNo, 0, 0, 2, fn_MusicPri(music), 0}));
+        return 0;
+    });
+}
+
+int16_t fnc_RmUpdate(typRm& rm, int16_t mode) {
+    return gfn_CompoundEdit("fnc_RmUpdate", kFailed, [&]() -> int16_t {
+        const typKzSlot slot = fn_ReadSlot(rm.KZId, rm.KZSlotNo);
+        if (slot.Module == 0) {
+            gsb_StepAs(fnc_RmAdd(rm), kFailed);
+        } else if (slot.Module == 1 && mode == 1) {
+            gsb_StepAs(fnc_RmAdd(rm), kFailed);
+            gsb_StepAs(gfn_RmUpDateRs(rm), kFailed);
+        } else if (slot.Module == 1) {
+            fn_UpdateStoredRm(rm);
+        } else if (fn_IsAudioModule(slot.Module)) {
+            gsb_StepAs(fnc_MusicDelete(rm.KZId, rm.KZSlotNo), -4);
+            gsb_StepAs(fnc_RmAdd(rm), -5);
+        }
+        fn_WriteModule(slot, 1, -6);
+        return 0;
+    });
+}
+
+int16_t fnc_MusicUpdate(const typMusic& music, int32_t module) {
+    return gfn_CompoundEdit("fnc_MusicUpdate", kFailed, [&]() -> int16_t {
+        if (module < 2) {
+            return -1;
+        }
+        const typKzSlot slot = fn_ReadSlot(music.KZId, music.KZSlotNo);
+        if (slot.Module == 0) {
+            gsb_StepAs(fnc_MusicAdd(music), kFailed);
+        } else if (slot.Module == 1) {
+            gsb_StepAs(fnc_RmDelete(slot.KZId, slot.KZSlotNo, 0), -3);
+            gsb_StepAs(fnc_MusicAdd(music), kFailed);
+        } else if (fn_IsAudioModule(slot.Module)) {
+            gsb_StepAs(gfn_MusicUpDateRs(music), -4);
+        }
+        fn_WriteModule(slot, module, -5);
+        return 0;
+    });
+}
+
+int16_t fnc_KzSlotDelete(int32_t KZId, int32_t KZSlotNo) {
+    return gfn_CompoundEdit("fnc_KzSlotDelete", kFailed, [&]() -> int16_t {
+        const typKzSlot slot = fn_ReadSlot(KZId, KZSlotNo);
+        if (slot.Module == 1) {
+            gsb_StepAs(fnc_RmDelete(KZId, KZSlotNo, 0), kFailed);
+        } else if (fn_IsAudioModule(slot.Module)) {
+            gsb_StepAs(fnc_MusicDelete(KZId, KZSlotNo), -3);
+        }
+        fn_WriteModule(slot, 0, -4);
+        return 0;
+    });
+}
+
+int16_t fnc_MusicDelete(int32_t KZId, int32_t KZSlotNo) {
+    return gfn_CompoundEdit("fnc_MusicDelete", kFailed, [&]() -> int16_t {
+        gsb_Step(gfn_PriDeleteRs(KZId, KZSlotNo, 0, 0, 1));
+        gsb_Step(gfn_MusicDeleteRs(KZId, KZSlotNo));
+        return 0;
+    });
+}
+
+int16_t fnc_RmDelete(int32_t KZId, int32_t KZSlotNo, int32_t RMNo) {
+    return gfn_CompoundEdit("fnc_RmDelete", kFailed, [&]() -> int16_t {
+        gsb_Step(gfn_PriDeleteRs(KZId, KZSlotNo, RMNo, 0, RMNo > 0 ? 2 : 1));
+        gsb_Step(gfn_RmDeleteRs(KZId, KZSlotNo, RMNo));
+        std::vector<typRm> left;
+        const int16_t n = gfn_RmSelectRs(KZId, KZSlotNo, 0, left);
+        gsb_StepAs(n == kDbFailure ? kFailed : 0, kFailed);
+        const std::string k = std::to_string(KZId);
+        const std::string s = std::to_string(KZSlotNo);
+        int32_t i = 0;
+        // Going up through the old numbers, each new number is free when its turn comes.
+        for (const typRm& rm : left) {
+            const std::string to = std::to_string(++i);
+            const std::string from = std::to_string(rm.RMNo);
+            const std::string unit = "KZId=" + k + " AND KZSlotNo=" + s + " AND RMNo=";
+            gsb_Step(g_ProjectDb.UpdateDB(
+                "pri_tbl", "KZId=" + k + ",KZSlotNo=" + s + ",RMNo=" + to + ",EVNo=0",
+                unit + from + " AND EVNo=0"));
+            gsb_Step(g_ProjectDb.UpdateDB("rm_tbl", "KZId=" + k + ",KZSlotNo=" + s + ",RMNo=" + to,
+                                          unit + from));
+        }
+        return 0;
+    });
+}

@@ -1,0 +1,33 @@
+#pragma once
+// KZ unit edits with their default rows, each one transaction (CompoundEdit.h): a unit is
+// created with the rows every setting dialog expects (874, or 1029 for KZ unit 1, which also
+// carries the emergency sequence, the 150 emergency patterns and its EQ rows), its options
+// create the rows they need once, and a deleted unit takes every row carrying its KZId.
+// The in-memory topology is the caller's business.
+#include <cstdint>
+
+#include "data/records/DeviceRecords.h"
+
+// Results of fnc_KzUpdate.
+enum enmKzUpdateResult : int16_t {
+    kKzUpdNoUnit = -1,
+    kKzUpdEqFailed = -2,
+    kKzUpdEvFailed = -3,
+    kKzUpdTimerFailed = -4,
+    kKzUpdRowFailed = -5,
+};
+
+// Creates the unit and its default rows. 0, or -2 when a row could not be written or the
+// unit already exists; nothing is written then.
+int16_t fnc_KzAdd(const typKz& rec);
+// Creates the rows that changed options need, then rewrites the unit row. 0 or a code of
+// enmKzUpdateResult; on failure nothing is written.
+int16_t fnc_KzUpdate(const typKz& rec);
+// The 16 EV messages with their priority rows, when EVOption is 1 or 3 and the unit has none.
+int16_t fnc_EvMsgOnOff(const typKz& rec, int32_t EVOption);
+// The 4 EQ rows, when EQOption is exactly 1 and the unit has none.
+int16_t fnc_KzEqOnOff(const typKz& rec, int32_t EQOption);
+// The timer option needs no rows.
+int16_t fnc_TimerOnOff(const typKz& rec, int32_t TimerOption);
+// Deletes every row of the unit (the emergency rows and the SF units stay). 0 or -2.
+int16_t fnc_KzDelete(int32_t KZId);

@@ -1,0 +1,397 @@
+#include "data/model/PtnUpkeep.h"
+
+#include <functional>
+#include <vector>
+
+#include "data/model/Checked.h"
+#include "data/model/CompoundEdit.h"
+#include "data/model/PtnRefClear.h"
+#include "data/model/SelectionBits.h"
+#include "data/model/TableWriters.h"
+#include "data/model/UpdData.h"
+#include "data/records/DiagramLists.h"
+#include "data/tables/TableAccess.h"
+#include "platform/ProgressSink.h"
+
+namespace {
+
+constexpr int16_t kMsgEmrPtn = 351;
+constexpr int16_t kMsgEmr = 371;
+constexpr int32_t kListOneLast = 50;  // emergency patterns 1 to 50 belong to the first list
+constexpr int16_t kIncluded = 0;
+constexpr int16_t kLeftAlone = -1;
+
+void fn_Progress(double steps) {
+    gsb_UpdMainProgress(steps, 2, 0);
+}
+
+// A select's result as a step: only a failed read ends the run.
+void fn_Read(int16_t result) {
+    gsb_StepAs(result == kDbFailure ? kDbFailure : 0, kDbFailure);
+}
+
+bool fn_Empty(ConstMapBytes zone) {
+    return gfn_GetUseStateZ(zone) == 0;
+}
+
+bool fn_NoOutputs(ConstMapBytes cout) {
+    return gfn_GetUseStateC(cout) == 0;
+}
+
+// How one kind of unit pattern is kept.
+struct typPtnKind {
+    const char* Table;
+    const char* IdColumn;
+    int32_t ResetMask;
+    int16_t RmKeys;
+    int16_t Timers;
+};
+
+// Resets a used pattern that falls out of use and clears every reference to it, within its unit.
+void fn_ResetPattern(const typPtnKind& kind, int32_t KZId, int32_t id) {
+    gsb_Step(gsb_UpdDataAt(kind.Table, kind.IdColumn, id, kind.ResetMask, 0, KZId));
+    gsb_Step(gsb_UpdReldatPtn(id, kind.IdColumn, kind.RmKeys, 1, kind.Timers, KZId));
+}
+
+// The frame of the unit pattern routines: every row read is tested and, when used and out of
+// use, reset; N progress steps in all.
+template <class Row>
+void fn_UnitPatterns(const typPtnKind& kind, int32_t N, std::vector<Row>& rows, int32_t Row::*id,
+                     const std::function<bool(const Row&)>& outOfUse) {
+    for (const Row& row : rows) {
+        if (row.Use == 1 && outOfUse(row)) {
+            fn_ResetPattern(kind, row.KZId, row.*id);
+        }
+        fn_Progress(1);
+    }
+    fn_Progress(N - static_cast<int32_t>(rows.size()));
+}
+
+int16_t fn_Run(const char* name, const std::function<void()>& body) {
+    return gfn_CompoundEdit(name, kDbFailure, [&] {
+        body();
+        return int16_t{0};
+    });
+}
+
+// Sets the key column to 0 in the rows whose key lies in lo..hi, within the unit (0: all).
+void fn_ZeroKey(const char* table, const char* column, int32_t lo, int32_t hi, int32_t KZId) {
+    gsb_Step(gsb_UpdData(table, column, lo, hi, 0, -1, 0, 0, KZId));
+}
+
+struct typEmrSet {
+    typEmr Seq;
+    std::vector<typEmrPtn> Rows;
+    std::vector<int16_t> Flags;
+};
+
+typEmrSet fn_ReadEmr(bool needSequence) {
+    typEmrSet set;
+    std::vector<typEmr> seq;
+    fn_Read(gfn_EmSelectRs(seq));
+    if (seq.empty() && needSequence) {
+        throw typStepFailure{kDbFailure};
+    }
+    if (!seq.empty()) {
+        set.Seq = seq.front();
+    }
+    fn_Read(gfn_EmPtnSelectRs(0, set.Rows, 0));
+    set.Flags.assign(set.Rows.size(), 0);
+    return set;
+}
+
+void fn_WriteEmr(typEmrSet& set) {
+    gsb_Step(gsb_WriteEmrPtn(set.Rows, gfn_Int16(static_cast<int64_t>(set.Rows.size())), set.Flags,
+                             g_CurKzId, kMsgEmrPtn));
+}
+
+// Takes an emergency pattern out of use and clears the references to it (not from timers).
+void fn_DropEmrPtn(typEmrPtn& row, int16_t& flag) {
+    row.Name.clear();
+    row.Use = 0;
+    flag = -1;
+    gsb_Step(gsb_UpdReldatPtn(row.EmrPtnID, "EmrPtnID", kIncluded, 1, kLeftAlone, 0));
+}
+
+bool fn_InRange(int32_t v, int32_t lo, int32_t hi) {
+    return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
+    return fn_Run("sb_UpdReldatCoutPtn", [&] {
+        std::vector<typCOutPtn> rows;
+        fn_Read(gfn_OutPtnSelectRs(KZId, 0, rows));
+        fn_UnitPatterns<typCOutPtn>(
+            {"outptn_tbl", "CoutPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 50, rows,
+            &typCOutPtn::CoutPtnID, [](const typCOutPtn& r) { return fn_NoOutputs(r.Cout); });
+    });
+}
+
+int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
+    return fn_Run("sb_UpdReldatIntPtn", [&] {
+        std::vector<typIntPtn> rows;
+        fn_Read(gfn_IntPtnSelectRs(KZId, 0, rows));
+        fn_UnitPatterns<typIntPtn>(
+            {"intptn_tbl", "IntPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdKZSlotNo,
+             kLeftAlone, kIncluded},
+            50, rows, &typIntPtn::IntPtnID, [&](const typIntPtn& r) {
+                if (mode == kPtnUpkeepSource) {
+                    return r.KZId == KZId && r.KZSlotNo == KZSlotNo;
+                }
+                if (mode == kPtnUpkeepZones) {
+                    return fn_Empty(r.Zone);
+                }
+                return fn_Empty(r.Zone) || r.KZSlotNo <= 0;
+            });
+        if (mode == kPtnUpkeepSource) {
+            fn_ZeroKey("intptn_tbl", "KZSlotNo", KZSlotNo, KZSlotNo, KZId);
+        }
+    });
+}
+
+int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
+    if (hi == -1) {
+        hi = lo;
+    }
+    const int32_t top = hi;
+    return fn_Run("sb_UpdReldatEvPtn", [&] {
+        std::vector<typEvPtn> rows;
+        fn_Read(gfn_EvPtnSelectRs(KZId, 0, rows));
+        fn_UnitPatterns<typEvPtn>(
+            {"evptn_tbl", "EVPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdEVNo,
+             kLeftAlone, kIncluded},
+            20, rows, &typEvPtn::EVPtnID, [&](const typEvPtn& r) {
+                if (mode == kPtnUpkeepSource) {
+                    return fn_InRange(r.EVNo, lo, top);
+                }
+                if (mode == kPtnUpkeepZones) {
+                    return fn_Empty(r.Zone);
+                }
+                return fn_Empty(r.Zone) || r.EVNo <= 0;
+            });
+        if (mode == kPtnUpkeepSource) {
+            fn_ZeroKey("evptn_tbl", "EVNo", lo, top, KZId);
+        }
+    });
+}
+
+int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
+    return fn_Run("sb_UpdReldatBasePtn", [&] {
+        int32_t last = -1;
+        gsb_Step(gsb_UpdData("basezone_tbl", "KZSlotNo", KZSlotNo, last, kUpdZone, 0, 0, 0, KZId));
+        std::vector<typBasePtn> rows;
+        fn_Read(gfn_BasePtnSelectRs(KZId, 0, rows, 1));
+        fn_UnitPatterns<typBasePtn>(
+            {"baseptn_tbl", "BasePtnID", kUpdName + kUpdUse + kUpdCout, kIncluded, kIncluded}, 20,
+            rows, &typBasePtn::BasePtnID, [](const typBasePtn& r) {
+                // The pattern's zones are the zone maps of its rows for the eight source slots.
+                std::vector<typBaseZone> zones;
+                fn_Read(gfn_BaseZoneSelectRs(r.KZId, r.BasePtnID, 0, zones));
+                for (const typBaseZone& z : zones) {
+                    if (!fn_Empty(z.Zone)) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+    });
+}
+
+int16_t sb_UpdReldatVolPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
+    return fn_Run("sb_UpdReldatVolPtn", [&] {
+        std::vector<typVolPtn> rows;
+        fn_Read(gfn_VolPtnSelectRs(KZId, 0, rows));
+        fn_UnitPatterns<typVolPtn>(
+            {"volptn_tbl", "VolPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 156, rows,
+            &typVolPtn::VolPtnID, [&](const typVolPtn& r) {
+                if (mode == kPtnUpkeepSource) {
+                    return r.InOut == 0 && r.KZId == KZId && r.KZSlotNo == KZSlotNo;
+                }
+                return r.InOut == 1 && fn_Empty(r.Amp);
+            });
+        if (mode == kPtnUpkeepSource) {
+            fn_ZeroKey("volptn_tbl", "KZSlotNo", KZSlotNo, KZSlotNo, KZId);
+        }
+    });
+}
+
+int16_t sb_UpdReldatEmgPtnEv(int32_t option) {
+    int32_t first = 0;
+    int32_t last = 0;
+    switch (option) {
+        case 1:
+            first = 1;
+            last = 50;
+            break;
+        case 3:
+            first = 51;
+            last = 150;
+            break;
+        case 10:
+            first = 1;
+            last = 150;
+            break;
+        default:
+            return 0;
+    }
+    return fn_Run("sb_UpdReldatEmgPtnEv", [&] {
+        typEmrSet set = fn_ReadEmr(false);
+        for (std::size_t i = 0; i < set.Rows.size(); ++i) {
+            typEmrPtn& row = set.Rows[i];
+            if (!fn_InRange(row.EmrPtnID, first, last)) {
+                continue;
+            }
+            const int32_t id = row.EmrPtnID;
+            row = typEmrPtn{};
+            row.EmrPtnID = id;
+            fn_DropEmrPtn(row, set.Flags[i]);
+        }
+        fn_WriteEmr(set);
+    });
+}
+
+int16_t sb_ResetEmgSeq() {
+    return fn_Run("sb_ResetEmgSeq", [] {
+        std::vector<typEmr> seq;
+        fn_Read(gfn_EmSelectRs(seq));
+        if (seq.empty()) {
+            return;  // no emergency sequence in this project: nothing refers to it
+        }
+        seq.front().Phase1_EVNo = 0;
+        seq.front().Phase1_Continue = 1;
+        seq.front().Phase2_EVNo = 0;
+        seq.front().Phase2_Continue = 0;
+        gsb_Step(gsb_WriteEmr(seq, 1, -1, g_CurKzId, kMsgEmr));
+    });
+}
+
+int16_t sb_UpdReldatEmgPtn(int32_t lo, int32_t& hi) {
+    if (hi == -1) {
+        hi = lo;
+    }
+    const int32_t top = hi;
+    return fn_Run("sb_UpdReldatEmgPtn", [&] {
+        typEmrSet set = fn_ReadEmr(true);
+        const auto phaseGone = [&](int32_t ev) { return ev == 0 || fn_InRange(ev, lo, top); };
+        for (std::size_t i = 0; i < set.Rows.size(); ++i) {
+            typEmrPtn& r = set.Rows[i];
+            int16_t& flag = set.Flags[i];
+            if (r.EmrPtnID <= kListOneLast) {
+                for (auto [ev, zone] : {std::pair{set.Seq.Phase1_EVNo, &r.Phase1_Zone},
+                                        std::pair{set.Seq.Phase2_EVNo, &r.Phase2_Zone}}) {
+                    if (phaseGone(ev) && !fn_Empty(*zone)) {
+                        zone->fill(0);
+                        flag = -1;
+                    }
+                }
+                if (fn_NoOutputs(r.Phase1_Cout) && fn_NoOutputs(r.Phase2_Cout) &&
+                    fn_Empty(r.Phase1_Zone) && fn_Empty(r.Phase2_Zone)) {
+                    fn_DropEmrPtn(r, flag);  // written, so its Use in the file follows
+                }
+                continue;
+            }
+            if (fn_InRange(r.EVNo, lo, top)) {
+                const bool noOutputs = fn_NoOutputs(r.Phase1_Cout);
+                if (!fn_Empty(r.Phase1_Zone)) {
+                    r.Phase1_Zone.fill(0);
+                    r.Phase2_Zone.fill(0);
+                    flag = -1;
+                }
+                if (noOutputs) {
+                    fn_DropEmrPtn(r, flag);
+                }
+            }
+            fn_Progress(1);
+        }
+        fn_WriteEmr(set);
+        fn_ZeroKey("emrptn_tbl", "EVNo", lo, top, 0);
+        fn_Progress(150);
+    });
+}
+
+int16_t sb_UpdReldatEmgPtnEX() {
+    return fn_Run("sb_UpdReldatEmgPtnEX", [&] {
+        typEmrSet set = fn_ReadEmr(true);
+        for (std::size_t i = 0; i < set.Rows.size(); ++i) {
+            typEmrPtn& r = set.Rows[i];
+            int16_t& flag = set.Flags[i];
+            fn_Progress(1);
+            if (r.Use != 1) {
+                continue;
+            }
+            if (r.EmrPtnID > kListOneLast) {
+                if (r.EVNo <= 0) {
+                    r.Phase1_Zone.fill(0);
+                    flag = -1;
+                }
+                if (fn_NoOutputs(r.Phase1_Cout) && fn_Empty(r.Phase1_Zone)) {
+                    fn_DropEmrPtn(r, flag);
+                }
+                continue;
+            }
+            for (auto [ev, zone] : {std::pair{set.Seq.Phase1_EVNo, &r.Phase1_Zone},
+                                    std::pair{set.Seq.Phase2_EVNo, &r.Phase2_Zone}}) {
+                if (ev <= 0 && !fn_Empty(*zone)) {
+                    zone->fill(0);
+                    flag = -1;
+                }
+            }
+            if (fn_Empty(r.Phase1_Zone) && fn_Empty(r.Phase2_Zone) && fn_NoOutputs(r.Phase1_Cout) &&
+                fn_NoOutputs(r.Phase2_Cout)) {
+                fn_DropEmrPtn(r, flag);
+            }
+        }
+        fn_WriteEmr(set);
+        fn_Progress(150 - static_cast<int32_t>(set.Rows.size()));
+    });
+}
+
+int16_t sb_UpdReldatRmSw(int32_t SFId, int32_t SFSlotNo) {
+    return fn_Run("sb_UpdReldatRmSw", [&] {
+        std::vector<typRmSw> keys;
+        fn_Read(gfn_RmSwSelectRs(0, 0, 0, 0, keys, 5));
+        for (typRmSw& key : keys) {
+            if (key.SFId == SFId && key.SFSlotNo == SFSlotNo) {
+                key.Name.clear();
+                key.Function = key.SFId = key.SFSlotNo = key.SSNo = 0;
+                gsb_Step(gfn_RmSwUpDateRs(key));
+            }
+            fn_Progress(1);
+        }
+        fn_Progress(315 - static_cast<int32_t>(keys.size()));
+    });
+}
+
+int16_t sb_UpdReldatCin(int32_t SFId, int32_t SFSlotNo, int32_t firstTerm, int16_t mode) {
+    return fn_Run("sb_UpdReldatCin", [&] {
+        std::vector<typCIn> inputs;
+        const bool slotGone = SFId != 0 && SFSlotNo != 0 && firstTerm == 0;
+        const bool blockMoved = SFId != 0 && SFSlotNo != 0 && firstTerm != 0;
+        if (slotGone || blockMoved) {
+            fn_Read(gfn_CtrInSelectRs(0, 0, 0, inputs, slotGone ? 5 : 8));
+        }
+        for (typCIn& in : inputs) {
+            fn_Progress(1);
+            bool write = false;
+            if (slotGone && in.Monitor_SFID == SFId && in.Monitor_SFSlotNo == SFSlotNo) {
+                in.Name.clear();
+                in.Function = in.Monitor_SFID = in.Monitor_SFSlotNo = in.Monitor_SSNo = 0;
+                write = true;
+            } else if (blockMoved && mode == 0 &&
+                       fn_InRange(in.CoutTermNo, firstTerm, firstTerm + 15)) {
+                in.Name.clear();
+                in.Function = in.CoutTermNo = 0;
+                write = true;
+            } else if (blockMoved && in.CoutTermNo >= (mode == 0 ? firstTerm + 16 : firstTerm)) {
+                in.CoutTermNo += mode == 0 ? -16 : 16;
+                write = true;
+            }
+            if (write) {
+                gsb_Step(gfn_CtrInUpDateRs(in));
+            }
+        }
+        fn_Progress(128 - static_cast<int32_t>(inputs.size()));
+    });
+}

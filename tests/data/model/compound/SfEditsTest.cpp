@@ -1,0 +1,221 @@
+// SF unit and slot module edits with the map renumbering they cause, on a new project file with
+// two KZ units and their SF units.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CompoundTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/BitRenumber.h"
+#include "data/model/KzUnitEdits.h"
+#include "data/model/SfEdits.h"
+#include "data/model/ViewPorts.h"
+#include "data/tables/RmSwTable.h"
+
+namespace {
+
+class SfEditsTest : public CompoundTest {
+  protected:
+    void SetUp() override {
+        CompoundTest::SetUp();
+        ASSERT_EQ(fnc_KzAdd(typKz{1}), 0);
+        ASSERT_EQ(fnc_KzAdd(typKz{2}), 0);
+        for (int32_t sf : {1, 2}) {
+            typSf rec;
+            rec.SFId = sf;
+            rec.KZId = sf;
+            rec.Name = "SF-" + std::to_string(sf);
+            ASSERT_EQ(fnc_SfAdd(rec), 0);
+        }
+    }
+    static typSS Ss(int32_t sf, int32_t slot, int32_t zones) {
+        return typSS{sf, slot, "SS-" + std::to_string(sf) + "-" + std::to_string(slot), zones};
+    }
+    static typAmp Amp(int32_t sf, int32_t slot) {
+        typAmp amp;
+        amp.SFId = sf;
+        amp.SFSlotNo = slot;
+        amp.Name = "Zone-";
+        return amp;
+    }
+};
+
+// Counts the renumbering of the diagram's SF labels.
+class LabelCounter : public IDiagramView {
+  public:
+    void DspSFID() override { ++Calls; }
+    int16_t GetZoneImgIndex(int32_t, int32_t, int32_t) override { return 0; }
+    float ZoneLineY1(int16_t) override { return 0; }
+    int Calls = 0;
+};
+
+TEST_F(SfEditsTest, NewSfUnitHasTenEmptySlots) {
+    LabelCounter labels;
+    gsb_SetDiagramView(&labels);
+    typSf rec;
+    rec.SFId = 3;
+    rec.KZId = 2;
+    const int16_t added = fnc_SfAdd(rec);
+    gsb_SetDiagramView(nullptr);
+    ASSERT_EQ(added, 0);
+    EXPECT_EQ(labels.Calls, 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM sfslot_tbl WHERE SFId=3 AND Module=0"), 10);
+    // An SF unit that exists, or one of a KZ unit that does not, is not added.
+    const std::string before = Dump();
+    EXPECT_EQ(fnc_SfAdd(rec), -2);
+    rec.SFId = 4;
+    rec.KZId = 9;
+    EXPECT_EQ(fnc_SfAdd(rec), -2);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(Rows("SELECT SFSlotNo,Name,Module FROM sfslot_tbl WHERE SFId=2 AND SFSlotNo IN "
+                   "(1,10) ORDER BY SFSlotNo"),
+              "1|Slot-1|0\n10|Slot-10|0\n");
+}
+
+TEST_F(SfEditsTest, AddingAnSsModuleOpensItsZonesInEveryMap) {
+    ASSERT_EQ(fnc_SSAdd(Ss(1, 1, 1), 3), 0);
+    ASSERT_EQ(fnc_SSAdd(Ss(1, 2, 4), 5), 0);
+    // Zones 0 and 5 selected in maps of both units; the zone of SF 1 slot 1 is position 0,
+    // slot 2 holds positions 1 to 4, so SF 2 slot 1 starts at position 5.
+    Exec("UPDATE intptn_tbl SET Zone1=33 WHERE IntPtnID=3");
+    Exec("UPDATE emrptn_tbl SET Phase3_Zone1=33 WHERE EmrPtnID IN (10,60)");
+    ASSERT_EQ(fnc_SSAdd(Ss(2, 1, 2), 5), 0);
+    EXPECT_EQ(Rows("SELECT SSNo,Name FROM zone_tbl WHERE SFId=2"), "1|Zone-\n2|Zone-\n");
+    EXPECT_EQ(Rows("SELECT KZId,Zone1,Zone2 FROM intptn_tbl WHERE IntPtnID=3 ORDER BY KZId"),
+              "1|129|0\n2|129|0\n");
+    // Phase 3 of a pattern of the second list is not a map of its own.
+    EXPECT_EQ(Rows("SELECT EmrPtnID,Phase3_Zone1 FROM emrptn_tbl WHERE EmrPtnID IN (10,60) "
+                   "ORDER BY EmrPtnID"),
+              "10|129\n60|33\n");
+    // Growing SF 1 slot 2 from 4 to 5 zones opens position 5 again.
+    ASSERT_EQ(fnc_SSAdd(Ss(1, 2, 5), 5), 0);
+    EXPECT_EQ(Rows("SELECT Zone1,Zone2 FROM intptn_tbl WHERE KZId=1 AND IntPtnID=3"), "1|1\n");
+    EXPECT_EQ(Rows("SELECT SSNo FROM zone_tbl WHERE SFId=1 AND SFSlotNo=2 ORDER BY SSNo"),
+              "1\n2\n3\n4\n5\n");
+    EXPECT_EQ(Text("SELECT SSNum FROM ss_tbl WHERE SFId=1 AND SFSlotNo=2"), "5");
+    // Emptying the slot removes its five positions.
+    ASSERT_EQ(fnc_SfSlotDelete(1, 2), 0);
+    EXPECT_EQ(Rows("SELECT Zone1,Zone2 FROM intptn_tbl WHERE KZId=1 AND IntPtnID=3"), "9|0\n");
+    EXPECT_EQ(Rows("SELECT Name,Module FROM sfslot_tbl WHERE SFId=1 AND SFSlotNo=2"), "Slot-2|0\n");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM zone_tbl WHERE SFId=1 AND SFSlotNo=2"), 0);
+}
+
+TEST_F(SfEditsTest, ControlOutputBlockRoundTrip) {
+    // Outputs of the unit's own block 0 and of block 1 selected.
+    Exec("UPDATE outptn_tbl SET Cout1=1, Cout3=4 WHERE CoutPtnID=1");
+    ASSERT_EQ(fnc_CtrOutAdd(2, 3), 0);
+    EXPECT_EQ(Rows("SELECT Cout1,Cout3,Cout5 FROM outptn_tbl WHERE CoutPtnID=1"), "1|0|4\n1|0|4\n");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM cout_tbl WHERE KZId=1 AND SFId=2 AND Name='Cout-'"), 16);
+    ASSERT_EQ(fnc_CtrOutAdd(1, 5), 0);  // before SF 2: block 1, SF 2's block moves to 2
+    EXPECT_EQ(Rows("SELECT Cout1,Cout3,Cout5,Cout7 FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=1"),
+              "1|0|0|4\n");
+    ASSERT_EQ(fnc_SfSlotDelete(1, 5), 0);
+    ASSERT_EQ(fnc_SfSlotDelete(2, 3), 0);
+    // Back where it started.
+    EXPECT_EQ(Rows("SELECT Cout1,Cout3,Cout5,Cout7 FROM outptn_tbl WHERE CoutPtnID=1"),
+              "1|4|0|0\n1|4|0|0\n");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM cout_tbl WHERE SFId<>0"), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM sfslot_tbl WHERE Module<>0"), 0);
+}
+
+TEST_F(SfEditsTest, MissingOutputsLeaveTheUnitsOwnBlockAlone) {
+    ASSERT_EQ(fnc_CtrOutAdd(1, 1), 0);
+    Exec("DELETE FROM cout_tbl WHERE SFId=1");
+    Exec("UPDATE outptn_tbl SET Cout1=1, Cout3=2 WHERE CoutPtnID=1");
+    ASSERT_EQ(fnc_SfSlotDelete(1, 1), 0);
+    EXPECT_EQ(Rows("SELECT Cout1,Cout3 FROM outptn_tbl WHERE CoutPtnID=1"), "1|0\n1|0\n");
+    // Without a control-output module in the slot the maps stay as they are.
+    Exec("UPDATE outptn_tbl SET Cout3=2 WHERE CoutPtnID=1");
+    ASSERT_EQ(fnc_CtrOutDelete(1, 1), 0);
+    EXPECT_EQ(Rows("SELECT Cout1,Cout3 FROM outptn_tbl WHERE CoutPtnID=1"), "1|2\n1|2\n");
+}
+
+TEST_F(SfEditsTest, AmplifierPositionsMoveInEveryUnitsVolumePatterns) {
+    Exec("UPDATE volptn_tbl SET Amp1=3 WHERE VolPtnID=1");
+    ASSERT_EQ(fnc_AmpBitAdd(1), -1);
+    EXPECT_EQ(Rows("SELECT KZId,Amp1 FROM volptn_tbl WHERE VolPtnID=1 ORDER BY KZId"),
+              "1|5\n2|5\n");
+    ASSERT_EQ(fnc_AmpBitDel(0), -1);
+    EXPECT_EQ(Rows("SELECT KZId,Amp1 FROM volptn_tbl WHERE VolPtnID=1 ORDER BY KZId"),
+              "1|2\n2|2\n");
+    // An amplifier module with zones, then the same slot with fewer zones.
+    ASSERT_EQ(fnc_AmpAdd(Amp(1, 1), 3, 4), 0);
+    EXPECT_EQ(Rows("SELECT Name,SSNum FROM ss_tbl"), "SS-1-1|3\n");
+    ASSERT_EQ(fnc_AmpAdd(Amp(1, 1), 2, 4), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM zone_tbl"), 2);
+    ASSERT_EQ(fnc_AmpAdd(Amp(1, 2), 0, 1), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ss_tbl"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM amp_tbl"), 2);
+}
+
+TEST_F(SfEditsTest, ZoneAndOutputRunsAdvanceTheirFixedSteps) {
+    Progress.Steps = 0;
+    ASSERT_EQ(gfn_ZoneBitAdd(0, 1), -1);
+    EXPECT_EQ(Progress.Steps, 703);
+    Progress.Steps = 0;
+    ASSERT_EQ(gfn_CoutBitAdd(1), -1);
+    EXPECT_EQ(Progress.Steps, 614);
+    for (int16_t kind : {1, 9, 99, -1}) {
+        EXPECT_EQ(gfn_GetReldatCnt(kind), 0);
+    }
+    EXPECT_EQ(gfn_GetReldatCnt(4), 630);
+    EXPECT_EQ(gfn_GetReldatCnt(5), 3616);
+}
+
+TEST_F(SfEditsTest, DeletingAKzUnitWithItsSfUnits) {
+    ASSERT_EQ(fnc_SSAdd(Ss(2, 1, 2), 3), 0);
+    ASSERT_EQ(fnc_CtrOutAdd(2, 2), 0);
+    ASSERT_EQ(fnc_CtrInAdd(2, 3, 6), 0);
+    ASSERT_EQ(fnc_SfDelete(2), 0);
+    ASSERT_EQ(fnc_KzDelete(2), 0);
+    for (const char* where :
+         {"sf_tbl WHERE SFId=2", "sfslot_tbl WHERE SFId=2", "ss_tbl WHERE SFId=2",
+          "zone_tbl WHERE SFId=2", "cin_tbl WHERE KZId=2 OR SFId=2",
+          "cout_tbl WHERE KZId=2 OR SFId=2", "kzslot_tbl WHERE KZId=2", "intptn_tbl WHERE KZId=2",
+          "timerevent_tbl WHERE KZId=2"}) {
+        EXPECT_EQ(Int(std::string("SELECT COUNT(*) FROM ") + where), 0) << where;
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM sfslot_tbl WHERE SFId=1"), 10);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM kz_tbl"), 1);
+}
+
+TEST_F(SfEditsTest, AFailureHalfWayLeavesEveryTableAsItWas) {
+    ASSERT_EQ(fnc_SSAdd(Ss(1, 1, 2), 3), 0);
+    ASSERT_EQ(fnc_CtrOutAdd(1, 2), 0);
+    ASSERT_EQ(fnc_AmpAdd(Amp(1, 3), 1, 2), 0);
+    Exec("UPDATE intptn_tbl SET Zone1=3, Cout3=1");
+    Exec("UPDATE volptn_tbl SET Amp1=1");
+    Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
+    typRmSw key{};
+    key.KZId = key.KZSlotNo = key.RMNo = key.SWNo = 1;
+    key.Zone[0] = 255;
+    ASSERT_EQ(gfn_RmSwAddRs(key), 0);
+    ExpectUndone({
+        // The zone rows go after the maps moved.
+        {"zone_tbl", "DELETE", "1", -2, [] { return fnc_SfSlotDelete(1, 1); }},
+        {"sfslot_tbl", "UPDATE", "1", -2, [] { return fnc_SSAdd(Ss(2, 1, 3), 3); }},
+        {"rmsw_tbl", "UPDATE", "1", -2, [] { return fnc_SSAdd(Ss(2, 1, 3), 3); }},
+        {"cout_tbl", "DELETE", "1", -2, [] { return fnc_SfSlotDelete(1, 2); }},
+        {"cout_tbl", "INSERT", "NEW.TermNo=16", -2, [] { return fnc_CtrOutAdd(2, 1); }},
+        {"sfslot_tbl", "INSERT", "NEW.SFSlotNo=9", -2,
+         [] {
+             typSf rec;
+             rec.SFId = 3;
+             rec.KZId = 1;
+             return fnc_SfAdd(rec);
+         }},
+        {"sf_tbl", "DELETE", "1", -2, [] { return fnc_SfDelete(1); }},
+        {"zone_tbl", "INSERT", "NEW.SSNo=3", -2, [] { return fnc_AmpAdd(Amp(2, 4), 3, 2); }},
+        {"volptn_tbl", "UPDATE", "1", -2, [] { return fnc_SfSlotDelete(1, 3); }},
+        {"cin_tbl", "INSERT", "NEW.TermNo=8", -2, [] { return fnc_CtrInAdd(1, 1, 12); }},
+        {"watari_tbl", "INSERT", "1", -2,
+         [] {
+             return fnc_WatariAdd(typWatari{1, 1, "W"});
+         }},
+    });
+    // Without a failure the same edits go through.
+    EXPECT_EQ(fnc_AmpAdd(Amp(2, 4), 3, 2), 0);
+    EXPECT_EQ(fnc_SfSlotDelete(1, 3), 0);
+}
+
+}  // namespace

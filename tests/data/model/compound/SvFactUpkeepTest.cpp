@@ -1,0 +1,142 @@
+// Supervision-factor upkeep on the patterns of a project file: bits that follow inserted and
+// removed devices, patterns that fall out of use with the RM keys that named them, the DS map
+// across its two columns, and the input-fault masks.
+#include <gtest/gtest.h>
+
+#include "CompoundTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/KzUnitEdits.h"
+#include "data/model/RefUpkeep.h"
+#include "data/model/SvFactUpkeep.h"
+#include "data/tables/SvFactTable.h"
+
+namespace {
+
+class SvFactUpkeepTest : public CompoundTest {
+  protected:
+    void SetUp() override {
+        CompoundTest::SetUp();
+        ASSERT_EQ(fnc_KzAdd(typKz{1}), 0);
+        typSavPF row{};
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        for (int32_t n = 1; n <= 315; ++n) {
+            row.SvFactID = n;
+            ASSERT_EQ(gfn_SerAddRs(row), 0);
+        }
+        ASSERT_EQ(g_ProjectDb.CommitTrans(), kTrue);
+        Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
+    }
+    // A used pattern with a name, a control output and an RM key that names it.
+    static void Used(int id, const std::string& set) {
+        const std::string n = std::to_string(id);
+        Exec("UPDATE svfact_tbl SET Use=1,Name='F" + n + "',KZId=1,SFId=2,SFSlotNo=3,TermNo=4," +
+             set + " WHERE SvFactID=" + n);
+        Exec(
+            "INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function,SvFactID) VALUES "
+            "(1,1,1," +
+            n + ",'Key',12," + n + ")");
+    }
+    static std::string Pattern(int id, const std::string& cols) {
+        return Rows("SELECT " + cols + " FROM svfact_tbl WHERE SvFactID=" + std::to_string(id));
+    }
+};
+
+TEST_F(SvFactUpkeepTest, RemovingAnRmMovesTheHigherRmsDownInEveryPattern) {
+    Used(1, "RM=45");
+    Used(2, "RM=3");  // RMs 1 and 2 only: not read
+    Used(3, "RM=4");  // RM 3 alone: the pattern falls out of use
+    ASSERT_EQ(gsb_UpdReldatRm(3, 0), 0);
+    EXPECT_EQ(Pattern(1, "RM,Use,Name"), "21|1|F1\n");
+    EXPECT_EQ(Pattern(2, "RM,Use,Name"), "3|1|F2\n");
+    EXPECT_EQ(Pattern(3, "RM,Use,Name,KZId,SFId,SFSlotNo,TermNo"), "0|0|<null>|0|0|0|0\n");
+    EXPECT_EQ(Rows("SELECT SWNo,SvFactID,Function,Name FROM rmsw_tbl ORDER BY SWNo"),
+              "1|1|12|Key\n2|2|12|Key\n3|0|0|<null>\n");
+    ASSERT_EQ(gsb_UpdReldatRm(3, 1), 0);
+    EXPECT_EQ(Pattern(1, "RM"), "41\n");  // bits 0, 2, 4 -> 0, 3, 5
+    EXPECT_EQ(gsb_UpdReldatRm(9, 0), -2);
+}
+
+TEST_F(SvFactUpkeepTest, ZonePositionsMoveAcrossTheBytesOfTheMap) {
+    Used(1, "Amp2=3,Amp3=1");
+    Used(2, "Amp11=1,Amp13=1");           // no bit in bytes 0 to 9: left alone
+    ASSERT_EQ(gsb_UpdReldatSf(0, 1), 0);  // an added SF unit changes nothing
+    typSvFactMove m;
+    m.ZonePos = 9;
+    m.Kind = kSvFactAmp;
+    ASSERT_EQ(sb_UpdReldatSvFact(m), 0);
+    EXPECT_EQ(Pattern(1, "Amp2,Amp3"), "129|0\n");
+    EXPECT_EQ(Pattern(2, "Amp11,Amp13,Use"), "1|1|1\n");
+    m.Dir = 1;
+    m.ZonePos = 1;
+    ASSERT_EQ(sb_UpdReldatSvFact(m), 0);
+    EXPECT_EQ(Pattern(1, "Amp1,Amp2,Amp3"), "0|2|1\n");
+}
+
+TEST_F(SvFactUpkeepTest, RemovingAnSfUnitMovesItsBitsAndDsPairsAcrossBothColumns) {
+    // SF bits of SF 2, 3 and 5; DS pairs of SF 2 (bits 2, 3), SF 4 (6, 7) and SF 5 (DS2 bits
+    // 0, 1): the pair of SF 5 moves from DS2 into DS1.
+    Used(1, "SF=22,SAmp=6,DS1=204,DS2=3");
+    ASSERT_EQ(gsb_UpdReldatSf(2, 0), 0);
+    EXPECT_EQ(Pattern(1, "SF,SAmp,DS1,DS2"), "10|2|240|0\n");
+}
+
+TEST_F(SvFactUpkeepTest, PatternsWithOnlyOpenShortFaultsFallOutOfUse) {
+    Used(4, "SAmp=1,Sp_OpenShort1=5");
+    ASSERT_EQ(gsb_UpdReldatSAmp(1, 0), 0);
+    EXPECT_EQ(Pattern(4, "Use,Name,Sp_OpenShort1"), "0|<null>|5\n");
+    EXPECT_EQ(Text("SELECT SvFactID FROM rmsw_tbl WHERE SWNo=4"), "0");
+}
+
+TEST_F(SvFactUpkeepTest, InputPositionsAndTheRemovedOutputBlock) {
+    Used(1, "ExtFaultCin1=6,CinFault1=4");
+    ASSERT_EQ(gsb_UpdReldatCin(2, 0), 0);
+    EXPECT_EQ(Pattern(1, "ExtFaultCin1,CinFault1"), "2|2\n");
+    Used(2, "RM=1");
+    Exec("UPDATE svfact_tbl SET SFSlotNo=4 WHERE SvFactID=2");
+    ASSERT_EQ(sb_UpdReldatSvFactEX(2, 3, 1), 0);
+    EXPECT_EQ(Pattern(1, "KZId,SFId,SFSlotNo,TermNo,Use,Name"), "0|0|0|0|1|F1\n");
+    EXPECT_EQ(Pattern(2, "SFId,SFSlotNo,TermNo"), "2|4|4\n");
+}
+
+TEST_F(SvFactUpkeepTest, UseGoneFromOneToZeroUnlinksTheKeys) {
+    Used(5, "RM=1");
+    Used(6, "RM=1");
+    std::vector<typSavPF> rows(2);
+    rows[0].SvFactID = 5;
+    rows[1].SvFactID = 6;
+    const std::vector<int32_t> oldUse = {1, 0};
+    ASSERT_EQ(gsb_UpdReldatSvFact(oldUse, rows), 0);
+    EXPECT_EQ(Rows("SELECT SWNo,SvFactID FROM rmsw_tbl ORDER BY SWNo"), "5|0\n6|6\n");
+}
+
+TEST_F(SvFactUpkeepTest, AFailureHalfWayLeavesEveryTableAsItWas) {
+    Used(1, "RM=4");
+    Used(2, "RM=12");
+    ExpectUndone({
+        {"svfact_tbl", "UPDATE", "NEW.SvFactID=2", -2, [] { return gsb_UpdReldatRm(3, 0); }},
+        {"rmsw_tbl", "UPDATE", "1", -2, [] { return gsb_UpdReldatRm(3, 0); }},
+    });
+}
+
+TEST_F(SvFactUpkeepTest, InputFaultMasksKeepOnlyInputsWithThatPurpose) {
+    std::vector<typCIn> inputs(3);
+    inputs[1].Function = 28;
+    std::vector<typSavPF> patterns(2);
+    patterns[0].ExtFaultCin[0] = 7;
+    patterns[0].Use = 1;
+    patterns[1].ExtFaultCin[0] = 2;
+    patterns[1].Use = 1;
+    const auto changed = gfn_MaskExtFaultCin(patterns, inputs);
+    EXPECT_EQ(patterns[0].ExtFaultCin[0], 2);
+    EXPECT_EQ(patterns[1].ExtFaultCin[0], 2);
+    EXPECT_TRUE(changed[0]);
+    EXPECT_FALSE(changed[1]);
+    EXPECT_EQ(changed.size(), 316U);
+    patterns[0].CinFault[3] = 9;
+    const auto cleared = gfn_MaskCinFault(patterns, inputs);
+    EXPECT_EQ(patterns[0].CinFault[3], 0);
+    EXPECT_TRUE(cleared[0]);
+    EXPECT_EQ(patterns[0].Use, 1);
+}
+
+}  // namespace
