@@ -21,34 +21,34 @@ enum class Naming { Never, EveryMode, AddOnly };
 // The skeleton shared by the routines that keep one row or one block of rows per slot:
 // mode 1 keeps (or resets) the slot's rows or appends rowsPerSlot new ones; any other mode
 // marks them; then sort, cut the marked rows and renew the names.
-template <class Row, class Spec>
-void UpdSlot(std::vector<Row>& rows, int16_t& count, int16_t mode, const Spec& spec) {
+template <class Row, class Rule>
+void UpdSlot(std::vector<Row>& rows, int16_t& count, int16_t mode, const Rule& rule) {
     int32_t marked = 0;
     if (mode == 1) {
-        const int16_t at = fn_FindRow(rows, count, spec.inSlot);
+        const int16_t at = fn_FindRow(rows, count, rule.inSlot);
         if (at >= 0) {
-            if (spec.onExisting == OnExisting::Keep) {
+            if (rule.onExisting == OnExisting::Keep) {
                 return;
             }
-            spec.make(rows[at], 0);
-            if (spec.naming != Naming::Never) {
-                spec.rename(rows, count);
+            rule.make(rows[at], 0);
+            if (rule.naming != Naming::Never) {
+                rule.rename(rows, count);
             }
             return;
         }
-        gsb_GrowList(rows, count, spec.rowsPerSlot, spec.make);
+        gsb_GrowList(rows, count, rule.rowsPerSlot, rule.make);
     } else {
-        marked = gfn_MarkRows(rows, count, spec.inSlot, spec.mark);
+        marked = gfn_MarkRows(rows, count, rule.inSlot, rule.mark);
     }
-    gsb_ExchangeSort(rows, count, spec.keys);
+    gsb_ExchangeSort(rows, count, rule.keys);
     gsb_CutMarked(rows, count, marked);
-    if (spec.naming == Naming::EveryMode || (spec.naming == Naming::AddOnly && mode == 1)) {
-        spec.rename(rows, count);
+    if (rule.naming == Naming::EveryMode || (rule.naming == Naming::AddOnly && mode == 1)) {
+        rule.rename(rows, count);
     }
 }
 
 template <class Row, class InSlot, class Make, class Keys, class Mark, class Rename>
-struct SlotSpec {
+struct SlotRule {
     InSlot inSlot;
     Make make;
     Keys keys;
@@ -60,7 +60,7 @@ struct SlotSpec {
 };
 
 template <class Row, class InSlot, class Make, class Keys, class Mark, class Rename>
-SlotSpec<Row, InSlot, Make, Keys, Mark, Rename> MakeSpec(InSlot inSlot, Make make, Keys keys,
+SlotRule<Row, InSlot, Make, Keys, Mark, Rename> MakeRule(InSlot inSlot, Make make, Keys keys,
                                                          Mark mark, Rename rename) {
     return {inSlot, make, keys, mark, rename};
 }
@@ -89,7 +89,7 @@ template <class Row, class Init, class Extra, class Rename>
 void UpdSfRows(const char* procName, std::vector<Row>& rows, int16_t& count, int16_t mode,
                int32_t SFId, int32_t SFSlotNo, Init init, Extra extra, Rename rename, SfRule rule) {
     gsb_Guard(procName, [&] {
-        auto spec = MakeSpec<Row>(
+        auto slotRule = MakeRule<Row>(
             InSfSlot(SFId, SFSlotNo),
             [&](Row& r, int32_t i) {
                 init(r);
@@ -98,10 +98,10 @@ void UpdSfRows(const char* procName, std::vector<Row>& rows, int16_t& count, int
                 extra(r, i);
             },
             SfSlotKeys, MarkSf, rename);
-        spec.rowsPerSlot = rule.rowsPerSlot;
-        spec.onExisting = rule.onExisting;
-        spec.naming = rule.naming;
-        UpdSlot(rows, count, mode, spec);
+        slotRule.rowsPerSlot = rule.rowsPerSlot;
+        slotRule.onExisting = rule.onExisting;
+        slotRule.naming = rule.naming;
+        UpdSlot(rows, count, mode, slotRule);
     });
 }
 
@@ -177,7 +177,7 @@ int16_t Exists(const char* procName, const std::vector<Row>& rows, int16_t count
 void gsb_UpdRM(std::vector<typRm>& rows, int16_t mode, int32_t KZId, int32_t KZSlotNo,
                int32_t /*unused*/, int16_t& count) {
     gsb_Guard("gsb_UpdRM", [&] {
-        auto spec = MakeSpec<typRm>(
+        auto rule = MakeRule<typRm>(
             [&](const typRm& r) { return r.KZId == KZId && r.KZSlotNo == KZSlotNo; },
             [&](typRm& r, int32_t) {
                 gsb_InitRM(r);
@@ -186,8 +186,8 @@ void gsb_UpdRM(std::vector<typRm>& rows, int16_t mode, int32_t KZId, int32_t KZS
                 r.RMNo = 1;
             },
             RmKeys, MarkKz, gsb_SetDefRMNm);
-        spec.naming = Naming::EveryMode;
-        UpdSlot(rows, count, mode, spec);
+        rule.naming = Naming::EveryMode;
+        UpdSlot(rows, count, mode, rule);
     });
 }
 
@@ -195,7 +195,7 @@ void gsb_UpdMusic(std::vector<typMusic>& rows, int16_t& count, int16_t mode, int
                   int32_t KZSlotNo) {
     gsb_Guard("gsb_UpdMusic", [&] {
         // A source is named by its slot, not its position, so removing one renames nothing.
-        auto spec = MakeSpec<typMusic>(
+        auto rule = MakeRule<typMusic>(
             [&](const typMusic& r) { return r.KZId == KZId && r.KZSlotNo == KZSlotNo; },
             [&](typMusic& r, int32_t) {
                 gsb_InitMusic(r);
@@ -206,9 +206,9 @@ void gsb_UpdMusic(std::vector<typMusic>& rows, int16_t& count, int16_t mode, int
                 return std::tuple{r.KZId, r.KZSlotNo};
             },
             MarkKz, gsb_SetDefMusicNm);
-        spec.onExisting = OnExisting::Reset;
-        spec.naming = Naming::AddOnly;
-        UpdSlot(rows, count, mode, spec);
+        rule.onExisting = OnExisting::Reset;
+        rule.naming = Naming::AddOnly;
+        UpdSlot(rows, count, mode, rule);
     });
 }
 
