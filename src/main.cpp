@@ -1,23 +1,38 @@
 #include <QApplication>
+#include <QTimer>
+#include <memory>
 
-#include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/QtMessagePresenter.h"
-#include "shell/Startup.h"
+#include "print/engine/QtReportPresenters.h"
+#include "shell/ShellMain.h"
+#include "shell/TestHook.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtMessagePresenter presenter;
-    gsb_SetPresenter(&presenter);
+    std::unique_ptr<IMessagePresenter> recorder = gfn_TestHookPresenter();
+    gsb_SetPresenter(recorder ? recorder.get() : &presenter);
+    // Reports go to the modal preview (or, for tests without a screen, to PDF files).
+    gsb_InstallProgramReportPresenter();
 
-    if (!gfn_StartUp()) {
+    SingleInstance instance;
+    if (Main(instance) == enmStartOutcome::End) {
         return 1;
     }
-
-    presenter.Show("Teron",
-                   "The program's files are in order, but its main window is not there yet. "
-                   "The program ends here.",
-                   kStyleInformation);
-    g_MasterDb.CloseDB();
-    return 0;
+    std::unique_ptr<frmMain> mainWindow;
+    frmSplash splash([&] {
+        mainWindow = std::make_unique<frmMain>();
+        mainWindow->Load();
+        if (gfn_TestHookOn()) {
+            QTimer::singleShot(0, mainWindow.get(), [&] { mainWindow->close(); });
+        }
+    });
+    splash.ShowStarted();
+    const int result = app.exec();
+    mainWindow.reset();
+    gsb_SetPresenter(nullptr);
+    return result;
 }

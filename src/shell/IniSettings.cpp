@@ -1,35 +1,67 @@
 #include "shell/IniSettings.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "data/app/Guard.h"
 #include "data/app/IniFile.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RuntimeFault.h"
+#include "shell/ShellGlobals.h"
 
 std::string gfn_IniFilePath() {
     return gfn_ProgramFile("Teron.ini");
 }
 
 void IniFileLoad(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        gsb_SetLanguage(kLangEng);
-        gsb_InitComm(g_CommSetting);
-        IniFileSave(path, "");
-        return;
-    }
-    gsb_SetLanguage(INIGetSettingInteger("System", "Language", path, kLangEng));
-    g_CommSetting.Port = INIGetSettingInteger("Comm", "Port", path, 1);
-    g_CommSetting.Baud_Rate = INIGetSettingInteger("Comm", "Baud_Rate", path, 3);
-    g_CommSetting.Parity = INIGetSettingInteger("Comm", "Parity", path, 1);
-    g_CommSetting.Stop_Bit = INIGetSettingInteger("Comm", "Stop_Bit", path, 1);
+    gsb_Guard("IniFileLoad", [&] {
+        if (path.empty()) {
+            return;
+        }
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            gsb_SetLanguage(kLangEng);
+            gsb_InitComm(g_CommSetting);
+            g_ProjectPath.clear();
+            IniFileSave(path);
+            return;
+        }
+        gsb_SetLanguage(INIGetSettingInteger("System", "Language", path, 0));
+        g_ProjectPath = INIGetSettingString("File", "DataBase", path);
+        g_CommSetting.Port = INIGetSettingInteger("Comm", "Port", path, 0);
+        g_CommSetting.Baud_Rate = INIGetSettingInteger("Comm", "Baud_Rate", path, 0);
+        g_CommSetting.Parity = INIGetSettingInteger("Comm", "Parity", path, 0);
+        g_CommSetting.Stop_Bit = INIGetSettingInteger("Comm", "Stop_Bit", path, 0);
+    });
 }
 
-void IniFileSave(const std::string& path, const std::string& projectPath) {
-    INIWriteSetting("System", "Language", std::to_string(g_LangIdx), path);
-    INIWriteSetting("File", "DataBase", projectPath, path);
-    INIWriteSetting("Comm", "Port", std::to_string(g_CommSetting.Port), path);
-    INIWriteSetting("Comm", "Baud_Rate", std::to_string(g_CommSetting.Baud_Rate), path);
-    INIWriteSetting("Comm", "Parity", std::to_string(g_CommSetting.Parity), path);
-    INIWriteSetting("Comm", "Stop_Bit", std::to_string(g_CommSetting.Stop_Bit), path);
+bool IniFileSave(const std::string& path) {
+    return gfn_Guard("IniFileSave", false, [&] {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            std::ofstream create(path, std::ios::binary);
+        }
+        const std::pair<const char*, const char*> keys[] = {
+            {"System", "Language"}, {"File", "DataBase"}, {"Comm", "Port"},
+            {"Comm", "Baud_Rate"},  {"Comm", "Parity"},   {"Comm", "Stop_Bit"}};
+        const std::string values[] = {std::to_string(g_LangIdx),
+                                      g_ProjectPath,
+                                      std::to_string(g_CommSetting.Port),
+                                      std::to_string(g_CommSetting.Baud_Rate),
+                                      std::to_string(g_CommSetting.Parity),
+                                      std::to_string(g_CommSetting.Stop_Bit)};
+        // Every key is tried even after a failure, so that whatever can be kept is kept; the
+        // user hears of the failure once.
+        bool allWritten = true;
+        for (size_t i = 0; i < std::size(keys); ++i) {
+            if (INIWriteSetting(keys[i].first, keys[i].second, values[i], path) == 0) {
+                allWritten = false;
+            }
+        }
+        if (!allWritten) {
+            throw RuntimeFault(kFaultFileIo, "The settings file " + path + " cannot be written.");
+        }
+        return true;
+    });
 }

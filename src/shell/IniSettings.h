@@ -1,14 +1,22 @@
 #pragma once
 #include <string>
 
-// Start-up and shutdown access to Teron.ini: the language and the serial codes.
+// Teron.ini, read once at start-up and written back at shutdown:
+//   [System] Language   language index (missing key: 0, Japanese)
+//   [File]   DataBase   path of the project open at the last shutdown ("" for none)
+//   [Comm]   Port, Baud_Rate, Parity, Stop_Bit   serial codes (missing key: 0)
+// A missing file gives English, the default serial codes and no project, and is written at
+// once with those values.
 
 // The path of the settings file in the program folder.
 std::string gfn_IniFilePath();
 
-// Reads the language and the four [Comm] codes. A missing file gives English and the default
-// serial codes, and the file is written at once.
+// Reads the file at path into the language columns, g_ProjectPath and g_CommSetting; writes
+// it when it is missing. An empty path reads nothing.
 void IniFileLoad(const std::string& path);
 
-// Writes the language, the project path and the four serial codes.
-void IniFileSave(const std::string& path, const std::string& projectPath);
+// Writes the language index, g_ProjectPath and the four serial codes into the file at path,
+// creating it when it is missing; other keys of the file stay. When the file cannot be
+// created or a key cannot be written, the failure is reported once (message 0/102 naming
+// IniFileSave) and the remaining keys are still tried. True when every key was written.
+bool IniFileSave(const std::string& path);

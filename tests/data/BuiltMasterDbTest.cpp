@@ -112,7 +112,8 @@ TEST_F(BuiltMasterDbTest, ReadersGetTheirRowsInEveryLanguageSetting) {
         EXPECT_GT(gfn_GetPrintInf(28, 1, texts), 0) << lang;
         typMsgRec rec;
         EXPECT_EQ(gfn_MsgCtrlSelectRs(0, 102, rec), 0) << lang;
-        EXPECT_EQ(gfn_CaptionSelectRs("Main"), -2) << "no caption rows yet: " << lang;
+        EXPECT_EQ(gfn_CaptionSelectRs("Main"), 0) << lang;
+        EXPECT_EQ(g_Caption.size(), 112U) << "111 rows and the end marker: " << lang;
     }
     EXPECT_FALSE(gfn_GetVersion().empty());
     EXPECT_TRUE(m_Shown.Boxes.empty()) << m_Shown.Boxes.front().Text;

@@ -6,6 +6,7 @@
 #include "data/project/CreateDb.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
+#include "support/OlderProject.h"
 
 namespace {
 
@@ -16,16 +17,7 @@ class ProjectConvertTest : public ProjectFileTest {
     // when withRows.
     std::string OlderFile(const std::string& name, bool withRows = true) {
         const std::string made = NewProjectFile("made-" + name);
-        std::string sql =
-            "PRAGMA application_id=0;"
-            "ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;"
-            "ALTER TABLE cin_tbl DROP COLUMN CinFaultCheck;";
-        for (const char* prefix : {"ExtFaultCin", "CinFault"}) {
-            for (int n = 1; n <= 16; ++n) {
-                sql += std::string("ALTER TABLE svfact_tbl DROP COLUMN ") + prefix +
-                       std::to_string(n) + ";";
-            }
-        }
+        std::string sql = gfn_OlderProjectSql();
         if (withRows) {
             sql +=
                 "INSERT INTO kz_tbl (KZId) VALUES (1);"

@@ -4,44 +4,89 @@
 #include "data/app/IniFile.h"
 #include "data/records/DspCtrlInf.h"
 #include "shell/IniSettings.h"
+#include "shell/ShellGlobals.h"
 #include "support/DataTest.h"
 
 namespace {
 
-class IniSettingsTest : public DataTest {};
+class IniSettingsTest : public DataTest {
+  protected:
+    void TearDown() override {
+        g_ProjectPath.clear();
+        DataTest::TearDown();
+    }
+};
 
-TEST_F(IniSettingsTest, AMissingFileGivesEnglishAndTheDefaultCodesAndIsWritten) {
+TEST_F(IniSettingsTest, AMissingFileGivesEnglishTheDefaultCodesNoProjectAndIsWrittenInOrder) {
     g_CommSetting = {4, 6, 3, 3};
+    g_ProjectPath = "/stale/site.md2";
     gsb_SetLanguage(kLangJap);
     const std::string ini = gfn_IniFilePath();
     EXPECT_EQ(ini, Folder.File("Teron.ini"));
     IniFileLoad(ini);
     EXPECT_EQ(g_LangIdx, kLangEng);
     EXPECT_EQ(g_NameCol, "Name_Eng");
+    EXPECT_EQ(g_PrnCol, "Prn_Eng");
     EXPECT_EQ(g_DatCol, "Dat_Eng");
+    EXPECT_EQ(g_ProjectPath, "");
     EXPECT_EQ(g_CommSetting.Port, 1);
     EXPECT_EQ(g_CommSetting.Baud_Rate, 3);
     EXPECT_EQ(g_CommSetting.Parity, 1);
     EXPECT_EQ(g_CommSetting.Stop_Bit, 1);
-    EXPECT_EQ(INIGetSettingInteger("System", "Language", ini, -9), 1);
-    EXPECT_EQ(INIGetSettingInteger("Comm", "Baud_Rate", ini, -9), 3);
+    EXPECT_EQ(TempFolder::ReadAll(ini),
+              "[System]\nLanguage=1\n[File]\nDataBase=\n[Comm]\nPort=1\nBaud_Rate=3\nParity=1\n"
+              "Stop_Bit=1\n");
+    EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
-TEST_F(IniSettingsTest, LoadAndSaveRoundTrip) {
+TEST_F(IniSettingsTest, MissingKeysOfAnExistingFileReadZeroAndNoProject) {
     const std::string ini = gfn_IniFilePath();
-    TempFolder::WriteAll(
-        ini, "[System]\nLanguage=7\n[Comm]\nPort=2\nBaud_Rate=4\nParity=3\nStop_Bit=2\n");
+    TempFolder::WriteAll(ini, "[Other]\nKey=1\n");
+    g_ProjectPath = "/stale/site.md2";
+    IniFileLoad(ini);
+    EXPECT_EQ(g_LangIdx, kLangJap);
+    EXPECT_EQ(g_NameCol, "Name_Jap");
+    EXPECT_EQ(g_MsgCol, "Msg_Jap");
+    EXPECT_EQ(g_ProjectPath, "");
+    EXPECT_EQ(g_CommSetting.Port, 0);
+    EXPECT_EQ(g_CommSetting.Baud_Rate, 0);
+    EXPECT_EQ(g_CommSetting.Parity, 0);
+    EXPECT_EQ(g_CommSetting.Stop_Bit, 0);
+}
+
+TEST_F(IniSettingsTest, LoadAndSaveRoundTripKeepsAnUnknownLanguageAndOtherKeys) {
+    const std::string ini = gfn_IniFilePath();
+    TempFolder::WriteAll(ini,
+                         "[System]\nLanguage=7\n[File]\nDataBase=/data/old site.md2\n[Comm]\n"
+                         "Port=2\nBaud_Rate=9\nParity=3\nStop_Bit=2\nDevice=/dev/pts/4\n");
     IniFileLoad(ini);
     EXPECT_EQ(g_LangIdx, 7);
-    EXPECT_EQ(g_MsgCol, "Msg_Eng");  // an unknown language reads the English columns
-    EXPECT_EQ(g_CommSetting.Port, 2);
-    EXPECT_EQ(g_CommSetting.Stop_Bit, 2);
-    gsb_SetLanguage(kLangGer);
+    EXPECT_EQ(g_MsgCol, "Msg_Eng");
+    EXPECT_EQ(g_ProjectPath, "/data/old site.md2");
+    EXPECT_EQ(g_CommSetting.Baud_Rate, 9);  // read without a range check
+    g_ProjectPath = "/data/site.md2";
     g_CommSetting.Port = 5;
-    IniFileSave(ini, "/data/site.md2");
-    EXPECT_EQ(INIGetSettingInteger("System", "Language", ini, -9), 2);
+    EXPECT_TRUE(IniFileSave(ini));
+    EXPECT_EQ(INIGetSettingInteger("System", "Language", ini, -9), 7);
     EXPECT_EQ(INIGetSettingString("File", "DataBase", ini), "/data/site.md2");
     EXPECT_EQ(INIGetSettingInteger("Comm", "Port", ini, -9), 5);
+    EXPECT_EQ(INIGetSettingString("Comm", "Device", ini), "/dev/pts/4");
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+TEST_F(IniSettingsTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    const std::string ini = Folder.File("no-such-folder/Teron.ini");
+    EXPECT_FALSE(IniFileSave(ini));
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_NE(Presenter.Boxes[0].Text.find("IniFileSave"), std::string::npos);
+    EXPECT_NE(Presenter.Boxes[0].Text.find(ini), std::string::npos);
+}
+
+TEST_F(IniSettingsTest, AnEmptyPathReadsNothing) {
+    g_CommSetting = {4, 6, 3, 3};
+    IniFileLoad("");
+    EXPECT_EQ(g_CommSetting.Port, 4);
+    EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
 }  // namespace

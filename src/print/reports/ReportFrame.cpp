@@ -15,8 +15,6 @@
 #include "print/engine/ReportPresenter.h"
 #include "print/reports/PrintNameLists.h"
 
-int16_t g_PrintMode = 0;
-
 namespace {
 
 constexpr int16_t kMsgWriteFailed = 10;  // 99/10: the project database cannot be updated

@@ -27,6 +27,7 @@
 #include "print/engine/ReportLayout.h"
 
 // 2 shows the report; the print dialog and the log viewer set it before calling a builder.
+// It is one of the shell's globals.
 extern int16_t g_PrintMode;
 
 struct typRptColumn {

@@ -1,0 +1,31 @@
+#pragma once
+// The open and save dialogs of the main window's common dialog (dlgCommon), as a service:
+// the program shows Qt file dialogs, tests answer from a script.
+#include <string>
+
+struct typFileDialogRequest {
+    // Pairs of description and pattern list, "|"-separated: "Project (*.md2)|*.md2|...".
+    std::string Filter;
+    std::string InitDir;
+    std::string FileName;  // shown at first; a bare pattern such as "*.md2" only filters
+    std::string Title;     // empty: the dialog's own title
+};
+
+struct typFileDialogResult {
+    bool Cancelled = true;
+    std::string FileName;   // the full path chosen
+    std::string FileTitle;  // the name without its folder
+};
+
+class IFileDialog {
+  public:
+    virtual ~IFileDialog() = default;
+    virtual typFileDialogResult ShowOpen(const typFileDialogRequest& request) = 0;
+    // A save dialog never asks whether to overwrite: the caller decides about existing files.
+    virtual typFileDialogResult ShowSave(const typFileDialogRequest& request) = 0;
+};
+
+IFileDialog& gfn_FileDialog();
+// Installs a dialog service; nullptr leaves none (every dialog is then cancelled). The caller
+// keeps ownership.
+void gsb_SetFileDialog(IFileDialog* dialog);

@@ -1,0 +1,594 @@
+#include "shell/MainController.h"
+
+#include <filesystem>
+
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
+#include "data/model/TextUtil.h"
+#include "data/model/Topology.h"
+#include "data/records/DiagramLists.h"
+#include "data/records/DspCtrlInf.h"
+#include "platform/RuntimeFault.h"
+#include "shell/CommandRegistry.h"
+#include "shell/DiagramHost.h"
+#include "shell/IniSettings.h"
+#include "shell/PopupSwitches.h"
+#include "shell/ProjectModelSeam.h"
+#include "shell/ShellGlobals.h"
+#include "shell/UnitLink.h"
+
+MainController* g_frmMain = nullptr;
+
+namespace {
+
+bool fn_Has(int16_t command) {
+    return gfn_Commands().Has(kCmdShell, 0, command);
+}
+
+// The caption text at index; reading past the table is a run-time failure.
+const std::string& fn_CaptionAt(int16_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= g_Caption.size()) {
+        throw RuntimeFault(kFaultSubscript, "Subscript out of range");
+    }
+    return g_Caption[static_cast<size_t>(index)];
+}
+
+// One text into a caption unless the text is empty.
+void fn_CaptionEX(std::string& caption, int16_t& index) {
+    const std::string& text = fn_CaptionAt(index);
+    if (!text.empty()) {
+        caption = text;
+        ++index;
+    }
+}
+
+// Items 0 to count-1 of a menu, separators passed over without using a text.
+void fn_MenuCaption(MainMenuState& menu, enmMenu id, int16_t& index, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (fn_CaptionAt(index).empty()) {
+            return;
+        }
+        typMenuItemState& item = menu.Item(id, i);
+        if (!item.IsSeparator()) {
+            item.Caption = fn_CaptionAt(index);
+            ++index;
+        }
+    }
+}
+
+void fn_MenuCaptionEX(MainMenuState& menu, enmMenu id, int item, int16_t& index) {
+    typMenuItemState& state = menu.Item(id, item);
+    if (!fn_CaptionAt(index).empty() && !state.IsSeparator()) {
+        state.Caption = fn_CaptionAt(index);
+        ++index;
+    }
+}
+
+}  // namespace
+
+MainController::MainController(IMainWindowUi* ui) : m_Ui(ui) {
+    g_frmMain = this;
+    m_Menu.OnZoomClick = [this] { cmbZoom_Click(); };
+}
+
+MainController::~MainController() {
+    if (g_frmMain == this) {
+        g_frmMain = nullptr;
+    }
+}
+
+void MainController::sb_SetWait(bool wait) {
+    if (m_Ui != nullptr) {
+        m_Ui->SetWaitCursor(wait);
+    }
+}
+
+bool MainController::sb_RunShell(int16_t command) {
+    return gfn_Commands().Run(kCmdShell, 0, command);
+}
+
+void MainController::MDIForm_Load() {
+    gsb_Guard("MDIForm_Load", [&] {
+        m_BusyState = 1;
+        gfn_CaptionSelectRs("Main");
+        sb_SetCaption();
+        m_FirstActivate = true;
+        if (m_Ui != nullptr) {
+            m_Ui->SizeToStart();
+        }
+        if (!g_ProjectPath.empty()) {
+            sb_ReopenLast();
+        }
+        m_Menu.Item(kMenuDisp, 4).Checked = true;
+        m_Menu.Item(kMenuDisp, 5).Checked = true;
+        m_Menu.Item(kMenuZoom, 2).Checked = true;
+        m_Menu.Item(kMenuEdit, 4).Checked = true;
+        SetInitState();
+        m_Menu.SelectZoom(2);
+        g_ZoomLevel = m_Menu.ZoomIndex();
+        uint8_t kind = kCommInit;
+        int32_t unit = 1;
+        gsb_CtrlComm(kind, unit);
+        m_BusyState = 0;
+    });
+    m_Menu.Changed();
+}
+
+void MainController::sb_ReopenLast() {
+    sb_SetWait(true);
+    if (g_ProjectDb.OpenDB(g_ProjectPath) == kTrue) {
+        gsb_DspFileName(g_ProjectPath);
+        if (gfn_ProjectModel().ReadData() == kDbFailure) {
+            g_ProjectPath.clear();
+            gsb_DspFileName("");
+            g_ProjectDb.CloseDB();
+        } else {
+            gfn_DiagramHost().DspControls();
+        }
+    } else {
+        // A project file that is gone is forgotten without a message.
+        g_ProjectPath.clear();
+    }
+    sb_SetWait(false);
+}
+
+void MainController::sb_SetCaption() {
+    gsb_Guard("sb_SetCaption", [&] {
+        int16_t index = 0;
+        fn_CaptionEX(m_Menu.Title, index);
+        for (int b = 1; b <= kToolbarButtons; ++b) {
+            typButtonState& button = m_Menu.Button(b);
+            if (!button.ToolTip.empty()) {
+                button.ToolTip = fn_CaptionAt(index++);
+            }
+        }
+        m_Menu.ZoomToolTip = fn_CaptionAt(index++);
+        auto title = [&](enmMenu id) { fn_CaptionEX(m_Menu.Menu(id).Caption, index); };
+        title(kMenuFile);
+        fn_MenuCaption(m_Menu, kMenuFile, index, 10);
+        title(kMenuEdit);
+        fn_MenuCaption(m_Menu, kMenuEdit, index, 4);
+        for (int item : {9, 4, 5, 6, 7}) {
+            fn_MenuCaptionEX(m_Menu, kMenuEdit, item, index);
+        }
+        title(kMenuDisp);
+        fn_MenuCaption(m_Menu, kMenuDisp, index, 6);
+        fn_MenuCaptionEX(m_Menu, kMenuTool, 8, index);
+        title(kMenuArea);
+        fn_MenuCaption(m_Menu, kMenuArea, index, 4);
+        title(kMenuComm);
+        fn_MenuCaption(m_Menu, kMenuComm, index, 5);
+        title(kMenuTool);
+        fn_MenuCaption(m_Menu, kMenuTool, index, 8);
+        title(kMenuHelp);
+        fn_MenuCaption(m_Menu, kMenuHelp, index, 1);
+        const std::pair<enmMenu, int> popups[] = {{kMenuRM, 7},     {kMenuKZ, 4},    {kMenuSF, 4},
+                                                  {kMenuCMusic, 3}, {kMenuMusic, 5}, {kMenuAmp, 6}};
+        for (const auto& [id, count] : popups) {
+            title(id);
+            fn_MenuCaption(m_Menu, id, index, count);
+        }
+        fn_MenuCaption(m_Menu, kMenuGrid, index, 6);
+        fn_MenuCaption(m_Menu, kMenuEQ, index, 5);
+        fn_MenuCaption(m_Menu, kMenuEQMem, index, 2);
+        for (size_t j = 0; j < 4; ++j) {
+            const std::string& text = fn_CaptionAt(index);
+            if (text.empty()) {
+                break;
+            }
+            g_MainProgress.PrgCaption[j] = text;
+            ++index;
+        }
+        ++index;
+        g_MsgTitle = fn_CaptionAt(index);
+    });
+}
+
+void MainController::MDIForm_Activate(float left, float top) {
+    if (m_FirstActivate) {
+        g_DspCtrlInf.g_MainLeft = left;
+        g_DspCtrlInf.g_MainTop = top;
+        m_FirstActivate = false;
+    }
+}
+
+bool MainController::MDIForm_Unload() {
+    if (g_RMCloseRefused == 1) {
+        return true;
+    }
+    // Each step stands on its own, so that a failure in one of them neither keeps the
+    // window open nor loses the settings.
+    gsb_Guard("MDIForm_Unload", [] {
+        g_Caption.clear();
+        g_CaptionEN.clear();
+        g_KzUnitTbl.clear();
+        g_KzSlotTbl.clear();
+        g_SfUnitTbl.clear();
+        g_SfSlotTbl.clear();
+        g_RmMng = typKzMng{};
+        gsb_InitSFMg();
+    });
+    gsb_Guard("MDIForm_Unload", [] { gfn_DiagramHost().UnloadNavigator(); });
+    // Written while the master database is still open, so that a failure report can be read.
+    IniFileSave(gfn_IniFilePath());
+    gsb_Guard("MDIForm_Unload", [] { g_MasterDb.CloseDB(); });
+    gsb_Guard("MDIForm_Unload", [] { g_ProjectDb.CloseDB(); });
+    return false;
+}
+
+bool MainController::Available(enmMenu menu, int index) const {
+    const IDiagramHost& host = gfn_DiagramHost();
+    const IUnitLink& link = gfn_UnitLink();
+    switch (menu) {
+        case kMenuFile:
+            return index == 1 || index == 9 || (index == 0 && fn_Has(kShellNew)) ||
+                   (index == 4 && fn_Has(kShellProperty)) || (index == 7 && fn_Has(kShellPrint));
+        case kMenuEdit:
+            return (index >= 4 && index <= 7) || (index == 9 && fn_Has(kShellRmClose));
+        case kMenuDisp:
+            return index == 0 || index == 4 || index == 5 || (index == 2 && host.HasNavigator());
+        case kMenuZoom:
+        case kMenuArea:
+        case kMenuGrid:
+        case kMenuRM:
+        case kMenuEQ:
+        case kMenuEQMem:
+            return true;
+        case kMenuComm:
+            return (index == 3 && link.Supports(kCommDownload)) ||
+                   (index == 4 && link.Supports(kCommUpload) && fn_Has(kShellNewForUpload));
+        case kMenuTool: {
+            static const int16_t tools[] = {kShellOptions, -1,           kShellSvIni, kShellCnfgChk,
+                                            kShellCnctChk, kShellGenChk, kShellSvChk, -1,
+                                            kShellLog};
+            return index >= 0 && index < 9 && tools[index] >= 0 && fn_Has(tools[index]);
+        }
+        case kMenuHelp:
+            return fn_Has(kShellAbout);
+        case kMenuKZ:
+            return (index == 0 && fn_Has(kShellAddKz)) || (index == 1 && fn_Has(kShellDelKz)) ||
+                   (index == 3 && fn_Has(kShellKzProperty));
+        case kMenuSF:
+            return (index == 0 && fn_Has(kShellAddSf)) || (index == 1 && fn_Has(kShellDelSf)) ||
+                   (index == 3 && fn_Has(kShellSfProperty));
+        case kMenuCMusic:
+            return (index == 0 && fn_Has(kShellDelMusic)) || index == 2;
+        case kMenuMusic:
+            return (index == 0 && fn_Has(kShellDelMusic)) || (index == 2 && gfn_BgmUpkeepReady()) ||
+                   index == 4;
+        case kMenuAmp:
+            return (index == 0 && fn_Has(kShellDelAmp) && fn_Has(kShellDelSAmp)) || index == 1 ||
+                   index == 3 || index == 5;
+        default:
+            return false;
+    }
+}
+
+bool MainController::ButtonAvailable(int index) const {
+    switch (index) {
+        case 1:
+            return Available(kMenuFile, 0);
+        case 2:
+            return true;
+        case 3:
+        case 26:
+            return gfn_DiagramHost().HasNavigator();
+        case 4:
+            return Available(kMenuFile, 7);
+        case 20:
+            return Available(kMenuEdit, 9);
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 22:
+        case 23:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+            return true;
+        default:
+            // 5, 7 to 11 and 13 have no action of their own.
+            return false;
+    }
+}
+
+void MainController::MenuClick(enmMenu menu, int16_t index) {
+    switch (menu) {
+        case kMenuFile:
+            return mnuFileSub_Click(index);
+        case kMenuEdit:
+            return mnuEditSub_Click(index);
+        case kMenuDisp:
+            return mnuDispSub_Click(index);
+        case kMenuZoom:
+            return mnuZoom_Click(index);
+        case kMenuArea:
+            return mnuAreaSub_Click(index);
+        case kMenuComm:
+            return mnuCommSub_Click(index);
+        case kMenuTool:
+            return mnuToolSub_Click(index);
+        case kMenuHelp:
+            return mnuHelpSub_Click(index);
+        case kMenuRM:
+            return mnuRMSub_Click(index);
+        case kMenuKZ:
+            return mnuKZSub_Click(index);
+        case kMenuSF:
+            return mnuSFSub_Click(index);
+        case kMenuCMusic:
+            return mnuCMusicSub_Click(index);
+        case kMenuMusic:
+            return mnuMusicSub_Click(index);
+        case kMenuAmp:
+            return mnuAmpSub_Click(index);
+        case kMenuGrid:
+            return mnuGridSub_Click(index);
+        case kMenuEQ:
+            return mnuEQSub_Click(index);
+        case kMenuEQMem:
+            return mnuEQMem_Click(index);
+        default:
+            return;
+    }
+}
+
+void MainController::mnuFileSub_Click(int16_t index) {
+    gsb_Guard("mnuFileSub_Click", [&] {
+        switch (index) {
+            case 0:
+                sb_RunShell(kShellNew);
+                break;
+            case 1:
+                sb_CtrlOpen();
+                break;
+            case 4:
+                sb_RunShell(kShellProperty);
+                break;
+            case 7:
+                sb_CtrlPrint();
+                break;
+            case 9:
+                sb_CtrlExit();
+                break;
+            default:
+                break;
+        }
+    });
+    m_Menu.Changed();
+}
+
+void MainController::sb_CtrlPrint() {
+    if (!sb_RunShell(kShellPrint)) {
+        return;
+    }
+    while (g_PrintMode == 3) {
+        sb_SetWait(true);
+        sb_RunShell(kShellPrintSel);
+        sb_SetWait(false);
+        sb_RunShell(kShellPrint);
+    }
+}
+
+void MainController::sb_CtrlExit() {
+    gfn_DiagramHost().UnloadWindow();
+    if (g_RMCloseRefused != 0) {
+        return;
+    }
+    if (m_Ui != nullptr) {
+        m_Ui->CloseWindow();
+    }
+}
+
+void MainController::sb_CtrlRmEnd() {
+    sb_RunShell(kShellRmClose);
+    g_RMCloseRefused = 0;
+}
+
+void MainController::mnuEditSub_Click(int16_t index) {
+    gsb_Guard("mnuEditSub_Click", [&] {
+        if (index >= 4 && index <= 7) {
+            if (index - 4 != g_SetMode) {
+                sb_CtrlSetMode(static_cast<int16_t>(index - 4), true);
+            }
+        } else if (index == 9) {
+            sb_CtrlRmEnd();
+        }
+    });
+    m_Menu.Changed();
+}
+
+void MainController::sb_CtrlNavigator(bool show, bool touchMenu) {
+    IDiagramHost& host = gfn_DiagramHost();
+    if (show) {
+        host.ShowNavigator();
+    } else {
+        host.UnloadNavigator();
+    }
+    if (touchMenu) {
+        m_Menu.Item(kMenuDisp, 2).Checked = show;
+        m_Menu.Button(26).Pressed = show;
+    }
+}
+
+void MainController::NavigatorClosed() {
+    m_Menu.Button(26).Pressed = false;
+    m_Menu.Item(kMenuDisp, 2).Checked = false;
+    m_Menu.Changed();
+}
+
+void MainController::mnuDispSub_Click(int16_t index) {
+    gsb_Guard("mnuDispSub_Click", [&] {
+        switch (index) {
+            case 2:
+                sb_CtrlNavigator(!m_Menu.Item(kMenuDisp, 2).Checked, true);
+                break;
+            case 4:
+                m_Menu.ToolbarVisible = !m_Menu.ToolbarVisible;
+                m_Menu.Item(kMenuDisp, 4).Checked = m_Menu.ToolbarVisible;
+                break;
+            case 5:
+                m_Menu.StatusBarVisible = !m_Menu.StatusBarVisible;
+                m_Menu.Item(kMenuDisp, 5).Checked = m_Menu.StatusBarVisible;
+                break;
+            default:
+                break;
+        }
+    });
+    m_Menu.Changed();
+}
+
+void MainController::mnuCommSub_Click(int16_t index) {
+    gsb_Guard("mnuCommSub_Click", [&] {
+        if (index == 3) {
+            sb_CtrlDownload();
+        } else if (index == 4) {
+            sb_CtrlUpload();
+        }
+    });
+    m_Menu.Changed();
+}
+
+void MainController::sb_CtrlDownload() {
+    if (gfn_DspMsg(100, 2000, kFalse, "", "", "") != 1) {
+        return;
+    }
+    uint8_t kind = kCommDownload;
+    int32_t unit = 1;
+    gsb_CtrlComm(kind, unit);
+}
+
+void MainController::sb_CtrlUpload() {
+    uint8_t kind = kCommUpload;
+    int32_t unit = 1;
+    if (g_NewUploadFile != 0) {
+        if (gfn_DspMsg(100, 2002, kFalse, "", "", "") != 1) {
+            return;
+        }
+        // The still-empty upload project stays open: the upload writes into it.
+        SetInitState();
+        gfn_DiagramHost().SetScbStateH(0);
+        gfn_DiagramHost().SetScbStateV(0);
+        gsb_CtrlComm(kind, unit);
+        return;
+    }
+    if (gfn_DspMsg(100, 2001, kFalse, "", "", "") != 1) {
+        return;
+    }
+    sb_RunShell(kShellNewForUpload);
+    if (g_DlgResult == -3) {
+        return;
+    }
+    g_NewUploadFile = kTrue;
+    gsb_CtrlComm(kind, unit);
+}
+
+void MainController::mnuToolSub_Click(int16_t index) {
+    gsb_Guard("mnuToolSub_Click", [&] {
+        switch (index) {
+            case 0:
+                sb_RunShell(kShellOptions);
+                break;
+            case 2:
+                g_SvIniByCnctChk = 0;
+                sb_RunShell(kShellSvIni);
+                break;
+            case 3:
+                sb_SetWait(true);
+                sb_RunShell(kShellCnfgChk);
+                break;
+            case 4:
+                sb_RunShell(kShellCnctChk);
+                break;
+            case 5:
+                sb_RunShell(kShellGenChk);
+                break;
+            case 6:
+                sb_RunShell(kShellSvChk);
+                break;
+            case 8:
+                g_CurKzId = 1;
+                sb_SetWait(true);
+                sb_RunShell(kShellLog);
+                break;
+            default:
+                break;
+        }
+    });
+    sb_SetWait(false);
+    m_Menu.Changed();
+}
+
+void MainController::mnuHelpSub_Click(int16_t index) {
+    gsb_Guard("mnuHelpSub_Click", [&] {
+        if (index == 0) {
+            sb_RunShell(kShellAbout);
+        }
+    });
+    m_Menu.Changed();
+}
+
+void MainController::tlbMain_ButtonClick(int16_t index) {
+    // Every step is guarded on its own: a failing step is reported and the next one runs.
+    auto step = [](auto&& body) { gsb_Guard("tlbMain_ButtonClick", body); };
+    if (index == 26 || (index >= 15 && index <= 18) || (index >= 28 && index <= 31)) {
+        step([&] {
+            if (index == 26) {
+                m_Menu.Button(26).Pressed = !m_Menu.Button(26).Pressed;
+            } else {
+                m_Menu.PressGroupButton(index);
+            }
+        });
+    }
+    switch (index) {
+        case 1:
+            step([&] { sb_RunShell(kShellNew); });
+            break;
+        case 2:
+            step([&] { sb_CtrlOpen(); });
+            break;
+        case 3:
+            step([&] { sb_CtrlNavigator(true, false); });
+            break;
+        case 4:
+            step([&] { sb_CtrlPrint(); });
+            break;
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+            step([&] { sb_CtrlSetMode(static_cast<int16_t>(index - 15), false); });
+            step([&] { g_ToolbarGroupBtn[0] = index; });
+            break;
+        case 20:
+            step([&] { sb_CtrlRmEnd(); });
+            break;
+        case 22:
+            step([&] { sb_CtrlZoom(1); });
+            break;
+        case 23:
+            step([&] { sb_CtrlZoom(-1); });
+            break;
+        case 26:
+            step([&] {
+                const bool pressed = m_Menu.Button(26).Pressed;
+                sb_CtrlNavigator(pressed, false);
+                m_Menu.Item(kMenuDisp, 2).Checked = pressed;
+            });
+            break;
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+            step([&] { sb_CtrlBlngArea(static_cast<int16_t>(index - 28), false); });
+            step([&] { g_ToolbarGroupBtn[1] = index; });
+            break;
+        default:
+            break;
+    }
+    m_Menu.Changed();
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The main window's behaviour without its widgets: loading and shutdown, the caption walk
+// of table "Main", the menu, toolbar and popup handlers, the zoom, area and setting-mode
+// switches, and opening a project. It writes the menu state model, which the window
+// mirrors, and reaches the rest of the program through the services it is given (message
+// presenter, file dialog, diagram host, unit link, command registry, project model).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "shell/MainMenuState.h"
+
+// What the controller asks of the window it sits in.
+class IMainWindowUi {
+  public:
+    virtual ~IMainWindowUi() = default;
+    virtual void SetWaitCursor(bool wait) = 0;
+    // Sizes the window to 12000 x 9000 twips and records the size in g_InitWinSize.
+    virtual void SizeToStart() = 0;
+    // Closes the main window, which ends the program (its unload runs).
+    virtual void CloseWindow() = 0;
+};
+
+class MainController {
+  public:
+    explicit MainController(IMainWindowUi* ui = nullptr);
+    ~MainController();
+    MainController(const MainController&) = delete;
+    MainController& operator=(const MainController&) = delete;
+
+    MainMenuState& Menu() { return m_Menu; }
+    int16_t BusyState() const { return m_BusyState; }
+
+    // Load, steps 1 to 10 without sizing the window: captions, reopening the project of the
+    // settings file, check marks, start state, 100 %, opening the serial port.
+    void MDIForm_Load();
+    // The caption walk over table "Main" (loaded into g_Caption).
+    void sb_SetCaption();
+    // Records the window's position at its first activation.
+    void MDIForm_Activate(float left, float top);
+    // Shutdown. True when it is refused (an RM property window refused to close); otherwise
+    // every step runs, each guarded on its own, and the settings file is written in any case.
+    bool MDIForm_Unload();
+
+    // Whether an item or button can act: its own action is there, or a command is registered.
+    bool Available(enmMenu menu, int index) const;
+    bool ButtonAvailable(int index) const;
+
+    // Handlers (7.105, 7.106).
+    void mnuFileSub_Click(int16_t index);
+    void mnuEditSub_Click(int16_t index);
+    void mnuDispSub_Click(int16_t index);
+    void mnuZoom_Click(int16_t index);
+    void mnuAreaSub_Click(int16_t index);
+    void mnuCommSub_Click(int16_t index);
+    void mnuToolSub_Click(int16_t index);
+    void mnuHelpSub_Click(int16_t index);
+    void tlbMain_ButtonClick(int16_t index);
+    void cmbZoom_Click();
+    // Popup handlers.
+    void mnuRMSub_Click(int16_t index);
+    void mnuKZSub_Click(int16_t index);
+    void mnuSFSub_Click(int16_t index);
+    void mnuCMusicSub_Click(int16_t index);
+    void mnuMusicSub_Click(int16_t index);
+    void mnuAmpSub_Click(int16_t index);
+    void mnuGridSub_Click(int16_t index);
+    void mnuEQSub_Click(int16_t index);
+    void mnuEQMem_Click(int16_t index);
+    // Runs the handler of any menu item.
+    void MenuClick(enmMenu menu, int16_t index);
+
+    // The switches.
+    void sb_CtrlZoom(int16_t step);
+    void sb_CtrlZoomEX(int16_t level, bool updateCombo);
+    void sb_CtrlBlngArea(int16_t area, bool updateToolbar);
+    void sb_CtrlSetMode(int16_t mode, bool updateToolbar);
+
+    // File, Open.
+    void sb_CtrlOpen();
+
+    // Menus and toolbar for whether a project is open.
+    void SetInitState();
+
+    // The navigator closed by itself: releases button 26 and the View item 2 mark.
+    void NavigatorClosed();
+
+  private:
+    void sb_CtrlPrint();
+    void sb_CtrlExit();
+    void sb_CtrlRmEnd();
+    void sb_CtrlNavigator(bool show, bool touchMenu);
+    void sb_CtrlDownload();
+    void sb_CtrlUpload();
+    void sb_SetZoomButtons(int16_t level);
+    void sb_CtrlDelSf();
+    void sb_Popup(int16_t code);
+    bool sb_RunShell(int16_t command);
+    void sb_ReopenLast();
+    void sb_SetWait(bool wait);
+    bool fn_ChooseProjectFile(std::string& chosen);
+
+    IMainWindowUi* m_Ui;
+    MainMenuState m_Menu;
+    int16_t m_BusyState = 0;
+    bool m_FirstActivate = false;
+};
+
+// The loaded main window; null while none is loaded.
+extern MainController* g_frmMain;
+
+// Puts the menus, toolbar and zoom list of the loaded main window into their state for
+// whether a project is open (g_ProjectPath). Nothing happens while no main window is loaded.
+void gsb_SetInitState();
+
+// Zoom factor of a zoom level (0 to 4), and the level of a factor (-1 for none).
+float gfn_ZoomFactorOfLevel(int16_t level);
+int16_t gfn_ZoomLevelOfFactor(float factor);

@@ -1,0 +1,137 @@
+// File, Open: choosing a project file, bringing an older one up to date on a copy, and
+// opening it in place of the open project.
+//
+// Every check and the conversion of an older file run while the open project is still
+// open, so that a file that cannot be used leaves the user where they were:
+//
+//   dialog -> extension "md2" or "mdb" (exact case)? else 0/5, dialog again
+//          -> file exists?                           else 0/7, dialog again
+//          -> a project file of this program?        else 0/110, dialog again
+//          -> "mdb": confirm the free "md2" name, copy and convert (Cancel: dialog again;
+//             a failed conversion has shown 0/111: dialog again)
+//   close the open project, open the chosen one, read its model
+//          -> read: it is the open project, drawn at 100 % in configuration mode
+//          -> not read: the previous project is opened again, unchanged
+#include <filesystem>
+
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
+#include "data/model/TextUtil.h"
+#include "data/project/ConvertProject.h"
+#include "data/project/ProjectFileCheck.h"
+#include "platform/MessagePresenter.h"
+#include "shell/DiagramHost.h"
+#include "shell/FileDialogService.h"
+#include "shell/MainController.h"
+#include "shell/ProjectModelSeam.h"
+#include "shell/ShellGlobals.h"
+#include "ui/common/PathsAndLists.h"
+
+namespace {
+
+constexpr int16_t kMsgNotProjectExtension = 5;
+constexpr int16_t kMsgFileMissing = 7;
+constexpr const char* kProjectWildcard = "*.md2";
+
+std::string fn_Row(const std::vector<std::string>& rows, size_t index) {
+    return index < rows.size() ? rows[index] : std::string();
+}
+
+bool fn_FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+bool MainController::fn_ChooseProjectFile(std::string& chosen) {
+    typFileDialogRequest request;
+    request.Filter =
+        fn_Row(g_CaptionEN, 0) + "|" + fn_Row(g_CaptionEN, 1) + "|" + fn_Row(g_Caption, 0);
+    request.InitDir = gfn_GetPath();
+    for (;;) {
+        const typFileDialogResult result = gfn_FileDialog().ShowOpen(request);
+        if (result.Cancelled) {
+            return false;
+        }
+        const std::string path = result.FileName;
+        request.FileName = path;
+        const std::string ext = gfn_GetFileExtension(path);
+        if (ext != "mdb" && ext != "md2") {
+            gfn_DspMsg(0, kMsgNotProjectExtension, kTrue, "", "", "");
+            request.FileName = kProjectWildcard;
+            continue;
+        }
+        if (!fn_FileExists(path)) {
+            gfn_DspMsg(0, kMsgFileMissing, kTrue, path, "", "");
+            request.FileName = kProjectWildcard;
+            continue;
+        }
+        if (gfn_CheckProjectFile(path) != kTrue) {
+            request.FileName = kProjectWildcard;
+            continue;
+        }
+        if (ext == "md2") {
+            chosen = path;
+            return true;
+        }
+        const std::string candidate = gfn_FreeMd2Name(path);
+        const int answer = gfn_Presenter().Show(
+            fn_Row(g_CaptionEN, 2),
+            fn_Row(g_CaptionEN, 3) + "\r\n" + fn_Row(g_CaptionEN, 4) + "  " + candidate,
+            kStyleOkCancel + kStyleInformation);
+        if (answer != kResultOk) {
+            continue;
+        }
+        // The older file stays as it is; a failed conversion leaves no copy behind.
+        if (gfn_ConvOlderProject(path, candidate) == kTrue) {
+            chosen = candidate;
+            return true;
+        }
+    }
+}
+
+void MainController::sb_CtrlOpen() {
+    gsb_Guard("sb_CtrlOpen", [] {
+        gfn_CaptionSelectRs("CmnDlg");
+        gfn_CaptionSelectRsEN("CmnDlgEN");
+    });
+    std::string chosen;
+    bool picked = false;
+    gsb_Guard("sb_CtrlOpen", [&] { picked = fn_ChooseProjectFile(chosen); });
+    if (!picked) {
+        sb_SetWait(false);
+        return;
+    }
+    // From here on every step is guarded on its own: a failing step is reported and the
+    // opening goes on with the next one.
+    auto step = [](auto&& body) { gsb_Guard("sb_CtrlOpen", body); };
+    step([] { g_ProjectDb.CloseDB(); });
+    step([&] { g_ProjectDb.OpenDB(chosen); });
+    step([&] { sb_SetWait(true); });
+    int16_t read = kDbFailure;
+    step([&] {
+        if (g_ProjectDb.IsOpen()) {
+            read = gfn_ProjectModel().ReadData();
+        }
+    });
+    if (read == kDbDone) {
+        step([&] { g_ProjectPath = chosen; });
+        step([] { g_ScrollExtH = gfn_DiagramHost().CanvasWidth() - 5000; });
+        step([&] { SetInitState(); });
+        step([] { gfn_DiagramHost().DspControls(); });
+        step([&] { gsb_DspFileName(chosen); });
+    } else {
+        step([] { g_ProjectDb.CloseDB(); });
+        step([] {
+            if (!g_ProjectPath.empty()) {
+                g_ProjectDb.OpenDB(g_ProjectPath);
+            }
+        });
+    }
+    step([&] { sb_SetWait(false); });
+    g_NewUploadFile = 0;
+    m_Menu.Changed();
+}

@@ -1,0 +1,33 @@
+#include "shell/ShellMain.h"
+
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "data/records/KzStatus.h"
+#include "platform/MessagePresenter.h"
+#include "platform/ProgramFolder.h"
+#include "shell/ShellGlobals.h"
+#include "shell/Startup.h"
+#include "shell/UnitLink.h"
+
+enmStartOutcome Main(SingleInstance& instance) {
+    return gfn_Guard("Main", enmStartOutcome::End, [&] {
+        if (!instance.Acquire(gfn_ProgramFolder())) {
+            gfn_Presenter().Show("Teron", "This System is starting already.",
+                                 kStyleCritical + kStyleOkOnly);
+            return enmStartOutcome::End;
+        }
+        g_StartupState = 2;
+        g_SplashCloseOk = 0;
+        g_RmClipFlag = 0;
+        g_CommState = 0;
+        g_NewUploadFileKeep = 0;
+        g_NewUploadFile = 0;
+        // The settings file, the display and unit-count records, the error-log mode, the
+        // setting mode and the master text database.
+        if (!gfn_StartUp()) {
+            return enmStartOutcome::End;
+        }
+        return enmStartOutcome::ShowSplash;
+    });
+}

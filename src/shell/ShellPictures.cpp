@@ -1,0 +1,135 @@
+#include "shell/ShellPictures.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <map>
+
+namespace {
+
+const QColor kInk(0x1f, 0x3a, 0x68);
+const QColor kAccent(0xd9, 0x6c, 0x1e);
+
+// A loudspeaker with three sound arcs, filling rect.
+void fn_DrawSpeaker(QPainter& p, const QRectF& rect) {
+    const double w = rect.width();
+    const double h = rect.height();
+    const double s = std::min(w, h);
+    const QPointF o(rect.left() + (w - s) / 2, rect.top() + (h - s) / 2);
+    QPainterPath body;
+    body.moveTo(o + QPointF(0.08 * s, 0.38 * s));
+    body.lineTo(o + QPointF(0.25 * s, 0.38 * s));
+    body.lineTo(o + QPointF(0.48 * s, 0.18 * s));
+    body.lineTo(o + QPointF(0.48 * s, 0.82 * s));
+    body.lineTo(o + QPointF(0.25 * s, 0.62 * s));
+    body.lineTo(o + QPointF(0.08 * s, 0.62 * s));
+    body.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawPath(body);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        QPen pen(i == 2 ? kAccent : kInk, std::max(1.5, 0.05 * s), Qt::SolidLine, Qt::RoundCap);
+        p.setPen(pen);
+        const double r = (0.16 + 0.14 * i) * s;
+        const QRectF arc(o.x() + 0.5 * s - r, o.y() + 0.5 * s - r, 2 * r, 2 * r);
+        p.drawArc(arc, -45 * 16, 90 * 16);
+    }
+}
+
+QPixmap fn_Blank(const QSize& size) {
+    QPixmap pix(size);
+    pix.fill(Qt::transparent);
+    return pix;
+}
+
+// An icon showing a short text on a rounded plate.
+QIcon fn_TextIcon(const QString& text, const QColor& plate) {
+    QPixmap pix = fn_Blank(QSize(24, 24));
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(plate);
+    p.drawRoundedRect(QRectF(2, 2, 20, 20), 4, 4);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(text.size() > 1 ? 10 : 14);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, text);
+    return QIcon(pix);
+}
+
+}  // namespace
+
+QPixmap gfn_LogoPicture(const QSize& size) {
+    QPixmap pix = fn_Blank(size);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(0xe8, 0xef, 0xf8));
+    g.setColorAt(1, QColor(0xc4, 0xd4, 0xea));
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 8, 8);
+    fn_DrawSpeaker(p, QRectF(size.width() * 0.1, size.height() * 0.2, size.width() * 0.8,
+                             size.height() * 0.6));
+    return pix;
+}
+
+QPixmap gfn_TitlePicture(const QSize& size) {
+    QPixmap pix(size);
+    pix.fill(QColor(0xf4, 0xf6, 0xfa));
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = std::min(size.width(), size.height()) / 3;
+    const QRectF logo((size.width() - side) / 2.0, size.height() / 2.0 - side * 0.9, side, side);
+    fn_DrawSpeaker(p, logo);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(12, side / 4));
+    p.setFont(font);
+    p.setPen(kInk);
+    p.drawText(QRectF(0, logo.bottom() + side * 0.1, size.width(), side / 3.0), Qt::AlignCenter,
+               "Teron PC Setting");
+    return pix;
+}
+
+QIcon gfn_ToolbarIcon(const std::string& key) {
+    QStyle* style = QApplication::style();
+    static const std::map<std::string, QStyle::StandardPixmap> standard = {
+        {"New", QStyle::SP_FileIcon},
+        {"Open", QStyle::SP_DialogOpenButton},
+        {"Script", QStyle::SP_FileDialogContentsView},
+        {"Print", QStyle::SP_DialogSaveButton},
+        {"Preview", QStyle::SP_FileDialogInfoView},
+        {"Insert", QStyle::SP_FileDialogNewFolder},
+        {"Delete", QStyle::SP_TrashIcon},
+        {"Undo", QStyle::SP_ArrowBack},
+        {"Redo", QStyle::SP_ArrowForward},
+        {"Back", QStyle::SP_ArrowUp},
+        {"AllDsp", QStyle::SP_DesktopIcon},
+        {"RMEnd", QStyle::SP_DialogCloseButton},
+        {"View", QStyle::SP_FileDialogDetailedView}};
+    if (auto it = standard.find(key); it != standard.end()) {
+        return style->standardIcon(it->second);
+    }
+    static const std::map<std::string, std::pair<QString, QColor>> text = {
+        {"CfSet", {"C", kInk}},
+        {"SySet", {"S", kInk}},
+        {"MvSet", {"O", kInk}},
+        {"StSet", {"U", kInk}},
+        {"ZoomIn", {"+", kAccent}},
+        {"ZoomOut", {"-", kAccent}},
+        {"Central", {"Ce", Qt::darkGreen}},
+        {"Local1", {"L1", Qt::darkGreen}},
+        {"Local2", {"L2", Qt::darkGreen}},
+        {"Local3", {"L3", Qt::darkGreen}}};
+    if (auto it = text.find(key); it != text.end()) {
+        return fn_TextIcon(it->second.first, it->second.second);
+    }
+    return {};
+}

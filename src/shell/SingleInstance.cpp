@@ -1,0 +1,35 @@
+#include "shell/SingleInstance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+SingleInstance::~SingleInstance() {
+    Release();
+}
+
+bool SingleInstance::Acquire(const std::string& folder) {
+    Release();
+    const std::string path = (std::filesystem::path(folder) / "Teron.lock").string();
+    m_Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_Fd < 0) {
+        return true;
+    }
+    if (::flock(m_Fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(m_Fd);
+        m_Fd = -1;
+        return !held;
+    }
+    return true;
+}
+
+void SingleInstance::Release() {
+    if (m_Fd >= 0) {
+        ::close(m_Fd);
+        m_Fd = -1;
+    }
+}

@@ -1,0 +1,42 @@
+#include "shell/TestHook.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+const char* fn_RecordPath() {
+    const char* path = std::getenv("TERON_TEST_RECORD");
+    return (path != nullptr && *path != '\0') ? path : nullptr;
+}
+
+std::string fn_OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c != '\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int RecordingFilePresenter::Show(const std::string& title, const std::string& text, int style) {
+    std::ofstream out(m_Path, std::ios::app);
+    out << fn_OneLine(title) << '\t' << fn_OneLine(text) << '\t' << style << '\n';
+    return gfn_DefaultButton(style);
+}
+
+std::unique_ptr<IMessagePresenter> gfn_TestHookPresenter() {
+    if (const char* path = fn_RecordPath()) {
+        return std::make_unique<RecordingFilePresenter>(path);
+    }
+    return nullptr;
+}
+
+bool gfn_TestHookOn() {
+    return fn_RecordPath() != nullptr;
+}

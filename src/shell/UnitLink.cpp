@@ -1,0 +1,80 @@
+#include "shell/UnitLink.h"
+
+#include "comm/clsCommDrv.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "platform/RuntimeFault.h"
+
+uint8_t g_CommState = 0;
+std::string g_CommTimeText;
+
+void DriverLink::SetPort(ICommPort* port, ICommTimers* timers) {
+    m_Port = port;
+    m_Timers = timers;
+}
+
+void DriverLink::CtrlComm(uint8_t& kind, int32_t& /*unit*/) {
+    gsb_Guard("gsb_CtrlComm", [&] {
+        if (kind != kCommInit) {
+            throw RuntimeFault(kFaultInternal, "This unit operation is not available.");
+        }
+        if (g_CommState != 0) {
+            throw RuntimeFault(kFaultPortOpen, "The serial link is initialised already.");
+        }
+        g_CommDrv.Attach(m_Port, m_Timers, nullptr, nullptr);
+        g_CommDrv.InitData(kind);
+        // InitMSComm reports a port that cannot be opened itself.
+        if (g_CommDrv.InitMSComm() == kTrue) {
+            g_CommState = 1;
+        }
+    });
+}
+
+void DriverLink::EndComm(uint8_t& /*result*/, std::string& /*insert*/) {
+    g_CommDrv.InitData(0);
+    if (g_CommState != 0) {
+        g_CommState = 1;
+    }
+}
+
+namespace {
+DriverLink g_Driver;
+IUnitLink* g_Link = &g_Driver;
+}  // namespace
+
+IUnitLink& gfn_UnitLink() {
+    return *g_Link;
+}
+
+void gsb_SetUnitLink(IUnitLink* link) {
+    g_Link = link != nullptr ? link : &g_Driver;
+}
+
+DriverLink& gfn_DriverLink() {
+    return g_Driver;
+}
+
+void gsb_CtrlComm(uint8_t& kind, int32_t& unit) {
+    gfn_UnitLink().CtrlComm(kind, unit);
+}
+
+void gsb_EndComm(uint8_t& result, std::string& insert) {
+    gfn_UnitLink().EndComm(result, insert);
+}
+
+bool gfn_StartIfOffered(uint8_t kind) {
+    if (!gfn_UnitLink().Supports(kind)) {
+        return false;
+    }
+    int32_t unit = 1;
+    gsb_CtrlComm(kind, unit);
+    return true;
+}
+
+void gsb_CancelIfRunning(bool started, const std::string& insert) {
+    if (started && g_CommState != 1) {
+        uint8_t result = 2;
+        std::string text = insert;
+        gsb_EndComm(result, text);
+    }
+}

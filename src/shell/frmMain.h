@@ -1,0 +1,85 @@
+#pragma once
+// The main window: menu bar, toolbar with the zoom list, the diagram area and the status
+// strip. Its behaviour is the MainController's; the window builds its widgets once from the
+// menu state model and mirrors the model whenever it changes.
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "data/model/ViewPorts.h"
+#include "platform/qt/QtCommLink.h"
+#include "shell/MainController.h"
+#include "shell/QtFileDialogService.h"
+#include "ui/common/GridMenu.h"
+#include "ui/common/MainProgress.h"
+#include "ui/common/ProgressBarBox.h"
+
+class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView {
+    Q_OBJECT
+
+  public:
+    frmMain();
+    ~frmMain() override;
+
+    MainController& Controller() { return m_Controller; }
+    // Runs the load (captions, size, reopening the last project, start state, serial port)
+    // and shows the window centred on the screen.
+    void Load();
+
+    QAction* ItemAction(enmMenu menu, int index) const;
+    QAction* ButtonAction(int index) const;
+    QMenu* PopupMenu(enmMenu menu) const;
+    QComboBox* ZoomCombo() const { return m_Zoom; }
+    QToolBar* Toolbar() const { return m_Toolbar; }
+    QWidget* StatusStrip() const { return m_Strip; }
+    // Panel 1 to 7 of the status bar.
+    QLabel* Panel(int index) const { return m_Panels[static_cast<size_t>(index - 1)]; }
+    QWidget* DiagramArea() const { return m_Area; }
+    // The progress box laid over status panel 2.
+    ProgressBarBox* ProgressBox() const { return m_ProgressBox; }
+
+    // Re-reads the whole menu state model.
+    void Mirror();
+
+    void SetWaitCursor(bool wait) override;
+    void SizeToStart() override;
+    void CloseWindow() override;
+    void SetPanelText(int16_t panel, const std::string& text) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildMenus();
+    QMenu* BuildMenu(enmMenu menu, QWidget* parent);
+    void BuildToolbar();
+    void BuildStatusStrip();
+    void UpdateClock();
+    void picSta_Resize();
+
+    MainController m_Controller;
+    // The grid popup of the setting dialogs (mnuGrid), which the window owns.
+    clsGridMenu m_GridMenu;
+    QtCommLink m_ComMain;
+    QtFileDialogService m_DlgCommon;
+    std::map<std::pair<int, int>, QAction*> m_Items;
+    std::map<int, QMenu*> m_Menus;
+    std::array<QAction*, kToolbarButtons + 1> m_Buttons{};
+    QToolBar* m_Toolbar = nullptr;
+    QComboBox* m_Zoom = nullptr;
+    QWidget* m_Strip = nullptr;
+    std::array<QLabel*, 7> m_Panels{};
+    QWidget* m_Area = nullptr;
+    ProgressBarBox* m_ProgressBox = nullptr;
+    std::unique_ptr<clsMainProgress> m_Progress;
+    QTimer m_Clock;
+    bool m_Mirroring = false;
+};

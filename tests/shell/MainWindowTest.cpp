@@ -1,0 +1,185 @@
+// The main window and the splash as widgets, offscreen: the window mirrors its state model,
+// and its items act or are disabled.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "ShellTest.h"
+#include "data/records/DspCtrlInf.h"
+#include "platform/ProgressSink.h"
+#include "platform/Twips.h"
+#include "platform/qt/PopupService.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ShellGlobals.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class MainWindowTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+    }
+};
+
+TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
+    const std::string site = NewProject("site.md2");
+    g_ProjectPath = site;
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);  // the window installed its own
+    window.Load();
+    EXPECT_EQ(window.windowTitle(), "Teron PC Setting");
+    EXPECT_EQ(window.width(), gfn_TwipsToPixels(12000));
+    EXPECT_EQ(window.height(), gfn_TwipsToPixels(9000));
+    EXPECT_EQ(g_InitWinSize.Width, 12000);
+    EXPECT_EQ(window.Panel(3)->text(), "site.md2");
+    EXPECT_EQ(window.Panel(4)->text(), "");  // CAPS: the platform does not tell
+    EXPECT_EQ(window.ItemAction(kMenuFile, 1)->text(), "&Open...");
+    EXPECT_TRUE(window.ItemAction(kMenuFile, 1)->isEnabled());
+    EXPECT_EQ(window.ItemAction(kMenuFile, 1)->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(window.ItemAction(kMenuEdit, 6)->shortcut(), QKeySequence("F7"));
+    // Enabled by the start state, but nothing behind it yet.
+    EXPECT_FALSE(window.ItemAction(kMenuFile, 7)->isEnabled());
+    EXPECT_FALSE(window.ItemAction(kMenuTool, 8)->isEnabled());
+    EXPECT_FALSE(window.ButtonAction(4)->isEnabled());
+    EXPECT_TRUE(window.ButtonAction(15)->isEnabled() && window.ButtonAction(15)->isChecked());
+    EXPECT_FALSE(window.ButtonAction(5)->isEnabled());
+    EXPECT_FALSE(window.ButtonAction(28)->isVisible());
+    EXPECT_EQ(window.ButtonAction(3)->toolTip(), "Viewer");
+    EXPECT_EQ(window.ZoomCombo()->currentText(), "100%");
+    EXPECT_TRUE(window.ZoomCombo()->isEnabled());
+    EXPECT_TRUE(window.ItemAction(kMenuZoom, 2)->isChecked());
+    EXPECT_FALSE(window.PopupMenu(kMenuArea)->menuAction()->isVisible());
+    EXPECT_FALSE(window.ItemAction(kMenuKZ, 0)->isVisible());
+
+    // A registered command enables its item at the next mirror, and the item runs it.
+    Record(kShellPrint, "print");
+    window.Mirror();
+    ASSERT_TRUE(window.ItemAction(kMenuFile, 7)->isEnabled());
+    window.ItemAction(kMenuFile, 7)->trigger();
+    EXPECT_EQ(Ran, std::vector<std::string>{"print"});
+
+    // The zoom list, the menu and the buttons stay in step.
+    window.ZoomCombo()->setCurrentIndex(0);
+    EXPECT_EQ(g_ZoomFactor, 1.5F);
+    EXPECT_TRUE(window.ItemAction(kMenuZoom, 0)->isChecked());
+    EXPECT_FALSE(window.ButtonAction(22)->isEnabled());
+    window.ButtonAction(23)->trigger();
+    EXPECT_EQ(window.ZoomCombo()->currentText(), "125%");
+    window.ItemAction(kMenuEdit, 5)->trigger();
+    EXPECT_TRUE(window.ButtonAction(16)->isChecked() && !window.ButtonAction(15)->isChecked());
+    // Long work shows its progress over status panel 2 with the captions of table "Main".
+    gsb_InitMainProgress(4, 2, 0, 0);
+    EXPECT_TRUE(window.ProgressBox()->isVisible());
+    EXPECT_TRUE(window.ProgressBox()->ShownText().startsWith("Saving..."));
+    EXPECT_LE(window.ProgressBox()->width(), window.Panel(2)->width());
+    gsb_EndMainProgress(0);
+    EXPECT_FALSE(window.ProgressBox()->isVisible());
+    window.ItemAction(kMenuDisp, 4)->trigger();
+    EXPECT_FALSE(window.Toolbar()->isVisibleTo(&window));
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Picks the item of a popup with the given index, as the user would.
+class ScriptedPopup : public IPopupService {
+  public:
+    void Popup(QMenu& menu, QWidget&) override {
+        Shown.push_back(menu.objectName().toStdString());
+        const auto actions = menu.actions();
+        if (Pick >= 0 && Pick < actions.size()) {
+            actions[Pick]->trigger();
+        }
+    }
+    int Pick = -1;
+    std::vector<std::string> Shown;
+};
+
+TEST_F(MainWindowTest, PopupsLeaveTheChosenItemsCodeForTheWindowThatShowedThem) {
+    frmMain window;
+    window.Load();
+    ScriptedPopup popup;
+    gsb_SetPopupService(&popup);
+    struct Case {
+        enmMenu Menu;
+        int Pick;
+        int Code;
+    };
+    for (const Case& c : {Case{kMenuRM, 3, kPopupRmCopy}, Case{kMenuRM, 6, kPopupRmProperty},
+                          Case{kMenuAmp, 5, kPopupVolume}, Case{kMenuEQ, 4, kPopupEqFlat},
+                          Case{kMenuRM, -1, kGridNone}}) {
+        g_PopupAction = kGridNone;
+        popup.Pick = c.Pick;
+        gfn_PopupService().Popup(*window.PopupMenu(c.Menu), window);
+        EXPECT_EQ(g_PopupAction, c.Code) << c.Menu << "/" << c.Pick;
+    }
+    EXPECT_EQ(popup.Shown.front(), "mnuRM");
+    // The EQ popup's memory submenu stores into memory A or B.
+    g_PopupAction = kGridNone;
+    popup.Pick = 1;
+    gfn_PopupService().Popup(*window.PopupMenu(kMenuEQMem), window);
+    EXPECT_EQ(g_PopupAction, kPopupEqMemB);
+    gsb_SetPopupService(nullptr);
+}
+
+TEST_F(MainWindowTest, WithoutAProjectOnlyNewOpenOptionsAndTheViewItemsAreOffered) {
+    frmMain window;
+    window.Load();
+    EXPECT_TRUE(window.ItemAction(kMenuFile, 1)->isEnabled());
+    EXPECT_TRUE(window.ButtonAction(2)->isEnabled());
+    EXPECT_TRUE(window.ItemAction(kMenuDisp, 5)->isEnabled());
+    EXPECT_FALSE(window.ItemAction(kMenuEdit, 4)->isEnabled());
+    EXPECT_FALSE(window.ButtonAction(15)->isEnabled());
+    EXPECT_FALSE(window.ButtonAction(22)->isEnabled());
+    EXPECT_FALSE(window.ZoomCombo()->isEnabled());
+    EXPECT_EQ(window.Panel(3)->text(), "");
+    // A refused close keeps the window.
+    g_RMCloseRefused = 1;
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    g_RMCloseRefused = 0;
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, TheSplashRefusesToCloseUntilAClickEnterOrTheTimer) {
+    int loads = 0;
+    g_StartupState = 2;
+    frmSplash splash([&] { ++loads; });
+    EXPECT_EQ(splash.Label(0)->text(), "Teron");
+    EXPECT_TRUE(splash.Label(1)->text().startsWith("Version "));
+    EXPECT_EQ(splash.Label(3)->text(), "Teron Systems");
+    for (int i = 4; i < 8; ++i) {
+        EXPECT_FALSE(splash.Label(i)->isVisibleTo(&splash)) << i;
+    }
+    splash.ShowStarted();
+    EXPECT_EQ(g_StartupState, 0);
+    EXPECT_TRUE(splash.Timer().isActive());
+    EXPECT_EQ(splash.Timer().interval(), 1000);
+    splash.close();  // a request before any click, key or tick
+    EXPECT_TRUE(splash.isVisible());
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&splash, &other);
+    EXPECT_TRUE(splash.isVisible());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&splash, &enter);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(g_SplashCloseOk, -1);
+
+    g_SplashCloseOk = 0;
+    frmSplash clicked([&] { ++loads; });
+    clicked.ShowStarted();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(clicked.Label(2), &press);
+    EXPECT_FALSE(clicked.isVisible());
+    EXPECT_EQ(loads, 2);
+}
+
+}  // namespace

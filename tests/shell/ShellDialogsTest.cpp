@@ -1,0 +1,160 @@
+// The options, version and language dialogs, offscreen, against a recording link.
+#include <QApplication>
+
+#include "ShellTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "platform/Clock.h"
+#include "shell/ProjectModelSeam.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDebugOption.h"
+#include "shell/frmOptions.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class FixedClock : public IClock {
+  public:
+    LocalDateTime Now() const override { return {2024, 6, 1, 9, 5, 0}; }
+};
+
+class ShellDialogsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        gsb_SetClock(&Clock);
+        g_CommSetting = {2, 3, 1, 1};
+        g_CommState = 1;
+    }
+    void TearDown() override {
+        gsb_SetClock(nullptr);
+        ShellTest::TearDown();
+    }
+    FixedClock Clock;
+};
+
+TEST_F(ShellDialogsTest, OptionsReadTheUnitClockAndSendTheChosenTime) {
+    Link.Kinds = {kCommReadClock, kCommSetClock};
+    Link.Hold = true;
+    frmOptions dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Options");
+    EXPECT_EQ(dialog.Tabs()->tabText(1), "Communication");
+    EXPECT_EQ(dialog.List(kListPort)->count(), 9);
+    EXPECT_EQ(dialog.List(kListPort)->currentText(), "Port 2 (ttyS1)");
+    EXPECT_EQ(dialog.List(kListBaud)->count(), 6);
+    EXPECT_EQ(dialog.List(kListBaud)->currentText(), "9600");
+    EXPECT_TRUE(dialog.List(kListBaud)->Locked());
+    EXPECT_EQ(dialog.SetBox(kBoxYear)->Text(), "2024");
+    EXPECT_EQ(dialog.SetBox(kBoxMinute)->Text(), "5");
+    EXPECT_EQ(dialog.UnitClockBox(0)->text(), "----");
+    EXPECT_TRUE(dialog.Page(0)->isVisible() && !dialog.Page(1)->isVisible());
+    EXPECT_EQ(Link.Started, std::vector<int>{kCommReadClock});
+    ASSERT_NE(Link.Clock, nullptr);
+    Link.Clock->SetUnitClock({"2024", "6", "1", "9", "5"});
+    EXPECT_EQ(dialog.UnitClockBox(3)->text(), "9");
+
+    // Typing goes through the box's filter; the spin button runs the same change.
+    dialog.SetBox(kBoxHour)->selectAll();
+    dialog.SetBox(kBoxHour)->TypeText("24");
+    EXPECT_EQ(dialog.SetBox(kBoxHour)->Text(), "2");
+    dialog.SpinButton(kBoxHour, 1)->click();
+    EXPECT_EQ(dialog.SetBox(kBoxHour)->Text(), "3");
+    EXPECT_TRUE(dialog.SendButton()->isEnabled());
+    dialog.SendButton()->click();
+    EXPECT_EQ(g_CommTimeText, "20240601030500");
+    EXPECT_EQ(Link.Started.back(), kCommSetClock);
+    EXPECT_FALSE(dialog.SendButton()->isEnabled());
+
+    // Closing while the read still runs ends it as cancelled.
+    dialog.OkButton()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(Link.Ended.size(), 1U);
+    EXPECT_EQ(Link.Ended[0], (std::pair<int, std::string>{2, "14"}));
+    EXPECT_EQ(Link.Clock, nullptr);
+}
+
+TEST_F(ShellDialogsTest, OptionsApplyOkCancelAndTheCloseBoxFollowTheCommonFrame) {
+    frmOptions dialog;
+    dialog.show();
+    // Without the link's operations nothing is read and nothing can be sent.
+    EXPECT_TRUE(Link.Started.empty());
+    EXPECT_FALSE(dialog.SendButton()->isEnabled());
+    EXPECT_FALSE(dialog.ApplyButton()->isEnabled());
+    dialog.List(kListPort)->SetListIndex(4);
+    EXPECT_TRUE(dialog.ApplyButton()->isEnabled());
+    Presenter.Answers = {kResultCancel};
+    dialog.CancelButton()->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(g_CommSetting.Port, 2);
+    dialog.ApplyButton()->click();
+    EXPECT_EQ(g_CommSetting.Port, 5);
+    EXPECT_FALSE(dialog.ApplyButton()->isEnabled());
+    dialog.CancelButton()->click();  // nothing unsaved: no question
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_NE(Presenter.Boxes[0].Text.find("Do you want to save"), std::string::npos);
+
+    frmOptions again;
+    again.show();
+    again.List(kListPort)->SetListIndex(0);
+    Presenter.Answers = {kResultYes};
+    again.close();  // the close box
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(g_CommSetting.Port, 1);
+    EXPECT_TRUE(Link.Ended.empty());
+}
+
+TEST_F(ShellDialogsTest, VersionShowsTheProjectTextsAndTheFirmwareTheLinkReports) {
+    g_ProjectDb.OpenDB(NewProject("site.md2", "Main hall"));
+    ASSERT_EQ(gfn_ProjectModel().ReadData(), 0);
+    Link.Kinds = {kCommFirmware};
+    Link.Hold = true;
+    frmAbout dialog;
+    dialog.show();
+    const QString indent = QString("\r") + QString(10, ' ');
+    EXPECT_EQ(dialog.windowTitle(), "About Teron");
+    EXPECT_EQ(dialog.Title()->text(), "Teron PC Setting" + indent + "Main hall");
+    EXPECT_TRUE(dialog.Version()->text().startsWith("Version 0."));
+    EXPECT_EQ(dialog.Description()->text(), "Project description" + indent + "Explained");
+    EXPECT_EQ(dialog.Disclaimer()->text(), "Warning" + indent + "Careful");
+    EXPECT_FALSE(dialog.SysInfoButton()->isEnabled());
+    EXPECT_EQ(Link.Started, std::vector<int>{kCommFirmware});
+    ASSERT_NE(Link.Firmware, nullptr);
+    Link.Firmware->SetKZVersion("Ver. 2.05");
+    EXPECT_EQ(dialog.KZVersion()->text(), "Ver. 2.05");
+    dialog.OkButton()->click();
+    EXPECT_EQ(Link.Ended, (std::vector<std::pair<int, std::string>>{{2, "13"}}));
+}
+
+TEST_F(ShellDialogsTest, VersionWithoutAProjectOrALinkShowsTheCaptionsOnly) {
+    frmAbout dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.Title()->text(), QString("Teron PC Setting\r") + QString(10, ' '));
+    EXPECT_TRUE(dialog.KZVersion()->text().isEmpty());
+    EXPECT_TRUE(Link.Started.empty());
+    dialog.OkButton()->click();
+    EXPECT_TRUE(Link.Ended.empty());
+}
+
+TEST_F(ShellDialogsTest, TheLanguagePickerSwitchesOnlyCaptionAndMessageColumns) {
+    gsb_SetLanguage(kLangFra);
+    frmDebugOption none;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(none.Option(i)->isChecked()) << i;
+    }
+    none.Choose(2);
+    EXPECT_EQ(g_NameCol, "Name_Ger");
+    EXPECT_EQ(g_MsgCol, "Msg_Ger");
+    EXPECT_EQ(g_PrnCol, "Prn_Fra");
+    EXPECT_EQ(g_DatCol, "Dat_Fra");
+    EXPECT_EQ(g_LangIdx, kLangFra);
+    frmDebugOption german;
+    EXPECT_TRUE(german.Option(2)->isChecked());
+    EXPECT_EQ(german.Option(2)->text(), QString::fromUtf8("独語"));
+    german.Option(1)->click();
+    EXPECT_EQ(g_NameCol, "Name_Eng");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "ShellTest.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
+#include "data/model/Topology.h"
+#include "data/project/CreateDb.h"
+#include "data/records/DeviceRecords.h"
+#include "data/records/DiagramLists.h"
+#include "data/records/DspCtrlInf.h"
+#include "data/tables/KzTables.h"
+#include "data/tables/SfTables.h"
+#include "data/tables/SystemTable.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ProjectModelSeam.h"
+#include "shell/ShellGlobals.h"
+#include "support/MasterFixture.h"
+#include "support/OlderProject.h"
+
+typFileDialogResult ScriptedFileDialog::ShowOpen(const typFileDialogRequest& request) {
+    Requests.push_back(request);
+    if (Answers.empty()) {
+        return {};
+    }
+    typFileDialogResult answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+typFileDialogResult ScriptedFileDialog::ShowSave(const typFileDialogRequest& request) {
+    return ShowOpen(request);
+}
+
+void ScriptedFileDialog::Choose(const std::string& path) {
+    typFileDialogResult answer;
+    answer.Cancelled = path.empty();
+    answer.FileName = path;
+    answer.FileTitle = std::filesystem::path(path).filename().string();
+    Answers.push_back(answer);
+}
+
+bool RecordingLink::Supports(uint8_t kind) const {
+    return kind == kCommInit || std::find(Kinds.begin(), Kinds.end(), kind) != Kinds.end();
+}
+
+void RecordingLink::CtrlComm(uint8_t& kind, int32_t& /*unit*/) {
+    Started.push_back(kind);
+    ProjectOpenAtStart.push_back(g_ProjectDb.IsOpen());
+    if (kind == kCommInit) {
+        g_CommState = 1;
+    } else if (Hold) {
+        g_CommState = 2;
+    }
+}
+
+void RecordingLink::EndComm(uint8_t& result, std::string& insert) {
+    Ended.emplace_back(result, insert);
+    g_CommState = 1;
+}
+
+void ShellTest::SetUp() {
+    std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Teron.mdb"));
+    gsb_SetLanguage(kLangEng);
+    g_MsgTitle = "Teron";
+    ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+    gsb_InitShellState();
+    gsb_ResetProjectModel();
+    gfn_Commands().Clear();
+    gsb_SetFileDialog(&Dialog);
+    gsb_SetDiagramHost(&Host);
+    gsb_SetUnitLink(&Link);
+    gsb_SetStatusBarView(&Ui);
+    g_CommState = 0;
+    g_NewUploadFile = 0;
+    g_NewUploadFileKeep = 0;
+    g_DbErrFlag = 1;
+}
+
+void ShellTest::TearDown() {
+    gsb_SetFileDialog(nullptr);
+    gsb_SetDiagramHost(nullptr);
+    gsb_SetUnitLink(nullptr);
+    gsb_SetStatusBarView(nullptr);
+    gfn_Commands().Clear();
+    gsb_ResetProjectModel();
+    gsb_InitShellState();
+    gsb_InitSFMg();
+    g_System = typSystem{};
+    g_ProjectDb.CloseDB();
+    g_MasterDb.CloseDB();
+    g_Caption.clear();
+    g_CaptionEN.clear();
+    g_DspCtrlInf = typDspCtrlInf{};
+    g_CommSetting = typCommSetting{};
+    g_CommState = 0;
+}
+
+std::string ShellTest::NewProject(const std::string& name, const std::string& systemName) {
+    // The creator works on the project connection: the project open before is opened again.
+    const std::string open = g_ProjectDb.IsOpen() ? g_ProjectDb.FileName() : "";
+    const int16_t uploadFile = g_NewUploadFile;
+    const std::string path = Folder.File(name);
+    EXPECT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
+    // One KZ unit with one slot and one SF unit with one slot: the least the model reads.
+    typSystem system;
+    gsb_InitSystem(system);
+    system.SystemName = systemName;
+    system.ApExpl = "Explained";
+    system.Warning = "Careful";
+    typKz kz;
+    gsb_InitKZ(kz, 1);
+    typKzSlot kzSlot;
+    gsb_InitKZSlot(kzSlot, kz, 1);
+    typSf sf;
+    gsb_InitSF(sf, 1);
+    sf.KZId = 1;
+    typSfSlot sfSlot;
+    gsb_InitSFSlot(sfSlot, sf, 1);
+    EXPECT_EQ(gfn_SystemAddRs(system), kDbDone);
+    EXPECT_EQ(gfn_KzAddRs(kz), kDbDone);
+    EXPECT_EQ(gfn_KzSlotAddRs(kzSlot), kDbDone);
+    EXPECT_EQ(gfn_SFAddRs(sf), kDbDone);
+    EXPECT_EQ(gfn_SfSlotAddRs(sfSlot), kDbDone);
+    g_ProjectDb.CloseDB();
+    if (!open.empty()) {
+        g_ProjectDb.OpenDB(open);
+    }
+    g_NewUploadFile = uploadFile;
+    return path;
+}
+
+std::string ShellTest::OlderProject(const std::string& name) {
+    const std::string made = NewProject("made-" + name, "Older site");
+    std::string sql = gfn_OlderProjectSql();
+    gsb_ExecRaw(made, sql);
+    const std::string path = Folder.File(name);
+    std::filesystem::rename(made, path);
+    return path;
+}
+
+std::vector<std::string> ShellTest::Shown() const {
+    std::vector<std::string> texts;
+    for (const auto& box : Presenter.Boxes) {
+        texts.push_back(box.Text);
+    }
+    return texts;
+}
+
+void ShellTest::Record(int16_t shellCommand, const std::string& name) {
+    gfn_Commands().Register(kCmdShell, 0, shellCommand, [this, name] { Ran.push_back(name); });
+}
