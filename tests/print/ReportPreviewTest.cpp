@@ -8,6 +8,7 @@
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
 #include "platform/qt/AppPrinter.h"
+#include "platform/qt/MousePointer.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/reports/ReportBuilders.h"
 #include "ui/QtTestApp.h"
@@ -35,7 +36,10 @@ TEST_F(ReportTest, PreviewOpensTitledShowsItsPagesAndCloses) {
     QString title;
     int pages = -1;
     bool modal = false;
+    bool hourglass = true;
+    gsb_SetHourglass(true);  // as the print dialog leaves it
     QTimer::singleShot(0, [&] {
+        hourglass = gfn_HourglassOn();
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             return;
@@ -51,6 +55,7 @@ TEST_F(ReportTest, PreviewOpensTitledShowsItsPagesAndCloses) {
     EXPECT_EQ(gfn_PrintEvMsg(0), kTrue);
     gsb_SetReportPresenter(&Reports);
     EXPECT_TRUE(modal);
+    EXPECT_FALSE(hourglass);
     EXPECT_EQ(title.toStdString(), "EV message list");
     EXPECT_EQ(pages, 2);
     EXPECT_TRUE(TempTables().empty());

@@ -11,6 +11,7 @@
 
 #include "platform/RuntimeFault.h"
 #include "platform/qt/AppPrinter.h"
+#include "platform/qt/MousePointer.h"
 #include "print/engine/ReportRenderer.h"
 
 namespace {
@@ -67,6 +68,8 @@ void PreviewReportPresenter::Present(const RptLayout& layout, const RptData&,
     dialog.setWindowTitle(QString::fromStdString(layout.Title));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&](QPrinter* p) { PaintPages(*p, p->resolution(), pages); });
+    // The report is built: the user works in the preview with the default pointer.
+    gsb_SetHourglass(false);
     dialog.exec();
 }
 
