@@ -4,6 +4,7 @@
 
 #include "platform/MessagePresenter.h"
 #include "platform/qt/QtMessagePresenter.h"
+#include "print/engine/QtReportPresenters.h"
 #include "shell/ShellMain.h"
 #include "shell/TestHook.h"
 #include "shell/frmMain.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     QtMessagePresenter presenter;
     std::unique_ptr<IMessagePresenter> recorder = gfn_TestHookPresenter();
     gsb_SetPresenter(recorder ? recorder.get() : &presenter);
+    // Reports go to the modal preview (or, for tests without a screen, to PDF files).
+    gsb_InstallProgramReportPresenter();
 
     SingleInstance instance;
     if (Main(instance) == enmStartOutcome::End) {

@@ -68,7 +68,10 @@ class clsDataBase {
     // True is -1.
     int16_t CreateDB(const std::string& FileName, const std::string& StateNo,
                      const std::string& opt);
-    int16_t CreateTable(const std::string& TableName);
+    // A temporary table lives only in this connection: the file never holds it, it goes when
+    // the connection closes, and its columns take any value (a report row keeps a blank in
+    // a number column as Null and a long text whole).
+    int16_t CreateTable(const std::string& TableName, bool Temporary = false);
     int16_t CreateField(const std::string& TableName, const std::vector<std::string>& FieldName,
                         const std::vector<int16_t>& Ftype, const std::vector<int16_t>& Fsize,
                         int16_t Cnt);
@@ -135,6 +138,7 @@ class clsDataBase {
     struct TableDef {
         std::string Name;
         std::vector<FieldDef> Fields;
+        bool Temporary = false;
     };
     struct RelationPair {
         std::string PriTable, PriField, OutTable, OutField;
@@ -158,6 +162,7 @@ class clsDataBase {
     void sb_DspDBErr(int16_t code, const std::string& text);
 
     bool TableExists(const std::string& name);
+    bool IsTemporaryTable(const std::string& name);
     std::string TableSql(const std::string& name);
     void AddTableConstraint(const std::string& table, const std::string& constraint,
                             const std::vector<std::string>& notNullColumns = {});
@@ -178,5 +183,7 @@ class clsDataBase {
 
 // The declared column type of a field type code, with its check of the stored values.
 std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size);
+// The column of a temporary table: the declared type without any check of the values.
+std::string gfn_LenientColumnDefinition(const std::string& name, int16_t type);
 // A name quoted for use as an identifier in a statement.
 std::string gfn_QuoteIdent(const std::string& name);

@@ -89,15 +89,47 @@ std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t 
     }
 }
 
+namespace {
+
+// The schema of the file together with the connection's temporary tables.
+constexpr const char* kAllSchema =
+    "(SELECT type, name, tbl_name, sql FROM sqlite_master UNION ALL "
+    "SELECT type, name, tbl_name, sql FROM sqlite_temp_master)";
+
+}  // namespace
+
+std::string gfn_LenientColumnDefinition(const std::string& name, int16_t type) {
+    const std::string col = gfn_QuoteIdent(name);
+    switch (type) {
+        case kFldText:
+        case kFldMemo:
+            return col + " TEXT COLLATE NOCASE";
+        case kFldBinary:
+            return col + " BLOB";
+        case kFldSingle:
+        case kFldDouble:
+        case kFldCurrency:
+            return col + " REAL";
+        default:
+            return col + " INTEGER";
+    }
+}
+
 bool clsDataBase::TableExists(const std::string& name) {
     std::unique_ptr<clsRecordSet> rs;
-    return SelectDB(rs, "name", "sqlite_master", "",
+    return SelectDB(rs, "name", kAllSchema, "",
+                    "type='table' AND lower(name)=lower(" + SqlText(name) + ")", "") == kDbDone;
+}
+
+bool clsDataBase::IsTemporaryTable(const std::string& name) {
+    std::unique_ptr<clsRecordSet> rs;
+    return SelectDB(rs, "name", "sqlite_temp_master", "",
                     "type='table' AND lower(name)=lower(" + SqlText(name) + ")", "") == kDbDone;
 }
 
 std::string clsDataBase::TableSql(const std::string& name) {
     std::unique_ptr<clsRecordSet> rs;
-    if (SelectDB(rs, "sql", "sqlite_master", "",
+    if (SelectDB(rs, "sql", kAllSchema, "",
                  "type='table' AND lower(name)=lower(" + SqlText(name) + ")", "") != kDbDone) {
         throw RuntimeFault(3265, "Item not found in this collection.");
     }
@@ -197,6 +229,7 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
         throw RuntimeFault(kFaultInternal, "Unreadable table definition of " + table);
     }
     const std::string tmp = "teron_rebuild_" + table;
+    const std::string create = IsTemporaryTable(table) ? "CREATE TEMP TABLE " : "CREATE TABLE ";
     std::string body = "(";
     for (auto item : DefinitionItems(sql.substr(open + 1, close - open - 1))) {
         for (const auto& column : notNullColumns) {
@@ -213,12 +246,14 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
     std::unique_ptr<clsRecordSet> anyRow;
     const bool empty =
         SelectDB(anyRow, "1", gfn_QuoteIdent(table) + " LIMIT 1", "", "", "") == kDbNoRows;
-    // The indexes that are not part of the table's definition go with the old table.
+    // The indexes and triggers that are not part of the table's definition go with the old
+    // table.
     std::vector<std::string> indexSql;
     {
         std::unique_ptr<clsRecordSet> rs;
-        if (SelectDB(rs, "sql", "sqlite_master", "",
-                     "type='index' AND sql IS NOT NULL AND lower(tbl_name)=lower(" +
+        if (SelectDB(rs, "sql", kAllSchema, "",
+                     "type IN ('index','trigger') AND sql IS NOT NULL AND "
+                     "lower(tbl_name)=lower(" +
                          SqlText(table) + ")",
                      "") == kDbDone) {
             for (; !rs->IsEOF(); rs->MoveNext()) {
@@ -238,9 +273,9 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
         }
         if (empty) {
             ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
-            ExecOrThrow("CREATE TABLE " + gfn_QuoteIdent(table) + " " + body);
+            ExecOrThrow(create + gfn_QuoteIdent(table) + " " + body);
         } else {
-            ExecOrThrow("CREATE TABLE " + gfn_QuoteIdent(tmp) + " " + body);
+            ExecOrThrow(create + gfn_QuoteIdent(tmp) + " " + body);
             ExecOrThrow("INSERT INTO " + gfn_QuoteIdent(tmp) + " SELECT * FROM " +
                         gfn_QuoteIdent(table));
             ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
@@ -290,12 +325,12 @@ bool clsDataBase::ForeignKeysEnforced() {
            rs->Fields(0).AsLong() != 0;
 }
 
-int16_t clsDataBase::CreateTable(const std::string& TableName) {
+int16_t clsDataBase::CreateTable(const std::string& TableName, bool Temporary) {
     if (m_Database == nullptr || TableName.empty()) {
         sb_DspDBErr(kSchemaCreateTable, TableName);
         return kFalse;
     }
-    m_TableDef = std::make_unique<TableDef>(TableDef{TableName, {}});
+    m_TableDef = std::make_unique<TableDef>(TableDef{TableName, {}, Temporary});
     return kTrue;
 }
 
@@ -315,12 +350,30 @@ int16_t clsDataBase::CreateField(const std::string& TableName,
         if (m_TableDef->Fields.empty() || TableExists(m_TableDef->Name)) {
             throw RuntimeFault(3010, "Table '" + m_TableDef->Name + "' already exists.");
         }
-        std::string sql = "CREATE TABLE " + gfn_QuoteIdent(m_TableDef->Name) + " (";
+        const bool temp = m_TableDef->Temporary;
+        const std::string table = gfn_QuoteIdent(m_TableDef->Name);
+        std::string sql = (temp ? "CREATE TEMP TABLE " : "CREATE TABLE ") + table + " (";
+        std::string toNull;
         for (size_t i = 0; i < m_TableDef->Fields.size(); ++i) {
             const auto& f = m_TableDef->Fields[i];
-            sql += (i > 0 ? ", " : "") + gfn_ColumnDefinition(f.Name, f.Type, f.Size);
+            sql += (i > 0 ? ", " : "") + (temp ? gfn_LenientColumnDefinition(f.Name, f.Type)
+                                               : gfn_ColumnDefinition(f.Name, f.Type, f.Size));
+            if (temp && f.Type != kFldText && f.Type != kFldMemo && f.Type != kFldBinary) {
+                const std::string c = gfn_QuoteIdent(f.Name);
+                toNull += std::string(toNull.empty() ? "" : ", ") + c + "=CASE WHEN typeof(" + c +
+                          ") IN ('integer','real') THEN " + c + " END";
+            }
         }
         ExecOrThrow(sql + ")");
+        if (!toNull.empty()) {
+            // A value that is no number in a number column becomes Null; the row stays.
+            for (const char* when : {"INSERT", "UPDATE"}) {
+                ExecOrThrow("CREATE TEMP TRIGGER " +
+                            gfn_QuoteIdent(m_TableDef->Name + "_" + when + "_numbers") + " AFTER " +
+                            when + " ON " + table + " BEGIN UPDATE " + table + " SET " + toNull +
+                            " WHERE rowid=NEW.rowid; END");
+            }
+        }
         return kTrue;
     } catch (const std::exception&) {
         sb_DspDBErr(kSchemaCreateField, TableName);

@@ -1,0 +1,175 @@
+#include "print/engine/ReportLayout.h"
+
+#include <cctype>
+
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RptControl Box(RptCtlKind kind, const std::string& name, int32_t left, int32_t top, int32_t width,
+               int32_t height) {
+    RptControl c;
+    c.Kind = kind;
+    c.Name = name;
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+    return c;
+}
+
+}  // namespace
+
+RptControl* RptSection::Find(const std::string& name) {
+    for (auto& c : Controls) {
+        if (SameName(c.Name, name)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const RptControl* RptSection::Find(const std::string& name) const {
+    return const_cast<RptSection*>(this)->Find(name);
+}
+
+RptSection& RptLayout::Section(const std::string& name) {
+    for (auto& s : Sections) {
+        if (SameName(s.Name, name)) {
+            return s;
+        }
+    }
+    throw RuntimeFault(kFaultItemNotFound, "Section " + name + " not found.");
+}
+
+const RptSection& RptLayout::Section(const std::string& name) const {
+    return const_cast<RptLayout*>(this)->Section(name);
+}
+
+RptFont gfn_RptBodyFont() {
+    return RptFont{};
+}
+
+RptFont gfn_RptFixedFont() {
+    return RptFont{RptFace::Fixed, 9.0, false};
+}
+
+RptFont gfn_RptCaptionFont() {
+    return RptFont{RptFace::Proportional, 9.75, true};
+}
+
+RptFont gfn_RptTitleFont() {
+    return RptFont{RptFace::Proportional, 11.25, true};
+}
+
+RptControl gfn_RptLabel(const std::string& name, int32_t left, int32_t top, int32_t width,
+                        int32_t height, int16_t align, RptFont font) {
+    RptControl c = Box(RptCtlKind::Label, name, left, top, width, height);
+    c.Alignment = align;
+    c.Font = font;
+    return c;
+}
+
+RptControl gfn_RptText(const std::string& name, int32_t left, int32_t top, int32_t width,
+                       int32_t height, int16_t align, RptFont font) {
+    RptControl c = Box(RptCtlKind::TextBox, name, left, top, width, height);
+    c.Alignment = align;
+    c.Font = font;
+    return c;
+}
+
+RptControl gfn_RptRule(int32_t left, int32_t top, int32_t width, int32_t height) {
+    RptControl c = Box(RptCtlKind::Shape, "", left, top, width, height);
+    c.BackFilled = true;
+    c.BackColor = kRptBlack;
+    return c;
+}
+
+RptControl gfn_RptVLine(int32_t left, int32_t top, int32_t height) {
+    return Box(RptCtlKind::Line, "", left, top, 0, height);
+}
+
+RptControl gfn_RptBand(int32_t left, int32_t top, int32_t width, int32_t height) {
+    RptControl c = Box(RptCtlKind::Shape, "", left, top, width, height);
+    c.BackFilled = true;
+    c.BackColor = kRptGrey;
+    c.ForeColor = kRptGrey;
+    return c;
+}
+
+RptLayout gfn_RptSkeleton(const std::string& name, int32_t reportWidth, int32_t frameWidth,
+                          int32_t titleWidth, int32_t headerHeight, int32_t detailHeight,
+                          int32_t reportFooterHeight) {
+    RptLayout lay;
+    lay.Name = name;
+    lay.ReportWidth = reportWidth;
+    const int32_t border = frameWidth - 15;
+    // The grey band runs from 570 down to the double rule at the foot of the page header.
+    const int32_t ruleLow = headerHeight - 15;
+    const int32_t ruleHigh = ruleLow - 30;
+    auto& hdr = lay.Section("sctHdr");
+    hdr.Height = headerHeight;
+    hdr.Controls = {
+        gfn_RptBand(0, 570, frameWidth, ruleHigh - 570),
+        gfn_RptLabel("lblItem1", 0, 0, titleWidth, 570, kRptAlignLeft, gfn_RptTitleFont()),
+        gfn_RptRule(0, 570, frameWidth, 15),
+        gfn_RptRule(0, ruleHigh, frameWidth, 15),
+        gfn_RptRule(0, ruleLow, frameWidth, 15),
+        gfn_RptRule(0, 570, 15, ruleLow - 570),
+        gfn_RptRule(border, 570, 15, ruleLow - 570),
+    };
+    auto& dtl = lay.Section("sctDtl");
+    dtl.Height = detailHeight;
+    dtl.Controls = {
+        gfn_RptRule(0, 0, 15, detailHeight),
+        gfn_RptRule(border, 0, 15, detailHeight),
+        gfn_RptRule(0, detailHeight - 15, frameWidth, 15),
+    };
+    auto& ftr = lay.Section("sctFtr");
+    ftr.Height = 240;
+    RptControl page = gfn_RptLabel("lblPage", 6465, 0, 1440, 240, kRptAlignCenter);
+    page.Caption = "%p";
+    ftr.Controls = {page};
+    auto& rpFtr = lay.Section("sctRpFtr");
+    rpFtr.Height = reportFooterHeight;
+    if (reportFooterHeight > 0) {
+        rpFtr.Controls = {gfn_RptRule(0, 0, frameWidth, 15)};
+    }
+    return lay;
+}
+
+RptLayout gfn_RptGrid(const RptGridSpec& spec) {
+    RptLayout lay = gfn_RptSkeleton(spec.Name, spec.ReportWidth, spec.FrameWidth, spec.TitleWidth,
+                                    spec.HeaderHeight, spec.DetailHeight, spec.ReportFooterHeight);
+    auto& hdr = lay.Section("sctHdr").Controls;
+    auto& dtl = lay.Section("sctDtl").Controls;
+    const int32_t bandHeight = spec.HeaderHeight - 45 - 570;
+    for (int32_t x : spec.Separators) {
+        hdr.push_back(gfn_RptVLine(x, 570, bandHeight));
+        dtl.push_back(gfn_RptVLine(x, 0, spec.DetailHeight));
+    }
+    int n = 1;
+    for (const auto& col : spec.Columns) {
+        hdr.push_back(gfn_RptLabel("lblItem" + std::to_string(n + 1), col.HeadLeft, spec.HeadTop,
+                                   col.HeadWidth, spec.HeadHeight, col.HeadAlign,
+                                   gfn_RptCaptionFont()));
+        dtl.push_back(gfn_RptText("txtItem" + std::to_string(n), col.Left, spec.TextTop, col.Width,
+                                  spec.TextHeight, col.Align,
+                                  col.FixedPitch ? gfn_RptFixedFont() : gfn_RptBodyFont()));
+        ++n;
+    }
+    return lay;
+}

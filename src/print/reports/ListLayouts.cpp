@@ -1,0 +1,75 @@
+// The list layouts: one caption and one text box per column on the shared skeleton.
+#include "print/reports/ReportLayouts.h"
+
+namespace {
+constexpr int16_t L = kRptAlignLeft;
+constexpr int16_t R = kRptAlignRight;
+constexpr int16_t C = kRptAlignCenter;
+// The lists of short rows (285 high) under a narrow title.
+RptGridSpec ShortRows(const char* name, int32_t reportWidth, int32_t frameWidth) {
+    RptGridSpec s;
+    s.Name = name;
+    s.ReportWidth = reportWidth;
+    s.FrameWidth = frameWidth;
+    s.TitleWidth = 2280;
+    s.DetailHeight = 285;
+    s.TextTop = 65;
+    s.TextHeight = 220;
+    return s;
+}
+}  // namespace
+
+RptLayout gfn_LayoutKz() {
+    RptGridSpec s;
+    s.Name = "dreKz";
+    s.ReportWidth = 11000;
+    s.FrameWidth = 11000;
+    s.Columns = {{0, 450, C, 0, 450, C},         {510, 3900, L, 510, 3900, L},
+                 {4530, 1800, L, 4530, 1800, L}, {6390, 1800, L, 6390, 1800, L},
+                 {8190, 1400, C, 8190, 1400, C}, {9590, 1400, C, 9590, 1400, C}};
+    s.Separators = {450, 4420, 4450, 6330, 8190, 9590};
+    RptLayout lay = gfn_RptGrid(s);
+    lay.Section("sctDtl").Find("txtItem6")->Height = 210;
+    return lay;
+}
+
+RptLayout gfn_LayoutSf() {
+    RptGridSpec s;
+    s.Name = "dreSf";
+    s.ReportWidth = 8475;
+    s.FrameWidth = 8475;
+    s.TextTop = 75;
+    s.TextHeight = 210;
+    s.Columns = {
+        {0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}, {4530, 3900, L, 4530, 3900, L}};
+    s.Separators = {450, 4420, 4450};
+    return gfn_RptGrid(s);
+}
+
+RptLayout gfn_LayoutRm() {
+    RptGridSpec s = ShortRows("dreRm", 14535, 10455);
+    s.ReportFooterHeight = 18;
+    s.Columns = {{0, 450, C, 0, 450, C},         {510, 3333, L, 510, 3333, L},
+                 {3903, 1400, L, 3903, 1400, L}, {5370, 1600, L, 5370, 1600, L},
+                 {7030, 2075, C, 7030, 1730, R}, {9160, 1260, C, 9160, 1200, C}};
+    s.Separators = {450, 3843, 5310, 6970, 9100};
+    return gfn_RptGrid(s);
+}
+
+RptLayout gfn_LayoutPriority() {
+    RptGridSpec s = ShortRows("drePriority", 13470, 7315);
+    s.Columns = {{0, 450, C, 0, 450, C},
+                 {450, 1125, C, 510, 1065, C},
+                 {1635, 3900, L, 1635, 3900, L},
+                 {5600, 1680, C, 5600, 1680, C}};
+    s.Separators = {450, 1575, 5540};
+    return gfn_RptGrid(s);
+}
+
+RptLayout gfn_LayoutEvMsg() {
+    RptGridSpec s = ShortRows("dreEvMsg", 8000, 6435);
+    s.Columns = {
+        {0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}, {4410, 2010, C, 4470, 1950, C}};
+    s.Separators = {450, 4413};
+    return gfn_RptGrid(s);
+}

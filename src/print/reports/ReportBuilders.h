@@ -1,0 +1,39 @@
+#pragma once
+// The report builders of kinds 0 to 8: each a thin description run by the report frame
+// (ReportFrame.h). A unit argument of 0 takes every unit. Result True (-1) when the report
+// step was reached (shown, or message 32/2 when there was nothing to print), else False.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/db/clsDataBase.h"
+#include "print/engine/ReportLayout.h"
+#include "print/reports/ReportFrame.h"
+
+int16_t gfn_PrintSystem();                // kind 0
+int16_t gfn_PrintKz(int32_t KZId);        // kind 1
+int16_t gfn_PrintKzSlot(int32_t KZId);    // kind 2
+int16_t gfn_PrintSf(int32_t SFId);        // kind 3
+int16_t gfn_PrintSfSlot(int32_t SFId);    // kind 4
+int16_t gfn_PrintRm(int32_t KZId);        // kind 5
+int16_t gfn_PrintCoutName(int32_t KZId);  // kind 6
+int16_t gfn_PrintEvMsg(int32_t KZId);     // kind 7
+int16_t gfn_PrintPriority(int32_t KZId);  // kind 8
+
+// Fills the value labels of the system sheet's page header from g_System; lists 1 to 6 are
+// the six value lists of the sheet with their counts at positions 0 to 5.
+void sb_SetSystemData(RptSection& section, const std::vector<int16_t>& counts,
+                      const std::vector<std::string>& list1, const std::vector<std::string>& list2,
+                      const std::vector<std::string>& list3, const std::vector<std::string>& list4,
+                      const std::vector<std::string>& list5, const std::vector<std::string>& list6,
+                      int32_t afterEmergency);
+
+// Pieces shared by the builders.
+typRptColumn gfn_RptLong(const std::string& name);
+typRptColumn gfn_RptTextCol(const std::string& name, int16_t size);
+// The WHERE text of a unit filter: "field = n", or empty for 0.
+std::string gfn_RptFilter(const char* field, int32_t n);
+// 'text' with apostrophes doubled, or the blank ' ' when empty; then a comma.
+std::string gfn_RptTextOrBlank(const std::string& text);
+// The value list without its last comma, then the row's SeqNo.
+std::string gfn_RptWithSeq(std::string values, int32_t seq);

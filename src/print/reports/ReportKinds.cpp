@@ -1,0 +1,27 @@
+#include "print/reports/ReportKinds.h"
+
+#include "print/reports/ReportBuilders.h"
+
+const std::vector<typReportKind>& gfn_ReportKinds() {
+    static const std::vector<typReportKind> kinds = {
+        {0, "gfn_PrintSystem", [] { return gfn_PrintSystem(); }},
+        {1, "gfn_PrintKz", [] { return gfn_PrintKz(0); }},
+        {2, "gfn_PrintKzSlot", [] { return gfn_PrintKzSlot(0); }},
+        {3, "gfn_PrintSf", [] { return gfn_PrintSf(0); }},
+        {4, "gfn_PrintSfSlot", [] { return gfn_PrintSfSlot(0); }},
+        {5, "gfn_PrintRm", [] { return gfn_PrintRm(0); }},
+        {6, "gfn_PrintCoutName", [] { return gfn_PrintCoutName(0); }},
+        {7, "gfn_PrintEvMsg", [] { return gfn_PrintEvMsg(0); }},
+        {8, "gfn_PrintPriority", [] { return gfn_PrintPriority(0); }},
+    };
+    return kinds;
+}
+
+int16_t gfn_RunReportKind(int16_t kind) {
+    for (const auto& k : gfn_ReportKinds()) {
+        if (k.Kind == kind) {
+            return k.Run();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The report layouts of kinds 0 to 8 (positions in twips as each report specifies them).
+#include "print/engine/ReportLayout.h"
+
+RptLayout gfn_LayoutSystem();    // dreSystem, kind 0
+RptLayout gfn_LayoutKz();        // dreKz, kind 1
+RptLayout gfn_LayoutKzSlot();    // dreKzSlot, kind 2
+RptLayout gfn_LayoutSf();        // dreSf, kind 3
+RptLayout gfn_LayoutSfSlot();    // dreSfSlot, kind 4
+RptLayout gfn_LayoutRm();        // dreRm, kind 5
+RptLayout gfn_LayoutCoutName();  // dreCoutName, kind 6
+RptLayout gfn_LayoutEvMsg();     // dreEvMsg, kind 7
+RptLayout gfn_LayoutPriority();  // drePriority, kind 8

@@ -1,0 +1,164 @@
+// The paginator without widgets: bands against pages, headers and footers, page numbers,
+// slicing, hidden controls and the width check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/RuntimeFault.h"
+#include "print/engine/Paginator.h"
+
+namespace {
+
+// A landscape layout: page header 1185 with a label, detail of the given height with one
+// text box bound to "No", page footer 240 with "%p", report footer 15.
+RptLayout Layout(int32_t detail, int32_t width = 11000) {
+    RptLayout lay = gfn_RptSkeleton("dreTest", width, width, 4470, 1185, detail);
+    lay.TopMargin = 1000;
+    lay.BottomMargin = 800;
+    RptControl head = gfn_RptLabel("lblHead", 0, 0, 2000, 285);
+    head.Caption = "Head";
+    lay.Section("sctHdr").Controls.push_back(head);
+    RptControl box = gfn_RptText("txtItem1", 0, 20, 2000, 200);
+    box.DataField = "No";
+    lay.Section("sctDtl").Controls.push_back(box);
+    return lay;
+}
+
+RptData Rows(int n) {
+    RptData d;
+    d.Columns = {"No"};
+    for (int i = 1; i <= n; ++i) {
+        d.Rows.push_back({std::to_string(i)});
+    }
+    return d;
+}
+
+std::vector<std::string> Texts(const RptPage& page, const std::string& name) {
+    std::vector<std::string> out;
+    for (const auto& it : page.Items) {
+        if (it.Name == name) {
+            out.push_back(it.Text);
+        }
+    }
+    return out;
+}
+
+int Count(const RptPage& page, const std::string& name) {
+    return static_cast<int>(Texts(page, name).size());
+}
+
+}  // namespace
+
+TEST(Paginator, BandsPerPageFollowTheirHeight) {
+    struct Case {
+        int32_t Height;
+        int PerPage;
+    } cases[] = {{1720, 5}, {8600, 1}, {360, 24}, {2145, 4}};
+    for (const auto& c : cases) {
+        const auto pages = gfn_Paginate(Layout(c.Height), Rows(c.PerPage * 2 + 1), gfn_A4Paper(2));
+        ASSERT_EQ(pages.size(), 3u) << c.Height;
+        EXPECT_EQ(Count(pages[0], "txtItem1"), c.PerPage) << c.Height;
+        EXPECT_EQ(Count(pages[2], "txtItem1"), 1) << c.Height;
+    }
+}
+
+TEST(Paginator, HeaderOnEveryPageFooterNumbersPagesReportFooterOnce) {
+    const auto pages = gfn_Paginate(Layout(1720), Rows(12), gfn_A4Paper(2));
+    ASSERT_EQ(pages.size(), 3u);
+    int closingRules = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(Texts(pages[i], "lblHead"), std::vector<std::string>{"Head"});
+        EXPECT_EQ(Texts(pages[i], "lblPage"), std::vector<std::string>{std::to_string(i + 1)});
+        // The footer sits at the foot of the body whatever the page holds.
+        for (const auto& it : pages[i].Items) {
+            if (it.Name == "lblPage") {
+                EXPECT_EQ(it.Top, 11906 - 800 - 240);
+            }
+        }
+    }
+    // The report footer's rule (15 high, at the top of its band) follows the last band only.
+    for (const auto& page : pages) {
+        for (const auto& it : page.Items) {
+            closingRules += it.Kind == RptCtlKind::Shape && it.Height == 15 && it.Width == 11000 &&
+                            it.ClipBottom - it.ClipTop == 15;
+        }
+    }
+    EXPECT_EQ(closingRules, 1);
+    // Rows in order, the first below the page header.
+    EXPECT_EQ(Texts(pages[0], "txtItem1").front(), "1");
+    EXPECT_EQ(Texts(pages[2], "txtItem1").front(), "11");
+}
+
+TEST(Paginator, PageBreakAfterEachRecord) {
+    RptLayout lay = Layout(360);
+    lay.Section("sctDtl").ForceNewPage = true;
+    const auto pages = gfn_Paginate(lay, Rows(4), gfn_A4Paper(2));
+    ASSERT_EQ(pages.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Texts(pages[i], "txtItem1"), std::vector<std::string>{std::to_string(i + 1)});
+    }
+}
+
+TEST(Paginator, TallBandContinuesSliceBySliceAndDropsEmptySlices) {
+    // The body between header and footer holds 8681 twips. A band of 30000 with boxes at 20
+    // and at 26100 needs four slices; the second and third show nothing and take no page.
+    RptLayout lay = Layout(30000);
+    auto& dtl = lay.Section("sctDtl").Controls;
+    dtl.erase(std::remove_if(dtl.begin(), dtl.end(),
+                             [](const RptControl& c) { return c.Kind == RptCtlKind::Shape; }),
+              dtl.end());
+    RptControl low = gfn_RptText("txtLow", 0, 26100, 2000, 200);
+    low.DataField = "No";
+    dtl.push_back(low);
+    const auto pages = gfn_Paginate(lay, Rows(1), gfn_A4Paper(2));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(Count(pages[0], "txtItem1"), 1);
+    EXPECT_EQ(Count(pages[1], "txtLow"), 1);
+    for (const auto& it : pages[1].Items) {
+        if (it.Name == "txtLow") {
+            EXPECT_EQ(it.Top, 1000 + 1185 + (26100 - 3 * 8681));
+        }
+    }
+}
+
+TEST(Paginator, HiddenControlsBindButDoNotDraw) {
+    RptLayout lay = Layout(360);
+    lay.Section("sctDtl").Find("txtItem1")->Visible = false;
+    const auto pages = gfn_Paginate(lay, Rows(3), gfn_A4Paper(2));
+    EXPECT_EQ(Count(pages[0], "txtItem1"), 0);
+    // A hidden box bound to a column the rows lack fails all the same.
+    lay.Section("sctDtl").Find("txtItem1")->DataField = "Missing";
+    EXPECT_THROW(gfn_Paginate(lay, Rows(1), gfn_A4Paper(2)), RuntimeFault);
+}
+
+TEST(Paginator, WidthAgainstThePaperLessItsSideMargins) {
+    EXPECT_NO_THROW(gfn_Paginate(Layout(360, 15700), Rows(1), gfn_A4Paper(2)));
+    EXPECT_NO_THROW(gfn_Paginate(Layout(360, 15704), Rows(1), gfn_A4Paper(2)));
+    try {
+        gfn_Paginate(Layout(360, 15705), Rows(1), gfn_A4Paper(2));
+        FAIL() << "a layout wider than the paper was laid out";
+    } catch (const RuntimeFault& e) {
+        EXPECT_EQ(e.Number(), kFaultReportTooWide);
+    }
+    // Portrait paper is narrower.
+    EXPECT_THROW(gfn_Paginate(Layout(360, 11000), Rows(1), gfn_A4Paper(1)), RuntimeFault);
+}
+
+TEST(Paginator, EmptyReportHeaderTakesNoSpaceAndNullsShowEmpty) {
+    RptData d;
+    d.Columns = {"No"};
+    d.Rows = {{std::nullopt}};
+    const auto pages = gfn_Paginate(Layout(360), d, gfn_A4Paper(2));
+    for (const auto& it : pages[0].Items) {
+        if (it.Name == "txtItem1") {
+            EXPECT_EQ(it.Text, "");
+            EXPECT_EQ(it.Top, 1000 + 1185 + 20);
+        }
+    }
+}
+
+TEST(Paginator, TextBreaksOnlyAtCrLf) {
+    EXPECT_EQ(gfn_RptTextLines("a\r\nb"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(gfn_RptTextLines("a\nb\rc"), (std::vector<std::string>{"a\nb\rc"}));
+    EXPECT_EQ(gfn_RptTextLines(""), (std::vector<std::string>{""}));
+}

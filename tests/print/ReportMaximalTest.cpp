@@ -1,0 +1,47 @@
+// Report kinds 0 to 8 on the maximal project, and the program's presenter switch that writes
+// PDF files in place of the preview.
+#include <cstdlib>
+#include <filesystem>
+
+#include "ReportTest.h"
+#include "data/db/DbGlobals.h"
+#include "print/engine/QtReportPresenters.h"
+#include "print/reports/ReportBuilders.h"
+#include "print/reports/ReportKinds.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class ReportMaximalTest : public ReportTest {
+  protected:
+    ReportProjectSize Size() const override { return ReportProjectSize::Maximal; }
+};
+
+}  // namespace
+
+TEST_F(ReportMaximalTest, EveryKindBindsAllItsRows) {
+    // Kind: rows. Outputs beyond 128 stay off the sheet; EV option 3 lists all 16 messages.
+    const size_t rows[] = {7, 7, 56, 28, 28, 56, 43, 112, 224};
+    for (const auto& k : gfn_ReportKinds()) {
+        ASSERT_EQ(gfn_RunReportKind(k.Kind), kTrue) << k.Builder;
+        EXPECT_EQ(Reports.Reports.back().Data.Rows.size(), rows[k.Kind]) << k.Builder;
+    }
+    EXPECT_TRUE(Shown().empty());
+    // Line 43 of the output sheet: outputs 43 and 86 and an empty third block.
+    const auto& sheet = Reports.Reports[6].Data.Rows;
+    EXPECT_EQ(*sheet[42][2], "86");
+    EXPECT_FALSE(sheet[42][4].has_value());
+    EXPECT_EQ(*sheet[41][4], "128");
+}
+
+TEST_F(ReportTest, TheProgramsPresenterWritesPdfWhenATestNamesAFolder) {
+    gfn_TestApp();
+    setenv("TERON_REPORT_PDF_DIR", Folder.Path().c_str(), 1);
+    gsb_InstallProgramReportPresenter();
+    unsetenv("TERON_REPORT_PDF_DIR");
+    const bool built = gfn_PrintKz(0) == kTrue;
+    gsb_SetReportPresenter(&Reports);
+    EXPECT_TRUE(built);
+    EXPECT_TRUE(std::filesystem::exists(Folder.File("dreKz-1.pdf")));
+    EXPECT_TRUE(Reports.Reports.empty());
+}

@@ -1,0 +1,146 @@
+// Report kinds 0 to 8 of the rich project written as PDF and read back with poppler's tools:
+// rows and totals in the text, A4 landscape pages, the last page's number.
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <cstdio>
+#include <memory>
+
+#include "ReportTest.h"
+#include "data/db/DbGlobals.h"
+#include "print/engine/QtReportPresenters.h"
+#include "print/engine/ReportRenderer.h"
+#include "print/reports/ReportBuilders.h"
+#include "print/reports/ReportLayouts.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+std::string Output(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) {
+        return out;
+    }
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+        out.append(buffer, n);
+    }
+    return out;
+}
+
+class ReportPdfTest : public ReportTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ReportTest::SetUp();
+        gsb_SetReportPresenter(&Pdf);
+    }
+    void TearDown() override {
+        gsb_SetReportPresenter(&Reports);
+        ReportTest::TearDown();
+    }
+    std::string Text(int page = 0) const {
+        const std::string range =
+            page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+        return Output("pdftotext -layout" + range + " '" + Pdf.Written.back() + "' -");
+    }
+    std::string Info() const { return Output("pdfinfo '" + Pdf.Written.back() + "'"); }
+
+    PdfReportPresenter Pdf{Folder.Path()};
+};
+
+bool Has(const std::string& text, const std::string& what) {
+    return text.find(what) != std::string::npos;
+}
+
+// The value of a "Name: value" line of pdfinfo.
+std::string Field(const std::string& info, const std::string& name) {
+    const size_t at = info.find(name + ":");
+    if (at == std::string::npos) {
+        return "";
+    }
+    const size_t from = info.find_first_not_of(' ', at + name.size() + 1);
+    return info.substr(from, info.find('\n', from) - from);
+}
+
+}  // namespace
+
+TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
+    struct Case {
+        int16_t (*Build)();
+        int Pages;
+        std::vector<std::string> Texts;  // on the pages
+        std::string LastPageText;        // on the last page
+    } cases[] = {
+        {[] { return gfn_PrintSystem(); },
+         1,
+         {"System settings", "O'Hara Hall", "09:30", "2 hours"},
+         ""},
+        {[] { return gfn_PrintKz(0); }, 1, {"KZ main units", "Main 'A'", "Energy-saving mode"}, ""},
+        {[] { return gfn_PrintKzSlot(0); }, 4, {"KZ unit slots", "BGM 'One'", "H-83"}, ""},
+        {[] { return gfn_PrintSf(0); }, 1, {"SF 'North'", "Standby", "South"}, ""},
+        {[] { return gfn_PrintSfSlot(0); },
+         2,
+         {"SF unit slots", "KZ-840PA", "Amp 'L'", "Fault check"},
+         "KZ-840PC-2"},
+        {[] { return gfn_PrintRm(0); }, 1, {"Desk 'A'", "Emergency and business", "Lobby"}, ""},
+        {[] { return gfn_PrintCoutName(0); }, 1, {"Out 'A' 1", "Out C 12", "Out D 2"}, ""},
+        {[] { return gfn_PrintEvMsg(0); },
+         2,
+         {"EV messages", "Fire 'B'", "False alarm"},
+         "Unit2 EV 16"},
+        {[] { return gfn_PrintPriority(0); }, 1, {"Priorities", "Desk 'A'", "First come wins"}, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.Build(), kTrue);
+        const std::string info = Info();
+        SCOPED_TRACE(Pdf.Written.back());
+        EXPECT_EQ(Field(info, "Pages"), std::to_string(c.Pages));
+        EXPECT_EQ(Field(info, "Page size"), "842 x 595 pts (A4)");
+        const std::string text = Text();
+        for (const auto& t : c.Texts) {
+            EXPECT_TRUE(Has(text, t)) << t << "\n" << text;
+        }
+        const std::string last = Text(c.Pages);
+        if (!c.LastPageText.empty()) {
+            EXPECT_TRUE(Has(last, c.LastPageText)) << last;
+        }
+        // The page footer of the last page shows its number.
+        std::string lastLine = last.substr(0, last.find_last_not_of(" \n\f") + 1);
+        lastLine = lastLine.substr(lastLine.find_last_of('\n') + 1);
+        EXPECT_EQ(lastLine.substr(lastLine.find_first_not_of(' ')), std::to_string(c.Pages));
+    }
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
+    gfn_TestApp();
+    // Each fixed-pitch box with the widest text it is given: a full literal of its set.
+    struct Case {
+        RptLayout Layout;
+        std::vector<std::string> Boxes;
+        std::string Widest;
+    } cases[] = {
+        {gfn_LayoutKzSlot(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
+        {gfn_LayoutKzSlot(), {"txtItem14", "txtItem21"}, std::string(64, '8')},
+        {gfn_LayoutSfSlot(), {"txtItem82", "txtItem85"}, std::string(128, '8')},
+    };
+    for (const auto& c : cases) {
+        for (const auto& name : c.Boxes) {
+            const RptControl* box = c.Layout.Section("sctDtl").Find(name);
+            ASSERT_NE(box, nullptr) << name;
+            const QFont font = gfn_RptQFont(box->Font);
+            // Digits and blanks take one width, so a number stands at the same place on
+            // every row.
+            const QFontMetrics metrics(font);
+            for (char ch : std::string("0123456789")) {
+                EXPECT_EQ(metrics.horizontalAdvance(QChar(ch)), metrics.horizontalAdvance(' '));
+            }
+            EXPECT_EQ(QFontInfo(font).family().toStdString(), gfn_RptFaceFamily(RptFace::Fixed));
+            const int width =
+                QFontMetrics(font).horizontalAdvance(QString::fromStdString(c.Widest));
+            EXPECT_LE(width, box->Width) << c.Layout.Name << " " << name;
+        }
+    }
+}

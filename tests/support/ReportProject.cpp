@@ -1,0 +1,269 @@
+#include "support/ReportProject.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
+
+namespace {
+
+std::string Q(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'') {
+            out += '\'';
+        }
+    }
+    return out + "'";
+}
+
+// Empty names are stored as empty texts, as the dialogs store them.
+std::string Name(const std::string& text) {
+    return Q(text);
+}
+
+// Byte columns Prefix1..PrefixN of a bitmap with the given items (from 1) set.
+std::string MapColumns(const std::string& prefix, int bytes) {
+    std::string out;
+    for (int i = 1; i <= bytes; ++i) {
+        out += "," + prefix + std::to_string(i);
+    }
+    return out;
+}
+
+std::string MapValues(const std::vector<int>& items, int bytes) {
+    std::vector<int> map(static_cast<size_t>(bytes), 0);
+    for (int item : items) {
+        map[static_cast<size_t>((item - 1) / 8)] |= 1 << ((item - 1) % 8);
+    }
+    std::string out;
+    for (int b : map) {
+        out += "," + std::to_string(b);
+    }
+    return out;
+}
+
+std::string Zeros(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        out += ",0";
+    }
+    return out;
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i) {
+        v.push_back(i);
+    }
+    return v;
+}
+
+void System() {
+    gsb_ExecProject(
+        "INSERT INTO system_tbl (Id,RunType,RunMode,Sv,BatIntvl,SSSv,Mixing,MakeDate,ProjName,"
+        "MakePerson,Version1,Version2,Version3,SmrTmStr,SmrTmEnd,ImpTime,ImpIntv,ImpUnit,BatTime,"
+        "BatCycle,SmrTmEnabled,StbySvInterval,StbySvUnit) VALUES (1,0,1,2,2,0,0,'20260214',"
+        "'O''Hara Hall','Kim',1,2,3,'202603290200','202610250300','0800',30,0,'0930',0,1,2,1)");
+    gsb_ExecProject("INSERT INTO emr_tbl VALUES (1,'Phase-1',0,1,'Phase-2',0,0,'Phase-3',0,0" +
+                    Zeros(16) + ",1)");
+}
+
+void Kz(int kz, const std::string& name, int ev, int timer) {
+    gsb_ExecProject("INSERT INTO kz_tbl VALUES (" + std::to_string(kz) + "," + Name(name) + ",0," +
+                    std::to_string(ev) + "," + std::to_string(timer) + ",0" + Zeros(11) + ")");
+}
+
+void KzSlot(int kz, int slot, int module) {
+    gsb_ExecProject("INSERT INTO kzslot_tbl VALUES (" + std::to_string(kz) + "," +
+                    std::to_string(slot) + ",'Slot-" + std::to_string(slot) + "'," +
+                    std::to_string(module) + ",0)");
+}
+
+void Music(int kz, int slot, const std::string& name, int bgm, const std::vector<int>& zones,
+           const std::vector<int>& couts) {
+    gsb_ExecProject("INSERT INTO music_tbl (KZId,KZSlotNo,Name,BGM,InitVol" +
+                    MapColumns("Cout", 16) + MapColumns("Zone", 13) + ") VALUES (" +
+                    std::to_string(kz) + "," + std::to_string(slot) + "," + Name(name) + "," +
+                    std::to_string(bgm) + ",0" + MapValues(couts, 16) + MapValues(zones, 13) + ")");
+}
+
+void Sf(int sf, int kz, const std::string& name, int sampUse, const std::string& sampName) {
+    gsb_ExecProject("INSERT INTO sf_tbl VALUES (" + std::to_string(sf) + "," + Name(name) + "," +
+                    std::to_string(kz) + ",0,0,0,0," + std::to_string(sampUse) + "," +
+                    Name(sampName) + ")");
+}
+
+void SfSlot(int sf, int slot, int module) {
+    gsb_ExecProject("INSERT INTO sfslot_tbl VALUES (" + std::to_string(sf) + "," +
+                    std::to_string(slot) + ",'Slot-" + std::to_string(slot) + "'," +
+                    std::to_string(module) + ")");
+}
+
+void Amp(int sf, int slot, const std::string& name, int eq, int att) {
+    gsb_ExecProject("INSERT INTO amp_tbl VALUES (" + std::to_string(sf) + "," +
+                    std::to_string(slot) + "," + Name(name) + ",0,0," + std::to_string(eq) +
+                    Zeros(9) + "," + std::to_string(att) + ",0)");
+}
+
+void Terminals(const char* table, int kz, int sf, int slot, int count, const std::string& prefix,
+               const std::vector<int>& faultChecked = {}) {
+    const bool inputs = std::string(table) == "cin_tbl";
+    for (int t = 1; t <= count; ++t) {
+        const std::string name = prefix.empty() ? "" : prefix + " " + std::to_string(t);
+        std::string sql = std::string("INSERT INTO ") + table + " VALUES (" + std::to_string(kz) +
+                          "," + std::to_string(sf) + "," + std::to_string(slot) + "," +
+                          std::to_string(t) + "," + Name(name);
+        if (inputs) {
+            bool on = false;
+            for (int f : faultChecked) {
+                on = on || f == t;
+            }
+            sql += Zeros(12) + (on ? ",1" : ",0");
+        }
+        gsb_ExecProject(sql + ")");
+    }
+}
+
+void Rm(int kz, int slot, int rm, const std::string& name, int device, int kind, int unit,
+        const std::string& password) {
+    gsb_ExecProject("INSERT INTO rm_tbl VALUES (" + std::to_string(kz) + "," +
+                    std::to_string(slot) + "," + std::to_string(rm) + "," + Name(name) + "," +
+                    std::to_string(device) + "," + std::to_string(kind) + "," +
+                    std::to_string(unit) + ",0,0," + Name(password) + ",0)");
+}
+
+void EvMsg(int kz, int ev, const std::string& name, int kind) {
+    gsb_ExecProject("INSERT INTO evmsg_tbl VALUES (" + std::to_string(kz) + "," +
+                    std::to_string(ev) + "," + Name(name) + "," + std::to_string(kind) + ")");
+}
+
+void Pri(int kz, int slot, int rm, int ev, int kind, int pri, int style) {
+    gsb_ExecProject("INSERT INTO pri_tbl VALUES (" + std::to_string(kz) + "," +
+                    std::to_string(slot) + "," + std::to_string(rm) + "," + std::to_string(ev) +
+                    "," + std::to_string(kind) + "," + std::to_string(pri) + "," +
+                    std::to_string(style) + ")");
+}
+
+void Rich() {
+    Kz(1, "Main 'A'", 1, 1);
+    Kz(2, "", 5, 0);
+    const int modules1[] = {3, 2, 0, 1, 18, 99, 0, 0};
+    for (int s = 1; s <= 8; ++s) {
+        KzSlot(1, s, modules1[s - 1]);
+        KzSlot(2, s, s == 1 ? 7 : 0);
+    }
+    Music(1, 1, "BGM 'One'", 1, {1, 3, 12, 80}, {1, 16, 17, 128});
+    Music(1, 2, "Pager", 1, {2}, {});
+    Music(1, 4, "Hidden", 1, {5}, {5});
+    Music(1, 5, "", 7, {}, {});
+    Music(2, 1, "Second", 0, {10}, {2});
+
+    Sf(1, 1, "SF 'North'", 1, "Standby");
+    Sf(2, 1, "", 0, "Ignored");
+    Sf(3, 2, "South", 1, "");
+    const int modules1sf[] = {2, 6, 9, 7, 77, 7, 0, 0, 0, 0};
+    for (int s = 1; s <= 10; ++s) {
+        SfSlot(1, s, modules1sf[s - 1]);
+        if (s <= 9) {
+            SfSlot(2, s, s == 1 ? 10 : 0);
+        }
+        SfSlot(3, s, s == 1 ? 12 : (s == 3 || s == 4 ? 7 : 0));
+    }
+    Amp(1, 1, "Amp 'L'", 1, 1);
+    Amp(1, 3, "Amp R", 5, 0);
+    Amp(2, 1, "Amp2", 0, 3);
+    Terminals("cin_tbl", 1, 1, 2, 16, "In", {1, 16});
+    Terminals("cin_tbl", 2, 3, 1, 16, "In3", {2});
+    Terminals("cout_tbl", 1, 1, 4, 16, "Out 'A'");
+    Terminals("cout_tbl", 1, 1, 6, 16, "");
+    Terminals("cout_tbl", 2, 3, 3, 16, "Out C");
+    Terminals("cout_tbl", 2, 3, 4, 2, "Out D");
+
+    Rm(1, 2, 1, "Desk 'A'", 0, 1, 2, "1234");
+    Rm(1, 2, 2, "", 5, 2, 0, "");
+    Rm(2, 1, 1, "Lobby", 1, 0, 1, "9");
+    for (int ev = 1; ev <= 16; ++ev) {
+        const int kind = ev == 3 ? 0 : (ev % 5) + (ev % 5 == 0 ? 1 : 0);
+        EvMsg(1, ev, ev == 4 ? "" : (ev == 2 ? "Fire 'B'" : "EV " + std::to_string(ev)), kind);
+        EvMsg(2, ev, "Unit2 EV " + std::to_string(ev), 1);
+    }
+    Pri(1, 2, 1, 0, 1, 10, 0);
+    Pri(1, 1, 0, 0, 2, 10, 1);
+    Pri(1, 2, 2, 0, 1, 20, 5);
+    Pri(1, 3, 9, 0, 1, 30, 0);
+    for (int ev = 1; ev <= 16; ++ev) {
+        Pri(1, 0, 0, ev, 3, 64, 0);
+    }
+}
+
+void Maximal() {
+    for (int kz = 1; kz <= 7; ++kz) {
+        Kz(kz, "KZ unit " + std::to_string(kz), 3, 1);
+        for (int s = 1; s <= 8; ++s) {
+            KzSlot(kz, s, 3);
+            Music(kz, s, "Source " + std::to_string(kz) + "-" + std::to_string(s), 1, Range(1, 80),
+                  Range(1, 128));
+            Rm(kz, s, 1, "Microphone " + std::to_string(kz) + "-" + std::to_string(s), 0, 1, 4,
+               "1234");
+            Pri(kz, s, 1, 0, 1, s, 0);
+            Pri(kz, s, 0, 0, 2, 100 + s, 1);
+        }
+        for (int ev = 1; ev <= 16; ++ev) {
+            EvMsg(kz, ev, "Message " + std::to_string(ev), 1 + ev % 5);
+            Pri(kz, 0, 0, ev, 3, 200 + ev, 0);
+        }
+        for (int u = 0; u < 4; ++u) {
+            const int sf = (kz - 1) * 4 + u + 1;
+            Sf(sf, kz, "SF unit " + std::to_string(sf), 1, "Standby " + std::to_string(sf));
+            for (int s = 1; s <= 10; ++s) {
+                const int module = s <= 6 ? 2 : (s <= 8 ? 6 : 7);
+                SfSlot(sf, s, module);
+                if (module == 2) {
+                    Amp(sf, s, "Amplifier " + std::to_string(sf) + "-" + std::to_string(s), 1, 1);
+                } else if (u < 2) {
+                    // 128 inputs and 128 outputs per KZ unit: two 16-terminal modules on each
+                    // of its first two SF units.
+                    Terminals(module == 6 ? "cin_tbl" : "cout_tbl", kz, sf, s, 16,
+                              module == 6 ? "Input" : "Output", Range(1, 16));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void gsb_ExecProject(const std::string& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, &err);
+    const std::string text = err != nullptr ? err : "";
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+        throw std::runtime_error(text + "\n" + sql);
+    }
+}
+
+void gsb_FillReportProject(ReportProjectSize size) {
+    gsb_ExecProject("BEGIN");
+    try {
+        System();
+        if (size == ReportProjectSize::Rich) {
+            Rich();
+        } else {
+            Maximal();
+        }
+        gsb_ExecProject("COMMIT");
+    } catch (...) {
+        sqlite3_exec(g_ProjectDb.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (gfn_ReadData() != 0) {
+        throw std::runtime_error("The report project cannot be loaded: " +
+                                 std::to_string(gfn_ReadData()));
+    }
+}
