@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/clsDataBase.h"
 #include "data/project/CreateDb.h"
@@ -113,18 +114,6 @@ void BM_RawSqliteSameSchema(benchmark::State& state) {
 
 BENCHMARK(BM_NewProjectFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameSchema)->Unit(benchmark::kMillisecond);
-
-// Prints the usual table and keeps each benchmark's real time for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Times;
-};
 
 }  // namespace
 

@@ -10,6 +10,8 @@ typSfMng g_CinMng;
 typSfMng g_CoutMng;
 typSfMng g_WatariMng;
 typSfMng g_ZoneMng;
+typKzMng g_RmMng;
+int32_t g_CurKzId = 0;
 
 void gsb_InitKZDtl(typKzDtl& rec) {
     gsb_Guard("gsb_InitKZDtl", [&] {

@@ -48,3 +48,17 @@ void gsb_InitKZDtl(typKzDtl& rec);
 void gsb_InitSFDtl(typSfDtl& rec);
 // Empties the eight SF-side lists: counts 0 and their elements released.
 void gsb_InitSFMg();
+
+// A KZ-side diagram list: Cnt elements in Dtl (no storage while Cnt is 0).
+struct typKzMng {
+    int16_t Cnt = 0;
+    std::vector<typKzDtl> Dtl;
+};
+
+// The diagram's remote microphones, one entry per RM in the order KZ unit, slot, RM number
+// (KZId, slot, RM number, Device and Kind copied from the RM's row).
+extern typKzMng g_RmMng;
+
+// The KZId of the KZ unit that the diagram's current selection belongs to; the setting
+// dialogs work on that unit.
+extern int32_t g_CurKzId;

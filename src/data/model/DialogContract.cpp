@@ -1,0 +1,3 @@
+#include "data/model/DialogContract.h"
+
+int16_t g_DlgId = 0;

@@ -1,0 +1,47 @@
+#include "data/model/ReadData.h"
+
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
+
+#include <utility>
+#include "data/tables/TableAccess.h"
+
+namespace {
+
+// Shows load message 0/number and gives the load's failure result.
+int16_t LoadFailed(int16_t number) {
+    gfn_DspMsg(0, number, kTrue, "", "", "");
+    return -2;
+}
+
+}  // namespace
+
+int16_t gfn_ReadData() {
+    return gfn_Guard("gfn_ReadData", int16_t{-2}, []() -> int16_t {
+        // Everything is read, checked and counted aside; the model is replaced only when all
+        // of it succeeded, so a failed load leaves the earlier project's model in place.
+        typTopology t;
+        if (gfn_SystemSelectRs(t.System) == -2) {
+            return LoadFailed(0);
+        }
+        if (gfn_KZSelectRs(0, t.KzUnits) <= 0) {
+            return LoadFailed(1);
+        }
+        if (gfn_KzSlotSelectRs(0, 0, t.KzSlots) <= 0) {
+            return LoadFailed(2);
+        }
+        if (t.System.RunType == 0) {
+            if (gfn_SFSelectRs(0, t.SfUnits, 1) <= 0) {
+                return LoadFailed(3);
+            }
+            if (gfn_SfSlotSelectRs(0, 0, t.SfSlots) <= 0) {
+                return LoadFailed(4);
+            }
+        }
+        gsb_CountTopology(t);
+        gsb_SetTopology(std::move(t));
+        return 0;
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+// rmsw_tbl: one row per key of a remote microphone.
+#include <cstdint>
+#include <vector>
+
+#include "data/records/DeviceRecords.h"
+#include "data/tables/TableDesc.h"
+
+const clsTableDesc<typRmSw>& gfn_RmSwDesc();
+
+// The keys of the RMs given by the key cascade; with KZId 0 and a function code, the keys of
+// every RM with that function. Ordered by the four keys. Rows read (0 for none).
+int16_t gfn_RmSwSelectRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t SWNo,
+                         std::vector<typRmSw>& recs, int32_t Function);
+int16_t gfn_RmSwUpDateRs(const typRmSw& rec);
+int16_t gfn_RmSwAddRs(const typRmSw& rec);
+int16_t gfn_RmSwDeleteRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t SWNo);

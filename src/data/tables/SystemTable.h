@@ -1,0 +1,15 @@
+#pragma once
+// system_tbl: the single row (Id 1) of the project's system-wide settings.
+#include <cstdint>
+
+#include "data/records/DeviceRecords.h"
+#include "data/tables/TableDesc.h"
+
+const clsTableDesc<typSystem>& gfn_SystemDesc();
+
+// Reads row Id 1 into rec: 0 read, -1 no row, -2 failed. The record changes only when the
+// whole row was read.
+int16_t gfn_SystemSelectRs(typSystem& rec);
+// Both write the row Id 1, whatever rec.Id holds.
+int16_t gfn_SystemUpDateRs(const typSystem& rec);
+int16_t gfn_SystemAddRs(const typSystem& rec);

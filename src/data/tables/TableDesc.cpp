@@ -1,0 +1,60 @@
+#include "data/tables/TableDesc.h"
+
+#include <strings.h>
+
+#include "data/db/SqlText.h"
+#include "data/project/ProjectSchema.h"
+#include "platform/RuntimeFault.h"
+
+std::string gfn_WriteNumber(int64_t value) {
+    return std::to_string(value);
+}
+
+std::string gfn_WriteText(const std::string& text, enmWriteForm form) {
+    if (text.empty()) {
+        return form == enmWriteForm::KeptText ? "''" : "NULL";
+    }
+    return "'" + gfn_CnvSqlQuote(text) + "'";
+}
+
+int32_t gfn_ReadLong(const DbValue& v) {
+    return v.AsInt32();
+}
+
+uint8_t gfn_ReadByte(const DbValue& v) {
+    return v.AsByte();
+}
+
+std::string gfn_ReadText(const DbValue& v, enmReadKind kind) {
+    return kind == enmReadKind::TextNotNull ? v.AsText() : v.AsTextOrEmpty();
+}
+
+typDescSchema gfn_DescSchema(const std::string& table) {
+    typDescSchema schema;
+    const typTableDef& def = gfn_ProjectTable(table);
+    for (const auto& field : gfn_ExpandColumns(def.Columns)) {
+        schema.Columns.push_back(field.Name);
+    }
+    schema.Keys = def.Keys;
+    return schema;
+}
+
+int gfn_FindColumn(const std::vector<std::string>& names, const std::string& name) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (strcasecmp(names[i].c_str(), name.c_str()) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const DbValue& gfn_CellOf(const clsRecordSet& rs, int at, const std::string& column) {
+    if (at < 0) {
+        throw RuntimeFault(kFaultItemNotFound, "Item not found in this collection: " + column);
+    }
+    return rs.Fields(at);
+}
+
+DbValue gfn_RsDataCell(const clsRecordSet& rs, const std::string& column) {
+    return DbValue::Text(gfn_GetRsData(rs, column));
+}

@@ -1,0 +1,334 @@
+#pragma once
+// The table-descriptor engine behind every gfn_<T>SelectRs, gfn_<T>UpDateRs, gfn_<T>AddRs and
+// gfn_<T>DeleteRs function of the project tables.
+//
+// A descriptor binds each column of one project table to a member of the table's record: the
+// member's type gives the read kind (int32_t: Long, uint8_t: Byte, text: Text) and the written
+// form (a number, or a text between apostrophes with every apostrophe doubled). The column
+// order and the key columns are not restated here: they come from the schema of the project
+// file (ProjectSchema.h), so the statements always follow the file's column order, and a
+// binding that names no column of the schema, or a schema column without a binding, shows up
+// in Problems() (a test checks that every descriptor has none).
+//
+// Worked example, the descriptor of kz_tbl:
+//
+//     static const clsTableDesc<typKz> desc("kz_tbl",
+//         Col("KZId", &typKz::KZId), Col("Name", &typKz::Name),
+//         Col("EQOption", &typKz::EQOption), ...,
+//         Run("InitVol", &typKz::InitVol, 1, 11));
+//
+// Run() binds element k of the array member to column InitVol<k+1>; element 11 has no column,
+// so it is never read (a select leaves it 0) and never written. With the record
+// {KZId 2, Name "Bob's", EQOption 1, ...} the descriptor yields
+//
+//     Values()        (2,'Bob''s',1,...)                  the add's value list, in file order
+//     SetList()       Name='Bob''s',EQOption=1,...         the update's set list (no key column)
+//     KeyCondition()  KZId=2                              the update's condition (schema keys)
+//     Read()          one fresh typKz per row, each member from its column by name
+//
+// and the frames of TableFrame.h run these through g_ProjectDb with the trap-and-report
+// handling that every table function shares. A table that differs (a key written as a
+// constant, a column written by the add only, a text read through gfn_GetRsData, times that
+// are stored as empty text rather than NULL) says so with a modifier on its binding.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "data/db/DbValue.h"
+#include "data/db/FixedText.h"
+#include "data/db/clsRecordSet.h"
+
+// How a member is filled from its column.
+enum class enmReadKind : uint8_t {
+    Long,         // 32-bit; a Null is a run-time failure
+    Byte,         // 0 to 255; a Null or a value outside is a run-time failure
+    Text,         // the empty text for a Null
+    TextRsData,   // as Text, read through gfn_GetRsData (its failures are its own)
+    TextNotNull,  // a Null is a run-time failure
+};
+
+// How a member is written into a statement.
+enum class enmWriteForm : uint8_t {
+    Number,      // decimal, with "-" when negative
+    QuotedText,  // 'text' with apostrophes doubled; NULL when empty
+    KeptText,    // 'text' with apostrophes doubled; '' when empty (never NULL)
+};
+
+template <class R>
+struct typFieldBind {
+    std::string Column;
+    enmReadKind Read = enmReadKind::Long;
+    enmWriteForm Write = enmWriteForm::Number;
+    bool Key = false;      // a column of the table's primary index (set from the schema)
+    bool AddOnly = false;  // written by the add only: neither read nor updated
+    std::string Fixed;     // when not empty, the value always written in place of the member
+    // The binding's own read kind and written form are handed in, so that a modifier that
+    // changes them changes what these do.
+    std::function<void(R&, const DbValue&, enmReadKind)> Load;
+    std::function<std::string(const R&, enmWriteForm)> Value;
+
+    typFieldBind ViaRsData() const {
+        auto b = *this;
+        b.Read = enmReadKind::TextRsData;
+        return b;
+    }
+    // Times are stored as texts that are never Null: an empty one is written as ''.
+    typFieldBind KeptNotNull() const {
+        auto b = *this;
+        b.Read = enmReadKind::TextNotNull;
+        b.Write = enmWriteForm::KeptText;
+        return b;
+    }
+    typFieldBind OnlyAdded() const {
+        auto b = *this;
+        b.AddOnly = true;
+        return b;
+    }
+    typFieldBind Always(std::string value) const {
+        auto b = *this;
+        b.Fixed = std::move(value);
+        return b;
+    }
+};
+
+// The written forms of one value.
+std::string gfn_WriteNumber(int64_t value);
+std::string gfn_WriteText(const std::string& text, enmWriteForm form);
+
+// Reads a cell by a binding's read kind into a value the binding's Load accepts.
+int32_t gfn_ReadLong(const DbValue& v);
+uint8_t gfn_ReadByte(const DbValue& v);
+std::string gfn_ReadText(const DbValue& v, enmReadKind kind);
+
+namespace tbl_detail {
+template <class T>
+struct Kind;
+template <>
+struct Kind<int32_t> {
+    static constexpr enmReadKind Read = enmReadKind::Long;
+    static void Load(int32_t& m, const DbValue& v, enmReadKind) { m = gfn_ReadLong(v); }
+    static std::string Write(int32_t m, enmWriteForm) { return gfn_WriteNumber(m); }
+};
+template <>
+struct Kind<uint8_t> {
+    static constexpr enmReadKind Read = enmReadKind::Byte;
+    static void Load(uint8_t& m, const DbValue& v, enmReadKind) { m = gfn_ReadByte(v); }
+    static std::string Write(uint8_t m, enmWriteForm) { return gfn_WriteNumber(m); }
+};
+template <>
+struct Kind<std::string> {
+    static constexpr enmReadKind Read = enmReadKind::Text;
+    static void Load(std::string& m, const DbValue& v, enmReadKind k) { m = gfn_ReadText(v, k); }
+    static std::string Write(const std::string& m, enmWriteForm f) { return gfn_WriteText(m, f); }
+};
+template <std::size_t N>
+struct Kind<FixedText<N>> {
+    static constexpr enmReadKind Read = enmReadKind::TextRsData;
+    static void Load(FixedText<N>& m, const DbValue& v, enmReadKind k) {
+        m = FixedText<N>(gfn_ReadText(v, k));
+    }
+    static std::string Write(const FixedText<N>& m, enmWriteForm f) {
+        return gfn_WriteText(m.str(), f);
+    }
+};
+
+template <class M>
+constexpr enmWriteForm WriteFormOf() {
+    return std::is_arithmetic_v<M> ? enmWriteForm::Number : enmWriteForm::QuotedText;
+}
+}  // namespace tbl_detail
+
+// One column bound to one member.
+template <class R, class M>
+typFieldBind<R> Col(const char* column, M R::*member) {
+    using K = tbl_detail::Kind<M>;
+    typFieldBind<R> b;
+    b.Column = column;
+    b.Read = K::Read;
+    b.Write = tbl_detail::WriteFormOf<M>();
+    b.Load = [member](R& r, const DbValue& v, enmReadKind k) { K::Load(r.*member, v, k); };
+    b.Value = [member](const R& r, enmWriteForm f) { return K::Write(r.*member, f); };
+    return b;
+}
+
+// A run of numbered columns prefix<first>.. bound to elements 0.. of an array member.
+template <class R, class T, std::size_t N>
+std::vector<typFieldBind<R>> Run(const char* prefix, std::array<T, N> R::*member, int first,
+                                 int last) {
+    using K = tbl_detail::Kind<T>;
+    std::vector<typFieldBind<R>> run;
+    for (int n = first; n <= last; ++n) {
+        const auto k = static_cast<std::size_t>(n - first);
+        typFieldBind<R> b;
+        b.Column = prefix + std::to_string(n);
+        b.Read = K::Read;
+        b.Write = enmWriteForm::Number;
+        b.Load = [member, k](R& r, const DbValue& v, enmReadKind kind) {
+            K::Load((r.*member)[k], v, kind);
+        };
+        b.Value = [member, k](const R& r, enmWriteForm f) { return K::Write((r.*member)[k], f); };
+        run.push_back(std::move(b));
+    }
+    return run;
+}
+
+// The schema facts a descriptor takes: the table's columns in file order and its key columns.
+struct typDescSchema {
+    std::vector<std::string> Columns;
+    std::vector<std::string> Keys;
+};
+typDescSchema gfn_DescSchema(const std::string& table);
+// The position of name in names, ignoring letter case; -1 when absent.
+int gfn_FindColumn(const std::vector<std::string>& names, const std::string& name);
+
+template <class R>
+class clsTableDesc {
+  public:
+    template <class... B>
+    explicit clsTableDesc(std::string table, B&&... binds) : m_Table(std::move(table)) {
+        std::vector<typFieldBind<R>> given;
+        (fn_Append(given, std::forward<B>(binds)), ...);
+        fn_Order(std::move(given));
+    }
+
+    const std::string& Table() const { return m_Table; }
+    const std::vector<typFieldBind<R>>& Fields() const { return m_Fields; }
+    // Bindings without a schema column, schema columns without a binding; empty when sound.
+    const std::vector<std::string>& Problems() const { return m_Problems; }
+
+    // "(v1,v2,...)": every column in file order.
+    std::string Values(const R& rec) const {
+        std::string s = "(";
+        for (const auto& f : m_Fields) {
+            if (s.size() > 1) {
+                s += ',';
+            }
+            s += fn_Written(f, rec);
+        }
+        return s + ")";
+    }
+
+    // "c1=v1,c2=v2,...": the columns that are neither keys nor written by the add only.
+    std::string SetList(const R& rec) const {
+        std::string s;
+        for (const auto& f : m_Fields) {
+            if (f.Key || f.AddOnly) {
+                continue;
+            }
+            if (!s.empty()) {
+                s += ',';
+            }
+            s += f.Column + "=" + fn_Written(f, rec);
+        }
+        return s;
+    }
+
+    // "k1=v1 AND k2=v2": the key columns of the record's row.
+    std::string KeyCondition(const R& rec) const {
+        std::string s;
+        for (const auto& f : m_Fields) {
+            if (!f.Key) {
+                continue;
+            }
+            if (!s.empty()) {
+                s += " AND ";
+            }
+            s += f.Column + "=" + fn_Written(f, rec);
+        }
+        return s;
+    }
+
+    // Appends one fresh record per row of rs, each member from its column by name. A failure
+    // throws; the caller decides what becomes of the records appended so far.
+    void Read(clsRecordSet& rs, std::vector<R>& out) const {
+        // Columns are found by name once per record set rather than once per cell.
+        const std::vector<int> at = fn_Positions(rs);
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            out.emplace_back();
+            fn_ReadRow(rs, at, out.back());
+        }
+    }
+
+    // Fills rec from the current row of rs; members before a failing column keep their values.
+    void ReadRow(const clsRecordSet& rs, R& rec) const { fn_ReadRow(rs, fn_Positions(rs), rec); }
+
+  private:
+    static void fn_Append(std::vector<typFieldBind<R>>& to, typFieldBind<R> b) {
+        to.push_back(std::move(b));
+    }
+    static void fn_Append(std::vector<typFieldBind<R>>& to, std::vector<typFieldBind<R>> run) {
+        for (auto& b : run) {
+            to.push_back(std::move(b));
+        }
+    }
+
+    static std::string fn_Written(const typFieldBind<R>& f, const R& rec) {
+        return f.Fixed.empty() ? f.Value(rec, f.Write) : f.Fixed;
+    }
+
+    void fn_ReadRow(const clsRecordSet& rs, const std::vector<int>& at, R& rec) const;
+
+    std::vector<int> fn_Positions(const clsRecordSet& rs) const {
+        std::vector<std::string> names;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            names.push_back(rs.FieldName(i));
+        }
+        std::vector<int> at;
+        for (const auto& f : m_Fields) {
+            at.push_back(gfn_FindColumn(names, f.Column));
+        }
+        return at;
+    }
+
+    void fn_Order(std::vector<typFieldBind<R>> given) {
+        const typDescSchema schema = gfn_DescSchema(m_Table);
+        std::vector<std::string> givenNames;
+        for (const auto& b : given) {
+            givenNames.push_back(b.Column);
+        }
+        std::vector<bool> used(given.size(), false);
+        for (const auto& column : schema.Columns) {
+            int i = gfn_FindColumn(givenNames, column);
+            if (i < 0) {
+                m_Problems.push_back(m_Table + "." + column + " has no member");
+                continue;
+            }
+            auto b = given[static_cast<std::size_t>(i)];
+            used[static_cast<std::size_t>(i)] = true;
+            b.Key = gfn_FindColumn(schema.Keys, column) >= 0;
+            m_Fields.push_back(std::move(b));
+        }
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            if (!used[i]) {
+                m_Problems.push_back(m_Table + "." + given[i].Column + " is no column");
+            }
+        }
+    }
+
+    std::string m_Table;
+    std::vector<typFieldBind<R>> m_Fields;
+    std::vector<std::string> m_Problems;
+};
+
+// Reads the cell of column at[i] for binding i; a missing column is a run-time failure,
+// except for a text read through gfn_GetRsData, which reports it itself and reads "".
+const DbValue& gfn_CellOf(const clsRecordSet& rs, int at, const std::string& column);
+DbValue gfn_RsDataCell(const clsRecordSet& rs, const std::string& column);
+
+template <class R>
+void clsTableDesc<R>::fn_ReadRow(const clsRecordSet& rs, const std::vector<int>& at, R& rec) const {
+    for (std::size_t i = 0; i < m_Fields.size(); ++i) {
+        const auto& f = m_Fields[i];
+        if (f.AddOnly) {
+            continue;
+        }
+        if (f.Read == enmReadKind::TextRsData) {
+            f.Load(rec, gfn_RsDataCell(rs, f.Column), f.Read);
+        } else {
+            f.Load(rec, gfn_CellOf(rs, at[i], f.Column), f.Read);
+        }
+    }
+}

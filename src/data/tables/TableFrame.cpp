@@ -1,0 +1,52 @@
+#include "data/tables/TableFrame.h"
+
+#include "data/tables/TableConditions.h"
+#include "platform/RuntimeFault.h"
+
+int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
+                     const std::string& where, const std::string& order) {
+    return g_ProjectDb.SelectDB(rs, "*", table, "", where, order);
+}
+
+int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult) {
+    return shape == enmSelShape::A ? int16_t{0} : selectResult;
+}
+
+int16_t gfn_RowCount(std::size_t rows) {
+    if (rows > 32767) {
+        throw RuntimeFault(kFaultOverflow, "Overflow");
+    }
+    return static_cast<int16_t>(rows);
+}
+
+int16_t gfn_DeleteRows(const char* proc, const std::string& table, const std::string& where) {
+    return gfn_Guard(proc, kTblFailed, [&] { return g_ProjectDb.DeleteDB(table, where); });
+}
+
+int16_t gfn_DeleteUnitRows(const char* proc, const std::string& table, int32_t KZId) {
+    return gfn_DeleteRows(proc, table, gfn_KeyTerm("KZId", KZId));
+}
+
+clsTableTrans::clsTableTrans() : m_Begun(g_ProjectDb.BeginTrans() == kTrue) {
+    // Inside a caller's transaction that cannot nest another, the statements belong to the
+    // caller's group, which stands or falls as a whole.
+    m_InOuter = !m_Begun && g_ProjectDb.InTransaction();
+}
+
+clsTableTrans::~clsTableTrans() {
+    if (m_Begun) {
+        g_ProjectDb.Rollback();
+    }
+}
+
+bool clsTableTrans::Commit() {
+    if (!m_Begun) {
+        return m_InOuter;
+    }
+    m_Begun = false;
+    if (g_ProjectDb.CommitTrans() == kTrue) {
+        return true;
+    }
+    g_ProjectDb.Rollback();
+    return false;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The frames every table function runs in (see TableDesc.h for the descriptors they take).
+//
+// Select: the caller's array is emptied, the statement "SELECT * FROM table [WHERE ...]
+// [ORDER BY ...]" runs on g_ProjectDb and every row is appended as a fresh record. Result
+// shape A gives the number of rows, 0 when none were found or the query failed; shape B
+// passes on -1 (none) and -2 (failed). A run-time failure while building the condition or
+// reading the rows (a Null in a number column, a byte out of range, more than 32 767 rows)
+// is reported with message 0/102 under the function's name; the array is emptied again, so
+// no half-read record reaches the caller, and the result is -2 in both shapes.
+//
+// Update, add and delete: UpdateDB, InsertDB or DeleteDB with the descriptor's texts; the
+// result is theirs (0 done, -2 failed). A run-time failure inside the writer is reported the
+// same way and gives -2, never the 0 of success.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/tables/TableDesc.h"
+
+enum class enmSelShape : uint8_t { A, B };
+
+inline constexpr int16_t kTblFailed = -2;
+
+// Runs the query; 0 with rows in rs, -1 none, -2 failed.
+int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
+                     const std::string& where, const std::string& order);
+// The result of a query that read no rows, in the given shape.
+int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult);
+// The row count as a result; more than 32 767 rows is a run-time failure.
+int16_t gfn_RowCount(std::size_t rows);
+
+template <class R>
+int16_t gfn_SelectRows(const char* proc, const clsTableDesc<R>& desc, enmSelShape shape,
+                       std::vector<R>& out, const std::function<std::string()>& where,
+                       const std::string& order, const std::string& table = {}) {
+    out.clear();
+    try {
+        std::unique_ptr<clsRecordSet> rs;
+        const int16_t r = gfn_OpenRows(rs, table.empty() ? desc.Table() : table, where(), order);
+        if (r != kDbDone) {
+            return gfn_ShapeEmpty(shape, r);
+        }
+        desc.Read(*rs, out);
+        return gfn_RowCount(out.size());
+    } catch (const std::exception& e) {
+        out.clear();
+        gsb_ReportFailure(proc, e);
+        return kTblFailed;
+    }
+}
+
+template <class R>
+int16_t gfn_SelectRows(const char* proc, const clsTableDesc<R>& desc, enmSelShape shape,
+                       std::vector<R>& out, const std::string& where, const std::string& order,
+                       const std::string& table = {}) {
+    return gfn_SelectRows(
+        proc, desc, shape, out, [&where] { return where; }, order, table);
+}
+
+template <class R>
+int16_t gfn_UpdateRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
+                      const std::string& table = {}) {
+    return gfn_Guard(proc, kTblFailed, [&] {
+        return g_ProjectDb.UpdateDB(table.empty() ? desc.Table() : table, desc.SetList(rec),
+                                    desc.KeyCondition(rec));
+    });
+}
+
+template <class R>
+int16_t gfn_AddRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
+                   const std::string& table = {}) {
+    return gfn_Guard(proc, kTblFailed, [&] {
+        return g_ProjectDb.InsertDB(table.empty() ? desc.Table() : table, "", desc.Values(rec));
+    });
+}
+
+// Deletes the rows of table matching where (every row when where is empty).
+int16_t gfn_DeleteRows(const char* proc, const std::string& table, const std::string& where);
+// Deletes the rows of one KZ unit: KZId=n, also for 0, so it never empties the table.
+int16_t gfn_DeleteUnitRows(const char* proc, const std::string& table, int32_t KZId);
+
+// A group of statements that is written all or not at all. Commit() makes it stand; leaving
+// the scope without it undoes every statement since the start.
+class clsTableTrans {
+  public:
+    clsTableTrans();
+    ~clsTableTrans();
+    clsTableTrans(const clsTableTrans&) = delete;
+    clsTableTrans& operator=(const clsTableTrans&) = delete;
+
+    bool Begun() const { return m_Begun; }
+    // True when the group now stands.
+    bool Commit();
+
+  private:
+    bool m_Begun = false;
+    bool m_InOuter = false;
+};

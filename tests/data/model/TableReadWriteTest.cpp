@@ -1,0 +1,220 @@
+// The named table readers and changed-row writers on a fixture project: their keys, row
+// order, empty and failed reads, flagged rows only, one log line per failed write, and the
+// outcome a writer now returns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ModelTest.h"
+#include "data/model/DefaultNames.h"
+#include "data/model/Lookups.h"
+#include "data/model/SelectionMasks.h"
+#include "data/model/TableReaders.h"
+#include "data/model/TableWriters.h"
+#include "data/tables/TableAccess.h"
+
+namespace {
+
+class TableReadWriteTest : public ModelTest {
+  protected:
+    static void AddRm(int kz, int slot, int no, const std::string& name) {
+        typRm rm;
+        rm.KZId = kz;
+        rm.KZSlotNo = slot;
+        rm.RMNo = no;
+        rm.Name = name;
+        ASSERT_EQ(gfn_RmAddRs(rm), 0);
+    }
+    // A module of 16 control inputs and outputs (SF and slot 0: the KZ unit's own).
+    static void AddTerminals(int kz, int sf, int slot, const std::string& cin,
+                             const std::string& cout) {
+        for (int t = 1; t <= 16; ++t) {
+            typCIn in{kz, sf, slot, t, cin};
+            ASSERT_EQ(gfn_CtrInAddRs(in), 0);
+            ASSERT_EQ(gfn_CtrOutAddRs(typCOut{kz, sf, slot, t, cout}), 0);
+        }
+    }
+    static void AddAmp(int sf, int slot, int standby) {
+        ASSERT_EQ(gfn_AmpAddRs(typAmp{sf, slot, "Zone-", standby}), 0);
+    }
+};
+
+TEST_F(TableReadWriteTest, ReadersApplyTheirKeysAndOrder) {
+    AddKz(1);
+    AddKz(2);
+    AddRm(2, 1, 1, "B");
+    AddRm(1, 3, 2, "A2");
+    AddRm(1, 3, 1, "A1");
+    std::vector<typRm> rms;
+    ASSERT_EQ(gfn_ReadRM(rms, 0, 3, 0, 110), 3);  // no unit: the slot counts for nothing
+    EXPECT_EQ(rms[0].Name, "A1");
+    EXPECT_EQ(rms[2].Name, "B");
+    EXPECT_EQ(gfn_ReadRM(rms, 1, 3, 2, 110), 1);
+    EXPECT_EQ(rms[0].Name, "A2");
+
+    AddTerminals(2, 0, 0, "", "");
+    AddTerminals(1, 0, 0, "", "");
+    std::vector<typCIn> cin;
+    ASSERT_EQ(gfn_ReadCIn(cin, 0, 200), 32);
+    EXPECT_EQ(cin[0].KZId, 1);
+    EXPECT_EQ(cin[15].TermNo, 16);
+    EXPECT_EQ(cin[16].KZId, 2);
+    EXPECT_EQ(gfn_ReadCIn(cin, 2, 200), 16);
+
+    // Priorities of every unit come back in the order they were stored.
+    for (int slot : {5, 2, 7}) {
+        ASSERT_EQ(gfn_PriAddRs(typPri{1, slot, 0, 0, 0, 1, 0}), 0);
+    }
+    std::vector<typPri> pri;
+    ASSERT_EQ(gfn_ReadPri(pri, 0, 430), 3);
+    EXPECT_EQ(pri[0].KZSlotNo, 5);
+    EXPECT_EQ(pri[2].KZSlotNo, 7);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(TableReadWriteTest, EmptyAndFailedReads) {
+    std::vector<typAmp> amps(3);
+    EXPECT_EQ(gfn_ReadAmp(amps, 2, 0, 100), 0);
+    EXPECT_TRUE(amps.empty());
+    EXPECT_TRUE(LogLines().empty());
+
+    Exec("DROP TABLE amp_tbl");
+    amps.resize(2);
+    EXPECT_EQ(gfn_ReadAmp(amps, 2, 0, 100), 0);
+    EXPECT_TRUE(amps.empty());
+    auto lines = LogLines();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("\"log 100\",7,2,0"), std::string::npos) << lines[0];
+
+    // A table whose select answers a failure with no rows is not logged.
+    Exec("DROP TABLE cout_tbl");
+    std::vector<typCOut> outs;
+    EXPECT_EQ(gfn_ReadCout(outs, 1, 210), 0);
+    EXPECT_EQ(LogLines().size(), 1U);
+    EXPECT_EQ(gfn_GetAmpNoEX2(1, 1, 0), 0);
+    EXPECT_EQ(LogLines().size(), 2U);
+}
+
+TEST_F(TableReadWriteTest, WriterWritesFlaggedRowsAndReportsAFailedOneOnce) {
+    AddKz(1);
+    AddRm(1, 1, 1, "one");
+    AddRm(1, 1, 2, "two");
+    AddRm(1, 1, 3, "three");
+    AddRm(1, 1, 4, "four");
+    std::vector<typRm> rms;
+    ASSERT_EQ(gfn_ReadRM(rms, 1, 0, 0, 110), 4);
+    rms[0].Name = "one'";
+    rms[1].Name = std::string(61, 'x');  // longer than the column: the update fails
+    rms[2].Name = "three!";
+    rms[3].Name = "four!";
+    const std::vector<int16_t> flags = {-1, -1, -1, 1};
+    EXPECT_EQ(gsb_WriteRM(rms, 4, flags, 1, 111), -2);
+
+    std::vector<typRm> back;
+    ASSERT_EQ(gfn_ReadRM(back, 1, 0, 0, 110), 4);
+    EXPECT_EQ(back[0].Name, "one'");
+    EXPECT_EQ(back[1].Name, "two");
+    EXPECT_EQ(back[2].Name, "three!");
+    EXPECT_EQ(back[3].Name, "four");  // flag 1 is not True
+    const auto lines = LogLines();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("\"log 111\",7,1,0"), std::string::npos) << lines[0];
+
+    rms[1].Name = "two!";
+    EXPECT_EQ(gsb_WriteRM(rms, 4, flags, 1, 111), 0);
+    EXPECT_EQ(LogLines().size(), 1U);
+}
+
+TEST_F(TableReadWriteTest, SingleRowWriters) {
+    AddSystem(0);
+    AddKz(3);
+    typSystem sys;
+    ASSERT_EQ(gfn_SystemSelectRs(sys), 0);
+    sys.Mixing = 1;
+    EXPECT_EQ(gsb_WriteSystem(sys, 0, 1, 11), 0);  // not flagged: nothing written
+    typSystem back;
+    ASSERT_EQ(gfn_SystemSelectRs(back), 0);
+    EXPECT_EQ(back.Mixing, 0);
+    EXPECT_EQ(gsb_WriteSystem(sys, -1, 1, 11), 0);
+    ASSERT_EQ(gfn_SystemSelectRs(back), 0);
+    EXPECT_EQ(back.Mixing, 1);
+
+    std::vector<typKz> kz;
+    ASSERT_EQ(gfn_KZSelectRs(3, kz), 1);
+    kz[0].Name = std::string(70, 'k');
+    EXPECT_EQ(gsb_WriteKZ(kz[0], -1, 3, 12), -2);
+    ASSERT_EQ(LogLines().size(), 1U);
+    EXPECT_NE(LogLines()[0].find("\"log 12\",7,3,0"), std::string::npos);
+}
+
+TEST_F(TableReadWriteTest, TerminalNamesAreRenumberedPerUnitInTheProject) {
+    AddKz(1);
+    AddKz(2);
+    AddSf(1, 1);
+    AddTerminals(1, 0, 0, "", "Cout-");
+    AddTerminals(1, 1, 3, "Cin-9", "Cout-9");
+    AddTerminals(2, 0, 0, "Door", "Cout-");
+    EXPECT_EQ(gsb_SetDefCinNm(), 0);
+    EXPECT_EQ(gsb_SetDefCoutNm(), 0);
+
+    std::vector<typCIn> cin;
+    ASSERT_EQ(gfn_ReadCIn(cin, 0, 200), 48);
+    EXPECT_EQ(cin[0].Name, "");  // unnamed inputs stay unnamed
+    EXPECT_EQ(cin[16].Name, "Cin-17");
+    EXPECT_EQ(cin[31].Name, "Cin-32");
+    EXPECT_EQ(cin[32].Name, "Door");
+    std::vector<typCOut> outs;
+    ASSERT_EQ(gfn_ReadCout(outs, 0, 210), 48);
+    EXPECT_EQ(outs[0].Name, "Cout-1");
+    EXPECT_EQ(outs[15].Name, "Cout-16");
+    EXPECT_EQ(outs[16].Name, "Cout-17");
+    EXPECT_EQ(outs[32].Name, "Cout-1");
+    EXPECT_EQ(outs[47].Name, "Cout-16");
+}
+
+TEST_F(TableReadWriteTest, AmplifierOrdinalOverTheWholeProject) {
+    AddKz(1);
+    AddSf(1, 1);
+    AddSf(2, 1);
+    AddAmp(1, 1, 0);
+    AddAmp(1, 2, 1);
+    AddAmp(2, 1, 0);
+    EXPECT_EQ(gfn_GetAmpNoEX2(2, 1, 0), 2);
+    EXPECT_EQ(gfn_GetAmpNoEX2(1, 2, 1), 1);
+    EXPECT_EQ(gfn_GetAmpNoEX2(3, 1, 0), 0);
+}
+
+TEST_F(TableReadWriteTest, MasksKeepThePositionsTheProjectHas) {
+    AddKz(1);
+    AddSf(1, 1);
+    AddSf(2, 1);
+    for (auto [sf, slot, zones] :
+         {std::tuple{1, 1, 10}, std::tuple{1, 2, 1}, std::tuple{2, 1, 1}}) {
+        ASSERT_EQ(gfn_SSAddRs(typSS{sf, slot, "", zones}), 0);
+    }
+    for (int ss = 1; ss <= 10; ++ss) {
+        ASSERT_EQ(gfn_OutZoneAddRs(typOutZone{1, 1, ss, "Zone-"}), 0);
+    }
+    ASSERT_EQ(gfn_OutZoneAddRs(typOutZone{1, 2, 1, "Zone-"}), 0);
+    ASSERT_EQ(gfn_OutZoneAddRs(typOutZone{2, 1, 1, "Zone-"}), 0);
+    typZoneMap map;
+    map.fill(255);
+    EXPECT_EQ(gfn_MaskStateZone(map, 2), 0);  // 12 zones
+    EXPECT_EQ(map[0], 255);
+    EXPECT_EQ(map[1], 15);
+    EXPECT_EQ(map[2], 0);
+    EXPECT_EQ(map[10], 255);
+
+    map.fill(255);
+    EXPECT_EQ(gfn_MaskStateZone(map, 1), 0);  // SF unit 1 only: 11 zones
+    EXPECT_EQ(map[1], 7);
+
+    map.fill(255);
+    EXPECT_EQ(gfn_MaskStateAmp(map, 2), 0);  // no amplifier rows: one position kept
+    EXPECT_EQ(map[0], 1);
+    EXPECT_EQ(map[9], 0);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The engine under the table functions: written forms, conditions, a descriptor that does
+// not match its table, and the frames' handling of a failure inside a writer.
+#include "TableTest.h"
+#include "data/tables/TableConditions.h"
+#include "data/tables/TableFrame.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+TEST(TableEngineTest, WrittenForms) {
+    EXPECT_EQ(gfn_WriteNumber(-6), "-6");
+    EXPECT_EQ(gfn_WriteText("", enmWriteForm::QuotedText), "NULL");
+    EXPECT_EQ(gfn_WriteText("", enmWriteForm::KeptText), "''");
+    EXPECT_EQ(gfn_WriteText("A'B''", enmWriteForm::QuotedText), "'A''B'''''");
+    EXPECT_EQ(gfn_WriteText("0930", enmWriteForm::KeptText), "'0930'");
+}
+
+TEST(TableEngineTest, Conditions) {
+    struct Case {
+        std::string Got, Want;
+    };
+    const Case cases[] = {
+        {gfn_KeyCascade({{"KZId", 0}, {"KZSlotNo", 3}}), ""},
+        {gfn_KeyCascade({{"KZId", 2}, {"KZSlotNo", 0}, {"RMNo", 4}}), "KZId=2"},
+        {gfn_KeyCascade({{"KZId", 2}, {"KZSlotNo", -1}}), "KZId=2 AND KZSlotNo=-1"},
+        {gfn_KeyCascade({{"KZId", 3}, {"CoutPtnID", 7}}, " and "), "KZId=3 and CoutPtnID=7"},
+        {gfn_KeyTerms({{"SFId", 0}, {"SFSlotNo", 0}}), "SFId=0 AND SFSlotNo=0"},
+        {gfn_RangeTerm("SFId", 3, 1), "SFId=3"},
+        {gfn_RangeTerm("SFId", 3, -5), "SFId=3"},
+        {gfn_RangeTerm("SFId", 1, 8), "SFId>=1 AND SFId<=8"},
+        {gfn_RangeTerm("SFId", 2147483646, 2), "SFId>=2147483646 AND SFId<=2147483647"},
+        {gfn_JoinTerms({"", "a=1", "", "b=2"}), "a=1 AND b=2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Got, c.Want);
+    }
+    EXPECT_THROW(gfn_RangeTerm("SFId", 2147483647, 2), RuntimeFault);
+}
+
+struct typProbe {
+    int32_t KZId = 0;
+    std::string Name;
+    int32_t Extra = 0;
+};
+
+TEST(TableEngineTest, ADescriptorNamesItsMismatchesWithTheSchema) {
+    const clsTableDesc<typProbe> desc("kzeq_tbl", Col("KZId", &typProbe::KZId),
+                                      Col("EQNam", &typProbe::Name));
+    std::vector<std::string> problems = desc.Problems();
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "kzeq_tbl.EQNam is no column"),
+              problems.end());
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "kzeq_tbl.EQNo has no member"),
+              problems.end());
+    EXPECT_EQ(problems.size(), 12U);
+}
+
+TEST(TableEngineTest, ColumnsFollowTheFileAndKeysComeFromItsIndex) {
+    const clsTableDesc<typProbe> desc("watari_tbl", Col("Name", &typProbe::Name),
+                                      Col("SFSlotNo", &typProbe::Extra),
+                                      Col("SFId", &typProbe::KZId));
+    typProbe p{4, "W'", 2};
+    EXPECT_TRUE(desc.Problems().empty());
+    EXPECT_EQ(desc.Values(p), "(4,2,'W''')");
+    EXPECT_EQ(desc.SetList(p), "Name='W'''");
+    EXPECT_EQ(desc.KeyCondition(p), "SFId=4 AND SFSlotNo=2");
+}
+
+class TableFrameTest : public TableTest {};
+
+TEST_F(TableFrameTest, AFailureInsideAWriterIsReportedAndNeverGivesSuccess) {
+    auto name = Col("Name", &typProbe::Name);
+    name.Value = [](const typProbe&, enmWriteForm) -> std::string {
+        throw RuntimeFault(kFaultOverflow, "Overflow");
+    };
+    const clsTableDesc<typProbe> desc("watari_tbl", Col("SFId", &typProbe::KZId),
+                                      Col("SFSlotNo", &typProbe::Extra), name);
+    const typProbe p{1, "x", 1};
+    EXPECT_EQ(gfn_AddRow("gfn_ProbeAddRs", desc, p), -2);
+    EXPECT_EQ(gfn_UpdateRow("gfn_ProbeUpDateRs", desc, p), -2);
+    ASSERT_EQ(Reports().size(), 2U);
+    EXPECT_EQ(Reports()[0].rfind("Failure in gfn_ProbeAddRs.", 0), 0U);
+    EXPECT_NE(Reports()[0].find("\xEF\xBC\x88"
+                                "6\xEF\xBC\x89"),
+              std::string::npos);
+}
+
+TEST_F(TableFrameTest, AGroupThatIsNotCommittedLeavesNothing) {
+    {
+        clsTableTrans trans;
+        ASSERT_TRUE(trans.Begun());
+        AddKz(1);
+    }
+    EXPECT_EQ(Count("kz_tbl"), 0);
+    {
+        clsTableTrans trans;
+        AddKz(2);
+        EXPECT_TRUE(trans.Commit());
+    }
+    EXPECT_EQ(Count("kz_tbl"), 1);
+}
+
+}  // namespace
