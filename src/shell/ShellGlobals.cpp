@@ -16,7 +16,7 @@ int16_t g_SvIniByCnctChk = 0;
 int16_t g_PrintMode = -1;
 int16_t g_DlgId = 0;
 int16_t g_DlgResult = 0;
-int32_t g_CurKzId = 0;
+// g_CurKzId is defined with the diagram lists.
 int32_t g_CurKzSlot = 0;
 int32_t g_CurSfId = 0;
 int32_t g_CurSfSlot = 0;
