@@ -2,8 +2,12 @@
 #include <QTimer>
 #include <memory>
 
+#include "data/model/ReadData.h"
+#include "data/model/Topology.h"
+#include "diagram/view/DgmHost.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/QtMessagePresenter.h"
+#include "shell/ProjectModelSeam.h"
 #include "shell/ShellMain.h"
 #include "shell/TestHook.h"
 #include "shell/frmMain.h"
@@ -19,6 +23,14 @@ int main(int argc, char* argv[]) {
     if (Main(instance) == enmStartOutcome::End) {
         return 1;
     }
+    // Opening a project reads its topology into the configuration model.
+    gfn_ProjectModel().ReadData = gfn_ReadData;
+    gfn_ProjectModel().Texts = [] {
+        return typProjectTexts{g_System.SystemName, g_System.ApExpl, g_System.Warning};
+    };
+    // The diagram is the main window's central area: its host is in place before the window.
+    DgmHost diagram;
+    gsb_SetDiagramHost(&diagram);
     std::unique_ptr<frmMain> mainWindow;
     frmSplash splash([&] {
         mainWindow = std::make_unique<frmMain>();
@@ -30,6 +42,7 @@ int main(int argc, char* argv[]) {
     splash.ShowStarted();
     const int result = app.exec();
     mainWindow.reset();
+    gsb_SetDiagramHost(nullptr);
     gsb_SetPresenter(nullptr);
     return result;
 }

@@ -117,8 +117,8 @@ extern MainController* g_frmMain;
 // Puts the menus, toolbar and zoom list of the loaded main window into their state for
 // whether a project is open (g_ProjectPath). Nothing happens while no main window is loaded.
 void gsb_SetInitState();
-// Shows the name of the project file (without its folder) in the status bar.
-void gsb_DspFileName(const std::string& path);
+// gsb_DspFileName, which shows the project file's name in the status bar, is the
+// configuration model's (data/model/TextUtil.h).
 
 // Zoom factor of a zoom level (0 to 4), and the level of a factor (-1 for none).
 float gfn_ZoomFactorOfLevel(int16_t level);

@@ -175,8 +175,3 @@ void MainController::DspFileName(const std::string& path) {
     }
 }
 
-void gsb_DspFileName(const std::string& path) {
-    if (g_frmMain != nullptr) {
-        g_frmMain->DspFileName(path);
-    }
-}

@@ -6,8 +6,12 @@
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "data/project/CreateDb.h"
+#include "data/records/DeviceRecords.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
+#include "data/tables/KzTables.h"
+#include "data/tables/SfTables.h"
+#include "data/tables/SystemTable.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
@@ -95,9 +99,30 @@ std::string ShellTest::NewProject(const std::string& name, const std::string& sy
     const int16_t uploadFile = g_NewUploadFile;
     const std::string path = Folder.File(name);
     EXPECT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
-    EXPECT_EQ(g_ProjectDb.InsertDB("system_tbl", "Id, SystemName, ApExpl, Warning",
-                                   "(1, '" + systemName + "', 'Explained', 'Careful')"),
-              kDbDone);
+    typSystem sys;
+    gsb_InitSystem(sys);
+    sys.Id = 1;
+    sys.SystemName = systemName;
+    sys.ApExpl = "Explained";
+    sys.Warning = "Careful";
+    EXPECT_EQ(gfn_SystemAddRs(sys), 0);
+    // KZ unit 1 with SF unit 1, each with its slots: the least a project holds.
+    typKz kz;
+    kz.KZId = 1;
+    kz.Name = "KZ";
+    EXPECT_EQ(gfn_KzAddRs(kz), 0);
+    typSf sf;
+    sf.SFId = 1;
+    sf.Name = "SF";
+    sf.KZId = 1;
+    EXPECT_EQ(gfn_SFAddRs(sf), 0);
+    for (int slot = 1; slot <= 10; ++slot) {
+        const std::string slotName = "Slot-" + std::to_string(slot);
+        if (slot <= 8) {
+            EXPECT_EQ(gfn_KzSlotAddRs(typKzSlot{1, slot, slotName, 0, 0}), 0);
+        }
+        EXPECT_EQ(gfn_SfSlotAddRs(typSfSlot{1, slot, slotName, 0}), 0);
+    }
     g_ProjectDb.CloseDB();
     if (!open.empty()) {
         g_ProjectDb.OpenDB(open);
