@@ -28,3 +28,10 @@ void gsb_DspWatari(const std::vector<typWatari>& rows, int16_t count, int32_t SF
 // The SF number labels: with 1 to 8 SF units every loaded label shows its own index, blue
 // and underlined.
 void frmMainChild_DspSFID();
+
+// Name writers: amplifier names (rows whose StandbyFlg is not 1, in order) into the boxes of
+// g_AmpMng, zone names into those of g_ZoneMng, while g_NameFillState is 4.
+void gsb_SetAmpNm(const std::vector<typAmp>& rows, int16_t count);
+void gsb_SetOutZoneNm(const std::vector<typOutZone>& rows, int16_t count);
+// Rewrites the standby (standby not 0) or amplifier caption of every watari module.
+void gsb_SetWatariAmpNm(const std::vector<typAmp>& rows, int16_t count, int32_t standby);

@@ -10,8 +10,10 @@
 typKzMng g_KzMng;
 typKzMng g_KzCmdMng;
 typKzMng g_MusicMng;
+int32_t g_CurRmNo = 0;
+int32_t g_CurRmDevice = 0;
 int32_t g_CurSfFlag = 0;
-int16_t g_CmdBtnIdx = 0;
+int32_t g_CmdBtnIdx = 0;
 int16_t g_ViewOpen = 0;
 
 namespace {
@@ -62,11 +64,11 @@ int16_t MngCnt(const Mng& list, int32_t unit, int16_t& first) {
 }
 
 template <class Mng>
-int16_t SetIndex(const Mng& list, int32_t unit, std::vector<int16_t>& indexes) {
+int16_t SetIndex(const Mng& list, int32_t unit, std::vector<int16_t>& indexes, bool zeroIsAll) {
     std::vector<int16_t> found;
     for (int16_t i = 0; i < list.Cnt; ++i) {
         const auto& e = list.Dtl[static_cast<std::size_t>(i)];
-        if (unit == 0 || e.Key1 == unit) {
+        if ((zeroIsAll && unit == 0) || e.Key1 == unit) {
             found.push_back(e.CtlIdx);
         }
     }
@@ -114,6 +116,7 @@ bool SfLess(const typSfDtl& a, const typSfDtl& b) {
 
 typSfDtl SfElem(int32_t SFId, int32_t slot, int32_t k4, int32_t k5) {
     typSfDtl e;
+    gsb_InitSFDtl(e);
     e.Key1 = SFId;
     e.Key2 = slot;
     e.Key3 = gfn_GetRelationKZID(SFId);
@@ -155,7 +158,7 @@ int16_t gfn_GetKZMngCnt(const typKzMng& list, int32_t KZId, int16_t& first) {
     return MngCnt(list, KZId, first);
 }
 int16_t gfn_SetKZIndex(const typKzMng& list, int32_t KZId, std::vector<int16_t>& indexes) {
-    return SetIndex(list, KZId, indexes);
+    return SetIndex(list, KZId, indexes, true);
 }
 int16_t gfn_GetSFPicIndex(const typSfMng& list, int32_t SFId) {
     return PicIndex(list, SFId);
@@ -167,7 +170,7 @@ int16_t gfn_GetSFMngCnt(const typSfMng& list, int32_t SFId, int16_t& first) {
     return MngCnt(list, SFId, first);
 }
 int16_t gfn_SetSFIndex(const typSfMng& list, int32_t SFId, std::vector<int16_t>& indexes) {
-    return SetIndex(list, SFId, indexes);
+    return SetIndex(list, SFId, indexes, false);
 }
 
 void gsb_BldKZMng() {
@@ -177,12 +180,13 @@ void gsb_BldKZMng() {
     gsb_InitKZMng(g_MusicMng);
     for (const typKz& kz : g_KzUnitTbl) {
         typKzDtl panel;
+        gsb_InitKZDtl(panel);
         panel.Key1 = kz.KZId;
-        panel.Key2 = -1;
         panel.CtlIdx = static_cast<int16_t>(g_KzMng.Dtl.size() + 1);
         g_KzMng.Dtl.push_back(panel);
         for (int b = 0; b < 20; ++b) {
             typKzDtl e;
+            gsb_InitKZDtl(e);
             e.Key1 = kz.KZId;
             e.Key2 = (b >= 1 && b <= 8) ? b : 1;
             e.Key5 = b == 0 ? 0 : (b <= 8 ? 1 : b - 7);
@@ -197,12 +201,11 @@ void gsb_BldKZMng() {
 void gsb_BldSFMng() {
     gsb_InitSFMg();
     for (const typSf& sf : g_SfUnitTbl) {
-        typSfDtl panel = SfElem(sf.SFId, 1, 0, 0);
-        panel.Key7 = 1;
+        typSfDtl panel = SfElem(sf.SFId, -1, -1, -1);
         panel.CtlIdx = static_cast<int16_t>(g_SfMng.Dtl.size() + 1);
         g_SfMng.Dtl.push_back(panel);
         for (int b = 0; b <= 10; ++b) {
-            typSfDtl e = SfElem(sf.SFId, b == 0 ? 1 : b, 0, 0);
+            typSfDtl e = SfElem(sf.SFId, b == 0 ? 1 : b, -1, -1);
             e.Key6 = b == 0 ? 0 : 1;
             e.Key7 = 1;
             e.CtlIdx = static_cast<int16_t>(g_SfCmdMng.Dtl.size() + 1);
@@ -219,12 +222,13 @@ void gsb_BldRMMng(const std::vector<typRm>& rows, int16_t count, int32_t KZId,
     for (int16_t i = 0; i < count && static_cast<std::size_t>(i) < rows.size(); ++i) {
         const typRm& r = rows[static_cast<std::size_t>(i)];
         typKzDtl e;
+        gsb_InitKZDtl(e);
         e.Key1 = KZId;
         e.Key2 = r.KZSlotNo;
         e.Key3 = r.RMNo;
         e.Key4 = r.Device;
         e.Key5 = r.Kind;
-        e.SwCnt = static_cast<int16_t>(15 - 10 * r.Device + 10 * r.Unit);
+        e.SwCnt = gfn_GetSWCnt(r.Device, r.Unit);
         fresh.push_back(e);
     }
     Rebuild(
@@ -240,6 +244,7 @@ void gsb_BldMusicMng(const std::vector<typMusic>& rows, int16_t count, int32_t K
     std::vector<typKzDtl> fresh;
     for (int16_t i = 0; i < count && static_cast<std::size_t>(i) < rows.size(); ++i) {
         typKzDtl e;
+        gsb_InitKZDtl(e);
         e.Key1 = KZId;
         e.Key2 = rows[static_cast<std::size_t>(i)].KZSlotNo;
         fresh.push_back(e);
@@ -283,7 +288,7 @@ void gsb_BldZoneMng(const std::vector<typOutZone>& rows, int16_t count, int32_t 
     BuildSf(
         g_ZoneMng, rows, count, SFId, [](const typOutZone&) { return true; },
         [](const typOutZone& r) {
-            typSfDtl e = SfElem(r.SFId, r.SFSlotNo, 0, 0);
+            typSfDtl e = SfElem(r.SFId, r.SFSlotNo, -1, -1);
             e.Key7 = r.SSNo;
             return e;
         },
@@ -315,7 +320,7 @@ void gsb_BldCinMng(const std::vector<typCIn>& rows, int16_t count, int32_t SFId,
     BuildSf(
         g_CinMng, rows, count, SFId, [](const typCIn&) { return true; },
         [](const typCIn& r) {
-            typSfDtl e = SfElem(r.SFId, r.SFSlotNo, 0, 0);
+            typSfDtl e = SfElem(r.SFId, r.SFSlotNo, -1, -1);
             e.Key3 = 1;
             return e;
         },
@@ -327,7 +332,7 @@ void gsb_BldCoutMng(const std::vector<typCOut>& rows, int16_t count, int32_t SFI
     BuildSf(
         g_CoutMng, rows, count, SFId, [](const typCOut&) { return true; },
         [](const typCOut& r) {
-            typSfDtl e = SfElem(r.SFId, r.SFSlotNo, 0, 0);
+            typSfDtl e = SfElem(r.SFId, r.SFSlotNo, -1, -1);
             e.Key3 = 1;
             return e;
         },
@@ -338,5 +343,5 @@ void gsb_BldWatariMng(const std::vector<typWatari>& rows, int16_t count, int32_t
                       std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos, int16_t& n) {
     BuildSf(
         g_WatariMng, rows, count, SFId, [](const typWatari&) { return true; },
-        [](const typWatari& r) { return SfElem(r.SFId, r.SFSlotNo, 0, 0); }, indexes, rowPos, n);
+        [](const typWatari& r) { return SfElem(r.SFId, r.SFSlotNo, -1, -1); }, indexes, rowPos, n);
 }
