@@ -163,10 +163,10 @@ TEST_F(ScrollZoomTest, NavigatorFrameClickAndMiniature) {
     AddZone(1, 2, 1);
     AddZone(1, 2, 2);
     Draw();
+    gsb_InitNavigator();
     g_ViewOpen = 0;
     gsb_SetScbStateH(0);
     EXPECT_EQ(g_Navigator.shpDsp.Width, 0) << "closed: nothing is built";
-    gsb_InitNavigator();
     g_ViewOpen = -1;
     gsb_BldDspArea();
     const typNavigator& v = g_Navigator;
