@@ -118,15 +118,6 @@ BENCHMARK(BM_RawSqliteSameSchema)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double made = reporter.Times["BM_NewProjectFile"];
-    const double raw = reporter.Times["BM_RawSqliteSameSchema"];
-    if (made > 0 && raw > 0) {
-        std::printf("new project file: %.2f ms, raw SQLite: %.2f ms, ratio %.1f\n", made, raw,
-                    made / raw);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return gfn_RunWithRatio(argc, argv, "new project file", "BM_NewProjectFile", "raw SQLite",
+                            "BM_RawSqliteSameSchema");
 }

@@ -222,6 +222,19 @@ long fn_ReadAllRaw(sqlite3* db) {
     return n;
 }
 
+// Opens every table through the database class without filling records: the share of the
+// time that the record sets take before the descriptors fill a single member.
+long fn_ReadAllRecordSets() {
+    long n = 0;
+    for (const auto& t : gfn_ProjectTables()) {
+        std::unique_ptr<clsRecordSet> rs;
+        if (g_ProjectDb.SelectDB(rs, "*", t.Name, "", "", "") == kDbDone) {
+            n += rs->RecordCount();
+        }
+    }
+    return n;
+}
+
 const std::string& fn_ProjectPath() {
     static const std::string path = [] {
         const auto folder = std::filesystem::temp_directory_path() / "teron-bench-tables";
@@ -248,7 +261,16 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+void BM_RecordSetsOfTheDatabaseClass(benchmark::State& state) {
+    long rows = 0;
+    for (auto _ : state) {
+        rows = fn_ReadAllRecordSets();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 BENCHMARK(BM_ReadEveryTableThroughTheFunctions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordSetsOfTheDatabaseClass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -273,12 +295,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double functions = reporter.Times["BM_ReadEveryTableThroughTheFunctions"];
+    const double sets = reporter.Times["BM_RecordSetsOfTheDatabaseClass"];
     const double raw = reporter.Times["BM_RawSqliteSameRows"];
     if (functions > 0 && raw > 0) {
         std::printf(
             "%d KZ and %d SF units, %ld rows: table functions %.2f ms, raw SQLite %.2f ms, "
-            "ratio %.1f\n",
-            kKzUnits, kSfUnits, g_Rows, functions, raw, functions / raw);
+            "ratio %.1f; the database class's record sets alone %.2f ms, ratio %.1f\n",
+            kKzUnits, kSfUnits, g_Rows, functions, raw, functions / raw, sets, sets / raw);
     }
     g_ProjectDb.CloseDB();
     std::filesystem::remove(fn_ProjectPath());

@@ -199,8 +199,9 @@ void WriteTable(SqliteFile& file, const typMasterTable& table) {
     std::string insert = "INSERT INTO " + QuoteIdent(table.Name) + " VALUES (";
     for (size_t c = 0; c < table.Columns.size(); ++c) {
         const auto& col = table.Columns[c];
+        // Texts compare and sort without regard to letter case, as the program expects.
         create += (c > 0 ? ", " : "") + QuoteIdent(col.Name) +
-                  (col.Type == enmMasterColType::Integer ? " INTEGER" : " TEXT");
+                  (col.Type == enmMasterColType::Integer ? " INTEGER" : " TEXT COLLATE NOCASE");
         insert += c > 0 ? ",?" : "?";
     }
     file.Exec(create + ")");

@@ -2,12 +2,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "data/model/ReadData.h"
-#include "data/model/Topology.h"
 #include "diagram/view/DgmHost.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/QtMessagePresenter.h"
-#include "shell/ProjectModelSeam.h"
 #include "shell/ShellMain.h"
 #include "shell/TestHook.h"
 #include "shell/frmMain.h"
@@ -23,11 +20,6 @@ int main(int argc, char* argv[]) {
     if (Main(instance) == enmStartOutcome::End) {
         return 1;
     }
-    // Opening a project reads its topology into the configuration model.
-    gfn_ProjectModel().ReadData = gfn_ReadData;
-    gfn_ProjectModel().Texts = [] {
-        return typProjectTexts{g_System.SystemName, g_System.ApExpl, g_System.Warning};
-    };
     // The diagram is the main window's central area: its host is in place before the window.
     DgmHost diagram;
     gsb_SetDiagramHost(&diagram);

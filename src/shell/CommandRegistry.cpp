@@ -1,19 +1,66 @@
 #include "shell/CommandRegistry.h"
 
+#include <array>
+
+#include "shell/MainMenuState.h"
+
+namespace {
+
+using Key = std::tuple<int16_t, int16_t, int16_t>;
+
+Key fn_Menu(enmMenu menu, int16_t index) {
+    return {kCmdMenu, menu, index};
+}
+
+// The one key of a command: a step of the shell, or a toolbar button, that is also a menu
+// item is kept under that item.
+Key fn_Key(int16_t kind, int16_t group, int16_t index) {
+    if (kind == kCmdShell) {
+        static const std::array<std::pair<int16_t, Key>, 20> items = {{
+            {kShellNew, fn_Menu(kMenuFile, 0)},      {kShellNewForUpload, fn_Menu(kMenuComm, 4)},
+            {kShellProperty, fn_Menu(kMenuFile, 4)}, {kShellPrint, fn_Menu(kMenuFile, 7)},
+            {kShellRmClose, fn_Menu(kMenuEdit, 9)},  {kShellSvIni, fn_Menu(kMenuTool, 2)},
+            {kShellCnfgChk, fn_Menu(kMenuTool, 3)},  {kShellCnctChk, fn_Menu(kMenuTool, 4)},
+            {kShellGenChk, fn_Menu(kMenuTool, 5)},   {kShellSvChk, fn_Menu(kMenuTool, 6)},
+            {kShellLog, fn_Menu(kMenuTool, 8)},      {kShellOptions, fn_Menu(kMenuTool, 0)},
+            {kShellAbout, fn_Menu(kMenuHelp, 0)},    {kShellKzProperty, fn_Menu(kMenuKZ, 3)},
+            {kShellSfProperty, fn_Menu(kMenuSF, 3)}, {kShellAddKz, fn_Menu(kMenuKZ, 0)},
+            {kShellDelKz, fn_Menu(kMenuKZ, 1)},      {kShellAddSf, fn_Menu(kMenuSF, 0)},
+            {kShellDelSf, fn_Menu(kMenuSF, 1)},      {kShellDelMusic, fn_Menu(kMenuMusic, 0)},
+        }};
+        for (const auto& [command, key] : items) {
+            if (command == index) {
+                return key;
+            }
+        }
+    } else if (kind == kCmdButton) {
+        static const std::array<std::pair<int16_t, Key>, 3> buttons = {
+            {{1, fn_Menu(kMenuFile, 0)}, {4, fn_Menu(kMenuFile, 7)}, {20, fn_Menu(kMenuEdit, 9)}}};
+        for (const auto& [button, key] : buttons) {
+            if (button == index) {
+                return key;
+            }
+        }
+    }
+    return {kind, group, index};
+}
+
+}  // namespace
+
 void CommandRegistry::Register(enmCmdKind kind, int16_t group, int16_t index, Command command) {
-    m_Commands[{kind, group, index}] = std::move(command);
+    m_Commands[fn_Key(kind, group, index)] = std::move(command);
 }
 
 void CommandRegistry::Unregister(enmCmdKind kind, int16_t group, int16_t index) {
-    m_Commands.erase({kind, group, index});
+    m_Commands.erase(fn_Key(kind, group, index));
 }
 
 bool CommandRegistry::Has(enmCmdKind kind, int16_t group, int16_t index) const {
-    return m_Commands.count({kind, group, index}) != 0;
+    return m_Commands.count(fn_Key(kind, group, index)) != 0;
 }
 
 bool CommandRegistry::Run(enmCmdKind kind, int16_t group, int16_t index) const {
-    auto it = m_Commands.find({kind, group, index});
+    auto it = m_Commands.find(fn_Key(kind, group, index));
     if (it == m_Commands.end()) {
         return false;
     }

@@ -3,12 +3,15 @@
 // popups, and the setting dialogs opened by the diagram's command-button codes.
 //
 // The window does an item's own steps and then runs the command registered for it; an item
-// that needs a command and has none is shown disabled. For example the diagram registers
-// what File, Properties opens:
+// that needs a command and has none is shown disabled. A command can be registered by the
+// menu or popup item, by the toolbar button or by the shell's name for the step; an item and
+// a button that do the same share one command. For example the lifecycle part registers what
+// File, Properties opens:
 //
 //     gfn_Commands().Register(kCmdMenu, kMenuFile, 4, [] { gsb_CtrlProperty(1); });
 //
-// after which File item 4 is enabled whenever a project is open.
+// which is the same command as (kCmdShell, 0, kShellProperty); File item 4 is then enabled
+// whenever a project is open. Print is File item 7 and toolbar button 4 alike.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,6 +55,7 @@ enum enmShellCommand : int16_t {
 class CommandRegistry {
   public:
     using Command = std::function<void()>;
+    // group is the menu (enmMenu) for kCmdMenu and 0 otherwise.
     void Register(enmCmdKind kind, int16_t group, int16_t index, Command command);
     void Unregister(enmCmdKind kind, int16_t group, int16_t index);
     bool Has(enmCmdKind kind, int16_t group, int16_t index) const;

@@ -6,12 +6,15 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/TextUtil.h"
+#include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
+#include "shell/PopupSwitches.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
@@ -116,10 +119,10 @@ void MainController::MDIForm_Load() {
 void MainController::sb_ReopenLast() {
     sb_SetWait(true);
     if (g_ProjectDb.OpenDB(g_ProjectPath) == kTrue) {
-        DspFileName(g_ProjectPath);
+        gsb_DspFileName(g_ProjectPath);
         if (gfn_ProjectModel().ReadData() == kDbFailure) {
             g_ProjectPath.clear();
-            DspFileName("");
+            gsb_DspFileName("");
             g_ProjectDb.CloseDB();
         } else {
             gfn_DiagramHost().DspControls();
@@ -200,6 +203,11 @@ bool MainController::MDIForm_Unload() {
     gsb_Guard("MDIForm_Unload", [] {
         g_Caption.clear();
         g_CaptionEN.clear();
+        g_KzUnitTbl.clear();
+        g_KzSlotTbl.clear();
+        g_SfUnitTbl.clear();
+        g_SfSlotTbl.clear();
+        g_RmMng = typKzMng{};
         gsb_InitSFMg();
     });
     gsb_Guard("MDIForm_Unload", [] { gfn_DiagramHost().UnloadNavigator(); });
@@ -223,6 +231,7 @@ bool MainController::Available(enmMenu menu, int index) const {
             return index == 0 || index == 4 || index == 5 || (index == 2 && host.HasNavigator());
         case kMenuZoom:
         case kMenuArea:
+        case kMenuGrid:
         case kMenuRM:
         case kMenuEQ:
         case kMenuEQMem:
@@ -247,13 +256,11 @@ bool MainController::Available(enmMenu menu, int index) const {
         case kMenuCMusic:
             return (index == 0 && fn_Has(kShellDelMusic)) || index == 2;
         case kMenuMusic:
-            return (index == 0 && fn_Has(kShellDelMusic)) ||
-                   (index == 2 && fn_Has(kShellMusicBgm)) || index == 4;
+            return (index == 0 && fn_Has(kShellDelMusic)) || (index == 2 && gfn_BgmUpkeepReady()) ||
+                   index == 4;
         case kMenuAmp:
-            return (index == 0 && fn_Has(kShellDelAmp) && fn_Has(kShellDelSAmp)) ||
-                   (index == 1 && fn_Has(kShellAmpEq)) || index == 3 || index == 5;
-        case kMenuGrid:
-            return fn_Has(kShellGridMenu);
+            return (index == 0 && fn_Has(kShellDelAmp) && fn_Has(kShellDelSAmp)) || index == 1 ||
+                   index == 3 || index == 5;
         default:
             return false;
     }

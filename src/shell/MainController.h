@@ -17,8 +17,6 @@ class IMainWindowUi {
     virtual void SetWaitCursor(bool wait) = 0;
     // Sizes the window to 12000 x 9000 twips and records the size in g_InitWinSize.
     virtual void SizeToStart() = 0;
-    // Panel 3 of the status bar.
-    virtual void ShowFileName(const std::string& name) = 0;
     // Closes the main window, which ends the program (its unload runs).
     virtual void CloseWindow() = 0;
 };
@@ -84,9 +82,6 @@ class MainController {
     // Menus and toolbar for whether a project is open.
     void SetInitState();
 
-    // Shows the file name of path, without its folder, in the status bar.
-    void DspFileName(const std::string& path);
-
     // The navigator closed by itself: releases button 26 and the View item 2 mark.
     void NavigatorClosed();
 
@@ -117,8 +112,6 @@ extern MainController* g_frmMain;
 // Puts the menus, toolbar and zoom list of the loaded main window into their state for
 // whether a project is open (g_ProjectPath). Nothing happens while no main window is loaded.
 void gsb_SetInitState();
-// gsb_DspFileName, which shows the project file's name in the status bar, is the
-// configuration model's (data/model/TextUtil.h).
 
 // Zoom factor of a zoom level (0 to 4), and the level of a factor (-1 for none).
 float gfn_ZoomFactorOfLevel(int16_t level);

@@ -13,8 +13,9 @@ bool gfn_OpenMasterDb(const std::string& path) {
                              kStyleCritical + kStyleOkOnly);
         return false;
     }
-    // A file that the engine cannot open has been reported by OpenDB itself.
-    if (g_MasterDb.OpenDB(path) == kFalse) {
+    // The program only reads the file, so an installed, write-protected copy will do. A
+    // file that the engine cannot open has been reported by the open itself.
+    if (g_MasterDb.OpenDBReadOnly(path) == kFalse) {
         return false;
     }
     std::unique_ptr<clsRecordSet> rs;

@@ -10,6 +10,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/MainController.h"
+#include "shell/PopupSwitches.h"
 #include "shell/ShellGlobals.h"
 
 namespace {
@@ -119,7 +120,7 @@ void MainController::mnuMusicSub_Click(int16_t index) {
             sb_RunShell(kShellDelMusic);
         } else if (index == 2) {
             sb_SetWait(true);
-            sb_RunShell(kShellMusicBgm);
+            gfn_CtrlMusicBgm(g_CurKzId, g_CurKzSlot);
         } else if (index == 4) {
             sb_Popup(kPopupVolume);
         }
@@ -135,7 +136,7 @@ void MainController::mnuAmpSub_Click(int16_t index) {
                 gfn_DiagramHost().SetScbStateV(3);
                 break;
             case 1:
-                sb_RunShell(kShellAmpEq);
+                gfn_CtrlAmpEq(g_CurSfId, g_CurSfSlot, g_CurSfKey[0], g_CurCtlIdx);
                 break;
             case 3:
                 sb_Popup(kPopupAmpEq);
@@ -155,8 +156,8 @@ void MainController::mnuGridSub_Click(int16_t index) {
         if (index < 0 || index > 5 || index == 4) {
             return;
         }
-        sb_Popup(index == 5 ? static_cast<int16_t>(kPopupGridUndo) : index);
-        sb_RunShell(kShellGridMenu);
+        sb_Popup(index == 5 ? static_cast<int16_t>(kGridUndo) : index);
+        gsb_CtrlGridMenu(g_PopupAction);
     });
 }
 

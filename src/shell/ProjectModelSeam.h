@@ -1,9 +1,7 @@
 #pragma once
 // The one place where the shell reaches the configuration model: reading the open project
-// into memory after it was opened, and the project's descriptive texts for the version
-// dialog. The configuration model installs its reader here. Until it does, the system-row
-// reader below serves: it checks that the open project's system row can be read and keeps
-// its texts; the topology (units and slots) is not read.
+// into memory after it was opened (gfn_ReadData), and the project's descriptive texts for the
+// version dialog (from g_System). Tests may put other functions in.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,5 +22,5 @@ struct typProjectModelSeam {
 };
 
 typProjectModelSeam& gfn_ProjectModel();
-// Puts back the system-row reader.
+// Puts back the configuration model's reader.
 void gsb_ResetProjectModel();

@@ -18,15 +18,16 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/TextUtil.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
 #include "platform/MessagePresenter.h"
-#include "platform/ProgramFolder.h"
 #include "shell/DiagramHost.h"
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
+#include "ui/common/PathsAndLists.h"
 
 namespace {
 
@@ -36,21 +37,6 @@ constexpr const char* kProjectWildcard = "*.md2";
 
 std::string fn_Row(const std::vector<std::string>& rows, size_t index) {
     return index < rows.size() ? rows[index] : std::string();
-}
-
-// The folder the dialog starts in: the open project's, or the program's when none is open.
-std::string fn_InitDir() {
-    if (!g_ProjectPath.empty()) {
-        return std::filesystem::path(g_ProjectPath).parent_path().string();
-    }
-    return gfn_ProgramFolder();
-}
-
-// The text after the last dot of the file's name; empty when the name has none.
-std::string fn_Extension(const std::string& path) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    const size_t dot = name.find_last_of('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
 bool fn_FileExists(const std::string& path) {
@@ -64,7 +50,7 @@ bool MainController::fn_ChooseProjectFile(std::string& chosen) {
     typFileDialogRequest request;
     request.Filter =
         fn_Row(g_CaptionEN, 0) + "|" + fn_Row(g_CaptionEN, 1) + "|" + fn_Row(g_Caption, 0);
-    request.InitDir = fn_InitDir();
+    request.InitDir = gfn_GetPath();
     for (;;) {
         const typFileDialogResult result = gfn_FileDialog().ShowOpen(request);
         if (result.Cancelled) {
@@ -72,7 +58,7 @@ bool MainController::fn_ChooseProjectFile(std::string& chosen) {
         }
         const std::string path = result.FileName;
         request.FileName = path;
-        const std::string ext = fn_Extension(path);
+        const std::string ext = gfn_GetFileExtension(path);
         if (ext != "mdb" && ext != "md2") {
             gfn_DspMsg(0, kMsgNotProjectExtension, kTrue, "", "", "");
             request.FileName = kProjectWildcard;
@@ -136,7 +122,7 @@ void MainController::sb_CtrlOpen() {
         step([] { g_ScrollExtH = gfn_DiagramHost().CanvasWidth() - 5000; });
         step([&] { SetInitState(); });
         step([] { gfn_DiagramHost().DspControls(); });
-        step([&] { DspFileName(chosen); });
+        step([&] { gsb_DspFileName(chosen); });
     } else {
         step([] { g_ProjectDb.CloseDB(); });
         step([] {

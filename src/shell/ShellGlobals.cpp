@@ -1,22 +1,18 @@
 #include "shell/ShellGlobals.h"
 
-std::string g_ProjectPath;
 int16_t g_StartupState = 0;
 int16_t g_SplashCloseOk = 0;
 int16_t g_ZoomLevel = 2;
 int16_t g_InitStateBusy = 0;
 std::array<int16_t, 2> g_ToolbarGroupBtn{};
 typWinSize g_InitWinSize;
-int16_t g_PopupAction = kPopupNone;
 int32_t g_ScrollExtH = 0;
 int16_t g_RmClipFlag = 0;
 int16_t g_RMCloseRefused = 0;
 int16_t g_RmPropTab = 0;
 int16_t g_SvIniByCnctChk = 0;
 int16_t g_PrintMode = -1;
-int16_t g_DlgId = 0;
 int16_t g_DlgResult = 0;
-// g_CurKzId is defined with the diagram lists.
 int32_t g_CurKzSlot = 0;
 int32_t g_CurSfId = 0;
 int32_t g_CurSfSlot = 0;
@@ -31,7 +27,7 @@ void gsb_InitShellState() {
     g_InitStateBusy = 0;
     g_ToolbarGroupBtn = {};
     g_InitWinSize = {};
-    g_PopupAction = kPopupNone;
+    g_PopupAction = kGridNone;
     g_ScrollExtH = 0;
     g_RmClipFlag = 0;
     g_RMCloseRefused = 0;

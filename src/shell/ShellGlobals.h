@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <string>
 
-// Full path of the open project file; empty while none is open.
-extern std::string g_ProjectPath;
+#include "data/model/DialogContract.h"
+#include "data/records/DiagramLists.h"
+#include "ui/common/GridPopup.h"
+#include "ui/common/PathsAndLists.h"
+
+// The full path of the open project file, g_ProjectPath, is the path conversions' (ui/common
+// PathsAndLists.h); empty while none is open.
 
 // 2 while start-up runs, 0 once the splash is shown; the splash refuses to close while 2.
 extern int16_t g_StartupState;
@@ -30,8 +35,8 @@ struct typWinSize {
 };
 extern typWinSize g_InitWinSize;
 
-// The code the chosen popup item left (enmPopupAction); -1 while none was chosen.
-extern int16_t g_PopupAction;
+// The code the chosen popup item left (enmPopupAction), g_PopupAction, is the grid popup's
+// shared state (ui/common/GridPopup.h); -1 while none was chosen.
 
 // Horizontal scroll extent of the diagram in twips.
 extern int32_t g_ScrollExtH;
@@ -49,26 +54,21 @@ extern int16_t g_SvIniByCnctChk;
 // key labels.
 extern int16_t g_PrintMode;
 
-// Dialog contract: number of the current dialog and the result a modal dialog leaves.
-extern int16_t g_DlgId;
+// Dialog contract: the result a modal dialog leaves (the current dialog's number, g_DlgId,
+// belongs to the configuration model).
 extern int16_t g_DlgResult;
 
-// Current selection of the diagram, set before it shows a popup.
-extern int32_t g_CurKzId;
+// Current selection of the diagram, set before it shows a popup (g_CurKzId is a diagram
+// record's).
 extern int32_t g_CurKzSlot;
 extern int32_t g_CurSfId;
 extern int32_t g_CurSfSlot;
 extern std::array<int32_t, 2> g_CurSfKey;  // standby flag, EQ flag of the selected amplifier
 extern int16_t g_CurCtlIdx;
 
-// Popup action codes.
+// Popup action codes of the diagram and equaliser popups; -1 (none) and 0 to 4 (the grid
+// popup's) are the grid popup's enmGridAction.
 enum enmPopupAction : int16_t {
-    kPopupNone = -1,
-    kPopupGridCopy = 0,
-    kPopupGridCut = 1,
-    kPopupGridClear = 2,
-    kPopupGridPaste = 3,
-    kPopupGridUndo = 4,
     kPopupAmpEq = 5,
     kPopupRmAdd = 6,
     kPopupRmDelete = 7,

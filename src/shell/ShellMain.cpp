@@ -6,9 +6,8 @@
 #include "data/records/KzStatus.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgramFolder.h"
-#include "shell/IniSettings.h"
-#include "shell/MasterDbStartup.h"
 #include "shell/ShellGlobals.h"
+#include "shell/Startup.h"
 #include "shell/UnitLink.h"
 
 enmStartOutcome Main(SingleInstance& instance) {
@@ -20,16 +19,13 @@ enmStartOutcome Main(SingleInstance& instance) {
         }
         g_StartupState = 2;
         g_SplashCloseOk = 0;
-        IniFileLoad(gfn_IniFilePath());
-        gsb_InitDspCtrlInf(g_DspCtrlInf);
-        gsb_InitKZStatus(g_KzStatus);
         g_RmClipFlag = 0;
-        g_DbErrFlag = 1;
-        g_SetMode = kModeConfig;
         g_CommState = 0;
         g_NewUploadFileKeep = 0;
         g_NewUploadFile = 0;
-        if (!gfn_OpenMasterDb(gfn_ProgramFile("Teron.mdb"))) {
+        // The settings file, the display and unit-count records, the error-log mode, the
+        // setting mode and the master text database.
+        if (!gfn_StartUp()) {
             return enmStartOutcome::End;
         }
         return enmStartOutcome::ShowSplash;

@@ -133,15 +133,3 @@ QIcon gfn_ToolbarIcon(const std::string& key) {
     }
     return {};
 }
-
-const QPixmap& gfn_CheckPicture() {
-    static const QPixmap check = [] {
-        QPixmap pix = fn_Blank(QSize(16, 16));
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(7, 12), QPointF(13, 4)}));
-        return pix;
-    }();
-    return check;
-}

@@ -1,7 +1,6 @@
 // The zoom, area and setting-mode switches of the main window and the start state of its
 // menus and toolbar.
 #include <array>
-#include <filesystem>
 
 #include "data/app/Guard.h"
 #include "data/records/DspCtrlInf.h"
@@ -168,10 +167,3 @@ void gsb_SetInitState() {
         g_frmMain->SetInitState();
     }
 }
-
-void MainController::DspFileName(const std::string& path) {
-    if (m_Ui != nullptr) {
-        m_Ui->ShowFileName(path.empty() ? "" : std::filesystem::path(path).filename().string());
-    }
-}
-

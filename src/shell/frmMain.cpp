@@ -90,6 +90,7 @@ frmMain::~frmMain() {
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_SetProgressSink(nullptr);
+    gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);
     gfn_DriverLink().SetPort(nullptr, nullptr);
 }
@@ -99,10 +100,10 @@ void frmMain::BuildMenus() {
          {kMenuFile, kMenuEdit, kMenuDisp, kMenuArea, kMenuComm, kMenuTool, kMenuHelp}) {
         menuBar()->addMenu(BuildMenu(id, this));
     }
-    for (enmMenu id :
-         {kMenuRM, kMenuKZ, kMenuSF, kMenuCMusic, kMenuMusic, kMenuAmp, kMenuGrid, kMenuEQ}) {
+    for (enmMenu id : {kMenuRM, kMenuKZ, kMenuSF, kMenuCMusic, kMenuMusic, kMenuAmp, kMenuEQ}) {
         BuildMenu(id, this);
     }
+    m_Menus[kMenuGrid] = &m_GridMenu.mnuGrid();
 }
 
 QMenu* frmMain::BuildMenu(enmMenu id, QWidget* parent) {
@@ -219,6 +220,7 @@ void frmMain::BuildStatusStrip() {
     m_ProgressBox->hide();
     m_Progress = std::make_unique<clsMainProgress>(*m_ProgressBox, std::chrono::milliseconds(300));
     gsb_SetProgressSink(m_Progress.get());
+    gsb_SetStatusBarView(this);
     m_Strip->installEventFilter(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addPermanentWidget(m_Strip, 1);
@@ -262,6 +264,14 @@ void frmMain::Mirror() {
         action->setEnabled(item.Enabled && (submenu || m_Controller.Available(id, key.second)));
         if (!submenu) {
             action->setChecked(item.Checked);
+        }
+    }
+    // The grid popup takes its captions from the model; its items' states are the grid's.
+    const typCtlArray& gridItems = m_GridMenu.mnuGridSub();
+    for (size_t i = 0; i < gridItems.size(); ++i) {
+        const typMenuItemState& item = model.Item(kMenuGrid, static_cast<int>(i));
+        if (!item.IsSeparator()) {
+            static_cast<QAction*>(gridItems[i])->setText(Q(item.Caption));
         }
     }
     for (const auto& [id, menu] : m_Menus) {
@@ -312,8 +322,10 @@ void frmMain::SizeToStart() {
     g_InitWinSize.Height = gfn_PixelsToTwips(height());
 }
 
-void frmMain::ShowFileName(const std::string& name) {
-    Panel(3)->setText(Q(name));
+void frmMain::SetPanelText(int16_t panel, const std::string& text) {
+    if (panel >= 1 && panel <= static_cast<int16_t>(m_Panels.size())) {
+        Panel(panel)->setText(Q(text));
+    }
 }
 
 void frmMain::CloseWindow() {

@@ -12,13 +12,15 @@
 #include <map>
 #include <memory>
 
+#include "data/model/ViewPorts.h"
 #include "platform/qt/QtCommLink.h"
 #include "shell/MainController.h"
 #include "shell/QtFileDialogService.h"
+#include "ui/common/GridMenu.h"
 #include "ui/common/MainProgress.h"
 #include "ui/common/ProgressBarBox.h"
 
-class frmMain : public QMainWindow, public IMainWindowUi {
+class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView {
     Q_OBJECT
 
   public:
@@ -47,8 +49,8 @@ class frmMain : public QMainWindow, public IMainWindowUi {
 
     void SetWaitCursor(bool wait) override;
     void SizeToStart() override;
-    void ShowFileName(const std::string& name) override;
     void CloseWindow() override;
+    void SetPanelText(int16_t panel, const std::string& text) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +66,8 @@ class frmMain : public QMainWindow, public IMainWindowUi {
     void picSta_Resize();
 
     MainController m_Controller;
+    // The grid popup of the setting dialogs (mnuGrid), which the window owns.
+    clsGridMenu m_GridMenu;
     QtCommLink m_ComMain;
     QtFileDialogService m_DlgCommon;
     std::map<std::pair<int, int>, QAction*> m_Items;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
@@ -259,6 +260,43 @@ TEST_F(DataBaseTest, TransactionsAreAllOrNothing) {
     ASSERT_EQ(Db.CommitTrans(), kTrue);
     EXPECT_EQ(Count("unit_tbl"), 1);
     EXPECT_EQ(Db.CommitTrans(), kFalse);
+    EXPECT_EQ(Db.Rollback(), kFalse);
+}
+
+TEST_F(DataBaseTest, TransactionsNest) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    // An inner rollback undoes its own level only.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_TRUE(Db.InTransaction());
+    // An inner commit keeps its rows for the outer level to decide.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(3,'C')"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_TRUE(Db.InTransaction());
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_FALSE(Db.InTransaction());
+    EXPECT_EQ(Count("unit_tbl"), 2);
+    EXPECT_EQ(Count("unit_tbl", "Id=2"), 0);
+
+    // The outermost rollback undoes the committed inner levels too.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.DeleteDB("unit_tbl", ""), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_FALSE(Db.InTransaction());
+    EXPECT_EQ(Count("unit_tbl"), 2);
+    // What the outermost commit wrote is in the file for the next user.
+    Db.CloseDB();
+    clsDataBase next;
+    ASSERT_EQ(next.OpenDB(Path), kTrue);
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(next.SelectDB(rs, "count(*)", "unit_tbl", "", "", ""), kDbDone);
+    EXPECT_EQ(rs->Fields(0).AsLong(), 2);
 }
 
 TEST_F(DataBaseTest, CreateDbRefusesAnExistingFileAndLeavesItAlone) {
@@ -305,6 +343,136 @@ TEST_F(DataBaseTest, OpenAndClose) {
     EXPECT_EQ(other.CloseDB(), kTrue);
     EXPECT_EQ(other.CloseDB(), kTrue);
     EXPECT_FALSE(other.IsOpen());
+}
+
+TEST_F(DataBaseTest, AFailedOpenOrCreateKeepsTheHeldDatabase) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    clsDataBase locker;
+    ASSERT_EQ(locker.CreateDB(Folder.File("locked.md2"), "", ""), kTrue);
+    TempFolder::WriteAll(Folder.File("garbage.md2"), std::string(4096, 'J'));
+    TempFolder::WriteAll(Folder.File("empty.md2"), "");
+    const std::vector<std::function<int16_t()>> refused = {
+        [&] { return Db.OpenDB(Folder.File("garbage.md2")); },
+        [&] { return Db.OpenDB(Folder.File("empty.md2")); },
+        [&] { return Db.OpenDB(Folder.File("locked.md2")); },
+        [&] { return Db.CreateDB(Folder.File("no/such/folder/new.md2"), "", ""); },
+    };
+    int id = 0;
+    for (const auto& call : refused) {
+        Presenter.Boxes.clear();
+        EXPECT_EQ(call(), kFalse) << id;
+        EXPECT_EQ(Presenter.Boxes.size(), 1U) << id;
+        // The project stays open and every later edit is stored.
+        EXPECT_EQ(Db.FileName(), Path) << id;
+        ++id;
+        EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(" + std::to_string(id) + ",'A')"), kDbDone);
+        EXPECT_EQ(Count("unit_tbl"), id);
+    }
+    // A file that is not a database is not changed by the attempt.
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("empty.md2")), "");
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("garbage.md2")), std::string(4096, 'J'));
+    // The other program's file stays its own.
+    EXPECT_EQ(locker.FileName(), Folder.File("locked.md2"));
+}
+
+TEST_F(DataBaseTest, AnUpdateOfManyRowsSkipsOnlyTheRowsThatClash) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    for (int unit : {1, 2, 3}) {
+        ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(" + std::to_string(unit) + ",'U')"), kDbDone);
+    }
+    // Stored order, which is not key order for unit 2.
+    for (const char* row : {"(1,1,0)", "(1,3,0)", "(1,4,0)", "(1,7,0)", "(2,6,0)", "(2,5,0)",
+                            "(3,1,0)", "(3,2,10)"}) {
+        ASSERT_EQ(Db.InsertDB("slot_tbl", "", row), kDbDone);
+    }
+    auto slots = [&](int unit) {
+        std::unique_ptr<clsRecordSet> rs;
+        std::string out;
+        if (Db.SelectDB(rs, "SlotNo", "slot_tbl", "", "UnitId=" + std::to_string(unit), "SlotNo") ==
+            kDbDone) {
+            for (; !rs->IsEOF(); rs->MoveNext()) {
+                out += std::to_string(rs->Fields(0).AsLong()) + " ";
+            }
+        }
+        return out;
+    };
+    // 3 -> 4 clashes with the stored 4 and is skipped; the rows before and after it move.
+    EXPECT_EQ(Db.UpdateDB("slot_tbl", "SlotNo=SlotNo+1", "UnitId=1"), kDbDone);
+    EXPECT_EQ(slots(1), "2 3 5 8 ");
+    EXPECT_EQ(Progress.Steps, 12);  // 3 units, 8 slots and one update
+    // In stored order 6 moves to 7 first, then 5 to 6: nothing clashes.
+    EXPECT_EQ(Db.UpdateDB("slot_tbl", "SlotNo=SlotNo+1", "UnitId=2"), kDbDone);
+    EXPECT_EQ(slots(2), "6 7 ");
+    // A row that cannot be changed at all fails the whole update, and nothing changes.
+    EXPECT_EQ(Db.UpdateDB("slot_tbl", "SlotNo=2, Kind=Kind+250", "UnitId=3"), kDbFailure);
+    EXPECT_EQ(slots(3), "1 2 ");
+    EXPECT_EQ(Count("slot_tbl", "Kind=0"), 7);
+}
+
+TEST_F(DataBaseTest, AKeyWithoutAValueIsRefusedLikeADuplicate) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(NULL,'B')"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "Name", "('C')"), kDbDone);
+    EXPECT_EQ(Db.InsertDB("slot_tbl", "", "(1,NULL,0)"), kDbDone);
+    EXPECT_EQ(Db.UpdateDB("unit_tbl", "Id=NULL", "Id=1"), kDbDone);
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Count("unit_tbl", "Id=1 AND Name='A'"), 1);
+    EXPECT_EQ(Count("slot_tbl"), 0);
+    // A field that is no key takes Null as before.
+    EXPECT_EQ(Db.InsertDB("unit_tbl", "", "(2,NULL)"), kDbDone);
+    EXPECT_EQ(Count("unit_tbl"), 2);
+}
+
+TEST_F(DataBaseTest, AddingAKeyOrRelationToATableWithRowsLosesNoRow) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.CreateTable("site_tbl"), kTrue);
+    ASSERT_EQ(Db.CreateField("site_tbl", {"Id"}, {kFldLong}, {0}, 1), kTrue);
+    ASSERT_EQ(Db.SetKey("site_tbl", {"Id"}, {-1}, {-1}, 1, "Site_Index"), kTrue);
+    ASSERT_EQ(Db.InsertDB("site_tbl", "", "(1)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,0)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,2,0)"), kDbDone);
+    auto setKey = [&] { return Db.SetKey("unit_tbl", {"Name"}, {0}, {-1}, 1, "Name_Index"); };
+    auto setRelation = [&] {
+        return Db.SetRelation({"site_tbl"}, {"Id"}, {"unit_tbl"}, {"Id"}, {"SiteUnit"},
+                              kRelCascadeUpdate | kRelCascadeDelete, 1);
+    };
+    // Inside a transaction the rebuild of unit_tbl is refused with its message.
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    EXPECT_EQ(setKey(), kFalse);
+    EXPECT_EQ(setRelation(), kFalse);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The key unit_tbl(Name) cannot be set.");
+    EXPECT_EQ(Presenter.Boxes[1].Text, "The relation site_tbl-unit_tbl cannot be set.");
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Count("slot_tbl"), 2);
+    EXPECT_EQ(Count(kRelationsTable, "Name='SiteUnit'"), 0);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    // Outside one it is made, and every row of every table stays.
+    EXPECT_EQ(setKey(), kTrue);
+    EXPECT_EQ(setRelation(), kTrue) << Db.LastError();
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Count("slot_tbl"), 2);
+    EXPECT_EQ(Count("site_tbl"), 1);
+    ASSERT_EQ(Db.UpdateDB("site_tbl", "Id=5", "Id=1"), kDbDone);
+    EXPECT_EQ(Count("slot_tbl", "UnitId=5"), 2);  // the new relation cascades through unit_tbl
+}
+
+TEST_F(DataBaseTest, TextsCompareAndSortRegardlessOfLetterCase) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    // Text columns of new tables, added fields and memo columns alike.
+    ASSERT_EQ(Db.AddField("unit_tbl", {"Note", "Memo"}, {kFldText, kFldMemo}, {20, 0}, 2), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'Lobby','Lobby','Lobby')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'apple','apple','apple')"), kDbDone);
+    for (const char* col : {"Name", "Note", "Memo"}) {
+        std::unique_ptr<clsRecordSet> rs;
+        ASSERT_EQ(Db.SelectDB(rs, "Id", "unit_tbl", "", std::string(col) + "='LOBBY'", ""), kDbDone)
+            << col;
+        EXPECT_EQ(rs->Fields(0).AsLong(), 1) << col;
+        ASSERT_EQ(Db.SelectDB(rs, "Id", "unit_tbl", "", "", col), kDbDone);
+        EXPECT_EQ(rs->Fields(0).AsLong(), 2) << col;
+    }
 }
 
 TEST_F(DataBaseTest, SetKeyTakesTheFlagsOfTheLastField) {

@@ -2,6 +2,8 @@
 // create what is missing and keep everything else.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/app/IniFile.h"
 #include "support/DataTest.h"
 
@@ -41,19 +43,27 @@ TEST_F(IniFileTest, IntegerValues) {
     EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in INIGetSettingInteger.", 0), 0U);
 }
 
-TEST_F(IniFileTest, TextValuesAreCutAt255BytesOnACharacterBoundary) {
-    const std::string ascii(300, 'a');
-    // "あ" is three bytes in UTF-8: 85 of them are 255 bytes, 86 are 258.
-    std::string kana;
-    for (int i = 0; i < 86; ++i) {
-        kana += "\xE3\x81\x82";
-    }
-    const std::string mixed = "ab" + kana;  // 2 + 258 bytes; 255 would split a character
-    TempFolder::WriteAll(Ini, "[File]\nA=" + ascii + "\nK=" + kana.substr(0, 255) + "\nM=" + mixed +
-                                  "\nQ=\"quoted value\"\nS=  spaced  \n");
-    EXPECT_EQ(INIGetSettingString("File", "A", Ini), ascii.substr(0, 255));
-    EXPECT_EQ(INIGetSettingString("File", "K", Ini), kana.substr(0, 255));
-    EXPECT_EQ(INIGetSettingString("File", "M", Ini), mixed.substr(0, 254));
+TEST_F(IniFileTest, TextValuesAreCutAt255AnsiBytesOnACharacterBoundary) {
+    // "あ" is three bytes in UTF-8 but two in the ANSI code page; "ä" is not in that code
+    // page and counts its two UTF-8 bytes.
+    auto times = [](const std::string& ch, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) {
+            s += ch;
+        }
+        return s;
+    };
+    const std::string kana100 = times("\xE3\x81\x82", 100);    // 200 ANSI bytes, 300 UTF-8
+    const std::string kana128 = times("\xE3\x81\x82", 128);    // 256 ANSI bytes
+    const std::string umlauts = "a" + times("\xC3\xA4", 127);  // 255 bytes either way
+    TempFolder::WriteAll(Ini, "[File]\nA=" + std::string(300, 'a') + "\nK=" + kana100 +
+                                  "\nL=" + kana128 + "\nM=a" + kana128 + "\nU=" + umlauts +
+                                  "x\nQ=\"quoted value\"\nS=  spaced  \n");
+    EXPECT_EQ(INIGetSettingString("File", "A", Ini), std::string(255, 'a'));
+    EXPECT_EQ(INIGetSettingString("File", "K", Ini), kana100);
+    EXPECT_EQ(INIGetSettingString("File", "L", Ini), times("\xE3\x81\x82", 127));
+    EXPECT_EQ(INIGetSettingString("File", "M", Ini), "a" + times("\xE3\x81\x82", 127));
+    EXPECT_EQ(INIGetSettingString("File", "U", Ini), umlauts);
     EXPECT_EQ(INIGetSettingString("File", "Q", Ini), "quoted value");
     EXPECT_EQ(INIGetSettingString("File", "S", Ini), "spaced");
 }
@@ -75,6 +85,23 @@ TEST_F(IniFileTest, WritesCreateFileSectionAndKeyAndKeepTheRest) {
     EXPECT_EQ(INIWriteSetting("File", "DataBase", "a\r\n[Evil]\nX=1", Ini), -1);
     EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini), "a  [Evil] X=1");
     EXPECT_EQ(INIGetSettingString("Evil", "X", Ini), "");
+}
+
+TEST_F(IniFileTest, AWriteKeepsTheFileModeAndAWriteProtectedFileStaysAsItIs) {
+    namespace fs = std::filesystem;
+    TempFolder::WriteAll(Ini, "[System]\nLanguage=1\n");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::group_write;
+    fs::permissions(Ini, shared);
+    EXPECT_EQ(INIWriteSetting("System", "Language", "2", Ini), -1);
+    EXPECT_EQ(fs::status(Ini).permissions(), shared);
+
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions(Ini, readOnly);
+    EXPECT_EQ(INIWriteSetting("System", "Language", "3", Ini), 0);
+    EXPECT_EQ(TempFolder::ReadAll(Ini), "[System]\nLanguage=2\n");
+    EXPECT_EQ(fs::status(Ini).permissions(), readOnly);
+    EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
 TEST_F(IniFileTest, WritingIntoAMissingFolderReturnsFalse) {

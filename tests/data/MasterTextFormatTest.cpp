@@ -112,6 +112,11 @@ TEST(MasterTextFormat, WrittenFileOpensThroughTheDatabaseClassWithEveryValueInta
     EXPECT_TRUE(rs->Fields(1).IsText());
     EXPECT_EQ(rs->Fields(1).AsText(), "");
     EXPECT_EQ(db.SelectDB(rs, "A", "Other", "", "", ""), -1);
+    // Texts compare and sort regardless of letter case.
+    ASSERT_EQ(db.SelectDB(rs, "Id", "T", "", "Text='SECOND\tCELL\nLINE'", ""), 0);
+    EXPECT_EQ(rs->Fields(0).AsLong(), 2);
+    ASSERT_EQ(db.SelectDB(rs, "Id", "T", "", "Text IS NOT NULL", "Text DESC"), 0);
+    EXPECT_EQ(rs->Fields(0).AsLong(), 2);
     ASSERT_EQ(db.SelectDB(rs, "application_id", "pragma_application_id", "", "", ""), 0);
     EXPECT_EQ(rs->Fields(0).AsLong(), 0x5445524E);
     db.CloseDB();

@@ -101,6 +101,21 @@ std::string fn_TypeText(const std::string& declared) {
     return "unexpected " + declared;
 }
 
+// What the golden description takes for granted of a field: a text compares without
+// regard to letter case, and a key field holds no Null.
+std::string fn_FieldRules(const std::string& tableSql, const std::vector<std::string>& column) {
+    std::string rules;
+    const std::string& type = column[1];
+    if (type.rfind("TEXT", 0) == 0 &&
+        tableSql.find("\"" + column[0] + "\" " + type + " COLLATE NOCASE") == std::string::npos) {
+        rules += " case-sensitive";
+    }
+    if (column[3] != "0" && column[2] == "0") {
+        rules += " accepts-Null";
+    }
+    return rules;
+}
+
 std::vector<std::string> fn_Matches(const std::string& text, const std::regex& re) {
     std::vector<std::string> found;
     for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) {
@@ -171,9 +186,10 @@ SchemaText fn_ReadActual(const std::string& path) {
                                       "AND name <> 'teron_relations'")) {
         const std::string& name = t[0];
         std::string text = fn_ActualIndex(path, name, t[1]);
-        for (const auto& c : gfn_QueryRaw(
-                 path, "SELECT name, type FROM pragma_table_info('" + name + "') ORDER BY cid")) {
-            text += c[0] + " " + fn_TypeText(c[1]) + "\n";
+        for (const auto& c :
+             gfn_QueryRaw(path, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('" +
+                                    name + "') ORDER BY cid")) {
+            text += c[0] + " " + fn_TypeText(c[1]) + fn_FieldRules(t[1], c) + "\n";
         }
         const auto rows = gfn_QueryRaw(path, "SELECT count(*) FROM \"" + name + "\"");
         if (rows[0][0] != "0") {

@@ -59,7 +59,6 @@ class DiagramWindowTest : public ::testing::Test {
         g_ProjectDb.CloseDB();
         g_ProjectPath = path;
         g_DbErrFlag = 1;
-        gfn_ProjectModel().ReadData = gfn_ReadData;
         gsb_SetDiagramHost(&Host);
         Window = std::make_unique<frmMain>();
         Window->Load();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -15,9 +16,25 @@ int g_argc = 1;
 char g_arg0[] = "test";
 char* g_argv[] = {g_arg0, nullptr};
 
+QApplication* g_App = nullptr;
+
+// The application object is made once and destroyed when the tests end, before the
+// program's static objects go: the keyboard device of a key event is registered in one of
+// them and must leave it while the registry still exists.
+class AppEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        delete g_App;
+        g_App = nullptr;
+    }
+};
+const auto* const g_AppEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
 QApplication& App() {
-    static QApplication app(g_argc, g_argv);
-    return app;
+    if (g_App == nullptr) {
+        g_App = new QApplication(g_argc, g_argv);
+    }
+    return *g_App;
 }
 
 struct Seen {
@@ -86,6 +103,79 @@ TEST(QtMessagePresenterTest, ButtonSetsAndResults) {
         EXPECT_EQ(seen.Title, "Title");
         EXPECT_EQ(seen.Text, "one\ntwo");
     }
+}
+
+enum class Dismiss { Escape, CloseBox, Reject };
+
+// Shows a box, tries to end it without a button, and presses the button named when the box
+// stayed; stayed tells whether it did.
+int ShowAndDismiss(int style, Dismiss how, const QString& pressIfStayed, bool& stayed) {
+    App();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (how == Dismiss::Escape) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        } else if (how == Dismiss::CloseBox) {
+            box->close();
+        } else {
+            box->reject();
+        }
+        stayed = box->isVisible();
+        if (!stayed) {
+            return;
+        }
+        for (auto* b : box->buttons()) {
+            if (b->text().remove('&') == pressIfStayed) {
+                b->click();
+            }
+        }
+    });
+    QtMessagePresenter presenter;
+    return presenter.Show("Title", "text", style);
+}
+
+TEST(QtMessagePresenterTest, EscapeAndTheCloseBoxAnswerCancelOrOkOnly) {
+    struct Case {
+        int Style;
+        bool Stays;
+        int Result;  // of Escape or closing, or of the button pressed when the box stays
+    };
+    const Case cases[] = {
+        {kStyleOkOnly, false, kResultOk},
+        {kStyleOkCancel, false, kResultCancel},
+        {kStyleAbortRetryIgnore, true, kResultIgnore},
+        {kStyleYesNoCancel, false, kResultCancel},
+        {kStyleYesNo, true, kResultNo},
+        {kStyleRetryCancel, false, kResultCancel},
+    };
+    for (const auto& c : cases) {
+        for (Dismiss how : {Dismiss::Escape, Dismiss::CloseBox, Dismiss::Reject}) {
+            bool stayed = false;
+            const QString press = c.Result == kResultIgnore ? "Ignore" : "No";
+            EXPECT_EQ(ShowAndDismiss(c.Style, how, press, stayed), c.Result)
+                << c.Style << " dismissed by " << static_cast<int>(how);
+            EXPECT_EQ(stayed, c.Stays) << c.Style << " dismissed by " << static_cast<int>(how);
+        }
+    }
+}
+
+TEST(QtMessagePresenterTest, TextsAreShownAsPlainText) {
+    App();
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessagePresenter presenter;
+    EXPECT_EQ(presenter.Show("Title", "<b>Lobby</b>\rnext line", kStyleOkOnly), kResultOk);
+    EXPECT_EQ(shown, "<b>Lobby</b>\nnext line");
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(MainWindowStateTest, LoadReopensTheProjectOfTheSettingsFile) {
     EXPECT_EQ(Link.Started, std::vector<int>{kCommInit});
     EXPECT_EQ(Main.BusyState(), 0);
     EXPECT_FALSE(Ui.Wait);
-    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
 }
 
 TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOneWithItsMessage) {
@@ -98,7 +98,7 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_TRUE(Presenter.Boxes.empty());
 
     const std::string broken = NewProject("broken.md2");
-    gsb_ExecRaw(broken, "DELETE FROM system_tbl");
+    gsb_ExecRaw(broken, "DELETE FROM kz_tbl");
     MainController again(&Ui);
     g_ProjectPath = broken;
     again.MDIForm_Load();
@@ -107,7 +107,7 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_FALSE(g_ProjectDb.IsOpen());
     EXPECT_EQ(Host.Redraws, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The system settings of the project cannot be read.");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The KZ units of the project cannot be read.");
 }
 
 // The elements of the start state's table, as (menu or -1 for a button, index).
@@ -274,8 +274,7 @@ TEST_F(MainWindowStateTest, EveryItemEitherActsOrIsShownDisabled) {
                                                                    {kMenuTool, 0},
                                                                    {kMenuTool, 8},
                                                                    {kMenuHelp, 0},
-                                                                   {kMenuKZ, 3},
-                                                                   {kMenuGrid, 0}}) {
+                                                                   {kMenuKZ, 3}}) {
         EXPECT_FALSE(Main.Available(menu, index)) << menu << "/" << index;
     }
     for (int b : {1, 3, 4, 5, 7, 8, 9, 10, 11, 13, 20, 26}) {
@@ -294,6 +293,15 @@ TEST_F(MainWindowStateTest, EveryItemEitherActsOrIsShownDisabled) {
     EXPECT_TRUE(Main.Available(kMenuFile, 7) && Main.ButtonAvailable(4));
     EXPECT_TRUE(Main.Available(kMenuComm, 3) && Main.Available(kMenuComm, 4));
     EXPECT_TRUE(Main.Available(kMenuDisp, 2) && Main.ButtonAvailable(26));
+    // A command registered by its menu item or its toolbar button is the item's command.
+    gfn_Commands().Register(kCmdMenu, kMenuTool, 8, [this] { Ran.push_back("history"); });
+    gfn_Commands().Register(kCmdButton, 0, 20, [this] { Ran.push_back("rm end"); });
+    EXPECT_TRUE(Main.Available(kMenuTool, 8) && Main.Available(kMenuEdit, 9));
+    Main.MenuClick(kMenuTool, 8);
+    EXPECT_EQ(g_CurKzId, 1);
+    Main.MenuClick(kMenuEdit, 9);
+    EXPECT_EQ(Ran, (std::vector<std::string>{"history", "rm end"}));
+    Ran.clear();
     // Buttons 5, 7 to 11 and 13 have no action: clicking them changes nothing.
     Main.tlbMain_ButtonClick(5);
     Main.tlbMain_ButtonClick(13);
@@ -426,21 +434,23 @@ TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {
                           {kMenuEQ, 1, 13},    {kMenuEQ, 4, 16},    {kMenuEQMem, 0, 11},
                           {kMenuEQMem, 1, 12}, {kMenuGrid, 0, 0},   {kMenuGrid, 5, 4},
                           {kMenuRM, 2, -1},    {kMenuGrid, 4, -1}};
-    int gridSteps = 0;
-    gfn_Commands().Register(kCmdShell, 0, kShellGridMenu, [&] { ++gridSteps; });
+    g_GridClipFlag = 0;
+    g_GridUndoFlag = 0;
     for (const Case& c : codes) {
-        g_PopupAction = kPopupNone;
+        g_PopupAction = kGridNone;
         Main.MenuClick(c.Menu, static_cast<int16_t>(c.Index));
         EXPECT_EQ(g_PopupAction, c.Code) << c.Menu << "/" << c.Index;
     }
     EXPECT_EQ(g_RmPropTab, 1);
-    EXPECT_EQ(gridSteps, 2);  // the separator never reaches the grid step
+    // Copy filled the grid clipboard; Undo took back what there was to undo.
+    EXPECT_EQ(g_GridClipFlag, kTrue);
+    EXPECT_EQ(g_GridUndoFlag, 0);
 
     Record(kShellKzProperty, "kz property");
     Record(kShellSfProperty, "sf property");
     Record(kShellDelAmp, "del amp");
     Record(kShellDelSAmp, "del standby amp");
-    g_PopupAction = kPopupNone;
+    g_PopupAction = kGridNone;
     Main.MenuClick(kMenuKZ, 3);
     EXPECT_EQ(g_DlgId, 1);
     Main.MenuClick(kMenuSF, 3);
@@ -452,7 +462,7 @@ TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {
     EXPECT_EQ(Ran, (std::vector<std::string>{"kz property", "sf property", "del standby amp",
                                              "del amp"}));
     EXPECT_EQ(Host.Scroll, (std::vector<int>{203, 203}));
-    EXPECT_EQ(g_PopupAction, kPopupNone);
+    EXPECT_EQ(g_PopupAction, kGridNone);
 }
 
 TEST_F(MainWindowStateTest, DeletingAnSfUnitLinkedToThePreviousOneIsRefused) {

@@ -10,6 +10,7 @@
 #include "data/records/DspCtrlInf.h"
 #include "platform/ProgressSink.h"
 #include "platform/Twips.h"
+#include "platform/qt/PopupService.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "shell/frmMain.h"
@@ -83,6 +84,47 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     EXPECT_FALSE(window.Toolbar()->isVisibleTo(&window));
     window.close();
     EXPECT_FALSE(window.isVisible());
+}
+
+// Picks the item of a popup with the given index, as the user would.
+class ScriptedPopup : public IPopupService {
+  public:
+    void Popup(QMenu& menu, QWidget&) override {
+        Shown.push_back(menu.objectName().toStdString());
+        const auto actions = menu.actions();
+        if (Pick >= 0 && Pick < actions.size()) {
+            actions[Pick]->trigger();
+        }
+    }
+    int Pick = -1;
+    std::vector<std::string> Shown;
+};
+
+TEST_F(MainWindowTest, PopupsLeaveTheChosenItemsCodeForTheWindowThatShowedThem) {
+    frmMain window;
+    window.Load();
+    ScriptedPopup popup;
+    gsb_SetPopupService(&popup);
+    struct Case {
+        enmMenu Menu;
+        int Pick;
+        int Code;
+    };
+    for (const Case& c : {Case{kMenuRM, 3, kPopupRmCopy}, Case{kMenuRM, 6, kPopupRmProperty},
+                          Case{kMenuAmp, 5, kPopupVolume}, Case{kMenuEQ, 4, kPopupEqFlat},
+                          Case{kMenuRM, -1, kGridNone}}) {
+        g_PopupAction = kGridNone;
+        popup.Pick = c.Pick;
+        gfn_PopupService().Popup(*window.PopupMenu(c.Menu), window);
+        EXPECT_EQ(g_PopupAction, c.Code) << c.Menu << "/" << c.Pick;
+    }
+    EXPECT_EQ(popup.Shown.front(), "mnuRM");
+    // The EQ popup's memory submenu stores into memory A or B.
+    g_PopupAction = kGridNone;
+    popup.Pick = 1;
+    gfn_PopupService().Popup(*window.PopupMenu(kMenuEQMem), window);
+    EXPECT_EQ(g_PopupAction, kPopupEqMemB);
+    gsb_SetPopupService(nullptr);
 }
 
 TEST_F(MainWindowTest, WithoutAProjectOnlyNewOpenOptionsAndTheViewItemsAreOffered) {

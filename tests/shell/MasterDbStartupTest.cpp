@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "data/db/DbGlobals.h"
@@ -24,6 +25,20 @@ TEST_F(MasterDbStartupTest, EmptyCapFileLetsTheProgramStart) {
     EXPECT_TRUE(gfn_OpenMasterDb(m_Path));
     EXPECT_TRUE(g_MasterDb.IsOpen());
     EXPECT_TRUE(m_Shown.Boxes.empty());
+}
+
+TEST_F(MasterDbStartupTest, AWriteProtectedFileIsOpenedForReadingOnly) {
+    gfn_WriteMasterFixture(m_Path, {});
+    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    const std::string before = TempFolder::ReadAll(m_Path);
+    ASSERT_TRUE(gfn_OpenMasterDb(m_Path));
+    EXPECT_TRUE(m_Shown.Boxes.empty());
+    // Nothing can be written through the master connection, whoever runs the program.
+    EXPECT_EQ(g_MasterDb.InsertDB("CapFile", "", "('x')"), kDbFailure);
+    g_MasterDb.CloseDB();
+    EXPECT_EQ(TempFolder::ReadAll(m_Path), before);
 }
 
 TEST_F(MasterDbStartupTest, MissingCapFileStopsTheProgramWithTheTooOldMessage) {

@@ -1,10 +1,12 @@
 #include "ShellTest.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
 #include "data/records/DeviceRecords.h"
 #include "data/records/DiagramLists.h"
@@ -70,6 +72,7 @@ void ShellTest::SetUp() {
     gsb_SetFileDialog(&Dialog);
     gsb_SetDiagramHost(&Host);
     gsb_SetUnitLink(&Link);
+    gsb_SetStatusBarView(&Ui);
     g_CommState = 0;
     g_NewUploadFile = 0;
     g_NewUploadFileKeep = 0;
@@ -80,10 +83,12 @@ void ShellTest::TearDown() {
     gsb_SetFileDialog(nullptr);
     gsb_SetDiagramHost(nullptr);
     gsb_SetUnitLink(nullptr);
+    gsb_SetStatusBarView(nullptr);
     gfn_Commands().Clear();
     gsb_ResetProjectModel();
     gsb_InitShellState();
     gsb_InitSFMg();
+    g_System = typSystem{};
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     g_Caption.clear();

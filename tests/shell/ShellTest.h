@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/model/ViewPorts.h"
 #include "shell/DiagramHost.h"
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
@@ -28,12 +29,16 @@ class ScriptedFileDialog : public IFileDialog {
     std::vector<typFileDialogRequest> Requests;
 };
 
-// Records what the window is asked to do.
-class RecordingWindowUi : public IMainWindowUi {
+// Records what the window is asked to do, and the file name shown in status panel 3.
+class RecordingWindowUi : public IMainWindowUi, public IStatusBarView {
   public:
     void SetWaitCursor(bool wait) override { Wait = wait; }
     void SizeToStart() override { ++Sized; }
-    void ShowFileName(const std::string& name) override { FileName = name; }
+    void SetPanelText(int16_t panel, const std::string& text) override {
+        if (panel == 3) {
+            FileName = text;
+        }
+    }
     void CloseWindow() override { ++Closed; }
     bool Wait = false;
     int Sized = 0;

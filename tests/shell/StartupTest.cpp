@@ -1,4 +1,5 @@
-// Start-up up to the splash, in process.
+// Start-up up to the splash, in process: the instance check, the records it resets and when
+// it lets the program go on.
 #include <filesystem>
 
 #include "ShellTest.h"
@@ -8,6 +9,7 @@
 #include "shell/IniSettings.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellMain.h"
+#include "shell/Startup.h"
 #include "support/MasterFixture.h"
 
 namespace {
@@ -68,6 +70,39 @@ TEST_F(StartupTest, AMasterDatabaseWithoutCapFileEndsTheStartAfterTheSettingsWer
     EXPECT_TRUE(std::filesystem::exists(gfn_IniFilePath()));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text, "This System File is too old to start this system.");
+}
+
+// The start-up steps after the instance check, on a small master database.
+class StartUpStepsTest : public ::testing::Test {
+  protected:
+    void TearDown() override { g_MasterDb.CloseDB(); }
+    TempFolder m_Folder;  // the program folder
+    RecordingPresenter m_Shown;
+};
+
+TEST_F(StartUpStepsTest, ResetsTheUnitCountsAndTheDisplayStateAndOpensTheMasterDatabase) {
+    gfn_WriteMasterFixture(m_Folder.File("Teron.mdb"), {});
+    typKzStatus reset;
+    gsb_InitKZStatus(reset);
+    g_KzStatus = typKzStatus{};
+    g_KzStatus.KzCnt = 7;
+    g_KzStatus.KzSlotCnt = 40;
+    g_SetMode = kModeOperation;
+    g_DbErrFlag = 0;
+
+    EXPECT_TRUE(gfn_StartUp());
+    EXPECT_EQ(g_KzStatus, reset);
+    EXPECT_EQ(g_SetMode, kModeConfig);
+    EXPECT_EQ(g_DbErrFlag, 1);
+    EXPECT_TRUE(g_MasterDb.IsOpen());
+    EXPECT_TRUE(m_Shown.Boxes.empty());
+}
+
+TEST_F(StartUpStepsTest, AMissingMasterDatabaseIsNamedBeforeTheProgramEnds) {
+    EXPECT_FALSE(gfn_StartUp());
+    ASSERT_EQ(m_Shown.Boxes.size(), 1U);
+    EXPECT_NE(m_Shown.Boxes[0].Text.find(m_Folder.File("Teron.mdb")), std::string::npos);
+    EXPECT_FALSE(g_MasterDb.IsOpen());
 }
 
 }  // namespace

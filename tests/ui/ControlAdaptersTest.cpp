@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,23 @@ TEST_F(DialogTest, CloseBoxAsksWithModeZeroAndYesSaves) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Saves, 1);
     EXPECT_EQ(dialog.Modes, (std::vector<int16_t>{0}));
+}
+
+TEST_F(DialogTest, ShowModalRunsTheEventLoopUntilTheDialogUnloads) {
+    EditDialog dialog;
+    dialog.Dirty = false;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (++ticks == 3) {
+            EXPECT_TRUE(dialog.Unload());
+        }
+    });
+    tick.start(1);
+    dialog.ShowModal();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Modes, (std::vector<int16_t>{1}));
 }
 
 TEST_F(DialogTest, TheDefaultButtonStepsAsideWhileABoxHasTheFocus) {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "QtTestApp.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
-#include "QtTestApp.h"
 #include "ui/common/MainProgress.h"
 #include "ui/common/ProgressBarBox.h"
 

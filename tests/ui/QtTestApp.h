@@ -1,13 +1,34 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
-// The application object the widget tests need, made once for the test program. It is never
-// destroyed: input devices that events made on the way are its children, and deleting them
-// during the program's exit handlers, after Qt's own statics are gone, crashes.
+// The application object the widget tests need, made once for the test program and
+// destroyed when the last test has run, while the platform plugin is still there: the input
+// devices that simulated key and mouse events create must go before it.
+class QtTestAppEnvironment : public ::testing::Environment {
+  public:
+    static QApplication& App() {
+        static int argc = 1;
+        static char name[] = "test_ui";
+        static char* argv[] = {name, nullptr};
+        if (s_App == nullptr) {
+            s_App = new QApplication(argc, argv);
+        }
+        return *s_App;
+    }
+    void TearDown() override {
+        delete s_App;
+        s_App = nullptr;
+    }
+
+  private:
+    static inline QApplication* s_App = nullptr;
+};
+
+inline ::testing::Environment* const g_QtTestAppEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtTestAppEnvironment);
+
 inline QApplication& gfn_TestApp() {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return QtTestAppEnvironment::App();
 }

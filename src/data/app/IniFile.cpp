@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/app/Guard.h"
+#include "data/db/AnsiText.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -126,18 +127,6 @@ std::optional<std::string> RawValue(const std::string& section, const std::strin
     return v;
 }
 
-// Cuts a UTF-8 text to at most max bytes without splitting a character.
-std::string CutUtf8(const std::string& s, size_t max) {
-    if (s.size() <= max) {
-        return s;
-    }
-    size_t n = max;
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
-        --n;
-    }
-    return s.substr(0, n);
-}
-
 std::string OneLine(const std::string& s) {
     std::string out = s;
     for (char& c : out) {
@@ -186,7 +175,8 @@ std::string INIGetSettingString(const std::string& Section, const std::string& K
                                 const std::string& FilePath) {
     return gfn_Guard("INIGetSettingString", std::string(), [&] {
         auto raw = RawValue(Section, Key, FilePath);
-        return raw ? CutUtf8(*raw, kMaxValueBytes) : std::string();
+        // The limit counts bytes of the ANSI code page, where a Japanese character takes two.
+        return raw ? gfn_AnsiCut(*raw, kMaxValueBytes) : std::string();
     });
 }
 
@@ -196,7 +186,13 @@ int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
         namespace fs = std::filesystem;
         std::error_code ec;
         const bool exists = fs::exists(FilePath, ec);
-        if (exists && access(FilePath.c_str(), W_OK) != 0) {
+        // A write-protected file stays as it is, also for a user whom the system would let
+        // write it anyway.
+        const fs::perms mode = fs::status(FilePath, ec).permissions();
+        constexpr fs::perms kAnyWrite =
+            fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if (exists &&
+            ((mode & kAnyWrite) == fs::perms::none || access(FilePath.c_str(), W_OK) != 0)) {
             return 0;
         }
         IniLines ini = exists ? ReadLines(FilePath).value_or(IniLines{}) : IniLines{};
@@ -228,6 +224,9 @@ int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
                 fs::remove(tmp, ec);
                 return 0;
             }
+        }
+        if (exists) {
+            fs::permissions(tmp, mode, ec);  // the replaced file keeps its mode
         }
         fs::rename(tmp, FilePath, ec);
         if (ec) {

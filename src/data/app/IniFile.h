@@ -10,12 +10,12 @@
 int16_t INIGetSettingInteger(const std::string& Section, const std::string& Key,
                              const std::string& FilePath, int16_t Default);
 
-// The text value of a key, at most 255 bytes (cut at a character boundary); the empty
-// text when the file, section or key is missing.
+// The text value of a key, at most 255 bytes of the ANSI code page (cut at a character
+// boundary); the empty text when the file, section or key is missing.
 std::string INIGetSettingString(const std::string& Section, const std::string& Key,
                                 const std::string& FilePath);
 
-// Writes a key, creating the file, section and key as needed. True (-1) when written,
-// False (0) when the file cannot be written.
+// Writes a key, creating the file, section and key as needed; the file keeps its mode.
+// True (-1) when written, False (0) when the file cannot be written or is write-protected.
 int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
                         const std::string& Value, const std::string& FilePath);

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
@@ -19,6 +21,19 @@ constexpr int kApplicationId = 0x5445524E;
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+// True when the file starts with the header of an SQLite database.
+bool HasDatabaseHeader(const std::string& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its closing zero byte
+    char head[sizeof kHeader] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(head, sizeof head) && std::memcmp(head, kHeader, sizeof kHeader) == 0;
 }
 
 DbValue ColumnValue(sqlite3_stmt* st, int i) {
@@ -52,32 +67,50 @@ void clsDataBase::CloseHandle() {
     }
 }
 
-bool clsDataBase::OpenHandle(const std::string& path, bool create, std::string& error) {
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
+    CloseHandle();
+    m_TransDepth = 0;
+    m_Database = db;
+    m_FileName = path;
+    m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
+}
+
+sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::string& error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    auto fail = [&](int code, const std::string& text) {
+    auto fail = [&](int code, const std::string& text) -> sqlite3* {
         error = "Error: " + std::to_string(code) + ". " + text;
         if (db != nullptr) {
             sqlite3_close_v2(db);
         }
-        return false;
+        return nullptr;
     };
+    // The engine would take an empty file for a new database and write its header into
+    // it; a file that is not a database is refused before anything touches it.
+    if (mode != OpenMode::Create && !HasDatabaseHeader(path)) {
+        return fail(SQLITE_NOTADB, sqlite3_errstr(SQLITE_NOTADB));
+    }
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                      : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     }
     sqlite3_extended_result_codes(db, 1);
-    if (sqlite3_db_readonly(db, "main") == 1) {
+    if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(db, "main") == 1) {
         return fail(SQLITE_READONLY, "The file is read-only.");
     }
-    // Exclusive use: the lock is taken now and held until the file is closed. A rollback
-    // journal keeps the database a single file.
-    const char* setup =
-        "PRAGMA locking_mode=EXCLUSIVE;"
-        "PRAGMA journal_mode=DELETE;"
-        "PRAGMA foreign_keys=ON;"
-        "SELECT count(*) FROM sqlite_master;"
-        "BEGIN EXCLUSIVE; COMMIT;";
+    // Exclusive use: the lock is taken now and held until the file is closed (a reader
+    // holds its shared lock, so nobody writes the file under it). A rollback journal
+    // keeps the database a single file.
+    const char* setup = mode == OpenMode::ReadOnly ? "PRAGMA locking_mode=EXCLUSIVE;"
+                                                     "PRAGMA foreign_keys=ON;"
+                                                     "SELECT count(*) FROM sqlite_master;"
+                                                   : "PRAGMA locking_mode=EXCLUSIVE;"
+                                                     "PRAGMA journal_mode=DELETE;"
+                                                     "PRAGMA foreign_keys=ON;"
+                                                     "SELECT count(*) FROM sqlite_master;"
+                                                     "BEGIN EXCLUSIVE; COMMIT;";
     char* msg = nullptr;
     rc = sqlite3_exec(db, setup, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
@@ -85,13 +118,11 @@ bool clsDataBase::OpenHandle(const std::string& path, bool create, std::string& 
         sqlite3_free(msg);
         return fail(rc & 0xff, text);
     }
-    if (create) {
+    if (mode == OpenMode::Create) {
         sqlite3_exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str(),
                      nullptr, nullptr, nullptr);
     }
-    m_Database = db;
-    m_FileName = path;
-    return true;
+    return db;
 }
 
 int16_t clsDataBase::CreateDB(const std::string& FileName, const std::string& /*StateNo*/,
@@ -102,30 +133,54 @@ int16_t clsDataBase::CreateDB(const std::string& FileName, const std::string& /*
         sb_DspDBErr(kSchemaCreateDb, FileName);
         return kFalse;
     }
-    CloseHandle();
     std::string error;
-    if (!OpenHandle(FileName, true, error)) {
+    sqlite3* db = OpenHandle(FileName, OpenMode::Create, error);
+    if (db == nullptr) {
         m_LastError = error;
         std::error_code ec;
         std::filesystem::remove(FileName, ec);
         sb_DspDBErr(kSchemaCreateDb, FileName);
         return kFalse;
     }
+    Hold(db, FileName, OpenMode::Create);
     return kTrue;
 }
 
 int16_t clsDataBase::OpenDB(const std::string& stMDBName) {
-    if (!FileExists(stMDBName)) {
+    return OpenFile(stMDBName, OpenMode::Existing);
+}
+
+int16_t clsDataBase::OpenDBReadOnly(const std::string& stMDBName) {
+    return OpenFile(stMDBName, OpenMode::ReadOnly);
+}
+
+int16_t clsDataBase::OpenFile(const std::string& path, OpenMode mode) {
+    if (!FileExists(path)) {
         return kFalse;
     }
-    // A held database is closed first: its exclusive lock would shut out the new open.
-    CloseHandle();
+    // The held file stays open until the new one is open, so that a refused open loses
+    // nothing. Only the file already held is closed first, as its own exclusive lock
+    // would shut out the new open; it is opened again when the new open fails.
+    const std::string heldPath = m_FileName;
+    const OpenMode heldMode = m_OpenMode;
+    const bool sameFile = IsOpen() && SameFile(heldPath, path);
+    if (sameFile) {
+        CloseHandle();
+    }
     std::string error;
-    if (!OpenHandle(stMDBName, false, error)) {
+    sqlite3* db = OpenHandle(path, mode, error);
+    if (db == nullptr) {
+        if (sameFile) {
+            std::string ignored;
+            if (sqlite3* again = OpenHandle(heldPath, heldMode, ignored)) {
+                Hold(again, heldPath, heldMode);
+            }
+        }
         m_LastError = error;
         gfn_Presenter().Show("OpenDB", error, kStyleCritical + kStyleOkOnly);
         return kFalse;
     }
+    Hold(db, path, mode);
     return kTrue;
 }
 
@@ -139,6 +194,7 @@ int16_t clsDataBase::CloseDB() {
     }
     m_Database = nullptr;
     m_FileName.clear();
+    m_TransDepth = 0;
     return kTrue;
 }
 
@@ -196,6 +252,7 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_FOREIGNKEY:
         case SQLITE_CONSTRAINT_ROWID:
+        case SQLITE_CONSTRAINT_NOTNULL:  // a key field without a value
             m_LastError = sqlite3_errmsg(m_Database);
             return ExecOutcome::Refused;
         default:
@@ -291,7 +348,47 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
                               const std::string& SqlWhr) {
     // The WHERE clause is always written: an empty condition leaves a statement that cannot
     // run, so no update ever touches a whole table by accident.
-    return RunAction("UPDATE " + SqlTbl + " SET " + SqlSet + " WHERE " + SqlWhr + " ");
+    ExecOutcome outcome = Execute("UPDATE " + SqlTbl + " SET " + SqlSet + " WHERE " + SqlWhr + " ");
+    if (outcome == ExecOutcome::Refused) {
+        outcome = UpdateRowByRow(SqlTbl, SqlSet, SqlWhr);
+    }
+    if (outcome == ExecOutcome::Failed) {
+        return kDbFailure;
+    }
+    AfterSuccessfulWrite();
+    return kDbDone;
+}
+
+clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,
+                                                     const std::string& set,
+                                                     const std::string& where) {
+    // The engine undoes a whole statement at its first clash with a key or a relation. The
+    // program relies on the rows being changed one by one, in stored order, each clashing
+    // row skipped and the others changed: slots 1, 3, 4 renumbered by one become 2, 3, 5.
+    std::unique_ptr<clsRecordSet> rs;
+    if (SelectDB(rs, "rowid", table, "", where, "rowid") != kDbDone) {
+        return ExecOutcome::Refused;
+    }
+    std::vector<int64_t> rows;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        rows.push_back(rs->Fields(0).AsLong());
+    }
+    if (Execute("SAVEPOINT teron_update") != ExecOutcome::Done) {
+        return ExecOutcome::Failed;
+    }
+    for (int64_t row : rows) {
+        // A row that cannot be changed at all fails the statement as a whole.
+        if (Execute("UPDATE " + table + " SET " + set + " WHERE rowid=" + std::to_string(row) +
+                    " AND (" + where + ")") == ExecOutcome::Failed) {
+            const std::string error = m_LastError;
+            Execute("ROLLBACK TO teron_update");
+            Execute("RELEASE teron_update");
+            m_LastError = error;
+            return ExecOutcome::Failed;
+        }
+    }
+    return Execute("RELEASE teron_update") == ExecOutcome::Done ? ExecOutcome::Done
+                                                                : ExecOutcome::Failed;
 }
 
 int16_t clsDataBase::DropTable(const std::string& tbl) {
@@ -311,16 +408,44 @@ int16_t clsDataBase::CountDB(const std::string& Table) {
     return static_cast<int16_t>(n);
 }
 
+// Transactions nest through savepoints, one per level:
+//
+//   BeginTrans   SAVEPOINT teron_trans_1   (outside a transaction this begins one)
+//   BeginTrans   SAVEPOINT teron_trans_2
+//   Rollback     ROLLBACK TO teron_trans_2; RELEASE teron_trans_2   (undoes level 2 only)
+//   CommitTrans  RELEASE teron_trans_1     (the outermost release writes the file)
 int16_t clsDataBase::BeginTrans() {
-    return Execute("BEGIN") == ExecOutcome::Done ? kTrue : kFalse;
+    if (!InTransaction()) {
+        m_TransDepth = 0;  // the engine ended a transaction of its own accord
+    }
+    if (Execute("SAVEPOINT " + TransName(m_TransDepth + 1)) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    ++m_TransDepth;
+    return kTrue;
 }
 
 int16_t clsDataBase::CommitTrans() {
-    return Execute("COMMIT") == ExecOutcome::Done ? kTrue : kFalse;
+    if (m_TransDepth == 0 || !InTransaction() ||
+        Execute("RELEASE " + TransName(m_TransDepth)) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    --m_TransDepth;
+    return kTrue;
 }
 
 int16_t clsDataBase::Rollback() {
-    return Execute("ROLLBACK") == ExecOutcome::Done ? kTrue : kFalse;
+    if (m_TransDepth == 0 || !InTransaction() ||
+        Execute("ROLLBACK TO " + TransName(m_TransDepth)) != ExecOutcome::Done) {
+        return kFalse;
+    }
+    Execute("RELEASE " + TransName(m_TransDepth));
+    --m_TransDepth;
+    return kTrue;
+}
+
+std::string clsDataBase::TransName(int depth) {
+    return "teron_trans_" + std::to_string(depth);
 }
 
 bool clsDataBase::InTransaction() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,10 +51,12 @@ inline constexpr const char* kRelationsTable = "teron_relations";
 // schema building, opening and closing, and queries built from text pieces.
 //
 // The engine is SQLite. The file keeps the behaviour the program relies on: it is opened
-// exclusively; an insert or update that would break a primary key, a unique index or an
-// enforced relation changes nothing and still succeeds; enforced relations cascade updates
-// and deletes; only a statement that cannot run at all (bad syntax, a missing table or
-// column, a value outside its column's type, no open database) fails.
+// exclusively; an insert or update that would break a primary key (also by leaving a key
+// field without a value), a unique index or an enforced relation changes nothing and still
+// succeeds; an update of many rows skips only the rows that would break one, in stored
+// order; enforced relations cascade updates and deletes; texts compare and sort without
+// regard to letter case; only a statement that cannot run at all (bad syntax, a missing
+// table or column, a value outside its column's type, no open database) fails.
 class clsDataBase {
   public:
     clsDataBase() = default;
@@ -88,8 +91,12 @@ class clsDataBase {
                      const std::vector<int16_t>& Ftype, const std::vector<int16_t>& Fsize,
                      int16_t Cnt);
 
-    // Opening and closing. True is -1, False 0.
+    // Opening and closing. True is -1, False 0. Only a successful open or create replaces
+    // the database the instance holds; after a failure the held one stays open.
     int16_t OpenDB(const std::string& stMDBName);
+    // Opens a database that the program only reads (the master text database), so that a
+    // write-protected installed copy serves as well. Results and messages as OpenDB.
+    int16_t OpenDBReadOnly(const std::string& stMDBName);
     int16_t CloseDB();
 
     // Queries: 0 done (rows present for SelectDB), -1 no rows, -2 failure. No message.
@@ -105,7 +112,9 @@ class clsDataBase {
     // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
     int16_t CountDB(const std::string& Table);
 
-    // All-or-nothing groups of statements. Each returns True (-1) or False (0).
+    // All-or-nothing groups of statements. Each returns True (-1) or False (0). They nest:
+    // an inner Rollback undoes back to its own BeginTrans, and only the outermost
+    // CommitTrans writes the file.
     int16_t BeginTrans();
     int16_t CommitTrans();
     int16_t Rollback();
@@ -136,21 +145,33 @@ class clsDataBase {
     sqlite3_stmt* Prepare(const std::string& sql);
     ExecOutcome Execute(const std::string& sql);
     void ExecOrThrow(const std::string& sql);
+    ExecOutcome UpdateRowByRow(const std::string& table, const std::string& set,
+                               const std::string& where);
     int16_t RunAction(const std::string& sql);
     void AfterSuccessfulWrite();
-    bool OpenHandle(const std::string& path, bool create, std::string& error);
+    enum class OpenMode { Existing, Create, ReadOnly };
+    sqlite3* OpenHandle(const std::string& path, OpenMode mode, std::string& error);
+    int16_t OpenFile(const std::string& path, OpenMode mode);
+    void Hold(sqlite3* db, const std::string& path, OpenMode mode);
     void CloseHandle();
+    static std::string TransName(int depth);
     void sb_DspDBErr(int16_t code, const std::string& text);
 
     bool TableExists(const std::string& name);
     std::string TableSql(const std::string& name);
-    void AddTableConstraint(const std::string& table, const std::string& constraint);
+    void AddTableConstraint(const std::string& table, const std::string& constraint,
+                            const std::vector<std::string>& notNullColumns = {});
     void AddRelation(const std::string& name, const std::vector<RelationPair>& pairs,
                      int32_t attributes);
     void EnsureRelationsTable();
+    // Runs body inside a savepoint: all of it or, when it throws, none of it.
+    void InSchemaSavepoint(const std::string& name, const std::function<void()>& body);
+    bool ForeignKeysEnforced();
 
     sqlite3* m_Database = nullptr;
     std::string m_FileName;
+    OpenMode m_OpenMode = OpenMode::Existing;
+    int m_TransDepth = 0;
     std::unique_ptr<TableDef> m_TableDef;
     std::string m_LastError;
 };

@@ -47,6 +47,9 @@ std::string gfn_QuoteIdent(const std::string& name) {
 }
 
 std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size) {
+    // Texts compare and sort without regard to letter case: WHERE Name='LOBBY' finds
+    // "Lobby", and "apple" sorts before "Lobby".
+    static constexpr const char* kNoCase = "COLLATE NOCASE";
     const std::string col = gfn_QuoteIdent(name);
     auto range = [&](const char* decl, const char* lo, const char* hi) {
         return col + " " + decl + " CHECK (" + col + " BETWEEN " + lo + " AND " + hi + ")";
@@ -74,12 +77,13 @@ std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t 
                 throw RuntimeFault(3259, "Invalid field data type.");
             }
             std::string len = std::to_string(n);
-            return col + " TEXT(" + len + ") CHECK (length(" + col + ") <= " + len + ")";
+            return col + " TEXT(" + len + ") " + kNoCase + " CHECK (length(" + col + ") <= " + len +
+                   ")";
         }
         case kFldBinary:
             return col + " BLOB";
         case kFldMemo:
-            return col + " LONGTEXT";
+            return col + " LONGTEXT " + kNoCase;
         default:
             throw RuntimeFault(3259, "Invalid field data type.");
     }
@@ -151,9 +155,41 @@ bool HasUniqueIndexOn(clsDataBase& db, const std::string& table,
     return false;
 }
 
+// The column definitions and constraints of a table definition's body, split at the
+// commas that stand outside parentheses and quotes.
+std::vector<std::string> DefinitionItems(const std::string& body) {
+    std::vector<std::string> items;
+    std::string item;
+    int depth = 0;
+    char quote = 0;
+    for (char c : body) {
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;  // a doubled quote closes and reopens: no matter
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            items.push_back(item);
+            item.clear();
+            continue;
+        }
+        item += c;
+    }
+    items.push_back(item);
+    for (auto& i : items) {
+        i.erase(0, i.find_first_not_of(' '));
+        i.erase(i.find_last_not_of(' ') + 1);
+    }
+    return items;
+}
+
 }  // namespace
 
-void clsDataBase::AddTableConstraint(const std::string& table, const std::string& constraint) {
+void clsDataBase::AddTableConstraint(const std::string& table, const std::string& constraint,
+                                     const std::vector<std::string>& notNullColumns) {
     std::string sql = TableSql(table);
     size_t open = sql.find('(');
     size_t close = sql.rfind(')');
@@ -161,14 +197,22 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
         throw RuntimeFault(kFaultInternal, "Unreadable table definition of " + table);
     }
     const std::string tmp = "teron_rebuild_" + table;
-    const std::string body = sql.substr(open, close - open) + ", " + constraint + ")";
+    std::string body = "(";
+    for (auto item : DefinitionItems(sql.substr(open + 1, close - open - 1))) {
+        for (const auto& column : notNullColumns) {
+            if (Lower(item).rfind(Lower(gfn_QuoteIdent(column)) + " ", 0) == 0) {
+                item += " NOT NULL";
+            }
+        }
+        body += item + ", ";
+    }
+    body += constraint + ")";
     // An empty table (every table of a file being built) is simply made again: renaming a
     // copy makes the engine re-read the whole schema, which is slow for a file of many
     // tables.
     std::unique_ptr<clsRecordSet> anyRow;
     const bool empty =
         SelectDB(anyRow, "1", gfn_QuoteIdent(table) + " LIMIT 1", "", "", "") == kDbNoRows;
-
     // The indexes that are not part of the table's definition go with the old table.
     std::vector<std::string> indexSql;
     {
@@ -183,22 +227,15 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
         }
     }
 
-    // Cascading actions must not run while the old table is dropped; outside a transaction
-    // the relation checks are switched off for the rebuild.
-    const bool outside = !InTransaction();
-    if (outside) {
-        ExecOrThrow("PRAGMA foreign_keys=OFF");
-    }
-    auto restore = [&] {
-        if (outside) {
-            Execute("PRAGMA foreign_keys=ON");
+    InSchemaSavepoint("teron_rebuild", [&] {
+        // Inside a transaction the relation checks stay on, and dropping a table that holds
+        // rows would run the cascading deletes of the tables below it: such a rebuild is
+        // refused rather than losing rows.
+        if (!empty && ForeignKeysEnforced()) {
+            throw RuntimeFault(kFaultInternal, "Table " + table +
+                                                   " holds rows and cannot be rebuilt inside a "
+                                                   "transaction.");
         }
-    };
-    if (Execute("SAVEPOINT teron_rebuild") != ExecOutcome::Done) {
-        restore();
-        throw RuntimeFault(kFaultInternal, m_LastError);
-    }
-    try {
         if (empty) {
             ExecOrThrow("DROP TABLE " + gfn_QuoteIdent(table));
             ExecOrThrow("CREATE TABLE " + gfn_QuoteIdent(table) + " " + body);
@@ -213,16 +250,44 @@ void clsDataBase::AddTableConstraint(const std::string& table, const std::string
         for (const auto& s : indexSql) {
             ExecOrThrow(s);
         }
-        ExecOrThrow("RELEASE teron_rebuild");
+    });
+}
+
+void clsDataBase::InSchemaSavepoint(const std::string& name, const std::function<void()>& body) {
+    // Outside a transaction the relation checks are switched off for the whole schema
+    // change, so that dropping a rebuilt table runs no cascading action. Inside one they
+    // cannot be switched off (the engine ignores the switch there).
+    const bool outside = !InTransaction();
+    if (outside) {
+        ExecOrThrow("PRAGMA foreign_keys=OFF");
+    }
+    auto restore = [&] {
+        if (outside) {
+            Execute("PRAGMA foreign_keys=ON");
+        }
+    };
+    if (Execute("SAVEPOINT " + name) != ExecOutcome::Done) {
+        restore();
+        throw RuntimeFault(kFaultInternal, m_LastError);
+    }
+    try {
+        body();
+        ExecOrThrow("RELEASE " + name);
     } catch (...) {
         std::string error = m_LastError;
-        Execute("ROLLBACK TO teron_rebuild");
-        Execute("RELEASE teron_rebuild");
+        Execute("ROLLBACK TO " + name);
+        Execute("RELEASE " + name);
         restore();
         m_LastError = error;
         throw;
     }
     restore();
+}
+
+bool clsDataBase::ForeignKeysEnforced() {
+    std::unique_ptr<clsRecordSet> rs;
+    return SelectDB(rs, "foreign_keys", "pragma_foreign_keys", "", "", "") == kDbDone &&
+           rs->Fields(0).AsLong() != 0;
 }
 
 int16_t clsDataBase::CreateTable(const std::string& TableName) {
@@ -272,6 +337,7 @@ int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std:
             throw RuntimeFault(3265, "Item not found in this collection.");
         }
         std::vector<std::string> cols;
+        std::vector<std::string> keyNames;
         bool primary = false;
         bool unique = false;
         for (int i = 0; i < Cnt; ++i) {
@@ -280,6 +346,7 @@ int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std:
                 throw RuntimeFault(3265, "Item not found in this collection.");
             }
             cols.push_back(gfn_QuoteIdent(current));
+            keyNames.push_back(current);
             // The flags of the last field decide.
             primary = At(Primary, i) != 0;
             unique = At(Unique, i) != 0;
@@ -295,9 +362,12 @@ int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std:
             if (primary && TableSql(TableName).find("PRIMARY KEY") != std::string::npos) {
                 throw RuntimeFault(3283, "Primary key already exists.");
             }
-            AddTableConstraint(TableName, "CONSTRAINT " + gfn_QuoteIdent(IndexName) +
-                                              (primary ? " PRIMARY KEY (" : " UNIQUE (") + list +
-                                              ")");
+            // A key field never holds Null: a row without its key is refused like a
+            // duplicate.
+            AddTableConstraint(TableName,
+                               "CONSTRAINT " + gfn_QuoteIdent(IndexName) +
+                                   (primary ? " PRIMARY KEY (" : " UNIQUE (") + list + ")",
+                               primary ? keyNames : std::vector<std::string>());
         } else {
             ExecOrThrow("CREATE INDEX " + gfn_QuoteIdent(TableName + "." + IndexName) + " ON " +
                         gfn_QuoteIdent(TableName) + " (" + list + ")");
@@ -349,10 +419,7 @@ void clsDataBase::AddRelation(const std::string& name, const std::vector<Relatio
         kDbNoRows) {
         throw RuntimeFault(3012, "Object '" + name + "' already exists.");
     }
-    if (Execute("SAVEPOINT teron_relation") != ExecOutcome::Done) {
-        throw RuntimeFault(kFaultInternal, m_LastError);
-    }
-    try {
+    InSchemaSavepoint("teron_relation", [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
             const auto& p = pairs[i];
             ExecOrThrow(std::string("INSERT INTO ") + kRelationsTable + " VALUES (" +
@@ -371,14 +438,7 @@ void clsDataBase::AddRelation(const std::string& name, const std::vector<Relatio
             }
             AddTableConstraint(out, fk);
         }
-        ExecOrThrow("RELEASE teron_relation");
-    } catch (...) {
-        std::string error = m_LastError;
-        Execute("ROLLBACK TO teron_relation");
-        Execute("RELEASE teron_relation");
-        m_LastError = error;
-        throw;
-    }
+    });
 }
 
 int16_t clsDataBase::SetRelation(const std::vector<std::string>& PriTableName,

@@ -145,7 +145,8 @@ int32_t gfn_GetChgCnt(std::span<const int16_t> flags, int16_t last) {
 
 void gsb_DspFileName(const std::string& path) {
     gsb_Guard("gsb_DspFileName", [&] {
-        const std::size_t slash = path.rfind('\\');
+        // The project paths of this platform use slashes; a backslash still separates too.
+        const std::size_t slash = path.find_last_of("/\\");
         gsb_SetStatusPanelText(3, slash == std::string::npos ? path : path.substr(slash + 1));
     });
 }

@@ -21,7 +21,7 @@ std::string gfn_GetCutName(const std::string& text, int16_t byteCount);
 int16_t gfn_ChkNumeric(const std::string& text);
 // How many of the flags 0 to last are True (-1).
 int32_t gfn_GetChgCnt(std::span<const int16_t> flags, int16_t last);
-// Shows the part of the path after its last backslash in panel 3 of the status bar.
+// Shows the part of the path after its last slash or backslash in panel 3 of the status bar.
 void gsb_DspFileName(const std::string& path);
 // The Y1 in twips at which the vertical line of zone SSNo of SF slot SFId/SFSlotNo begins:
 // the first zone line of the nearest amplifier module at or before the slot. The first zone

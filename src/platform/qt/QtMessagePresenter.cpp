@@ -1,6 +1,8 @@
 #include "platform/qt/QtMessagePresenter.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -46,11 +48,44 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// A box that only a button ends when its button set has no Cancel and more than one
+// button: Escape and the close box would otherwise answer for the user (Yes, or Abort).
+class ButtonOnlyBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+    bool m_ButtonOnly = false;
+
+    void done(int result) override {
+        if (m_ButtonOnly && clickedButton() == nullptr) {
+            return;
+        }
+        QMessageBox::done(result);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (m_ButtonOnly && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (m_ButtonOnly) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
 }  // namespace
 
 int QtMessagePresenter::Show(const std::string& title, const std::string& text, int style) {
-    QMessageBox box(IconOf(style), QString::fromStdString(title),
-                    QString::fromStdString(text).replace(QChar('\r'), QChar('\n')));
+    ButtonOnlyBox box(IconOf(style), QString::fromStdString(title),
+                      QString::fromStdString(text).replace(QChar('\r'), QChar('\n')));
+    // Inserts such as names are shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const auto defs = ButtonsOf(style);
     QMessageBox::StandardButtons all;
@@ -59,15 +94,27 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
     }
     box.setStandardButtons(all);
     box.setDefaultButton(defs.front().Button);
-    const bool hasCancel = all.testFlag(QMessageBox::Cancel);
-    box.setEscapeButton(hasCancel ? QMessageBox::Cancel : defs.front().Button);
-    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    // Closing the box counts as Cancel where there is one, and as OK where OK stands alone.
+    if (all.testFlag(QMessageBox::Cancel)) {
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else if (defs.size() == 1) {
+        box.setEscapeButton(defs.front().Button);
+    } else {
+        box.m_ButtonOnly = true;
+    }
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
     for (const auto& d : defs) {
         if (d.Button == pressed) {
             return d.Result;
         }
     }
-    return hasCancel ? kResultCancel : defs.front().Result;
+    // Ended without a button (the program is quitting): Cancel or OK where the box has it,
+    // and no answer at all where only a button could answer.
+    if (box.m_ButtonOnly) {
+        return kResultNone;
+    }
+    return all.testFlag(QMessageBox::Cancel) ? kResultCancel : defs.front().Result;
 }
 
 void QtMessagePresenter::Beep() {

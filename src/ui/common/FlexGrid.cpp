@@ -203,7 +203,13 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     if (!text.isEmpty() && (text[0].isPrint() || text[0] == QChar(13) || text[0] == QChar(8))) {
         m_Model.UserKeyPress(static_cast<int32_t>(text.toUcs4().value(0)));
     }
-    event->accept();
+    // Enter and Esc go on to the form (its default and Cancel buttons) once the grid's own
+    // events have seen them.
+    if (key == 13 || key == 27) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
 }
 
 void FlexGrid::wheelEvent(QWheelEvent* event) {

@@ -28,6 +28,8 @@ void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& t
 }
 
 ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
+    // One widget stands for the box and its two painted layers (background and fill).
+    setObjectName(QStringLiteral("picPrgBG"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     hide();
@@ -64,4 +66,7 @@ void ProgressBarBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     gsb_PaintProgressBar(painter, contentsRect(), m_Text, m_Ratio);
+    if (Painted) {
+        Painted();
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFrame>
 #include <QString>
+#include <functional>
 
 #include "ui/common/MainProgress.h"
 
@@ -25,6 +26,9 @@ class ProgressBarBox : public QFrame, public IProgressBarView {
     void Draw(const std::string& text, float ratio) override;
     void Finish(const std::string& text) override;
     void Hide() override;
+
+    // Runs after every paint (for measurements).
+    std::function<void()> Painted;
 
     const QString& ShownText() const { return m_Text; }
     float ShownRatio() const { return m_Ratio; }

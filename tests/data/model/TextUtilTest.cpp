@@ -81,7 +81,7 @@ class PanelRecorder : public IStatusBarView {
     std::map<int16_t, std::string> Panels;
 };
 
-TEST(TextUtilTest, FileNameAfterTheLastBackslash) {
+TEST(TextUtilTest, FileNameAfterTheLastSeparator) {
     PanelRecorder bar;
     gsb_SetStatusBarView(&bar);
     gsb_DspFileName("C:\\Projects\\Hall A\\north.md2");
@@ -90,6 +90,8 @@ TEST(TextUtilTest, FileNameAfterTheLastBackslash) {
     EXPECT_EQ(bar.Panels[3], "plain.md2");
     gsb_DspFileName("C:\\Projects\\");
     EXPECT_EQ(bar.Panels[3], "");
+    gsb_DspFileName("/home/ann/Hall A/south.md2");
+    EXPECT_EQ(bar.Panels[3], "south.md2");
     gsb_SetStatusBarView(nullptr);
 }
 

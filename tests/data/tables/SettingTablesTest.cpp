@@ -541,6 +541,20 @@ TEST_F(SystemUpdateTest, ARowThatCannotBeReadIsRewrittenNotLost) {
     EXPECT_EQ(gfn_SystemSelectRs(read), 0);
 }
 
+TEST_F(SystemUpdateTest, InsideACallersTransactionTheCallersGroupDecides) {
+    ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+    EXPECT_EQ(fnc_SystemUpdate(Record()), 0);
+    EXPECT_EQ(Count("svfact_tbl"), 315);
+    ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+    EXPECT_EQ(Count("svfact_tbl"), 0);
+    EXPECT_EQ(Count("system_tbl"), 0);
+
+    ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+    EXPECT_EQ(fnc_SystemUpdate(Record()), 0);
+    ASSERT_EQ(g_ProjectDb.CommitTrans(), kTrue);
+    EXPECT_EQ(Defaults(), 315);
+}
+
 TEST_F(SystemUpdateTest, FailuresAreReportedByTheirCodes) {
     FailInsertWhen("system_tbl", "1");
     EXPECT_EQ(fnc_SystemUpdate(Record()), -2);

@@ -1,0 +1,134 @@
+// Time to open a project of an older version (seven KZ units, eight SF units) through
+// File, Open: the file dialog's choice, the checks, the confirmation, the copy and its
+// conversion, closing the open project, opening the copy and reading its model. The reference
+// is a plain file copy and raw SQLite reading the same rows of the copy into values.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "BenchProject.h"
+#include "RatioReporter.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "platform/MessagePresenter.h"
+#include "shell/FileDialogService.h"
+#include "shell/MainController.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFolder = fs::temp_directory_path() / "teron-bench-open";
+
+// Answers every box with its first button (OK), silently.
+class QuietPresenter : public IMessagePresenter {
+  public:
+    int Show(const std::string&, const std::string&, int style) override {
+        return gfn_DefaultButton(style);
+    }
+    void Beep() override {}
+};
+
+// Chooses the older file every time.
+class ChooseOlder : public IFileDialog {
+  public:
+    typFileDialogResult ShowOpen(const typFileDialogRequest&) override {
+        return {false, (kFolder / "site.mdb").string(), "site.mdb"};
+    }
+    typFileDialogResult ShowSave(const typFileDialogRequest& r) override { return ShowOpen(r); }
+};
+
+// The older project: the seven-unit project without the fields later versions added.
+void MakeOlderProject() {
+    const std::string made = gfn_MakeSevenUnitProject((kFolder / "made.md2").string());
+    std::string sql =
+        "PRAGMA application_id=0;"
+        "ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;"
+        "ALTER TABLE cin_tbl DROP COLUMN CinFaultCheck;";
+    for (int n = 1; n <= 16; ++n) {
+        for (const char* prefix : {"ExtFaultCin", "CinFault"}) {
+            sql += std::string("ALTER TABLE svfact_tbl DROP COLUMN ") + prefix + std::to_string(n) +
+                   ";";
+        }
+    }
+    sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, nullptr);
+    g_ProjectDb.CloseDB();
+    fs::rename(made, kFolder / "site.mdb");
+}
+
+void BM_OpenOlderProject(benchmark::State& state) {
+    MainController main;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_ProjectDb.CloseDB();
+        fs::remove(kFolder / "site.md2");
+        state.ResumeTiming();
+        main.sb_CtrlOpen();
+        if (g_ProjectPath != (kFolder / "site.md2").string()) {
+            state.SkipWithError("opening failed");
+            break;
+        }
+    }
+}
+
+void BM_CopyAndRawRead(benchmark::State& state) {
+    static const char* queries[] = {
+        "SELECT * FROM system_tbl WHERE Id=1", "SELECT * FROM kz_tbl ORDER BY KZId",
+        "SELECT * FROM kzslot_tbl ORDER BY KZId,KZSlotNo", "SELECT * FROM sf_tbl ORDER BY SFId",
+        "SELECT * FROM sfslot_tbl ORDER BY SFId,SFSlotNo"};
+    std::vector<std::vector<Value>> rows[5];
+    const fs::path copy = kFolder / "plain.md2";
+    for (auto _ : state) {
+        fs::copy_file(kFolder / "site.mdb", copy, fs::copy_options::overwrite_existing);
+        sqlite3* db = nullptr;
+        sqlite3_open(copy.c_str(), &db);
+        size_t total = 0;
+        for (int i = 0; i < 5; ++i) {
+            total += gfn_ReadRaw(db, queries[i], rows[i]);
+        }
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+BENCHMARK(BM_OpenOlderProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyAndRawRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::remove_all(kFolder);
+    fs::create_directories(kFolder);
+    QuietPresenter presenter;
+    gsb_SetPresenter(&presenter);
+    ChooseOlder dialog;
+    gsb_SetFileDialog(&dialog);
+    gsb_SetLanguage(kLangEng);
+    if (g_MasterDb.OpenDB(TERON_MASTERDB_FILE) != kTrue) {
+        std::fprintf(stderr, "the master text database %s cannot be opened\n", TERON_MASTERDB_FILE);
+        return 1;
+    }
+    MakeOlderProject();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double open = reporter.Times["BM_OpenOlderProject"];
+    const double raw = reporter.Times["BM_CopyAndRawRead"];
+    if (open > 0 && raw > 0) {
+        std::printf(
+            "opening an older project: %.2f ms, file copy and raw SQLite: %.2f ms, "
+            "ratio %.1f\n",
+            open, raw, open / raw);
+    }
+    benchmark::Shutdown();
+    g_ProjectDb.CloseDB();
+    g_MasterDb.CloseDB();
+    gsb_SetFileDialog(nullptr);
+    gsb_SetPresenter(nullptr);
+    fs::remove_all(kFolder);
+    return 0;
+}

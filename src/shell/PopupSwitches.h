@@ -1,0 +1,32 @@
+#pragma once
+// The two switches of the diagram's popups: Use as BGM of a music source and EQ on or off of
+// an amplifier. Each runs as one transaction of the project database: a failed step undoes
+// the steps before it, so patterns and priorities never follow a flag that was not written.
+#include <cstdint>
+#include <functional>
+
+// What Use as BGM needs of the configuration model's reference upkeep. The model fills it in;
+// until both are there the popup item stays disabled.
+struct typBgmUpkeep {
+    // Removes the source from the patterns that refer to it; False when a write failed.
+    std::function<bool(int32_t kzId, int32_t slot)> UpdReldatMusic;
+    // Brings the source's priority into the range of kind (0 BGM, 1 business); False on a
+    // failed write.
+    std::function<bool(int16_t kind, int32_t kzId, int32_t slot)> UpdPri;
+    // Progress steps of the pattern upkeep.
+    int32_t ReldatSteps = 20;
+};
+
+typBgmUpkeep& gfn_BgmUpkeep();
+bool gfn_BgmUpkeepReady();
+
+// Flips BGM of the music source of KZ unit kzId, slot, then keeps its patterns and priority in
+// step, behind the status-bar progress bar. True when the change was kept; False when there
+// was no such source or a step failed (a failed write is reported; nothing changed).
+bool gfn_CtrlMusicBgm(int32_t kzId, int32_t slot);
+
+// Flips EQ of the amplifier of SF unit sfId, slot, with all band gains and the bypass 0, and
+// stores the new flag as the fifth key of the diagram's element of control index ctlIdx (in
+// the standby amplifier list when standby is 1). True when written; False when there is no
+// such amplifier or the write failed (reported, nothing changed).
+bool gfn_CtrlAmpEq(int32_t sfId, int32_t slot, int32_t standby, int16_t ctlIdx);
