@@ -55,7 +55,7 @@ class DiagramWindowTest : public ::testing::Test {
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
         const std::string path = Folder.File("site.md2");
         ASSERT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
-        ASSERT_TRUE(demo::AddSample(2, 2, rmPerSlot, 3, 2));
+        ASSERT_TRUE(demo::AddSample({2, 2}, rmPerSlot, 3, 2));
         g_ProjectDb.CloseDB();
         g_ProjectPath = path;
         g_DbErrFlag = 1;

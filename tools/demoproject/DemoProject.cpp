@@ -118,10 +118,10 @@ bool AddEvMsg(int kz, int evNo, int kind) {
     return gfn_EvMsgAddRs(typEvMsg{kz, evNo, "Msg", kind}) == 0;
 }
 
-bool AddSample(int kzCount, int sfPerKz, int rmPerSlot, int ampSlots, int zonesPerAmp) {
+bool AddSample(const std::vector<int>& sfPerKz, int rmPerSlot, int ampSlots, int zonesPerAmp) {
     bool ok = AddSystem(0);
     int sf = 0;
-    for (int kz = 1; kz <= kzCount; ++kz) {
+    for (int kz = 1; kz <= static_cast<int>(sfPerKz.size()); ++kz) {
         ok = ok && AddKz(kz, {0, 0, 2});
         for (int slot = 1; slot <= 2; ++slot) {
             for (int r = 1; r <= rmPerSlot; ++r) {
@@ -129,7 +129,7 @@ bool AddSample(int kzCount, int sfPerKz, int rmPerSlot, int ampSlots, int zonesP
             }
         }
         ok = ok && AddMusic(kz, 3) && AddMusic(kz, 4);
-        for (int k = 0; k < sfPerKz && sf < 8; ++k) {
+        for (int k = 0; k < sfPerKz[static_cast<std::size_t>(kz - 1)] && sf < 8; ++k) {
             ++sf;
             std::vector<int> modules(10, 0);
             for (int s = 0; s < ampSlots; ++s) {

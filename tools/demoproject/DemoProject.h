@@ -20,8 +20,9 @@ bool AddCin(int sf, int slot);
 bool AddCout(int sf, int slot);
 bool AddWatari(int sf, int slot);
 bool AddEvMsg(int kz, int evNo, int kind);
-// A project of kzCount KZ units with sfPerKz SF units each (at most 8 in all), each KZ unit
-// with rmPerSlot microphones on slots 1 and 2 and a music source on slot 3, each SF unit with
-// amplifiers on slots 1 to ampSlots and zonesPerAmp zones on each.
-bool AddSample(int kzCount, int sfPerKz, int rmPerSlot, int ampSlots, int zonesPerAmp);
+// A project of as many KZ units as sfPerKz has entries, KZ unit k with sfPerKz[k - 1] SF
+// units (at most 8 in all), each KZ unit with rmPerSlot microphones on slots 1 and 2 and
+// music sources on slots 3 (a contact module) and 4, each SF unit with amplifiers on slots 1
+// to ampSlots and zonesPerAmp zones on each.
+bool AddSample(const std::vector<int>& sfPerKz, int rmPerSlot, int ampSlots, int zonesPerAmp);
 }  // namespace demo

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "DemoProject.h"
 #include "data/db/DbGlobals.h"
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok = demo::AddSample(arg(2, 2), arg(3, 2), arg(4, 2), arg(5, 3), arg(6, 2)) &&
+    const std::vector<int> sfPerKz(static_cast<std::size_t>(arg(2, 2)), arg(3, 2));
+    const bool ok = demo::AddSample(sfPerKz, arg(4, 2), arg(5, 3), arg(6, 2)) &&
                     demo::AddCin(0, 0) && demo::AddCin(1, 4) && demo::AddCout(0, 0) &&
                     demo::AddCout(2, 5) && demo::AddWatari(2, 9);
     g_ProjectDb.CloseDB();
