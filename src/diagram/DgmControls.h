@@ -39,8 +39,10 @@ struct DgmCtl {
     int32_t ForeColor = 0;  // BGR as the platform's colour values
     int16_t Container = 0;  // panel index of a button or border line
     int16_t Picture = kPicTemplate;
-    bool AutoSize = false;  // a label that sizes itself to its caption
-    bool Flat = false;      // a name box without border
+    bool AutoSize = false;   // a label that sizes itself to its caption
+    bool Flat = false;       // a name box without border
+    int32_t BackColor = -1;  // BGR, or -1 for the window colour
+    int16_t Alignment = 0;   // 0 left, 2 centred
 };
 
 // Measures texts for the labels that size themselves, in twips.

@@ -50,9 +50,10 @@ DgmCtl Line(int32_t color = kDgmBlack) {
     return c;
 }
 
-DgmCtl TextBox(float width, float height) {
+DgmCtl TextBox(float width, float height, int16_t alignment = 0) {
     DgmCtl c = Box(0, 0, width, height);
-    c.Enabled = true;
+    c.ForeColor = kDgmBlue;
+    c.Alignment = alignment;
     return c;
 }
 }  // namespace
@@ -91,10 +92,10 @@ typMainChild::typMainChild()
       imgMusicB("imgMusicB", DgmKind::MouseArea, Box(0, 0, 1615, 345)),
       imgSAmp("imgSAmp", DgmKind::Picture, Box(0, 0, 1560, 225)),
       linSAmp("linSAmp", DgmKind::Line, Line()),
-      txtSAmp("txtSAmp", DgmKind::TextBox, TextBox(1520, 240)),
+      txtSAmp("txtSAmp", DgmKind::TextBox, TextBox(1520, 240, 2)),
       imgAmp("imgAmp", DgmKind::Picture, Box(0, 0, 1500, 315)),
       linAmp("linAmp", DgmKind::Line, Line()),
-      txtAmp("txtAmp", DgmKind::TextBox, TextBox(1520, 240)),
+      txtAmp("txtAmp", DgmKind::TextBox, TextBox(1520, 240, 2)),
       imgZone("imgZone", DgmKind::Picture, Box(0, 0, 480, 345)),
       linZoneH("linZoneH", DgmKind::Line, Line()),
       linZoneV("linZoneV", DgmKind::Line, Line()),

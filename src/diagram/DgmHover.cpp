@@ -132,3 +132,26 @@ void gsb_ResetEncloseShape() {
         c->Visible = false;
     }
 }
+
+void gsb_SetInputMode(DgmArray& boxes, int16_t i, bool leftFlag) {
+    gsb_Guard("gsb_SetInputMode", [&] {
+        gsb_ResetEncloseShape();
+        DgmCtl& t = boxes(i);
+        t.Flat = false;
+        t.BackColor = 0x80FFFF;  // red 255, green 255, blue 128
+        if (leftFlag) {
+            t.Alignment = 0;
+        }
+    });
+}
+
+void gsb_ResetInputMode(DgmArray& boxes, int16_t i, bool centreFlag) {
+    gsb_Guard("gsb_ResetInputMode", [&] {
+        DgmCtl& t = boxes(i);
+        t.Flat = true;
+        t.BackColor = -1;
+        if (centreFlag) {
+            t.Alignment = 2;
+        }
+    });
+}

@@ -23,3 +23,8 @@ void gsb_SetEncloseShapeSF(DgmArray& pics, DgmArray& names, DgmArray& hLines, in
                            int16_t extra);
 void gsb_SetEncloseShapeZone(int16_t i);
 void gsb_ResetEncloseShape();
+
+// The editing look of a name box: single border, light yellow, left-aligned with leftFlag.
+void gsb_SetInputMode(DgmArray& boxes, int16_t i, bool leftFlag);
+// The display look: no border, window colour, centred again with centreFlag.
+void gsb_ResetInputMode(DgmArray& boxes, int16_t i, bool centreFlag);

@@ -184,5 +184,18 @@ TEST_F(LabelsTest, NameWritersAndHoverGeometry) {
     gsb_ResetEncloseShape();
     EXPECT_FALSE(f.shpEnclose.Visible);
     EXPECT_FALSE(f.linEncloseH1.Visible);
+
+    // The editing look of an amplifier name box and back; it takes the frame down first.
+    gsb_SetEncloseShapeZone(i);
+    gsb_SetInputMode(f.txtAmp, i, true);
+    EXPECT_FALSE(f.shpEnclose.Visible);
+    EXPECT_FALSE(f.txtAmp(i).Flat);
+    EXPECT_EQ(f.txtAmp(i).BackColor, 0x80FFFF);
+    EXPECT_EQ(f.txtAmp(i).Alignment, 0);
+    gsb_ResetInputMode(f.txtAmp, i, true);
+    EXPECT_TRUE(f.txtAmp(i).Flat);
+    EXPECT_EQ(f.txtAmp(i).BackColor, -1);
+    EXPECT_EQ(f.txtAmp(i).Alignment, 2);
+    EXPECT_EQ(f.txtAmp(i).Caption, "First") << "the text stays";
 }
 }  // namespace

@@ -333,12 +333,6 @@ QWidget* DiagramWindow::Create(const DgmArray& array, int16_t index, const DgmCt
         default: {
             auto* edit = new QLineEdit(m_Canvas);
             edit->setReadOnly(true);
-            if (&array == &f.txtSAmp || &array == &f.txtAmp) {
-                edit->setAlignment(Qt::AlignHCenter);
-            }
-            QPalette pal = edit->palette();
-            pal.setColor(QPalette::Text, Bgr(kDgmBlue));
-            edit->setPalette(pal);
             w = edit;
             break;
         }
@@ -376,6 +370,12 @@ void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c,
             t->setCursorPosition(0);
         }
         t->setFrame(!c.Flat);
+        t->setAlignment(c.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Text, Bgr(c.ForeColor));
+        pal.setColor(QPalette::Base,
+                     c.BackColor < 0 ? palette().color(QPalette::Base) : Bgr(c.BackColor));
+        t->setPalette(pal);
         t->setFont(gfn_DgmFont(c.FontSize, c.Bold, false));
         t->setEnabled(c.Enabled);
     }
