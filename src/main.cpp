@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "diagram/view/DgmHost.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/QtMessagePresenter.h"
 #include "print/engine/QtReportPresenters.h"
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
     if (Main(instance) == enmStartOutcome::End) {
         return 1;
     }
+    // The diagram is the main window's central area: its host is in place before the window.
+    DgmHost diagram;
+    gsb_SetDiagramHost(&diagram);
     std::unique_ptr<frmMain> mainWindow;
     frmSplash splash([&] {
         mainWindow = std::make_unique<frmMain>();
@@ -33,6 +37,7 @@ int main(int argc, char* argv[]) {
     splash.ShowStarted();
     const int result = app.exec();
     mainWindow.reset();
+    gsb_SetDiagramHost(nullptr);
     gsb_SetPresenter(nullptr);
     return result;
 }

@@ -18,6 +18,14 @@ class ProgramRunTest : public ShellTest {
         g_MasterDb.CloseDB();
         // The serial link opens a device that is no serial port, the same on every machine.
         Ini = Folder.File("Teron.ini");
+        // The device pictures of the diagram lie beside the program.
+        const std::filesystem::path bin = std::filesystem::path(TERON_PROGRAM).parent_path();
+        for (const auto& entry : std::filesystem::directory_iterator(bin)) {
+            if (entry.path().extension() == ".bmp") {
+                std::filesystem::copy_file(entry.path(),
+                                           Folder.File(entry.path().filename().string()));
+            }
+        }
     }
 
     // Runs the program to its end; returns its exit code.
@@ -61,7 +69,7 @@ TEST_F(ProgramRunTest, SettingsPathsOfARunReopenRepairAndForget) {
              "\n[Comm]\nPort=2\nBaud_Rate=9\nParity=1\nStop_Bit=1\n");
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Key("System", "Language"), "7");
-    EXPECT_EQ(Key("File", "DataBase"), site);  // reopened, so kept for the next start
+    EXPECT_EQ(Key("File", "DataBase"), site) << Messages();  // reopened, so kept for the next start
     EXPECT_EQ(Key("Comm", "Port"), "2");
     EXPECT_EQ(Key("Comm", "Baud_Rate"), "4");  // repaired by the link
     EXPECT_NE(Messages().find("InitMSComm"), std::string::npos);

@@ -104,26 +104,30 @@ std::string ShellTest::NewProject(const std::string& name, const std::string& sy
     const int16_t uploadFile = g_NewUploadFile;
     const std::string path = Folder.File(name);
     EXPECT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
-    // One KZ unit with one slot and one SF unit with one slot: the least the model reads.
-    typSystem system;
-    gsb_InitSystem(system);
-    system.SystemName = systemName;
-    system.ApExpl = "Explained";
-    system.Warning = "Careful";
+    typSystem sys;
+    gsb_InitSystem(sys);
+    sys.Id = 1;
+    sys.SystemName = systemName;
+    sys.ApExpl = "Explained";
+    sys.Warning = "Careful";
+    EXPECT_EQ(gfn_SystemAddRs(sys), 0);
+    // KZ unit 1 with SF unit 1, each with its slots: the least a project holds.
     typKz kz;
-    gsb_InitKZ(kz, 1);
-    typKzSlot kzSlot;
-    gsb_InitKZSlot(kzSlot, kz, 1);
+    kz.KZId = 1;
+    kz.Name = "KZ";
+    EXPECT_EQ(gfn_KzAddRs(kz), 0);
     typSf sf;
-    gsb_InitSF(sf, 1);
+    sf.SFId = 1;
+    sf.Name = "SF";
     sf.KZId = 1;
-    typSfSlot sfSlot;
-    gsb_InitSFSlot(sfSlot, sf, 1);
-    EXPECT_EQ(gfn_SystemAddRs(system), kDbDone);
-    EXPECT_EQ(gfn_KzAddRs(kz), kDbDone);
-    EXPECT_EQ(gfn_KzSlotAddRs(kzSlot), kDbDone);
-    EXPECT_EQ(gfn_SFAddRs(sf), kDbDone);
-    EXPECT_EQ(gfn_SfSlotAddRs(sfSlot), kDbDone);
+    EXPECT_EQ(gfn_SFAddRs(sf), 0);
+    for (int slot = 1; slot <= 10; ++slot) {
+        const std::string slotName = "Slot-" + std::to_string(slot);
+        if (slot <= 8) {
+            EXPECT_EQ(gfn_KzSlotAddRs(typKzSlot{1, slot, slotName, 0, 0}), 0);
+        }
+        EXPECT_EQ(gfn_SfSlotAddRs(typSfSlot{1, slot, slotName, 0}), 0);
+    }
     g_ProjectDb.CloseDB();
     if (!open.empty()) {
         g_ProjectDb.OpenDB(open);

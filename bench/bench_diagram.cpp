@@ -1,0 +1,154 @@
+// The diagram of a maximal project (7 KZ units, 8 SF units, 8 RMs per KZ unit, 80 amplifiers
+// with a zone each): a full redraw and one zoom step, model and window together, each next to
+// creating, placing and moving as many plain Qt widgets in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <filesystem>
+
+#include "BenchApp.h"
+#include "DemoProject.h"
+#include "RatioReporter.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
+#include "data/project/CreateDb.h"
+#include "diagram/DgmBuild.h"
+#include "diagram/DgmScroll.h"
+#include "diagram/view/DiagramWindow.h"
+
+namespace {
+DiagramWindow* g_Window = nullptr;
+
+// Widgets the window holds after a full redraw: panels, buttons and name boxes.
+int WindowedControls() {
+    int n = 0;
+    typMainChild& f = g_MainChild;
+    for (DgmArray* a : f.Arrays()) {
+        if (a->Kind() == DgmKind::Panel || a->Kind() == DgmKind::Button ||
+            a->Kind() == DgmKind::TextBox) {
+            for (int16_t i = 1; i <= a->UBound(); ++i) {
+                n += a->IsLoaded(i) ? 1 : 0;
+            }
+        }
+    }
+    return n;
+}
+
+void BM_DiagramFullRedraw(benchmark::State& state) {
+    for (auto _ : state) {
+        gsb_DspControls();
+        g_Window->Sync();
+    }
+    state.counters["widgets"] = WindowedControls();
+}
+
+void BM_DiagramZoomStep(benchmark::State& state) {
+    gsb_DspControls();
+    g_Window->Sync();
+    int16_t step = 1;
+    for (auto _ : state) {
+        gsb_CtrlZoom(step, true, 0, true);
+        g_Window->Sync();
+        step = static_cast<int16_t>(-step);
+    }
+}
+
+// As many plain widgets as the diagram shows, created on a canvas, placed, moved, deleted.
+void BM_PlainWidgetsCreatePlaceMove(benchmark::State& state) {
+    gsb_DspControls();
+    g_Window->Sync();
+    const int n = WindowedControls();
+    QWidget canvas;
+    canvas.resize(3000, 6000);
+    canvas.show();
+    for (auto _ : state) {
+        std::vector<QWidget*> widgets;
+        widgets.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            QWidget* w = i % 2 == 0 ? static_cast<QWidget*>(new QPushButton("Slot", &canvas))
+                                    : new QLineEdit("Name", &canvas);
+            w->setGeometry(i % 200, i / 2, 60, 18);
+            w->show();
+            widgets.push_back(w);
+        }
+        for (QWidget* w : widgets) {
+            w->move(w->x() + 5, w->y() + 5);
+        }
+        for (QWidget* w : widgets) {
+            delete w;
+        }
+    }
+}
+
+// The zoom's reference: moving and resizing the same number of existing plain widgets once.
+void BM_PlainWidgetsMove(benchmark::State& state) {
+    gsb_DspControls();
+    g_Window->Sync();
+    const int n = WindowedControls();
+    QWidget canvas;
+    canvas.resize(3000, 6000);
+    canvas.show();
+    std::vector<QWidget*> widgets;
+    for (int i = 0; i < n; ++i) {
+        widgets.push_back(new QPushButton("Slot", &canvas));
+    }
+    int d = 1;
+    for (auto _ : state) {
+        for (QWidget* w : widgets) {
+            w->setGeometry(w->x() + d, w->y() + d, w->width() + d, w->height() + d);
+        }
+        d = -d;
+    }
+}
+
+BENCHMARK(BM_DiagramFullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWidgetsCreatePlaceMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagramZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWidgetsMove)->Unit(benchmark::kMillisecond);
+
+std::string MakeProject() {
+    const auto folder = std::filesystem::temp_directory_path() / "teron-bench-diagram";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "maximal.md2").string();
+    std::filesystem::remove(path);
+    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
+        std::fprintf(stderr, "project creation failed\n");
+        std::exit(1);
+    }
+    g_ProjectDb.BeginTrans();
+    const bool ok = demo::AddSample({2, 1, 1, 1, 1, 1, 1}, 4, 10, 1);
+    g_ProjectDb.CommitTrans();
+    if (!ok || gfn_ReadData() != 0) {
+        std::fprintf(stderr, "project rows could not be added\n");
+        std::exit(1);
+    }
+    return path;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    gfn_BenchApp();
+    // The KZ button captions come from the delivered master texts.
+    g_MasterDb.OpenDB(TERON_MASTERDB_FILE);
+    const std::string path = MakeProject();
+    DiagramWindow window;
+    window.resize(800, 600);
+    window.show();
+    g_Window = &window;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("full redraw of a maximal diagram", "BM_DiagramFullRedraw",
+                        "as many plain widgets created, placed and moved",
+                        "BM_PlainWidgetsCreatePlaceMove");
+    reporter.PrintRatio("one zoom step", "BM_DiagramZoomStep", "as many plain widgets moved",
+                        "BM_PlainWidgetsMove");
+    benchmark::Shutdown();
+    g_Window = nullptr;
+    g_ProjectDb.CloseDB();
+    g_MasterDb.CloseDB();
+    std::filesystem::remove(path);
+    return 0;
+}

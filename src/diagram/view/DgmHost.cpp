@@ -1,0 +1,115 @@
+#include "diagram/view/DgmHost.h"
+
+#include "diagram/DgmBuild.h"
+#include "diagram/DgmButtons.h"
+#include "diagram/DgmLists.h"
+#include "diagram/DgmScroll.h"
+#include "diagram/DgmWindow.h"
+#include "shell/frmMain.h"
+
+DgmHost::DgmHost() {
+    gsb_InstallDiagramViewPort();
+}
+
+DgmHost::~DgmHost() {
+    delete m_Nav.data();
+}
+
+void DgmHost::Sync() {
+    if (m_Window != nullptr) {
+        m_Window->Sync();
+    }
+}
+
+void DgmHost::DspControls() {
+    gsb_DspControls();
+    Sync();
+}
+
+void DgmHost::DspCmd() {
+    gsb_DspCmd();
+    Sync();
+}
+
+void DgmHost::UnloadControl() {
+    gsb_UnloadControl();
+    Sync();
+}
+
+void DgmHost::CtrlZoom(int16_t step, bool useStep, float factor, bool adjustScroll) {
+    gsb_CtrlZoom(step, useStep, factor, adjustScroll);
+    Sync();
+}
+
+void DgmHost::SetBtnEnabledAll() {
+    for (const typKzDtl& e : std::vector<typKzDtl>(g_KzMng.Dtl)) {
+        gsb_SetBtnEnabled(e.Key1);
+    }
+    Sync();
+}
+
+void DgmHost::SetNameEditEnabled(bool enabled) {
+    typMainChild& f = g_MainChild;
+    for (DgmArray* a : {&f.cmdSF, &f.txtRM, &f.txtMusic, &f.txtSAmp, &f.txtAmp, &f.txtZone}) {
+        for (int16_t i = 1; i <= a->UBound(); ++i) {
+            if (a->IsLoaded(i)) {
+                (*a)(i).Enabled = enabled;
+            }
+        }
+    }
+    Sync();
+}
+
+void DgmHost::SetScbStateH(int16_t situation) {
+    gsb_SetScbStateH(situation);
+    Sync();
+}
+
+void DgmHost::SetScbStateV(int16_t situation) {
+    gsb_SetScbStateV(situation);
+    Sync();
+}
+
+int32_t DgmHost::CanvasWidth() const {
+    return static_cast<int32_t>(g_MainChild.picBase.Width);
+}
+
+void DgmHost::FocusCanvas() {
+    if (m_Window != nullptr) {
+        m_Window->Canvas()->setFocus();
+    }
+}
+
+QWidget* DgmHost::View() {
+    if (m_Window == nullptr) {
+        m_Window = new DiagramWindow();
+    }
+    return m_Window;
+}
+
+void DgmHost::ShowNavigator() {
+    if (m_Nav == nullptr) {
+        QWidget* owner = m_Window != nullptr ? m_Window->window() : nullptr;
+        m_Nav = new frmView(owner);
+        m_Nav->setAttribute(Qt::WA_DeleteOnClose);
+        m_Nav->OnUnload = [owner] {
+            if (auto* main = dynamic_cast<frmMain*>(owner)) {
+                main->Controller().NavigatorClosed();
+            }
+        };
+    }
+    m_Nav->show();
+}
+
+void DgmHost::UnloadNavigator() {
+    if (m_Nav != nullptr) {
+        m_Nav->OnUnload = nullptr;
+        m_Nav->close();
+    }
+}
+
+bool DgmHost::UnloadWindow() {
+    const bool closed = frmMainChild_Unload();
+    Sync();
+    return closed;
+}

@@ -1,0 +1,453 @@
+#include "diagram/view/DiagramWindow.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "diagram/DgmHover.h"
+#include "diagram/DgmLists.h"
+#include "diagram/DgmState.h"
+#include "diagram/DgmWindow.h"
+#include "platform/Twips.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ShellPictures.h"
+
+namespace {
+int Px(float twips) {
+    return gfn_TwipsToPixels(twips);
+}
+
+QColor Bgr(int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// Measures diagram texts with the screen font.
+class QtTextMeasure : public IDgmTextMeasure {
+  public:
+    float TextWidth(const std::string& text, float fontSize, bool bold) const override {
+        QFontMetricsF m(gfn_DgmFont(fontSize, bold, false));
+        return static_cast<float>(m.horizontalAdvance(QString::fromStdString(text)) *
+                                  kTwipsPerPixel);
+    }
+    float TextHeight(float fontSize, bool bold) const override {
+        QFontMetricsF m(gfn_DgmFont(fontSize, bold, false));
+        return static_cast<float>(std::ceil(m.height()) * kTwipsPerPixel);
+    }
+};
+const QtTextMeasure g_QtMeasure;
+
+void DrawLine(QPainter& p, const DgmCtl& l, float dx = 0, float dy = 0) {
+    p.setPen(QPen(Bgr(l.ForeColor), 1));
+    p.drawLine(QPointF((l.X1 + dx) / kTwipsPerPixel, (l.Y1 + dy) / kTwipsPerPixel),
+               QPointF((l.X2 + dx) / kTwipsPerPixel, (l.Y2 + dy) / kTwipsPerPixel));
+}
+
+// The highlight lines of a panel, drawn by the panel itself.
+bool IsPanelLine(const DgmArray* a) {
+    const typMainChild& f = g_MainChild;
+    for (const DgmArray* l : {&f.linKZUpper, &f.linKZLeft, &f.linKZRight, &f.linKZLower,
+                              &f.linSFUpper, &f.linSFLeft, &f.linSFRight, &f.linSFLower}) {
+        if (l == a) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DiagramWindow* OwnerOf(QWidget* w);
+
+// The title picture shown until a project is drawn.
+class DgmTitle : public QWidget {
+  public:
+    explicit DgmTitle(QWidget* parent) : QWidget(parent) { setObjectName("picTitle"); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, gfn_TitlePicture(size()));
+    }
+};
+
+// A panel: draws its four highlight lines under its buttons.
+class DgmPanel : public QWidget {
+  public:
+    DgmPanel(QWidget* parent, bool kz, int16_t index) : QWidget(parent), m_Kz(kz), m_Index(index) {
+        setAutoFillBackground(true);
+        setMouseTracking(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        typMainChild& f = g_MainChild;
+        for (DgmArray* a : m_Kz ? std::vector<DgmArray*>{&f.linKZUpper, &f.linKZLeft, &f.linKZRight,
+                                                         &f.linKZLower}
+                                : std::vector<DgmArray*>{&f.linSFUpper, &f.linSFLeft, &f.linSFRight,
+                                                         &f.linSFLower}) {
+            if (a->IsLoaded(m_Index) && (*a)(m_Index).Visible) {
+                DrawLine(p, (*a)(m_Index));
+            }
+        }
+    }
+    void mouseMoveEvent(QMouseEvent*) override {
+        if (m_Kz) {
+            frmMainChild_KzPanelMouseMove(m_Index);
+        } else {
+            frmMainChild_SfPanelMouseMove(m_Index);
+        }
+        if (DiagramWindow* w = OwnerOf(this)) {
+            w->SyncMarks();
+        }
+    }
+
+  private:
+    bool m_Kz;
+    int16_t m_Index;
+};
+
+DiagramWindow* OwnerOf(QWidget* w) {
+    for (QWidget* p = w; p != nullptr; p = p->parentWidget()) {
+        if (auto* d = qobject_cast<DiagramWindow*>(p)) {
+            return d;
+        }
+    }
+    return nullptr;
+}
+
+// A command button: its hover shows the highlight lines of its panel.
+class DgmButton : public QPushButton {
+  public:
+    DgmButton(QWidget* parent, bool kz, int16_t panel)
+        : QPushButton(parent), m_Kz(kz), m_Panel(panel) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    void enterEvent(QEnterEvent* e) override {
+        QPushButton::enterEvent(e);
+        typMainChild& f = g_MainChild;
+        gsb_ResetEncloseShape();
+        DgmArray& arr = m_Kz ? f.cmdKZ : f.cmdSF;
+        const int16_t idx = static_cast<int16_t>(property("dgmIndex").toInt());
+        if (!arr.IsLoaded(idx)) {
+            return;
+        }
+        if (m_Kz) {
+            g_LineKzIdx = m_Panel;
+            gsb_ResetLineSFCmd(g_LineSfIdx);
+            gsb_SetLineCmd(DgmPanelKind::KZ, arr(idx), g_LineKzIdx);
+        } else {
+            g_LineSfIdx = m_Panel;
+            gsb_ResetLineKZCmd(g_LineKzIdx);
+            gsb_SetLineCmd(DgmPanelKind::SF, arr(idx), g_LineSfIdx);
+        }
+        if (DiagramWindow* w = OwnerOf(this)) {
+            w->SyncMarks();
+        }
+    }
+
+  private:
+    bool m_Kz;
+    int16_t m_Panel;
+};
+}  // namespace
+
+QFont gfn_DgmFont(float fontSize, bool bold, bool underline) {
+    QFont font;
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(fontSize * 20.0F / kTwipsPerPixel))));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+// The canvas: lines, pictures and labels under the windowed controls.
+class DgmCanvas : public QWidget {
+  public:
+    DgmCanvas(QWidget* parent, const DgmPictures& pics) : QWidget(parent), m_Pics(pics) {
+        setObjectName("picBase");
+        setAutoFillBackground(true);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.setClipRect(e->rect());
+        for (const DgmArray* a : g_MainChild.Arrays()) {
+            const DgmKind kind = a->Kind();
+            if ((kind == DgmKind::Line && !IsPanelLine(a)) || kind == DgmKind::Picture ||
+                kind == DgmKind::Label) {
+                for (int16_t i = 1; i <= a->UBound(); ++i) {
+                    if (!a->IsLoaded(i) || !(*a)(i).Visible) {
+                        continue;
+                    }
+                    const DgmCtl& c = (*a)(i);
+                    if (kind == DgmKind::Line) {
+                        DrawLine(p, c);
+                    } else if (kind == DgmKind::Picture) {
+                        const QRect r = DiagramWindow::PixelRect(c);
+                        if (r.intersects(e->rect())) {
+                            p.drawPixmap(r, m_Pics.For(*a, c));
+                        }
+                    } else {
+                        p.setPen(Bgr(c.ForeColor));
+                        p.setFont(gfn_DgmFont(c.FontSize, c.Bold, c.Underline));
+                        p.drawText(DiagramWindow::PixelRect(c), Qt::AlignLeft | Qt::AlignTop,
+                                   QString::fromStdString(c.Caption));
+                    }
+                }
+            }
+        }
+    }
+    void mouseMoveEvent(QMouseEvent*) override {
+        frmMainChild_CanvasMouseMove();
+        if (DiagramWindow* w = OwnerOf(this)) {
+            w->SyncMarks();
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        frmMainChild_CanvasGotFocus();
+        if (DiagramWindow* w = OwnerOf(this)) {
+            w->SyncMarks();
+        }
+    }
+
+  private:
+    const DgmPictures& m_Pics;
+};
+
+// The hover frame, above every control of the canvas.
+class DgmOverlay : public QWidget {
+  public:
+    explicit DgmOverlay(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const typMainChild& f = g_MainChild;
+        if (!f.shpEnclose.Visible) {
+            return;
+        }
+        QPainter p(this);
+        p.setPen(QPen(Bgr(kDgmRed), 1));
+        p.drawRect(DiagramWindow::PixelRect(f.shpEnclose).adjusted(0, 0, -1, -1));
+        for (const DgmCtl* l : {&f.linEncloseV, &f.linEncloseH, &f.linEncloseH1}) {
+            if (l->Visible) {
+                DrawLine(p, *l);
+            }
+        }
+    }
+};
+
+DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmMainChild");
+    gsb_SetDgmTextMeasure(&g_QtMeasure);
+    m_Main = new QWidget(this);
+    m_Main->setObjectName("picMain");
+    m_Canvas = new DgmCanvas(m_Main, m_Pictures);
+    m_Overlay = new DgmOverlay(m_Canvas);
+    m_ScbH = new QScrollBar(Qt::Horizontal, this);
+    m_ScbH->setObjectName("scbH");
+    m_ScbV = new QScrollBar(Qt::Vertical, this);
+    m_ScbV->setObjectName("scbV");
+    m_Title = new DgmTitle(this);
+    typMainChild& f = g_MainChild;
+    for (DgmArray* a : {&f.picKZBase, &f.picSFBase, &f.cmdKZ, &f.cmdSF, &f.txtRM, &f.txtMusic,
+                        &f.txtSAmp, &f.txtAmp, &f.txtZone}) {
+        m_Widgets.push_back({a, {}});
+    }
+    connect(m_ScbH, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_Syncing) {
+            g_MainChild.scbH.SetValue(static_cast<int16_t>(v));
+            Sync();
+        }
+    });
+    connect(m_ScbV, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_Syncing) {
+            g_MainChild.scbV.SetValue(static_cast<int16_t>(v));
+            Sync();
+        }
+    });
+    m_Pictures.Load();
+    frmMainChild_Load();
+    Sync();
+}
+
+DiagramWindow::~DiagramWindow() {
+    gsb_SetDgmTextMeasure(nullptr);
+}
+
+QWidget* DiagramWindow::Canvas() const {
+    return m_Canvas;
+}
+
+QRect DiagramWindow::PixelRect(const DgmCtl& c) {
+    return QRect(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height));
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    frmMainChild_Resize(gfn_PixelsToTwips(width()), gfn_PixelsToTwips(height()),
+                        window()->isMinimized());
+    Sync();
+}
+
+QWidget* DiagramWindow::WidgetOf(const DgmArray& array, int16_t index) const {
+    for (const WidgetArray& wa : m_Widgets) {
+        if (wa.array == &array) {
+            return index >= 0 && static_cast<std::size_t>(index) < wa.widgets.size()
+                       ? wa.widgets[static_cast<std::size_t>(index)]
+                       : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* DiagramWindow::ParentPanel(const DgmArray& array, const DgmCtl& ctl) const {
+    const typMainChild& f = g_MainChild;
+    const DgmArray& panels = &array == &f.cmdKZ ? f.picKZBase : f.picSFBase;
+    QWidget* w = WidgetOf(panels, ctl.Container);
+    return w != nullptr ? w : m_Canvas;
+}
+
+QWidget* DiagramWindow::Create(const DgmArray& array, int16_t index, const DgmCtl& ctl) {
+    const typMainChild& f = g_MainChild;
+    QWidget* w = nullptr;
+    switch (array.Kind()) {
+        case DgmKind::Panel:
+            w = new DgmPanel(m_Canvas, &array == &f.picKZBase, index);
+            break;
+        case DgmKind::Button:
+            w = new DgmButton(ParentPanel(array, ctl), &array == &f.cmdKZ, ctl.Container);
+            break;
+        default: {
+            auto* edit = new QLineEdit(m_Canvas);
+            edit->setReadOnly(true);
+            w = edit;
+            break;
+        }
+    }
+    w->setObjectName(QString("%1_%2").arg(array.Name()).arg(index));
+    w->setProperty("dgmIndex", index);
+    return w;
+}
+
+void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c, QWidget* w) {
+    const typMainChild& f = g_MainChild;
+    w->setGeometry(PixelRect(c));
+    if (array.Kind() == DgmKind::Button) {
+        auto* b = static_cast<QPushButton*>(w);
+        b->setText(QString::fromStdString(c.Caption));
+        b->setFont(gfn_DgmFont(c.FontSize, c.Bold, false));
+        // Shown enabled only when its rule allows it and its dialog exists.
+        bool dialog = false;
+        if (&array == &f.cmdKZ) {
+            for (const typKzDtl& e : g_KzCmdMng.Dtl) {
+                if (e.CtlIdx == index) {
+                    dialog = gfn_Commands().Has(kCmdDialog, 0, static_cast<int16_t>(e.Key5));
+                    break;
+                }
+            }
+        } else {
+            dialog = gfn_Commands().Has(kCmdShell, 0, kShellSfProperty);
+        }
+        b->setEnabled(c.Enabled && dialog);
+    } else if (array.Kind() == DgmKind::TextBox) {
+        auto* t = static_cast<QLineEdit*>(w);
+        const QString text = QString::fromStdString(c.Caption);
+        if (t->text() != text) {
+            t->setText(text);
+            t->setCursorPosition(0);
+        }
+        t->setFrame(!c.Flat);
+        t->setAlignment(c.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Text, Bgr(c.ForeColor));
+        pal.setColor(QPalette::Base,
+                     c.BackColor < 0 ? palette().color(QPalette::Base) : Bgr(c.BackColor));
+        t->setPalette(pal);
+        t->setFont(gfn_DgmFont(c.FontSize, c.Bold, false));
+        t->setEnabled(c.Enabled);
+    }
+    w->setVisible(c.Visible);
+}
+
+void DiagramWindow::SyncScrollBar(QScrollBar* qbar, const DgmScrollBar& bar) {
+    qbar->setRange(bar.Min(), std::max(bar.Min(), bar.Max()));
+    qbar->setPageStep(bar.LargeChange);
+    qbar->setSingleStep(bar.SmallChange);
+    qbar->setValue(bar.Value());
+    qbar->setEnabled(bar.Enabled);
+}
+
+void DiagramWindow::Sync() {
+    if (m_Syncing) {
+        return;
+    }
+    m_Syncing = true;
+    const typMainChild& f = g_MainChild;
+    // Panels first, so that buttons find their parent.
+    for (WidgetArray& wa : m_Widgets) {
+        DgmArray& a = *wa.array;
+        const auto size = static_cast<std::size_t>(a.UBound() + 1);
+        for (std::size_t i = size; i < wa.widgets.size(); ++i) {
+            delete wa.widgets[i].data();
+        }
+        wa.widgets.resize(size);
+        for (int16_t i = 1; i < static_cast<int16_t>(size); ++i) {
+            QPointer<QWidget>& w = wa.widgets[static_cast<std::size_t>(i)];
+            if (!a.IsLoaded(i)) {
+                delete w.data();
+                continue;
+            }
+            if (a.Kind() == DgmKind::Button && w != nullptr &&
+                w->parentWidget() != ParentPanel(a, a(i))) {
+                delete w.data();
+            }
+            if (w == nullptr) {
+                w = Create(a, i, a(i));
+            }
+            Apply(a, i, a(i), w);
+        }
+    }
+    m_Title->setGeometry(0, 0, Px(f.picTitle.Width), Px(f.picTitle.Height));
+    m_Title->setVisible(f.picTitle.Visible);
+    m_Main->setGeometry(0, 0, Px(f.picMain.Width), Px(f.picMain.Height));
+    m_Main->setVisible(f.picMain.Visible);
+    m_Canvas->setGeometry(Px(f.picBase.Left), Px(f.picBase.Top), Px(f.picBase.Width),
+                          Px(f.picBase.Height));
+    m_Canvas->setVisible(f.picBase.Visible);
+    m_Overlay->setGeometry(m_Canvas->rect());
+    m_Overlay->raise();
+    const int bar = Px(kDgmScrollBarSize);
+    m_ScbH->setGeometry(0, Px(f.picMain.Height), Px(f.picMain.Width), bar);
+    m_ScbV->setGeometry(Px(f.picMain.Width), 0, bar, Px(f.picMain.Height));
+    SyncScrollBar(m_ScbH, f.scbH);
+    SyncScrollBar(m_ScbV, f.scbV);
+    m_Title->raise();
+    m_Canvas->update();
+    m_Syncing = false;
+}
+
+void DiagramWindow::SyncMarks() {
+    m_Overlay->update();
+    for (const WidgetArray& wa : m_Widgets) {
+        if (wa.array->Kind() == DgmKind::Panel) {
+            for (const QPointer<QWidget>& w : wa.widgets) {
+                if (w != nullptr) {
+                    w->update();
+                }
+            }
+        }
+    }
+}

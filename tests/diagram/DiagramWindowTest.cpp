@@ -1,0 +1,237 @@
+// The diagram in the main window, offscreen: a project reopened by the shell at start, drawn
+// by the diagram host through the real window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "DemoProject.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
+#include "data/model/Topology.h"
+#include "data/project/CreateDb.h"
+#include "data/records/KzStatus.h"
+#include "diagram/DgmLists.h"
+#include "diagram/DgmNavigator.h"
+#include "diagram/DgmState.h"
+#include "diagram/view/DgmHost.h"
+#include "platform/Twips.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ProjectModelSeam.h"
+#include "shell/frmMain.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempFolder.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+const char* const kPictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic.bmp",
+                                 "TeronSAmp.bmp", "TeronAmp.bmp",   "TeronZone.bmp"};
+
+class DiagramWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { gfn_TestApp(); }
+
+    // The program folder with the master database and the pictures but those left out, a
+    // project of two KZ units with two SF units each (rmPerSlot RMs on slots 1 and 2), then
+    // the main window with the diagram host, which reopens the project.
+    void Start(int rmPerSlot = 2, std::vector<std::string> missing = {}) {
+        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Teron.mdb"));
+        for (const char* pic : kPictures) {
+            if (std::find(missing.begin(), missing.end(), pic) == missing.end()) {
+                std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic,
+                                           Folder.File(pic));
+            }
+        }
+        setenv("TERON_HOME", Folder.Path().c_str(), 1);
+        gsb_SetLanguage(kLangEng);
+        g_MsgTitle = "Teron";
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+        const std::string path = Folder.File("site.md2");
+        ASSERT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
+        ASSERT_TRUE(demo::AddSample({2, 2}, rmPerSlot, 3, 2));
+        g_ProjectDb.CloseDB();
+        g_ProjectPath = path;
+        g_DbErrFlag = 1;
+        gsb_SetDiagramHost(&Host);
+        Window = std::make_unique<frmMain>();
+        Window->Load();
+        View = Host.Window();
+        ASSERT_NE(View, nullptr);
+    }
+
+    void TearDown() override {
+        Window.reset();
+        gsb_SetDiagramHost(nullptr);
+        gsb_ResetProjectModel();
+        gfn_Commands().Clear();
+        g_ProjectDb.CloseDB();
+        g_MasterDb.CloseDB();
+        g_ProjectPath.clear();
+        g_MainChild.Reset();
+        g_KzMng = {};
+        g_KzCmdMng = {};
+        g_RmMng = {};
+        g_MusicMng = {};
+        gsb_InitSFMg();
+        g_KzStatus = typKzStatus{};
+        g_DspCtrlInf = typDspCtrlInf{};
+        gsb_InitNavigator();
+        unsetenv("TERON_HOME");
+    }
+
+    static QRect Px(const DgmCtl& c) { return DiagramWindow::PixelRect(c); }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> t;
+        for (const auto& b : Presenter.Boxes) {
+            t.push_back(b.Text);
+        }
+        return t;
+    }
+
+    TempFolder Folder;
+    RecordingPresenter Presenter;
+    DgmHost Host;
+    std::unique_ptr<frmMain> Window;
+    DiagramWindow* View = nullptr;
+};
+
+TEST_F(DiagramWindowTest, EveryShownElementStandsAtItsTwipsOverFifteen) {
+    Start();
+    typMainChild& f = g_MainChild;
+    EXPECT_FALSE(View->Title()->isVisible());
+    EXPECT_TRUE(View->Viewport()->isVisible());
+    const int16_t p = gfn_GetKZPicIndex(g_KzMng, 2);
+    QWidget* panel = View->WidgetOf(f.picKZBase, p);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), Px(f.picKZBase(p)));
+    EXPECT_EQ(panel->geometry().top(), gfn_TwipsToPixels(f.picKZBase(p).Top));
+    const int16_t b = gfn_GetKZCmdIndex(g_KzCmdMng, 2, 1, kKzCmdSv);
+    auto* button = qobject_cast<QPushButton*>(View->WidgetOf(f.cmdKZ, b));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget(), panel);
+    EXPECT_EQ(button->geometry(), Px(f.cmdKZ(b)));
+    EXPECT_EQ(button->text(), "Superv.") << "caption from the master database";
+    for (DgmArray* a : {&f.txtRM, &f.txtMusic, &f.txtSAmp, &f.txtZone, &f.cmdSF, &f.picSFBase}) {
+        for (int16_t i = 1; i <= a->UBound(); ++i) {
+            if (!a->IsLoaded(i)) {
+                continue;
+            }
+            QWidget* w = View->WidgetOf(*a, i);
+            ASSERT_NE(w, nullptr) << a->Name() << i;
+            EXPECT_EQ(w->geometry(), Px((*a)(i))) << a->Name() << i;
+            EXPECT_EQ(w->isVisibleTo(View), (*a)(i).Visible) << a->Name() << i;
+        }
+    }
+    auto* name = qobject_cast<QLineEdit*>(View->WidgetOf(f.txtRM, g_RmMng.Dtl[0].CtlIdx));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_EQ(name->text(), "RM-1");
+    // A button shows enabled when its rule allows it and a dialog is registered for it.
+    const int16_t slot = gfn_GetKZCmdIndex(g_KzCmdMng, 1, 3, kKzCmdSlot);
+    EXPECT_TRUE(f.cmdKZ(slot).Enabled);
+    EXPECT_FALSE(View->WidgetOf(f.cmdKZ, slot)->isEnabled());
+    gfn_Commands().Register(kCmdDialog, 0, kKzCmdSlot, [] {});
+    Host.SetBtnEnabledAll();
+    EXPECT_TRUE(View->WidgetOf(f.cmdKZ, slot)->isEnabled());
+    EXPECT_FALSE(View->WidgetOf(f.cmdKZ, b)->isEnabled());
+    EXPECT_TRUE(Presenter.Boxes.empty() || Shown().front().find("InitMSComm") != std::string::npos);
+}
+
+TEST_F(DiagramWindowTest, ZoomFromTheMenuAndTheCombo) {
+    Start();
+    typMainChild& f = g_MainChild;
+    const int16_t p = gfn_GetSFPicIndex(g_SfMng, 3);
+    Window->ItemAction(kMenuZoom, 0)->trigger();
+    EXPECT_EQ(g_ZoomFactor, 1.5F);
+    EXPECT_EQ(f.picSFBase(p).Width, 2572);
+    EXPECT_EQ(View->WidgetOf(f.picSFBase, p)->geometry(), Px(f.picSFBase(p)));
+    EXPECT_TRUE(View->Canvas()->isVisible());
+    Window->ZoomCombo()->setCurrentIndex(4);
+    EXPECT_EQ(g_ZoomFactor, 0.5F);
+    EXPECT_EQ(View->WidgetOf(f.picSFBase, p)->width(), gfn_TwipsToPixels(938));
+}
+
+TEST_F(DiagramWindowTest, ScrollBarsMoveTheCanvasAndResizeRefits) {
+    Start(14);
+    typMainChild& f = g_MainChild;
+    ASSERT_LE(View->ScrollH()->minimum(), 250);
+    View->ScrollH()->setValue(250);
+    EXPECT_EQ(f.picBase.Left, -2500);
+    EXPECT_EQ(View->Canvas()->x(), gfn_TwipsToPixels(-2500));
+    View->ScrollV()->setValue(View->ScrollV()->maximum());
+    EXPECT_EQ(View->Canvas()->y(), gfn_TwipsToPixels(-10.0 * View->ScrollV()->maximum()));
+    Window->resize(Window->width() + 150, Window->height() + 90);
+    EXPECT_EQ(f.picMain.Width, gfn_PixelsToTwips(View->width()) - 255);
+    EXPECT_EQ(View->Viewport()->width(), gfn_TwipsToPixels(f.picMain.Width));
+    EXPECT_EQ(View->ScrollH()->geometry().top(), View->Viewport()->height());
+    EXPECT_EQ(g_ViewOpen, 0);
+    EXPECT_EQ(Host.Navigator(), nullptr) << "scrolling never creates the navigator";
+}
+
+TEST_F(DiagramWindowTest, NavigatorFromViewAndToolbarScrollsOnAPress) {
+    Start(14);
+    Window->ItemAction(kMenuDisp, 2)->trigger();
+    ASSERT_NE(Host.Navigator(), nullptr);
+    EXPECT_TRUE(Host.Navigator()->isVisible());
+    EXPECT_EQ(Host.Navigator()->windowTitle(), "View");
+    EXPECT_EQ(g_ViewOpen, -1);
+    EXPECT_TRUE(Window->ItemAction(kMenuDisp, 2)->isChecked());
+    QWidget* pic = Host.Navigator()->Picture();
+    const int x = gfn_TwipsToPixels(2000);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 2), pic->mapToGlobal(QPointF(x, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &press);
+    // The frame's left edge comes to the pointer less half the frame (zoom 1.0: X0 13000).
+    const double X = gfn_PixelsToTwips(x);
+    const double px = std::nearbyint(X - g_Navigator.shpDsp.Width / 2);
+    const int expected =
+        static_cast<int>(std::nearbyint(std::nearbyint((px - 20) * 7.5 + 13000) / 10));
+    EXPECT_EQ(View->ScrollH()->value(), expected);
+    EXPECT_EQ(g_MainChild.scbH.Value(), expected);
+    EXPECT_EQ(g_MainChild.picBase.Left, -10.0F * expected);
+    Window->ItemAction(kMenuDisp, 2)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Host.Navigator(), nullptr);
+    EXPECT_EQ(g_ViewOpen, 0);
+    Window->ButtonAction(26)->trigger();
+    ASSERT_NE(Host.Navigator(), nullptr);
+    // Its close box raises the button and clears the check mark.
+    Host.Navigator()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(Window->ButtonAction(26)->isChecked());
+    EXPECT_FALSE(Window->ItemAction(kMenuDisp, 2)->isChecked());
+    Window->ButtonAction(3)->trigger();
+    EXPECT_NE(Host.Navigator(), nullptr);
+}
+
+TEST_F(DiagramWindowTest, MissingPictureFilesAreReportedAndTheBuildCompletes) {
+    Start(2, {"TeronRM.bmp", "TeronCMusic.bmp"});
+    std::vector<std::string> pictures;
+    for (const std::string& t : Shown()) {
+        if (t.find("Form_Load") != std::string::npos) {
+            pictures.push_back(t);
+        }
+    }
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_NE(pictures[0].find("TeronRM.bmp"), std::string::npos);
+    EXPECT_NE(pictures[1].find("TeronCMusic.bmp"), std::string::npos);
+    typMainChild& f = g_MainChild;
+    EXPECT_EQ(f.imgRM(0).Width, 480) << "the built-in picture stays";
+    EXPECT_FALSE(View->Pictures().Get(kPicRM).isNull());
+    EXPECT_FALSE(View->Pictures().Get(kPicCMusicFile).isNull());
+    // Every music item was built, those on contact slots included, and the scroll bounds set.
+    EXPECT_EQ(g_MusicMng.Cnt, 4);
+    for (const typKzDtl& e : g_MusicMng.Dtl) {
+        EXPECT_TRUE(f.imgMusic(e.CtlIdx).Visible);
+    }
+    EXPECT_EQ(g_KzMusicCnt[0], 2);
+    EXPECT_GT(f.scbV.Max(), 0);
+}
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Puts units and items into the project open in g_ProjectDb, row by row through the table
+// functions. Used by the diagram tests and by teron_demoproject, which writes a project for
+// looking at the diagram. Each call returns False when a row could not be written.
+#include <string>
+#include <vector>
+
+namespace demo {
+bool AddSystem(int runType = 0);
+// A KZ unit with its eight slots (module kinds, 0 where not given).
+bool AddKz(int kz, std::vector<int> modules = {});
+// An SF unit with its ten slots (module kinds, 0 where not given).
+bool AddSf(int sf, int kz, std::vector<int> modules = {}, bool standby = false);
+bool AddRm(int kz, int slot, int rmNo, int device = 0, int kind = 0);
+bool AddMusic(int kz, int slot);
+bool AddAmp(int sf, int slot, bool standby = false, const std::string& name = "");
+bool AddZone(int sf, int slot, int ss);
+// 16 control inputs (outputs) of KZ unit 1 for an SF slot (sf 0: the unit's own).
+bool AddCin(int sf, int slot);
+bool AddCout(int sf, int slot);
+bool AddWatari(int sf, int slot);
+bool AddEvMsg(int kz, int evNo, int kind);
+// A project of as many KZ units as sfPerKz has entries, KZ unit k with sfPerKz[k - 1] SF
+// units (at most 8 in all), each KZ unit with rmPerSlot microphones on slots 1 and 2 and
+// music sources on slots 3 (a contact module) and 4, each SF unit with amplifiers on slots 1
+// to ampSlots and zonesPerAmp zones on each.
+bool AddSample(const std::vector<int>& sfPerKz, int rmPerSlot, int ampSlots, int zonesPerAmp);
+}  // namespace demo
