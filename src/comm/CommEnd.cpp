@@ -79,6 +79,7 @@ void sb_EndComm(uint8_t result, std::string insert, const std::string& logText) 
             gfn_DspMsg(100, result, kTrue, insert, "", "");
         }
         typCommUi& u = gfn_CommUi();
+        gsb_ClrProgress();
         if (u.Dialog != nullptr) {
             u.Dialog->Unload();
         }
