@@ -729,7 +729,7 @@ void sb_EvtStart(uint8_t kind) {
 
 void sb_AfterUpload() {
     ICommProjectHost* host = gfn_CommUi().Project;
-    if (g_CommResult == 0 && g_ProjectDb.CommitTrans() == 0) {
+    if (g_CommResult == 0 && g_ProjectDb.CommitTrans() == kTrue) {
         if (host != nullptr)
             host->ReloadAfterUpload();
         return;
