@@ -29,8 +29,6 @@ class SimKzUnit {
     uint8_t Mode = 0;
     uint8_t Major = 2;
     uint8_t Minor = 80;
-    // Code set: 0 new codes for groups A, B, C; 1 for group A only; 2 old codes.
-    uint8_t Variant = 0;
     // Clock at time 0: year, month, day, hour, minute, second.
     std::array<int, 6> ClockStart = {2024, 5, 17, 14, 30, 0};
     // Records by data-kind code as written, in order of arrival.
