@@ -1,5 +1,6 @@
 #include "comm/CommText.h"
 
+#include "comm/CommKinds.h"
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -9,6 +10,7 @@ std::array<uint8_t, 256> g_SndText{};
 int16_t g_SndTextLen = 0;
 uint8_t g_FCode = kFCodeNone;
 uint8_t g_SCode = kFCodeNone;
+bool g_SndTextFault = false;
 
 namespace {
 
@@ -25,6 +27,7 @@ bool fn_IsPrepCode(uint8_t fcode) {
 
 void sb_AppendByte(uint8_t value) {
     if (g_SndTextLen < 0 || static_cast<size_t>(g_SndTextLen) >= g_SndText.size()) {
+        g_SndTextFault = true;
         throw RuntimeFault(kFaultSubscript, "Subscript out of range");
     }
     g_SndText[static_cast<size_t>(g_SndTextLen)] = value;
@@ -40,6 +43,7 @@ int16_t fn_HandToDriver() {
 void gsb_ClrSndText() {
     g_SndText.fill(0);
     g_SndTextLen = 0;
+    g_SndTextFault = false;
 }
 
 void sb_SetDataB(uint8_t value) {
@@ -49,6 +53,7 @@ void sb_SetDataB(uint8_t value) {
 void gsb_SetDataL(int32_t value) {
     gsb_Guard("gsb_SetDataL", [&] {
         if (value < 0 || value > 255) {
+            g_SndTextFault = true;
             throw RuntimeFault(kFaultOverflow, "Overflow");
         }
         sb_AppendByte(static_cast<uint8_t>(value));
@@ -83,7 +88,14 @@ int16_t gfn_SendData() {
             }
             return fn_HandToDriver();
         }
-        // No data-kind builder is part of the program yet.
-        return -2;
+        const int16_t built = gfn_BuildKindText();
+        if (built != 0) {
+            return built;
+        }
+        // A text that lost a byte would go out short or with stale content: it fails.
+        if (g_SndTextFault) {
+            return -2;
+        }
+        return fn_HandToDriver();
     });
 }

@@ -10,6 +10,8 @@ extern int16_t g_SndTextLen;
 // First code and data-kind code of the next message; 0xFF when none is pending.
 extern uint8_t g_FCode;
 extern uint8_t g_SCode;
+// Set when an append to the send text failed; the text is then never sent.
+extern bool g_SndTextFault;
 
 // First codes that the message layer sends without a data-kind builder.
 enum enmFCodeSimple : uint8_t {
@@ -35,6 +37,8 @@ int16_t fn_BldLog();
 
 // Builds the message named by g_FCode and g_SCode into g_SndText and hands it to the
 // driver g_CommDrv. 0 when the driver took it; -2 when nothing could be built or the driver
-// refused it (busy, or a text too long for a frame). The six preparatory commands and the
-// log request are built here; a data kind without a builder gives -2.
+// refused it (busy, or a text too long for a frame); -1 when the data kind has no further
+// record (nothing sent). The six preparatory commands and the log request are built here,
+// every other text through the data-kind table; a kind without a builder gives -2, and so
+// does a text with a value that could not be appended.
 int16_t gfn_SendData();

@@ -54,6 +54,7 @@ void clsCommDrv::InitData(uint8_t byType) {
     m_iEnqRetry = 0;
     m_iDatRetry = 0;
     m_iBadFrameCnt = 0;
+    m_bRcvOverflow = false;
 }
 
 void clsCommDrv::Evt_Rcv() {
@@ -182,7 +183,7 @@ void clsCommDrv::Evt_RcvDat() {
 
 void clsCommDrv::Evt_RcvSum() {
     Set_Timer(kTmrFrameEnd, kFalse);
-    if (m_byRcvChar == m_byBcc) {
+    if (m_byRcvChar == m_byBcc && !m_bRcvOverflow) {
         m_iBadFrameCnt = 0;
         Rcv_Dat();
         m_byRcvState = kRcvOutside;
@@ -201,11 +202,11 @@ void clsCommDrv::Evt_RcvSum() {
 }
 
 void clsCommDrv::Set_RcvData() {
-    // A text longer than any unit message is a damaged frame: it is dropped, and during an
-    // operation the frame timer reports it.
+    // A text longer than any unit message is a damaged frame.
+    // The rest of the frame is discarded up to its DLE ETX and check byte, and the frame is
+    // then refused as damaged; its bytes are never read as control bytes.
     if (m_byRcvBuf.size() >= kMaxRcvText) {
-        sb_ClrRcvText();
-        m_byRcvState = kRcvOutside;
+        m_bRcvOverflow = true;
         return;
     }
     m_byRcvBuf.push_back(m_byRcvChar);
@@ -214,6 +215,7 @@ void clsCommDrv::Set_RcvData() {
 }
 
 void clsCommDrv::sb_ClrRcvText() {
+    m_bRcvOverflow = false;
     m_iRcvCnt = 0;
     m_byRcvBuf.clear();
     m_byBcc = 0;
@@ -382,6 +384,21 @@ void clsCommDrv::Set_Timer(int16_t iTimerNo, int16_t bMode) {
             m_Timers->StartTimer(iTimerNo, kLinkTimerMs[static_cast<size_t>(iTimerNo)]);
         }
     });
+}
+
+void clsCommDrv::StopAllTimers() {
+    if (m_Timers == nullptr) {
+        return;
+    }
+    for (int16_t n = 0; n < kLinkTimerCount; ++n) {
+        m_Timers->StopTimer(n);
+    }
+}
+
+void clsCommDrv::WaitUnitBid() {
+    if (m_bySndState == kSndIdle) {
+        Set_Timer(kTmrUnitEnq, kTrue);
+    }
 }
 
 void clsCommDrv::Err_Timeout(int16_t iTimerNo) {

@@ -29,6 +29,12 @@ class clsCommDrv {
     int16_t Snd_Dat(const std::vector<uint8_t>& text);
     // Stops link timer iTimerNo and, when bMode is True, starts it again for its interval.
     void Set_Timer(int16_t iTimerNo, int16_t bMode);
+    // Stops all six link timers whatever the timer gate says, so that none of an ended
+    // operation fires into the next one.
+    void StopAllTimers();
+    // After the unit's EOT when the PC has nothing to send: waits for the unit's next bid
+    // as after the PC's own EOT, so a unit that falls silent is reported (106).
+    void WaitUnitBid();
     // Handles the expiry of link timer iTimerNo.
     void Err_Timeout(int16_t iTimerNo);
 
@@ -45,6 +51,8 @@ class clsCommDrv {
     int16_t m_iDatRetry = 0;
     // Damaged frames of the unit answered with NAK in a row.
     int16_t m_iBadFrameCnt = 0;
+    // The frame being received outgrew the largest unit text; it is refused at its end.
+    bool m_bRcvOverflow = false;
 
   private:
     int16_t Out_Port(const uint8_t* bytes, size_t count);

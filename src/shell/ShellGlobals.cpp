@@ -10,7 +10,6 @@ int32_t g_ScrollExtH = 0;
 int16_t g_RmClipFlag = 0;
 int16_t g_RMCloseRefused = 0;
 int16_t g_RmPropTab = 0;
-int16_t g_SvIniByCnctChk = 0;
 int16_t g_PrintMode = -1;
 int16_t g_DlgResult = 0;
 int32_t g_CurKzSlot = 0;

@@ -48,7 +48,7 @@ extern int16_t g_RMCloseRefused;
 // The tab an RM property window opens on.
 extern int16_t g_RmPropTab;
 // 1 while the connection check runs the supervision initialisation first.
-extern int16_t g_SvIniByCnctChk;
+extern int16_t g_SvIniByCnctChk;  // kept with the communication state
 
 // What the print dialog chose: -1 cancelled, 2 report preview, 3 system diagram pages, 4 RM
 // key labels.

@@ -5,9 +5,6 @@
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
 
-uint8_t g_CommState = 0;
-std::string g_CommTimeText;
-
 void DriverLink::SetPort(ICommPort* port, ICommTimers* timers) {
     m_Port = port;
     m_Timers = timers;

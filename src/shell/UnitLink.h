@@ -9,26 +9,13 @@
 #include <cstdint>
 #include <string>
 
+#include "comm/CommState.h"
+
 class ICommPort;
 class ICommTimers;
 
-// Operation kinds.
-enum enmCommKind : uint8_t {
-    kCommInit = 1,
-    kCommDownload = 2,
-    kCommUpload = 3,
-    kCommInitVol = 4,
-    kCommEq = 5,
-    kCommSetClock = 6,
-    kCommGetLog = 7,
-    kCommFirmware = 13,
-    kCommReadClock = 14,
-};
-
-// 0: the link is not initialised; 1: ready, no operation running.
-extern uint8_t g_CommState;
-// The clock text that kind 6 sends ("yyyymmddhhnnss").
-extern std::string g_CommTimeText;
+// The clock text that kind 6 sends ("yyyymmddhhnnss"), under the options dialog's name.
+inline std::string& g_CommTimeText = g_SendTimeText;
 
 // The unit-clock boxes of the options dialog: year, month, day, hour and minute as texts.
 class IUnitClockView {

@@ -56,6 +56,8 @@ frmMain::frmMain()
     setObjectName("frmMain");
     m_ComMain.SetDeviceKey(INIGetSettingString("Comm", "Device", gfn_IniFilePath()));
     gfn_DriverLink().SetPort(&m_ComMain, &m_ComMain);
+    m_Link.SetPort(&m_ComMain, &m_ComMain);
+    gsb_SetUnitLink(&m_Link);
     gsb_SetFileDialog(&m_DlgCommon);
     BuildMenus();
     BuildToolbar();
@@ -93,6 +95,8 @@ frmMain::~frmMain() {
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);
     gfn_DriverLink().SetPort(nullptr, nullptr);
+    gsb_SetUnitLink(nullptr);
+    m_Link.SetPort(nullptr, nullptr);
 }
 
 void frmMain::BuildMenus() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "comm/qt/QtCommUi.h"
 #include "data/model/ViewPorts.h"
 #include "platform/qt/QtCommLink.h"
 #include "shell/MainController.h"
@@ -69,6 +70,8 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     // The grid popup of the setting dialogs (mnuGrid), which the window owns.
     clsGridMenu m_GridMenu;
     QtCommLink m_ComMain;
+    // The unit link over the sequencer, installed while the window lives.
+    SequencerLink m_Link;
     QtFileDialogService m_DlgCommon;
     std::map<std::pair<int, int>, QAction*> m_Items;
     std::map<int, QMenu*> m_Menus;

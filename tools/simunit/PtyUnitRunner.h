@@ -38,6 +38,11 @@ class PtyUnitRunner {
     void Stop();
     // Runs task on the runner's thread.
     void Post(std::function<void()> task);
+    // For the unit's own turns, on the runner's thread: a task delayUs from now, and now.
+    void After(int64_t delayUs, std::function<void()> task) {
+        sb_At(m_Now + delayUs * 1000, std::move(task));
+    }
+    int64_t NowUs() const { return m_Now / 1000; }
 
     std::atomic<uint64_t> BytesFromPc{0};
     std::atomic<uint64_t> BytesToPc{0};

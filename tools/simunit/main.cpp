@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "PtyUnitRunner.h"
+#include "comm/sim/SimKzUnit.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int sb_Usage() {
     std::fprintf(stderr,
                  "usage: teron_simunit [--device PATH] [--baud N] [--bits N] [--delay-ms N]\n"
                  "                     [--late-bid-ms N] [--reply HEX]... [--fault NAME[=N]]...\n"
+                 "                     [--mode N] [--version MAJOR.MINOR] [--log N]\n"
+                 "                     [--replace KEYHEX=REPLYHEX]... [--silent-after-log 1]\n"
                  "faults (N times, 'always' for every time):");
     for (const auto& f : kFaultNames) {
         std::fprintf(stderr, " %s", f.first);
@@ -99,7 +102,9 @@ int main(int argc, char** argv) {
             baud = std::atoi(v.c_str());
         } else if (a == "--bits") {
             bits = std::atoi(v.c_str());
-        } else if (a == "--delay-ms" || a == "--late-bid-ms" || a == "--reply" || a == "--fault") {
+        } else if (a == "--delay-ms" || a == "--late-bid-ms" || a == "--reply" || a == "--fault" ||
+                   a == "--mode" || a == "--version" || a == "--log" || a == "--replace" ||
+                   a == "--silent-after-log") {
             unitArgs.emplace_back(a, v);
         } else {
             return sb_Usage();
@@ -109,9 +114,31 @@ int main(int argc, char** argv) {
         PtyUnitRunner runner =
             device.empty() ? PtyUnitRunner(baud, bits) : PtyUnitRunner(device, baud, bits);
         SimUnit& unit = runner.Unit();
+        SimKzUnit kz(
+            unit, [&runner](int64_t d, std::function<void()> t) { runner.After(d, std::move(t)); },
+            [&runner] { return runner.NowUs(); });
         for (const auto& [a, v] : unitArgs) {
             SimUnit::Bytes reply;
-            if (a == "--delay-ms") {
+            SimUnit::Bytes key;
+            const size_t eq = v.find('=');
+            if (a == "--mode") {
+                kz.Mode = static_cast<uint8_t>(std::atoi(v.c_str()));
+            } else if (a == "--version") {
+                kz.Major = static_cast<uint8_t>(std::atoi(v.c_str()));
+                kz.Minor = static_cast<uint8_t>(std::atoi(v.substr(v.find('.') + 1).c_str()));
+            } else if (a == "--log") {
+                // Records of 17 May 2024 from 10:00, one a minute, log code 1.
+                for (int n = 0; n < std::atoi(v.c_str()); ++n) {
+                    kz.Log.push_back({0x07, 0xE8, 5, 17, static_cast<uint8_t>(10 + n / 60 % 14),
+                                      static_cast<uint8_t>(n % 60), 0, 0x11,
+                                      static_cast<uint8_t>(n % 256), 0, 0, 0, 0, 0, 0, 0});
+                }
+            } else if (a == "--silent-after-log") {
+                kz.SilentAfterLogRecord = v != "0";
+            } else if (a == "--replace" && eq != std::string::npos &&
+                       fn_ParseHex(v.substr(0, eq), key) && fn_ParseHex(v.substr(eq + 1), reply)) {
+                kz.Replace.push_back({key, reply});
+            } else if (a == "--delay-ms") {
                 unit.AnswerDelayUs = std::atoll(v.c_str()) * 1000;
             } else if (a == "--late-bid-ms") {
                 unit.LateBidUs = std::atoll(v.c_str()) * 1000;

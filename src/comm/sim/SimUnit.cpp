@@ -197,6 +197,9 @@ void SimUnit::sb_OnAck() {
         m_Mode = Mode::Idle;
         if (!fn_Take(SimFault::NoEot)) {
             sb_Send({kEOT});
+            if (TurnEnded) {
+                TurnEnded();
+            }
         }
     }
 }

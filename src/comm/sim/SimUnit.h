@@ -51,6 +51,8 @@ class SimUnit {
     // positive acknowledgement 0x00 0x01.
     std::deque<Bytes> Replies;
     std::function<Bytes(const Bytes& text)> Answer;
+    // Runs when the unit has ended a turn of its own with EOT.
+    std::function<void()> TurnEnded;
     // Delay of every answer, and of a late bid.
     int64_t AnswerDelayUs = 0;
     int64_t LateBidUs = 12'000'000;

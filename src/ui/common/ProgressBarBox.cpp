@@ -6,12 +6,13 @@
 #include "platform/OleColor.h"
 #include "platform/qt/QtOleColor.h"
 
-void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& text, float ratio) {
+void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& text, float ratio,
+                          const typProgressBarLook& look) {
     const QPalette& pal = QPalette();
-    const QRect textRect = rect.adjusted(2, 0, 0, 0);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    painter.fillRect(rect, gfn_QColor(kSysButtonFace, pal));
-    painter.setPen(gfn_QColor(kSysWindowText, pal));
+    const QRect textRect = look.Centred ? rect : rect.adjusted(2, 0, 0, 0);
+    const int flags = (look.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    painter.fillRect(rect, gfn_QColor(look.Back, pal));
+    painter.setPen(gfn_QColor(look.Text, pal));
     painter.drawText(textRect, flags, text);
     const int filled =
         static_cast<int>(static_cast<float>(rect.width()) * std::clamp(ratio, 0.0F, 1.0F));
@@ -21,8 +22,8 @@ void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& t
     const QRect fill(rect.left(), rect.top(), filled, rect.height());
     painter.save();
     painter.setClipRect(fill);
-    painter.fillRect(fill, gfn_QColor(kSysHighlight, pal));
-    painter.setPen(gfn_QColor(kSysCaptionText, pal));
+    painter.fillRect(fill, gfn_QColor(look.Fill, pal));
+    painter.setPen(gfn_QColor(look.FillText, pal));
     painter.drawText(textRect, flags, text);
     painter.restore();
 }

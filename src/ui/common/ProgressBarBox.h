@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/OleColor.h"
 #include "ui/common/MainProgress.h"
 
 class QPainter;
@@ -10,9 +11,17 @@ class QPainter;
 // Paints a progress bar into rect: the text in window-text colour on the button face, and
 // over the filled part (ratio of the width, from the left) the highlight colour with the
 // same text in caption-text colour, so the text shows inverted where the fill has reached.
-// The text starts 2 pixels from the left, vertically centred. Any bar of the program can
-// use it.
-void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& text, float ratio);
+// The text starts 2 pixels from the left, vertically centred, unless the look centres it.
+// Any bar of the program can use it.
+struct typProgressBarLook {
+    bool Centred = false;
+    typOleColor Back = kSysButtonFace;
+    typOleColor Text = kSysWindowText;
+    typOleColor Fill = kSysHighlight;
+    typOleColor FillText = kSysCaptionText;
+};
+void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& text, float ratio,
+                          const typProgressBarLook& look = {});
 
 // The status-bar progress bar: a box laid over status panel 2, hidden while no job runs and
 // sunk into the panel while one does. Each call repaints at once, as the jobs run without

@@ -1,0 +1,162 @@
+#include "comm/CommEnd.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "comm/CommKinds.h"
+#include "comm/CommProgress.h"
+#include "comm/CommState.h"
+#include "comm/CommText.h"
+#include "comm/CommUi.h"
+#include "comm/clsCommDrv.h"
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/master/MasterInfTexts.h"
+#include "platform/Clock.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+std::string fn_Hex(uint8_t v) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%X", v);
+    return buf;
+}
+
+bool fn_IsCheck(uint8_t kind) {
+    return kind >= kCommSvIni && kind <= kCommCnctChk;
+}
+
+void sb_EndCheck(uint8_t kind, uint8_t result) {
+    ICheckDisplay* d = gfn_CommUi().Checks;
+    if (d == nullptr) {
+        return;
+    }
+    switch (kind) {
+        case kCommSvIni:
+            d->EndSvIni();
+            break;
+        case kCommGenChk:
+            if (result == kCommGenChkStarted && g_GenChkRunning == 0) {
+                d->StrGenChk();
+            } else {
+                d->EndGenChk();
+            }
+            break;
+        case kCommSvChk:
+            d->EndSvChk();
+            break;
+        case kCommCnfgChk:
+            d->EndCnfgChk();
+            break;
+        default:
+            d->EndCnctChk();
+            break;
+    }
+}
+
+void sb_EndComm(uint8_t result, std::string insert, const std::string& logText) {
+    const uint8_t kind = g_CommKind;
+    sb_InitCommData();
+    g_CommDrv.InitData(0);
+    g_CommDrv.StopAllTimers();
+    g_CommResult = result;
+    typCommUi& ui = gfn_CommUi();
+    if (fn_IsCheck(kind)) {
+        sb_EndCheck(kind, result);
+    } else if (ui.Dialog != nullptr) {
+        const uint8_t step = result == 0 ? 9 : result == 2 ? 11 : 10;
+        ui.Dialog->SetStepText(gfn_GetCommInf(0, step));
+        ui.Dialog->SetDetailText("");
+    }
+    if (result <= 3) {
+        insert = gfn_GetCommInf(2, kind);
+    }
+    auto finish = [result, insert, logText, kind] {
+        if (result != kCommGenChkStarted) {
+            gfn_DspMsg(100, result, kTrue, insert, "", "");
+        }
+        typCommUi& u = gfn_CommUi();
+        gsb_ClrProgress();
+        if (u.Dialog != nullptr) {
+            u.Dialog->Unload();
+        }
+        if (kind == kCommSvIni && g_SvIniByCnctChk == 1 && u.Checks != nullptr) {
+            u.Checks->UnloadSvIni();
+        }
+        if (!logText.empty()) {
+            sb_WrtCommLog(logText);
+        }
+    };
+    if (ui.Deferred != nullptr) {
+        ui.Deferred->Post(finish);
+    } else {
+        finish();
+    }
+}
+
+}  // namespace
+
+void gsb_EndComm(uint8_t result, std::string insert) {
+    gsb_Guard("gsb_EndComm", [&] { sb_EndComm(result, std::move(insert), ""); });
+}
+
+uint8_t gfn_LogSCode() {
+    if (g_SCode == 0x32 || g_SCode == 0x72) {
+        return static_cast<uint8_t>(g_SCode - 5);
+    }
+    if (g_CommKind == kCommUpload) {
+        return g_ReqSCode;
+    }
+    const int v = g_SCode - 1;
+    return static_cast<uint8_t>(v < 0 ? -v : v);
+}
+
+std::string gfn_UnitModeName() {
+    std::vector<std::string> names;
+    const int16_t n = gfn_GetPrintInf(28, 1, names);
+    if (n > g_ModeRead && static_cast<size_t>(g_ModeRead) < names.size()) {
+        return names[g_ModeRead];
+    }
+    return std::to_string(g_ModeRead);
+}
+
+std::string gfn_CommLogText(uint8_t code, const std::string& insert, uint8_t apiHdl, uint8_t fcode,
+                            uint8_t scode, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat) {
+    typMsgRec rec;
+    std::string text;
+    if (gfn_MsgCtrlSelectRs(100, static_cast<int16_t>(1000 + code), rec) == 0) {
+        text = rec.Text;
+    }
+    return text + insert + " (ApiHdl=" + std::to_string(apiHdl) + ",FCode=" + fn_Hex(fcode) +
+           "H,SCode=" + fn_Hex(scode) + "H,DrvStaH=" + std::to_string(DrvStaH) +
+           ",DrvStaL=" + std::to_string(DrvStaL) + ",RcvDat=" + std::to_string(RcvDat) + ")";
+}
+
+void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat) {
+    gsb_Guard("gsb_ErrComm", [&] {
+        if (code == kCommBusy || g_CommState <= 1) {
+            return;
+        }
+        const uint8_t apiHdl = g_CommState;
+        const uint8_t fcode = g_FCode;
+        const uint8_t scode = gfn_LogSCode();
+        const std::string insert =
+            code == kCommModeRefused || code == kCommChkModeRefused ? gfn_UnitModeName() : "";
+        sb_EndComm(code, insert,
+                   gfn_CommLogText(code, insert, apiHdl, fcode, scode, DrvStaH, DrvStaL, RcvDat));
+    });
+}
+
+void sb_WrtCommLog(const std::string& text) {
+    gsb_Guard("sb_WrtCommLog", [&] {
+        const LocalDateTime t = gfn_Clock().Now();
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ", t.Year, t.Month, t.Day,
+                      t.Hour, t.Minute, t.Second);
+        std::ofstream out(gfn_ProgramFolder() + "/TeronComm.log", std::ios::app | std::ios::binary);
+        out << stamp << text << "\r\n";
+    });
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The end of every operation with the unit, its result message and the communication log.
+#include <cstdint>
+#include <string>
+
+// Result codes of an operation.
+enum enmCommError : uint8_t {
+    kCommOk = 0,
+    kCommChkEnd = 1,
+    kCommCancel = 2,
+    kCommChkTimeout = 3,
+    kCommNoSystem = 9,
+    kCommBusy = 10,
+    kCommBadNotice = 11,
+    kCommSendFail = 12,
+    kCommBadMode = 13,
+    kCommModeRefused = 14,
+    kCommModeNak = 15,
+    kCommPrepNak = 16,
+    kCommFlashStartNak = 17,
+    kCommPrepareNak = 18,
+    kCommRecordNak = 19,
+    kCommFlashEndNak = 20,
+    kCommChkModeRefused = 22,
+    kCommBadVersion = 23,
+    kCommOtherCodes = 200,
+    kCommBadLength = 201,
+    kCommOtherRecord = 202,
+    kCommDbFail = 203,
+    kCommGenChkStarted = 255,
+};
+
+// Ends the running operation: the operation and the driver are reset and every link timer
+// stopped at once; the result message, the unloading of the dialog (and of the supervision
+// initialise dialog when the connection check opened it) follow as one deferred step.
+void gsb_EndComm(uint8_t result, std::string insert);
+// Ends the running operation with an error code and writes its log line after the message.
+// Code 10, and any error while no operation runs, is dropped.
+void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat);
+// Appends "yyyy/mm/dd hh:mm:ss text" and CR LF to TeronComm.log in the program folder.
+void sb_WrtCommLog(const std::string& text);
+// The log text of an error: message 100/1000+code, the insert and the field list.
+std::string gfn_CommLogText(uint8_t code, const std::string& insert, uint8_t apiHdl, uint8_t fcode,
+                            uint8_t scode, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat);
+// The SCode field of a log line for the running operation.
+uint8_t gfn_LogSCode();
+// The name of the unit mode g_ModeRead (print texts 28/1), or the number itself.
+std::string gfn_UnitModeName();

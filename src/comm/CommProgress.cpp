@@ -1,0 +1,76 @@
+#include "comm/CommProgress.h"
+
+#include <cmath>
+#include <string>
+
+#include "comm/CommUi.h"
+#include "data/app/Guard.h"
+
+typCommProgress g_CommProgress;
+
+namespace {
+
+bool g_Shown = false;
+
+void sb_Draw(float fraction) {
+    // Whole percent, a half going up.
+    const auto percent = static_cast<int32_t>(std::floor(fraction * 100.0F + 0.5F));
+    if (ICommBarView* bar = gfn_CommUi().Bar) {
+        bar->Draw(std::to_string(percent) + "%", fraction);
+    }
+}
+
+float fn_Fraction() {
+    return static_cast<float>(g_CommProgress.done) / static_cast<float>(g_CommProgress.total);
+}
+
+}  // namespace
+
+void gsb_InitProgress(int32_t total, int16_t mode) {
+    gsb_Guard("gsb_InitProgress", [&] {
+        g_CommProgress = {0, total, mode};
+        g_Shown = true;
+        if (ICommBarView* bar = gfn_CommUi().Bar) {
+            bar->Start("0%");
+        }
+    });
+}
+
+void gsb_UpdProgress(int32_t step) {
+    gsb_Guard("gsb_UpdProgress", [&] {
+        if (!g_Shown || g_CommProgress.total <= 0) {
+            return;
+        }
+        if (g_CommProgress.mode == 0) {
+            g_CommProgress.done += step;
+            if (g_CommProgress.done > g_CommProgress.total) {
+                gsb_EndProgress();
+                return;
+            }
+            sb_Draw(fn_Fraction());
+            return;
+        }
+        for (int32_t i = 0; i < step; ++i) {
+            ++g_CommProgress.done;
+            if (g_CommProgress.done > g_CommProgress.total) {
+                return;
+            }
+            sb_Draw(fn_Fraction());
+        }
+    });
+}
+
+void gsb_EndProgress() {}
+
+void gsb_ClrProgress() {
+    gsb_Guard("gsb_ClrProgress", [&] {
+        g_Shown = false;
+        if (ICommBarView* bar = gfn_CommUi().Bar) {
+            bar->Clear();
+        }
+    });
+}
+
+bool gfn_ProgressShown() {
+    return g_Shown;
+}

@@ -1,0 +1,6 @@
+#include "comm/CommUi.h"
+
+typCommUi& gfn_CommUi() {
+    static typCommUi ui;
+    return ui;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Where the sequencer reaches the user. The protocol core shows nothing itself: the
+// communication dialog, the check dialogs, the dialogs that receive the unit's answers and
+// the deferred end of an operation are interfaces, installed by the Qt side and by tests.
+//
+// An operation with the dialog, step by step: gsb_CtrlComm loads the dialog (hidden; it
+// holds the link timers), sends the first text and, for kinds 2 to 7, asks the dialog to
+// show modally and hands over what must run once it has gone (the reload after an upload).
+// Notices drive the steps; the end resets the operation at once and posts one deferred
+// step: the result message, the unloading of the dialog and an error's log line, in that
+// order. Unloading runs the after-dialog work.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The communication dialog as the sequencer uses it.
+class ICommDialog {
+  public:
+    virtual ~ICommDialog() = default;
+    // Loads the dialog without showing it.
+    virtual void Load() = 0;
+    // Shows the loaded dialog modally; afterUnload runs once it has been unloaded.
+    virtual void ShowModal(std::function<void()> afterUnload) = 0;
+    virtual void Unload() = 0;
+    virtual void SetStepText(const std::string& text) = 0;
+    virtual void SetDetailText(const std::string& text) = 0;
+    virtual void HideCancel() = 0;
+};
+
+// The percent bar of the communication dialog.
+class ICommBarView {
+  public:
+    virtual ~ICommBarView() = default;
+    // Shows the frame of the bar with text over an empty bar.
+    virtual void Start(const std::string& text) = 0;
+    // Draws text with the filled part at fraction of the width.
+    virtual void Draw(const std::string& text, float fraction) = 0;
+    // Clears and hides the bar.
+    virtual void Clear() = 0;
+};
+
+// The check dialogs' side of the checks.
+class ICheckDisplay {
+  public:
+    virtual ~ICheckDisplay() = default;
+    virtual void SetComment(const std::string& text) = 0;
+    virtual void StrGenChk() = 0;
+    virtual void StrSvChk() = 0;
+    virtual void StrCnctChk() = 0;
+    virtual void EndSvIni() = 0;
+    virtual void EndGenChk() = 0;
+    virtual void EndSvChk() = 0;
+    virtual void EndCnfgChk() = 0;
+    virtual void EndCnctChk() = 0;
+    virtual void UnloadSvIni() = 0;
+    // frmSvIni.lblState(index).
+    virtual void SetSvIniState(int index, const std::string& text) = 0;
+    // A cell of a result grid, named as the check dialogs name it ("msgRM", "msgAmp" with
+    // its index k, ...).
+    virtual void SetCell(const std::string& grid, int k, int row, int col,
+                         const std::string& text) = 0;
+};
+
+// The dialogs that receive the unit's answers.
+class IUnitAnswerViews {
+  public:
+    virtual ~IUnitAnswerViews() = default;
+    // Year, month, day, hour and minute of the unit clock.
+    virtual void SetUnitClock(const std::array<std::string, 5>& texts) = 0;
+    virtual void SetKZVersion(const std::string& text) = 0;
+};
+
+// The project around an upload: reading it again after success, reopening it otherwise.
+class ICommProjectHost {
+  public:
+    virtual ~ICommProjectHost() = default;
+    virtual void ReloadAfterUpload() = 0;
+    virtual void ReopenProject() = 0;
+};
+
+// Runs work after the current event has been handled.
+class IDeferredCalls {
+  public:
+    virtual ~IDeferredCalls() = default;
+    virtual void Post(std::function<void()> work) = 0;
+};
+
+struct typCommUi {
+    ICommDialog* Dialog = nullptr;
+    ICommBarView* Bar = nullptr;
+    ICheckDisplay* Checks = nullptr;
+    IUnitAnswerViews* Answers = nullptr;
+    ICommProjectHost* Project = nullptr;
+    IDeferredCalls* Deferred = nullptr;
+};
+
+// The installed interfaces; any may be null (nothing is shown there, and without a
+// deferred executor the deferred step runs at once).
+typCommUi& gfn_CommUi();

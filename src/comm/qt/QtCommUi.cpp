@@ -1,0 +1,105 @@
+#include "comm/qt/QtCommUi.h"
+
+#include <QTimer>
+
+#include "comm/CommEnd.h"
+#include "comm/CommSequencer.h"
+#include "comm/CommState.h"
+
+void QtCommUi::Load() {
+    m_Dlg = std::make_unique<frmCommDlg>();
+}
+
+void QtCommUi::ShowModal(std::function<void()> afterUnload) {
+    m_After = std::move(afterUnload);
+    if (m_Dlg) {
+        m_Dlg->ShowModal();
+    }
+}
+
+void QtCommUi::Unload() {
+    if (m_Dlg) {
+        m_Dlg->Unload();
+        // The dialog may still be inside its modal loop: it goes once that loop returns.
+        m_Dlg.release()->deleteLater();
+    }
+    if (m_After) {
+        auto after = std::move(m_After);
+        m_After = nullptr;
+        after();
+    }
+}
+
+void QtCommUi::SetStepText(const std::string& text) {
+    if (m_Dlg)
+        m_Dlg->lblCom()->setText(QString::fromStdString(text));
+}
+
+void QtCommUi::SetDetailText(const std::string& text) {
+    if (m_Dlg)
+        m_Dlg->lblDtl()->setText(QString::fromStdString(text));
+}
+
+void QtCommUi::HideCancel() {
+    if (m_Dlg)
+        m_Dlg->cmdCancel()->hide();
+}
+
+void QtCommUi::Start(const std::string& text) {
+    if (m_Dlg)
+        m_Dlg->picBG()->Show(QString::fromStdString(text), 0);
+}
+
+void QtCommUi::Draw(const std::string& text, float fraction) {
+    if (m_Dlg)
+        m_Dlg->picBG()->Show(QString::fromStdString(text), fraction);
+}
+
+void QtCommUi::Clear() {
+    if (m_Dlg)
+        m_Dlg->picBG()->hide();
+}
+
+void QtCommUi::Post(std::function<void()> work) {
+    QTimer::singleShot(0, [work = std::move(work)] { work(); });
+}
+
+void QtCommUi::SetUnitClock(const std::array<std::string, 5>& texts) {
+    if (ClockView != nullptr)
+        ClockView->SetUnitClock(texts);
+}
+
+void QtCommUi::SetKZVersion(const std::string& text) {
+    if (FirmwareView != nullptr)
+        FirmwareView->SetKZVersion(text);
+}
+
+SequencerLink::SequencerLink() {
+    typCommUi& ui = gfn_CommUi();
+    ui.Dialog = &m_Ui;
+    ui.Bar = &m_Ui;
+    ui.Deferred = &m_Ui;
+    ui.Answers = &m_Ui;
+}
+
+SequencerLink::~SequencerLink() {
+    gfn_CommUi() = {};
+}
+
+void SequencerLink::SetPort(ICommPort* port, ICommTimers* timers) {
+    g_CommDrvPort = port;
+    g_CommDrvTimers = timers;
+}
+
+bool SequencerLink::Supports(uint8_t kind) const {
+    return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||
+           kind == kCommReadClock;
+}
+
+void SequencerLink::CtrlComm(uint8_t& kind, int32_t& unit) {
+    gsb_CtrlComm(static_cast<uint8_t>(kind), static_cast<int32_t>(unit));
+}
+
+void SequencerLink::EndComm(uint8_t& result, std::string& insert) {
+    ::gsb_EndComm(static_cast<uint8_t>(result), std::string(insert));
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The sequencer against the simulated unit on the virtual clock: the program's driver on
+// the in-process line, a unit that answers as a unit, a recording communication dialog and
+// check display, deferred calls run on the virtual clock, a project file for the log read
+// and uploads, and a master database with the communication texts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "comm/CommUi.h"
+#include "comm/sim/SimKzUnit.h"
+#include "comm/sim/VirtualLink.h"
+#include "platform/Clock.h"
+#include "support/DataTest.h"
+
+using Bytes = std::vector<uint8_t>;
+
+class RecDialog : public ICommDialog, public ICommBarView {
+  public:
+    void Load() override { Loaded = true; }
+    void ShowModal(std::function<void()> after) override {
+        Modal = true;
+        m_After = std::move(after);
+    }
+    void Unload() override;
+    void SetStepText(const std::string& t) override { Steps.push_back(t); }
+    void SetDetailText(const std::string& t) override { Details.push_back(t); }
+    void HideCancel() override { CancelHidden = true; }
+    void Start(const std::string& t) override { Bar.push_back(t); }
+    void Draw(const std::string& t, float) override { Bar.push_back(t); }
+    void Clear() override { Bar.push_back("clear"); }
+
+    bool Loaded = false, Modal = false, CancelHidden = false;
+    int Unloads = 0;
+    std::vector<std::string> Steps, Details, Bar;
+
+  private:
+    std::function<void()> m_After;
+};
+
+class RecChecks : public ICheckDisplay {
+  public:
+    void SetComment(const std::string& t) override { Events.push_back("comment:" + t); }
+    void StrGenChk() override { Events.push_back("StrGenChk"); }
+    void StrSvChk() override { Events.push_back("StrSvChk"); }
+    void StrCnctChk() override { Events.push_back("StrCnctChk"); }
+    void EndSvIni() override { Events.push_back("EndSvIni"); }
+    void EndGenChk() override { Events.push_back("EndGenChk"); }
+    void EndSvChk() override { Events.push_back("EndSvChk"); }
+    void EndCnfgChk() override { Events.push_back("EndCnfgChk"); }
+    void EndCnctChk() override { Events.push_back("EndCnctChk"); }
+    void UnloadSvIni() override { Events.push_back("UnloadSvIni"); }
+    void SetSvIniState(int i, const std::string& t) override {
+        Events.push_back("state" + std::to_string(i) + ":" + t);
+    }
+    void SetCell(const std::string& grid, int k, int row, int col, const std::string& t) override {
+        Events.push_back(grid + "(" + std::to_string(k) + ")" + std::to_string(row) + "," +
+                         std::to_string(col) + "=" + t);
+    }
+    std::vector<std::string> Events;
+};
+
+class RecAnswers : public IUnitAnswerViews, public ICommProjectHost {
+  public:
+    void SetUnitClock(const std::array<std::string, 5>& t) override { Clock = t; }
+    void SetKZVersion(const std::string& t) override { Version = t; }
+    void ReloadAfterUpload() override { ++Reloads; }
+    void ReopenProject() override { ++Reopens; }
+    std::array<std::string, 5> Clock;
+    std::string Version;
+    int Reloads = 0, Reopens = 0;
+};
+
+class FixedClock : public IClock {
+  public:
+    LocalDateTime Now() const override { return {2026, 3, 4, 5, 6, 7}; }
+};
+
+class SeqTest : public DataTest, public IDeferredCalls {
+  protected:
+    SeqTest();
+    void SetUp() override;
+    void TearDown() override;
+    std::vector<MsgRow> Messages() override;
+    void Post(std::function<void()> work) override;
+
+    // Starts an operation and runs until it has ended (the dialog unloaded or, for kinds
+    // without one, the deferred end done). True when it ended within the limit.
+    bool Run(uint8_t kind, int64_t limitUs = 120'000'000);
+    // Runs the clock until the operation has ended.
+    bool RunToEnd(int64_t limitUs = 120'000'000);
+    // The texts the unit received, and the messages shown ("100/n:insert").
+    std::vector<Bytes> Texts() { return link.Unit().Received; }
+    std::vector<std::string> Shown() const;
+    std::string LogFile() const;
+
+    VirtualClock clock;
+    VirtualLink link;
+    SimKzUnit unit;
+    RecDialog dialog;
+    RecChecks checks;
+    RecAnswers answers;
+    FixedClock fixedClock;
+    int ended = 0;
+};
+
+// Texts of the common opening of an operation other than a download.
+std::vector<Bytes> gfn_Opening();

@@ -1,0 +1,40 @@
+// Arbitrary unit replies, seeded: every operation ends with a code, nothing hangs.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "SeqFixture.h"
+#include "comm/CommState.h"
+
+namespace {
+
+TEST_F(SeqTest, RandomRepliesAlwaysEndTheOperationWithACode) {
+    std::mt19937 rng(20261212);
+    const uint8_t kinds[] = {kCommFirmware, kCommReadClock, kCommSetClock, kCommGetLog,
+                             kCommSvIni,    kCommCnfgChk,   kCommGenChk};
+    int ends = 0;
+    for (int run = 0; run < 60; ++run) {
+        unit.Replace.clear();
+        // One text of the opening or the operation gets an arbitrary reply.
+        const std::vector<Bytes> keys = {{'P'},  {' ', '/'}, {'C'},  {'W'}, {0x20, 0x3F},
+                                         {0x21}, {0x40},     {0xA0}, {0xA1}};
+        Bytes reply(rng() % 24);
+        for (auto& b : reply)
+            b = static_cast<uint8_t>(rng() % 4 == 0 ? rng() % 4 : rng());
+        const Bytes& key = keys[rng() % keys.size()];
+        unit.Replace.push_back({key, reply});
+        g_SendTimeText = "20240517143000";
+        unit.Mode = 1;
+        unit.SvIniStates = {Bytes(8, 2)};
+        unit.CnfgPayload.assign(35 + 21 * 8 - 2, 0);
+        const uint8_t kind = kinds[rng() % std::size(kinds)];
+        ASSERT_TRUE(Run(kind, 600'000'000))
+            << "run " << run << " kind " << int(kind) << " key " << int(key[0]) << " state "
+            << int(g_CommState) << " reply size " << reply.size();
+        EXPECT_EQ(g_CommState, 1);
+        ++ends;
+    }
+    EXPECT_EQ(ends, 60);
+}
+
+}  // namespace
