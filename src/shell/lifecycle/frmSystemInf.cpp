@@ -100,7 +100,7 @@ void frmSystemInf::LayoutNewProject() {
     ShrinkTwips(Page(0), kFramesHeight);
     Page(1)->resize(Page(1)->width(), Page(0)->height());
     KzLabel(0, 0)->move(KzLabel(0, 0)->x(), SystemLabel(0)->y());
-    KzNameBox(0)->SetTop(240);
+    KzNameBox(0)->move(KzNameBox(0)->x(), DateLabel()->y());
     SfCntFrame(0)->move(SfCntFrame(0)->x(), SfCntFrame(0)->y() - gfn_TwipsToPixels(600));
     const int32_t buttonsTop = 5280 - kFramesHeight;
     for (QPushButton* b : {OkButton(), CancelButton(), ApplyButton()}) {

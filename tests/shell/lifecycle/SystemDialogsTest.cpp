@@ -71,7 +71,8 @@ TEST_F(SystemDialogsTest, NewProjectModeOpensOnTwoTabs) {
     EXPECT_EQ(d.size(), TwipsSize(6375, 5745 - 1560));
     EXPECT_EQ(d.OkButton()->geometry(), Twips(2340, 3720, 1215, 375));
     EXPECT_EQ(d.ApplyButton()->geometry(), Twips(5040, 3720, 1215, 375));
-    EXPECT_EQ(d.KzNameBox(0)->Top(), 240);
+    EXPECT_EQ(d.KzNameBox(0)->geometry(), Twips(1800, 240, 3900, 270));
+    EXPECT_EQ(d.KzLabel(0, 0)->geometry(), Twips(360, 240, 1200, 180));
     EXPECT_EQ(d.SfCntFrame(0)->geometry(), Twips(360, 600, 5415, 2295));
     EXPECT_EQ(d.Page(1)->height(), gfn_TwipsToPixels(4700 - 1560));
     EXPECT_EQ(d.windowTitle(), "System Information");
