@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "BenchProgressBar.h"
 #include "RatioReporter.h"
 #include "RowCopy.h"
 #include "data/db/DbGlobals.h"
@@ -66,15 +67,7 @@ std::vector<typTableRows> g_Rows;
 
 void BM_WriterOneKzEightSf(benchmark::State& state) {
     gfn_BenchApp();
-    g_MainProgress.PrgCaption[0] = "Saving";
-    QWidget window;
-    window.resize(400, 60);
-    ProgressBarBox bar(&window);
-    bar.setGeometry(10, 20, 300, 18);
-    window.show();
-    QApplication::processEvents();
-    clsMainProgress progress(bar, std::chrono::milliseconds(0));
-    gsb_SetProgressSink(&progress);
+    BenchProgressBar bar;
     for (auto _ : state) {
         state.PauseTiming();
         NewFile();
@@ -84,7 +77,6 @@ void BM_WriterOneKzEightSf(benchmark::State& state) {
             break;
         }
     }
-    gsb_SetProgressSink(nullptr);
 }
 
 void BM_RawSqliteSameRows(benchmark::State& state) {
