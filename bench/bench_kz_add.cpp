@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "RowCopy.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/project/CreateDb.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kUnits = 7;
 
-const char* const kTables[] = {
+const std::vector<std::string> kTables = {
     "kz_tbl",         "kzslot_tbl",     "cin_tbl",         "cout_tbl",
     "emr_tbl",        "emrptn_tbl",     "baseptn_tbl",     "basezone_tbl",
     "intptn_tbl",     "volptn_tbl",     "outptn_tbl",      "evptn_tbl",
@@ -42,8 +43,8 @@ void Exec(const std::string& sql) {
 }
 
 void ClearUnits() {
-    for (const char* t : kTables) {
-        Exec(std::string("DELETE FROM ") + t);
+    for (const auto& t : kTables) {
+        Exec("DELETE FROM " + t);
     }
 }
 
@@ -59,42 +60,7 @@ bool AddUnits() {
     return true;
 }
 
-// The rows of one table as text values, Null kept apart.
-struct TableRows {
-    std::string Insert;
-    int Columns = 0;
-    std::vector<std::vector<std::pair<bool, std::string>>> Rows;
-};
-
-std::vector<TableRows> Capture() {
-    std::vector<TableRows> all;
-    for (const char* t : kTables) {
-        TableRows tr;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(g_ProjectDb.Handle(), (std::string("SELECT * FROM ") + t).c_str(), -1,
-                           &st, nullptr);
-        tr.Columns = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<std::pair<bool, std::string>> row;
-            for (int c = 0; c < tr.Columns; ++c) {
-                const auto* v = sqlite3_column_text(st, c);
-                row.emplace_back(v == nullptr,
-                                 v == nullptr ? "" : reinterpret_cast<const char*>(v));
-            }
-            tr.Rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-        tr.Insert = std::string("INSERT INTO ") + t + " VALUES (";
-        for (int c = 0; c < tr.Columns; ++c) {
-            tr.Insert += c == 0 ? "?" : ",?";
-        }
-        tr.Insert += ")";
-        all.push_back(std::move(tr));
-    }
-    return all;
-}
-
-std::vector<TableRows> g_Rows;
+std::vector<typTableRows> g_Rows;
 
 void BM_KzAddSevenUnits(benchmark::State& state) {
     for (auto _ : state) {
@@ -114,27 +80,7 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
         state.PauseTiming();
         ClearUnits();
         state.ResumeTiming();
-        rows = 0;
-        Exec("BEGIN");
-        for (const auto& tr : g_Rows) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(g_ProjectDb.Handle(), tr.Insert.c_str(), -1, &st, nullptr);
-            for (const auto& row : tr.Rows) {
-                for (int c = 0; c < tr.Columns; ++c) {
-                    const auto& [null, text] = row[static_cast<size_t>(c)];
-                    if (null) {
-                        sqlite3_bind_null(st, c + 1);
-                    } else {
-                        sqlite3_bind_text(st, c + 1, text.c_str(), -1, SQLITE_STATIC);
-                    }
-                }
-                sqlite3_step(st);
-                sqlite3_reset(st);
-                ++rows;
-            }
-            sqlite3_finalize(st);
-        }
-        Exec("COMMIT");
+        rows = gfn_InsertRows(g_Rows);
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -150,7 +96,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fnc_KzAdd failed\n");
         return 1;
     }
-    g_Rows = Capture();
+    g_Rows = gfn_CaptureRows(kTables);
     size_t rows = 0;
     for (const auto& tr : g_Rows) {
         rows += tr.Rows.size();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchApp.h"
+#include "BenchProgressBar.h"
 #include "RatioReporter.h"
 #include "data/records/DspCtrlInf.h"
 #include "ui/common/MainProgress.h"
@@ -21,18 +22,9 @@ constexpr int kUnits = 750;
 
 void BM_StepModeJob750(benchmark::State& state) {
     gfn_BenchApp();
-    g_MainProgress.PrgCaption[0] = "Saving";
-    // The bar lies on a window that is on screen, as it does on the main window.
-    QWidget window;
-    window.resize(400, 60);
-    ProgressBarBox bar(&window);
-    bar.setGeometry(10, 20, 300, 18);
-    window.show();
-    QApplication::processEvents();
+    BenchProgressBar bar;
     int paints = 0;
-    bar.Painted = [&] { ++paints; };
-    clsMainProgress progress(bar, std::chrono::milliseconds(0));
-    gsb_SetProgressSink(&progress);
+    bar.Bar().Painted = [&] { ++paints; };
     for (auto _ : state) {
         gsb_InitMainProgress(kUnits, 2, 0, 1);
         for (int i = 0; i < kUnits; ++i) {
@@ -40,7 +32,6 @@ void BM_StepModeJob750(benchmark::State& state) {
         }
         gsb_EndMainProgress(0);
     }
-    gsb_SetProgressSink(nullptr);
     state.counters["paints/job"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 

@@ -26,6 +26,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmDebugOption.h"
 #include "shell/frmOptions.h"
+#include "shell/lifecycle/CtrlNew.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ frmMain::frmMain()
         frmAbout dialog(this);
         dialog.ShowModal();
     });
+    gsb_RegisterLifecycleCommands(this);
     // The display language picker is a debugging aid: only this key opens it.
     auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
     connect(debugKey, &QShortcut::activated, this, [this] {
@@ -90,6 +92,7 @@ frmMain::frmMain()
 frmMain::~frmMain() {
     m_Controller.Menu().OnChanged = nullptr;
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
+    gsb_UnregisterLifecycleCommands();
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);

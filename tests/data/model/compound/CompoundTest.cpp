@@ -1,32 +1,11 @@
 #include "CompoundTest.h"
 
-#include <sqlite3.h>
-
-#include <sstream>
 #include <vector>
 
 #include "data/db/DbGlobals.h"
+#include "support/ProjectQuery.h"
 
 namespace {
-
-std::vector<std::vector<std::string>> Query(const std::string& sql) {
-    sqlite3_stmt* st = nullptr;
-    std::vector<std::vector<std::string>> out;
-    if (sqlite3_prepare_v2(g_ProjectDb.Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sqlite3_errmsg(g_ProjectDb.Handle()) << "\n" << sql;
-        return out;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        std::vector<std::string> row;
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            const auto* t = sqlite3_column_text(st, i);
-            row.emplace_back(t == nullptr ? "<null>" : reinterpret_cast<const char*>(t));
-        }
-        out.push_back(std::move(row));
-    }
-    sqlite3_finalize(st);
-    return out;
-}
 
 std::vector<std::string> g_Triggers;
 
@@ -38,32 +17,19 @@ void CompoundTest::TearDown() {
 }
 
 int64_t CompoundTest::Int(const std::string& sql) {
-    const auto rows = Query(sql);
-    return rows.empty() || rows[0][0] == "<null>" ? -999 : std::stoll(rows[0][0]);
+    return gfn_ProjectInt(sql);
 }
 
 std::string CompoundTest::Text(const std::string& sql) {
-    const auto rows = Query(sql);
-    return rows.empty() ? "<none>" : rows[0][0];
+    return gfn_ProjectText(sql);
 }
 
 std::string CompoundTest::Rows(const std::string& sql) {
-    std::ostringstream out;
-    for (const auto& row : Query(sql)) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            out << (i > 0 ? "|" : "") << row[i];
-        }
-        out << "\n";
-    }
-    return out.str();
+    return gfn_ProjectRows(sql);
 }
 
 std::string CompoundTest::Dump() {
-    std::string out;
-    for (const auto& t : Query("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
-        out += "== " + t[0] + "\n" + Rows("SELECT * FROM \"" + t[0] + "\" ORDER BY rowid");
-    }
-    return out;
+    return gfn_ProjectDump();
 }
 
 void CompoundTest::Inject(const std::string& table, const std::string& op,

@@ -1,0 +1,185 @@
+#include "shell/lifecycle/CtrlNew.h"
+
+#include <filesystem>
+
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
+#include "data/model/TextUtil.h"
+#include "data/model/Topology.h"
+#include "data/project/CreateDb.h"
+#include "platform/qt/MousePointer.h"
+#include "shell/CommandRegistry.h"
+#include "shell/DiagramHost.h"
+#include "shell/FileDialogService.h"
+#include "shell/MainController.h"
+#include "shell/ProjectModelSeam.h"
+#include "shell/ShellGlobals.h"
+#include "shell/lifecycle/frmProperty1.h"
+#include "shell/lifecycle/frmSystemInf.h"
+#include "ui/common/PathsAndLists.h"
+
+std::string g_NewFilePath;
+
+namespace {
+
+constexpr const char* kExtension = "md2";
+
+std::string CaptionAt(const std::vector<std::string>& captions, size_t i) {
+    return i < captions.size() ? captions[i] : std::string();
+}
+
+// The save dialog until a name is accepted; false when it was cancelled.
+bool fn_ChooseNewFile(int16_t mode, std::string& accepted) {
+    typFileDialogRequest request;
+    request.InitDir = gfn_GetPath();
+    request.FileName = std::string("*.") + kExtension;
+    request.Title = CaptionAt(g_Caption, mode == 0 ? 2 : 3);
+    request.Filter = CaptionAt(g_CaptionEN, 1);
+    for (;;) {
+        const typFileDialogResult chosen = gfn_FileDialog().ShowSave(request);
+        if (chosen.Cancelled) {
+            return false;
+        }
+        const std::string ext = gfn_GetFileExtension(chosen.FileName);
+        std::string candidate = chosen.FileName;
+        if (ext.empty()) {
+            candidate += std::string(".") + kExtension;
+        }
+        if (!ext.empty() && ext != kExtension) {
+            gfn_DspMsg(0, 5, -1, "", "", "");
+        } else if (std::filesystem::exists(candidate)) {
+            gfn_DspMsg(0, 6, -1, "", "", "");
+        } else {
+            accepted = candidate;
+            return true;
+        }
+        request.InitDir = chosen.FileName;
+        request.FileName = chosen.FileTitle;
+    }
+}
+
+void ReopenPrevious() {
+    if (!g_ProjectPath.empty()) {
+        g_ProjectDb.OpenDB(g_ProjectPath);
+    }
+}
+
+// After the new project could not be read: the previous project is read and shown again, or,
+// when there was none (or it cannot be read), nothing is shown.
+void ShowReopened() {
+    IDiagramHost& host = gfn_DiagramHost();
+    if (g_ProjectDb.IsOpen() && gfn_ProjectModel().ReadData() == 0) {
+        g_ScrollExtH = host.CanvasWidth() - 5000;
+        host.DspControls();
+        gsb_DspFileName(g_ProjectPath);
+    } else {
+        host.UnloadControl();
+        gsb_SetTopology(typTopology{});
+        gsb_DspFileName("");
+    }
+    gsb_SetInitState();
+}
+
+void SetWait(bool wait) {
+    if (gfn_NewProjectSeam().SetWait) {
+        gfn_NewProjectSeam().SetWait(wait);
+    }
+}
+
+// Set once the new project is the open one.
+bool s_Loaded = false;
+
+void RunNew(int16_t mode) {
+    gfn_CaptionSelectRs("CmnDlg");
+    gfn_CaptionSelectRsEN("CmnDlgEN");
+    std::string file;
+    if (!fn_ChooseNewFile(mode, file)) {
+        g_DlgResult = -3;
+        return;
+    }
+    g_ProjectDb.CloseDB();
+    if (gfn_Newm_mdb(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
+        ReopenPrevious();
+        g_DlgResult = -3;
+        return;
+    }
+    g_DspCtrlInf.g_NewForUpload = mode == 0 ? 0 : 1;
+    g_NewFilePath = file;
+    SetWait(true);
+    g_DlgResult = -3;
+    gfn_NewProjectSeam().ShowSystemInf();
+    if (g_DlgResult != -3) {
+        if (gfn_ProjectModel().ReadData() != 0) {
+            g_ProjectDb.CloseDB();
+            ReopenPrevious();
+            g_DlgResult = -3;
+            ShowReopened();
+            return;
+        }
+        g_ProjectPath = file;
+        s_Loaded = true;
+        gsb_DspFileName(file);
+        gsb_SetInitState();
+    }
+    if (g_DlgResult == -4) {
+        IDiagramHost& host = gfn_DiagramHost();
+        g_ScrollExtH = host.CanvasWidth() - 5000;
+        host.DspCmd();
+        host.SetScbStateH(0);
+        host.SetScbStateV(0);
+    }
+    if (g_DlgResult == -3) {
+        g_ProjectDb.CloseDB();
+        ReopenPrevious();
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    g_NewUploadFile = 0;
+}
+
+}  // namespace
+
+typNewProjectSeam& gfn_NewProjectSeam() {
+    static typNewProjectSeam seam;
+    return seam;
+}
+
+void gsb_CtrlNew(int16_t& mode) {
+    s_Loaded = false;
+    const bool ran = gfn_Guard("gsb_CtrlNew", false, [&] {
+        RunNew(mode);
+        return true;
+    });
+    if (!ran && !s_Loaded) {
+        g_DlgResult = -3;
+    }
+    SetWait(false);
+}
+
+void gsb_RegisterLifecycleCommands(QWidget* parent) {
+    gfn_NewProjectSeam().ShowSystemInf = [parent] {
+        frmSystemInf dialog(parent);
+        dialog.ShowModal();
+    };
+    gfn_NewProjectSeam().SetWait = [](bool wait) { gsb_SetHourglass(wait); };
+    CommandRegistry& commands = gfn_Commands();
+    commands.Register(kCmdShell, 0, kShellNew, [] {
+        int16_t mode = 0;
+        gsb_CtrlNew(mode);
+    });
+    commands.Register(kCmdShell, 0, kShellNewForUpload, [] {
+        int16_t mode = 1;
+        gsb_CtrlNew(mode);
+    });
+    commands.Register(kCmdShell, 0, kShellProperty, [parent] { gsb_CtrlProperty(1, parent); });
+}
+
+void gsb_UnregisterLifecycleCommands() {
+    CommandRegistry& commands = gfn_Commands();
+    for (const auto command : {kShellNew, kShellNewForUpload, kShellProperty}) {
+        commands.Unregister(kCmdShell, 0, command);
+    }
+    gfn_NewProjectSeam() = typNewProjectSeam{};
+}

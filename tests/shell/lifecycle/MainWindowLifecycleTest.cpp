@@ -1,0 +1,137 @@
+// New and Properties from the running main window: its File menu, toolbar button 1 and the
+// upload's new file, with the modal dialogs answered by their buttons.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+
+#include "../ShellTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
+#include "platform/Twips.h"
+#include "shell/CommandRegistry.h"
+#include "shell/frmMain.h"
+#include "shell/lifecycle/frmProperty1.h"
+#include "shell/lifecycle/frmSystemInf.h"
+#include "support/ProjectQuery.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class MainWindowLifecycleTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        Previous = NewProject("old.md2");
+        g_ProjectPath = Previous;
+    }
+    void TearDown() override {
+        g_ProjectPath.clear();
+        g_KzStatus = typKzStatus{};
+        g_KzUnitTbl.clear();
+        g_SfUnitTbl.clear();
+        ShellTest::TearDown();
+    }
+    // Acts on the next modal dialog of type T once it runs.
+    template <class T>
+    void Answer(std::function<void(T&)> act) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                act(*d);
+            }
+        });
+        timer->start();
+    }
+
+    std::string Previous;
+};
+
+TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    ASSERT_TRUE(window.ItemAction(kMenuFile, 0)->isEnabled());
+    Dialog.Choose(Folder.File("hall"));
+    Answer<frmSystemInf>([](frmSystemInf& d) {
+        d.SystemBox(0)->SetText("Hall");
+        d.OkButton()->click();
+    });
+    window.ItemAction(kMenuFile, 0)->trigger();
+    EXPECT_EQ(g_DlgResult, -4);
+    EXPECT_EQ(g_ProjectPath, Folder.File("hall.md2"));
+    EXPECT_EQ(window.Panel(3)->text(), "hall.md2");
+    EXPECT_EQ(gfn_ProjectText("SELECT ProjName FROM system_tbl"), "Hall");
+    EXPECT_TRUE(window.ItemAction(kMenuFile, 4)->isEnabled());
+}
+
+TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    Dialog.Choose(Folder.File("gone.md2"));
+    Answer<frmSystemInf>([](frmSystemInf& d) { d.CancelButton()->click(); });
+    window.ButtonAction(1)->trigger();
+    EXPECT_EQ(g_DlgResult, -3);
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("gone.md2")));
+    EXPECT_EQ(g_ProjectPath, Previous);
+    EXPECT_EQ(g_ProjectDb.FileName(), Previous);
+    EXPECT_EQ(window.Panel(3)->text(), "old.md2");
+}
+
+TEST_F(MainWindowLifecycleTest, FileNewRefusesAnotherExtension) {
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    Dialog.Choose(Folder.File("notes.txt"));
+    Dialog.Choose("");
+    window.ItemAction(kMenuFile, 0)->trigger();
+    EXPECT_EQ(g_DlgResult, -3);
+    ASSERT_EQ(Shown().size(), 1U);
+    EXPECT_NE(Shown()[0].find("not a project file"), std::string::npos);
+    EXPECT_EQ(g_ProjectDb.FileName(), Previous);
+}
+
+TEST_F(MainWindowLifecycleTest, TheUploadsNewFileUsesTheCompactDialog) {
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    Dialog.Choose(Folder.File("up.md2"));
+    QSize size;
+    Answer<frmSystemInf>([&size](frmSystemInf& d) {
+        size = d.size();
+        d.OkButton()->click();
+    });
+    ASSERT_TRUE(gfn_Commands().Run(kCmdShell, 0, kShellNewForUpload));
+    EXPECT_EQ(Dialog.Requests.back().Title, "New project file for the upload");
+    EXPECT_EQ(size, QSize(gfn_TwipsToPixels(6000), gfn_TwipsToPixels(3320)));
+    EXPECT_EQ(g_DlgResult, -4);
+}
+
+TEST_F(MainWindowLifecycleTest, FilePropertiesWritesOnOkOnly) {
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    ASSERT_TRUE(window.ItemAction(kMenuFile, 4)->isEnabled());
+    Answer<frmProperty1>([](frmProperty1& d) {
+        d.SystemBox(0)->SetText("Skipped");
+        d.CancelButton()->click();
+    });
+    window.ItemAction(kMenuFile, 4)->trigger();
+    EXPECT_NE(gfn_ProjectText("SELECT ProjName FROM system_tbl"), "Skipped");
+    Answer<frmProperty1>([](frmProperty1& d) {
+        d.SystemBox(0)->SetText("Renamed");
+        d.OkButton()->click();
+    });
+    window.ItemAction(kMenuFile, 4)->trigger();
+    EXPECT_EQ(gfn_ProjectText("SELECT ProjName FROM system_tbl"), "Renamed");
+    EXPECT_EQ(g_System.ProjName, "Renamed");
+}
+
+}  // namespace
