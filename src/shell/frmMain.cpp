@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
+#include "print/front/frmPrint.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -73,6 +74,7 @@ frmMain::frmMain()
         frmAbout dialog(this);
         dialog.ShowModal();
     });
+    gsb_RegisterPrintCommands(this);
     // The display language picker is a debugging aid: only this key opens it.
     auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
     connect(debugKey, &QShortcut::activated, this, [this] {
@@ -89,6 +91,7 @@ frmMain::~frmMain() {
     m_Controller.Menu().OnChanged = nullptr;
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
+    gsb_UnregisterPrintCommands();
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);
