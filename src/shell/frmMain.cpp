@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
+#include "print/front/frmPrint.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -77,6 +78,7 @@ frmMain::frmMain()
         dialog.ShowModal();
     });
     gsb_RegisterLifecycleCommands(this);
+    gsb_RegisterPrintCommands(this);
     // The display language picker is a debugging aid: only this key opens it.
     auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
     connect(debugKey, &QShortcut::activated, this, [this] {
@@ -94,6 +96,7 @@ frmMain::~frmMain() {
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
     gsb_UnregisterLifecycleCommands();
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
+    gsb_UnregisterPrintCommands();
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);

@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QTimer>
 
+#include "FakePrinters.h"
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
 #include "platform/qt/AppPrinter.h"
@@ -12,22 +13,6 @@
 #include "print/engine/QtReportPresenters.h"
 #include "print/reports/ReportBuilders.h"
 #include "ui/QtTestApp.h"
-
-namespace {
-
-class NoPrinters : public IPrinterList {
-  public:
-    QStringList Installed() const override { return {}; }
-    QString Default() const override { return {}; }
-};
-
-class SomePrinters : public IPrinterList {
-  public:
-    QStringList Installed() const override { return {"Office", "Hall"}; }
-    QString Default() const override { return "Hall"; }
-};
-
-}  // namespace
 
 TEST_F(ReportTest, PreviewOpensTitledShowsItsPagesAndCloses) {
     gfn_TestApp();

@@ -43,10 +43,11 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     EXPECT_TRUE(window.ItemAction(kMenuFile, 1)->isEnabled());
     EXPECT_EQ(window.ItemAction(kMenuFile, 1)->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(window.ItemAction(kMenuEdit, 6)->shortcut(), QKeySequence("F7"));
+    // The window registers the print dialog as File, Print and toolbar button 4.
+    EXPECT_TRUE(window.ItemAction(kMenuFile, 7)->isEnabled());
+    EXPECT_TRUE(window.ButtonAction(4)->isEnabled());
     // Enabled by the start state, but nothing behind it yet.
-    EXPECT_FALSE(window.ItemAction(kMenuFile, 7)->isEnabled());
     EXPECT_FALSE(window.ItemAction(kMenuTool, 8)->isEnabled());
-    EXPECT_FALSE(window.ButtonAction(4)->isEnabled());
     EXPECT_TRUE(window.ButtonAction(15)->isEnabled() && window.ButtonAction(15)->isChecked());
     EXPECT_FALSE(window.ButtonAction(5)->isEnabled());
     EXPECT_FALSE(window.ButtonAction(28)->isVisible());
@@ -58,11 +59,11 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     EXPECT_FALSE(window.ItemAction(kMenuKZ, 0)->isVisible());
 
     // A registered command enables its item at the next mirror, and the item runs it.
-    Record(kShellPrint, "print");
+    Record(kShellLog, "log");
     window.Mirror();
-    ASSERT_TRUE(window.ItemAction(kMenuFile, 7)->isEnabled());
-    window.ItemAction(kMenuFile, 7)->trigger();
-    EXPECT_EQ(Ran, std::vector<std::string>{"print"});
+    ASSERT_TRUE(window.ItemAction(kMenuTool, 8)->isEnabled());
+    window.ItemAction(kMenuTool, 8)->trigger();
+    EXPECT_EQ(Ran, std::vector<std::string>{"log"});
 
     // The zoom list, the menu and the buttons stay in step.
     window.ZoomCombo()->setCurrentIndex(0);

@@ -1,0 +1,81 @@
+// File, Print of the real main window: the print dialog opens on the open project with the
+// delivered captions, a report goes through the table of report kinds to the program's
+// presenter (here its PDF writer), and Cancel ends the command.
+#include <QAction>
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include "ShellTest.h"
+#include "data/db/DbGlobals.h"
+#include "print/engine/QtReportPresenters.h"
+#include "print/engine/ReportPresenter.h"
+#include "print/front/frmPrint.h"
+#include "shell/frmMain.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class PrintCommandTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+    }
+    void TearDown() override {
+        gsb_SetReportPresenter(nullptr);
+        ShellTest::TearDown();
+    }
+    static std::string Run(const QString& program, const QStringList& args) {
+        QProcess process;
+        process.start(program, args);
+        process.waitForFinished();
+        return process.readAllStandardOutput().toStdString();
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintCommandTest, FilePrintPreviewsAReportAndCancelEndsTheCommand) {
+    g_ProjectPath = NewProject("site.md2");
+    frmMain window;
+    window.Load();
+    setenv("TERON_REPORT_PDF_DIR", Folder.Path().c_str(), 1);
+    gsb_InstallProgramReportPresenter();
+    unsetenv("TERON_REPORT_PDF_DIR");
+    const int16_t newFile = g_NewUploadFile;
+    std::vector<std::string> captions;
+    int shows = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<frmPrint*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        ++shows;
+        for (const QString& text :
+             {dialog->windowTitle(), dialog->PrintLabel(0)->text(), dialog->PrintLabel(1)->text(),
+              dialog->PrintButton()->text(), dialog->CancelButton()->text(),
+              dialog->PrintObj()->itemText(1)}) {
+            captions.push_back(text.toStdString());
+        }
+        dialog->PrintObj()->SetListIndex(1);
+        QTest::mouseClick(dialog->PrintButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, answer);
+    ASSERT_TRUE(window.ItemAction(kMenuFile, 7)->isEnabled());
+    window.ItemAction(kMenuFile, 7)->trigger();
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(g_PrintMode, -1);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Print", "Paper        :  A4", "Orientation  :  Landscape",
+                                        "Print", "Cancel", "KZ main units"}));
+    EXPECT_EQ(g_NewUploadFile, newFile);
+    const QString pdf = QString::fromStdString(Folder.File("dreKz-1.pdf"));
+    const std::string info = Run("pdfinfo", {pdf});
+    EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;  // landscape
+    EXPECT_NE(info.find("KZ unit list"), std::string::npos) << info;
+    const std::string text = Run("pdftotext", {pdf, "-"});
+    EXPECT_NE(text.find("KZ main units"), std::string::npos) << text;
+}
