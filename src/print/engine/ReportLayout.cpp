@@ -151,23 +151,23 @@ RptLayout gfn_RptSkeleton(const std::string& name, int32_t reportWidth, int32_t 
     return lay;
 }
 
-RptLayout gfn_RptGrid(const RptGridSpec& spec) {
-    RptLayout lay = gfn_RptSkeleton(spec.Name, spec.ReportWidth, spec.FrameWidth, spec.TitleWidth,
-                                    spec.HeaderHeight, spec.DetailHeight, spec.ReportFooterHeight);
+RptLayout gfn_RptGrid(const RptGridSpec& grid) {
+    RptLayout lay = gfn_RptSkeleton(grid.Name, grid.ReportWidth, grid.FrameWidth, grid.TitleWidth,
+                                    grid.HeaderHeight, grid.DetailHeight, grid.ReportFooterHeight);
     auto& hdr = lay.Section("sctHdr").Controls;
     auto& dtl = lay.Section("sctDtl").Controls;
-    const int32_t bandHeight = spec.HeaderHeight - 45 - 570;
-    for (int32_t x : spec.Separators) {
+    const int32_t bandHeight = grid.HeaderHeight - 45 - 570;
+    for (int32_t x : grid.Separators) {
         hdr.push_back(gfn_RptVLine(x, 570, bandHeight));
-        dtl.push_back(gfn_RptVLine(x, 0, spec.DetailHeight));
+        dtl.push_back(gfn_RptVLine(x, 0, grid.DetailHeight));
     }
     int n = 1;
-    for (const auto& col : spec.Columns) {
-        hdr.push_back(gfn_RptLabel("lblItem" + std::to_string(n + 1), col.HeadLeft, spec.HeadTop,
-                                   col.HeadWidth, spec.HeadHeight, col.HeadAlign,
+    for (const auto& col : grid.Columns) {
+        hdr.push_back(gfn_RptLabel("lblItem" + std::to_string(n + 1), col.HeadLeft, grid.HeadTop,
+                                   col.HeadWidth, grid.HeadHeight, col.HeadAlign,
                                    gfn_RptCaptionFont()));
-        dtl.push_back(gfn_RptText("txtItem" + std::to_string(n), col.Left, spec.TextTop, col.Width,
-                                  spec.TextHeight, col.Align,
+        dtl.push_back(gfn_RptText("txtItem" + std::to_string(n), col.Left, grid.TextTop, col.Width,
+                                  grid.TextHeight, col.Align,
                                   col.FixedPitch ? gfn_RptFixedFont() : gfn_RptBodyFont()));
         ++n;
     }

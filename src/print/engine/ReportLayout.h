@@ -146,4 +146,4 @@ struct RptGridSpec {
 };
 
 // The skeleton with one caption and one text box per column and the separators.
-RptLayout gfn_RptGrid(const RptGridSpec& spec);
+RptLayout gfn_RptGrid(const RptGridSpec& grid);

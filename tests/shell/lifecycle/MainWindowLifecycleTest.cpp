@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include <filesystem>
 #include <functional>
@@ -93,8 +94,14 @@ TEST_F(MainWindowLifecycleTest, FileNewRefusesAnotherExtension) {
     Dialog.Choose("");
     window.ItemAction(kMenuFile, 0)->trigger();
     EXPECT_EQ(g_DlgResult, -3);
-    ASSERT_EQ(Shown().size(), 1U);
-    EXPECT_NE(Shown()[0].find("not a project file"), std::string::npos);
+    // The window's load also opens the serial port, which another test program running at the
+    // same time may hold; only the refusal of the name matters here, and it is shown once.
+    const auto& shown = Shown();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& text) {
+                                return text.find("not a project file") != std::string::npos;
+                            }),
+              1);
     EXPECT_EQ(g_ProjectDb.FileName(), Previous);
 }
 
