@@ -1,5 +1,7 @@
 // RMs added and deleted, music sources, amplifiers and standby amplifiers deleted from the
 // diagram: rows, default names, freed slots, lists, progress, and all or nothing.
+#include <tuple>
+
 #include "EditTest.h"
 #include "data/model/KzSlotEdits.h"
 #include "data/model/KzUnitEdits.h"
@@ -8,6 +10,8 @@
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemEdits.h"
+#include "diagram/edit/NameEdit.h"
+#include "diagram/edit/RmClipboard.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -136,42 +140,38 @@ TEST_F(ItemEditsTest, DeletingMusicAmplifiersAndTheStandbyAmplifier) {
 
 TEST_F(ItemEditsTest, AFailureAnywhereLeavesEverythingAsItWas) {
     UseRmWindows();
-    const auto rm = [](int32_t slot, std::function<void()> edit) {
-        return [slot, edit] {
-            SelectRm(slot, 1);
-            edit();
-        };
-    };
-    const auto amp = [](std::function<void()> edit) {
-        return [edit] {
-            gsb_SetSFCurSelect(g_AmpMng, g_AmpMng.Dtl[0].CtlIdx);
-            edit();
-        };
-    };
+    const auto rm = [](int32_t slot) { return [slot] { SelectRm(slot, 1); }; };
+    const auto amp = [] { gsb_SetSFCurSelect(g_AmpMng, g_AmpMng.Dtl[0].CtlIdx); };
     const auto music = [] {
         g_CurKzId = 1;
         g_CurKzSlot = 3;
-        gsb_DelMusic();
     };
-    const std::vector<typEditFailure> cases = {
-        {"rm_tbl", "INSERT", rm(1, gsb_AddRM)},
-        {"rmsw_tbl", "INSERT", rm(1, gsb_AddRM)},
-        {"rm_tbl", "UPDATE", rm(1, gsb_AddRM)},
-        {"system_tbl", "UPDATE", rm(1, gsb_AddRM)},
-        {"rm_tbl", "DELETE", rm(1, gsb_DelRM)},
-        {"pri_tbl", "DELETE", rm(1, gsb_DelRM)},
-        {"kzslot_tbl", "UPDATE", rm(2, gsb_DelRM)},
-        {"kz_tbl", "UPDATE", rm(2, gsb_DelRM)},
-        {"music_tbl", "DELETE", music},
-        {"kzslot_tbl", "UPDATE", music},
-        {"amp_tbl", "DELETE", amp(gsb_DelAmp)},
-        {"zone_tbl", "DELETE", amp(gsb_DelAmp)},
-        {"amp_tbl", "UPDATE", amp(gsb_DelAmp)},
-        {"zone_tbl", "UPDATE", amp(gsb_DelAmp)},
-        {"sfslot_tbl", "UPDATE", amp(gsb_DelAmp)},
-        {"sf_tbl", "UPDATE", amp(gsb_DelSAmp)},
-    };
-    ExpectAllOrNothing(cases);
+    for (const auto& [name, prepare, edit, least] :
+         {std::tuple<const char*, std::function<void()>, std::function<void()>, int>{"AddRM", rm(1),
+                                                                                     gsb_AddRM, 4},
+          {"DelRM", rm(1), gsb_DelRM, 3},
+          {"DelRM freeing its slot", rm(2), gsb_DelRM, 4},
+          {"DelMusic", music, gsb_DelMusic, 3},
+          {"DelAmp", amp, gsb_DelAmp, 5},
+          {"DelSAmp", [] { g_CurSfId = 1; }, gsb_DelSAmp, 1},
+          {"paste",
+           [] {
+               SelectRm(1, 1);
+               gsb_CopyRM();
+               SelectRm(2, 1);
+           },
+           gsb_PasteRM, 4},
+          {"amplifier name", [] {},
+           [] {
+               const int16_t box = g_AmpMng.Dtl[0].CtlIdx;
+               gfn_NameBoxGotFocus(enmNameBox::Amp, box, false);
+               gsb_NameBoxChange(enmNameBox::Amp, box, "Hall", true);
+               gsb_NameBoxLostFocus(enmNameBox::Amp, box);
+           },
+           1}}) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(ExpectAllOrNothingEverywhere(prepare, edit), least);
+    }
 }
 
 }  // namespace
