@@ -220,4 +220,33 @@ TEST_F(ItemPopupsTest, CopyAndPasteWithEachRefusalAndTheKeyTotalBoundary) {
     EXPECT_EQ(g_RmMng.Dtl[static_cast<std::size_t>(gfn_GetKZMngIdx(g_RmMng, i))].Key4, 1);
 }
 
+TEST_F(ItemPopupsTest, OnlyACompleteCopyFillsTheClipboard) {
+    g_SetMode = 0;
+    PopupPick = 3;
+    // RM 1-1-2 (one emergency device, five keys) has its keys; the others have none.
+    for (int32_t sw = 1; sw <= 5; ++sw) {
+        typRmSw key;
+        key.KZId = 1;
+        key.KZSlotNo = 1;
+        key.RMNo = 2;
+        key.SWNo = sw;
+        ASSERT_EQ(gfn_RmSwAddRs(key), 0);
+    }
+    // The keys cannot be read: no copy.
+    gsb_ProjectExec("ALTER TABLE rmsw_tbl RENAME TO rmsw_away");
+    imgRM_MouseDown(Rm(1, 1, 2), 2);
+    gsb_ProjectExec("ALTER TABLE rmsw_away RENAME TO rmsw_tbl");
+    EXPECT_EQ(g_RmClipFlag, 0);
+    imgRM_MouseDown(Rm(1, 1, 2), 2);
+    ASSERT_EQ(g_RmClipFlag, -1);
+    EXPECT_EQ(m_RmSwClipCnt, 5);
+    // An RM without its keys, or whose row is gone, is no copy: the clipboard keeps RM 1-1-2.
+    imgRM_MouseDown(Rm(1, 2, 1), 2);
+    gsb_ProjectExec("DELETE FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1");
+    imgRM_MouseDown(Rm(1, 1, 1), 2);
+    ASSERT_EQ(g_RmClipRec.size(), 1U);
+    EXPECT_EQ(g_RmClipRec[0].RMNo, 2);
+    EXPECT_EQ(g_RmClipFlag, -1);
+}
+
 }  // namespace
