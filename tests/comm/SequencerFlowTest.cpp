@@ -64,6 +64,8 @@ class SeqFlowTest : public SeqTest {
     void SetUp() override {
         SeqTest::SetUp();
         for (uint8_t k : kChain) {
+            const typDataKind* kind = gfn_FindKind(k);
+            m_Kept[k] = {kind->Builder, kind->Parser};
             gsb_SetKindCoders(k, fn_TestBld, fn_TestSpr);
         }
         g_Rows.clear();
@@ -71,11 +73,13 @@ class SeqFlowTest : public SeqTest {
         ASSERT_EQ(gfn_SystemAddRs(typSystem{}), 0);
     }
     void TearDown() override {
-        for (uint8_t k : kChain) {
-            gsb_SetKindCoders(k, nullptr, nullptr);
+        for (const auto& [k, coders] : m_Kept) {
+            gsb_SetKindCoders(k, coders.first, coders.second);
         }
         SeqTest::TearDown();
     }
+    // The program's own builders and parsers, put back after each test.
+    std::map<uint8_t, std::pair<BuilderFn, ParserFn>> m_Kept;
     std::vector<Bytes> TextsFrom(uint8_t fcode) {
         std::vector<Bytes> out;
         for (const Bytes& t : Texts()) {
