@@ -113,8 +113,11 @@ class clsKzPropModel {
     // Plans and runs the save; after a commit the globals, g_NewRm, g_DlgResult and the
     // diagram take the working set. 0, or -2 (nothing saved, still dirty).
     int16_t Save();
-    // Save, then what Apply does afterwards: new snapshots, the link lists read again.
+    // Save, then TakeSnapshots().
     int16_t Apply();
+    // What Apply does after a save: the change flags cleared, the link lists read again
+    // with the load's selection, and the RMs and sources as saved become the snapshots.
+    void TakeSnapshots();
 
   private:
     struct typSaveState;

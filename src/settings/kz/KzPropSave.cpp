@@ -350,6 +350,11 @@ int16_t clsKzPropModel::Apply() {
     if (Save() != 0) {
         return -2;
     }
+    TakeSnapshots();
+    return 0;
+}
+
+void clsKzPropModel::TakeSnapshots() {
     m_W.SlotChg.fill(0);
     m_W.EqChg.fill(0);
     ReadLists(false);
@@ -357,5 +362,4 @@ int16_t clsKzPropModel::Apply() {
     m_W.RmOrgCnt = m_W.RmCnt;
     m_W.MusicOrg = m_W.Music;
     m_W.MusicOrgCnt = m_W.MusicCnt;
-    return 0;
 }
