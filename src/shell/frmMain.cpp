@@ -18,6 +18,7 @@
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
+#include "settings/kz/frmKZProperty.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -78,6 +79,7 @@ frmMain::frmMain()
         dialog.ShowModal();
     });
     gsb_RegisterLifecycleCommands(this);
+    gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterPrintCommands(this);
     // The display language picker is a debugging aid: only this key opens it.
     auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
