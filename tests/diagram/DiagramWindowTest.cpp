@@ -68,6 +68,8 @@ TEST_F(DiagramWindowTest, EveryShownElementStandsAtItsTwipsOverFifteen) {
     // A button shows enabled when its rule allows it and a dialog is registered for it.
     const int16_t slot = gfn_GetKZCmdIndex(g_KzCmdMng, 1, 3, kKzCmdSlot);
     EXPECT_TRUE(f.cmdKZ(slot).Enabled);
+    gfn_Commands().Unregister(kCmdDialog, 0, kKzCmdSlot);  // the main window registers one
+    Host.SetBtnEnabledAll();
     EXPECT_FALSE(View->WidgetOf(f.cmdKZ, slot)->isEnabled());
     gfn_Commands().Register(kCmdDialog, 0, kKzCmdSlot, [] {});
     Host.SetBtnEnabledAll();
