@@ -82,6 +82,7 @@ void EditTest::TearDown() {
     gfn_EditUi() = typEditUi{};
     gsb_SetRmWindowFactory(nullptr);
     gsb_ResetRmWindows();
+    gsb_SetNewRms({});
     gsb_ClearRmClip();
     gsb_ResetNameEdit();
     gfn_Commands().Clear();
@@ -137,11 +138,15 @@ void EditTest::UseRmWindows() {
 }
 
 void gsb_SetNewRms(std::initializer_list<std::array<int32_t, 3>> rms) {
-    g_NewRm = typNewRm{};
+    for (std::size_t i = 0; i < g_NewRm.KZId.size(); ++i) {
+        g_NewRm.KZId.at(i) = -1;
+        g_NewRm.KZSlotNo.at(i) = -1;
+        g_NewRm.RMNo.at(i) = -1;
+    }
     std::size_t i = 0;
     for (const auto& rm : rms) {
         g_NewRm.KZId.at(i) = rm[0];
-        g_NewRm.SlotNo.at(i) = rm[1];
+        g_NewRm.KZSlotNo.at(i) = rm[1];
         g_NewRm.RMNo.at(i) = rm[2];
         ++i;
     }

@@ -11,6 +11,7 @@
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/UnitEdits.h"
+#include "settings/kz/KzDiagramView.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -221,6 +222,28 @@ TEST_F(UnitEditsTest, DeletingTheLastKzUnitTakesBothItsSfUnits) {
     }
     EXPECT_EQ(loaded, 20);
     EXPECT_FALSE(Hourglass.back());
+}
+
+TEST_F(UnitEditsTest, TheKzDialogsOperatingTypeSweepTakesEveryUnitButTheFirstKzUnit) {
+    MakeProject(2);
+    ASSERT_EQ(fnc_WatariAdd(typWatari{1, 10, "W"}), 0);
+    gsb_AddKZ();
+    Draw();
+    ASSERT_EQ(g_KzStatus.SfCnt, 3);
+    clsKzDiagramView view;
+    g_System.RunType = 1;
+    view.RunTypeChanged(1, 1);
+    EXPECT_EQ(Rows("SELECT KZId FROM kz_tbl"), "1\n");
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), 0);
+    EXPECT_EQ(g_KzStatus.SfCnt, 0);
+    EXPECT_EQ(g_SfMng.Cnt, 0);
+    EXPECT_EQ(g_KzMng.Cnt, 1);
+    EXPECT_TRUE(Shown().empty()) << "no refusal in the sweep";
+    // Back to the system type: SF unit 1 comes again.
+    g_System.RunType = 0;
+    view.RunTypeChanged(1, 2);
+    EXPECT_EQ(Rows("SELECT SFId,KZId FROM sf_tbl"), "1|1\n");
+    EXPECT_EQ(g_SfMng.Cnt, 1);
 }
 
 // A failure at any statement of an edit: file, model, lists and diagram as they were, message
