@@ -7,6 +7,7 @@
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
+#include "data/tables/SvFactTable.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemEdits.h"
@@ -53,6 +54,12 @@ class ItemEditsTest : public EditTest {
         }
         gsb_ProjectExec("UPDATE sf_tbl SET SAmpUse=1, SAmpName='Spare' WHERE SFId=1");
         gsb_ProjectExec("UPDATE kz_tbl SET InitVol2=5, InitVol3=6 WHERE KZId=1");
+        // A supervision-factor pattern of RMs 1 to 3.
+        typSavPF pattern;
+        pattern.SvFactID = 1;
+        pattern.Use = 1;
+        pattern.RM = 7;
+        ASSERT_EQ(gfn_SerAddRs(pattern), 0);
         Draw();
     }
     static std::string Rows(const std::string& sql) { return gfn_ProjectRows(sql); }
@@ -70,8 +77,10 @@ class ItemEditsTest : public EditTest {
 
 TEST_F(ItemEditsTest, AddingAnRmAppendsToItsChainRenamesAndOpensItsWindow) {
     UseRmWindows();
+    // The new RM takes position 3 of the unit's RMs: the factor bits from 3 on move up.
     SelectRm(1, 1);
     gsb_AddRM();
+    EXPECT_EQ(Rows("SELECT RM FROM svfact_tbl WHERE SvFactID=1"), "11\n");
     EXPECT_EQ(Rows("SELECT KZSlotNo,RMNo,Name FROM rm_tbl ORDER BY KZSlotNo,RMNo"),
               "1|1|RM-1\n1|2|RM-2\n1|3|RM-3\n2|1|RM-4\n");
     EXPECT_EQ(g_RmMng.Cnt, 4);
@@ -87,10 +96,12 @@ TEST_F(ItemEditsTest, AddingAnRmAppendsToItsChainRenamesAndOpensItsWindow) {
 }
 
 TEST_F(ItemEditsTest, DeletingAnRmTakesTheChainsLastAndFreesAnEmptiedSlot) {
+    // RM 1-1-2 is position 2 of the unit's RMs: its factor bit goes, RM 3's moves down.
     SelectRm(1, 1);
     gsb_DelRM();
     EXPECT_EQ(Rows("SELECT KZSlotNo,RMNo,Name FROM rm_tbl ORDER BY KZSlotNo,RMNo"),
               "1|1|RM-1\n2|1|RM-2\n");
+    EXPECT_EQ(Rows("SELECT RM FROM svfact_tbl WHERE SvFactID=1"), "3\n");
     EXPECT_EQ(Rows("SELECT Module FROM kzslot_tbl WHERE KZId=1 AND KZSlotNo=1"), "1\n");
     EXPECT_EQ(Rows("SELECT InitVol2 FROM kz_tbl WHERE KZId=1"), "5\n");
     ExpectBarDone(375);
