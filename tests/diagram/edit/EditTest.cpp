@@ -139,7 +139,7 @@ void gsb_SetNewRms(std::initializer_list<std::array<int32_t, 3>> rms) {
     std::size_t i = 0;
     for (const auto& rm : rms) {
         g_NewRm.KZId.at(i) = rm[0];
-        g_NewRm.SlotNo.at(i) = rm[1];
+        g_NewRm.KZSlotNo.at(i) = rm[1];
         g_NewRm.RMNo.at(i) = rm[2];
         ++i;
     }
