@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "settings/kz/KzPropPorts.h"
+#include "shell/ShellGlobals.h"
 
 // An RM property window as the group drives it.
 class IRmPropWindow {
@@ -74,7 +74,7 @@ inline int16_t& g_RmCloseAsker = g_RmCloseAskIdx;
 inline int16_t& g_RmApplyIdx = g_RmCloseApplyIdx;
 
 // mode 0: the selected RM's window, modal. Otherwise, when code is 0 or 1 (the KZ unit dialog's
-// buttons) and result 0: one modeless window per RM of g_NewRm (KzPropPorts.h) entries 0 to 7.
+// buttons) and result 0: one modeless window per RM of g_NewRm (ShellGlobals.h) entries 0 to 7.
 void gsb_CtrlRMOpen(int16_t mode, int32_t code, int16_t result);
 // Closes the open windows: close mode 1 (cancel, close), 2 (OK) or 3 (Apply); action 4 closes,
 // 5 keeps them open. g_RMCloseRefused is 1 afterwards when a window refused.

@@ -17,14 +17,6 @@
 #include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
 
-typNewRm g_NewRm = [] {
-    typNewRm n;
-    n.KZId.fill(-1);
-    n.KZSlotNo.fill(-1);
-    n.RMNo.fill(-1);
-    return n;
-}();
-
 namespace {
 
 constexpr int32_t kMaxRms = 8;
