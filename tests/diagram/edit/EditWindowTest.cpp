@@ -195,4 +195,28 @@ TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
     gsb_SetPopupService(nullptr);
 }
 
+TEST_F(EditWindowTest, UnitPopupsShowFromNameButtonsAlsoWithoutTheirDialog) {
+    Start();
+    PickingPopup popup;
+    gsb_SetPopupService(&popup);
+    QWidget* sf = View->WidgetOf(g_MainChild.cmdSF, gfn_GetSFCmdIndex(g_SfCmdMng, 4, 1, 0));
+    ASSERT_NE(sf, nullptr);
+    EXPECT_FALSE(sf->isEnabled()) << "no SF unit dialog registered";
+    // A press on a disabled button comes to its panel.
+    QWidget* panel = sf->parentWidget();
+    const QPoint at = sf->geometry().center();
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuSF"}));
+    EXPECT_EQ(popup.Enabled.substr(0, 2), "11") << "the last SF unit, with one before it";
+    // Adding one from the popup: SF unit 5 of KZ unit 2, panel and buttons on the screen.
+    popup.Pick = 0;
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(g_SfMng.Cnt, 5);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId FROM sf_tbl WHERE SFId=5"), "2\n");
+    QWidget* added = View->WidgetOf(g_MainChild.picSFBase, gfn_GetSFPicIndex(g_SfMng, 5));
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->isVisible());
+    gsb_SetPopupService(nullptr);
+}
+
 }  // namespace
