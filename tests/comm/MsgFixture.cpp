@@ -100,11 +100,13 @@ void FillPatterns() {
     std::vector<typCOutPtn> cout;
     Check(gfn_OutPtnSelectRs(1, 7, cout) > 0, "cout pattern");
     cout[0].Use = 1;
+    cout[0].Name = "OUTPTN-7";
     cout[0].Cout[0] = 0x81;
     Check(gfn_OutPtnUpDateRs(cout[0]) != -2, "cout pattern write");
     std::vector<typIntPtn> ints;
     Check(gfn_IntPtnSelectRs(1, 2, ints) > 0, "int pattern");
     ints[0].Use = 1;
+    ints[0].Name = "INTPTN-2";
     ints[0].KZSlotNo = 2;
     SetBit(ints[0].Zone, 1);
     ints[0].Cout[1] = 0x02;
@@ -112,12 +114,14 @@ void FillPatterns() {
     std::vector<typEvPtn> evs;
     Check(gfn_EvPtnSelectRs(1, 3, evs) > 0, "ev pattern");
     evs[0].Use = 1;
+    evs[0].Name = "EVPTN-3";
     evs[0].EVNo = 2;
     SetBit(evs[0].Zone, 2);
     Check(gfn_EvPtnUpDateRs(evs[0]) != -2, "ev pattern write");
     std::vector<typBasePtn> bases;
     Check(gfn_BasePtnSelectRs(1, 4, bases, 1) > 0, "base pattern");
     bases[0].Use = 1;
+    bases[0].Name = "BASEPTN-4";
     bases[0].Cout[2] = 0x10;
     Check(gfn_BasePtnUpDateRs(bases[0]) != -2, "base pattern write");
     std::vector<typBaseZone> bz;
@@ -136,6 +140,7 @@ void FillPatterns() {
     vols[2].InOut = 1;
     vols[2].Amp[0] = 0x05;
     for (int i = 0; i < 3; ++i) {
+        vols[static_cast<size_t>(i)].Name = "VOLPTN-" + std::to_string(i + 1);
         Check(gfn_VolPtnUpDateRs(vols[static_cast<size_t>(i)]) != -2, "vol pattern write");
     }
 }
@@ -241,12 +246,15 @@ void FillKeys(int32_t evOption) {
     }
 }
 
-void FillEvMessages() {
+void FillEvMessages(int32_t evOption) {
     std::vector<typEvMsg> evs;
     if (gfn_EvMsgSelectRs(1, 0, -1, evs) < 16) {
         return;
     }
     for (auto [ev, kind] : {std::pair{2, 1}, {3, 3}, {10, 2}}) {
+        if (ev > 8 && evOption != 3) {
+            continue;  // the dialog offers the second list with EV option 3 only
+        }
         typEvMsg& m = evs[static_cast<size_t>(ev - 1)];
         m.Kind = kind;
         m.Name = "EV " + std::to_string(ev);
@@ -257,20 +265,23 @@ void FillEvMessages() {
 void FillEmergency(int32_t evOption) {
     std::vector<typEmr> emr;
     Check(gfn_EmSelectRs(emr) > 0, "emr");
-    emr[0].Phase1_EVNo = 2;
-    emr[0].Phase1_Continue = 3;
-    emr[0].Phase2_EVNo = 4;
-    emr[0].Phase2_Continue = 5;
+    if (evOption == 1) {  // the sequence travels with the two-phase layout only
+        emr[0].Phase1_EVNo = 2;
+        emr[0].Phase1_Continue = 3;
+        emr[0].Phase2_EVNo = 4;
+        emr[0].Phase2_Continue = 5;
+    }
     emr[0].Cout[0] = 0x0F;
     emr[0].AfterFM = 1;
     Check(gfn_EmUpDateRs(emr[0]) != -2, "emr write");
     for (int32_t id : {5, 57, 120}) {
-        if ((evOption == 1) != (id <= 50)) {
+        if ((evOption == 1) != (id <= 50) || evOption == 0) {
             continue;
         }
         std::vector<typEmrPtn> p;
         Check(gfn_EmPtnSelectRs(id, p, kEmPtnOne) > 0, "emr pattern");
         p[0].Use = 1;
+        p[0].Name = "EMRPTN-" + std::to_string(id <= 50 ? id : id - 50);
         SetBit(p[0].Phase1_Zone, 2);
         p[0].Phase2_Cout[0] = id <= 50 ? 0x01 : 0x00;
         p[0].EVNo = id <= 50 ? 0 : 3;
@@ -394,7 +405,7 @@ void gsb_FillMsgProject(int32_t evOption) {
     AddAmp(3, 1, 2, 0, 0, -10);
     AddRm(1, 1, 0, 0, "1234");
     AddRm(1, 2, 1, 2, "5");
-    AddMusic(2, 2, 1, {3, 12});
+    AddMusic(2, 2, 1, {3, 4});
     AddMusic(3, 9, 1, {1});
     AddRm(4, 1, 0, 1, "");
     SetCin(0, 0, 1, 1, 2);
@@ -405,7 +416,7 @@ void gsb_FillMsgProject(int32_t evOption) {
     FillAudio();
     FillCalendar();
     FillKeys(evOption);
-    FillEvMessages();
+    FillEvMessages(evOption);
     FillEmergency(evOption);
     Check(gfn_ReadData() == 0, "read model");
     Check(gfn_SystemSelectRs(g_CommSystem) == 0, "the operation's system row");

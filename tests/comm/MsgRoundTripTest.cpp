@@ -1,0 +1,191 @@
+// The round trip: project A, built through the model's own edits with rows of every
+// configuration kind, is downloaded to the simulated unit and uploaded into the empty
+// project B that the new-project command makes for an upload; then every table of B must
+// equal A's, but for the columns listed below, each with the reason it cannot travel.
+#include <map>
+#include <set>
+
+#include "MsgFixture.h"
+#include "SeqFixture.h"
+#include "comm/CommKinds.h"
+#include "comm/CommState.h"
+#include "data/db/DbGlobals.h"
+#include "support/MasterFixture.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+struct Exempt {
+    const char* Table;
+    const char* Column;  // a column, "Zone*" a run of columns, "+rows" rows only in B
+    const char* Keys;    // the rows it covers: keys that begin so ("" every row)
+    const char* Reason;
+    int Variants = 7;  // the firmware variants it holds in, one bit each
+};
+
+// clang-format off
+const Exempt kExempt[] = {
+    {"kz_tbl", "Name", "", "the upload names the unit after its model"},
+    {"kz_tbl", "LockOut", "", "never travels"},
+    {"kzslot_tbl", "Name", "", "the upload names a slot after its module"},
+    {"kzslot_tbl", "InitVol", "", "never travels"},
+    {"music_tbl", "Name", "", "default name Ain- and the slot"},
+    {"music_tbl", "InitVol", "", "never travels"},
+    {"rm_tbl", "Name", "", "default name RM- and the ordinal"},
+    {"rm_tbl", "Compressor", "", "never travels"},
+    {"rm_tbl", "EmrBtn", "", "never travels"},
+    {"rm_tbl", "Password", "", "only four digits 1 to 5 come back"},
+    {"rmsw_tbl", "Name", "", "default names; a key of function 0 comes back unnamed"},
+    {"rmsw_tbl", "Pulse_Level", "", "never travels"},
+    {"evmsg_tbl", "Name", "", "named by the caption of its kind"},
+    {"sf_tbl", "Name", "", "default name SF- and the number"},
+    {"sfslot_tbl", "Name", "", "the upload names a slot after its module"},
+    {"amp_tbl", "Name", "", "named Zone- and the amplifier number"},
+    {"ss_tbl", "Name", "", "named SS- and the amplifier number"},
+    {"zone_tbl", "Name", "", "named Zone- and the amplifier number"},
+    {"cin_tbl", "Name", "", "named Cin- and the number the unit sends"},
+    {"cout_tbl", "Name", "", "named Cout- and the number the unit sends"},
+    {"svfact_tbl", "Name", "", "an uploaded pattern in use is named SAVPF- and its number"},
+    {"sfslot_tbl", "Module", "1/2/", "an amplifier module of kind 10 comes back as kind 2"},
+    {"music_tbl", "Zone*", "1/3/", "a source of slot kind 9 sends no zones"},
+    {"music_tbl", "Cout*", "1/3/", "a source of slot kind 9 sends no control outputs"},
+    {"evmsg_tbl", "+rows", "", "the EV reply stores all sixteen messages, whatever the option"},
+    {"pri_tbl", "+rows", "1/0/0/", "... and their priority rows"},
+    {"pri_tbl", "Pri", "1/0/0/", "an EV message of kind 0 travels without its priority"},
+    {"pri_tbl", "PriStyle", "1/0/0/", "an EV message of kind 0 travels without its priority"},
+    {"rmsw_tbl", "Function", "1/1/1/6/", "variant 2 sends a password-lock key as no function", 4},
+    {"rmsw_tbl", "TimeoutPass", "1/1/1/6/", "... and so nothing of it comes back", 4},
+    {"svfact_tbl", "ExtFaultCin*", "", "variant 2 carries no external fault inputs", 4},
+};
+// clang-format on
+
+using Table = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+
+// Every project table of the open file: rows by primary key, cells by column.
+std::map<std::string, Table> Snapshot() {
+    std::map<std::string, Table> all;
+    for (const auto& t : gfn_ProjectQuery("SELECT name FROM sqlite_master WHERE type='table' "
+                                          "AND name LIKE '%_tbl' ORDER BY name")) {
+        const std::string& name = t[0];
+        std::vector<std::string> cols;
+        std::vector<std::pair<int, std::string>> keys;
+        for (const auto& c : gfn_ProjectQuery("PRAGMA table_info(\"" + name + "\")")) {
+            cols.push_back(c[1]);
+            if (c[5] != "0") {
+                keys.emplace_back(std::stoi(c[5]), c[1]);
+            }
+        }
+        std::sort(keys.begin(), keys.end());
+        Table& table = all[name];
+        for (const auto& row : gfn_ProjectQuery("SELECT * FROM \"" + name + "\"")) {
+            std::string key;
+            for (const auto& [pos, col] : keys) {
+                const auto at = std::find(cols.begin(), cols.end(), col) - cols.begin();
+                key += row[static_cast<size_t>(at)] + "/";
+            }
+            auto& cells = table[key];
+            for (size_t i = 0; i < cols.size(); ++i) {
+                cells.emplace_back(cols[i], row[i]);
+            }
+        }
+    }
+    return all;
+}
+
+bool IsExempt(const std::string& table, const std::string& key, const std::string& column) {
+    for (const Exempt& e : kExempt) {
+        if ((e.Variants >> g_FwVariant & 1) == 0) {
+            continue;
+        }
+        const std::string c = e.Column;
+        const bool columnMatch =
+            c.ends_with('*') ? column.starts_with(c.substr(0, c.size() - 1)) : column == c;
+        if (table == e.Table && columnMatch && key.starts_with(e.Keys)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The differences no exemption explains, one line each.
+std::vector<std::string> Differences(const std::map<std::string, Table>& a,
+                                     const std::map<std::string, Table>& b) {
+    std::vector<std::string> out;
+    for (const auto& [name, rowsA] : a) {
+        const Table& rowsB = b.at(name);
+        for (const auto& [key, cells] : rowsA) {
+            const auto it = rowsB.find(key);
+            if (it == rowsB.end()) {
+                out.push_back(name + " " + key + " missing in B");
+                continue;
+            }
+            for (size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i].second != it->second[i].second &&
+                    !IsExempt(name, key, cells[i].first)) {
+                    out.push_back(name + " " + key + " " + cells[i].first + ": " + cells[i].second +
+                                  " / " + it->second[i].second);
+                }
+            }
+        }
+        for (const auto& [key, cells] : rowsB) {
+            if (rowsA.find(key) == rowsA.end() && !IsExempt(name, key, "+rows")) {
+                out.push_back(name + " " + key + " only in B");
+            }
+        }
+    }
+    return out;
+}
+
+class MsgRoundTripTest : public SeqTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    std::vector<MsgRow> Messages() override { return SeqTest::Messages(); }
+    void SetUp() override {
+        SeqTest::SetUp();
+        g_ProjectDb.CloseDB();
+        g_MasterDb.CloseDB();
+        std::string sql =
+            "CREATE TABLE EVMsgSet (Name_Jap TEXT, Name_Eng TEXT, Name_Ger TEXT, "
+            "Name_Fra TEXT, Name_Other TEXT);";
+        for (int i = 0; i < 25; ++i) {
+            sql += "INSERT INTO EVMsgSet (Name_Eng) VALUES ('cap" + std::to_string(i) + "');";
+        }
+        gsb_ExecRaw(Folder.File("Teron.mdb"), sql);
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+    }
+    void SetVariant(int variant) {
+        static constexpr uint8_t kMinor[] = {80, 70, 60};
+        unit.Major = 2;
+        unit.Minor = kMinor[variant];
+    }
+};
+
+TEST_P(MsgRoundTripTest, DownloadThenUploadGivesTheSameProject) {
+    const auto [variant, evOption] = GetParam();
+    SetVariant(variant);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(evOption);
+    const std::string before = gfn_ProjectDump();
+    ASSERT_TRUE(Run(kCommDownload));
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(gfn_ProjectDump(), before) << "a download changes nothing";
+    const auto a = Snapshot();
+    g_ProjectDb.CloseDB();
+    gsb_NewUploadTarget(Folder.File("b.md2"));
+    ASSERT_TRUE(Run(kCommUpload));
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    const auto b = Snapshot();
+    const auto diff = Differences(a, b);
+    std::string lines;
+    for (const std::string& d : diff) {
+        lines += d + "\n";
+    }
+    EXPECT_TRUE(diff.empty()) << diff.size() << " differences (table key column: A / B):\n"
+                              << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(VariantsAndEvOptions, MsgRoundTripTest,
+                         ::testing::Values(std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 3},
+                                           std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 3},
+                                           std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 3}));
+
+}  // namespace
