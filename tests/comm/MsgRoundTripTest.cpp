@@ -9,6 +9,7 @@
 #include "SeqFixture.h"
 #include "comm/CommKinds.h"
 #include "comm/CommState.h"
+#include "comm/sim/SimKinds.h"
 #include "data/db/DbGlobals.h"
 #include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
@@ -181,6 +182,100 @@ TEST_P(MsgRoundTripTest, DownloadThenUploadGivesTheSameProject) {
     }
     EXPECT_TRUE(diff.empty()) << diff.size() << " differences (table key column: A / B):\n"
                               << lines;
+}
+
+TEST_F(MsgRoundTripTest, InitialVolumesAndOneEqualiserTravelOnTheirOwn) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(1);
+    ASSERT_TRUE(Run(kCommInitVol));
+    ASSERT_EQ(g_CommResult, 0);
+    ASSERT_EQ(unit.Records[0x25].size(), 1U);
+    EXPECT_EQ(unit.Records[0x25][0].size(), 91U);
+    EXPECT_EQ(unit.Records[0x25][0][0], 21);  // input 1 at -21
+    EXPECT_TRUE(unit.Records[0x29].empty());
+    // The EQ of the first amplifier; the second has none, so nothing can be sent.
+    g_EqSendRow = 1;
+    ASSERT_TRUE(Run(kCommEq));
+    ASSERT_EQ(g_CommResult, 0);
+    ASSERT_EQ(unit.Records[0x29].size(), 1U);
+    EXPECT_EQ(gfn_Hex(unit.Records[0x29].begin()->second), "01 01 06 0E 09 00 02 00 00 00 03");
+    g_EqSendRow = 2;
+    ASSERT_TRUE(Run(kCommEq));
+    EXPECT_EQ(g_CommResult, 12);
+}
+
+TEST_F(MsgRoundTripTest, ADayProgramTooLongForAFrameEndsTheDownloadUnsent) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(1);
+    // Every byte 16 of a text travels doubled: sixteen such events overflow the frame.
+    gsb_ProjectExec(
+        "UPDATE timerevent_tbl SET Function=6, StrTime='1616', EndTime='1616', "
+        "VolWidth=16, VolPtnID=16 WHERE DayProgramID=2 AND Id<=16");
+    ASSERT_TRUE(Run(kCommDownload));
+    EXPECT_EQ(g_CommResult, 12);
+    EXPECT_TRUE(unit.Records[0x2A].empty());
+}
+
+// The kinds an upload of EV option 3 asks for, by old code.
+constexpr uint8_t kUploadKinds[] = {0x20, 0x21, 0x3C, 0x22, 0x23, 0x24, 0x25, 0x26,
+                                    0x27, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x32, 0x33,
+                                    0x34, 0x35, 0x36, 0x37, 0x39, 0x3A, 0x3B, 0x4B};
+
+// A fault in the reply to the first request of one kind leaves B exactly as it was, and the
+// upload can be run again into the same file.
+TEST_F(MsgRoundTripTest, AFaultyReplyAtAnyKindLeavesTheFileAsItWas) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(3);
+    ASSERT_TRUE(Run(kCommDownload));
+    ASSERT_EQ(g_CommResult, 0);
+    g_ProjectDb.CloseDB();
+    int file = 0;
+    for (uint8_t old : kUploadKinds) {
+        const typSimKind* kind = nullptr;
+        for (uint8_t code : {old, static_cast<uint8_t>(old + 0x40)}) {
+            kind = kind != nullptr ? kind : gfn_SimKindOf(code, 0);
+        }
+        ASSERT_NE(kind, nullptr);
+        Bytes request = {0x20, gfn_SimCode(*kind, 0)};
+        for (uint8_t b : kind->Key == enmSimKey::Single  ? Bytes{}
+                         : kind->Key == enmSimKey::Byte0 ? Bytes{1}
+                         : kind->Key == enmSimKey::Word0 ? Bytes{0, 1}
+                                                         : Bytes{1, 1}) {
+            request.push_back(b);
+        }
+        const Bytes real = unit.Answer(request);
+        Bytes wrong = real;
+        wrong[kind->Key == enmSimKey::Word0 ? 3 : 2] = 99;
+        const Bytes shorter(real.begin(), real.end() - 1);
+        struct Fault {
+            const char* Name;
+            Bytes Reply;
+            bool Retry;
+        };
+        std::vector<Fault> faults = {{"refusal", {0x00, 0x00}, true}, {"short", shorter, false}};
+        // A kind of one record carries no number, but for the KZ unit's.
+        if (kind->Key != enmSimKey::Single || old == 0x20) {
+            faults.push_back({"wrong number", wrong, false});
+        }
+        for (const Fault& f : faults) {
+            SCOPED_TRACE(std::to_string(old) + " " + f.Name);
+            g_ProjectDb.CloseDB();
+            gsb_NewUploadTarget(Folder.File("b" + std::to_string(++file) + ".md2"));
+            const std::string before = gfn_ProjectDump();
+            unit.Replace = {{request, f.Reply}};
+            ASSERT_TRUE(Run(kCommUpload));
+            EXPECT_NE(g_CommResult, 0);
+            EXPECT_EQ(gfn_ProjectDump(), before);
+            unit.Replace.clear();
+            if (f.Retry) {
+                ASSERT_TRUE(Run(kCommUpload));
+                EXPECT_EQ(g_CommResult, 0);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(VariantsAndEvOptions, MsgRoundTripTest,
