@@ -41,7 +41,7 @@ clsKzPropModel::clsKzPropModel(IKzDiagramPort* diagram)
     : m_Diagram(diagram),
       m_Clipboard({[this](int16_t i) { return TakeSnap(i); },
                    [this](int16_t i, const typKzSlotSnap& s) { PutSnap(i, s); },
-                   [this](int16_t i, const typKzSlotSnap& s) { return RefuseSnap(i, s); }}) {}
+                   [this](int16_t i, typKzSlotSnap& s) { return RefuseSnap(i, s); }, nullptr}) {}
 
 int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
     return gfn_Guard("sb_InitData", int16_t{-2}, [&]() -> int16_t {
@@ -391,7 +391,7 @@ bool clsKzPropModel::GridAction(int16_t action, int16_t idx, int16_t savedUndoFl
     if (idx < 0 || idx > 7) {
         return false;
     }
-    if (!m_Clipboard.Run(action, idx, savedUndoFlag, savedUndoRow)) {
+    if (!m_Clipboard.Run(action, idx, {g_GridClipFlag, savedUndoFlag, savedUndoRow})) {
         return false;
     }
     MarkSlot(idx + 1);
