@@ -1,0 +1,10 @@
+#pragma once
+// Shows a check model's result grid in the program's grid widget: the layout once, then the
+// texts, colours and bold of every cell that differs from what the widget holds.
+#include "checks/CheckGrid.h"
+#include "ui/common/FlexGrid.h"
+
+// Sets up the widget's shape, widths, alignments and place from the grid's descriptor.
+void gsb_LayoutCheckGrid(const CheckGrid& grid, FlexGridModel& view, int32_t left, int32_t top);
+// Copies the cells and the visibility.
+void gsb_ShowCheckGrid(const CheckGrid& grid, FlexGrid& view);
