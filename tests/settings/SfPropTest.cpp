@@ -5,6 +5,8 @@
 // system supervises (Sv 1), so SF 2 is linked to SF 1's crossing module.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "DemoProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
@@ -40,8 +42,8 @@ class SfPropTest : public DataTest {
   protected:
     std::vector<MsgRow> Messages() override {
         auto rows = StandardMessages();
+        static std::deque<std::string> texts;  // the rows keep pointers to the texts
         for (int n : {6, 7, 8, 9, 10, 14, 106, 107, 108, 109, 110}) {
-            static std::vector<std::string> texts;
             texts.push_back("sf 2/" + std::to_string(n));
             rows.push_back({2, n, texts.back().c_str(), n == 10 || n == 14 || n == 110 ? 1 : 2,
                             n == 10 || n == 14 || n == 110 ? 1 : 0});

@@ -22,13 +22,3 @@ class IKzDiagramPort {
     // The operating type changed: 1 left the system type, 2 came back to it.
     virtual void RunTypeChanged(int32_t KZId, int16_t runTypeChg) = 0;
 };
-
-// The three g_NewRm arrays: KZ id, slot number and RM number of an RM added by the KZ unit
-// property dialog, at index RM ordinal - 1; -1 for none. The diagram opens the property
-// windows of these RMs after the dialog.
-struct typNewRm {
-    std::array<int32_t, 9> KZId{};
-    std::array<int32_t, 9> KZSlotNo{};
-    std::array<int32_t, 9> RMNo{};
-};
-extern typNewRm g_NewRm;
