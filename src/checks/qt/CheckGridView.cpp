@@ -1,7 +1,7 @@
 #include "checks/qt/CheckGridView.h"
 
-void gsb_LayoutCheckGrid(const CheckGrid& grid, FlexGridModel& view, int32_t left, int32_t top) {
-    const typCheckGridDesc& d = grid.Desc();
+void gsb_LayoutCheckGrid(const typCheckGridDesc& d, FlexGridModel& view, int32_t left,
+                         int32_t top) {
     view.SetRows(d.Rows);
     view.SetCols(d.Cols);
     view.Move(left, top, d.Width, d.Height);

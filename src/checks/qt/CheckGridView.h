@@ -5,6 +5,7 @@
 #include "ui/common/FlexGrid.h"
 
 // Sets up the widget's shape, widths, alignments and place from the grid's descriptor.
-void gsb_LayoutCheckGrid(const CheckGrid& grid, FlexGridModel& view, int32_t left, int32_t top);
+void gsb_LayoutCheckGrid(const typCheckGridDesc& desc, FlexGridModel& view, int32_t left,
+                         int32_t top);
 // Copies the cells and the visibility.
 void gsb_ShowCheckGrid(const CheckGrid& grid, FlexGrid& view);

@@ -29,7 +29,9 @@ frmCnfgChk::frmCnfgChk(QWidget* parent) : CheckForm(parent, "frmCnfgChk") {
             BlueFrame(QString("fraRes%1").arg(i), gfn_TwipsRect(p.Left, p.Top, p.Width, p.Height));
         m_Frames[i] = frame;
         m_Grids[i] = new FlexGrid(frame);
-        m_Grids[i]->setObjectName(CnfgChkModel::GridDesc(static_cast<int>(i)).Name);
+        const typCheckGridDesc& desc = CnfgChkModel::GridDesc(static_cast<int>(i));
+        m_Grids[i]->setObjectName(desc.Name);
+        gsb_LayoutCheckGrid(desc, m_Grids[i]->Model(), 240, 200);
         m_Res[i] = new QLabel(frame);
         m_Res[i]->setObjectName(QString("lblRes%1").arg(i));
         m_Res[i]->setFont(bold);
@@ -70,7 +72,6 @@ void frmCnfgChk::Form_Load() {
             m_Res[i]->hide();
             // The result caption ends where the count begins.
             m_Res[i]->move(m_DiffCnt[i]->x() - m_Res[i]->width(), m_Res[i]->y());
-            gsb_LayoutCheckGrid(m_Model.Grids[i], m_Grids[i]->Model(), 240, 200);
         }
         m_Expl->setText(Q(m_Model.ExplText));
         m_Start->setText(Q(m_Model.StartText));
