@@ -8,6 +8,7 @@
 
 #include "ShellTest.h"
 #include "checks/CheckFrame.h"
+#include "checks/qt/frmCnctChk.h"
 #include "checks/qt/frmCnfgChk.h"
 #include "checks/qt/frmGenChk.h"
 #include "checks/qt/frmSvIni.h"
@@ -103,6 +104,33 @@ TEST_F(CheckMenuTest, ConfigurationCheckShowsTheProjectColumn) {
     window->ItemAction(kMenuTool, 3)->trigger();
     EXPECT_EQ(shows, 1);
     EXPECT_TRUE(Since().empty());
+}
+
+// Start asks first, then runs the initialisation in its own dialog; with the link closed
+// that is refused and closes itself, and the connection check does not start.
+TEST_F(CheckMenuTest, ConnectionCheckRunsTheInitialisationFirst) {
+    OnDialog<frmCnctChk>([this](frmCnctChk& d) {
+        EXPECT_EQ(d.windowTitle(), "Connection Check");
+        EXPECT_EQ(d.size(), fn_Twips(11910, 7950));
+        const FlexGridModel& samp = d.Grid(2)->Model();
+        EXPECT_EQ(samp.TextMatrix(1, 0), "SF1");
+        EXPECT_EQ(samp.BackColorAt(2, 1), kCheckTeal);
+        EXPECT_EQ(d.Grid(3)->Model().Rows(), 81);
+        EXPECT_FALSE(d.cmdEnd()->isVisible());
+        OnDialog<frmSvIni>([](frmSvIni& sv) {
+            EXPECT_FALSE(sv.cmdCancel()->isVisible());
+            EXPECT_EQ(sv.height(), gfn_TwipsToPixels(4155 - 500));
+        });
+        QTest::mouseClick(d.cmdStart(), Qt::LeftButton);
+        EXPECT_EQ(g_CheckRunState, 0);
+        EXPECT_TRUE(d.cmdStart()->isEnabled());
+        d.close();
+    });
+    window->ItemAction(kMenuTool, 4)->trigger();
+    EXPECT_EQ(shows, 2);
+    ASSERT_EQ(Since().size(), 3U);
+    EXPECT_NE(Since()[0].find("Do you want to start?"), std::string::npos);
+    EXPECT_NE(Since()[2].find("did not succeed"), std::string::npos);
 }
 
 // The general check's menu item stays hidden and disabled; its registered command opens it.

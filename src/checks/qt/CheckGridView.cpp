@@ -54,3 +54,13 @@ void gsb_ShowCheckGrid(const CheckGrid& grid, FlexGrid& widget) {
     view.SetVisible(grid.Visible);
     widget.setEnabled(grid.Desc().Enabled);
 }
+
+void gsb_ShowChangedGrids(std::span<const CheckGrid> grids, std::span<FlexGrid* const> views,
+                          std::span<uint32_t> shown) {
+    for (size_t i = 0; i < grids.size(); ++i) {
+        if (shown[i] != grids[i].Version() || views[i]->Model().Visible() != grids[i].Visible) {
+            gsb_ShowCheckGrid(grids[i], *views[i]);
+            shown[i] = grids[i].Version();
+        }
+    }
+}

@@ -42,12 +42,7 @@ frmCnfgChk::frmCnfgChk(QWidget* parent) : CheckForm(parent, "frmCnfgChk") {
         m_DiffCnt[i]->move(gfn_TwipsToPixels(2500), gfn_TwipsToPixels(p.ResTop));
     }
     lblComment()->setGeometry(gfn_TwipsRect(6000, 6960, 5730, 240));
-    m_ExplCl = Label("lblExplCl", gfn_TwipsRect(5880, 7560, 405, 210));
-    m_ExplCl->setFrameShape(QFrame::Box);
-    m_ExplCl->setAutoFillBackground(true);
-    QPalette red = m_ExplCl->palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    m_ExplCl->setPalette(red);
+    m_ExplCl = Swatch(this, "lblExplCl", gfn_TwipsRect(5880, 7560, 405, 210), kCheckRed);
     m_Expl = Label("lblExpl", gfn_TwipsRect(6360, 7560, 2535, 225));
     m_Start = Button("cmdStart", gfn_TwipsRect(9240, 7440, 1215, 375), "cmdStart_Click",
                      [this] { m_Model.Start(); });
@@ -82,12 +77,8 @@ void frmCnfgChk::Form_Load() {
 
 void frmCnfgChk::Refresh() {
     CheckForm::Refresh();
+    gsb_ShowChangedGrids(m_Model.Grids, m_Grids, m_Shown);
     for (size_t i = 0; i < 3; ++i) {
-        const CheckGrid& grid = m_Model.Grids[i];
-        if (m_Shown[i] != grid.Version() || m_Grids[i]->Model().Visible() != grid.Visible) {
-            gsb_ShowCheckGrid(grid, *m_Grids[i]);
-            m_Shown[i] = grid.Version();
-        }
         m_Res[i]->setVisible(m_Model.ResVisible[i]);
         m_DiffCnt[i]->setText(Q(m_Model.DiffCnt[i]));
         m_DiffCnt[i]->adjustSize();
