@@ -21,6 +21,13 @@ void gsb_LayoutCheckGrid(const typCheckGridDesc& d, FlexGridModel& view, int32_t
     }
     view.SetRow(0);
     view.SetCol(0);
+    view.SetMergeCells(d.MergeCells);
+    for (int32_t c : d.MergeCols) {
+        view.SetMergeCol(c, true);
+    }
+    for (int32_t r : d.MergeRows) {
+        view.SetMergeRow(r, true);
+    }
 }
 
 void gsb_ShowCheckGrid(const CheckGrid& grid, FlexGrid& widget) {
