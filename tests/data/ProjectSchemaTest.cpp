@@ -24,8 +24,7 @@ struct SchemaText {
 };
 
 std::string fn_GoldenPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "golden" / "project_schema.txt")
-        .string();
+    return (std::filesystem::path(TERON_GOLDEN_DIR) / "project_schema.txt").string();
 }
 
 // A text field made with size 0 gets the engine's largest text size.
