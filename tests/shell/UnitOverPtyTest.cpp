@@ -14,6 +14,20 @@
 
 namespace {
 
+// Every communication dialog shown modally, by its title and step text.
+class CommDlgWatch : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dlg = qobject_cast<frmCommDlg*>(watched);
+        if (dlg != nullptr && event->type() == QEvent::Show && dlg->isModal()) {
+            Shown.push_back(dlg->windowTitle().toStdString() + ": " +
+                            dlg->lblCom()->text().toStdString());
+        }
+        return false;
+    }
+    std::vector<std::string> Shown;
+};
+
 class UnitOverPtyTest : public ShellTest {
   protected:
     void SetUp() override {
@@ -54,20 +68,20 @@ TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
     ASSERT_EQ(g_CommState, 1) << (Shown().empty() ? "" : Shown()[0]);
     EXPECT_EQ(ReadClock([](frmOptions&) {}), "2024 5 17 14 30");
 
-    std::string step;
-    const std::string set = ReadClock([&step](frmOptions& d) {
+    CommDlgWatch watch;
+    const std::string set = ReadClock([&watch](frmOptions& d) {
         const char* texts[] = {"2031", "12", "24", "09", "45"};
         for (int16_t box = 0; box < 5; ++box) {
             d.SetBox(box)->SetText(texts[box]);
         }
         ASSERT_TRUE(d.SendButton()->isEnabled());
-        AnswerModal<frmCommDlg>([&step](frmCommDlg& c) {
-            step = c.windowTitle().toStdString() + ": " + c.lblCom()->text().toStdString();
-        });
+        qApp->installEventFilter(&watch);
         d.SendButton()->click();
+        qApp->removeEventFilter(&watch);
     });
     EXPECT_EQ(set.substr(0, 9), "2024 5 17");
-    EXPECT_EQ(step.rfind("Communication: ", 0), 0U) << step;
+    ASSERT_EQ(watch.Shown.size(), 1U);
+    EXPECT_EQ(watch.Shown[0].rfind("Communication: ", 0), 0U) << watch.Shown[0];
     EXPECT_EQ(g_CommState, 1);
     EXPECT_EQ(g_CommResult, 0);
     EXPECT_EQ(Shown(),
