@@ -65,6 +65,7 @@ class RecordingHost : public TitleDiagramHost {
         TitleDiagramHost::CtrlZoom(step, useStep, factor, adjustScroll);
     }
     void SetNameEditEnabled(bool enabled) override { NameEdit = enabled; }
+    void HideTitle() override { ++TitleHidden; }
     void SetScbStateH(int16_t s) override { Scroll.push_back(100 + s); }
     void SetScbStateV(int16_t s) override { Scroll.push_back(200 + s); }
     bool HasNavigator() const override {
@@ -79,6 +80,7 @@ class RecordingHost : public TitleDiagramHost {
     }
     int Redraws = 0;
     int Zooms = 0;
+    int TitleHidden = 0;
     bool NameEdit = true;
     std::vector<int> Scroll;
     bool WithNavigator = false;

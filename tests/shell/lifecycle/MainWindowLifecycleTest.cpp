@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
 #include "shell/frmMain.h"
+#include "shell/lifecycle/CtrlNew.h"
 #include "shell/lifecycle/frmProperty1.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/ProjectQuery.h"
@@ -107,6 +108,9 @@ TEST_F(MainWindowLifecycleTest, FilePropertiesWritesOnOkOnly) {
     gsb_SetFileDialog(&Dialog);
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 4)->isEnabled());
+    // The dialog learns the name last chosen in the window's file dialog.
+    Dialog.Choose(Previous);
+    ASSERT_FALSE(gfn_FileDialog().ShowOpen({}).Cancelled);
     AnswerModal<frmProperty1>([](frmProperty1& d) {
         d.SystemBox(0)->SetText("Skipped");
         d.CancelButton()->click();
@@ -120,6 +124,7 @@ TEST_F(MainWindowLifecycleTest, FilePropertiesWritesOnOkOnly) {
     window.ItemAction(kMenuFile, 4)->trigger();
     EXPECT_EQ(gfn_ProjectText("SELECT ProjName FROM system_tbl"), "Renamed");
     EXPECT_EQ(g_System.ProjName, "Renamed");
+    EXPECT_EQ(g_NewFilePath, Previous);
 }
 
 }  // namespace
