@@ -32,6 +32,14 @@ std::string typSavePlan::Texts() const {
     return out;
 }
 
+std::string gfn_CallArgs(std::initializer_list<int32_t> values) {
+    std::string out = "(";
+    for (const int32_t v : values) {
+        out += (out.size() > 1 ? "," : "") + std::to_string(v);
+    }
+    return out + ")";
+}
+
 int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan) {
     int16_t result = -2;
     {

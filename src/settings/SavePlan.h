@@ -20,6 +20,7 @@
 // were, and the dialog open with its changes.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct typSavePlan {
     // The texts of the calls, one a line.
     std::string Texts() const;
 };
+
+// "(a,b,c)": the arguments of a call text.
+std::string gfn_CallArgs(std::initializer_list<int32_t> values);
 
 // Runs the plan behind the progress bar of owner 2. 0 when it committed, -2 after a failure
 // (rolled back, logged and shown as message 99/10).

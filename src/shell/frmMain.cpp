@@ -20,6 +20,7 @@
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/sf/frmSFProperty.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -81,6 +82,7 @@ frmMain::frmMain()
     });
     gsb_RegisterLifecycleCommands(this);
     gsb_RegisterKzPropertyCommands(this);
+    gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
     // The display language picker is a debugging aid: only this key opens it.

@@ -49,7 +49,6 @@ class KzPropFormTest : public KzPropTest {
 TEST_F(KzPropFormTest, OpenedThroughTheRegistryOnTheClickedSlot) {
     gsb_RegisterKzPropertyCommands(nullptr);
     ASSERT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 1));
-    ASSERT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 0));
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<frmKZProperty*>(QApplication::activeModalWidget());

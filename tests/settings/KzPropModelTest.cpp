@@ -6,6 +6,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
+#include "diagram/edit/RmWindows.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"

@@ -13,6 +13,7 @@
 #include "data/model/Lookups.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
+#include "diagram/edit/RmWindows.h"
 #include "settings/SettingRead.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
@@ -33,7 +34,7 @@ clsKzPropModel::clsKzPropModel(IKzDiagramPort* diagram)
     : m_Diagram(diagram),
       m_Clipboard({[this](int16_t i) { return TakeSnap(i); },
                    [this](int16_t i, const typKzSlotSnap& s) { PutSnap(i, s); },
-                   [this](int16_t i, const typKzSlotSnap& s) { return RefuseSnap(i, s); }}) {}
+                   [this](int16_t i, typKzSlotSnap& s) { return RefuseSnap(i, s); }, nullptr}) {}
 
 int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
     return gfn_Guard("sb_InitData", int16_t{-2}, [&]() -> int16_t {
@@ -66,7 +67,7 @@ int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
         m_W.EvSelIdx = EvListIndex();
         for (int32_t i = 0; i < 8; ++i) {
             g_NewRm.KZId[At(i)] = -1;
-            g_NewRm.KZSlotNo[At(i)] = -1;
+            g_NewRm.SlotNo[At(i)] = -1;
             g_NewRm.RMNo[At(i)] = -1;
         }
         ShowSlot(m_W.CurSlot);
@@ -383,7 +384,7 @@ bool clsKzPropModel::GridAction(int16_t action, int16_t idx, int16_t savedUndoFl
     if (idx < 0 || idx > 7) {
         return false;
     }
-    if (!m_Clipboard.Run(action, idx, savedUndoFlag, savedUndoRow)) {
+    if (!m_Clipboard.Run(action, idx, {g_GridClipFlag, savedUndoFlag, savedUndoRow})) {
         return false;
     }
     MarkSlot(idx + 1);

@@ -22,6 +22,7 @@
 #include "data/model/Topology.h"
 #include "data/tables/SystemUpdate.h"
 #include "data/tables/TableAccess.h"
+#include "diagram/edit/RmWindows.h"
 #include "settings/kz/KzPropModel.h"
 #include "shell/ShellGlobals.h"
 
@@ -39,14 +40,6 @@ namespace {
 
 std::size_t At(int32_t i) {
     return static_cast<std::size_t>(i);
-}
-
-std::string Args(std::initializer_list<int32_t> values) {
-    std::string out = "(";
-    for (const int32_t v : values) {
-        out += (out.size() > 1 ? "," : "") + std::to_string(v);
-    }
-    return out + ")";
 }
 
 bool HasSlot(const std::vector<typRm>& rows, int16_t n, const typRm& key) {
@@ -162,7 +155,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     } else if (st.Kz.EVOption == 1) {
         st.Kz.InitVol[9] = 0;
     }
-    plan.Add("fnc_KzUpdate" + Args({k}), 20, [kz = st.Kz] { return fnc_KzUpdate(kz); });
+    plan.Add("fnc_KzUpdate" + gfn_CallArgs({k}), 20, [kz = st.Kz] { return fnc_KzUpdate(kz); });
 
     for (int32_t i = 0; i < 8; ++i) {
         if (w.SlotChg[At(i)] != kTrue) {
@@ -171,22 +164,22 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         const typKzSlot slot = w.Slot[At(i)];
         const int32_t s = slot.KZSlotNo;
         if (slot.Module == 0) {
-            plan.Add("fnc_KzSlotDelete" + Args({k, s}), 80,
+            plan.Add("fnc_KzSlotDelete" + gfn_CallArgs({k, s}), 80,
                      [k, s] { return fnc_KzSlotDelete(k, s); });
         } else if (slot.Module == 1) {
             typRm rm = w.Rm.at(At(gfn_GetRMIdx(w.Rm, w.RmCnt, k, s, -1)));
-            plan.Add("fnc_RmUpdate" + Args({k, s, rm.RMNo}), 80,
+            plan.Add("fnc_RmUpdate" + gfn_CallArgs({k, s, rm.RMNo}), 80,
                      [rm]() mutable { return fnc_RmUpdate(rm, 0); });
         } else {
             const typMusic music = w.Music.at(At(gfn_GetMusicIdx(w.Music, w.MusicCnt, k, s, 0)));
-            plan.Add("fnc_MusicUpdate" + Args({k, s, slot.Module}), 80,
+            plan.Add("fnc_MusicUpdate" + gfn_CallArgs({k, s, slot.Module}), 80,
                      [music, module = slot.Module] { return fnc_MusicUpdate(music, module); });
         }
-        plan.Add("gfn_KzSlotUpDateRs" + Args({k, s}), 20,
+        plan.Add("gfn_KzSlotUpDateRs" + gfn_CallArgs({k, s}), 20,
                  [slot] { return gfn_KzSlotUpDateRs(slot); });
     }
 
-    plan.Add("gsb_WriteKZEQ" + Args({gfn_GetChgCnt(w.EqChg, 3)}), 60,
+    plan.Add("gsb_WriteKZEQ" + gfn_CallArgs({gfn_GetChgCnt(w.EqChg, 3)}), 60,
              [eq = w.Eq, n = w.EqCnt, chg = w.EqChg, k]() mutable {
                  return gsb_WriteKZEQ(eq, n, chg, k, 411);
              });
@@ -194,10 +187,11 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     st.Rms = w.Rm;
     gsb_SetDefRMNm(st.Rms, w.RmCnt);
     if (w.RmCnt >= 1) {
-        plan.Add("gsb_WriteRM" + Args({w.RmCnt}), 20, [rms = st.Rms, n = w.RmCnt, k]() mutable {
-            const std::vector<int16_t> all(At(n), kTrue);
-            return gsb_WriteRM(rms, n, all, k, 111);
-        });
+        plan.Add("gsb_WriteRM" + gfn_CallArgs({w.RmCnt}), 20,
+                 [rms = st.Rms, n = w.RmCnt, k]() mutable {
+                     const std::vector<int16_t> all(At(n), kTrue);
+                     return gsb_WriteRM(rms, n, all, k, 111);
+                 });
     } else {
         plan.Advance(20);
     }
@@ -232,15 +226,16 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
 
     if (st.RunTypeChg == 1) {
         for (int32_t id = 1; id <= 8; ++id) {
-            plan.Add("gsb_UpdReldatSf" + Args({id}), 0, [id] { return gsb_UpdReldatSf(id, 0); });
-            plan.Add("gsb_UpdReldatSAmp" + Args({id}), 0,
+            plan.Add("gsb_UpdReldatSf" + gfn_CallArgs({id}), 0,
+                     [id] { return gsb_UpdReldatSf(id, 0); });
+            plan.Add("gsb_UpdReldatSAmp" + gfn_CallArgs({id}), 0,
                      [id] { return gsb_UpdReldatSAmp(id, 0); });
         }
     }
     plan.Advance(20);
 
     if (oldEv != newEv && oldEv != 0) {
-        plan.Add("gsb_UpdReldatEvOpt" + Args({k, oldEv, newEv}), 0,
+        plan.Add("gsb_UpdReldatEvOpt" + gfn_CallArgs({k, oldEv, newEv}), 0,
                  [kz = st.Kz, oldEv, newEv] { return gsb_UpdReldatEvOpt(kz, oldEv, newEv); });
     }
 
@@ -248,7 +243,8 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         const typRm& rm = w.RmOrg[At(i)];
         if (!HasSlot(w.Rm, w.RmCnt, rm)) {
             const int32_t n = gfn_GetRMNo(w.RmOrg, w.RmOrgCnt, rm.KZId, rm.KZSlotNo, rm.RMNo);
-            plan.Add("gsb_UpdReldatRm" + Args({n, 0}), 0, [n] { return gsb_UpdReldatRm(n, 0); });
+            plan.Add("gsb_UpdReldatRm" + gfn_CallArgs({n, 0}), 0,
+                     [n] { return gsb_UpdReldatRm(n, 0); });
             if (n - 1 < 8) {
                 st.NewRm.emplace_back(n - 1, -1, -1, -1);
             }
@@ -258,7 +254,8 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         const typRm& rm = st.Rms[At(i)];
         if (!HasSlot(w.RmOrg, w.RmOrgCnt, rm)) {
             const int32_t n = gfn_GetRMNo(st.Rms, w.RmCnt, rm.KZId, rm.KZSlotNo, rm.RMNo);
-            plan.Add("gsb_UpdReldatRm" + Args({n, 1}), 0, [n] { return gsb_UpdReldatRm(n, 1); });
+            plan.Add("gsb_UpdReldatRm" + gfn_CallArgs({n, 1}), 0,
+                     [n] { return gsb_UpdReldatRm(n, 1); });
             if (n - 1 < 8) {
                 st.NewRm.emplace_back(n - 1, rm.KZId, rm.KZSlotNo, rm.RMNo);
             }
@@ -267,7 +264,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
 
     auto musicGone = [&](int32_t i) {
         const int32_t s = w.Slot[At(i)].KZSlotNo;
-        plan.Add("gsb_UpdReldatMusic" + Args({k, s, 0}), 0,
+        plan.Add("gsb_UpdReldatMusic" + gfn_CallArgs({k, s, 0}), 0,
                  [k, s] { return gsb_UpdReldatMusic(k, s, 0); });
     };
     for (int32_t i = 0; i < 8; ++i) {
@@ -281,7 +278,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         }
     }
     for (const int32_t s : bgmOff) {
-        plan.Add("gsb_UpdReldatMusic" + Args({k, s, -1}), 0,
+        plan.Add("gsb_UpdReldatMusic" + gfn_CallArgs({k, s, -1}), 0,
                  [k, s] { return gsb_UpdReldatMusic(k, s, -1); });
     }
 
@@ -321,7 +318,7 @@ void clsKzPropModel::AfterCommit(const typSaveState& st) {
     w.Rm = st.Rms;
     for (const auto& [idx, kz, slot, rm] : st.NewRm) {
         g_NewRm.KZId[At(idx)] = kz;
-        g_NewRm.KZSlotNo[At(idx)] = slot;
+        g_NewRm.SlotNo[At(idx)] = slot;
         g_NewRm.RMNo[At(idx)] = rm;
     }
     w.RunTypeChg = st.RunTypeChg;

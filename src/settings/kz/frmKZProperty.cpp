@@ -552,8 +552,6 @@ void gsb_ShowKzProperty(QWidget* parent) {
 void gsb_RegisterKzPropertyCommands(QWidget* parent) {
     CommandRegistry& commands = gfn_Commands();
     const auto open = [parent] { gsb_ShowKzProperty(parent); };
-    // The name button (code 0) and the slot buttons (code 1) open the dialog alike.
-    commands.Register(kCmdDialog, 0, 0, open);
     commands.Register(kCmdDialog, 0, kGridId, open);
     commands.Register(kCmdShell, 0, kShellKzProperty, open);
 }
