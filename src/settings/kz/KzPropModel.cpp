@@ -67,7 +67,7 @@ int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
         m_W.EvSelIdx = EvListIndex();
         for (int32_t i = 0; i < 8; ++i) {
             g_NewRm.KZId[At(i)] = -1;
-            g_NewRm.SlotNo[At(i)] = -1;
+            g_NewRm.KZSlotNo[At(i)] = -1;
             g_NewRm.RMNo[At(i)] = -1;
         }
         ShowSlot(m_W.CurSlot);
