@@ -148,6 +148,26 @@ TEST_F(EditWindowTest, TheNameFilterHoldsForTypedPastedAndComposedText) {
               "59\n");
 }
 
+TEST_F(EditWindowTest, TheFirstClickIntoANameBoxSelectsItsWholeTextTheNextPlacesTheCaret) {
+    Start();
+    QApplication::setActiveWindow(Window.get());
+    VbTextBox* box = Box(g_MainChild.txtRM, g_RmMng.Dtl[0].CtlIdx);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), "RM-1");
+    EXPECT_EQ(m_EditState, 9);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+    // Entered with Tab: the whole text, and a click then places the caret.
+    View->Canvas()->setFocus();
+    EXPECT_EQ(m_EditState, 0);
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->selectedText(), "RM-1");
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+}
+
 // Picks an item of the popup shown, as the user would, and notes which items were enabled.
 class PickingPopup : public IPopupService {
   public:
