@@ -233,12 +233,17 @@ void gsb_NameBoxChange(enmNameBox kind, int16_t index, const std::string& text, 
 void gsb_NameBoxLostFocus(enmNameBox kind, int16_t index) {
     gsb_Guard("sb_CtrlTxtLostFocus", [&] {
         DgmArray& boxes = gfn_NameBoxes(kind);
-        gsb_ResetInputMode(boxes, index, fn_Centred(kind));
         m_EditState = 0;
+        // A box whose item went meanwhile has nothing to show or store.
+        if (!boxes.IsLoaded(index)) {
+            m_TxtChgFlg = false;
+            return;
+        }
+        gsb_ResetInputMode(boxes, index, fn_Centred(kind));
         if (kind != enmNameBox::SAmp && kind != enmNameBox::Amp) {
             g_SelIdx[fn_Kind(kind)] = -1;
         }
-        if (!m_TxtChgFlg || !boxes.IsLoaded(index)) {
+        if (!m_TxtChgFlg) {
             return;
         }
         m_TxtChgFlg = false;

@@ -148,6 +148,26 @@ TEST_F(EditWindowTest, TheNameFilterHoldsForTypedPastedAndComposedText) {
               "59\n");
 }
 
+TEST_F(EditWindowTest, TheFirstClickIntoANameBoxSelectsItsWholeTextTheNextPlacesTheCaret) {
+    Start();
+    QApplication::setActiveWindow(Window.get());
+    VbTextBox* box = Box(g_MainChild.txtRM, g_RmMng.Dtl[0].CtlIdx);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), "RM-1");
+    EXPECT_EQ(m_EditState, 9);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+    // Entered with Tab: the whole text, and a click then places the caret.
+    View->Canvas()->setFocus();
+    EXPECT_EQ(m_EditState, 0);
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->selectedText(), "RM-1");
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+}
+
 // Picks an item of the popup shown, as the user would, and notes which items were enabled.
 class PickingPopup : public IPopupService {
   public:
@@ -200,14 +220,23 @@ TEST_F(EditWindowTest, UnitPopupsShowFromNameButtonsAlsoWithoutTheirDialog) {
     Start();
     PickingPopup popup;
     gsb_SetPopupService(&popup);
-    QWidget* sf = View->WidgetOf(g_MainChild.cmdSF, gfn_GetSFCmdIndex(g_SfCmdMng, 4, 1, 0));
+    const int16_t index = gfn_GetSFCmdIndex(g_SfCmdMng, 4, 1, 0);
+    QWidget* sf = View->WidgetOf(g_MainChild.cmdSF, index);
     ASSERT_NE(sf, nullptr);
-    EXPECT_FALSE(sf->isEnabled()) << "no SF unit dialog registered";
-    // A press on a disabled button comes to its panel.
+    // The button of a registered dialog takes the press itself.
+    gfn_Commands().Register(kCmdDialog, 0, kSfPropertyDlgId, [] {});
+    Host.SetBtnEnabledAll();
+    ASSERT_TRUE(sf->isEnabled());
+    QTest::mouseClick(sf, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    // Without its dialog the button is disabled, and its press comes to its panel.
+    gfn_Commands().Unregister(kCmdDialog, 0, kSfPropertyDlgId);
+    Host.SetBtnEnabledAll();
+    sf = View->WidgetOf(g_MainChild.cmdSF, index);
+    ASSERT_FALSE(sf->isEnabled());
     QWidget* panel = sf->parentWidget();
     const QPoint at = sf->geometry().center();
     QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, at);
-    ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuSF"}));
+    ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuSF", "mnuSF"}));
     EXPECT_EQ(popup.Enabled.substr(0, 2), "11") << "the last SF unit, with one before it";
     // Adding one from the popup: SF unit 5 of KZ unit 2, panel and buttons on the screen.
     popup.Pick = 0;

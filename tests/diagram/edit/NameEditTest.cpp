@@ -104,6 +104,19 @@ TEST_F(NameEditTest, AnUntouchedBoxOrTheProgramsOwnWritesStoreNothing) {
     EXPECT_EQ(gfn_ProjectDump(), before);
 }
 
+TEST_F(NameEditTest, ABoxWhoseItemWentMeanwhileStoresNothing) {
+    const std::string before = gfn_ProjectDump();
+    const int16_t rm = g_RmMng.Dtl[0].CtlIdx;
+    gfn_NameBoxGotFocus(enmNameBox::RM, rm, false);
+    gsb_NameBoxChange(enmNameBox::RM, rm, "Desk", true);
+    g_MainChild.txtRM.Unload(rm);
+    gsb_NameBoxLostFocus(enmNameBox::RM, rm);
+    EXPECT_EQ(gfn_ProjectDump(), before);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_FALSE(m_TxtChgFlg);
+    EXPECT_EQ(m_EditState, 0);
+}
+
 TEST_F(NameEditTest, OnlyTheLastAmplifierOfItsUnitRecaptionsTheWatariLabels) {
     auto watari = [] {
         std::string text;
