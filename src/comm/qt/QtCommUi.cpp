@@ -103,7 +103,8 @@ bool fn_SendsConfiguration(uint8_t kind) {
 
 bool SequencerLink::Supports(uint8_t kind) const {
     return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||
-           kind == kCommReadClock || fn_SendsConfiguration(kind);
+           kind == kCommReadClock || fn_SendsConfiguration(kind) ||
+           (kind >= kCommSvIni && kind <= kCommCnctChk);
 }
 
 void SequencerLink::CtrlComm(uint8_t& kind, int32_t& unit) {
