@@ -196,6 +196,7 @@ TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
 }
 
 TEST_F(EditWindowTest, UnitPopupsShowFromNameButtonsAlsoWithoutTheirDialog) {
+    BeforeLoad = [] { gfn_Commands().Unregister(kCmdDialog, 0, kSfPropertyDlgId); };
     Start();
     PickingPopup popup;
     gsb_SetPopupService(&popup);
