@@ -21,23 +21,6 @@ namespace {
 
 constexpr int16_t kDlgId = 2;
 
-template <class W>
-W* Place(W* w, int32_t left, int32_t top, int32_t width, int32_t height) {
-    w->setGeometry(left / 15, top / 15, width / 15, height / 15);
-    return w;
-}
-
-class FillScope {
-  public:
-    explicit FillScope(int& n) : m_N(n) { ++m_N; }
-    ~FillScope() { --m_N; }
-    FillScope(const FillScope&) = delete;
-    FillScope& operator=(const FillScope&) = delete;
-
-  private:
-    int& m_N;
-};
-
 std::string CaptionAt(const std::vector<std::string>& table, size_t row) {
     return row < table.size() ? table[row] : std::string();
 }
@@ -48,9 +31,9 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     : SettingDialog(parent), m_Model(diagram) {
     setObjectName("frmSFProperty");
     MoveTwips(0, 0, 9360, 5730);
-    m_FraSFSet = Place(new QGroupBox(this), 120, 120, 9120, 1335);
-    m_LblSFSet[0] = Place(new QLabel(m_FraSFSet), 240, 360, 1000, 255);
-    m_TxtSFName = Place(new VbTextBox(m_FraSFSet), 1320, 300, 3975, 270);
+    m_FraSFSet = gfn_PlaceTwips(new QGroupBox(this), 120, 120, 9120, 1335);
+    m_LblSFSet[0] = gfn_PlaceTwips(new QLabel(m_FraSFSet), 240, 360, 1000, 255);
+    m_TxtSFName = gfn_PlaceTwips(new VbTextBox(m_FraSFSet), 1320, 300, 3975, 270);
     WireNameBox(*m_TxtSFName);
     m_TxtSFName->Change = [this] {
         if (m_Filling == 0) {
@@ -64,10 +47,10 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
             key = 0;
         }
     };
-    m_LblSFSet[1] = Place(new QLabel(m_FraSFSet), 240, 780, 1000, 255);
-    m_LblKZName = Place(new QLabel(m_FraSFSet), 1320, 780, 3975, 255);
-    m_FraOption = Place(new QGroupBox(m_FraSFSet), 5520, 240, 3360, 900);
-    m_ChkOption = Place(new QCheckBox(m_FraOption), 240, 360, 2900, 255);
+    m_LblSFSet[1] = gfn_PlaceTwips(new QLabel(m_FraSFSet), 240, 780, 1000, 255);
+    m_LblKZName = gfn_PlaceTwips(new QLabel(m_FraSFSet), 1320, 780, 3975, 255);
+    m_FraOption = gfn_PlaceTwips(new QGroupBox(m_FraSFSet), 5520, 240, 3360, 900);
+    m_ChkOption = gfn_PlaceTwips(new QCheckBox(m_FraOption), 240, 360, 2900, 255);
     connect(m_ChkOption, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Filling == 0) {
             m_Model.SetStandby(on);
@@ -75,7 +58,7 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
         }
     });
 
-    m_FraSlotSet = Place(new QGroupBox(this), 120, 1560, 9120, 3540);
+    m_FraSlotSet = gfn_PlaceTwips(new QGroupBox(this), 120, 1560, 9120, 3540);
     m_MsgSlot = new FlexGrid(m_FraSlotSet, 11, 2);
     m_MsgSlot->setObjectName("msgSlot");
     m_MsgSlot->Model().Move(240, 240, 3495, 3060);
@@ -92,11 +75,11 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     ev.MouseDown = [this](int16_t button, int16_t, float, float y) {
         msgSlot_MouseDown(button, y);
     };
-    m_LblModuleKind = Place(new QLabel(m_FraSlotSet), 3960, 300, 1320, 255);
-    m_CmbModule = Place(new VbComboBox(m_FraSlotSet), 5400, 240, 1935, 300);
+    m_LblModuleKind = gfn_PlaceTwips(new QLabel(m_FraSlotSet), 3960, 300, 1320, 255);
+    m_CmbModule = gfn_PlaceTwips(new VbComboBox(m_FraSlotSet), 5400, 240, 1935, 300);
     m_CmbModule->Click = [this] { cmbModule_Click(); };
-    m_LblZoneCnt = Place(new QLabel(m_FraSlotSet), 3960, 780, 1320, 255);
-    m_CmbZoneCnt = Place(new VbComboBox(m_FraSlotSet), 5400, 720, 735, 300);
+    m_LblZoneCnt = gfn_PlaceTwips(new QLabel(m_FraSlotSet), 3960, 780, 1320, 255);
+    m_CmbZoneCnt = gfn_PlaceTwips(new VbComboBox(m_FraSlotSet), 5400, 720, 735, 300);
     for (int n = 1; n <= 5; ++n) {
         m_CmbZoneCnt->addItem(QString::number(n));
     }
@@ -186,15 +169,8 @@ void frmSFProperty::RefreshRow(int32_t row) {
 }
 
 void frmSFProperty::PaintRow(int32_t row, bool selected) {
-    FlexGridModel& g = m_MsgSlot->Model();
-    const int32_t keepRow = g.Row();
-    g.SetRow(row);
-    g.SetCol(0);
-    g.SetRowSel(row);
-    g.SetColSel(1);
-    gsb_ChgRowState(g, selected ? 1 : 0, m_Model.Work().SlotChg[static_cast<size_t>(row - 1)]);
-    g.SetRow(keepRow);
-    g.SetRowSel(keepRow);
+    PaintGridRow(m_MsgSlot->Model(), row, selected,
+                 m_Model.Work().SlotChg[static_cast<size_t>(row - 1)]);
 }
 
 void frmSFProperty::ShowSlot() {
@@ -257,35 +233,18 @@ void frmSFProperty::msgSlot_MouseDown(int16_t button, float y) {
     if (button != 2) {
         return;
     }
-    gsb_Guard("msgSlot_MouseDown", [&] {
-        FlexGridModel& g = m_MsgSlot->Model();
-        if (gfn_SetGridMenu(g, y) != kTrue) {
-            return;
-        }
-        g_DlgId = kDlgId;
-        g_PopupGridRow = g.Row();
-        g_PopupRowFlag = m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)];
-        const clsSlotClipboard<typSfSlotSnap>::typSaved saved{g_GridClipFlag, g_GridUndoFlag,
-                                                              g_GridUndoRow};
-        g_PopupAction = kGridNone;
-        if (clsGridMenu* menu = gfn_LoadedGridMenu()) {
-            menu->Show(*this);
-        }
-        if (g_PopupAction == kGridNone) {
-            return;
-        }
-        const int16_t idx = g_PopupRecIdx;
-        if (g_PopupAction == kGridUndo) {
-            gsb_SetRow();
-        }
-        if (m_Model.GridAction(g_PopupAction, idx, saved)) {
+    FlexGridModel& g = m_MsgSlot->Model();
+    RunSlotPopup(
+        g, y, kDlgId, m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)],
+        [this](int16_t action, int16_t idx, const typPopupState& saved) {
+            if (!m_Model.GridAction(action, idx, {saved.ClipFlag, saved.UndoFlag, saved.UndoRow})) {
+                return false;
+            }
             RefreshRow(idx + 1);
             m_ShownRow = idx + 1;
-            int16_t flag = kTrue;
-            gsb_SetChg([this] { MarkChanged(); }, g, idx, flag);
             ShowSlot();
-        }
-    });
+            return true;
+        });
 }
 
 bool frmSFProperty::Save() {
@@ -298,11 +257,6 @@ void frmSFProperty::AfterApply() {
     for (int32_t r = 1; r <= 10; ++r) {
         PaintRow(r, r == m_ShownRow);
     }
-}
-
-void frmSFProperty::Form_Unload() {
-    g_GridClipFlag = kFalse;
-    g_GridUndoFlag = kFalse;
 }
 
 void gsb_ShowSfProperty(QWidget* parent) {

@@ -36,7 +36,6 @@ class frmSFProperty : public SettingDialog {
   protected:
     bool Save() override;
     void AfterApply() override;
-    void Form_Unload() override;
 
   private:
     void sb_SetCaption();
