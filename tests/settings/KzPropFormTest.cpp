@@ -104,6 +104,7 @@ TEST_F(KzPropFormTest, EnterInTheNameBoxNeverPressesOk) {
     QTest::keyClick(&form->txtKZName(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->focusWidget(), &form->msgSlot());
     EXPECT_EQ(form->txtKZName().Text(), "Z");
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId=1"), "Main");
 }

@@ -2,6 +2,7 @@
 // text database: opening on the clicked slot, the module list, Apply and the diagram's names.
 #include <QApplication>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "../ui/QtTestApp.h"
 #include "SfPropTest.h"
@@ -123,6 +124,18 @@ TEST_F(SfPropFormTest, FiveStationPageShowsItsZones) {
     EXPECT_FALSE(form.txtZoneName(3).isVisible());
     form.txtZoneName(0).TypeText("!");
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    // Enter goes down the zone rows shown and then to OK, never pressing it.
+    form.activateWindow();
+    form.txtZoneName(1).setFocus();
+    QTest::keyClick(&form.txtZoneName(1), Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), &form.txtZoneName(2));
+    QTest::keyClick(&form.txtZoneName(2), Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.OkButton());
+    EXPECT_TRUE(form.isVisible());
+    form.txtSFName().setFocus();
+    QTest::keyClick(&form.txtSFName(), Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.focusWidget(), &form.msgSlot());
     form.cmbZoneCnt().SetListIndex(4);
     EXPECT_TRUE(form.txtZoneName(4).isVisible());
     form.cmdOK_Click();

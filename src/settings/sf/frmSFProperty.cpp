@@ -212,6 +212,11 @@ void frmSFProperty::BuildPage() {
     m_TxtAmpName = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, 0, 2400, 270);
     m_LblAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, 60, 2400, 255);
     WireNameBox(*m_TxtAmpName);
+    m_TxtAmpName->KeyDown = [this](int16_t& key, int16_t) {
+        if (key == 13) {
+            OkButton()->setFocus();
+        }
+    };
     m_TxtAmpName->Change = [this] {
         if (m_Filling == 0) {
             // The single-zone amplifier modules name their zone alike.
@@ -247,6 +252,17 @@ void frmSFProperty::BuildPage() {
         VbTextBox* box = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, 930 + 270 * i, 2400, 270);
         m_TxtZoneName[static_cast<size_t>(i)] = box;
         WireNameBox(*box);
+        // Enter goes down the zone rows shown, then to OK.
+        box->KeyDown = [this, i](int16_t& key, int16_t) {
+            if (key != 13) {
+                return;
+            }
+            if (i + 1 < 5 && m_TxtZoneName[static_cast<size_t>(i + 1)]->isVisible()) {
+                m_TxtZoneName[static_cast<size_t>(i + 1)]->setFocus();
+            } else {
+                OkButton()->setFocus();
+            }
+        };
         box->Change = [this, box, i] {
             if (m_Filling == 0) {
                 m_Model.SetZoneName(m_ShownRow, i + 1, box->Text());
