@@ -49,3 +49,9 @@ void CheckGrid::FillBack(int32_t r1, int32_t c1, int32_t r2, int32_t c2, typOleC
 void CheckGrid::FillBold(int32_t r1, int32_t c1, int32_t r2, int32_t c2, bool bold) {
     Fill(r1, c1, r2, c2, [bold](typCell& cell) { cell.Bold = bold; });
 }
+
+void CheckGrid::ShadeBeyond(int32_t count, int32_t firstCol) {
+    if (count < m_Desc.Rows - 1) {
+        FillBack(std::max(count, 0) + 1, firstCol, m_Desc.Rows - 1, m_Desc.Cols - 1, kCheckTeal);
+    }
+}

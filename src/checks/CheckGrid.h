@@ -63,6 +63,10 @@ class CheckGrid {
     void FillFore(int32_t r1, int32_t c1, int32_t r2, int32_t c2, typOleColor color);
     void FillBack(int32_t r1, int32_t c1, int32_t r2, int32_t c2, typOleColor color);
     void FillBold(int32_t r1, int32_t c1, int32_t r2, int32_t c2, bool bold);
+    // The count rule of the result grids: data rows count + 1 to the last stand for no device
+    // of the project and get the back colour teal from column firstCol on; nothing when the
+    // project has a device for every row.
+    void ShadeBeyond(int32_t count, int32_t firstCol);
 
     bool Visible = true;
     // Counts every change, so that a form can tell what it has shown.

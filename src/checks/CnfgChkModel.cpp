@@ -50,7 +50,8 @@ const std::array<typCheckGridDesc, 3>& fn_Descs() {
          {3, 0, 1, 1, 3, 1},
          2,
          {0, 1, 2},
-         {},
+         // The header and the first row of each SF block.
+         {0, 1, 22, 43, 64, 85, 106, 127, 148},
          true},
     }};
     return descs;

@@ -27,7 +27,10 @@ void SvIniModel::Start() {
     cmdStart.Enabled = false;
     cmdCancel.Enabled = false;
     g_SvIniResult = 254;
-    Frame.Request(false, [this] { End(); });
+    // Like an end, a refused start closes the dialog the connection check opened.
+    if (!Frame.Request(false, [this] { End(); }) && g_SvIniByCnctChk == 1) {
+        RequestUnload();
+    }
 }
 
 void SvIniModel::End() {

@@ -766,6 +766,8 @@ bool gfn_CtrlComm(uint8_t kind, int32_t unit) {
             sb_Report(kCommBusy);
             return false;
         }
+        // An earlier end's message and unloading come before this operation's dialog.
+        gsb_RunPendingEnds();
         g_CommUnitNo = unit;
         g_CommKind = kind;
         typCommUi& ui = gfn_CommUi();

@@ -14,8 +14,10 @@
 #include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
+#include "data/tables/SystemUpdate.h"
 #include "data/tables/TableAccess.h"
 #include "support/MasterFixture.h"
+#include "support/ProjectQuery.h"
 
 namespace {
 
@@ -98,11 +100,13 @@ void FillPatterns() {
     std::vector<typCOutPtn> cout;
     Check(gfn_OutPtnSelectRs(1, 7, cout) > 0, "cout pattern");
     cout[0].Use = 1;
+    cout[0].Name = "OUTPTN-7";
     cout[0].Cout[0] = 0x81;
     Check(gfn_OutPtnUpDateRs(cout[0]) != -2, "cout pattern write");
     std::vector<typIntPtn> ints;
     Check(gfn_IntPtnSelectRs(1, 2, ints) > 0, "int pattern");
     ints[0].Use = 1;
+    ints[0].Name = "INTPTN-2";
     ints[0].KZSlotNo = 2;
     SetBit(ints[0].Zone, 1);
     ints[0].Cout[1] = 0x02;
@@ -110,12 +114,14 @@ void FillPatterns() {
     std::vector<typEvPtn> evs;
     Check(gfn_EvPtnSelectRs(1, 3, evs) > 0, "ev pattern");
     evs[0].Use = 1;
+    evs[0].Name = "EVPTN-3";
     evs[0].EVNo = 2;
     SetBit(evs[0].Zone, 2);
     Check(gfn_EvPtnUpDateRs(evs[0]) != -2, "ev pattern write");
     std::vector<typBasePtn> bases;
     Check(gfn_BasePtnSelectRs(1, 4, bases, 1) > 0, "base pattern");
     bases[0].Use = 1;
+    bases[0].Name = "BASEPTN-4";
     bases[0].Cout[2] = 0x10;
     Check(gfn_BasePtnUpDateRs(bases[0]) != -2, "base pattern write");
     std::vector<typBaseZone> bz;
@@ -134,16 +140,121 @@ void FillPatterns() {
     vols[2].InOut = 1;
     vols[2].Amp[0] = 0x05;
     for (int i = 0; i < 3; ++i) {
+        vols[static_cast<size_t>(i)].Name = "VOLPTN-" + std::to_string(i + 1);
         Check(gfn_VolPtnUpDateRs(vols[static_cast<size_t>(i)]) != -2, "vol pattern write");
     }
 }
 
-void FillEvMessages() {
+void FillSupervision() {
+    typSystem sys;
+    Check(gfn_SystemSelectRs(sys) == 0, "system");
+    sys.BatIntvl = 3;
+    sys.BatCycle = 2;
+    sys.BatTime = "0705";
+    sys.ImpTime = "2330";
+    sys.ImpIntv = 24;
+    sys.ImpUnit = 1;
+    sys.StbySvInterval = 30;
+    sys.StbySvUnit = 0;
+    sys.SmrTmEnabled = 1;
+    sys.SmrTmStr = "20240331020000";
+    sys.SmrTmEnd = "20241027030000";
+    Check(gfn_SystemUpDateRs(sys) != -2, "supervision settings");
+    std::vector<typSavPF> f;
+    Check(gfn_SerSelectRs(12, f) > 0, "supervision factor");
+    f[0].Use = 1;
+    f[0].Name = "SAVPF-12";
+    f[0].RM = 1;
+    f[0].Amp[0] = 0x03;
+    f[0].DS[0] = 0x01;
+    f[0].ExtFaultCin[0] = 0x02;
+    std::vector<typCOut> couts;
+    Check(gfn_CtrOutSelectRs(0, 0, 0, couts) > 2, "control outputs");
+    f[0].KZId = couts[2].KZId;
+    f[0].SFId = couts[2].SFId;
+    f[0].SFSlotNo = couts[2].SFSlotNo;
+    f[0].TermNo = couts[2].TermNo;
+    Check(gfn_SerUpDateRs(f[0]) != -2, "supervision factor write");
+}
+
+void FillAudio() {
+    std::vector<typAmp> amps;
+    Check(gfn_AmpSelectRs(0, 0, amps, 0) > 0, "amplifiers");
+    amps[0].EQBand = {12, -12, -2, 0, 4, 0, 0, 0, 6, 0};
+    amps[0].EQBypass = 1;
+    Check(gfn_AmpUpDateRs(amps[0]) != -2, "EQ");
+}
+
+void FillCalendar() {
+    std::vector<typDayTimer> days;
+    Check(gfn_TimeDaySelectRs(1, 2, days) > 0, "day program");
+    days[0].Use = 1;
+    days[0].Name = "DAYPROG-2";
+    Check(gfn_TimeDayUpDateRs(days[0]) != -2, "day program write");
+    std::vector<typTimerEvent> ev;
+    Check(gfn_TimeEventSelectRs(1, 2, 0, ev, "", kTimerEventTable) == 32, "events");
+    ev[0].Function = 2;
+    ev[0].EVPtnID = 5;
+    ev[0].StrTime = "0800";
+    ev[0].EndTime = "0801";
+    ev[17].Function = 7;
+    ev[17].VolPtnID = 3;
+    ev[17].VolWidth = 2;
+    ev[17].StrTime = "0915";
+    ev[17].EndTime = "0945";
+    for (size_t i : {size_t{0}, size_t{17}}) {
+        Check(gfn_TimeEventUpDateRs(ev[i], kTimerEventTable) != -2, "event write");
+    }
+    std::vector<typWeekTimer> week;
+    Check(gfn_TimeWeekSelectRs(1, 1, week) > 0, "week");
+    week[0].DayProgramID = 2;
+    week[0].Use = 1;
+    week[0].Name = "WEEKPROG-1";
+    Check(gfn_TimeWeekUpDateRs(week[0]) != -2, "week write");
+    std::vector<typHolidayTimer> hol;
+    Check(gfn_TimeHolidaySelectRs(1, 3, hol) > 0, "holiday");
+    hol[0].Use = 1;
+    hol[0].Name = "HOLIDAYPROG-3";
+    hol[0].StrDate = "20040429";
+    hol[0].EndDate = "20040505";
+    hol[0].DayProgramID = 2;
+    Check(gfn_TimeHolidayUpDateRs(hol[0]) != -2, "holiday write");
+}
+
+void FillKeys(int32_t evOption) {
+    std::vector<typRmSw> keys;
+    Check(gfn_RmSwSelectRs(1, 1, 1, 0, keys, 0) >= 15, "keys");
+    keys[0].Function = 8;  // supervision accept
+    keys[0].SvFactID = 300;
+    keys[1].Function = 10;  // emergency start
+    keys[1].EmrPtnID = evOption == 3 ? 120 : 20;
+    keys[2].Function = 17;  // talk, PTT
+    keys[2].TalkSwType = 0;
+    keys[2].Timeout = 21;
+    keys[3].Function = 14;  // zone select
+    SetBit(keys[3].Zone, 2);
+    keys[3].Cout[0] = 0x01;
+    keys[4].Function = 5;  // voice monitor of the second regular amplifier
+    keys[4].SFId = 1;
+    keys[4].SFSlotNo = 2;
+    keys[4].SSNo = 1;
+    keys[5].Function = 27;  // password lock
+    keys[5].TimeoutPass = 5;
+    for (int i = 0; i < 6; ++i) {
+        keys[static_cast<size_t>(i)].Name = "SW-1-1-" + std::to_string(i + 1);
+        Check(gfn_RmSwUpDateRs(keys[static_cast<size_t>(i)]) != -2, "key write");
+    }
+}
+
+void FillEvMessages(int32_t evOption) {
     std::vector<typEvMsg> evs;
     if (gfn_EvMsgSelectRs(1, 0, -1, evs) < 16) {
         return;
     }
     for (auto [ev, kind] : {std::pair{2, 1}, {3, 3}, {10, 2}}) {
+        if (ev > 8 && evOption != 3) {
+            continue;  // the dialog offers the second list with EV option 3 only
+        }
         typEvMsg& m = evs[static_cast<size_t>(ev - 1)];
         m.Kind = kind;
         m.Name = "EV " + std::to_string(ev);
@@ -154,20 +265,23 @@ void FillEvMessages() {
 void FillEmergency(int32_t evOption) {
     std::vector<typEmr> emr;
     Check(gfn_EmSelectRs(emr) > 0, "emr");
-    emr[0].Phase1_EVNo = 2;
-    emr[0].Phase1_Continue = 3;
-    emr[0].Phase2_EVNo = 4;
-    emr[0].Phase2_Continue = 5;
+    if (evOption == 1) {  // the sequence travels with the two-phase layout only
+        emr[0].Phase1_EVNo = 2;
+        emr[0].Phase1_Continue = 3;
+        emr[0].Phase2_EVNo = 4;
+        emr[0].Phase2_Continue = 5;
+    }
     emr[0].Cout[0] = 0x0F;
     emr[0].AfterFM = 1;
     Check(gfn_EmUpDateRs(emr[0]) != -2, "emr write");
     for (int32_t id : {5, 57, 120}) {
-        if ((evOption == 1) != (id <= 50)) {
+        if ((evOption == 1) != (id <= 50) || evOption == 0) {
             continue;
         }
         std::vector<typEmrPtn> p;
         Check(gfn_EmPtnSelectRs(id, p, kEmPtnOne) > 0, "emr pattern");
         p[0].Use = 1;
+        p[0].Name = "EMRPTN-" + std::to_string(id <= 50 ? id : id - 50);
         SetBit(p[0].Phase1_Zone, 2);
         p[0].Phase2_Cout[0] = id <= 50 ? 0x01 : 0x00;
         p[0].EVNo = id <= 50 ? 0 : 3;
@@ -258,7 +372,7 @@ void gsb_NewUploadTarget(const std::string& file) {
     typSystem sys;
     gsb_InitSystem(sys);
     sys.Id = 1;
-    Check(gfn_SystemAddRs(sys) != -2, "system row");
+    Check(fnc_SystemUpdate(sys) == 0, "system row and supervision factors");
     typKz kz;
     gsb_InitKZ(kz, 1);
     kz.Name = "KZ-1";
@@ -291,14 +405,18 @@ void gsb_FillMsgProject(int32_t evOption) {
     AddAmp(3, 1, 2, 0, 0, -10);
     AddRm(1, 1, 0, 0, "1234");
     AddRm(1, 2, 1, 2, "5");
-    AddMusic(2, 2, 1, {3, 12});
+    AddMusic(2, 2, 1, {3, 4});
     AddMusic(3, 9, 1, {1});
     AddRm(4, 1, 0, 1, "");
     SetCin(0, 0, 1, 1, 2);
     SetCin(0, 0, 2, 10, evOption == 3 ? 57 : 7);
     SetCin(1, 4, 3, 6, 2);
     FillPatterns();
-    FillEvMessages();
+    FillSupervision();
+    FillAudio();
+    FillCalendar();
+    FillKeys(evOption);
+    FillEvMessages(evOption);
     FillEmergency(evOption);
     Check(gfn_ReadData() == 0, "read model");
     Check(gfn_SystemSelectRs(g_CommSystem) == 0, "the operation's system row");
@@ -325,4 +443,12 @@ Bytes gfn_Unhex(const std::string& text) {
         out.push_back(static_cast<uint8_t>(std::stoi(tok, nullptr, 16)));
     }
     return out;
+}
+
+std::string gfn_Rows(const std::string& sql) {
+    std::string rows = gfn_ProjectRows(sql);
+    if (!rows.empty() && rows.back() == '\n') {
+        rows.pop_back();
+    }
+    return rows;
 }

@@ -43,3 +43,8 @@ void gsb_FillMsgProject(int32_t evOption);
 // Hex text of bytes ("21 20 01").
 std::string gfn_Hex(const Bytes& bytes);
 Bytes gfn_Unhex(const std::string& text);
+// The rows of a query on the open project, one line each, without the last line end.
+std::string gfn_Rows(const std::string& sql);
+inline Bytes gfn_Zeros(size_t n) {
+    return Bytes(n, 0);
+}

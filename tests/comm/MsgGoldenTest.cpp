@@ -20,7 +20,9 @@ struct KindName {
 // clang-format off
 constexpr KindName kKinds[] = {
     {0x20, "kz"}, {0x21, "kzslot"}, {0x3C, "sf"}, {0x3D, "amp"}, {0x22, "rm"}, {0x23, "ev"},
-    {0x24, "cin"}, {0x28, "emgseq"}, {0x33, "coutpat"}, {0x34, "intpat"}, {0x35, "evpat"},
+    {0x24, "cin"}, {0x25, "inivol"}, {0x26, "sv"}, {0x27, "svfact"}, {0x28, "emgseq"},
+    {0x29, "eq"}, {0x2A, "day"}, {0x2B, "week"}, {0x2C, "holiday"}, {0x2D, "summer"},
+    {0x32, "rmsw"}, {0x33, "coutpat"}, {0x34, "intpat"}, {0x35, "evpat"},
     {0x36, "basepat"}, {0x37, "volpat"}, {0x38, "emgpat"}, {0x39, "warpat"}, {0x3A, "evapat"},
     {0x3B, "emgcout"}, {0x4B, "emgzone"},
 };

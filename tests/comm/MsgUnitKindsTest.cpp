@@ -13,19 +13,6 @@
 
 namespace {
 
-// The rows of a query, one line each, without the last line end.
-std::string Rows(const std::string& sql) {
-    std::string rows = gfn_ProjectRows(sql);
-    if (!rows.empty() && rows.back() == '\n') {
-        rows.pop_back();
-    }
-    return rows;
-}
-
-Bytes Zeros(size_t n) {
-    return Bytes(n, 0);
-}
-
 Bytes Cat(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -45,8 +32,8 @@ TEST_F(MsgUnitKindsTest, KzReplyRewritesTheUnitAndTheSystemType) {
     g_CommProgress.total = 12850;
     auto p = Parse(0x20, 1, Reply(0x20, {1, 2, 1, 1, 0, 1}));
     ASSERT_EQ(p.Result, -1);
-    EXPECT_EQ(Rows("SELECT RunType, RunMode FROM system_tbl"), "2|1");
-    EXPECT_EQ(Rows("SELECT Name, EVOption, InitVol1, InitVol11 FROM kz_tbl"), "KZ-8400|1|0|0");
+    EXPECT_EQ(gfn_Rows("SELECT RunType, RunMode FROM system_tbl"), "2|1");
+    EXPECT_EQ(gfn_Rows("SELECT Name, EVOption, InitVol1, InitVol11 FROM kz_tbl"), "KZ-8400|1|0|0");
     EXPECT_EQ(g_KzUnitTbl[0].EVOption, 1);
     EXPECT_EQ(g_CommProgress.total, 12350);
     // EV option 3 leaves the total.
@@ -79,16 +66,16 @@ TEST_F(MsgUnitKindsTest, ASourceSlotSendsOnlyTheZonesOfTheUnitsSfUnits) {
     gsb_ProjectExec("UPDATE kzslot_tbl SET Module=9 WHERE KZSlotNo=2");
     EXPECT_EQ(Texts(0x21, 0x21).at(1)[7], 0x00);
     SetVariant(2);
-    EXPECT_EQ(Texts(0x21, 0x21).at(0), Cat({0x21, 0x21, 1, 0}, Zeros(26)));
+    EXPECT_EQ(Texts(0x21, 0x21).at(0), Cat({0x21, 0x21, 1, 0}, gfn_Zeros(26)));
 }
 
 TEST_F(MsgUnitKindsTest, KzSlotReplyNamesTheSlotAndAddsItsSource) {
     const Bytes maps = Cat(Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Bytes(16, 0x11));
     ASSERT_EQ(Parse(0x21, 5, Reply(0x21, Cat({5, 9, 1, 70, 1}, maps))).Result, -1);
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kzslot_tbl WHERE KZSlotNo=5"), "N-62");
-    EXPECT_EQ(Rows("SELECT Name, BGM, Zone1, Zone10, Cout1, Cout16 FROM music_tbl"),
+    EXPECT_EQ(gfn_Rows("SELECT Name, BGM, Zone1, Zone10, Cout1, Cout16 FROM music_tbl"),
               "Ain-5|1|1|10|17|17");
-    EXPECT_EQ(Rows("SELECT Kind, Pri, PriStyle FROM pri_tbl WHERE KZSlotNo=5"), "2|70|1");
+    EXPECT_EQ(gfn_Rows("SELECT Kind, Pri, PriStyle FROM pri_tbl WHERE KZSlotNo=5"), "2|70|1");
     ASSERT_EQ(Parse(0x21, 6, Reply(0x21, Cat({6, 25, 0, 70, 0}, maps))).Result, -1);
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kzslot_tbl WHERE KZSlotNo=6"), "<null>");
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM music_tbl WHERE KZSlotNo=6"), 1);
@@ -105,15 +92,15 @@ TEST_F(MsgUnitKindsTest, KzSlotReplyNamesTheSlotAndAddsItsSource) {
 TEST_F(MsgUnitKindsTest, RmRepliesNumberTheMicrophonesOfASlotAndAddTheirKeys) {
     ASSERT_EQ(Parse(0x22, 3, Reply(0x22, {3, 4, 0, 1, 1, 40, 0, 0, 1, 2, 3, 4})).Result, -1);
     ASSERT_EQ(Parse(0x22, 4, Reply(0x22, {4, 4, 1, 1, 1, 41, 1, 2, 1, 6, 3, 4})).Result, -1);
-    EXPECT_EQ(Rows("SELECT RMNo, Name, Device, Unit, Password, MicCheck FROM rm_tbl "
-                   "ORDER BY RMNo"),
+    EXPECT_EQ(gfn_Rows("SELECT RMNo, Name, Device, Unit, Password, MicCheck FROM rm_tbl "
+                       "ORDER BY RMNo"),
               "1|RM-3|0|0|1234|1\n2|RM-4|1|2|<null>|1");
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE RMNo=1"), 15);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE RMNo=2"), 25);
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM rmsw_tbl WHERE RMNo=2 AND SWNo=1"), "SW-4-2-1");
-    EXPECT_EQ(Rows("SELECT RMNo, Kind, Pri FROM pri_tbl ORDER BY RMNo"), "1|1|40\n2|1|41");
+    EXPECT_EQ(gfn_Rows("SELECT RMNo, Kind, Pri FROM pri_tbl ORDER BY RMNo"), "1|1|40\n2|1|41");
     // "Nothing here" is taken and stores nothing; a wrong ordinal is 202.
-    EXPECT_EQ(Parse(0x22, 5, Reply(0x22, Zeros(12))).Result, -1);
+    EXPECT_EQ(Parse(0x22, 5, Reply(0x22, gfn_Zeros(12))).Result, -1);
     EXPECT_EQ(Parse(0x22, 5, Reply(0x22, {6, 4, 0, 1, 1, 40, 0, 0, 0, 0, 0, 0})).Code, 202);
 }
 
@@ -130,12 +117,13 @@ TEST_F(MsgUnitKindsTest, RmTextCarriesOrdinalPriorityAndPasswordDigits) {
 }
 
 TEST_F(MsgUnitKindsTest, EvReplyStoresSixteenMessagesNamedByTheirKind) {
-    Bytes payload = Zeros(48);
+    Bytes payload = gfn_Zeros(48);
     payload[3] = 1;  // message 2: business
     payload[4] = 70;
     payload[45] = 5;  // message 16: recovery
     ASSERT_EQ(Parse(0x23, 1, Reply(0x23, payload)).Result, -1);
-    EXPECT_EQ(Rows("SELECT EVNo, Name, Kind FROM evmsg_tbl WHERE Kind<>0"), "2|cap5|1\n16|cap9|5");
+    EXPECT_EQ(gfn_Rows("SELECT EVNo, Name, Kind FROM evmsg_tbl WHERE Kind<>0"),
+              "2|cap5|1\n16|cap9|5");
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM evmsg_tbl"), 16);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM pri_tbl WHERE Kind=3"), 16);
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM evmsg_tbl WHERE EVNo=1"), "<null>");
@@ -148,7 +136,7 @@ TEST_F(MsgUnitKindsTest, EvTextLeavesOutWhatTheEvOptionDoesNotCarry) {
     EXPECT_EQ(ev1[2 + 3 * 9], 0);  // message 10 is left out with EV option 1
     gsb_ProjectExec("UPDATE kz_tbl SET EVOption=0");
     g_KzUnitTbl[0].EVOption = 0;
-    EXPECT_EQ(Texts(0x21, 0x23).at(0), Cat({0x21, 0x23}, Zeros(48)));
+    EXPECT_EQ(Texts(0x21, 0x23).at(0), Cat({0x21, 0x23}, gfn_Zeros(48)));
 }
 
 TEST_F(MsgUnitKindsTest, SfReplyRebuildsTheSfUnitAndItsModules) {
@@ -161,28 +149,28 @@ TEST_F(MsgUnitKindsTest, SfReplyRebuildsTheSfUnitAndItsModules) {
         p = Cat(p, j < slots.size() ? slots[j] : Bytes{0, 0, 82, 0, 0, 0});
     }
     ASSERT_EQ(Parse(0x3C, 2, Reply(0x3C, p)).Result, -1);
-    EXPECT_EQ(Rows("SELECT Name, KZId, SAmpUse, SAmpName FROM sf_tbl WHERE SFId=2"),
+    EXPECT_EQ(gfn_Rows("SELECT Name, KZId, SAmpUse, SAmpName FROM sf_tbl WHERE SFId=2"),
               "SF-2|1|1|SF2-StandbyAmp");
-    EXPECT_EQ(Rows("SELECT SFSlotNo, Module, Name FROM sfslot_tbl WHERE SFId=2 AND "
-                   "SFSlotNo<=4"),
+    EXPECT_EQ(gfn_Rows("SELECT SFSlotNo, Module, Name FROM sfslot_tbl WHERE SFId=2 AND "
+                       "SFSlotNo<=4"),
               "1|2|KZ-840PA\n2|9|KZ-840PB\n3|6|KZ-840PC\n4|0|Slot-4");
-    EXPECT_EQ(Rows("SELECT SFSlotNo, Name, EQ, OutAtt FROM amp_tbl WHERE SFId=2"),
+    EXPECT_EQ(gfn_Rows("SELECT SFSlotNo, Name, EQ, OutAtt FROM amp_tbl WHERE SFId=2"),
               "1|Zone-5|1|1\n2|Zone-6|0|0");
-    EXPECT_EQ(Rows("SELECT Name, SSNum FROM ss_tbl WHERE SFId=2"), "SS-5|1\nSS-6|1");
-    EXPECT_EQ(Rows("SELECT Name, SSNo FROM zone_tbl WHERE SFId=2"), "Zone-5|1\nZone-6|1");
-    EXPECT_EQ(Rows("SELECT MIN(Name), MAX(Name), COUNT(*) FROM cin_tbl WHERE SFId=2"),
+    EXPECT_EQ(gfn_Rows("SELECT Name, SSNum FROM ss_tbl WHERE SFId=2"), "SS-5|1\nSS-6|1");
+    EXPECT_EQ(gfn_Rows("SELECT Name, SSNo FROM zone_tbl WHERE SFId=2"), "Zone-5|1\nZone-6|1");
+    EXPECT_EQ(gfn_Rows("SELECT MIN(Name), MAX(Name), COUNT(*) FROM cin_tbl WHERE SFId=2"),
               "Cin-17|Cin-32|16");
     // 53 is no standby amplifier under variant 0; SF 0 is "nothing here".
     p[4] = 53;
     p[0] = 3;
     ASSERT_EQ(Parse(0x3C, 3, Reply(0x3C, p)).Result, -1);
     EXPECT_EQ(gfn_ProjectInt("SELECT SAmpUse FROM sf_tbl WHERE SFId=3"), 0);
-    EXPECT_EQ(Parse(0x3C, 4, Reply(0x3C, Zeros(62))).Result, -1);
+    EXPECT_EQ(Parse(0x3C, 4, Reply(0x3C, gfn_Zeros(62))).Result, -1);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), 3);
 }
 
 TEST_F(MsgUnitKindsTest, SfReplyFailsWhenItCannotBeStored) {
-    Bytes p = Cat({2, 1}, Zeros(60));
+    Bytes p = Cat({2, 1}, gfn_Zeros(60));
     ASSERT_EQ(Parse(0x3C, 2, Reply(0x3C, p)).Result, -1);
     EXPECT_EQ(Parse(0x3C, 2, Reply(0x3C, p)).Code, 203);  // SF 2 exists
     p[0] = 3;
@@ -217,12 +205,12 @@ TEST_F(MsgUnitKindsTest, ControlInputTextsAdaptToTheOlderUnit) {
 TEST_F(MsgUnitKindsTest, ControlInputRepliesAndTheirEarlyEnd) {
     gsb_FillMsgProject(3);
     ASSERT_EQ(Parse(0x24, 1, Reply(0x24, {1, 10, 0, 0, 7})).Result, -1);
-    EXPECT_EQ(Rows("SELECT Name, EmrPtnID FROM cin_tbl WHERE SFId=0 AND TermNo=1"), "Cin-1|57");
+    EXPECT_EQ(gfn_Rows("SELECT Name, EmrPtnID FROM cin_tbl WHERE SFId=0 AND TermNo=1"), "Cin-1|57");
     ASSERT_EQ(Parse(0x24, 2, Reply(0x24, {2, 10, 0, 0, 0})).Result, -1);  // 0 keeps the pattern
     EXPECT_EQ(gfn_ProjectInt("SELECT EmrPtnID FROM cin_tbl WHERE SFId=0 AND TermNo=2"), 57);
     ASSERT_EQ(Parse(0x24, 3, Reply(0x24, {3, 5, 0, 0, 3})).Result, -1);  // third amplifier
-    EXPECT_EQ(Rows("SELECT Monitor_SFID, Monitor_SFSlotNo, Monitor_SSNo FROM cin_tbl "
-                   "WHERE SFId=0 AND TermNo=3"),
+    EXPECT_EQ(gfn_Rows("SELECT Monitor_SFID, Monitor_SFSlotNo, Monitor_SSNo FROM cin_tbl "
+                       "WHERE SFId=0 AND TermNo=3"),
               "1|3|1");
     ASSERT_EQ(Parse(0x24, 4, Reply(0x24, {4, 0, 0, 0, 0})).Result, -1);
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM cin_tbl WHERE SFId=0 AND TermNo=4"), "<null>");

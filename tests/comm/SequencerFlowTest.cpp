@@ -70,6 +70,8 @@ class SeqFlowTest : public SeqTest {
         }
         g_Rows.clear();
         g_Parsed.clear();
+        // The test kinds carry one-byte records, which no unit layout has.
+        unit.UnitLayouts = false;
         ASSERT_EQ(gfn_SystemAddRs(typSystem{}), 0);
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class DiagramWindowFixture : public ::testing::Test {
   protected:
     void SetUp() override { gfn_TestApp(); }
 
+    // Runs after the main window registered its commands and before it loads the project.
+    std::function<void()> BeforeLoad;
+
     // The program folder with the master database and the pictures but those left out, a
     // project of two KZ units with two SF units each (rmPerSlot RMs on slots 1 and 2), then
     // the main window with the diagram host, which reopens the project.
@@ -56,6 +60,9 @@ class DiagramWindowFixture : public ::testing::Test {
         g_DbErrFlag = 1;
         gsb_SetDiagramHost(&Host);
         Window = std::make_unique<frmMain>();
+        if (BeforeLoad) {
+            BeforeLoad();
+        }
         Window->Load();
         View = Host.Window();
         ASSERT_NE(View, nullptr);

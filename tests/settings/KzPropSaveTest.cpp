@@ -71,7 +71,7 @@ TEST_F(KzPropSaveTest, WhatASaveLeavesInTheFileAndTheGlobals) {
     EXPECT_EQ(g_DlgResult, 0);
     // The new RM is the unit's third.
     EXPECT_EQ(g_NewRm.KZId[2], 1);
-    EXPECT_EQ(g_NewRm.SlotNo[2], 6);
+    EXPECT_EQ(g_NewRm.KZSlotNo[2], 6);
     EXPECT_EQ(g_NewRm.RMNo[2], 1);
     EXPECT_EQ(g_NewRm.KZId[0], -1);
     ASSERT_FALSE(Diagram.Calls.empty());

@@ -49,6 +49,18 @@ QLabel* CheckForm::Label(const char* name, QRect place, bool boldBlue) {
     return label;
 }
 
+QLabel* CheckForm::Swatch(QWidget* parent, const char* name, QRect place, typOleColor colour) {
+    auto* swatch = new QLabel(parent);
+    swatch->setObjectName(name);
+    swatch->setGeometry(place);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, gfn_QColor(colour, palette()));
+    swatch->setPalette(p);
+    return swatch;
+}
+
 QGroupBox* CheckForm::BlueFrame(const QString& name, QRect place) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(name);

@@ -28,6 +28,8 @@ class CheckForm : public VbDialog {
     QPushButton* Button(const char* name, QRect place, const char* handler,
                         std::function<void()> click);
     QLabel* Label(const char* name, QRect place, bool boldBlue = false);
+    // A legend's colour swatch: a bordered label filled with colour.
+    QLabel* Swatch(QWidget* parent, const char* name, QRect place, typOleColor colour);
     // A frame with the blue bold title of the check dialogs.
     QGroupBox* BlueFrame(const QString& name, QRect place);
     // Gives each control in turn the next caption text (a window its title); an empty text

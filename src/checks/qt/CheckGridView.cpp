@@ -1,7 +1,7 @@
 #include "checks/qt/CheckGridView.h"
 
-void gsb_LayoutCheckGrid(const CheckGrid& grid, FlexGridModel& view, int32_t left, int32_t top) {
-    const typCheckGridDesc& d = grid.Desc();
+void gsb_LayoutCheckGrid(const typCheckGridDesc& d, FlexGridModel& view, int32_t left,
+                         int32_t top) {
     view.SetRows(d.Rows);
     view.SetCols(d.Cols);
     view.Move(left, top, d.Width, d.Height);
@@ -21,6 +21,13 @@ void gsb_LayoutCheckGrid(const CheckGrid& grid, FlexGridModel& view, int32_t lef
     }
     view.SetRow(0);
     view.SetCol(0);
+    view.SetMergeCells(d.MergeCells);
+    for (int32_t c : d.MergeCols) {
+        view.SetMergeCol(c, true);
+    }
+    for (int32_t r : d.MergeRows) {
+        view.SetMergeRow(r, true);
+    }
 }
 
 void gsb_ShowCheckGrid(const CheckGrid& grid, FlexGrid& widget) {
@@ -53,4 +60,14 @@ void gsb_ShowCheckGrid(const CheckGrid& grid, FlexGrid& widget) {
     view.SetFillStyle(fill);
     view.SetVisible(grid.Visible);
     widget.setEnabled(grid.Desc().Enabled);
+}
+
+void gsb_ShowChangedGrids(std::span<const CheckGrid> grids, std::span<FlexGrid* const> views,
+                          std::span<uint32_t> shown) {
+    for (size_t i = 0; i < grids.size(); ++i) {
+        if (shown[i] != grids[i].Version() || views[i]->Model().Visible() != grids[i].Visible) {
+            gsb_ShowCheckGrid(grids[i], *views[i]);
+            shown[i] = grids[i].Version();
+        }
+    }
 }

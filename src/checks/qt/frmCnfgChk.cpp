@@ -29,7 +29,9 @@ frmCnfgChk::frmCnfgChk(QWidget* parent) : CheckForm(parent, "frmCnfgChk") {
             BlueFrame(QString("fraRes%1").arg(i), gfn_TwipsRect(p.Left, p.Top, p.Width, p.Height));
         m_Frames[i] = frame;
         m_Grids[i] = new FlexGrid(frame);
-        m_Grids[i]->setObjectName(CnfgChkModel::GridDesc(static_cast<int>(i)).Name);
+        const typCheckGridDesc& desc = CnfgChkModel::GridDesc(static_cast<int>(i));
+        m_Grids[i]->setObjectName(desc.Name);
+        gsb_LayoutCheckGrid(desc, m_Grids[i]->Model(), 240, 200);
         m_Res[i] = new QLabel(frame);
         m_Res[i]->setObjectName(QString("lblRes%1").arg(i));
         m_Res[i]->setFont(bold);
@@ -40,12 +42,7 @@ frmCnfgChk::frmCnfgChk(QWidget* parent) : CheckForm(parent, "frmCnfgChk") {
         m_DiffCnt[i]->move(gfn_TwipsToPixels(2500), gfn_TwipsToPixels(p.ResTop));
     }
     lblComment()->setGeometry(gfn_TwipsRect(6000, 6960, 5730, 240));
-    m_ExplCl = Label("lblExplCl", gfn_TwipsRect(5880, 7560, 405, 210));
-    m_ExplCl->setFrameShape(QFrame::Box);
-    m_ExplCl->setAutoFillBackground(true);
-    QPalette red = m_ExplCl->palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    m_ExplCl->setPalette(red);
+    m_ExplCl = Swatch(this, "lblExplCl", gfn_TwipsRect(5880, 7560, 405, 210), kCheckRed);
     m_Expl = Label("lblExpl", gfn_TwipsRect(6360, 7560, 2535, 225));
     m_Start = Button("cmdStart", gfn_TwipsRect(9240, 7440, 1215, 375), "cmdStart_Click",
                      [this] { m_Model.Start(); });
@@ -70,7 +67,6 @@ void frmCnfgChk::Form_Load() {
             m_Res[i]->hide();
             // The result caption ends where the count begins.
             m_Res[i]->move(m_DiffCnt[i]->x() - m_Res[i]->width(), m_Res[i]->y());
-            gsb_LayoutCheckGrid(m_Model.Grids[i], m_Grids[i]->Model(), 240, 200);
         }
         m_Expl->setText(Q(m_Model.ExplText));
         m_Start->setText(Q(m_Model.StartText));
@@ -81,12 +77,8 @@ void frmCnfgChk::Form_Load() {
 
 void frmCnfgChk::Refresh() {
     CheckForm::Refresh();
+    gsb_ShowChangedGrids(m_Model.Grids, m_Grids, m_Shown);
     for (size_t i = 0; i < 3; ++i) {
-        const CheckGrid& grid = m_Model.Grids[i];
-        if (m_Shown[i] != grid.Version() || m_Grids[i]->Model().Visible() != grid.Visible) {
-            gsb_ShowCheckGrid(grid, *m_Grids[i]);
-            m_Shown[i] = grid.Version();
-        }
         m_Res[i]->setVisible(m_Model.ResVisible[i]);
         m_DiffCnt[i]->setText(Q(m_Model.DiffCnt[i]));
         m_DiffCnt[i]->adjustSize();

@@ -275,21 +275,12 @@ bool fn_TakeCinReply(typCIn& row, uint8_t& errCode) {
         case kFnCout:
             row.CoutPtnID = p;
             break;
-        case kFnMonitor: {
-            std::vector<typAmp> amps;
-            const int16_t n = gfn_AmpSelectRs(0, 0, amps, 0);
-            if (n < 1) {
-                errCode = 203;
+        case kFnMonitor:
+            if (!gfn_TakeMonitorAmp(p, row.Monitor_SFID, row.Monitor_SFSlotNo, row.Monitor_SSNo,
+                                    errCode)) {
                 return false;
             }
-            if (p >= 1 && p <= n) {
-                const typAmp& amp = amps.at(static_cast<size_t>(p - 1));
-                row.Monitor_SFID = amp.SFId;
-                row.Monitor_SFSlotNo = amp.SFSlotNo;
-                row.Monitor_SSNo = 1;
-            }
             break;
-        }
         case kFnVolUp:
         case kFnVolDown:
             row.VolWidth = gfn_Pay(3);

@@ -6,6 +6,7 @@
 #include "comm/CommProgress.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
+#include "data/tables/AmpZoneTables.h"
 
 int16_t gfn_BldRequest(int16_t requests) {
     gsb_SetDataL(g_RecIdx + 1);
@@ -36,6 +37,21 @@ bool gfn_AnyPay(int from, int16_t count) {
 int32_t gfn_CommEvOption() {
     const auto idx = static_cast<size_t>(g_CommUnitNo - 1);
     return g_CommUnitNo >= 1 && idx < g_KzUnitTbl.size() ? g_KzUnitTbl[idx].EVOption : 0;
+}
+
+bool gfn_TakeMonitorAmp(uint8_t p, int32_t& sfId, int32_t& slot, int32_t& ss, uint8_t& errCode) {
+    std::vector<typAmp> amps;
+    const int16_t n = gfn_AmpSelectRs(0, 0, amps, 0);
+    if (n < 1) {
+        errCode = 203;
+        return false;
+    }
+    if (p >= 1 && p <= n && static_cast<size_t>(p) <= amps.size()) {
+        sfId = amps[static_cast<size_t>(p - 1)].SFId;
+        slot = amps[static_cast<size_t>(p - 1)].SFSlotNo;
+        ss = 1;
+    }
+    return true;
 }
 
 enmRecNo gfn_RecNo(uint8_t number, uint8_t& errCode) {

@@ -102,6 +102,11 @@ bool gfn_AnyPay(int from, int16_t count);
 // The EV option of the unit the operation talks to (its record in g_KzUnitTbl); 0 without one.
 int32_t gfn_CommEvOption();
 
+// The monitored amplifier of a voice-monitor reply: amplifier number p is row p of every
+// amplifier of the project; its keys go to sfId and slot and the SS becomes 1. A number
+// outside the rows leaves the three as they are. False with 203 when no amplifier is read.
+bool gfn_TakeMonitorAmp(uint8_t p, int32_t& sfId, int32_t& slot, int32_t& ss, uint8_t& errCode);
+
 enum class enmRecNo : uint8_t { Nothing, Match, Wrong };
 // The record number of a reply: Nothing for 0, Match for g_ReqRecNo, else Wrong with 202.
 enmRecNo gfn_RecNo(uint8_t number, uint8_t& errCode);

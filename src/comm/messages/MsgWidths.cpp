@@ -6,10 +6,10 @@ namespace {
 
 // clang-format off
 constexpr std::array<typVariantWidths, 3> kWidths = {{
-    // S  A   Z   amps base  adapted drops28
-    {8, 80, 10, 80, 20, false, false},
-    {5, 50,  7, 50,  5, true,  false},
-    {5, 50,  7, 50,  5, true,  true},
+    // S  A   Z   amps base cin adapted, drops 28; key Z, rules; sv n, adapted, ext, cin; day
+    {8, 80, 10, 80, 20, false, false, 10, 0, 10, false, true,  true,  false},
+    {5, 50,  7, 50,  5, true,  false, 10, 1, 10, true,  true,  false, true},
+    {5, 50,  7, 50,  5, true,  true,   7, 2,  7, true,  false, false, true},
 }};
 // clang-format on
 

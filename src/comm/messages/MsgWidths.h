@@ -18,6 +18,13 @@ struct typVariantWidths {
     int16_t BasePatterns = 20;  // base patterns read and requested
     bool CinAdapted = false;    // control inputs adapted to the older unit
     bool CinDrops28 = false;    // ... and function 28 travels as 0
+    int16_t KeyZoneBytes = 10;  // Z of the RM-key texts
+    int8_t KeyRules = 0;        // RM-key function reductions: 0 none, 1 or 2 by variant
+    int16_t SvMapBytes = 10;    // n: amplifier map bytes of a supervision-factor text
+    bool SvAdapted = false;     // supervision-factor patterns adapted to SF units 1 to 5
+    bool SvExtFault = true;     // the external and control-input fault maps travel
+    bool SvCinFault = true;     // the control-input faults are taken from a reply
+    bool DayAdapted = false;    // day-program events on base patterns above 5 travel empty
 };
 
 // The widths of variant 0, 1 and 2 (any other value: variant 0).

@@ -7,6 +7,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
+#include "data/model/KzSlotEdits.h"
 #include "data/model/Lookups.h"
 #include "data/model/PriRanges.h"
 #include "data/model/Topology.h"
@@ -73,16 +74,17 @@ void gsb_CopyRM() {
     std::vector<typRm> rm;
     std::vector<typRmSw> keys;
     const int16_t n = gfn_RmSelectRs(g_CurKzId, g_CurKzSlot, g_CurRmNo, rm);
-    const int16_t k = n > 0 ? gfn_RmSwSelectRs(g_CurKzId, g_CurKzSlot, g_CurRmNo, 0, keys, 0)
-                            : int16_t{kDbFailure};
-    if (n <= 0 || k == kDbFailure) {
-        // Only a complete copy counts: the clipboard keeps what it held.
+    const int16_t k =
+        n > 0 ? gfn_RmSwSelectRs(g_CurKzId, g_CurKzSlot, g_CurRmNo, 0, keys, 0) : int16_t{0};
+    // Only a complete copy counts: the RM row and every key its device and expansion units
+    // give it (a failed key read gives none). Otherwise the clipboard keeps what it held.
+    if (n <= 0 || k != gfn_RmKeyCount(rm[0].Device, rm[0].Unit)) {
         gsb_CtrlDBErr(g_DbErrFlag, n <= 0 ? 110 : 130, -1, g_CurKzId, 0);
         return;
     }
     g_RmClipRec = {rm[0]};
     g_RmSwClipRec = keys;
-    m_RmSwClipCnt = static_cast<int16_t>(k < 0 ? 0 : k);
+    m_RmSwClipCnt = k;
     g_RmClipFlag = -1;
 }
 

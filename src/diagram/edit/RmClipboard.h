@@ -1,10 +1,10 @@
 #pragma once
 // The RM popup's actions and the one-level RM clipboard. A copy holds one RM row with all its
-// key rows; it counts only when both were read. A paste gives the clipboard's RM and keys to
-// the target RM (its keys replaced whole), renumbers default names for the target, brings the
-// target's priority into the range of its kind and the system's mixing flag up to date, as one
-// transaction. Refused pastes (an emergency-capable RM outside KZ unit 1 or beyond four on it,
-// more than 315 keys on the unit) and failed ones change nothing, the clipboard included.
+// key rows; it counts only when the row and every key were read. A paste gives the clipboard's RM
+// and keys to the target RM (its keys replaced whole), renumbers default names for the target,
+// brings the target's priority into the range of its kind and the system's mixing flag up to date,
+// as one transaction. Refused pastes (an emergency-capable RM outside KZ unit 1 or beyond four on
+// it, more than 315 keys on the unit) and failed ones change nothing, the clipboard included.
 #include <cstdint>
 #include <vector>
 

@@ -24,7 +24,6 @@ std::array<int16_t, kRmPropSlots> g_RmCloseAnswer{};
 int16_t g_RmCloseAskIdx = -1;
 int16_t g_RmCloseApplyIdx = 0;
 int16_t g_RmCloseAsked = 0;
-typNewRm g_NewRm;
 
 namespace {
 
@@ -96,7 +95,7 @@ void fn_OpenNew() {
     for (int16_t i = g_RmMng.Cnt - 1; i >= 0; --i) {
         const typKzDtl& e = g_RmMng.Dtl[static_cast<std::size_t>(i)];
         for (std::size_t n = 0; n < 8; ++n) {
-            if (g_NewRm.KZId[n] == e.Key1 && g_NewRm.SlotNo[n] == e.Key2 &&
+            if (g_NewRm.KZId[n] == e.Key1 && g_NewRm.KZSlotNo[n] == e.Key2 &&
                 g_NewRm.RMNo[n] == e.Key3) {
                 flagged[static_cast<std::size_t>(i)] = true;
                 ++g_RmPropCnt;
@@ -265,5 +264,4 @@ void gsb_ResetRmWindows() {
     g_RmCloseAskIdx = -1;
     g_RmCloseApplyIdx = 0;
     g_RmCloseAsked = 0;
-    g_NewRm = typNewRm{};
 }

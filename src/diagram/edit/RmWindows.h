@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+#include "shell/ShellGlobals.h"
+
 // An RM property window as the group drives it.
 class IRmPropWindow {
   public:
@@ -71,16 +73,8 @@ inline int16_t& g_RmPropNextIdx = g_RmPropIdx;
 inline int16_t& g_RmCloseAsker = g_RmCloseAskIdx;
 inline int16_t& g_RmApplyIdx = g_RmCloseApplyIdx;
 
-// The RMs the KZ unit dialog added (KZ id, slot, RM number; -1 an empty entry).
-struct typNewRm {
-    std::array<int32_t, 9> KZId{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<int32_t, 9> SlotNo{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<int32_t, 9> RMNo{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-};
-extern typNewRm g_NewRm;
-
 // mode 0: the selected RM's window, modal. Otherwise, when code is 0 or 1 (the KZ unit dialog's
-// buttons) and result 0: one modeless window per RM of g_NewRm.
+// buttons) and result 0: one modeless window per RM of g_NewRm (ShellGlobals.h) entries 0 to 7.
 void gsb_CtrlRMOpen(int16_t mode, int32_t code, int16_t result);
 // Closes the open windows: close mode 1 (cancel, close), 2 (OK) or 3 (Apply); action 4 closes,
 // 5 keeps them open. g_RMCloseRefused is 1 afterwards when a window refused.

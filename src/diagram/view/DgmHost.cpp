@@ -135,6 +135,12 @@ QWidget* DgmHost::View() {
     return m_Window;
 }
 
+void DgmHost::HideTitle() {
+    g_MainChild.picTitle.Visible = false;
+    g_MainChild.picMain.Visible = true;
+    Sync();
+}
+
 void DgmHost::ShowNavigator() {
     if (m_Nav == nullptr) {
         QWidget* owner = m_Window != nullptr ? m_Window->window() : nullptr;

@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include "data/model/Checked.h"
+#include "data/records/KzStatus.h"
 #include "diagram/DgmBuild.h"
 #include "diagram/DgmButtons.h"
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmNavigator.h"
+#include "diagram/edit/UnitEdits.h"
 #include "shell/DiagramHost.h"
 
 namespace {
@@ -51,7 +53,29 @@ void clsKzDiagramView::RedrawItems(int32_t KZId, const std::vector<typRm>& rms,
     fn_Repaint();
 }
 
-void clsKzDiagramView::RunTypeChanged(int32_t, int16_t) {
+void clsKzDiagramView::RunTypeChanged(int32_t, int16_t runTypeChg) {
+    if (runTypeChg == 1) {
+        // Leaving the system type: every KZ unit but the first goes, then every SF unit, each
+        // time the last one, past the refusal behind a watari module.
+        std::vector<int32_t> kz;
+        for (int16_t i = g_KzMng.Cnt - 1; i >= 1; --i) {
+            kz.push_back(g_KzMng.Dtl[static_cast<size_t>(i)].Key1);
+        }
+        std::vector<int32_t> sf;
+        for (int16_t i = g_SfMng.Cnt - 1; i >= 0; --i) {
+            sf.push_back(g_SfMng.Dtl[static_cast<size_t>(i)].Key1);
+        }
+        for (int32_t id : kz) {
+            gsb_DelKZ(id);
+        }
+        for (int32_t id : sf) {
+            if (id <= g_KzStatus.SfCnt) {
+                gsb_DelSF(id, false);
+            }
+        }
+    } else if (runTypeChg == 2) {
+        gsb_AddSF();
+    }
     gfn_DiagramHost().SetScbStateH(1);
     gfn_DiagramHost().SetScbStateV(1);
     fn_Repaint();

@@ -13,7 +13,6 @@
 #include "data/model/Lookups.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
-#include "diagram/edit/RmWindows.h"
 #include "settings/SettingRead.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
@@ -67,7 +66,7 @@ int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
         m_W.EvSelIdx = EvListIndex();
         for (int32_t i = 0; i < 8; ++i) {
             g_NewRm.KZId[At(i)] = -1;
-            g_NewRm.SlotNo[At(i)] = -1;
+            g_NewRm.KZSlotNo[At(i)] = -1;
             g_NewRm.RMNo[At(i)] = -1;
         }
         ShowSlot(m_W.CurSlot);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records/DeviceRecords.h"
+#include "shell/ShellGlobals.h"
 
 class IKzDiagramPort {
   public:

@@ -22,7 +22,6 @@
 #include "data/model/Topology.h"
 #include "data/tables/SystemUpdate.h"
 #include "data/tables/TableAccess.h"
-#include "diagram/edit/RmWindows.h"
 #include "settings/kz/KzPropModel.h"
 #include "shell/ShellGlobals.h"
 
@@ -318,7 +317,7 @@ void clsKzPropModel::AfterCommit(const typSaveState& st) {
     w.Rm = st.Rms;
     for (const auto& [idx, kz, slot, rm] : st.NewRm) {
         g_NewRm.KZId[At(idx)] = kz;
-        g_NewRm.SlotNo[At(idx)] = slot;
+        g_NewRm.KZSlotNo[At(idx)] = slot;
         g_NewRm.RMNo[At(idx)] = rm;
     }
     w.RunTypeChg = st.RunTypeChg;

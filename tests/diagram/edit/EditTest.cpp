@@ -1,5 +1,7 @@
 #include "EditTest.h"
 
+#include <filesystem>
+
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
 #include "diagram/DgmLists.h"
@@ -80,6 +82,7 @@ void EditTest::TearDown() {
     gfn_EditUi() = typEditUi{};
     gsb_SetRmWindowFactory(nullptr);
     gsb_ResetRmWindows();
+    gsb_SetNewRms({});
     gsb_ClearRmClip();
     gsb_ResetNameEdit();
     gfn_Commands().Clear();
@@ -135,46 +138,93 @@ void EditTest::UseRmWindows() {
 }
 
 void gsb_SetNewRms(std::initializer_list<std::array<int32_t, 3>> rms) {
-    g_NewRm = typNewRm{};
+    for (std::size_t i = 0; i < g_NewRm.KZId.size(); ++i) {
+        g_NewRm.KZId.at(i) = -1;
+        g_NewRm.KZSlotNo.at(i) = -1;
+        g_NewRm.RMNo.at(i) = -1;
+    }
     std::size_t i = 0;
     for (const auto& rm : rms) {
         g_NewRm.KZId.at(i) = rm[0];
-        g_NewRm.SlotNo.at(i) = rm[1];
+        g_NewRm.KZSlotNo.at(i) = rm[1];
         g_NewRm.RMNo.at(i) = rm[2];
         ++i;
     }
 }
 
+bool EditTest::RunInjected(const typEditFailure& c, bool mustFail) {
+    SCOPED_TRACE(std::string(c.Table) + " " + c.Op);
+    const std::string rows = gfn_ProjectDump();
+    const std::string lists = Lists();
+    const std::string controls = Controls();
+    const typKzStatus status = g_KzStatus;
+    const auto kzUnits = g_KzUnitTbl;
+    const auto kzSlots = g_KzSlotTbl;
+    const auto sfUnits = g_SfUnitTbl;
+    const auto sfSlots = g_SfSlotTbl;
+    const std::size_t shown = Presenter.Boxes.size();
+    gsb_ProjectExec(std::string("CREATE TRIGGER fail BEFORE ") + c.Op + " ON " + c.Table +
+                    " BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    Hourglass.clear();
+    Windows.Calls.clear();
+    c.Edit();
+    gsb_ProjectExec("DROP TRIGGER fail");
+    const bool failed = Presenter.Boxes.size() > shown;
+    if (!failed && !mustFail) {
+        return false;
+    }
+    EXPECT_EQ(gfn_ProjectDump(), rows);
+    EXPECT_EQ(Lists(), lists);
+    EXPECT_EQ(Controls(), controls);
+    EXPECT_EQ(g_KzStatus, status);
+    EXPECT_EQ(g_KzUnitTbl, kzUnits);
+    EXPECT_EQ(g_KzSlotTbl, kzSlots);
+    EXPECT_EQ(g_SfUnitTbl, sfUnits);
+    EXPECT_EQ(g_SfSlotTbl, sfSlots);
+    EXPECT_EQ(Presenter.Boxes.size(), shown + 1);
+    EXPECT_EQ(Presenter.Boxes.back().Text.substr(0, 14), "Writing failed");
+    EXPECT_TRUE(Windows.Calls.empty()) << "no RM window for an RM that was not added";
+    EXPECT_FALSE(Bar.Running);
+    EXPECT_EQ(Hourglass, (std::vector<bool>{true, false}));
+    return true;
+}
+
 void EditTest::ExpectAllOrNothing(const std::vector<typEditFailure>& cases) {
     for (const typEditFailure& c : cases) {
-        SCOPED_TRACE(std::string(c.Table) + " " + c.Op);
-        const std::string rows = gfn_ProjectDump();
-        const std::string lists = Lists();
-        const std::string controls = Controls();
-        const typKzStatus status = g_KzStatus;
-        const auto kzUnits = g_KzUnitTbl;
-        const auto kzSlots = g_KzSlotTbl;
-        const auto sfUnits = g_SfUnitTbl;
-        const auto sfSlots = g_SfSlotTbl;
-        const std::size_t shown = Presenter.Boxes.size();
-        gsb_ProjectExec(std::string("CREATE TRIGGER fail BEFORE ") + c.Op + " ON " + c.Table +
-                        " BEGIN SELECT RAISE(ABORT, 'injected'); END");
-        Hourglass.clear();
-        Windows.Calls.clear();
-        c.Edit();
-        gsb_ProjectExec("DROP TRIGGER fail");
-        EXPECT_EQ(gfn_ProjectDump(), rows);
-        EXPECT_EQ(Lists(), lists);
-        EXPECT_EQ(Controls(), controls);
-        EXPECT_EQ(g_KzStatus, status);
-        EXPECT_EQ(g_KzUnitTbl, kzUnits);
-        EXPECT_EQ(g_KzSlotTbl, kzSlots);
-        EXPECT_EQ(g_SfUnitTbl, sfUnits);
-        EXPECT_EQ(g_SfSlotTbl, sfSlots);
-        ASSERT_EQ(Presenter.Boxes.size(), shown + 1);
-        EXPECT_EQ(Presenter.Boxes.back().Text.substr(0, 14), "Writing failed");
-        EXPECT_TRUE(Windows.Calls.empty()) << "no RM window for an RM that was not added";
-        EXPECT_FALSE(Bar.Running);
-        EXPECT_EQ(Hourglass, (std::vector<bool>{true, false}));
+        RunInjected(c, true);
     }
+}
+
+int EditTest::ExpectAllOrNothingEverywhere(const std::function<void()>& prepare,
+                                           const std::function<void()>& edit) {
+    const std::string path = g_ProjectPath;
+    const std::string pristine = Folder.File("pristine.md2");
+    g_ProjectDb.CloseDB();
+    std::filesystem::copy_file(path, pristine, std::filesystem::copy_options::overwrite_existing);
+    const auto reopen = [&] {
+        g_ProjectDb.CloseDB();
+        std::filesystem::copy_file(pristine, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(g_ProjectDb.OpenDB(path), kTrue);
+        Draw();
+        prepare();
+    };
+    reopen();
+    std::vector<std::string> tables;
+    for (const auto& row : gfn_ProjectQuery(
+             "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE '%_tbl'")) {
+        tables.push_back(row[0]);
+    }
+    int met = 0;
+    for (const std::string& table : tables) {
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+            if (RunInjected({table.c_str(), op, edit}, false)) {
+                ++met;
+                prepare();
+            } else {
+                reopen();
+            }
+        }
+    }
+    return met;
 }

@@ -73,6 +73,10 @@ struct typEditFailure {
 };
 
 class EditTest : public DiagramTest {
+  private:
+    // Runs one injected failure; True when the edit met it (and was checked).
+    bool RunInjected(const typEditFailure& c, bool mustFail);
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -84,6 +88,11 @@ class EditTest : public DiagramTest {
     // Runs each edit with its failure: file, topology, lists and diagram stay as they were, one
     // message is shown, no RM window opens, bar and hourglass end.
     void ExpectAllOrNothing(const std::vector<typEditFailure>& cases);
+    // The same for a failure in every kind of statement on every table in turn; an edit that
+    // goes through is undone by reopening the project as it was (and prepare runs again before
+    // the next try). Returns how many of the injected failures the edit met.
+    int ExpectAllOrNothingEverywhere(const std::function<void()>& prepare,
+                                     const std::function<void()>& edit);
 
     // The diagram lists as one text, to see that a failed edit left them alone.
     static std::string Lists();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include "diagram/edit/RmClipboard.h"
 #include "diagram/edit/RmWindows.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/PopupService.h"
 #include "platform/qt/VbTextBox.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
@@ -143,6 +146,78 @@ TEST_F(EditWindowTest, TheNameFilterHoldsForTypedPastedAndComposedText) {
     EXPECT_EQ(gfn_ProjectRows("SELECT length(Name) FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND "
                               "RMNo=2"),
               "59\n");
+}
+
+// Picks an item of the popup shown, as the user would, and notes which items were enabled.
+class PickingPopup : public IPopupService {
+  public:
+    void Popup(QMenu& menu, QWidget&) override {
+        Shown.push_back(menu.objectName().toStdString());
+        const auto actions = menu.actions();
+        Enabled.clear();
+        for (QAction* a : actions) {
+            Enabled += !a->isVisible() ? '-' : (a->isEnabled() ? '1' : '0');
+        }
+        if (Pick >= 0 && Pick < actions.size()) {
+            actions[Pick]->trigger();
+        }
+    }
+    int Pick = -1;
+    std::vector<std::string> Shown;
+    std::string Enabled;
+};
+
+TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
+    Start();
+    PickingPopup popup;
+    gsb_SetPopupService(&popup);
+    const typKzDtl rm = g_RmMng.Dtl[1];
+    const QPoint at = DiagramWindow::PixelRect(g_MainChild.imgRM(rm.CtlIdx)).center();
+    QMouseEvent move(QEvent::MouseMove, at, View->Canvas()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(View->Canvas(), &move);
+    EXPECT_TRUE(g_MainChild.shpEnclose.Visible);
+    EXPECT_EQ(g_CurRmNo, rm.Key3);
+    // The chain's last RM: add, delete, copy enabled; paste and property not.
+    QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuRM"}));
+    EXPECT_EQ(popup.Enabled, "1111010") << "separators show enabled";
+    // Copy from the popup fills the clipboard; paste is offered next time.
+    popup.Pick = 3;
+    QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(g_RmClipFlag, 0) << "the sample's RMs have no keys: no complete copy";
+    // Delete from the popup takes the chain's last RM off the diagram and the file.
+    popup.Pick = 1;
+    const int16_t before = g_RmMng.Cnt;
+    QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(g_RmMng.Cnt, before - 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1"), 1);
+    gsb_SetPopupService(nullptr);
+}
+
+TEST_F(EditWindowTest, UnitPopupsShowFromNameButtonsAlsoWithoutTheirDialog) {
+    BeforeLoad = [] { gfn_Commands().Unregister(kCmdDialog, 0, kSfPropertyDlgId); };
+    Start();
+    PickingPopup popup;
+    gsb_SetPopupService(&popup);
+    QWidget* sf = View->WidgetOf(g_MainChild.cmdSF, gfn_GetSFCmdIndex(g_SfCmdMng, 4, 1, 0));
+    ASSERT_NE(sf, nullptr);
+    EXPECT_FALSE(sf->isEnabled()) << "no SF unit dialog registered";
+    // A press on a disabled button comes to its panel.
+    QWidget* panel = sf->parentWidget();
+    const QPoint at = sf->geometry().center();
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuSF"}));
+    EXPECT_EQ(popup.Enabled.substr(0, 2), "11") << "the last SF unit, with one before it";
+    // Adding one from the popup: SF unit 5 of KZ unit 2, panel and buttons on the screen.
+    popup.Pick = 0;
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(g_SfMng.Cnt, 5);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId FROM sf_tbl WHERE SFId=5"), "2\n");
+    QWidget* added = View->WidgetOf(g_MainChild.picSFBase, gfn_GetSFPicIndex(g_SfMng, 5));
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->isVisible());
+    gsb_SetPopupService(nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // RMs added and deleted, music sources, amplifiers and standby amplifiers deleted from the
 // diagram: rows, default names, freed slots, lists, progress, and all or nothing.
+#include <tuple>
+
 #include "EditTest.h"
 #include "data/model/KzSlotEdits.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
+#include "data/tables/SvFactTable.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemEdits.h"
+#include "diagram/edit/NameEdit.h"
+#include "diagram/edit/RmClipboard.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -49,6 +54,12 @@ class ItemEditsTest : public EditTest {
         }
         gsb_ProjectExec("UPDATE sf_tbl SET SAmpUse=1, SAmpName='Spare' WHERE SFId=1");
         gsb_ProjectExec("UPDATE kz_tbl SET InitVol2=5, InitVol3=6 WHERE KZId=1");
+        // A supervision-factor pattern of RMs 1 to 3.
+        typSavPF pattern;
+        pattern.SvFactID = 1;
+        pattern.Use = 1;
+        pattern.RM = 7;
+        ASSERT_EQ(gfn_SerAddRs(pattern), 0);
         Draw();
     }
     static std::string Rows(const std::string& sql) { return gfn_ProjectRows(sql); }
@@ -66,8 +77,10 @@ class ItemEditsTest : public EditTest {
 
 TEST_F(ItemEditsTest, AddingAnRmAppendsToItsChainRenamesAndOpensItsWindow) {
     UseRmWindows();
+    // The new RM takes position 3 of the unit's RMs: the factor bits from 3 on move up.
     SelectRm(1, 1);
     gsb_AddRM();
+    EXPECT_EQ(Rows("SELECT RM FROM svfact_tbl WHERE SvFactID=1"), "11\n");
     EXPECT_EQ(Rows("SELECT KZSlotNo,RMNo,Name FROM rm_tbl ORDER BY KZSlotNo,RMNo"),
               "1|1|RM-1\n1|2|RM-2\n1|3|RM-3\n2|1|RM-4\n");
     EXPECT_EQ(g_RmMng.Cnt, 4);
@@ -83,10 +96,12 @@ TEST_F(ItemEditsTest, AddingAnRmAppendsToItsChainRenamesAndOpensItsWindow) {
 }
 
 TEST_F(ItemEditsTest, DeletingAnRmTakesTheChainsLastAndFreesAnEmptiedSlot) {
+    // RM 1-1-2 is position 2 of the unit's RMs: its factor bit goes, RM 3's moves down.
     SelectRm(1, 1);
     gsb_DelRM();
     EXPECT_EQ(Rows("SELECT KZSlotNo,RMNo,Name FROM rm_tbl ORDER BY KZSlotNo,RMNo"),
               "1|1|RM-1\n2|1|RM-2\n");
+    EXPECT_EQ(Rows("SELECT RM FROM svfact_tbl WHERE SvFactID=1"), "3\n");
     EXPECT_EQ(Rows("SELECT Module FROM kzslot_tbl WHERE KZId=1 AND KZSlotNo=1"), "1\n");
     EXPECT_EQ(Rows("SELECT InitVol2 FROM kz_tbl WHERE KZId=1"), "5\n");
     ExpectBarDone(375);
@@ -136,42 +151,38 @@ TEST_F(ItemEditsTest, DeletingMusicAmplifiersAndTheStandbyAmplifier) {
 
 TEST_F(ItemEditsTest, AFailureAnywhereLeavesEverythingAsItWas) {
     UseRmWindows();
-    const auto rm = [](int32_t slot, std::function<void()> edit) {
-        return [slot, edit] {
-            SelectRm(slot, 1);
-            edit();
-        };
-    };
-    const auto amp = [](std::function<void()> edit) {
-        return [edit] {
-            gsb_SetSFCurSelect(g_AmpMng, g_AmpMng.Dtl[0].CtlIdx);
-            edit();
-        };
-    };
+    const auto rm = [](int32_t slot) { return [slot] { SelectRm(slot, 1); }; };
+    const auto amp = [] { gsb_SetSFCurSelect(g_AmpMng, g_AmpMng.Dtl[0].CtlIdx); };
     const auto music = [] {
         g_CurKzId = 1;
         g_CurKzSlot = 3;
-        gsb_DelMusic();
     };
-    const std::vector<typEditFailure> cases = {
-        {"rm_tbl", "INSERT", rm(1, gsb_AddRM)},
-        {"rmsw_tbl", "INSERT", rm(1, gsb_AddRM)},
-        {"rm_tbl", "UPDATE", rm(1, gsb_AddRM)},
-        {"system_tbl", "UPDATE", rm(1, gsb_AddRM)},
-        {"rm_tbl", "DELETE", rm(1, gsb_DelRM)},
-        {"pri_tbl", "DELETE", rm(1, gsb_DelRM)},
-        {"kzslot_tbl", "UPDATE", rm(2, gsb_DelRM)},
-        {"kz_tbl", "UPDATE", rm(2, gsb_DelRM)},
-        {"music_tbl", "DELETE", music},
-        {"kzslot_tbl", "UPDATE", music},
-        {"amp_tbl", "DELETE", amp(gsb_DelAmp)},
-        {"zone_tbl", "DELETE", amp(gsb_DelAmp)},
-        {"amp_tbl", "UPDATE", amp(gsb_DelAmp)},
-        {"zone_tbl", "UPDATE", amp(gsb_DelAmp)},
-        {"sfslot_tbl", "UPDATE", amp(gsb_DelAmp)},
-        {"sf_tbl", "UPDATE", amp(gsb_DelSAmp)},
-    };
-    ExpectAllOrNothing(cases);
+    for (const auto& [name, prepare, edit, least] :
+         {std::tuple<const char*, std::function<void()>, std::function<void()>, int>{"AddRM", rm(1),
+                                                                                     gsb_AddRM, 4},
+          {"DelRM", rm(1), gsb_DelRM, 3},
+          {"DelRM freeing its slot", rm(2), gsb_DelRM, 4},
+          {"DelMusic", music, gsb_DelMusic, 3},
+          {"DelAmp", amp, gsb_DelAmp, 5},
+          {"DelSAmp", [] { g_CurSfId = 1; }, gsb_DelSAmp, 1},
+          {"paste",
+           [] {
+               SelectRm(1, 1);
+               gsb_CopyRM();
+               SelectRm(2, 1);
+           },
+           gsb_PasteRM, 4},
+          {"amplifier name", [] {},
+           [] {
+               const int16_t box = g_AmpMng.Dtl[0].CtlIdx;
+               gfn_NameBoxGotFocus(enmNameBox::Amp, box, false);
+               gsb_NameBoxChange(enmNameBox::Amp, box, "Hall", true);
+               gsb_NameBoxLostFocus(enmNameBox::Amp, box);
+           },
+           1}}) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(ExpectAllOrNothingEverywhere(prepare, edit), least);
+    }
 }
 
 }  // namespace

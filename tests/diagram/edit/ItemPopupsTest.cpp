@@ -46,6 +46,18 @@ class ItemPopupsTest : public EditTest {
         }
         return s;
     }
+    // Keys 1 to count of RM 1-1-2, key 1 named "Call", the others by default.
+    static void AddKeys(int32_t count) {
+        for (int32_t sw = 1; sw <= count; ++sw) {
+            typRmSw key;
+            key.KZId = 1;
+            key.KZSlotNo = 1;
+            key.RMNo = 2;
+            key.SWNo = sw;
+            key.Name = sw == 1 ? "Call" : "SW-1-2-" + std::to_string(sw);
+            ASSERT_EQ(gfn_RmSwAddRs(key), 0);
+        }
+    }
     static int16_t Rm(int32_t kz, int32_t slot, int32_t no) {
         return gfn_GetRMImgIndex(kz, slot, no);
     }
@@ -157,15 +169,7 @@ TEST_F(ItemPopupsTest, RmPopupEnablesAddAndDeleteOnTheChainsLastWithinTheLimits)
 TEST_F(ItemPopupsTest, CopyAndPasteWithEachRefusalAndTheKeyTotalBoundary) {
     g_SetMode = 0;
     gsb_ProjectExec("UPDATE rm_tbl SET Name='Desk', Unit=1 WHERE KZId=1 AND KZSlotNo=1 AND RMNo=2");
-    for (int32_t sw = 1; sw <= 15; ++sw) {
-        typRmSw key;
-        key.KZId = 1;
-        key.KZSlotNo = 1;
-        key.RMNo = 2;
-        key.SWNo = sw;
-        key.Name = sw == 1 ? "Call" : "SW-1-2-" + std::to_string(sw);
-        ASSERT_EQ(gfn_RmSwAddRs(key), 0);
-    }
+    AddKeys(15);
     ASSERT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl"), 15);
     // Copy the emergency RM 1-1-2 (five keys, one expansion unit: 15 keys).
     PopupPick = 3;
@@ -218,6 +222,28 @@ TEST_F(ItemPopupsTest, CopyAndPasteWithEachRefusalAndTheKeyTotalBoundary) {
     const int16_t i = Rm(1, 2, 1);
     EXPECT_EQ(g_MainChild.lblRM(i).ForeColor, kDgmRed);
     EXPECT_EQ(g_RmMng.Dtl[static_cast<std::size_t>(gfn_GetKZMngIdx(g_RmMng, i))].Key4, 1);
+}
+
+TEST_F(ItemPopupsTest, OnlyACompleteCopyFillsTheClipboard) {
+    g_SetMode = 0;
+    PopupPick = 3;
+    // RM 1-1-2 (one emergency device, five keys) has its keys; the others have none.
+    AddKeys(5);
+    // The keys cannot be read: no copy.
+    gsb_ProjectExec("ALTER TABLE rmsw_tbl RENAME TO rmsw_away");
+    imgRM_MouseDown(Rm(1, 1, 2), 2);
+    gsb_ProjectExec("ALTER TABLE rmsw_away RENAME TO rmsw_tbl");
+    EXPECT_EQ(g_RmClipFlag, 0);
+    imgRM_MouseDown(Rm(1, 1, 2), 2);
+    ASSERT_EQ(g_RmClipFlag, -1);
+    EXPECT_EQ(m_RmSwClipCnt, 5);
+    // An RM without its keys, or whose row is gone, is no copy: the clipboard keeps RM 1-1-2.
+    imgRM_MouseDown(Rm(1, 2, 1), 2);
+    gsb_ProjectExec("DELETE FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1");
+    imgRM_MouseDown(Rm(1, 1, 1), 2);
+    ASSERT_EQ(g_RmClipRec.size(), 1U);
+    EXPECT_EQ(g_RmClipRec[0].RMNo, 2);
+    EXPECT_EQ(g_RmClipFlag, -1);
 }
 
 }  // namespace

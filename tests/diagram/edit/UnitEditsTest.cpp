@@ -1,6 +1,7 @@
 // Adding and deleting KZ and SF units on a project made by the model's own edits: rows,
 // counts, lists and diagram, the refusal behind a watari module and the KZ dialog's sweep.
 #include <fstream>
+#include <tuple>
 
 #include "EditTest.h"
 #include "data/model/KzUnitEdits.h"
@@ -10,6 +11,7 @@
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/UnitEdits.h"
+#include "settings/kz/KzDiagramView.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -222,38 +224,55 @@ TEST_F(UnitEditsTest, DeletingTheLastKzUnitTakesBothItsSfUnits) {
     EXPECT_FALSE(Hourglass.back());
 }
 
+TEST_F(UnitEditsTest, TheKzDialogsOperatingTypeSweepTakesEveryUnitButTheFirstKzUnit) {
+    MakeProject(2);
+    ASSERT_EQ(fnc_WatariAdd(typWatari{1, 10, "W"}), 0);
+    gsb_AddKZ();
+    Draw();
+    ASSERT_EQ(g_KzStatus.SfCnt, 3);
+    clsKzDiagramView view;
+    g_System.RunType = 1;
+    view.RunTypeChanged(1, 1);
+    EXPECT_EQ(Rows("SELECT KZId FROM kz_tbl"), "1\n");
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), 0);
+    EXPECT_EQ(g_KzStatus.SfCnt, 0);
+    EXPECT_EQ(g_SfMng.Cnt, 0);
+    EXPECT_EQ(g_KzMng.Cnt, 1);
+    EXPECT_TRUE(Shown().empty()) << "no refusal in the sweep";
+    // Back to the system type: SF unit 1 comes again.
+    g_System.RunType = 0;
+    view.RunTypeChanged(1, 2);
+    EXPECT_EQ(Rows("SELECT SFId,KZId FROM sf_tbl"), "1|1\n");
+    EXPECT_EQ(g_SfMng.Cnt, 1);
+}
+
 // A failure at any statement of an edit: file, model, lists and diagram as they were, message
 // 99/10 shown and logged, bar and hourglass ended.
 TEST_F(UnitEditsTest, AFailureAnywhereLeavesEverythingAsItWas) {
     MakeProject(2);
     ASSERT_EQ(fnc_AmpAdd(Amp(2, 1), 2, 4), 0);
+    ASSERT_EQ(fnc_SSAdd(typSS{2, 2, "SS-2-2", 1}, 5), 0);
     ASSERT_EQ(fnc_CtrOutAdd(2, 3), 0);
-    Draw();
     gsb_ProjectExec("UPDATE intptn_tbl SET Zone1=15 WHERE IntPtnID=3");
     gsb_ProjectExec("UPDATE outptn_tbl SET Cout1=1, Cout3=1 WHERE CoutPtnID=1");
-    const std::vector<typEditFailure> cases = {
-        {"kz_tbl", "INSERT", [] { gsb_AddKZ(); }},
-        {"kzslot_tbl", "INSERT", [] { gsb_AddKZ(); }},
-        {"sfslot_tbl", "INSERT", [] { gsb_AddKZ(); }},
-        {"cout_tbl", "UPDATE", [] { gsb_AddKZ(); }},
-        {"sf_tbl", "INSERT", [] { gsb_AddSF(); }},
-        {"sfslot_tbl", "INSERT", [] { gsb_AddSF(); }},
-        {"zone_tbl", "DELETE", [] { gsb_DelSF(2); }},
-        {"amp_tbl", "DELETE", [] { gsb_DelSF(2); }},
-        {"intptn_tbl", "UPDATE", [] { gsb_DelSF(2); }},
-        {"outptn_tbl", "UPDATE", [] { gsb_DelSF(2); }},
-        {"cout_tbl", "DELETE", [] { gsb_DelSF(2); }},
-        {"sfslot_tbl", "DELETE", [] { gsb_DelSF(2); }},
-        {"sf_tbl", "DELETE", [] { gsb_DelSF(2); }},
-        {"sfslot_tbl", "UPDATE", [] { gsb_DelSF(2); }},
-    };
-    ExpectAllOrNothing(cases);
+    const auto none = [] {};
+    int met = 0;
+    for (const auto& [name, edit, least] :
+         {std::tuple<const char*, std::function<void()>, int>{"AddKZ", gsb_AddKZ, 10},
+          {"AddSF", gsb_AddSF, 2},
+          {"DelSF", [] { gsb_DelSF(2); }, 8},
+          {"DelKZ", [] { gsb_DelKZ(2); }, 0}}) {
+        SCOPED_TRACE(name);
+        const int n = ExpectAllOrNothingEverywhere(none, edit);
+        EXPECT_GE(n, least);
+        met += n;
+    }
     std::ifstream log(Folder.File("Teron.log"));
-    std::size_t logged = 0;
+    int logged = 0;
     for (std::string line; std::getline(log, line);) {
         logged += line.find("Writing failed") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(logged, cases.size());
+    EXPECT_EQ(logged, met);
 }
 
 }  // namespace
