@@ -116,6 +116,8 @@ TEST_F(KzPropFormTest, PagesAndRowColoursFollowTheModel) {
     form->msgSlot_Click();
     EXPECT_TRUE(form->optSlotSet(0).isChecked());
     EXPECT_FALSE(form->fraSlotSet(1).isVisible());
+    form->optSlotSet(0).click();  // the slot's own kind again: nothing changes
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
     form->optSlotSet(2).click();
     EXPECT_TRUE(form->fraSlotSet(1).isVisible());
     EXPECT_EQ(grid.TextMatrix(6, 1).toStdString(), "KZ-840RB");

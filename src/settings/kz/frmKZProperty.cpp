@@ -401,7 +401,11 @@ void frmKZProperty::optSlotSet_Click(int16_t index) {
     if (m_Filling != 0) {
         return;
     }
-    if (m_Model.SetSlotKind(m_ShownRow, index) != 0) {
+    const int16_t result = m_Model.SetSlotKind(m_ShownRow, index);
+    if (result == 1) {
+        return;
+    }
+    if (result != 0) {
         ShowSlotPage();  // refused: the option goes back to the slot's kind
         m_OptSlotSet[static_cast<size_t>(gfn_KzSlotOption(
                          m_Model.Work().Slot[static_cast<size_t>(m_ShownRow - 1)].Module))]
