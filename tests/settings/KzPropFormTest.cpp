@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "../ui/QtTestApp.h"
+#include "../ui/UiDoubles.h"
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
@@ -18,6 +19,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
+#include "ui/common/GridMenu.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ TEST_F(KzPropFormTest, EnterInTheNameBoxNeverPressesOk) {
     QTest::keyClick(&form->txtKZName(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->focusWidget(), &form->msgSlot());
     EXPECT_EQ(form->txtKZName().Text(), "Z");
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId=1"), "Main");
 }
@@ -113,6 +116,8 @@ TEST_F(KzPropFormTest, PagesAndRowColoursFollowTheModel) {
     form->msgSlot_Click();
     EXPECT_TRUE(form->optSlotSet(0).isChecked());
     EXPECT_FALSE(form->fraSlotSet(1).isVisible());
+    form->optSlotSet(0).click();  // the slot's own kind again: nothing changes
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
     form->optSlotSet(2).click();
     EXPECT_TRUE(form->fraSlotSet(1).isVisible());
     EXPECT_EQ(grid.TextMatrix(6, 1).toStdString(), "KZ-840RB");
@@ -147,6 +152,39 @@ TEST_F(KzPropFormTest, AfterOkTheDiagramShowsTheNewNames) {
     EXPECT_EQ(Diagram.Calls[0],
               "captions 1 Main hall|KZ-840RA|Slot-2|KZ-840RB|N-26|Slot-5|Slot-6|Slot-7|Slot-8");
     EXPECT_EQ(gfn_ProjectText("SELECT Module FROM kzslot_tbl WHERE KZId=1 AND KZSlotNo=4"), "7");
+}
+
+TEST_F(KzPropFormTest, PopupItemsFollowTheModel) {
+    clsGridMenu menu;
+    ScriptedPopup popup;
+    auto form = Form();
+    FlexGridModel& grid = form->msgSlot().Model();
+    const auto y = [&](int32_t row) { return static_cast<float>(row * 270 + 135); };
+    popup.Script = {0};  // copy slot 4 (code 5, its source)
+    form->msgSlot_MouseDown(2, y(4));
+    ASSERT_EQ(popup.Shown.size(), 1U);
+    EXPECT_EQ(popup.Shown[0], (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+
+    grid.SetRow(7);
+    form->msgSlot_Click();
+    popup.Script = {3};  // paste on slot 7
+    form->msgSlot_MouseDown(2, y(7));
+    EXPECT_EQ(popup.Shown[1], (std::vector<bool>{true, true, true, true, false, false}));
+    EXPECT_EQ(grid.TextMatrix(7, 1).toStdString(), "N-24");
+    EXPECT_EQ(grid.TextMatrix(7, 2).toStdString(), "Ain-7");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_TRUE(form->optSlotSet(3).isChecked());
+
+    // Off the selection with an undo pending only Undo is offered; it brings slot 7 back.
+    popup.Script = {5};
+    form->msgSlot_MouseDown(2, y(2));
+    EXPECT_EQ(popup.Shown[2], (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(grid.TextMatrix(7, 1).toStdString(), "");
+    EXPECT_EQ(form->Model().Work().Slot[6].Module, 0);
+    // A right click off the selection with nothing to undo opens nothing.
+    form->msgSlot_MouseDown(2, y(2));
+    EXPECT_EQ(popup.Shown.size(), 3U);
 }
 
 }  // namespace

@@ -107,6 +107,24 @@ TEST_F(KzPropSaveTest, EvOptionVolumesAndPriorities) {
     EXPECT_EQ(g_DlgResult, -3);
 }
 
+TEST_F(KzPropSaveTest, OperatingTypeChanges) {
+    Open(1);
+    Model.SetRunType(1);  // leaves the system type: the SF references go
+    const std::string texts = Model.PlanSave().Texts();
+    EXPECT_NE(texts.find("gsb_UpdReldatSf(1)\ngsb_UpdReldatSAmp(1)\n"), std::string::npos);
+    EXPECT_NE(texts.find("gsb_UpdReldatSAmp(8)\n"), std::string::npos);
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(Model.Work().RunTypeChg, 1);
+    EXPECT_EQ(Diagram.Calls.back(), "runtype 1 1");
+    EXPECT_EQ(gfn_ProjectText("SELECT RunType FROM system_tbl"), "1");
+    EXPECT_EQ(g_System.RunType, 1);
+    Model.SetRunType(0);  // back to the system type
+    EXPECT_EQ(Model.PlanSave().Texts().find("gsb_UpdReldatSf"), std::string::npos);
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(Model.Work().RunTypeChg, 2);
+    EXPECT_EQ(Diagram.Calls.back(), "runtype 1 2");
+}
+
 TEST_F(KzPropSaveTest, TwoAppliesInARow) {
     Open(1);
     Model.SetName("First");

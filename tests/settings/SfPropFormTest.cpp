@@ -2,6 +2,7 @@
 // text database: opening on the clicked slot, the module list, Apply and the diagram's names.
 #include <QApplication>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "../ui/QtTestApp.h"
 #include "SfPropTest.h"
@@ -76,6 +77,69 @@ TEST_F(SfPropFormTest, ModuleListNameAndApply) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(gfn_ProjectText("SELECT Module FROM sfslot_tbl WHERE SFId=1 AND SFSlotNo=6"), "6");
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM cin_tbl WHERE SFId=1 AND SFSlotNo=6"), 16);
+}
+
+TEST_F(SfPropFormTest, ModulePagesShowAndEditTheSlotsRecords) {
+    frmSFProperty form(&Diagram);
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    FlexGridModel& grid = form.msgSlot().Model();
+    const auto show = [&](int32_t row) {
+        grid.SetRow(row);
+        form.msgSlot_Click();
+    };
+    show(1);  // an amplifier module: number, name, EQ and attenuator
+    EXPECT_EQ(form.lblAmpNo().text().toStdString(), "1");
+    EXPECT_EQ(form.txtAmpName().Text(), "Zone-1");
+    EXPECT_TRUE(form.chkOutAtt().isVisible());
+    EXPECT_FALSE(form.cmdDtl().isEnabled());
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());  // showing a slot changes nothing
+    form.chkOutAtt().setChecked(true);
+    EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    EXPECT_EQ(form.Model().Work().AmpRec[0].OutAtt, 1);
+
+    show(3);  // control inputs: their numbers and the failure-detect list
+    EXPECT_EQ(form.lblRange().text().toStdString(), "17 - 32");
+    EXPECT_EQ(form.msgCin().Model().TextMatrix(1, 1).toStdString(), "17");
+    form.msgCin().Model().SetRow(2);
+    form.msgCin().Model().UserDblClick();
+    QApplication::processEvents();
+    EXPECT_EQ(form.msgCin().Model().TextMatrix(2, 3).toStdString(), "V");
+    EXPECT_TRUE(form.Model().CinFault(3, 2));
+
+    form.cmdApply_Click();
+    EXPECT_EQ(gfn_ProjectText("SELECT OutAtt FROM amp_tbl WHERE SFId=1 AND SFSlotNo=1"), "1");
+    EXPECT_EQ(gfn_ProjectInt("SELECT CinFaultCheck FROM cin_tbl WHERE SFId=1 AND TermNo=2"), 1);
+}
+
+TEST_F(SfPropFormTest, FiveStationPageShowsItsZones) {
+    g_CurSfId = 2;
+    g_CurSfSlot = 2;
+    frmSFProperty form(&Diagram);
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    EXPECT_TRUE(form.cmbZoneCnt().isVisible());
+    EXPECT_EQ(form.cmbZoneCnt().ListIndex(), 2);
+    EXPECT_TRUE(form.txtZoneName(2).isVisible());
+    EXPECT_FALSE(form.txtZoneName(3).isVisible());
+    form.txtZoneName(0).TypeText("!");
+    EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    // Enter goes down the zone rows shown and then to OK, never pressing it.
+    form.activateWindow();
+    form.txtZoneName(1).setFocus();
+    QTest::keyClick(&form.txtZoneName(1), Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), &form.txtZoneName(2));
+    QTest::keyClick(&form.txtZoneName(2), Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.OkButton());
+    EXPECT_TRUE(form.isVisible());
+    form.txtSFName().setFocus();
+    QTest::keyClick(&form.txtSFName(), Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.focusWidget(), &form.msgSlot());
+    form.cmbZoneCnt().SetListIndex(4);
+    EXPECT_TRUE(form.txtZoneName(4).isVisible());
+    form.cmdOK_Click();
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl WHERE SFId=2 AND SFSlotNo=2"), 5);
 }
 
 }  // namespace

@@ -212,3 +212,58 @@ TEST_F(SfPropTest, StandbyAmplifierOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SfPropTest, PageNumbersCountOverTheWholeProject) {
+    Open(2, 1);
+    std::string name;
+    EXPECT_EQ(Model.AmpNumber(1, name), "3");  // after SF 1's two amplifiers
+    EXPECT_EQ(name, "Zone-3");
+    EXPECT_EQ(Model.AmpNumber(2, name), "3");  // the SS is fed by the amplifier before it
+    EXPECT_EQ(Model.ZoneNumber(2, 3, name), "6");
+    EXPECT_EQ(Model.StandbyNumber(2, name), "");
+    EXPECT_EQ(Model.CinRange(3), (std::pair<int32_t, int32_t>{0, 0}));
+    Open(1, 3);
+    EXPECT_EQ(Model.CinRange(3), (std::pair<int32_t, int32_t>{17, 32}));
+    EXPECT_EQ(Model.CoutRange(4), (std::pair<int32_t, int32_t>{17, 32}));
+    // A control-output module added before it moves SF 1's later block by 16.
+    ASSERT_EQ(Model.SetModule(2, 4), 0);
+    EXPECT_EQ(Model.CoutRange(4), (std::pair<int32_t, int32_t>{33, 48}));
+}
+
+TEST_F(SfPropTest, AmplifierZoneAndFailureDetectEdits) {
+    Open(1, 1);
+    const typSfPropWork& w = Model.Work();
+    auto& amp = const_cast<typSfPropWork&>(w).AmpRec[0];
+    amp.EQBand[3] = 5;
+    amp.EQBypass = 1;
+    Model.SetAmpEq(1, true, true);
+    EXPECT_EQ(amp.EQ, 1);
+    EXPECT_EQ(amp.EQBand[3], 0);
+    EXPECT_EQ(amp.EQBypass, 0);
+    amp.EQBypass = 1;
+    Model.SetAmpEq(1, false, false);  // the 5-station page keeps the bypass
+    EXPECT_EQ(amp.EQBypass, 1);
+    Model.SetOutAtt(1, true);
+    EXPECT_EQ(amp.OutAtt, 1);
+    Model.SetAmpName(1, "Stage", true);
+    EXPECT_EQ(w.ZoneRec[0].Name, "Stage");
+    EXPECT_EQ(w.SlotChg[0], kTrue);
+
+    EXPECT_TRUE(Model.CinFaultSettable());
+    Model.ToggleCinFault(3, 2);
+    EXPECT_TRUE(Model.CinFault(3, 2));
+    EXPECT_EQ(Model.SetAllCinFault(3, true), 15);
+    EXPECT_EQ(Model.SetAllCinFault(3, true), 0);
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM cin_tbl WHERE SFId=1 AND CinFaultCheck=1"), 16);
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM zone_tbl WHERE SFId=1 AND SFSlotNo=1"), "Stage");
+    EXPECT_EQ(gfn_ProjectText("SELECT OutAtt FROM amp_tbl WHERE SFId=1 AND SFSlotNo=1"), "1");
+
+    // On an SF unit of another KZ unit the inputs cannot be chosen.
+    Open(3, 1);
+    EXPECT_FALSE(Model.CinFaultSettable());
+}
+
+}  // namespace

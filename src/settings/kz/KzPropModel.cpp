@@ -193,7 +193,7 @@ void clsKzPropModel::ShowSlot(int32_t slotNo) {
 int16_t clsKzPropModel::SetSlotKind(int32_t slotNo, int16_t option) {
     typKzSlot& slot = m_W.Slot[At(slotNo - 1)];
     if (option == gfn_KzSlotOption(slot.Module) || option < 0 || option > kKzOptAudio) {
-        return 0;
+        return 1;
     }
     if (option == kKzOptRm) {
         if (CheckRmLimits(slotNo) != 0) {

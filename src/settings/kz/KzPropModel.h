@@ -89,7 +89,8 @@ class clsKzPropModel {
 
     // The slot shown beside the grid (1 to 8): its module list index becomes ModuleIdx.
     void ShowSlot(int32_t slotNo);
-    // Another kind option for a slot; -2 when the RM limits refuse it (message shown).
+    // Another kind option for a slot: 0 changed, 1 nothing to do (the slot's own option), -2
+    // refused by the RM limits (message shown).
     int16_t SetSlotKind(int32_t slotNo, int16_t option);
     // Another module list index for an audio slot; False when it is the one shown.
     bool SetModule(int32_t slotNo, int16_t moduleIdx);

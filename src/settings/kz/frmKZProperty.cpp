@@ -23,31 +23,9 @@ namespace {
 
 constexpr int16_t kGridId = 1;  // g_DlgId of the dialog and its slot grid
 
-QRect Twips(int32_t left, int32_t top, int32_t width, int32_t height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-template <class W>
-W* Place(W* w, int32_t left, int32_t top, int32_t width, int32_t height) {
-    w->setGeometry(Twips(left, top, width, height));
-    return w;
-}
-
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
-
-// Quiet handlers while the form fills its widgets.
-class FillScope {
-  public:
-    explicit FillScope(int& n) : m_N(n) { ++m_N; }
-    ~FillScope() { --m_N; }
-    FillScope(const FillScope&) = delete;
-    FillScope& operator=(const FillScope&) = delete;
-
-  private:
-    int& m_N;
-};
 
 }  // namespace
 
@@ -63,10 +41,10 @@ frmKZProperty::frmKZProperty(IKzDiagramPort* diagram, QWidget* parent)
 frmKZProperty::~frmKZProperty() = default;
 
 void frmKZProperty::BuildUnitFrame() {
-    m_FraKZSet[0] = Place(new QGroupBox(this), 120, 120, 11600, 1935);
+    m_FraKZSet[0] = gfn_PlaceTwips(new QGroupBox(this), 120, 120, 11600, 1935);
     QGroupBox* unit = m_FraKZSet[0];
-    m_LblKZSet = Place(new QLabel(unit), 240, 255, 1000, 180);
-    m_TxtKZName = Place(new VbTextBox(unit), 1320, 210, 3975, 270);
+    m_LblKZSet = gfn_PlaceTwips(new QLabel(unit), 240, 255, 1000, 180);
+    m_TxtKZName = gfn_PlaceTwips(new VbTextBox(unit), 1320, 210, 3975, 270);
     m_TxtKZName->setObjectName("txtKZName");
     WireNameBox(*m_TxtKZName);
     m_TxtKZName->Change = [this] {
@@ -81,15 +59,15 @@ void frmKZProperty::BuildUnitFrame() {
             key = 0;
         }
     };
-    m_FraKZSet[1] = Place(new QGroupBox(unit), 240, 540, 2775, 1300);
+    m_FraKZSet[1] = gfn_PlaceTwips(new QGroupBox(unit), 240, 540, 2775, 1300);
     m_FraKZSet[1]->setVisible(false);  // the operating type is not offered
     for (int i = 0; i < 3; ++i) {
         m_OptKZType[static_cast<size_t>(i)] =
-            Place(new QRadioButton(m_FraKZSet[1]), 240, 240 + 240 * i, 2400, 255);
+            gfn_PlaceTwips(new QRadioButton(m_FraKZSet[1]), 240, 240 + 240 * i, 2400, 255);
     }
-    m_FraKZSet[2] = Place(new QGroupBox(unit), 240, 540, 3495, 1300);
+    m_FraKZSet[2] = gfn_PlaceTwips(new QGroupBox(unit), 240, 540, 3495, 1300);
     for (int i = 0; i < 2; ++i) {
-        auto* opt = Place(new QRadioButton(m_FraKZSet[2]), 240, 240 + 240 * i, 2400, 255);
+        auto* opt = gfn_PlaceTwips(new QRadioButton(m_FraKZSet[2]), 240, 240 + 240 * i, 2400, 255);
         m_OptOpeMode[static_cast<size_t>(i)] = opt;
         connect(opt, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && m_Filling == 0) {
@@ -98,9 +76,9 @@ void frmKZProperty::BuildUnitFrame() {
             }
         });
     }
-    m_FraKZSet[3] = Place(new QGroupBox(unit), 3840, 540, 7575, 1300);
-    m_LblEVSelect = Place(new QLabel(m_FraKZSet[3]), 240, 330, 800, 255);
-    m_CmbEVSelect = Place(new VbComboBox(m_FraKZSet[3]), 1080, 270, 1455, 300);
+    m_FraKZSet[3] = gfn_PlaceTwips(new QGroupBox(unit), 3840, 540, 7575, 1300);
+    m_LblEVSelect = gfn_PlaceTwips(new QLabel(m_FraKZSet[3]), 240, 330, 800, 255);
+    m_CmbEVSelect = gfn_PlaceTwips(new VbComboBox(m_FraKZSet[3]), 1080, 270, 1455, 300);
     m_CmbEVSelect->Click = [this] {
         if (m_Filling == 0 &&
             m_Model.SetEvSelect(static_cast<int16_t>(m_CmbEVSelect->ListIndex()))) {
@@ -110,7 +88,8 @@ void frmKZProperty::BuildUnitFrame() {
     const int32_t chkPlace[6][2] = {{3000, 240}, {3000, 480}, {3000, 720},
                                     {3000, 960}, {240, 120},  {240, 630}};
     for (int i = 0; i < 6; ++i) {
-        auto* chk = Place(new QCheckBox(m_FraKZSet[3]), chkPlace[i][0], chkPlace[i][1], 2400, 255);
+        auto* chk =
+            gfn_PlaceTwips(new QCheckBox(m_FraKZSet[3]), chkPlace[i][0], chkPlace[i][1], 2400, 255);
         m_ChkOption[static_cast<size_t>(i)] = chk;
         chk->setVisible(i == 5);  // the EQ slots and option 4 are not offered
         connect(chk, &QCheckBox::toggled, this, [this, i](bool on) {
@@ -128,7 +107,7 @@ void frmKZProperty::BuildUnitFrame() {
 }
 
 void frmKZProperty::BuildSlotFrame() {
-    m_FraSlotSet[0] = Place(new QGroupBox(this), 120, 2160, 11600, 4750);
+    m_FraSlotSet[0] = gfn_PlaceTwips(new QGroupBox(this), 120, 2160, 11600, 4750);
     m_MsgSlot = new FlexGrid(m_FraSlotSet[0], 9, 3);
     m_MsgSlot->setObjectName("msgSlot");
     m_MsgSlot->Model().Move(240, 240, 3495, 2520);
@@ -151,34 +130,34 @@ void frmKZProperty::BuildSlotFrame() {
         msgSlot_MouseDown(button, y);
     };
 
-    m_PicSlotSet[0] = Place(new QWidget(m_FraSlotSet[0]), 3840, 240, 7575, 4400);
+    m_PicSlotSet[0] = gfn_PlaceTwips(new QWidget(m_FraSlotSet[0]), 3840, 240, 7575, 4400);
     QWidget* pic = m_PicSlotSet[0];
-    m_LblSlotSet[0] = Place(new QLabel(pic), 240, 240, 1800, 255);
+    m_LblSlotSet[0] = gfn_PlaceTwips(new QLabel(pic), 240, 240, 1800, 255);
     const int32_t optPlace[4][3] = {
         {600, 1575, 255}, {960, 2055, 615}, {1560, 2055, 495}, {2160, 1215, 255}};
     for (int i = 0; i < 4; ++i) {
-        auto* opt =
-            Place(new QRadioButton(pic), 120, optPlace[i][0], optPlace[i][1], optPlace[i][2]);
+        auto* opt = gfn_PlaceTwips(new QRadioButton(pic), 120, optPlace[i][0], optPlace[i][1],
+                                   optPlace[i][2]);
         opt->setObjectName(QString("optSlotSet%1").arg(i));
         m_OptSlotSet[static_cast<size_t>(i)] = opt;
         connect(opt, &QRadioButton::clicked, this,
                 [this, i] { optSlotSet_Click(static_cast<int16_t>(i)); });
     }
-    m_FraSlotSet[1] = Place(new QGroupBox(pic), 2160, 120, 5175, 4160);
-    m_LblSlotSet[1] = Place(new QLabel(m_FraSlotSet[1]), 360, 300, 1485, 255);
-    m_TxtMusicName[0] = Place(new VbTextBox(m_FraSlotSet[1]), 1920, 240, 2175, 270);
-    m_PicSlotSet[1] = Place(new QWidget(m_FraSlotSet[1]), 120, 600, 2415, 3435);
-    m_PicSlotSet[2] = Place(new QWidget(m_FraSlotSet[1]), 2640, 600, 2415, 3435);
+    m_FraSlotSet[1] = gfn_PlaceTwips(new QGroupBox(pic), 2160, 120, 5175, 4160);
+    m_LblSlotSet[1] = gfn_PlaceTwips(new QLabel(m_FraSlotSet[1]), 360, 300, 1485, 255);
+    m_TxtMusicName[0] = gfn_PlaceTwips(new VbTextBox(m_FraSlotSet[1]), 1920, 240, 2175, 270);
+    m_PicSlotSet[1] = gfn_PlaceTwips(new QWidget(m_FraSlotSet[1]), 120, 600, 2415, 3435);
+    m_PicSlotSet[2] = gfn_PlaceTwips(new QWidget(m_FraSlotSet[1]), 2640, 600, 2415, 3435);
     BuildLinkGrid(0, m_PicSlotSet[1]);
     BuildLinkGrid(1, m_PicSlotSet[2]);
 
-    m_FraSlotSet[2] = Place(new QGroupBox(pic), 2160, 1080, 4935, 1695);
-    m_LblSlotSet[2] = Place(new QLabel(m_FraSlotSet[2]), 360, 300, 1485, 255);
-    m_TxtMusicName[1] = Place(new VbTextBox(m_FraSlotSet[2]), 1920, 240, 2175, 270);
-    m_LblSlotSet[3] = Place(new QLabel(m_FraSlotSet[2]), 360, 780, 1485, 255);
-    m_CmbModule = Place(new VbComboBox(m_FraSlotSet[2]), 1920, 720, 1215, 300);
+    m_FraSlotSet[2] = gfn_PlaceTwips(new QGroupBox(pic), 2160, 1080, 4935, 1695);
+    m_LblSlotSet[2] = gfn_PlaceTwips(new QLabel(m_FraSlotSet[2]), 360, 300, 1485, 255);
+    m_TxtMusicName[1] = gfn_PlaceTwips(new VbTextBox(m_FraSlotSet[2]), 1920, 240, 2175, 270);
+    m_LblSlotSet[3] = gfn_PlaceTwips(new QLabel(m_FraSlotSet[2]), 360, 780, 1485, 255);
+    m_CmbModule = gfn_PlaceTwips(new VbComboBox(m_FraSlotSet[2]), 1920, 720, 1215, 300);
     m_CmbModule->Click = [this] { cmbModule_Click(); };
-    m_ChkBGM = Place(new QCheckBox(m_FraSlotSet[2]), 360, 1200, 2655, 255);
+    m_ChkBGM = gfn_PlaceTwips(new QCheckBox(m_FraSlotSet[2]), 360, 1200, 2655, 255);
     connect(m_ChkBGM, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Filling == 0) {
             m_Model.SetBgm(m_ShownRow, on);
@@ -221,7 +200,7 @@ void frmKZProperty::BuildLinkGrid(int grid, QWidget* pic) {
         }
     };
     for (int i = 0; i < 2; ++i) {
-        auto* b = Place(new QPushButton(pic), i == 0 ? 120 : 1255, 2970, 1000, 375);
+        auto* b = gfn_PlaceTwips(new QPushButton(pic), i == 0 ? 120 : 1255, 2970, 1000, 375);
         m_CmdLink[static_cast<size_t>(grid)][static_cast<size_t>(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, grid, i] { LinkAll(grid, i == 0); });
     }
@@ -338,16 +317,8 @@ void frmKZProperty::RefreshSlotRow(int32_t row) {
 }
 
 void frmKZProperty::PaintSlotRow(int32_t row, bool selected) {
-    FlexGridModel& g = m_MsgSlot->Model();
-    const int32_t keepRow = g.Row();
-    const int32_t keepSel = g.RowSel();
-    g.SetRow(row);
-    g.SetCol(0);
-    g.SetRowSel(row);
-    g.SetColSel(g.Cols() - 1);
-    gsb_ChgRowState(g, selected ? 1 : 0, m_Model.Work().SlotChg[static_cast<size_t>(row - 1)]);
-    g.SetRow(keepRow);
-    g.SetRowSel(keepSel);
+    PaintGridRow(m_MsgSlot->Model(), row, selected,
+                 m_Model.Work().SlotChg[static_cast<size_t>(row - 1)]);
 }
 
 void frmKZProperty::FillLinkGrid(int grid) {
@@ -430,7 +401,11 @@ void frmKZProperty::optSlotSet_Click(int16_t index) {
     if (m_Filling != 0) {
         return;
     }
-    if (m_Model.SetSlotKind(m_ShownRow, index) != 0) {
+    const int16_t result = m_Model.SetSlotKind(m_ShownRow, index);
+    if (result == 1) {
+        return;
+    }
+    if (result != 0) {
         ShowSlotPage();  // refused: the option goes back to the slot's kind
         m_OptSlotSet[static_cast<size_t>(gfn_KzSlotOption(
                          m_Model.Work().Slot[static_cast<size_t>(m_ShownRow - 1)].Module))]
@@ -482,35 +457,17 @@ void frmKZProperty::msgSlot_MouseDown(int16_t button, float y) {
     if (button != 2) {
         return;
     }
-    gsb_Guard("msgSlot_MouseDown", [&] {
-        FlexGridModel& g = m_MsgSlot->Model();
-        if (gfn_SetGridMenu(g, y) != kTrue) {
-            return;
-        }
-        g_DlgId = kGridId;
-        g_PopupGridRow = g.Row();
-        g_PopupRowFlag = m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)];
-        const int16_t savedUndo = g_GridUndoFlag;
-        const int32_t savedUndoRow = g_GridUndoRow;
-        g_PopupAction = kGridNone;
-        if (clsGridMenu* menu = gfn_LoadedGridMenu()) {
-            menu->Show(*this);
-        }
-        if (g_PopupAction == kGridNone) {
-            return;
-        }
-        const int16_t idx = g_PopupRecIdx;
-        if (g_PopupAction == kGridUndo) {
-            gsb_SetRow();
-        }
-        if (m_Model.GridAction(g_PopupAction, idx, savedUndo, savedUndoRow)) {
-            RefreshSlotRow(idx + 1);
-            m_ShownRow = idx + 1;
-            int16_t flag = m_Model.Work().SlotChg[static_cast<size_t>(idx)];
-            gsb_SetChg([this] { Changed(); }, g, idx, flag);
-            ShowSlotPage();
-        }
-    });
+    FlexGridModel& g = m_MsgSlot->Model();
+    RunSlotPopup(g, y, kGridId, m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)],
+                 [this](int16_t action, int16_t idx, const typPopupState& saved) {
+                     if (!m_Model.GridAction(action, idx, saved.UndoFlag, saved.UndoRow)) {
+                         return false;
+                     }
+                     RefreshSlotRow(idx + 1);
+                     m_ShownRow = idx + 1;
+                     ShowSlotPage();
+                     return true;
+                 });
 }
 
 void frmKZProperty::Changed() {
@@ -532,11 +489,6 @@ void frmKZProperty::AfterApply() {
     FillLinkGrid(0);
     FillLinkGrid(1);
     ShowSlotPage();
-}
-
-void frmKZProperty::Form_Unload() {
-    g_GridClipFlag = kFalse;
-    g_GridUndoFlag = kFalse;
 }
 
 void gsb_ShowKzProperty(QWidget* parent) {

@@ -47,7 +47,6 @@ class frmKZProperty : public SettingDialog {
   protected:
     bool Save() override;
     void AfterApply() override;
-    void Form_Unload() override;
 
   private:
     void BuildUnitFrame();

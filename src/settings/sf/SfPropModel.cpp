@@ -390,3 +390,128 @@ bool clsSfPropModel::RefuseSnap(int16_t idx, typSfSlotSnap& snap) {
     }
     return false;
 }
+
+std::string clsSfPropModel::AmpNumber(int32_t slotNo, std::string& name) const {
+    return gfn_GetAmpNo(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo, name);
+}
+
+std::string clsSfPropModel::StandbyNumber(int32_t slotNo, std::string& name) const {
+    return gfn_GetSAmpNo(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo, name, m_W.WatariRec,
+                         m_W.WatariCnt);
+}
+
+std::string clsSfPropModel::ZoneNumber(int32_t slotNo, int32_t station, std::string& name) const {
+    return gfn_GetOutZoneNo(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo, station, name);
+}
+
+namespace {
+
+// The positions, counted from 1, of a slot's block of 16 rows under KZ unit 1.
+template <class Row>
+std::pair<int32_t, int32_t> BlockRange(const std::vector<Row>& rows, int16_t n, int32_t SFId,
+                                       int32_t slot) {
+    for (int32_t i = 0; i < n; ++i) {
+        const Row& r = rows[At(i)];
+        if (r.KZId == 1 && r.SFId == SFId && r.SFSlotNo == slot) {
+            return {i + 1, i + 16};
+        }
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+std::pair<int32_t, int32_t> clsSfPropModel::CinRange(int32_t slotNo) const {
+    return BlockRange(m_W.CinRec, m_W.CinCnt, m_W.SfId, slotNo);
+}
+
+std::pair<int32_t, int32_t> clsSfPropModel::CoutRange(int32_t slotNo) const {
+    return BlockRange(m_W.CoutRec, m_W.CoutCnt, m_W.SfId, slotNo);
+}
+
+void clsSfPropModel::SetAmpName(int32_t slotNo, const std::string& name, bool zoneToo) {
+    const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
+    if (a < 0) {
+        return;
+    }
+    m_W.AmpRec[At(a)].Name = name;
+    if (zoneToo) {
+        const int32_t z = gfn_FirstOfSlot(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo);
+        if (z >= 0) {
+            m_W.ZoneRec[At(z)].Name = name;
+        }
+    }
+    MarkSlot(slotNo - 1);
+}
+
+void clsSfPropModel::SetZoneName(int32_t slotNo, int32_t station, const std::string& name) {
+    const int32_t z = gfn_FirstOfSlot(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo);
+    if (z < 0 || station < 1 || z + station - 1 >= m_W.ZoneCnt) {
+        return;
+    }
+    typOutZone& zone = m_W.ZoneRec[At(z + station - 1)];
+    if (zone.SFId != m_W.SfId || zone.SFSlotNo != slotNo) {
+        return;  // the slot has fewer stations
+    }
+    zone.Name = name;
+    MarkSlot(slotNo - 1);
+}
+
+void clsSfPropModel::SetAmpEq(int32_t slotNo, bool on, bool clearBypass) {
+    const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
+    if (a < 0) {
+        return;
+    }
+    typAmp& amp = m_W.AmpRec[At(a)];
+    amp.EQ = on ? 1 : 0;
+    for (int32_t b = 0; b < 9; ++b) {
+        amp.EQBand[At(b)] = 0;
+    }
+    if (clearBypass) {
+        amp.EQBypass = 0;
+    }
+    MarkSlot(slotNo - 1);
+}
+
+void clsSfPropModel::SetOutAtt(int32_t slotNo, bool on) {
+    const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
+    if (a >= 0) {
+        m_W.AmpRec[At(a)].OutAtt = on ? 1 : 0;
+        MarkSlot(slotNo - 1);
+    }
+}
+
+bool clsSfPropModel::CinFault(int32_t slotNo, int32_t term) const {
+    const auto [first, last] = CinRange(slotNo);
+    return first > 0 && term >= 1 && term <= 16 &&
+           m_W.CinRec[At(first + term - 2)].CinFaultCheck == 1;
+}
+
+void clsSfPropModel::ToggleCinFault(int32_t slotNo, int32_t term) {
+    const auto [first, last] = CinRange(slotNo);
+    if (!CinFaultSettable() || first == 0 || term < 1 || term > 16) {
+        return;
+    }
+    typCIn& cin = m_W.CinRec[At(first + term - 2)];
+    cin.CinFaultCheck = cin.CinFaultCheck == 1 ? 0 : 1;
+    MarkSlot(slotNo - 1);
+}
+
+int32_t clsSfPropModel::SetAllCinFault(int32_t slotNo, bool on) {
+    const auto [first, last] = CinRange(slotNo);
+    if (!CinFaultSettable() || first == 0) {
+        return 0;
+    }
+    int32_t changed = 0;
+    for (int32_t i = first - 1; i < last; ++i) {
+        typCIn& cin = m_W.CinRec[At(i)];
+        if ((cin.CinFaultCheck == 1) != on) {
+            cin.CinFaultCheck = on ? 1 : 0;
+            ++changed;
+        }
+    }
+    if (changed > 0) {
+        MarkSlot(slotNo - 1);
+    }
+    return changed;
+}

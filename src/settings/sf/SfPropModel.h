@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/DeviceRecords.h"
@@ -93,6 +94,28 @@ class clsSfPropModel {
     // Whether the module in slot index idx may go: the question 2/14 for a crossing module
     // that the next SF unit uses.
     bool ChkMdlRls(int32_t idx);
+
+    // The module pages. Numbers are running numbers over the whole project as text, empty
+    // when there is none; the name comes with them.
+    std::string AmpNumber(int32_t slotNo, std::string& name) const;
+    std::string StandbyNumber(int32_t slotNo, std::string& name) const;
+    std::string ZoneNumber(int32_t slotNo, int32_t station, std::string& name) const;
+    // The first and last numbers of the slot's 16 control inputs (outputs); 0, 0 without.
+    std::pair<int32_t, int32_t> CinRange(int32_t slotNo) const;
+    std::pair<int32_t, int32_t> CoutRange(int32_t slotNo) const;
+    // The amplifier's name; with zoneToo the slot's zone of station 1 takes it as well.
+    void SetAmpName(int32_t slotNo, const std::string& name, bool zoneToo);
+    void SetZoneName(int32_t slotNo, int32_t station, const std::string& name);
+    // The EQ switch: the nine band gains go back to 0; clearBypass also clears EQBypass.
+    void SetAmpEq(int32_t slotNo, bool on, bool clearBypass);
+    void SetOutAtt(int32_t slotNo, bool on);
+    // Failure detection of the slot's control input at terminal 1 to 16. The inputs can be
+    // chosen only on an SF unit of KZ unit 1.
+    bool CinFaultSettable() const { return m_W.KzId == 1; }
+    bool CinFault(int32_t slotNo, int32_t term) const;
+    void ToggleCinFault(int32_t slotNo, int32_t term);
+    // Ticks (on) or clears every input of the slot; the number of inputs changed.
+    int32_t SetAllCinFault(int32_t slotNo, bool on);
 
     // A grid popup action on slot index idx (0 to 9).
     bool GridAction(int16_t action, int16_t idx,

@@ -1,5 +1,7 @@
 #include "settings/sf/frmSFProperty.h"
 
+#include <algorithm>
+
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
@@ -13,6 +15,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/CaptionSetters.h"
+#include "ui/common/CheckGrids.h"
 #include "ui/common/GridMenu.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
@@ -20,23 +23,6 @@
 namespace {
 
 constexpr int16_t kDlgId = 2;
-
-template <class W>
-W* Place(W* w, int32_t left, int32_t top, int32_t width, int32_t height) {
-    w->setGeometry(left / 15, top / 15, width / 15, height / 15);
-    return w;
-}
-
-class FillScope {
-  public:
-    explicit FillScope(int& n) : m_N(n) { ++m_N; }
-    ~FillScope() { --m_N; }
-    FillScope(const FillScope&) = delete;
-    FillScope& operator=(const FillScope&) = delete;
-
-  private:
-    int& m_N;
-};
 
 std::string CaptionAt(const std::vector<std::string>& table, size_t row) {
     return row < table.size() ? table[row] : std::string();
@@ -48,9 +34,9 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     : SettingDialog(parent), m_Model(diagram) {
     setObjectName("frmSFProperty");
     MoveTwips(0, 0, 9360, 5730);
-    m_FraSFSet = Place(new QGroupBox(this), 120, 120, 9120, 1335);
-    m_LblSFSet[0] = Place(new QLabel(m_FraSFSet), 240, 360, 1000, 255);
-    m_TxtSFName = Place(new VbTextBox(m_FraSFSet), 1320, 300, 3975, 270);
+    m_FraSFSet = gfn_PlaceTwips(new QGroupBox(this), 120, 120, 9120, 1335);
+    m_LblSFSet[0] = gfn_PlaceTwips(new QLabel(m_FraSFSet), 240, 360, 1000, 255);
+    m_TxtSFName = gfn_PlaceTwips(new VbTextBox(m_FraSFSet), 1320, 300, 3975, 270);
     WireNameBox(*m_TxtSFName);
     m_TxtSFName->Change = [this] {
         if (m_Filling == 0) {
@@ -64,10 +50,10 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
             key = 0;
         }
     };
-    m_LblSFSet[1] = Place(new QLabel(m_FraSFSet), 240, 780, 1000, 255);
-    m_LblKZName = Place(new QLabel(m_FraSFSet), 1320, 780, 3975, 255);
-    m_FraOption = Place(new QGroupBox(m_FraSFSet), 5520, 240, 3360, 900);
-    m_ChkOption = Place(new QCheckBox(m_FraOption), 240, 360, 2900, 255);
+    m_LblSFSet[1] = gfn_PlaceTwips(new QLabel(m_FraSFSet), 240, 780, 1000, 255);
+    m_LblKZName = gfn_PlaceTwips(new QLabel(m_FraSFSet), 1320, 780, 3975, 255);
+    m_FraOption = gfn_PlaceTwips(new QGroupBox(m_FraSFSet), 5520, 240, 3360, 900);
+    m_ChkOption = gfn_PlaceTwips(new QCheckBox(m_FraOption), 240, 360, 2900, 255);
     connect(m_ChkOption, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Filling == 0) {
             m_Model.SetStandby(on);
@@ -75,7 +61,7 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
         }
     });
 
-    m_FraSlotSet = Place(new QGroupBox(this), 120, 1560, 9120, 3540);
+    m_FraSlotSet = gfn_PlaceTwips(new QGroupBox(this), 120, 1560, 9120, 3540);
     m_MsgSlot = new FlexGrid(m_FraSlotSet, 11, 2);
     m_MsgSlot->setObjectName("msgSlot");
     m_MsgSlot->Model().Move(240, 240, 3495, 3060);
@@ -92,15 +78,16 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     ev.MouseDown = [this](int16_t button, int16_t, float, float y) {
         msgSlot_MouseDown(button, y);
     };
-    m_LblModuleKind = Place(new QLabel(m_FraSlotSet), 3960, 300, 1320, 255);
-    m_CmbModule = Place(new VbComboBox(m_FraSlotSet), 5400, 240, 1935, 300);
+    m_LblModuleKind = gfn_PlaceTwips(new QLabel(m_FraSlotSet), 3960, 300, 1320, 255);
+    m_CmbModule = gfn_PlaceTwips(new VbComboBox(m_FraSlotSet), 5400, 240, 1935, 300);
     m_CmbModule->Click = [this] { cmbModule_Click(); };
-    m_LblZoneCnt = Place(new QLabel(m_FraSlotSet), 3960, 780, 1320, 255);
-    m_CmbZoneCnt = Place(new VbComboBox(m_FraSlotSet), 5400, 720, 735, 300);
+    m_LblZoneCnt = gfn_PlaceTwips(new QLabel(m_FraSlotSet), 3960, 780, 1320, 255);
+    m_CmbZoneCnt = gfn_PlaceTwips(new VbComboBox(m_FraSlotSet), 5400, 720, 735, 300);
     for (int n = 1; n <= 5; ++n) {
         m_CmbZoneCnt->addItem(QString::number(n));
     }
     m_CmbZoneCnt->Click = [this] { cmbZoneCnt_Click(); };
+    BuildPage();
     PlaceButtons(5220, 5190, 6540, 7890);
 }
 
@@ -121,6 +108,7 @@ bool frmSFProperty::Form_Load() {
                                                  : QString());
     m_ChkOption->setChecked(w.SfRec.SAmpUse == 1);
     sb_InitFlexGrid();
+    gsb_SetCheckFlexGrid(m_MsgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
     ShowSlot();
     ClearChanged();
     return true;
@@ -142,6 +130,18 @@ void frmSFProperty::sb_SetCaption() {
         gsb_SetCmdBtnCaption(*this, i, 3);
         gsb_SetFlexGridCaption(m_MsgSlot->Model(), i, 2, kTrue);
         m_FraOption->setTitle(QString::fromStdString(CaptionAt(c, 76)));
+        m_LblSAmpCap->setText(QString::fromStdString(CaptionAt(c, 12)));
+        m_LblAmpCap->setText(QString::fromStdString(CaptionAt(c, 13)));
+        m_ChkEQ->setText(QString::fromStdString(CaptionAt(c, 59)));
+        m_ChkOutAtt->setText(QString::fromStdString(CaptionAt(c, 78)));
+        m_CmdDtl->setText(QString::fromStdString(CaptionAt(c, 79)));
+        m_CmdCin[0]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 1)));
+        m_CmdCin[1]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 2)));
+        for (int col = 0; col < 3; ++col) {
+            m_MsgCin->Model().SetTextMatrix(
+                0, col,
+                QString::fromStdString(CaptionAt(g_CaptionEN, static_cast<size_t>(3 + col))));
+        }
         m_ChkOption->setText(QString::fromStdString(CaptionAt(c, 77)));
         m_ModuleTexts.clear();
         for (size_t r = 83; r <= 87; ++r) {
@@ -186,15 +186,8 @@ void frmSFProperty::RefreshRow(int32_t row) {
 }
 
 void frmSFProperty::PaintRow(int32_t row, bool selected) {
-    FlexGridModel& g = m_MsgSlot->Model();
-    const int32_t keepRow = g.Row();
-    g.SetRow(row);
-    g.SetCol(0);
-    g.SetRowSel(row);
-    g.SetColSel(1);
-    gsb_ChgRowState(g, selected ? 1 : 0, m_Model.Work().SlotChg[static_cast<size_t>(row - 1)]);
-    g.SetRow(keepRow);
-    g.SetRowSel(keepRow);
+    PaintGridRow(m_MsgSlot->Model(), row, selected,
+                 m_Model.Work().SlotChg[static_cast<size_t>(row - 1)]);
 }
 
 void frmSFProperty::ShowSlot() {
@@ -208,6 +201,189 @@ void frmSFProperty::ShowSlot() {
     if (station) {
         const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, m_ShownRow);
         m_CmbZoneCnt->SetListIndex(s < 0 ? 4 : w.SsRec[static_cast<size_t>(s)].SSNum - 1);
+    }
+    ShowPage();
+}
+
+void frmSFProperty::BuildPage() {
+    m_Page = gfn_PlaceTwips(new QWidget(m_FraSlotSet), 3960, 1140, 4860, 2300);
+    m_LblAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, 60, 1100, 255);
+    m_LblAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, 60, 400, 255);
+    m_TxtAmpName = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, 0, 2400, 270);
+    m_LblAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, 60, 2400, 255);
+    WireNameBox(*m_TxtAmpName);
+    m_TxtAmpName->KeyDown = [this](int16_t& key, int16_t) {
+        if (key == 13) {
+            OkButton()->setFocus();
+        }
+    };
+    m_TxtAmpName->Change = [this] {
+        if (m_Filling == 0) {
+            // The single-zone amplifier modules name their zone alike.
+            const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
+            m_Model.SetAmpName(m_ShownRow, m_TxtAmpName->Text(), kind != 1);
+            SlotEdited();
+        }
+    };
+    m_LblSAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, 330, 1100, 255);
+    m_LblSAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, 330, 400, 255);
+    m_LblSAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, 330, 2400, 255);
+    m_ChkEQ = gfn_PlaceTwips(new QCheckBox(m_Page), 0, 630, 1800, 255);
+    connect(m_ChkEQ, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_Filling == 0) {
+            const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
+            m_Model.SetAmpEq(m_ShownRow, on, kind != 4 && kind != 1);
+            SlotEdited();
+        }
+    });
+    m_ChkOutAtt = gfn_PlaceTwips(new QCheckBox(m_Page), 1900, 630, 1800, 255);
+    connect(m_ChkOutAtt, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_Filling == 0) {
+            m_Model.SetOutAtt(m_ShownRow, on);
+            SlotEdited();
+        }
+    });
+    // The impedance supervision settings are not part of the program yet.
+    m_CmdDtl = gfn_PlaceTwips(new QPushButton(m_Page), 3760, 570, 1000, 375);
+    m_CmdDtl->setEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        m_LblZoneNo[static_cast<size_t>(i)] =
+            gfn_PlaceTwips(new QLabel(m_Page), 1140, 930 + 270 * i, 400, 255);
+        VbTextBox* box = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, 930 + 270 * i, 2400, 270);
+        m_TxtZoneName[static_cast<size_t>(i)] = box;
+        WireNameBox(*box);
+        // Enter goes down the zone rows shown, then to OK.
+        box->KeyDown = [this, i](int16_t& key, int16_t) {
+            if (key != 13) {
+                return;
+            }
+            if (i + 1 < 5 && m_TxtZoneName[static_cast<size_t>(i + 1)]->isVisible()) {
+                m_TxtZoneName[static_cast<size_t>(i + 1)]->setFocus();
+            } else {
+                OkButton()->setFocus();
+            }
+        };
+        box->Change = [this, box, i] {
+            if (m_Filling == 0) {
+                m_Model.SetZoneName(m_ShownRow, i + 1, box->Text());
+                SlotEdited();
+            }
+        };
+    }
+    m_LblRange = gfn_PlaceTwips(new QLabel(m_Page), 0, 60, 2400, 255);
+    m_MsgCin = new FlexGrid(m_Page, 17, 4);
+    m_MsgCin->Model().Move(0, 360, 2300, 1500);
+    auto& ev = m_MsgCin->Model().Events;
+    const auto toggle = [this] {
+        m_Model.ToggleCinFault(m_ShownRow, m_MsgCin->Model().Row());
+        if (m_Model.CinFaultSettable()) {
+            FillCinGrid();
+            SlotEdited();
+        }
+    };
+    ev.DblClick = toggle;
+    ev.KeyPress = [toggle](int32_t& key) {
+        if (key == 32) {
+            toggle();
+        }
+    };
+    for (int i = 0; i < 2; ++i) {
+        auto* b = gfn_PlaceTwips(new QPushButton(m_Page), 2500, 360 + 420 * i, 1000, 375);
+        m_CmdCin[static_cast<size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (m_Model.SetAllCinFault(m_ShownRow, i == 0) > 0) {
+                FillCinGrid();
+                SlotEdited();
+            }
+        });
+    }
+}
+
+void frmSFProperty::SlotEdited() {
+    PaintRow(m_ShownRow, true);
+    MarkChanged();
+}
+
+void frmSFProperty::FillCinGrid() {
+    FlexGridModel& g = m_MsgCin->Model();
+    const auto [first, last] = m_Model.CinRange(m_ShownRow);
+    std::array<uint8_t, 2> map{};
+    for (int32_t t = 1; t <= 16 && first > 0; ++t) {
+        const typCIn& cin = m_Model.Work().CinRec[static_cast<size_t>(first + t - 2)];
+        g.SetTextMatrix(t, 1, QString::number(first + t - 1));
+        g.SetTextMatrix(t, 2, QString::fromStdString(cin.Name));
+        if (m_Model.CinFault(m_ShownRow, t)) {
+            map[static_cast<size_t>((t - 1) / 8)] |= static_cast<uint8_t>(1U << ((t - 1) % 8));
+        }
+    }
+    gsb_SetFlexGridChecked(g, map, 3, 16, 0);
+}
+
+void frmSFProperty::ShowPage() {
+    const typSfPropWork& w = m_Model.Work();
+    const int32_t kind = w.SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
+    const int32_t fam = gfn_SfFamilies(kind);
+    std::string ampName;
+    const std::string ampNo = m_Model.AmpNumber(m_ShownRow, ampName);
+    std::string sampName;
+    const std::string sampNo = m_Model.StandbyNumber(m_ShownRow, sampName);
+    const bool ownAmp = (fam & kSfFamAmp) != 0;
+    const bool fed = (fam & kSfFamSs) != 0 || kind == 8;
+    m_Page->setVisible(kind != 0);
+    m_LblAmpCap->setVisible(ownAmp || fed);
+    m_LblAmpNo->setVisible(ownAmp || fed);
+    m_LblAmpNo->setText(QString::fromStdString(kind == 1 ? sampNo : ampNo));
+    m_TxtAmpName->setVisible(ownAmp);
+    m_TxtAmpName->SetText(kind == 1 ? sampName : ampName);
+    m_LblAmpName->setVisible(!ownAmp && fed);
+    m_LblAmpName->setText(QString::fromStdString(ampName));
+    const bool standbyRow = fed && kind != 2 && kind != 9 && kind != 10 && kind != 11;
+    m_LblSAmpCap->setVisible(standbyRow && !sampNo.empty());
+    m_LblSAmpNo->setVisible(standbyRow);
+    m_LblSAmpNo->setText(QString::fromStdString(sampNo));
+    m_LblSAmpName->setVisible(standbyRow);
+    m_LblSAmpName->setText(QString::fromStdString(sampName));
+    const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, w.SfId, m_ShownRow);
+    const typAmp* amp = a >= 0 ? &w.AmpRec[static_cast<size_t>(a)] : nullptr;
+    m_ChkEQ->setVisible(ownAmp);
+    m_ChkEQ->setEnabled(kind != 1);
+    m_ChkEQ->setChecked(amp != nullptr && amp->EQ == 1);
+    const bool att = kind == 2 || kind == 10;
+    m_ChkOutAtt->setVisible(att);
+    m_ChkOutAtt->setChecked(amp != nullptr && amp->OutAtt == 1);
+    m_CmdDtl->setVisible(att);
+    // Zone rows: the stations of an SS module; the zone of a single-station amplifier module
+    // follows the amplifier's name.
+    int32_t stations = kind == 3 ? 1 : 0;
+    if (kind == 4 || kind == 5) {
+        const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, m_ShownRow);
+        stations = s < 0 ? 0 : w.SsRec[static_cast<size_t>(s)].SSNum;
+    }
+    for (int32_t i = 0; i < 5; ++i) {
+        const bool shown = i < stations;
+        std::string zoneName;
+        const std::string zoneNo = shown ? m_Model.ZoneNumber(m_ShownRow, i + 1, zoneName) : "";
+        m_LblZoneNo[static_cast<size_t>(i)]->setVisible(shown);
+        m_LblZoneNo[static_cast<size_t>(i)]->setText(QString::fromStdString(zoneNo));
+        m_TxtZoneName[static_cast<size_t>(i)]->setVisible(shown);
+        m_TxtZoneName[static_cast<size_t>(i)]->SetText(zoneName);
+    }
+    // Control inputs and outputs: their number range, and the inputs' failure detection.
+    const bool cin = (fam & kSfFamCin) != 0;
+    const bool cout = (fam & kSfFamCout) != 0;
+    const auto [first, last] = cin ? m_Model.CinRange(m_ShownRow) : m_Model.CoutRange(m_ShownRow);
+    m_LblRange->setVisible(cin || cout);
+    m_LblRange->setText(QString("%1 - %2").arg(first).arg(last));
+    m_MsgCin->setVisible(cin);
+    m_CmdCin[0]->setVisible(cin);
+    m_CmdCin[1]->setVisible(cin);
+    m_CmdCin[0]->setEnabled(m_Model.CinFaultSettable());
+    m_CmdCin[1]->setEnabled(m_Model.CinFaultSettable());
+    if (cin) {
+        FillCinGrid();
+    }
+    if (ownAmp || fed) {
+        m_LblRange->setVisible(false);
     }
 }
 
@@ -257,35 +433,18 @@ void frmSFProperty::msgSlot_MouseDown(int16_t button, float y) {
     if (button != 2) {
         return;
     }
-    gsb_Guard("msgSlot_MouseDown", [&] {
-        FlexGridModel& g = m_MsgSlot->Model();
-        if (gfn_SetGridMenu(g, y) != kTrue) {
-            return;
-        }
-        g_DlgId = kDlgId;
-        g_PopupGridRow = g.Row();
-        g_PopupRowFlag = m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)];
-        const clsSlotClipboard<typSfSlotSnap>::typSaved saved{g_GridClipFlag, g_GridUndoFlag,
-                                                              g_GridUndoRow};
-        g_PopupAction = kGridNone;
-        if (clsGridMenu* menu = gfn_LoadedGridMenu()) {
-            menu->Show(*this);
-        }
-        if (g_PopupAction == kGridNone) {
-            return;
-        }
-        const int16_t idx = g_PopupRecIdx;
-        if (g_PopupAction == kGridUndo) {
-            gsb_SetRow();
-        }
-        if (m_Model.GridAction(g_PopupAction, idx, saved)) {
+    FlexGridModel& g = m_MsgSlot->Model();
+    RunSlotPopup(
+        g, y, kDlgId, m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)],
+        [this](int16_t action, int16_t idx, const typPopupState& saved) {
+            if (!m_Model.GridAction(action, idx, {saved.ClipFlag, saved.UndoFlag, saved.UndoRow})) {
+                return false;
+            }
             RefreshRow(idx + 1);
             m_ShownRow = idx + 1;
-            int16_t flag = kTrue;
-            gsb_SetChg([this] { MarkChanged(); }, g, idx, flag);
             ShowSlot();
-        }
-    });
+            return true;
+        });
 }
 
 bool frmSFProperty::Save() {
@@ -298,11 +457,6 @@ void frmSFProperty::AfterApply() {
     for (int32_t r = 1; r <= 10; ++r) {
         PaintRow(r, r == m_ShownRow);
     }
-}
-
-void frmSFProperty::Form_Unload() {
-    g_GridClipFlag = kFalse;
-    g_GridUndoFlag = kFalse;
 }
 
 void gsb_ShowSfProperty(QWidget* parent) {

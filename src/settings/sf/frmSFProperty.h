@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <array>
 
 #include "settings/sf/SfPropModel.h"
 #include "ui/common/FlexGrid.h"
@@ -30,13 +32,21 @@ class frmSFProperty : public SettingDialog {
     VbComboBox& cmbZoneCnt() { return *m_CmbZoneCnt; }
     QCheckBox& chkOption() { return *m_ChkOption; }
 
+    VbTextBox& txtAmpName() { return *m_TxtAmpName; }
+    VbTextBox& txtZoneName(int i) { return *m_TxtZoneName[static_cast<size_t>(i)]; }
+    QLabel& lblAmpNo() { return *m_LblAmpNo; }
+    QLabel& lblRange() { return *m_LblRange; }
+    QCheckBox& chkEQ() { return *m_ChkEQ; }
+    QCheckBox& chkOutAtt() { return *m_ChkOutAtt; }
+    QPushButton& cmdDtl() { return *m_CmdDtl; }
+    FlexGrid& msgCin() { return *m_MsgCin; }
+
     void msgSlot_Click();
     void msgSlot_MouseDown(int16_t button, float y);
 
   protected:
     bool Save() override;
     void AfterApply() override;
-    void Form_Unload() override;
 
   private:
     void sb_SetCaption();
@@ -44,6 +54,10 @@ class frmSFProperty : public SettingDialog {
     void RefreshRow(int32_t row);
     void PaintRow(int32_t row, bool selected);
     void ShowSlot();
+    void BuildPage();
+    void ShowPage();
+    void FillCinGrid();
+    void SlotEdited();
     void cmbModule_Click();
     void cmbZoneCnt_Click();
 
@@ -64,6 +78,24 @@ class frmSFProperty : public SettingDialog {
     VbComboBox* m_CmbModule = nullptr;
     QLabel* m_LblZoneCnt = nullptr;
     VbComboBox* m_CmbZoneCnt = nullptr;
+    // The module page: amplifier row, standby-amplifier row, zone rows, input/output range and
+    // the failure-detect list of a control-input module.
+    QWidget* m_Page = nullptr;
+    QLabel* m_LblAmpCap = nullptr;
+    QLabel* m_LblAmpNo = nullptr;
+    VbTextBox* m_TxtAmpName = nullptr;
+    QLabel* m_LblAmpName = nullptr;
+    QLabel* m_LblSAmpCap = nullptr;
+    QLabel* m_LblSAmpNo = nullptr;
+    QLabel* m_LblSAmpName = nullptr;
+    QCheckBox* m_ChkEQ = nullptr;
+    QCheckBox* m_ChkOutAtt = nullptr;
+    QPushButton* m_CmdDtl = nullptr;
+    std::array<QLabel*, 5> m_LblZoneNo{};
+    std::array<VbTextBox*, 5> m_TxtZoneName{};
+    QLabel* m_LblRange = nullptr;
+    FlexGrid* m_MsgCin = nullptr;
+    std::array<QPushButton*, 2> m_CmdCin{};
 };
 
 // Opens the dialog modally for g_CurSfId and g_CurSfSlot (g_DlgId 2).

@@ -1,10 +1,15 @@
 #include "ui/common/SettingDialog.h"
 
 #include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/VbTextBox.h"
+#include "ui/common/FlexGridModel.h"
+#include "ui/common/GridMenu.h"
+#include "ui/common/GridPopup.h"
+#include "ui/common/GridRows.h"
 #include "ui/common/KeyFilters.h"
 
 namespace {
@@ -96,4 +101,50 @@ void SettingDialog::WireNameBox(VbTextBox& box) {
         box.SetSelStart(0);
         RestoreDefault();
     };
+}
+
+void SettingDialog::RunSlotPopup(
+    FlexGridModel& grid, float y, int16_t dlgId, int16_t rowFlag,
+    const std::function<bool(int16_t, int16_t, const typPopupState&)>& act) {
+    gsb_Guard("msgSlot_MouseDown", [&] {
+        if (gfn_SetGridMenu(grid, y) != kTrue) {
+            return;
+        }
+        g_DlgId = dlgId;
+        g_PopupGridRow = grid.Row();
+        g_PopupRowFlag = rowFlag;
+        const typPopupState saved{g_GridClipFlag, g_GridUndoFlag, g_GridUndoRow};
+        g_PopupAction = kGridNone;
+        if (clsGridMenu* menu = gfn_LoadedGridMenu()) {
+            menu->Show(*this);
+        }
+        if (g_PopupAction == kGridNone) {
+            return;
+        }
+        const int16_t idx = g_PopupRecIdx;
+        if (g_PopupAction == kGridUndo) {
+            gsb_SetRow();
+        }
+        if (act(g_PopupAction, idx, saved)) {
+            int16_t flag = kTrue;
+            gsb_SetChg([this] { MarkChanged(); }, grid, idx, flag);
+        }
+    });
+}
+
+void SettingDialog::PaintGridRow(FlexGridModel& grid, int32_t row, bool selected, int16_t changed) {
+    const int32_t keepRow = grid.Row();
+    const int32_t keepSel = grid.RowSel();
+    grid.SetRow(row);
+    grid.SetCol(0);
+    grid.SetRowSel(row);
+    grid.SetColSel(grid.Cols() - 1);
+    gsb_ChgRowState(grid, selected ? 1 : 0, changed);
+    grid.SetRow(keepRow);
+    grid.SetRowSel(keepSel);
+}
+
+void SettingDialog::Form_Unload() {
+    g_GridClipFlag = kFalse;
+    g_GridUndoFlag = kFalse;
 }

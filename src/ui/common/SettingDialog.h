@@ -16,10 +16,32 @@
 //
 // The hourglass and the status-bar progress of a save always end, whatever the save does.
 #include <QPushButton>
+#include <cstdint>
+#include <functional>
 
 #include "platform/qt/VbDialog.h"
 
+class FlexGridModel;
 class VbTextBox;
+
+// Keeps a form's change handlers quiet while the form fills its widgets from its model.
+class FillScope {
+  public:
+    explicit FillScope(int& depth) : m_Depth(depth) { ++m_Depth; }
+    ~FillScope() { --m_Depth; }
+    FillScope(const FillScope&) = delete;
+    FillScope& operator=(const FillScope&) = delete;
+
+  private:
+    int& m_Depth;
+};
+
+// Places a control at its form position in twips.
+template <class W>
+W* gfn_PlaceTwips(W* w, int32_t left, int32_t top, int32_t width, int32_t height) {
+    w->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    return w;
+}
 
 class SettingDialog : public VbDialog {
     Q_OBJECT
@@ -50,6 +72,21 @@ class SettingDialog : public VbDialog {
     // A name box of the frame's kind: the 60-byte filter, the whole text selected on focus,
     // OK not the default meanwhile, the caret to the start on leaving.
     void WireNameBox(VbTextBox& box);
+
+    // The slot grid's right click (grid id dlgId): the shared popup menu, and the chosen action
+    // handed to act(action, slot index, the popup state from before the menu) when one was
+    // chosen. act answers whether the slot changed; then the row is marked changed.
+    struct typPopupState {
+        int16_t ClipFlag = 0;
+        int16_t UndoFlag = 0;
+        int32_t UndoRow = 0;
+    };
+    void RunSlotPopup(FlexGridModel& grid, float y, int16_t dlgId, int16_t rowFlag,
+                      const std::function<bool(int16_t, int16_t, const typPopupState&)>& act);
+    // Paints one grid row (columns 0 to the last) as selected or not, changed or not.
+    static void PaintGridRow(FlexGridModel& grid, int32_t row, bool selected, int16_t changed);
+    // The slot clipboard and undo end with the dialog.
+    void Form_Unload() override;
 
   private:
     bool RunSave();

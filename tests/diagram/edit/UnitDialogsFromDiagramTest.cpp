@@ -1,0 +1,99 @@
+// The unit property dialogs opened from the real diagram: a slot button selects its slot, an
+// RM added in the KZ dialog gets its property window afterwards, the button shows the saved
+// name, and the save stands when the project is opened again.
+#include <QApplication>
+#include <QTimer>
+
+#include "../../ui/QtTestApp.h"
+#include "EditTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
+#include "data/model/Topology.h"
+#include "diagram/DgmForm.h"
+#include "diagram/DgmLists.h"
+#include "diagram/edit/DgmCommands.h"
+#include "platform/qt/VbComboBox.h"
+#include "settings/kz/KzSlotKinds.h"
+#include "settings/kz/frmKZProperty.h"
+#include "settings/sf/frmSFProperty.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ShellGlobals.h"
+#include "support/ProjectQuery.h"
+#include "ui/common/PathsAndLists.h"
+
+namespace {
+
+class UnitDialogsFromDiagramTest : public EditTest {
+  protected:
+    void SetUp() override {
+        QtTestAppEnvironment::App();
+        EditTest::SetUp();
+    }
+};
+
+TEST_F(UnitDialogsFromDiagramTest, TheSlotButtonOpensItsSlotAndNewRmsGetTheirWindows) {
+    AddSystem();
+    AddKz(1, {1});
+    AddKz(2);
+    AddSf(1, 1);
+    AddSf(2, 2);
+    AddRm(1, 1, 1);
+    Draw();
+    UseRmWindows();
+    gsb_RegisterKzPropertyCommands(nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmKZProperty*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->msgSlot().Model().Row(), 3);
+        EXPECT_TRUE(form->optSlotSet(0).isChecked());
+        form->optSlotSet(kKzOptRm).click();  // slot 3 becomes an RM input: a second RM
+        form->cmdOK_Click();
+    });
+    const int16_t button = gfn_GetKZCmdIndex(g_KzCmdMng, 1, 3, 1);
+    cmdKZ_Click(button);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(g_DlgResult, 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZSlotNo,RMNo,Name FROM rm_tbl ORDER BY KZSlotNo"),
+              "1|1|RM-1\n3|1|RM-2\n");
+    // The new RM, the unit's second, gets its property window; the button its new caption.
+    EXPECT_EQ(Windows.Calls, (std::vector<std::string>{"open 1-3-1 0"}));
+    EXPECT_EQ(g_MainChild.cmdKZ(button).Caption, "KZ-840RA");
+    gsb_CtrlRMClose(1, 4);
+    // The save stands when the project is opened again.
+    g_ProjectDb.CloseDB();
+    ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
+    ASSERT_EQ(gfn_ReadData(), 0);
+    EXPECT_EQ(g_KzSlotTbl[2].Module, 1);
+}
+
+TEST_F(UnitDialogsFromDiagramTest, TheSfSlotButtonOpensTheSfDialogOnItsSlot) {
+    AddSystem();
+    AddKz(1);
+    AddSf(1, 1);
+    AddSf(2, 1);
+    Draw();
+    gsb_RegisterSfPropertyCommands(nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmSFProperty*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->msgSlot().Model().Row(), 4);
+        EXPECT_EQ(form->Model().Work().SfId, 2);
+        form->cmbModule().SetListIndex(1);  // an amplifier module
+        form->cmdOK_Click();
+    });
+    const int16_t button = gfn_GetSFCmdIndex(g_SfCmdMng, 2, 4, 1);
+    cmdSF_Click(button);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(g_MainChild.cmdSF(button).Caption, "KZ-840PA");
+    g_ProjectDb.CloseDB();
+    ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
+    ASSERT_EQ(gfn_ReadData(), 0);
+    EXPECT_EQ(g_SfSlotTbl[13].Module, 2);
+    EXPECT_EQ(gfn_ProjectRows("SELECT SFId,SFSlotNo FROM amp_tbl"), "2|4\n");
+}
+
+}  // namespace
