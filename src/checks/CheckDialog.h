@@ -36,8 +36,9 @@ class CheckDialog {
     // Called after every change a form shows.
     std::function<void()> OnChanged;
 
-  protected:
-    // The stop request of a dialog that can stop a running check.
+    // The stop request (cmdEnd_Click) of a dialog that can stop a running check.
     virtual void Stop() {}
+
+  protected:
     void Changed();
 };

@@ -50,8 +50,20 @@ void CheckGrid::FillBold(int32_t r1, int32_t c1, int32_t r2, int32_t c2, bool bo
     Fill(r1, c1, r2, c2, [bold](typCell& cell) { cell.Bold = bold; });
 }
 
-void CheckGrid::ShadeBeyond(int32_t count, int32_t firstCol) {
-    if (count < m_Desc.Rows - 1) {
-        FillBack(std::max(count, 0) + 1, firstCol, m_Desc.Rows - 1, m_Desc.Cols - 1, kCheckTeal);
+void CheckGrid::ShadeBeyond(const typCountRule& rule, bool itemsAreRows, int32_t from, int32_t to,
+                            typOleColor colour) {
+    const int32_t held = rule.Count - rule.PerGrid * rule.Index;
+    int32_t first = 0;
+    if (held <= 0) {
+        first = 1;
+    } else if (held < rule.PerGrid && rule.Count < rule.Capacity) {
+        first = held * rule.CellsPerItem + 1;
+    } else {
+        return;
+    }
+    if (itemsAreRows) {
+        FillBack(first, from, m_Desc.Rows - 1, to, colour);
+    } else {
+        FillBack(from, first, to, m_Desc.Cols - 1, colour);
     }
 }

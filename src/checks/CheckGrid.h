@@ -36,6 +36,8 @@ struct typCheckGridDesc {
     std::vector<int32_t> MergeRows;
     bool Enabled;
     int32_t RowHeight = 255;
+    // Rows drawn 0 twips high.
+    std::vector<int32_t> HiddenRows = {};
 };
 
 class CheckGrid {
@@ -63,10 +65,21 @@ class CheckGrid {
     void FillFore(int32_t r1, int32_t c1, int32_t r2, int32_t c2, typOleColor color);
     void FillBack(int32_t r1, int32_t c1, int32_t r2, int32_t c2, typOleColor color);
     void FillBold(int32_t r1, int32_t c1, int32_t r2, int32_t c2, bool bold);
-    // The count rule of the result grids: data rows count + 1 to the last stand for no device
-    // of the project and get the back colour teal from column firstCol on; nothing when the
-    // project has a device for every row.
-    void ShadeBeyond(int32_t count, int32_t firstCol);
+    // The count rule of the result grids. Items run along the rows (one per data row) or
+    // along the columns (CellsPerItem columns each) of grids Index = 0, 1, ... of an array,
+    // PerGrid items to a grid, Capacity in all. Of a project with Count items, grid Index is
+    // shaded wholly when it holds none of them, from the first item past Count when it holds
+    // some of them but not all, and not at all otherwise; shading gives colour to the cells
+    // of those items between from and to (columns when the items are rows, rows otherwise).
+    struct typCountRule {
+        int32_t Count;
+        int32_t PerGrid;
+        int32_t Capacity;
+        int32_t Index = 0;
+        int32_t CellsPerItem = 1;
+    };
+    void ShadeBeyond(const typCountRule& rule, bool itemsAreRows, int32_t from, int32_t to,
+                     typOleColor colour);
 
     bool Visible = true;
     // Counts every change, so that a form can tell what it has shown.

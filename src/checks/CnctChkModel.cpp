@@ -42,7 +42,7 @@ int32_t fn_Count(Select select) {
 
 }  // namespace
 
-CnctChkModel::CnctChkModel() : CheckDialog(kCommCnctChk) {}
+CnctChkModel::CnctChkModel() : StopCheckDialog(kCommCnctChk) {}
 
 const typCheckGridDesc& CnctChkModel::GridDesc(int grid) {
     return fn_Descs()[static_cast<size_t>(grid)];
@@ -84,16 +84,20 @@ void CnctChkModel::sb_InitGrids() {
     const int32_t rms = fn_Count<typRm>([](auto& r) { return gfn_RmSelectRs(0, 0, 0, r); });
     const int32_t amps = fn_Count<typAmp>([](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); });
     const int32_t sfs = g_KzStatus.SfCnt;
-    Grids[kRM].ShadeBeyond(rms, 1);
-    Grids[kSF].ShadeBeyond(sfs, 1);
+    auto shade = [](CheckGrid& grid, int32_t count) {
+        const int32_t rows = grid.Rows() - 1;
+        grid.ShadeBeyond({count, rows, rows}, true, 1, 2, kCheckTeal);
+    };
+    shade(Grids[kRM], rms);
+    shade(Grids[kSF], sfs);
     for (const typSf& sf : g_SfUnitTbl) {
         if (sf.SAmpUse == 0 && sf.SFId >= 1 && sf.SFId <= 8) {
             Grids[kSAmp].FillBack(sf.SFId, 1, sf.SFId, 2, kCheckTeal);
         }
     }
-    Grids[kSAmp].ShadeBeyond(sfs, 1);
-    Grids[kAmp].ShadeBeyond(amps, 1);
-    Grids[kSP].ShadeBeyond(amps, 1);
+    shade(Grids[kSAmp], sfs);
+    shade(Grids[kAmp], amps);
+    shade(Grids[kSP], amps);
 }
 
 void CnctChkModel::Start() {
@@ -114,33 +118,12 @@ void CnctChkModel::Start() {
             grid.SetText(r, 2, "");
         }
     }
-    cmdStart.Enabled = false;
-    cmdCancel.Enabled = false;
-    cmdEnd.Enabled = false;
     g_CnctSpFault = {};
-    Frame.Request(false, [this] { End(); });
+    Request(false, g_CnctChkUserCmd);
 }
 
 void CnctChkModel::Stop() {
-    cmdStart.Enabled = false;
-    cmdCancel.Enabled = false;
-    cmdEnd.Enabled = false;
-    g_CnctChkUserCmd = 0xA1;
-    Frame.Request(true, [this] { End(); });
-}
-
-void CnctChkModel::Running() {
-    cmdStart = {false, true};
-    cmdEnd = {true, true};
-    cmdCancel.Visible = false;
-    Frame.Running();
-}
-
-void CnctChkModel::End() {
-    cmdEnd = {true, false};
-    cmdStart = {true, true};
-    cmdCancel = {true, true};
-    Frame.End();
+    Request(true, g_CnctChkUserCmd);
 }
 
 void CnctChkModel::SetCell(const std::string& grid, int, int row, int col,

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "checks/CheckDialog.h"
 #include "checks/CheckGrid.h"
+#include "checks/StopCheckDialog.h"
 
-class CnctChkModel : public CheckDialog {
+class CnctChkModel : public StopCheckDialog {
   public:
     // Grids in caption order.
     enum enmGrid { kRM = 0, kSF = 1, kSAmp = 2, kAmp = 3, kSP = 4 };
@@ -24,8 +24,6 @@ class CnctChkModel : public CheckDialog {
     // cmdStart_Click and cmdEnd_Click.
     void Start();
     void Stop() override;
-    void Running() override;
-    void End() override;
     void SetCell(const std::string& grid, int k, int row, int col,
                  const std::string& text) override;
 
@@ -37,8 +35,6 @@ class CnctChkModel : public CheckDialog {
     std::string Title, ExplText, StartText, CancelText, EndText;
     std::array<std::string, 5> FrameTexts;
     std::array<CheckGrid, 5> Grids;
-    typCheckButton cmdStart, cmdCancel;
-    typCheckButton cmdEnd{true, false};
 
   private:
     void sb_SetCaption();

@@ -44,18 +44,6 @@ class CnctChkTest : public CheckTest {
         model.reset();
         CheckTest::TearDown();
     }
-    static Bytes fn_Frame(uint8_t item, uint8_t n, uint8_t sub, uint8_t b13, uint8_t b14 = 0) {
-        Bytes f(18, 0);
-        f[0] = 'A';
-        f[1] = 0xFF;
-        f[9] = 0x71;
-        f[10] = item;
-        f[11] = n;
-        f[12] = sub;
-        f[13] = b13;
-        f[14] = b14;
-        return f;
-    }
     // Teal data rows of a grid, as row numbers.
     static std::vector<int> fn_Teal(const CheckGrid& g) {
         std::vector<int> rows;
@@ -121,8 +109,8 @@ TEST_F(CnctChkTest, CancelAndAFailedInitialisationKeepTheEarlierResults) {
 
 // Results stream in while the check runs; End stops it; a second run empties the results.
 TEST_F(CnctChkTest, ARunFillsTheGridsUntilEnd) {
-    unit.CheckFrames = {fn_Frame(0x22, 2, 4, 1), fn_Frame(0x26, 4, 0, 0), fn_Frame(0x2A, 1, 0, 1),
-                        fn_Frame(0x27, 7, 3, 1)};
+    unit.CheckFrames = {gfn_CheckRecord(0x71, 0x22, 2, 4, 1), gfn_CheckRecord(0x71, 0x26, 4, 0, 0),
+                        gfn_CheckRecord(0x71, 0x2A, 1, 0, 1), gfn_CheckRecord(0x71, 0x27, 7, 3, 1)};
     model->Start();
     EXPECT_TRUE(hourglass);
     EXPECT_FALSE(model->cmdStart.Enabled || model->cmdCancel.Enabled || model->cmdEnd.Enabled);

@@ -11,6 +11,7 @@
 #include "checks/qt/frmCnctChk.h"
 #include "checks/qt/frmCnfgChk.h"
 #include "checks/qt/frmGenChk.h"
+#include "checks/qt/frmSvChk.h"
 #include "checks/qt/frmSvIni.h"
 #include "comm/CommState.h"
 #include "platform/Twips.h"
@@ -131,6 +132,26 @@ TEST_F(CheckMenuTest, ConnectionCheckRunsTheInitialisationFirst) {
     ASSERT_EQ(Since().size(), 3U);
     EXPECT_NE(Since()[0].find("Do you want to start?"), std::string::npos);
     EXPECT_NE(Since()[2].find("did not succeed"), std::string::npos);
+}
+
+TEST_F(CheckMenuTest, SupervisionCheckPagesAndModes) {
+    OnDialog<frmSvChk>([](frmSvChk& d) {
+        EXPECT_EQ(d.windowTitle(), "Supervision Check");
+        EXPECT_EQ(d.size(), fn_Twips(11910, 7950));
+        EXPECT_EQ(d.tabSvChk()->tabText(4), "Control inputs");
+        EXPECT_TRUE(d.optMode(0)->isChecked());
+        EXPECT_EQ(d.Grid("msgSAmp", 0)->Model().TextMatrix(0, 1), "SF1");
+        EXPECT_EQ(d.Grid("msgRM", 0)->Model().RowHeight(6), 0);
+        EXPECT_FALSE(d.Grid("msgKZ", 0)->isEnabled());
+        EXPECT_FALSE(d.picBase(1)->isVisibleTo(&d));
+        d.tabSvChk()->setCurrentIndex(1);
+        EXPECT_TRUE(d.picBase(1)->isVisibleTo(&d));
+        EXPECT_FALSE(d.Grid("msgAmp", 2)->Model().Visible());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    window->ItemAction(kMenuTool, 6)->trigger();
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(Since().empty());
 }
 
 // The general check's menu item stays hidden and disabled; its registered command opens it.

@@ -4,6 +4,7 @@
 #include "checks/qt/frmCnctChk.h"
 #include "checks/qt/frmCnfgChk.h"
 #include "checks/qt/frmGenChk.h"
+#include "checks/qt/frmSvChk.h"
 #include "checks/qt/frmSvIni.h"
 #include "platform/qt/MousePointer.h"
 #include "shell/CommandRegistry.h"
@@ -23,6 +24,7 @@ void gsb_RegisterCheckCommands(QWidget* mainWindow) {
     CommandRegistry& c = gfn_Commands();
     c.Register(kCmdShell, 0, kShellSvIni, [mainWindow] { sb_ShowModal<frmSvIni>(mainWindow); });
     c.Register(kCmdShell, 0, kShellCnctChk, [mainWindow] { sb_ShowModal<frmCnctChk>(mainWindow); });
+    c.Register(kCmdShell, 0, kShellSvChk, [mainWindow] { sb_ShowModal<frmSvChk>(mainWindow); });
     c.Register(kCmdShell, 0, kShellGenChk, [mainWindow] { sb_ShowModal<frmGenChk>(mainWindow); });
     c.Register(kCmdShell, 0, kShellCnfgChk, [mainWindow] {
         frmCnfgChk dialog(mainWindow);
@@ -35,7 +37,7 @@ void gsb_RegisterCheckCommands(QWidget* mainWindow) {
 }
 
 void gsb_UnregisterCheckCommands() {
-    for (int16_t cmd : {kShellSvIni, kShellGenChk, kShellCnfgChk, kShellCnctChk}) {
+    for (int16_t cmd : {kShellSvIni, kShellGenChk, kShellCnfgChk, kShellCnctChk, kShellSvChk}) {
         gfn_Commands().Unregister(kCmdShell, 0, cmd);
     }
     gfn_CheckEnv() = {};

@@ -87,6 +87,26 @@ void CheckForm::ShowButton(QPushButton* button, const typCheckButton& state) {
     button->setVisible(state.Visible);
 }
 
+CheckForm::typStopButtons CheckForm::StopButtons(StopCheckDialog& model,
+                                                 std::function<void()> start) {
+    typStopButtons b{};
+    b.Start = Button("cmdStart", gfn_TwipsRect(9240, 7440, 1215, 375), "cmdStart_Click",
+                     std::move(start));
+    b.Cancel = Button("cmdCancel", gfn_TwipsRect(10560, 7440, 1215, 375), "cmdCancel_Click",
+                      [this] { Unload(); });
+    b.End = Button("cmdEnd", gfn_TwipsRect(10560, 7440, 1215, 375), "cmdEnd_Click",
+                   [&model] { model.Stop(); });
+    SetDefaultButton(b.Start);
+    SetCancelButton(b.Cancel);
+    return b;
+}
+
+void CheckForm::ShowButtons(const typStopButtons& buttons, const StopCheckDialog& model) {
+    ShowButton(buttons.Start, model.cmdStart);
+    ShowButton(buttons.Cancel, model.cmdCancel);
+    ShowButton(buttons.End, model.cmdEnd);
+}
+
 void CheckForm::Refresh() {
     const CheckFrame& f = m_Model->Frame;
     m_Comment->setText(QString::fromStdString(f.Comment));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "checks/CheckDialog.h"
+#include "checks/StopCheckDialog.h"
 #include "platform/qt/VbDialog.h"
 
 class CheckForm : public VbDialog {
@@ -37,6 +38,15 @@ class CheckForm : public VbDialog {
     static void TakeCaptions(class CheckCaptions& captions,
                              std::initializer_list<QWidget*> controls);
     static void ShowButton(QPushButton* button, const typCheckButton& state);
+    // Start, Cancel and End at the bottom right (End over Cancel) of a check that runs on the
+    // unit until End, and their drawing from the model.
+    struct typStopButtons {
+        QPushButton* Start;
+        QPushButton* Cancel;
+        QPushButton* End;
+    };
+    typStopButtons StopButtons(StopCheckDialog& model, std::function<void()> start);
+    static void ShowButtons(const typStopButtons& buttons, const StopCheckDialog& model);
     // Draws the widgets from the model.
     virtual void Refresh();
     void Form_QueryUnload(int16_t& cancel, int16_t unloadMode) override;

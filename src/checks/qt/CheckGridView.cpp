@@ -10,6 +10,9 @@ void gsb_LayoutCheckGrid(const typCheckGridDesc& d, FlexGridModel& view, int32_t
     for (int32_t r = 0; r < d.Rows; ++r) {
         view.SetRowHeight(r, d.RowHeight);
     }
+    for (int32_t r : d.HiddenRows) {
+        view.SetRowHeight(r, 0);
+    }
     view.SetFillStyle(FlexGridModel::kFillRepeat);
     for (int32_t c = 0; c < d.Cols; ++c) {
         const size_t i = static_cast<size_t>(c);

@@ -44,17 +44,10 @@ frmCnctChk::frmCnctChk(QWidget* parent) : CheckForm(parent, "frmCnctChk") {
     m_Expl = new QLabel(expl);
     m_Expl->setObjectName("lblExpl");
     m_Expl->move(gfn_TwipsToPixels(480), gfn_TwipsToPixels(15));
-    m_Start = Button("cmdStart", gfn_TwipsRect(9240, 7440, 1215, 375), "cmdStart_Click",
-                     [this] { m_Model.Start(); });
-    m_Cancel = Button("cmdCancel", gfn_TwipsRect(10560, 7440, 1215, 375), "cmdCancel_Click",
-                      [this] { Unload(); });
-    m_End = Button("cmdEnd", gfn_TwipsRect(10560, 7440, 1215, 375), "cmdEnd_Click",
-                   [this] { m_Model.Stop(); });
+    m_Buttons = StopButtons(m_Model, [this] { m_Model.Start(); });
     // Right-aligned so that it grows to the left of its right edge at 9090.
     lblComment()->setGeometry(gfn_TwipsRect(120, 7605, 8970, 240));
     lblComment()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetDefaultButton(m_Start);
-    SetCancelButton(m_Cancel);
     m_Model.RunSvIni = [this] {
         frmSvIni dialog(this);
         dialog.ShowModal();
@@ -73,9 +66,9 @@ void frmCnctChk::Form_Load() {
         }
         m_Expl->setText(Q(m_Model.ExplText));
         m_Expl->adjustSize();
-        m_Start->setText(Q(m_Model.StartText));
-        m_Cancel->setText(Q(m_Model.CancelText));
-        m_End->setText(Q(m_Model.EndText));
+        m_Buttons.Start->setText(Q(m_Model.StartText));
+        m_Buttons.Cancel->setText(Q(m_Model.CancelText));
+        m_Buttons.End->setText(Q(m_Model.EndText));
     });
     Refresh();
 }
@@ -83,7 +76,5 @@ void frmCnctChk::Form_Load() {
 void frmCnctChk::Refresh() {
     CheckForm::Refresh();
     gsb_ShowChangedGrids(m_Model.Grids, m_Grids, m_Shown);
-    ShowButton(m_Start, m_Model.cmdStart);
-    ShowButton(m_Cancel, m_Model.cmdCancel);
-    ShowButton(m_End, m_Model.cmdEnd);
+    ShowButtons(m_Buttons, m_Model);
 }

@@ -14,9 +14,9 @@ class frmCnctChk : public CheckForm {
 
     CnctChkModel& Model() { return m_Model; }
     FlexGrid* Grid(int i) const { return m_Grids[static_cast<size_t>(i)]; }
-    QPushButton* cmdStart() const { return m_Start; }
-    QPushButton* cmdCancel() const { return m_Cancel; }
-    QPushButton* cmdEnd() const { return m_End; }
+    QPushButton* cmdStart() const { return m_Buttons.Start; }
+    QPushButton* cmdCancel() const { return m_Buttons.Cancel; }
+    QPushButton* cmdEnd() const { return m_Buttons.End; }
 
   protected:
     void Refresh() override;
@@ -29,7 +29,5 @@ class frmCnctChk : public CheckForm {
     std::array<FlexGrid*, 5> m_Grids{};
     std::array<uint32_t, 5> m_Shown{};
     QLabel* m_Expl;
-    QPushButton* m_Start;
-    QPushButton* m_Cancel;
-    QPushButton* m_End;
+    typStopButtons m_Buttons{};
 };
