@@ -14,6 +14,7 @@
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
+#include "log/qt/frmLog.h"
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
@@ -79,6 +80,7 @@ frmMain::frmMain()
     });
     gsb_RegisterLifecycleCommands(this);
     gsb_RegisterPrintCommands(this);
+    gsb_RegisterLogCommands(this);
     // The display language picker is a debugging aid: only this key opens it.
     auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
     connect(debugKey, &QShortcut::activated, this, [this] {
@@ -97,6 +99,7 @@ frmMain::~frmMain() {
     gsb_UnregisterLifecycleCommands();
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_UnregisterPrintCommands();
+    gsb_UnregisterLogCommands();
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);

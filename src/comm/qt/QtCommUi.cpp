@@ -93,7 +93,7 @@ void SequencerLink::SetPort(ICommPort* port, ICommTimers* timers) {
 
 bool SequencerLink::Supports(uint8_t kind) const {
     return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||
-           kind == kCommReadClock;
+           kind == kCommReadClock || kind == kCommGetLog;
 }
 
 void SequencerLink::CtrlComm(uint8_t& kind, int32_t& unit) {
