@@ -246,6 +246,7 @@ int16_t gfn_GetLogInf() {
             std::vector<std::string> texts;
             const int16_t n = gfn_GetPrintInf(28, static_cast<int16_t>(k + 1), texts);
             if (n < 0) {
+                g_LogInf.Cnt[static_cast<size_t>(k)] = n;
                 return int16_t{-2};
             }
             texts.resize(static_cast<size_t>(n));
