@@ -44,10 +44,10 @@ inline std::vector<typTableRows> gfn_CaptureRows(const std::vector<std::string>&
 }
 
 // Inserts the captured rows in one transaction; the number of rows.
-inline size_t gfn_InsertRows(const std::vector<typTableRows>& all) {
+// Inserts the rows inside the caller's transaction.
+inline size_t gfn_InsertRowsIn(const std::vector<typTableRows>& all) {
     sqlite3* db = g_ProjectDb.Handle();
     size_t rows = 0;
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const auto& tr : all) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, tr.Insert.c_str(), -1, &st, nullptr);
@@ -66,6 +66,13 @@ inline size_t gfn_InsertRows(const std::vector<typTableRows>& all) {
         }
         sqlite3_finalize(st);
     }
+    return rows;
+}
+
+inline size_t gfn_InsertRows(const std::vector<typTableRows>& all) {
+    sqlite3* db = g_ProjectDb.Handle();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    const size_t rows = gfn_InsertRowsIn(all);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return rows;
 }

@@ -1,7 +1,9 @@
 #include "comm/CommEnd.h"
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "comm/CommKinds.h"
@@ -18,6 +20,9 @@
 #include "platform/ProgramFolder.h"
 
 namespace {
+
+// The deferred steps of ended operations, oldest first.
+std::deque<std::function<void()>> s_PendingEnds;
 
 std::string fn_Hex(uint8_t v) {
     char buf[4];
@@ -91,13 +96,28 @@ void sb_EndComm(uint8_t result, std::string insert, const std::string& logText) 
         }
     };
     if (ui.Deferred != nullptr) {
-        ui.Deferred->Post(finish);
+        s_PendingEnds.push_back(finish);
+        ui.Deferred->Post([] {
+            if (!s_PendingEnds.empty()) {
+                auto step = std::move(s_PendingEnds.front());
+                s_PendingEnds.pop_front();
+                step();
+            }
+        });
     } else {
         finish();
     }
 }
 
 }  // namespace
+
+void gsb_RunPendingEnds() {
+    while (!s_PendingEnds.empty()) {
+        auto step = std::move(s_PendingEnds.front());
+        s_PendingEnds.pop_front();
+        step();
+    }
+}
 
 void gsb_EndComm(uint8_t result, std::string insert) {
     gsb_Guard("gsb_EndComm", [&] { sb_EndComm(result, std::move(insert), ""); });

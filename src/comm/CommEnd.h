@@ -34,6 +34,10 @@ enum enmCommError : uint8_t {
 // stopped at once; the result message, the unloading of the dialog (and of the supervision
 // initialise dialog when the connection check opened it) follow as one deferred step.
 void gsb_EndComm(uint8_t result, std::string insert);
+// Runs the deferred steps of ended operations that have not run yet, oldest first. A start
+// calls it before it loads its dialog, so that an earlier end's unloading never reaches the
+// dialog of the operation that follows.
+void gsb_RunPendingEnds();
 // Ends the running operation with an error code and writes its log line after the message.
 // Code 10, and any error while no operation runs, is dropped.
 void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat);

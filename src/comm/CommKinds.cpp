@@ -6,6 +6,14 @@
 #include "comm/CommState.h"
 #include "comm/CommText.h"
 #include "comm/messages/CheckMsgs.h"
+#include "comm/messages/MsgAudio.h"
+#include "comm/messages/MsgCal.h"
+#include "comm/messages/MsgEmg.h"
+#include "comm/messages/MsgKz.h"
+#include "comm/messages/MsgPat.h"
+#include "comm/messages/MsgRmSw.h"
+#include "comm/messages/MsgSf.h"
+#include "comm/messages/MsgSv.h"
 #include "comm/messages/UnitMsgs.h"
 #include "data/app/Guard.h"
 #include "data/model/Topology.h"
@@ -19,33 +27,33 @@ using G = enmKindGroup;
 
 // clang-format off
 std::array<typDataKind, 37> g_Kinds = {{
-    {0x20, 0,    G::None, 0},  // KZ unit
-    {0x21, 0x61, G::B,    1},  // KZ slots
-    {0x3C, 0x7C, G::B,    1},  // SF units
-    {0x3D, 0x7D, G::B,    kNoPrepare},  // amplifiers
-    {0x22, 0,    G::None, 1},  // RMs
-    {0x23, 0,    G::None, 0},  // EV messages
-    {0x24, 0x64, G::A,    1},  // control inputs
-    {0x25, 0x65, G::B,    0},  // initial volumes
-    {0x26, 0,    G::None, 0},  // supervision settings
-    {0x27, 0x67, G::A,    2},  // supervision-factor patterns
-    {0x28, 0,    G::None, 0},  // emergency sequence
-    {0x29, 0x69, G::B,    1},  // equaliser
-    {0x2A, 0x6A, G::B,    1},  // day programs
-    {0x2B, 0,    G::None, 0},  // week programs
-    {0x2C, 0,    G::None, 1},  // holidays
-    {0x2D, 0,    G::None, 0},  // summer time
-    {0x32, 0x72, G::A,    2},  // RM keys
-    {0x33, 0,    G::None, 1},  // control-output patterns
-    {0x34, 0x74, G::B,    1},  // interrupt patterns
-    {0x35, 0x75, G::B,    1},  // EV patterns
-    {0x36, 0x76, G::B,    1},  // base patterns
-    {0x37, 0x77, G::B,    1},  // volume patterns
-    {0x38, 0x78, G::B,    1},  // emergency patterns
-    {0x39, 0x79, G::B,    1},  // alarm patterns
-    {0x3A, 0x7A, G::B,    1},  // evacuation patterns
-    {0x3B, 0,    G::None, 0},  // emergency control outputs
-    {0x4B, 0,    G::None, 0},  // after-message setting
+    {0x20, 0,    G::None, 0, fn_BldKz, fn_SprKz},  // KZ unit
+    {0x21, 0x61, G::B,    1, fn_BldKzSlot, fn_SprKzSlot},  // KZ slots
+    {0x3C, 0x7C, G::B,    1, fn_BldSf, fn_SprSf},  // SF units
+    {0x3D, 0x7D, G::B,    kNoPrepare, fn_BldAmp, fn_SprAmp},  // amplifiers
+    {0x22, 0,    G::None, 1, fn_BldRm, fn_SprRm},  // RMs
+    {0x23, 0,    G::None, 0, fn_BldEv, fn_SprEv},  // EV messages
+    {0x24, 0x64, G::A,    1, fn_BldCin, fn_SprCin},  // control inputs
+    {0x25, 0x65, G::B,    0, fn_BldIniVol, fn_SprIniVol},  // initial volumes
+    {0x26, 0,    G::None, 0, fn_BldSv, fn_SprSv},  // supervision settings
+    {0x27, 0x67, G::A,    2, fn_BldSvFact, fn_SprSvFact},  // supervision-factor patterns
+    {0x28, 0,    G::None, 0, fn_BldEmgSeq, fn_SprEmgSeq},  // emergency sequence
+    {0x29, 0x69, G::B,    1, fn_BldEq, fn_SprEq},  // equaliser
+    {0x2A, 0x6A, G::B,    1, fn_BldDay, fn_SprDay},  // day programs
+    {0x2B, 0,    G::None, 0, fn_BldWeek, fn_SprWeek},  // week programs
+    {0x2C, 0,    G::None, 1, fn_BldHoliday, fn_SprHoliday},  // holidays
+    {0x2D, 0,    G::None, 0, fn_BldSummer, fn_SprSummer},  // summer time
+    {0x32, 0x72, G::A,    2, fn_BldRmSw, fn_SprRmSw},  // RM keys
+    {0x33, 0,    G::None, 1, fn_BldCoutPat, fn_SprCoutPat},  // control-output patterns
+    {0x34, 0x74, G::B,    1, fn_BldIntPat, fn_SprIntPat},  // interrupt patterns
+    {0x35, 0x75, G::B,    1, fn_BldEvPat, fn_SprEvPat},  // EV patterns
+    {0x36, 0x76, G::B,    1, fn_BldBasePat, fn_SprBasePat},  // base patterns
+    {0x37, 0x77, G::B,    1, fn_BldVolPat, fn_SprVolPat},  // volume patterns
+    {0x38, 0x78, G::B,    1, fn_BldEmgPat, fn_SprEmgPat},  // emergency patterns
+    {0x39, 0x79, G::B,    1, fn_BldWarPat, fn_SprWarPat},  // alarm patterns
+    {0x3A, 0x7A, G::B,    1, fn_BldEvaPat, fn_SprEvaPat},  // evacuation patterns
+    {0x3B, 0,    G::None, 0, fn_BldEmgCout, fn_SprEmgCout},  // emergency control outputs
+    {0x4B, 0,    G::None, 0, fn_BldEmgZone, fn_SprEmgZone},  // after-message setting
     {0x2F, 0,    G::None, kNoPrepare, fn_BldVersion, fn_SprVersion},  // firmware version
     {0x3F, 0,    G::None, kNoPrepare, fn_BldTime, fn_SprKzTime},  // unit clock
     {0x54, 0,    G::None, kNoPrepare, fn_BldMode, nullptr},  // unit mode

@@ -669,24 +669,25 @@ void sb_EvtInitial() {
     gsb_InitVerTbl();
 }
 
-// A user command of a running supervision or connection check.
-void sb_CheckUserCmd(uint8_t kind) {
+// A user command of a running supervision or connection check; false when the check is in
+// no state to take it.
+bool sb_CheckUserCmd(uint8_t kind) {
     const bool sv = kind == kCommSvChk;
     const uint8_t cmd = sv ? g_SvChkUserCmd : g_CnctChkUserCmd;
     const uint8_t waitEot = sv ? 26 : 30;
     const uint8_t waitFrame = sv ? 27 : 31;
     if (g_CommState == waitEot) {
         g_PendingCmd = cmd;
-        return;
+        return true;
     }
     if (g_CommState != waitFrame) {
-        return;
+        return false;
     }
     g_FCode = cmd;
     g_SCode = sv ? kKindSvChk : kKindCnctChk;
     if (gfn_SendData() != 0) {
         g_PendingCmd = cmd;
-        return;
+        return true;
     }
     if (sv) {
         // A restart waits for its acknowledgement like the first start; a stop ends.
@@ -696,6 +697,7 @@ void sb_CheckUserCmd(uint8_t kind) {
         g_CnctChkPhase = 3;
         sb_Step(24);
     }
+    return true;
 }
 
 // The start procedures of kinds 2 to 14 after the busy test.
@@ -748,21 +750,24 @@ bool g_KzEvOptionAboveOne() {
     return !g_KzUnitTbl.empty() && g_KzUnitTbl[0].EVOption > 1;
 }
 
-void gsb_CtrlComm(uint8_t kind, int32_t unit) {
-    gsb_Guard("gsb_CtrlComm", [&] {
+bool gfn_CtrlComm(uint8_t kind, int32_t unit) {
+    return gfn_Guard("gsb_CtrlComm", false, [&] {
         if (kind == kCommInit) {
             sb_EvtInitial();
-            return;
+            return g_CommState == 1;
         }
         // A start while another operation runs changes nothing of it; only the user
         // commands of a running supervision or connection check pass.
         if (g_CommState != 1) {
-            if ((kind == kCommSvChk || kind == kCommCnctChk) && g_CommKind == kind) {
-                sb_CheckUserCmd(kind);
+            if ((kind == kCommSvChk || kind == kCommCnctChk) && g_CommKind == kind &&
+                sb_CheckUserCmd(kind)) {
+                return true;
             }
             sb_Report(kCommBusy);
-            return;
+            return false;
         }
+        // An earlier end's message and unloading come before this operation's dialog.
+        gsb_RunPendingEnds();
         g_CommUnitNo = unit;
         g_CommKind = kind;
         typCommUi& ui = gfn_CommUi();
@@ -772,7 +777,7 @@ void gsb_CtrlComm(uint8_t kind, int32_t unit) {
         if (kind == kCommDownload || kind == kCommUpload) {
             if (gfn_SystemSelectRs(g_CommSystem) < 0) {
                 gsb_EndComm(kCommNoSystem, "");
-                return;
+                return true;
             }
         }
         // A unit bid left over from an earlier operation must not block this one.
@@ -791,7 +796,12 @@ void gsb_CtrlComm(uint8_t kind, int32_t unit) {
         } else if (kind == kCommUpload) {
             sb_AfterUpload();
         }
+        return true;
     });
+}
+
+void gsb_CtrlComm(uint8_t kind, int32_t unit) {
+    gfn_CtrlComm(kind, unit);
 }
 
 void clsCommSequencer::EvtDrvNotice(uint8_t notice, const std::vector<uint8_t>& text,

@@ -17,6 +17,11 @@
 // Starts an operation; unit is always 1. Returns after the start for kinds 1 and 8 to 14;
 // for kinds 2 to 7 the dialog's modal wait belongs to the Qt side.
 void gsb_CtrlComm(uint8_t kind, int32_t unit);
+// gsb_CtrlComm telling whether the link took the request up: false when it made no change
+// (the link is not open, another operation runs, or a running check is in no state for a
+// user command), so no end will follow; true when the operation has started or already
+// ended through gsb_EndComm.
+bool gfn_CtrlComm(uint8_t kind, int32_t unit);
 // One step of the state table: notice 0 a frame of the unit, 1 the unit's EOT.
 void gsb_EvtDrvNotice(uint8_t notice, const std::vector<uint8_t>& text, int16_t length);
 

@@ -12,7 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+
+#include "data/records/CnfgChkInf.h"
 
 // The communication dialog as the sequencer uses it.
 class ICommDialog {
@@ -60,6 +63,20 @@ class ICheckDisplay {
     // its index k, ...).
     virtual void SetCell(const std::string& grid, int k, int row, int col,
                          const std::string& text) = 0;
+
+    // The configuration check's grids: grid g is 0 msgRM, 1 msgKZ, 2 msgSF. The writers put
+    // the code texts of a set of records into one column; the markers colour one differing
+    // row; ClrResult takes the marks off the grids of a mask (1 msgRM, 2 msgKZ, 4 msgSF).
+    virtual void SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) = 0;
+    virtual void SetCnfgChkKz(const typCnfgChkKz& record, int col) = 0;
+    virtual void SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) = 0;
+    virtual void ClrResult(int mask) = 0;
+    virtual void SetDiffCellRm(int row) = 0;
+    virtual void SetDiffCellKz(int row) = 0;
+    virtual void SetDiffCellSf(int row) = 0;
+    virtual void SetCnfgGridVisible(int grid, bool visible) = 0;
+    // Shows lblRes(grid) and lblDiffCnt(grid) with the number of differing rows.
+    virtual void ShowDiffCount(int grid, int count) = 0;
 };
 
 // The dialogs that receive the unit's answers.

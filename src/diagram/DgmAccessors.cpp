@@ -1,5 +1,7 @@
 #include "diagram/DgmAccessors.h"
 
+#include "diagram/DgmLists.h"
+
 typDgmArrays gsb_SetRMObject() {
     typMainChild& f = g_MainChild;
     return {&f.imgRM, &f.linRMH, &f.linRMV, &f.txtRM, &f.imgRMB, &f.lblRM};
@@ -29,6 +31,20 @@ typDgmArrays gsb_SetCoutObject() {
 typDgmArrays gsb_SetWatariObject() {
     typMainChild& f = g_MainChild;
     return {&f.lblWatariSA, &f.lblWatariA, &f.linWatariSA, &f.linWatariA};
+}
+
+void gsb_ForEachSfItem(int32_t SFId, const std::function<void(const typDgmArrays&, int16_t)>& op) {
+    const std::pair<const typSfMng*, typDgmArrays> kinds[] = {
+        {&g_SAmpMng, gsb_SetSAmpObject()},     {&g_AmpMng, gsb_SetAmpObject()},
+        {&g_CinMng, gsb_SetCinObject()},       {&g_CoutMng, gsb_SetCoutObject()},
+        {&g_WatariMng, gsb_SetWatariObject()}, {&g_ZoneMng, gsb_SetOutZoneObject()}};
+    for (const auto& [list, arrays] : kinds) {
+        std::vector<int16_t> idx;
+        const int16_t n = gfn_SetSFIndex(*list, SFId, idx);
+        for (int16_t k = 0; k < n; ++k) {
+            op(arrays, idx[static_cast<std::size_t>(k)]);
+        }
+    }
 }
 
 void gsb_LoadItem(const typDgmArrays& arrays, int16_t index) {

@@ -4,6 +4,7 @@
 // controls of its kind, rebuilds the unit's list elements, loads the new controls with their
 // texts and then lays the kind out at the current zoom.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/records/DeviceRecords.h"
@@ -13,6 +14,10 @@ void gsb_DspCmd();
 void gsb_UnloadControl();
 int16_t gfn_BldKZCmdGroup(int32_t KZId);
 void gsb_BldSFCmdGroup(int32_t SFId);
+
+// The caption of a KZ slot button: "N-" and "H-" module names cut to their first four
+// characters, any other name whole.
+std::string gfn_KzSlotCaption(const std::string& name);
 
 void gsb_DspRM(const std::vector<typRm>& rows, int16_t count, int32_t KZId);
 void gsb_DspMusic(const std::vector<typMusic>& rows, int16_t count, int32_t KZId);

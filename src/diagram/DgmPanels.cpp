@@ -27,13 +27,6 @@ std::string LeftChars(const std::string& text, std::size_t n) {
     return text.substr(0, i);
 }
 
-std::string KzSlotCaption(const std::string& name) {
-    if (name.starts_with("N-") || name.starts_with("H-")) {
-        return LeftChars(name, 4);
-    }
-    return name;
-}
-
 void UnloadList(const typKzMng& list, const typDgmArrays& arrays) {
     for (int16_t i = 0; i < list.Cnt; ++i) {
         gsb_UnloadItem(arrays, list.Dtl[static_cast<std::size_t>(i)].CtlIdx);
@@ -46,6 +39,13 @@ void UnloadList(const typSfMng& list, const typDgmArrays& arrays) {
     }
 }
 }  // namespace
+
+std::string gfn_KzSlotCaption(const std::string& name) {
+    if (name.starts_with("N-") || name.starts_with("H-")) {
+        return LeftChars(name, 4);
+    }
+    return name;
+}
 
 void frmMainChild_DspSFID() {
     const int16_t total = g_KzStatus.SfCnt;
@@ -112,7 +112,7 @@ int16_t gfn_BldKZCmdGroup(int32_t KZId) {
         const int16_t s = gfn_GetKZSlotIdx(g_KzSlotTbl, KZId, -1);
         for (int16_t j = 0; j < 8; ++j) {
             f.cmdKZ(static_cast<int16_t>(b + 1 + j)).Caption =
-                KzSlotCaption(g_KzSlotTbl.at(static_cast<std::size_t>(s + j)).Name);
+                gfn_KzSlotCaption(g_KzSlotTbl.at(static_cast<std::size_t>(s + j)).Name);
         }
         for (std::size_t t = 0; t < 11 && t < captions.size() && !captions[t].empty(); ++t) {
             f.cmdKZ(static_cast<int16_t>(b + 9 + static_cast<int16_t>(t))).Caption = captions[t];

@@ -10,17 +10,8 @@
 namespace {
 // Moves every item of SF unit SFId down by dy, kind by kind, and its number label with it.
 void MoveSfUnit(int32_t SFId, float dy) {
-    const std::pair<const typSfMng*, typDgmArrays> kinds[] = {
-        {&g_SAmpMng, gsb_SetSAmpObject()},     {&g_AmpMng, gsb_SetAmpObject()},
-        {&g_CinMng, gsb_SetCinObject()},       {&g_CoutMng, gsb_SetCoutObject()},
-        {&g_WatariMng, gsb_SetWatariObject()}, {&g_ZoneMng, gsb_SetOutZoneObject()}};
-    for (const auto& [list, arrays] : kinds) {
-        std::vector<int16_t> idx;
-        const int16_t n = gfn_SetSFIndex(*list, SFId, idx);
-        for (int16_t k = 0; k < n; ++k) {
-            gsb_MoveItem(arrays, idx[static_cast<std::size_t>(k)], dy);
-        }
-    }
+    gsb_ForEachSfItem(
+        SFId, [dy](const typDgmArrays& arrays, int16_t index) { gsb_MoveItem(arrays, index, dy); });
     const int16_t p = gfn_GetSFPicIndex(g_SfMng, SFId);
     if (p > 0) {
         gsb_MoveItem({&g_MainChild.lblSfId}, p, dy);

@@ -33,6 +33,9 @@ class IDiagramHost {
     virtual void FocusCanvas() = 0;
     // The diagram window's view; nullptr while the area shows the title picture.
     virtual QWidget* View() { return nullptr; }
+    // Hides the diagram window's title picture and shows its viewport (picTitle, picMain).
+    // Without a diagram window there is nothing to uncover.
+    virtual void HideTitle() {}
 
     // The navigator window.
     virtual bool HasNavigator() const = 0;

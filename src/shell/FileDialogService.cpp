@@ -10,11 +10,38 @@ class NoFileDialog : public IFileDialog {
 
 NoFileDialog g_NoFileDialog;
 IFileDialog* g_FileDialog = &g_NoFileDialog;
+std::string g_LastName;
+
+// Hands every request to the installed service and keeps the name chosen, as the common
+// dialog's FileName property keeps it between two showings.
+class RememberingDialog : public IFileDialog {
+  public:
+    typFileDialogResult ShowOpen(const typFileDialogRequest& request) override {
+        return Keep(g_FileDialog->ShowOpen(request));
+    }
+    typFileDialogResult ShowSave(const typFileDialogRequest& request) override {
+        return Keep(g_FileDialog->ShowSave(request));
+    }
+
+  private:
+    static typFileDialogResult Keep(typFileDialogResult result) {
+        if (!result.Cancelled) {
+            g_LastName = result.FileName;
+        }
+        return result;
+    }
+};
+
+RememberingDialog g_Remembering;
 
 }  // namespace
 
 IFileDialog& gfn_FileDialog() {
-    return *g_FileDialog;
+    return g_Remembering;
+}
+
+const std::string& gfn_FileDialogLastName() {
+    return g_LastName;
 }
 
 void gsb_SetFileDialog(IFileDialog* dialog) {

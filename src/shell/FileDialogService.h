@@ -25,7 +25,11 @@ class IFileDialog {
     virtual typFileDialogResult ShowSave(const typFileDialogRequest& request) = 0;
 };
 
+// The installed dialog service, behind a proxy that remembers the name last chosen.
 IFileDialog& gfn_FileDialog();
+// The full path last chosen in a dialog of the service (empty before the first choice); a
+// cancelled dialog leaves it as it was.
+const std::string& gfn_FileDialogLastName();
 // Installs a dialog service; nullptr leaves none (every dialog is then cancelled). The caller
 // keeps ownership.
 void gsb_SetFileDialog(IFileDialog* dialog);

@@ -240,8 +240,10 @@ bool MainController::Available(enmMenu menu, int index) const {
             return (index == 3 && link.Supports(kCommDownload)) ||
                    (index == 4 && link.Supports(kCommUpload) && fn_Has(kShellNewForUpload));
         case kMenuTool: {
-            static const int16_t tools[] = {kShellOptions, -1,           kShellSvIni, kShellCnfgChk,
-                                            kShellCnctChk, kShellGenChk, kShellSvChk, -1,
+            // Item 5, the general check, stays hidden and disabled: the dialog is reached
+            // through its registered command only.
+            static const int16_t tools[] = {kShellOptions, -1, kShellSvIni, kShellCnfgChk,
+                                            kShellCnctChk, -1, kShellSvChk, -1,
                                             kShellLog};
             return index >= 0 && index < 9 && tools[index] >= 0 && fn_Has(tools[index]);
         }

@@ -12,6 +12,7 @@ int16_t g_RMCloseRefused = 0;
 int16_t g_RmPropTab = 0;
 int16_t g_PrintMode = -1;
 int16_t g_DlgResult = 0;
+typNewRm g_NewRm;
 int32_t g_CurKzSlot = 0;
 int32_t g_CurSfId = 0;
 int32_t g_CurSfSlot = 0;

@@ -58,6 +58,15 @@ extern int16_t g_PrintMode;
 // belongs to the configuration model).
 extern int16_t g_DlgResult;
 
+// The RMs the KZ unit property dialog added, at index RM ordinal - 1 (KZ id, slot number, RM
+// number; -1 an empty entry). The diagram opens their property windows after the dialog.
+struct typNewRm {
+    std::array<int32_t, 9> KZId{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int32_t, 9> KZSlotNo{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int32_t, 9> RMNo{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+extern typNewRm g_NewRm;
+
 // Current selection of the diagram, set before it shows a popup (g_CurKzId is a diagram
 // record's).
 extern int32_t g_CurKzSlot;

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "checks/qt/CheckCommands.h"
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
@@ -19,6 +20,8 @@
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
+#include "settings/kz/frmKZProperty.h"
+#include "settings/sf/frmSFProperty.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -79,7 +82,10 @@ frmMain::frmMain()
         dialog.ShowModal();
     });
     gsb_RegisterLifecycleCommands(this);
+    gsb_RegisterKzPropertyCommands(this);
+    gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPrintCommands(this);
+    gsb_RegisterCheckCommands(this);
     gsb_RegisterLogCommands(this);
     // The display language picker is a debugging aid: only this key opens it.
     auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
@@ -99,6 +105,7 @@ frmMain::~frmMain() {
     gsb_UnregisterLifecycleCommands();
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_UnregisterPrintCommands();
+    gsb_UnregisterCheckCommands();
     gsb_UnregisterLogCommands();
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);

@@ -79,10 +79,10 @@ TEST_F(CommTextTest, RefusedOrUnbuildableMessagesGiveMinusTwo) {
     g_SCode = 0x00;
     ASSERT_EQ(gfn_SendData(), 0);
     EXPECT_EQ(gfn_SendData(), -2);
-    // A data kind has no builder here.
+    // A code that names no data kind has no builder.
     g_CommDrv.InitData(0);
     g_FCode = 0x21;
-    g_SCode = 0x20;
+    g_SCode = 0x00;
     EXPECT_EQ(gfn_SendData(), -2);
     EXPECT_EQ(link.PcControlTimes(kENQ).size(), 1U);
 }

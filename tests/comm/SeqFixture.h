@@ -61,6 +61,25 @@ class RecChecks : public ICheckDisplay {
         Events.push_back(grid + "(" + std::to_string(k) + ")" + std::to_string(row) + "," +
                          std::to_string(col) + "=" + t);
     }
+    void SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) override {
+        Events.push_back("rm" + std::to_string(records.size()) + "@" + std::to_string(col));
+    }
+    void SetCnfgChkKz(const typCnfgChkKz& record, int col) override {
+        Events.push_back("kz" + std::to_string(record[1]) + "@" + std::to_string(col));
+    }
+    void SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) override {
+        Events.push_back("sf" + std::to_string(records.size()) + "@" + std::to_string(col));
+    }
+    void ClrResult(int mask) override { Events.push_back("clr" + std::to_string(mask)); }
+    void SetDiffCellRm(int row) override { Events.push_back("diffRM" + std::to_string(row)); }
+    void SetDiffCellKz(int row) override { Events.push_back("diffKZ" + std::to_string(row)); }
+    void SetDiffCellSf(int row) override { Events.push_back("diffSF" + std::to_string(row)); }
+    void SetCnfgGridVisible(int grid, bool visible) override {
+        Events.push_back((visible ? "show" : "hide") + std::to_string(grid));
+    }
+    void ShowDiffCount(int grid, int count) override {
+        Events.push_back("count" + std::to_string(grid) + "=" + std::to_string(count));
+    }
     std::vector<std::string> Events;
 };
 

@@ -64,18 +64,24 @@ class SeqFlowTest : public SeqTest {
     void SetUp() override {
         SeqTest::SetUp();
         for (uint8_t k : kChain) {
+            const typDataKind* kind = gfn_FindKind(k);
+            m_Kept[k] = {kind->Builder, kind->Parser};
             gsb_SetKindCoders(k, fn_TestBld, fn_TestSpr);
         }
         g_Rows.clear();
         g_Parsed.clear();
+        // The test kinds carry one-byte records, which no unit layout has.
+        unit.UnitLayouts = false;
         ASSERT_EQ(gfn_SystemAddRs(typSystem{}), 0);
     }
     void TearDown() override {
-        for (uint8_t k : kChain) {
-            gsb_SetKindCoders(k, nullptr, nullptr);
+        for (const auto& [k, coders] : m_Kept) {
+            gsb_SetKindCoders(k, coders.first, coders.second);
         }
         SeqTest::TearDown();
     }
+    // The program's own builders and parsers, put back after each test.
+    std::map<uint8_t, std::pair<BuilderFn, ParserFn>> m_Kept;
     std::vector<Bytes> TextsFrom(uint8_t fcode) {
         std::vector<Bytes> out;
         for (const Bytes& t : Texts()) {
@@ -168,6 +174,25 @@ TEST_F(SeqTest, ConfigurationCheckRepeatsItsRequestForTheSameKind) {
     const auto texts = Texts();
     EXPECT_EQ(texts[texts.size() - 1], (Bytes{0xA0, 0xB3}));
     EXPECT_EQ(texts[texts.size() - 2], (Bytes{0xA0, 0xB3}));
+}
+
+// Each grid is hidden while its marks change; the unit column goes through the writers.
+TEST_F(SeqTest, ConfigurationCheckWritesTheUnitColumnAndMarksEachGrid) {
+    unit.Mode = 0;
+    unit.CnfgPayload.assign(35 + 21 * 8 - 2, 0);
+    g_CnfgChkPrjKz = {};
+    g_CnfgChkPrjRm = {};
+    g_CnfgChkPrjSf = {};
+    g_CnfgChkPrjKz[3] = 7;      // slot 2 differs
+    g_CnfgChkPrjRm[1][2] = 4;   // RM 2's expansion units differ
+    g_CnfgChkPrjSf[0][1] = 10;  // the unit's 0 is no amplifier either
+    ASSERT_TRUE(Run(kCommCnfgChk));
+    const auto first = std::find(checks.Events.rbegin(), checks.Events.rend(), "rm8@3").base() - 1;
+    std::vector<std::string> last(first, first + 18);
+    EXPECT_THAT(last, ElementsAre("rm8@3", "kz0@4", "sf8@5", "hide0", "clr1", "diffRM6", "show0",
+                                  "count0=1", "hide1", "clr2", "diffKZ3", "show1", "count1=1",
+                                  "hide2", "clr4", "diffSF2", "show2", "count2=1"));
+    EXPECT_EQ(checks.Events.back(), "EndCnfgChk");
 }
 
 TEST_F(SeqTest, GeneralCheckStartsThenStops) {

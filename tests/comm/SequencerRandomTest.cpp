@@ -4,6 +4,7 @@
 #include <random>
 
 #include "SeqFixture.h"
+#include "UnitBytesRun.h"
 #include "comm/CommState.h"
 
 namespace {
@@ -35,6 +36,29 @@ TEST_F(SeqTest, RandomRepliesAlwaysEndTheOperationWithACode) {
         ++ends;
     }
     EXPECT_EQ(ends, 60);
+}
+
+// Seeded arbitrary bytes from the unit's side, in chunks at arbitrary moments, into every
+// receive state and reply parser: each operation still ends with a code.
+TEST(UnitBytesTest, ArbitraryUnitBytesNeverKeepAnOperationRunning) {
+    UnitBytesRun run;
+    run.Start();
+    std::mt19937 rng(20261213);
+    size_t bytes = 0;
+    for (int n = 0; n < 1500; ++n) {
+        std::vector<uint8_t> input(1 + rng() % 400);
+        for (auto& b : input) {
+            // Control bytes often, so that frames start and end at random.
+            const uint8_t controls[] = {0x02, 0x03, 0x04, 0x05, 0x06, 0x10, 0x15};
+            b = rng() % 3 == 0 ? controls[rng() % std::size(controls)]
+                               : static_cast<uint8_t>(rng());
+        }
+        bytes += input.size();
+        ASSERT_TRUE(run.Feed(input.data(), input.size()))
+            << "input " << n << " state " << int(g_CommState) << " kind " << int(g_CommKind);
+    }
+    run.Stop();
+    EXPECT_GT(bytes, 250'000U);
 }
 
 }  // namespace

@@ -251,6 +251,22 @@ TEST_F(SeqTest, CancelShowsTheOperationAndWritesNoLine) {
     }
 }
 
+// A start before the earlier end's deferred step ran: that step's message and unloading
+// belong to the operation that ended, not to the dialog of the next one.
+TEST_F(SeqTest, AnEarlierEndsDeferredStepRunsBeforeTheNextStart) {
+    gsb_CtrlComm(kCommReadClock, 1);
+    ASSERT_TRUE(clock.RunUntil([] { return g_CommState == 1; }, 60'000'000));
+    EXPECT_EQ(dialog.Unloads, 0) << "the end's step is still to come";
+    g_SendTimeText = "20240517143000";
+    gsb_CtrlComm(kCommSetClock, 1);
+    EXPECT_EQ(dialog.Unloads, 1);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[Read clock]"));
+    EXPECT_TRUE(dialog.Loaded && dialog.Modal);
+    ASSERT_TRUE(clock.RunUntil([this] { return dialog.Unloads == 2; }, 60'000'000));
+    EXPECT_EQ(g_CommResult, 0);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[Read clock]", "msg0[Set clock]"));
+}
+
 // A bid of the unit left over between operations does not block the next start.
 TEST_F(SeqTest, AStartFromIdleResetsTheDriver) {
     link.InjectToPc({kENQ});

@@ -24,6 +24,7 @@ TEST_F(DspCtrlInfTest, AResetKeepsLanguageTitleCaptionsAndWindowPosition) {
     g_DspCtrlInf.g_RmCnt[7] = 3;
     g_DspCtrlInf.g_NameSetFlag = 4;
     g_DspCtrlInf.g_EqCurveMode = 1;
+    g_DspCtrlInf.g_MultiKz = 1;
 
     gsb_InitDspCtrlInf(g_DspCtrlInf);
 
@@ -46,6 +47,7 @@ TEST_F(DspCtrlInfTest, AResetKeepsLanguageTitleCaptionsAndWindowPosition) {
     EXPECT_EQ(d.g_RmCnt[7], 0);
     EXPECT_EQ(d.g_NameSetFlag, 0);
     EXPECT_EQ(d.g_EqCurveMode, 0);
+    EXPECT_EQ(d.g_MultiKz, 0);
 }
 
 TEST_F(DspCtrlInfTest, AWorkingCopyTakesTheGlobalLanguage) {

@@ -24,8 +24,8 @@ struct SchemaText {
 };
 
 std::string fn_GoldenPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "golden" / "project_schema.txt")
-        .string();
+    // Named by the build, so that the test does not depend on how the compiler spelled __FILE__.
+    return (std::filesystem::path(TERON_DATA_GOLDEN) / "project_schema.txt").string();
 }
 
 // A text field made with size 0 gets the engine's largest text size.

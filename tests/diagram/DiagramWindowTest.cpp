@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "DemoProject.h"
+#include "DiagramWindowFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
@@ -31,76 +32,7 @@
 #include "ui/QtTestApp.h"
 
 namespace {
-const char* const kPictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic.bmp",
-                                 "TeronSAmp.bmp", "TeronAmp.bmp",   "TeronZone.bmp"};
-
-class DiagramWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override { gfn_TestApp(); }
-
-    // The program folder with the master database and the pictures but those left out, a
-    // project of two KZ units with two SF units each (rmPerSlot RMs on slots 1 and 2), then
-    // the main window with the diagram host, which reopens the project.
-    void Start(int rmPerSlot = 2, std::vector<std::string> missing = {}) {
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Teron.mdb"));
-        for (const char* pic : kPictures) {
-            if (std::find(missing.begin(), missing.end(), pic) == missing.end()) {
-                std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic,
-                                           Folder.File(pic));
-            }
-        }
-        setenv("TERON_HOME", Folder.Path().c_str(), 1);
-        gsb_SetLanguage(kLangEng);
-        g_MsgTitle = "Teron";
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
-        const std::string path = Folder.File("site.md2");
-        ASSERT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
-        ASSERT_TRUE(demo::AddSample({2, 2}, rmPerSlot, 3, 2));
-        g_ProjectDb.CloseDB();
-        g_ProjectPath = path;
-        g_DbErrFlag = 1;
-        gsb_SetDiagramHost(&Host);
-        Window = std::make_unique<frmMain>();
-        Window->Load();
-        View = Host.Window();
-        ASSERT_NE(View, nullptr);
-    }
-
-    void TearDown() override {
-        Window.reset();
-        gsb_SetDiagramHost(nullptr);
-        gsb_ResetProjectModel();
-        gfn_Commands().Clear();
-        g_ProjectDb.CloseDB();
-        g_MasterDb.CloseDB();
-        g_ProjectPath.clear();
-        g_MainChild.Reset();
-        g_KzMng = {};
-        g_KzCmdMng = {};
-        g_RmMng = {};
-        g_MusicMng = {};
-        gsb_InitSFMg();
-        g_KzStatus = typKzStatus{};
-        g_DspCtrlInf = typDspCtrlInf{};
-        gsb_InitNavigator();
-        unsetenv("TERON_HOME");
-    }
-
-    static QRect Px(const DgmCtl& c) { return DiagramWindow::PixelRect(c); }
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> t;
-        for (const auto& b : Presenter.Boxes) {
-            t.push_back(b.Text);
-        }
-        return t;
-    }
-
-    TempFolder Folder;
-    RecordingPresenter Presenter;
-    DgmHost Host;
-    std::unique_ptr<frmMain> Window;
-    DiagramWindow* View = nullptr;
-};
+using DiagramWindowTest = DiagramWindowFixture;
 
 TEST_F(DiagramWindowTest, EveryShownElementStandsAtItsTwipsOverFifteen) {
     Start();
@@ -131,11 +63,13 @@ TEST_F(DiagramWindowTest, EveryShownElementStandsAtItsTwipsOverFifteen) {
     }
     auto* name = qobject_cast<QLineEdit*>(View->WidgetOf(f.txtRM, g_RmMng.Dtl[0].CtlIdx));
     ASSERT_NE(name, nullptr);
-    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_FALSE(name->isReadOnly()) << "names are edited in place";
     EXPECT_EQ(name->text(), "RM-1");
     // A button shows enabled when its rule allows it and a dialog is registered for it.
     const int16_t slot = gfn_GetKZCmdIndex(g_KzCmdMng, 1, 3, kKzCmdSlot);
     EXPECT_TRUE(f.cmdKZ(slot).Enabled);
+    gfn_Commands().Unregister(kCmdDialog, 0, kKzCmdSlot);  // the main window registers one
+    Host.SetBtnEnabledAll();
     EXPECT_FALSE(View->WidgetOf(f.cmdKZ, slot)->isEnabled());
     gfn_Commands().Register(kCmdDialog, 0, kKzCmdSlot, [] {});
     Host.SetBtnEnabledAll();

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "data/model/Topology.h"
@@ -15,6 +16,7 @@
 #include "data/tables/SfTables.h"
 #include "data/tables/SystemTable.h"
 #include "shell/CommandRegistry.h"
+#include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
 #include "support/MasterFixture.h"
@@ -79,7 +81,31 @@ void ShellTest::SetUp() {
     g_DbErrFlag = 1;
 }
 
+void ShellTest::UsePrivatePort() {
+    // No pacing: the tests look at what is exchanged, not at the line rate.
+    Port = std::make_unique<PtyUnitRunner>(0, 11);
+    Unit = std::make_unique<SimKzUnit>(
+        Port->Unit(),
+        [this](int64_t delayUs, std::function<void()> task) {
+            Port->After(delayUs, std::move(task));
+        },
+        [this] { return Port->NowUs(); });
+    INIWriteSetting("Comm", "Device", Port->DevicePath(), gfn_IniFilePath());
+}
+
+void ShellTest::Serve() {
+    m_PortThread = std::thread([this] { Port->Run(); });
+}
+
 void ShellTest::TearDown() {
+    if (Port != nullptr) {
+        Port->Stop();
+        if (m_PortThread.joinable()) {
+            m_PortThread.join();
+        }
+        Unit.reset();
+        Port.reset();
+    }
     gsb_SetFileDialog(nullptr);
     gsb_SetDiagramHost(nullptr);
     gsb_SetUnitLink(nullptr);

@@ -5,10 +5,17 @@
 // through the program's own creator.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "PtyUnitRunner.h"
+#include "comm/sim/SimKzUnit.h"
 #include "data/model/ViewPorts.h"
 #include "shell/DiagramHost.h"
 #include "shell/FileDialogService.h"
@@ -58,6 +65,7 @@ class RecordingHost : public TitleDiagramHost {
         TitleDiagramHost::CtrlZoom(step, useStep, factor, adjustScroll);
     }
     void SetNameEditEnabled(bool enabled) override { NameEdit = enabled; }
+    void HideTitle() override { ++TitleHidden; }
     void SetScbStateH(int16_t s) override { Scroll.push_back(100 + s); }
     void SetScbStateV(int16_t s) override { Scroll.push_back(200 + s); }
     bool HasNavigator() const override {
@@ -72,6 +80,7 @@ class RecordingHost : public TitleDiagramHost {
     }
     int Redraws = 0;
     int Zooms = 0;
+    int TitleHidden = 0;
     bool NameEdit = true;
     std::vector<int> Scroll;
     bool WithNavigator = false;
@@ -112,6 +121,28 @@ class ShellTest : public ::testing::Test {
     std::vector<std::string> Shown() const;
     // Registers a command that records its name in Ran.
     void Record(int16_t shellCommand, const std::string& name);
+    // Acts on the next modal dialog of type T once it runs.
+    template <class T>
+    static void AnswerModal(std::function<void(T&)> act) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                act(*d);
+            }
+        });
+        timer->start();
+    }
+    // Gives the main window a serial device of its own: a pseudo-terminal named in the
+    // program folder's Teron.ini, on which the simulated unit answers once Serve runs. Test
+    // programs running side by side then never share, or wait for, a port of the machine.
+    void UsePrivatePort();
+    // Runs the simulated unit on the private port until the test ends.
+    void Serve();
+    std::unique_ptr<PtyUnitRunner> Port;
+    std::unique_ptr<SimKzUnit> Unit;
 
     TempFolder Folder;
     RecordingPresenter Presenter;
@@ -120,4 +151,7 @@ class ShellTest : public ::testing::Test {
     RecordingHost Host;
     RecordingLink Link;
     std::vector<std::string> Ran;
+
+  private:
+    std::thread m_PortThread;
 };

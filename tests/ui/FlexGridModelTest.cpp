@@ -199,3 +199,25 @@ TEST_F(FlexGridModelTest, CellFontsAndPicturesApplyOverTheRange) {
 }
 
 }  // namespace
+
+// Restricted merging: a label column merges downwards only where the column on its left
+// does; a merging row merges equal neighbours.
+TEST(FlexGridMergeTest, RestrictedModesFollowTheColumnOnTheLeft) {
+    FlexGridModel g(4, 3);
+    const char* texts[4][3] = {
+        {"U", "Slot", "Slot"}, {"A", "1", "1"}, {"A", "1", "x"}, {"B", "1", "y"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.SetTextMatrix(r, c, texts[r][c]);
+    g.SetMergeCol(0, true);
+    g.SetMergeCol(1, true);
+    g.SetMergeRow(1, true);
+    EXPECT_FALSE(g.MergesUp(2, 0));  // mode 0 merges nothing
+    g.SetMergeCells(2);
+    EXPECT_TRUE(g.MergesUp(2, 0));
+    EXPECT_TRUE(g.MergesUp(2, 1));
+    EXPECT_FALSE(g.MergesUp(3, 1));  // "B" does not merge with "A"
+    EXPECT_TRUE(g.MergesLeft(1, 2));
+    EXPECT_FALSE(g.MergesLeft(0, 2));  // row 0 is no merging row
+    EXPECT_FALSE(g.MergesUp(2, 2));    // column 2 is no merging column
+}

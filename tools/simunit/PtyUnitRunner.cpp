@@ -61,6 +61,8 @@ PtyUnitRunner::PtyUnitRunner(const std::string& device, int32_t baud, int32_t bi
 }
 
 void PtyUnitRunner::sb_Init(int32_t baud, int32_t bitsPerChar) {
+    m_StartNs = fn_MonoNs();
+    m_Now = m_StartNs;
     fcntl(m_Fd, F_SETFL, fcntl(m_Fd, F_GETFL) | O_NONBLOCK);
     m_WakeFd = eventfd(0, EFD_NONBLOCK);
     if (m_WakeFd < 0) {

@@ -42,7 +42,8 @@ class PtyUnitRunner {
     void After(int64_t delayUs, std::function<void()> task) {
         sb_At(m_Now + delayUs * 1000, std::move(task));
     }
-    int64_t NowUs() const { return m_Now / 1000; }
+    // Microseconds since the runner was made: the unit's clock runs from its start.
+    int64_t NowUs() const { return (m_Now - m_StartNs) / 1000; }
 
     std::atomic<uint64_t> BytesFromPc{0};
     std::atomic<uint64_t> BytesToPc{0};
@@ -61,6 +62,7 @@ class PtyUnitRunner {
     int m_WakeFd = -1;
     std::string m_DevicePath;
     int64_t m_CharNs = 0;
+    int64_t m_StartNs = 0;
     int64_t m_Now = 0;  // the moment of the task running, or of the last read
     int64_t m_InFree = 0;
     int64_t m_OutFree = 0;

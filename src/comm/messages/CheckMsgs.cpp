@@ -1,5 +1,6 @@
 #include "comm/messages/CheckMsgs.h"
 
+#include <span>
 #include <string>
 
 #include "comm/CommKinds.h"
@@ -144,6 +145,66 @@ void sb_CnctSpeakerLine(int n, int s, uint8_t status) {
     }
     sb_Cell("msgSP", 0, n, 1, gfn_GetCommInf(10, 0));
     sb_Cell("msgSP", 0, n, 2, "");
+}
+
+bool fn_CnfgDiffers(uint8_t unit, uint8_t project) {
+    return unit != 255 && unit != project;
+}
+
+// The unit reports a plain amplifier (1) and a plain input module (3) where the project
+// tells the variants 10 and 11 apart.
+bool fn_CnfgModuleDiffers(uint8_t unit, uint8_t project) {
+    return fn_CnfgDiffers(unit, project) && !(project == 10 && unit == 1) &&
+           !(project == 11 && unit == 3);
+}
+
+// Marks, grid by grid, every row whose unit code differs from the project's and shows the
+// number of marked rows. Each grid is hidden while its marks change.
+void sb_MarkCnfgDiffs(ICheckDisplay& d, const typCnfgChkKz& kz,
+                      const std::array<typCnfgChkSf, kCnfgChkRecords>& sf,
+                      const std::array<typCnfgChkRm, kCnfgChkRecords>& rm) {
+    auto grid = [&d](int g, auto&& markRows) {
+        d.SetCnfgGridVisible(g, false);
+        d.ClrResult(1 << g);
+        int count = 0;
+        markRows(count);
+        d.SetCnfgGridVisible(g, true);
+        d.ShowDiffCount(g, count);
+    };
+    grid(0, [&](int& count) {
+        for (size_t r = 0; r < 8; ++r) {
+            for (size_t j = 0; j < 3; ++j) {
+                if (fn_CnfgDiffers(rm[r][j], g_CnfgChkPrjRm[r][j])) {
+                    d.SetDiffCellRm(static_cast<int>(3 * r + j + 1));
+                    ++count;
+                }
+            }
+        }
+    });
+    grid(1, [&](int& count) {
+        for (size_t k = 1; k < 10; ++k) {
+            if (fn_CnfgDiffers(kz[k], g_CnfgChkPrjKz[k])) {
+                d.SetDiffCellKz(static_cast<int>(k));
+                ++count;
+            }
+        }
+    });
+    grid(2, [&](int& count) {
+        auto mark = [&](bool diff, size_t row) {
+            if (diff) {
+                d.SetDiffCellSf(static_cast<int>(row));
+                ++count;
+            }
+        };
+        for (size_t s = 0; s < 8; ++s) {
+            const auto& p = g_CnfgChkPrjSf[s];
+            mark(fn_CnfgDiffers(sf[s][0], p[0]), 21 * s + 1);
+            for (size_t m = 0; m < 10; ++m) {
+                mark(fn_CnfgModuleDiffers(sf[s][m + 1], p[m + 1]), 21 * s + 2 + 2 * m);
+                mark(fn_CnfgDiffers(sf[s][m + 12], p[m + 12]), 21 * s + 3 + 2 * m);
+            }
+        }
+    });
 }
 
 }  // namespace
@@ -309,52 +370,12 @@ bool fn_SprCnfgChk(uint8_t& errCode) {
                 kz[k] = g_CnfgChkPrjKz[k];
             }
         }
-        ICheckDisplay* d = fn_Display();
-        auto differs = [](uint8_t unit, uint8_t project) { return unit != 255 && unit != project; };
-        int count = 0;
-        for (size_t r = 0; r < 8; ++r) {
-            for (size_t j = 0; j < 3; ++j) {
-                if (differs(rm[r][j], g_CnfgChkPrjRm[r][j])) {
-                    ++count;
-                    if (d)
-                        d->SetCell("msgRM", 0, static_cast<int>(3 * r + j + 1), 0, "*");
-                }
-            }
+        if (ICheckDisplay* d = fn_Display()) {
+            d->SetCnfgChkRm(std::span<const typCnfgChkRm>(rm).first(8), 3);
+            d->SetCnfgChkKz(kz, 4);
+            d->SetCnfgChkSf(std::span<const typCnfgChkSf>(sf).first(8), 5);
+            sb_MarkCnfgDiffs(*d, kz, sf, rm);
         }
-        if (d)
-            d->SetCell("lblDiffCnt", 0, 0, 0, std::to_string(count));
-        count = 0;
-        for (size_t k = 1; k < 10; ++k) {
-            if (differs(kz[k], g_CnfgChkPrjKz[k])) {
-                ++count;
-                if (d)
-                    d->SetCell("msgKZ", 0, static_cast<int>(k), 0, "*");
-            }
-        }
-        if (d)
-            d->SetCell("lblDiffCnt", 1, 0, 0, std::to_string(count));
-        count = 0;
-        auto moduleDiffers = [&](uint8_t unit, uint8_t project) {
-            return differs(unit, project) && !(project == 10 && unit == 1) &&
-                   !(project == 11 && unit == 3);
-        };
-        for (size_t s = 0; s < 8; ++s) {
-            const auto& p = g_CnfgChkPrjSf[s];
-            auto mark = [&](bool diff, size_t row) {
-                if (diff) {
-                    ++count;
-                    if (d)
-                        d->SetCell("msgSF", 0, static_cast<int>(row), 0, "*");
-                }
-            };
-            mark(differs(sf[s][0], p[0]), 21 * s + 1);
-            for (size_t m = 0; m < 10; ++m) {
-                mark(moduleDiffers(sf[s][m + 1], p[m + 1]), 21 * s + 2 + 2 * m);
-                mark(differs(sf[s][m + 12], p[m + 12]), 21 * s + 3 + 2 * m);
-            }
-        }
-        if (d)
-            d->SetCell("lblDiffCnt", 2, 0, 0, std::to_string(count));
         errCode = 1;
         for (int16_t i = 2; i < g_RcvTextLen; ++i) {
             if (t[static_cast<size_t>(i)] == 255) {

@@ -91,9 +91,20 @@ void SequencerLink::SetPort(ICommPort* port, ICommTimers* timers) {
     g_CommDrvTimers = timers;
 }
 
+namespace {
+
+// The operations that carry the configuration kinds: download, upload, and the initial
+// volumes and the EQ of one amplifier on their own.
+bool fn_SendsConfiguration(uint8_t kind) {
+    return kind == kCommDownload || kind == kCommUpload || kind == kCommInitVol || kind == kCommEq;
+}
+
+}  // namespace
+
 bool SequencerLink::Supports(uint8_t kind) const {
     return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||
-           kind == kCommReadClock || kind == kCommGetLog;
+           kind == kCommReadClock || kind == kCommGetLog || fn_SendsConfiguration(kind) ||
+           (kind >= kCommSvIni && kind <= kCommCnctChk);
 }
 
 void SequencerLink::CtrlComm(uint8_t& kind, int32_t& unit) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "comm/sim/SimKinds.h"
+
 namespace {
 
 const SimKzUnit::Bytes kAck = {0x00, 0x01};
@@ -64,6 +66,11 @@ SimKzUnit::Bytes SimKzUnit::fn_Reply(const Bytes& text) {
     }
     if ((f == 'Q' && k == 'T') || (fn_IsPrepCommand(f) && k == 0)) {
         return kAck;
+    }
+    if (UnitLayouts && (f == 0x20 || f == 0x21 || f == 0x22)) {
+        if (Bytes reply = fn_KindReply(text); !reply.empty()) {
+            return reply;
+        }
     }
     if (f == 0x22) {
         Store.erase(k);
@@ -143,6 +150,89 @@ SimKzUnit::Bytes SimKzUnit::fn_Reply(const Bytes& text) {
         return kAck;
     }
     return {0x00, 0x00};
+}
+
+uint8_t SimKzUnit::fn_Variant() const {
+    return gfn_SimVariant(Major, Minor);
+}
+
+SimKzUnit::Bytes SimKzUnit::fn_KindReply(const Bytes& text) {
+    const uint8_t f = text[0];
+    const uint8_t code = text[1];
+    const typSimKind* kind = gfn_SimKindOf(code, fn_Variant());
+    if (kind == nullptr) {
+        // A configuration code of the other set is no code of this unit.
+        for (uint8_t v = 0; v < 3; ++v) {
+            if (gfn_SimKindOf(code, v) != nullptr) {
+                return {0x00, 0x00};
+            }
+        }
+        return {};
+    }
+    const Bytes payload(text.begin() + 2, text.end());
+    if (f == 0x22) {
+        Records.erase(kind->OldCode);
+        Store.erase(code);
+        return kAck;
+    }
+    if (f == 0x21) {
+        if (static_cast<int16_t>(text.size()) != kind->Length[fn_Variant()]) {
+            return {0x00, 0x00};
+        }
+        Records[kind->OldCode][gfn_SimKey(*kind, payload)] = payload;
+        Store[code].push_back(payload);
+        return kAck;
+    }
+    const auto& held = Records[kind->OldCode];
+    const auto it = held.find(gfn_SimKey(*kind, payload));
+    if (it != held.end()) {
+        Bytes reply = {0x21, code};
+        reply.insert(reply.end(), it->second.begin(), it->second.end());
+        return reply;
+    }
+    return fn_Missing(*kind, code, payload);
+}
+
+SimKzUnit::Bytes SimKzUnit::fn_Missing(const typSimKind& kind, uint8_t code,
+                                       const Bytes& selector) const {
+    Bytes reply(static_cast<size_t>(kind.Length[fn_Variant()]), 0);
+    reply[0] = 0x21;
+    reply[1] = code;
+    const auto number = [&](size_t i) -> uint8_t { return i < selector.size() ? selector[i] : 0; };
+    bool factory = kind.Missing == enmSimMissing::Factory;
+    if (kind.Missing == enmSimMissing::Amplifier) {
+        // The unit's amplifiers are the amplifier modules (codes 1 to 3) of its SF units.
+        int amps = 0;
+        const auto sf = Records.find(0x3C);
+        for (const auto& [no, rec] :
+             sf == Records.end() ? std::map<uint32_t, Bytes>{} : sf->second) {
+            for (size_t j = 2; j < rec.size(); j += 6) {
+                amps += rec[j] >= 1 && rec[j] <= 3 ? 1 : 0;
+            }
+        }
+        factory = number(0) >= 1 && number(0) <= amps;
+    } else if (kind.Missing == enmSimMissing::RmKey) {
+        // An RM has 15 keys (5 for device 1) and 10 more per expansion unit.
+        const auto rms = Records.find(0x22);
+        int keys = 0;
+        if (rms != Records.end()) {
+            if (const auto rm = rms->second.find(number(0)); rm != rms->second.end()) {
+                keys = 15 - 10 * rm->second.at(2) + 10 * rm->second.at(7);
+            }
+        }
+        factory = number(1) >= 1 && number(1) <= keys;
+    }
+    if (factory) {
+        // The factory record carries the number asked for; a single record carries unit 1
+        // (KZ unit) or nothing.
+        if (kind.OldCode == 0x20) {
+            reply[2] = 1;
+        } else if (kind.Key != enmSimKey::Single) {
+            reply[2] = number(0);
+            reply[3] = kind.Key == enmSimKey::Byte0 ? uint8_t{0} : number(1);
+        }
+    }
+    return reply;
 }
 
 void SimKzUnit::sb_TurnEnded() {

@@ -47,10 +47,21 @@ class SimKzUnit {
     bool SilentAfterLogRecord = false;
     // Every text the unit acknowledged as a clock setting.
     std::vector<Bytes> ClockSets;
+    // The configuration kinds as a unit keeps them (SimKinds.h): records by number, checked
+    // against the layout of the unit's variant, answered on request in its own codes. Off,
+    // the unit keeps any data text and answers the requests of a kind in arrival order.
+    bool UnitLayouts = true;
+    // The configuration records by old code and record number.
+    std::map<uint8_t, std::map<uint32_t, Bytes>> Records;
 
   private:
     Bytes fn_Clock() const;
     Bytes fn_Reply(const Bytes& text);
+    // The unit's answer to a data text or a request of a configuration kind; empty when the
+    // text is of no such kind.
+    Bytes fn_KindReply(const Bytes& text);
+    Bytes fn_Missing(const struct typSimKind& kind, uint8_t code, const Bytes& selector) const;
+    uint8_t fn_Variant() const;
     void sb_TurnEnded();
 
     SimUnit& m_Unit;

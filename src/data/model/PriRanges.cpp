@@ -1,5 +1,6 @@
 #include "data/model/PriRanges.h"
 
+#include <array>
 #include <vector>
 
 #include "data/model/Checked.h"
@@ -96,32 +97,57 @@ int16_t gsb_UpdPri(std::span<const int32_t> groups, int32_t KZId, std::span<cons
     });
 }
 
+namespace {
+
+// Mixing of KZ unit 1: off without RMs or when two emergency-capable RMs share a slot.
+template <class Entries, class Get>
+int32_t fn_Mixing(const Entries& rows, int16_t n, Get get) {
+    int32_t mixing = 0;
+    int32_t lastSlot = -1;
+    bool any = false;
+    const int32_t count = gfn_ScanCount(n);
+    for (int32_t i = 0; i < count; ++i) {
+        const auto [kz, slot, device, kind] = get(gfn_At(rows, i));
+        if (kz != 1) {
+            continue;
+        }
+        if (!any) {
+            any = true;
+            mixing = 1;
+        }
+        if (mixing == 1 && (device == 1 || kind == 1)) {
+            if (slot == lastSlot) {
+                mixing = 0;
+            }
+            lastSlot = slot;
+        }
+    }
+    return mixing;
+}
+
+}  // namespace
+
 int16_t gsb_SetMixing(typSystem& sys, int32_t KZId, int16_t write) {
     return gfn_Guard("gsb_SetMixing", int16_t{kDbFailure}, [&]() -> int16_t {
         if (KZId != 1) {
             return 0;
         }
-        int32_t mixing = 0;
-        int32_t lastSlot = -1;
-        bool any = false;
-        const int32_t count = gfn_ScanCount(g_RmMng.Cnt);
-        for (int32_t i = 0; i < count; ++i) {
-            const typKzDtl& rm = gfn_At(g_RmMng.Dtl, i);
-            if (rm.Key1 != 1) {
-                continue;
-            }
-            if (!any) {
-                any = true;
-                mixing = 1;
-            }
-            if (mixing == 1 && (rm.Key4 == 1 || rm.Key5 == 1)) {
-                if (rm.Key2 == lastSlot) {
-                    mixing = 0;
-                }
-                lastSlot = rm.Key2;
-            }
+        sys.Mixing = fn_Mixing(g_RmMng.Dtl, g_RmMng.Cnt, [](const typKzDtl& d) {
+            return std::array<int32_t, 4>{d.Key1, d.Key2, d.Key4, d.Key5};
+        });
+        return gsb_WriteSystem(sys, write, 1, 11);
+    });
+}
+
+int16_t gsb_SetMixingFrom(typSystem& sys, int32_t KZId, const std::vector<typRm>& rms,
+                          int16_t count, int16_t write) {
+    return gfn_Guard("gsb_SetMixing", int16_t{kDbFailure}, [&]() -> int16_t {
+        if (KZId != 1) {
+            return 0;
         }
-        sys.Mixing = mixing;
+        sys.Mixing = fn_Mixing(rms, count, [](const typRm& r) {
+            return std::array<int32_t, 4>{r.KZId, r.KZSlotNo, r.Device, r.Kind};
+        });
         return gsb_WriteSystem(sys, write, 1, 11);
     });
 }

@@ -7,6 +7,7 @@
 // emergency-capable microphones of KZ unit 1 (the diagram's RM list).
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "data/records/DeviceRecords.h"
 
@@ -37,3 +38,7 @@ int16_t gsb_UpdPri(std::span<const int32_t> groups, int32_t KZId, std::span<cons
 // Sets Mixing of sys from the microphones of KZ unit 1 (nothing for another KZId) and, when
 // write is True (-1), rewrites the system row. 0, or -2 when the write failed.
 int16_t gsb_SetMixing(typSystem& sys, int32_t KZId, int16_t write);
+// The same from an RM list in the diagram list's order (KZ unit, slot, RM number), for a save
+// that sets Mixing before the diagram shows its RMs.
+int16_t gsb_SetMixingFrom(typSystem& sys, int32_t KZId, const std::vector<typRm>& rms,
+                          int16_t count, int16_t write);

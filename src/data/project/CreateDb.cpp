@@ -172,6 +172,8 @@ int16_t gfn_CreateProjectRelations(clsDataBase& db, const std::string& creator) 
     });
 }
 
+int16_t g_FirstUnitsAdded = 0;
+
 int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
                      const std::string& options) {
     if (g_ProjectDb.CreateDB(file, locale, options) != kTrue) {
@@ -181,6 +183,7 @@ int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
         fn_DiscardNewFile(file);
         return kFalse;
     }
+    g_FirstUnitsAdded = 0;
     return kTrue;
 }
 

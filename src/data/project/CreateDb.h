@@ -14,6 +14,9 @@ class clsDataBase;
 // a file that existed before is left as it was.
 int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
                      const std::string& options);
+// 0 once gfn_Newm_mdb has made a project file; True (-1) once the system information variant
+// with editable counts has added KZ unit 1 and SF unit 1 to it and written the standard file.
+extern int16_t g_FirstUnitsAdded;
 
 // The table creators, in the order in which gfn_Newm_mdb calls them.
 int16_t gfn_SystemDataTbl();

@@ -53,6 +53,7 @@ void gsb_InitDspCtrlInf(typDspCtrlInf& rec) {
         rec.g_MainProgress.PrgTotal = 1;
         rec.g_MainProgress.PrgCaption = g.g_MainProgress.PrgCaption;
         rec.g_MainProgress.PrgOwner = 3;
+        rec.g_MultiKz = 0;
         rec.g_EqCurveMode = 0;
         rec.g_MsgTitle = g.g_MsgTitle;
     });

@@ -37,6 +37,9 @@ struct typDspCtrlInf {
     float g_MainTop = 0;
     std::string g_DatCol = "Dat_Eng";
     int16_t g_NewForUpload = 0;
+    // The multi-unit switch: 0 after every reset and set by nothing, so a project keeps one
+    // KZ unit (the system information dialog offers no other count).
+    int16_t g_MultiKz = 0;
     int16_t g_EqCurveMode = 0;
     std::string g_MsgTitle;
 };

@@ -1,17 +1,61 @@
 #include "diagram/view/DgmHost.h"
 
+#include <QApplication>
+
 #include "diagram/DgmBuild.h"
 #include "diagram/DgmButtons.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmScroll.h"
 #include "diagram/DgmWindow.h"
+#include "diagram/edit/EditCommands.h"
+#include "diagram/edit/EditUi.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/PopupService.h"
 #include "shell/frmMain.h"
+
+namespace {
+// The loaded main window, whose popup menus the diagram shows.
+frmMain* fn_MainWindow(QWidget* diagram) {
+    if (diagram != nullptr) {
+        if (auto* main = dynamic_cast<frmMain*>(diagram->window())) {
+            return main;
+        }
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* main = dynamic_cast<frmMain*>(w)) {
+            return main;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
 
 DgmHost::DgmHost() {
     gsb_InstallDiagramViewPort();
+    typEditUi& ui = gfn_EditUi();
+    ui.Hourglass = [](bool on) { gsb_SetHourglass(on); };
+    ui.Popup = [this](enmMenu menu) {
+        frmMain* main = fn_MainWindow(m_Window);
+        if (main == nullptr || main->PopupMenu(menu) == nullptr) {
+            return;
+        }
+        main->Mirror();
+        QWidget* owner = m_Window != nullptr ? static_cast<QWidget*>(m_Window) : main;
+        gfn_PopupService().Popup(*main->PopupMenu(menu), *owner);
+    };
+    ui.Refresh = [this] { Sync(); };
+    ui.FocusCanvas = [this] { FocusCanvas(); };
+    ui.EnableWindow = [this](bool on) {
+        if (m_Window != nullptr) {
+            m_Window->setEnabled(on);
+        }
+    };
+    gsb_RegisterDiagramEdits();
 }
 
 DgmHost::~DgmHost() {
+    gsb_UnregisterDiagramEdits();
+    gfn_EditUi() = typEditUi{};
     delete m_Nav.data();
 }
 
@@ -49,6 +93,10 @@ void DgmHost::SetBtnEnabledAll() {
 }
 
 void DgmHost::SetNameEditEnabled(bool enabled) {
+    // A name being edited is stored before its box is disabled.
+    if (!enabled) {
+        FocusCanvas();
+    }
     typMainChild& f = g_MainChild;
     for (DgmArray* a : {&f.cmdSF, &f.txtRM, &f.txtMusic, &f.txtSAmp, &f.txtAmp, &f.txtZone}) {
         for (int16_t i = 1; i <= a->UBound(); ++i) {
@@ -85,6 +133,12 @@ QWidget* DgmHost::View() {
         m_Window = new DiagramWindow();
     }
     return m_Window;
+}
+
+void DgmHost::HideTitle() {
+    g_MainChild.picTitle.Visible = false;
+    g_MainChild.picMain.Visible = true;
+    Sync();
 }
 
 void DgmHost::ShowNavigator() {

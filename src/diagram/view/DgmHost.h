@@ -22,6 +22,7 @@ class DgmHost : public IDiagramHost {
     int32_t CanvasWidth() const override;
     void FocusCanvas() override;
     QWidget* View() override;
+    void HideTitle() override;
     bool HasNavigator() const override { return true; }
     void ShowNavigator() override;
     void UnloadNavigator() override;

@@ -1,5 +1,6 @@
 #include "diagram/view/DiagramWindow.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,9 +12,14 @@
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/DgmWindow.h"
+#include "diagram/edit/DgmCommands.h"
+#include "diagram/edit/ItemPopups.h"
+#include "diagram/edit/NameEdit.h"
 #include "platform/Twips.h"
+#include "platform/qt/VbTextBox.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellPictures.h"
+#include "ui/common/KeyFilters.h"
 
 namespace {
 int Px(float twips) {
@@ -59,6 +65,32 @@ bool IsPanelLine(const DgmArray* a) {
 
 DiagramWindow* OwnerOf(QWidget* w);
 
+// Removes a widget that the model no longer has. Later, since the event that changed the
+// model may still be running in that very widget (a button whose popup deleted its unit).
+void Discard(QPointer<QWidget>& w) {
+    if (w != nullptr) {
+        w->hide();
+        w->deleteLater();
+        w = nullptr;
+    }
+}
+
+// A press on a command button, also on a disabled one (its panel passes that press on): the
+// right button shows the unit popup of a name button.
+void ButtonMouseDown(QWidget* button, bool kz, Qt::MouseButton pressed) {
+    const auto index = static_cast<int16_t>(button->property("dgmIndex").toInt());
+    const int16_t vbButton = pressed == Qt::RightButton ? 2 : (pressed == Qt::LeftButton ? 1 : 4);
+    DiagramWindow* w = OwnerOf(button);
+    if (kz) {
+        cmdKZ_MouseDown(index, vbButton);
+    } else {
+        cmdSF_MouseDown(index, vbButton);
+    }
+    if (w != nullptr) {
+        w->Sync();
+    }
+}
+
 // The title picture shown until a project is drawn.
 class DgmTitle : public QWidget {
   public:
@@ -94,6 +126,15 @@ class DgmPanel : public QWidget {
             }
         }
     }
+    void mousePressEvent(QMouseEvent* e) override {
+        // A disabled button's press comes to its panel.
+        QWidget* child = childAt(e->position().toPoint());
+        if (child != nullptr && !child->isEnabled() && child->property("dgmIndex").isValid()) {
+            ButtonMouseDown(child, m_Kz, e->button());
+            return;
+        }
+        QWidget::mousePressEvent(e);
+    }
     void mouseMoveEvent(QMouseEvent*) override {
         if (m_Kz) {
             frmMainChild_KzPanelMouseMove(m_Index);
@@ -125,9 +166,28 @@ class DgmButton : public QPushButton {
     DgmButton(QWidget* parent, bool kz, int16_t panel)
         : QPushButton(parent), m_Kz(kz), m_Panel(panel) {
         setFocusPolicy(Qt::NoFocus);
+        connect(this, &QPushButton::clicked, this, [this] {
+            const auto index = static_cast<int16_t>(property("dgmIndex").toInt());
+            DiagramWindow* w = OwnerOf(this);
+            if (m_Kz) {
+                cmdKZ_Click(index);
+            } else {
+                cmdSF_Click(index);
+            }
+            if (w != nullptr) {
+                w->Sync();
+            }
+        });
     }
 
   protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton) {
+            ButtonMouseDown(this, m_Kz, e->button());
+            return;
+        }
+        QPushButton::mousePressEvent(e);
+    }
     void enterEvent(QEnterEvent* e) override {
         QPushButton::enterEvent(e);
         typMainChild& f = g_MainChild;
@@ -206,10 +266,35 @@ class DgmCanvas : public QWidget {
             }
         }
     }
-    void mouseMoveEvent(QMouseEvent*) override {
-        frmMainChild_CanvasMouseMove();
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const typDgmItemHit hit = ItemAt(e);
+        if (hit.Kind == enmDgmItem::None) {
+            frmMainChild_CanvasMouseMove();
+        } else {
+            gsb_DgmItemMouseMove(hit);
+        }
         if (DiagramWindow* w = OwnerOf(this)) {
             w->SyncMarks();
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        const typDgmItemHit hit = ItemAt(e);
+        if (hit.Kind == enmDgmItem::None) {
+            QWidget::mousePressEvent(e);
+            return;
+        }
+        DiagramWindow* w = OwnerOf(this);
+        gsb_DgmItemMouseDown(hit, e->button() == Qt::RightButton ? int16_t{2} : int16_t{1});
+        if (w != nullptr) {
+            w->Sync();
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const typDgmItemHit hit = ItemAt(e);
+        DiagramWindow* w = OwnerOf(this);
+        gsb_DgmItemDblClick(hit);
+        if (w != nullptr) {
+            w->Sync();
         }
     }
     void focusInEvent(QFocusEvent* e) override {
@@ -221,6 +306,10 @@ class DgmCanvas : public QWidget {
     }
 
   private:
+    static typDgmItemHit ItemAt(QMouseEvent* e) {
+        return gfn_DgmItemAt(gfn_PixelsToTwips(static_cast<int>(e->position().x())),
+                             gfn_PixelsToTwips(static_cast<int>(e->position().y())));
+    }
     const DgmPictures& m_Pics;
 };
 
@@ -330,16 +419,59 @@ QWidget* DiagramWindow::Create(const DgmArray& array, int16_t index, const DgmCt
         case DgmKind::Button:
             w = new DgmButton(ParentPanel(array, ctl), &array == &f.cmdKZ, ctl.Container);
             break;
-        default: {
-            auto* edit = new QLineEdit(m_Canvas);
-            edit->setReadOnly(true);
-            w = edit;
+        default:
+            w = CreateNameBox(array, index);
             break;
-        }
     }
     w->setObjectName(QString("%1_%2").arg(array.Name()).arg(index));
     w->setProperty("dgmIndex", index);
     return w;
+}
+
+QWidget* DiagramWindow::CreateNameBox(const DgmArray& array, int16_t index) {
+    const typMainChild& f = g_MainChild;
+    enmNameBox kind = enmNameBox::Zone;
+    const std::pair<const DgmArray*, enmNameBox> kinds[] = {{&f.txtRM, enmNameBox::RM},
+                                                            {&f.txtMusic, enmNameBox::Music},
+                                                            {&f.txtSAmp, enmNameBox::SAmp},
+                                                            {&f.txtAmp, enmNameBox::Amp},
+                                                            {&f.txtZone, enmNameBox::Zone}};
+    for (const auto& [a, k] : kinds) {
+        if (a == &array) {
+            kind = k;
+        }
+    }
+    auto* box = new VbTextBox(m_Canvas);
+    box->KeyPress = [box](int32_t& keyAscii) { gsb_CtrlKeyPress(*box, keyAscii); };
+    box->KeyDown = [this](int16_t& keyCode, int16_t) {
+        if (keyCode == 13) {
+            m_Canvas->setFocus();
+        }
+    };
+    box->Change = [this, box, kind, index] {
+        gsb_NameBoxChange(kind, index, box->Text(), !m_Syncing);
+    };
+    box->GotFocus = [this, box, kind, index] {
+        const bool byMouse = QApplication::mouseButtons() != Qt::NoButton;
+        const bool selectAll = gfn_NameBoxGotFocus(kind, index, byMouse);
+        Sync();
+        if (selectAll) {
+            box->selectAll();
+        }
+    };
+    box->Click = [this, box, kind, index] {
+        if (gfn_NameBoxClick(kind, index)) {
+            box->selectAll();
+        }
+        Sync();
+    };
+    box->LostFocus = [this, box, kind, index] {
+        gsb_NameBoxLostFocus(kind, index);
+        box->deselect();
+        box->setCursorPosition(0);
+        Sync();
+    };
+    return box;
 }
 
 void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c, QWidget* w) {
@@ -354,12 +486,12 @@ void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c,
         if (&array == &f.cmdKZ) {
             for (const typKzDtl& e : g_KzCmdMng.Dtl) {
                 if (e.CtlIdx == index) {
-                    dialog = gfn_Commands().Has(kCmdDialog, 0, static_cast<int16_t>(e.Key5));
+                    dialog = gfn_KzCmdDlgReady(e.Key5);
                     break;
                 }
             }
         } else {
-            dialog = gfn_Commands().Has(kCmdShell, 0, kShellSfProperty);
+            dialog = gfn_SfDlgReady();
         }
         b->setEnabled(c.Enabled && dialog);
     } else if (array.Kind() == DgmKind::TextBox) {
@@ -401,18 +533,18 @@ void DiagramWindow::Sync() {
         DgmArray& a = *wa.array;
         const auto size = static_cast<std::size_t>(a.UBound() + 1);
         for (std::size_t i = size; i < wa.widgets.size(); ++i) {
-            delete wa.widgets[i].data();
+            Discard(wa.widgets[i]);
         }
         wa.widgets.resize(size);
         for (int16_t i = 1; i < static_cast<int16_t>(size); ++i) {
             QPointer<QWidget>& w = wa.widgets[static_cast<std::size_t>(i)];
             if (!a.IsLoaded(i)) {
-                delete w.data();
+                Discard(w);
                 continue;
             }
             if (a.Kind() == DgmKind::Button && w != nullptr &&
                 w->parentWidget() != ParentPanel(a, a(i))) {
-                delete w.data();
+                Discard(w);
             }
             if (w == nullptr) {
                 w = Create(a, i, a(i));

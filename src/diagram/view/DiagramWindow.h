@@ -3,11 +3,11 @@
 //
 // Widgets: the viewport picMain holds the canvas picBase, which our two QScrollBars move with
 // the model's arithmetic (1 unit = 10 twips). Panels are frames on the canvas with their
-// command buttons (real QPushButtons) inside; name boxes are real QLineEdits (read-only until
-// names are edited on the diagram). Lines, pictures and labels are painted by the canvas
-// under the windowed controls; panel border lines by their panel under its buttons; the red
-// hover frame by a transparent layer above everything. Sync() makes the widgets match the
-// model after any change; SyncMarks() only repaints the lines and the frame.
+// command buttons (real QPushButtons) inside; name boxes are the framework's text boxes,
+// whose typed, pasted and composed text passes the name filter. Lines, pictures and labels are
+// painted by the canvas under the windowed controls; panel border lines by their panel under its
+// buttons; the red hover frame by a transparent layer above everything. Sync() makes the widgets
+// match the model after any change; SyncMarks() only repaints the lines and the frame.
 #include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
@@ -50,6 +50,7 @@ class DiagramWindow : public QWidget {
         std::vector<QPointer<QWidget>> widgets;
     };
     QWidget* Create(const DgmArray& array, int16_t index, const DgmCtl& ctl);
+    QWidget* CreateNameBox(const DgmArray& array, int16_t index);
     void Apply(const DgmArray& array, int16_t index, const DgmCtl& ctl, QWidget* w);
     void SyncScrollBar(QScrollBar* qbar, const DgmScrollBar& bar);
     QWidget* ParentPanel(const DgmArray& array, const DgmCtl& ctl) const;

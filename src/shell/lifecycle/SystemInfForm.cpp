@@ -285,3 +285,27 @@ bool SystemInfForm::CheckVersionBox() {
 void SystemInfForm::ShowTab(int tab) {
     m_Tabs->setCurrentIndex(tab - 1);
 }
+
+void SystemInfForm::ApplyTabbedLayout(int32_t framesHeight, int32_t buttonsTop) {
+    const int shrink = gfn_TwipsToPixels(framesHeight);
+    m_FraKzCnt->hide();
+    m_FraKzType->hide();
+    m_Strip->resize(m_Strip->width(), m_Strip->height() - shrink);
+    m_Pages[0]->resize(m_Pages[0]->width(), m_Pages[0]->height() - shrink);
+    m_Pages[1]->resize(m_Pages[1]->width(), m_Pages[0]->height());
+    m_LblUnit[0][0]->move(m_LblUnit[0][0]->x(), m_LblSystem[0]->y());
+    m_TxtKzName[0]->move(m_TxtKzName[0]->x(), m_LblDate->y());
+    m_FraSfCnt[0]->move(m_FraSfCnt[0]->x(), m_FraSfCnt[0]->y() - gfn_TwipsToPixels(600));
+    for (QPushButton* b : {m_Ok, m_Cancel, m_Apply}) {
+        b->move(b->x(), gfn_TwipsToPixels(buttonsTop));
+    }
+    setFixedSize(width(), height() - shrink);
+}
+
+void SystemInfForm::PlacePropertyButtons() {
+    const int32_t lefts[] = {2220, 3600, 4920};
+    QPushButton* buttons[] = {m_Ok, m_Cancel, m_Apply};
+    for (size_t i = 0; i < 3; ++i) {
+        buttons[i]->setGeometry(gfn_TwipsRect(lefts[i], 5160, 1215, 375));
+    }
+}

@@ -63,6 +63,13 @@ class SystemInfForm : public VbDialog {
     bool CheckVersionBox();
     // Selects the tab (1-based) and shows its page.
     void ShowTab(int tab);
+    // The system page and the central unit's page on tabs without the KZ-count and KZ-type
+    // frames: the strip, the two pages and the form lose framesHeight twips, the central
+    // unit's name row moves to the first row and its SF-count frame 600 twips up, and OK,
+    // Cancel and Apply stand at buttonsTop.
+    void ApplyTabbedLayout(int32_t framesHeight, int32_t buttonsTop);
+    // The places of OK, Cancel and Apply on the form of the properties dialogs.
+    void PlacePropertyButtons();
 
     // A text box of the system page changed (index 0 to 2), or a KZ name box (index 0 to 3).
     std::function<void(int)> SystemChanged;

@@ -45,7 +45,8 @@ void RemoveEarlierUnits(const typSystemInfWork& work) {
 void WriteUnits(const typSystemInfWork& work) {
     RemoveEarlierUnits(work);
     typKz first = work.Kz[0];
-    if (work.WrittenKzCnt == 0) {
+    const bool firstWrite = work.WrittenKzCnt == 0;
+    if (firstWrite) {
         first.Name = kFirstKzName;
         gsb_Step(fnc_KzAdd(first));
     }
@@ -54,6 +55,9 @@ void WriteUnits(const typSystemInfWork& work) {
         gsb_Step(fnc_SfAdd(work.Sf[0]));
     }
     Advance(50);
+    if (firstWrite && work.FirstUnitsAdded) {
+        gsb_StepAs(work.FirstUnitsAdded(), -2);
+    }
     Advance(50);
     // The table layer quotes the name, so it is stored as typed.
     gsb_Step(gfn_KZUpDateRs(work.Kz[0]));

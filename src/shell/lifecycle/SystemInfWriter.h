@@ -35,9 +35,12 @@ struct typSystemInfWork {
     bool SysChanged = false;
     bool CntChanged = false;
     bool NameChanged = false;
-    // The KZ and SF units an earlier write of this dialog put into the file.
+    // The KZ and SF units an earlier write put into the file.
     int16_t WrittenKzCnt = 0;
     int16_t WrittenSfCnt = 0;
+    // Runs inside the write right after KZ unit 1 and SF unit 1 were first added: 0 goes on,
+    // anything else undoes the whole write.
+    std::function<int16_t()> FirstUnitsAdded;
 };
 
 // The reset working records: numbered units, one KZ unit with one SF unit, a reset display

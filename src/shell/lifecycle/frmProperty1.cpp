@@ -9,6 +9,9 @@
 #include "data/tables/SystemUpdate.h"
 #include "platform/ProgressSink.h"
 #include "platform/qt/MousePointer.h"
+#include "shell/DiagramHost.h"
+#include "shell/FileDialogService.h"
+#include "shell/lifecycle/CtrlNew.h"
 #include "shell/lifecycle/SystemInfWriter.h"
 #include "shell/lifecycle/VersionBox.h"
 
@@ -23,6 +26,7 @@ frmProperty1::frmProperty1(QWidget* parent) : SystemInfForm(true, parent) {
     connect(OkButton(), &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(CancelButton(), &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     gsb_Guard("Form_Load", [&] { Form_LoadCaptions(); });
+    PlacePropertyButtons();
     sb_InitControl();
     gsb_SetHourglass(false);
 }
@@ -78,6 +82,7 @@ void frmProperty1::cmdOK_Click() {
         gsb_SetHourglass(false);
         if (written) {
             Unload();
+            gfn_DiagramHost().HideTitle();
         }
     });
 }
@@ -91,6 +96,7 @@ void frmProperty1::cmdCancel_Click() {
 void gsb_CtrlProperty(int16_t flag, QWidget* parent) {
     gsb_Guard("gsb_CtrlProperty", [&] {
         g_DspCtrlInf.g_NewForUpload = flag != 0 ? 1 : 0;
+        g_NewFilePath = gfn_FileDialogLastName();
         gsb_SetHourglass(true);
         frmProperty1 dialog(parent);
         dialog.ShowModal();

@@ -154,21 +154,31 @@ void FlexGrid::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
     const FlexGridModel& m = m_Model;
     const int height = viewport()->height();
-    auto paintRow = [&](int32_t row, int y) {
+    // A merged cell is drawn once, by its first cell, over the whole span (or, for a span
+    // that starts above the first row shown, by its first cell on screen).
+    auto paintRow = [&](int32_t row, int y, bool firstShown) {
         const int h = fn_Px(m.RowHeight(row));
         int x = 0;
         for (int32_t c = 0; c < m.Cols() && x < viewport()->width(); ++c) {
             const int w = fn_Px(m.ColWidth(c));
-            if (w > 0) {
-                PaintCell(painter, QRect(x, y, w, h), row, c);
+            if (w > 0 && !m.MergesLeft(row, c) && (firstShown || !m.MergesUp(row, c))) {
+                int spanW = w;
+                for (int32_t k = c + 1; k < m.Cols() && m.MergesLeft(row, k); ++k) {
+                    spanW += fn_Px(m.ColWidth(k));
+                }
+                int spanH = h;
+                for (int32_t k = row + 1; k < m.Rows() && m.MergesUp(k, c); ++k) {
+                    spanH += fn_Px(m.RowHeight(k));
+                }
+                PaintCell(painter, QRect(x, y, spanW, spanH), row, c);
             }
             x += w;
         }
         return h;
     };
-    int y = paintRow(0, 0);
+    int y = paintRow(0, 0, true);
     for (int32_t r = m.TopRow(); r < m.Rows() && y < height; ++r) {
-        y += paintRow(r, y);
+        y += paintRow(r, y, r == m.TopRow());
     }
 }
 

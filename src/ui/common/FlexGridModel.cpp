@@ -398,6 +398,58 @@ void FlexGridModel::SetVisible(bool visible) {
     }
 }
 
+namespace {
+
+void sb_SetMember(std::vector<int32_t>& set, int32_t value, bool member) {
+    const auto it = std::find(set.begin(), set.end(), value);
+    if (member && it == set.end()) {
+        set.push_back(value);
+    } else if (!member && it != set.end()) {
+        set.erase(it);
+    }
+}
+
+}  // namespace
+
+void FlexGridModel::SetMergeCells(int16_t mode) {
+    m_MergeCells = mode;
+    Changed();
+}
+
+bool FlexGridModel::MergeCol(int32_t col) const {
+    return std::find(m_MergeCols.begin(), m_MergeCols.end(), col) != m_MergeCols.end();
+}
+
+void FlexGridModel::SetMergeCol(int32_t col, bool merge) {
+    CheckCol(col);
+    sb_SetMember(m_MergeCols, col, merge);
+    Changed();
+}
+
+bool FlexGridModel::MergeRow(int32_t row) const {
+    return std::find(m_MergeRows.begin(), m_MergeRows.end(), row) != m_MergeRows.end();
+}
+
+void FlexGridModel::SetMergeRow(int32_t row, bool merge) {
+    CheckRow(row);
+    sb_SetMember(m_MergeRows, row, merge);
+    Changed();
+}
+
+bool FlexGridModel::MergesUp(int32_t row, int32_t col) const {
+    if (m_MergeCells == 0 || row < 1 || row >= Rows() || !MergeCol(col) ||
+        At(row, col).Text != At(row - 1, col).Text) {
+        return false;
+    }
+    const bool restricted = m_MergeCells == 2 || m_MergeCells == 3;
+    return !restricted || col == 0 || !MergeCol(col - 1) || MergesUp(row, col - 1);
+}
+
+bool FlexGridModel::MergesLeft(int32_t row, int32_t col) const {
+    return m_MergeCells != 0 && col >= 1 && col < Cols() && MergeRow(row) &&
+           At(row, col).Text == At(row, col - 1).Text;
+}
+
 void FlexGridModel::Refresh() {
     Changed();
 }

@@ -123,6 +123,20 @@ class FlexGridModel : public IFlexGridCells {
     // 0 none, 1 horizontal, 2 vertical, 3 both.
     int16_t ScrollBars() const { return m_ScrollBars; }
     void SetScrollBars(int16_t value);
+    // Merging. A cell of a merging column that holds the same text as the cell above it is
+    // drawn as one cell with it, and a cell of a merging row as one with the cell on its left.
+    // In mode 2 (restrict rows) and 3 (restrict columns) a cell merges with the one above
+    // only where the cell on its left, in a merging column, merges upwards too; mode 0 merges
+    // nothing. So "KZ" "Slot1" over "KZ" "Slot2" merges the KZ cells only.
+    int16_t MergeCells() const { return m_MergeCells; }
+    void SetMergeCells(int16_t mode);
+    bool MergeCol(int32_t col) const;
+    void SetMergeCol(int32_t col, bool merge);
+    bool MergeRow(int32_t row) const;
+    void SetMergeRow(int32_t row, bool merge);
+    // Whether the cell is drawn as one with the cell above, or with the cell on its left.
+    bool MergesUp(int32_t row, int32_t col) const;
+    bool MergesLeft(int32_t row, int32_t col) const;
     bool Visible() const { return m_Visible; }
     void SetVisible(bool visible);
     void Refresh();
@@ -257,6 +271,9 @@ class FlexGridModel : public IFlexGridCells {
     int16_t m_HighLight = 1;
     int16_t m_ScrollBars = 3;
     bool m_Visible = true;
+    int16_t m_MergeCells = 0;
+    std::vector<int32_t> m_MergeCols;
+    std::vector<int32_t> m_MergeRows;
     int32_t m_Left = 0, m_Top = 0, m_Width = 2400, m_Height = 1500;
     int m_EventDepth = 0;
     bool m_Posted = false;

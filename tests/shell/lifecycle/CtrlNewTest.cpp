@@ -63,6 +63,8 @@ TEST_F(CtrlNewTest, OkLoadsTheNewProjectAndRebuildsTheDiagram) {
     EXPECT_EQ(Ui.FileName, "hall.md2");
     EXPECT_EQ(g_KzStatus.SfCnt, 1);
     EXPECT_EQ(Host.Scroll, (std::vector<int>{100, 200}));
+    EXPECT_EQ(Host.TitleHidden, 1);
+    EXPECT_EQ(g_NewFilePath, made);
     ASSERT_EQ(Dialog.Requests.size(), 1U);
     EXPECT_EQ(Dialog.Requests[0].Title, "New project");
     EXPECT_EQ(Dialog.Requests[0].FileName, "*.md2");
@@ -124,6 +126,17 @@ TEST_F(CtrlNewTest, RefusedNamesAskAgain) {
     EXPECT_EQ(g_ProjectPath, Folder.File("abc..md2"));
     // The existing file was refused before anything was closed or created.
     EXPECT_EQ(std::filesystem::file_size(Folder.File("taken.md2")), 1U);
+}
+
+// The extension is the file name's own: a dot in a folder's name refuses nothing.
+TEST_F(CtrlNewTest, ADottedFolderWithABareFileNameIsCompletedToMd2) {
+    std::filesystem::create_directory(Folder.File("my.dir"));
+    Dialog.Choose(Folder.File("my.dir/abc"));
+    New();
+    EXPECT_TRUE(this->ShellTest::Shown().empty());
+    EXPECT_EQ(g_DlgResult, -4);
+    EXPECT_EQ(g_ProjectPath, Folder.File("my.dir/abc.md2"));
+    EXPECT_TRUE(std::filesystem::exists(Folder.File("my.dir/abc.md2")));
 }
 
 TEST_F(CtrlNewTest, UploadModeTitleAndFlag) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
-#include <algorithm>
 
 #include <filesystem>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
 #include "shell/frmMain.h"
+#include "shell/lifecycle/CtrlNew.h"
 #include "shell/lifecycle/frmProperty1.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/ProjectQuery.h"
@@ -26,6 +26,8 @@ class MainWindowLifecycleTest : public ShellTest {
     void SetUp() override {
         gfn_TestApp();
         ShellTest::SetUp();
+        // The window's load opens the serial port: one of its own, not the machine's.
+        UsePrivatePort();
         Previous = NewProject("old.md2");
         g_ProjectPath = Previous;
     }
@@ -36,21 +38,6 @@ class MainWindowLifecycleTest : public ShellTest {
         g_SfUnitTbl.clear();
         ShellTest::TearDown();
     }
-    // Acts on the next modal dialog of type T once it runs.
-    template <class T>
-    void Answer(std::function<void(T&)> act) {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                act(*d);
-            }
-        });
-        timer->start();
-    }
-
     std::string Previous;
 };
 
@@ -60,7 +47,7 @@ TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 0)->isEnabled());
     Dialog.Choose(Folder.File("hall"));
-    Answer<frmSystemInf>([](frmSystemInf& d) {
+    AnswerModal<frmSystemInf>([](frmSystemInf& d) {
         d.SystemBox(0)->SetText("Hall");
         d.OkButton()->click();
     });
@@ -77,7 +64,7 @@ TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
     gsb_SetFileDialog(&Dialog);
     window.Load();
     Dialog.Choose(Folder.File("gone.md2"));
-    Answer<frmSystemInf>([](frmSystemInf& d) { d.CancelButton()->click(); });
+    AnswerModal<frmSystemInf>([](frmSystemInf& d) { d.CancelButton()->click(); });
     window.ButtonAction(1)->trigger();
     EXPECT_EQ(g_DlgResult, -3);
     EXPECT_FALSE(std::filesystem::exists(Folder.File("gone.md2")));
@@ -94,14 +81,9 @@ TEST_F(MainWindowLifecycleTest, FileNewRefusesAnotherExtension) {
     Dialog.Choose("");
     window.ItemAction(kMenuFile, 0)->trigger();
     EXPECT_EQ(g_DlgResult, -3);
-    // The window's load also opens the serial port, which another test program running at the
-    // same time may hold; only the refusal of the name matters here, and it is shown once.
-    const auto& shown = Shown();
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
-                            [](const std::string& text) {
-                                return text.find("not a project file") != std::string::npos;
-                            }),
-              1);
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].find("not a project file"), std::string::npos);
     EXPECT_EQ(g_ProjectDb.FileName(), Previous);
 }
 
@@ -111,7 +93,7 @@ TEST_F(MainWindowLifecycleTest, TheUploadsNewFileUsesTheCompactDialog) {
     window.Load();
     Dialog.Choose(Folder.File("up.md2"));
     QSize size;
-    Answer<frmSystemInf>([&size](frmSystemInf& d) {
+    AnswerModal<frmSystemInf>([&size](frmSystemInf& d) {
         size = d.size();
         d.OkButton()->click();
     });
@@ -126,19 +108,23 @@ TEST_F(MainWindowLifecycleTest, FilePropertiesWritesOnOkOnly) {
     gsb_SetFileDialog(&Dialog);
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 4)->isEnabled());
-    Answer<frmProperty1>([](frmProperty1& d) {
+    // The dialog learns the name last chosen in the window's file dialog.
+    Dialog.Choose(Previous);
+    ASSERT_FALSE(gfn_FileDialog().ShowOpen({}).Cancelled);
+    AnswerModal<frmProperty1>([](frmProperty1& d) {
         d.SystemBox(0)->SetText("Skipped");
         d.CancelButton()->click();
     });
     window.ItemAction(kMenuFile, 4)->trigger();
     EXPECT_NE(gfn_ProjectText("SELECT ProjName FROM system_tbl"), "Skipped");
-    Answer<frmProperty1>([](frmProperty1& d) {
+    AnswerModal<frmProperty1>([](frmProperty1& d) {
         d.SystemBox(0)->SetText("Renamed");
         d.OkButton()->click();
     });
     window.ItemAction(kMenuFile, 4)->trigger();
     EXPECT_EQ(gfn_ProjectText("SELECT ProjName FROM system_tbl"), "Renamed");
     EXPECT_EQ(g_System.ProjName, "Renamed");
+    EXPECT_EQ(g_NewFilePath, Previous);
 }
 
 }  // namespace

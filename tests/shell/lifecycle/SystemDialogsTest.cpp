@@ -68,6 +68,9 @@ TEST_F(SystemDialogsTest, NewProjectModeOpensOnTwoTabs) {
     EXPECT_EQ(d.SfCntOptions(0).Element(7)->text(), "8 SF units");
     EXPECT_TRUE(d.ApplyButton()->isEnabled());
     EXPECT_TRUE(d.KzCntFrame()->isHidden() && d.KzTypeFrame()->isHidden());
+    // Without the multi-unit switch of the display record only one KZ unit is offered.
+    EXPECT_EQ(g_DspCtrlInf.g_MultiKz, 0);
+    EXPECT_TRUE(d.KzCntOptions().Element(1)->isHidden());
     EXPECT_EQ(d.size(), TwipsSize(6375, 5745 - 1560));
     EXPECT_EQ(d.OkButton()->geometry(), Twips(2340, 3720, 1215, 375));
     EXPECT_EQ(d.ApplyButton()->geometry(), Twips(5040, 3720, 1215, 375));
@@ -152,11 +155,13 @@ TEST_F(SystemDialogsTest, ApplyThenOkWritesNothingAgain) {
     d.ApplyButton()->click();
     EXPECT_FALSE(d.ApplyButton()->isEnabled());
     EXPECT_EQ(Host.Scroll, (std::vector<int>{100, 200}));
+    EXPECT_EQ(Host.TitleHidden, 1);
     EXPECT_EQ(g_KzStatus.KzSlotCnt, 8);
     EXPECT_EQ(g_KzStatus.SfSlotCnt, 10);
     d.OkButton()->click();
     EXPECT_EQ(Progress.Totals.size(), 1U);
     EXPECT_EQ(g_DlgResult, 0);
+    EXPECT_EQ(Host.TitleHidden, 2);
 }
 
 TEST_F(SystemDialogsTest, TheChosenSfCountSurvivesTabChanges) {
@@ -198,6 +203,7 @@ TEST_F(SystemDialogsTest, AFailedApplyOrOkKeepsTheDialogAndItsResult) {
     EXPECT_EQ(g_DlgResult, -3);
     EXPECT_EQ(Presenter.Boxes.size(), 2U);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM kz_tbl"), 0);
+    EXPECT_EQ(Host.TitleHidden, 0);
     Exec("DROP TRIGGER f");
     d.OkButton()->click();
     EXPECT_EQ(g_DlgResult, -4);
@@ -212,7 +218,8 @@ TEST_F(SystemDialogsTest, PropertiesShowAndWriteTheSystemRow) {
         "SmrTmStr='0301'");
     frmProperty1 d;
     EXPECT_EQ(d.size(), TwipsSize(6000, 2600));
-    EXPECT_EQ(d.OkButton()->geometry(), Twips(2340 + 720, 1720, 1215, 375));
+    EXPECT_EQ(d.OkButton()->geometry(), Twips(2940, 1720, 1215, 375));
+    EXPECT_EQ(d.CancelButton()->geometry(), Twips(4320, 1720, 1215, 375));
     EXPECT_EQ(d.DateLabel()->text(), "2020/01/02");
     EXPECT_EQ(d.SystemBox(0)->Text(), "Hall");
     EXPECT_EQ(d.SystemBox(2)->Text(), "V4.5.6");
@@ -223,6 +230,7 @@ TEST_F(SystemDialogsTest, PropertiesShowAndWriteTheSystemRow) {
                    "SmrTmStr||'|'||Warning FROM system_tbl"),
               gfn_TodayText() + "|O'Neil|000|0301|" + d.DefTexts()[2]);
     EXPECT_EQ(g_System.MakePerson, "O'Neil");
+    EXPECT_EQ(Host.TitleHidden, 2);
     EXPECT_EQ(Progress.Totals.back(), 150 * (1 + g_KzStatus.KzCnt + g_KzStatus.SfCnt));
 }
 
@@ -242,6 +250,7 @@ TEST_F(SystemDialogsTest, PropertiesCancelWritesNothing) {
         }
     }
     EXPECT_EQ(Text("SELECT ProjName||MakeDate FROM system_tbl"), before);
+    EXPECT_EQ(Host.TitleHidden, 1);
 }
 
 TEST_F(SystemDialogsTest, PropertiesKeepOkDisabledAfterAFailedRead) {

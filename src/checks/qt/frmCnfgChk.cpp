@@ -1,0 +1,89 @@
+#include "checks/qt/frmCnfgChk.h"
+
+#include "checks/qt/CheckGridView.h"
+#include "data/app/Guard.h"
+#include "data/master/Caption.h"
+#include "shell/TwipsRect.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+struct typFramePlace {
+    int Left, Top, Width, Height, ResTop;
+};
+constexpr typFramePlace kFrames[] = {
+    {120, 120, 5745, 4140, 3765}, {120, 4440, 5745, 3360, 2985}, {6000, 120, 5745, 6480, 6080}};
+
+}  // namespace
+
+frmCnfgChk::frmCnfgChk(QWidget* parent) : CheckForm(parent, "frmCnfgChk") {
+    setFixedSize(gfn_TwipsToPixels(CnfgChkModel::kWidth), gfn_TwipsToPixels(CnfgChkModel::kHeight));
+    QFont bold = font();
+    bold.setBold(true);
+    for (size_t i = 0; i < 3; ++i) {
+        const typFramePlace& p = kFrames[i];
+        auto* frame =
+            BlueFrame(QString("fraRes%1").arg(i), gfn_TwipsRect(p.Left, p.Top, p.Width, p.Height));
+        m_Frames[i] = frame;
+        m_Grids[i] = new FlexGrid(frame);
+        const typCheckGridDesc& desc = CnfgChkModel::GridDesc(static_cast<int>(i));
+        m_Grids[i]->setObjectName(desc.Name);
+        gsb_LayoutCheckGrid(desc, m_Grids[i]->Model(), 240, 200);
+        m_Res[i] = new QLabel(frame);
+        m_Res[i]->setObjectName(QString("lblRes%1").arg(i));
+        m_Res[i]->setFont(bold);
+        m_Res[i]->move(gfn_TwipsToPixels(240), gfn_TwipsToPixels(p.ResTop));
+        m_DiffCnt[i] = new QLabel(frame);
+        m_DiffCnt[i]->setObjectName(QString("lblDiffCnt%1").arg(i));
+        m_DiffCnt[i]->setFont(bold);
+        m_DiffCnt[i]->move(gfn_TwipsToPixels(2500), gfn_TwipsToPixels(p.ResTop));
+    }
+    lblComment()->setGeometry(gfn_TwipsRect(6000, 6960, 5730, 240));
+    m_ExplCl = Swatch(this, "lblExplCl", gfn_TwipsRect(5880, 7560, 405, 210), kCheckRed);
+    m_Expl = Label("lblExpl", gfn_TwipsRect(6360, 7560, 2535, 225));
+    m_Start = Button("cmdStart", gfn_TwipsRect(9240, 7440, 1215, 375), "cmdStart_Click",
+                     [this] { m_Model.Start(); });
+    m_Cancel = Button("cmdCancel", gfn_TwipsRect(10560, 7440, 1215, 375), "cmdCancel_Click",
+                      [this] { Unload(); });
+    SetDefaultButton(m_Start);
+    SetCancelButton(m_Cancel);
+    Attach(m_Model);
+    Form_Load();
+}
+
+void frmCnfgChk::Form_Load() {
+    gsb_Guard("Form_Load", [&] {
+        gfn_CaptionSelectRs("CnfgChk");
+        m_Loaded = m_Model.Load();
+        setWindowTitle(Q(m_Model.Title));
+        for (size_t i = 0; i < 3; ++i) {
+            m_Frames[i]->setTitle(Q(m_Model.FrameTexts[i]));
+            m_Res[i]->setText(Q(m_Model.ResTexts[i]));
+            m_Res[i]->adjustSize();
+            m_DiffCnt[i]->hide();
+            m_Res[i]->hide();
+            // The result caption ends where the count begins.
+            m_Res[i]->move(m_DiffCnt[i]->x() - m_Res[i]->width(), m_Res[i]->y());
+        }
+        m_Expl->setText(Q(m_Model.ExplText));
+        m_Start->setText(Q(m_Model.StartText));
+        m_Cancel->setText(Q(m_Model.CancelText));
+    });
+    Refresh();
+}
+
+void frmCnfgChk::Refresh() {
+    CheckForm::Refresh();
+    gsb_ShowChangedGrids(m_Model.Grids, m_Grids, m_Shown);
+    for (size_t i = 0; i < 3; ++i) {
+        m_Res[i]->setVisible(m_Model.ResVisible[i]);
+        m_DiffCnt[i]->setText(Q(m_Model.DiffCnt[i]));
+        m_DiffCnt[i]->adjustSize();
+        m_DiffCnt[i]->setVisible(m_Model.ResVisible[i]);
+    }
+    ShowButton(m_Start, m_Model.cmdStart);
+    ShowButton(m_Cancel, m_Model.cmdCancel);
+}

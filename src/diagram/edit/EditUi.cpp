@@ -1,0 +1,33 @@
+#include "diagram/edit/EditUi.h"
+
+int16_t m_EditState = 0;
+bool m_TxtChgFlg = false;
+
+typEditUi& gfn_EditUi() {
+    static typEditUi ui;
+    return ui;
+}
+
+void gsb_EditHourglass(bool on) {
+    if (gfn_EditUi().Hourglass) {
+        gfn_EditUi().Hourglass(on);
+    }
+}
+
+void gsb_EditPopup(enmMenu menu) {
+    if (gfn_EditUi().Popup) {
+        gfn_EditUi().Popup(menu);
+    }
+}
+
+void gsb_EditRefresh() {
+    if (gfn_EditUi().Refresh) {
+        gfn_EditUi().Refresh();
+    }
+}
+
+void gsb_EditFocusCanvas() {
+    if (gfn_EditUi().FocusCanvas) {
+        gfn_EditUi().FocusCanvas();
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The RM popup's actions and the one-level RM clipboard. A copy holds one RM row with all its
+// key rows; it counts only when the row and every key were read. A paste gives the clipboard's RM
+// and keys to the target RM (its keys replaced whole), renumbers default names for the target,
+// brings the target's priority into the range of its kind and the system's mixing flag up to date,
+// as one transaction. Refused pastes (an emergency-capable RM outside KZ unit 1 or beyond four on
+// it, more than 315 keys on the unit) and failed ones change nothing, the clipboard included.
+#include <cstdint>
+#include <vector>
+
+#include "data/records/DeviceRecords.h"
+
+extern std::vector<typRm> g_RmClipRec;
+extern std::vector<typRmSw> g_RmSwClipRec;
+extern int16_t m_RmSwClipCnt;
+
+// Carries out the action left in g_PopupAction: 6 add, 7 delete, 8 copy, 9 paste, 10 the
+// selected RM's property window.
+void sb_CtrlRMMenu();
+void gsb_CopyRM();
+void gsb_PasteRM();
+// Empties the clipboard (start-up, and the main window's unload).
+void gsb_ClearRmClip();

@@ -1,0 +1,68 @@
+#include "settings/SavePlan.h"
+
+#include "data/app/DbErrLog.h"
+#include "data/app/DspMsg.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/CompoundEdit.h"
+#include "data/model/DialogContract.h"
+#include "platform/ProgressSink.h"
+
+namespace {
+
+constexpr int16_t kProgressOwner = 2;
+
+// Ends the progress bar however the run ends.
+class ProgressScope {
+  public:
+    explicit ProgressScope(int32_t total) { gsb_InitMainProgress(total, kProgressOwner, 0, 0); }
+    ~ProgressScope() { gsb_EndMainProgress(0); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+};
+
+}  // namespace
+
+std::string typSavePlan::Texts() const {
+    std::string out;
+    for (const auto& call : Calls) {
+        if (!call.Text.empty()) {
+            out += call.Text + "\n";
+        }
+    }
+    return out;
+}
+
+std::string gfn_CallArgs(std::initializer_list<int32_t> values) {
+    std::string out = "(";
+    for (const int32_t v : values) {
+        out += (out.size() > 1 ? "," : "") + std::to_string(v);
+    }
+    return out + ")";
+}
+
+int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan) {
+    int16_t result = -2;
+    {
+        ProgressScope progress(plan.ProgressTotal);
+        result = gfn_CompoundEdit(procName, int16_t{-2}, [&]() -> int16_t {
+            for (const auto& call : plan.Calls) {
+                if (call.Run) {
+                    // Only 0 is success: a writer's other codes name the step that failed.
+                    gsb_StepAs(call.Run(), -2);
+                }
+                if (call.Progress != 0) {
+                    gsb_UpdMainProgress(call.Progress, kProgressOwner, 0);
+                }
+            }
+            return int16_t{0};
+        });
+    }
+    if (result != 0) {
+        // The failure goes to the log and, since nothing was saved, to the user as well.
+        g_DbErrFlag = 1;
+        gsb_CtrlDBErr(g_DbErrFlag, 10, g_DlgId, plan.ReportKey, 0);
+        gfn_DspMsg(99, 10, kTrue, "", "", "");
+        return -2;
+    }
+    return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The module kinds of an SF unit's slot (sfslot_tbl.Module) and the records each carries:
+//
+//   kind   records                                       list position
+//   0      none                                          0
+//   1      standby amplifier                             -
+//   2, 9, 10, 11   amplifier, SS entry, zones            1, 2, 5, 6
+//   3, 5   SS entry, zones                               -
+//   4      amplifier, SS entry, up to 5 zones            -
+//   6, 12  16 control inputs (stored under KZ unit 1)    3
+//   7      16 control outputs (under KZ unit 1)          4
+//   8      crossing record                               -
+//
+// The module list offers kinds 0, 2, 9, 6, 7, 10, 11 at positions 0 to 6; the other kinds
+// come from files and uploads and are kept until the user changes the slot.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum enmSfModuleFamily : int32_t {
+    kSfFamAmp = 1,
+    kSfFamStandby = 2,
+    kSfFamSs = 4,  // SS entry and its zones
+    kSfFamCin = 8,
+    kSfFamCout = 16,
+    kSfFamWatari = 32,
+};
+
+// The families a kind carries (enmSfModuleFamily bits).
+int32_t gfn_SfFamilies(int32_t kind);
+// fn_CnvData: direction 0 turns a list position into a kind, any other direction a kind into
+// a list position (0 for a kind without an entry).
+int16_t fn_CnvData(int32_t value, int16_t direction);
+// The slot name the module list gives a kind ("Slot-" and the slot number for kind 0).
+std::string gfn_SfModuleName(int32_t kind, int32_t slotNo);
+// The kinds of the module list that carry an amplifier: 2, 9, 10, 11.
+inline bool gfn_IsAmpListKind(int32_t kind) {
+    return kind == 2 || kind == 9 || kind == 10 || kind == 11;
+}
+
+// The first row of a slot in a list of SF-side rows sorted by SF unit and slot; -1 when the
+// slot has none.
+template <class Row>
+int32_t gfn_FirstOfSlot(const std::vector<Row>& rows, int16_t n, int32_t SFId, int32_t slot) {
+    for (int32_t i = 0; i < n && static_cast<std::size_t>(i) < rows.size(); ++i) {
+        const Row& r = rows[static_cast<std::size_t>(i)];
+        if (r.SFId == SFId && r.SFSlotNo == slot) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The page of a kind (the property page that shows the slot).
+int16_t gfn_SfModulePage(int32_t kind);
+
+inline constexpr int16_t kSfModuleListCount = 7;
+inline constexpr int32_t kSfMaxAmps = 80;
+inline constexpr int32_t kSfMaxZones = 80;
+inline constexpr int32_t kSfMaxCins = 128;
+inline constexpr int32_t kSfMaxCouts = 128;

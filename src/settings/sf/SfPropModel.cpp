@@ -1,0 +1,392 @@
+#include "settings/sf/SfPropModel.h"
+
+#include <stdexcept>
+
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/Checked.h"
+#include "data/model/DefaultNames.h"
+#include "data/model/ListUpkeep.h"
+#include "data/model/Lookups.h"
+#include "data/model/Topology.h"
+#include "data/records/KzStatus.h"
+#include "data/tables/TableAccess.h"
+#include "platform/MessagePresenter.h"
+#include "settings/SettingRead.h"
+#include "settings/sf/SfModuleKinds.h"
+
+namespace {
+
+std::size_t At(int32_t i) {
+    return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+clsSfPropModel::clsSfPropModel(ISfDiagramPort* diagram)
+    : m_Diagram(diagram),
+      m_Clipboard({[this](int16_t i) { return TakeSnap(i); },
+                   [this](int16_t i, const typSfSlotSnap& s) { PutSnap(i, s); },
+                   [this](int16_t i, typSfSlotSnap& s) { return RefuseSnap(i, s); },
+                   [this](int16_t i) { return ChkMdlRls(i); }}) {}
+
+int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
+    return gfn_Guard("sb_InitData", int16_t{-2}, [&]() -> int16_t {
+        m_W = typSfPropWork{};
+        m_Dirty = false;
+        m_W.KzId = KZId;
+        m_W.SfId = SFId;
+        m_W.SfIdx = SFId - 1;
+        m_W.CurSlotIdx = curSlot >= 1 && curSlot <= 10 ? curSlot - 1 : 0;
+        m_W.SfRec = g_SfUnitTbl.at(At(m_W.SfIdx));
+        const int16_t first = fn_FindSFSlotIdx(g_SfSlotTbl, SFId, -1);
+        if (first < 0) {
+            throw std::runtime_error("the SF unit has no slot rows");
+        }
+        for (int32_t i = 0; i < 10; ++i) {
+            m_W.SlotRec[At(i)] = g_SfSlotTbl.at(At(first + i));
+        }
+        typSfPropWork& w = m_W;
+        if (!gfn_ReadChecked("gfn_ReadAmp", w.AmpRec, w.AmpCnt, 0, 100,
+                             [](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); }) ||
+            !gfn_ReadChecked("gfn_ReadSS", w.SsRec, w.SsCnt, 0, 230,
+                             [](auto& r) { return gfn_SSSelectRs(0, 0, r); }) ||
+            !gfn_ReadChecked("gfn_ReadOutZone", w.ZoneRec, w.ZoneCnt, 0, 220,
+                             [](auto& r) { return gfn_OutZoneSelectRs(0, 0, 0, r, 1); }) ||
+            !gfn_ReadChecked("gfn_ReadCIn", w.CinRec, w.CinCnt, 1, 200,
+                             [](auto& r) { return gfn_CtrInSelectRs(1, 0, 0, r, 0); }) ||
+            !gfn_ReadChecked("gfn_ReadCout", w.CoutRec, w.CoutCnt, 1, 210,
+                             [](auto& r) { return gfn_CtrOutSelectRs(1, 0, 0, r); }) ||
+            !gfn_ReadChecked("gfn_ReadWatari", w.WatariRec, w.WatariCnt, 0, 240,
+                             [](auto& r) { return gfn_WatariSelectRs(0, 0, r); })) {
+            return -2;
+        }
+        w.OrgSAmpUse = w.SfRec.SAmpUse;
+        TakeSnapshots();
+        return 0;
+    });
+}
+
+void clsSfPropModel::TakeSnapshots() {
+    m_W.SlotChg.fill(0);
+    m_W.SAmpChg = false;
+    m_W.OrgSAmpUse = m_W.SfRec.SAmpUse;
+    m_W.OrgAmpRec = m_W.AmpRec;
+    m_W.OrgAmpCnt = m_W.AmpCnt;
+    m_W.OrgCoutRec = m_W.CoutRec;
+    m_W.OrgCoutCnt = m_W.CoutCnt;
+    m_W.OrgCinRec = m_W.CinRec;
+    m_W.OrgCinCnt = m_W.CinCnt;
+}
+
+void clsSfPropModel::MarkSlot(int32_t idx) {
+    m_W.SlotChg[At(idx)] = kTrue;
+    m_Dirty = true;
+}
+
+void clsSfPropModel::SetName(const std::string& name) {
+    m_W.SfRec.Name = name;
+    m_Dirty = true;
+}
+
+void clsSfPropModel::SetStandby(bool on) {
+    const int32_t use = on ? 1 : 0;
+    if (use != m_W.SfRec.SAmpUse) {
+        m_W.SfRec.SAmpUse = use;
+        m_W.SfRec.SAmpName = "SF" + std::to_string(m_W.SfId) + "-StandbyAmp";
+    }
+    m_W.SAmpChg = true;
+    m_Dirty = true;
+}
+
+int32_t clsSfPropModel::SlotZones(int32_t idx) const {
+    if ((gfn_SfFamilies(m_W.SlotRec[At(idx)].Module) & kSfFamSs) == 0) {
+        return 0;
+    }
+    const int32_t s = gfn_FirstOfSlot(m_W.SsRec, m_W.SsCnt, m_W.SfId, idx + 1);
+    return s < 0 ? 0 : m_W.SsRec[At(s)].SSNum;
+}
+
+bool clsSfPropModel::ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, int16_t base,
+                               int32_t kind, int32_t idx) {
+    const int32_t present = m_W.SlotRec[At(idx)].Module;
+    const auto refuse = [base](int16_t n) {
+        gfn_DspMsg(2, static_cast<int16_t>(base + n), kTrue, "", "", "");
+        return false;
+    };
+    if (check == kSfChkAmp || check == kSfChkAmpZones) {
+        const int32_t own = (gfn_SfFamilies(present) & kSfFamAmp) != 0 ? 1 : 0;
+        if (m_W.AmpCnt + 1 - own > kSfMaxAmps) {
+            return refuse(8);
+        }
+    }
+    if (check == kSfChkAmpZones || check == kSfChkZones) {
+        const int32_t own = SlotZones(idx);
+        if (m_W.ZoneCnt + zones - own > kSfMaxZones) {
+            const int32_t room = kSfMaxZones - m_W.ZoneCnt + own;
+            if (zoneList != 0 || (kind != 4 && kind != 5) || room <= 0) {
+                return refuse(9);
+            }
+            const int16_t answer = gfn_DspMsg(2, static_cast<int16_t>(base + 10), kTrue,
+                                              std::to_string(zones), std::to_string(room), "");
+            if (answer != kResultOk) {
+                return false;
+            }
+            zones = room;
+        }
+    }
+    // Inputs and outputs come in blocks of 16: a full list holds 128 or, from a damaged
+    // file, more; either way no block fits.
+    if (check == kSfChkCin) {
+        const int32_t own = present == 6 || present == 12 ? 16 : 0;
+        if (m_W.CinCnt - own >= kSfMaxCins) {
+            return refuse(6);
+        }
+    }
+    if (check == kSfChkCout) {
+        const int32_t own = present == 7 ? 16 : 0;
+        if (m_W.CoutCnt - own >= kSfMaxCouts) {
+            return refuse(7);
+        }
+    }
+    return true;
+}
+
+bool clsSfPropModel::ChkMdlRls(int32_t idx) {
+    if (m_W.SfId >= g_KzStatus.SfCnt || m_W.SlotRec[At(idx)].Module != 8) {
+        return true;
+    }
+    for (int32_t i = 0; i < 10; ++i) {
+        if (i != idx && m_W.SlotRec[At(i)].Module == 8) {
+            return true;
+        }
+    }
+    const typSf& next = g_SfUnitTbl.at(At(m_W.SfIdx + 1));
+    if (next.StandbyAmp != 1 && next.Amp != 1) {
+        return true;
+    }
+    return gfn_DspMsg(2, 14, kTrue, "", "", "") != kResultCancel;
+}
+
+int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
+    const int32_t idx = slotNo - 1;
+    typSfSlot& slot = m_W.SlotRec[At(idx)];
+    if (listPos == fn_CnvData(slot.Module, 1)) {
+        return 1;
+    }
+    const int32_t kind = fn_CnvData(listPos, 0);
+    int32_t zones = 0;
+    bool fits = true;
+    if (gfn_IsAmpListKind(kind)) {
+        zones = 1;
+        fits = ChkSetCnt(kSfChkAmpZones, zones, 0, 0, kind, idx);
+    } else if (kind == 6) {
+        fits = ChkSetCnt(kSfChkCin, zones, 0, 0, kind, idx);
+    } else if (kind == 7) {
+        fits = ChkSetCnt(kSfChkCout, zones, 0, 0, kind, idx);
+    }
+    if (!fits || !ChkMdlRls(idx)) {
+        return -2;
+    }
+    // Between amplifier kinds the amplifier keeps its name (and its attenuator and bypass).
+    std::string keepName;
+    const bool keep = gfn_IsAmpListKind(slot.Module) && gfn_IsAmpListKind(kind);
+    if (keep) {
+        const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
+        keepName = a < 0 ? std::string() : m_W.AmpRec[At(a)].Name;
+    }
+    slot.Module = kind;
+    slot.Name = gfn_SfModuleName(kind, slotNo);
+    ChangeModule(slotNo, kind, zones);
+    if (keep) {
+        const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
+        if (a >= 0) {
+            m_W.AmpRec[At(a)].Name = keepName;
+        }
+    }
+    MarkSlot(idx);
+    return 0;
+}
+
+int16_t clsSfPropModel::SetZoneCount(int32_t slotNo, int32_t zones) {
+    const int32_t idx = slotNo - 1;
+    const int32_t kind = m_W.SlotRec[At(idx)].Module;
+    if ((kind != 4 && kind != 5) || zones < 1 || zones > 5 || zones == SlotZones(idx)) {
+        return 0;
+    }
+    int32_t asked = zones;
+    if (!ChkSetCnt(kSfChkZones, asked, kind == 4 ? 1 : 2, 0, 0, idx)) {
+        return -2;
+    }
+    gsb_UpdOutZoneChg(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo, zones, m_W.SsRec, m_W.SsCnt,
+                      m_W.AmpRec, m_W.AmpCnt);
+    gsb_UpdSS(m_W.SsRec, m_W.SsCnt, 1, m_W.SfId, slotNo, zones);
+    MarkSlot(idx);
+    return 0;
+}
+
+// The working set's records of the slot brought in line with kind: every family the kind
+// carries is created (or kept) with default rows, every other one removed.
+void clsSfPropModel::ChangeModule(int32_t slotNo, int32_t kind, int32_t zones) {
+    typSfPropWork& w = m_W;
+    const int32_t fam = gfn_SfFamilies(kind);
+    const auto mode = [fam](int32_t f) -> int16_t { return (fam & f) != 0 ? 1 : 0; };
+    gsb_UpdAmp(w.AmpRec, w.AmpCnt, mode(kSfFamAmp), w.SfId, slotNo,
+               (fam & kSfFamStandby) != 0 ? 1 : 0);
+    gsb_UpdOutZone(w.ZoneRec, w.ZoneCnt, mode(kSfFamSs), w.SfId, slotNo, zones, w.SsRec, w.SsCnt,
+                   w.AmpRec, w.AmpCnt);
+    gsb_UpdSS(w.SsRec, w.SsCnt, mode(kSfFamSs), w.SfId, slotNo, zones);
+    gsb_UpdCIn(w.CinRec, w.CinCnt, mode(kSfFamCin), 1, w.SfId, slotNo);
+    gsb_UpdCOut(w.CoutRec, w.CoutCnt, mode(kSfFamCout), 1, w.SfId, slotNo);
+    gsb_UpdWatari(w.WatariRec, w.WatariCnt, mode(kSfFamWatari), w.SfId, slotNo);
+}
+
+bool clsSfPropModel::GridAction(int16_t action, int16_t idx,
+                                const clsSlotClipboard<typSfSlotSnap>::typSaved& saved) {
+    if (idx < 0 || idx > 9 || !m_Clipboard.Run(action, idx, saved)) {
+        return false;
+    }
+    MarkSlot(idx);
+    return true;
+}
+
+typSfSlotSnap clsSfPropModel::TakeSnap(int16_t idx) const {
+    const typSfPropWork& w = m_W;
+    typSfSlotSnap snap;
+    snap.Slot = w.SlotRec[At(idx)];
+    const int32_t slotNo = idx + 1;
+    const int32_t fam = gfn_SfFamilies(snap.Slot.Module);
+    if ((fam & kSfFamAmp) != 0) {
+        if (const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, w.SfId, slotNo); a >= 0) {
+            snap.Amp = w.AmpRec[At(a)];
+        }
+    }
+    if ((fam & kSfFamSs) != 0) {
+        if (const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, slotNo); s >= 0) {
+            snap.Ss = w.SsRec[At(s)];
+        }
+        for (int32_t i = 0; i < w.ZoneCnt; ++i) {
+            const typOutZone& z = w.ZoneRec[At(i)];
+            if (z.SFId == w.SfId && z.SFSlotNo == slotNo) {
+                snap.Zones.push_back(z);
+            }
+        }
+    }
+    if ((fam & kSfFamCin) != 0) {
+        for (int32_t i = 0; i < w.CinCnt; ++i) {
+            const typCIn& c = w.CinRec[At(i)];
+            if (c.KZId == 1 && c.SFId == w.SfId && c.SFSlotNo == slotNo) {
+                snap.Cin.push_back(c);
+            }
+        }
+    }
+    if ((fam & kSfFamCout) != 0) {
+        for (int32_t i = 0; i < w.CoutCnt; ++i) {
+            const typCOut& c = w.CoutRec[At(i)];
+            if (c.KZId == 1 && c.SFId == w.SfId && c.SFSlotNo == slotNo) {
+                snap.Cout.push_back(c);
+            }
+        }
+    }
+    if ((fam & kSfFamWatari) != 0) {
+        if (const int32_t x = gfn_FirstOfSlot(w.WatariRec, w.WatariCnt, w.SfId, slotNo); x >= 0) {
+            snap.Watari = w.WatariRec[At(x)];
+        }
+    }
+    return snap;
+}
+
+void clsSfPropModel::PutSnap(int16_t idx, const typSfSlotSnap& snap) {
+    typSfPropWork& w = m_W;
+    const int32_t slotNo = idx + 1;
+    typSfSlot slot = snap.Slot;
+    slot.SFId = w.SfId;
+    slot.SFSlotNo = slotNo;
+    if (slot.Module == 0) {
+        slot.Name = gfn_GetDefNm("Slot-", w.SfId, slotNo, slot.Name);
+    }
+    w.SlotRec[At(idx)] = slot;
+    const int32_t fam = gfn_SfFamilies(slot.Module);
+    const int32_t zones = (fam & kSfFamSs) != 0 ? static_cast<int32_t>(snap.Zones.size()) : 0;
+    ChangeModule(slotNo, slot.Module, zones);
+    if ((fam & kSfFamAmp) != 0) {
+        const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, w.SfId, slotNo);
+        typAmp amp = snap.Amp;
+        amp.SFId = w.SfId;
+        amp.SFSlotNo = slotNo;
+        amp.StandbyFlg = (fam & kSfFamStandby) != 0 ? 1 : 0;
+        const int32_t n = gfn_GetAmpNoEX(w.AmpRec, w.AmpCnt, w.SfId, slotNo, amp.StandbyFlg);
+        amp.Name = gfn_GetDefNm(amp.StandbyFlg == 1 ? "StandbyAmp-" : "Zone-", n, 0, amp.Name);
+        w.AmpRec[At(a)] = amp;
+    }
+    if ((fam & kSfFamSs) != 0) {
+        const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, slotNo);
+        typSS ss = snap.Ss;
+        ss.SFId = w.SfId;
+        ss.SFSlotNo = slotNo;
+        ss.SSNum = zones;
+        w.SsRec[At(s)] = ss;
+        const int32_t first = gfn_FirstOfSlot(w.ZoneRec, w.ZoneCnt, w.SfId, slotNo);
+        for (int32_t j = 0; j < zones && first >= 0; ++j) {
+            typOutZone z = snap.Zones[At(j)];
+            z.SFId = w.SfId;
+            z.SFSlotNo = slotNo;
+            z.SSNo = j + 1;
+            w.ZoneRec[At(first + j)] = z;
+        }
+        gsb_SetDefOutZoneNm(w.ZoneRec, w.ZoneCnt, w.AmpRec, w.AmpCnt);
+    }
+    const auto copyBlock = [&](auto& rows, int16_t n, const auto& from) {
+        const int32_t first = gfn_FirstOfSlot(rows, n, w.SfId, slotNo);
+        for (std::size_t j = 0; j < from.size() && first >= 0; ++j) {
+            auto row = from[j];
+            row.KZId = 1;
+            row.SFId = w.SfId;
+            row.SFSlotNo = slotNo;
+            row.TermNo = static_cast<int32_t>(j) + 1;
+            rows[At(first + static_cast<int32_t>(j))] = row;
+        }
+    };
+    if ((fam & kSfFamCin) != 0) {
+        copyBlock(w.CinRec, w.CinCnt, snap.Cin);
+    }
+    if ((fam & kSfFamCout) != 0) {
+        copyBlock(w.CoutRec, w.CoutCnt, snap.Cout);
+    }
+    if ((fam & kSfFamWatari) != 0) {
+        const int32_t x = gfn_FirstOfSlot(w.WatariRec, w.WatariCnt, w.SfId, slotNo);
+        typWatari watari = snap.Watari;
+        watari.SFId = w.SfId;
+        watari.SFSlotNo = slotNo;
+        w.WatariRec[At(x)] = watari;
+    }
+}
+
+// Putting a slot of another module on slot idx: the counts of the whole project, the slot's
+// own records not counted twice. A 5-station SS may be cut to the zones that fit.
+bool clsSfPropModel::RefuseSnap(int16_t idx, typSfSlotSnap& snap) {
+    const int32_t kind = snap.Slot.Module;
+    const int32_t fam = gfn_SfFamilies(kind);
+    int32_t zones = static_cast<int32_t>(snap.Zones.size());
+    bool fits = true;
+    if (kind == 1) {
+        fits = ChkSetCnt(kSfChkAmp, zones, 0, 100, kind, idx);
+    } else if ((fam & kSfFamAmp) != 0) {
+        fits = ChkSetCnt(kSfChkAmpZones, zones, 0, 100, kind, idx);
+    } else if ((fam & kSfFamSs) != 0) {
+        fits = ChkSetCnt(kSfChkZones, zones, 0, 100, kind, idx);
+    } else if ((fam & kSfFamCin) != 0) {
+        fits = ChkSetCnt(kSfChkCin, zones, 0, 100, kind, idx);
+    } else if ((fam & kSfFamCout) != 0) {
+        fits = ChkSetCnt(kSfChkCout, zones, 0, 100, kind, idx);
+    }
+    if (!fits) {
+        return true;
+    }
+    if ((fam & kSfFamSs) != 0 && zones < static_cast<int32_t>(snap.Zones.size())) {
+        snap.Zones.resize(At(zones));
+        snap.Ss.SSNum = zones;
+    }
+    return false;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The SF unit property dialog without widgets, built like the KZ unit's (settings/kz/
+// KzPropModel.h explains the pattern): the working set of one SF unit with the amplifier, SS,
+// zone and crossing rows of the whole project and the control inputs and outputs stored under
+// KZ unit 1, since a module change in one SF unit renumbers every later one; the module
+// change with the system-wide limits and the crossing question; the slot clipboard; the save.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/records/DeviceRecords.h"
+#include "settings/SavePlan.h"
+#include "ui/common/SlotClipboard.h"
+
+// A slot with every record its module carries.
+struct typSfSlotSnap {
+    typSfSlot Slot;
+    typAmp Amp;
+    typSS Ss;
+    std::vector<typOutZone> Zones;
+    std::vector<typCIn> Cin;
+    std::vector<typCOut> Cout;
+    typWatari Watari;
+};
+
+struct typSfPropWork {
+    typSf SfRec;
+    std::array<typSfSlot, 10> SlotRec{};
+    std::vector<typAmp> AmpRec;
+    std::vector<typSS> SsRec;
+    std::vector<typOutZone> ZoneRec;
+    std::vector<typCIn> CinRec;
+    std::vector<typCOut> CoutRec;
+    std::vector<typWatari> WatariRec;
+    int16_t AmpCnt = 0, SsCnt = 0, ZoneCnt = 0, CinCnt = 0, CoutCnt = 0, WatariCnt = 0;
+    int32_t KzId = 0;
+    int32_t SfId = 0;
+    int32_t SfIdx = 0;
+    int32_t CurSlotIdx = 0;
+    std::array<int16_t, 11> SlotChg{};
+    int32_t OrgSAmpUse = 0;
+    bool SAmpChg = false;
+    std::vector<typAmp> OrgAmpRec;
+    std::vector<typCOut> OrgCoutRec;
+    std::vector<typCIn> OrgCinRec;
+    int16_t OrgAmpCnt = 0, OrgCoutCnt = 0, OrgCinCnt = 0;
+};
+
+// What the SF model needs of the diagram after a save.
+class ISfDiagramPort {
+  public:
+    virtual ~ISfDiagramPort() = default;
+    virtual void SetUnitCaptions(int32_t SFId, const std::string& name,
+                                 const std::array<std::string, 10>& slotNames) = 0;
+    // The SF's items are drawn again: all of them when slots changed, else the standby
+    // amplifier alone when its option changed.
+    virtual void Redraw(const typSfPropWork& work, bool slotsChanged) = 0;
+};
+
+// The count checks of a module change.
+enum enmSfCheck : int16_t {
+    kSfChkAmp = 0,
+    kSfChkAmpZones = 1,
+    kSfChkZones = 2,
+    kSfChkCin = 3,
+    kSfChkCout = 4,
+};
+
+class clsSfPropModel {
+  public:
+    explicit clsSfPropModel(ISfDiagramPort* diagram = nullptr);
+
+    // The working set of SF unit SFId of KZ unit KZId, opened on slot curSlot. 0, or -2 when a
+    // list could not be read (reported; the dialog must not open).
+    int16_t Load(int32_t KZId, int32_t SFId, int32_t curSlot);
+    const typSfPropWork& Work() const { return m_W; }
+    bool Dirty() const { return m_Dirty; }
+
+    void SetName(const std::string& name);
+    void SetStandby(bool on);
+
+    // The module list position for slot slotNo (1 to 10): 0 changed, 1 nothing to do (the
+    // position it shows), -2 refused (message shown or question answered Cancel).
+    int16_t SetModule(int32_t slotNo, int16_t listPos);
+    // The zone count (1 to 5) of the 5-station SS module in slot slotNo. 0 or -2.
+    int16_t SetZoneCount(int32_t slotNo, int32_t zones);
+
+    // The count check for a new kind in slot index idx: True when it fits; zones may be
+    // lowered when the user accepts fewer. Messages 2/(base + 6 to 10).
+    bool ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, int16_t base, int32_t kind,
+                   int32_t idx);
+    // Whether the module in slot index idx may go: the question 2/14 for a crossing module
+    // that the next SF unit uses.
+    bool ChkMdlRls(int32_t idx);
+
+    // A grid popup action on slot index idx (0 to 9).
+    bool GridAction(int16_t action, int16_t idx,
+                    const clsSlotClipboard<typSfSlotSnap>::typSaved& saved);
+
+    typSavePlan PlanSave();
+    int16_t Save();
+    int16_t Apply();
+    void TakeSnapshots();
+
+  private:
+    struct typSaveState;
+    typSavePlan Plan(typSaveState& st);
+    void AfterCommit();
+    void ChangeModule(int32_t slotNo, int32_t kind, int32_t zones);
+    int32_t SlotZones(int32_t idx) const;
+    void MarkSlot(int32_t idx);
+    typSfSlotSnap TakeSnap(int16_t idx) const;
+    void PutSnap(int16_t idx, const typSfSlotSnap& snap);
+    bool RefuseSnap(int16_t idx, typSfSlotSnap& snap);
+
+    ISfDiagramPort* m_Diagram;
+    typSfPropWork m_W;
+    bool m_Dirty = false;
+    clsSlotClipboard<typSfSlotSnap> m_Clipboard;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// The SF unit property dialog on screen: the SF name, the standby-amplifier option, the slot
+// grid with its popup and the module list (with the zone count of a 5-station SS module).
+// Every action goes to clsSfPropModel (SfPropModel.h); the frame is SettingDialog's.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "settings/sf/SfPropModel.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/SettingDialog.h"
+
+class VbComboBox;
+class VbTextBox;
+
+class frmSFProperty : public SettingDialog {
+    Q_OBJECT
+  public:
+    explicit frmSFProperty(ISfDiagramPort* diagram, QWidget* parent = nullptr);
+    ~frmSFProperty() override;
+
+    // Loads the captions and the working set of g_CurSfId, opened on g_CurSfSlot; false when
+    // the unit's rows could not be read (reported), and the dialog must not be shown.
+    bool Form_Load();
+
+    clsSfPropModel& Model() { return m_Model; }
+    VbTextBox& txtSFName() { return *m_TxtSFName; }
+    FlexGrid& msgSlot() { return *m_MsgSlot; }
+    VbComboBox& cmbModule() { return *m_CmbModule; }
+    VbComboBox& cmbZoneCnt() { return *m_CmbZoneCnt; }
+    QCheckBox& chkOption() { return *m_ChkOption; }
+
+    void msgSlot_Click();
+    void msgSlot_MouseDown(int16_t button, float y);
+
+  protected:
+    bool Save() override;
+    void AfterApply() override;
+    void Form_Unload() override;
+
+  private:
+    void sb_SetCaption();
+    void sb_InitFlexGrid();
+    void RefreshRow(int32_t row);
+    void PaintRow(int32_t row, bool selected);
+    void ShowSlot();
+    void cmbModule_Click();
+    void cmbZoneCnt_Click();
+
+    clsSfPropModel m_Model;
+    int m_Filling = 0;
+    int32_t m_ShownRow = 1;
+    std::vector<std::string> m_ModuleTexts;
+
+    QGroupBox* m_FraSFSet = nullptr;
+    std::array<QLabel*, 2> m_LblSFSet{};
+    VbTextBox* m_TxtSFName = nullptr;
+    QLabel* m_LblKZName = nullptr;
+    QGroupBox* m_FraOption = nullptr;
+    QCheckBox* m_ChkOption = nullptr;
+    QGroupBox* m_FraSlotSet = nullptr;
+    FlexGrid* m_MsgSlot = nullptr;
+    QLabel* m_LblModuleKind = nullptr;
+    VbComboBox* m_CmbModule = nullptr;
+    QLabel* m_LblZoneCnt = nullptr;
+    VbComboBox* m_CmbZoneCnt = nullptr;
+};
+
+// Opens the dialog modally for g_CurSfId and g_CurSfSlot (g_DlgId 2).
+void gsb_ShowSfProperty(QWidget* parent);
+// Registers the dialog as dialog 2 (the SF buttons and the SF popup's item 3 open it) and as
+// the shell's SF property step.
+void gsb_RegisterSfPropertyCommands(QWidget* parent);

@@ -1,0 +1,99 @@
+#include "ui/common/SettingDialog.h"
+
+#include "data/app/DspMsg.h"
+#include "data/db/DbGlobals.h"
+#include "platform/MessagePresenter.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/VbTextBox.h"
+#include "ui/common/KeyFilters.h"
+
+namespace {
+
+// The hourglass for as long as the scope lives.
+class HourglassScope {
+  public:
+    HourglassScope() { gsb_SetHourglass(true); }
+    ~HourglassScope() { gsb_SetHourglass(false); }
+    HourglassScope(const HourglassScope&) = delete;
+    HourglassScope& operator=(const HourglassScope&) = delete;
+};
+
+}  // namespace
+
+SettingDialog::SettingDialog(QWidget* parent)
+    : VbDialog(parent),
+      m_Ok(new QPushButton(this)),
+      m_Cancel(new QPushButton(this)),
+      m_Apply(new QPushButton(this)) {
+    m_Ok->setObjectName("cmdOK");
+    m_Cancel->setObjectName("cmdCancel");
+    m_Apply->setObjectName("cmdApply");
+    m_Apply->setEnabled(false);
+    SetDefaultButton(m_Ok);
+    SetCancelButton(m_Cancel);
+    connect(m_Ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(m_Cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(m_Apply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+}
+
+void SettingDialog::PlaceButtons(int32_t top, int32_t okLeft, int32_t cancelLeft,
+                                 int32_t applyLeft) {
+    const auto place = [top](QPushButton* b, int32_t left) {
+        b->setGeometry(left / 15, top / 15, 1215 / 15, 375 / 15);
+    };
+    place(m_Ok, okLeft);
+    place(m_Cancel, cancelLeft);
+    place(m_Apply, applyLeft);
+}
+
+bool SettingDialog::RunSave() {
+    HourglassScope hourglass;
+    if (!Save()) {
+        return false;
+    }
+    ClearChanged();
+    return true;
+}
+
+void SettingDialog::cmdApply_Click() {
+    if (HasUnsavedChanges() && RunSave()) {
+        AfterApply();
+    }
+}
+
+void SettingDialog::cmdOK_Click() {
+    if (HasUnsavedChanges() && !RunSave()) {
+        return;
+    }
+    Unload();
+}
+
+void SettingDialog::cmdCancel_Click() {
+    if (HasUnsavedChanges()) {
+        switch (gfn_DspMsg(0, 99, kTrue, "", "", "")) {
+            case kResultYes:
+                if (!RunSave()) {
+                    return;
+                }
+                break;
+            case kResultNo:
+                ClearChanged();
+                break;
+            default:
+                return;
+        }
+    }
+    Unload();
+}
+
+void SettingDialog::WireNameBox(VbTextBox& box) {
+    box.KeyPress = [&box](int32_t& key) { gsb_CtrlKeyPress(box, key); };
+    box.GotFocus = [this, &box] {
+        gsb_SetSel(box);
+        TakeDefault();
+    };
+    box.LostFocus = [this, &box] {
+        box.SetSelStart(0);
+        RestoreDefault();
+    };
+}

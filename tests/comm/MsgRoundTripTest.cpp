@@ -1,0 +1,286 @@
+// The round trip: project A, built through the model's own edits with rows of every
+// configuration kind, is downloaded to the simulated unit and uploaded into the empty
+// project B that the new-project command makes for an upload; then every table of B must
+// equal A's, but for the columns listed below, each with the reason it cannot travel.
+#include <map>
+#include <set>
+
+#include "MsgFixture.h"
+#include "SeqFixture.h"
+#include "comm/CommKinds.h"
+#include "comm/CommState.h"
+#include "comm/sim/SimKinds.h"
+#include "data/db/DbGlobals.h"
+#include "support/MasterFixture.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+struct Exempt {
+    const char* Table;
+    const char* Column;  // a column, "Zone*" a run of columns, "+rows" rows only in B
+    const char* Keys;    // the rows it covers: keys that begin so ("" every row)
+    const char* Reason;
+    int Variants = 7;  // the firmware variants it holds in, one bit each
+};
+
+// clang-format off
+const Exempt kExempt[] = {
+    {"kz_tbl", "Name", "", "the upload names the unit after its model"},
+    {"kz_tbl", "LockOut", "", "never travels"},
+    {"kzslot_tbl", "Name", "", "the upload names a slot after its module"},
+    {"kzslot_tbl", "InitVol", "", "never travels"},
+    {"music_tbl", "Name", "", "default name Ain- and the slot"},
+    {"music_tbl", "InitVol", "", "never travels"},
+    {"rm_tbl", "Name", "", "default name RM- and the ordinal"},
+    {"rm_tbl", "Compressor", "", "never travels"},
+    {"rm_tbl", "EmrBtn", "", "never travels"},
+    {"rm_tbl", "Password", "", "only four digits 1 to 5 come back"},
+    {"rmsw_tbl", "Name", "", "default names; a key of function 0 comes back unnamed"},
+    {"rmsw_tbl", "Pulse_Level", "", "never travels"},
+    {"evmsg_tbl", "Name", "", "named by the caption of its kind"},
+    {"sf_tbl", "Name", "", "default name SF- and the number"},
+    {"sfslot_tbl", "Name", "", "the upload names a slot after its module"},
+    {"amp_tbl", "Name", "", "named Zone- and the amplifier number"},
+    {"ss_tbl", "Name", "", "named SS- and the amplifier number"},
+    {"zone_tbl", "Name", "", "named Zone- and the amplifier number"},
+    {"cin_tbl", "Name", "", "named Cin- and the number the unit sends"},
+    {"cout_tbl", "Name", "", "named Cout- and the number the unit sends"},
+    {"svfact_tbl", "Name", "", "an uploaded pattern in use is named SAVPF- and its number"},
+    {"sfslot_tbl", "Module", "1/2/", "an amplifier module of kind 10 comes back as kind 2"},
+    {"music_tbl", "Zone*", "1/3/", "a source of slot kind 9 sends no zones"},
+    {"music_tbl", "Cout*", "1/3/", "a source of slot kind 9 sends no control outputs"},
+    {"evmsg_tbl", "+rows", "", "the EV reply stores all sixteen messages, whatever the option"},
+    {"pri_tbl", "+rows", "1/0/0/", "... and their priority rows"},
+    {"pri_tbl", "Pri", "1/0/0/", "an EV message of kind 0 travels without its priority"},
+    {"pri_tbl", "PriStyle", "1/0/0/", "an EV message of kind 0 travels without its priority"},
+    {"rmsw_tbl", "Function", "1/1/1/6/", "variant 2 sends a password-lock key as no function", 4},
+    {"rmsw_tbl", "TimeoutPass", "1/1/1/6/", "... and so nothing of it comes back", 4},
+    {"svfact_tbl", "ExtFaultCin*", "", "variant 2 carries no external fault inputs", 4},
+};
+// clang-format on
+
+using Table = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+
+// Every project table of the open file: rows by primary key, cells by column.
+std::map<std::string, Table> Snapshot() {
+    std::map<std::string, Table> all;
+    for (const auto& t : gfn_ProjectQuery("SELECT name FROM sqlite_master WHERE type='table' "
+                                          "AND name LIKE '%_tbl' ORDER BY name")) {
+        const std::string& name = t[0];
+        std::vector<std::string> cols;
+        std::vector<std::pair<int, std::string>> keys;
+        for (const auto& c : gfn_ProjectQuery("PRAGMA table_info(\"" + name + "\")")) {
+            cols.push_back(c[1]);
+            if (c[5] != "0") {
+                keys.emplace_back(std::stoi(c[5]), c[1]);
+            }
+        }
+        std::sort(keys.begin(), keys.end());
+        Table& table = all[name];
+        for (const auto& row : gfn_ProjectQuery("SELECT * FROM \"" + name + "\"")) {
+            std::string key;
+            for (const auto& [pos, col] : keys) {
+                const auto at = std::find(cols.begin(), cols.end(), col) - cols.begin();
+                key += row[static_cast<size_t>(at)] + "/";
+            }
+            auto& cells = table[key];
+            for (size_t i = 0; i < cols.size(); ++i) {
+                cells.emplace_back(cols[i], row[i]);
+            }
+        }
+    }
+    return all;
+}
+
+bool IsExempt(const std::string& table, const std::string& key, const std::string& column) {
+    for (const Exempt& e : kExempt) {
+        if ((e.Variants >> g_FwVariant & 1) == 0) {
+            continue;
+        }
+        const std::string c = e.Column;
+        const bool columnMatch =
+            c.ends_with('*') ? column.starts_with(c.substr(0, c.size() - 1)) : column == c;
+        if (table == e.Table && columnMatch && key.starts_with(e.Keys)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The differences no exemption explains, one line each.
+std::vector<std::string> Differences(const std::map<std::string, Table>& a,
+                                     const std::map<std::string, Table>& b) {
+    std::vector<std::string> out;
+    for (const auto& [name, rowsA] : a) {
+        const Table& rowsB = b.at(name);
+        for (const auto& [key, cells] : rowsA) {
+            const auto it = rowsB.find(key);
+            if (it == rowsB.end()) {
+                out.push_back(name + " " + key + " missing in B");
+                continue;
+            }
+            for (size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i].second != it->second[i].second &&
+                    !IsExempt(name, key, cells[i].first)) {
+                    out.push_back(name + " " + key + " " + cells[i].first + ": " + cells[i].second +
+                                  " / " + it->second[i].second);
+                }
+            }
+        }
+        for (const auto& [key, cells] : rowsB) {
+            if (rowsA.find(key) == rowsA.end() && !IsExempt(name, key, "+rows")) {
+                out.push_back(name + " " + key + " only in B");
+            }
+        }
+    }
+    return out;
+}
+
+class MsgRoundTripTest : public SeqTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    std::vector<MsgRow> Messages() override { return SeqTest::Messages(); }
+    void SetUp() override {
+        SeqTest::SetUp();
+        g_ProjectDb.CloseDB();
+        g_MasterDb.CloseDB();
+        std::string sql =
+            "CREATE TABLE EVMsgSet (Name_Jap TEXT, Name_Eng TEXT, Name_Ger TEXT, "
+            "Name_Fra TEXT, Name_Other TEXT);";
+        for (int i = 0; i < 25; ++i) {
+            sql += "INSERT INTO EVMsgSet (Name_Eng) VALUES ('cap" + std::to_string(i) + "');";
+        }
+        gsb_ExecRaw(Folder.File("Teron.mdb"), sql);
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+    }
+    void SetVariant(int variant) {
+        static constexpr uint8_t kMinor[] = {80, 70, 60};
+        unit.Major = 2;
+        unit.Minor = kMinor[variant];
+    }
+};
+
+TEST_P(MsgRoundTripTest, DownloadThenUploadGivesTheSameProject) {
+    const auto [variant, evOption] = GetParam();
+    SetVariant(variant);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(evOption);
+    const std::string before = gfn_ProjectDump();
+    ASSERT_TRUE(Run(kCommDownload));
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(gfn_ProjectDump(), before) << "a download changes nothing";
+    const auto a = Snapshot();
+    g_ProjectDb.CloseDB();
+    gsb_NewUploadTarget(Folder.File("b.md2"));
+    ASSERT_TRUE(Run(kCommUpload));
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    const auto b = Snapshot();
+    const auto diff = Differences(a, b);
+    std::string lines;
+    for (const std::string& d : diff) {
+        lines += d + "\n";
+    }
+    EXPECT_TRUE(diff.empty()) << diff.size() << " differences (table key column: A / B):\n"
+                              << lines;
+}
+
+TEST_F(MsgRoundTripTest, InitialVolumesAndOneEqualiserTravelOnTheirOwn) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(1);
+    ASSERT_TRUE(Run(kCommInitVol));
+    ASSERT_EQ(g_CommResult, 0);
+    ASSERT_EQ(unit.Records[0x25].size(), 1U);
+    EXPECT_EQ(unit.Records[0x25][0].size(), 91U);
+    EXPECT_EQ(unit.Records[0x25][0][0], 21);  // input 1 at -21
+    EXPECT_TRUE(unit.Records[0x29].empty());
+    // The EQ of the first amplifier; the second has none, so nothing can be sent.
+    g_EqSendRow = 1;
+    ASSERT_TRUE(Run(kCommEq));
+    ASSERT_EQ(g_CommResult, 0);
+    ASSERT_EQ(unit.Records[0x29].size(), 1U);
+    EXPECT_EQ(gfn_Hex(unit.Records[0x29].begin()->second), "01 01 06 0E 09 00 02 00 00 00 03");
+    g_EqSendRow = 2;
+    ASSERT_TRUE(Run(kCommEq));
+    EXPECT_EQ(g_CommResult, 12);
+}
+
+TEST_F(MsgRoundTripTest, ADayProgramTooLongForAFrameEndsTheDownloadUnsent) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(1);
+    // Every byte 16 of a text travels doubled: sixteen such events overflow the frame.
+    gsb_ProjectExec(
+        "UPDATE timerevent_tbl SET Function=6, StrTime='1616', EndTime='1616', "
+        "VolWidth=16, VolPtnID=16 WHERE DayProgramID=2 AND Id<=16");
+    ASSERT_TRUE(Run(kCommDownload));
+    EXPECT_EQ(g_CommResult, 12);
+    EXPECT_TRUE(unit.Records[0x2A].empty());
+}
+
+// The kinds an upload of EV option 3 asks for, by old code.
+constexpr uint8_t kUploadKinds[] = {0x20, 0x21, 0x3C, 0x22, 0x23, 0x24, 0x25, 0x26,
+                                    0x27, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x32, 0x33,
+                                    0x34, 0x35, 0x36, 0x37, 0x39, 0x3A, 0x3B, 0x4B};
+
+// A fault in the reply to the first request of one kind leaves B exactly as it was, and the
+// upload can be run again into the same file.
+TEST_F(MsgRoundTripTest, AFaultyReplyAtAnyKindLeavesTheFileAsItWas) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(3);
+    ASSERT_TRUE(Run(kCommDownload));
+    ASSERT_EQ(g_CommResult, 0);
+    g_ProjectDb.CloseDB();
+    int file = 0;
+    for (uint8_t old : kUploadKinds) {
+        const typSimKind* kind = nullptr;
+        for (uint8_t code : {old, static_cast<uint8_t>(old + 0x40)}) {
+            kind = kind != nullptr ? kind : gfn_SimKindOf(code, 0);
+        }
+        ASSERT_NE(kind, nullptr);
+        Bytes request = {0x20, gfn_SimCode(*kind, 0)};
+        for (uint8_t b : kind->Key == enmSimKey::Single  ? Bytes{}
+                         : kind->Key == enmSimKey::Byte0 ? Bytes{1}
+                         : kind->Key == enmSimKey::Word0 ? Bytes{0, 1}
+                                                         : Bytes{1, 1}) {
+            request.push_back(b);
+        }
+        const Bytes real = unit.Answer(request);
+        Bytes wrong = real;
+        wrong[kind->Key == enmSimKey::Word0 ? 3 : 2] = 99;
+        const Bytes shorter(real.begin(), real.end() - 1);
+        struct Fault {
+            const char* Name;
+            Bytes Reply;
+            bool Retry;
+        };
+        std::vector<Fault> faults = {{"refusal", {0x00, 0x00}, true}, {"short", shorter, false}};
+        // A kind of one record carries no number, but for the KZ unit's.
+        if (kind->Key != enmSimKey::Single || old == 0x20) {
+            faults.push_back({"wrong number", wrong, false});
+        }
+        for (const Fault& f : faults) {
+            SCOPED_TRACE(std::to_string(old) + " " + f.Name);
+            g_ProjectDb.CloseDB();
+            gsb_NewUploadTarget(Folder.File("b" + std::to_string(++file) + ".md2"));
+            const std::string before = gfn_ProjectDump();
+            unit.Replace = {{request, f.Reply}};
+            ASSERT_TRUE(Run(kCommUpload));
+            EXPECT_NE(g_CommResult, 0);
+            EXPECT_EQ(gfn_ProjectDump(), before);
+            unit.Replace.clear();
+            if (f.Retry) {
+                ASSERT_TRUE(Run(kCommUpload));
+                EXPECT_EQ(g_CommResult, 0);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VariantsAndEvOptions, MsgRoundTripTest,
+                         ::testing::Values(std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 3},
+                                           std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 3},
+                                           std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 3}));
+
+}  // namespace

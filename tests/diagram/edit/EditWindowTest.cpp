@@ -1,0 +1,223 @@
+// Diagram editing in the real main window, offscreen: command buttons opening test-registered
+// dialogs, RM windows after the KZ unit dialog, and renaming in the name boxes with keys,
+// pastes, composed text and focus changes.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "../DiagramWindowFixture.h"
+#include "EditTest.h"
+#include "diagram/edit/DgmCommands.h"
+#include "diagram/edit/NameEdit.h"
+#include "diagram/edit/RmClipboard.h"
+#include "diagram/edit/RmWindows.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/PopupService.h"
+#include "platform/qt/VbTextBox.h"
+#include "shell/ShellGlobals.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+class EditWindowTest : public DiagramWindowFixture {
+  protected:
+    void TearDown() override {
+        QApplication::clipboard()->clear();
+        gsb_SetRmWindowFactory(nullptr);
+        gsb_ResetRmWindows();
+        gsb_ResetNameEdit();
+        gsb_SetHourglass(false);
+        DiagramWindowFixture::TearDown();
+    }
+    QPushButton* KzButton(int32_t kz, int32_t slot, int32_t code) {
+        return qobject_cast<QPushButton*>(
+            View->WidgetOf(g_MainChild.cmdKZ, gfn_GetKZCmdIndex(g_KzCmdMng, kz, slot, code)));
+    }
+    VbTextBox* Box(DgmArray& boxes, int16_t index) {
+        return dynamic_cast<VbTextBox*>(View->WidgetOf(boxes, index));
+    }
+    // Gives the box the focus as a Tab would, types into it and leaves it for the canvas.
+    void Type(VbTextBox* box, const QString& keys, bool enter = true) {
+        QApplication::setActiveWindow(Window.get());
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, keys);
+        if (enter) {
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    }
+};
+
+TEST_F(EditWindowTest, ButtonsOpenRegisteredDialogsWithTheContractFilledIn) {
+    Start();
+    std::vector<std::string> opened;
+    gfn_Commands().Register(kCmdDialog, 0, 25, [&] {
+        opened.push_back(std::to_string(g_DlgId) + " kz" + std::to_string(g_CurKzId) +
+                         (gfn_HourglassOn() ? " wait" : ""));
+        gsb_SetHourglass(false);
+    });
+    Window->ItemAction(kMenuEdit, 6)->trigger();  // operation mode: patterns
+    QPushButton* ptn = KzButton(2, 1, kKzCmdPtn);
+    ASSERT_NE(ptn, nullptr);
+    EXPECT_TRUE(ptn->isEnabled());
+    EXPECT_FALSE(KzButton(2, 1, kKzCmdTimer)->isEnabled()) << "no timer dialog registered";
+    QTest::mouseClick(ptn, Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<std::string>{"25 kz2 wait"}));
+    Window->ItemAction(kMenuEdit, 4)->trigger();
+
+    // The KZ unit dialog adds two RMs and saves: their windows open, the main window waits.
+    typRmWindowLog log;
+    gsb_SetRmWindowFactory([&] { return std::make_unique<FakeRmWindow>(log); });
+    gfn_Commands().Register(kCmdDialog, 0, 1, [] {
+        g_DlgResult = 0;
+        gsb_SetNewRms({{1, 1, 1}, {1, 2, 2}});
+    });
+    Host.SetBtnEnabledAll();
+    QTest::mouseClick(KzButton(1, 3, kKzCmdSlot), Qt::LeftButton);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"open 1-2-2 0", "open 1-1-1 1"}));
+    EXPECT_FALSE(View->isEnabled());
+    EXPECT_TRUE(Window->ItemAction(kMenuEdit, 9)->isEnabled());
+    EXPECT_FALSE(Window->ItemAction(kMenuFile, 1)->isEnabled());
+    Window->ItemAction(kMenuEdit, 9)->trigger();
+    EXPECT_TRUE(View->isEnabled());
+    EXPECT_EQ(g_RmPropCnt, 0);
+}
+
+TEST_F(EditWindowTest, RenamingWithKeysStoresOnEnterAndOnFocusChanges) {
+    Start();
+    const int16_t rm = g_RmMng.Dtl[0].CtlIdx;
+    VbTextBox* box = Box(g_MainChild.txtRM, rm);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isReadOnly());
+    Type(box, "Desk");
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1"),
+              "Desk\n");
+    EXPECT_TRUE(View->Canvas()->hasFocus());
+    EXPECT_TRUE(g_MainChild.txtRM(rm).Flat) << "display look again";
+    // A zone box: its row and the amplifier of its slot, when the focus moves on to another
+    // box; that box, left untouched, writes nothing.
+    const typSfDtl zone = g_ZoneMng.Dtl[0];
+    Type(Box(g_MainChild.txtZone, zone.CtlIdx), "Hall", false);
+    const std::string sql =
+        "SELECT a.Name, z.Name FROM amp_tbl a JOIN zone_tbl z ON "
+        "z.SFId=a.SFId AND z.SFSlotNo=a.SFSlotNo WHERE z.SFId=" +
+        std::to_string(zone.Key1) + " AND z.SFSlotNo=" + std::to_string(zone.Key2) +
+        " AND z.SSNo=" + std::to_string(zone.Key7);
+    Box(g_MainChild.txtZone, g_ZoneMng.Dtl[3].CtlIdx)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(gfn_ProjectRows(sql), "Hall|Hall\n");
+    const std::string dump = gfn_ProjectDump();
+    View->Canvas()->setFocus();
+    EXPECT_EQ(gfn_ProjectDump(), dump);
+    // In system mode the boxes take no input.
+    Window->ItemAction(kMenuEdit, 5)->trigger();
+    EXPECT_FALSE(Box(g_MainChild.txtRM, rm)->isEnabled());
+    Window->ItemAction(kMenuEdit, 4)->trigger();
+    EXPECT_TRUE(Box(g_MainChild.txtRM, rm)->isEnabled());
+}
+
+TEST_F(EditWindowTest, TheNameFilterHoldsForTypedPastedAndComposedText) {
+    Start();
+    VbTextBox* box = Box(g_MainChild.txtRM, g_RmMng.Dtl[1].CtlIdx);
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(Window.get());
+    box->setFocus(Qt::TabFocusReason);
+    // 59 bytes take one more double-byte character (61), then nothing.
+    box->setText(QString(59, 'a'));
+    QInputMethodEvent kanji;
+    kanji.setCommitString(QStringLiteral("\u6F22"));
+    QApplication::sendEvent(box, &kanji);
+    QTest::keyClicks(box, "b");
+    EXPECT_EQ(box->text(), QString(59, 'a') + QStringLiteral("\u6F22"));
+    // A half-width katakana counts one byte: two of three pasted fit after 58.
+    box->setText(QString(58, 'a'));
+    QApplication::clipboard()->setText(QStringLiteral("\uFF71\uFF72\uFF73"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString(58, 'a') + QStringLiteral("\uFF71\uFF72"));
+    // Composed text: a kanji after 58 bytes fits (60), the next does not.
+    box->setText(QString(58, 'a'));
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("\u6F22\u5B57"));
+    QApplication::sendEvent(box, &compose);
+    EXPECT_EQ(box->text(), QString(58, 'a') + QStringLiteral("\u6F22"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(gfn_ProjectRows("SELECT length(Name) FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND "
+                              "RMNo=2"),
+              "59\n");
+}
+
+// Picks an item of the popup shown, as the user would, and notes which items were enabled.
+class PickingPopup : public IPopupService {
+  public:
+    void Popup(QMenu& menu, QWidget&) override {
+        Shown.push_back(menu.objectName().toStdString());
+        const auto actions = menu.actions();
+        Enabled.clear();
+        for (QAction* a : actions) {
+            Enabled += !a->isVisible() ? '-' : (a->isEnabled() ? '1' : '0');
+        }
+        if (Pick >= 0 && Pick < actions.size()) {
+            actions[Pick]->trigger();
+        }
+    }
+    int Pick = -1;
+    std::vector<std::string> Shown;
+    std::string Enabled;
+};
+
+TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
+    Start();
+    PickingPopup popup;
+    gsb_SetPopupService(&popup);
+    const typKzDtl rm = g_RmMng.Dtl[1];
+    const QPoint at = DiagramWindow::PixelRect(g_MainChild.imgRM(rm.CtlIdx)).center();
+    QMouseEvent move(QEvent::MouseMove, at, View->Canvas()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(View->Canvas(), &move);
+    EXPECT_TRUE(g_MainChild.shpEnclose.Visible);
+    EXPECT_EQ(g_CurRmNo, rm.Key3);
+    // The chain's last RM: add, delete, copy enabled; paste and property not.
+    QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuRM"}));
+    EXPECT_EQ(popup.Enabled, "1111010") << "separators show enabled";
+    // Copy from the popup fills the clipboard; paste is offered next time.
+    popup.Pick = 3;
+    QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(g_RmClipFlag, 0) << "the sample's RMs have no keys: no complete copy";
+    // Delete from the popup takes the chain's last RM off the diagram and the file.
+    popup.Pick = 1;
+    const int16_t before = g_RmMng.Cnt;
+    QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(g_RmMng.Cnt, before - 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1"), 1);
+    gsb_SetPopupService(nullptr);
+}
+
+TEST_F(EditWindowTest, UnitPopupsShowFromNameButtonsAlsoWithoutTheirDialog) {
+    BeforeLoad = [] { gfn_Commands().Unregister(kCmdDialog, 0, kSfPropertyDlgId); };
+    Start();
+    PickingPopup popup;
+    gsb_SetPopupService(&popup);
+    QWidget* sf = View->WidgetOf(g_MainChild.cmdSF, gfn_GetSFCmdIndex(g_SfCmdMng, 4, 1, 0));
+    ASSERT_NE(sf, nullptr);
+    EXPECT_FALSE(sf->isEnabled()) << "no SF unit dialog registered";
+    // A press on a disabled button comes to its panel.
+    QWidget* panel = sf->parentWidget();
+    const QPoint at = sf->geometry().center();
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuSF"}));
+    EXPECT_EQ(popup.Enabled.substr(0, 2), "11") << "the last SF unit, with one before it";
+    // Adding one from the popup: SF unit 5 of KZ unit 2, panel and buttons on the screen.
+    popup.Pick = 0;
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(g_SfMng.Cnt, 5);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId FROM sf_tbl WHERE SFId=5"), "2\n");
+    QWidget* added = View->WidgetOf(g_MainChild.picSFBase, gfn_GetSFPicIndex(g_SfMng, 5));
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->isVisible());
+    gsb_SetPopupService(nullptr);
+}
+
+}  // namespace

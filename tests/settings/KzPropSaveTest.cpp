@@ -1,0 +1,159 @@
+// The save of the KZ unit property model: its plans, what it leaves in the file and the
+// globals, g_NewRm and g_DlgResult, and a failure in the middle that changes nothing.
+#include <gtest/gtest.h>
+
+#include "KzPropTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
+#include "diagram/edit/RmWindows.h"
+#include "settings/kz/KzSlotKinds.h"
+#include "shell/ShellGlobals.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+using KzPropSaveTest = KzPropTest;
+
+TEST_F(KzPropSaveTest, ANameOnlyApplyPlan) {
+    Open(1);
+    Model.SetName("Front desk");
+    const typSavePlan plan = Model.PlanSave();
+    EXPECT_EQ(plan.Texts(),
+              "fnc_SystemUpdate\n"
+              "fnc_KzUpdate(1)\n"
+              "gsb_WriteKZEQ(0)\n"
+              "gsb_WriteRM(2)\n"
+              "gsb_UpdPri(music)\n"
+              "gsb_UpdPri(rm)\n");
+    EXPECT_EQ(plan.ProgressTotal, 160);
+}
+
+TEST_F(KzPropSaveTest, PlansOfAModuleAddedAndRemoved) {
+    Open(1);
+    ASSERT_EQ(Model.SetSlotKind(6, kKzOptAudio), 0);
+    ASSERT_EQ(Model.SetSlotKind(4, kKzOptNone), 0);  // the BGM source on slot 4 goes
+    const typSavePlan plan = Model.PlanSave();
+    EXPECT_EQ(plan.Texts(),
+              "fnc_SystemUpdate\n"
+              "fnc_KzUpdate(1)\n"
+              "fnc_KzSlotDelete(1,4)\n"
+              "gfn_KzSlotUpDateRs(1,4)\n"
+              "fnc_MusicUpdate(1,6,12)\n"
+              "gfn_KzSlotUpDateRs(1,6)\n"
+              "gsb_WriteKZEQ(0)\n"
+              "gsb_WriteRM(2)\n"
+              "gsb_UpdPri(music)\n"
+              "gsb_UpdPri(rm)\n"
+              "gsb_UpdReldatMusic(1,4,0)\n"
+              "gsb_SetMixing\n");
+    EXPECT_EQ(plan.ProgressTotal, 160 + 2 * 100 + 226);
+}
+
+TEST_F(KzPropSaveTest, WhatASaveLeavesInTheFileAndTheGlobals) {
+    Open(1);
+    Model.SetName("O'Brien hall");
+    ASSERT_EQ(Model.SetSlotKind(6, kKzOptRm), 0);
+    ASSERT_EQ(Model.SetSlotKind(4, kKzOptNone), 0);
+    Model.SetMusicName(3, "Door");
+    ASSERT_EQ(Model.Save(), 0);
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId=1"), "O'Brien hall");
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZSlotNo,Module,Name FROM kzslot_tbl WHERE KZId=1 AND "
+                              "KZSlotNo IN (3,4,6) ORDER BY KZSlotNo"),
+              "3|2|KZ-840RB\n4|0|Slot-4\n6|1|KZ-840RA\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZSlotNo,RMNo,Name FROM rm_tbl WHERE KZId=1 "
+                              "ORDER BY KZSlotNo,RMNo"),
+              "1|1|RM-1\n1|2|Lobby\n6|1|RM-3\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZSlotNo,Name FROM music_tbl WHERE KZId=1"), "3|Door\n");
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM pri_tbl WHERE KZId=1 AND KZSlotNo=6"), 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM pri_tbl WHERE KZId=1 AND KZSlotNo=4"), 0);
+    EXPECT_EQ(g_KzUnitTbl[0].Name, "O'Brien hall");
+    EXPECT_EQ(g_KzSlotTbl[5].Module, 1);
+    EXPECT_EQ(g_DlgResult, 0);
+    // The new RM is the unit's third.
+    EXPECT_EQ(g_NewRm.KZId[2], 1);
+    EXPECT_EQ(g_NewRm.KZSlotNo[2], 6);
+    EXPECT_EQ(g_NewRm.RMNo[2], 1);
+    EXPECT_EQ(g_NewRm.KZId[0], -1);
+    ASSERT_FALSE(Diagram.Calls.empty());
+    EXPECT_EQ(Diagram.Calls[0],
+              "captions 1 O'Brien hall|KZ-840RA|Slot-2|KZ-840RB|Slot-4|Slot-5|KZ-840RA|Slot-7|"
+              "Slot-8");
+    EXPECT_EQ(Diagram.Calls.back(), "redraw 1 3 1");
+    EXPECT_FALSE(Model.Dirty());
+}
+
+TEST_F(KzPropSaveTest, AnRmAddedAndRemovedAgainLeavesNoEntry) {
+    Open(1);
+    ASSERT_EQ(Model.SetSlotKind(6, kKzOptRm), 0);
+    ASSERT_EQ(Model.SetSlotKind(6, kKzOptNone), 0);
+    ASSERT_EQ(Model.Save(), 0);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(g_NewRm.KZId[i], -1);
+    }
+}
+
+TEST_F(KzPropSaveTest, EvOptionVolumesAndPriorities) {
+    Open(2);
+    gsb_ProjectExec("UPDATE kz_tbl SET InitVol9=-3,InitVol10=-4 WHERE KZId=2");
+    g_KzUnitTbl[1].InitVol[8] = -3;
+    g_KzUnitTbl[1].InitVol[9] = -4;
+    Open(2);
+    ASSERT_TRUE(Model.SetEvSelect(1));
+    ASSERT_EQ(Model.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT EVOption,InitVol9,InitVol10 FROM kz_tbl WHERE KZId=2"),
+              "1|-3|0\n");
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM evmsg_tbl WHERE KZId=2"), 16);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM pri_tbl WHERE KZId=2 AND EVNo>0"), 16);
+    EXPECT_EQ(g_DlgResult, -3);
+}
+
+TEST_F(KzPropSaveTest, TwoAppliesInARow) {
+    Open(1);
+    Model.SetName("First");
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_FALSE(Model.Dirty());
+    EXPECT_EQ(Model.Work().SlotChg[0], 0);
+    ASSERT_EQ(Model.SetSlotKind(1, kKzOptNone), 0);
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rm_tbl WHERE KZId=1"), 0);
+    // The RMs are gone from the snapshot too: the slot now gets one new RM.
+    ASSERT_EQ(Model.SetSlotKind(1, kKzOptRm), 0);
+    EXPECT_EQ(Model.Work().RmCnt, 1);
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZSlotNo,RMNo,Name FROM rm_tbl WHERE KZId=1"), "1|1|RM-1\n");
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId=1"), "First");
+}
+
+TEST_F(KzPropSaveTest, AFailureMidSaveChangesNothing) {
+    struct Case {
+        const char* table;
+        const char* op;
+    };
+    // The slot row, the RMs the emptied slot loses, and the priorities written late.
+    const Case cases[] = {{"kzslot_tbl", "UPDATE"}, {"rm_tbl", "DELETE"}, {"pri_tbl", "UPDATE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Open(1);
+        Model.SetName("Never");
+        ASSERT_EQ(Model.SetSlotKind(1, kKzOptNone), 0);
+        const std::string before = gfn_ProjectDump();
+        const auto kz = g_KzUnitTbl;
+        const auto slots = g_KzSlotTbl;
+        Diagram.Calls.clear();
+        g_DlgResult = -3;
+        Inject(c.table, c.op);
+        const size_t shown = Shown().size();
+        EXPECT_EQ(Model.Save(), -2);
+        gsb_ProjectExec(std::string("DROP TRIGGER fail_") + c.table + "_" + c.op);
+        EXPECT_TRUE(gfn_ProjectDump() == before);
+        EXPECT_FALSE(g_ProjectDb.InTransaction());
+        EXPECT_EQ(g_KzUnitTbl, kz);
+        EXPECT_EQ(g_KzSlotTbl, slots);
+        EXPECT_TRUE(Diagram.Calls.empty());
+        EXPECT_TRUE(Model.Dirty());
+        ASSERT_GT(Shown().size(), shown);
+        EXPECT_EQ(Shown().back().substr(0, 15), "Writing failed.");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The check dialogs from the real Tools menu on a real project and the delivered master text
+// database: captions, geometry on the model, the link not open (message 100/10, idle again),
+// Esc and the close box.
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "ShellTest.h"
+#include "checks/CheckFrame.h"
+#include "checks/qt/frmCnctChk.h"
+#include "checks/qt/frmCnfgChk.h"
+#include "checks/qt/frmGenChk.h"
+#include "checks/qt/frmSvIni.h"
+#include "comm/CommState.h"
+#include "platform/Twips.h"
+#include "shell/CommandRegistry.h"
+#include "shell/frmMain.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class CheckMenuTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        g_ProjectPath = NewProject("site.md2");
+        window = std::make_unique<frmMain>();
+        window->Load();
+        // The link stays closed (the window's load may have reported a port another test holds).
+        g_CommState = 0;
+        before = Presenter.Boxes.size();
+    }
+    void TearDown() override {
+        window.reset();
+        ShellTest::TearDown();
+    }
+    // Runs check on the modal dialog of type Form once it is shown.
+    template <class Form>
+    void OnDialog(std::function<void(Form&)> check) {
+        QTimer::singleShot(0, [this, check] {
+            if (auto* dialog = qobject_cast<Form*>(QApplication::activeModalWidget())) {
+                ++shows;
+                check(*dialog);
+            }
+        });
+    }
+    std::unique_ptr<frmMain> window;
+    // Messages shown since the dialog's command started.
+    std::vector<std::string> Since() const {
+        std::vector<std::string> all = Shown();
+        return {all.begin() + static_cast<long>(before), all.end()};
+    }
+    int shows = 0;
+    size_t before = 0;
+};
+
+QSize fn_Twips(int width, int height) {
+    return {gfn_TwipsToPixels(width), gfn_TwipsToPixels(height)};
+}
+
+}  // namespace
+
+TEST_F(CheckMenuTest, SupervisionInitialisationWithTheLinkClosed) {
+    OnDialog<frmSvIni>([this](frmSvIni& d) {
+        EXPECT_EQ(d.windowTitle(), "Supervision Initialisation");
+        EXPECT_EQ(d.cmdStart()->text(), "Start");
+        EXPECT_EQ(d.size(), fn_Twips(5460, 4155));
+        EXPECT_TRUE(d.cmdCancel()->isVisible());
+        EXPECT_FALSE(d.lblComment()->isVisible());
+        QTest::mouseClick(d.cmdStart(), Qt::LeftButton);
+        EXPECT_EQ(g_CheckRunState, 0);
+        EXPECT_TRUE(d.cmdStart()->isEnabled() && d.cmdCancel()->isEnabled());
+        EXPECT_TRUE(d.lblComment()->isVisible());
+        EXPECT_EQ(d.lblComment()->text(), "");
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(window->ItemAction(kMenuTool, 2)->isEnabled());
+    window->ItemAction(kMenuTool, 2)->trigger();
+    EXPECT_EQ(shows, 1);
+    ASSERT_EQ(Since().size(), 1U);
+    EXPECT_NE(Since()[0].find("Supervision initialisation"), std::string::npos) << Since()[0];
+}
+
+TEST_F(CheckMenuTest, ConfigurationCheckShowsTheProjectColumn) {
+    OnDialog<frmCnfgChk>([](frmCnfgChk& d) {
+        EXPECT_EQ(d.windowTitle(), "Configuration Check");
+        EXPECT_EQ(d.size(), fn_Twips(11910, 7950));
+        const FlexGridModel& kz = d.Grid(1)->Model();
+        EXPECT_EQ(kz.Rows(), 10);
+        EXPECT_EQ(kz.ColWidth(0), 0);
+        EXPECT_EQ(kz.TextMatrix(0, 3), "Project");
+        EXPECT_EQ(kz.TextMatrix(3, 1), "Slot-2");
+        EXPECT_FALSE(d.Grid(1)->isEnabled());
+        const FlexGridModel& sf = d.Grid(2)->Model();
+        EXPECT_EQ(sf.Rows(), 169);
+        EXPECT_EQ(sf.TextMatrix(1, 3), "Yes");  // the new project's SF unit
+        EXPECT_EQ(sf.TextMatrix(22, 3), "No");
+        EXPECT_FALSE(d.lblRes(0)->isVisible());
+        // The close box closes an idle dialog.
+        d.close();
+    });
+    window->ItemAction(kMenuTool, 3)->trigger();
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(Since().empty());
+}
+
+// Start asks first, then runs the initialisation in its own dialog; with the link closed
+// that is refused and closes itself, and the connection check does not start.
+TEST_F(CheckMenuTest, ConnectionCheckRunsTheInitialisationFirst) {
+    OnDialog<frmCnctChk>([this](frmCnctChk& d) {
+        EXPECT_EQ(d.windowTitle(), "Connection Check");
+        EXPECT_EQ(d.size(), fn_Twips(11910, 7950));
+        const FlexGridModel& samp = d.Grid(2)->Model();
+        EXPECT_EQ(samp.TextMatrix(1, 0), "SF1");
+        EXPECT_EQ(samp.BackColorAt(2, 1), kCheckTeal);
+        EXPECT_EQ(d.Grid(3)->Model().Rows(), 81);
+        EXPECT_FALSE(d.cmdEnd()->isVisible());
+        OnDialog<frmSvIni>([](frmSvIni& sv) {
+            EXPECT_FALSE(sv.cmdCancel()->isVisible());
+            EXPECT_EQ(sv.height(), gfn_TwipsToPixels(4155 - 500));
+        });
+        QTest::mouseClick(d.cmdStart(), Qt::LeftButton);
+        EXPECT_EQ(g_CheckRunState, 0);
+        EXPECT_TRUE(d.cmdStart()->isEnabled());
+        d.close();
+    });
+    window->ItemAction(kMenuTool, 4)->trigger();
+    EXPECT_EQ(shows, 2);
+    ASSERT_EQ(Since().size(), 3U);
+    EXPECT_NE(Since()[0].find("Do you want to start?"), std::string::npos);
+    EXPECT_NE(Since()[2].find("did not succeed"), std::string::npos);
+}
+
+// The general check's menu item stays hidden and disabled; its registered command opens it.
+TEST_F(CheckMenuTest, GeneralCheckByItsCommand) {
+    EXPECT_FALSE(window->ItemAction(kMenuTool, 5)->isEnabled());
+    OnDialog<frmGenChk>([](frmGenChk& d) {
+        EXPECT_EQ(d.windowTitle(), "General Check");
+        EXPECT_EQ(d.optKind(2)->text(), "General check 3");
+        EXPECT_TRUE(d.optKind(0)->isChecked());
+        EXPECT_FALSE(d.cmdEnd()->isVisible());
+        EXPECT_EQ(d.size(), fn_Twips(5790, 2280));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(gfn_Commands().Run(kCmdShell, 0, kShellGenChk));
+    EXPECT_EQ(shows, 1);
+}

@@ -1,0 +1,93 @@
+// The running main window against the simulated unit on a pseudo-terminal: the port opened
+// through QtCommLink at 19200 8E1, the options dialog reading the unit's clock, and Send
+// setting it behind the real communication dialog.
+#include <QTest>
+
+#include "ShellTest.h"
+#include "comm/CommLink.h"
+#include "comm/CommState.h"
+#include "comm/qt/frmCommDlg.h"
+#include "shell/CommandRegistry.h"
+#include "shell/frmMain.h"
+#include "shell/frmOptions.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+// Every communication dialog shown modally, by its title and step text.
+class CommDlgWatch : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dlg = qobject_cast<frmCommDlg*>(watched);
+        if (dlg != nullptr && event->type() == QEvent::Show && dlg->isModal()) {
+            Shown.push_back(dlg->windowTitle().toStdString() + ": " +
+                            dlg->lblCom()->text().toStdString());
+        }
+        return false;
+    }
+    std::vector<std::string> Shown;
+};
+
+class UnitOverPtyTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        g_CommSetting = {1, 4, 3, 1};
+        UsePrivatePort();
+        Unit->ClockStart = {2024, 5, 17, 14, 30, 0};
+        Serve();
+    }
+
+    // Opens the options dialog and hands it over once the unit's clock is shown in it.
+    std::string ReadClock(const std::function<void(frmOptions&)>& then) {
+        std::string shown;
+        AnswerModal<frmOptions>([&](frmOptions& d) {
+            // The boxes are filled from the unit's reply; the operation has ended once its
+            // communication dialog is unloaded.
+            (void)QTest::qWaitFor(
+                [&d] {
+                    return d.UnitClockBox(0)->text() != "----" && g_CommState == 1 &&
+                           g_CommDlgLoaded == 0;
+                },
+                10000);
+            for (int i = 0; i < 5; ++i) {
+                shown += d.UnitClockBox(i)->text().toStdString() + (i < 4 ? " " : "");
+            }
+            then(d);
+            d.OkButton()->click();
+        });
+        EXPECT_TRUE(gfn_Commands().Run(kCmdShell, 0, kShellOptions));
+        return shown;
+    }
+};
+
+TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
+    frmMain window;
+    window.Load();
+    ASSERT_EQ(g_CommState, 1) << (Shown().empty() ? "" : Shown()[0]);
+    EXPECT_EQ(ReadClock([](frmOptions&) {}), "2024 5 17 14 30");
+
+    CommDlgWatch watch;
+    const std::string set = ReadClock([&watch](frmOptions& d) {
+        const char* texts[] = {"2031", "12", "24", "09", "45"};
+        for (int16_t box = 0; box < 5; ++box) {
+            d.SetBox(box)->SetText(texts[box]);
+        }
+        ASSERT_TRUE(d.SendButton()->isEnabled());
+        qApp->installEventFilter(&watch);
+        d.SendButton()->click();
+        qApp->removeEventFilter(&watch);
+    });
+    EXPECT_EQ(set.substr(0, 9), "2024 5 17");
+    ASSERT_EQ(watch.Shown.size(), 1U);
+    EXPECT_EQ(watch.Shown[0].rfind("Communication: ", 0), 0U) << watch.Shown[0];
+    EXPECT_EQ(g_CommState, 1);
+    EXPECT_EQ(g_CommResult, 0);
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"Read clock has finished.", "Read clock has finished.",
+                                        "Set clock has finished."}));
+    EXPECT_EQ(ReadClock([](frmOptions&) {}), "2031 12 24 9 45");
+}
+
+}  // namespace
