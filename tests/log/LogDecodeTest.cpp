@@ -5,6 +5,8 @@
 
 #include "LogFixture.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
+#include "data/records/KzStatus.h"
 #include "data/records/LogInf.h"
 #include "log/LogDecode.h"
 #include "log/LogLine.h"
@@ -103,6 +105,19 @@ TEST_F(LogDecodeTest, EveryCodeGivesItsPartsAndName) {
             << "code " << std::hex << int(c.Bytes[0]) << std::dec << " b1 "
             << int(c.Bytes.size() > 1 ? c.Bytes[1] : 0);
     }
+}
+
+// A project whose run type is not 0 has no SF units in the topology: SF, DS and standby
+// amplifier numbers find no name.
+TEST_F(LogDecodeTest, WithoutSfUnitsSfDsAndStandbyNamesAreMissing) {
+    ASSERT_EQ(Load(), 0);
+    g_SfUnitTbl.clear();
+    g_KzStatus.SfCnt = 0;
+    EXPECT_EQ(Decode({0x23, 1, 2, 0, 0})[2], "***");
+    EXPECT_EQ(Decode({0x28, 1, 1, 0})[2], "***");
+    EXPECT_EQ(Decode({0x29, 1, 51})[2], "Amp1,***");
+    EXPECT_EQ(Decode({0x26, 51, 1, 2})[2], "***");
+    EXPECT_EQ(Decode({0x25, 1, 1})[2], "Main");
 }
 
 TEST_F(LogDecodeTest, AnEmptyListTextEndsTheAdditionalInformation) {
