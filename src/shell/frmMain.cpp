@@ -15,6 +15,7 @@
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
+#include "log/qt/frmLog.h"
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
@@ -85,6 +86,7 @@ frmMain::frmMain()
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
+    gsb_RegisterLogCommands(this);
     // The display language picker is a debugging aid: only this key opens it.
     auto* debugKey = new QShortcut(QKeySequence("Ctrl+Shift+F12"), this);
     connect(debugKey, &QShortcut::activated, this, [this] {
@@ -104,6 +106,7 @@ frmMain::~frmMain() {
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_UnregisterPrintCommands();
     gsb_UnregisterCheckCommands();
+    gsb_UnregisterLogCommands();
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);

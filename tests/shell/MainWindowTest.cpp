@@ -46,8 +46,9 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     // The window registers the print dialog as File, Print and toolbar button 4.
     EXPECT_TRUE(window.ItemAction(kMenuFile, 7)->isEnabled());
     EXPECT_TRUE(window.ButtonAction(4)->isEnabled());
-    // Enabled by the start state, but nothing behind it yet.
-    EXPECT_FALSE(window.ItemAction(kMenuTool, 8)->isEnabled());
+    // Enabled by the start state, but nothing behind it yet; the history log is built.
+    EXPECT_FALSE(window.ItemAction(kMenuTool, 6)->isEnabled());
+    EXPECT_TRUE(window.ItemAction(kMenuTool, 8)->isEnabled());
     EXPECT_TRUE(window.ButtonAction(15)->isEnabled() && window.ButtonAction(15)->isChecked());
     EXPECT_FALSE(window.ButtonAction(5)->isEnabled());
     EXPECT_FALSE(window.ButtonAction(28)->isVisible());

@@ -103,7 +103,7 @@ bool fn_SendsConfiguration(uint8_t kind) {
 
 bool SequencerLink::Supports(uint8_t kind) const {
     return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||
-           kind == kCommReadClock || fn_SendsConfiguration(kind) ||
+           kind == kCommReadClock || kind == kCommGetLog || fn_SendsConfiguration(kind) ||
            (kind >= kCommSvIni && kind <= kCommCnctChk);
 }
 

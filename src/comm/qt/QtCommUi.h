@@ -35,8 +35,8 @@ class QtCommUi : public ICommDialog,
 };
 
 // The unit link over the sequencer: opens the port (kind 1) and runs the clock set, the
-// firmware version, the clock read and the five checks; the other kinds stay off until their
-// dialogs and data kinds are part of the program.
+// log read, the firmware version, the clock read and the five checks; the other kinds stay off
+// until their dialogs and data kinds are part of the program.
 class SequencerLink : public IUnitLink {
   public:
     SequencerLink();

@@ -95,13 +95,14 @@ const clsTableDesc<typLog>& gfn_LogDesc() {
     return desc;
 }
 
-int16_t gfn_LogSelectRs(std::vector<typLog>& recs, const std::string& condition) {
+int32_t gfn_LogSelectRs(std::vector<typLog>& recs, const std::string& condition) {
     if (!gfn_LogConditionAllowed(condition)) {
         recs.clear();
         return kTblFailed;
     }
-    return gfn_SelectRows("gfn_LogSelectRs", gfn_LogDesc(), enmSelShape::B, recs, condition,
-                          "Id,LogDate,LogTime");
+    return gfn_SelectRowsLong(
+        "gfn_LogSelectRs", gfn_LogDesc(), enmSelShape::B, recs, [&condition] { return condition; },
+        "Id,LogDate,LogTime");
 }
 
 int16_t gfn_LogAddRs(const typLog& rec) {

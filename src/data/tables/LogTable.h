@@ -14,8 +14,8 @@ const clsTableDesc<typLog>& gfn_LogDesc();
 // The condition is the caller's SQL, for example "(LogCode=1) or (LogMvMode>=2)"; it may hold
 // only log_tbl's column names, numbers, quoted texts, comparisons, AND, OR, NOT, IN, BETWEEN,
 // IS NULL and parentheses, and anything else is refused like a statement the database cannot
-// run. Rows read, -1 none, -2 failed or refused.
-int16_t gfn_LogSelectRs(std::vector<typLog>& recs, const std::string& condition);
+// run. Rows read (the log may hold more than 32 767), -1 none, -2 failed or refused.
+int32_t gfn_LogSelectRs(std::vector<typLog>& recs, const std::string& condition);
 int16_t gfn_LogAddRs(const typLog& rec);
 // Deletes every row.
 int16_t gfn_LogDeleteRs();

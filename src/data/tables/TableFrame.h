@@ -21,6 +21,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/tables/TableDesc.h"
+#include "platform/RuntimeFault.h"
 
 enum class enmSelShape : uint8_t { A, B };
 
@@ -34,10 +35,12 @@ int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult);
 // The row count as a result; more than 32 767 rows is a run-time failure.
 int16_t gfn_RowCount(std::size_t rows);
 
+// The rows as gfn_SelectRows reads them, with the row count as a 32-bit result: for the
+// tables whose rows are not bounded by the project's units (the history log).
 template <class R>
-int16_t gfn_SelectRows(const char* proc, const clsTableDesc<R>& desc, enmSelShape shape,
-                       std::vector<R>& out, const std::function<std::string()>& where,
-                       const std::string& order, const std::string& table = {}) {
+int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSelShape shape,
+                           std::vector<R>& out, const std::function<std::string()>& where,
+                           const std::string& order, const std::string& table = {}) {
     out.clear();
     try {
         std::unique_ptr<clsRecordSet> rs;
@@ -46,12 +49,25 @@ int16_t gfn_SelectRows(const char* proc, const clsTableDesc<R>& desc, enmSelShap
             return gfn_ShapeEmpty(shape, r);
         }
         desc.Read(*rs, out);
-        return gfn_RowCount(out.size());
+        return static_cast<int32_t>(out.size());
     } catch (const std::exception& e) {
         out.clear();
         gsb_ReportFailure(proc, e);
         return kTblFailed;
     }
+}
+
+template <class R>
+int16_t gfn_SelectRows(const char* proc, const clsTableDesc<R>& desc, enmSelShape shape,
+                       std::vector<R>& out, const std::function<std::string()>& where,
+                       const std::string& order, const std::string& table = {}) {
+    const int32_t n = gfn_SelectRowsLong(proc, desc, shape, out, where, order, table);
+    if (n > INT16_MAX) {
+        out.clear();
+        gsb_ReportFailure(proc, RuntimeFault(kFaultOverflow, "Overflow"));
+        return kTblFailed;
+    }
+    return static_cast<int16_t>(n);
 }
 
 template <class R>

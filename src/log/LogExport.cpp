@@ -1,0 +1,94 @@
+#include "log/LogExport.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "log/LogLine.h"
+#include "platform/AnsiText.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+// "Path/File access error" of the failure report.
+constexpr int kFaultPathAccess = 75;
+
+[[noreturn]] void sb_Fail(const std::string& what, int err) {
+    throw RuntimeFault(
+        err == EACCES || err == EPERM || err == EROFS ? kFaultPathAccess : kFaultFileIo,
+        what + ": " + std::strerror(err));
+}
+
+}  // namespace
+
+std::string gfn_LogExportText(const std::vector<typLog>& recs) {
+    std::string text;
+    text.reserve(recs.size() * 96);
+    for (size_t i = 0; i < recs.size(); ++i) {
+        for (const auto& field : gfn_LogLineTexts(recs[i], static_cast<int32_t>(i))) {
+            text += field;
+            text += ',';
+        }
+        text += "\r\n";
+    }
+    return gfn_ToAnsi(text);
+}
+
+void gsb_WriteFileWhole(const std::string& path, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    // A write-protected file stays as it is, also for a user whom the system would let
+    // replace it anyway.
+    std::error_code ec;
+    const fs::file_status old = fs::status(path, ec);
+    const bool exists = !ec && fs::exists(old);
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (exists &&
+        ((old.permissions() & kAnyWrite) == fs::perms::none || access(path.c_str(), W_OK) != 0)) {
+        sb_Fail(path, EACCES);
+    }
+    std::string tmp = path + ".XXXXXX";
+    const int fd = mkstemp(tmp.data());
+    if (fd < 0) {
+        sb_Fail(path, errno);
+    }
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int err = errno;
+            close(fd);
+            std::remove(tmp.c_str());
+            sb_Fail(path, err);
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (close(fd) != 0) {
+        const int err = errno;
+        std::remove(tmp.c_str());
+        sb_Fail(path, err);
+    }
+    // A new file gets the usual mode for the user's files; a replaced one keeps its own.
+    if (exists) {
+        fs::permissions(tmp, old.permissions(), ec);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fs::permissions(tmp, static_cast<fs::perms>(0666 & ~mask), ec);
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        std::remove(tmp.c_str());
+        sb_Fail(path, err);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The texts of one history-log record as the viewer's grid, the text export and the log
+// report show them, and the two byte formatters of the viewer form.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/records/SettingRecords.h"
+
+// Number, date (yyyy/mm/dd), time (hh:mm:ss), operating mode, kind, detail text, additional
+// information and name text. The grid numbers from 1, the export from 0.
+using typLogLine = std::array<std::string, 8>;
+typLogLine gfn_LogLineTexts(const typLog& rec, int32_t number);
+
+// Data bytes 0 to 7 as two-digit upper-case hexadecimal joined by single blanks.
+std::string fn_BldDataStr(const std::array<uint8_t, 9>& data);
+// Data bytes 0 to 7 as characters of the ANSI code page (CP932), without separator. A byte
+// whose hexadecimal form is "0" or begins with "8" (0x00, 0x08, 0x80 to 0x8F), and a byte the
+// code page cannot show on its own (a lead byte or an undefined code), becomes "･".
+std::string fn_BldChrDataStr(const std::array<uint8_t, 9>& data);

@@ -1,0 +1,64 @@
+// The export file's bytes: CP932, eight fields each followed by a comma, CR LF, numbering
+// from 0; and the whole-file writer.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "LogFixture.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/PrintLists.h"
+#include "log/LogDecode.h"
+#include "log/LogExport.h"
+#include "platform/RuntimeFault.h"
+
+namespace {
+
+class LogExportTest : public LogTextTest {
+  protected:
+    void SetUp() override {
+        LogTextTest::SetUp();
+        ASSERT_EQ(Load(), 0);
+    }
+};
+
+TEST_F(LogExportTest, LinesAreCp932WithATrailingCommaAndCrLf) {
+    g_PrintLists.Rm.Rec[0].Name = "\xE5\x8F\x97\xE4\xBB\x98";  // 受付
+    g_PrintLists.Rm.Rec[3].Name = "x\xF0\x9F\x98\x80y";        // a character CP932 lacks
+    g_PrintLists.CIn.Rec[2].Name = "\xEF\xBE\x83\xEF\xBD\xBD\xEF\xBE\x84";  // ﾃｽﾄ, half-width
+    const std::vector<typLog> recs = {
+        gfn_LogRec(1, "20260102", "030405", 4, 0, {0x11, 1, 3, 200, 100, 1}),
+        gfn_LogRec(2, "20260102", "", 1, 1, {0x29, 1, 52}),
+        gfn_LogRec(3, "20260102", "0304", 0, 2, {0x24, 9}),
+        gfn_LogRec(4, "20261231", "235959", 9, 7, {0x22, 3, 1, 0}),
+        gfn_LogRec(5, "20261231", "235959", 0, 0, {0x2B, 3, 1}),
+    };
+    const std::string want =
+        "0,2026/01/02,03:04:05,<0:4>,<1:0>,<2:0>,<4:0>1 <5:3> 300 <6:1>,\x8E\xF3\x95\x74,\r\n"
+        "1,2026/01/02,::,<0:1>,<1:1>,<3:8>,<4:5>1 <4:10>2,Amp1,Spare B,\r\n"
+        "2,2026/01/02,03:04:,<0:0>,<1:2>,24H, , ,\r\n"
+        "3,2026/12/31,23:59:59,9,7,<3:1>,<4:0>3 <13:1> <12:0>,x?y,\r\n"
+        "4,2026/12/31,23:59:59,<0:0>,<1:0>,<3:10>,<4:3>3 <12:1>,\xC3\xBD\xC4,\r\n";
+    EXPECT_EQ(gfn_LogExportText(recs), want);
+    EXPECT_EQ(gfn_LogExportText({}), "");
+}
+
+TEST_F(LogExportTest, TheFileIsReplacedWholeOrNotAtAll) {
+    const std::string path = Folder.File("log.txt");
+    TempFolder::WriteAll(path, "old");
+    gsb_WriteFileWhole(path, "new\r\n");
+    EXPECT_EQ(TempFolder::ReadAll(path), "new\r\n");
+    // A protected file and a missing folder fail with a fault and leave everything as it was.
+    chmod(path.c_str(), 0444);
+    EXPECT_THROW(gsb_WriteFileWhole(path, "newer"), RuntimeFault);
+    EXPECT_EQ(TempFolder::ReadAll(path), "new\r\n");
+    EXPECT_THROW(gsb_WriteFileWhole(Folder.File("none/log.txt"), "x"), RuntimeFault);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Folder.Path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 2);  // the master database and log.txt: no temporary file is left
+}
+
+}  // namespace

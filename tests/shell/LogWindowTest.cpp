@@ -1,0 +1,128 @@
+// Tools, History log of the real main window: the viewer opens on the open project with the
+// delivered captions; the boxes enable with the filter; clicks and drags highlight one row;
+// Save goes through the file dialog; Print hands the log report the listed filter; Enter
+// and Esc close.
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "ShellTest.h"
+#include "data/db/DbGlobals.h"
+#include "log/qt/frmLog.h"
+#include "shell/frmMain.h"
+#include "support/MasterFixture.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class LogWindowTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        g_ProjectPath = NewProject("site.md2");
+        std::string sql;
+        for (int i = 1; i <= 4; ++i) {
+            sql += "INSERT INTO log_tbl VALUES (" + std::to_string(i) + ", '2026030" +
+                   std::to_string(i) + "', '101010', 1, " + std::to_string(i % 3) +
+                   ", 22, 4, 0, 0, 0, 0, 0, 0);";
+        }
+        gsb_ExecRaw(g_ProjectPath, sql);
+    }
+    void TearDown() override {
+        gfn_PrintLogSeam() = nullptr;
+        ShellTest::TearDown();
+    }
+    // Opens the viewer from Tools item 8 and runs check on it once it shows.
+    void Open(frmMain& window, const std::function<void(frmLog&)>& check) {
+        int shows = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<frmLog*>(QApplication::activeModalWidget())) {
+                ++shows;
+                check(*dialog);
+            }
+        });
+        ASSERT_TRUE(window.ItemAction(kMenuTool, 8)->isEnabled());
+        window.ItemAction(kMenuTool, 8)->trigger();
+        EXPECT_EQ(shows, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+};
+
+TEST_F(LogWindowTest, ToolsHistoryLogShowsTheListWithItsCaptionsAndEnterCloses) {
+    frmMain window;
+    window.Load();
+    std::vector<std::string> texts;
+    Open(window, [&](frmLog& dlg) {
+        for (const QString& t :
+             {dlg.windowTitle(), dlg.lblLog(0)->text(), dlg.lblKZName()->text(),
+              dlg.lblLog(1)->text(), dlg.lblCount()->text(), dlg.fraLog()->title(),
+              dlg.optLog(1)->text(), dlg.chkSelEvent(1)->text(), dlg.cmdDsp()->text(),
+              dlg.msgLog()->Model().TextMatrix(0, 7), dlg.cmdRcv()->text(),
+              dlg.cmdClose()->text()}) {
+            texts.push_back(t.toStdString());
+        }
+        EXPECT_FALSE(dlg.cmdPrint()->isEnabled());  // no log report in the program yet
+        EXPECT_TRUE(dlg.cmdSave()->isEnabled());
+        QTest::keyClick(&dlg, Qt::Key_Return);
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"History Log", "KZ name:", "KZ", "Records:", "4",
+                                               "Display conditions", "Selection", "Emergency",
+                                               "Refresh", "Name", "Receive", "Close"}));
+    EXPECT_EQ(g_CurKzId, 1);
+}
+
+TEST_F(LogWindowTest, BoxesHighlightSavePrintAndEsc) {
+    std::vector<std::pair<int16_t, std::string>> printed;
+    gfn_PrintLogSeam() = [&](int16_t fromViewer, const std::string& where) {
+        printed.emplace_back(fromViewer, where);
+        return int16_t{-1};
+    };
+    frmMain window;
+    window.Load();
+    gsb_SetFileDialog(&Dialog);  // the window installed its own
+    const std::string path = Folder.File("log.txt");
+    Open(window, [&](frmLog& dlg) {
+        EXPECT_FALSE(dlg.chkSelData(0)->isEnabled());
+        dlg.optLog(1)->click();
+        EXPECT_TRUE(dlg.chkSelData(2)->isEnabled());
+        EXPECT_FALSE(dlg.chkSelEvent(0)->isEnabled());
+        dlg.chkSelData(0)->click();
+        EXPECT_TRUE(dlg.chkSelEvent(0)->isEnabled());
+        dlg.chkSelEvent(1)->click();
+        dlg.chkSelData(1)->click();
+        dlg.cmdDsp()->click();
+        EXPECT_EQ(dlg.lblCount()->text(), "2");
+        // A click on row 2 moves the highlight there; a drag ends on the row it ends on.
+        FlexGridModel& grid = dlg.msgLog()->Model();
+        const float y2 = static_cast<float>(grid.RowHeight(0) + grid.RowHeight(1) + 10);
+        grid.UserMouseDown(1, 0, 100, y2);
+        grid.UserMouseUp(1, 0, 100, y2);
+        grid.DeliverEvents();
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(grid.BackColorAt(2, 5), kSysHighlight);
+        EXPECT_NE(grid.BackColorAt(1, 5), kSysHighlight);
+        const float y1 = static_cast<float>(grid.RowHeight(0) + 10);
+        grid.UserMouseDown(1, 0, 100, y1);
+        grid.UserMouseMove(1, 0, 100, y2);
+        grid.UserMouseUp(1, 0, 100, y2);
+        grid.DeliverEvents();
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(grid.RowSel(), 2);
+        EXPECT_EQ(grid.BackColorAt(2, 5), kSysHighlight);
+        EXPECT_NE(grid.BackColorAt(1, 5), kSysHighlight);
+        dlg.chkSelData(1)->click();  // changes what Print would print only after Refresh
+        dlg.cmdPrint()->click();
+        Dialog.Choose(path);
+        dlg.cmdSave()->click();
+        EXPECT_EQ(dlg.lblCount()->text(), "0");
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(printed, (std::vector<std::pair<int16_t, std::string>>{
+                           {-1, "(LogCode=0 and (LogMvMode=4)) or (LogCode=1)"}}));
+    EXPECT_EQ(Link.Started, std::vector<int>{});  // Esc received nothing
+    EXPECT_NE(TempFolder::ReadAll(path).find("\r\n"), std::string::npos);
+}
+
+}  // namespace
