@@ -7,6 +7,16 @@
 
 class QWidget;
 
+// Where the canvas stands in the viewport: its Left and Top in twips and the scroll-bar
+// values that go with them.
+struct typCanvasPlace {
+    float Left = 0;
+    float Top = 0;
+    int16_t ScrollH = 0;
+    int16_t ScrollV = 0;
+    bool operator==(const typCanvasPlace&) const = default;
+};
+
 class IDiagramHost {
   public:
     virtual ~IDiagramHost() = default;
@@ -33,6 +43,11 @@ class IDiagramHost {
     virtual void FocusCanvas() = 0;
     // The diagram window's view; nullptr while the area shows the title picture.
     virtual QWidget* View() { return nullptr; }
+    // The viewport picMain, which shows the canvas; nullptr without a diagram.
+    virtual QWidget* Viewport() { return nullptr; }
+    virtual typCanvasPlace CanvasPlace() const { return {}; }
+    // Sets the scroll values, then puts the canvas at Left and Top and redraws it there.
+    virtual void SetCanvasPlace(const typCanvasPlace&) {}
 
     // The navigator window.
     virtual bool HasNavigator() const = 0;

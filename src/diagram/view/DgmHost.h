@@ -22,6 +22,9 @@ class DgmHost : public IDiagramHost {
     int32_t CanvasWidth() const override;
     void FocusCanvas() override;
     QWidget* View() override;
+    QWidget* Viewport() override;
+    typCanvasPlace CanvasPlace() const override;
+    void SetCanvasPlace(const typCanvasPlace& place) override;
     bool HasNavigator() const override { return true; }
     void ShowNavigator() override;
     void UnloadNavigator() override;
