@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "BenchApp.h"
+#include "BenchSampleProject.h"
 #include "DemoProject.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -108,31 +109,13 @@ BENCHMARK(BM_PlainWidgetsCreatePlaceMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiagramZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetsMove)->Unit(benchmark::kMillisecond);
 
-std::string MakeProject() {
-    const auto folder = std::filesystem::temp_directory_path() / "teron-bench-diagram";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "maximal.md2").string();
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        std::exit(1);
-    }
-    g_ProjectDb.BeginTrans();
-    const bool ok = demo::AddSample({2, 1, 1, 1, 1, 1, 1}, 4, 10, 1);
-    g_ProjectDb.CommitTrans();
-    if (!ok || gfn_ReadData() != 0) {
-        std::fprintf(stderr, "project rows could not be added\n");
-        std::exit(1);
-    }
-    return path;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     gfn_BenchApp();
     // The KZ button captions come from the delivered master texts.
     g_MasterDb.OpenDB(TERON_MASTERDB_FILE);
-    const std::string path = MakeProject();
+    const std::string path = gfn_MakeSampleProject("teron-bench-diagram", 4);
     DiagramWindow window;
     window.resize(800, 600);
     window.show();

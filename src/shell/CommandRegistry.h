@@ -28,7 +28,7 @@ enum enmShellCommand : int16_t {
     kShellNewForUpload,  // the new-project routine with mode 1, for Upload
     kShellProperty,      // project properties, flag 1
     kShellPrint,         // the print dialog; leaves the print mode in g_PrintMode
-    kShellPrintSel,      // the page selection of the system diagram pages
+    kShellPrintSel,      // the page and RM selection in g_PrintMode (3 pages, 4 key labels)
     kShellRmClose,       // closes the RM property windows (close mode 1, action 4)
     kShellSvIni,         // supervision initialisation dialog
     kShellCnfgChk,       // configuration check dialog

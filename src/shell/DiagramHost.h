@@ -7,6 +7,16 @@
 
 class QWidget;
 
+// Where the canvas stands in the viewport: its Left and Top in twips and the scroll-bar
+// values that go with them.
+struct typCanvasPlace {
+    float Left = 0;
+    float Top = 0;
+    int16_t ScrollH = 0;
+    int16_t ScrollV = 0;
+    bool operator==(const typCanvasPlace&) const = default;
+};
+
 class IDiagramHost {
   public:
     virtual ~IDiagramHost() = default;
@@ -36,6 +46,11 @@ class IDiagramHost {
     // Hides the diagram window's title picture and shows its viewport (picTitle, picMain).
     // Without a diagram window there is nothing to uncover.
     virtual void HideTitle() {}
+    // The viewport picMain, which shows the canvas; nullptr without a diagram.
+    virtual QWidget* Viewport() { return nullptr; }
+    virtual typCanvasPlace CanvasPlace() const { return {}; }
+    // Sets the scroll values, then puts the canvas at Left and Top and redraws it there.
+    virtual void SetCanvasPlace(const typCanvasPlace&) {}
 
     // The navigator window.
     virtual bool HasNavigator() const = 0;

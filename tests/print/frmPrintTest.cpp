@@ -57,8 +57,8 @@ TEST_F(frmPrintTest, CaptionsListAndLabels) {
         // Kinds whose report is not built yet are offered disabled.
         EXPECT_TRUE(RowEnabled(dialog, 8));
         EXPECT_FALSE(RowEnabled(dialog, 9));
-        EXPECT_FALSE(RowEnabled(dialog, model.RowOfKind(kKindDiagram)));
-        EXPECT_FALSE(RowEnabled(dialog, model.RowOfKind(kKindKeyLabels)));
+        EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindDiagram)));
+        EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindKeyLabels)));
         // The key labels show the portrait orientation, every other kind the landscape one.
         dialog.PrintObj()->SetListIndex(model.RowOfKind(kKindKeyLabels));
         EXPECT_TRUE(dialog.PrintLabel(2)->isVisibleTo(&dialog));

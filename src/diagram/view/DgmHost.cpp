@@ -141,6 +141,24 @@ void DgmHost::HideTitle() {
     Sync();
 }
 
+QWidget* DgmHost::Viewport() {
+    return m_Window != nullptr ? m_Window->Viewport() : nullptr;
+}
+
+typCanvasPlace DgmHost::CanvasPlace() const {
+    const typMainChild& f = g_MainChild;
+    return {f.picBase.Left, f.picBase.Top, f.scbH.Value(), f.scbV.Value()};
+}
+
+void DgmHost::SetCanvasPlace(const typCanvasPlace& place) {
+    typMainChild& f = g_MainChild;
+    f.scbH.SetValue(place.ScrollH);
+    f.scbV.SetValue(place.ScrollV);
+    f.picBase.Left = place.Left;
+    f.picBase.Top = place.Top;
+    Sync();
+}
+
 void DgmHost::ShowNavigator() {
     if (m_Nav == nullptr) {
         QWidget* owner = m_Window != nullptr ? m_Window->window() : nullptr;

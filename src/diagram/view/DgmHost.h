@@ -23,6 +23,9 @@ class DgmHost : public IDiagramHost {
     void FocusCanvas() override;
     QWidget* View() override;
     void HideTitle() override;
+    QWidget* Viewport() override;
+    typCanvasPlace CanvasPlace() const override;
+    void SetCanvasPlace(const typCanvasPlace& place) override;
     bool HasNavigator() const override { return true; }
     void ShowNavigator() override;
     void UnloadNavigator() override;

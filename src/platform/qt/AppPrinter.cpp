@@ -12,6 +12,14 @@ class SystemPrinters : public IPrinterList {
   public:
     QStringList Installed() const override { return QPrinterInfo::availablePrinterNames(); }
     QString Default() const override { return QPrinterInfo::defaultPrinterName(); }
+    bool Details(const QString& name, typPrinterDetails& details) const override {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (info.isNull()) {
+            return false;
+        }
+        details = {info.makeAndModel(), info.location(), info.description()};
+        return true;
+    }
 };
 
 const IPrinterList* s_List = nullptr;
@@ -21,7 +29,26 @@ const IPrinterList& List() {
     return s_List != nullptr ? *s_List : system;
 }
 
+// The system's default printer when it is installed, else the first installed one.
+QString DefaultOf(const QStringList& names) {
+    const QString name = List().Default();
+    if (!name.isEmpty() && names.contains(name)) {
+        return name;
+    }
+    return names.isEmpty() ? QString() : names.front();
+}
+
 }  // namespace
+
+const IPrinterList& gfn_PrinterList() {
+    return List();
+}
+
+QString gfn_CurrentPrinterName() {
+    const QStringList names = List().Installed();
+    const QString set = gfn_AppPrinter().printerName();
+    return !set.isEmpty() && names.contains(set) ? set : DefaultOf(names);
+}
 
 QPrinter& gfn_AppPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -38,12 +65,8 @@ int16_t gfn_SetPrinterProperties(int32_t, int32_t orientation) {
         if (names.isEmpty()) {
             return 0;
         }
-        QString name = List().Default();
-        if (name.isEmpty() || !names.contains(name)) {
-            name = names.front();
-        }
         QPrinter& printer = gfn_AppPrinter();
-        printer.setPrinterName(name);
+        printer.setPrinterName(DefaultOf(names));
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setCopyCount(1);
         printer.setPageOrientation(orientation == 1 ? QPageLayout::Portrait

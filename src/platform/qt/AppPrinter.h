@@ -8,6 +8,14 @@
 
 QPrinter& gfn_AppPrinter();
 
+// What the system says of one printer: its driver (make and model), port (location) and
+// comment (description).
+struct typPrinterDetails {
+    QString Driver;
+    QString Port;
+    QString Comment;
+};
+
 // The installed printers, behind an interface so that tests can pretend none or some.
 class IPrinterList {
   public:
@@ -15,7 +23,16 @@ class IPrinterList {
     virtual QStringList Installed() const = 0;
     // The system's default printer, or empty.
     virtual QString Default() const = 0;
+    // The details of an installed printer; false when there is no printer of that name.
+    virtual bool Details(const QString& name, typPrinterDetails& details) const = 0;
 };
+
+// The list in use: the system's, or the one a test set.
+const IPrinterList& gfn_PrinterList();
+
+// The printer reports go to: the application printer's once it is set up, else the
+// system's default; empty when none is installed.
+QString gfn_CurrentPrinterName();
 
 // nullptr restores the system's list.
 void gsb_SetPrinterList(const IPrinterList* list);

@@ -32,9 +32,8 @@ class PageWriter {
     PageWriter(const RptLayout& layout, const RptData& data, const RptPaper& paper)
         : m_Layout(layout) {
         m_BodyTop = layout.TopMargin;
-        m_BodyBottom = paper.Height - layout.BottomMargin;
         m_ContentTop = m_BodyTop + layout.Sections[kSctHdr].Height;
-        m_ContentBottom = m_BodyBottom - layout.Sections[kSctFtr].Height;
+        m_ContentBottom = m_ContentTop + gfn_RptContentHeight(layout, paper);
         for (size_t i = 0; i < data.Columns.size(); ++i) {
             m_ColumnIndex.push_back(Lower(data.Columns[i]));
         }
@@ -112,7 +111,8 @@ class PageWriter {
             // Bound values are read for hidden boxes as well: a binding to a missing column
             // fails whether or not the box shows.
             std::string text = c.Kind == RptCtlKind::TextBox ? Value(c, row) : c.Caption;
-            if (!Draws(c) || c.Top >= to || c.Top + std::max(c.Height, 1) <= from) {
+            if (!Draws(c) || c.Top >= to || c.Top + std::max(c.Height, 1) <= from ||
+                (c.Mask && text.empty())) {
                 continue;
             }
             RptDrawItem it;
@@ -130,7 +130,7 @@ class PageWriter {
             it.Font = c.Font;
             it.ForeColor = c.ForeColor;
             it.BackColor = c.BackColor;
-            it.BackFilled = c.BackFilled;
+            it.BackFilled = c.BackFilled || c.Mask;
             it.Picture = c.Kind == RptCtlKind::Image ? &c.Picture : nullptr;
             page.Items.push_back(std::move(it));
         }
@@ -143,11 +143,16 @@ class PageWriter {
     std::vector<RptPage> m_Pages;
     RptPage* m_Target = nullptr;
     int m_PageNo = 0;
-    int32_t m_BodyTop = 0, m_BodyBottom = 0, m_ContentTop = 0, m_ContentBottom = 0;
+    int32_t m_BodyTop = 0, m_ContentTop = 0, m_ContentBottom = 0;
     int32_t m_Cursor = 0;
 };
 
 }  // namespace
+
+int32_t gfn_RptContentHeight(const RptLayout& layout, const RptPaper& paper) {
+    return paper.Height - layout.TopMargin - layout.BottomMargin - layout.Sections[kSctHdr].Height -
+           layout.Sections[kSctFtr].Height;
+}
 
 RptPaper gfn_A4Paper(int16_t orientation) {
     return orientation == 1 ? RptPaper{11906, 16838} : RptPaper{16838, 11906};

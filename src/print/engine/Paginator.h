@@ -40,6 +40,10 @@ struct RptPaper {
 // A4 in twips: 11906 x 16838 portrait (1), 16838 x 11906 landscape (2).
 RptPaper gfn_A4Paper(int16_t orientation);
 
+// The height a page leaves to detail bands: the paper less the top and bottom margins and
+// the page header and footer. A band starts a page at a multiple of it.
+int32_t gfn_RptContentHeight(const RptLayout& layout, const RptPaper& paper);
+
 // The failure number of a layout wider than the paper less its side margins.
 inline constexpr int kFaultReportTooWide = 8565;
 

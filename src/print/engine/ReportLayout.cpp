@@ -64,15 +64,15 @@ RptFont gfn_RptBodyFont() {
 }
 
 RptFont gfn_RptFixedFont() {
-    return RptFont{RptFace::Fixed, 9.0, false};
+    return RptFont{RptFace::Fixed, 9.0, false, {}};
 }
 
 RptFont gfn_RptCaptionFont() {
-    return RptFont{RptFace::Proportional, 9.75, true};
+    return RptFont{RptFace::Proportional, 9.75, true, {}};
 }
 
 RptFont gfn_RptTitleFont() {
-    return RptFont{RptFace::Proportional, 11.25, true};
+    return RptFont{RptFace::Proportional, 11.25, true, {}};
 }
 
 RptControl gfn_RptLabel(const std::string& name, int32_t left, int32_t top, int32_t width,

@@ -43,6 +43,9 @@ struct RptFont {
     RptFace Face = RptFace::Proportional;
     double Size = 9.0;  // points
     bool Bold = false;
+    // An installed family that stands in for the face (the key-label font of the master
+    // texts); empty: the face's own.
+    std::string Family;
 };
 
 // Alignment codes of labels and text boxes.
@@ -62,8 +65,11 @@ struct RptControl {
     uint32_t ForeColor = kRptBlack;  // 0xRRGGBB: text, border or line colour
     uint32_t BackColor = kRptWhite;  // fill of a shape or a label's background
     bool BackFilled = false;
-    std::string Caption;           // labels
-    std::string DataField;         // text boxes
+    std::string Caption;    // labels
+    std::string DataField;  // text boxes
+    // Text boxes: drawn, filled with BackColor over what lies beneath, only while their
+    // field holds a value; an empty field lets everything beneath show.
+    bool Mask = false;
     std::vector<uint8_t> Picture;  // images: the bytes of an image file
 };
 

@@ -63,7 +63,8 @@ const char* gfn_RptFaceFamily(RptFace face) {
 
 QFont gfn_RptQFont(const RptFont& font) {
     const FaceRow& r = Row(font.Face);
-    QFont f(QString::fromLatin1(r.Installed));
+    QFont f(font.Family.empty() ? QString::fromLatin1(r.Installed)
+                                : QString::fromStdString(font.Family));
     f.setFixedPitch(r.FixedPitch);
     f.setStyleHint(r.FixedPitch ? QFont::Monospace : QFont::SansSerif);
     // One point is 20 twips; the painter draws in twips.

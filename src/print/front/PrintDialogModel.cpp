@@ -2,11 +2,10 @@
 
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
+#include "data/records/PrintChoice.h"
 
 // The shell's print mode (-1 cancelled, 2 report, 3 diagram pages, 4 key labels).
 extern int16_t g_PrintMode;
-
-int16_t g_PrintOneRm = 0;
 
 namespace {
 

@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/records/PrintChoice.h"
+
 constexpr int16_t kReportKindCount = 31;
 constexpr int16_t kKindDiagram = 29;
 constexpr int16_t kKindKeyLabels = 30;
-
-// 0 when the next print choice offers all RMs, 1 when it is for the one RM in g_PrintRmRec.
-extern int16_t g_PrintOneRm;
 
 // The rows removed by an EV option: rows From to From + Count - 1.
 struct typPrintTrim {

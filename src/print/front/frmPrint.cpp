@@ -9,6 +9,7 @@
 #include "data/master/Caption.h"
 #include "platform/qt/AppPrinter.h"
 #include "platform/qt/MousePointer.h"
+#include "print/front/frmPrintSel.h"
 #include "print/reports/ReportKinds.h"
 #include "shell/CommandRegistry.h"
 #include "shell/TwipsRect.h"
@@ -44,9 +45,12 @@ QPushButton* fn_Button(QWidget* parent, const char* name, QRect place) {
 }  // namespace
 
 bool gfn_PrintKindAvailable(int16_t kind) {
+    if (kind == kKindDiagram || kind == kKindKeyLabels) {
+        return true;
+    }
     const auto& kinds = gfn_ReportKinds();
-    return kind < kKindDiagram && std::any_of(kinds.begin(), kinds.end(),
-                                              [kind](const auto& k) { return k.Kind == kind; });
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [kind](const auto& k) { return k.Kind == kind; });
 }
 
 frmPrint::frmPrint(QWidget* parent)
@@ -132,7 +136,11 @@ void frmPrint::cmdPrint_Click() {
             gsb_SetHourglass(true);
             next = m_Model.Run(
                 static_cast<int16_t>(m_PrintObj->ListIndex()),
-                [](int16_t kind) { gfn_RunReportKind(kind); }, [] {});
+                [](int16_t kind) { gfn_RunReportKind(kind); },
+                [this] {
+                    frmPrintSel selection(this);
+                    selection.ShowModal();
+                });
         });
         gsb_SetHourglass(false);
         if (next == kPrintClose) {
@@ -162,8 +170,10 @@ void gsb_RegisterPrintCommands(QWidget* mainWindow) {
         frmPrint dialog(mainWindow);
         dialog.ShowModal();
     });
+    gsb_RegisterPrintSelCommand(mainWindow);
 }
 
 void gsb_UnregisterPrintCommands() {
     gfn_Commands().Unregister(kCmdShell, 0, kShellPrint);
+    gsb_UnregisterPrintSelCommand();
 }

@@ -42,11 +42,12 @@ class frmPrint : public VbDialog {
     QPushButton* m_Cancel;
 };
 
-// True when the program can print a kind: kinds with a report builder. The system diagram
-// and the key labels need their selection dialog, which is not part of the program yet.
+// True when the program can print a kind: kinds with a report builder, the system diagram
+// and the key labels.
 bool gfn_PrintKindAvailable(int16_t kind);
 
 class QWidget;
-// Registers the print dialog as the shell's print command, owned by the main window.
+// Registers the print dialog and the page and microphone selection dialog as the shell's
+// print commands, owned by the main window.
 void gsb_RegisterPrintCommands(QWidget* mainWindow);
 void gsb_UnregisterPrintCommands();

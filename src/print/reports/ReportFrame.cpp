@@ -72,8 +72,12 @@ RptData ReadRows(const std::string& table, const std::string& key) {
 }  // namespace
 
 void ReportRun::Insert(const std::string& values) {
+    Insert("", values);
+}
+
+void ReportRun::Insert(const std::string& fields, const std::string& values) {
     ++m_Inserted;
-    if (g_ProjectDb.InsertDB(m_Builder.Table, "", "(" + values + ")") != kDbDone) {
+    if (g_ProjectDb.InsertDB(m_Builder.Table, fields, "(" + values + ")") != kDbDone) {
         gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, m_Builder.Kind, m_Inserted, 0);
     }
 }
@@ -148,6 +152,11 @@ int16_t gfn_RunReport(const typReportBuilder& b) {
         if (n == kDbFailure) {
             return kFalse;
         }
+        const size_t k = run.m_Counts.size();
+        if (k < b.Needed.size() && n < b.Needed[k]) {
+            gfn_DspMsg(32, 1, kTrue, "", "", "");
+            return kFalse;
+        }
         run.m_Lists.push_back(std::move(texts));
         run.m_Counts.push_back(n);
     }
@@ -194,7 +203,9 @@ int16_t gfn_RunReport(const typReportBuilder& b) {
         // F7
         const RptData data = ReadRows(b.Table, b.KeyField.empty() ? "SeqNo" : b.KeyField);
         if (data.Rows.empty()) {
-            sb_CtrlNoData();
+            if (!b.QuietWhenEmpty) {
+                sb_CtrlNoData();
+            }
             return kTrue;
         }
         RptLayout layout = b.Layout();
@@ -208,7 +219,7 @@ int16_t gfn_RunReport(const typReportBuilder& b) {
         if (b.Bind) {
             b.Bind(run, layout);
         }
-        if (g_PrintMode == 2) {
+        if (g_PrintMode == 2 || b.AnyPrintMode) {
             const auto pages = gfn_Paginate(layout, data, gfn_A4Paper(layout.Orientation));
             IReportPresenter* presenter = gfn_ReportPresenter();
             if (presenter == nullptr) {

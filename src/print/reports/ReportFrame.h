@@ -12,7 +12,8 @@
 //   F7 report     the rows in key order; none: message 32/2, result True; otherwise the
 //                 layout gets margins 1000/800/567/567, caption 0 as its title, the captions
 //                 of its page header, the data fields of its detail and the builder's own
-//                 binding, is laid out and, in print mode 2, handed to the presenter
+//                 binding, is laid out and, in print mode 2 (any mode for a builder that
+//                 asks), handed to the presenter
 //   F8 clean-up   a scope guard on every exit: the table dropped, the lists cleared
 //   F9 errors     a failure in F2 to F7 shows message 0/102 naming the builder; result False
 //
@@ -55,6 +56,13 @@ struct typReportBuilder {
     std::function<void(ReportRun&)> Fill;
     // Binding beyond the page header's captions and the detail's fields.
     std::function<void(ReportRun&, RptLayout&)> Bind;
+    // Shown in any print mode: the system diagram pages come in print mode 3.
+    bool AnyPrintMode = false;
+    // The entries list k needs (k = 0 the captions); a shorter list shows message 32/1 and
+    // ends the builder with False before anything is made.
+    std::vector<int16_t> Needed;
+    // No rows: result True without message 32/2 (the key-label sheet).
+    bool QuietWhenEmpty = false;
 };
 
 // What a builder's fill and binding steps see of a run.
@@ -68,6 +76,8 @@ class ReportRun {
     // be inserted is logged to Teron.log (message 99/10, the report kind, the row number)
     // and left out.
     void Insert(const std::string& values);
+    // The same for the named fields only; the others stay Null.
+    void Insert(const std::string& fields, const std::string& values);
     // Completes rows with an UPDATE; a failure is logged like a failed insert.
     void Update(const std::string& set, const std::string& where);
     int32_t Inserted() const { return m_Inserted; }

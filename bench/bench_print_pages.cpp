@@ -1,0 +1,75 @@
+// The capture of the system diagram's pages for a maximal project: all ten page slots, each
+// with the window put at its start size, 100 % zoom, the canvas moved there and the viewport
+// grabbed, and everything put back, next to grabbing a plain widget of the viewport's size
+// ten times.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "BenchApp.h"
+#include "BenchSampleProject.h"
+#include "DemoProject.h"
+#include "RatioReporter.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
+#include "data/project/CreateDb.h"
+#include "diagram/view/DgmHost.h"
+#include "print/capture/DiagramPages.h"
+#include "print/capture/WindowCapture.h"
+
+namespace {
+
+DgmHost* g_Host = nullptr;
+
+void BM_CaptureTenDiagramPages(benchmark::State& state) {
+    typPagePlan plan{};
+    plan.fill(true);
+    const auto camera = gfn_ProgramPageCamera();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gfn_CaptureDiagramPages(*camera, plan));
+    }
+}
+
+void BM_GrabPlainWidgetTenTimes(benchmark::State& state) {
+    QWidget plain;
+    plain.resize(g_Host->Viewport()->size());
+    plain.setStyleSheet("background: white");
+    plain.show();
+    for (auto _ : state) {
+        for (int i = 0; i < kPageSlotCount; ++i) {
+            benchmark::DoNotOptimize(gfn_CapturePicBox(&plain));
+        }
+    }
+}
+
+BENCHMARK(BM_CaptureTenDiagramPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrabPlainWidgetTenTimes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gfn_BenchApp();
+    g_MasterDb.OpenDB(TERON_MASTERDB_FILE);
+    // Eight SF units and RMs beyond number 4: every one of the ten slots holds a page.
+    const std::string path = gfn_MakeSampleProject("teron-bench-print-pages", 8);
+    DgmHost host;
+    g_Host = &host;
+    host.DspControls();
+    QWidget* view = host.View();
+    view->resize(1000, 700);
+    view->show();
+    host.DspControls();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("ten diagram pages (place, zoom, scroll, grab, restore)",
+                        "BM_CaptureTenDiagramPages", "ten grabs of a plain widget",
+                        "BM_GrabPlainWidgetTenTimes");
+    benchmark::Shutdown();
+    g_Host = nullptr;
+    g_ProjectDb.CloseDB();
+    g_MasterDb.CloseDB();
+    std::filesystem::remove(path);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "print/labels/LabelFont.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "data/app/Guard.h"
+#include "platform/RuntimeFault.h"
+#include "print/engine/ReportRenderer.h"
+
+namespace {
+
+LabelHeightProbe& Probe() {
+    static LabelHeightProbe probe;
+    return probe;
+}
+
+}  // namespace
+
+RptFont gfn_LabelFont(const std::string& name, int16_t size, bool bold) {
+    RptFont font;
+    font.Family = name;
+    font.Size = size;
+    font.Bold = bold;
+    return font;
+}
+
+int16_t fn_GetTextHeight(const std::string& name, int16_t size, bool bold) {
+    return gfn_Guard("fn_GetTextHeight", int16_t{0}, [&]() -> int16_t {
+        if (Probe()) {
+            return Probe()(name, size, bold);
+        }
+        if (size <= 0) {
+            throw RuntimeFault(kFaultInternal, "Invalid font size.");
+        }
+        const QFontMetricsF metrics(gfn_RptQFont(gfn_LabelFont(name, size, bold)));
+        // Two lines measured as one block, halved: the spacing of one line.
+        const double twoLines = metrics.lineSpacing() + metrics.height();
+        return static_cast<int16_t>(std::nearbyint(twoLines / 2 + 0.5));
+    });
+}
+
+void gsb_SetLabelHeightProbe(LabelHeightProbe probe) {
+    Probe() = std::move(probe);
+}

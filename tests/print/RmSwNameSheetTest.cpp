@@ -1,0 +1,195 @@
+// Report kind 30, the key-label sheet, on the rich project with key rows added: the row of
+// each device and expansion-unit count, the label boxes placed for the label font's line
+// height, masks over the blocks not in use, one portrait page per RM with keys, and its
+// failures (incomplete texts, a failure while building).
+#include <algorithm>
+
+#include "ReportTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/TableReaders.h"
+#include "print/labels/LabelFont.h"
+#include "print/labels/RmSwNameSheet.h"
+#include "shell/ShellGlobals.h"
+#include "support/ReportProject.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+class RmSwNameSheetTest : public ReportTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ReportTest::SetUp();
+        g_PrintMode = 4;
+        gsb_SetLabelHeightProbe([this](const std::string&, int16_t, bool) { return Height; });
+        gfn_ReadRM(All, 0, 0, 0, 110);
+        ASSERT_EQ(All.size(), 3U);  // Desk 'A' (device 0, 2 units), "" , Lobby (device 1, 1)
+    }
+    void TearDown() override {
+        gsb_SetLabelHeightProbe(nullptr);
+        ReportTest::TearDown();
+    }
+    static void Keys(const typRm& rm, int n, const std::string& prefix = "Key ") {
+        for (int k = 1; k <= n; ++k) {
+            gsb_ExecProject("INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name) VALUES (" +
+                            std::to_string(rm.KZId) + "," + std::to_string(rm.KZSlotNo) + "," +
+                            std::to_string(rm.RMNo) + "," + std::to_string(k) + ",'" + prefix +
+                            std::to_string(k) + "')");
+        }
+    }
+    // The value of a field in a row of the recorded report; "<null>" for a Null.
+    std::string Value(size_t row, const std::string& field) const {
+        const RptData& d = Reports.Reports.at(0).Data;
+        const auto it = std::find(d.Columns.begin(), d.Columns.end(), field);
+        if (it == d.Columns.end()) {
+            return "<no field>";
+        }
+        const auto& v = d.Rows.at(row).at(static_cast<size_t>(it - d.Columns.begin()));
+        return v ? *v : "<null>";
+    }
+    static const RptDrawItem* Item(const RptPage& page, const std::string& name) {
+        for (const auto& it : page.Items) {
+            if (it.Name == name) {
+                return &it;
+            }
+        }
+        return nullptr;
+    }
+    static size_t Position(const RptPage& page, const std::string& name) {
+        for (size_t i = 0; i < page.Items.size(); ++i) {
+            if (page.Items[i].Name == name) {
+                return i;
+            }
+        }
+        return page.Items.size();
+    }
+    int16_t Print(std::vector<typRm> rms) {
+        std::vector<int32_t> numbers;
+        for (size_t i = 0; i < rms.size(); ++i) {
+            numbers.push_back(static_cast<int32_t>(i + 1));
+        }
+        return gfn_PrintRmSwName(rms, numbers, static_cast<int16_t>(rms.size()));
+    }
+    int16_t Height = 200;
+    std::vector<typRm> All;
+};
+
+const std::string kMiddle = " \r\n";
+
+}  // namespace
+
+TEST_F(RmSwNameSheetTest, RowsByDeviceAndExpansionUnits) {
+    Keys(All[0], 30);
+    Keys(All[2], 120, "K");
+    EXPECT_EQ(Print(All), kTrue);
+    ASSERT_EQ(Reports.Reports.size(), 1U);
+    ASSERT_EQ(Reports.Reports[0].Data.Rows.size(), 2U);  // the RM without keys has no page
+    EXPECT_TRUE(Shown().empty());
+    // RM-6400 with two expansion units: blocks 1 to 4, masks over 5 to 11.
+    EXPECT_EQ(Value(0, "RmName"), "RM key labels ( RM 1 : Desk 'A' )");
+    EXPECT_EQ(Value(0, "UnitName1"), "Main unit A");
+    EXPECT_EQ(Value(0, "UnitName2"), "Main unit B");
+    EXPECT_EQ(Value(0, "UnitName4"), "Expansion unit 2");
+    EXPECT_EQ(Value(0, "UnitName5"), "<null>");
+    EXPECT_NE(Value(0, "Shape1_0"), "<null>");
+    EXPECT_EQ(Value(0, "Shape1_1"), "<null>");
+    EXPECT_EQ(Value(0, "Shape4"), "<null>");
+    EXPECT_NE(Value(0, "Shape5"), "<null>");
+    EXPECT_NE(Value(0, "Shape11"), "<null>");
+    EXPECT_EQ(Value(0, "LedName1_1"), kMiddle + "LED 1\r\n ");
+    EXPECT_EQ(Value(0, "LedName3_1"), "<null>");
+    EXPECT_EQ(Value(0, "SwName1_0_1"), kMiddle + "Key 1\r\n ");
+    EXPECT_EQ(Value(0, "SwName4_0_1"), kMiddle + "Key 4\r\n ");
+    EXPECT_EQ(Value(0, "SwName5_0_1"), "<null>");
+    EXPECT_EQ(Value(0, "SwName30_1"), kMiddle + "Key 30\r\n ");
+    EXPECT_EQ(Value(0, "SwName31_1"), "<null>");
+    EXPECT_EQ(Value(0, "SeqNo"), "0");
+    // FM-6400 with one expansion unit and 120 key rows: keys 2 to 105.
+    EXPECT_EQ(Value(1, "RmName"), "RM key labels ( RM 3 : Lobby )");
+    EXPECT_EQ(Value(1, "UnitName1"), "Main unit");
+    EXPECT_EQ(Value(1, "UnitName2"), "Expansion unit 1");
+    EXPECT_NE(Value(1, "Shape1_1"), "<null>");
+    EXPECT_EQ(Value(1, "Shape2"), "<null>");
+    EXPECT_NE(Value(1, "Shape3"), "<null>");
+    EXPECT_NE(Value(1, "LedName3_1"), "<null>");
+    EXPECT_EQ(Value(1, "SwName1_1_1"), "<null>");
+    EXPECT_EQ(Value(1, "SwName2_1_1"), kMiddle + "K2\r\n ");
+    EXPECT_EQ(Value(1, "SwName105_1"), kMiddle + "K105\r\n ");
+    EXPECT_EQ(Value(1, "SeqNo"), "2");
+    EXPECT_TRUE(TempTables().empty());
+}
+
+TEST_F(RmSwNameSheetTest, OnePortraitPagePerRmWithMasksOverUnusedBlocks) {
+    Keys(All[0], 105);
+    Keys(All[2], 3);
+    EXPECT_EQ(Print(All), kTrue);
+    const auto& shown = Reports.Reports.at(0);
+    EXPECT_EQ(shown.Layout.Orientation, 1);
+    EXPECT_EQ(shown.Layout.Title, "RM key labels");
+    ASSERT_EQ(shown.Pages.size(), 2U);
+    const RptPage& desk = shown.Pages[0];
+    // Block 5 is not in use: its mask covers the labels of keys 36 to 45, drawn after them.
+    const RptDrawItem* mask5 = Item(desk, "txtItem12");
+    ASSERT_NE(mask5, nullptr);
+    EXPECT_TRUE(mask5->BackFilled);
+    EXPECT_EQ(mask5->BackColor, kRptWhite);
+    EXPECT_GT(Position(desk, "txtItem12"), Position(desk, "txtItem111"));  // key 36
+    // Blocks in use have no mask on the page.
+    EXPECT_EQ(Item(desk, "txtItem10"), nullptr);  // block 4
+    EXPECT_EQ(Item(desk, "txtItem4"), nullptr);   // the border of block 1, device 1 only
+    ASSERT_NE(Item(desk, "txtItem3"), nullptr);   // the lower extension of block 1
+    EXPECT_EQ(Item(desk, "txtItem31")->Text, kMiddle + "Key 1\r\n ");
+    const RptPage& lobby = shown.Pages[1];
+    EXPECT_EQ(Item(lobby, "txtItem3"), nullptr);
+    EXPECT_NE(Item(lobby, "txtItem4"), nullptr);
+}
+
+TEST_F(RmSwNameSheetTest, LabelBoxesFollowTheLineHeight) {
+    struct Case {
+        int16_t H;
+        int32_t OddTop, OddHeight, EvenTop, EvenHeight;
+    } cases[] = {
+        {200, 3180 - 300, 600, 3180 - 200, 400},  // three-line odd boxes
+        {300, 3180 - 150, 300, 3180 - 300, 600},  // one-line odd boxes
+        {400, 3180 - 200, 400, 3180 - 335, 670},  // the even box is cut to 670
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.H);
+        RptLayout lay = gfn_LayoutRmSwName(gfn_LabelMetrics(c.H, 12), RptFont{});
+        const RptSection& s = lay.Section("sctDtl");
+        const RptControl* odd = s.Find("txtItem31");  // key 1 of device 0
+        const RptControl* even = s.Find("txtItem32");
+        EXPECT_EQ(odd->Top, c.OddTop);
+        EXPECT_EQ(odd->Height, c.OddHeight);
+        EXPECT_EQ(even->Top, c.EvenTop);
+        EXPECT_EQ(even->Height, c.EvenHeight);
+        EXPECT_EQ(odd->Width, 1700);
+        // Key 105 stands in block 11, the last row of the lower blocks.
+        const RptControl* last = s.Find("txtItem249");
+        EXPECT_EQ(last->Left, 1701 + 4 * 1700);
+        EXPECT_EQ(last->Top + odd->Height / 2, 8180 + 580 + 732 * 9);
+    }
+    EXPECT_EQ(gfn_RmSwNameFields().size(), 251U);
+}
+
+TEST_F(RmSwNameSheetTest, NoKeysNoPageAndNoMessage) {
+    EXPECT_EQ(Print({All[1]}), kTrue);
+    EXPECT_TRUE(Reports.Reports.empty());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(TempTables().empty());
+}
+
+TEST_F(RmSwNameSheetTest, IncompleteTextsAndFailuresPrintNothing) {
+    Keys(All[0], 3);
+    ASSERT_EQ(g_MasterDb.UpdateDB("PrintInf", "Prn_Eng='twelve'", "InfNo=30 AND InfKind=3"),
+              kDbDone);
+    EXPECT_EQ(Print(All), kFalse);
+    EXPECT_TRUE(Reports.Reports.empty());
+    ASSERT_EQ(Shown().size(), 1U);
+    EXPECT_NE(Shown()[0].find("gfn_PrintRmSwName"), std::string::npos) << Shown()[0];
+    EXPECT_TRUE(TempTables().empty());
+    ASSERT_EQ(g_MasterDb.DeleteDB("PrintInf", "InfNo=30 AND InfKind=1 AND InfDatNo=2"), kDbDone);
+    EXPECT_EQ(Print(All), kFalse);
+    EXPECT_EQ(Shown().back(), "The report texts cannot be read from the master text database.");
+    EXPECT_TRUE(Reports.Reports.empty());
+}
