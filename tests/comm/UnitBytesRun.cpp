@@ -25,6 +25,15 @@ bool UnitBytesRun::Feed(const uint8_t* data, size_t size) {
     unit.SvIniStates = {Bytes(8, 2)};
     unit.CnfgPayload.assign(35 + 21 * 8 - 2, 0);
     unit.Log = {Bytes(16, 1), Bytes(16, 2)};
+    // The recordings of earlier runs go, so that a long fuzzing session keeps its memory.
+    link.PcWrites.clear();
+    link.TimerLog.clear();
+    link.Unit().Received.clear();
+    Presenter.Boxes.clear();
+    dialog.Steps.clear();
+    dialog.Details.clear();
+    dialog.Bar.clear();
+    checks.Events.clear();
     const int before = ended;
     gsb_CtrlComm(kKinds[data[0] % std::size(kKinds)], 1);
     for (size_t i = 1; i + 1 < size;) {
