@@ -32,6 +32,8 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     g_ProjectPath = site;
     frmMain window;
     gsb_SetFileDialog(&Dialog);  // the window installed its own
+    // An item whose command is missing shows disabled: take the supervision check's away.
+    gfn_Commands().Unregister(kCmdShell, 0, kShellSvChk);
     window.Load();
     EXPECT_EQ(window.windowTitle(), "Teron PC Setting");
     EXPECT_EQ(window.width(), gfn_TwipsToPixels(12000));
@@ -46,7 +48,7 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     // The window registers the print dialog as File, Print and toolbar button 4.
     EXPECT_TRUE(window.ItemAction(kMenuFile, 7)->isEnabled());
     EXPECT_TRUE(window.ButtonAction(4)->isEnabled());
-    // Enabled by the start state, but nothing behind it yet; the history log is built.
+    // Enabled by the start state, but nothing behind it; the history log is there.
     EXPECT_FALSE(window.ItemAction(kMenuTool, 6)->isEnabled());
     EXPECT_TRUE(window.ItemAction(kMenuTool, 8)->isEnabled());
     EXPECT_TRUE(window.ButtonAction(15)->isEnabled() && window.ButtonAction(15)->isChecked());
