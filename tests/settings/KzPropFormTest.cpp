@@ -2,6 +2,7 @@
 // master text database: opening, the clicked slot, Apply and the 0/99 answers, Enter in the
 // name box, row colours, and what the diagram gets after OK.
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <QApplication>
 #include <QTimer>
@@ -29,7 +30,10 @@ class KzPropFormTest : public KzPropTest {
         QtTestAppEnvironment::App();
         KzPropTest::SetUp();
         g_MasterDb.CloseDB();
-        ASSERT_EQ(g_MasterDb.OpenDB(TERON_BUILT_MASTERDB), kTrue);
+        // A copy of its own: the master database is opened exclusively, and other test
+        // programs running at the same time open the built one.
+        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
         g_CurKzId = 1;
         g_CurKzSlot = 4;
     }

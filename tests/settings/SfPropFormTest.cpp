@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <filesystem>
 
 #include "../ui/QtTestApp.h"
 #include "SfPropTest.h"
@@ -20,7 +21,10 @@ class SfPropFormTest : public SfPropTest {
         QtTestAppEnvironment::App();
         SfPropTest::SetUp();
         g_MasterDb.CloseDB();
-        ASSERT_EQ(g_MasterDb.OpenDB(TERON_BUILT_MASTERDB), kTrue);
+        // A copy of its own: the master database is opened exclusively, and other test
+        // programs running at the same time open the built one.
+        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
         g_CurKzId = 1;
         g_CurSfId = 1;
         g_CurSfSlot = 2;
