@@ -109,7 +109,8 @@ class clsKzPropModel {
     // menu opened comes back on a refusal. True when the slot changed.
     bool GridAction(int16_t action, int16_t idx, int16_t savedUndoFlag, int32_t savedUndoRow);
 
-    // The save as data, from the working set and the globals.
+    // The save as data, from the working set and the globals, to be read: only Save() runs a
+    // plan, while the state its calls share is alive.
     typSavePlan PlanSave();
     // Plans and runs the save; after a commit the globals, g_NewRm, g_DlgResult and the
     // diagram take the working set. 0, or -2 (nothing saved, still dirty).

@@ -121,6 +121,8 @@ class clsSfPropModel {
     bool GridAction(int16_t action, int16_t idx,
                     const clsSlotClipboard<typSfSlotSnap>::typSaved& saved);
 
+    // The save as data, to be read: only Save() runs a plan, while the state its calls share
+    // is alive.
     typSavePlan PlanSave();
     int16_t Save();
     int16_t Apply();
