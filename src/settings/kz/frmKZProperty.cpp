@@ -1,4 +1,5 @@
 #include "settings/kz/frmKZProperty.h"
+#include "settings/SettingCommands.h"
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -491,19 +492,6 @@ void frmKZProperty::AfterApply() {
     ShowSlotPage();
 }
 
-void gsb_ShowKzProperty(QWidget* parent) {
-    g_DlgId = kGridId;
-    static clsKzDiagramView diagram;
-    frmKZProperty form(&diagram, parent);
-    if (!form.Form_Load()) {
-        return;
-    }
-    form.ShowModal();
-}
-
 void gsb_RegisterKzPropertyCommands(QWidget* parent) {
-    CommandRegistry& commands = gfn_Commands();
-    const auto open = [parent] { gsb_ShowKzProperty(parent); };
-    commands.Register(kCmdDialog, 0, kGridId, open);
-    commands.Register(kCmdShell, 0, kShellKzProperty, open);
+    gsb_RegisterSettingDialog<frmKZProperty, clsKzDiagramView>(parent, kGridId, kShellKzProperty);
 }

@@ -92,9 +92,8 @@ class frmKZProperty : public SettingDialog {
     VbComboBox* m_CmbModule = nullptr;
 };
 
-// Opens the dialog modally for g_CurKzId and g_CurKzSlot (g_DlgId 1); the diagram of the main
-// window takes the saved names. Not shown when the unit could not be read.
-void gsb_ShowKzProperty(QWidget* parent);
 // Registers the dialog as dialog 1 (the KZ name and slot buttons and the KZ popup's item 3
-// open it) and as the shell's KZ property step.
+// open it) and as the shell's KZ property step. It opens modally for g_CurKzId and
+// g_CurKzSlot; the diagram of the main window takes the saved names. It is not shown when the
+// unit could not be read.
 void gsb_RegisterKzPropertyCommands(QWidget* parent);

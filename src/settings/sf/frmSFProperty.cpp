@@ -1,4 +1,5 @@
 #include "settings/sf/frmSFProperty.h"
+#include "settings/SettingCommands.h"
 
 #include <algorithm>
 
@@ -459,19 +460,6 @@ void frmSFProperty::AfterApply() {
     }
 }
 
-void gsb_ShowSfProperty(QWidget* parent) {
-    g_DlgId = kDlgId;
-    static clsSfDiagramView diagram;
-    frmSFProperty form(&diagram, parent);
-    if (!form.Form_Load()) {
-        return;
-    }
-    form.ShowModal();
-}
-
 void gsb_RegisterSfPropertyCommands(QWidget* parent) {
-    CommandRegistry& commands = gfn_Commands();
-    const auto open = [parent] { gsb_ShowSfProperty(parent); };
-    commands.Register(kCmdDialog, 0, kDlgId, open);
-    commands.Register(kCmdShell, 0, kShellSfProperty, open);
+    gsb_RegisterSettingDialog<frmSFProperty, clsSfDiagramView>(parent, kDlgId, kShellSfProperty);
 }

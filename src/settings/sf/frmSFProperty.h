@@ -98,8 +98,6 @@ class frmSFProperty : public SettingDialog {
     std::array<QPushButton*, 2> m_CmdCin{};
 };
 
-// Opens the dialog modally for g_CurSfId and g_CurSfSlot (g_DlgId 2).
-void gsb_ShowSfProperty(QWidget* parent);
 // Registers the dialog as dialog 2 (the SF buttons and the SF popup's item 3 open it) and as
-// the shell's SF property step.
+// the shell's SF property step. It opens modally for g_CurSfId and g_CurSfSlot.
 void gsb_RegisterSfPropertyCommands(QWidget* parent);
