@@ -110,7 +110,7 @@ void MainController::MDIForm_Load() {
         g_ZoomLevel = m_Menu.ZoomIndex();
         uint8_t kind = kCommInit;
         int32_t unit = 1;
-        gsb_CtrlComm(kind, unit);
+        gfn_UnitLink().CtrlComm(kind, unit);
         m_BusyState = 0;
     });
     m_Menu.Changed();
@@ -461,7 +461,7 @@ void MainController::sb_CtrlDownload() {
     }
     uint8_t kind = kCommDownload;
     int32_t unit = 1;
-    gsb_CtrlComm(kind, unit);
+    gfn_UnitLink().CtrlComm(kind, unit);
 }
 
 void MainController::sb_CtrlUpload() {
@@ -475,7 +475,7 @@ void MainController::sb_CtrlUpload() {
         SetInitState();
         gfn_DiagramHost().SetScbStateH(0);
         gfn_DiagramHost().SetScbStateV(0);
-        gsb_CtrlComm(kind, unit);
+        gfn_UnitLink().CtrlComm(kind, unit);
         return;
     }
     if (gfn_DspMsg(100, 2001, kFalse, "", "", "") != 1) {
@@ -486,7 +486,7 @@ void MainController::sb_CtrlUpload() {
         return;
     }
     g_NewUploadFile = kTrue;
-    gsb_CtrlComm(kind, unit);
+    gfn_UnitLink().CtrlComm(kind, unit);
 }
 
 void MainController::mnuToolSub_Click(int16_t index) {

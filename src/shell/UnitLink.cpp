@@ -51,20 +51,12 @@ DriverLink& gfn_DriverLink() {
     return g_Driver;
 }
 
-void gsb_CtrlComm(uint8_t& kind, int32_t& unit) {
-    gfn_UnitLink().CtrlComm(kind, unit);
-}
-
-void gsb_EndComm(uint8_t& result, std::string& insert) {
-    gfn_UnitLink().EndComm(result, insert);
-}
-
 bool gfn_StartIfOffered(uint8_t kind) {
     if (!gfn_UnitLink().Supports(kind)) {
         return false;
     }
     int32_t unit = 1;
-    gsb_CtrlComm(kind, unit);
+    gfn_UnitLink().CtrlComm(kind, unit);
     return true;
 }
 
@@ -72,6 +64,6 @@ void gsb_CancelIfRunning(bool started, const std::string& insert) {
     if (started && g_CommState != 1) {
         uint8_t result = 2;
         std::string text = insert;
-        gsb_EndComm(result, text);
+        gfn_UnitLink().EndComm(result, text);
     }
 }

@@ -71,7 +71,3 @@ DriverLink& gfn_DriverLink();
 bool gfn_StartIfOffered(uint8_t kind);
 // A dialog that started an operation ends it as cancelled (result 2) when it still runs.
 void gsb_CancelIfRunning(bool started, const std::string& insert);
-
-// The link's entries under their own names.
-void gsb_CtrlComm(uint8_t& kind, int32_t& unit);
-void gsb_EndComm(uint8_t& result, std::string& insert);

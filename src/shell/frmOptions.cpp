@@ -261,7 +261,7 @@ void frmOptions::cmdSend_Click() {
         g_CommTimeText = m_Model.TakeSendText();
         uint8_t kind = kCommSetClock;
         int32_t unit = 1;
-        gsb_CtrlComm(kind, unit);
+        gfn_UnitLink().CtrlComm(kind, unit);
         Mirror();
     });
 }

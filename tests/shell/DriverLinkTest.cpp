@@ -39,7 +39,7 @@ class DriverLinkTest : public ShellTest {
     void Open() {
         uint8_t kind = kCommInit;
         int32_t unit = 1;
-        gsb_CtrlComm(kind, unit);
+        gfn_UnitLink().CtrlComm(kind, unit);
     }
     FakePort Port;
 };

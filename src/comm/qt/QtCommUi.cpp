@@ -108,9 +108,9 @@ bool SequencerLink::Supports(uint8_t kind) const {
 }
 
 void SequencerLink::CtrlComm(uint8_t& kind, int32_t& unit) {
-    gsb_CtrlComm(static_cast<uint8_t>(kind), static_cast<int32_t>(unit));
+    gsb_CtrlComm(kind, unit);
 }
 
 void SequencerLink::EndComm(uint8_t& result, std::string& insert) {
-    ::gsb_EndComm(static_cast<uint8_t>(result), std::string(insert));
+    gsb_EndComm(result, insert);
 }
