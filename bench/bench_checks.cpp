@@ -41,16 +41,7 @@ class QuietPresenter : public IMessagePresenter {
 };
 
 SimKzUnit::Bytes fn_Record(uint8_t item, uint8_t n, uint8_t sub, uint8_t b13, uint8_t b14 = 0) {
-    SimKzUnit::Bytes f(18, 0);
-    f[0] = 'A';
-    f[1] = 0xFF;
-    f[9] = 0x71;
-    f[10] = item;
-    f[11] = n;
-    f[12] = sub;
-    f[13] = b13;
-    f[14] = b14;
-    return f;
+    return gfn_SimCheckRecord(0x71, item, n, sub, b13, b14);
 }
 
 // Every item, the standby amplifier of SF 8 last.

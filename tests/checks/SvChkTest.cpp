@@ -161,8 +161,8 @@ TEST_F(SvChkTest, ClearingByMode) {
 // Mode 0: an RM result and an amplifier 51 result; mode 1: a speaker-line result.
 TEST_F(SvChkTest, ARunWritesItsModesCellsUntilEnd) {
     unit.CheckFrames = {
-        gfn_CheckRecord(0x61, 0x22, 2, 1, 1), gfn_CheckRecord(0x61, 0x26, 127, 0, 0, 51),
-        gfn_CheckRecord(0x61, 0x27, 30, 2, 1), gfn_CheckRecord(0x61, 0x23, 3, 1, 4, 1)};
+        gfn_SimCheckRecord(0x61, 0x22, 2, 1, 1), gfn_SimCheckRecord(0x61, 0x26, 127, 0, 0, 51),
+        gfn_SimCheckRecord(0x61, 0x27, 30, 2, 1), gfn_SimCheckRecord(0x61, 0x23, 3, 1, 4, 1)};
     model->Start();
     EXPECT_FALSE(model->ModesEnabled);
     ASSERT_TRUE(clock.RunUntil([] { return g_CheckRunState == 2; }, 60'000'000));
