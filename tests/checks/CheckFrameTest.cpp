@@ -233,3 +233,23 @@ TEST_F(GenChkTest, TheStatusTextBlinksBackgroundFirst) {
     clock.RunFor(1'000'000);
     EXPECT_EQ(dlg.Frame.CommentColor, kSysWindow);
 }
+
+// A start and a stop the link does not take up return to the idle layout with message 10.
+TEST_F(GenChkTest, RefusedRequestsReturnToIdle) {
+    GenChkModel& dlg = *model;
+    g_CommState = 0;
+    dlg.Start();
+    EXPECT_EQ(g_CheckRunState, 0);
+    EXPECT_TRUE(dlg.cmdOK.Enabled && dlg.cmdCancel.Enabled);
+    g_CommState = 1;
+    dlg.Start();
+    ASSERT_TRUE(clock.RunUntil([] { return g_CheckRunState == 2; }, 60'000'000));
+    g_CommState = 0;
+    dlg.Stop();
+    EXPECT_EQ(g_CheckRunState, 0);
+    EXPECT_FALSE(hourglass);
+    EXPECT_TRUE(dlg.cmdOK.Visible && !dlg.cmdEnd.Visible);
+    EXPECT_TRUE(dlg.QueryUnload());
+    g_CommState = 1;
+    EXPECT_THAT(Shown(), ElementsAre("msg10[9]", "msg10[9]"));
+}

@@ -150,11 +150,13 @@ TEST_F(SvChkTest, ClearingByMode) {
                           {0, "msgCinFault", 2, "-"}, {0, "msgKZ", 4, ""},  {0, "msgAmp", 2, "-"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Grid) + " row " + std::to_string(c.Row));
-        g_CommState = 0;  // the link refuses: only the clearing is seen
+        g_CommState = 0;  // the link refuses (message 10, idle again): the clearing stays
         model->SelectMode(c.Mode);
         model->Start();
         EXPECT_EQ(G(c.Grid).Text(c.Row, 1), c.Text);
         EXPECT_FALSE(G(c.Grid).Text(c.Row, 0).empty());  // labels stay
+        EXPECT_EQ(g_CheckRunState, 0);
+        EXPECT_TRUE(model->ModesEnabled && model->cmdStart.Enabled);
     }
 }
 
