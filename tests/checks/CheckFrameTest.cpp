@@ -95,6 +95,20 @@ TEST_F(SvIniTest, AResultFrameOfTheWrongLengthEndsWith209) {
     EXPECT_EQ(g_SvIniResult, 254);
 }
 
+// Firmware 2.70 reports five SF units: SF 6 to 8 show the text of code 0.
+TEST_F(SvIniTest, AnOlderFirmwareReportsFiveSfUnits) {
+    unit.Minor = 70;
+    unit.SvIniStates = {{0, 2, 0, 0, 0}};
+    SvIniModel dlg;
+    dlg.Load();
+    dlg.Start();
+    ASSERT_TRUE(RunToMessage());
+    EXPECT_THAT(Shown(), ElementsAre("msg1[8]"));
+    EXPECT_THAT(dlg.States,
+                ElementsAre("idle", "2", "idle", "idle", "idle", "idle", "idle", "idle"));
+    EXPECT_EQ(Texts().back(), (Bytes{0xA0, 0xA0}));
+}
+
 // The text stays blue for the first second after Start and blinks with a period of 2 s.
 TEST_F(SvIniTest, TheStatusTextBlinksBlueFirst) {
     unit.SvIniStates = {Bytes(8, 1)};
