@@ -49,17 +49,3 @@ int64_t CheckTest::RunTimed(const std::function<bool()>& cond, int64_t limitUs) 
     clock.RunUntil(cond, limitUs);
     return clock.Now() - start;
 }
-
-Bytes gfn_CheckRecord(uint8_t mark, uint8_t item, uint8_t n, uint8_t sub, uint8_t b13,
-                      uint8_t b14) {
-    Bytes f(18, 0);
-    f[0] = 'A';
-    f[1] = 0xFF;
-    f[9] = mark;
-    f[10] = item;
-    f[11] = n;
-    f[12] = sub;
-    f[13] = b13;
-    f[14] = b14;
-    return f;
-}

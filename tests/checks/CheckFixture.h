@@ -21,11 +21,6 @@ class VirtualCheckTimer : public ICheckTimer {
     uint64_t m_Id = 0;
 };
 
-// A result record of a running check as the unit sends it: 'A' 0xFF, byte 9 the check's
-// mark (0x61 supervision, 0x71 connection), then item, number, sub-item and two code bytes.
-Bytes gfn_CheckRecord(uint8_t mark, uint8_t item, uint8_t n, uint8_t sub, uint8_t b13,
-                      uint8_t b14 = 0);
-
 class CheckTest : public SeqTest {
   protected:
     void SetUp() override;

@@ -95,6 +95,20 @@ TEST_F(SvIniTest, AResultFrameOfTheWrongLengthEndsWith209) {
     EXPECT_EQ(g_SvIniResult, 254);
 }
 
+// Firmware 2.70 reports five SF units: SF 6 to 8 show the text of code 0.
+TEST_F(SvIniTest, AnOlderFirmwareReportsFiveSfUnits) {
+    unit.Minor = 70;
+    unit.SvIniStates = {{0, 2, 0, 0, 0}};
+    SvIniModel dlg;
+    dlg.Load();
+    dlg.Start();
+    ASSERT_TRUE(RunToMessage());
+    EXPECT_THAT(Shown(), ElementsAre("msg1[8]"));
+    EXPECT_THAT(dlg.States,
+                ElementsAre("idle", "2", "idle", "idle", "idle", "idle", "idle", "idle"));
+    EXPECT_EQ(Texts().back(), (Bytes{0xA0, 0xA0}));
+}
+
 // The text stays blue for the first second after Start and blinks with a period of 2 s.
 TEST_F(SvIniTest, TheStatusTextBlinksBlueFirst) {
     unit.SvIniStates = {Bytes(8, 1)};
@@ -232,4 +246,24 @@ TEST_F(GenChkTest, TheStatusTextBlinksBackgroundFirst) {
     dlg.Start();
     clock.RunFor(1'000'000);
     EXPECT_EQ(dlg.Frame.CommentColor, kSysWindow);
+}
+
+// A start and a stop the link does not take up return to the idle layout with message 10.
+TEST_F(GenChkTest, RefusedRequestsReturnToIdle) {
+    GenChkModel& dlg = *model;
+    g_CommState = 0;
+    dlg.Start();
+    EXPECT_EQ(g_CheckRunState, 0);
+    EXPECT_TRUE(dlg.cmdOK.Enabled && dlg.cmdCancel.Enabled);
+    g_CommState = 1;
+    dlg.Start();
+    ASSERT_TRUE(clock.RunUntil([] { return g_CheckRunState == 2; }, 60'000'000));
+    g_CommState = 0;
+    dlg.Stop();
+    EXPECT_EQ(g_CheckRunState, 0);
+    EXPECT_FALSE(hourglass);
+    EXPECT_TRUE(dlg.cmdOK.Visible && !dlg.cmdEnd.Visible);
+    EXPECT_TRUE(dlg.QueryUnload());
+    g_CommState = 1;
+    EXPECT_THAT(Shown(), ElementsAre("msg10[9]", "msg10[9]"));
 }

@@ -109,8 +109,9 @@ TEST_F(CnctChkTest, CancelAndAFailedInitialisationKeepTheEarlierResults) {
 
 // Results stream in while the check runs; End stops it; a second run empties the results.
 TEST_F(CnctChkTest, ARunFillsTheGridsUntilEnd) {
-    unit.CheckFrames = {gfn_CheckRecord(0x71, 0x22, 2, 4, 1), gfn_CheckRecord(0x71, 0x26, 4, 0, 0),
-                        gfn_CheckRecord(0x71, 0x2A, 1, 0, 1), gfn_CheckRecord(0x71, 0x27, 7, 3, 1)};
+    unit.CheckFrames = {
+        gfn_SimCheckRecord(0x71, 0x22, 2, 4, 1), gfn_SimCheckRecord(0x71, 0x26, 4, 0, 0),
+        gfn_SimCheckRecord(0x71, 0x2A, 1, 0, 1), gfn_SimCheckRecord(0x71, 0x27, 7, 3, 1)};
     model->Start();
     EXPECT_TRUE(hourglass);
     EXPECT_FALSE(model->cmdStart.Enabled || model->cmdCancel.Enabled || model->cmdEnd.Enabled);

@@ -150,19 +150,21 @@ TEST_F(SvChkTest, ClearingByMode) {
                           {0, "msgCinFault", 2, "-"}, {0, "msgKZ", 4, ""},  {0, "msgAmp", 2, "-"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Grid) + " row " + std::to_string(c.Row));
-        g_CommState = 0;  // the link refuses: only the clearing is seen
+        g_CommState = 0;  // the link refuses (message 10, idle again): the clearing stays
         model->SelectMode(c.Mode);
         model->Start();
         EXPECT_EQ(G(c.Grid).Text(c.Row, 1), c.Text);
         EXPECT_FALSE(G(c.Grid).Text(c.Row, 0).empty());  // labels stay
+        EXPECT_EQ(g_CheckRunState, 0);
+        EXPECT_TRUE(model->ModesEnabled && model->cmdStart.Enabled);
     }
 }
 
 // Mode 0: an RM result and an amplifier 51 result; mode 1: a speaker-line result.
 TEST_F(SvChkTest, ARunWritesItsModesCellsUntilEnd) {
     unit.CheckFrames = {
-        gfn_CheckRecord(0x61, 0x22, 2, 1, 1), gfn_CheckRecord(0x61, 0x26, 127, 0, 0, 51),
-        gfn_CheckRecord(0x61, 0x27, 30, 2, 1), gfn_CheckRecord(0x61, 0x23, 3, 1, 4, 1)};
+        gfn_SimCheckRecord(0x61, 0x22, 2, 1, 1), gfn_SimCheckRecord(0x61, 0x26, 127, 0, 0, 51),
+        gfn_SimCheckRecord(0x61, 0x27, 30, 2, 1), gfn_SimCheckRecord(0x61, 0x23, 3, 1, 4, 1)};
     model->Start();
     EXPECT_FALSE(model->ModesEnabled);
     ASSERT_TRUE(clock.RunUntil([] { return g_CheckRunState == 2; }, 60'000'000));

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ModalProbe.h"
 #include "ShellTest.h"
 #include "checks/CheckFrame.h"
 #include "checks/qt/frmCnctChk.h"
@@ -40,19 +41,11 @@ class CheckMenuTest : public ShellTest {
     // Runs check on the modal dialog of type Form once it is shown.
     template <class Form>
     void OnDialog(std::function<void(Form&)> check) {
-        QTimer::singleShot(0, [this, check] {
-            if (auto* dialog = qobject_cast<Form*>(QApplication::activeModalWidget())) {
-                ++shows;
-                check(*dialog);
-            }
-        });
+        gsb_OnModal<Form>(shows, std::move(check));
     }
     std::unique_ptr<frmMain> window;
     // Messages shown since the dialog's command started.
-    std::vector<std::string> Since() const {
-        std::vector<std::string> all = Shown();
-        return {all.begin() + static_cast<long>(before), all.end()};
-    }
+    std::vector<std::string> Since() const { return gfn_ShownSince(Presenter, before); }
     int shows = 0;
     size_t before = 0;
 };

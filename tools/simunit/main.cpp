@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "CheckScript.h"
 #include "PtyUnitRunner.h"
 #include "comm/sim/SimKzUnit.h"
 
@@ -42,6 +43,7 @@ int sb_Usage() {
                  "                     [--late-bid-ms N] [--reply HEX]... [--fault NAME[=N]]...\n"
                  "                     [--mode N] [--version MAJOR.MINOR] [--log N]\n"
                  "                     [--replace KEYHEX=REPLYHEX]... [--silent-after-log 1]\n"
+                 "                     [--checks FILE]\n"
                  "faults (N times, 'always' for every time):");
     for (const auto& f : kFaultNames) {
         std::fprintf(stderr, " %s", f.first);
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
             bits = std::atoi(v.c_str());
         } else if (a == "--delay-ms" || a == "--late-bid-ms" || a == "--reply" || a == "--fault" ||
                    a == "--mode" || a == "--version" || a == "--log" || a == "--replace" ||
-                   a == "--silent-after-log") {
+                   a == "--silent-after-log" || a == "--checks") {
             unitArgs.emplace_back(a, v);
         } else {
             return sb_Usage();
@@ -132,6 +134,12 @@ int main(int argc, char** argv) {
                     kz.Log.push_back({0x07, 0xE8, 5, 17, static_cast<uint8_t>(10 + n / 60 % 14),
                                       static_cast<uint8_t>(n % 60), 0, 0x11,
                                       static_cast<uint8_t>(n % 256), 0, 0, 0, 0, 0, 0, 0});
+                }
+            } else if (a == "--checks") {
+                std::string error;
+                if (!gfn_LoadCheckScript(v, kz, error)) {
+                    std::fprintf(stderr, "teron_simunit: %s\n", error.c_str());
+                    return 2;
                 }
             } else if (a == "--silent-after-log") {
                 kz.SilentAfterLogRecord = v != "0";

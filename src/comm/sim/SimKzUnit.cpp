@@ -243,3 +243,17 @@ void SimKzUnit::sb_TurnEnded() {
     m_OwnTurns.pop_front();
     m_Schedule(m_Unit.AnswerDelayUs, [this, next] { m_Unit.Bid(next); });
 }
+
+SimKzUnit::Bytes gfn_SimCheckRecord(uint8_t mark, uint8_t item, uint8_t n, uint8_t sub, uint8_t b13,
+                                    uint8_t b14) {
+    SimKzUnit::Bytes f(18, 0);
+    f[0] = 'A';
+    f[1] = 0xFF;
+    f[9] = mark;
+    f[10] = item;
+    f[11] = n;
+    f[12] = sub;
+    f[13] = b13;
+    f[14] = b14;
+    return f;
+}

@@ -72,3 +72,8 @@ class SimKzUnit {
     std::deque<Bytes> m_OwnTurns;
     bool m_CnfgAskedOnce = false;
 };
+
+// A result record of a running check as the unit sends it: 'A' 0xFF, byte 9 the check's
+// mark (0x61 supervision, 0x71 connection), then item, number, sub-item and two code bytes.
+SimKzUnit::Bytes gfn_SimCheckRecord(uint8_t mark, uint8_t item, uint8_t n, uint8_t sub, uint8_t b13,
+                                    uint8_t b14 = 0);

@@ -1,0 +1,30 @@
+#pragma once
+// Reaches the modal dialog a command shows: check runs on it once it is up (counted in
+// shows), and a dialog a failed check left open is then closed from code.
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/RecordingPresenter.h"
+
+template <class Form>
+void gsb_OnModal(int& shows, std::function<void(Form&)> check) {
+    QTimer::singleShot(0, [&shows, check] {
+        if (auto* dialog = qobject_cast<Form*>(QApplication::activeModalWidget())) {
+            ++shows;
+            check(*dialog);
+            if (dialog->isVisible())
+                dialog->Unload();
+        }
+    });
+}
+
+// The texts of the boxes shown after the first before of them.
+inline std::vector<std::string> gfn_ShownSince(const RecordingPresenter& presenter, size_t before) {
+    std::vector<std::string> texts;
+    for (size_t i = before; i < presenter.Boxes.size(); ++i)
+        texts.push_back(presenter.Boxes[i].Text);
+    return texts;
+}
