@@ -49,6 +49,29 @@ TEST(MsgGainCode, TheTwoDirectionsOfTheGainCode) {
     EXPECT_EQ(fn_CnvGain(-3, 0), 10);
 }
 
+TEST_F(MsgSettingKindsTest, BuildersSendTheWorkedValues) {
+    gsb_FillMsgProject(3);
+    // Weekly battery check at 07:05 on weekday 2, impedance every 24 hours from 23:30,
+    // standby supervision every 30 minutes.
+    EXPECT_EQ(gfn_Hex(Texts(0x21, 0x26).at(0)), "21 26 03 03 07 05 02 17 1E 05 A0 00 1E");
+    // Holiday 3 from 29 April to 5 May 2004 with day program 2.
+    EXPECT_EQ(gfn_Hex(Texts(0x21, 0x2C).at(0)), "21 2C 03 07 D4 04 1D 07 D4 05 05 02");
+    // EQ of amplifier 1: bypass, then +12, -12, -2, 0, +4 dB ... +6 dB as gain codes.
+    EXPECT_EQ(gfn_Hex(Texts(0x21, 0x29).at(0)), "21 69 01 01 06 0E 09 00 02 00 00 00 03");
+    // An EV-pattern event at 08:00 has no end time.
+    const Bytes day = Texts(0x21, 0x2A).at(0);
+    EXPECT_EQ(gfn_Hex(Bytes(day.begin() + 4, day.begin() + 16)),
+              "08 00 02 01 00 05 FF FF 02 00 00 05");
+    // Supervision accept of pattern 300, emergency start of pattern 120 with EV option 3.
+    const auto keys = Texts(0x21, 0x32);
+    EXPECT_EQ(gfn_Hex(Bytes(keys.at(0).end() - 2, keys.at(0).end())), "01 2C");
+    EXPECT_EQ(keys.at(1).back(), 70);
+    // SF unit 3's standby amplifier: 83, or 53 for the older units.
+    EXPECT_EQ(Texts(0x21, 0x3C).at(2)[6], 83);
+    SetVariant(1);
+    EXPECT_EQ(Texts(0x21, 0x3C).at(2)[6], 53);
+}
+
 TEST_F(MsgSettingKindsTest, SupervisionReplyReadsTheIntervalsAsMinutes) {
     struct Case {
         uint8_t High, Low;
