@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     // Eight SF units and RMs beyond number 4: every one of the ten slots holds a page.
     const std::string path = gfn_MakeSampleProject("teron-bench-print-pages", 8);
     DgmHost host;
+    gsb_SetDiagramHost(&host);
     g_Host = &host;
     host.DspControls();
     QWidget* view = host.View();
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
                         "BM_GrabPlainWidgetTenTimes");
     benchmark::Shutdown();
     g_Host = nullptr;
+    gsb_SetDiagramHost(nullptr);
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     std::filesystem::remove(path);

@@ -242,8 +242,16 @@ TEST_F(PrintFlowTest, TheCapturedPagesShowTheDiagramAndAFailureRestoresTheScene)
     FailingCamera failing(2);
     frmPrintSel dialog(Window.get(), &failing);
     EXPECT_EQ(Now(), before);
-    ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_NE(Presenter.Boxes[0].Text.find("The screen went away."), std::string::npos);
+    // The failure is reported once; the window's start may add the serial port's message.
+    int reported = 0;
+    for (const auto& box : Presenter.Boxes) {
+        if (box.Text.find("The screen went away.") != std::string::npos) {
+            ++reported;
+        } else {
+            EXPECT_NE(box.Text.find("MSComm"), std::string::npos) << box.Text;
+        }
+    }
+    EXPECT_EQ(reported, 1);
     EXPECT_FALSE(dialog.PrintButton()->isEnabled());
     EXPECT_EQ(g_PrintMode, 3);
 }

@@ -4,9 +4,14 @@
 // failures (incomplete texts, a failure while building).
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableReaders.h"
+
+#include "data/master/MasterFonts.h"
+#include "data/master/MasterInfTexts.h"
+#include "print/engine/ReportRenderer.h"
 #include "print/labels/LabelFont.h"
 #include "print/labels/RmSwNameSheet.h"
 #include "shell/ShellGlobals.h"
@@ -192,4 +197,16 @@ TEST_F(RmSwNameSheetTest, IncompleteTextsAndFailuresPrintNothing) {
     EXPECT_EQ(Print(All), kFalse);
     EXPECT_EQ(Shown().back(), "The report texts cannot be read from the master text database.");
     EXPECT_TRUE(Reports.Reports.empty());
+}
+
+TEST_F(RmSwNameSheetTest, TheWidthLimitFitsALabelInTheLabelFont) {
+    std::vector<std::string> width;
+    ASSERT_EQ(gfn_GetPrintInf(30, 3, width), 1);
+    const int w = std::stoi(width[0]);
+    const QFontMetricsF metrics(
+        gfn_RptQFont(gfn_LabelFont(gfn_GetFont(3), gfn_GetFontSize(1), true)));
+    // A line may hold W + 1 bytes; capitals and digits of that count stay inside 1700 twips.
+    for (char c : {'H', 'N', '8'}) {
+        EXPECT_LE(metrics.horizontalAdvance(QString(w + 1, QChar(c))), 1700.0) << c;
+    }
 }
