@@ -190,8 +190,12 @@ void gsb_CtrlRMClose(int16_t closeMode, int16_t action) {
                 continue;
             }
             IRmPropWindow* w = fn_Window(slot);
-            if (g_RmCloseAnswer[s] == kRmAnswerYes) {
-                w->Save();
+            // A window whose write failed keeps its changes: it stays open and the close
+            // counts as refused.
+            if (g_RmCloseAnswer[s] == kRmAnswerYes && !w->Save()) {
+                g_RMCloseRefused = 1;
+                gsb_EditRefresh();
+                continue;
             }
             if (action == 4) {
                 g_RmPropUsed[s] = 0;

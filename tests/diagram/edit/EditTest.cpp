@@ -36,7 +36,7 @@ bool FakeRmWindow::Check() {
 
 bool FakeRmWindow::Save() {
     Note("save");
-    return true;
+    return m_Slot != m_Log.FailSaveSlot;
 }
 
 void FakeRmWindow::Close() {

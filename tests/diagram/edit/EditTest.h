@@ -21,6 +21,7 @@ struct typRmWindowLog {
     std::vector<std::string> Calls;
     int16_t Answer = kRmAnswerYes;  // what Ask returns
     bool CheckOk = true;
+    int16_t FailSaveSlot = -1;  // the slot whose Save fails
     int Asked = 0;
 };
 

@@ -85,6 +85,19 @@ TEST_F(RmWindowsTest, CancelOrAFailedCheckSavesNothingAndKeepsAllOpen) {
     }
 }
 
+TEST_F(RmWindowsTest, AWindowWhoseSaveFailedStaysOpenAndTheCloseIsRefused) {
+    OpenAll();
+    Windows.FailSaveSlot = 1;
+    gsb_CtrlRMClose(1, 4);
+    EXPECT_EQ(Windows.Calls,
+              (std::vector<std::string>{"ask1 2", "check 2", "check 1", "check 0", "save 2",
+                                        "close 2", "save 1", "save 0", "close 0"}));
+    EXPECT_EQ(g_RMCloseRefused, 1);
+    EXPECT_EQ(g_RmPropCnt, 1);
+    EXPECT_EQ(g_RmPropUsed[1], -1);
+    EXPECT_TRUE(Restricted());
+}
+
 TEST_F(RmWindowsTest, ApplyRunsInSlotOrderKeepsAllOpenAndFrontsItsWindow) {
     OpenAll();
     g_RmCloseApplyIdx = 1;
