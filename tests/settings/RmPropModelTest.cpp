@@ -7,6 +7,7 @@
 #include "data/records/DspCtrlInf.h"
 #include "diagram/DgmLists.h"
 #include "diagram/edit/RmWindows.h"
+#include "settings/rm/RmKeyLayout.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
 
@@ -314,6 +315,50 @@ TEST(RmCaptionTest, BatchCaptionAndMark) {
               "RM Property - <3> [A] *");
     EXPECT_EQ(clsRmPropModel::RenameCaption("RM Property - <1> [x] *", "Hall"),
               "RM Property - <1> [Hall] *");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RmPasswordTest, TakesDigitsOneToFiveUpToFourCharacters) {
+    struct Case {
+        const char* kept;
+        const char* insert;
+        const char* taken;
+    };
+    const Case cases[] = {{"", "1", "1"},          {"", "6", ""},     {"", "12345", "1234"},
+                          {"12", "a3b9c4", "34"},  {"1234", "5", ""}, {"123", "0x5", "5"},
+                          {"", "\xEF\xBC\x91", ""}};  // a full-width digit one, composed
+    for (const Case& c : cases) {
+        EXPECT_EQ(clsRmPropModel::PasswordAccepts(c.kept, c.insert), c.taken) << c.insert;
+    }
+}
+
+TEST(RmKeyLayoutTest, DeviceTablesAndExpansionSlots) {
+    const auto& rm = gfn_RmMainLayout(0);
+    EXPECT_EQ(rm[0].BtnWidth, 975);
+    EXPECT_EQ(rm[0].Colour, kRmKeyRed);
+    EXPECT_FALSE(rm[4].BoxShown);
+    EXPECT_EQ(rm[4].Colour, kRmKeyCyan);
+    EXPECT_EQ(rm[3].BoxTop, 2520);
+    EXPECT_EQ(rm[12].BtnTop, 2510);
+    EXPECT_EQ(rm[12].BoxTop, 2520);
+    EXPECT_EQ(rm[14].BoxLeft, 3480);
+    const auto& fm = gfn_RmMainLayout(1);
+    EXPECT_FALSE(fm[0].BoxShown);
+    EXPECT_EQ(fm[4].BtnHeight, 660);
+    EXPECT_EQ(fm[4].BoxTop, 3600);
+    for (std::size_t b = 5; b < 15; ++b) {
+        EXPECT_FALSE(fm[b].Shown);
+    }
+    EXPECT_FALSE(gfn_RmLedLayout(0)[2].Shown);
+    EXPECT_EQ(gfn_RmLedLayout(1)[2].Top, 1920);
+    EXPECT_EQ(gfn_RmExpPlace(7).BtnTop, 2510);
+    EXPECT_EQ(gfn_RmExpPlace(7).BoxTop, 2520);
+    EXPECT_EQ(gfn_RmExpPlace(9).BoxTop, 3170);
+    EXPECT_EQ(gfn_RmPictureWidth(1), 4335);
+    EXPECT_STREQ(gfn_RmPictureFile(0), "TeronRM650A.bmp");
 }
 
 }  // namespace

@@ -332,6 +332,19 @@ bool clsRmPropModel::CheckPassword() const {
     return true;
 }
 
+std::string clsRmPropModel::PasswordAccepts(const std::string& kept, const std::string& insert) {
+    std::string out;
+    for (const char c : insert) {
+        if (kept.size() + out.size() >= 4) {
+            break;
+        }
+        if (c >= '1' && c <= '5') {
+            out += c;
+        }
+    }
+    return out;
+}
+
 int16_t clsRmPropModel::SelectTab(int16_t tab) {
     if (tab >= 2 && g_SetMode == 0) {
         gfn_DspMsg(3, 5, kTrue, "", "", "");

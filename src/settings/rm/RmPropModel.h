@@ -124,6 +124,9 @@ class clsRmPropModel {
     void SetPasswordText(const std::string& text);
     // False (message 3/3 shown) when the password option is on with fewer than 4 characters.
     bool CheckPassword() const;
+    // What the password box takes of text typed, pasted or composed into it, where kept is
+    // its text without the selection: the digits "1" to "5" up to four characters in all.
+    static std::string PasswordAccepts(const std::string& kept, const std::string& insert);
 
     // Tabs: 1 Common, 2 main unit, u + 2 expansion unit u. SelectTab applies the setting
     // mode's refusals (messages 3/5, 3/6) and gives the tab shown.
