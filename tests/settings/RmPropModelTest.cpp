@@ -79,6 +79,18 @@ TEST_F(RmPropModelTest, AnRmMissingFromItsUnitOrAFailedReadDoesNotOpen) {
     EXPECT_EQ(Shown().back(), "read 110");
 }
 
+TEST_F(RmPropModelTest, RereadTakesTheKeyDialogsRowsAndTellsAFailure) {
+    Open(Model, 1, 2, 2);
+    gsb_ProjectExec(
+        "UPDATE rmsw_tbl SET Name='Set' WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2 AND "
+        "SWNo=3");
+    ASSERT_EQ(Model.Reread(), 0);
+    EXPECT_EQ(Model.KeyName(2), "Set");
+    gsb_ProjectExec("ALTER TABLE rmsw_tbl RENAME TO gone_tbl");
+    EXPECT_EQ(Model.Reread(), -2);
+    EXPECT_EQ(Shown().back(), "read 130");
+}
+
 TEST_F(RmPropModelTest, RoomAndUnitList) {
     struct Case {
         int32_t used;
