@@ -317,6 +317,23 @@ TEST_F(RmPropModelTest, BatchCoordination) {
     EXPECT_EQ(w0.UnitHigh(), 1);
 }
 
+TEST_F(RmPropModelTest, GroupQuestionByCloseMode) {
+    struct Case {
+        int16_t mode;
+        int answer;
+        const char* text;
+        int16_t result;
+    };
+    const Case cases[] = {{1, 6, "group 0/100", 6}, {1, 7, "group 0/100", 7},
+                          {1, 2, "group 0/100", 2}, {2, 1, "group 0/97", 6},
+                          {2, 2, "group 0/97", 2},  {3, 1, "group 0/98", 6}};
+    for (const Case& c : cases) {
+        Presenter.Answers.push_back(c.answer);
+        EXPECT_EQ(clsRmPropModel::AskGroup(c.mode), c.result) << c.mode;
+        EXPECT_EQ(Shown().back(), c.text);
+    }
+}
+
 TEST(RmCaptionTest, BatchCaptionAndMark) {
     const std::string c = clsRmPropModel::BatchCaption("RM Property", 3, "A]B");
     EXPECT_EQ(c, "RM Property - <3> [A]B]");

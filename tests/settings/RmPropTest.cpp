@@ -21,9 +21,10 @@ void RecordingRmDiagram::ShowRm(int16_t ctlIdx, const std::string& name, bool em
 std::vector<MsgRow> RmPropTest::Messages() {
     auto rows = StandardMessages();
     static const std::vector<MsgRow> extra = {
-        {3, 3, "password 3/3", 2, 0}, {3, 5, "tab 3/5", 2, 0},    {3, 6, "tab 3/6", 2, 0},
-        {3, 7, "device 3/7", 2, 0},   {99, 11, "log 11", 0, 0},   {99, 110, "read 110", 0, 0},
-        {99, 130, "read 130", 0, 0},  {99, 131, "log 131", 0, 0}, {99, 431, "log 431", 0, 0},
+        {3, 3, "password 3/3", 2, 0}, {3, 5, "tab 3/5", 2, 0},       {3, 6, "tab 3/6", 2, 0},
+        {3, 7, "device 3/7", 2, 0},   {99, 11, "log 11", 0, 0},      {0, 97, "group 0/97", 1, 1},
+        {0, 98, "group 0/98", 1, 1},  {0, 100, "group 0/100", 1, 3}, {99, 110, "read 110", 0, 0},
+        {99, 130, "read 130", 0, 0},  {99, 131, "log 131", 0, 0},    {99, 431, "log 431", 0, 0},
     };
     rows.insert(rows.end(), extra.begin(), extra.end());
     return rows;

@@ -438,6 +438,12 @@ void clsRmPropModel::Discard() {
     }
 }
 
+int16_t clsRmPropModel::AskGroup(int16_t closeMode) {
+    const int16_t msg = closeMode == 2 ? 97 : closeMode == 3 ? 98 : 100;
+    const int16_t answer = gfn_DspMsg(0, msg, kTrue, "", "", "");
+    return answer == 1 ? int16_t{6} : answer;
+}
+
 // ---- coordination of a batch ----
 
 void clsRmPropModel::SetEmrLimit(bool allowed) {

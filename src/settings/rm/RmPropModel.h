@@ -157,6 +157,9 @@ class clsRmPropModel {
     int16_t Save();
     // No to a close question: the diagram's RM entry takes the restore point back.
     void Discard();
+    // The group question of a batch (close mode 1 close or cancel: 0/100 Yes/No/Cancel; 2 OK:
+    // 0/97; 3 Apply: 0/98, whose OK counts as Yes): 6 Yes, 7 No, 2 Cancel.
+    static int16_t AskGroup(int16_t closeMode);
 
     // Captions of a batch window.
     static std::string BatchCaption(const std::string& row0, int32_t n, const std::string& name);
