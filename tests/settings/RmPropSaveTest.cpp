@@ -1,0 +1,126 @@
+// The RM property model's save: rows by SQL, the globals and the diagram after a commit, and
+// a failure at each write leaving everything as it was.
+#include <gtest/gtest.h>
+
+#include "RmPropTest.h"
+#include "data/model/Topology.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+using RmPropSaveTest = RmPropTest;
+
+const char* const kKeys =
+    "SELECT SWNo, Name, Function FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 "
+    "AND RMNo=2 ORDER BY SWNo";
+
+TEST_F(RmPropSaveTest, SavesTheRmItsKeysAndTheDiagram) {
+    Open(Model, 1, 2, 2);
+    Model.SetName("Hall");
+    Model.SetUnit(1);
+    Model.SetKeyName(0, "Talk");
+    Model.SetKeyName(1, "");
+    const typSavePlan plan = Model.PlanSave();
+    EXPECT_EQ(plan.ProgressTotal, 3 + 10 + 25);
+    int32_t steps = 0;
+    for (const auto& call : plan.Calls) {
+        steps += call.Progress;
+    }
+    EXPECT_EQ(steps, plan.ProgressTotal);
+    ASSERT_EQ(Model.Save(), 0);
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2"),
+              "Hall");
+    EXPECT_EQ(gfn_ProjectInt("SELECT Unit FROM rm_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2"), 1);
+    EXPECT_EQ(
+        gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2"), 25);
+    EXPECT_FALSE(Model.Dirty());
+    EXPECT_EQ(Model.Work().RmSwCntDb, 25);
+    ASSERT_EQ(Diagram.Calls.size(), 1u);
+    EXPECT_EQ(Diagram.Calls[0], "rm " + std::to_string(Entry(1, 2, 2).CtlIdx) + " Hall blue");
+}
+
+TEST_F(RmPropSaveTest, BusinessRmLosesEmergencyUsesAndKeysGetDefaultNames) {
+    // Keys 1-6 with functions 11, 20, 21, 30 (emergency uses), 10 and 22 (kept), all named,
+    // with emergency data; key 7 used without a name; key 8 unused with a name.
+    const int functions[] = {11, 20, 21, 30, 10, 22};
+    for (int i = 0; i < 6; ++i) {
+        gsb_ProjectExec(
+            "UPDATE rmsw_tbl SET Function=" + std::to_string(functions[i]) + ", Name='K" +
+            std::to_string(i + 1) +
+            "', EmrPtnID=3, EVNo_War=1, EVNo_Eva=2, EVNo_Res=4, EVNo_Fal=5 WHERE KZId=1 "
+            "AND KZSlotNo=2 AND RMNo=2 AND SWNo=" +
+            std::to_string(i + 1));
+    }
+    gsb_ProjectExec(
+        "UPDATE rmsw_tbl SET Function=1, Name=NULL WHERE KZId=1 AND KZSlotNo=2 AND "
+        "RMNo=2 AND SWNo=7");
+    gsb_ProjectExec(
+        "UPDATE rmsw_tbl SET Function=0, Name='Old' WHERE KZId=1 AND KZSlotNo=2 AND "
+        "RMNo=2 AND SWNo=8");
+    Open(Model, 1, 2, 2);
+    Model.SetComp(1);
+    ASSERT_EQ(Model.Save(), 0);
+    const auto rows = gfn_ProjectQuery(
+        "SELECT SWNo, Function, IFNULL(Name,''), EmrPtnID, EVNo_War, EVNo_Eva, EVNo_Res, EVNo_Fal "
+        "FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2 AND SWNo<=8 ORDER BY SWNo");
+    ASSERT_EQ(rows.size(), 8u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i], (std::vector<std::string>{std::to_string(i + 1), "0", "", "0", "0", "0",
+                                                     "0", "5"}));
+    }
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"5", "10", "K5", "3", "1", "2", "4", "5"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"6", "22", "K6", "3", "1", "2", "4", "5"}));
+    EXPECT_EQ(rows[6][2], "SW-2-2-7");
+    EXPECT_EQ(rows[7][2], "");
+}
+
+TEST_F(RmPropSaveTest, PrioritiesAndMixingFollowTheRowsAsSaved) {
+    const std::string pri =
+        "SELECT Pri FROM pri_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2 AND EVNo=0";
+    ASSERT_GE(gfn_ProjectInt(pri), 64);
+    Open(Model, 1, 2, 2);
+    // Window of another RM, opened before this one saved: its later save must not move this
+    // RM back to the business range.
+    clsRmPropModel other;
+    Open(other, 1, 1, 3);
+    Model.SetKind(1);
+    ASSERT_EQ(Model.Save(), 0);
+    EXPECT_EQ(gfn_ProjectInt(pri), 32);
+    other.SetName("Other");
+    ASSERT_EQ(other.Save(), 0);
+    EXPECT_EQ(gfn_ProjectInt(pri), 32);
+    EXPECT_EQ(gfn_ProjectInt("SELECT Mixing FROM system_tbl"), g_System.Mixing);
+}
+
+TEST_F(RmPropSaveTest, AFailureAtEachWriteLeavesEverythingAsItWas) {
+    const char* const targets[][2] = {{"system_tbl", "UPDATE"},
+                                      {"rm_tbl", "UPDATE"},
+                                      {"rmsw_tbl", "INSERT"},
+                                      {"rmsw_tbl", "UPDATE"},
+                                      {"pri_tbl", "UPDATE"}};
+    for (const auto& t : targets) {
+        SCOPED_TRACE(std::string(t[0]) + " " + t[1]);
+        Reload();
+        Inject(t[0], t[1]);
+        clsRmPropModel m{&Diagram};
+        Open(m, 1, 2, 2);
+        m.SetName("Hall");
+        m.SetUnit(1);
+        m.SetKind(1);
+        g_System.Mixing = 7;  // a value no save would compute
+        const typSystem sys = g_System;
+        const std::string dump = gfn_ProjectDump();
+        const typKzDtl restore = m.Work().RmDtl;
+        Diagram.Calls.clear();
+        EXPECT_EQ(m.Save(), -2);
+        EXPECT_EQ(gfn_ProjectDump(), dump);
+        EXPECT_EQ(g_System, sys);
+        EXPECT_EQ(m.Work().RmDtl, restore);
+        EXPECT_TRUE(Diagram.Calls.empty());
+        EXPECT_TRUE(m.Dirty());
+        EXPECT_EQ(Shown().back().rfind("Writing failed.", 0), 0u);
+        gsb_ProjectExec(std::string("DROP TRIGGER fail_") + t[0] + "_" + t[1]);
+    }
+}
+
+}  // namespace
