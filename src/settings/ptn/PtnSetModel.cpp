@@ -5,6 +5,7 @@
 #include "data/model/DefaultNames.h"
 #include "data/model/RowFind.h"
 #include "data/model/SelectionBits.h"
+#include "data/model/Topology.h"
 #include "data/tables/AmpZoneTables.h"
 #include "data/tables/BasePtnTables.h"
 #include "data/tables/CtrTables.h"
@@ -198,6 +199,16 @@ void clsPtnSetModel::SetName(int16_t kind, int32_t idx, const std::string& name)
     Flag(kind, idx);
 }
 
+bool clsPtnSetModel::BaseHasZone(int32_t BasePtnID) const {
+    for (int32_t i = 0; i < m_W.Cnt[4]; ++i) {
+        const auto& z = m_W.BaseZone[At(i)];
+        if (z.BasePtnID == BasePtnID && gfn_GetUseStateZ(z.Zone) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int32_t clsPtnSetModel::UseRule(int16_t kind, int32_t idx) const {
     const auto& w = m_W;
     switch (kind) {
@@ -214,13 +225,7 @@ int32_t clsPtnSetModel::UseRule(int16_t kind, int32_t idx) const {
         }
         case kPtnBase: {
             const auto& p = w.BasePtn[At(idx)];
-            for (int32_t i = 0; i < w.Cnt[4]; ++i) {
-                const auto& z = w.BaseZone[At(i)];
-                if (z.BasePtnID == p.BasePtnID && gfn_GetUseStateZ(z.Zone) != 0) {
-                    return 1;
-                }
-            }
-            return gfn_GetUseStateC(p.Cout);
+            return BaseHasZone(p.BasePtnID) ? 1 : gfn_GetUseStateC(p.Cout);
         }
         default: {
             const auto& p = w.VolPtn[At(idx)];
@@ -316,4 +321,49 @@ void clsPtnSetModel::SetIntSource(int32_t idx, int32_t KZSlotNo) {
 
 void clsPtnSetModel::SetEvMsg(int32_t idx, int32_t EVNo) {
     SetSource(kPtnEV, m_W.EvPtn, idx, &typEvPtn::EVNo, EVNo);
+}
+
+typMtxRequest clsPtnSetModel::MatrixRequest(int32_t idx, int32_t slotNo, int32_t zoneRow,
+                                            const std::string& title) const {
+    typMtxRequest r;
+    r.KZId = m_W.KzId;
+    r.BasePtnID = ValidIdx(kPtnBase, idx) ? m_W.BasePtn[At(idx)].BasePtnID : 0;
+    r.SlotNo = slotNo;
+    r.ZoneRow = zoneRow;
+    r.Title = title;
+    r.Zones = m_W.BaseZone;
+    r.OutZone = m_W.OutZone;
+    r.ZoneAdj = m_W.ZoneAdj;
+    for (const typMusic& m : m_W.Music) {
+        // Background music comes from the audio-input slots only.
+        const int16_t s = fn_FindKZSlotIdx(g_KzSlotTbl, m.KZId, m.KZSlotNo);
+        if (s >= 0 && g_KzSlotTbl[At(s)].Module >= 3 && m.BGM == 1) {
+            r.Sources.push_back(m);
+        }
+    }
+    return r;
+}
+
+void clsPtnSetModel::TakeMatrix(int32_t idx, const typMtxRequest& request) {
+    if (!request.Saved || !ValidIdx(kPtnBase, idx) || request.Zones.size() != m_W.BaseZone.size()) {
+        return;
+    }
+    auto& base = m_W.BasePtn[At(idx)];
+    bool changed = false;
+    for (std::size_t i = 0; i < m_W.BaseZone.size(); ++i) {
+        if (m_W.BaseZone[i].BasePtnID == base.BasePtnID &&
+            m_W.BaseZone[i].Zone != request.Zones[i].Zone) {
+            m_W.BaseZone[i].Zone = request.Zones[i].Zone;
+            m_W.ChgBaseZone[i] = kTrue;
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    if (!BaseHasZone(base.BasePtnID)) {
+        // The matrix counts zones alone: a pattern left with outputs only loses them.
+        base.Cout.fill(0);
+    }
+    ChangeStep(kPtnBase, idx);
 }

@@ -27,6 +27,7 @@
 #include "data/records/DeviceRecords.h"
 #include "data/records/SettingRecords.h"
 #include "settings/SavePlan.h"
+#include "settings/ptn/MatrixModel.h"
 #include "ui/common/InvalidRows.h"
 
 // enmPtnKind: the pattern kinds, in page and list order.
@@ -105,6 +106,14 @@ class clsPtnSetModel {
     void SetIntSource(int32_t idx, int32_t KZSlotNo);
     void SetEvMsg(int32_t idx, int32_t EVNo);
 
+    // The matrix request of base pattern idx, for source slot and zone row of the base page.
+    typMtxRequest MatrixRequest(int32_t idx, int32_t slotNo, int32_t zoneRow,
+                                const std::string& title) const;
+    // Takes back what a matrix saved: the pattern's base-zone rows that differ are copied and
+    // flagged, and the pattern goes through the change step with its outputs cleared when no
+    // zone is left. A request never saved, or saved unchanged, changes nothing.
+    void TakeMatrix(int32_t idx, const typMtxRequest& request);
+
     // Empties the interrupt and EV patterns that name a source but no zone: name, source and
     // Use cleared, outputs kept. Run by every save.
     void sb_DelNoZonePtn();
@@ -121,6 +130,7 @@ class clsPtnSetModel {
     // The pattern change step of record idx: Use from its content, name, flag, dirty.
     void ChangeStep(int16_t kind, int32_t idx);
     int32_t UseRule(int16_t kind, int32_t idx) const;
+    bool BaseHasZone(int32_t BasePtnID) const;
     bool ValidIdx(int16_t kind, int32_t idx) const;
     // The map bit (from 1) of a list row, or 0 when the row is outside the list or greyed.
     int32_t ZoneBit(int32_t row) const;
