@@ -81,6 +81,9 @@ TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
         {"none empties", [](auto& m) { m.SetIntSource(4, 0); }, kPtnInt, 4, 0, ""},
         {"output alone counts", [](auto& m) { m.ToggleCoutRow(kPtnEV, 0, 1); }, kPtnEV, 0, 1,
          "EVPTN-1"},
+        {"new volume to input", [](auto& m) { m.SetVolTarget(9, 0); }, kPtnVol, 9, 0, ""},
+        {"volume source", [](auto& m) { m.SetVolSource(9, 4); }, kPtnVol, 9, 1, "VOLPTN-10"},
+        {"volume to output", [](auto& m) { m.SetVolTarget(9, 1); }, kPtnVol, 9, 0, ""},
         {"base output", [](auto& m) { m.ToggleCoutRow(kPtnBase, 1, 1); }, kPtnBase, 1, 1,
          "BASEPTN-2"},
     };

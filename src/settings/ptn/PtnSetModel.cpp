@@ -243,28 +243,37 @@ void clsPtnSetModel::ChangeStep(int16_t kind, int32_t idx) {
     Flag(kind, idx);
 }
 
-int32_t clsPtnSetModel::ZoneBit(int32_t row) const {
-    const int32_t bit = row + m_W.ZoneAdj;
-    if (row < 1 || row > m_W.Cnt[8] || bit > kZonePositions) {
+namespace {
+
+// The map bit of list row (from 1): row + adj, or 0 when the row is outside the list, its bit
+// beyond the map or its item belongs to another unit (greyed).
+int32_t ListBit(int32_t row, int32_t count, int32_t adj, int32_t lastBit, const typInvRow& inv,
+                int32_t KZId, bool greyed) {
+    const int32_t bit = row + adj;
+    if (row < 1 || row > count || bit > lastBit) {
         return 0;
     }
-    const auto& state = m_W.ZoneInvRow.RowState;
-    if (m_W.KzId != 1 && At(row) <= state.size() && state[At(row - 1)] != m_W.KzId) {
+    if (greyed && At(row) <= inv.RowState.size() && inv.RowState[At(row - 1)] != KZId) {
         return 0;
     }
     return bit;
 }
 
+constexpr int32_t kAmpBits = 13 * 8;  // Amp1 to Amp13
+
+}  // namespace
+
+int32_t clsPtnSetModel::ZoneBit(int32_t row) const {
+    return ListBit(row, m_W.Cnt[8], m_W.ZoneAdj, kZonePositions, m_W.ZoneInvRow, m_W.KzId,
+                   m_W.KzId != 1);
+}
+
 int32_t clsPtnSetModel::CoutBit(int32_t row) const {
-    const int32_t bit = row + m_W.CoutAdj;
-    if (row < 1 || row > m_W.Cnt[9] || bit > 16 * kCoutBlocks) {
-        return 0;
-    }
-    const auto& state = m_W.CoutInvRow.RowState;
-    if (At(row) <= state.size() && state[At(row - 1)] != m_W.KzId) {
-        return 0;
-    }
-    return bit;
+    return ListBit(row, m_W.Cnt[9], m_W.CoutAdj, 16 * kCoutBlocks, m_W.CoutInvRow, m_W.KzId, true);
+}
+
+int32_t clsPtnSetModel::AmpBit(int32_t row) const {
+    return ListBit(row, m_W.Cnt[10], m_W.AmpAdj, kAmpBits, m_W.AmpInvRow, m_W.KzId, m_W.KzId != 1);
 }
 
 int16_t clsPtnSetModel::ToggleCoutRow(int16_t kind, int32_t idx, int32_t row) {
@@ -366,4 +375,40 @@ void clsPtnSetModel::TakeMatrix(int32_t idx, const typMtxRequest& request) {
         base.Cout.fill(0);
     }
     ChangeStep(kPtnBase, idx);
+}
+
+void clsPtnSetModel::SetVolSource(int32_t idx, int32_t KZSlotNo) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut != 0 ||
+        m_W.VolPtn[At(idx)].KZSlotNo == KZSlotNo) {
+        return;
+    }
+    m_W.VolPtn[At(idx)].KZSlotNo = KZSlotNo;
+    ChangeStep(kPtnVol, idx);
+}
+
+void clsPtnSetModel::SetVolTarget(int32_t idx, int32_t InOut) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut == InOut) {
+        return;
+    }
+    auto& p = m_W.VolPtn[At(idx)];
+    p.InOut = InOut;
+    // The source list shows "none" after either switch.
+    p.KZSlotNo = 0;
+    if (InOut == 0) {
+        p.Amp.fill(0);
+    }
+    ChangeStep(kPtnVol, idx);
+}
+
+int16_t clsPtnSetModel::ToggleAmpRow(int32_t idx, int32_t row) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut == 0) {
+        return -1;
+    }
+    const int32_t bit = AmpBit(row);
+    if (bit == 0) {
+        return -1;
+    }
+    FlipBit(m_W.VolPtn[At(idx)].Amp, bit);
+    ChangeStep(kPtnVol, idx);
+    return 0;
 }

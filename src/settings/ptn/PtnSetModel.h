@@ -106,6 +106,15 @@ class clsPtnSetModel {
     void SetIntSource(int32_t idx, int32_t KZSlotNo);
     void SetEvMsg(int32_t idx, int32_t EVNo);
 
+    // The music source of a volume pattern on the input side (0 none).
+    void SetVolSource(int32_t idx, int32_t KZSlotNo);
+    // Switches a volume pattern between input (0) and output (1): it is left not used and
+    // nameless; input clears its amplifiers, output its source.
+    void SetVolTarget(int32_t idx, int32_t InOut);
+    // Toggles amplifier row (from 1) of a volume pattern on the output side. -1, changing
+    // nothing, for a row outside the list or beyond the map, a greyed row or an input side.
+    int16_t ToggleAmpRow(int32_t idx, int32_t row);
+
     // The matrix request of base pattern idx, for source slot and zone row of the base page.
     typMtxRequest MatrixRequest(int32_t idx, int32_t slotNo, int32_t zoneRow,
                                 const std::string& title) const;
@@ -135,6 +144,7 @@ class clsPtnSetModel {
     // The map bit (from 1) of a list row, or 0 when the row is outside the list or greyed.
     int32_t ZoneBit(int32_t row) const;
     int32_t CoutBit(int32_t row) const;
+    int32_t AmpBit(int32_t row) const;
     void Flag(int16_t kind, int32_t idx);
     template <class Ptn>
     bool SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx, int32_t Ptn::*source,
