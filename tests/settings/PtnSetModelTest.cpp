@@ -8,6 +8,7 @@
 #include "data/db/DbGlobals.h"
 #include "settings/ptn/PtnSetModel.h"
 #include "support/ProjectQuery.h"
+#include "ui/common/GridPopup.h"
 
 namespace {
 
@@ -210,6 +211,72 @@ TEST_F(PtnSetModelTest, AFailedWriteOrCleanUpLeavesTheFileAsItWas) {
         gsb_ProjectExec(std::string("DROP TRIGGER fail_") + table + "_UPDATE");
     }
     EXPECT_EQ(Shown().size(), 4U);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a popup command as the list's right click does: the list's state into the popup, the
+// menu's own change of it (ui/common/GridPopup.h), then the command.
+bool Popup(clsPtnSetModel& m, int16_t kind, int16_t action, int32_t row) {
+    m.LoadPopupState(kind);
+    g_PopupGridRow = row;
+    g_PopupAction = action;
+    gsb_CtrlGridMenu(action);
+    return m.GridCommand(kind, action, g_PopupRecIdx);
+}
+
+TEST_F(PtnSetModelTest, GridCommandsKeepIdentityAndEachListItsOwnClipboard) {
+    Load(1);
+    // Copy used pattern 3, paste it on 8: contents and name rule, identity kept.
+    EXPECT_FALSE(Popup(Ptn, kPtnCout, kGridCopy, 3));
+    EXPECT_TRUE(Popup(Ptn, kPtnCout, kGridPaste, 8));
+    const auto& w = Ptn.Work();
+    EXPECT_EQ(w.CoutPtn[7].CoutPtnID, 8);
+    EXPECT_EQ(w.CoutPtn[7].Cout[0], 1);
+    EXPECT_EQ(Ptn.NameOf(kPtnCout, 7), "Doors");
+    EXPECT_TRUE(Ptn.Changed(kPtnCout, 7));
+    // The interrupt list has no clipboard of its own yet.
+    Ptn.LoadPopupState(kPtnInt);
+    EXPECT_EQ(g_GridClipFlag, kFalse);
+    Ptn.LoadPopupState(kPtnCout);
+    EXPECT_NE(g_GridClipFlag, kFalse);
+    EXPECT_NE(g_GridUndoFlag, kFalse);
+    // Undo once brings row 8 back as it was; a second Undo is not offered.
+    EXPECT_TRUE(Popup(Ptn, kPtnCout, kGridUndo, 1));
+    EXPECT_EQ(w.CoutPtn[7].Cout[0], 0);
+    EXPECT_EQ(Ptn.UseOf(kPtnCout, 7), 0);
+    Ptn.LoadPopupState(kPtnCout);
+    EXPECT_EQ(g_GridUndoFlag, kFalse);
+    // Cut empties pattern 3 to the kind's default and keeps it on the clipboard.
+    EXPECT_TRUE(Popup(Ptn, kPtnCout, kGridCut, 3));
+    EXPECT_EQ(w.CoutPtn[2].CoutPtnID, 3);
+    EXPECT_EQ(w.CoutPtn[2].KZId, 1);
+    EXPECT_EQ(Ptn.UseOf(kPtnCout, 2), 0);
+    EXPECT_EQ(Ptn.NameOf(kPtnCout, 2), "");
+    // A cleared volume pattern is the default output-side one.
+    Ptn.SetVolTarget(4, 0);
+    EXPECT_TRUE(Popup(Ptn, kPtnVol, kGridClear, 5));
+    EXPECT_EQ(w.VolPtn[4].InOut, 1);
+    EXPECT_EQ(w.VolPtn[4].VolPtnID, 5);
+}
+
+TEST_F(PtnSetModelTest, ABasePatternCarriesItsEightZoneRows) {
+    Load(1);
+    auto r = Ptn.MatrixRequest(0, 4, 1, "");
+    clsMatrixModel m(r);
+    ASSERT_EQ(m.Toggle(2, 0), 0);
+    m.Save();
+    Ptn.TakeMatrix(0, r);
+    EXPECT_FALSE(Popup(Ptn, kPtnBase, kGridCopy, 1));
+    EXPECT_TRUE(Popup(Ptn, kPtnBase, kGridPaste, 6));
+    EXPECT_EQ(Ptn.UseOf(kPtnBase, 5), 1);
+    EXPECT_EQ(Ptn.NameOf(kPtnBase, 5), "BASEPTN-6");
+    ASSERT_EQ(Ptn.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT BasePtnID,KZSlotNo,Zone1 FROM basezone_tbl WHERE KZId=1 "
+                              "AND Zone1<>0 ORDER BY BasePtnID"),
+              "1|4|2\n6|4|2\n");
 }
 
 }  // namespace

@@ -13,33 +13,12 @@
 #include "data/tables/PatternTables.h"
 #include "data/tables/PriEvMsgTables.h"
 #include "settings/SettingRead.h"
+#include "settings/ptn/PtnRecordAccess.h"
 
 namespace {
 
 std::size_t At(int32_t i) {
     return static_cast<std::size_t>(i);
-}
-
-// Runs f on record idx of kind, whatever its type; every pattern record has Name and Use.
-template <class W, class F>
-void WithRecord(W& w, int16_t kind, int32_t idx, F f) {
-    switch (kind) {
-        case kPtnCout:
-            f(w.CoutPtn[At(idx)]);
-            break;
-        case kPtnInt:
-            f(w.IntPtn[At(idx)]);
-            break;
-        case kPtnEV:
-            f(w.EvPtn[At(idx)]);
-            break;
-        case kPtnBase:
-            f(w.BasePtn[At(idx)]);
-            break;
-        default:
-            f(w.VolPtn[At(idx)]);
-            break;
-    }
 }
 
 // The control-output map of a record, or nullptr for a kind without one.

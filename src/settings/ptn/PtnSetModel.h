@@ -29,11 +29,26 @@
 #include "settings/SavePlan.h"
 #include "settings/ptn/MatrixModel.h"
 #include "ui/common/InvalidRows.h"
+#include "ui/common/SlotClipboard.h"
 
 // enmPtnKind: the pattern kinds, in page and list order.
 enum enmPtnKind : int16_t { kPtnCout = 0, kPtnInt = 1, kPtnEV = 2, kPtnBase = 3, kPtnVol = 4 };
 
 inline constexpr int16_t kPtnKinds = 5;
+
+// A base pattern on the clipboard travels with its eight base-zone rows.
+struct typBasePtnSnap {
+    typBasePtn Ptn;
+    std::array<typBaseZone, 8> Zone{};
+    bool operator==(const typBasePtnSnap&) const = default;
+};
+
+// The popup state each pattern list keeps while another list's popup is open.
+struct typPtnPopupState {
+    int16_t ClipFlag = 0;
+    int16_t UndoFlag = 0;
+    int32_t UndoRow = 0;
+};
 
 struct typPtnSetWork {
     std::vector<typCOutPtn> CoutPtn;
@@ -60,6 +75,7 @@ struct typPtnSetWork {
     int32_t ZoneAdj = 0;
     int32_t CoutAdj = 0;
     int32_t AmpAdj = 0;
+    std::array<typPtnPopupState, kPtnKinds> Popup{};
     // Use of each pattern as last stored, per kind; entry i belongs to record i.
     std::array<std::vector<int32_t>, kPtnKinds> LoadUse;
 };
@@ -77,6 +93,11 @@ const typPtnKindInfo& gfn_PtnKindInfo(int16_t kind);
 
 class clsPtnSetModel {
   public:
+    clsPtnSetModel();
+    // The clipboards' hooks hold the working set's arrays.
+    clsPtnSetModel(const clsPtnSetModel&) = delete;
+    clsPtnSetModel& operator=(const clsPtnSetModel&) = delete;
+
     // Builds the working set of unit KZId. 0, or -2 when a list could not be read (reported;
     // the dialog must not open).
     int16_t Load(int32_t KZId);
@@ -115,6 +136,14 @@ class clsPtnSetModel {
     // nothing, for a row outside the list or beyond the map, a greyed row or an input side.
     int16_t ToggleAmpRow(int32_t idx, int32_t row);
 
+    // Before list kind's popup opens: its own clipboard state becomes the popup's.
+    void LoadPopupState(int16_t kind) const;
+    // A grid command (enmGridAction) on record idx of list kind, after the popup set its
+    // state; the state is then kept for the list. Copy and Cut fill the list's clipboard;
+    // Cut, Clear, Paste and Undo keep the pattern's identity, apply the name rule and flag
+    // the row (a base pattern's eight base-zone rows with it). False when nothing changed.
+    bool GridCommand(int16_t kind, int16_t action, int32_t idx);
+
     // The matrix request of base pattern idx, for source slot and zone row of the base page.
     typMtxRequest MatrixRequest(int32_t idx, int32_t slotNo, int32_t zoneRow,
                                 const std::string& title) const;
@@ -150,6 +179,17 @@ class clsPtnSetModel {
     bool SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx, int32_t Ptn::*source,
                    int32_t value);
 
+    template <class Rec>
+    typename clsSlotClipboard<Rec>::typHooks RecordHooks(int16_t kind, std::vector<Rec>& rows);
+    typBasePtnSnap TakeBase(int32_t idx) const;
+    void PutBase(int32_t idx, const typBasePtnSnap& snap);
+    void AfterPut(int16_t kind, int32_t idx);
+
     typPtnSetWork m_W;
     bool m_Dirty = false;
+    clsSlotClipboard<typCOutPtn> m_ClipCout;
+    clsSlotClipboard<typIntPtn> m_ClipInt;
+    clsSlotClipboard<typEvPtn> m_ClipEv;
+    clsSlotClipboard<typBasePtnSnap> m_ClipBase;
+    clsSlotClipboard<typVolPtn> m_ClipVol;
 };

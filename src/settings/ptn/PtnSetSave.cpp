@@ -7,27 +7,12 @@
 #include "data/model/SelectionBits.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
-#include "settings/ptn/PtnSetModel.h"
+#include "settings/ptn/PtnRecordAccess.h"
 
 namespace {
 
 std::size_t At(int32_t i) {
     return static_cast<std::size_t>(i);
-}
-
-int32_t IdOf(const typPtnSetWork& w, int16_t kind, int32_t idx) {
-    switch (kind) {
-        case kPtnCout:
-            return w.CoutPtn[At(idx)].CoutPtnID;
-        case kPtnInt:
-            return w.IntPtn[At(idx)].IntPtnID;
-        case kPtnEV:
-            return w.EvPtn[At(idx)].EVPtnID;
-        case kPtnBase:
-            return w.BasePtn[At(idx)].BasePtnID;
-        default:
-            return w.VolPtn[At(idx)].VolPtnID;
-    }
 }
 
 // Empties a pattern that names a source but no zone; its outputs stay.
@@ -94,7 +79,8 @@ typSavePlan clsPtnSetModel::PlanSave() {
                 plan.Advance(1);
                 continue;
             }
-            const int32_t id = IdOf(w, kind, i);
+            int32_t id = 0;
+            WithRecord(w, kind, i, [&](auto& r) { id = IdOf(r); });
             plan.Add(
                 std::string("gsb_UpdReldatPtn(") + info.Column + "," + std::to_string(id) + ")", 1,
                 [id, info, k] {
