@@ -4,6 +4,7 @@
 // all-or-nothing failure.
 #include <gtest/gtest.h>
 
+#include "DemoProject.h"
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
 #include "settings/ptn/PtnSetModel.h"
@@ -277,6 +278,27 @@ TEST_F(PtnSetModelTest, ABasePatternCarriesItsEightZoneRows) {
     EXPECT_EQ(gfn_ProjectRows("SELECT BasePtnID,KZSlotNo,Zone1 FROM basezone_tbl WHERE KZId=1 "
                               "AND Zone1<>0 ORDER BY BasePtnID"),
               "1|4|2\n6|4|2\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PtnSetModelTest, AmplifiersOfTheUnitsOwnSfUnitWithoutStandbys) {
+    ASSERT_TRUE(demo::AddAmp(1, 1) && demo::AddAmp(2, 1, true) && demo::AddAmp(3, 1) &&
+                demo::AddAmp(3, 2));
+    Load(1);
+    EXPECT_EQ(Ptn.Work().Cnt[10], 3);
+    // Unit 2 reads the amplifiers of its SF unit 3, not of the SF unit numbered like it.
+    Load(2);
+    ASSERT_EQ(Ptn.Work().Cnt[10], 2);
+    EXPECT_EQ(Ptn.Work().Amp[0].SFId, 3);
+    EXPECT_EQ(Ptn.ToggleAmpRow(0, 3), -1);
+    EXPECT_EQ(Ptn.ToggleAmpRow(0, 2), 0);  // new volume patterns act on outputs
+    EXPECT_EQ(Ptn.UseOf(kPtnVol, 0), 1);
+    Ptn.SetVolTarget(0, 0);
+    EXPECT_EQ(Ptn.ToggleAmpRow(0, 2), -1);
+    EXPECT_EQ(Ptn.Work().VolPtn[0].Amp[0] | Ptn.Work().VolPtn[0].Amp[1], 0);
 }
 
 }  // namespace
