@@ -1,0 +1,393 @@
+#include "settings/ptn/PtnSetModel.h"
+
+#include "data/db/DbGlobals.h"
+#include "data/model/Counts.h"
+#include "data/model/DefaultNames.h"
+#include "data/model/RowFind.h"
+#include "data/model/SelectionBits.h"
+#include "data/model/Topology.h"
+#include "data/tables/AmpZoneTables.h"
+#include "data/tables/BasePtnTables.h"
+#include "data/tables/CtrTables.h"
+#include "data/tables/MusicEqTables.h"
+#include "data/tables/PatternTables.h"
+#include "data/tables/PriEvMsgTables.h"
+#include "settings/SettingRead.h"
+#include "settings/ptn/PtnRecordAccess.h"
+
+namespace {
+
+std::size_t At(int32_t i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The control-output map of a record, or nullptr for a kind without one.
+typCoutMap* CoutMapOf(typPtnSetWork& w, int16_t kind, int32_t idx) {
+    switch (kind) {
+        case kPtnCout:
+            return &w.CoutPtn[At(idx)].Cout;
+        case kPtnInt:
+            return &w.IntPtn[At(idx)].Cout;
+        case kPtnEV:
+            return &w.EvPtn[At(idx)].Cout;
+        case kPtnBase:
+            return &w.BasePtn[At(idx)].Cout;
+        default:
+            return nullptr;
+    }
+}
+
+typZoneMap* ZoneMapOf(typPtnSetWork& w, int16_t kind, int32_t idx) {
+    if (kind == kPtnInt) {
+        return &w.IntPtn[At(idx)].Zone;
+    }
+    if (kind == kPtnEV) {
+        return &w.EvPtn[At(idx)].Zone;
+    }
+    return nullptr;
+}
+
+// Flips bit n (from 1) of a map.
+void FlipBit(MapBytes map, int32_t n) {
+    const int16_t e = gfn_GetBitArrayIdx(n);
+    const uint8_t mask = static_cast<uint8_t>(1U << static_cast<unsigned>((n - 1) % 8));
+    const int16_t v = (map[At(e)] & mask) != 0 ? -1 : 1;
+    map[At(e)] = static_cast<uint8_t>(gfn_GetBitArrayData(n, map, e, v));
+}
+
+}  // namespace
+
+const typPtnKindInfo& gfn_PtnKindInfo(int16_t kind) {
+    static const std::array<typPtnKindInfo, kPtnKinds> info = {{
+        {0, 50, "CoutPtnID", kFalse, 330, 331},
+        {1, 50, "IntPtnID", kTrue, 300, 301},
+        {2, 20, "EVPtnID", kTrue, 310, 311},
+        {3, 20, "BasePtnID", kFalse, 320, 321},
+        {5, 156, "VolPtnID", kFalse, 340, 341},
+    }};
+    return info.at(At(kind));
+}
+
+int16_t clsPtnSetModel::Load(int32_t KZId) {
+    m_W = typPtnSetWork{};
+    m_W.KzId = KZId;
+    m_Dirty = false;
+    if (ReadAll() != 0) {
+        return -2;
+    }
+    gsb_InitZoneInvRow(m_W.ZoneInvRow, m_W.OutZone, m_W.Cnt[8]);
+    gsb_InitCoutInvRow(m_W.CoutInvRow, m_W.Cout, m_W.Cnt[9]);
+    gsb_InitAmpInvRow(m_W.AmpInvRow, m_W.Amp, m_W.Cnt[10]);
+    m_W.ZoneAdj = gfn_GetZoneAdj(KZId);
+    m_W.CoutAdj = gfn_GetCoutAdj(KZId);
+    m_W.AmpAdj = gfn_GetAmpAdj(KZId);
+    for (int16_t k = 0; k < kPtnKinds; ++k) {
+        m_W.ChgPtn[At(k)].assign(At(Count(k) + 1), kFalse);
+    }
+    m_W.ChgBaseZone.assign(At(m_W.Cnt[4] + 1), kFalse);
+    TakeLoadUse();
+    return 0;
+}
+
+int16_t clsPtnSetModel::ReadAll() {
+    auto& w = m_W;
+    const int32_t k = w.KzId;
+    // Unit 1 lists the whole installation; another unit the zones and amplifiers of its SF
+    // unit, or all of them when it has none.
+    const int32_t sf = k == 1 ? 0 : gfn_GetRelationSFID(k);
+    std::vector<typAmp> amps;
+    int16_t ampCnt = 0;
+    const bool ok = gfn_ReadChecked("gfn_ReadCoutPtn", w.CoutPtn, w.Cnt[0], k, 330,
+                                    [&](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); }) &&
+                    gfn_ReadChecked("gfn_ReadIntPtn", w.IntPtn, w.Cnt[1], k, 300,
+                                    [&](auto& r) { return gfn_IntPtnSelectRs(k, 0, r); }) &&
+                    gfn_ReadChecked("gfn_ReadEVPtn", w.EvPtn, w.Cnt[2], k, 310,
+                                    [&](auto& r) { return gfn_EvPtnSelectRs(k, 0, r); }) &&
+                    gfn_ReadChecked("gfn_ReadBasePtn", w.BasePtn, w.Cnt[3], k, 320,
+                                    [&](auto& r) { return gfn_BasePtnSelectRs(k, 0, r, 1); }) &&
+                    gfn_ReadChecked("gfn_ReadBaseZone", w.BaseZone, w.Cnt[4], k, 380,
+                                    [&](auto& r) { return gfn_BaseZoneSelectRs(k, 0, 0, r); }) &&
+                    gfn_ReadChecked("gfn_ReadVolPtn", w.VolPtn, w.Cnt[5], k, 340,
+                                    [&](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); }) &&
+                    gfn_ReadChecked("gfn_ReadMusic", w.Music, w.Cnt[6], k, 120,
+                                    [&](auto& r) { return gfn_MusicSelectRs(k, 0, r); }) &&
+                    gfn_ReadChecked("gfn_ReadEVMsg", w.EvMsg, w.Cnt[7], k, 400,
+                                    [&](auto& r) { return gfn_EvMsgSelectRs(k, 0, -1, r); }) &&
+                    gfn_ReadChecked("gfn_ReadOutZone", w.OutZone, w.Cnt[8], sf, 220,
+                                    [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }) &&
+                    gfn_ReadChecked("gfn_ReadCout", w.Cout, w.Cnt[9], k, 210,
+                                    [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); }) &&
+                    gfn_ReadChecked("gfn_ReadAmp", amps, ampCnt, sf, 100,
+                                    [&](auto& r) { return gfn_AmpSelectRs(sf, 0, r, 1); });
+    if (!ok) {
+        return -2;
+    }
+    for (int32_t i = 0; i < ampCnt; ++i) {
+        if (amps[At(i)].StandbyFlg == 0) {
+            w.Amp.push_back(amps[At(i)]);
+        }
+    }
+    w.Cnt[10] = static_cast<int16_t>(w.Amp.size());
+    return 0;
+}
+
+void clsPtnSetModel::TakeLoadUse() {
+    for (int16_t k = 0; k < kPtnKinds; ++k) {
+        auto& use = m_W.LoadUse[At(k)];
+        use.assign(At(Count(k) + 1), 0);
+        for (int32_t i = 0; i < Count(k); ++i) {
+            use[At(i)] = UseOf(k, i);
+        }
+    }
+}
+
+int16_t clsPtnSetModel::Count(int16_t kind) const {
+    return m_W.Cnt.at(At(gfn_PtnKindInfo(kind).CntIdx));
+}
+
+bool clsPtnSetModel::ValidIdx(int16_t kind, int32_t idx) const {
+    return kind >= 0 && kind < kPtnKinds && idx >= 0 && idx < Count(kind);
+}
+
+int32_t clsPtnSetModel::UseOf(int16_t kind, int32_t idx) const {
+    int32_t use = 0;
+    WithRecord(m_W, kind, idx, [&](const auto& r) { use = r.Use; });
+    return use;
+}
+
+std::string clsPtnSetModel::NameOf(int16_t kind, int32_t idx) const {
+    std::string name;
+    WithRecord(m_W, kind, idx, [&](const auto& r) { name = r.Name; });
+    return name;
+}
+
+bool clsPtnSetModel::Changed(int16_t kind, int32_t idx) const {
+    return m_W.ChgPtn.at(At(kind)).at(At(idx)) != kFalse;
+}
+
+void clsPtnSetModel::Flag(int16_t kind, int32_t idx) {
+    m_W.ChgPtn[At(kind)][At(idx)] = kTrue;
+    m_Dirty = true;
+}
+
+void clsPtnSetModel::SetName(int16_t kind, int32_t idx, const std::string& name) {
+    if (!ValidIdx(kind, idx)) {
+        return;
+    }
+    WithRecord(m_W, kind, idx, [&](auto& r) { r.Name = name; });
+    Flag(kind, idx);
+}
+
+bool clsPtnSetModel::BaseHasZone(int32_t BasePtnID) const {
+    for (int32_t i = 0; i < m_W.Cnt[4]; ++i) {
+        const auto& z = m_W.BaseZone[At(i)];
+        if (z.BasePtnID == BasePtnID && gfn_GetUseStateZ(z.Zone) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t clsPtnSetModel::UseRule(int16_t kind, int32_t idx) const {
+    const auto& w = m_W;
+    switch (kind) {
+        case kPtnCout:
+            return gfn_GetUseStateC(w.CoutPtn[At(idx)].Cout);
+        case kPtnInt: {
+            const auto& p = w.IntPtn[At(idx)];
+            return (p.KZSlotNo != 0 && gfn_GetUseStateZ(p.Zone) != 0) ? 1
+                                                                      : gfn_GetUseStateC(p.Cout);
+        }
+        case kPtnEV: {
+            const auto& p = w.EvPtn[At(idx)];
+            return (p.EVNo != 0 && gfn_GetUseStateZ(p.Zone) != 0) ? 1 : gfn_GetUseStateC(p.Cout);
+        }
+        case kPtnBase: {
+            const auto& p = w.BasePtn[At(idx)];
+            return BaseHasZone(p.BasePtnID) ? 1 : gfn_GetUseStateC(p.Cout);
+        }
+        default: {
+            const auto& p = w.VolPtn[At(idx)];
+            return p.InOut == 0 ? (p.KZSlotNo != 0 ? 1 : 0) : gfn_GetUseState(p.Amp, 13);
+        }
+    }
+}
+
+void clsPtnSetModel::ChangeStep(int16_t kind, int32_t idx) {
+    const int32_t use = UseRule(kind, idx);
+    WithRecord(m_W, kind, idx, [&](auto& r) {
+        r.Use = use;
+        gfn_GetPtnNm(kind, r.Name, use, m_W.KzId, idx + 1);
+    });
+    Flag(kind, idx);
+}
+
+namespace {
+
+// The map bit of list row (from 1): row + adj, or 0 when the row is outside the list, its bit
+// beyond the map or its item belongs to another unit (greyed).
+int32_t ListBit(int32_t row, int32_t count, int32_t adj, int32_t lastBit, const typInvRow& inv,
+                int32_t KZId, bool greyed) {
+    const int32_t bit = row + adj;
+    if (row < 1 || row > count || bit > lastBit) {
+        return 0;
+    }
+    if (greyed && At(row) <= inv.RowState.size() && inv.RowState[At(row - 1)] != KZId) {
+        return 0;
+    }
+    return bit;
+}
+
+constexpr int32_t kAmpBits = 13 * 8;  // Amp1 to Amp13
+
+}  // namespace
+
+int32_t clsPtnSetModel::ZoneBit(int32_t row) const {
+    return ListBit(row, m_W.Cnt[8], m_W.ZoneAdj, kZonePositions, m_W.ZoneInvRow, m_W.KzId,
+                   m_W.KzId != 1);
+}
+
+int32_t clsPtnSetModel::CoutBit(int32_t row) const {
+    return ListBit(row, m_W.Cnt[9], m_W.CoutAdj, 16 * kCoutBlocks, m_W.CoutInvRow, m_W.KzId, true);
+}
+
+int32_t clsPtnSetModel::AmpBit(int32_t row) const {
+    return ListBit(row, m_W.Cnt[10], m_W.AmpAdj, kAmpBits, m_W.AmpInvRow, m_W.KzId, m_W.KzId != 1);
+}
+
+int16_t clsPtnSetModel::ToggleCoutRow(int16_t kind, int32_t idx, int32_t row) {
+    if (!ValidIdx(kind, idx) || kind == kPtnVol) {
+        return -1;
+    }
+    const int32_t bit = CoutBit(row);
+    if (bit == 0) {
+        return -1;
+    }
+    FlipBit(*CoutMapOf(m_W, kind, idx), bit);
+    ChangeStep(kind, idx);
+    return 0;
+}
+
+int16_t clsPtnSetModel::ToggleZoneRow(int16_t kind, int32_t idx, int32_t row) {
+    if (!ValidIdx(kind, idx) || (kind != kPtnInt && kind != kPtnEV)) {
+        return -1;
+    }
+    const int32_t bit = ZoneBit(row);
+    if (bit == 0) {
+        return -1;
+    }
+    typZoneMap& zone = *ZoneMapOf(m_W, kind, idx);
+    FlipBit(zone, bit);
+    if (gfn_GetUseStateZ(zone) == 0) {
+        // A pattern without a zone broadcasts nowhere: its outputs go with the last zone.
+        CoutMapOf(m_W, kind, idx)->fill(0);
+    }
+    ChangeStep(kind, idx);
+    return 0;
+}
+
+// Sets the source of a pattern; no source (0) empties its zones and outputs as well.
+template <class Ptn>
+bool clsPtnSetModel::SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx,
+                               int32_t Ptn::*source, int32_t value) {
+    if (!ValidIdx(kind, idx) || rows[At(idx)].*source == value) {
+        return false;
+    }
+    Ptn& p = rows[At(idx)];
+    p.*source = value;
+    if (value == 0) {
+        p.Zone.fill(0);
+        p.Cout.fill(0);
+    }
+    ChangeStep(kind, idx);
+    return true;
+}
+
+void clsPtnSetModel::SetIntSource(int32_t idx, int32_t KZSlotNo) {
+    SetSource(kPtnInt, m_W.IntPtn, idx, &typIntPtn::KZSlotNo, KZSlotNo);
+}
+
+void clsPtnSetModel::SetEvMsg(int32_t idx, int32_t EVNo) {
+    SetSource(kPtnEV, m_W.EvPtn, idx, &typEvPtn::EVNo, EVNo);
+}
+
+typMtxRequest clsPtnSetModel::MatrixRequest(int32_t idx, int32_t slotNo, int32_t zoneRow,
+                                            const std::string& title) const {
+    typMtxRequest r;
+    r.KZId = m_W.KzId;
+    r.BasePtnID = ValidIdx(kPtnBase, idx) ? m_W.BasePtn[At(idx)].BasePtnID : 0;
+    r.SlotNo = slotNo;
+    r.ZoneRow = zoneRow;
+    r.Title = title;
+    r.Zones = m_W.BaseZone;
+    r.OutZone = m_W.OutZone;
+    r.ZoneAdj = m_W.ZoneAdj;
+    for (const typMusic& m : m_W.Music) {
+        // Background music comes from the audio-input slots only.
+        const int16_t s = fn_FindKZSlotIdx(g_KzSlotTbl, m.KZId, m.KZSlotNo);
+        if (s >= 0 && g_KzSlotTbl[At(s)].Module >= 3 && m.BGM == 1) {
+            r.Sources.push_back(m);
+        }
+    }
+    return r;
+}
+
+void clsPtnSetModel::TakeMatrix(int32_t idx, const typMtxRequest& request) {
+    if (!request.Saved || !ValidIdx(kPtnBase, idx) || request.Zones.size() != m_W.BaseZone.size()) {
+        return;
+    }
+    auto& base = m_W.BasePtn[At(idx)];
+    bool changed = false;
+    for (std::size_t i = 0; i < m_W.BaseZone.size(); ++i) {
+        if (m_W.BaseZone[i].BasePtnID == base.BasePtnID &&
+            m_W.BaseZone[i].Zone != request.Zones[i].Zone) {
+            m_W.BaseZone[i].Zone = request.Zones[i].Zone;
+            m_W.ChgBaseZone[i] = kTrue;
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    if (!BaseHasZone(base.BasePtnID)) {
+        // The matrix counts zones alone: a pattern left with outputs only loses them.
+        base.Cout.fill(0);
+    }
+    ChangeStep(kPtnBase, idx);
+}
+
+void clsPtnSetModel::SetVolSource(int32_t idx, int32_t KZSlotNo) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut != 0 ||
+        m_W.VolPtn[At(idx)].KZSlotNo == KZSlotNo) {
+        return;
+    }
+    m_W.VolPtn[At(idx)].KZSlotNo = KZSlotNo;
+    ChangeStep(kPtnVol, idx);
+}
+
+void clsPtnSetModel::SetVolTarget(int32_t idx, int32_t InOut) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut == InOut) {
+        return;
+    }
+    auto& p = m_W.VolPtn[At(idx)];
+    p.InOut = InOut;
+    // The source list shows "none" after either switch.
+    p.KZSlotNo = 0;
+    if (InOut == 0) {
+        p.Amp.fill(0);
+    }
+    ChangeStep(kPtnVol, idx);
+}
+
+int16_t clsPtnSetModel::ToggleAmpRow(int32_t idx, int32_t row) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut == 0) {
+        return -1;
+    }
+    const int32_t bit = AmpBit(row);
+    if (bit == 0) {
+        return -1;
+    }
+    FlipBit(m_W.VolPtn[At(idx)].Amp, bit);
+    ChangeStep(kPtnVol, idx);
+    return 0;
+}

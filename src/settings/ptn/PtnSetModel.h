@@ -1,0 +1,195 @@
+#pragma once
+// The pattern dialog without widgets: the working set of one KZ unit's five pattern kinds
+// (control-output, interrupt, EV, base with its eight base-zone rows per pattern, volume),
+// the lists its check grids show (music sources, EV messages, zones, control outputs,
+// amplifiers), each edit as a method, and the save.
+//
+// Every content edit ends with the pattern change step: the pattern's Use is derived from its
+// content by the kind's use rule, its name follows gfn_GetPtnNm (empty when not used, the
+// default "INTPTN-3" while empty or still prefixed, else the user's), its change flag is set
+// and the dialog becomes dirty. For example, on interrupt pattern 3 (index 2):
+//
+//     SetIntSource(2, 4)          source slot 4, no zone yet   Use 0, Name ""
+//     SetZoneRow(kPtnInt, 2, 5)   zone row 5 marked            Use 1, Name "INTPTN-3"
+//     SetName(kPtnInt, 2, "Hall") the user's name              Name "Hall"
+//     SetZoneRow(kPtnInt, 2, 5)   last zone unmarked           Use 0, Name ""
+//
+// Save() empties the interrupt and EV patterns that name a source but no zone, writes the
+// flagged rows and clears the references to every pattern that was used when last stored and
+// is not used now, all in one transaction (settings/SavePlan.h). Only a committed save clears
+// the flags and retakes the Use-at-load values; a failed one leaves the file as it was and the
+// model dirty. Nothing reaches the file before Save() commits.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/records/DeviceRecords.h"
+#include "data/records/SettingRecords.h"
+#include "settings/SavePlan.h"
+#include "settings/ptn/MatrixModel.h"
+#include "ui/common/InvalidRows.h"
+#include "ui/common/SlotClipboard.h"
+
+// enmPtnKind: the pattern kinds, in page and list order.
+enum enmPtnKind : int16_t { kPtnCout = 0, kPtnInt = 1, kPtnEV = 2, kPtnBase = 3, kPtnVol = 4 };
+
+inline constexpr int16_t kPtnKinds = 5;
+
+// A base pattern on the clipboard travels with its eight base-zone rows.
+struct typBasePtnSnap {
+    typBasePtn Ptn;
+    std::array<typBaseZone, 8> Zone{};
+    bool operator==(const typBasePtnSnap&) const = default;
+};
+
+// The popup state each pattern list keeps while another list's popup is open.
+struct typPtnPopupState {
+    int16_t ClipFlag = 0;
+    int16_t UndoFlag = 0;
+    int32_t UndoRow = 0;
+};
+
+struct typPtnSetWork {
+    std::vector<typCOutPtn> CoutPtn;
+    std::vector<typIntPtn> IntPtn;
+    std::vector<typEvPtn> EvPtn;
+    std::vector<typBasePtn> BasePtn;
+    std::vector<typBaseZone> BaseZone;
+    std::vector<typVolPtn> VolPtn;
+    std::vector<typMusic> Music;
+    std::vector<typAmp> Amp;
+    std::vector<typEVMsg> EvMsg;
+    std::vector<typOutZone> OutZone;
+    std::vector<typCOut> Cout;
+    int32_t KzId = 0;
+    // Change flags (-1 set), one per record of each pattern kind, and of the base-zone rows.
+    std::array<std::vector<int16_t>, kPtnKinds> ChgPtn;
+    std::vector<int16_t> ChgBaseZone;
+    // Record counts: 0 CoutPtn, 1 IntPtn, 2 EvPtn, 3 BasePtn, 4 BaseZone, 5 VolPtn, 6 Music,
+    // 7 EvMsg, 8 OutZone, 9 Cout, 10 Amp.
+    std::array<int16_t, 11> Cnt{};
+    typInvRow ZoneInvRow;
+    typInvRow CoutInvRow;
+    typInvRow AmpInvRow;
+    int32_t ZoneAdj = 0;
+    int32_t CoutAdj = 0;
+    int32_t AmpAdj = 0;
+    std::array<typPtnPopupState, kPtnKinds> Popup{};
+    // Use of each pattern as last stored, per kind; entry i belongs to record i.
+    std::array<std::vector<int32_t>, kPtnKinds> LoadUse;
+};
+
+// Where the records of a kind sit in Cnt, and what the save does with them.
+struct typPtnKindInfo {
+    int16_t CntIdx;
+    int32_t Capacity;    // patterns per unit; the clean-up counts one step for each
+    const char* Column;  // the id column that references name
+    int16_t RmKeys;      // 0: RM keys hold references of this kind
+    int16_t ReadMsg;
+    int16_t WriteMsg;
+};
+const typPtnKindInfo& gfn_PtnKindInfo(int16_t kind);
+
+class clsPtnSetModel {
+  public:
+    clsPtnSetModel();
+    // The clipboards' hooks hold the working set's arrays.
+    clsPtnSetModel(const clsPtnSetModel&) = delete;
+    clsPtnSetModel& operator=(const clsPtnSetModel&) = delete;
+
+    // Builds the working set of unit KZId. 0, or -2 when a list could not be read (reported;
+    // the dialog must not open).
+    int16_t Load(int32_t KZId);
+
+    const typPtnSetWork& Work() const { return m_W; }
+    bool Dirty() const { return m_Dirty; }
+
+    // Record counts of a kind, and Use and Name of record idx.
+    int16_t Count(int16_t kind) const;
+    int32_t UseOf(int16_t kind, int32_t idx) const;
+    std::string NameOf(int16_t kind, int32_t idx) const;
+    bool Changed(int16_t kind, int32_t idx) const;
+
+    // The user's name for a pattern, stored as typed until the next change step.
+    void SetName(int16_t kind, int32_t idx, const std::string& name);
+
+    // Toggles control output row (from 1) of a control-output, interrupt, EV or base
+    // pattern. -1, changing nothing, for a row outside the list, an invalid row or a record
+    // that does not exist.
+    int16_t ToggleCoutRow(int16_t kind, int32_t idx, int32_t row);
+    // Toggles zone row (from 1) of an interrupt or EV pattern. Removing the last zone clears
+    // the pattern's outputs too. -1, changing nothing, as above.
+    int16_t ToggleZoneRow(int16_t kind, int32_t idx, int32_t row);
+
+    // The source of an interrupt pattern (a KZ slot) or an EV pattern (an EV number); 0 is
+    // "none", which empties the pattern: name, source, zones and outputs.
+    void SetIntSource(int32_t idx, int32_t KZSlotNo);
+    void SetEvMsg(int32_t idx, int32_t EVNo);
+
+    // The music source of a volume pattern on the input side (0 none).
+    void SetVolSource(int32_t idx, int32_t KZSlotNo);
+    // Switches a volume pattern between input (0) and output (1): it is left not used and
+    // nameless; input clears its amplifiers, output its source.
+    void SetVolTarget(int32_t idx, int32_t InOut);
+    // Toggles amplifier row (from 1) of a volume pattern on the output side. -1, changing
+    // nothing, for a row outside the list or beyond the map, a greyed row or an input side.
+    int16_t ToggleAmpRow(int32_t idx, int32_t row);
+
+    // Before list kind's popup opens: its own clipboard state becomes the popup's.
+    void LoadPopupState(int16_t kind) const;
+    // A grid command (enmGridAction) on record idx of list kind, after the popup set its
+    // state; the state is then kept for the list. Copy and Cut fill the list's clipboard;
+    // Cut, Clear, Paste and Undo keep the pattern's identity, apply the name rule and flag
+    // the row (a base pattern's eight base-zone rows with it). False when nothing changed.
+    bool GridCommand(int16_t kind, int16_t action, int32_t idx);
+
+    // The matrix request of base pattern idx, for source slot and zone row of the base page.
+    typMtxRequest MatrixRequest(int32_t idx, int32_t slotNo, int32_t zoneRow,
+                                const std::string& title) const;
+    // Takes back what a matrix saved: the pattern's base-zone rows that differ are copied and
+    // flagged, and the pattern goes through the change step with its outputs cleared when no
+    // zone is left. A request never saved, or saved unchanged, changes nothing.
+    void TakeMatrix(int32_t idx, const typMtxRequest& request);
+
+    // Empties the interrupt and EV patterns that name a source but no zone: name, source and
+    // Use cleared, outputs kept. Run by every save.
+    void sb_DelNoZonePtn();
+
+    // The save as data, to be read: only Save() runs a plan.
+    typSavePlan PlanSave();
+    // sb_DelNoZonePtn, then the plan in one transaction; after a commit the flags are cleared
+    // and the Use-at-load values retaken. 0, or -2 with the model still dirty.
+    int16_t Save();
+
+  private:
+    int16_t ReadAll();
+    void TakeLoadUse();
+    // The pattern change step of record idx: Use from its content, name, flag, dirty.
+    void ChangeStep(int16_t kind, int32_t idx);
+    int32_t UseRule(int16_t kind, int32_t idx) const;
+    bool BaseHasZone(int32_t BasePtnID) const;
+    bool ValidIdx(int16_t kind, int32_t idx) const;
+    // The map bit (from 1) of a list row, or 0 when the row is outside the list or greyed.
+    int32_t ZoneBit(int32_t row) const;
+    int32_t CoutBit(int32_t row) const;
+    int32_t AmpBit(int32_t row) const;
+    void Flag(int16_t kind, int32_t idx);
+    template <class Ptn>
+    bool SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx, int32_t Ptn::*source,
+                   int32_t value);
+
+    template <class Rec>
+    typename clsSlotClipboard<Rec>::typHooks RecordHooks(int16_t kind, std::vector<Rec>& rows);
+    typBasePtnSnap TakeBase(int32_t idx) const;
+    void PutBase(int32_t idx, const typBasePtnSnap& snap);
+    void AfterPut(int16_t kind, int32_t idx);
+
+    typPtnSetWork m_W;
+    bool m_Dirty = false;
+    clsSlotClipboard<typCOutPtn> m_ClipCout;
+    clsSlotClipboard<typIntPtn> m_ClipInt;
+    clsSlotClipboard<typEvPtn> m_ClipEv;
+    clsSlotClipboard<typBasePtnSnap> m_ClipBase;
+    clsSlotClipboard<typVolPtn> m_ClipVol;
+};

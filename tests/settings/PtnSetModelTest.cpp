@@ -1,0 +1,304 @@
+// The pattern model on the project of the unit property tests (unit 1 with zones 1-20 on SF
+// units 1 and 2, unit 2 with zones 21-23 on SF unit 3): use and name rules, row guards, the
+// emptying of patterns without a zone, and the save with its reference clean-up and its
+// all-or-nothing failure.
+#include <gtest/gtest.h>
+
+#include "DemoProject.h"
+#include "KzPropTest.h"
+#include "data/db/DbGlobals.h"
+#include "settings/ptn/PtnSetModel.h"
+#include "support/ProjectQuery.h"
+#include "ui/common/GridPopup.h"
+
+namespace {
+
+class PtnSetModelTest : public KzPropTest {
+  protected:
+    void SetUp() override {
+        KzPropTest::SetUp();
+        // Control-output pattern 3 of both units is in use, with output 1, and referred to by
+        // a control input of each unit and by an RM key of unit 1.
+        gsb_ProjectExec("UPDATE outptn_tbl SET Use=1, Name='Doors', Cout1=1 WHERE CoutPtnID=3");
+        gsb_ProjectExec("UPDATE cin_tbl SET Function=1, CoutPtnID=3 WHERE SFId=0 AND TermNo=9");
+        gsb_ProjectExec(
+            "UPDATE rmsw_tbl SET Function=1, CoutPtnID=3 WHERE KZId=1 AND RMNo=1 AND "
+            "SWNo=1");
+    }
+    void Load(int32_t kz = 1) { ASSERT_EQ(Ptn.Load(kz), 0); }
+    clsPtnSetModel Ptn;
+};
+
+TEST_F(PtnSetModelTest, LoadsTheUnitsRowsAndItsListOfZones) {
+    Load(1);
+    const auto& w = Ptn.Work();
+    EXPECT_EQ(w.Cnt[0], 50);
+    EXPECT_EQ(w.Cnt[1], 50);
+    EXPECT_EQ(w.Cnt[2], 20);
+    EXPECT_EQ(w.Cnt[3], 20);
+    EXPECT_EQ(w.Cnt[4], 160);
+    EXPECT_EQ(w.Cnt[5], 156);
+    EXPECT_EQ(w.Cnt[8], 23);
+    EXPECT_EQ(w.ZoneAdj, 0);
+    EXPECT_EQ(w.LoadUse[kPtnCout][2], 1);
+    EXPECT_FALSE(Ptn.Dirty());
+
+    Load(2);
+    EXPECT_EQ(Ptn.Work().Cnt[8], 3);
+    EXPECT_EQ(Ptn.Work().ZoneAdj, 20);
+}
+
+TEST_F(PtnSetModelTest, AFailedReadOpensNothing) {
+    gsb_ProjectExec("ALTER TABLE music_tbl RENAME TO gone_tbl");
+    EXPECT_EQ(Ptn.Load(1), -2);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"read 120"});
+}
+
+TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
+    Load(1);
+    struct Case {
+        const char* what;
+        std::function<void(clsPtnSetModel&)> edit;
+        int16_t kind;
+        int32_t idx;
+        int32_t use;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"first output", [](auto& m) { m.ToggleCoutRow(kPtnCout, 6, 2); }, kPtnCout, 6, 1,
+         "OUTPTN-7"},
+        {"typed name kept", [](auto& m) { m.ToggleCoutRow(kPtnCout, 2, 2); }, kPtnCout, 2, 1,
+         "Doors"},
+        {"last output",
+         [](auto& m) { m.ToggleCoutRow(kPtnCout, 2, 1), m.ToggleCoutRow(kPtnCout, 2, 2); },
+         kPtnCout, 2, 0, ""},
+        {"zone without source", [](auto& m) { m.ToggleZoneRow(kPtnInt, 4, 1); }, kPtnInt, 4, 0, ""},
+        {"source, then zone", [](auto& m) { m.SetIntSource(4, 3); }, kPtnInt, 4, 1, "INTPTN-5"},
+        {"prefixed name renamed",
+         [](auto& m) { m.SetName(kPtnInt, 4, "INTPTN-12"), m.ToggleZoneRow(kPtnInt, 4, 2); },
+         kPtnInt, 4, 1, "INTPTN-5"},
+        {"lower case kept",
+         [](auto& m) { m.SetName(kPtnInt, 4, "intptn-12"), m.ToggleZoneRow(kPtnInt, 4, 2); },
+         kPtnInt, 4, 1, "intptn-12"},
+        {"none empties", [](auto& m) { m.SetIntSource(4, 0); }, kPtnInt, 4, 0, ""},
+        {"output alone counts", [](auto& m) { m.ToggleCoutRow(kPtnEV, 0, 1); }, kPtnEV, 0, 1,
+         "EVPTN-1"},
+        {"new volume to input", [](auto& m) { m.SetVolTarget(9, 0); }, kPtnVol, 9, 0, ""},
+        {"volume source", [](auto& m) { m.SetVolSource(9, 4); }, kPtnVol, 9, 1, "VOLPTN-10"},
+        {"volume to output", [](auto& m) { m.SetVolTarget(9, 1); }, kPtnVol, 9, 0, ""},
+        {"base output", [](auto& m) { m.ToggleCoutRow(kPtnBase, 1, 1); }, kPtnBase, 1, 1,
+         "BASEPTN-2"},
+    };
+    for (const auto& c : cases) {
+        c.edit(Ptn);
+        EXPECT_EQ(Ptn.UseOf(c.kind, c.idx), c.use) << c.what;
+        EXPECT_EQ(Ptn.NameOf(c.kind, c.idx), c.name) << c.what;
+        EXPECT_TRUE(Ptn.Changed(c.kind, c.idx)) << c.what;
+    }
+    EXPECT_TRUE(Ptn.Dirty());
+}
+
+TEST_F(PtnSetModelTest, RowsOutsideTheListChangeNothing) {
+    Load(2);
+    struct Case {
+        int16_t kind;
+        int32_t row;
+        bool zone;
+    };
+    for (const Case c : {Case{kPtnInt, 0, true}, Case{kPtnInt, 4, true}, Case{kPtnEV, 99, true},
+                         Case{kPtnCout, 0, false}, Case{kPtnCout, 17, false},
+                         Case{kPtnVol, 1, false}, Case{kPtnCout, 1, true}}) {
+        const int16_t r =
+            c.zone ? Ptn.ToggleZoneRow(c.kind, 0, c.row) : Ptn.ToggleCoutRow(c.kind, 0, c.row);
+        EXPECT_EQ(r, -1) << c.kind << " " << c.row;
+    }
+    EXPECT_EQ(Ptn.ToggleCoutRow(kPtnCout, 50, 1), -1);
+    EXPECT_FALSE(Ptn.Dirty());
+    // Unit 2's zone row 1 is bit 21 of the map.
+    Ptn.SetEvMsg(0, 1);
+    ASSERT_EQ(Ptn.ToggleZoneRow(kPtnEV, 0, 1), 0);
+    EXPECT_EQ(Ptn.Work().EvPtn[0].Zone[2], 0x10);
+}
+
+TEST_F(PtnSetModelTest, TheLastZoneTakesTheOutputsWithIt) {
+    Load(1);
+    Ptn.SetIntSource(0, 3);
+    Ptn.ToggleZoneRow(kPtnInt, 0, 3);
+    Ptn.ToggleCoutRow(kPtnInt, 0, 5);
+    EXPECT_EQ(Ptn.Work().IntPtn[0].Cout[0], 0x10);
+    Ptn.ToggleZoneRow(kPtnInt, 0, 3);
+    EXPECT_EQ(Ptn.Work().IntPtn[0].Cout[0], 0);
+    EXPECT_EQ(Ptn.UseOf(kPtnInt, 0), 0);
+}
+
+TEST_F(PtnSetModelTest, PlanCountsFlaggedRowsAndEverySlotOfTheCleanUp) {
+    Load(1);
+    Ptn.ToggleCoutRow(kPtnCout, 2, 1);  // pattern 3 out of use
+    Ptn.ToggleCoutRow(kPtnCout, 4, 1);
+    Ptn.SetName(kPtnVol, 0, "Quiet");
+    const typSavePlan plan = Ptn.PlanSave();
+    EXPECT_EQ(plan.Texts(),
+              "gsb_WriteCoutPtn\ngsb_WriteIntPtn\ngsb_WriteEVPtn\ngsb_WriteBasePtn\n"
+              "gsb_WriteVolPtn\ngsb_WriteBaseZone\ngsb_UpdReldatPtn(CoutPtnID,3)\n");
+    EXPECT_EQ(plan.ProgressTotal, 3 + 296);
+}
+
+TEST_F(PtnSetModelTest, SaveWritesFlaggedRowsAndClearsTheUnitsReferencesOnce) {
+    Load(1);
+    ASSERT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE CoutPtnID=3"), 1);
+    Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+    Ptn.ToggleCoutRow(kPtnCout, 4, 2);
+    ASSERT_EQ(Ptn.Save(), 0);
+    EXPECT_FALSE(Ptn.Dirty());
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId,CoutPtnID,Use,Name,Cout1 FROM outptn_tbl "
+                              "WHERE CoutPtnID IN (3,5) ORDER BY KZId,CoutPtnID"),
+              "1|3|0|<null>|0\n1|5|1|OUTPTN-5|2\n2|3|1|Doors|1\n2|5|0|<null>|0\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId,CoutPtnID FROM cin_tbl WHERE TermNo=9 ORDER BY KZId"),
+              "1|0\n2|3\n");
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE CoutPtnID=3"), 0);
+
+    // Taken into use, applied, referred to again and taken out of use: cleaned again.
+    Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+    ASSERT_EQ(Ptn.Save(), 0);
+    gsb_ProjectExec("UPDATE cin_tbl SET CoutPtnID=3 WHERE TermNo=9");
+    Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+    ASSERT_EQ(Ptn.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId,CoutPtnID FROM cin_tbl WHERE TermNo=9 ORDER BY KZId"),
+              "1|0\n2|3\n");
+}
+
+TEST_F(PtnSetModelTest, InAndOutOfUseWithinOneSessionCleansNothing) {
+    Load(1);
+    Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+    Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+    EXPECT_EQ(Ptn.PlanSave().Texts().find("UpdReldat"), std::string::npos);
+    Ptn.ToggleCoutRow(kPtnCout, 9, 1);
+    Ptn.ToggleCoutRow(kPtnCout, 9, 1);
+    EXPECT_EQ(Ptn.PlanSave().Texts().find("UpdReldat"), std::string::npos);
+}
+
+TEST_F(PtnSetModelTest, PatternsWithASourceButNoZoneAreEmptiedOnSave) {
+    // Stored that way, and not shown: EV pattern 2 and interrupt pattern 7.
+    gsb_ProjectExec(
+        "UPDATE evptn_tbl SET EVNo=1, Use=1, Name='Alarm', Cout1=4 "
+        "WHERE KZId=1 AND EVPtnID=2");
+    gsb_ProjectExec(
+        "UPDATE intptn_tbl SET KZSlotNo=3, Use=1, Name='Music', Cout2=1 "
+        "WHERE KZId=1 AND IntPtnID=7");
+    Load(1);
+    Ptn.SetName(kPtnVol, 0, "Quiet");
+    ASSERT_EQ(Ptn.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name,EVNo,Use,Cout1 FROM evptn_tbl WHERE KZId=1 AND "
+                              "EVPtnID=2"),
+              "<null>|0|0|4\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name,KZSlotNo,Use,Cout2 FROM intptn_tbl WHERE KZId=1 AND "
+                              "IntPtnID=7"),
+              "<null>|0|0|1\n");
+}
+
+TEST_F(PtnSetModelTest, AFailedWriteOrCleanUpLeavesTheFileAsItWas) {
+    for (const char* table : {"outptn_tbl", "volptn_tbl", "cin_tbl", "rmsw_tbl"}) {
+        SCOPED_TRACE(table);
+        Load(1);
+        Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+        Ptn.SetName(kPtnVol, 3, "Quiet");
+        const std::string before = gfn_ProjectDump();
+        Inject(table, "UPDATE");
+        EXPECT_EQ(Ptn.Save(), -2);
+        EXPECT_TRUE(gfn_ProjectDump() == before);
+        EXPECT_TRUE(Ptn.Dirty());
+        EXPECT_TRUE(Ptn.Changed(kPtnCout, 2));
+        EXPECT_EQ(Ptn.Work().LoadUse[kPtnCout][2], 1);
+        gsb_ProjectExec(std::string("DROP TRIGGER fail_") + table + "_UPDATE");
+    }
+    EXPECT_EQ(Shown().size(), 4U);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a popup command as the list's right click does: the list's state into the popup, the
+// menu's own change of it (ui/common/GridPopup.h), then the command.
+bool Popup(clsPtnSetModel& m, int16_t kind, int16_t action, int32_t row) {
+    m.LoadPopupState(kind);
+    g_PopupGridRow = row;
+    g_PopupAction = action;
+    gsb_CtrlGridMenu(action);
+    return m.GridCommand(kind, action, g_PopupRecIdx);
+}
+
+TEST_F(PtnSetModelTest, GridCommandsKeepIdentityAndEachListItsOwnClipboard) {
+    Load(1);
+    // Copy used pattern 3, paste it on 8: contents and name rule, identity kept.
+    EXPECT_FALSE(Popup(Ptn, kPtnCout, kGridCopy, 3));
+    EXPECT_TRUE(Popup(Ptn, kPtnCout, kGridPaste, 8));
+    const auto& w = Ptn.Work();
+    EXPECT_EQ(w.CoutPtn[7].CoutPtnID, 8);
+    EXPECT_EQ(w.CoutPtn[7].Cout[0], 1);
+    EXPECT_EQ(Ptn.NameOf(kPtnCout, 7), "Doors");
+    EXPECT_TRUE(Ptn.Changed(kPtnCout, 7));
+    // The interrupt list has no clipboard of its own yet.
+    Ptn.LoadPopupState(kPtnInt);
+    EXPECT_EQ(g_GridClipFlag, kFalse);
+    Ptn.LoadPopupState(kPtnCout);
+    EXPECT_NE(g_GridClipFlag, kFalse);
+    EXPECT_NE(g_GridUndoFlag, kFalse);
+    // Undo once brings row 8 back as it was; a second Undo is not offered.
+    EXPECT_TRUE(Popup(Ptn, kPtnCout, kGridUndo, 1));
+    EXPECT_EQ(w.CoutPtn[7].Cout[0], 0);
+    EXPECT_EQ(Ptn.UseOf(kPtnCout, 7), 0);
+    Ptn.LoadPopupState(kPtnCout);
+    EXPECT_EQ(g_GridUndoFlag, kFalse);
+    // Cut empties pattern 3 to the kind's default and keeps it on the clipboard.
+    EXPECT_TRUE(Popup(Ptn, kPtnCout, kGridCut, 3));
+    EXPECT_EQ(w.CoutPtn[2].CoutPtnID, 3);
+    EXPECT_EQ(w.CoutPtn[2].KZId, 1);
+    EXPECT_EQ(Ptn.UseOf(kPtnCout, 2), 0);
+    EXPECT_EQ(Ptn.NameOf(kPtnCout, 2), "");
+    // A cleared volume pattern is the default output-side one.
+    Ptn.SetVolTarget(4, 0);
+    EXPECT_TRUE(Popup(Ptn, kPtnVol, kGridClear, 5));
+    EXPECT_EQ(w.VolPtn[4].InOut, 1);
+    EXPECT_EQ(w.VolPtn[4].VolPtnID, 5);
+}
+
+TEST_F(PtnSetModelTest, ABasePatternCarriesItsEightZoneRows) {
+    Load(1);
+    auto r = Ptn.MatrixRequest(0, 4, 1, "");
+    clsMatrixModel m(r);
+    ASSERT_EQ(m.Toggle(2, 0), 0);
+    m.Save();
+    Ptn.TakeMatrix(0, r);
+    EXPECT_FALSE(Popup(Ptn, kPtnBase, kGridCopy, 1));
+    EXPECT_TRUE(Popup(Ptn, kPtnBase, kGridPaste, 6));
+    EXPECT_EQ(Ptn.UseOf(kPtnBase, 5), 1);
+    EXPECT_EQ(Ptn.NameOf(kPtnBase, 5), "BASEPTN-6");
+    ASSERT_EQ(Ptn.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT BasePtnID,KZSlotNo,Zone1 FROM basezone_tbl WHERE KZId=1 "
+                              "AND Zone1<>0 ORDER BY BasePtnID"),
+              "1|4|2\n6|4|2\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PtnSetModelTest, AmplifiersOfTheUnitsOwnSfUnitWithoutStandbys) {
+    ASSERT_TRUE(demo::AddAmp(1, 1) && demo::AddAmp(2, 1, true) && demo::AddAmp(3, 1) &&
+                demo::AddAmp(3, 2));
+    Load(1);
+    EXPECT_EQ(Ptn.Work().Cnt[10], 3);
+    // Unit 2 reads the amplifiers of its SF unit 3, not of the SF unit numbered like it.
+    Load(2);
+    ASSERT_EQ(Ptn.Work().Cnt[10], 2);
+    EXPECT_EQ(Ptn.Work().Amp[0].SFId, 3);
+    EXPECT_EQ(Ptn.ToggleAmpRow(0, 3), -1);
+    EXPECT_EQ(Ptn.ToggleAmpRow(0, 2), 0);  // new volume patterns act on outputs
+    EXPECT_EQ(Ptn.UseOf(kPtnVol, 0), 1);
+    Ptn.SetVolTarget(0, 0);
+    EXPECT_EQ(Ptn.ToggleAmpRow(0, 2), -1);
+    EXPECT_EQ(Ptn.Work().VolPtn[0].Amp[0] | Ptn.Work().VolPtn[0].Amp[1], 0);
+}
+
+}  // namespace
