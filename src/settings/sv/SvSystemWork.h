@@ -25,6 +25,8 @@ class clsSvSystemWork {
 
     const typSystem& Work() const { return m_W; }
     int16_t IntervalIdx() const { return m_Interval.ListIdx(); }
+    int32_t Unit() const { return m_W.*m_UnitField; }
+    const std::string& Time() const { return m_W.*m_TimeField; }
     bool Dirty() const { return m_Dirty; }
 
     // The picker's committed value as "hhmm".
