@@ -9,12 +9,10 @@
 
 namespace {
 
-constexpr int16_t kProgressOwner = 2;
-
 // Ends the progress bar however the run ends.
 class ProgressScope {
   public:
-    explicit ProgressScope(int32_t total) { gsb_InitMainProgress(total, kProgressOwner, 0, 0); }
+    ProgressScope(int32_t total, int16_t owner) { gsb_InitMainProgress(total, owner, 0, 0); }
     ~ProgressScope() { gsb_EndMainProgress(0); }
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
@@ -43,7 +41,7 @@ std::string gfn_CallArgs(std::initializer_list<int32_t> values) {
 int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan) {
     int16_t result = -2;
     {
-        ProgressScope progress(plan.ProgressTotal);
+        ProgressScope progress(plan.ProgressTotal, plan.ProgressOwner);
         result = gfn_CompoundEdit(procName, int16_t{-2}, [&]() -> int16_t {
             for (const auto& call : plan.Calls) {
                 if (call.Run) {
@@ -51,7 +49,7 @@ int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan) {
                     gsb_StepAs(call.Run(), -2);
                 }
                 if (call.Progress != 0) {
-                    gsb_UpdMainProgress(call.Progress, kProgressOwner, 0);
+                    gsb_UpdMainProgress(call.Progress, plan.ProgressOwner, 0);
                 }
             }
             return int16_t{0};

@@ -33,6 +33,8 @@ struct typSaveCall {
 struct typSavePlan {
     int32_t ProgressTotal = 0;
     int32_t ReportKey = 0;  // the key logged with a failure
+    // 2: the bar counts the plan's own steps; 3: the table writers advance it per row.
+    int16_t ProgressOwner = 2;
     std::vector<typSaveCall> Calls;
 
     void Add(std::string text, int32_t progress, std::function<int16_t()> run) {
@@ -47,6 +49,6 @@ struct typSavePlan {
 // "(a,b,c)": the arguments of a call text.
 std::string gfn_CallArgs(std::initializer_list<int32_t> values);
 
-// Runs the plan behind the progress bar of owner 2. 0 when it committed, -2 after a failure
-// (rolled back, logged and shown as message 99/10).
+// Runs the plan behind the progress bar of the plan's owner. 0 when it committed, -2 after a
+// failure (rolled back, logged and shown as message 99/10).
 int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan);

@@ -50,6 +50,7 @@ enum enmShellCommand : int16_t {
     kShellGridMenu,      // the grid popup's clipboard step for the code in g_PopupAction
     kShellMusicBgm,      // flips Use as BGM of the music source g_CurKzId, g_CurKzSlot
     kShellAmpEq,         // flips EQ of the amplifier g_CurSfId, g_CurSfSlot
+    kShellImpSvrcSet,    // impedance supervision dialog (the SF dialog's Detail button)
 };
 
 class CommandRegistry {

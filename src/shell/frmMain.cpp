@@ -22,6 +22,7 @@
 #include "print/front/frmPrint.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/sf/frmSFProperty.h"
+#include "settings/sv/SvCommands.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -84,6 +85,7 @@ frmMain::frmMain()
     gsb_RegisterLifecycleCommands(this);
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
+    gsb_RegisterSupervisionCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
     gsb_RegisterLogCommands(this);

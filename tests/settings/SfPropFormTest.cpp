@@ -20,11 +20,7 @@ class SfPropFormTest : public SfPropTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         SfPropTest::SetUp();
-        g_MasterDb.CloseDB();
-        // A copy of its own: the master database is opened exclusively, and other test
-        // programs running at the same time open the built one.
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        OpenBuiltMaster(TERON_BUILT_MASTERDB);
         g_CurKzId = 1;
         g_CurSfId = 1;
         g_CurSfSlot = 2;

@@ -25,6 +25,11 @@ namespace {
 
 constexpr int16_t kDlgId = 2;
 
+// The Detail button opens the impedance supervision dialog once it is registered.
+bool ImpSvrcAvailable() {
+    return gfn_Commands().Has(kCmdShell, 0, kShellImpSvrcSet);
+}
+
 std::string CaptionAt(const std::vector<std::string>& table, size_t row) {
     return row < table.size() ? table[row] : std::string();
 }
@@ -239,14 +244,17 @@ void frmSFProperty::BuildPage() {
     });
     m_ChkOutAtt = gfn_PlaceTwips(new QCheckBox(m_Page), 1900, 630, 1800, 255);
     connect(m_ChkOutAtt, &QCheckBox::toggled, this, [this](bool on) {
+        m_CmdDtl->setEnabled(on && ImpSvrcAvailable());
         if (m_Filling == 0) {
             m_Model.SetOutAtt(m_ShownRow, on);
             SlotEdited();
         }
     });
-    // The impedance supervision settings are not part of the program yet.
+    // Enabled while the external attenuator is on.
     m_CmdDtl = gfn_PlaceTwips(new QPushButton(m_Page), 3760, 570, 1000, 375);
     m_CmdDtl->setEnabled(false);
+    connect(m_CmdDtl, &QPushButton::clicked, this,
+            [] { gfn_Commands().Run(kCmdShell, 0, kShellImpSvrcSet); });
     for (int i = 0; i < 5; ++i) {
         m_LblZoneNo[static_cast<size_t>(i)] =
             gfn_PlaceTwips(new QLabel(m_Page), 1140, 930 + 270 * i, 400, 255);
@@ -353,6 +361,7 @@ void frmSFProperty::ShowPage() {
     m_ChkOutAtt->setVisible(att);
     m_ChkOutAtt->setChecked(amp != nullptr && amp->OutAtt == 1);
     m_CmdDtl->setVisible(att);
+    m_CmdDtl->setEnabled(m_ChkOutAtt->isChecked() && ImpSvrcAvailable());
     // Zone rows: the stations of an SS module; the zone of a single-station amplifier module
     // follows the amplifier's name.
     int32_t stations = kind == 3 ? 1 : 0;

@@ -1,0 +1,125 @@
+// Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
+// amplifiers and zones, 315 patterns): opening its working set, then giving every pattern a
+// control output and saving, next to raw SQLite reading the same rows and updating the 315
+// pattern rows in one transaction.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "BenchSampleProject.h"
+#include "RatioReporter.h"
+#include "data/model/Topology.h"
+#include "data/records/DiagramLists.h"
+#include "data/tables/SystemUpdate.h"
+#include "settings/sv/SvFactModel.h"
+
+namespace {
+
+size_t RawRead(const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql, -1, &st, nullptr);
+    size_t cells = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            cells += sqlite3_column_bytes(st, c) > 0 ? 1 : 0;
+        }
+    }
+    sqlite3_finalize(st);
+    return cells;
+}
+
+void BM_SvFactOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        clsSvFactModel model;
+        if (model.Load(1) != 0) {
+            state.SkipWithError("the load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(model.Work().SavPFCnt);
+    }
+}
+
+void BM_RawSqliteRead(benchmark::State& state) {
+    for (auto _ : state) {
+        size_t cells = RawRead("SELECT * FROM svfact_tbl ORDER BY SvFactID");
+        cells += RawRead("SELECT * FROM rm_tbl WHERE KZId=1 ORDER BY KZSlotNo, RMNo");
+        cells += RawRead("SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo");
+        cells += RawRead("SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+        cells += RawRead("SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo");
+        cells += RawRead("SELECT * FROM cin_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
+void BM_SvFactOkEveryPattern(benchmark::State& state) {
+    int16_t entry = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsSvFactModel model;
+        model.Load(1);
+        entry = entry == 1 ? 2 : 1;  // another output each round, so every row changes
+        state.ResumeTiming();
+        for (int32_t i = 0; i < model.Work().SavPFCnt; ++i) {
+            model.ShowPattern(i);
+            model.SetCout(i, entry);
+            model.MarkChanged(i);  // written even where the unit has fewer outputs
+        }
+        state.counters["outputs"] = model.Work().CoutCnt;
+        if (model.Save() != 0) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+}
+
+void BM_RawSqliteWrite(benchmark::State& state) {
+    int term = 1;
+    for (auto _ : state) {
+        term = term == 1 ? 2 : 1;
+        sqlite3* db = g_ProjectDb.Handle();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "UPDATE svfact_tbl SET KZId=1, SFId=0, SFSlotNo=0, TermNo=? "
+                           "WHERE SvFactID=?",
+                           -1, &st, nullptr);
+        for (int id = 1; id <= 315; ++id) {
+            sqlite3_bind_int(st, 1, term);
+            sqlite3_bind_int(st, 2, id);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+BENCHMARK(BM_SvFactOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvFactOkEveryPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string path = gfn_MakeSampleProject("teron-bench-svfact", 4);
+    g_CurKzId = 1;
+    if (fnc_SystemUpdate(g_System) != 0) {
+        std::fprintf(stderr, "the patterns could not be seeded\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("supervision-factor editor opening", "BM_SvFactOpen", "raw SQLite",
+                        "BM_RawSqliteRead");
+    reporter.PrintRatio("OK after changing every pattern", "BM_SvFactOkEveryPattern", "raw SQLite",
+                        "BM_RawSqliteWrite");
+    benchmark::Shutdown();
+    g_ProjectDb.CloseDB();
+    std::filesystem::remove(path);
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "settings/sv/SvCommands.h"
+
+#include "settings/sv/frmImpSvrcSet.h"
+#include "settings/sv/frmSvrcSet.h"
+#include "shell/CommandRegistry.h"
+
+namespace {
+
+constexpr int16_t kSvrcSetDlgId = 10;
+
+}  // namespace
+
+void gsb_RegisterSupervisionCommands(QWidget* parent) {
+    gfn_Commands().Register(kCmdDialog, 0, kSvrcSetDlgId, [parent] { gsb_ShowSvrcSet(parent); });
+    gsb_RegisterImpSvrcCommands(parent);
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <QWidget>
+
+// Registers the supervision dialogs: the supervision settings under dialog id 10 (KZ command
+// button code 2) and the impedance supervision dialog as the shell's kShellImpSvrcSet.
+void gsb_RegisterSupervisionCommands(QWidget* parent);

@@ -1,0 +1,171 @@
+#include "settings/sv/frmSvrcSet.h"
+
+#include "data/app/Guard.h"
+#include "data/master/Caption.h"
+#include "data/records/DiagramLists.h"
+#include "settings/sv/SvDiagramView.h"
+#include "settings/sv/SvFormText.h"
+#include "ui/common/CaptionSetters.h"
+
+namespace {
+
+template <std::size_t N>
+typCtlArray Arr(const std::array<QRadioButton*, N>& controls) {
+    return typCtlArray(controls.begin(), controls.end());
+}
+
+}  // namespace
+
+frmSvrcSet::frmSvrcSet(ISvDiagramPort* diagram, QWidget* parent)
+    : SvSystemDialog(parent),
+      m_Model(diagram),
+      m_LblSvrcSet(gfn_PlaceTwips(new QLabel(this), 120, 120, 945, 180)),
+      m_LblKZName(gfn_PlaceTwips(new QLabel(this), 1200, 120, 2820, 195)),
+      m_FraSvrcSet{gfn_PlaceTwips(new QGroupBox(this), 120, 480, 5235, 1695),
+                   gfn_PlaceTwips(new QGroupBox(this), 120, 480, 6915, 3375),
+                   gfn_PlaceTwips(new QGroupBox(this), 3720, 480, 2355, 2175)},
+      m_FraBaChk(gfn_PlaceTwips(new QGroupBox(m_FraSvrcSet[1]), 240, 2040, 6495, 1140)),
+      m_CmbBaChkW(gfn_PlaceTwips(new VbComboBox(m_FraBaChk), 240, 240, 1215, 300)),
+      m_CmbBaChkD(gfn_PlaceTwips(new VbComboBox(m_FraBaChk), 240, 240, 1215, 300)),
+      m_DtpBaChk(gfn_PlaceTwips(new TimePicker(m_FraBaChk), 1560, 240, 855, 300)),
+      m_LblBaChk(gfn_PlaceTwips(new QLabel(m_FraBaChk), 240, 600, 6090, 465)),
+      m_FraImpSvrc(gfn_PlaceTwips(new QGroupBox(this), 120, 3960, 6915, 1335)),
+      m_Interval(m_FraImpSvrc, 1440, 240, 1440, 720) {
+    setObjectName("frmSvrcSet");
+    MoveTwips(0, 0, 7170, 5895);
+    gsb_StyleKzName(*m_LblKZName);
+    // The supervision type and the attenuator-bypass interval are saved as loaded.
+    m_FraSvrcSet[0]->setVisible(false);
+    m_FraSvrcSet[2]->setVisible(false);
+    for (int i = 0; i < 3; ++i) {
+        m_OptSvrcType[static_cast<size_t>(i)] =
+            gfn_PlaceTwips(new QRadioButton(m_FraSvrcSet[0]), 240, 240 + 360 * i, 2000, 255);
+    }
+    for (int i = 0; i < 5; ++i) {
+        m_OptSvrcInterval[static_cast<size_t>(i)] =
+            gfn_PlaceTwips(new QRadioButton(m_FraSvrcSet[2]), 240, 240 + 360 * i, 2000, 255);
+        QRadioButton* opt =
+            gfn_PlaceTwips(new QRadioButton(m_FraSvrcSet[1]), 240, 240 + 360 * i, 4000, 255);
+        opt->setObjectName(QString("optBatteryCheck%1").arg(i));
+        connect(opt, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && m_Filling == 0 && m_Model.SetBatIntvl(i)) {
+                sb_CtrlBaChk();
+                MarkChanged();
+            }
+        });
+        m_OptBatteryCheck[static_cast<size_t>(i)] = opt;
+    }
+    m_CmbBaChkW->setObjectName("cmbBaChkW");
+    m_CmbBaChkD->setObjectName("cmbBaChkD");
+    m_DtpBaChk->setObjectName("dtpBaChk");
+    m_LblBaChk->setObjectName("lblBaChk");
+    m_LblBaChk->setStyleSheet("color: blue");
+    m_LblBaChk->setWordWrap(true);
+    m_LblBaChk->setVisible(false);
+    m_CmbBaChkW->Click = [this] {
+        if (m_Filling == 0 && m_Model.SetWeekday(static_cast<int16_t>(m_CmbBaChkW->ListIndex()))) {
+            MarkChanged();
+        }
+    };
+    m_CmbBaChkD->Click = [this] {
+        if (m_Filling == 0 && m_Model.SetDay(static_cast<int16_t>(m_CmbBaChkD->ListIndex()))) {
+            m_LblBaChk->setVisible(m_Model.Detail().Warning);
+            MarkChanged();
+        }
+    };
+    for (int i = 0; i < 2; ++i) {
+        m_LblStbySvrc[static_cast<size_t>(i)] =
+            gfn_PlaceTwips(new QLabel(m_FraImpSvrc), 360, 360 * (i + 1), 1065, 180);
+    }
+    WireSystemWork(m_Model, *m_DtpBaChk, m_Interval);
+    PlaceButtons(5400, 3240, 4560, 5880);
+}
+
+bool frmSvrcSet::Form_Load() {
+    FillScope fill(m_Filling);
+    gfn_CaptionSelectRs("SvrcSet");
+    sb_SetCaption();
+    if (m_Model.Load() != 0) {
+        return false;
+    }
+    sb_InitControl();
+    return true;
+}
+
+void frmSvrcSet::sb_SetCaption() {
+    gsb_Guard("sb_SetCaption", [&] {
+        int16_t i = 0;
+        gsb_SetCaptionEX(this, i);
+        gsb_SetCaptionEX(m_LblSvrcSet, i);
+        gsb_SetCaption({m_FraSvrcSet[0], m_FraSvrcSet[1], m_FraSvrcSet[2]}, i, 3);
+        gsb_SetCaption(Arr(m_OptSvrcType), i, 3);
+        gsb_SetCaption(Arr(m_OptBatteryCheck), i, 5);
+        gsb_SetCaption(Arr(m_OptSvrcInterval), i, 5);
+        gsb_SetCmdBtnCaption(*this, i, 3);
+        // The detail frame's three captions are kept, empty or not.
+        for (std::string& caption : m_DetailCaption) {
+            const auto row = static_cast<std::size_t>(i++);
+            caption = row < g_Caption.size() ? g_Caption[row] : std::string();
+        }
+        gsb_SetCmbBoxCaption(*m_CmbBaChkW, i, clsSvrcSetModel::kWeekdays);
+        gsb_SetCmbBoxCaption(*m_CmbBaChkD, i, clsSvrcSetModel::kDays);
+        gsb_SetCaptionEX(m_LblBaChk, i);
+        gsb_SetCaptionEX(m_FraImpSvrc, i);
+        gsb_SetCaption({m_LblStbySvrc[0], m_LblStbySvrc[1]}, i, 2);
+        gsb_SetCaption({m_Interval.optInterval[0], m_Interval.optInterval[1]}, i, 2);
+    });
+}
+
+void frmSvrcSet::sb_InitControl() {
+    m_LblKZName->setText(QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
+    m_LblKZName->adjustSize();
+    const int32_t interval = m_Model.Work().BatIntvl;
+    if (interval >= 0 && interval <= 4) {
+        m_OptBatteryCheck[static_cast<std::size_t>(interval)]->setChecked(true);
+    }
+    ShowSystemWork();
+    sb_CtrlBaChk();
+    ClearChanged();
+}
+
+void frmSvrcSet::sb_CtrlBaChk() {
+    FillScope fill(m_Filling);
+    const typBaChkView& view = m_Model.Detail();
+    m_FraBaChk->setVisible(view.FrameVisible);
+    if (!view.FrameVisible) {
+        return;
+    }
+    const int32_t cycle = m_Model.Work().BatCycle;
+    m_CmbBaChkW->setVisible(view.List == 1);
+    m_CmbBaChkD->setVisible(view.List == 2);
+    if (view.List == 1 && cycle < m_CmbBaChkW->count()) {
+        m_CmbBaChkW->SetListIndex(cycle);
+    } else if (view.List == 2 && cycle < m_CmbBaChkD->count()) {
+        m_CmbBaChkD->SetListIndex(cycle);
+    }
+    m_DtpBaChk->move(view.PickerLeft / 15, m_DtpBaChk->y());
+    m_DtpBaChk->SetStored(m_Model.Work().BatTime);
+    m_LblBaChk->setVisible(view.Warning);
+    m_FraBaChk->setTitle(
+        QString::fromStdString(m_DetailCaption[static_cast<std::size_t>(view.Caption)]));
+}
+
+bool frmSvrcSet::Save() {
+    CommitTime();
+    return m_Model.Save() == 0;
+}
+
+void frmSvrcSet::AfterApply() {
+    // The focus goes to the chosen interval option, the first when none is chosen.
+    const int32_t interval = m_Model.Work().BatIntvl;
+    m_OptBatteryCheck[interval >= 0 && interval <= 4 ? static_cast<std::size_t>(interval) : 0]
+        ->setFocus();
+}
+
+void gsb_ShowSvrcSet(QWidget* parent) {
+    static clsSvDiagramView diagram;
+    frmSvrcSet form(&diagram, parent);
+    if (form.Form_Load()) {
+        form.ShowModal();
+    }
+}

@@ -1,0 +1,61 @@
+#include "ui/common/TimePicker.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+std::string Hhmm(const QTime& time) {
+    return time.toString("HHmm").toStdString();
+}
+
+}  // namespace
+
+TimePicker::TimePicker(QWidget* parent) : QTimeEdit(parent) {
+    setDisplayFormat("HH:mm");
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    connect(this, &QTimeEdit::timeChanged, this, [this](const QTime& t) { TimeChanged(t); });
+}
+
+void TimePicker::SetStored(const std::string& hhmm) {
+    ++m_Quiet;
+    m_Value = hhmm;
+    const QTime time = QTime::fromString(QString::fromStdString(hhmm), "HHmm");
+    setTime(time.isValid() && hhmm.size() == 4 ? time : QTime(0, 0));
+    --m_Quiet;
+}
+
+void TimePicker::TimeChanged(const QTime& time) {
+    if (m_Quiet != 0 || !time.isValid() || Hhmm(time) == m_Value) {
+        return;
+    }
+    m_Value = Hhmm(time);
+    if (Change) {
+        Change(m_Value);
+    }
+}
+
+void TimePicker::Commit() {
+    // Reads the text as typed into the time; a text that is no time keeps the last one. Only
+    // typing is taken: an untouched stored text that is no time stays as it is.
+    if (!m_Typed) {
+        return;
+    }
+    m_Typed = false;
+    const QTime typed = QTime::fromString(lineEdit()->text(), "HH:mm");
+    if (typed.isValid()) {
+        setTime(typed);
+        TimeChanged(typed);
+    }
+}
+
+void TimePicker::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        m_Typed = true;
+        if (Typed) {
+            Typed();
+        }
+    }
+    QTimeEdit::keyPressEvent(event);
+}

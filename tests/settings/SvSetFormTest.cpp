@@ -1,0 +1,166 @@
+// The supervision settings and impedance supervision dialogs on screen (offscreen), on the SF
+// fixture and the built master text database: their openers, captions, the typed time, the
+// detail frame and the close question.
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <filesystem>
+
+#include "../ui/QtTestApp.h"
+#include "SfPropTest.h"
+#include "data/records/DiagramLists.h"
+#include "settings/sf/frmSFProperty.h"
+#include "settings/sv/SvCommands.h"
+#include "settings/sv/frmImpSvrcSet.h"
+#include "settings/sv/frmSvrcSet.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+class SvSetFormTest : public SfPropTest {
+  protected:
+    void SetUp() override {
+        QtTestAppEnvironment::App();
+        SfPropTest::SetUp();
+        OpenBuiltMaster(TERON_BUILT_MASTERDB);
+        gsb_ProjectExec("UPDATE kz_tbl SET Name='Main' WHERE KZId=1");
+        ASSERT_EQ(gfn_ReadData(), 0);
+        g_CurKzId = 1;
+        g_CurSfId = 1;
+        g_CurSfSlot = 1;
+    }
+    void TearDown() override {
+        gfn_Commands().Clear();
+        g_CurKzId = 0;
+        SfPropTest::TearDown();
+    }
+    void StoreImp(const std::string& time, int interval, int unit) {
+        gsb_ProjectExec("UPDATE system_tbl SET ImpTime='" + time + "', ImpIntv=" +
+                        std::to_string(interval) + ", ImpUnit=" + std::to_string(unit));
+        ASSERT_EQ(gfn_ReadData(), 0);
+    }
+};
+
+TEST_F(SvSetFormTest, DetailOpensTheImpedanceDialogWhileTheAttenuatorIsOn) {
+    gsb_RegisterSfPropertyCommands(nullptr);
+    gsb_RegisterSupervisionCommands(nullptr);
+    StoreImp("0800", 6, 1);
+    frmSFProperty sf(&Diagram);
+    ASSERT_TRUE(sf.Form_Load());
+    sf.show();
+    EXPECT_FALSE(sf.cmdDtl().isEnabled());
+    sf.chkOutAtt().setChecked(true);
+    ASSERT_TRUE(sf.cmdDtl().isEnabled());
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmImpSvrcSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->windowTitle().toStdString(), "Impedance Supervision Settings");
+        EXPECT_EQ(form->lblKZName().text().toStdString(), "Main");
+        EXPECT_EQ(form->lblComment().text().count('\n'), 2);
+        EXPECT_EQ(form->Interval().cmbInterval->count(), 24);
+        EXPECT_EQ(form->Interval().cmbInterval->currentIndex(), 5);
+        EXPECT_EQ(form->dtpStrTime().time(), QTime(8, 0));
+        EXPECT_EQ(form->geometry().size(), QSize(4890 / 15, 3795 / 15));
+        EXPECT_FALSE(form->ApplyButton()->isEnabled());
+        // A typed time, then Enter: OK saves the time as typed.
+        form->dtpStrTime().setFocus();
+        form->dtpStrTime().setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(&form->dtpStrTime(), "09");
+        EXPECT_TRUE(form->ApplyButton()->isEnabled());
+        QTest::keyClick(&form->dtpStrTime(), Qt::Key_Return);
+    });
+    QTest::mouseClick(&sf.cmdDtl(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(gfn_ProjectText("SELECT ImpTime FROM system_tbl"), "0900");
+    EXPECT_EQ(g_System.ImpTime, "0900");
+    sf.chkOutAtt().setChecked(false);
+    EXPECT_FALSE(sf.cmdDtl().isEnabled());
+}
+
+TEST_F(SvSetFormTest, ImpedanceUnitsApplyAndTheCloseQuestion) {
+    StoreImp("1275", 6, 1);  // passes the test, no time: 00:00, kept until edited
+    frmImpSvrcSet form;
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    EXPECT_EQ(form.dtpStrTime().time(), QTime(0, 0));
+    form.Interval().optInterval[0]->click();
+    EXPECT_EQ(form.Interval().cmbInterval->count(), 60);
+    EXPECT_EQ(form.Interval().cmbInterval->currentIndex(), 59);
+    form.Interval().cmbInterval->SetListIndex(5);
+    ASSERT_TRUE(form.ApplyButton()->isEnabled());
+    form.cmdApply_Click();
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    EXPECT_TRUE(form.dtpStrTime().hasFocus() || !form.isActiveWindow());
+    EXPECT_EQ(gfn_ProjectRows("SELECT ImpTime, ImpIntv, ImpUnit FROM system_tbl"), "1275|6|0\n");
+
+    // Cancel with changes asks 0/99; No closes without saving.
+    form.Interval().optInterval[1]->click();
+    Presenter.Answers = {kResultNo};
+    form.cmdCancel_Click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(gfn_ProjectRows("SELECT ImpIntv, ImpUnit FROM system_tbl"), "6|0\n");
+    EXPECT_EQ(g_System.ImpUnit, 0);
+}
+
+TEST_F(SvSetFormTest, SupervisionSettingsFromTheDiagramCode) {
+    gsb_RegisterSupervisionCommands(nullptr);
+    ASSERT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 10));
+    EXPECT_FALSE(gfn_Commands().Has(kCmdDialog, 0, 20));  // the factor editor is not built
+    gsb_ProjectExec("UPDATE system_tbl SET BatIntvl=2, BatTime='0130'");
+    ASSERT_EQ(gfn_ReadData(), 0);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmSvrcSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->windowTitle().toStdString(), "Supervision Settings");
+        EXPECT_FALSE(form->fraSvrcSet(0).isVisible());
+        EXPECT_FALSE(form->fraSvrcSet(2).isVisible());
+        EXPECT_EQ(form->fraSvrcSet(1).title().toStdString(), "Battery Check");
+        EXPECT_TRUE(form->optBatteryCheck(2).isChecked());
+        EXPECT_EQ(form->fraBaChk().title().toStdString(), "Check time");
+        EXPECT_EQ(form->dtpBaChk().x(), 240 / 15);
+        EXPECT_FALSE(form->cmbBaChkW().isVisible());
+        EXPECT_EQ(form->dtpBaChk().time(), QTime(1, 30));
+
+        form->optBatteryCheck(4).click();
+        EXPECT_TRUE(form->cmbBaChkD().isVisible());
+        EXPECT_EQ(form->cmbBaChkD().count(), 31);
+        EXPECT_EQ(form->dtpBaChk().x(), 1560 / 15);
+        form->cmbBaChkD().SetListIndex(29);
+        EXPECT_TRUE(form->lblBaChk().isVisible());
+        form->optBatteryCheck(3).click();
+        EXPECT_TRUE(form->cmbBaChkW().isVisible());
+        EXPECT_EQ(form->cmbBaChkW().itemText(0).toStdString(), "Sunday");
+        form->cmbBaChkW().SetListIndex(2);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
+    });
+    g_DlgId = 10;
+    gfn_Commands().Run(kCmdDialog, 0, 10);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(gfn_ProjectRows("SELECT BatIntvl, BatCycle, BatTime FROM system_tbl"), "3|2|0130\n");
+}
+
+TEST_F(SvSetFormTest, AFailedSaveKeepsTheDialogOpenAndDirty) {
+    frmSvrcSet form(nullptr);
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    form.optBatteryCheck(1).click();
+    gsb_ProjectExec(
+        "CREATE TRIGGER fail BEFORE UPDATE ON system_tbl "
+        "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    form.cmdOK_Click();
+    gsb_ProjectExec("DROP TRIGGER fail");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    EXPECT_EQ(g_System.BatIntvl, 0);
+    form.cmdOK_Click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(gfn_ProjectText("SELECT BatIntvl FROM system_tbl"), "1");
+}
+
+}  // namespace
