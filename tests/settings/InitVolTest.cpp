@@ -1,8 +1,4 @@
-// The initial volume model on a real project file. Unit 1: slot 1 an RM input with RM 1,
-// slot 2 an RM input without RM, slot 3 a music source, slot 4 an audio module (code 5)
-// without a music row, slots 5, 6 and 8 empty, slot 7 a music source; its InitVol r holds -r.
-// Unit 2: a music source on slot 2 only. Amplifiers SF 1 slots 1, 2 (standby) and 3, SF 2
-// slot 1, with InitVol -3, -4, -5 and -6. Rows are asserted with SQL.
+// The initial volume model on the audio project (AudioTest.h).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,87 +6,19 @@
 #include <tuple>
 #include <vector>
 
-#include "DemoProject.h"
+#include "AudioTest.h"
 #include "data/db/DbGlobals.h"
-#include "data/model/DialogContract.h"
-#include "data/model/ReadData.h"
 #include "data/model/Topology.h"
-#include "data/project/CreateDb.h"
 #include "settings/vol/InitVolModel.h"
 #include "settings/vol/VolKeyFilter.h"
-#include "shell/UnitLink.h"
-#include "support/DataTest.h"
 #include "support/ProjectQuery.h"
 
 namespace {
 
-const char* const kKzVols =
-    "SELECT InitVol1,InitVol2,InitVol3,InitVol4,InitVol5,InitVol6,InitVol7,InitVol8,InitVol9,"
-    "InitVol10,InitVol11 FROM kz_tbl WHERE KZId=";
-const char* const kAmpVols = "SELECT SFId,SFSlotNo,InitVol FROM amp_tbl ORDER BY SFId,SFSlotNo";
-
-// A link that runs kind 4 by reading what the unit would be sent.
-class FakeVolLink : public IUnitLink {
-  public:
-    bool Supports(uint8_t kind) const override { return Offered && kind == kCommInitVol; }
-    void CtrlComm(uint8_t& kind, int32_t& unit) override {
-        Calls.push_back(std::to_string(kind) + "/" + std::to_string(unit));
-        SentKz = gfn_ProjectRows(std::string(kKzVols) + "1");
-        SentAmps = gfn_ProjectRows(kAmpVols);
-    }
-    void EndComm(uint8_t&, std::string&) override {}
-    void SetClockView(IUnitClockView*) override {}
-    void SetFirmwareView(IFirmwareView*) override {}
-
-    bool Offered = true;
-    std::vector<std::string> Calls;
-    std::string SentKz;
-    std::string SentAmps;
-};
-
-class InitVolTest : public DataTest {
+class InitVolTest : public AudioTest {
   protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        g_DbErrFlag = 1;
-        g_DlgId = 22;
-        ASSERT_EQ(gfn_Newm_mdb(Folder.File("vol.md2"), ";LANGID=0x0409;CP=1252;COUNTRY=0", "66"),
-                  kTrue);
-        ASSERT_TRUE(demo::AddSystem(0));
-        ASSERT_TRUE(demo::AddKz(1, {1, 1, 2, 5, 0, 0, 3, 0}));
-        ASSERT_TRUE(demo::AddKz(2, {0, 2}));
-        ASSERT_TRUE(demo::AddRm(1, 1, 1) && demo::AddMusic(1, 3) && demo::AddMusic(1, 7) &&
-                    demo::AddMusic(2, 2));
-        ASSERT_TRUE(demo::AddSf(1, 1) && demo::AddSf(2, 1));
-        ASSERT_TRUE(demo::AddAmp(1, 1) && demo::AddAmp(1, 2, true) && demo::AddAmp(1, 3) &&
-                    demo::AddAmp(2, 1));
-        std::string vols;
-        for (int r = 1; r <= 11; ++r) {
-            vols += (r > 1 ? "," : "") + std::string("InitVol") + std::to_string(r) + "=" +
-                    std::to_string(-r);
-        }
-        gsb_ProjectExec("UPDATE kz_tbl SET " + vols + " WHERE KZId=1");
-        gsb_ProjectExec(
-            "UPDATE amp_tbl SET InitVol=-3 WHERE SFId=1 AND SFSlotNo=1;"
-            "UPDATE amp_tbl SET InitVol=-4 WHERE SFId=1 AND SFSlotNo=2;"
-            "UPDATE amp_tbl SET InitVol=-5 WHERE SFId=1 AND SFSlotNo=3;"
-            "UPDATE amp_tbl SET InitVol=-6 WHERE SFId=2 AND SFSlotNo=1");
-        SetEvOption(1);
-    }
-    void TearDown() override {
-        g_DlgId = 0;
-        DataTest::TearDown();
-    }
-    static void SetEvOption(int ev) {
-        gsb_ProjectExec("UPDATE kz_tbl SET EVOption=" + std::to_string(ev) + " WHERE KZId=1");
-        ASSERT_EQ(gfn_ReadData(), 0);
-    }
     void Open(int32_t kz = 1, int32_t kzSlot = 1, int32_t sf = 1, int32_t sfSlot = 1) {
         ASSERT_EQ(Model.Load(kz, kzSlot, sf, sfSlot), 0);
-    }
-    static void Inject(const std::string& table) {
-        gsb_ProjectExec("CREATE TRIGGER fail_" + table + " BEFORE UPDATE ON " + table +
-                        " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
     }
     std::vector<int32_t> Values(int16_t list) const {
         std::vector<int32_t> out;
@@ -299,7 +227,7 @@ TEST_F(InitVolTest, FailedReadDoesNotOpen) {
 }
 
 TEST_F(InitVolTest, SendCarriesPendingEditsAndLeavesTheFileAsItWas) {
-    FakeVolLink link;
+    FakeAudioLink link(kCommInitVol);
     Open();
     ASSERT_TRUE(Model.CanSend(link));
     ASSERT_TRUE(Model.SetValue(kVolListM, 1, -21));
@@ -320,7 +248,7 @@ TEST_F(InitVolTest, SendCarriesPendingEditsAndLeavesTheFileAsItWas) {
 }
 
 TEST_F(InitVolTest, SendIsOfferedOnUnitOneWithAKindFourLink) {
-    FakeVolLink link;
+    FakeAudioLink link(kCommInitVol);
     Open(2);
     EXPECT_FALSE(Model.CanSend(link));
     EXPECT_EQ(Model.Send(link), -2);
@@ -331,7 +259,7 @@ TEST_F(InitVolTest, SendIsOfferedOnUnitOneWithAKindFourLink) {
 }
 
 TEST_F(InitVolTest, SendWhoseRowsCannotBeStoredDoesNotTransfer) {
-    FakeVolLink link;
+    FakeAudioLink link(kCommInitVol);
     Open();
     ASSERT_TRUE(Model.SetValue(kVolListA, 1, -1));
     Inject("amp_tbl");
