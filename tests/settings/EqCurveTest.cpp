@@ -8,6 +8,7 @@
 
 #include "platform/EqBandResponse.h"
 #include "settings/eq/EqCurve.h"
+#include "settings/eq/EqCurvePaint.h"
 
 namespace {
 
@@ -109,4 +110,20 @@ TEST(EqCurveGrid, LinesOfTheBackground) {
     EXPECT_EQ(lines.size(), 18u + 2u + 8u + 2u + 2u);
     EXPECT_EQ(lines.front().Y1, 0);
     EXPECT_EQ(lines[17].Y1, 34000);
+}
+
+TEST_F(EqCurveTest, RenderedPointsLieAtTheirMappedPlacesInBandColours) {
+    typEqCurve curve;
+    std::array<int32_t, 10> gains{};
+    gains[4] = 12;
+    gains[8] = -12;
+    sb_GainCalc(curve, gains, Eq);
+    const QSize size(336, 184);
+    const QImage image = gfn_RenderEqCurve(gfn_EqCurvePoints(curve, 0), size, Qt::white);
+    const QRect rect(QPoint(0, 0), size);
+    // The peak of band 5 at 1 kHz and the dip of band 9 at 12 kHz, in their colours.
+    EXPECT_EQ(image.pixelColor(gfn_EqCurveDevicePoint(rect, 10600, 6000)), gfn_EqBandColor(4));
+    EXPECT_EQ(image.pixelColor(gfn_EqCurveDevicePoint(rect, 19000, 30000)), gfn_EqBandColor(8));
+    // Nothing is drawn at +11 dB far from 1 kHz, off the grid lines.
+    EXPECT_EQ(image.pixelColor(gfn_EqCurveDevicePoint(rect, 4500, 7000)), QColor(Qt::black));
 }
