@@ -18,6 +18,25 @@ class ProgressScope {
     ProgressScope& operator=(const ProgressScope&) = delete;
 };
 
+// The failure of a plan goes to the log and, since nothing was saved, to the user as well.
+void sb_ReportPlanFailure(const typSavePlan& plan) {
+    g_DbErrFlag = 1;
+    gsb_CtrlDBErr(g_DbErrFlag, 10, g_DlgId, plan.ReportKey, 0);
+    gfn_DspMsg(99, 10, kTrue, "", "", "");
+}
+
+void sb_RunCalls(const typSavePlan& plan) {
+    for (const auto& call : plan.Calls) {
+        if (call.Run) {
+            // Only 0 is success: a writer's other codes name the step that failed.
+            gsb_StepAs(call.Run(), -2);
+        }
+        if (call.Progress != 0) {
+            gsb_UpdMainProgress(call.Progress, plan.ProgressOwner, 0);
+        }
+    }
+}
+
 }  // namespace
 
 std::string typSavePlan::Texts() const {
@@ -43,23 +62,32 @@ int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan) {
     {
         ProgressScope progress(plan.ProgressTotal, plan.ProgressOwner);
         result = gfn_CompoundEdit(procName, int16_t{-2}, [&]() -> int16_t {
-            for (const auto& call : plan.Calls) {
-                if (call.Run) {
-                    // Only 0 is success: a writer's other codes name the step that failed.
-                    gsb_StepAs(call.Run(), -2);
-                }
-                if (call.Progress != 0) {
-                    gsb_UpdMainProgress(call.Progress, plan.ProgressOwner, 0);
-                }
-            }
+            sb_RunCalls(plan);
             return int16_t{0};
         });
     }
     if (result != 0) {
-        // The failure goes to the log and, since nothing was saved, to the user as well.
-        g_DbErrFlag = 1;
-        gsb_CtrlDBErr(g_DbErrFlag, 10, g_DlgId, plan.ReportKey, 0);
-        gfn_DspMsg(99, 10, kTrue, "", "", "");
+        sb_ReportPlanFailure(plan);
+        return -2;
+    }
+    return 0;
+}
+
+int16_t gfn_RunSavePlanUncommitted(const char* procName, const typSavePlan& plan,
+                                   const std::function<void()>& use) {
+    // -1 marks a plan that ran and was used: the edit then ends, and so rolls back, with it.
+    constexpr int16_t kUsed = -1;
+    int16_t result = -2;
+    {
+        ProgressScope progress(plan.ProgressTotal, plan.ProgressOwner);
+        result = gfn_CompoundEdit(procName, int16_t{-2}, [&]() -> int16_t {
+            sb_RunCalls(plan);
+            use();
+            return kUsed;
+        });
+    }
+    if (result != kUsed) {
+        sb_ReportPlanFailure(plan);
         return -2;
     }
     return 0;

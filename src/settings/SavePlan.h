@@ -52,3 +52,10 @@ std::string gfn_CallArgs(std::initializer_list<int32_t> values);
 // Runs the plan behind the progress bar of the plan's owner. 0 when it committed, -2 after a
 // failure (rolled back, logged and shown as message 99/10).
 int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan);
+
+// Runs the plan's calls in a transaction, then use() while their rows are in the file, then
+// rolls everything back: for a transfer that takes its values from the file but must not
+// keep them. A failed call is reported as gfn_RunSavePlan reports it, and use() does not run.
+// 0 when use() ran, -2 otherwise.
+int16_t gfn_RunSavePlanUncommitted(const char* procName, const typSavePlan& plan,
+                                   const std::function<void()>& use);
