@@ -91,7 +91,17 @@ void SettingDialog::cmdCancel_Click() {
     Unload();
 }
 
+SettingDialog::~SettingDialog() {
+    for (const QPointer<VbTextBox>& box : m_NameBoxes) {
+        if (box != nullptr) {
+            box->GotFocus = nullptr;
+            box->LostFocus = nullptr;
+        }
+    }
+}
+
 void SettingDialog::WireNameBox(VbTextBox& box) {
+    m_NameBoxes.emplace_back(&box);
     box.KeyPress = [&box](int32_t& key) { gsb_CtrlKeyPress(box, key); };
     box.GotFocus = [this, &box] {
         gsb_SetSel(box);

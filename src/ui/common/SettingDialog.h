@@ -15,9 +15,11 @@
 //                button, so Enter stays in the box; typing runs the 60-byte name filter.
 //
 // The hourglass and the status-bar progress of a save always end, whatever the save does.
+#include <QPointer>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/VbDialog.h"
 
@@ -47,6 +49,9 @@ class SettingDialog : public VbDialog {
     Q_OBJECT
   public:
     explicit SettingDialog(QWidget* parent = nullptr);
+    // Unhooks the name boxes: the widgets outlive this part of the dialog and lose their focus
+    // while the window itself is destroyed.
+    ~SettingDialog() override;
 
     QPushButton* OkButton() const { return m_Ok; }
     QPushButton* CancelButton() const { return m_Cancel; }
@@ -94,4 +99,5 @@ class SettingDialog : public VbDialog {
     QPushButton* m_Ok;
     QPushButton* m_Cancel;
     QPushButton* m_Apply;
+    std::vector<QPointer<VbTextBox>> m_NameBoxes;
 };
