@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSettingProject.h"
 #include "RatioReporter.h"
 #include "RowCopy.h"
 #include "data/db/DbGlobals.h"
@@ -94,14 +95,7 @@ void BM_KzApplyEightSlots(benchmark::State& state) {
 }
 
 void BM_RawSqliteSameRows(benchmark::State& state) {
-    size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetSlots();
-        state.ResumeTiming();
-        rows = RawSameRows();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    gsb_TimeRawAfterReset(state, "rows", ResetSlots, RawSameRows);
 }
 
 BENCHMARK(BM_KzApplyEightSlots)->Unit(benchmark::kMillisecond);
@@ -110,25 +104,12 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    static const auto folder = std::filesystem::temp_directory_path() / "teron-bench-kzapply";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "apply.md2").string();
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        return 1;
-    }
-    typSystem sys;
-    sys.Id = 1;
-    typKz unit;
-    unit.KZId = 1;
-    unit.Name = "KZ-1";
+    const std::string path = gfn_NewSettingBenchProject("teron-bench-kzapply", "apply.md2");
     typSf sf;
     sf.SFId = 1;
     sf.KZId = 1;
     sf.Name = "SF-1";
-    if (gfn_SystemAddRs(sys) != 0 || fnc_KzAdd(unit) != 0 || fnc_SfAdd(sf) != 0 ||
-        gfn_ReadData() != 0 || !ApplyEightSlots()) {
+    if (fnc_SfAdd(sf) != 0 || gfn_ReadData() != 0 || !ApplyEightSlots()) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSettingProject.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
@@ -125,14 +126,7 @@ size_t RawSameStatements() {
 }
 
 void BM_RawSqliteSameStatements(benchmark::State& state) {
-    size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetRm();
-        state.ResumeTiming();
-        rows = RawSameStatements();
-    }
-    state.counters["statements"] = static_cast<double>(rows);
+    gsb_TimeRawAfterReset(state, "statements", ResetRm, RawSameStatements);
 }
 
 BENCHMARK(BM_RmSaveFmToNineUnits)->Unit(benchmark::kMillisecond);
@@ -141,24 +135,12 @@ BENCHMARK(BM_RawSqliteSameStatements)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    static const auto folder = std::filesystem::temp_directory_path() / "teron-bench-rmsave";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "rmsave.md2").string();
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        return 1;
-    }
-    typSystem sys;
-    sys.Id = 1;
-    typKz unit;
-    unit.KZId = 1;
-    unit.Name = "KZ-1";
+    const std::string path = gfn_NewSettingBenchProject("teron-bench-rmsave", "rmsave.md2");
     typSf sf;
     sf.SFId = 1;
     sf.KZId = 1;
     sf.Name = "SF-1";
-    bool ok = gfn_SystemAddRs(sys) == 0 && fnc_KzAdd(unit) == 0 && fnc_SfAdd(sf) == 0;
+    bool ok = fnc_SfAdd(sf) == 0;
     // Eight RMs on the unit: the FM-6400 and seven RM-6400s on slots 1 to 4.
     for (int i = 0; ok && i < 8; ++i) {
         typRm rm = Mic(1 + i / 2, 1 + i % 2, i == 0 ? 1 : 0);

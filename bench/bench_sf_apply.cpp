@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSettingProject.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
@@ -96,14 +97,7 @@ void BM_SfApplyOneModule(benchmark::State& state) {
 }
 
 void BM_RawSqliteSameRows(benchmark::State& state) {
-    size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetSlot();
-        state.ResumeTiming();
-        rows = RawSameRows();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    gsb_TimeRawAfterReset(state, "rows", ResetSlot, RawSameRows);
 }
 
 BENCHMARK(BM_SfApplyOneModule)->Unit(benchmark::kMillisecond);
@@ -112,17 +106,8 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    static const auto folder = std::filesystem::temp_directory_path() / "teron-bench-sfapply";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "apply.md2").string();
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        return 1;
-    }
-    typSystem sys;
-    sys.Id = 1;
-    bool ok = gfn_SystemAddRs(sys) == 0 && fnc_KzAdd(typKz{1}) == 0;
+    const std::string path = gfn_NewSettingBenchProject("teron-bench-sfapply", "apply.md2");
+    bool ok = true;
     for (int sf = 1; sf <= kSfUnits && ok; ++sf) {
         typSf unit;
         unit.SFId = sf;
