@@ -383,18 +383,10 @@ void frmKZProperty::ShowSlotPage() {
 }
 
 void frmKZProperty::msgSlot_Click() {
-    if (m_Filling != 0) {
+    const auto paint = [this](int32_t row, bool selected) { PaintSlotRow(row, selected); };
+    if (m_Filling != 0 || !MoveShownRow(m_MsgSlot->Model(), 8, m_ShownRow, paint)) {
         return;
     }
-    const int32_t row = m_MsgSlot->Model().Row();
-    if (row < 1 || row > 8) {
-        return;
-    }
-    if (row != m_ShownRow) {
-        PaintSlotRow(m_ShownRow, false);
-    }
-    m_ShownRow = row;
-    PaintSlotRow(m_ShownRow, true);
     ShowSlotPage();
 }
 

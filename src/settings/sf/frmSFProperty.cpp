@@ -398,18 +398,10 @@ void frmSFProperty::ShowPage() {
 }
 
 void frmSFProperty::msgSlot_Click() {
-    if (m_Filling != 0) {
+    const auto paint = [this](int32_t row, bool selected) { PaintRow(row, selected); };
+    if (m_Filling != 0 || !MoveShownRow(m_MsgSlot->Model(), 10, m_ShownRow, paint)) {
         return;
     }
-    const int32_t row = m_MsgSlot->Model().Row();
-    if (row < 1 || row > 10) {
-        return;
-    }
-    if (row != m_ShownRow) {
-        PaintRow(m_ShownRow, false);
-    }
-    m_ShownRow = row;
-    PaintRow(row, true);
     ShowSlot();
 }
 

@@ -100,6 +100,20 @@ SettingDialog::~SettingDialog() {
     }
 }
 
+bool SettingDialog::MoveShownRow(FlexGridModel& grid, int32_t rows, int32_t& shown,
+                                 const std::function<void(int32_t, bool)>& paint) {
+    const int32_t row = grid.Row();
+    if (row < 1 || row > rows) {
+        return false;
+    }
+    if (row != shown) {
+        paint(shown, false);
+    }
+    shown = row;
+    paint(row, true);
+    return true;
+}
+
 void SettingDialog::WireNameBox(VbTextBox& box) {
     m_NameBoxes.emplace_back(&box);
     box.KeyPress = [&box](int32_t& key) { gsb_CtrlKeyPress(box, key); };

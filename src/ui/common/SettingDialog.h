@@ -88,6 +88,10 @@ class SettingDialog : public VbDialog {
     };
     void RunSlotPopup(FlexGridModel& grid, float y, int16_t dlgId, int16_t rowFlag,
                       const std::function<bool(int16_t, int16_t, const typPopupState&)>& act);
+    // Makes the grid's current row the shown slot row when it lies in 1..rows: the earlier row
+    // is painted plain and the new one selected. False when the row lies outside.
+    static bool MoveShownRow(FlexGridModel& grid, int32_t rows, int32_t& shown,
+                             const std::function<void(int32_t, bool)>& paint);
     // Paints one grid row (columns 0 to the last) as selected or not, changed or not.
     static void PaintGridRow(FlexGridModel& grid, int32_t row, bool selected, int16_t changed);
     // The slot clipboard and undo end with the dialog.
