@@ -7,6 +7,8 @@
 #include "DemoProject.h"
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzUnitEdits.h"
+#include "data/model/Topology.h"
 #include "settings/ptn/PtnSetModel.h"
 #include "support/ProjectQuery.h"
 #include "ui/common/GridPopup.h"
@@ -72,8 +74,8 @@ TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
         {"last output",
          [](auto& m) { m.ToggleCoutRow(kPtnCout, 2, 1), m.ToggleCoutRow(kPtnCout, 2, 2); },
          kPtnCout, 2, 0, ""},
-        {"zone without source", [](auto& m) { m.ToggleZoneRow(kPtnInt, 4, 1); }, kPtnInt, 4, 0, ""},
-        {"source, then zone", [](auto& m) { m.SetIntSource(4, 3); }, kPtnInt, 4, 1, "INTPTN-5"},
+        {"source, then zone", [](auto& m) { m.SetIntSource(4, 4), m.ToggleZoneRow(kPtnInt, 4, 1); },
+         kPtnInt, 4, 1, "INTPTN-5"},
         {"prefixed name renamed",
          [](auto& m) { m.SetName(kPtnInt, 4, "INTPTN-12"), m.ToggleZoneRow(kPtnInt, 4, 2); },
          kPtnInt, 4, 1, "INTPTN-5"},
@@ -81,13 +83,15 @@ TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
          [](auto& m) { m.SetName(kPtnInt, 4, "intptn-12"), m.ToggleZoneRow(kPtnInt, 4, 2); },
          kPtnInt, 4, 1, "intptn-12"},
         {"none empties", [](auto& m) { m.SetIntSource(4, 0); }, kPtnInt, 4, 0, ""},
-        {"output alone counts", [](auto& m) { m.ToggleCoutRow(kPtnEV, 0, 1); }, kPtnEV, 0, 1,
-         "EVPTN-1"},
+        {"clear all keeps the outputs",
+         [](auto& m) {
+             m.SetIntSource(6, 4), m.ToggleZoneRow(kPtnInt, 6, 1), m.ToggleCoutRow(kPtnInt, 6, 1);
+             m.SetAllRows(kPtnInt, kListZone, 6, false);
+         },
+         kPtnInt, 6, 1, "INTPTN-7"},
         {"new volume to input", [](auto& m) { m.SetVolTarget(9, 0); }, kPtnVol, 9, 0, ""},
         {"volume source", [](auto& m) { m.SetVolSource(9, 4); }, kPtnVol, 9, 1, "VOLPTN-10"},
         {"volume to output", [](auto& m) { m.SetVolTarget(9, 1); }, kPtnVol, 9, 0, ""},
-        {"base output", [](auto& m) { m.ToggleCoutRow(kPtnBase, 1, 1); }, kPtnBase, 1, 1,
-         "BASEPTN-2"},
     };
     for (const auto& c : cases) {
         c.edit(Ptn);
@@ -115,6 +119,12 @@ TEST_F(PtnSetModelTest, RowsOutsideTheListChangeNothing) {
     EXPECT_EQ(Ptn.ToggleCoutRow(kPtnCout, 50, 1), -1);
     EXPECT_FALSE(Ptn.Dirty());
     // Unit 2's zone row 1 is bit 21 of the map.
+    typKz two = g_KzUnitTbl[1];
+    two.EVOption = 1;
+    ASSERT_EQ(fnc_EvMsgOnOff(two, 1), 0);
+    g_KzUnitTbl[1].EVOption = 1;
+    gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=1 WHERE KZId=2 AND EVNo=1");
+    Load(2);
     Ptn.SetEvMsg(0, 1);
     ASSERT_EQ(Ptn.ToggleZoneRow(kPtnEV, 0, 1), 0);
     EXPECT_EQ(Ptn.Work().EvPtn[0].Zone[2], 0x10);
@@ -122,7 +132,7 @@ TEST_F(PtnSetModelTest, RowsOutsideTheListChangeNothing) {
 
 TEST_F(PtnSetModelTest, TheLastZoneTakesTheOutputsWithIt) {
     Load(1);
-    Ptn.SetIntSource(0, 3);
+    Ptn.SetIntSource(0, 4);
     Ptn.ToggleZoneRow(kPtnInt, 0, 3);
     Ptn.ToggleCoutRow(kPtnInt, 0, 5);
     EXPECT_EQ(Ptn.Work().IntPtn[0].Cout[0], 0x10);
@@ -183,7 +193,7 @@ TEST_F(PtnSetModelTest, PatternsWithASourceButNoZoneAreEmptiedOnSave) {
         "UPDATE evptn_tbl SET EVNo=1, Use=1, Name='Alarm', Cout1=4 "
         "WHERE KZId=1 AND EVPtnID=2");
     gsb_ProjectExec(
-        "UPDATE intptn_tbl SET KZSlotNo=3, Use=1, Name='Music', Cout2=1 "
+        "UPDATE intptn_tbl SET KZSlotNo=4, Use=1, Name='Music', Cout2=1 "
         "WHERE KZId=1 AND IntPtnID=7");
     Load(1);
     Ptn.SetName(kPtnVol, 0, "Quiet");
@@ -299,6 +309,84 @@ TEST_F(PtnSetModelTest, AmplifiersOfTheUnitsOwnSfUnitWithoutStandbys) {
     Ptn.SetVolTarget(0, 0);
     EXPECT_EQ(Ptn.ToggleAmpRow(0, 2), -1);
     EXPECT_EQ(Ptn.Work().VolPtn[0].Amp[0] | Ptn.Work().VolPtn[0].Amp[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PtnSetModelTest, CheckListsActOnlyWhereTheirGuardsLetThem) {
+    Load(1);
+    // No source: the zone list is closed; no zone: the interrupt's outputs are closed; no base
+    // pattern has a zone: every base pattern's outputs are closed.
+    EXPECT_EQ(Ptn.SetAllRows(kPtnInt, kListZone, 0, true), 0);
+    EXPECT_EQ(Ptn.ToggleZoneRow(kPtnInt, 0, 1), -1);
+    Ptn.SetIntSource(0, 4);
+    EXPECT_EQ(Ptn.ToggleCoutRow(kPtnInt, 0, 1), -1);
+    EXPECT_EQ(Ptn.SetAllRows(kPtnBase, kListCout, 1, true), 0);
+    EXPECT_FALSE(Ptn.Changed(kPtnBase, 1));
+
+    // Select all marks the 23 zones of the installation, bits 1 to 23; again, nothing.
+    EXPECT_EQ(Ptn.SetAllRows(kPtnInt, kListZone, 0, true), 23);
+    const auto& zone = Ptn.Work().IntPtn[0].Zone;
+    EXPECT_EQ(std::vector<int>(zone.begin(), zone.begin() + 4),
+              (std::vector<int>{255, 255, 127, 0}));
+    EXPECT_EQ(Ptn.NameOf(kPtnInt, 0), "INTPTN-1");
+    Ptn.SetIntSource(1, 4);
+    EXPECT_EQ(Ptn.SetAllRows(kPtnInt, kListZone, 1, false), 0);
+    Ptn.SetName(kPtnCout, 7, "Kept");
+    EXPECT_EQ(Ptn.SetAllRows(kPtnCout, kListCout, 7, true), 16);
+    EXPECT_EQ(Ptn.NameOf(kPtnCout, 7), "Kept");
+
+    // Once a base pattern has a zone, every base pattern's outputs open.
+    auto r = Ptn.MatrixRequest(0, 4, 1, "");
+    clsMatrixModel m(r);
+    ASSERT_EQ(m.Toggle(2, 0), 0);
+    m.Save();
+    Ptn.TakeMatrix(0, r);
+    EXPECT_EQ(Ptn.ToggleCoutRow(kPtnBase, 1, 1), 0);
+    EXPECT_EQ(Ptn.UseOf(kPtnBase, 1), 1);
+    EXPECT_EQ(Ptn.NameOf(kPtnBase, 1), "BASEPTN-2");
+}
+
+TEST_F(PtnSetModelTest, SourceListsCarryTheIdsBehindTheirEntries) {
+    gsb_ProjectExec("UPDATE intptn_tbl SET KZSlotNo=3 WHERE KZId=1 AND IntPtnID=6");
+    Ptn.SetNoneText("(none)");
+    Load(1);
+    // Interrupts take audio inputs, volumes the control-input slot's source too, base patterns
+    // the background music only.
+    EXPECT_EQ(Ptn.Source(kSrcInt).Texts(), (std::vector<std::string>{"(none)", "Ain-4"}));
+    EXPECT_EQ(Ptn.Source(kSrcVol).Texts(), (std::vector<std::string>{"(none)", "Ain-3", "Ain-4"}));
+    EXPECT_EQ(Ptn.Source(kSrcBase).Texts(), (std::vector<std::string>{"Ain-4"}));
+    EXPECT_EQ(Ptn.Work().BaseSlotNo, 4);
+    EXPECT_EQ(Ptn.Work().BgmCnt, 1);
+
+    EXPECT_TRUE(Ptn.PickSource(kSrcInt, 1));
+    EXPECT_EQ(Ptn.Work().IntPtn[0].KZSlotNo, 4);
+    EXPECT_TRUE(Ptn.Changed(kPtnInt, 0));
+    EXPECT_FALSE(Ptn.PickSource(kSrcInt, 1));  // the same pick
+    EXPECT_FALSE(Ptn.PickSource(kSrcInt, 2));  // no such entry
+    // A stored source the list does not offer shows "none".
+    Ptn.ShowPattern(kPtnInt, 5);
+    EXPECT_EQ(Ptn.Source(kSrcInt).Index(), 0);
+    EXPECT_EQ(Ptn.ShownIdx(kPtnInt), 5);
+    EXPECT_FALSE(Ptn.Changed(kPtnInt, 5));
+    // Volume: a source makes the pattern used; back to input shows "none".
+    Ptn.SetVolTarget(0, 0);
+    EXPECT_TRUE(Ptn.PickSource(kSrcVol, 1));
+    EXPECT_EQ(Ptn.NameOf(kPtnVol, 0), "VOLPTN-1");
+    Ptn.SetVolTarget(0, 1);
+    EXPECT_EQ(Ptn.Source(kSrcVol).Index(), 0);
+    // The base list only chooses the row shown.
+    EXPECT_GE(Ptn.BaseZoneIdx(0), 0);
+    EXPECT_FALSE(Ptn.Changed(kPtnBase, 0));
+
+    // Unit 2 has no music source: one blank base entry, and no base-zone row to show.
+    Load(2);
+    EXPECT_EQ(Ptn.Source(kSrcBase).Texts(), (std::vector<std::string>{" "}));
+    EXPECT_EQ(Ptn.Work().BgmCnt, 0);
+    EXPECT_EQ(Ptn.BaseZoneIdx(0), -1);
+    EXPECT_EQ(Ptn.Source(kSrcEv).Texts(), (std::vector<std::string>{"(none)"}));
 }
 
 }  // namespace
