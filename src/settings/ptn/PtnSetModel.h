@@ -106,6 +106,10 @@ struct typPtnKindInfo {
 };
 const typPtnKindInfo& gfn_PtnKindInfo(int16_t kind);
 
+// The base-zone row of a base pattern for a music source, -1 when there is none.
+int32_t gfn_BaseZoneRow(const std::vector<typBaseZone>& zones, int32_t KZId, int32_t BasePtnID,
+                        int32_t KZSlotNo);
+
 class clsPtnSetModel {
   public:
     clsPtnSetModel();

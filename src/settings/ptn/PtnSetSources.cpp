@@ -107,16 +107,20 @@ bool clsPtnSetModel::PickSource(int16_t source, int32_t index) {
     return true;
 }
 
+int32_t gfn_BaseZoneRow(const std::vector<typBaseZone>& zones, int32_t KZId, int32_t BasePtnID,
+                        int32_t KZSlotNo) {
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        const typBaseZone& z = zones[i];
+        if (z.KZId == KZId && z.BasePtnID == BasePtnID && z.KZSlotNo == KZSlotNo) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
 int32_t clsPtnSetModel::BaseZoneIdx(int32_t idx) const {
     if (!ValidIdx(kPtnBase, idx)) {
         return -1;
     }
-    const int32_t id = m_W.BasePtn[At(idx)].BasePtnID;
-    for (int32_t i = 0; i < m_W.Cnt[4]; ++i) {
-        const typBaseZone& z = m_W.BaseZone[At(i)];
-        if (z.KZId == m_W.KzId && z.BasePtnID == id && z.KZSlotNo == m_W.BaseSlotNo) {
-            return i;
-        }
-    }
-    return -1;
+    return gfn_BaseZoneRow(m_W.BaseZone, m_W.KzId, m_W.BasePtn[At(idx)].BasePtnID, m_W.BaseSlotNo);
 }
