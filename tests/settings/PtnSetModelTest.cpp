@@ -207,21 +207,79 @@ TEST_F(PtnSetModelTest, PatternsWithASourceButNoZoneAreEmptiedOnSave) {
 }
 
 TEST_F(PtnSetModelTest, AFailedWriteOrCleanUpLeavesTheFileAsItWas) {
-    for (const char* table : {"outptn_tbl", "volptn_tbl", "cin_tbl", "rmsw_tbl"}) {
+    gsb_ProjectExec(
+        "UPDATE timerevent_tbl SET Function=1, CoutPtnID=3 WHERE KZId=1 AND DayProgramID=1 AND "
+        "Id=1");
+    // Every writer has a flagged row, and the clean-up of pattern 3 touches inputs, keys and
+    // timer events.
+    for (const char* table : {"outptn_tbl", "intptn_tbl", "evptn_tbl", "baseptn_tbl", "volptn_tbl",
+                              "basezone_tbl", "cin_tbl", "rmsw_tbl", "timerevent_tbl"}) {
         SCOPED_TRACE(table);
         Load(1);
         Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+        Ptn.SetName(kPtnInt, 0, "I");
+        Ptn.SetName(kPtnEV, 0, "E");
+        Ptn.SetName(kPtnBase, 0, "B");
         Ptn.SetName(kPtnVol, 3, "Quiet");
+        auto r = Ptn.MatrixRequest(1, 4, 1, "");
+        clsMatrixModel m(r);
+        ASSERT_EQ(m.Toggle(2, 0), 0);
+        m.Save();
+        Ptn.TakeMatrix(1, r);
         const std::string before = gfn_ProjectDump();
         Inject(table, "UPDATE");
         EXPECT_EQ(Ptn.Save(), -2);
         EXPECT_TRUE(gfn_ProjectDump() == before);
         EXPECT_TRUE(Ptn.Dirty());
         EXPECT_TRUE(Ptn.Changed(kPtnCout, 2));
+        EXPECT_TRUE(Ptn.Work().ChgBaseZone[11] != 0);
         EXPECT_EQ(Ptn.Work().LoadUse[kPtnCout][2], 1);
         gsb_ProjectExec(std::string("DROP TRIGGER fail_") + table + "_UPDATE");
     }
-    EXPECT_EQ(Shown().size(), 4U);
+    EXPECT_EQ(Shown().size(), 9U);
+}
+
+TEST_F(PtnSetModelTest, OutOfUseClearsOnlyTheUnitsReferencesOfEachKind) {
+    struct Kind {
+        int16_t kind;
+        const char* table;
+        const char* column;
+        bool keys;  // RM keys hold references of this kind
+    };
+    const Kind kinds[] = {{kPtnInt, "intptn_tbl", "IntPtnID", false},
+                          {kPtnEV, "evptn_tbl", "EVPtnID", false},
+                          {kPtnBase, "baseptn_tbl", "BasePtnID", true},
+                          {kPtnVol, "volptn_tbl", "VolPtnID", true}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.table);
+        const std::string col = k.column;
+        gsb_ProjectExec(std::string("UPDATE ") + k.table + " SET Use=1 WHERE " + col + "=2");
+        gsb_ProjectExec("UPDATE cin_tbl SET Function=1, " + col + "=2 WHERE TermNo=10");
+        gsb_ProjectExec("DELETE FROM timerevent_tbl");
+        gsb_ProjectExec("INSERT INTO timerevent_tbl (KZId, DayProgramID, Id, Function, " + col +
+                        ") VALUES (1, 1, 1, 1, 2), (2, 1, 1, 1, 2)");
+        if (k.keys) {
+            gsb_ProjectExec("UPDATE rmsw_tbl SET Function=1, " + col + "=2 WHERE SWNo=2");
+        }
+        const std::string keysBefore = gfn_ProjectRows("SELECT * FROM rmsw_tbl WHERE SWNo<>2");
+        Load(1);
+        Ptn.LoadPopupState(k.kind);
+        g_PopupGridRow = 2;
+        gsb_CtrlGridMenu(kGridClear);
+        ASSERT_TRUE(Ptn.GridCommand(k.kind, kGridClear, 1));
+        ASSERT_EQ(Ptn.Save(), 0);
+        EXPECT_EQ(
+            gfn_ProjectRows("SELECT KZId," + col + " FROM cin_tbl WHERE TermNo=10 ORDER BY KZId"),
+            "1|0\n2|2\n");
+        EXPECT_EQ(gfn_ProjectRows("SELECT KZId," + col + " FROM timerevent_tbl ORDER BY KZId"),
+                  "1|0\n2|2\n");
+        if (k.keys) {
+            EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE " + col + "=2"), 0);
+        }
+        EXPECT_EQ(gfn_ProjectRows("SELECT * FROM rmsw_tbl WHERE SWNo<>2"), keysBefore);
+        // A second save finds nothing more to clean.
+        EXPECT_EQ(Ptn.PlanSave().Texts().find("UpdReldat"), std::string::npos);
+    }
 }
 
 }  // namespace
