@@ -177,6 +177,20 @@ TEST_F(RmPropFormTest, AMissingPictureIsReportedOnceAndTheTabsStillFollowTheUnit
     EXPECT_EQ(f->txtSWName(44)->Text(), f->Model().KeyName(44));
 }
 
+TEST_F(RmPropFormTest, AKindChangeInOneWindowReachesTheOtherWindowsOptions) {
+    OpenBatch({{1, 1, 2}, {1, 2, 2}});  // slot 0: "Desk", business; slot 1: RM 1-1-2, kind 1
+    frmRMProperty& desk = Win(0);
+    EXPECT_FALSE(desk.optDevice(1).isEnabled());  // four emergency RMs on unit 1
+    EXPECT_FALSE(desk.optKind(1).isEnabled());
+    Win(1).optKind(0).click();
+    EXPECT_TRUE(desk.optDevice(1).isEnabled());
+    EXPECT_TRUE(desk.optKind(1).isEnabled());
+    EXPECT_FALSE(desk.ApplyButton()->isEnabled());  // the other window's state is no edit here
+    Win(1).optKind(1).click();
+    EXPECT_FALSE(desk.optDevice(1).isEnabled());
+    EXPECT_FALSE(desk.optKind(1).isEnabled());
+}
+
 TEST_F(RmPropFormTest, TheMarkCutsTheCaptionAfterTheFirstBracket) {
     OpenBatch({{1, 1, 2}});
     frmRMProperty& f = Win(0);
