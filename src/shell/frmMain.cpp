@@ -23,6 +23,7 @@
 #include "settings/eq/frmEQSet.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/ptn/frmPtnSet.h"
+#include "settings/rm/frmRMProperty.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
 #include "settings/vol/frmInitVolSet.h"
@@ -89,6 +90,7 @@ frmMain::frmMain()
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPtnSetCommands(this);
+    gsb_RegisterRmPropertyWindows(this);
     gsb_RegisterSupervisionCommands(this);
     gsb_RegisterEqCommands(this);
     gsb_RegisterInitVolCommands(this);
