@@ -109,7 +109,7 @@ TEST_F(SvSetFormTest, ImpedanceUnitsApplyAndTheCloseQuestion) {
 TEST_F(SvSetFormTest, SupervisionSettingsFromTheDiagramCode) {
     gsb_RegisterSupervisionCommands(nullptr);
     ASSERT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 10));
-    EXPECT_FALSE(gfn_Commands().Has(kCmdDialog, 0, 20));  // the factor editor is not built
+    EXPECT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 20));
     gsb_ProjectExec("UPDATE system_tbl SET BatIntvl=2, BatTime='0130'");
     ASSERT_EQ(gfn_ReadData(), 0);
     bool seen = false;
