@@ -97,6 +97,7 @@ TEST_F(SvFactFormTest, PagesPanelsAndTabs) {
     frmSvFact form;
     ASSERT_TRUE(form.Form_Load());
     form.show();
+    ASSERT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
     clsSvFactPages& pages = form.Pages();
     // No RM, no EV: those panels are off and show " * "; the rest have rows.
     EXPECT_FALSE(pages.Panel(0).isEnabled());
@@ -305,6 +306,23 @@ TEST_F(SvFactFormTest, AFailedSaveStaysOpenAndDirtyAnEmptyTableOpensDisabled) {
     EXPECT_FALSE(empty.fraSavPF(1).isEnabled());
     EXPECT_FALSE(empty.cmbCout().isEnabled());
     EXPECT_EQ(empty.msgSavPF().Model().TextMatrix(1, 0).toStdString(), " * ");
+}
+
+TEST_F(SvFactFormTest, AUnitWithoutOutputsOrSfInputs) {
+    // KZ unit 2 has only its own sixteen inputs; its outputs are removed.
+    gsb_ProjectExec("DELETE FROM cout_tbl WHERE KZId=2");
+    g_CurKzId = 2;
+    frmSvFact form;
+    ASSERT_TRUE(form.Form_Load());
+    const typSvFactWork& w = form.Model().Work();
+    EXPECT_EQ(w.CinCnt, 16);
+    EXPECT_EQ(form.cmbCout().count(), 1);
+    EXPECT_EQ(form.cmbCout().currentIndex(), 0);
+    EXPECT_FALSE(form.Pages().Panel(12).isEnabled());
+    EXPECT_EQ(form.Grid(kSvGridCinFault).Model().TextMatrix(1, 1).toStdString(), " * ");
+    // A double click on the empty grid changes nothing.
+    form.Grid(kSvGridCinFault).Model().UserDblClick();
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
 }
 
 }  // namespace
