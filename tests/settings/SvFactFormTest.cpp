@@ -161,6 +161,13 @@ TEST_F(SvFactFormTest, DoubleClickAndSpaceToggleRefusedRowsDoNot) {
     EXPECT_EQ(sp.TextMatrix(7, 6).toStdString(), "V");
     EXPECT_NE(sp.PictureAt(7, 3), nullptr);
     EXPECT_EQ(sp.PictureAt(7, 2), nullptr);
+    // The keyboard cannot take the current cell into the hidden marker columns.
+    sp.SetCol(4);
+    QApplication::processEvents();
+    sp.UserKeyDown(39, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(sp.Col(), 4);
+    sp.SetCol(3);
 
     // A grey control-input-fault row is refused, an eligible one toggles bit 16.
     FlexGridModel& cin = form.Grid(kSvGridCinFault).Model();
@@ -214,6 +221,14 @@ TEST_F(SvFactFormTest, TheNameBoxRenamesAndEnterNeverPressesOk) {
     form.cmdApply_Click();
     EXPECT_FALSE(form.ApplyButton()->isEnabled());
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM svfact_tbl WHERE SvFactID=1"), "Hall");
+
+    // A selection over several rows keeps only the row where it ends, and shows its pattern.
+    gsb_ProjectExec("UPDATE svfact_tbl SET KZ=0 WHERE SvFactID=1");
+    list.SelectRows(3, 6);
+    QApplication::processEvents();
+    EXPECT_EQ(list.Row(), 6);
+    EXPECT_EQ(list.RowSel(), 6);
+    EXPECT_EQ(form.Grid(kSvGridKZ).Model().TextMatrix(1, 3).toStdString(), "");
 }
 
 TEST_F(SvFactFormTest, PopupCopyPasteUndoAndTheOutputCombo) {
