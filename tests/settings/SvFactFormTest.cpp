@@ -206,6 +206,13 @@ TEST_F(SvFactFormTest, TheNameBoxRenamesAndEnterNeverPressesOk) {
     EXPECT_EQ(form.Model().Work().SavPFRec[0].Name, "Hall");
     EXPECT_EQ(list.TextMatrix(1, 1).toStdString(), "Hall");
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    // The name stops at 60 bytes; Backspace still works.
+    QTest::keyClicks(&form.txtName(), QString(70, 'x'));
+    EXPECT_EQ(form.Model().Work().SavPFRec[0].Name.size(), 60U);
+    QTest::keyClick(&form.txtName(), Qt::Key_Backspace);
+    EXPECT_EQ(form.Model().Work().SavPFRec[0].Name.size(), 59U);
+    form.txtName().selectAll();
+    QTest::keyClicks(&form.txtName(), "Hall");
     QTest::keyClick(&form.txtName(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(form.isVisible());
