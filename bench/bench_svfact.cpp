@@ -1,7 +1,8 @@
 // Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
 // amplifiers and zones, 315 patterns): opening its working set, then giving every pattern a
 // control output and saving, next to raw SQLite reading the same rows and updating the 315
-// pattern rows in one transaction.
+// pattern rows in one transaction. The window's opening adds the captions, the list and the
+// factor grids to the working set.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,12 +10,14 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchApp.h"
 #include "BenchSampleProject.h"
 #include "RatioReporter.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemUpdate.h"
 #include "settings/sv/SvFactModel.h"
+#include "settings/sv/frmSvFact.h"
 
 namespace {
 
@@ -39,6 +42,19 @@ void BM_SvFactOpen(benchmark::State& state) {
             break;
         }
         benchmark::DoNotOptimize(model.Work().SavPFCnt);
+    }
+}
+
+// The whole window: captions, the working set and the thirteen grids and the list built.
+void BM_SvFactWindowOpen(benchmark::State& state) {
+    gfn_BenchApp();
+    for (auto _ : state) {
+        frmSvFact form;
+        if (!form.Form_Load()) {
+            state.SkipWithError("the load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(form.msgSavPF().Model().Rows());
     }
 }
 
@@ -98,6 +114,7 @@ void BM_RawSqliteWrite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SvFactOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvFactWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvFactOkEveryPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteWrite)->Unit(benchmark::kMillisecond);
@@ -115,6 +132,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("supervision-factor editor opening", "BM_SvFactOpen", "raw SQLite",
+                        "BM_RawSqliteRead");
+    reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpen", "raw SQLite",
                         "BM_RawSqliteRead");
     reporter.PrintRatio("OK after changing every pattern", "BM_SvFactOkEveryPattern", "raw SQLite",
                         "BM_RawSqliteWrite");
