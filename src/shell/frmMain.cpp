@@ -21,6 +21,7 @@
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/rm/frmRMSW.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
 #include "shell/CommandRegistry.h"
@@ -85,6 +86,7 @@ frmMain::frmMain()
     gsb_RegisterLifecycleCommands(this);
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
+    gsb_RegisterRmSwCommands(this);
     gsb_RegisterSupervisionCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
