@@ -28,21 +28,22 @@ typCtlArray Arr(const A& a) {
     return typCtlArray(a.begin(), a.end());
 }
 
-// Where the visible emergency uses lie in their frame (uses 3 and 4 are never shown).
-constexpr std::array<int32_t, kRmSwEmrUses> kEmrTop = {300, 780, 1260, 0, 0, 1740, 2220};
+// Where the visible emergency uses lie in their frame, each with its list below it (uses 3
+// and 4 are never shown).
+constexpr std::array<int32_t, kRmSwEmrUses> kEmrTop = {300, 1020, 1740, 0, 0, 2460, 3180};
 
 }  // namespace
 
 frmRMSW::frmRMSW(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmRMSW");
-    MoveTwips(0, 0, 11115, 7245);
+    MoveTwips(0, 0, 11760, 7245);
     m_LblRMSW = gfn_PlaceTwips(new QLabel(this), 120, 150, 900, 240);
     m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1080, 150, 3600, 240);
     m_LblKZName->setObjectName("lblKZName");
     BuildKeyFrame();
     BuildOptions();
     BuildFrames();
-    PlaceButtons(6600, 7080, 8400, 9720);
+    PlaceButtons(6600, 7605, 8925, 10245);
 }
 
 frmRMSW::~frmRMSW() = default;
@@ -111,10 +112,10 @@ void frmRMSW::WireKeyGrid() {
 }
 
 void frmRMSW::BuildOptions() {
-    m_FraAbilitySel = gfn_PlaceTwips(new QGroupBox(this), 5025, 450, 2175, 6000);
+    m_FraAbilitySel = gfn_PlaceTwips(new QGroupBox(this), 5025, 450, 2700, 6000);
     for (int i = 0; i < kRmSwOptions; ++i) {
         auto* opt =
-            gfn_PlaceTwips(new QRadioButton(m_FraAbilitySel), 150, 270 + 285 * i, 1950, 255);
+            gfn_PlaceTwips(new QRadioButton(m_FraAbilitySel), 150, 270 + 285 * i, 2475, 255);
         opt->setObjectName(QString("optAbility%1").arg(i));
         m_OptAbility[static_cast<size_t>(i)] = opt;
         connect(opt, &QRadioButton::clicked, this, [this, i] {
@@ -148,7 +149,7 @@ VbComboBox* frmRMSW::AddCombo(QWidget* parent, int16_t combo, int32_t left, int3
 
 void frmRMSW::BuildFrames() {
     for (int i = 0; i < kRmSwOptions; ++i) {
-        auto* fra = gfn_PlaceTwips(new QGroupBox(this), 7320, 450, 3675, 6000);
+        auto* fra = gfn_PlaceTwips(new QGroupBox(this), 7845, 450, 3795, 6000);
         fra->setObjectName(QString("fraAbility%1").arg(i));
         fra->setVisible(false);
         m_FraAbility[static_cast<size_t>(i)] = fra;
@@ -183,7 +184,7 @@ void frmRMSW::BuildFrames() {
 void frmRMSW::BuildEmergencyFrame(QGroupBox* fra) {
     for (int i = 0; i < kRmSwEmrUses; ++i) {
         auto* opt =
-            gfn_PlaceTwips(new QRadioButton(fra), 120, kEmrTop[static_cast<size_t>(i)], 1800, 300);
+            gfn_PlaceTwips(new QRadioButton(fra), 120, kEmrTop[static_cast<size_t>(i)], 3500, 300);
         opt->setObjectName(QString("optEmr%1").arg(i));
         m_OptEmr[static_cast<size_t>(i)] = opt;
         // The false-alarm and recovery EV uses are kept in stored keys but never offered.
@@ -198,8 +199,8 @@ void frmRMSW::BuildEmergencyFrame(QGroupBox* fra) {
             Mirror();
         });
         if (i < 6) {
-            VbComboBox* c = AddCombo(fra, kRmSwEmrCombos[static_cast<size_t>(i)], 1920,
-                                     kEmrTop[static_cast<size_t>(i)], 1635);
+            VbComboBox* c = AddCombo(fra, kRmSwEmrCombos[static_cast<size_t>(i)], 360,
+                                     kEmrTop[static_cast<size_t>(i)] + 330, 3300);
             c->setVisible(i != 3 && i != 4);
         }
     }
@@ -416,7 +417,9 @@ void frmRMSW::Mirror() {
     const typRmSwView& v = m_Model.View();
     for (int i = 0; i < kRmSwOptions; ++i) {
         m_OptAbility[static_cast<size_t>(i)]->setEnabled(v.AbiEnabled[static_cast<size_t>(i)]);
-        m_FraAbility[static_cast<size_t>(i)]->setVisible(i == v.AbiIdx && v.KeysEnabled);
+        // The frames of functions without settings are borderless and empty: nothing shows.
+        const bool empty = i == 0 || i == 7 || i == 10 || i == 11 || (i >= 15 && i <= 17);
+        m_FraAbility[static_cast<size_t>(i)]->setVisible(i == v.AbiIdx && v.KeysEnabled && !empty);
     }
     m_OptAbility[static_cast<size_t>(v.AbiIdx)]->setChecked(true);
     for (int i = 0; i < kRmSwEmrUses; ++i) {
