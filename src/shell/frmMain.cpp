@@ -24,6 +24,7 @@
 #include "settings/kz/frmKZProperty.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/frmRMProperty.h"
+#include "settings/rm/frmRMSW.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
 #include "settings/vol/frmInitVolSet.h"
@@ -91,6 +92,7 @@ frmMain::frmMain()
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPtnSetCommands(this);
     gsb_RegisterRmPropertyWindows(this);
+    gsb_RegisterRmSwCommands(this);
     gsb_RegisterSupervisionCommands(this);
     gsb_RegisterEqCommands(this);
     gsb_RegisterInitVolCommands(this);
