@@ -73,3 +73,20 @@ RptLayout gfn_LayoutEvMsg() {
     s.Separators = {450, 4413};
     return gfn_RptGrid(s);
 }
+
+RptLayout gfn_LayoutLog() {
+    RptGridSpec s;
+    s.Name = "dreLog";
+    s.ReportWidth = 15700;
+    s.FrameWidth = 15700;
+    s.TitleWidth = 2280;
+    s.DetailHeight = 215;
+    s.TextTop = 30;
+    s.TextHeight = 180;
+    s.Columns = {{0, 450, C, 0, 450, C},         {450, 1200, C, 450, 1200, C},
+                 {1650, 1000, C, 1650, 1000, C}, {2720, 1800, L, 2720, 1800, L},
+                 {4580, 1200, L, 4580, 1200, L}, {5840, 1995, L, 5840, 1995, L},
+                 {7890, 4840, L, 7890, 4840, L}, {12800, 2900, L, 12800, 2900, L}};
+    s.Separators = {450, 1650, 2660, 4520, 5780, 7830, 12740};
+    return gfn_RptGrid(s);
+}

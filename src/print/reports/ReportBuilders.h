@@ -1,5 +1,5 @@
 #pragma once
-// The report builders of kinds 0 to 8: each a thin description run by the report frame
+// The report builders: each a thin description run by the report frame
 // (ReportFrame.h). A unit argument of 0 takes every unit. Result True (-1) when the report
 // step was reached (shown, or message 32/2 when there was nothing to print), else False.
 #include <cstdint>
@@ -19,6 +19,11 @@ int16_t gfn_PrintRm(int32_t KZId);        // kind 5
 int16_t gfn_PrintCoutName(int32_t KZId);  // kind 6
 int16_t gfn_PrintEvMsg(int32_t KZId);     // kind 7
 int16_t gfn_PrintPriority(int32_t KZId);  // kind 8
+// Kind 28: the log_tbl records the WHERE text selects (all when empty). From the log viewer
+// (fromViewer True) it prints with the viewer's loaded lists and leaves them loaded; from the
+// print dialog it loads the log texts (message 32/3 when one is missing) and the name lists
+// and clears them again.
+int16_t gfn_PrintLog(int16_t fromViewer, const std::string& where);
 
 // Fills the value labels of the system sheet's page header from g_System; lists 1 to 6 are
 // the six value lists of the sheet with their counts at positions 0 to 5.
