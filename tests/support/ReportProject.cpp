@@ -199,6 +199,15 @@ void Rich() {
     for (int ev = 1; ev <= 16; ++ev) {
         Pri(1, 0, 0, ev, 3, 64, 0);
     }
+    // Initial volumes of unit 1's eleven inputs, of two amplifiers; the EQ of the first
+    // amplifier with negative gains.
+    gsb_ExecProject(
+        "UPDATE kz_tbl SET InitVol1=1,InitVol2=2,InitVol4=4,InitVol9=9,InitVol11=-11 "
+        "WHERE KZId=1");
+    gsb_ExecProject(
+        "UPDATE amp_tbl SET InitVol=-20,EQBand1=-12,EQBand5=3,EQBand9=10 WHERE SFId=1 "
+        "AND SFSlotNo=1");
+    gsb_ExecProject("UPDATE amp_tbl SET InitVol=5 WHERE SFId=2");
     // History log: an RM key of RM 1, a record without date and time whose detail code 0x24
     // lies between the decoded ranges, a mode and a code beyond their lists with code 0x0A,
     // and an RM key of an RM the project does not hold.

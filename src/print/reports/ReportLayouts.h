@@ -11,4 +11,7 @@ RptLayout gfn_LayoutRm();        // dreRm, kind 5
 RptLayout gfn_LayoutCoutName();  // dreCoutName, kind 6
 RptLayout gfn_LayoutEvMsg();     // dreEvMsg, kind 7
 RptLayout gfn_LayoutPriority();  // drePriority, kind 8
+RptLayout gfn_LayoutInitVolM();  // dreInitVolM, kind 9
+RptLayout gfn_LayoutInitVolA();  // dreInitVolA, kind 10
+RptLayout gfn_LayoutEq();        // dreEq, kind 11
 RptLayout gfn_LayoutLog();       // dreLog, kind 28
