@@ -21,19 +21,6 @@ void Exec(const char* sql) {
     sqlite3_exec(g_ProjectDb.Handle(), sql, nullptr, nullptr, nullptr);
 }
 
-size_t RawRead(const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql, -1, &st, nullptr);
-    size_t cells = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            cells += sqlite3_column_bytes(st, c) > 0 ? 1 : 0;
-        }
-    }
-    sqlite3_finalize(st);
-    return cells;
-}
-
 void BM_PtnSetLoad(benchmark::State& state) {
     for (auto _ : state) {
         clsPtnSetModel model;
@@ -62,7 +49,7 @@ void BM_RawSqliteRead(benchmark::State& state) {
     for (auto _ : state) {
         size_t cells = 0;
         for (const char* sql : reads) {
-            cells += RawRead(sql);
+            cells += gfn_RawReadCells(sql);
         }
         benchmark::DoNotOptimize(cells);
     }
