@@ -133,7 +133,10 @@ void frmPtnSet::BuildList(int16_t kind) {
         m_Model.SetName(kind, g.Row() - 1, name);
     };
     hooks.EnableApply = [this] { MarkChanged(); };
-    hooks.InUse = [this, kind, &g] { return m_Model.UseOf(kind, g.Row() - 1) != 0; };
+    hooks.InUse = [this, kind, &g] {
+        return g.Row() >= 1 && g.Row() <= m_Model.Count(kind) &&
+               m_Model.UseOf(kind, g.Row() - 1) != 0;
+    };
     hooks.TakeDefault = [this] { TakeDefault(); };
     hooks.RestoreDefault = [this] { RestoreDefault(); };
     hooks.FocusGrid = [&p] { p.List->setFocus(); };
