@@ -98,11 +98,16 @@ TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
 }
 
 TEST_F(PtnSetFormTest, ASecondClickEditsTheNameAndEnterNeverPressesOk) {
+    gsb_ProjectExec("UPDATE outptn_tbl SET Use=1, Name='Hall' WHERE KZId=1 AND CoutPtnID=1");
     auto form = Form();
     form->activateWindow();
     FlexGridModel& list = form->List(kPtnCout).Model();
     FlexGridModel& outs = form->CheckGrid(kPtnCout, 0).Model();
-    Click(list, 3);
+    // The first pattern is shown at opening: one click edits its name.
+    Click(list, 1);
+    ASSERT_TRUE(form->NameBox(kPtnCout).isVisible());
+    EXPECT_EQ(form->NameBox(kPtnCout).Text(), "Hall");
+    Click(list, 3);  // another row closes the editor and shows that pattern
     EXPECT_EQ(outs.TextMatrix(1, 3).toStdString(), "V");
     EXPECT_FALSE(form->NameBox(kPtnCout).isVisible());
     Click(list, 3);
@@ -206,11 +211,18 @@ TEST_F(PtnSetFormTest, PopupItemsAndPasteOnlyInTheListThatCopied) {
     EXPECT_EQ(list.TextMatrix(8, 1).toStdString(), "Doors");
     EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(1, 3).toStdString(), "V");
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    // Off the selection only the pending Undo is offered; it brings row 8 back and selects it.
+    popup.Script = {5};
+    Click(list, 12, 2);
+    EXPECT_EQ(popup.Shown[2], (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(list.TextMatrix(8, 1).toStdString(), "");
+    EXPECT_EQ(list.Row(), 8);
+    EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(1, 3).toStdString(), "");
     // The interrupt list has no clipboard of its own.
     form->tabPtnSet().setCurrentIndex(kPtnInt);
     popup.Script = {};
     Click(form->List(kPtnInt).Model(), 1, 2);
-    EXPECT_EQ(popup.Shown[2], (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_EQ(popup.Shown[3], (std::vector<bool>{true, true, true, false, false, false}));
     EXPECT_EQ(g_DlgId, 12);
 }
 

@@ -57,7 +57,7 @@ frmPtnSet::frmPtnSet(typPtnNoDiagram* /*diagram*/, QWidget* parent) : SettingDia
 
 frmPtnSet::~frmPtnSet() {
     for (int16_t k = 0; k < kPtnKinds; ++k) {
-        gsb_UnregisterGrid(static_cast<int16_t>(kFirstGridId + k));
+        gsb_UnregisterGrid(static_cast<int16_t>(kFirstGridId + k));  // as the popup left it
         // The boxes outlive their editors and lose the focus while the window goes.
         VbTextBox* box = m_Page[At(k)].TxtName;
         box->GotFocus = nullptr;
@@ -117,7 +117,6 @@ void frmPtnSet::BuildList(int16_t kind) {
     p.List = new FlexGrid(fra, 2, 2);
     p.List->setObjectName(QString("msgPtnList%1").arg(kind));
     p.List->Model().Move(120, 910, 2775, 600);
-    gsb_RegisterGrid(static_cast<int16_t>(kFirstGridId + kind), &p.List->Model());
     p.TxtBase = new VbTextBox(fra);
     p.TxtName = new VbTextBox(fra);
     for (VbTextBox* box : {p.TxtBase, p.TxtName}) {
@@ -354,6 +353,10 @@ bool frmPtnSet::Save() {
     RefreshAll();
     m_EditState = keep;
     return stood;
+}
+
+void frmPtnSet::AfterApply() {
+    m_Tab->setFocus();
 }
 
 void gsb_RegisterPtnSetCommands(QWidget* parent) {

@@ -6,6 +6,7 @@
 #include "settings/ptn/frmMatrix.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "ui/common/CheckGrids.h"
+#include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
 
 namespace {
@@ -196,9 +197,11 @@ void frmPtnSet::List_MouseDown(int16_t kind, int16_t /*button*/, float y) {
         return;
     }
     m_Model.LoadPopupState(kind);
+    // Undo finds the list by its grid id.
+    const auto gridId = static_cast<int16_t>(11 + kind);
+    gsb_RegisterGrid(gridId, &g);
     int32_t changedIdx = -1;
-    RunSlotPopup(g, y, static_cast<int16_t>(11 + kind),
-                 m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
+    RunSlotPopup(g, y, gridId, m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
                  [this, kind, &changedIdx](int16_t action, int16_t idx, const typPopupState&) {
                      if (!m_Model.GridCommand(kind, action, idx)) {
                          return false;
