@@ -271,6 +271,25 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM basezone_tbl WHERE Zone1<>0"), 0);
 }
 
+TEST_F(PtnSetFormTest, AFailedApplyKeepsTheChangesMarked) {
+    auto form = Form();
+    FlexGridModel& list = form->List(kPtnCout).Model();
+    form->CheckGrid(kPtnCout, 0).Model().UserDblClick();
+    const std::string before = gfn_ProjectDump();
+    Inject("outptn_tbl", "UPDATE");
+    form->cmdApply_Click();
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(list.ForeColorAt(1, 1), kLightYellow);
+    EXPECT_FALSE(Presenter.Boxes.empty());
+    EXPECT_TRUE(gfn_ProjectDump() == before);
+    // Once the table takes writes again, OK saves what was kept.
+    gsb_ProjectExec("DROP TRIGGER fail_outptn_tbl_UPDATE");
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=1"),
+              "OUTPTN-1");
+}
+
 TEST_F(PtnSetFormTest, CancelAsksOnlyWithChangesAndStaysOnCancel) {
     auto form = Form();
     form->cmdCancel_Click();
