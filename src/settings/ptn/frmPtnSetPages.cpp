@@ -17,27 +17,6 @@ std::size_t At(int32_t i) {
 
 constexpr std::array<int16_t, kPtnKinds> kSourceOf{-1, kSrcInt, kSrcEv, kSrcBase, kSrcVol};
 
-// The map a check list of a page shows for record idx.
-ConstMapBytes MapOf(const typPtnSetWork& w, int16_t kind, int16_t list, int32_t idx) {
-    const std::size_t i = At(idx);
-    if (list == kListAmp) {
-        return w.VolPtn[i].Amp;
-    }
-    if (list == kListZone) {
-        return kind == kPtnInt ? ConstMapBytes(w.IntPtn[i].Zone) : ConstMapBytes(w.EvPtn[i].Zone);
-    }
-    switch (kind) {
-        case kPtnCout:
-            return w.CoutPtn[i].Cout;
-        case kPtnInt:
-            return w.IntPtn[i].Cout;
-        case kPtnEV:
-            return w.EvPtn[i].Cout;
-        default:
-            return w.BasePtn[i].Cout;
-    }
-}
-
 }  // namespace
 
 typInvRow& frmPtnSet::InvOf(int16_t list) {
@@ -88,7 +67,7 @@ void frmPtnSet::ShowChecks(int16_t kind) {
         const int32_t adj =
             c.List == kListZone ? w.ZoneAdj : (c.List == kListCout ? w.CoutAdj : w.AmpAdj);
         if (rows > 0) {
-            gsb_SetFlexGridChecked(g, MapOf(w, kind, c.List, idx), g.Cols() - 1, rows, adj);
+            gsb_SetFlexGridChecked(g, m_Model.CheckMap(kind, c.List, idx), g.Cols() - 1, rows, adj);
         }
     }
 }
