@@ -5,6 +5,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/master/MasterFonts.h"
 #include "data/model/Topology.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int16_t kDlgId = 25;
 constexpr int16_t kFirstGridId = 11;  // the five lists are grids 11 to 15
 constexpr int16_t kNoneTextRow = 99;
+constexpr int16_t kAlignLeftCentre = 1;
 const std::vector<int32_t> kListWidths{350, 2340};
 const std::vector<int32_t> kCheckWidths{350, 350, 2420, 0};
 
@@ -286,7 +288,14 @@ void frmPtnSet::InitList(int16_t kind) {
     typPage& p = m_Page[At(kind)];
     const int16_t n = m_Model.Count(kind);
     p.ListGrid->Layout(n, kListWidths, 1, 17);
+    FlexGridModel& g = p.List->Model();
+    const QString font = Q(gfn_GetFont(2));
     for (int32_t r = 1; r <= n; ++r) {
+        g.SetRow(r);
+        g.SetCol(1);
+        g.SetCellFontName(font);
+        g.SetCellFontSize(9);
+        g.SetCellAlignment(kAlignLeftCentre);
         RefreshName(kind, r);
     }
     p.ListGrid->Ready(n);
