@@ -32,16 +32,8 @@ constexpr uint32_t kLightYellow = 0x80FFFF;  // changed, selected
 class AudioFormTest : public AudioTest {
   protected:
     void SetUp() override {
-        QtTestAppEnvironment::App();
         AudioTest::SetUp();
-        g_MasterDb.CloseDB();
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
-        g_CurKzId = 1;
-        g_CurKzSlot = 1;
-        g_CurSfId = 1;
-        g_CurSfSlot = 1;
-        g_System.RunType = 0;
+        OpenFormMaster();
     }
     void TearDown() override {
         gsb_SetUnitLink(nullptr);
