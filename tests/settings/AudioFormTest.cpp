@@ -188,6 +188,14 @@ TEST_F(AudioFormTest, EqUnitModeListsTheSlotsAndOffersNoSend) {
     EXPECT_EQ(Text(g, 1, 1) + Text(g, 2, 1), "13");
     EXPECT_EQ(form->updEQSet(1).value(), 2);  // EQNo 1: band b at b
     EXPECT_FALSE(form->cmdSend().isEnabled());
+    // Enter in a band's up-down moves on to the next band; from the last, past the disabled
+    // Send to OK, without pressing it.
+    form->updEQSet(7).setFocus();
+    QTest::keyClick(&form->updEQSet(7), Qt::Key_Return);
+    EXPECT_TRUE(form->updEQSet(8).hasFocus());
+    QTest::keyClick(&form->updEQSet(8), Qt::Key_Return);
+    EXPECT_TRUE(form->OkButton()->hasFocus());
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(AudioFormTest, EqWithoutAmplifiersShowsTheEmptyList) {
