@@ -97,6 +97,13 @@ TEST_F(AudioFormTest, EqBandSliderStoresAtOnceAndRedrawsWhenTheMoveEnds) {
     EXPECT_EQ(form->CurveView().Computations(), before + 1);
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_EQ(form->msgLst().Model().ForeColorAt(1, 1), kLightYellow);
+    // While the knob is held the tip shows the gain, level with the knob.
+    slider.Logic().KnobPress(0.5);
+    EXPECT_TRUE(form->picValue().isVisible());
+    EXPECT_EQ(form->picValue().text().toStdString(), "2");
+    EXPECT_EQ(form->picValue().y(), (-2 * 80 + 1620) / 15);
+    slider.Logic().KnobRelease();
+    EXPECT_FALSE(form->picValue().isVisible());
 
     // The up-down steps by 2 and stops at 12; each step redraws.
     form->updEQSet(0).setValue(10);
