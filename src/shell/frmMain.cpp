@@ -22,6 +22,9 @@
 #include "print/front/frmPrint.h"
 #include "settings/eq/frmEQSet.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmPtnSet.h"
+#include "settings/rm/frmRMProperty.h"
+#include "settings/rm/frmRMSW.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
 #include "settings/vol/frmInitVolSet.h"
@@ -87,6 +90,9 @@ frmMain::frmMain()
     gsb_RegisterLifecycleCommands(this);
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
+    gsb_RegisterPtnSetCommands(this);
+    gsb_RegisterRmPropertyWindows(this);
+    gsb_RegisterRmSwCommands(this);
     gsb_RegisterSupervisionCommands(this);
     gsb_RegisterEqCommands(this);
     gsb_RegisterInitVolCommands(this);
