@@ -23,11 +23,35 @@ void RecDialog::Unload() {
     }
 }
 
-SeqTest::SeqTest()
+SimLine::SimLine()
     : link(g_CommDrv, clock),
       unit(
           link.Unit(), [this](int64_t d, std::function<void()> t) { clock.After(d, std::move(t)); },
           [this] { return clock.Now(); }) {}
+
+void SimLine::AttachLine(IDeferredCalls* deferred) {
+    gsb_SetClock(&fixedClock);
+    typCommUi& ui = gfn_CommUi();
+    ui = {&dialog, &dialog, &checks, &answers, &answers, deferred};
+    link.Open({});
+    g_CommState = 0;
+    g_CommDrvPort = &link;
+    g_CommDrvTimers = &link;
+    gsb_CtrlComm(1, 1);
+}
+
+void SimLine::DetachLine() {
+    link.StopAllTimers();
+    gfn_CommUi() = {};
+    g_CommDrv.Attach(nullptr, nullptr, nullptr, nullptr);
+    g_CommDrvPort = nullptr;
+    g_CommDrvTimers = nullptr;
+    sb_InitCommData();
+    g_CommState = 0;
+    g_GenChkRunning = 0;
+    g_SvIniByCnctChk = 0;
+    gsb_SetClock(nullptr);
+}
 
 std::vector<MsgRow> SeqTest::Messages() {
     std::vector<MsgRow> rows = StandardMessages();
@@ -62,28 +86,12 @@ void SeqTest::SetUp() {
     ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
     ASSERT_EQ(gfn_Newm_mdb(Folder.File("seq.md2"), ";LANGID=0x0409;CP=1252;COUNTRY=0", "66"),
               kTrue);
-    gsb_SetClock(&fixedClock);
-    typCommUi& ui = gfn_CommUi();
-    ui = {&dialog, &dialog, &checks, &answers, &answers, this};
-    link.Open({});
-    g_CommState = 0;
-    g_CommDrvPort = &link;
-    g_CommDrvTimers = &link;
-    gsb_CtrlComm(1, 1);
+    AttachLine(this);
     ASSERT_EQ(g_CommState, 1);
 }
 
 void SeqTest::TearDown() {
-    link.StopAllTimers();
-    gfn_CommUi() = {};
-    g_CommDrv.Attach(nullptr, nullptr, nullptr, nullptr);
-    g_CommDrvPort = nullptr;
-    g_CommDrvTimers = nullptr;
-    sb_InitCommData();
-    g_CommState = 0;
-    g_GenChkRunning = 0;
-    g_SvIniByCnctChk = 0;
-    gsb_SetClock(nullptr);
+    DetachLine();
     if (g_ProjectDb.IsOpen()) {
         g_ProjectDb.CloseDB();
     }

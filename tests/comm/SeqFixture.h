@@ -99,9 +99,29 @@ class FixedClock : public IClock {
     LocalDateTime Now() const override { return {2026, 3, 4, 5, 6, 7}; }
 };
 
-class SeqTest : public DataTest, public IDeferredCalls {
+// The program's driver on the in-process line to a simulated unit, with the recording
+// communication dialog, check display and answer views installed: what a test needs to run
+// operations of the sequencer on the virtual clock.
+class SimLine {
+  public:
+    SimLine();
+    // Installs the doubles and the line and opens the port (operation kind 1); the
+    // sequencer's deferred steps go to deferred.
+    void AttachLine(IDeferredCalls* deferred);
+    // Stops the line's timers and takes every double out again.
+    void DetachLine();
+
+    VirtualClock clock;
+    VirtualLink link;
+    SimKzUnit unit;
+    RecDialog dialog;
+    RecChecks checks;
+    RecAnswers answers;
+    FixedClock fixedClock;
+};
+
+class SeqTest : public DataTest, public IDeferredCalls, protected SimLine {
   protected:
-    SeqTest();
     void SetUp() override;
     void TearDown() override;
     std::vector<MsgRow> Messages() override;
@@ -117,13 +137,6 @@ class SeqTest : public DataTest, public IDeferredCalls {
     std::vector<std::string> Shown() const;
     std::string LogFile() const;
 
-    VirtualClock clock;
-    VirtualLink link;
-    SimKzUnit unit;
-    RecDialog dialog;
-    RecChecks checks;
-    RecAnswers answers;
-    FixedClock fixedClock;
     int ended = 0;
 };
 

@@ -32,16 +32,8 @@ constexpr uint32_t kLightYellow = 0x80FFFF;  // changed, selected
 class AudioFormTest : public AudioTest {
   protected:
     void SetUp() override {
-        QtTestAppEnvironment::App();
         AudioTest::SetUp();
-        g_MasterDb.CloseDB();
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
-        g_CurKzId = 1;
-        g_CurKzSlot = 1;
-        g_CurSfId = 1;
-        g_CurSfSlot = 1;
-        g_System.RunType = 0;
+        OpenFormMaster();
     }
     void TearDown() override {
         gsb_SetUnitLink(nullptr);
@@ -105,6 +97,13 @@ TEST_F(AudioFormTest, EqBandSliderStoresAtOnceAndRedrawsWhenTheMoveEnds) {
     EXPECT_EQ(form->CurveView().Computations(), before + 1);
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_EQ(form->msgLst().Model().ForeColorAt(1, 1), kLightYellow);
+    // While the knob is held the tip shows the gain, level with the knob.
+    slider.Logic().KnobPress(0.5);
+    EXPECT_TRUE(form->picValue().isVisible());
+    EXPECT_EQ(form->picValue().text().toStdString(), "2");
+    EXPECT_EQ(form->picValue().y(), (-2 * 80 + 1620) / 15);
+    slider.Logic().KnobRelease();
+    EXPECT_FALSE(form->picValue().isVisible());
 
     // The up-down steps by 2 and stops at 12; each step redraws.
     form->updEQSet(0).setValue(10);
@@ -196,6 +195,14 @@ TEST_F(AudioFormTest, EqUnitModeListsTheSlotsAndOffersNoSend) {
     EXPECT_EQ(Text(g, 1, 1) + Text(g, 2, 1), "13");
     EXPECT_EQ(form->updEQSet(1).value(), 2);  // EQNo 1: band b at b
     EXPECT_FALSE(form->cmdSend().isEnabled());
+    // Enter in a band's up-down moves on to the next band; from the last, past the disabled
+    // Send to OK, without pressing it.
+    form->updEQSet(7).setFocus();
+    QTest::keyClick(&form->updEQSet(7), Qt::Key_Return);
+    EXPECT_TRUE(form->updEQSet(8).hasFocus());
+    QTest::keyClick(&form->updEQSet(8), Qt::Key_Return);
+    EXPECT_TRUE(form->OkButton()->hasFocus());
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(AudioFormTest, EqWithoutAmplifiersShowsTheEmptyList) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "../ui/QtTestApp.h"
+
 #include "DemoProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
+#include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
 
 void FakeAudioLink::CtrlComm(uint8_t& kind, int32_t& unit) {
@@ -60,6 +65,18 @@ void AudioTest::TearDown() {
     g_DlgId = 0;
     g_EqSendRow = 0;
     DataTest::TearDown();
+}
+
+void AudioTest::OpenFormMaster() {
+    QtTestAppEnvironment::App();
+    g_MasterDb.CloseDB();
+    std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
+    ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+    g_CurKzId = 1;
+    g_CurKzSlot = 1;
+    g_CurSfId = 1;
+    g_CurSfSlot = 1;
+    g_System.RunType = 0;
 }
 
 void AudioTest::SetEvOption(int ev) {

@@ -44,6 +44,10 @@ class AudioTest : public DataTest {
     void SetUp() override;
     void TearDown() override;
     static void SetEvOption(int ev);
+    // Form tests: the Qt application, the built master database in place of the fixture's
+    // (a copy of its own, as it is opened exclusively), amp mode and the diagram's selection
+    // on unit 1, slot 1 and SF 1, slot 1.
+    void OpenFormMaster();
     // Makes every update of table fail.
     static void Inject(const std::string& table);
 };

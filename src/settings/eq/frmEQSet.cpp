@@ -1,5 +1,7 @@
 #include "settings/eq/frmEQSet.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -479,7 +481,9 @@ void frmEQSet::sldEQSet_DspValue(int i, int show) {
         const int32_t value = m_Sld[At(i)]->Value();
         const QString text = QString::number(-value);
         const int32_t width = (static_cast<int32_t>(text.size()) + 1) * 90;
-        const int32_t left = kBandLeft + kBandStep * i - width + 40;
+        // Left of the band's frame, level with the knob; the first band's tip stays inside
+        // the EQ frame.
+        const int32_t left = std::max(kBandLeft + kBandStep * i - width + 40, int32_t{0});
         m_PicValue->setText(text);
         gfn_PlaceTwips(m_PicValue, left, value * 80 + 1620, width, 240);
         m_PicValue->setVisible(true);
