@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 
 #include "../DiagramWindowFixture.h"
 #include "EditTest.h"
@@ -18,6 +20,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/PopupService.h"
 #include "platform/qt/VbTextBox.h"
+#include "settings/rm/frmRMProperty.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
 
@@ -213,6 +216,49 @@ TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
     EXPECT_EQ(g_RmMng.Cnt, before - 1);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1"), 1);
     gsb_SetPopupService(nullptr);
+}
+
+TEST_F(EditWindowTest, DoubleClickOpensTheRmWindowWhoseSaveTheDiagramAndTheFileKeep) {
+    Start();
+    for (const char* pic : {"TeronRM650A.bmp", "TeronRM650AF.bmp", "TeronRM660.bmp"}) {
+        std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic, Folder.File(pic));
+    }
+    // The sample stores its RM slots without their module; the RM's save needs it.
+    gsb_ProjectExec("UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo IN (1,2)");
+    const typKzDtl rm = g_RmMng.Dtl[1];
+    const QPoint at = DiagramWindow::PixelRect(g_MainChild.imgRM(rm.CtlIdx)).center();
+    std::vector<std::string> names;
+    // Acts in the modal window once it is up (the double click itself runs timers).
+    const auto open = [&](const std::string& rename) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            frmRMProperty* form = gfn_RmPropForm(0);
+            if (form == nullptr || !form->isVisible()) {
+                return;
+            }
+            poll.stop();
+            names.push_back(form->txtRMName().Text());
+            EXPECT_TRUE(form->isModal());
+            form->txtRMName().SetText(rename);
+            form->OkButton()->click();
+            if (form->isVisible()) {
+                ADD_FAILURE() << "the window stayed open";
+                form->done(0);
+            }
+        });
+        poll.start(10);
+        QTest::mouseDClick(View->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    open("Lobby");
+    open("Lobby");
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_EQ(names[1], "Lobby");
+    EXPECT_EQ(g_MainChild.txtRM(rm.CtlIdx).Caption, "Lobby");
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId=" + std::to_string(rm.Key1) +
+                              " AND KZSlotNo=" + std::to_string(rm.Key2) +
+                              " AND RMNo=" + std::to_string(rm.Key3)),
+              "Lobby");
+    EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
 TEST_F(EditWindowTest, UnitPopupsShowFromNameButtonsAlsoWithoutTheirDialog) {
