@@ -16,6 +16,7 @@
 #include "data/model/DialogContract.h"
 #include "diagram/DgmLists.h"
 #include "platform/MessagePresenter.h"
+#include "platform/Twips.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/rm/RmPropModel.h"
@@ -170,18 +171,28 @@ TEST_F(RmSwFormTest, TheKeyClipboardKeepsKeyNumbersAndGuardsKeyOne) {
 
 TEST_F(RmSwFormTest, TheNameEditorOpensOnTheSelectedRowAndEnterStaysInTheDialog) {
     auto form = Form(3);
-    form->activateWindow();
-    FlexGridModel& g = form->msgRMSW().Model();
-    g.Events.MouseDown(1, 0, 100, 255 * 3 + 120);
-    QApplication::processEvents();
+    QApplication::setActiveWindow(form.get());
+    const auto click = [&](int32_t row) {
+        const FlexGridModel& g = form->msgRMSW().Model();
+        const QPoint at(gfn_TwipsToPixels(350 + 200),
+                        gfn_TwipsToPixels(255 + (row - g.TopRow()) * 255 + 120));
+        // Apart in time, so that two clicks are two clicks and not a double click.
+        QTest::mouseClick(form->msgRMSW().viewport(), Qt::LeftButton, {}, at, 600);
+        QApplication::processEvents();
+    };
+    click(5);  // a press that moves the selection only selects
+    EXPECT_EQ(form->msgRMSW().Model().Row(), 5);
+    EXPECT_EQ(form->Model().Row(), 5);
+    EXPECT_FALSE(form->txtSWName().isVisible());
+    click(5);
     ASSERT_TRUE(form->txtSWName().isVisible());
     form->txtSWName().TypeText("Hall");
-    EXPECT_EQ(Cell(*form, 3, 1), "Hall");
+    EXPECT_EQ(Cell(*form, 5, 1), "Hall");
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     QTest::keyClick(&form->txtSWName(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(KeyOf(*form, 3).Name, "Hall");
+    EXPECT_EQ(KeyOf(*form, 5).Name, "Hall");
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE Name='Hall'"), 0);
 }
 
