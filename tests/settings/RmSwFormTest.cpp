@@ -167,6 +167,21 @@ TEST_F(RmSwFormTest, TheKeyClipboardKeepsKeyNumbersAndGuardsKeyOne) {
     EXPECT_EQ(KeyOf(*form, 5).Function, 0);
     EXPECT_EQ(Cell(*form, 5, 2), "None");
     EXPECT_EQ(form->Model().Work().Chg[4], kTrue);
+
+    // An emergency key goes onto key 1; a cut leaves its key without function and name.
+    Select(*form, 6);
+    form->optAbility(kRmSwOptEmergency).click();
+    form->optEmr(5).click();
+    popup.Script = {1};  // cut key 6
+    RightClick(*form, 6);
+    EXPECT_EQ(KeyOf(*form, 6).Function, 0);
+    EXPECT_EQ(KeyOf(*form, 6).Name, "");
+    Select(*form, 1);
+    popup.Script = {3};
+    RightClick(*form, 1);
+    EXPECT_EQ(KeyOf(*form, 1).Function, 11);
+    EXPECT_EQ(KeyOf(*form, 1).SWNo, 1);
+    EXPECT_EQ(Cell(*form, 1, 2), "Emergency");
 }
 
 TEST_F(RmSwFormTest, TheNameEditorOpensOnTheSelectedRowAndEnterStaysInTheDialog) {
