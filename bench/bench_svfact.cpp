@@ -1,7 +1,8 @@
 // Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
 // amplifiers and zones, 315 patterns): opening its working set, then giving every pattern a
 // control output and saving, next to raw SQLite reading the same rows and updating the 315
-// pattern rows in one transaction.
+// pattern rows in one transaction. The window's opening adds the captions, the list and the
+// factor grids to the working set.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,27 +10,16 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchApp.h"
 #include "BenchSampleProject.h"
 #include "RatioReporter.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemUpdate.h"
 #include "settings/sv/SvFactModel.h"
+#include "settings/sv/frmSvFact.h"
 
 namespace {
-
-size_t RawRead(const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql, -1, &st, nullptr);
-    size_t cells = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            cells += sqlite3_column_bytes(st, c) > 0 ? 1 : 0;
-        }
-    }
-    sqlite3_finalize(st);
-    return cells;
-}
 
 void BM_SvFactOpen(benchmark::State& state) {
     for (auto _ : state) {
@@ -42,14 +32,29 @@ void BM_SvFactOpen(benchmark::State& state) {
     }
 }
 
+// The whole window: captions, the working set and the thirteen grids and the list built.
+void BM_SvFactWindowOpen(benchmark::State& state) {
+    gfn_BenchApp();
+    for (auto _ : state) {
+        frmSvFact form;
+        if (!form.Form_Load()) {
+            state.SkipWithError("the load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(form.msgSavPF().Model().Rows());
+    }
+}
+
 void BM_RawSqliteRead(benchmark::State& state) {
     for (auto _ : state) {
-        size_t cells = RawRead("SELECT * FROM svfact_tbl ORDER BY SvFactID");
-        cells += RawRead("SELECT * FROM rm_tbl WHERE KZId=1 ORDER BY KZSlotNo, RMNo");
-        cells += RawRead("SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo");
-        cells += RawRead("SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
-        cells += RawRead("SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo");
-        cells += RawRead("SELECT * FROM cin_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+        size_t cells = gfn_RawReadCells("SELECT * FROM svfact_tbl ORDER BY SvFactID");
+        cells += gfn_RawReadCells("SELECT * FROM rm_tbl WHERE KZId=1 ORDER BY KZSlotNo, RMNo");
+        cells += gfn_RawReadCells("SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo");
+        cells +=
+            gfn_RawReadCells("SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+        cells += gfn_RawReadCells("SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo");
+        cells +=
+            gfn_RawReadCells("SELECT * FROM cin_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
         benchmark::DoNotOptimize(cells);
     }
 }
@@ -98,6 +103,7 @@ void BM_RawSqliteWrite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SvFactOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvFactWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvFactOkEveryPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteWrite)->Unit(benchmark::kMillisecond);
@@ -115,6 +121,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("supervision-factor editor opening", "BM_SvFactOpen", "raw SQLite",
+                        "BM_RawSqliteRead");
+    reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpen", "raw SQLite",
                         "BM_RawSqliteRead");
     reporter.PrintRatio("OK after changing every pattern", "BM_SvFactOkEveryPattern", "raw SQLite",
                         "BM_RawSqliteWrite");

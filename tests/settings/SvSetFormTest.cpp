@@ -109,7 +109,7 @@ TEST_F(SvSetFormTest, ImpedanceUnitsApplyAndTheCloseQuestion) {
 TEST_F(SvSetFormTest, SupervisionSettingsFromTheDiagramCode) {
     gsb_RegisterSupervisionCommands(nullptr);
     ASSERT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 10));
-    EXPECT_FALSE(gfn_Commands().Has(kCmdDialog, 0, 20));  // the factor editor is not built
+    EXPECT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 20));
     gsb_ProjectExec("UPDATE system_tbl SET BatIntvl=2, BatTime='0130'");
     ASSERT_EQ(gfn_ReadData(), 0);
     bool seen = false;
@@ -161,6 +161,58 @@ TEST_F(SvSetFormTest, AFailedSaveKeepsTheDialogOpenAndDirty) {
     form.cmdOK_Click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(gfn_ProjectText("SELECT BatIntvl FROM system_tbl"), "1");
+}
+
+// The fixture's system row is written without the record initialiser, so it holds
+// StbySvInterval 0: the list then has no selection, as for any stored 0. A row made by the
+// initialiser (24 hours) shows its entry.
+TEST_F(SvSetFormTest, TheIntervalListShowsTheStoredInterval) {
+    struct typCase {
+        const char* Stored;
+        int Index;
+        int UnitOption;
+    };
+    for (const typCase& c : {typCase{"StbySvInterval=0, StbySvUnit=0", -1, 0},
+                             typCase{"StbySvInterval=24, StbySvUnit=1", 23, 1},
+                             typCase{"StbySvInterval=45, StbySvUnit=0", 44, 0}}) {
+        gsb_ProjectExec(std::string("UPDATE system_tbl SET ") + c.Stored);
+        ASSERT_EQ(gfn_ReadData(), 0);
+        frmSvrcSet form(nullptr);
+        ASSERT_TRUE(form.Form_Load());
+        EXPECT_EQ(form.Interval().cmbInterval->currentIndex(), c.Index) << c.Stored;
+        EXPECT_TRUE(form.Interval().optInterval[static_cast<size_t>(c.UnitOption)]->isChecked());
+    }
+}
+
+TEST_F(SvSetFormTest, TheCloseBoxAsksAndApplyFocusesTheChosenInterval) {
+    frmSvrcSet form(nullptr);
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    // Without changes the close box closes at once.
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(Presenter.Boxes.empty());
+
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.optBatteryCheck(3).click();
+    form.cmdApply_Click();
+    EXPECT_TRUE(form.optBatteryCheck(3).hasFocus());
+    EXPECT_EQ(gfn_ProjectText("SELECT BatIntvl FROM system_tbl"), "3");
+
+    // Cancel keeps the dialog and the change; Yes saves and closes.
+    form.optBatteryCheck(1).click();
+    Presenter.Answers = {kResultCancel};
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    Presenter.Answers = {kResultYes};
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(gfn_ProjectText("SELECT BatIntvl FROM system_tbl"), "1");
+    EXPECT_EQ(g_System.BatIntvl, 1);
+    EXPECT_EQ(Presenter.Boxes.size(), 2U);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/DefaultNames.h"
 #include "data/model/RefUpkeep.h"
+#include "data/model/SelectionBits.h"
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
@@ -14,6 +17,7 @@
 #include "data/tables/CtrTables.h"
 #include "data/tables/RmTable.h"
 #include "data/tables/SvFactTable.h"
+#include "platform/RuntimeFault.h"
 #include "settings/SettingRead.h"
 
 namespace {
@@ -32,6 +36,16 @@ bool SameInput(const typCIn& a, const typCIn& b) {
 }
 
 }  // namespace
+
+clsSvFactModel::clsSvFactModel()
+    : m_Clipboard({[this](int16_t i) { return m_W.SavPFRec[At(i)]; },
+                   [this](int16_t i, const typSavPF& snap) {
+                       typSavPF& rec = m_W.SavPFRec[At(i)];
+                       const int32_t id = rec.SvFactID;
+                       rec = snap;
+                       rec.SvFactID = id;
+                   },
+                   nullptr, nullptr}) {}
 
 int16_t clsSvFactModel::ReadLists() {
     const int32_t k = m_W.EditKzId;
@@ -84,15 +98,22 @@ bool clsSvFactModel::Dirty() const {
     return gfn_GetChgCnt(m_W.SavPFChg, 315) > 0;
 }
 
+int32_t clsSvFactModel::ExtFaultPosition(int32_t row) const {
+    if (row < 1 || row > m_W.ExtCinCnt) {
+        return 0;
+    }
+    const typCIn& ext = m_W.ExtCinRec[At(row - 1)];
+    const auto pos = std::find_if(m_W.CinRec.begin(), m_W.CinRec.end(),
+                                  [&](const typCIn& in) { return SameInput(in, ext); });
+    return pos == m_W.CinRec.end() ? 0 : static_cast<int32_t>(pos - m_W.CinRec.begin()) + 1;
+}
+
 std::vector<uint8_t> clsSvFactModel::ExtFaultRow(const typSavPF& rec) const {
     std::vector<uint8_t> row(std::max<std::size_t>(1, (m_W.ExtCinRec.size() + 7) / 8), 0);
-    for (std::size_t r = 0; r < m_W.ExtCinRec.size(); ++r) {
-        const auto pos = std::find_if(m_W.CinRec.begin(), m_W.CinRec.end(), [&](const typCIn& in) {
-            return SameInput(in, m_W.ExtCinRec[r]);
-        });
-        const auto p = static_cast<int32_t>(pos - m_W.CinRec.begin());
-        if (pos != m_W.CinRec.end() && BitSet(rec.ExtFaultCin, p)) {
-            row[r / 8] = static_cast<uint8_t>(row[r / 8] | (1u << (r % 8)));
+    for (int32_t r = 1; r <= m_W.ExtCinCnt; ++r) {
+        const int32_t p = ExtFaultPosition(r);
+        if (p > 0 && BitSet(rec.ExtFaultCin, p - 1)) {
+            row[At((r - 1) / 8)] |= static_cast<uint8_t>(1u << ((r - 1) % 8));
         }
     }
     return row;
@@ -170,6 +191,126 @@ int16_t clsSvFactModel::Save() {
             m_W.OldUse[i] = m_W.SavPFRec[i].Use;
         }
     }
-    m_W.SavPFChg.fill(kFalse);
+    std::fill(m_W.SavPFChg.begin(), m_W.SavPFChg.end(), kFalse);
     return 0;
+}
+
+void clsSvFactModel::SetDsNames(const std::string& prefix) {
+    m_W.DsName.clear();
+    if (g_System.RunType == 0) {
+        for (int32_t sf = 1; sf <= m_W.SfCnt; ++sf) {
+            for (int32_t k = 1; k <= 2; ++k) {
+                m_W.DsName.push_back(prefix + std::to_string(sf) + "-" + std::to_string(k));
+            }
+        }
+    }
+    m_W.DsCnt = static_cast<int16_t>(m_W.DsName.size());
+}
+
+int32_t clsSvFactModel::GridRows(int16_t grid) const {
+    switch (grid) {
+        case kSvGridRM:
+            return m_W.RmCnt;
+        case kSvGridEV:
+            return m_W.EvUse;
+        case kSvGridKZ:
+            return 1;
+        case kSvGridSF:
+            return m_W.SfCnt;
+        case kSvGridExtFault:
+            return m_W.ExtCinCnt;
+        case kSvGridAmp:
+            return m_W.AmpCnt;
+        case kSvGridSAmp:
+            return m_W.SAmpSfCnt > 0 ? m_W.SfCnt : 0;
+        case kSvGridSpeaker:
+            return m_W.ZoneCnt;
+        case kSvGridDS:
+            return m_W.DsCnt;
+        case kSvGridCinFault:
+            return std::max(0, m_W.CinCnt - 16);
+        default:
+            return 0;  // the connection and bus grids are never filled
+    }
+}
+
+std::vector<uint8_t> clsSvFactModel::Marks(int32_t idx, int16_t grid, int32_t col) const {
+    if (grid == kSvGridExtFault) {
+        return m_W.ExtFaultMap[At(idx)];
+    }
+    typSavPF rec = m_W.SavPFRec[At(idx)];
+    const std::span<uint8_t> member = gfn_SvFactGrid(grid).Member(rec, col);
+    return {member.begin(), member.end()};
+}
+
+bool clsSvFactModel::Toggleable(int16_t grid, int32_t row) const {
+    if (row < 1 || row > GridRows(grid)) {
+        return false;
+    }
+    if (grid == kSvGridCinFault) {
+        const typCIn& in = m_W.CinRec[At(row + 15)];
+        return in.SFId != 0 && in.CinFaultCheck == 1;
+    }
+    return true;
+}
+
+int16_t clsSvFactModel::Toggle(int32_t idx, int16_t grid, int32_t row, int32_t col) {
+    const typSvFactGridDef& def = gfn_SvFactGrid(grid);
+    return gfn_Guard(def.Toggle, int16_t{-1}, [&]() -> int16_t {
+        if (idx < 0 || idx >= m_W.SavPFCnt || !Toggleable(grid, row)) {
+            return -1;
+        }
+        typSavPF& rec = m_W.SavPFRec[At(idx)];
+        const std::span<uint8_t> member = def.Member(rec, col);
+        if (member.empty()) {
+            return -1;
+        }
+        const int32_t bit =
+            grid == kSvGridExtFault ? ExtFaultPosition(row) - 1 : def.BitOffset + row - 1;
+        if (bit < 0 || At(bit / 8) >= member.size()) {
+            throw RuntimeFault(kFaultSubscript, "Subscript out of range");
+        }
+        // The shown mark decides: for external faults that is the row map, which always
+        // agrees with the stored bit.
+        std::vector<uint8_t>* rowMap =
+            grid == kSvGridExtFault ? &m_W.ExtFaultMap[At(idx)] : nullptr;
+        const bool set = rowMap != nullptr ? !BitSet(*rowMap, row - 1) : !BitSet(member, bit);
+        const auto flip = [set](std::span<uint8_t> map, int32_t b) {
+            const uint8_t mask = static_cast<uint8_t>(1u << (b % 8));
+            map[At(b / 8)] = set ? static_cast<uint8_t>(map[At(b / 8)] | mask)
+                                 : static_cast<uint8_t>(map[At(b / 8)] & ~mask);
+        };
+        flip(member, bit);
+        if (rowMap != nullptr) {
+            flip(*rowMap, row - 1);
+        }
+        rec.Use = gfn_GetUseStateSvFact(rec);
+        SettleName(idx);
+        MarkChanged(idx);
+        return set ? 1 : 0;
+    });
+}
+
+void clsSvFactModel::SettleName(int32_t idx) {
+    typSavPF& rec = m_W.SavPFRec[At(idx)];
+    gfn_GetPtnNm(kPtnNameSavPF, rec.Name, rec.Use, m_W.EditKzId, idx + 1);
+}
+
+void clsSvFactModel::Rename(int32_t idx, const std::string& name) {
+    if (idx < 0 || idx >= m_W.SavPFCnt) {
+        return;
+    }
+    m_W.SavPFRec[At(idx)].Name = name;
+    MarkChanged(idx);
+}
+
+bool clsSvFactModel::GridAction(int16_t action, int16_t idx,
+                                const clsSlotClipboard<typSavPF>::typSaved& saved) {
+    if (idx < 0 || idx >= m_W.SavPFCnt || !m_Clipboard.Run(action, idx, saved)) {
+        return false;
+    }
+    SettleName(idx);
+    DeriveExtFaultRow(idx);
+    MarkChanged(idx);
+    return true;
 }

@@ -11,6 +11,10 @@
 //     inputs  1 door (28)   2 bell (5)   3 smoke (28)     ExtCinRec = door, smoke
 //     ExtFaultCin bits 1 and 3 set   ->   ExtFaultMap row bits 1 and 2 set
 //
+// A toggle flips the bit of one grid row (SvFactGrids.h) and settles Use and the default
+// name; the list's popup replaces whole patterns through the slot clipboard, keeping the
+// pattern's number, and names it and derives its row map again afterwards.
+//
 // A save writes only the changed patterns and clears the RM keys of those it writes with Use
 // 0 over a stored Use 1; OldUse is the Use in the file, so a pattern the load mask emptied
 // but nobody saved keeps its keys. Nothing is kept of a failed save: the file, the flags and
@@ -23,13 +27,15 @@
 #include "data/records/DeviceRecords.h"
 #include "data/records/SettingRecords.h"
 #include "settings/SavePlan.h"
+#include "settings/sv/SvFactGrids.h"
+#include "ui/common/SlotClipboard.h"
 
 struct typSvFactWork {
     int16_t CtrlState = 0;
     int32_t EditKzId = 0;
     std::vector<typSavPF> SavPFRec;
     int16_t SavPFCnt = 0;
-    std::array<int16_t, 316> SavPFChg{};
+    std::vector<int16_t> SavPFChg = std::vector<int16_t>(316, 0);  // 0..315
     std::vector<int32_t> OldUse;
     std::vector<typRm> RmRec;
     int16_t RmCnt = 0;
@@ -46,11 +52,11 @@ struct typSvFactWork {
     int16_t EvUse = 0;
     int16_t SfCnt = 0;
     int16_t SAmpSfCnt = 0;
+    int16_t DsCnt = 0;
+    std::vector<std::string> DsName;
     std::vector<std::vector<uint8_t>> ExtFaultMap;  // per pattern, ceil(ExtCinCnt / 8) bytes
     int16_t CoutIdx = 0;
     int32_t CurRow = 0;
-    typSavPF SavPFClip;
-    typSavPF SavPFUndo;
 };
 
 class clsSvFactModel {
@@ -62,8 +68,36 @@ class clsSvFactModel {
     // failure.
     int16_t Load(int32_t KZId);
 
+    clsSvFactModel();
+
     const typSvFactWork& Work() const { return m_W; }
+    // The changed flags, for the list grid that paints its rows from them.
+    std::vector<int16_t>& ChgFlags() { return m_W.SavPFChg; }
     bool Dirty() const;
+
+    // The DS rows: two per SF unit ("<prefix>1-1", "<prefix>1-2", ...) while the project has
+    // SF units (RunType 0), else none.
+    void SetDsNames(const std::string& prefix);
+    // Data rows of a factor grid with this working set.
+    int32_t GridRows(int16_t grid) const;
+    // The marks grid shows for pattern idx (col: the speaker grid's fault column): the
+    // member's bytes, or the pattern's ExtFaultMap row for the external-fault grid.
+    std::vector<uint8_t> Marks(int32_t idx, int16_t grid, int32_t col) const;
+    // Whether row may be toggled: within the grid's rows and, in the control-input-fault
+    // grid, an input on an SF unit with fault checking.
+    bool Toggleable(int16_t grid, int32_t row) const;
+    // Flips the factor of row (col for the speaker grid) in pattern idx, then Use and the
+    // default name follow and the pattern is marked changed. The new mark (1 set, 0 clear),
+    // or -1 when the row is refused or the bit lies beyond the member (reported).
+    int16_t Toggle(int32_t idx, int16_t grid, int32_t row, int32_t col);
+    // The name typed into the list for pattern idx, as typed.
+    void Rename(int32_t idx, const std::string& name);
+    // A popup action (enmGridAction) on pattern idx with the popup state from before the menu.
+    // Cut, clear and paste keep the pattern's number; every action but copy names the pattern
+    // and derives its ExtFaultMap row again. True when the pattern changed (it is marked).
+    bool GridAction(int16_t action, int16_t idx, const clsSlotClipboard<typSavPF>::typSaved& saved);
+    const typSavPF& Clip() const { return m_Clipboard.Clip(); }
+    const typSavPF& Undo() const { return m_Clipboard.Undo(); }
 
     // The external-fault row map of a pattern: bit r-1 for the r-th external-fault input
     // whose position is set in the pattern's ExtFaultCin.
@@ -89,6 +123,10 @@ class clsSvFactModel {
 
   private:
     int16_t ReadLists();
+    // Position (from 1) in CinRec of the r-th external-fault input; 0 when it has none.
+    int32_t ExtFaultPosition(int32_t row) const;
+    void SettleName(int32_t idx);
 
     typSvFactWork m_W;
+    clsSlotClipboard<typSavPF> m_Clipboard;
 };

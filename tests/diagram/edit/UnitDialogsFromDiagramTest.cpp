@@ -9,13 +9,19 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
+#include "data/records/DspCtrlInf.h"
+#include "data/tables/SystemUpdate.h"
+#include "diagram/DgmButtons.h"
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
+#include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
 #include "platform/qt/VbComboBox.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/sf/frmSFProperty.h"
+#include "settings/sv/SvCommands.h"
+#include "settings/sv/frmSvFact.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
@@ -94,6 +100,42 @@ TEST_F(UnitDialogsFromDiagramTest, TheSfSlotButtonOpensTheSfDialogOnItsSlot) {
     ASSERT_EQ(gfn_ReadData(), 0);
     EXPECT_EQ(g_SfSlotTbl[13].Module, 2);
     EXPECT_EQ(gfn_ProjectRows("SELECT SFId,SFSlotNo FROM amp_tbl"), "2|4\n");
+}
+
+TEST_F(UnitDialogsFromDiagramTest, TheFactorButtonOpensTheEditorOnKzOneInOperationMode) {
+    AddSystem();
+    AddKz(1);
+    AddKz(2);
+    AddSf(1, 1);
+    Draw();
+    ASSERT_EQ(fnc_SystemUpdate(g_System), 0);  // seeds the patterns
+    gsb_RegisterSupervisionCommands(nullptr);
+    const int16_t own = gfn_GetKZCmdIndex(g_KzCmdMng, 1, 1, kKzCmdSvFact);
+    const int16_t other = gfn_GetKZCmdIndex(g_KzCmdMng, 2, 1, kKzCmdSvFact);
+    g_SetMode = kModeConfig;
+    gsb_SetBtnEnabled(1);
+    EXPECT_FALSE(g_MainChild.cmdKZ(own).Enabled);
+    g_SetMode = kModeOperation;
+    gsb_SetBtnEnabled(1);
+    gsb_SetBtnEnabled(2);
+    EXPECT_TRUE(g_MainChild.cmdKZ(own).Enabled);
+    EXPECT_FALSE(g_MainChild.cmdKZ(other).Enabled);
+    EXPECT_TRUE(gfn_KzCmdDlgReady(kKzCmdSvFact));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmSvFact*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->Model().Work().EditKzId, 1);
+        form->Grid(kSvGridKZ).Model().UserDblClick();
+        form->cmdOK_Click();
+    });
+    cmdKZ_Click(own);
+    ASSERT_TRUE(seen);
+    g_ProjectDb.CloseDB();
+    ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
+    EXPECT_EQ(gfn_ProjectRows("SELECT SvFactID, Use, Name, KZ FROM svfact_tbl WHERE Use=1"),
+              "1|1|SAVPF-1|1\n");
 }
 
 }  // namespace
