@@ -11,15 +11,20 @@
 
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
+#include "RmPropTest.h"
 #include "RmSwTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
+#include "data/model/TableReaders.h"
+#include "data/records/DspCtrlInf.h"
 #include "diagram/DgmLists.h"
+#include "diagram/edit/RmWindows.h"
 #include "platform/MessagePresenter.h"
 #include "platform/Twips.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/rm/RmPropModel.h"
+#include "settings/rm/frmRMProperty.h"
 #include "settings/rm/frmRMSW.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
@@ -256,6 +261,54 @@ TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
                               "KZSlotNo=1 AND RMNo=1 AND SWNo=4"),
               "19|SW-1-1-4|1\n");
     EXPECT_EQ(g_DlgResult, 0);
+}
+
+TEST_F(RmSwFormTest, AKeyButtonOfAnRmWindowOpensItAndTheWindowShowsTheSavedNames) {
+    const std::filesystem::path bin = std::filesystem::path(TERON_BUILT_MASTERDB).parent_path();
+    for (const char* pic : {"TeronRM650A.bmp", "TeronRM650AF.bmp", "TeronRM660.bmp"}) {
+        std::filesystem::copy_file(bin / pic, Folder.File(pic));
+    }
+    gsb_RegisterRmSwCommands(nullptr);
+    std::vector<typRm> rows;
+    const int16_t n = gfn_ReadRM(rows, 1, 0, 0, 110);
+    std::vector<int16_t> idx;
+    int16_t count = 0;
+    gsb_BldRMMng(rows, n, 1, idx, count);
+    for (const typKzDtl& e : g_RmMng.Dtl) {
+        if (e.Key1 == 1 && e.Key2 == 1 && e.Key3 == 1) {
+            g_CurKzId = 1;
+            g_CurKzSlot = 1;
+            g_CurRmNo = 1;
+            g_CurRmDevice = e.Key4;
+            g_CmdBtnIdx = e.Key5;
+            g_CurCtlIdx = e.CtlIdx;
+        }
+    }
+    g_SetMode = 1;
+    RecordingRmDiagram diagram;
+    frmRMProperty window(&diagram);
+    ASSERT_TRUE(window.Form_Load(0, true));
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.cmdRMSW(2)->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmRMSW*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->msgRMSW().Model().Row(), 3);
+        form->optAbility(12).click();
+        form->cmdOK_Click();
+    });
+    window.cmdRMSW(2)->click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(window.txtSWName(2)->Text(), "SW-1-1-3");
+    EXPECT_EQ(gfn_ProjectText("SELECT Function FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND "
+                              "RMNo=1 AND SWNo=3"),
+              "17");
+    window.close();
+    gsb_ResetRmWindows();
+    g_SetMode = 0;
 }
 
 }  // namespace
