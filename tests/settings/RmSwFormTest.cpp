@@ -13,6 +13,7 @@
 #include "../ui/UiDoubles.h"
 #include "RmPropTest.h"
 #include "RmSwTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
 #include "data/model/TableReaders.h"
@@ -269,21 +270,8 @@ TEST_F(RmSwFormTest, AKeyButtonOfAnRmWindowOpensItAndTheWindowShowsTheSavedNames
         std::filesystem::copy_file(bin / pic, Folder.File(pic));
     }
     gsb_RegisterRmSwCommands(nullptr);
-    std::vector<typRm> rows;
-    const int16_t n = gfn_ReadRM(rows, 1, 0, 0, 110);
-    std::vector<int16_t> idx;
-    int16_t count = 0;
-    gsb_BldRMMng(rows, n, 1, idx, count);
-    for (const typKzDtl& e : g_RmMng.Dtl) {
-        if (e.Key1 == 1 && e.Key2 == 1 && e.Key3 == 1) {
-            g_CurKzId = 1;
-            g_CurKzSlot = 1;
-            g_CurRmNo = 1;
-            g_CurRmDevice = e.Key4;
-            g_CmdBtnIdx = e.Key5;
-            g_CurCtlIdx = e.CtlIdx;
-        }
-    }
+    gsb_BuildFixtureRmList(1);
+    gsb_SelectFixtureRm(1, 1, 1);
     g_SetMode = 1;
     RecordingRmDiagram diagram;
     frmRMProperty window(&diagram);
