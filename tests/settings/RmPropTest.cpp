@@ -40,13 +40,7 @@ void RmPropTest::Reload() {
     gsb_InitKZMng(g_RmMng);
     ASSERT_EQ(gfn_ReadData(), 0);
     gsb_BldKZMng();
-    for (int32_t kz = 1; kz <= 2; ++kz) {
-        std::vector<typRm> rows;
-        const int16_t n = gfn_ReadRM(rows, kz, 0, 0, 110);
-        std::vector<int16_t> idx;
-        int16_t count = 0;
-        gsb_BldRMMng(rows, n, kz, idx, count);
-    }
+    gsb_BuildFixtureRmList(2);
 }
 
 void RmPropTest::SetUp() {
@@ -96,13 +90,7 @@ typKzDtl RmPropTest::Entry(int32_t kz, int32_t slot, int32_t rm) {
 }
 
 void RmPropTest::Select(int32_t kz, int32_t slot, int32_t rm) {
-    const typKzDtl e = Entry(kz, slot, rm);
-    g_CurKzId = kz;
-    g_CurKzSlot = slot;
-    g_CurRmNo = rm;
-    g_CurRmDevice = e.Key4;
-    g_CmdBtnIdx = e.Key5;
-    g_CurCtlIdx = e.CtlIdx;
+    gsb_SelectFixtureRm(kz, slot, rm);
 }
 
 void RmPropTest::Open(clsRmPropModel& model, int32_t kz, int32_t slot, int32_t rm, int16_t winIdx,

@@ -11,14 +11,21 @@
 
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
+#include "RmPropTest.h"
 #include "RmSwTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
+#include "data/model/TableReaders.h"
+#include "data/records/DspCtrlInf.h"
 #include "diagram/DgmLists.h"
+#include "diagram/edit/RmWindows.h"
 #include "platform/MessagePresenter.h"
+#include "platform/Twips.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/rm/RmPropModel.h"
+#include "settings/rm/frmRMProperty.h"
 #include "settings/rm/frmRMSW.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
@@ -166,22 +173,47 @@ TEST_F(RmSwFormTest, TheKeyClipboardKeepsKeyNumbersAndGuardsKeyOne) {
     EXPECT_EQ(KeyOf(*form, 5).Function, 0);
     EXPECT_EQ(Cell(*form, 5, 2), "None");
     EXPECT_EQ(form->Model().Work().Chg[4], kTrue);
+
+    // An emergency key goes onto key 1; a cut leaves its key without function and name.
+    Select(*form, 6);
+    form->optAbility(kRmSwOptEmergency).click();
+    form->optEmr(5).click();
+    popup.Script = {1};  // cut key 6
+    RightClick(*form, 6);
+    EXPECT_EQ(KeyOf(*form, 6).Function, 0);
+    EXPECT_EQ(KeyOf(*form, 6).Name, "");
+    Select(*form, 1);
+    popup.Script = {3};
+    RightClick(*form, 1);
+    EXPECT_EQ(KeyOf(*form, 1).Function, 11);
+    EXPECT_EQ(KeyOf(*form, 1).SWNo, 1);
+    EXPECT_EQ(Cell(*form, 1, 2), "Emergency");
 }
 
 TEST_F(RmSwFormTest, TheNameEditorOpensOnTheSelectedRowAndEnterStaysInTheDialog) {
     auto form = Form(3);
-    form->activateWindow();
-    FlexGridModel& g = form->msgRMSW().Model();
-    g.Events.MouseDown(1, 0, 100, 255 * 3 + 120);
-    QApplication::processEvents();
+    QApplication::setActiveWindow(form.get());
+    const auto click = [&](int32_t row) {
+        const FlexGridModel& g = form->msgRMSW().Model();
+        const QPoint at(gfn_TwipsToPixels(350 + 200),
+                        gfn_TwipsToPixels(255 + (row - g.TopRow()) * 255 + 120));
+        // Apart in time, so that two clicks are two clicks and not a double click.
+        QTest::mouseClick(form->msgRMSW().viewport(), Qt::LeftButton, {}, at, 600);
+        QApplication::processEvents();
+    };
+    click(5);  // a press that moves the selection only selects
+    EXPECT_EQ(form->msgRMSW().Model().Row(), 5);
+    EXPECT_EQ(form->Model().Row(), 5);
+    EXPECT_FALSE(form->txtSWName().isVisible());
+    click(5);
     ASSERT_TRUE(form->txtSWName().isVisible());
     form->txtSWName().TypeText("Hall");
-    EXPECT_EQ(Cell(*form, 3, 1), "Hall");
+    EXPECT_EQ(Cell(*form, 5, 1), "Hall");
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     QTest::keyClick(&form->txtSWName(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(KeyOf(*form, 3).Name, "Hall");
+    EXPECT_EQ(KeyOf(*form, 5).Name, "Hall");
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE Name='Hall'"), 0);
 }
 
@@ -230,6 +262,41 @@ TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
                               "KZSlotNo=1 AND RMNo=1 AND SWNo=4"),
               "19|SW-1-1-4|1\n");
     EXPECT_EQ(g_DlgResult, 0);
+}
+
+TEST_F(RmSwFormTest, AKeyButtonOfAnRmWindowOpensItAndTheWindowShowsTheSavedNames) {
+    const std::filesystem::path bin = std::filesystem::path(TERON_BUILT_MASTERDB).parent_path();
+    for (const char* pic : {"TeronRM650A.bmp", "TeronRM650AF.bmp", "TeronRM660.bmp"}) {
+        std::filesystem::copy_file(bin / pic, Folder.File(pic));
+    }
+    gsb_RegisterRmSwCommands(nullptr);
+    gsb_BuildFixtureRmList(1);
+    gsb_SelectFixtureRm(1, 1, 1);
+    g_SetMode = 1;
+    RecordingRmDiagram diagram;
+    frmRMProperty window(&diagram);
+    ASSERT_TRUE(window.Form_Load(0, true));
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.cmdRMSW(2)->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmRMSW*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->msgRMSW().Model().Row(), 3);
+        form->optAbility(12).click();
+        form->cmdOK_Click();
+    });
+    window.cmdRMSW(2)->click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(window.txtSWName(2)->Text(), "SW-1-1-3");
+    EXPECT_EQ(gfn_ProjectText("SELECT Function FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND "
+                              "RMNo=1 AND SWNo=3"),
+              "17");
+    window.close();
+    gsb_ResetRmWindows();
+    g_SetMode = 0;
 }
 
 }  // namespace

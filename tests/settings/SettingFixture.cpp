@@ -11,6 +11,7 @@
 #include "data/model/TableReaders.h"
 #include "data/records/KzStatus.h"
 #include "diagram/DgmLists.h"
+#include "shell/ShellGlobals.h"
 #include "ui/common/GridPopup.h"
 
 void gsb_AddFixtureMic(int kz, int slot, int no, int device, int kind, int unit) {
@@ -37,6 +38,31 @@ void gsb_LoadFixtureLists(int sfCount) {
         int16_t count = 0;
         gsb_BldZoneMng(zones, n, sf, idx, pos, count);
     }
+}
+
+void gsb_BuildFixtureRmList(int kzCount) {
+    for (int32_t kz = 1; kz <= kzCount; ++kz) {
+        std::vector<typRm> rows;
+        const int16_t n = gfn_ReadRM(rows, kz, 0, 0, 110);
+        std::vector<int16_t> idx;
+        int16_t count = 0;
+        gsb_BldRMMng(rows, n, kz, idx, count);
+    }
+}
+
+void gsb_SelectFixtureRm(int kz, int slot, int rm) {
+    for (const typKzDtl& e : g_RmMng.Dtl) {
+        if (e.Key1 == kz && e.Key2 == slot && e.Key3 == rm) {
+            g_CurKzId = kz;
+            g_CurKzSlot = slot;
+            g_CurRmNo = rm;
+            g_CurRmDevice = e.Key4;
+            g_CmdBtnIdx = e.Key5;
+            g_CurCtlIdx = e.CtlIdx;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no diagram entry " << kz << "-" << slot << "-" << rm;
 }
 
 void gsb_ResetFixtureLists() {
