@@ -20,6 +20,7 @@
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
+#include "settings/cio/frmCinSet.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
@@ -86,6 +87,7 @@ frmMain::frmMain()
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterSupervisionCommands(this);
+    gsb_RegisterCioCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
     gsb_RegisterLogCommands(this);
