@@ -13,6 +13,7 @@
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
+#include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemUpdate.h"
@@ -118,7 +119,11 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     gfn_NewSettingBenchProject("teron-bench-cinapply", "cin.md2");
-    bool ok = gfn_ReadData() == 0 && fnc_SystemUpdate(g_System) == 0;
+    typSf sf;
+    sf.SFId = 1;
+    sf.KZId = 1;
+    sf.Name = "SF-1";
+    bool ok = fnc_SfAdd(sf) == 0 && gfn_ReadData() == 0 && fnc_SystemUpdate(g_System) == 0;
     for (int i = 0; ok && i < kInputs; ++i) {
         typCIn in;
         in.KZId = 1;
