@@ -175,7 +175,7 @@ TEST_F(CioFormTest, PopupPastesAWholeInputSetting) {
     Click(*form, 12);
     popup.Script = {3};  // Paste
     Click(*form, 12, Qt::RightButton);
-    EXPECT_EQ(Cell(*form, 12, 2), "Interrupt broadcast pattern");
+    EXPECT_EQ(Cell(*form, 12, 2), "Interrupt pattern");
     EXPECT_TRUE(form->optAbility(1).isChecked());
     EXPECT_TRUE(form->picAbility(1).isVisibleTo(form.get()));
     EXPECT_EQ(form->cmbList(kCinListIntPtn).currentText().toStdString(), "Int-3");

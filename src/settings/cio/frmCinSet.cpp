@@ -84,7 +84,7 @@ void frmCinSet::BuildPanel(int16_t panel, int32_t height) {
         const int16_t list = lists[k];
         auto* cmb = k == 0 ? gfn_PlaceTwips(new VbComboBox(fra), 120, 300,
                                             list == kCinListVoiceZone ? 2295 : 2660, 300)
-                           : gfn_PlaceTwips(new VbComboBox(fra), 1880, 720, 600, 300);
+                           : gfn_PlaceTwips(new VbComboBox(fra), 1800, 720, 780, 300);
         cmb->setObjectName(QString("cmbList%1").arg(list));
         cmb->Click = [this, list] { cmbList_Click(list); };
         m_Cmb[static_cast<size_t>(list)] = cmb;
@@ -92,7 +92,7 @@ void frmCinSet::BuildPanel(int16_t panel, int32_t height) {
     if (panel == 6 || panel == 7) {
         const auto v = static_cast<size_t>(panel - 6);
         m_LblVolWidth[v] = gfn_PlaceTwips(new QLabel(fra), 120, 760, 1700, 255);
-        m_LblVolWidth[v + 2] = gfn_PlaceTwips(new QLabel(fra), 2540, 760, 300, 255);
+        m_LblVolWidth[v + 2] = gfn_PlaceTwips(new QLabel(fra), 2620, 760, 240, 255);
     }
     // The pulse/level frames take no input: the volume ones are shown disabled (volume
     // down's hidden), the emergency one hidden.
