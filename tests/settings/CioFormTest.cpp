@@ -17,6 +17,7 @@
 #include "data/records/DiagramLists.h"
 #include "platform/OleColor.h"
 #include "platform/Twips.h"
+#include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/cio/frmCinSet.h"
@@ -71,8 +72,10 @@ class CioFormTest : public CioTest {
 
 TEST_F(CioFormTest, InputDialogOpensFromItsButtonCodeWithEnglishCaptions) {
     gsb_RegisterCioCommands(nullptr);
+    gsb_SetHourglass(true);  // as the diagram's button sets it
     bool seen = false;
     QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(gfn_HourglassOn()) << "the loaded dialog shows the default pointer";
         auto* form = qobject_cast<frmCinSet*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         seen = true;

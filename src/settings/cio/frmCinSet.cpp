@@ -5,6 +5,7 @@
 #include "data/master/Caption.h"
 #include "data/model/DialogContract.h"
 #include "data/records/DiagramLists.h"
+#include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbOptionArray.h"
 #include "settings/cio/CioCommands.h"
@@ -112,6 +113,10 @@ void frmCinSet::BuildPanel(int16_t panel, int32_t height) {
 }
 
 bool frmCinSet::Form_Load() {
+    // The diagram shows the hourglass while the dialog loads; it ends whatever the load does.
+    struct DefaultPointer {
+        ~DefaultPointer() { gsb_SetHourglass(false); }
+    } pointer;
     FillScope fill(m_Filling);
     EditState() = kEditLoading;
     gfn_CaptionSelectRs("CinSet");
