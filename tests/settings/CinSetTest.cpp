@@ -85,6 +85,14 @@ TEST_F(CinSetTest, OptionsFollowTheListsAndTheUnit) {
     EXPECT_FALSE(Model.SetPurpose(9, 2));
     EXPECT_FALSE(Rows().Changed(9));
 
+    // Without a volume pattern in use a stored volume-up row shows no width.
+    gsb_ProjectExec("UPDATE volptn_tbl SET Use=0");
+    Open();
+    EXPECT_FALSE(Model.OptionEnabled(6) || Model.OptionEnabled(7));
+    EXPECT_EQ(Items(kCinListVUpW), (std::vector<std::string>{" "}));
+    EXPECT_EQ(Model.ParamIndex(3, kCinListVUpW), -1);
+    EXPECT_EQ(Model.ParamIndex(3, kCinListVUpPtn), 0);
+
     SetEvOption(3);
     Open();
     EXPECT_EQ(Items(kCinListEmrPtn), (std::vector<std::string>{"(no pattern)", "Emr-60"}));

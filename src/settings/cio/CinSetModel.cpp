@@ -1,6 +1,7 @@
 #include "settings/cio/CinSetModel.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "data/app/Guard.h"
 #include "data/model/Counts.h"
@@ -222,7 +223,12 @@ int16_t clsCinSetModel::ParamIndex(int32_t row, int16_t list) const {
     if (!m_List.Valid(row) || gfn_CinListPanel(list) != Panel(row)) {
         return -1;
     }
-    const typCIn& r = m_List.RowAt(row);
+    const int16_t index = StoredIndex(m_List.RowAt(row), list);
+    // A position the list does not have shows no item.
+    return index < static_cast<int32_t>(m_Choice.at(At(list)).Items.size()) ? index : int16_t{-1};
+}
+
+int16_t clsCinSetModel::StoredIndex(const typCIn& r, int16_t list) const {
     const typCinChoice& choice = m_Choice.at(At(list));
     switch (list) {
         case kCinListIntPtn:
@@ -246,7 +252,7 @@ int16_t clsCinSetModel::ParamIndex(int32_t row, int16_t list) const {
         case kCinListVDownW:
             return fn_WidthIndex(r.VolWidth);
         case kCinListCout:
-            return r.CoutTermNo >= 0 && r.CoutTermNo < static_cast<int32_t>(choice.Items.size())
+            return r.CoutTermNo >= 0 && r.CoutTermNo <= INT16_MAX
                        ? static_cast<int16_t>(r.CoutTermNo)
                        : int16_t{-1};
         default:

@@ -75,6 +75,9 @@ class clsCinSetModel {
 
   private:
     int16_t ReadLists(int32_t KZId);
+    // The item a record's stored value stands for in list, -1 for none; it may lie past the
+    // list's items.
+    int16_t StoredIndex(const typCIn& rec, int16_t list) const;
     void BuildChoices(const typCinTexts& texts);
     // Unit 1's inputs mask the external-fault maps: the patterns that change, with the
     // pattern rows as they will be written.
