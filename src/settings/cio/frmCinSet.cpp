@@ -253,9 +253,13 @@ void frmCinSet::cmbList_Click(int16_t list) {
 bool frmCinSet::Save() {
     EditState() = kEditApplying;
     const bool saved = m_Model.Save() == 0;
-    // Default names were given before the writes, whatever became of them.
+    // Default names were given before the writes, whatever became of them; after a failed
+    // save the rows they marked show as changed.
     for (int32_t row = 1; row <= m_Model.Rows().Count(); ++row) {
         SetNameCell(row, m_Model.Rows().RowAt(row).Name);
+        if (!saved) {
+            RepaintRow(row);
+        }
     }
     EditState() = kEditIdle;
     return saved;
