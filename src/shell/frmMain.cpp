@@ -20,6 +20,7 @@
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
+#include "settings/cio/frmCinSet.h"
 #include "settings/eq/frmEQSet.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/ptn/frmPtnSet.h"
@@ -96,6 +97,7 @@ frmMain::frmMain()
     gsb_RegisterSupervisionCommands(this);
     gsb_RegisterEqCommands(this);
     gsb_RegisterInitVolCommands(this);
+    gsb_RegisterCioCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
     gsb_RegisterLogCommands(this);
