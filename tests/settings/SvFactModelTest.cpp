@@ -318,6 +318,11 @@ TEST_F(SvFactModelTest, PopupActionsKeepNumbersNameAndRederiveMarks) {
                               "svfact_tbl WHERE Use=1 OR SvFactID IN (2, 3) ORDER BY SvFactID"),
               "2|0|<null>|0|0|0\n3|0|<null>|0|0|0\n5|1|Door|1|4|3\n10|1|Door|1|4|3\n");
     EXPECT_EQ(Keys(), "1|5|9|Fault 5\n2|0|0|<null>\n");
+    // Undo after the save still brings back the cleared pattern, changed again.
+    ASSERT_TRUE(Fact.GridAction(kGridUndo, 2, Saved{}));
+    EXPECT_EQ(w.SavPFRec[2].Name, "SAVPF-3");
+    EXPECT_EQ(w.SavPFRec[2].Use, 1);
+    EXPECT_EQ(w.SavPFChg[2], kTrue);
 }
 
 }  // namespace
