@@ -2,6 +2,8 @@
 // The maximal sample project of the diagram benchmarks: seven KZ units, eight SF units (two
 // on KZ unit 1) with ten amplifiers of one zone each, and rmPerSlot RMs on slots 1 and 2 of
 // every KZ unit; written into a temporary folder of that name and loaded. Its path.
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,4 +31,19 @@ inline std::string gfn_MakeSampleProject(const char* folderName, int rmPerSlot) 
         std::exit(1);
     }
     return path;
+}
+
+// Steps through a query on the open project the way a raw SQLite reader would; the number of
+// non-empty cells it saw, so that the work cannot be optimised away.
+inline size_t gfn_RawReadCells(const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql, -1, &st, nullptr);
+    size_t cells = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            cells += sqlite3_column_bytes(st, c) > 0 ? 1 : 0;
+        }
+    }
+    sqlite3_finalize(st);
+    return cells;
 }

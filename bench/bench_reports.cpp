@@ -1,4 +1,4 @@
-// Time to build report kinds 0 to 8 of the maximal project and write each as PDF, next to raw
+// Time to build every report kind of the maximal project and write each as PDF, next to raw
 // SQLite only reading the source rows those reports read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -54,6 +54,7 @@ void BM_RawSqliteSourceRows(benchmark::State& state) {
         "SELECT * FROM rm_tbl ORDER BY KZId,KZSlotNo,RMNo",
         "SELECT * FROM evmsg_tbl ORDER BY EVNo",
         "SELECT * FROM pri_tbl ORDER BY Pri",
+        "SELECT * FROM log_tbl ORDER BY Id,LogDate,LogTime",
     };
     for (auto _ : state) {
         size_t cells = 0;
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     }
     gsb_FillReportProject(ReportProjectSize::Maximal);
     const int rc =
-        gfn_RunWithRatio(argc, argv, "kinds 0 to 8 to PDF", "BM_ReportKindsToPdf/iterations:3",
+        gfn_RunWithRatio(argc, argv, "every report kind to PDF", "BM_ReportKindsToPdf/iterations:3",
                          "raw SQLite reading their rows", "BM_RawSqliteSourceRows");
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();

@@ -22,19 +22,6 @@
 
 namespace {
 
-size_t RawRead(const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql, -1, &st, nullptr);
-    size_t cells = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            cells += sqlite3_column_bytes(st, c) > 0 ? 1 : 0;
-        }
-    }
-    sqlite3_finalize(st);
-    return cells;
-}
-
 void BM_SvFactOpen(benchmark::State& state) {
     for (auto _ : state) {
         clsSvFactModel model;
@@ -65,12 +52,14 @@ void BM_SvFactWindowOpen(benchmark::State& state) {
 
 void BM_RawSqliteRead(benchmark::State& state) {
     for (auto _ : state) {
-        size_t cells = RawRead("SELECT * FROM svfact_tbl ORDER BY SvFactID");
-        cells += RawRead("SELECT * FROM rm_tbl WHERE KZId=1 ORDER BY KZSlotNo, RMNo");
-        cells += RawRead("SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo");
-        cells += RawRead("SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
-        cells += RawRead("SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo");
-        cells += RawRead("SELECT * FROM cin_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+        size_t cells = gfn_RawReadCells("SELECT * FROM svfact_tbl ORDER BY SvFactID");
+        cells += gfn_RawReadCells("SELECT * FROM rm_tbl WHERE KZId=1 ORDER BY KZSlotNo, RMNo");
+        cells += gfn_RawReadCells("SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo");
+        cells +=
+            gfn_RawReadCells("SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+        cells += gfn_RawReadCells("SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo");
+        cells +=
+            gfn_RawReadCells("SELECT * FROM cin_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
         benchmark::DoNotOptimize(cells);
     }
 }

@@ -26,6 +26,17 @@ void gsb_ShowSettingDialog(QWidget* parent, int16_t dlgId) {
     form.ShowModal();
 }
 
+// The same for a dialog that needs no view of the diagram.
+template <class Form>
+void gsb_ShowSettingDialog(QWidget* parent, int16_t dlgId) {
+    g_DlgId = dlgId;
+    Form form(parent);
+    if (!form.Form_Load()) {
+        return;
+    }
+    form.ShowModal();
+}
+
 template <class Form, class View>
 void gsb_RegisterSettingDialog(QWidget* parent, int16_t dlgId, enmShellCommand shell) {
     const auto open = [parent, dlgId] { gsb_ShowSettingDialog<Form, View>(parent, dlgId); };

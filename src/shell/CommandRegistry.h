@@ -51,6 +51,7 @@ enum enmShellCommand : int16_t {
     kShellMusicBgm,      // flips Use as BGM of the music source g_CurKzId, g_CurKzSlot
     kShellAmpEq,         // flips EQ of the amplifier g_CurSfId, g_CurSfSlot
     kShellImpSvrcSet,    // impedance supervision dialog (the SF dialog's Detail button)
+    kShellRmSw,          // key function dialog of the selected RM, key g_CurRmSwNo
 };
 
 class CommandRegistry {

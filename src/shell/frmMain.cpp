@@ -20,9 +20,14 @@
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
+#include "settings/eq/frmEQSet.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmPtnSet.h"
+#include "settings/rm/frmRMProperty.h"
+#include "settings/rm/frmRMSW.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
+#include "settings/vol/frmInitVolSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -85,7 +90,12 @@ frmMain::frmMain()
     gsb_RegisterLifecycleCommands(this);
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
+    gsb_RegisterPtnSetCommands(this);
+    gsb_RegisterRmPropertyWindows(this);
+    gsb_RegisterRmSwCommands(this);
     gsb_RegisterSupervisionCommands(this);
+    gsb_RegisterEqCommands(this);
+    gsb_RegisterInitVolCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
     gsb_RegisterLogCommands(this);

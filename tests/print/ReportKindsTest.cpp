@@ -296,12 +296,14 @@ TEST_F(ReportKindsTest, SystemSheetAfterEmergencyWithoutItsRowIsCodeZero) {
 }
 
 TEST_F(ReportKindsTest, TheKindTableRunsEachBuilderForAllUnits) {
-    ASSERT_EQ(gfn_ReportKinds().size(), 9u);
+    int16_t last = -1;
     for (const auto& k : gfn_ReportKinds()) {
+        EXPECT_GT(k.Kind, last);  // in kind order
+        last = k.Kind;
         EXPECT_EQ(gfn_RunReportKind(k.Kind), kTrue) << k.Builder;
     }
-    EXPECT_EQ(Reports.Reports.size(), 9u);
+    EXPECT_EQ(Reports.Reports.size(), gfn_ReportKinds().size());
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(gfn_RunReportKind(9), kFalse);
+    EXPECT_EQ(gfn_RunReportKind(31), kFalse);
     EXPECT_TRUE(TempTables().empty());
 }

@@ -1,7 +1,8 @@
-// Report kinds 0 to 8 on the maximal project, and the program's presenter switch that writes
+// The report kinds on the maximal project, and the program's presenter switch that writes
 // PDF files in place of the preview.
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
@@ -21,10 +22,13 @@ class ReportMaximalTest : public ReportTest {
 
 TEST_F(ReportMaximalTest, EveryKindBindsAllItsRows) {
     // Kind: rows. Outputs beyond 128 stay off the sheet; EV option 3 lists all 16 messages.
-    const size_t rows[] = {7, 7, 56, 28, 28, 56, 43, 112, 224};
+    const std::map<int16_t, size_t> rows = {{0, 7},   {1, 7},    {2, 56},   {3, 28},  {4, 28},
+                                            {5, 56},  {6, 43},   {7, 112},  {8, 224}, {9, 77},
+                                            {10, 35}, {11, 168}, {28, 1000}};
     for (const auto& k : gfn_ReportKinds()) {
         ASSERT_EQ(gfn_RunReportKind(k.Kind), kTrue) << k.Builder;
-        EXPECT_EQ(Reports.Reports.back().Data.Rows.size(), rows[k.Kind]) << k.Builder;
+        ASSERT_EQ(rows.count(k.Kind), 1u) << k.Builder;
+        EXPECT_EQ(Reports.Reports.back().Data.Rows.size(), rows.at(k.Kind)) << k.Builder;
     }
     EXPECT_TRUE(Shown().empty());
     // Line 43 of the output sheet: outputs 43 and 86 and an empty third block.

@@ -1,4 +1,4 @@
-// Report kinds 0 to 8 of the rich project written as PDF and read back with poppler's tools:
+// The report kinds of the rich project written as PDF and read back with poppler's tools:
 // rows and totals in the text, A4 landscape pages, the last page's number.
 #include <QFont>
 #include <QFontInfo>
@@ -91,6 +91,16 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
          {"EV messages", "Fire 'B'", "False alarm"},
          "Unit2 EV 16"},
         {[] { return gfn_PrintPriority(0); }, 1, {"Priorities", "Desk 'A'", "First come wins"}, ""},
+        {[] { return gfn_PrintInitVolM(0); },
+         1,
+         {"Initial volumes of the inputs", "BGM 'One'", "Fixed input", "-11"},
+         ""},
+        {[] { return gfn_PrintInitVolA(0); }, 1, {"Amp 'L'", "-20", "Amp2"}, ""},
+        {[] { return gfn_PrintEq(0); }, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""},
+        {[] { return gfn_PrintLog(0, ""); },
+         1,
+         {"History log", "2026/03/01", "Desk 'A'", "24H", "***"},
+         ""},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(c.Build(), kTrue);

@@ -10,6 +10,7 @@
 #include "data/model/Topology.h"
 #include "platform/qt/AppPrinter.h"
 #include "print/front/frmPrint.h"
+#include "print/reports/ReportKinds.h"
 #include "shell/ShellGlobals.h"
 #include "ui/QtTestApp.h"
 
@@ -34,6 +35,15 @@ class frmPrintTest : public ReportTest {
     SomePrinters Printers;
 };
 
+bool fn_HasBuilder(int16_t kind) {
+    for (const typReportKind& k : gfn_ReportKinds()) {
+        if (k.Kind == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST_F(frmPrintTest, CaptionsListAndLabels) {
@@ -54,9 +64,15 @@ TEST_F(frmPrintTest, CaptionsListAndLabels) {
                           : (ev == 1 ? "Emergency sequence" : "Emergency control outputs"));
         EXPECT_EQ(dialog.PrintObj()->itemText(model.RowOfKind(kKindKeyLabels)), "RM key labels");
         EXPECT_EQ(dialog.PrintObj()->ListIndex(), 0);
-        // Kinds whose report is not built yet are offered disabled.
+        // Kinds whose report is not built yet are offered disabled; the diagram and key labels
+        // are printed by their own dialogs.
         EXPECT_TRUE(RowEnabled(dialog, 8));
-        EXPECT_FALSE(RowEnabled(dialog, 9));
+        for (int16_t kind = 0; kind < kKindDiagram; ++kind) {
+            const int16_t row = model.RowOfKind(kind);
+            if (row >= 0) {
+                EXPECT_EQ(RowEnabled(dialog, row), fn_HasBuilder(kind)) << "kind " << kind;
+            }
+        }
         EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindDiagram)));
         EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindKeyLabels)));
         // The key labels show the portrait orientation, every other kind the landscape one.

@@ -1,5 +1,7 @@
 #include "KzPropTest.h"
 
+#include "SettingFixture.h"
+
 #include "DemoProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
@@ -101,28 +103,12 @@ void KzPropTest::SetUp() {
             ASSERT_TRUE(demo::AddZone(sf, 1, ss));
         }
     }
-    ASSERT_EQ(gfn_ReadData(), 0);
-    gsb_BldKZMng();
-    gsb_BldSFMng();
-    for (int sf = 1; sf <= 3; ++sf) {
-        std::vector<typOutZone> zones;
-        const int16_t n = gfn_ReadOutZone(zones, sf, 220);
-        std::vector<int16_t> idx;
-        std::vector<int16_t> pos;
-        int16_t count = 0;
-        gsb_BldZoneMng(zones, n, sf, idx, pos, count);
-    }
+    gsb_LoadFixtureLists(3);
 }
 
 void KzPropTest::TearDown() {
-    gsb_InitKZMng(g_KzMng);
-    gsb_InitKZMng(g_KzCmdMng);
-    gsb_InitKZMng(g_RmMng);
-    gsb_InitSFMg();
+    gsb_ResetFixtureLists();
     g_DlgId = 0;
-    g_GridClipFlag = kFalse;
-    g_GridUndoFlag = kFalse;
-    g_KzStatus = typKzStatus{};
     DataTest::TearDown();
 }
 

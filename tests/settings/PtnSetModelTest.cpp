@@ -7,6 +7,8 @@
 #include "DemoProject.h"
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzUnitEdits.h"
+#include "data/model/Topology.h"
 #include "settings/ptn/PtnSetModel.h"
 #include "support/ProjectQuery.h"
 #include "ui/common/GridPopup.h"
@@ -72,8 +74,8 @@ TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
         {"last output",
          [](auto& m) { m.ToggleCoutRow(kPtnCout, 2, 1), m.ToggleCoutRow(kPtnCout, 2, 2); },
          kPtnCout, 2, 0, ""},
-        {"zone without source", [](auto& m) { m.ToggleZoneRow(kPtnInt, 4, 1); }, kPtnInt, 4, 0, ""},
-        {"source, then zone", [](auto& m) { m.SetIntSource(4, 3); }, kPtnInt, 4, 1, "INTPTN-5"},
+        {"source, then zone", [](auto& m) { m.SetIntSource(4, 4), m.ToggleZoneRow(kPtnInt, 4, 1); },
+         kPtnInt, 4, 1, "INTPTN-5"},
         {"prefixed name renamed",
          [](auto& m) { m.SetName(kPtnInt, 4, "INTPTN-12"), m.ToggleZoneRow(kPtnInt, 4, 2); },
          kPtnInt, 4, 1, "INTPTN-5"},
@@ -81,13 +83,15 @@ TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
          [](auto& m) { m.SetName(kPtnInt, 4, "intptn-12"), m.ToggleZoneRow(kPtnInt, 4, 2); },
          kPtnInt, 4, 1, "intptn-12"},
         {"none empties", [](auto& m) { m.SetIntSource(4, 0); }, kPtnInt, 4, 0, ""},
-        {"output alone counts", [](auto& m) { m.ToggleCoutRow(kPtnEV, 0, 1); }, kPtnEV, 0, 1,
-         "EVPTN-1"},
+        {"clear all keeps the outputs",
+         [](auto& m) {
+             m.SetIntSource(6, 4), m.ToggleZoneRow(kPtnInt, 6, 1), m.ToggleCoutRow(kPtnInt, 6, 1);
+             m.SetAllRows(kPtnInt, kListZone, 6, false);
+         },
+         kPtnInt, 6, 1, "INTPTN-7"},
         {"new volume to input", [](auto& m) { m.SetVolTarget(9, 0); }, kPtnVol, 9, 0, ""},
         {"volume source", [](auto& m) { m.SetVolSource(9, 4); }, kPtnVol, 9, 1, "VOLPTN-10"},
         {"volume to output", [](auto& m) { m.SetVolTarget(9, 1); }, kPtnVol, 9, 0, ""},
-        {"base output", [](auto& m) { m.ToggleCoutRow(kPtnBase, 1, 1); }, kPtnBase, 1, 1,
-         "BASEPTN-2"},
     };
     for (const auto& c : cases) {
         c.edit(Ptn);
@@ -115,6 +119,12 @@ TEST_F(PtnSetModelTest, RowsOutsideTheListChangeNothing) {
     EXPECT_EQ(Ptn.ToggleCoutRow(kPtnCout, 50, 1), -1);
     EXPECT_FALSE(Ptn.Dirty());
     // Unit 2's zone row 1 is bit 21 of the map.
+    typKz two = g_KzUnitTbl[1];
+    two.EVOption = 1;
+    ASSERT_EQ(fnc_EvMsgOnOff(two, 1), 0);
+    g_KzUnitTbl[1].EVOption = 1;
+    gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=1 WHERE KZId=2 AND EVNo=1");
+    Load(2);
     Ptn.SetEvMsg(0, 1);
     ASSERT_EQ(Ptn.ToggleZoneRow(kPtnEV, 0, 1), 0);
     EXPECT_EQ(Ptn.Work().EvPtn[0].Zone[2], 0x10);
@@ -122,7 +132,7 @@ TEST_F(PtnSetModelTest, RowsOutsideTheListChangeNothing) {
 
 TEST_F(PtnSetModelTest, TheLastZoneTakesTheOutputsWithIt) {
     Load(1);
-    Ptn.SetIntSource(0, 3);
+    Ptn.SetIntSource(0, 4);
     Ptn.ToggleZoneRow(kPtnInt, 0, 3);
     Ptn.ToggleCoutRow(kPtnInt, 0, 5);
     EXPECT_EQ(Ptn.Work().IntPtn[0].Cout[0], 0x10);
@@ -183,7 +193,7 @@ TEST_F(PtnSetModelTest, PatternsWithASourceButNoZoneAreEmptiedOnSave) {
         "UPDATE evptn_tbl SET EVNo=1, Use=1, Name='Alarm', Cout1=4 "
         "WHERE KZId=1 AND EVPtnID=2");
     gsb_ProjectExec(
-        "UPDATE intptn_tbl SET KZSlotNo=3, Use=1, Name='Music', Cout2=1 "
+        "UPDATE intptn_tbl SET KZSlotNo=4, Use=1, Name='Music', Cout2=1 "
         "WHERE KZId=1 AND IntPtnID=7");
     Load(1);
     Ptn.SetName(kPtnVol, 0, "Quiet");
@@ -197,21 +207,79 @@ TEST_F(PtnSetModelTest, PatternsWithASourceButNoZoneAreEmptiedOnSave) {
 }
 
 TEST_F(PtnSetModelTest, AFailedWriteOrCleanUpLeavesTheFileAsItWas) {
-    for (const char* table : {"outptn_tbl", "volptn_tbl", "cin_tbl", "rmsw_tbl"}) {
+    gsb_ProjectExec(
+        "UPDATE timerevent_tbl SET Function=1, CoutPtnID=3 WHERE KZId=1 AND DayProgramID=1 AND "
+        "Id=1");
+    // Every writer has a flagged row, and the clean-up of pattern 3 touches inputs, keys and
+    // timer events.
+    for (const char* table : {"outptn_tbl", "intptn_tbl", "evptn_tbl", "baseptn_tbl", "volptn_tbl",
+                              "basezone_tbl", "cin_tbl", "rmsw_tbl", "timerevent_tbl"}) {
         SCOPED_TRACE(table);
         Load(1);
         Ptn.ToggleCoutRow(kPtnCout, 2, 1);
+        Ptn.SetName(kPtnInt, 0, "I");
+        Ptn.SetName(kPtnEV, 0, "E");
+        Ptn.SetName(kPtnBase, 0, "B");
         Ptn.SetName(kPtnVol, 3, "Quiet");
+        auto r = Ptn.MatrixRequest(1, 4, 1, "");
+        clsMatrixModel m(r);
+        ASSERT_EQ(m.Toggle(2, 0), 0);
+        m.Save();
+        Ptn.TakeMatrix(1, r);
         const std::string before = gfn_ProjectDump();
         Inject(table, "UPDATE");
         EXPECT_EQ(Ptn.Save(), -2);
         EXPECT_TRUE(gfn_ProjectDump() == before);
         EXPECT_TRUE(Ptn.Dirty());
         EXPECT_TRUE(Ptn.Changed(kPtnCout, 2));
+        EXPECT_TRUE(Ptn.Work().ChgBaseZone[11] != 0);
         EXPECT_EQ(Ptn.Work().LoadUse[kPtnCout][2], 1);
         gsb_ProjectExec(std::string("DROP TRIGGER fail_") + table + "_UPDATE");
     }
-    EXPECT_EQ(Shown().size(), 4U);
+    EXPECT_EQ(Shown().size(), 9U);
+}
+
+TEST_F(PtnSetModelTest, OutOfUseClearsOnlyTheUnitsReferencesOfEachKind) {
+    struct Kind {
+        int16_t kind;
+        const char* table;
+        const char* column;
+        bool keys;  // RM keys hold references of this kind
+    };
+    const Kind kinds[] = {{kPtnInt, "intptn_tbl", "IntPtnID", false},
+                          {kPtnEV, "evptn_tbl", "EVPtnID", false},
+                          {kPtnBase, "baseptn_tbl", "BasePtnID", true},
+                          {kPtnVol, "volptn_tbl", "VolPtnID", true}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.table);
+        const std::string col = k.column;
+        gsb_ProjectExec(std::string("UPDATE ") + k.table + " SET Use=1 WHERE " + col + "=2");
+        gsb_ProjectExec("UPDATE cin_tbl SET Function=1, " + col + "=2 WHERE TermNo=10");
+        gsb_ProjectExec("DELETE FROM timerevent_tbl");
+        gsb_ProjectExec("INSERT INTO timerevent_tbl (KZId, DayProgramID, Id, Function, " + col +
+                        ") VALUES (1, 1, 1, 1, 2), (2, 1, 1, 1, 2)");
+        if (k.keys) {
+            gsb_ProjectExec("UPDATE rmsw_tbl SET Function=1, " + col + "=2 WHERE SWNo=2");
+        }
+        const std::string keysBefore = gfn_ProjectRows("SELECT * FROM rmsw_tbl WHERE SWNo<>2");
+        Load(1);
+        Ptn.LoadPopupState(k.kind);
+        g_PopupGridRow = 2;
+        gsb_CtrlGridMenu(kGridClear);
+        ASSERT_TRUE(Ptn.GridCommand(k.kind, kGridClear, 1));
+        ASSERT_EQ(Ptn.Save(), 0);
+        EXPECT_EQ(
+            gfn_ProjectRows("SELECT KZId," + col + " FROM cin_tbl WHERE TermNo=10 ORDER BY KZId"),
+            "1|0\n2|2\n");
+        EXPECT_EQ(gfn_ProjectRows("SELECT KZId," + col + " FROM timerevent_tbl ORDER BY KZId"),
+                  "1|0\n2|2\n");
+        if (k.keys) {
+            EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE " + col + "=2"), 0);
+        }
+        EXPECT_EQ(gfn_ProjectRows("SELECT * FROM rmsw_tbl WHERE SWNo<>2"), keysBefore);
+        // A second save finds nothing more to clean.
+        EXPECT_EQ(Ptn.PlanSave().Texts().find("UpdReldat"), std::string::npos);
+    }
 }
 
 }  // namespace
@@ -299,6 +367,84 @@ TEST_F(PtnSetModelTest, AmplifiersOfTheUnitsOwnSfUnitWithoutStandbys) {
     Ptn.SetVolTarget(0, 0);
     EXPECT_EQ(Ptn.ToggleAmpRow(0, 2), -1);
     EXPECT_EQ(Ptn.Work().VolPtn[0].Amp[0] | Ptn.Work().VolPtn[0].Amp[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PtnSetModelTest, CheckListsActOnlyWhereTheirGuardsLetThem) {
+    Load(1);
+    // No source: the zone list is closed; no zone: the interrupt's outputs are closed; no base
+    // pattern has a zone: every base pattern's outputs are closed.
+    EXPECT_EQ(Ptn.SetAllRows(kPtnInt, kListZone, 0, true), 0);
+    EXPECT_EQ(Ptn.ToggleZoneRow(kPtnInt, 0, 1), -1);
+    Ptn.SetIntSource(0, 4);
+    EXPECT_EQ(Ptn.ToggleCoutRow(kPtnInt, 0, 1), -1);
+    EXPECT_EQ(Ptn.SetAllRows(kPtnBase, kListCout, 1, true), 0);
+    EXPECT_FALSE(Ptn.Changed(kPtnBase, 1));
+
+    // Select all marks the 23 zones of the installation, bits 1 to 23; again, nothing.
+    EXPECT_EQ(Ptn.SetAllRows(kPtnInt, kListZone, 0, true), 23);
+    const auto& zone = Ptn.Work().IntPtn[0].Zone;
+    EXPECT_EQ(std::vector<int>(zone.begin(), zone.begin() + 4),
+              (std::vector<int>{255, 255, 127, 0}));
+    EXPECT_EQ(Ptn.NameOf(kPtnInt, 0), "INTPTN-1");
+    Ptn.SetIntSource(1, 4);
+    EXPECT_EQ(Ptn.SetAllRows(kPtnInt, kListZone, 1, false), 0);
+    Ptn.SetName(kPtnCout, 7, "Kept");
+    EXPECT_EQ(Ptn.SetAllRows(kPtnCout, kListCout, 7, true), 16);
+    EXPECT_EQ(Ptn.NameOf(kPtnCout, 7), "Kept");
+
+    // Once a base pattern has a zone, every base pattern's outputs open.
+    auto r = Ptn.MatrixRequest(0, 4, 1, "");
+    clsMatrixModel m(r);
+    ASSERT_EQ(m.Toggle(2, 0), 0);
+    m.Save();
+    Ptn.TakeMatrix(0, r);
+    EXPECT_EQ(Ptn.ToggleCoutRow(kPtnBase, 1, 1), 0);
+    EXPECT_EQ(Ptn.UseOf(kPtnBase, 1), 1);
+    EXPECT_EQ(Ptn.NameOf(kPtnBase, 1), "BASEPTN-2");
+}
+
+TEST_F(PtnSetModelTest, SourceListsCarryTheIdsBehindTheirEntries) {
+    gsb_ProjectExec("UPDATE intptn_tbl SET KZSlotNo=3 WHERE KZId=1 AND IntPtnID=6");
+    Ptn.SetNoneText("(none)");
+    Load(1);
+    // Interrupts take audio inputs, volumes the control-input slot's source too, base patterns
+    // the background music only.
+    EXPECT_EQ(Ptn.Source(kSrcInt).Texts(), (std::vector<std::string>{"(none)", "Ain-4"}));
+    EXPECT_EQ(Ptn.Source(kSrcVol).Texts(), (std::vector<std::string>{"(none)", "Ain-3", "Ain-4"}));
+    EXPECT_EQ(Ptn.Source(kSrcBase).Texts(), (std::vector<std::string>{"Ain-4"}));
+    EXPECT_EQ(Ptn.Work().BaseSlotNo, 4);
+    EXPECT_EQ(Ptn.Work().BgmCnt, 1);
+
+    EXPECT_TRUE(Ptn.PickSource(kSrcInt, 1));
+    EXPECT_EQ(Ptn.Work().IntPtn[0].KZSlotNo, 4);
+    EXPECT_TRUE(Ptn.Changed(kPtnInt, 0));
+    EXPECT_FALSE(Ptn.PickSource(kSrcInt, 1));  // the same pick
+    EXPECT_FALSE(Ptn.PickSource(kSrcInt, 2));  // no such entry
+    // A stored source the list does not offer shows "none".
+    Ptn.ShowPattern(kPtnInt, 5);
+    EXPECT_EQ(Ptn.Source(kSrcInt).Index(), 0);
+    EXPECT_EQ(Ptn.ShownIdx(kPtnInt), 5);
+    EXPECT_FALSE(Ptn.Changed(kPtnInt, 5));
+    // Volume: a source makes the pattern used; back to input shows "none".
+    Ptn.SetVolTarget(0, 0);
+    EXPECT_TRUE(Ptn.PickSource(kSrcVol, 1));
+    EXPECT_EQ(Ptn.NameOf(kPtnVol, 0), "VOLPTN-1");
+    Ptn.SetVolTarget(0, 1);
+    EXPECT_EQ(Ptn.Source(kSrcVol).Index(), 0);
+    // The base list only chooses the row shown.
+    EXPECT_GE(Ptn.BaseZoneIdx(0), 0);
+    EXPECT_FALSE(Ptn.Changed(kPtnBase, 0));
+
+    // Unit 2 has no music source: one blank base entry, and no base-zone row to show.
+    Load(2);
+    EXPECT_EQ(Ptn.Source(kSrcBase).Texts(), (std::vector<std::string>{" "}));
+    EXPECT_EQ(Ptn.Work().BgmCnt, 0);
+    EXPECT_EQ(Ptn.BaseZoneIdx(0), -1);
+    EXPECT_EQ(Ptn.Source(kSrcEv).Texts(), (std::vector<std::string>{"(none)"}));
 }
 
 }  // namespace

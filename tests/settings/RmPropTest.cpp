@@ -1,5 +1,7 @@
 #include "RmPropTest.h"
 
+#include "SettingFixture.h"
+
 #include "DemoProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
@@ -31,15 +33,7 @@ std::vector<MsgRow> RmPropTest::Messages() {
 }
 
 void RmPropTest::AddMic(int kz, int slot, int no, int device, int kind, int unit) {
-    typRm rm;
-    rm.KZId = kz;
-    rm.KZSlotNo = slot;
-    rm.RMNo = no;
-    rm.Name = "RM-" + std::to_string(no);
-    rm.Device = device;
-    rm.Kind = kind;
-    rm.Unit = unit;
-    ASSERT_EQ(fnc_RmUpdate(rm, no == 1 ? 0 : 1), 0);
+    gsb_AddFixtureMic(kz, slot, no, device, kind, unit);
 }
 
 void RmPropTest::Reload() {

@@ -63,7 +63,7 @@ TEST_F(LogWindowTest, ToolsHistoryLogShowsTheListWithItsCaptionsAndEnterCloses) 
               dlg.cmdClose()->text()}) {
             texts.push_back(t.toStdString());
         }
-        EXPECT_FALSE(dlg.cmdPrint()->isEnabled());  // no log report in the program yet
+        EXPECT_TRUE(dlg.cmdPrint()->isEnabled());  // the main window lends the log report
         EXPECT_TRUE(dlg.cmdSave()->isEnabled());
         QTest::keyClick(&dlg, Qt::Key_Return);
     });
@@ -75,12 +75,13 @@ TEST_F(LogWindowTest, ToolsHistoryLogShowsTheListWithItsCaptionsAndEnterCloses) 
 
 TEST_F(LogWindowTest, BoxesHighlightSavePrintAndEsc) {
     std::vector<std::pair<int16_t, std::string>> printed;
+    frmMain window;
+    window.Load();
+    // In place of the report the main window installed.
     gfn_PrintLogSeam() = [&](int16_t fromViewer, const std::string& where) {
         printed.emplace_back(fromViewer, where);
         return int16_t{-1};
     };
-    frmMain window;
-    window.Load();
     gsb_SetFileDialog(&Dialog);  // the window installed its own
     const std::string path = Folder.File("log.txt");
     Open(window, [&](frmLog& dlg) {

@@ -199,6 +199,22 @@ void Rich() {
     for (int ev = 1; ev <= 16; ++ev) {
         Pri(1, 0, 0, ev, 3, 64, 0);
     }
+    // Initial volumes of unit 1's eleven inputs, of two amplifiers; the EQ of the first
+    // amplifier with negative gains.
+    gsb_ExecProject(
+        "UPDATE kz_tbl SET InitVol1=1,InitVol2=2,InitVol4=4,InitVol9=9,InitVol11=-11 "
+        "WHERE KZId=1");
+    gsb_ExecProject(
+        "UPDATE amp_tbl SET InitVol=-20,EQBand1=-12,EQBand5=3,EQBand9=10 WHERE SFId=1 "
+        "AND SFSlotNo=1");
+    gsb_ExecProject("UPDATE amp_tbl SET InitVol=5 WHERE SFId=2");
+    // History log: an RM key of RM 1, a record without date and time whose detail code 0x24
+    // lies between the decoded ranges, a mode and a code beyond their lists with code 0x0A,
+    // and an RM key of an RM the project does not hold.
+    gsb_ExecProject(
+        "INSERT INTO log_tbl VALUES (1,'20260301','101010',1,0,17,1,3,200,100,1,0,0),"
+        "(2,NULL,NULL,4,1,36,0,0,0,0,0,0,0),(3,'20261231','235959',9,7,10,0,0,0,0,0,0,0),"
+        "(4,'20260302','080000',2,0,17,9,0,0,0,0,0,0)");
 }
 
 void Maximal() {
@@ -234,6 +250,16 @@ void Maximal() {
             }
         }
     }
+    // A full history log: every detail code in turn over the devices of unit 1.
+    std::string log;
+    for (int i = 1; i <= 1000; ++i) {
+        const int code = 0x11 + i % 28;
+        log += std::string(log.empty() ? "" : ",") + "(" + std::to_string(i) + ",'20260301','" +
+               std::to_string(100000 + i % 1000) + "'," + std::to_string(i % 8) + "," +
+               std::to_string(i % 3) + "," + std::to_string(code) + "," +
+               std::to_string(1 + i % 8) + ",1,2,3,4,5,6)";
+    }
+    gsb_ExecProject("INSERT INTO log_tbl VALUES " + log);
 }
 
 }  // namespace

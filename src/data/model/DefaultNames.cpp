@@ -72,6 +72,18 @@ void gsb_SetDefRMNm(std::vector<typRm>& rows, int16_t count) {
                [](const typRm& r, int32_t pos) { return gfn_GetDefNm("RM-", pos, 0, r.Name); });
 }
 
+bool gfn_SetDefSWName(typRmSw& key) {
+    if (key.Function != 0 && key.Name.empty()) {
+        key.Name = gfn_GetDefNm("SW-", 0, key.KZSlotNo, "SW-", key.RMNo, key.SWNo);
+        return true;
+    }
+    if (key.Function == 0 && !key.Name.empty()) {
+        key.Name.clear();
+        return true;
+    }
+    return false;
+}
+
 void gsb_SetDefRMSWNm(std::vector<typRmSw>& rows, int16_t count) {
     RenameRows("gsb_SetDefRMSWNm", rows, count, [](const typRmSw& r, int32_t) {
         return gfn_GetDefNm("SW-", 0, r.KZSlotNo, r.Name, r.RMNo, r.SWNo);

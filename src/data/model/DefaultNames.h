@@ -20,6 +20,10 @@
 std::string gfn_GetDefNm(const std::string& prefix, int32_t number1, int32_t number2,
                          const std::string& name, int32_t number3 = 0, int32_t number4 = 0);
 
+// The name rule of a key at save: a key with a function and without a name gets its default
+// name "SW-slot-RM-key"; a key without a function loses its name. True when the name changed.
+bool gfn_SetDefSWName(typRmSw& key);
+
 // Renew the default names of the first count rows of a caller's list.
 void gsb_SetDefRMNm(std::vector<typRm>& rows, int16_t count);        // "RM-" + position
 void gsb_SetDefRMSWNm(std::vector<typRmSw>& rows, int16_t count);    // "SW-slot-RM-key"

@@ -41,6 +41,13 @@ int16_t gfn_RmSwSelectRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t S
     return gfn_SelectRows("gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, recs, where, kOrder);
 }
 
+int16_t gfn_RmSwSelectKeys(int32_t KZId, int32_t KZSlotNo, int32_t RMNo,
+                           std::vector<typRmSw>& recs) {
+    const std::string where =
+        gfn_KeyTerms({{"KZId", KZId}, {"KZSlotNo", KZSlotNo}, {"RMNo", RMNo}});
+    return gfn_SelectRows("gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::B, recs, where, kOrder);
+}
+
 int16_t gfn_RmSwUpDateRs(const typRmSw& rec) {
     return gfn_UpdateRow("gfn_RmSwUpDateRs", gfn_RmSwDesc(), rec);
 }

@@ -12,6 +12,10 @@ const clsTableDesc<typRmSw>& gfn_RmSwDesc();
 // every RM with that function. Ordered by the four keys. Rows read (0 for none).
 int16_t gfn_RmSwSelectRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t SWNo,
                          std::vector<typRmSw>& recs, int32_t Function);
+// The keys of one RM in key order; -2 when the read failed, which the select above answers
+// as no keys.
+int16_t gfn_RmSwSelectKeys(int32_t KZId, int32_t KZSlotNo, int32_t RMNo,
+                           std::vector<typRmSw>& recs);
 int16_t gfn_RmSwUpDateRs(const typRmSw& rec);
 int16_t gfn_RmSwAddRs(const typRmSw& rec);
 int16_t gfn_RmSwDeleteRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t SWNo);

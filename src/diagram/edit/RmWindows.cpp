@@ -117,8 +117,9 @@ void fn_OpenNew() {
         g_RmPropUnit[slot] = (e.SwCnt + 10 * e.Key4 - 15) / 10;
         g_RmPropModal = 0;
         if (IRmPropWindow* w = fn_Window(g_RmPropIdx)) {
-            w->Open(g_RmPropIdx, false);
+            // In use before it loads: a window whose RM cannot be read gives its slot back.
             g_RmPropUsed[slot] = -1;
+            w->Open(g_RmPropIdx, false);
         }
         ++g_RmPropIdx;
     }

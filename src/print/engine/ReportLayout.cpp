@@ -173,3 +173,42 @@ RptLayout gfn_RptGrid(const RptGridSpec& grid) {
     }
     return lay;
 }
+
+namespace {
+
+// lblItemN or txtItemN renumbered by shift; other names unchanged.
+std::string Renumbered(const std::string& name, int shift) {
+    for (const char* prefix : {"lblItem", "txtItem"}) {
+        if (name.rfind(prefix, 0) == 0) {
+            return prefix + std::to_string(std::stoi(name.substr(7)) + shift);
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+RptLayout gfn_RptBlocks(const RptGridSpec& block, const std::vector<int32_t>& lefts) {
+    const RptLayout one = gfn_RptGrid(block);
+    RptLayout lay = one;
+    for (int s : {kSctHdr, kSctDtl, kSctRpFtr}) {
+        lay.Sections[static_cast<size_t>(s)].Controls.clear();
+    }
+    const int columns = static_cast<int>(block.Columns.size());
+    for (size_t b = 0; b < lefts.size(); ++b) {
+        for (int s : {kSctHdr, kSctDtl, kSctRpFtr}) {
+            for (RptControl c : one.Sections[static_cast<size_t>(s)].Controls) {
+                if (c.Name == "lblItem1") {
+                    if (b > 0) {
+                        continue;
+                    }
+                } else {
+                    c.Left += lefts[b];
+                    c.Name = Renumbered(c.Name, static_cast<int>(b) * columns);
+                }
+                lay.Sections[static_cast<size_t>(s)].Controls.push_back(c);
+            }
+        }
+    }
+    return lay;
+}

@@ -7,9 +7,11 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "log/LogViewer.h"
 #include "platform/qt/AppPrinter.h"
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrintSel.h"
+#include "print/reports/ReportBuilders.h"
 #include "print/reports/ReportKinds.h"
 #include "shell/CommandRegistry.h"
 #include "shell/TwipsRect.h"
@@ -171,9 +173,11 @@ void gsb_RegisterPrintCommands(QWidget* mainWindow) {
         dialog.ShowModal();
     });
     gsb_RegisterPrintSelCommand(mainWindow);
+    gfn_PrintLogSeam() = gfn_PrintLog;
 }
 
 void gsb_UnregisterPrintCommands() {
     gfn_Commands().Unregister(kCmdShell, 0, kShellPrint);
     gsb_UnregisterPrintSelCommand();
+    gfn_PrintLogSeam() = nullptr;
 }

@@ -73,3 +73,57 @@ RptLayout gfn_LayoutEvMsg() {
     s.Separators = {450, 4413};
     return gfn_RptGrid(s);
 }
+
+RptLayout gfn_LayoutLog() {
+    RptGridSpec s;
+    s.Name = "dreLog";
+    s.ReportWidth = 15700;
+    s.FrameWidth = 15700;
+    s.TitleWidth = 2280;
+    s.DetailHeight = 215;
+    s.TextTop = 30;
+    s.TextHeight = 180;
+    s.Columns = {{0, 450, C, 0, 450, C},         {450, 1200, C, 450, 1200, C},
+                 {1650, 1000, C, 1650, 1000, C}, {2720, 1800, L, 2720, 1800, L},
+                 {4580, 1200, L, 4580, 1200, L}, {5840, 1995, L, 5840, 1995, L},
+                 {7890, 4840, L, 7890, 4840, L}, {12800, 2900, L, 12800, 2900, L}};
+    s.Separators = {450, 1650, 2660, 4520, 5780, 7830, 12740};
+    return gfn_RptGrid(s);
+}
+
+RptLayout gfn_LayoutInitVolM() {
+    RptGridSpec s = ShortRows("dreInitVolM", 7905, 6120);
+    s.Columns = {
+        {0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}, {4410, 1710, C, 4410, 1460, R}};
+    s.Separators = {450, 4410};
+    return gfn_RptGrid(s);
+}
+
+RptLayout gfn_LayoutEq() {
+    constexpr int32_t kBands = 9;
+    constexpr int32_t kBandLeft = 4410;
+    constexpr int32_t kBandWidth = 567;
+    RptGridSpec s = ShortRows("dreEq", 12480, 9528);
+    s.TitleWidth = 2200;
+    s.Columns = {{0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}};
+    s.Separators = {450, kBandLeft};
+    RptLayout lay = gfn_RptGrid(s);
+    auto& hdr = lay.Section("sctHdr").Controls;
+    auto& dtl = lay.Section("sctDtl").Controls;
+    // One heading over the nine band columns, ruled off from their own headings.
+    hdr.push_back(gfn_RptLabel("lblItem4", kBandLeft, 615, kBands * kBandWidth, 240, C,
+                               gfn_RptCaptionFont()));
+    hdr.push_back(gfn_RptRule(kBandLeft, 855, kBands * kBandWidth, 15));
+    for (int32_t k = 1; k <= kBands; ++k) {
+        const int32_t left = kBandLeft + kBandWidth * (k - 1);
+        if (k > 1) {
+            hdr.push_back(gfn_RptVLine(left, 855, 285));
+            dtl.push_back(gfn_RptVLine(left, 0, s.DetailHeight));
+        }
+        hdr.push_back(gfn_RptLabel("lblItem" + std::to_string(k + 4), left, 885,
+                                   k == 1 ? 570 : kBandWidth, 220, C, gfn_RptCaptionFont()));
+        dtl.push_back(
+            gfn_RptText("txtItem" + std::to_string(k + 2), left, s.TextTop, 507, s.TextHeight, R));
+    }
+    return lay;
+}

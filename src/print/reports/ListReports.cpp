@@ -1,7 +1,5 @@
 // Kinds 6, 7 and 8: the control output name sheet, the EV messages and the priorities.
-#include <array>
 #include <memory>
-#include <optional>
 
 #include "data/db/DbGlobals.h"
 #include "data/db/SqlText.h"
@@ -53,27 +51,23 @@ int16_t gfn_PrintCoutName(int32_t KZId) {
                                  "KZId,SFId,SFSlotNo,TermNo") != kDbDone) {
             return;
         }
-        // Line k holds outputs k, k + 43 and k + 86; each line is built whole, then inserted.
-        std::array<std::array<std::optional<std::string>, 3>, kSheetLines> names;
-        int n = 0;
-        for (; !rs->IsEOF() && n < kSheetOutputs; rs->MoveNext()) {
-            names[static_cast<size_t>(n % kSheetLines)][static_cast<size_t>(n / kSheetLines)] =
-                rs->Fields("Name").AsTextOrEmpty();
-            ++n;
+        std::vector<std::string> names;
+        for (; !rs->IsEOF() && static_cast<int>(names.size()) < kSheetOutputs; rs->MoveNext()) {
+            names.push_back(rs->Fields("Name").AsTextOrEmpty());
         }
-        if (n == 0) {
-            return;
-        }
-        for (int k = 0; k < kSheetLines; ++k) {
-            const auto& line = names[static_cast<size_t>(k)];
-            std::string values =
-                line[0] ? std::to_string(k + 1) + "," + gfn_RptTextOrBlank(*line[0]) : "NULL,' ',";
+        int32_t seq = 0;
+        for (const auto& line :
+             gfn_RptSheetLines(static_cast<int32_t>(names.size()), kSheetLines)) {
+            // The first block keeps its lines with a blank name; the others stay Null.
+            std::string values = line[0] >= 0 ? std::to_string(line[0] + 1) + "," +
+                                                    gfn_RptTextOrBlank(names[line[0]])
+                                              : "NULL,' ',";
             for (size_t blk = 1; blk < 3; ++blk) {
-                values += line[blk] ? std::to_string(k + 1 + static_cast<int>(blk) * kSheetLines) +
-                                          "," + gfn_BldSqlVal(*line[blk], 0)
-                                    : "NULL,NULL,";
+                values += line[blk] >= 0 ? std::to_string(line[blk] + 1) + "," +
+                                               gfn_BldSqlVal(names[line[blk]], 0)
+                                         : "NULL,NULL,";
             }
-            run.Insert(values + std::to_string(k + 1));
+            run.Insert(values + std::to_string(++seq));
         }
     };
     return gfn_RunReport(b);

@@ -24,3 +24,15 @@ std::string gfn_RptWithSeq(std::string values, int32_t seq) {
     }
     return values + "," + std::to_string(seq);
 }
+
+std::vector<typRptSheetLine> gfn_RptSheetLines(int32_t count, int32_t lines) {
+    std::vector<typRptSheetLine> out;
+    if (count <= 0 || lines <= 0) {
+        return out;
+    }
+    out.assign(static_cast<size_t>(lines), typRptSheetLine{-1, -1, -1});
+    for (int32_t p = 0; p < count && p < 3 * lines; ++p) {
+        out[static_cast<size_t>(p % lines)][static_cast<size_t>(p / lines)] = p;
+    }
+    return out;
+}

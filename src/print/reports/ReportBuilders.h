@@ -1,7 +1,8 @@
 #pragma once
-// The report builders of kinds 0 to 8: each a thin description run by the report frame
+// The report builders: each a thin description run by the report frame
 // (ReportFrame.h). A unit argument of 0 takes every unit. Result True (-1) when the report
 // step was reached (shown, or message 32/2 when there was nothing to print), else False.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ int16_t gfn_PrintRm(int32_t KZId);        // kind 5
 int16_t gfn_PrintCoutName(int32_t KZId);  // kind 6
 int16_t gfn_PrintEvMsg(int32_t KZId);     // kind 7
 int16_t gfn_PrintPriority(int32_t KZId);  // kind 8
+int16_t gfn_PrintInitVolM(int32_t KZId);  // kind 9
+int16_t gfn_PrintInitVolA(int32_t SFId);  // kind 10
+int16_t gfn_PrintEq(int32_t SFId);        // kind 11
+// Kind 28: the log_tbl records the WHERE text selects (all when empty). From the log viewer
+// (fromViewer True) it prints with the viewer's loaded lists and leaves them loaded; from the
+// print dialog it loads the log texts (message 32/3 when one is missing) and the name lists
+// and clears them again.
+int16_t gfn_PrintLog(int16_t fromViewer, const std::string& where);
 
 // Fills the value labels of the system sheet's page header from g_System; lists 1 to 6 are
 // the six value lists of the sheet with their counts at positions 0 to 5.
@@ -35,5 +44,12 @@ typRptColumn gfn_RptTextCol(const std::string& name, int16_t size);
 std::string gfn_RptFilter(const char* field, int32_t n);
 // 'text' with apostrophes doubled, or the blank ' ' when empty; then a comma.
 std::string gfn_RptTextOrBlank(const std::string& text);
+// The lines of a sheet of three blocks side by side, `lines` lines each: item p (from 0) of
+// count stands on line p % lines of block p / lines. Each line holds the item of each block,
+// -1 where a block has none; there are `lines` lines as soon as one item is there, none
+// without. Items beyond the third block are left out.
+using typRptSheetLine = std::array<int32_t, 3>;
+std::vector<typRptSheetLine> gfn_RptSheetLines(int32_t count, int32_t lines);
+
 // The value list without its last comma, then the row's SeqNo.
 std::string gfn_RptWithSeq(std::string values, int32_t seq);

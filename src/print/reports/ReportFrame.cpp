@@ -160,6 +160,9 @@ int16_t gfn_RunReport(const typReportBuilder& b) {
         run.m_Lists.push_back(std::move(texts));
         run.m_Counts.push_back(n);
     }
+    if (b.LoadLists && !b.LoadLists()) {
+        return kFalse;
+    }
     // F8 runs on every exit from here on.
     struct CleanUp {
         const typReportBuilder& B;
@@ -171,6 +174,9 @@ int16_t gfn_RunReport(const typReportBuilder& b) {
                 DropTemp(B.Table);
                 if (B.Mask != 0) {
                     gsb_InitPrintInf();
+                }
+                if (B.ReleaseLists) {
+                    B.ReleaseLists();
                 }
             });
         }

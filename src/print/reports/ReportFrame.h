@@ -4,7 +4,8 @@
 //
 //   F1 texts      the caption list (kind/0) and the value lists, in order; a missing list has
 //                 shown message 32/1 and ends the builder with False before anything is made
-//   F2 name lists gsb_SetPrintInf with the builder's mask, when it has one
+//   F2 name lists the builder's own lists (LoadLists), then gsb_SetPrintInf with its mask,
+//                 when it has one
 //   F3 table      Temp<Report> as a TEMP table of the open project connection, after dropping
 //                 any table of that name; the file itself never holds it
 //   F4 key        "PrimaryKey" on SeqNo (or the builder's key field); False ends the builder
@@ -14,7 +15,8 @@
 //                 of its page header, the data fields of its detail and the builder's own
 //                 binding, is laid out and, in print mode 2 (any mode for a builder that
 //                 asks), handed to the presenter
-//   F8 clean-up   a scope guard on every exit: the table dropped, the lists cleared
+//   F8 clean-up   a scope guard on every exit: the table dropped, the lists cleared (the
+//                 name lists of the mask, and ReleaseLists)
 //   F9 errors     a failure in F2 to F7 shows message 0/102 naming the builder; result False
 //
 // Example, the EV message list (kind 7): lists 7/1, no names, table TempEvMsg (No Long key,
@@ -63,6 +65,12 @@ struct typReportBuilder {
     std::vector<int16_t> Needed;
     // No rows: result True without message 32/2 (the key-label sheet).
     bool QuietWhenEmpty = false;
+    // Lists of the builder's own, loaded after the texts and before the name lists: False
+    // ends the builder with False before anything is made (the loader has said why).
+    // ReleaseLists undoes them in F8. The log report loads the log texts this way when the
+    // print dialog calls it, and borrows the viewer's when the viewer calls it.
+    std::function<bool()> LoadLists;
+    std::function<void()> ReleaseLists;
 };
 
 // What a builder's fill and binding steps see of a run.

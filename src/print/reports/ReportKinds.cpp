@@ -13,6 +13,10 @@ const std::vector<typReportKind>& gfn_ReportKinds() {
         {6, "gfn_PrintCoutName", [] { return gfn_PrintCoutName(0); }},
         {7, "gfn_PrintEvMsg", [] { return gfn_PrintEvMsg(0); }},
         {8, "gfn_PrintPriority", [] { return gfn_PrintPriority(0); }},
+        {9, "gfn_PrintInitVolM", [] { return gfn_PrintInitVolM(0); }},
+        {10, "gfn_PrintInitVolA", [] { return gfn_PrintInitVolA(0); }},
+        {11, "gfn_PrintEq", [] { return gfn_PrintEq(0); }},
+        {28, "gfn_PrintLog", [] { return gfn_PrintLog(0, ""); }},
     };
     return kinds;
 }

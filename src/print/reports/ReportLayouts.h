@@ -1,5 +1,5 @@
 #pragma once
-// The report layouts of kinds 0 to 8 (positions in twips as each report specifies them).
+// The report layouts (positions in twips as each report specifies them).
 #include "print/engine/ReportLayout.h"
 
 RptLayout gfn_LayoutSystem();    // dreSystem, kind 0
@@ -11,3 +11,7 @@ RptLayout gfn_LayoutRm();        // dreRm, kind 5
 RptLayout gfn_LayoutCoutName();  // dreCoutName, kind 6
 RptLayout gfn_LayoutEvMsg();     // dreEvMsg, kind 7
 RptLayout gfn_LayoutPriority();  // drePriority, kind 8
+RptLayout gfn_LayoutInitVolM();  // dreInitVolM, kind 9
+RptLayout gfn_LayoutInitVolA();  // dreInitVolA, kind 10
+RptLayout gfn_LayoutEq();        // dreEq, kind 11
+RptLayout gfn_LayoutLog();       // dreLog, kind 28

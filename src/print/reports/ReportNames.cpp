@@ -41,7 +41,7 @@ std::string gfn_RptQuoted(const std::string& text) {
 std::string fn_GetRMName(int32_t KZId, int32_t KZSlotNo, int32_t RMNo) {
     return NamePiece("fn_GetRMName", true, [&]() -> const std::string* {
         auto* r = FirstOf(g_PrintLists.Rm, [&](const auto& e) {
-            return e.KZId == KZId && e.KZSlotNo == KZSlotNo && e.RMNo == RMNo;
+            return e.KZId == KZId && e.KZSlotNo == KZSlotNo && (RMNo < 0 || e.RMNo == RMNo);
         });
         return r ? &r->Name : nullptr;
     });

@@ -11,6 +11,7 @@
 // 'text' with apostrophes doubled: the quoted text of a name as stored.
 std::string gfn_RptQuoted(const std::string& text);
 
+// RMNo -1: the first RM of the slot.
 std::string fn_GetRMName(int32_t KZId, int32_t KZSlotNo, int32_t RMNo);
 std::string fn_GetMusicName(int32_t KZId, int32_t KZSlotNo);
 // Kind receives the message's kind, or 0 when none is found.

@@ -86,6 +86,10 @@ int16_t clsPtnSetModel::Load(int32_t KZId) {
     }
     m_W.ChgBaseZone.assign(At(m_W.Cnt[4] + 1), kFalse);
     TakeLoadUse();
+    BuildSources();
+    for (int16_t k = 0; k < kPtnKinds; ++k) {
+        ShowPattern(k, 0);
+    }
     return 0;
 }
 
@@ -195,12 +199,15 @@ int32_t clsPtnSetModel::UseRule(int16_t kind, int32_t idx) const {
             return gfn_GetUseStateC(w.CoutPtn[At(idx)].Cout);
         case kPtnInt: {
             const auto& p = w.IntPtn[At(idx)];
-            return (p.KZSlotNo != 0 && gfn_GetUseStateZ(p.Zone) != 0) ? 1
-                                                                      : gfn_GetUseStateC(p.Cout);
+            return (HasSource(kind, idx) && gfn_GetUseStateZ(p.Zone) != 0)
+                       ? 1
+                       : gfn_GetUseStateC(p.Cout);
         }
         case kPtnEV: {
             const auto& p = w.EvPtn[At(idx)];
-            return (p.EVNo != 0 && gfn_GetUseStateZ(p.Zone) != 0) ? 1 : gfn_GetUseStateC(p.Cout);
+            return (HasSource(kind, idx) && gfn_GetUseStateZ(p.Zone) != 0)
+                       ? 1
+                       : gfn_GetUseStateC(p.Cout);
         }
         case kPtnBase: {
             const auto& p = w.BasePtn[At(idx)];
@@ -256,7 +263,7 @@ int32_t clsPtnSetModel::AmpBit(int32_t row) const {
 }
 
 int16_t clsPtnSetModel::ToggleCoutRow(int16_t kind, int32_t idx, int32_t row) {
-    if (!ValidIdx(kind, idx) || kind == kPtnVol) {
+    if (!CheckListOpen(kind, kListCout, idx)) {
         return -1;
     }
     const int32_t bit = CoutBit(row);
@@ -269,7 +276,7 @@ int16_t clsPtnSetModel::ToggleCoutRow(int16_t kind, int32_t idx, int32_t row) {
 }
 
 int16_t clsPtnSetModel::ToggleZoneRow(int16_t kind, int32_t idx, int32_t row) {
-    if (!ValidIdx(kind, idx) || (kind != kPtnInt && kind != kPtnEV)) {
+    if (!CheckListOpen(kind, kListZone, idx)) {
         return -1;
     }
     const int32_t bit = ZoneBit(row);
@@ -376,11 +383,14 @@ void clsPtnSetModel::SetVolTarget(int32_t idx, int32_t InOut) {
     if (InOut == 0) {
         p.Amp.fill(0);
     }
+    if (idx == m_W.Shown[kPtnVol]) {
+        m_W.Src[kSrcVol].Show(0);
+    }
     ChangeStep(kPtnVol, idx);
 }
 
 int16_t clsPtnSetModel::ToggleAmpRow(int32_t idx, int32_t row) {
-    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut == 0) {
+    if (!CheckListOpen(kPtnVol, kListAmp, idx)) {
         return -1;
     }
     const int32_t bit = AmpBit(row);
@@ -390,4 +400,81 @@ int16_t clsPtnSetModel::ToggleAmpRow(int32_t idx, int32_t row) {
     FlipBit(m_W.VolPtn[At(idx)].Amp, bit);
     ChangeStep(kPtnVol, idx);
     return 0;
+}
+
+bool clsPtnSetModel::HasSource(int16_t kind, int32_t idx) const {
+    if (kind == kPtnInt) {
+        return m_W.Src[kSrcInt].IndexOf(m_W.IntPtn[At(idx)].KZSlotNo) >= 1;
+    }
+    return kind == kPtnEV && m_W.Src[kSrcEv].IndexOf(m_W.EvPtn[At(idx)].EVNo) >= 1;
+}
+
+bool clsPtnSetModel::AnyBaseZone() const {
+    for (int32_t i = 0; i < m_W.Cnt[4]; ++i) {
+        if (gfn_GetUseStateZ(m_W.BaseZone[At(i)].Zone) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool clsPtnSetModel::CheckListOpen(int16_t kind, int16_t list, int32_t idx) const {
+    if (!ValidIdx(kind, idx)) {
+        return false;
+    }
+    switch (list) {
+        case kListZone:
+            return (kind == kPtnInt || kind == kPtnEV) && m_W.Cnt[8] > 0 && HasSource(kind, idx);
+        case kListCout:
+            if (kind == kPtnInt || kind == kPtnEV) {
+                // Outputs go with a broadcast: a pattern without zone and source takes none.
+                auto& w = const_cast<typPtnSetWork&>(m_W);
+                return m_W.Cnt[9] > 0 && HasSource(kind, idx) &&
+                       gfn_GetUseStateZ(*ZoneMapOf(w, kind, idx)) != 0;
+            }
+            return kind != kPtnVol && m_W.Cnt[9] > 0 && (kind != kPtnBase || AnyBaseZone());
+        case kListAmp:
+            return kind == kPtnVol && m_W.Cnt[10] > 0 && m_W.VolPtn[At(idx)].InOut != 0;
+        default:
+            return false;
+    }
+}
+
+int16_t clsPtnSetModel::SetAllRows(int16_t kind, int16_t list, int32_t idx, bool on) {
+    if (!CheckListOpen(kind, list, idx)) {
+        return 0;
+    }
+    MapBytes map;
+    int32_t rows = 0;
+    int32_t (clsPtnSetModel::*bitOf)(int32_t) const = nullptr;
+    if (list == kListZone) {
+        map = *ZoneMapOf(m_W, kind, idx);
+        rows = m_W.Cnt[8];
+        bitOf = &clsPtnSetModel::ZoneBit;
+    } else if (list == kListCout) {
+        map = *CoutMapOf(m_W, kind, idx);
+        rows = m_W.Cnt[9];
+        bitOf = &clsPtnSetModel::CoutBit;
+    } else {
+        map = m_W.VolPtn[At(idx)].Amp;
+        rows = m_W.Cnt[10];
+        bitOf = &clsPtnSetModel::AmpBit;
+    }
+    int16_t changed = 0;
+    for (int32_t r = 1; r <= rows; ++r) {
+        const int32_t n = (this->*bitOf)(r);
+        if (n == 0) {
+            continue;  // greyed, or beyond the map
+        }
+        const bool set = (map[At((n - 1) / 8)] >> ((n - 1) % 8) & 1) != 0;
+        if (set != on) {
+            FlipBit(map, n);
+            ++changed;
+        }
+    }
+    if (changed > 0) {
+        // Clearing all zones keeps the outputs: the pattern stays used while it has one.
+        ChangeStep(kind, idx);
+    }
+    return changed;
 }

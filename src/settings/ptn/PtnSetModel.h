@@ -28,6 +28,7 @@
 #include "data/records/SettingRecords.h"
 #include "settings/SavePlan.h"
 #include "settings/ptn/MatrixModel.h"
+#include "ui/common/ChoiceList.h"
 #include "ui/common/InvalidRows.h"
 #include "ui/common/SlotClipboard.h"
 
@@ -35,6 +36,12 @@
 enum enmPtnKind : int16_t { kPtnCout = 0, kPtnInt = 1, kPtnEV = 2, kPtnBase = 3, kPtnVol = 4 };
 
 inline constexpr int16_t kPtnKinds = 5;
+
+// The source lists of the pages: interrupt music, EV message, base music, volume music.
+enum enmPtnSource : int16_t { kSrcInt = 0, kSrcEv = 1, kSrcBase = 2, kSrcVol = 3 };
+
+// The check lists of the pages.
+enum enmPtnCheckList : int16_t { kListZone = 0, kListCout = 1, kListAmp = 2 };
 
 // A base pattern on the clipboard travels with its eight base-zone rows.
 struct typBasePtnSnap {
@@ -78,6 +85,14 @@ struct typPtnSetWork {
     std::array<typPtnPopupState, kPtnKinds> Popup{};
     // Use of each pattern as last stored, per kind; entry i belongs to record i.
     std::array<std::vector<int32_t>, kPtnKinds> LoadUse;
+    // The source lists (enmPtnSource) with the slot or EV number behind each entry; the
+    // interrupt, EV and volume lists start with the "none" entry (id 0).
+    std::array<clsChoiceList, 4> Src;
+    int16_t BgmCnt = 0;      // music sources of the base list
+    int32_t BaseSlotNo = 0;  // the music source chosen on the base page
+    int32_t ZoneRowB = 0;    // the zone row last clicked on the base page
+    // The record each page shows.
+    std::array<int32_t, kPtnKinds> Shown{};
 };
 
 // Where the records of a kind sit in Cnt, and what the save does with them.
@@ -91,6 +106,10 @@ struct typPtnKindInfo {
 };
 const typPtnKindInfo& gfn_PtnKindInfo(int16_t kind);
 
+// The base-zone row of a base pattern for a music source, -1 when there is none.
+int32_t gfn_BaseZoneRow(const std::vector<typBaseZone>& zones, int32_t KZId, int32_t BasePtnID,
+                        int32_t KZSlotNo);
+
 class clsPtnSetModel {
   public:
     clsPtnSetModel();
@@ -98,6 +117,8 @@ class clsPtnSetModel {
     clsPtnSetModel(const clsPtnSetModel&) = delete;
     clsPtnSetModel& operator=(const clsPtnSetModel&) = delete;
 
+    // The text of the "none" entry of the source lists; set before Load.
+    void SetNoneText(const std::string& text) { m_NoneText = text; }
     // Builds the working set of unit KZId. 0, or -2 when a list could not be read (reported;
     // the dialog must not open).
     int16_t Load(int32_t KZId);
@@ -113,6 +134,35 @@ class clsPtnSetModel {
 
     // The user's name for a pattern, stored as typed until the next change step.
     void SetName(int16_t kind, int32_t idx, const std::string& name);
+    // The change flags of a kind, entry i for record i (the list grids paint from them).
+    std::vector<int16_t>& ChangeFlags(int16_t kind) {
+        return m_W.ChgPtn.at(static_cast<std::size_t>(kind));
+    }
+
+    // Shows record idx on its page: the page's source list is positioned on its source (the
+    // EV list only while the unit has EV messages; the volume list only on the input side).
+    void ShowPattern(int16_t kind, int32_t idx);
+    int32_t ShownIdx(int16_t kind) const { return m_W.Shown.at(static_cast<std::size_t>(kind)); }
+    const clsChoiceList& Source(int16_t source) const {
+        return m_W.Src.at(static_cast<std::size_t>(source));
+    }
+    // The user's pick in a source list, for the shown pattern. Picking the entry already
+    // chosen does nothing. The base list only chooses which base-zone row the base page
+    // shows. True when the pick was taken.
+    bool PickSource(int16_t source, int32_t index);
+    // The base-zone row (index) of base record idx for the chosen music source, -1 when it
+    // has none: the page then shows no marks.
+    int32_t BaseZoneIdx(int32_t idx) const;
+    void SetZoneRowB(int32_t row) { m_W.ZoneRowB = row; }
+
+    // Whether the check list of a page takes toggles and the select-all buttons for record
+    // idx: a zone list needs a source, an output list of an interrupt or EV pattern a zone
+    // and a source, the base page's output list a zone in some base pattern.
+    bool CheckListOpen(int16_t kind, int16_t list, int32_t idx) const;
+    // Marks (on) or unmarks every valid row of a check list of record idx: the number of rows
+    // changed; the change step runs only when some row changed. Greyed rows and rows beyond
+    // the map keep their bits.
+    int16_t SetAllRows(int16_t kind, int16_t list, int32_t idx, bool on);
 
     // Toggles control output row (from 1) of a control-output, interrupt, EV or base
     // pattern. -1, changing nothing, for a row outside the list, an invalid row or a record
@@ -164,6 +214,9 @@ class clsPtnSetModel {
 
   private:
     int16_t ReadAll();
+    void BuildSources();
+    bool HasSource(int16_t kind, int32_t idx) const;
+    bool AnyBaseZone() const;
     void TakeLoadUse();
     // The pattern change step of record idx: Use from its content, name, flag, dirty.
     void ChangeStep(int16_t kind, int32_t idx);
@@ -187,6 +240,7 @@ class clsPtnSetModel {
 
     typPtnSetWork m_W;
     bool m_Dirty = false;
+    std::string m_NoneText;
     clsSlotClipboard<typCOutPtn> m_ClipCout;
     clsSlotClipboard<typIntPtn> m_ClipInt;
     clsSlotClipboard<typEvPtn> m_ClipEv;

@@ -60,13 +60,10 @@ int16_t clsRmPropModel::ReadDb() {
     const int32_t k = m_W.KZId;
     if (!gfn_ReadChecked("gfn_ReadRM", m_W.RmRec, m_W.RmCnt, k, 110,
                          [&](auto& r) { return gfn_RmSelectRs(k, 0, 0, r); }) ||
+        // A failed key read must be told from no keys: a window opened without its keys
+        // would save them away.
         !gfn_ReadChecked("gfn_ReadRMSW", m_W.RmSwRec, m_W.RmSwCnt, k, 130, [&](auto& r) {
-            // The table's own select answers a failed read as no keys; this one tells them
-            // apart, since a window opened without its keys would save them away.
-            const std::string where =
-                gfn_KeyTerms({{"KZId", k}, {"KZSlotNo", m_W.KZSlotNo}, {"RMNo", m_W.RMNo}});
-            return gfn_SelectRows("gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::B, r, where,
-                                  "KZId,KZSlotNo,RMNo,SWNo");
+            return gfn_RmSwSelectKeys(k, m_W.KZSlotNo, m_W.RMNo, r);
         })) {
         return -2;
     }

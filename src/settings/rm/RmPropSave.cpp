@@ -37,15 +37,10 @@ void ClearEmrUse(typRmSw& k) {
     k.EVNo_Res = 0;
 }
 
-// sb_SetDefSWName: a used key without a name gets "SW-slot-RM-key"; an unused key loses its name.
+// sb_SetDefSWName: the name rule of every key.
 void SetDefSWName(std::vector<typRmSw>& keys) {
     for (typRmSw& k : keys) {
-        if (k.Function != 0 && k.Name.empty()) {
-            k.Name = "SW-" + std::to_string(k.KZSlotNo) + "-" + std::to_string(k.RMNo) + "-" +
-                     std::to_string(k.SWNo);
-        } else if (k.Function == 0 && !k.Name.empty()) {
-            k.Name.clear();
-        }
+        gfn_SetDefSWName(k);
     }
 }
 

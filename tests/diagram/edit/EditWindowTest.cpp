@@ -198,10 +198,10 @@ TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
     QApplication::sendEvent(View->Canvas(), &move);
     EXPECT_TRUE(g_MainChild.shpEnclose.Visible);
     EXPECT_EQ(g_CurRmNo, rm.Key3);
-    // The chain's last RM: add, delete, copy enabled; paste and property not.
+    // The chain's last RM: add, delete, copy and property enabled; paste not.
     QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);
     ASSERT_EQ(popup.Shown, (std::vector<std::string>{"mnuRM"}));
-    EXPECT_EQ(popup.Enabled, "1111010") << "separators show enabled";
+    EXPECT_EQ(popup.Enabled, "1111011") << "separators show enabled";
     // Copy from the popup fills the clipboard; paste is offered next time.
     popup.Pick = 3;
     QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at);

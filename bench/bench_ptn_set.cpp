@@ -1,0 +1,187 @@
+// Time of the pattern dialog on the maximal sample project (eight SF units, 80 amplifiers and
+// zones): loading the working set of KZ unit 1 (296 patterns, 160 base-zone rows and the
+// lists), and an OK that takes all 296 patterns out of use while control inputs, RM keys and
+// timer events refer to them. Each next to raw SQLite doing the same in one transaction.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "BenchSampleProject.h"
+#include "BenchSettingProject.h"
+#include "RatioReporter.h"
+#include "settings/ptn/PtnSetModel.h"
+#include "ui/common/GridPopup.h"
+
+namespace {
+
+void Exec(const char* sql) {
+    sqlite3_exec(g_ProjectDb.Handle(), sql, nullptr, nullptr, nullptr);
+}
+
+void BM_PtnSetLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        clsPtnSetModel model;
+        if (model.Load(1) != 0) {
+            state.SkipWithError("the load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(model.Work().Cnt[4]);
+    }
+}
+
+void BM_RawSqliteRead(benchmark::State& state) {
+    static const char* const reads[] = {
+        "SELECT * FROM outptn_tbl WHERE KZId=1 ORDER BY CoutPtnID",
+        "SELECT * FROM intptn_tbl WHERE KZId=1 ORDER BY IntPtnID",
+        "SELECT * FROM evptn_tbl WHERE KZId=1 ORDER BY EVPtnID",
+        "SELECT * FROM baseptn_tbl WHERE KZId=1 ORDER BY BasePtnID",
+        "SELECT * FROM basezone_tbl WHERE KZId=1 ORDER BY BasePtnID, KZSlotNo",
+        "SELECT * FROM volptn_tbl WHERE KZId=1 ORDER BY VolPtnID",
+        "SELECT * FROM music_tbl WHERE KZId=1 ORDER BY KZSlotNo",
+        "SELECT * FROM evmsg_tbl WHERE KZId=1 ORDER BY EVNo",
+        "SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo",
+        "SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo",
+        "SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo",
+    };
+    for (auto _ : state) {
+        size_t cells = 0;
+        for (const char* sql : reads) {
+            cells += gfn_RawReadCells(sql);
+        }
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
+// Every pattern of unit 1 in use, and referred to by every control input, RM key and timer
+// event of the unit.
+void Seed() {
+    Exec("BEGIN");
+    for (const char* table :
+         {"outptn_tbl", "intptn_tbl", "evptn_tbl", "baseptn_tbl", "volptn_tbl"}) {
+        Exec((std::string("UPDATE ") + table + " SET Use=1, Name='P' WHERE KZId=1").c_str());
+    }
+    Exec(
+        "UPDATE cin_tbl SET Function=1, CoutPtnID=1+TermNo%50, IntPtnID=1+TermNo%50, "
+        "EVPtnID=1+TermNo%20, BasePtnID=1+TermNo%20, VolPtnID=1+TermNo%156 WHERE KZId=1");
+    Exec(
+        "UPDATE rmsw_tbl SET Function=1, CoutPtnID=1+SWNo%50, BasePtnID=1+SWNo%20, "
+        "VolPtnID=1+SWNo%156 WHERE KZId=1");
+    Exec(
+        "UPDATE timerevent_tbl SET Function=1, CoutPtnID=1+Id%50, IntPtnID=1+Id%50, "
+        "EVPtnID=1+Id%20, BasePtnID=1+Id%20, VolPtnID=1+Id%156 WHERE KZId=1");
+    Exec("COMMIT");
+}
+
+void BM_PtnSetOkAllOutOfUse(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Seed();
+        clsPtnSetModel model;
+        model.Load(1);
+        for (int16_t kind = 0; kind < kPtnKinds; ++kind) {
+            for (int32_t i = 0; i < model.Count(kind); ++i) {
+                model.LoadPopupState(kind);
+                g_PopupGridRow = i + 1;
+                gsb_CtrlGridMenu(kGridClear);
+                model.GridCommand(kind, kGridClear, i);
+            }
+        }
+        state.ResumeTiming();
+        if (model.Save() != 0) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+}
+
+// One statement prepared per table, run once per row.
+void RunFor(const std::string& sql, int count) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql.c_str(), -1, &st, nullptr);
+    for (int id = 1; id <= count; ++id) {
+        sqlite3_bind_int(st, 1, id);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+// The pattern rows, then each pattern's references in control inputs, RM keys (but for
+// interrupt and EV patterns) and timer events.
+size_t RawOutOfUse() {
+    struct Kind {
+        const char* table;
+        const char* id;
+        int count;
+        bool keys;
+    };
+    static const Kind kinds[] = {{"outptn_tbl", "CoutPtnID", 50, true},
+                                 {"intptn_tbl", "IntPtnID", 50, false},
+                                 {"evptn_tbl", "EVPtnID", 20, false},
+                                 {"baseptn_tbl", "BasePtnID", 20, true},
+                                 {"volptn_tbl", "VolPtnID", 156, true}};
+    size_t statements = 0;
+    Exec("BEGIN");
+    for (const Kind& k : kinds) {
+        const std::string id = k.id;
+        RunFor(std::string("UPDATE ") + k.table + " SET Use=0, Name=NULL WHERE KZId=1 AND " + id +
+                   "=?",
+               k.count);
+        RunFor("UPDATE cin_tbl SET " + id +
+                   "=0, Function=0, Name=NULL, VolWidth=0 WHERE KZId=1 AND " + id + "=?",
+               k.count);
+        if (k.keys) {
+            RunFor("UPDATE rmsw_tbl SET " + id + "=0, Function=0, Name=NULL WHERE KZId=1 AND " +
+                       id + "=?",
+                   k.count);
+        }
+        RunFor("UPDATE timerevent_tbl SET " + id +
+                   "=0, Function=0, VolWidth=0, StrTime=NULL, EndTime=NULL WHERE KZId=1 AND " + id +
+                   "=?",
+               k.count);
+        statements += static_cast<size_t>(k.count) * (k.keys ? 4 : 3);
+    }
+    Exec("COMMIT");
+    return statements;
+}
+
+void BM_RawSqliteOutOfUse(benchmark::State& state) {
+    gsb_TimeRawAfterReset(state, "statements", Seed, RawOutOfUse);
+}
+
+BENCHMARK(BM_PtnSetLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PtnSetOkAllOutOfUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteOutOfUse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string path = gfn_MakeSampleProject("teron-bench-ptnset", 4);
+    g_DbErrFlag = 1;
+    // The sample has no timer events: 200 of unit 1, which Seed() points at the patterns.
+    Exec("DELETE FROM timerevent_tbl WHERE KZId=1");
+    Exec("BEGIN");
+    for (int day = 1; day <= 10; ++day) {
+        for (int id = 1; id <= 20; ++id) {
+            Exec(("INSERT INTO timerevent_tbl (KZId, DayProgramID, Id, Function) VALUES (1, " +
+                  std::to_string(day) + ", " + std::to_string(id) + ", 0)")
+                     .c_str());
+        }
+    }
+    Exec("COMMIT");
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("pattern dialog loading", "BM_PtnSetLoad", "raw SQLite",
+                        "BM_RawSqliteRead");
+    reporter.PrintRatio("OK taking 296 referred patterns out of use", "BM_PtnSetOkAllOutOfUse",
+                        "raw SQLite", "BM_RawSqliteOutOfUse");
+    benchmark::Shutdown();
+    g_ProjectDb.CloseDB();
+    std::filesystem::remove(path);
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The sheets of three blocks side by side: the amplifiers' initial volumes and the emergency
+// control outputs.
+#include "print/reports/ReportLayouts.h"
+
+namespace {
+constexpr int16_t L = kRptAlignLeft;
+constexpr int16_t R = kRptAlignRight;
+constexpr int16_t C = kRptAlignCenter;
+}  // namespace
+
+RptLayout gfn_LayoutInitVolA() {
+    RptGridSpec s;
+    s.Name = "dreInitVolA";
+    s.FrameWidth = 4800;
+    s.TitleWidth = 3480;
+    s.HeaderHeight = 1125;
+    s.HeadTop = 720;
+    s.HeadHeight = 285;
+    s.DetailHeight = 245;
+    s.TextTop = 40;
+    s.TextHeight = 190;
+    s.Columns = {
+        {0, 450, C, 0, 450, C}, {510, 3000, L, 510, 3000, L}, {3520, 1280, C, 3520, 1200, R}};
+    s.Separators = {450, 3510};
+    RptLayout lay = gfn_RptBlocks(s, {0, 5420, 10800});
+    lay.ReportWidth = 15620;
+    return lay;
+}

@@ -1,0 +1,126 @@
+// The source lists of the pattern pages and the record each page shows: the music sources
+// of the interrupt, base and volume pages and the EV messages, each entry with the slot or
+// EV number behind it, positioned on the shown pattern's source.
+#include "data/model/Lookups.h"
+#include "data/model/Topology.h"
+#include "settings/ptn/PtnSetModel.h"
+
+namespace {
+
+std::size_t At(int32_t i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The module of the KZ slot that holds a music source, 0 when the slot is unknown.
+int32_t SlotModule(const typMusic& m) {
+    const int16_t s = fn_FindKZSlotIdx(g_KzSlotTbl, m.KZId, m.KZSlotNo);
+    return s < 0 ? 0 : g_KzSlotTbl[At(s)].Module;
+}
+
+}  // namespace
+
+void clsPtnSetModel::BuildSources() {
+    auto& w = m_W;
+    for (auto& list : w.Src) {
+        list.Clear();
+    }
+    // Interrupts broadcast audio inputs; volumes also act on the control-input slot's source;
+    // base patterns take the background-music sources of audio inputs only.
+    w.Src[kSrcInt].Add(m_NoneText, 0);
+    w.Src[kSrcVol].Add(m_NoneText, 0);
+    for (const typMusic& m : w.Music) {
+        const int32_t module = SlotModule(m);
+        if (module >= 3) {
+            w.Src[kSrcInt].Add(m.Name, m.KZSlotNo);
+        }
+        if (module >= 3 && m.BGM == 1) {
+            w.Src[kSrcBase].Add(m.Name, m.KZSlotNo);
+        }
+        if (module >= 2) {
+            w.Src[kSrcVol].Add(m.Name, m.KZSlotNo);
+        }
+    }
+    w.BgmCnt = static_cast<int16_t>(w.Src[kSrcBase].Count());
+    w.BaseSlotNo = w.Src[kSrcBase].IdAt(0);
+    if (w.BgmCnt == 0) {
+        w.Src[kSrcBase].Add(" ", 0);
+    }
+    w.Src[kSrcEv].Add(m_NoneText, 0);
+    const int16_t kz = static_cast<int16_t>(w.KzId - 1);
+    const bool evOption =
+        kz >= 0 && At(kz) < g_KzUnitTbl.size() && g_KzUnitTbl[At(kz)].EVOption != 0;
+    if (w.Cnt[7] > 0 && w.Cnt[2] > 0 && evOption) {
+        for (const typEVMsg& m : w.EvMsg) {
+            if (m.Kind == 1) {
+                w.Src[kSrcEv].Add(m.Name, m.EVNo);
+            }
+        }
+    }
+}
+
+void clsPtnSetModel::ShowPattern(int16_t kind, int32_t idx) {
+    if (!ValidIdx(kind, idx)) {
+        return;
+    }
+    auto& w = m_W;
+    w.Shown[At(kind)] = idx;
+    switch (kind) {
+        case kPtnInt:
+            w.Src[kSrcInt].Show(w.IntPtn[At(idx)].KZSlotNo);
+            break;
+        case kPtnEV:
+            if (w.Cnt[7] > 0) {
+                w.Src[kSrcEv].Show(w.EvPtn[At(idx)].EVNo);
+            }
+            break;
+        case kPtnVol:
+            if (w.VolPtn[At(idx)].InOut == 0) {
+                w.Src[kSrcVol].Show(w.VolPtn[At(idx)].KZSlotNo);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool clsPtnSetModel::PickSource(int16_t source, int32_t index) {
+    auto& w = m_W;
+    clsChoiceList& list = w.Src.at(At(source));
+    if (!list.Pick(index)) {
+        return false;
+    }
+    const int32_t id = list.Id();
+    switch (source) {
+        case kSrcInt:
+            SetIntSource(w.Shown[kPtnInt], id);
+            break;
+        case kSrcEv:
+            SetEvMsg(w.Shown[kPtnEV], id);
+            break;
+        case kSrcBase:
+            w.BaseSlotNo = id;
+            break;
+        default:
+            SetVolSource(w.Shown[kPtnVol], id);
+            break;
+    }
+    return true;
+}
+
+int32_t gfn_BaseZoneRow(const std::vector<typBaseZone>& zones, int32_t KZId, int32_t BasePtnID,
+                        int32_t KZSlotNo) {
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        const typBaseZone& z = zones[i];
+        if (z.KZId == KZId && z.BasePtnID == BasePtnID && z.KZSlotNo == KZSlotNo) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+int32_t clsPtnSetModel::BaseZoneIdx(int32_t idx) const {
+    if (!ValidIdx(kPtnBase, idx)) {
+        return -1;
+    }
+    return gfn_BaseZoneRow(m_W.BaseZone, m_W.KzId, m_W.BasePtn[At(idx)].BasePtnID, m_W.BaseSlotNo);
+}

@@ -1,0 +1,236 @@
+#include "settings/timer/EventSetModel.h"
+
+#include <cmath>
+
+#include "data/app/DspMsg.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/TableReaders.h"
+#include "data/model/TextUtil.h"
+#include "ui/common/PathsAndLists.h"
+
+namespace {
+
+std::size_t At(int32_t i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Function code of each option.
+constexpr std::array<int32_t, kEventOptions> kOptFunction = {0, 1, 2, 3, 4, 6, 7, 3};
+
+// The list (0-4) behind a pattern combo; -1 for the width combos.
+int16_t ListOf(int16_t combo) {
+    switch (combo) {
+        case kCmbIntPtn:
+        case kCmbEVPtn:
+        case kCmbBasePtn:
+        case kCmbCoutPtn:
+            return combo;
+        case kCmbVUpPtn:
+        case kCmbVDownPtn:
+            return 4;
+        default:
+            return -1;
+    }
+}
+
+// The pattern combo of options 1 to 6; -1 for the others.
+int16_t ComboOfOption(int16_t opt) {
+    constexpr std::array<int16_t, kEventOptions> combo = {
+        -1, kCmbIntPtn, kCmbEVPtn, kCmbBasePtn, kCmbCoutPtn, kCmbVUpPtn, kCmbVDownPtn, -1};
+    return combo.at(At(opt));
+}
+
+// The width entry of a stored volume step: the nearest of 3 to 21 dB for 2 to 22, none
+// otherwise (the value stays in the event).
+int16_t WidthIdx(int32_t volWidth) {
+    if (volWidth < 2 || volWidth > 22) {
+        return -1;
+    }
+    return static_cast<int16_t>(std::nearbyint(volWidth / 3.0 - 1));
+}
+
+}  // namespace
+
+template <class Ptn, class IdOf>
+clsEventSetModel::typPtnList clsEventSetModel::BuildList(const std::vector<Ptn>& rows, int16_t n,
+                                                         IdOf idOf) {
+    typPtnList out;
+    for (int32_t i = 0; i < n && At(i) < rows.size(); ++i) {
+        if (rows[At(i)].Use == 1) {
+            out.Names.push_back(rows[At(i)].Name);
+            out.Ids.push_back(idOf(rows[At(i)]));
+        }
+    }
+    out.Used = !out.Ids.empty();
+    if (!out.Used) {
+        out.Names = {" "};
+        out.Ids = {0};
+    }
+    return out;
+}
+
+void clsEventSetModel::Load(typEventHandOver& handOver, int32_t KZId) {
+    m_HandOver = &handOver;
+    handOver.DlgResult = -3;
+    m_Event = handOver.EventRec;
+    std::vector<typIntPtn> ints;
+    std::vector<typEvPtn> evs;
+    std::vector<typBasePtn> bases;
+    std::vector<typCOutPtn> couts;
+    std::vector<typVolPtn> vols;
+    const int16_t ni = gfn_ReadIntPtn(ints, KZId, 300);
+    const int16_t ne = gfn_ReadEVPtn(evs, KZId, 310);
+    const int16_t nb = gfn_ReadBasePtn(bases, KZId, 320);
+    const int16_t nc = gfn_ReadCoutPtn(couts, KZId, 330);
+    const int16_t nv = gfn_ReadVolPtn(vols, KZId, 340);
+    m_Lists[0] = BuildList(ints, ni, [](auto& p) { return p.IntPtnID; });
+    m_Lists[1] = BuildList(evs, ne, [](auto& p) { return p.EVPtnID; });
+    m_Lists[2] = BuildList(bases, nb, [](auto& p) { return p.BasePtnID; });
+    m_Lists[3] = BuildList(couts, nc, [](auto& p) { return p.CoutPtnID; });
+    m_Lists[4] = BuildList(vols, nv, [](auto& p) { return p.VolPtnID; });
+    m_Widths.clear();
+    for (int n = 1; n <= 7; ++n) {
+        m_Widths.push_back(std::to_string(3 * n));
+    }
+    m_ListIdx.fill(0);
+    m_EndTimeShown = gfn_ChkTmrAbi(m_Event.Function) == kTrue;
+    ShowStored();
+    m_Dirty = false;
+}
+
+int16_t clsEventSetModel::AbiOptIdx(int32_t function, int32_t basePtnID) {
+    switch (function) {
+        case 1:
+        case 2:
+        case 4:
+            return static_cast<int16_t>(function);
+        case 3:
+            return basePtnID > 0 ? int16_t{3} : int16_t{7};
+        case 6:
+            return 5;
+        case 7:
+            return 6;
+        default:
+            return 0;
+    }
+}
+
+bool clsEventSetModel::OptionEnabled(int16_t opt) const {
+    const int16_t combo = ComboOfOption(opt);
+    return combo < 0 || m_Lists.at(At(ListOf(combo))).Used;
+}
+
+bool clsEventSetModel::EndTimeVisible() const {
+    return gfn_ChkTmrAbi(m_Event.Function) == kTrue;
+}
+
+const std::vector<std::string>& clsEventSetModel::Entries(int16_t combo) const {
+    const int16_t list = ListOf(combo);
+    return list < 0 ? m_Widths : m_Lists.at(At(list)).Names;
+}
+
+void clsEventSetModel::ShowStored() {
+    const int16_t opt = OptIdx();
+    const int16_t combo = ComboOfOption(opt);
+    if (combo < 0) {
+        return;
+    }
+    const typTimerEvent& e = m_Event;
+    const int32_t ids[] = {e.IntPtnID, e.EVPtnID, e.BasePtnID, e.CoutPtnID, e.VolPtnID};
+    const int16_t list = ListOf(combo);
+    m_ListIdx[At(combo)] = gfn_GetListIndex(m_Lists[At(list)].Ids, ids[list]);
+    if (opt == 5 || opt == 6) {
+        m_ListIdx[At(opt == 5 ? kCmbVUpW : kCmbVDownW)] = WidthIdx(e.VolWidth);
+    }
+}
+
+bool clsEventSetModel::PickOption(int16_t opt) {
+    if (opt < 0 || opt >= kEventOptions) {
+        return false;
+    }
+    typTimerEvent& e = m_Event;
+    e.VolWidth = 0;
+    e.IntPtnID = 0;
+    e.EVPtnID = 0;
+    e.BasePtnID = 0;
+    e.CoutPtnID = 0;
+    e.VolPtnID = 0;
+    const int16_t combo = ComboOfOption(opt);
+    if (combo >= 0) {
+        m_ListIdx[At(combo)] = 0;
+        const int32_t id = m_Lists[At(ListOf(combo))].Ids.front();
+        int32_t* field[] = {&e.IntPtnID, &e.EVPtnID, &e.BasePtnID, &e.CoutPtnID, &e.VolPtnID};
+        *field[ListOf(combo)] = id;
+    }
+    if (opt == 5 || opt == 6) {
+        m_ListIdx[At(opt == 5 ? kCmbVUpW : kCmbVDownW)] = 0;
+        e.VolWidth = 3;
+    }
+    if (opt == 0) {
+        e.StrTime = "0000";
+        e.EndTime = "0015";
+    }
+    e.Function = kOptFunction[At(opt)];
+    m_Dirty = true;
+    return true;
+}
+
+bool clsEventSetModel::PickCombo(int16_t combo, int16_t index) {
+    const auto& entries = Entries(combo);
+    if (index < 0 || At(index) >= entries.size() || m_ListIdx.at(At(combo)) == index) {
+        return false;
+    }
+    m_ListIdx[At(combo)] = index;
+    typTimerEvent& e = m_Event;
+    const int16_t list = ListOf(combo);
+    if (list < 0) {
+        e.VolWidth = index * 3 + 3;
+    } else {
+        const int32_t id = m_Lists[At(list)].Ids[At(index)];
+        int32_t* field[] = {&e.IntPtnID, &e.EVPtnID, &e.BasePtnID, &e.CoutPtnID, &e.VolPtnID};
+        *field[list] = id;
+    }
+    m_Dirty = true;
+    return true;
+}
+
+// Message 17/0 when the event loses the end time its row shows: True when answered Cancel.
+bool clsEventSetModel::AskEndTime() const {
+    if (!m_EndTimeShown || EndTimeVisible()) {
+        return false;
+    }
+    return gfn_DspMsg(17, 0, kTrue, "", "", "") == 2;
+}
+
+void clsEventSetModel::HandBack() {
+    m_HandOver->EventRec = m_Event;
+    m_HandOver->DlgResult = 0;
+}
+
+bool clsEventSetModel::Apply() {
+    if (AskEndTime()) {
+        return false;
+    }
+    if (!EndTimeVisible()) {
+        m_Event.EndTime = gfn_EdtTimeData(m_Event.StrTime);
+    }
+    m_EndTimeShown = EndTimeVisible();
+    HandBack();
+    if (m_HandOver->Applied) {
+        m_HandOver->Applied(m_Event);
+    }
+    m_Dirty = false;
+    return true;
+}
+
+bool clsEventSetModel::Confirm() {
+    if (!m_Dirty) {
+        return true;
+    }
+    if (AskEndTime()) {
+        return false;
+    }
+    HandBack();
+    m_Dirty = false;
+    return true;
+}

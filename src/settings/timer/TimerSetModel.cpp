@@ -1,0 +1,436 @@
+// The working set of the timer dialog: the reads, the texts of the event list, the day
+// programs' Use with its week and holiday cascade, the two grid clipboards, the event detail
+// dialog's hand-back and the time entry.
+#include "settings/timer/TimerSetModel.h"
+
+#include <algorithm>
+
+#include "data/app/Guard.h"
+#include "data/db/DateTimeText.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/DefaultNames.h"
+#include "data/model/TableReaders.h"
+#include "data/model/TextUtil.h"
+#include "data/model/Topology.h"
+#include "ui/common/GridPopup.h"
+#include "ui/common/PathsAndLists.h"
+
+namespace {
+
+std::size_t At(int32_t i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The name of the pattern with that id in the unit's list; "" when the list lacks it.
+template <class Ptn, class IdOf>
+std::string NameOf(const std::vector<Ptn>& list, int16_t n, int32_t KZId, int32_t id, IdOf idOf) {
+    for (int32_t i = 0; i < n && At(i) < list.size(); ++i) {
+        if (list[At(i)].KZId == KZId && idOf(list[At(i)]) == id) {
+            return list[At(i)].Name;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+void clsTimerSetModel::Load(int32_t KZId) {
+    const std::string none = m_W.NoneText;
+    const auto abi = m_W.AbiCaption;
+    m_W = typTimerSetWork{};
+    m_W.NoneText = none;
+    m_W.AbiCaption = abi;
+    m_W.KZId = KZId;
+    m_W.SysRec = g_System;
+    auto& c = m_W.Cnt;
+    c[0] = gfn_ReadDayTimer(m_W.DayTimer, KZId, 450);
+    c[1] = gfn_ReadTimerEvent(m_W.TimerEvent, KZId, 440);
+    c[2] = gfn_ReadWeekTimer(m_W.WeekTimer, KZId, 460);
+    c[3] = gfn_ReadHolidayTimer(m_W.HolidayTimer, KZId, 470);
+    c[4] = gfn_ReadIntPtn(m_W.IntPtn, KZId, 300);
+    c[5] = gfn_ReadEVPtn(m_W.EvPtn, KZId, 310);
+    c[6] = gfn_ReadBasePtn(m_W.BasePtn, KZId, 320);
+    c[7] = gfn_ReadCoutPtn(m_W.COutPtn, KZId, 330);
+    c[8] = gfn_ReadVolPtn(m_W.VolPtn, KZId, 340);
+    // The working set holds at most ten programs of 32 events.
+    c[1] = static_cast<int16_t>(std::min<int32_t>(c[1], kTmrEventSlots - 1));
+    for (int32_t i = 0; i < c[1]; ++i) {
+        SetGroups(i);
+    }
+    RebuildDayIdList();
+    m_Dirty = false;
+}
+
+void clsTimerSetModel::SetTexts(const std::string& noneText,
+                                const std::array<std::string, 9>& abiCaption) {
+    m_W.NoneText = noneText;
+    std::copy(abiCaption.begin(), abiCaption.end(), m_W.AbiCaption.begin());
+    m_W.AbiCaption[9].clear();
+}
+
+std::string clsTimerSetModel::AbiStr(int32_t idx) const {
+    return gfn_Guard("fn_GetAbiStr", std::string(), [&] {
+        const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+        if (e.Function == 3 && e.BasePtnID == 0) {
+            return m_W.AbiCaption[8];
+        }
+        if (e.Function < 0 || e.Function > 9) {
+            return std::string();
+        }
+        return m_W.AbiCaption[At(e.Function)];
+    });
+}
+
+std::string clsTimerSetModel::PtnName(int32_t idx) const {
+    return gfn_Guard("fn_GetPtnName", std::string(), [&] {
+        const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+        const auto& c = m_W.Cnt;
+        const int32_t k = m_W.KZId;
+        switch (e.Function) {
+            case 1:
+                return NameOf(m_W.IntPtn, c[4], k, e.IntPtnID, [](auto& p) { return p.IntPtnID; });
+            case 2:
+                return NameOf(m_W.EvPtn, c[5], k, e.EVPtnID, [](auto& p) { return p.EVPtnID; });
+            case 3:
+                return e.BasePtnID > 0 ? NameOf(m_W.BasePtn, c[6], k, e.BasePtnID,
+                                                [](auto& p) { return p.BasePtnID; })
+                                       : std::string();
+            case 4:
+                return NameOf(m_W.COutPtn, c[7], k, e.CoutPtnID,
+                              [](auto& p) { return p.CoutPtnID; });
+            case 6:
+            case 7:
+                return NameOf(m_W.VolPtn, c[8], k, e.VolPtnID, [](auto& p) { return p.VolPtnID; });
+            default:
+                return std::string();
+        }
+    });
+}
+
+bool clsTimerSetModel::HasEndTime(int32_t idx) const {
+    return gfn_ChkTmrAbi(m_W.TimerEvent.at(At(idx)).Function) == kTrue;
+}
+
+std::string clsTimerSetModel::StrCell(int32_t idx) const {
+    return gfn_CnvStrToTime(m_W.TimerEvent.at(At(idx)).StrTime, 0);
+}
+
+std::string clsTimerSetModel::EndCell(int32_t idx) const {
+    return HasEndTime(idx) ? gfn_CnvStrToTime(m_W.TimerEvent.at(At(idx)).EndTime, 0) : "";
+}
+
+std::string clsTimerSetModel::DayCell(int32_t idx) const {
+    const typDayTimer& d = m_W.DayTimer.at(At(idx));
+    return d.Use == 1 ? d.Name : "";
+}
+
+bool clsTimerSetModel::ShowDay(int32_t row) {
+    if (row == m_W.DayRow) {
+        return false;
+    }
+    m_W.DayRow = row;
+    m_W.EventBase = (row - 1) * kTmrEventsPerDay;
+    m_W.EventRow = 1;
+    return true;
+}
+
+void clsTimerSetModel::MarkEvent(int32_t idx) {
+    m_W.EventChg.at(At(idx)) = kTrue;
+    m_Dirty = true;
+}
+
+void clsTimerSetModel::MarkDay(int32_t dayIdx) {
+    m_W.DayChg.at(At(dayIdx)) = kTrue;
+    m_Dirty = true;
+}
+
+void clsTimerSetModel::SetGroups(int32_t idx) {
+    const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    m_W.StrGroup.at(At(idx)) = gfn_GetTimeGroup(e.StrTime, 0);
+    m_W.EndGroup.at(At(idx)) = gfn_GetTimeGroup(e.EndTime, 1);
+}
+
+typUseCascade clsTimerSetModel::SetUseState(int32_t dayIdx) {
+    typUseCascade out;
+    out.DayIdx = dayIdx;
+    auto& w = m_W;
+    if (dayIdx < 0 || dayIdx >= w.Cnt[0]) {
+        return out;
+    }
+    typDayTimer& day = w.DayTimer[At(dayIdx)];
+    const int32_t first = dayIdx * kTmrEventsPerDay;
+    bool used = false;
+    for (int32_t i = first; i < first + kTmrEventsPerDay && i < w.Cnt[1]; ++i) {
+        if (w.TimerEvent[At(i)].Function != 0) {
+            used = true;
+            break;
+        }
+    }
+    day.Use = used ? 1 : 0;
+    const int32_t number = dayIdx + 1;
+    gfn_GetPtnNm(kPtnNameDay, day.Name, day.Use, w.KZId, number);
+    out.WentOutOfUse = !used;
+    if (!used && w.Cnt[2] > 0) {
+        for (int32_t j = 0; j < w.Cnt[2]; ++j) {
+            typWeekTimer& wk = w.WeekTimer[At(j)];
+            if (wk.DayProgramID == number) {
+                wk.DayProgramID = 0;
+                wk.Use = 0;
+                w.WeekChg.at(At(j)) = kTrue;
+                out.WeekRows.push_back(j);
+            }
+            gfn_GetPtnNm(kPtnNameWeek, wk.Name, wk.Use, w.KZId, j + 1);
+        }
+    }
+    if (!used && w.Cnt[3] > 0) {
+        for (int32_t j = 0; j < w.Cnt[3]; ++j) {
+            typHolidayTimer& h = w.HolidayTimer[At(j)];
+            if (h.DayProgramID == number) {
+                h.DayProgramID = 0;
+                h.Use = 0;
+                w.HolidayChg.at(At(j)) = kTrue;
+                gfn_GetPtnNm(kPtnNameHoliday, h.Name, h.Use, w.KZId, j + 1);
+                out.HolidayRows.push_back(j);
+            }
+        }
+    }
+    RebuildDayIdList();
+    for (int32_t j = 0; j < w.Cnt[2] && j < 7; ++j) {
+        w.ListIdx[At(j)] = gfn_GetListIndex(w.DayIdList, w.WeekTimer[At(j)].DayProgramID);
+    }
+    if (w.Cnt[3] > 0 && w.HolidayRow >= 1 && w.HolidayRow <= w.Cnt[3]) {
+        w.ListIdx[7] =
+            gfn_GetListIndex(w.DayIdList, w.HolidayTimer[At(w.HolidayRow - 1)].DayProgramID);
+    }
+    MarkDay(dayIdx);
+    return out;
+}
+
+void clsTimerSetModel::RebuildDayIdList() {
+    m_W.DayIdList = {0};
+    for (int32_t i = 0; i < m_W.Cnt[0]; ++i) {
+        if (m_W.DayTimer[At(i)].Use == 1) {
+            m_W.DayIdList.push_back(m_W.DayTimer[At(i)].DayProgramID);
+        }
+    }
+}
+
+void clsTimerSetModel::RenameDay(int32_t dayIdx, const std::string& name) {
+    m_W.DayTimer.at(At(dayIdx)).Name = name;
+    MarkDay(dayIdx);
+}
+
+void clsTimerSetModel::KeepEventKeys(typTimerEvent& ev, const typTimerEvent& keys) const {
+    ev.KZId = keys.KZId;
+    ev.DayProgramID = keys.DayProgramID;
+    ev.Id = keys.Id;
+}
+
+void clsTimerSetModel::SetPopupState(int16_t g, int16_t clip, int16_t undo, int32_t undoRow) {
+    m_W.GridClipFlag.at(At(g)) = clip;
+    m_W.GridUndoFlag.at(At(g)) = undo;
+    m_W.GridUndoRow.at(At(g)) = undoRow;
+}
+
+bool clsTimerSetModel::GridActionD(int16_t action, int32_t dayIdx, typUseCascade* cascade) {
+    auto& w = m_W;
+    if (dayIdx < 0 || dayIdx >= w.Cnt[0]) {
+        return false;
+    }
+    typDayTimer& rec = w.DayTimer[At(dayIdx)];
+    const int32_t first = dayIdx * kTmrEventsPerDay;
+    const int32_t n = std::clamp<int32_t>(w.Cnt[1] - first, 0, kTmrEventsPerDay);
+    auto event = [&](int32_t i) -> typTimerEvent& { return w.TimerEvent[At(first + i)]; };
+    switch (action) {
+        case kGridCopy:
+            w.DayClipRec = rec;
+            for (int32_t i = 0; i < n; ++i) {
+                w.DayClipEvent[At(i)] = event(i);
+            }
+            return false;
+        case kGridCut:
+        case kGridClear:
+        case kGridPaste: {
+            w.DayUndoRec = rec;
+            if (action == kGridCut) {
+                w.DayClipRec = rec;
+            }
+            typDayTimer fresh;
+            gsb_InitDayTimer(fresh);
+            rec = action == kGridPaste ? w.DayClipRec : fresh;
+            rec.KZId = w.DayUndoRec.KZId;
+            rec.DayProgramID = w.DayUndoRec.DayProgramID;
+            for (int32_t i = 0; i < n; ++i) {
+                w.DayUndoEvent[At(i)] = event(i);
+                if (action == kGridCut) {
+                    w.DayClipEvent[At(i)] = event(i);
+                }
+                typTimerEvent blank;
+                gsb_InitTimerEvent(blank);
+                event(i) = action == kGridPaste ? w.DayClipEvent[At(i)] : blank;
+                KeepEventKeys(event(i), w.DayUndoEvent[At(i)]);
+            }
+            break;
+        }
+        case kGridUndo:
+            rec = w.DayUndoRec;
+            for (int32_t i = 0; i < n; ++i) {
+                event(i) = w.DayUndoEvent[At(i)];
+            }
+            break;
+        default:
+            return false;
+    }
+    gfn_GetPtnNm(kPtnNameDay, rec.Name, rec.Use, w.KZId, dayIdx + 1);
+    const typUseCascade c = SetUseState(dayIdx);
+    if (cascade != nullptr) {
+        *cascade = c;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        SetGroups(first + i);
+        MarkEvent(first + i);
+    }
+    return true;
+}
+
+bool clsTimerSetModel::GridActionE(int16_t action, int32_t idx, typUseCascade* cascade) {
+    auto& w = m_W;
+    if (idx < 0 || idx >= w.Cnt[1]) {
+        return false;
+    }
+    typTimerEvent& e = w.TimerEvent[At(idx)];
+    typTimerEvent blank;
+    gsb_InitTimerEvent(blank);
+    switch (action) {
+        case kGridCopy:
+            w.EventClipRec = e;
+            return false;
+        case kGridCut:
+            w.EventClipRec = e;
+            w.EventUndoRec = e;
+            e = blank;
+            break;
+        case kGridClear:
+            w.EventUndoRec = e;
+            e = blank;
+            break;
+        case kGridPaste:
+            w.EventUndoRec = e;
+            e = w.EventClipRec;
+            break;
+        case kGridUndo:
+            e = w.EventUndoRec;
+            break;
+        default:
+            return false;
+    }
+    if (action != kGridUndo) {
+        KeepEventKeys(e, w.EventUndoRec);
+    }
+    // The Use rule belongs to the event's own program, shown or not.
+    const typUseCascade c = SetUseState(idx / kTmrEventsPerDay);
+    if (cascade != nullptr) {
+        *cascade = c;
+    }
+    SetGroups(idx);
+    MarkEvent(idx);
+    return true;
+}
+
+bool clsTimerSetModel::DeriveEndTime(int32_t idx) {
+    typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    if (gfn_ChkTmrAbi(e.Function) == kTrue) {
+        return false;
+    }
+    const std::string end = gfn_EdtTimeData(e.StrTime);
+    const bool changed = end != e.EndTime;
+    e.EndTime = end;
+    return changed;
+}
+
+typUseCascade clsTimerSetModel::TakeEvent(int32_t idx, const typTimerEvent& rec) {
+    typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    // The keys stay the slot's own.
+    typTimerEvent taken = rec;
+    KeepEventKeys(taken, e);
+    e = taken;
+    DeriveEndTime(idx);
+    SetGroups(idx);
+    const typUseCascade c = SetUseState(idx / kTmrEventsPerDay);
+    MarkEvent(idx);
+    m_W.EventDtlChg.at(At(idx)) = kTrue;
+    return c;
+}
+
+int32_t clsTimerSetModel::OpenEntry(int32_t row, int32_t topRow, int32_t col) {
+    auto& w = m_W;
+    w.EditEventRow = row;
+    w.EditDayRow = w.DayRow;
+    w.EditTopRow = topRow;
+    const int32_t idx = EventIdx(row);
+    w.EditCol = HasEndTime(idx) ? col : 1;
+    const typTimerEvent& e = w.TimerEvent.at(At(idx));
+    w.EntryShownStr = e.StrTime;
+    w.EntryShownEnd = e.EndTime;
+    w.EntryOpen = true;
+    return w.EditCol;
+}
+
+const typTimerEvent& clsTimerSetModel::EntryEvent() const {
+    return m_W.TimerEvent.at(At(m_W.EventBase + m_W.EditEventRow - 1));
+}
+
+void clsTimerSetModel::SetEntryTime(int16_t which, const std::string& t) {
+    const int32_t idx = m_W.EventBase + m_W.EditEventRow - 1;
+    typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    (which == 0 ? e.StrTime : e.EndTime) = t;
+    MarkEvent(idx);
+}
+
+void clsTimerSetModel::DeriveEntryEnd() {
+    DeriveEndTime(m_W.EventBase + m_W.EditEventRow - 1);
+}
+
+int16_t clsTimerSetModel::CheckEntry() const {
+    if (!m_W.EntryOpen) {
+        return 0;
+    }
+    // A check that cannot read its event refuses rather than lets the entry pass.
+    return gfn_Guard("fn_ChkInputTime", int16_t{1}, [&]() -> int16_t {
+        const typTimerEvent& e = EntryEvent();
+        if (e.StrTime > e.EndTime) {
+            return 1;
+        }
+        if (e.StrTime == e.EndTime) {
+            return gfn_ChkTmrAbi(e.Function) == kTrue ? int16_t{2} : int16_t{5};
+        }
+        return 0;
+    });
+}
+
+bool clsTimerSetModel::CommitEntry() {
+    if (!m_W.EntryOpen) {
+        return false;
+    }
+    const int32_t idx = m_W.EventBase + m_W.EditEventRow - 1;
+    SetGroups(idx);
+    const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    bool differs = e.StrTime != m_W.EntryShownStr;
+    if (HasEndTime(idx)) {
+        differs = differs || e.EndTime != m_W.EntryShownEnd;
+    }
+    if (differs) {
+        MarkEvent(idx);
+    }
+    m_W.EntryShownStr = e.StrTime;
+    m_W.EntryShownEnd = e.EndTime;
+    return differs;
+}
+
+void clsTimerSetModel::SetSummer(const std::string& str, const std::string& end, int32_t enabled) {
+    m_W.SysRec.SmrTmStr = str;
+    m_W.SysRec.SmrTmEnd = end;
+    m_W.SysRec.SmrTmEnabled = enabled;
+    m_W.SummerChg = kTrue;
+    m_Dirty = true;
+}

@@ -1,0 +1,282 @@
+// The pattern dialog and the output-zone matrix on screen (offscreen), on the project of the
+// unit property tests and the built master text database: opening from the pattern button,
+// captions and pages, the name editor, check lists, source lists, the grid popup, the matrix
+// and its hand-back, and the 0/99 answers.
+#include <gtest/gtest.h>
+#include <filesystem>
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "../ui/QtTestApp.h"
+#include "../ui/UiDoubles.h"
+#include "KzPropTest.h"
+#include "data/db/DbGlobals.h"
+#include "platform/MessagePresenter.h"
+#include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbTextBox.h"
+#include "settings/ptn/frmMatrix.h"
+#include "settings/ptn/frmPtnSet.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ShellGlobals.h"
+#include "support/ProjectQuery.h"
+#include "ui/common/GridMenu.h"
+
+namespace {
+
+class PtnSetFormTest : public KzPropTest {
+  protected:
+    void SetUp() override {
+        QtTestAppEnvironment::App();
+        KzPropTest::SetUp();
+        gsb_ProjectExec("UPDATE outptn_tbl SET Use=1, Name='Doors', Cout1=1 WHERE CoutPtnID=3");
+        g_MasterDb.CloseDB();
+        // A copy of its own: the master database is opened exclusively.
+        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        g_CurKzId = 1;
+    }
+    void TearDown() override {
+        gfn_Commands().Clear();
+        KzPropTest::TearDown();
+    }
+    std::unique_ptr<frmPtnSet> Form() {
+        auto form = std::make_unique<frmPtnSet>();
+        EXPECT_TRUE(form->Form_Load());
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+    static float Y(int32_t row) { return static_cast<float>(row * 255 + 120); }
+    static constexpr uint32_t kLightYellow = 0x80FFFF;
+};
+
+// A press and release of the left button on row of a grid.
+void Click(FlexGridModel& g, int32_t row, int16_t button = 1) {
+    const float y = static_cast<float>(row * 255 + 120);
+    g.UserMouseDown(button, 0, 500, y);
+    g.UserMouseUp(button, 0, 500, y);
+    QApplication::processEvents();
+}
+
+TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
+    gsb_RegisterPtnSetCommands(nullptr);
+    ASSERT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 25));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmPtnSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->windowTitle().toStdString(), "Pattern Settings");
+        QTabBar& tabs = form->tabPtnSet();
+        ASSERT_EQ(tabs.count(), 5);
+        EXPECT_EQ(tabs.tabText(0).toStdString(), "Control output");
+        EXPECT_EQ(tabs.tabText(4).toStdString(), "Volume");
+        EXPECT_EQ(form->optSetObj(1).text().toStdString(), "Output");
+        EXPECT_EQ(form->cmdEdt().text().toStdString(), "Edit");
+        EXPECT_TRUE(form->Page(kPtnCout).Pic->isVisible());
+        EXPECT_FALSE(form->Page(kPtnInt).Pic->isVisible());
+        // Only used patterns show their names; the first pattern's outputs are shown.
+        FlexGridModel& list = form->List(kPtnCout).Model();
+        EXPECT_EQ(list.Rows(), 51);
+        EXPECT_EQ(list.TextMatrix(3, 1).toStdString(), "Doors");
+        EXPECT_EQ(form->List(kPtnBase).Model().Rows(), 21);
+        EXPECT_EQ(form->SourceCombo(kPtnInt).itemText(0).toStdString(), "(None)");
+        EXPECT_FALSE(form->ApplyButton()->isEnabled());
+        form->tabPtnSet().setCurrentIndex(2);
+        EXPECT_TRUE(form->Page(kPtnEV).Pic->isVisible());
+        EXPECT_FALSE(form->Page(kPtnCout).Pic->isVisible());
+        form->cmdCancel_Click();
+    });
+    gfn_Commands().Run(kCmdDialog, 0, 25);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(g_DlgId, 25);
+}
+
+TEST_F(PtnSetFormTest, ASecondClickEditsTheNameAndEnterNeverPressesOk) {
+    auto form = Form();
+    form->activateWindow();
+    FlexGridModel& list = form->List(kPtnCout).Model();
+    FlexGridModel& outs = form->CheckGrid(kPtnCout, 0).Model();
+    Click(list, 3);
+    EXPECT_EQ(outs.TextMatrix(1, 3).toStdString(), "V");
+    EXPECT_FALSE(form->NameBox(kPtnCout).isVisible());
+    Click(list, 3);
+    ASSERT_TRUE(form->NameBox(kPtnCout).isVisible());
+    EXPECT_EQ(form->NameBox(kPtnCout).Text(), "Doors");
+    QTest::keyClicks(&form->NameBox(kPtnCout), "Gate");
+    QTest::keyClick(&form->NameBox(kPtnCout), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->NameBox(kPtnCout).isVisible());
+    EXPECT_EQ(list.TextMatrix(3, 1).toStdString(), "Gate");
+    EXPECT_EQ(form->Model().NameOf(kPtnCout, 2), "Gate");
+    EXPECT_EQ(list.ForeColorAt(3, 1), kLightYellow);
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=3"), "Doors");
+    // A pattern out of use has no name to edit.
+    Click(list, 4);
+    Click(list, 4);
+    EXPECT_FALSE(form->NameBox(kPtnCout).isVisible());
+    EXPECT_EQ(outs.TextMatrix(1, 3).toStdString(), "");
+}
+
+TEST_F(PtnSetFormTest, CheckListsToggleAndButtonsThenOkSaves) {
+    auto form = Form();
+    FlexGridModel& list = form->List(kPtnCout).Model();
+    FlexGridModel& outs = form->CheckGrid(kPtnCout, 0).Model();
+    Click(list, 5);
+    outs.SetRow(2);
+    outs.UserDblClick();
+    EXPECT_EQ(outs.TextMatrix(2, 3).toStdString(), "V");
+    EXPECT_EQ(list.TextMatrix(5, 1).toStdString(), "OUTPTN-5");
+    EXPECT_EQ(list.ForeColorAt(5, 1), kLightYellow);
+    outs.UserKeyPress(32);  // Space undoes it: out of use again
+    EXPECT_EQ(outs.TextMatrix(2, 3).toStdString(), "");
+    EXPECT_EQ(list.TextMatrix(5, 1).toStdString(), "");
+    form->CheckButton(kPtnCout, 0, 0).click();
+    EXPECT_EQ(outs.TextMatrix(16, 3).toStdString(), "V");
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectRows("SELECT Use,Name,Cout1,Cout2 FROM outptn_tbl WHERE KZId=1 AND "
+                              "CoutPtnID=5"),
+              "1|OUTPTN-5|255|255\n");
+
+    // Reopened, the dialog shows what was saved.
+    form = Form();
+    EXPECT_EQ(form->List(kPtnCout).Model().TextMatrix(5, 1).toStdString(), "OUTPTN-5");
+    Click(form->List(kPtnCout).Model(), 5);
+    EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(9, 3).toStdString(), "V");
+}
+
+TEST_F(PtnSetFormTest, AnInterruptTakesZonesOnlyOnceItHasASource) {
+    auto form = Form();
+    form->tabPtnSet().setCurrentIndex(kPtnInt);
+    VbComboBox& source = form->SourceCombo(kPtnInt);
+    ASSERT_EQ(source.count(), 2);
+    FlexGridModel& zones = form->CheckGrid(kPtnInt, 0).Model();
+    FlexGridModel& list = form->List(kPtnInt).Model();
+    zones.SetRow(3);
+    zones.UserDblClick();
+    EXPECT_EQ(zones.TextMatrix(3, 3).toStdString(), "");
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+
+    source.SetListIndex(1);
+    zones.UserDblClick();
+    EXPECT_EQ(zones.TextMatrix(3, 3).toStdString(), "V");
+    EXPECT_EQ(list.TextMatrix(1, 1).toStdString(), "INTPTN-1");
+    // Showing another pattern and coming back positions the source list on each one's source.
+    Click(list, 2);
+    EXPECT_EQ(source.ListIndex(), 0);
+    EXPECT_EQ(zones.TextMatrix(3, 3).toStdString(), "");
+    Click(list, 1);
+    EXPECT_EQ(source.ListIndex(), 1);
+    EXPECT_EQ(zones.TextMatrix(3, 3).toStdString(), "V");
+    // "None" empties the pattern.
+    source.SetListIndex(0);
+    EXPECT_EQ(zones.TextMatrix(3, 3).toStdString(), "");
+    EXPECT_EQ(list.TextMatrix(1, 1).toStdString(), "");
+}
+
+TEST_F(PtnSetFormTest, PopupItemsAndPasteOnlyInTheListThatCopied) {
+    clsGridMenu menu;
+    ScriptedPopup popup;
+    auto form = Form();
+    FlexGridModel& list = form->List(kPtnCout).Model();
+    Click(list, 3);
+    popup.Script = {0};  // copy
+    Click(list, 3, 2);
+    ASSERT_EQ(popup.Shown.size(), 1U);
+    EXPECT_EQ(popup.Shown[0], (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_EQ(g_DlgId, 11);
+    Click(list, 8);
+    popup.Script = {3};  // paste
+    Click(list, 8, 2);
+    EXPECT_EQ(popup.Shown[1], (std::vector<bool>{true, true, true, true, false, false}));
+    EXPECT_EQ(list.TextMatrix(8, 1).toStdString(), "Doors");
+    EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(1, 3).toStdString(), "V");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    // The interrupt list has no clipboard of its own.
+    form->tabPtnSet().setCurrentIndex(kPtnInt);
+    popup.Script = {};
+    Click(form->List(kPtnInt).Model(), 1, 2);
+    EXPECT_EQ(popup.Shown[2], (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_EQ(g_DlgId, 12);
+}
+
+TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) {
+    auto form = Form();
+    form->tabPtnSet().setCurrentIndex(kPtnBase);
+    FlexGridModel& zonesB = form->CheckGrid(kPtnBase, 0).Model();
+    Click(zonesB, 5);
+    zonesB.UserDblClick();  // read-only
+    EXPECT_EQ(zonesB.TextMatrix(5, 3).toStdString(), "");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* mtx = qobject_cast<frmMatrix*>(QApplication::activeModalWidget());
+        ASSERT_NE(mtx, nullptr);
+        seen = true;
+        EXPECT_EQ(mtx->windowTitle().toStdString(), "Output Zone Settings");
+        FlexGridModel& g = mtx->msgMatrix().Model();
+        EXPECT_EQ(g.Row(), 5);
+        EXPECT_EQ(g.Col(), 2);
+        EXPECT_EQ(g.Cols(), 3);  // one background-music source
+        EXPECT_EQ(mtx->lblMusicName().text().toStdString(), "Ain-4");
+        g.UserKeyPress(32);
+        EXPECT_NE(g.PictureAt(5, 2), nullptr);
+        mtx->cmdApply_Click();
+        EXPECT_EQ(zonesB.TextMatrix(5, 3).toStdString(), "V");  // redrawn while open
+        g.SetRow(6);
+        g.UserDblClick();
+        Presenter.Answers = {kResultNo};  // the second change is dropped
+        mtx->cmdCancel_Click();
+    });
+    form->cmdEdt_Click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(zonesB.TextMatrix(5, 3).toStdString(), "V");
+    EXPECT_EQ(zonesB.TextMatrix(6, 3).toStdString(), "");
+    EXPECT_EQ(form->List(kPtnBase).Model().TextMatrix(1, 1).toStdString(), "BASEPTN-1");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    // The matrix wrote nothing; No in the pattern dialog keeps it so.
+    const std::string zonesBefore = gfn_ProjectRows("SELECT * FROM basezone_tbl");
+    Presenter.Answers = {kResultNo};
+    form->cmdCancel_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectRows("SELECT * FROM basezone_tbl"), zonesBefore);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM basezone_tbl WHERE Zone1<>0"), 0);
+}
+
+TEST_F(PtnSetFormTest, CancelAsksOnlyWithChangesAndStaysOnCancel) {
+    auto form = Form();
+    form->cmdCancel_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Presenter.Boxes.empty());
+
+    form = Form();
+    form->CheckGrid(kPtnCout, 0).Model().UserDblClick();
+    Presenter.Answers = {kResultCancel};
+    form->cmdCancel_Click();
+    EXPECT_TRUE(form->isVisible());
+    Presenter.Answers = {kResultYes};
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=1"),
+              "OUTPTN-1");
+}
+
+TEST_F(PtnSetFormTest, AnotherUnitListsItsOwnZonesFromItsFirstBit) {
+    g_CurKzId = 2;
+    auto form = Form();
+    EXPECT_FALSE(form->optSetObj(1).isEnabled());
+    EXPECT_EQ(form->CheckGrid(kPtnInt, 0).Model().Rows(), 4);
+    // No music source: only "none" and a blank base entry; Edit opens nothing.
+    EXPECT_EQ(form->SourceCombo(kPtnInt).count(), 1);
+    EXPECT_EQ(form->SourceCombo(kPtnBase).itemText(0).toStdString(), " ");
+    form->cmdEdt_Click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace

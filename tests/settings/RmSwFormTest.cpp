@@ -1,0 +1,235 @@
+// The RM key function dialog on screen (offscreen), on the fixture project and the built
+// master text database: opening through the registry, captions, options, lists, the key
+// clipboard, the name editor, the check lists and the 0/99 answers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "../ui/QtTestApp.h"
+#include "../ui/UiDoubles.h"
+#include "RmSwTest.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/DialogContract.h"
+#include "diagram/DgmLists.h"
+#include "platform/MessagePresenter.h"
+#include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbTextBox.h"
+#include "settings/rm/RmPropModel.h"
+#include "settings/rm/frmRMSW.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ShellGlobals.h"
+#include "support/ProjectQuery.h"
+#include "ui/common/GridMenu.h"
+
+namespace {
+
+class RmSwFormTest : public RmSwTest {
+  protected:
+    void SetUp() override {
+        QtTestAppEnvironment::App();
+        RmSwTest::SetUp();
+        g_MasterDb.CloseDB();
+        // A copy of its own: the master database is opened exclusively.
+        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+    }
+    void TearDown() override {
+        gfn_Commands().Clear();
+        RmSwTest::TearDown();
+    }
+    std::unique_ptr<frmRMSW> Form(int32_t swNo, int32_t kz = 1) {
+        auto form = std::make_unique<frmRMSW>();
+        EXPECT_TRUE(form->Form_Load(Request(kz, 1, 1, swNo)));
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+    static const typRmSw& KeyOf(frmRMSW& f, int32_t swNo) {
+        return f.Model().Work().RmSw.at(static_cast<size_t>(swNo - 1));
+    }
+    static std::string Cell(frmRMSW& f, int32_t row, int32_t col) {
+        return f.msgRMSW().Model().TextMatrix(row, col).toStdString();
+    }
+    // A right click at the middle of a key-grid row.
+    static void RightClick(frmRMSW& f, int32_t row) {
+        const FlexGridModel& g = f.msgRMSW().Model();
+        const float y = static_cast<float>((row - g.TopRow() + 1) * 255 + 120);
+        f.msgRMSW().Model().Events.MouseDown(2, 0, 100, y);
+    }
+    static void Select(frmRMSW& f, int32_t row) {
+        FlexGridModel& g = f.msgRMSW().Model();
+        g.SelectRows(row, row);
+        g.Events.SelChange();
+    }
+};
+
+TEST_F(RmSwFormTest, OpensThroughTheRegistryOnTheRequestedKey) {
+    gsb_RegisterRmSwCommands(nullptr);
+    ASSERT_TRUE(gfn_Commands().Has(kCmdShell, 0, kShellRmSw));
+    g_CurKzId = 1;
+    g_CurKzSlot = 1;
+    g_CurRmNo = 1;
+    g_CurRmDevice = 0;
+    g_CmdBtnIdx = 1;
+    g_CurRmSwNo = 25;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmRMSW*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->windowTitle().toStdString(), "RM key functions");
+        EXPECT_EQ(form->msgRMSW().Model().Row(), 25);
+        // Scrolled to row 25 - 9, as far as the grid's 21 rows let it go.
+        const FlexGridModel& g = form->msgRMSW().Model();
+        EXPECT_EQ(g.TopRow(), std::min(16, g.MaxTopRow()));
+        EXPECT_GT(g.TopRow(), 1);
+        EXPECT_EQ(form->optAbility(0).text().toStdString(), "None");
+        EXPECT_EQ(form->optAbility(15).text().toStdString(), "Base stop");
+        EXPECT_EQ(form->optAbility(16).text().toStdString(), "LAMP TEST");
+        EXPECT_EQ(form->optAbility(18).text().toStdString(), "Password lock");
+        EXPECT_EQ(form->optEmr(5).text().toStdString(), "Emergency recovery");
+        EXPECT_EQ(form->optEmr(6).text().toStdString(), "Emergency EV mute");
+        EXPECT_EQ(form->tabZone().tabText(1).toStdString(), "Control outputs");
+        EXPECT_EQ(form->cmdCheck(1, 1).text().toStdString(), "Clear all");
+        EXPECT_EQ(form->cmb(kCmbTimeOut).itemText(20).toStdString(), "No time-out");
+        EXPECT_EQ(form->cmb(kCmbEmrPtn).itemText(0).toStdString(), "No pattern");
+        EXPECT_EQ(form->cmb(kCmbResEV2).itemText(0).toStdString(), "No message");
+        EXPECT_EQ(form->msgRMSW().Model().TextMatrix(0, 2).toStdString(), "Function");
+        EXPECT_TRUE(form->optAbility(0).isChecked());
+        EXPECT_FALSE(form->ApplyButton()->isEnabled());
+        form->cmdCancel_Click();
+    });
+    g_DlgResult = 0;
+    gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(g_DlgResult, -3);  // nothing saved
+}
+
+TEST_F(RmSwFormTest, AnOptionShowsItsFrameAndFunctionAndListsStorePicks) {
+    auto form = Form(2);
+    form->optAbility(12).click();
+    EXPECT_TRUE(form->fraAbility(12).isVisible());
+    EXPECT_FALSE(form->fraAbility(8).isVisible());
+    EXPECT_EQ(Cell(*form, 2, 2), "Talk");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(form->cmb(kCmbTimeOut).ListIndex(), 20);
+    form->cmb(kCmbTimeOut).SetListIndex(3);
+    EXPECT_EQ(KeyOf(*form, 2).Timeout, 4);
+    form->optLockPTT(1).click();
+    EXPECT_EQ(KeyOf(*form, 2).Timeout, 1);
+    EXPECT_EQ(form->cmb(kCmbTimeOut).ListIndex(), 0);
+
+    form->optAbility(kRmSwOptEmergency).click();
+    EXPECT_TRUE(form->optEmr(0).isChecked());
+    EXPECT_TRUE(form->cmb(kCmbEmrPtn).isEnabled());
+    form->optEmr(1).click();
+    EXPECT_EQ(KeyOf(*form, 2).Function, 20);
+    EXPECT_FALSE(form->cmb(kCmbEmrPtn).isEnabled());
+    EXPECT_TRUE(form->cmb(kCmbWarningEV).isEnabled());
+    EXPECT_EQ(Cell(*form, 2, 2), "Emergency");
+}
+
+TEST_F(RmSwFormTest, TheKeyClipboardKeepsKeyNumbersAndGuardsKeyOne) {
+    clsGridMenu menu;
+    ScriptedPopup popup;
+    auto form = Form(2);
+    form->optAbility(12).click();  // key 2: Talk
+    popup.Script = {0};            // copy
+    RightClick(*form, 2);
+    Select(*form, 1);
+    popup.Script = {3};  // paste onto key 1: refused
+    RightClick(*form, 1);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(),
+              "Only a key without a function or with an emergency function can be "
+              "pasted onto key 1.");
+    EXPECT_EQ(KeyOf(*form, 1).Function, 0);
+    EXPECT_EQ(form->Model().Work().Chg[0], kFalse);
+    // Paste is still offered, and nothing is to be undone.
+    popup.Script = {-1};
+    RightClick(*form, 1);
+    EXPECT_EQ(popup.Shown.back(), (std::vector<bool>{true, true, true, true, false, false}));
+
+    Select(*form, 5);
+    popup.Script = {3};  // paste onto key 5
+    RightClick(*form, 5);
+    EXPECT_EQ(KeyOf(*form, 5).Function, 17);
+    EXPECT_EQ(KeyOf(*form, 5).SWNo, 5);
+    EXPECT_EQ(Cell(*form, 5, 2), "Talk");
+    EXPECT_TRUE(form->optAbility(12).isChecked());
+    popup.Script = {5};  // undo
+    RightClick(*form, 5);
+    EXPECT_EQ(KeyOf(*form, 5).Function, 0);
+    EXPECT_EQ(Cell(*form, 5, 2), "None");
+    EXPECT_EQ(form->Model().Work().Chg[4], kTrue);
+}
+
+TEST_F(RmSwFormTest, TheNameEditorOpensOnTheSelectedRowAndEnterStaysInTheDialog) {
+    auto form = Form(3);
+    form->activateWindow();
+    FlexGridModel& g = form->msgRMSW().Model();
+    g.Events.MouseDown(1, 0, 100, 255 * 3 + 120);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->txtSWName().isVisible());
+    form->txtSWName().TypeText("Hall");
+    EXPECT_EQ(Cell(*form, 3, 1), "Hall");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    QTest::keyClick(&form->txtSWName(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(KeyOf(*form, 3).Name, "Hall");
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE Name='Hall'"), 0);
+}
+
+TEST_F(RmSwFormTest, SpaceTogglesAZoneOfTheKey) {
+    auto form = Form(3);
+    form->optAbility(kRmSwOptZoneSelect).click();
+    FlexGridModel& zones = form->msgZone().Model();
+    zones.SetRow(10);
+    int32_t space = 32;
+    zones.Events.KeyPress(space);
+    EXPECT_EQ(KeyOf(*form, 3).Zone[1], 2);
+    EXPECT_EQ(zones.TextMatrix(10, 3).toStdString(), "V");
+    int32_t enter = 13;
+    zones.Events.KeyPress(enter);
+    EXPECT_EQ(KeyOf(*form, 3).Zone[1], 2);
+    form->cmdCheck(0, 1).click();  // clear all
+    EXPECT_EQ(KeyOf(*form, 3).Zone[1], 0);
+    EXPECT_EQ(zones.TextMatrix(10, 3).toStdString(), "");
+}
+
+TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
+    auto form = Form(4);
+    form->optAbility(14).click();
+    Presenter.Answers = {kResultCancel};
+    form->cmdCancel_Click();
+    EXPECT_TRUE(form->isVisible());
+    Presenter.Answers = {kResultNo};
+    form->cmdCancel_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectText("SELECT Function FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND "
+                              "RMNo=1 AND SWNo=4"),
+              "0");
+
+    form = Form(4);
+    form->optAbility(14).click();
+    Inject("rmsw_tbl", "UPDATE", "");
+    Presenter.Answers = {kResultYes};
+    form->close();  // the close box asks; the save fails and the dialog stays
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(form->Model().Work().Chg[3], kTrue);
+    gsb_ProjectExec("DROP TRIGGER fail_rmsw_tbl_UPDATE");
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectRows("SELECT Function, Name, ChimeNo FROM rmsw_tbl WHERE KZId=1 AND "
+                              "KZSlotNo=1 AND RMNo=1 AND SWNo=4"),
+              "19|SW-1-1-4|1\n");
+    EXPECT_EQ(g_DlgResult, 0);
+}
+
+}  // namespace
