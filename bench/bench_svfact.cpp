@@ -1,7 +1,7 @@
 // Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
-// amplifiers and zones, 315 patterns): opening its working set, then giving every pattern a
-// control output and saving, next to raw SQLite reading the same rows and updating the 315
-// pattern rows in one transaction. The window's opening adds the captions, the list and the
+// amplifiers and zones, 315 patterns, 128 control inputs): opening its working set, then giving
+// every pattern a control output and saving, next to raw SQLite reading the same rows and updating
+// the 315 pattern rows in one transaction. The window's opening adds the captions, the list and the
 // factor grids to the working set.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -12,6 +12,7 @@
 
 #include "BenchApp.h"
 #include "BenchSampleProject.h"
+#include "DemoProject.h"
 #include "RatioReporter.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
@@ -29,6 +30,10 @@ void BM_SvFactOpen(benchmark::State& state) {
             break;
         }
         benchmark::DoNotOptimize(model.Work().SavPFCnt);
+        state.counters["patterns"] = model.Work().SavPFCnt;
+        state.counters["amps"] = model.Work().AmpCnt;
+        state.counters["zones"] = model.Work().ZoneCnt;
+        state.counters["inputs"] = model.Work().CinCnt;
     }
 }
 
@@ -113,6 +118,20 @@ BENCHMARK(BM_RawSqliteWrite)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const std::string path = gfn_MakeSampleProject("teron-bench-svfact", 4);
     g_CurKzId = 1;
+    // KZ unit 1 with 128 control inputs (its own 16 and seven SF blocks, one external-fault
+    // input per block) and its own 16 control outputs.
+    bool inputs = demo::AddCin(0, 0) && demo::AddCout(0, 0);
+    for (int sf = 1; sf <= 7; ++sf) {
+        inputs = inputs && demo::AddCin(sf, 10);
+    }
+    sqlite3_exec(g_ProjectDb.Handle(),
+                 "UPDATE cin_tbl SET Function=28 WHERE TermNo=1; "
+                 "UPDATE cin_tbl SET CinFaultCheck=1 WHERE SFId<>0 AND TermNo%2=0",
+                 nullptr, nullptr, nullptr);
+    if (!inputs || gfn_ReadData() != 0) {
+        std::fprintf(stderr, "the control inputs could not be added\n");
+        return 1;
+    }
     if (fnc_SystemUpdate(g_System) != 0) {
         std::fprintf(stderr, "the patterns could not be seeded\n");
         return 1;

@@ -347,4 +347,27 @@ TEST_F(SvFactFormTest, AUnitWithoutOutputsOrSfInputs) {
     EXPECT_FALSE(form.ApplyButton()->isEnabled());
 }
 
+TEST_F(SvFactFormTest, SpaceTwiceInTheFocusedGridTogglesTwice) {
+    frmSvFact form;
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    // A click on the name column of another row first.
+    FlexGridModel& list = form.msgSavPF().Model();
+    list.UserMouseDown(1, 0, 800, RowY(list, 2));
+    list.UserMouseUp(1, 0, 800, RowY(list, 2));
+    QApplication::processEvents();
+    FlexGrid& kz = form.Grid(kSvGridKZ);
+    kz.setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&kz, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Model().Work().SavPFRec[1].KZ, 1);
+    EXPECT_TRUE(kz.hasFocus());
+    QTest::keyClick(&kz, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Model().Work().SavPFRec[1].KZ, 0);
+}
+
 }  // namespace

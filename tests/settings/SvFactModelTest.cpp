@@ -157,7 +157,9 @@ TEST_F(SvFactModelTest, EveryGridTogglesItsBitUseAndName) {
     // Input 17 (SF 1, terminal 1) is checked for faults; SF 2 has a standby amplifier.
     gsb_ProjectExec("UPDATE cin_tbl SET CinFaultCheck=1 WHERE SFId=1 AND TermNo=1");
     g_SfUnitTbl.at(1).SAmpUse = 1;
+    g_KzUnitTbl.at(0).EVOption = 3;
     ASSERT_EQ(Fact.Load(1), 0);
+    g_KzUnitTbl.at(0).EVOption = 0;
     Fact.SetDsNames("DS");
     struct typCase {
         int16_t Grid;
@@ -168,6 +170,7 @@ TEST_F(SvFactModelTest, EveryGridTogglesItsBitUseAndName) {
     };
     const auto rm = [](const typSavPF& p) { return std::span<const uint8_t>(&p.RM, 1); };
     const auto kz = [](const typSavPF& p) { return std::span<const uint8_t>(&p.KZ, 1); };
+    const auto ev = [](const typSavPF& p) { return std::span<const uint8_t>(&p.EV, 1); };
     const auto sf = [](const typSavPF& p) { return std::span<const uint8_t>(&p.SF, 1); };
     const auto samp = [](const typSavPF& p) { return std::span<const uint8_t>(&p.SAmp, 1); };
     const auto amp = [](const typSavPF& p) { return std::span<const uint8_t>(p.Amp); };
@@ -178,12 +181,12 @@ TEST_F(SvFactModelTest, EveryGridTogglesItsBitUseAndName) {
     const auto ext = [](const typSavPF& p) { return std::span<const uint8_t>(p.ExtFaultCin); };
     const auto cin = [](const typSavPF& p) { return std::span<const uint8_t>(p.CinFault); };
     const std::vector<typCase> cases{
-        {kSvGridRM, 1, 0, rm, 0, 1},         {kSvGridKZ, 1, 0, kz, 0, 1},
-        {kSvGridSF, 3, 0, sf, 0, 4},         {kSvGridSAmp, 2, 0, samp, 0, 2},
-        {kSvGridAmp, 4, 0, amp, 0, 8},       {kSvGridSpeaker, 7, 2, open, 0, 64},
-        {kSvGridSpeaker, 7, 3, shrt, 0, 64}, {kSvGridSpeaker, 7, 4, gnd, 0, 64},
-        {kSvGridDS, 6, 0, ds, 0, 32},        {kSvGridExtFault, 2, 0, ext, 0, 4},
-        {kSvGridCinFault, 1, 0, cin, 2, 1},
+        {kSvGridRM, 1, 0, rm, 0, 1},         {kSvGridEV, 1, 0, ev, 0, 1},
+        {kSvGridKZ, 1, 0, kz, 0, 1},         {kSvGridSF, 3, 0, sf, 0, 4},
+        {kSvGridSAmp, 2, 0, samp, 0, 2},     {kSvGridAmp, 4, 0, amp, 0, 8},
+        {kSvGridSpeaker, 7, 2, open, 0, 64}, {kSvGridSpeaker, 7, 3, shrt, 0, 64},
+        {kSvGridSpeaker, 7, 4, gnd, 0, 64},  {kSvGridDS, 6, 0, ds, 0, 32},
+        {kSvGridExtFault, 2, 0, ext, 0, 4},  {kSvGridCinFault, 1, 0, cin, 2, 1},
     };
     for (const typCase& c : cases) {
         SCOPED_TRACE(gfn_SvFactGrid(c.Grid).Grid + std::string(" row ") + std::to_string(c.Row));
@@ -318,6 +321,11 @@ TEST_F(SvFactModelTest, PopupActionsKeepNumbersNameAndRederiveMarks) {
                               "svfact_tbl WHERE Use=1 OR SvFactID IN (2, 3) ORDER BY SvFactID"),
               "2|0|<null>|0|0|0\n3|0|<null>|0|0|0\n5|1|Door|1|4|3\n10|1|Door|1|4|3\n");
     EXPECT_EQ(Keys(), "1|5|9|Fault 5\n2|0|0|<null>\n");
+    // Undo after the save still brings back the cleared pattern, changed again.
+    ASSERT_TRUE(Fact.GridAction(kGridUndo, 2, Saved{}));
+    EXPECT_EQ(w.SavPFRec[2].Name, "SAVPF-3");
+    EXPECT_EQ(w.SavPFRec[2].Use, 1);
+    EXPECT_EQ(w.SavPFChg[2], kTrue);
 }
 
 }  // namespace

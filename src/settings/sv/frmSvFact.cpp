@@ -211,6 +211,7 @@ void frmSvFact::sb_InitControl() {
     }
     m_Model.SetDsNames(m_RowText[5]);
     m_Pages.Build(m_Model, {m_RowText[0], kzName});
+    m_ShownIdx = patterns ? 0 : -1;
     m_TabSavPF->blockSignals(true);
     m_TabSavPF->removeTab(1);
     m_TabSavPF->setCurrentIndex(0);
@@ -268,6 +269,7 @@ void frmSvFact::sb_DspCtrl(int32_t idx) {
             return;
         }
         m_Pages.Draw(m_Model, idx);
+        m_ShownIdx = idx;
         m_CtrlState = kStateCombo;
         m_Model.ShowPattern(idx);
         m_CmbCout->SetListIndex(w.CoutIdx);
@@ -283,7 +285,11 @@ void frmSvFact::msgSavPF_Click() {
     }
     gsb_Guard("msgSavPF_Click", [&] {
         m_List->RepaintCurrent();
-        sb_DspCtrl(ShownIdx());
+        // A click on the row already shown redraws nothing: hiding and showing the grids
+        // would take the focus from a factor grid.
+        if (ShownIdx() != m_ShownIdx) {
+            sb_DspCtrl(ShownIdx());
+        }
     });
 }
 

@@ -70,6 +70,7 @@ class frmSvFact : public SettingDialog {
     clsSvFactModel m_Model;
     int16_t m_CtrlState = 1;
     int m_Filling = 0;
+    int32_t m_ShownIdx = -1;  // the pattern the pages show
     std::string m_NoneText;
     std::array<std::string, 6> m_RowText;
     std::vector<int16_t> m_AppliedFlags;
