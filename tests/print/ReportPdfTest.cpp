@@ -97,6 +97,11 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
          ""},
         {[] { return gfn_PrintInitVolA(0); }, 1, {"Amp 'L'", "-20", "Amp2"}, ""},
         {[] { return gfn_PrintEq(0); }, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""},
+        {[] { return gfn_PrintRmSw(0); }, 1, {"RM key settings", "Talk 'T'", "Base Two", "80"}, ""},
+        {[] { return gfn_PrintCin(0); },
+         1,
+         {"Control input settings", "Vol P1 Up( 3 dB )", "Out 'A' 2"},
+         ""},
         {[] { return gfn_PrintLog(0, ""); },
          1,
          {"History log", "2026/03/01", "Desk 'A'", "24H", "***"},
@@ -135,6 +140,7 @@ TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
         {gfn_LayoutKzSlot(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
         {gfn_LayoutKzSlot(), {"txtItem14", "txtItem21"}, std::string(64, '8')},
         {gfn_LayoutSfSlot(), {"txtItem82", "txtItem85"}, std::string(128, '8')},
+        {gfn_LayoutRmSw(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
     };
     for (const auto& c : cases) {
         for (const auto& name : c.Boxes) {

@@ -149,6 +149,23 @@ void Pri(int kz, int slot, int rm, int ev, int kind, int pri, int style) {
                     std::to_string(style) + ")");
 }
 
+// Columns a statement left Null, other than Name, become 0, as the dialogs write them.
+void ZeroNulls(const std::string& table) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(g_ProjectDb.Handle(),
+                       ("SELECT name FROM pragma_table_info('" + table + "')").c_str(), -1, &st,
+                       nullptr);
+    std::string set;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const std::string c = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (c != "Name") {
+            set += (set.empty() ? "" : ",") + c + "=COALESCE(" + c + ",0)";
+        }
+    }
+    sqlite3_finalize(st);
+    gsb_ExecProject("UPDATE " + table + " SET " + set);
+}
+
 void Rich() {
     Kz(1, "Main 'A'", 1, 1);
     Kz(2, "", 5, 0);
@@ -208,6 +225,44 @@ void Rich() {
         "UPDATE amp_tbl SET InitVol=-20,EQBand1=-12,EQBand5=3,EQBand9=10 WHERE SFId=1 "
         "AND SFSlotNo=1");
     gsb_ExecProject("UPDATE amp_tbl SET InitVol=5 WHERE SFId=2");
+    // Patterns the keys and inputs name.
+    gsb_ExecProject(
+        "INSERT INTO baseptn_tbl (KZId,BasePtnID,Name,Use) VALUES (1,1,'Base ''X''',1),"
+        "(2,1,'Base Two',1)");
+    gsb_ExecProject("INSERT INTO outptn_tbl (KZId,CoutPtnID,Name,Use) VALUES (1,1,'Cout P1',1)");
+    gsb_ExecProject(
+        "INSERT INTO intptn_tbl (KZId,IntPtnID,Name,Use,KZSlotNo) VALUES "
+        "(1,1,'Int ''1''',1,1)");
+    gsb_ExecProject("INSERT INTO evptn_tbl (KZId,EVPtnID,Name,Use,EVNo) VALUES (1,1,'EV P1',1,2)");
+    gsb_ExecProject(
+        "INSERT INTO volptn_tbl (KZId,VolPtnID,Name,Use,InOut,KZSlotNo,SFId,SFSlotNo) "
+        "VALUES (1,1,'Vol P1',1,0,1,0,0)");
+    gsb_ExecProject("INSERT INTO emrptn_tbl (EmrPtnID,Name,Use,EVNo) VALUES (1,'Emr ''A''',1,2)");
+    // Keys of RM 1 and 2 of unit 1 and of the first RM of unit 2: no function, zone select
+    // (zones 1, 10, 11, 80), Talk with a time-out beyond 20, base stop, emergency start
+    // without pattern, an interrupt pattern (which the table cannot name), a code beyond the
+    // function names, a base pattern of unit 2.
+    gsb_ExecProject(
+        "INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function,Zone1,Zone2,Zone10,TalkSwType,"
+        "Timeout,OnChime,OffChime,BasePtnID,EmrPtnID) VALUES "
+        "(1,2,1,1,NULL,0,0,0,0,0,0,0,0,0,0),(1,2,1,2,'Zones',14,1,6,128,0,0,0,0,0,0),"
+        "(1,2,1,3,'Talk ''T''',17,0,0,0,1,21,2,0,0,0),(1,2,1,4,'Stop',3,0,0,0,0,0,0,0,0,0),"
+        "(1,2,1,5,'Emr',10,0,0,0,0,0,0,0,0,0),(1,2,1,6,'Int',1,0,0,0,0,0,0,0,0,0),"
+        "(1,2,2,1,'Odd',40,0,0,0,0,0,0,0,0,0),(2,1,1,1,'Base',3,0,0,0,0,0,0,0,1,0)");
+    for (const char* t : {"baseptn_tbl", "outptn_tbl", "intptn_tbl", "evptn_tbl", "volptn_tbl",
+                          "emrptn_tbl", "rmsw_tbl"}) {
+        ZeroNulls(t);
+    }
+    // Control inputs 1 to 6 of unit 1: volume up and down (the second pattern missing),
+    // supervision accept without and with an output, base stop, emergency recovery.
+    gsb_ExecProject(
+        "UPDATE cin_tbl SET Function=6,VolPtnID=1,VolWidth=3 WHERE KZId=1 AND TermNo=1");
+    gsb_ExecProject(
+        "UPDATE cin_tbl SET Function=7,VolPtnID=9,VolWidth=2 WHERE KZId=1 AND TermNo=2");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=8,CoutTermNo=0 WHERE KZId=1 AND TermNo=3");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=8,CoutTermNo=2 WHERE KZId=1 AND TermNo=4");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=3,BasePtnID=0 WHERE KZId=1 AND TermNo=5");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=11,Name=NULL WHERE KZId=1 AND TermNo=6");
     // History log: an RM key of RM 1, a record without date and time whose detail code 0x24
     // lies between the decoded ranges, a mode and a code beyond their lists with code 0x0A,
     // and an RM key of an RM the project does not hold.
@@ -250,6 +305,17 @@ void Maximal() {
             }
         }
     }
+    // 55 zone-select keys with every zone on each RM (four expansion units).
+    std::string zones, all;
+    for (int n = 1; n <= 13; ++n) {
+        zones += ",Zone" + std::to_string(n);
+        all += ",255";
+    }
+    gsb_ExecProject("INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function" + zones +
+                    ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<55) "
+                    "SELECT r.KZId,r.KZSlotNo,r.RMNo,k.n,'Key '||k.n,14" +
+                    all + " FROM rm_tbl r, k");
+    ZeroNulls("rmsw_tbl");
     // A full history log: every detail code in turn over the devices of unit 1.
     std::string log;
     for (int i = 1; i <= 1000; ++i) {

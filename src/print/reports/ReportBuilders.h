@@ -23,6 +23,8 @@ int16_t gfn_PrintPriority(int32_t KZId);  // kind 8
 int16_t gfn_PrintInitVolM(int32_t KZId);  // kind 9
 int16_t gfn_PrintInitVolA(int32_t SFId);  // kind 10
 int16_t gfn_PrintEq(int32_t SFId);        // kind 11
+int16_t gfn_PrintRmSw(int32_t KZId);      // kind 23
+int16_t gfn_PrintCin(int32_t KZId);       // kind 24
 // Kind 28: the log_tbl records the WHERE text selects (all when empty). From the log viewer
 // (fromViewer True) it prints with the viewer's loaded lists and leaves them loaded; from the
 // print dialog it loads the log texts (message 32/3 when one is missing) and the name lists
