@@ -3,6 +3,7 @@
 // print mode each way of closing it leaves.
 #include <QStandardItemModel>
 #include <QTest>
+#include <algorithm>
 
 #include "FakePrinters.h"
 #include "ReportTest.h"
@@ -10,6 +11,8 @@
 #include "data/model/Topology.h"
 #include "platform/qt/AppPrinter.h"
 #include "print/front/frmPrint.h"
+#include "print/reports/ReportKinds.h"
+#include "print/reports/ReportKinds.h"
 #include "shell/ShellGlobals.h"
 #include "ui/QtTestApp.h"
 
@@ -55,10 +58,14 @@ TEST_F(frmPrintTest, CaptionsListAndLabels) {
         EXPECT_EQ(dialog.PrintObj()->itemText(model.RowOfKind(kKindKeyLabels)), "RM key labels");
         EXPECT_EQ(dialog.PrintObj()->ListIndex(), 0);
         // Kinds whose report is not built yet are offered disabled.
-        EXPECT_TRUE(RowEnabled(dialog, 8));
-        EXPECT_FALSE(RowEnabled(dialog, 9));
-        EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindDiagram)));
-        EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindKeyLabels)));
+        for (int16_t row = 0; row < model.RowCount(); ++row) {
+            const int16_t kind = model.KindOfRow(row);
+            const auto& kinds = gfn_ReportKinds();
+            const bool built = kind == kKindDiagram || kind == kKindKeyLabels ||
+                               std::any_of(kinds.begin(), kinds.end(),
+                                           [kind](const auto& k) { return k.Kind == kind; });
+            EXPECT_EQ(RowEnabled(dialog, row), built) << kind;
+        }
         // The key labels show the portrait orientation, every other kind the landscape one.
         dialog.PrintObj()->SetListIndex(model.RowOfKind(kKindKeyLabels));
         EXPECT_TRUE(dialog.PrintLabel(2)->isVisibleTo(&dialog));
