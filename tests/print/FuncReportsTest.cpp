@@ -79,3 +79,44 @@ TEST_F(ReportTest, ControlInputsWithTheirFunctions) {
     EXPECT_EQ(Rows(1).front()[0], "1");
     EXPECT_EQ(Rows(1).size(), 16u);
 }
+
+TEST_F(ReportTest, SupervisionFactorsOneBandEachWithItsGroups) {
+    EXPECT_EQ(gfn_PrintSvrcFact(), kTrue);
+    const auto& d = Reports.Reports.at(0).Data;
+    ASSERT_EQ(d.Rows.size(), 4u);
+    ASSERT_EQ(d.Columns.size(), 80u);
+    auto cell = [&](size_t row, const std::string& column) {
+        for (size_t i = 0; i < d.Columns.size(); ++i) {
+            if (d.Columns[i] == column) {
+                return d.Rows.at(row).at(i).value_or("<null>");
+            }
+        }
+        return std::string("<no column>");
+    };
+    struct Case {
+        size_t Row;
+        const char* Column;
+        std::string Want;
+    } cases[] = {
+        {0, "Name", "Fact '1'"},
+        {0, "Fact1", " 1" + Blanks(12) + " 8"},  // RM 1 and 8
+        {0, "Fact2", "Yes"},                     // EV 5 counts as set
+        {0, "Fact3", "No"},
+        {0, "Fact5", "  1" + Blanks(27)},
+        {0, "Fact42", "  9" + Blanks(3)},  // DS2 bit 0 in the fifth DS text
+        {0, "Name1", "No"},                // no control output
+        {0, "Fact77", Blanks(28) + " 128"},
+        {1, "No", "2"},  // not in use: its number and blanks
+        {1, "Name", " "},
+        {1, "Fact77", " "},
+        {2, "Name", " "},
+        {2, "Name1", "Out 'A' 2"},
+        {3, "Name1", " "},  // an output the project does not hold
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
+    }
+    // The group captions stand on every band as well as in the page header.
+    EXPECT_EQ(Caption("sctDtl", "lblItem21"), "Control input faults");
+    EXPECT_EQ(Caption("sctHdr", "lblItem8"), "Control output");
+}

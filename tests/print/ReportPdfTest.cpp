@@ -97,6 +97,10 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
          ""},
         {[] { return gfn_PrintInitVolA(0); }, 1, {"Amp 'L'", "-20", "Amp2"}, ""},
         {[] { return gfn_PrintEq(0); }, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""},
+        {[] { return gfn_PrintSvrcFact(); },
+         4,
+         {"Supervision-factor patterns", "Fact '1'", "Control input faults"},
+         "Lost"},
         {[] { return gfn_PrintRmSw(0); }, 1, {"RM key settings", "Talk 'T'", "Base Two", "80"}, ""},
         {[] { return gfn_PrintCin(0); },
          1,
@@ -141,6 +145,10 @@ TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
         {gfn_LayoutKzSlot(), {"txtItem14", "txtItem21"}, std::string(64, '8')},
         {gfn_LayoutSfSlot(), {"txtItem82", "txtItem85"}, std::string(128, '8')},
         {gfn_LayoutRmSw(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem3", "txtItem6"}, std::string(16, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem7", "txtItem39"}, std::string(30, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem40", "txtItem47"}, std::string(6, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem49", "txtItem80"}, std::string(32, '8')},
     };
     for (const auto& c : cases) {
         for (const auto& name : c.Boxes) {

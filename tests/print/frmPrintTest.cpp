@@ -12,7 +12,6 @@
 #include "platform/qt/AppPrinter.h"
 #include "print/front/frmPrint.h"
 #include "print/reports/ReportKinds.h"
-#include "print/reports/ReportKinds.h"
 #include "shell/ShellGlobals.h"
 #include "ui/QtTestApp.h"
 

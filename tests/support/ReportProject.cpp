@@ -253,6 +253,14 @@ void Rich() {
                           "emrptn_tbl", "rmsw_tbl"}) {
         ZeroNulls(t);
     }
+    // Supervision factors: 1 with EV 5, DS 9 and control-input fault 128 and no output, 2 not
+    // in use, 3 switching output 2 of unit 1, 4 switching an output the project lacks.
+    gsb_ExecProject(
+        "INSERT INTO svfact_tbl (SvFactID,Name,Use,RM,EV,Amp1,DS2,CinFault16,KZId,SFId,"
+        "SFSlotNo,TermNo) VALUES (1,'Fact ''1''',1,129,5,1,1,128,0,0,0,0),"
+        "(2,'Unused',0,0,0,0,0,0,0,0,0,0),(3,NULL,1,0,0,0,0,0,1,1,4,2),"
+        "(4,'Lost',1,0,0,0,0,0,1,1,4,99)");
+    ZeroNulls("svfact_tbl");
     // Control inputs 1 to 6 of unit 1: volume up and down (the second pattern missing),
     // supervision accept without and with an output, base stop, emergency recovery.
     gsb_ExecProject(
@@ -316,6 +324,23 @@ void Maximal() {
                     "SELECT r.KZId,r.KZSlotNo,r.RMNo,k.n,'Key '||k.n,14" +
                     all + " FROM rm_tbl r, k");
     ZeroNulls("rmsw_tbl");
+    // Every supervision-factor pattern in use with every fault set.
+    std::string facts =
+        "UPDATE svfact_tbl SET Name='Pattern '||SvFactID,Use=1,RM=255,EV=1,KZ=1,SF=255,"
+        "SAmp=255,DS1=255,DS2=255";
+    for (int n = 1; n <= 16; ++n) {
+        const std::string i = std::to_string(n);
+        if (n <= 13) {
+            facts += ",Amp" + i + "=255,Sp_Open" + i + "=255,Sp_Short" + i + "=255,Sp_Ground" + i +
+                     "=255";
+        }
+        facts += ",ExtFaultCin" + i + "=255,CinFault" + i + "=255";
+    }
+    gsb_ExecProject(
+        "INSERT INTO svfact_tbl (SvFactID) WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL "
+        "SELECT n+1 FROM k WHERE n<315) SELECT n FROM k");
+    ZeroNulls("svfact_tbl");
+    gsb_ExecProject(facts);
     // A full history log: every detail code in turn over the devices of unit 1.
     std::string log;
     for (int i = 1; i <= 1000; ++i) {

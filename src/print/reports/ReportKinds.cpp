@@ -16,6 +16,7 @@ const std::vector<typReportKind>& gfn_ReportKinds() {
         {9, "gfn_PrintInitVolM", [] { return gfn_PrintInitVolM(0); }},
         {10, "gfn_PrintInitVolA", [] { return gfn_PrintInitVolA(0); }},
         {11, "gfn_PrintEq", [] { return gfn_PrintEq(0); }},
+        {22, "gfn_PrintSvrcFact", [] { return gfn_PrintSvrcFact(); }},
         {23, "gfn_PrintRmSw", [] { return gfn_PrintRmSw(0); }},
         {24, "gfn_PrintCin", [] { return gfn_PrintCin(0); }},
         {28, "gfn_PrintLog", [] { return gfn_PrintLog(0, ""); }},
