@@ -229,14 +229,20 @@ void Rich() {
     gsb_ExecProject(
         "INSERT INTO baseptn_tbl (KZId,BasePtnID,Name,Use) VALUES (1,1,'Base ''X''',1),"
         "(2,1,'Base Two',1)");
-    gsb_ExecProject("INSERT INTO outptn_tbl (KZId,CoutPtnID,Name,Use) VALUES (1,1,'Cout P1',1)");
     gsb_ExecProject(
-        "INSERT INTO intptn_tbl (KZId,IntPtnID,Name,Use,KZSlotNo) VALUES "
-        "(1,1,'Int ''1''',1,1)");
-    gsb_ExecProject("INSERT INTO evptn_tbl (KZId,EVPtnID,Name,Use,EVNo) VALUES (1,1,'EV P1',1,2)");
+        "INSERT INTO outptn_tbl (KZId,CoutPtnID,Name,Use,Cout1,Cout2,Cout3,Cout16) VALUES "
+        "(1,1,'Cout P1',1,0,0,0,0),(1,2,NULL,1,1,128,0,0),(1,3,'Off',0,1,0,0,0),"
+        "(1,4,'Far',1,0,0,1,128),(2,1,'Unit 2',1,0,0,0,0)");
     gsb_ExecProject(
-        "INSERT INTO volptn_tbl (KZId,VolPtnID,Name,Use,InOut,KZSlotNo,SFId,SFSlotNo) "
-        "VALUES (1,1,'Vol P1',1,0,1,0,0)");
+        "INSERT INTO intptn_tbl (KZId,IntPtnID,Name,Use,KZSlotNo,Zone1,Zone2,Zone10,"
+        "Zone11,Cout1) VALUES (1,1,'Int ''1''',1,1,1,2,128,255,1),"
+        "(1,2,'No source',1,0,0,0,0,0,0),(1,3,'Off',NULL,1,1,0,0,0,0)");
+    gsb_ExecProject(
+        "INSERT INTO evptn_tbl (KZId,EVPtnID,Name,Use,EVNo,Zone2) VALUES "
+        "(1,1,'EV P1',1,2,4),(2,1,'EV U2',1,2,0)");
+    gsb_ExecProject(
+        "INSERT INTO volptn_tbl (KZId,VolPtnID,Name,Use,InOut,KZSlotNo,SFId,SFSlotNo,"
+        "Amp1,Amp10) VALUES (1,1,'Vol P1',1,0,1,0,0,1,0),(1,2,'Vol out',1,1,0,1,1,1,128)");
     gsb_ExecProject("INSERT INTO emrptn_tbl (EmrPtnID,Name,Use,EVNo) VALUES (1,'Emr ''A''',1,2)");
     // Keys of RM 1 and 2 of unit 1 and of the first RM of unit 2: no function, zone select
     // (zones 1, 10, 11, 80), Talk with a time-out beyond 20, base stop, emergency start
@@ -324,6 +330,33 @@ void Maximal() {
                     "SELECT r.KZId,r.KZSlotNo,r.RMNo,k.n,'Key '||k.n,14" +
                     all + " FROM rm_tbl r, k");
     ZeroNulls("rmsw_tbl");
+    // Every pattern of every unit in use with every zone, amplifier and output set.
+    std::string zoneSet, coutSet, ampSet;
+    for (int n = 1; n <= 16; ++n) {
+        const std::string i = std::to_string(n);
+        if (n <= 13) {
+            zoneSet += ",Zone" + i + "=255";
+            ampSet += ",Amp" + i + "=255";
+        }
+        coutSet += ",Cout" + i + "=255";
+    }
+    struct {
+        const char* Table;
+        const char* Id;
+        int Count;
+        std::string Set;
+    } patterns[] = {{"outptn_tbl", "CoutPtnID", 50, coutSet},
+                    {"intptn_tbl", "IntPtnID", 50, ",KZSlotNo=1" + zoneSet + coutSet},
+                    {"evptn_tbl", "EVPtnID", 20, ",EVNo=16" + zoneSet + coutSet},
+                    {"volptn_tbl", "VolPtnID", 50, ",InOut=1" + ampSet}};
+    for (const auto& p : patterns) {
+        gsb_ExecProject(std::string("INSERT INTO ") + p.Table + " (KZId," + p.Id +
+                        ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<" +
+                        std::to_string(p.Count) + ") SELECT u.KZId,k.n FROM kz_tbl u, k");
+        ZeroNulls(p.Table);
+        gsb_ExecProject(std::string("UPDATE ") + p.Table + " SET Name='Pattern '||" + p.Id +
+                        ",Use=1" + p.Set);
+    }
     // Every supervision-factor pattern in use with every fault set.
     std::string facts =
         "UPDATE svfact_tbl SET Name='Pattern '||SvFactID,Use=1,RM=255,EV=1,KZ=1,SF=255,"
