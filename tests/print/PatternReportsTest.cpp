@@ -81,3 +81,42 @@ TEST_F(ReportTest, VolumePatternsNameTheSourceOrTheAmplifiers) {
     EXPECT_EQ(Slice(rows[1], 0, 5), (Row_t{"2", "Vol out", " ", " ", "  1" + Blanks(27)}));
     EXPECT_EQ(rows[1][11], Blanks(27) + " 80");
 }
+
+TEST_F(ReportTest, BasePatternsPackTheirBgmSourcesIntoBlocks) {
+    EXPECT_EQ(gfn_PrintBasePtn(0), kTrue);
+    const auto& d = Reports.Reports.at(0).Data;
+    ASSERT_EQ(d.Rows.size(), 2u);
+    ASSERT_EQ(d.Columns.size(), 98u);
+    auto cell = [&](size_t row, const std::string& column) {
+        for (size_t i = 0; i < d.Columns.size(); ++i) {
+            if (d.Columns[i] == column) {
+                return d.Rows.at(row).at(i).value_or("<null>");
+            }
+        }
+        return std::string("<no column>");
+    };
+    struct Case {
+        size_t Row;
+        const char* Column;
+        std::string Want;
+    } cases[] = {
+        {0, "Name", "Base 'X'"},
+        {0, "No1", "1"},
+        {0, "Name1", "BGM 'One'"},
+        {0, "Zone11", "  1  2" + Blanks(21) + " 10"},
+        {0, "No2", "2"},  // slot 3 has no source: the next block is slot 2's
+        {0, "Zone21", Blanks(12) + "  5" + Blanks(15)},
+        {0, "No3", "4"},
+        {0, "Name3", "Hidden"},
+        {0, "No4", " "},  // slot 5's source is no BGM source
+        {0, "Zone88", " "},
+        {0, "Cout1", "   1" + Blanks(28)},
+        {0, "Cout16", Blanks(28) + " 128"},
+        {1, "Name", "Base Two"},
+        {1, "No1", " "},
+        {1, "Cout1", Blanks(32)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
+    }
+}

@@ -229,6 +229,14 @@ void Rich() {
     gsb_ExecProject(
         "INSERT INTO baseptn_tbl (KZId,BasePtnID,Name,Use) VALUES (1,1,'Base ''X''',1),"
         "(2,1,'Base Two',1)");
+    // Zone rows of base pattern 1 for slots 1 to 8: only BGM sources (slots 1, 2 and 4)
+    // fill a block; slot 1 feeds zones 1, 2 and 10.
+    gsb_ExecProject(
+        "INSERT INTO basezone_tbl (KZId,BasePtnID,KZSlotNo,Zone1,Zone2) WITH RECURSIVE "
+        "k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<8) SELECT 1,1,n,"
+        "CASE n WHEN 1 THEN 3 WHEN 2 THEN 16 ELSE 0 END,CASE n WHEN 1 THEN 2 ELSE 0 END "
+        "FROM k");
+    gsb_ExecProject("UPDATE baseptn_tbl SET Cout1=1,Cout16=128 WHERE KZId=1 AND BasePtnID=1");
     gsb_ExecProject(
         "INSERT INTO outptn_tbl (KZId,CoutPtnID,Name,Use,Cout1,Cout2,Cout3,Cout16) VALUES "
         "(1,1,'Cout P1',1,0,0,0,0),(1,2,NULL,1,1,128,0,0),(1,3,'Off',0,1,0,0,0),"
@@ -256,7 +264,7 @@ void Rich() {
         "(1,2,1,5,'Emr',10,0,0,0,0,0,0,0,0,0),(1,2,1,6,'Int',1,0,0,0,0,0,0,0,0,0),"
         "(1,2,2,1,'Odd',40,0,0,0,0,0,0,0,0,0),(2,1,1,1,'Base',3,0,0,0,0,0,0,0,1,0)");
     for (const char* t : {"baseptn_tbl", "outptn_tbl", "intptn_tbl", "evptn_tbl", "volptn_tbl",
-                          "emrptn_tbl", "rmsw_tbl"}) {
+                          "emrptn_tbl", "rmsw_tbl", "basezone_tbl"}) {
         ZeroNulls(t);
     }
     // Supervision factors: 1 with EV 5, DS 9 and control-input fault 128 and no output, 2 not
@@ -348,7 +356,8 @@ void Maximal() {
     } patterns[] = {{"outptn_tbl", "CoutPtnID", 50, coutSet},
                     {"intptn_tbl", "IntPtnID", 50, ",KZSlotNo=1" + zoneSet + coutSet},
                     {"evptn_tbl", "EVPtnID", 20, ",EVNo=16" + zoneSet + coutSet},
-                    {"volptn_tbl", "VolPtnID", 50, ",InOut=1" + ampSet}};
+                    {"volptn_tbl", "VolPtnID", 50, ",InOut=1" + ampSet},
+                    {"baseptn_tbl", "BasePtnID", 50, coutSet}};
     for (const auto& p : patterns) {
         gsb_ExecProject(std::string("INSERT INTO ") + p.Table + " (KZId," + p.Id +
                         ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<" +
@@ -357,6 +366,16 @@ void Maximal() {
         gsb_ExecProject(std::string("UPDATE ") + p.Table + " SET Name='Pattern '||" + p.Id +
                         ",Use=1" + p.Set);
     }
+    // Every base pattern feeds every zone from the eight BGM sources of its unit.
+    std::string zoneCols, zoneVals;
+    for (int n = 1; n <= 13; ++n) {
+        zoneCols += ",Zone" + std::to_string(n);
+        zoneVals += ",255";
+    }
+    gsb_ExecProject("INSERT INTO basezone_tbl (KZId,BasePtnID,KZSlotNo" + zoneCols +
+                    ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<8) "
+                    "SELECT p.KZId,p.BasePtnID,k.n" +
+                    zoneVals + " FROM baseptn_tbl p, k");
     // Every supervision-factor pattern in use with every fault set.
     std::string facts =
         "UPDATE svfact_tbl SET Name='Pattern '||SvFactID,Use=1,RM=255,EV=1,KZ=1,SF=255,"

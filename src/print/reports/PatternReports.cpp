@@ -1,5 +1,8 @@
 // Kinds 17, 18, 19 and 21: the control-output, interrupt, EV and volume patterns, each a
 // pattern block (PatternBlock.h).
+#include <memory>
+
+#include "data/db/DbGlobals.h"
 #include "data/records/SelectionMaps.h"
 #include "print/reports/PatternBlock.h"
 #include "print/reports/PrintNameLists.h"
@@ -122,5 +125,61 @@ int16_t gfn_PrintVolPtn(int32_t KZId) {
         return input(rs) ? fn_BldEmpty(8, 1, 0, -1, -1) : fn_BldAmpSet(rs, -1);
     };
     p.Layout = gfn_LayoutVolPtn;
+    return gfn_RunPtnBlock(p, KZId);
+}
+
+namespace {
+
+constexpr int kBaseBlocks = 8;
+
+// The source blocks of a base pattern: one per zone row of a BGM source, packed from block 1
+// in slot order, then the blank blocks.
+std::string BaseBlocks(const clsRecordSet& ptn) {
+    std::unique_ptr<clsRecordSet> rs;
+    const std::string kz = std::to_string(ptn.Fields("KZId").AsInt32());
+    int filled = 0;
+    std::string out;
+    if (g_ProjectDb.SelectDB(
+            rs, "*", "basezone_tbl", "",
+            "KZId=" + kz + " AND BasePtnID=" + std::to_string(ptn.Fields("BasePtnID").AsInt32()),
+            "KZId,BasePtnID,KZSlotNo") == kDbDone) {
+        for (; !rs->IsEOF() && filled < kBaseBlocks; rs->MoveNext()) {
+            const int32_t slot = rs->Fields("KZSlotNo").AsInt32();
+            if (fn_GetMusicBGM(ptn.Fields("KZId").AsInt32(), slot) != 1) {
+                continue;
+            }
+            out += std::to_string(slot) + "," +
+                   fn_GetMusicName(ptn.Fields("KZId").AsInt32(), slot) + ZoneLines(*rs);
+            ++filled;
+        }
+    }
+    return out + fn_BldEmpty(static_cast<int16_t>(10 * (kBaseBlocks - filled)), 1, 0, -1, 0);
+}
+
+}  // namespace
+
+int16_t gfn_PrintBasePtn(int32_t KZId) {
+    typPtnBlock p;
+    p.ProcName = "gfn_PrintBasePtn";
+    p.Kind = 20;
+    p.Mask = kPrintMusic;
+    p.Table = "TempBasePtn";
+    p.Source = "baseptn_tbl";
+    p.IdField = "BasePtnID";
+    for (int b = 1; b <= kBaseBlocks; ++b) {
+        const std::string n = std::to_string(b);
+        p.LineFields.push_back("No" + n);
+        p.LineFields.push_back("Name" + n);
+        for (const auto& f : gfn_PtnFieldRun("Zone" + n, 8)) {
+            p.LineFields.push_back(f);
+        }
+    }
+    for (const auto& f : gfn_PtnFieldRun("Cout", 16)) {
+        p.LineFields.push_back(f);
+    }
+    p.Lines = [](const clsRecordSet& rs) {
+        return BaseBlocks(rs) + fn_BldCoutSet(ReadMap<typCoutMap>(rs, "Cout", 16), -1, 8);
+    };
+    p.Layout = gfn_LayoutBasePtn;
     return gfn_RunPtnBlock(p, KZId);
 }

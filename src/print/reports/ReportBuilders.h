@@ -26,6 +26,7 @@ int16_t gfn_PrintEq(int32_t SFId);        // kind 11
 int16_t gfn_PrintCoutPtn(int32_t KZId);   // kind 17
 int16_t gfn_PrintIntPtn(int32_t KZId);    // kind 18
 int16_t gfn_PrintEvPtn(int32_t KZId);     // kind 19
+int16_t gfn_PrintBasePtn(int32_t KZId);   // kind 20
 int16_t gfn_PrintVolPtn(int32_t KZId);    // kind 21
 int16_t gfn_PrintSvrcFact();              // kind 22
 int16_t gfn_PrintRmSw(int32_t KZId);      // kind 23

@@ -19,6 +19,7 @@ const std::vector<typReportKind>& gfn_ReportKinds() {
         {17, "gfn_PrintCoutPtn", [] { return gfn_PrintCoutPtn(0); }},
         {18, "gfn_PrintIntPtn", [] { return gfn_PrintIntPtn(0); }},
         {19, "gfn_PrintEvPtn", [] { return gfn_PrintEvPtn(0); }},
+        {20, "gfn_PrintBasePtn", [] { return gfn_PrintBasePtn(0); }},
         {21, "gfn_PrintVolPtn", [] { return gfn_PrintVolPtn(0); }},
         {22, "gfn_PrintSvrcFact", [] { return gfn_PrintSvrcFact(); }},
         {23, "gfn_PrintRmSw", [] { return gfn_PrintRmSw(0); }},

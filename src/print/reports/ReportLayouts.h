@@ -17,6 +17,7 @@ RptLayout gfn_LayoutEq();        // dreEq, kind 11
 RptLayout gfn_LayoutCoutPtn();   // dreCoutPtn, kind 17
 RptLayout gfn_LayoutIntPtn();    // dreIntPtn, kind 18
 RptLayout gfn_LayoutEvPtn();     // dreEvPtn, kind 19
+RptLayout gfn_LayoutBasePtn();   // dreBasePtn, kind 20
 RptLayout gfn_LayoutVolPtn();    // dreVolPtn, kind 21
 RptLayout gfn_LayoutSvrcFact();  // dreSvrcFact, kind 22
 RptLayout gfn_LayoutRmSw();      // dreRmSw, kind 23
