@@ -97,6 +97,20 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
          ""},
         {[] { return gfn_PrintInitVolA(0); }, 1, {"Amp 'L'", "-20", "Amp2"}, ""},
         {[] { return gfn_PrintEq(0); }, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""},
+        {[] { return gfn_PrintCoutPtn(0); }, 1, {"Control-output patterns", "Cout P1", "128"}, ""},
+        {[] { return gfn_PrintIntPtn(0); }, 1, {"Interrupt-broadcast patterns", "BGM 'One'"}, ""},
+        {[] { return gfn_PrintEvPtn(0); }, 1, {"EV-broadcast patterns", "Unit2 EV 2"}, ""},
+        {[] { return gfn_PrintBasePtn(0); }, 2, {"Base patterns", "Hidden"}, "Base Two"},
+        {[] { return gfn_PrintVolPtn(0); }, 1, {"Volume patterns", "Vol out", "80"}, ""},
+        {[] { return gfn_PrintSvrcFact(); },
+         4,
+         {"Supervision-factor patterns", "Fact '1'", "Control input faults"},
+         "Lost"},
+        {[] { return gfn_PrintRmSw(0); }, 1, {"RM key settings", "Talk 'T'", "Base Two", "80"}, ""},
+        {[] { return gfn_PrintCin(0); },
+         1,
+         {"Control input settings", "Vol P1 Up( 3 dB )", "Out 'A' 2"},
+         ""},
         {[] { return gfn_PrintLog(0, ""); },
          1,
          {"History log", "2026/03/01", "Desk 'A'", "24H", "***"},
@@ -124,6 +138,22 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(ReportPdfTest, VolumePatternsFiveBandsAPage) {
+    for (int id = 3; id <= 11; ++id) {
+        gsb_ExecProject(
+            "INSERT INTO volptn_tbl SELECT KZId," + std::to_string(id) + ",'Band " +
+            std::to_string(id) +
+            "',Use,InOut,KZSlotNo,SFId,SFSlotNo,Amp1,Amp2,Amp3,Amp4,Amp5,Amp6,Amp7,Amp8,"
+            "Amp9,Amp10,Amp11,Amp12,Amp13 FROM volptn_tbl WHERE KZId=1 AND VolPtnID=2");
+    }
+    ASSERT_EQ(gfn_PrintVolPtn(1), kTrue);
+    EXPECT_EQ(Field(Info(), "Pages"), "3");
+    EXPECT_TRUE(Has(Text(2), "Band 6"));
+    EXPECT_TRUE(Has(Text(2), "Band 10"));
+    EXPECT_FALSE(Has(Text(2), "Band 11"));
+    EXPECT_TRUE(Has(Text(3), "Band 11"));
+}
+
 TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
     gfn_TestApp();
     // Each fixed-pitch box with the widest text it is given: a full literal of its set.
@@ -135,6 +165,19 @@ TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
         {gfn_LayoutKzSlot(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
         {gfn_LayoutKzSlot(), {"txtItem14", "txtItem21"}, std::string(64, '8')},
         {gfn_LayoutSfSlot(), {"txtItem82", "txtItem85"}, std::string(128, '8')},
+        {gfn_LayoutRmSw(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
+        {gfn_LayoutCoutPtn(), {"txtItem3", "txtItem10"}, std::string(64, '8')},
+        {gfn_LayoutIntPtn(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
+        {gfn_LayoutIntPtn(), {"txtItem13", "txtItem20"}, std::string(64, '8')},
+        {gfn_LayoutEvPtn(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
+        {gfn_LayoutEvPtn(), {"txtItem13", "txtItem20"}, std::string(64, '8')},
+        {gfn_LayoutVolPtn(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
+        {gfn_LayoutBasePtn(), {"txtItem5", "txtItem82"}, std::string(30, '8')},
+        {gfn_LayoutBasePtn(), {"txtItem83", "txtItem98"}, std::string(32, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem3", "txtItem6"}, std::string(16, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem7", "txtItem39"}, std::string(30, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem40", "txtItem47"}, std::string(6, '8')},
+        {gfn_LayoutSvrcFact(), {"txtItem49", "txtItem80"}, std::string(32, '8')},
     };
     for (const auto& c : cases) {
         for (const auto& name : c.Boxes) {

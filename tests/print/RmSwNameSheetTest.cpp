@@ -25,6 +25,7 @@ class RmSwNameSheetTest : public ReportTest {
     void SetUp() override {
         gfn_TestApp();
         ReportTest::SetUp();
+        gsb_ExecProject("DELETE FROM rmsw_tbl");  // the keys of these tests only
         g_PrintMode = 4;
         gsb_SetLabelHeightProbe([this](const std::string&, int16_t, bool) { return Height; });
         gfn_ReadRM(All, 0, 0, 0, 110);

@@ -22,6 +22,7 @@ class frmPrintSelTest : public ReportTest {
     void SetUp() override {
         gfn_TestApp();
         ReportTest::SetUp();
+        gsb_ExecProject("DELETE FROM rmsw_tbl");  // the keys of these tests only
         gsb_SetPrinterList(&Printers);
         gsb_SetLabelHeightProbe([](const std::string&, int16_t, bool) { return int16_t{200}; });
         g_PrintMode = 4;

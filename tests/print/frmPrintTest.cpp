@@ -3,6 +3,7 @@
 // print mode each way of closing it leaves.
 #include <QStandardItemModel>
 #include <QTest>
+#include <algorithm>
 
 #include "FakePrinters.h"
 #include "ReportTest.h"
@@ -35,15 +36,6 @@ class frmPrintTest : public ReportTest {
     SomePrinters Printers;
 };
 
-bool fn_HasBuilder(int16_t kind) {
-    for (const typReportKind& k : gfn_ReportKinds()) {
-        if (k.Kind == kind) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST_F(frmPrintTest, CaptionsListAndLabels) {
@@ -64,17 +56,15 @@ TEST_F(frmPrintTest, CaptionsListAndLabels) {
                           : (ev == 1 ? "Emergency sequence" : "Emergency control outputs"));
         EXPECT_EQ(dialog.PrintObj()->itemText(model.RowOfKind(kKindKeyLabels)), "RM key labels");
         EXPECT_EQ(dialog.PrintObj()->ListIndex(), 0);
-        // Kinds whose report is not built yet are offered disabled; the diagram and key labels
-        // are printed by their own dialogs.
-        EXPECT_TRUE(RowEnabled(dialog, 8));
-        for (int16_t kind = 0; kind < kKindDiagram; ++kind) {
-            const int16_t row = model.RowOfKind(kind);
-            if (row >= 0) {
-                EXPECT_EQ(RowEnabled(dialog, row), fn_HasBuilder(kind)) << "kind " << kind;
-            }
+        // Kinds whose report is not built yet are offered disabled.
+        for (int16_t row = 0; row < model.RowCount(); ++row) {
+            const int16_t kind = model.KindOfRow(row);
+            const auto& kinds = gfn_ReportKinds();
+            const bool built = kind == kKindDiagram || kind == kKindKeyLabels ||
+                               std::any_of(kinds.begin(), kinds.end(),
+                                           [kind](const auto& k) { return k.Kind == kind; });
+            EXPECT_EQ(RowEnabled(dialog, row), built) << kind;
         }
-        EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindDiagram)));
-        EXPECT_TRUE(RowEnabled(dialog, model.RowOfKind(kKindKeyLabels)));
         // The key labels show the portrait orientation, every other kind the landscape one.
         dialog.PrintObj()->SetListIndex(model.RowOfKind(kKindKeyLabels));
         EXPECT_TRUE(dialog.PrintLabel(2)->isVisibleTo(&dialog));

@@ -149,6 +149,23 @@ void Pri(int kz, int slot, int rm, int ev, int kind, int pri, int style) {
                     std::to_string(style) + ")");
 }
 
+// Columns a statement left Null, other than Name, become 0, as the dialogs write them.
+void ZeroNulls(const std::string& table) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(g_ProjectDb.Handle(),
+                       ("SELECT name FROM pragma_table_info('" + table + "')").c_str(), -1, &st,
+                       nullptr);
+    std::string set;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const std::string c = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (c != "Name") {
+            set += (set.empty() ? "" : ",") + c + "=COALESCE(" + c + ",0)";
+        }
+    }
+    sqlite3_finalize(st);
+    gsb_ExecProject("UPDATE " + table + " SET " + set);
+}
+
 void Rich() {
     Kz(1, "Main 'A'", 1, 1);
     Kz(2, "", 5, 0);
@@ -208,6 +225,66 @@ void Rich() {
         "UPDATE amp_tbl SET InitVol=-20,EQBand1=-12,EQBand5=3,EQBand9=10 WHERE SFId=1 "
         "AND SFSlotNo=1");
     gsb_ExecProject("UPDATE amp_tbl SET InitVol=5 WHERE SFId=2");
+    // Patterns the keys and inputs name.
+    gsb_ExecProject(
+        "INSERT INTO baseptn_tbl (KZId,BasePtnID,Name,Use) VALUES (1,1,'Base ''X''',1),"
+        "(2,1,'Base Two',1)");
+    // Zone rows of base pattern 1 for slots 1 to 8: only BGM sources (slots 1, 2 and 4)
+    // fill a block; slot 1 feeds zones 1, 2 and 10.
+    gsb_ExecProject(
+        "INSERT INTO basezone_tbl (KZId,BasePtnID,KZSlotNo,Zone1,Zone2) WITH RECURSIVE "
+        "k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<8) SELECT 1,1,n,"
+        "CASE n WHEN 1 THEN 3 WHEN 2 THEN 16 ELSE 0 END,CASE n WHEN 1 THEN 2 ELSE 0 END "
+        "FROM k");
+    gsb_ExecProject("UPDATE baseptn_tbl SET Cout1=1,Cout16=128 WHERE KZId=1 AND BasePtnID=1");
+    gsb_ExecProject(
+        "INSERT INTO outptn_tbl (KZId,CoutPtnID,Name,Use,Cout1,Cout2,Cout3,Cout16) VALUES "
+        "(1,1,'Cout P1',1,0,0,0,0),(1,2,NULL,1,1,128,0,0),(1,3,'Off',0,1,0,0,0),"
+        "(1,4,'Far',1,0,0,1,128),(2,1,'Unit 2',1,0,0,0,0)");
+    gsb_ExecProject(
+        "INSERT INTO intptn_tbl (KZId,IntPtnID,Name,Use,KZSlotNo,Zone1,Zone2,Zone10,"
+        "Zone11,Cout1) VALUES (1,1,'Int ''1''',1,1,1,2,128,255,1),"
+        "(1,2,'No source',1,0,0,0,0,0,0),(1,3,'Off',NULL,1,1,0,0,0,0)");
+    gsb_ExecProject(
+        "INSERT INTO evptn_tbl (KZId,EVPtnID,Name,Use,EVNo,Zone2) VALUES "
+        "(1,1,'EV P1',1,2,4),(2,1,'EV U2',1,2,0)");
+    gsb_ExecProject(
+        "INSERT INTO volptn_tbl (KZId,VolPtnID,Name,Use,InOut,KZSlotNo,SFId,SFSlotNo,"
+        "Amp1,Amp10) VALUES (1,1,'Vol P1',1,0,1,0,0,1,0),(1,2,'Vol out',1,1,0,1,1,1,128)");
+    gsb_ExecProject("INSERT INTO emrptn_tbl (EmrPtnID,Name,Use,EVNo) VALUES (1,'Emr ''A''',1,2)");
+    // Keys of RM 1 and 2 of unit 1 and of the first RM of unit 2: no function, zone select
+    // (zones 1, 10, 11, 80), Talk with a time-out beyond 20, base stop, emergency start
+    // without pattern, an interrupt pattern (which the table cannot name), a code beyond the
+    // function names, a base pattern of unit 2.
+    gsb_ExecProject(
+        "INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function,Zone1,Zone2,Zone10,TalkSwType,"
+        "Timeout,OnChime,OffChime,BasePtnID,EmrPtnID) VALUES "
+        "(1,2,1,1,NULL,0,0,0,0,0,0,0,0,0,0),(1,2,1,2,'Zones',14,1,6,128,0,0,0,0,0,0),"
+        "(1,2,1,3,'Talk ''T''',17,0,0,0,1,21,2,0,0,0),(1,2,1,4,'Stop',3,0,0,0,0,0,0,0,0,0),"
+        "(1,2,1,5,'Emr',10,0,0,0,0,0,0,0,0,0),(1,2,1,6,'Int',1,0,0,0,0,0,0,0,0,0),"
+        "(1,2,2,1,'Odd',40,0,0,0,0,0,0,0,0,0),(2,1,1,1,'Base',3,0,0,0,0,0,0,0,1,0)");
+    for (const char* t : {"baseptn_tbl", "outptn_tbl", "intptn_tbl", "evptn_tbl", "volptn_tbl",
+                          "emrptn_tbl", "rmsw_tbl", "basezone_tbl"}) {
+        ZeroNulls(t);
+    }
+    // Supervision factors: 1 with EV 5, DS 9 and control-input fault 128 and no output, 2 not
+    // in use, 3 switching output 2 of unit 1, 4 switching an output the project lacks.
+    gsb_ExecProject(
+        "INSERT INTO svfact_tbl (SvFactID,Name,Use,RM,EV,Amp1,DS2,CinFault16,KZId,SFId,"
+        "SFSlotNo,TermNo) VALUES (1,'Fact ''1''',1,129,5,1,1,128,0,0,0,0),"
+        "(2,'Unused',0,0,0,0,0,0,0,0,0,0),(3,NULL,1,0,0,0,0,0,1,1,4,2),"
+        "(4,'Lost',1,0,0,0,0,0,1,1,4,99)");
+    ZeroNulls("svfact_tbl");
+    // Control inputs 1 to 6 of unit 1: volume up and down (the second pattern missing),
+    // supervision accept without and with an output, base stop, emergency recovery.
+    gsb_ExecProject(
+        "UPDATE cin_tbl SET Function=6,VolPtnID=1,VolWidth=3 WHERE KZId=1 AND TermNo=1");
+    gsb_ExecProject(
+        "UPDATE cin_tbl SET Function=7,VolPtnID=9,VolWidth=2 WHERE KZId=1 AND TermNo=2");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=8,CoutTermNo=0 WHERE KZId=1 AND TermNo=3");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=8,CoutTermNo=2 WHERE KZId=1 AND TermNo=4");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=3,BasePtnID=0 WHERE KZId=1 AND TermNo=5");
+    gsb_ExecProject("UPDATE cin_tbl SET Function=11,Name=NULL WHERE KZId=1 AND TermNo=6");
     // History log: an RM key of RM 1, a record without date and time whose detail code 0x24
     // lies between the decoded ranges, a mode and a code beyond their lists with code 0x0A,
     // and an RM key of an RM the project does not hold.
@@ -250,6 +327,72 @@ void Maximal() {
             }
         }
     }
+    // 55 zone-select keys with every zone on each RM (four expansion units).
+    std::string zones, all;
+    for (int n = 1; n <= 13; ++n) {
+        zones += ",Zone" + std::to_string(n);
+        all += ",255";
+    }
+    gsb_ExecProject("INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function" + zones +
+                    ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<55) "
+                    "SELECT r.KZId,r.KZSlotNo,r.RMNo,k.n,'Key '||k.n,14" +
+                    all + " FROM rm_tbl r, k");
+    ZeroNulls("rmsw_tbl");
+    // Every pattern of every unit in use with every zone, amplifier and output set.
+    std::string zoneSet, coutSet, ampSet;
+    for (int n = 1; n <= 16; ++n) {
+        const std::string i = std::to_string(n);
+        if (n <= 13) {
+            zoneSet += ",Zone" + i + "=255";
+            ampSet += ",Amp" + i + "=255";
+        }
+        coutSet += ",Cout" + i + "=255";
+    }
+    struct {
+        const char* Table;
+        const char* Id;
+        int Count;
+        std::string Set;
+    } patterns[] = {{"outptn_tbl", "CoutPtnID", 50, coutSet},
+                    {"intptn_tbl", "IntPtnID", 50, ",KZSlotNo=1" + zoneSet + coutSet},
+                    {"evptn_tbl", "EVPtnID", 20, ",EVNo=16" + zoneSet + coutSet},
+                    {"volptn_tbl", "VolPtnID", 50, ",InOut=1" + ampSet},
+                    {"baseptn_tbl", "BasePtnID", 50, coutSet}};
+    for (const auto& p : patterns) {
+        gsb_ExecProject(std::string("INSERT INTO ") + p.Table + " (KZId," + p.Id +
+                        ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<" +
+                        std::to_string(p.Count) + ") SELECT u.KZId,k.n FROM kz_tbl u, k");
+        ZeroNulls(p.Table);
+        gsb_ExecProject(std::string("UPDATE ") + p.Table + " SET Name='Pattern '||" + p.Id +
+                        ",Use=1" + p.Set);
+    }
+    // Every base pattern feeds every zone from the eight BGM sources of its unit.
+    std::string zoneCols, zoneVals;
+    for (int n = 1; n <= 13; ++n) {
+        zoneCols += ",Zone" + std::to_string(n);
+        zoneVals += ",255";
+    }
+    gsb_ExecProject("INSERT INTO basezone_tbl (KZId,BasePtnID,KZSlotNo" + zoneCols +
+                    ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<8) "
+                    "SELECT p.KZId,p.BasePtnID,k.n" +
+                    zoneVals + " FROM baseptn_tbl p, k");
+    // Every supervision-factor pattern in use with every fault set.
+    std::string facts =
+        "UPDATE svfact_tbl SET Name='Pattern '||SvFactID,Use=1,RM=255,EV=1,KZ=1,SF=255,"
+        "SAmp=255,DS1=255,DS2=255";
+    for (int n = 1; n <= 16; ++n) {
+        const std::string i = std::to_string(n);
+        if (n <= 13) {
+            facts += ",Amp" + i + "=255,Sp_Open" + i + "=255,Sp_Short" + i + "=255,Sp_Ground" + i +
+                     "=255";
+        }
+        facts += ",ExtFaultCin" + i + "=255,CinFault" + i + "=255";
+    }
+    gsb_ExecProject(
+        "INSERT INTO svfact_tbl (SvFactID) WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL "
+        "SELECT n+1 FROM k WHERE n<315) SELECT n FROM k");
+    ZeroNulls("svfact_tbl");
+    gsb_ExecProject(facts);
     // A full history log: every detail code in turn over the devices of unit 1.
     std::string log;
     for (int i = 1; i <= 1000; ++i) {

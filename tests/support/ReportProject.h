@@ -9,7 +9,8 @@
 // value and missing sources, four history-log records.
 // Maximal: seven KZ units with eight input slots each, every source with every zone and
 // output set, 28 SF units of ten slots, 128 outputs and inputs per unit, 16 EV messages and
-// all priorities per unit, a history log of 1000 records.
+// all priorities per unit, every pattern with everything set, 55 keys per RM, a history log
+// of 1000 records.
 #include <string>
 
 enum class ReportProjectSize { Rich, Maximal };

@@ -17,6 +17,25 @@ RptGridSpec ShortRows(const char* name, int32_t reportWidth, int32_t frameWidth)
     s.TextHeight = 220;
     return s;
 }
+// The wide lists of a function's words: columns from 1490 on, the closing rule under the
+// grid doubled by two short rules.
+RptGridSpec FuncRows(const char* name, int32_t detailHeight) {
+    RptGridSpec s;
+    s.Name = name;
+    s.ReportWidth = 15700;
+    s.FrameWidth = 15700;
+    s.DetailHeight = detailHeight;
+    s.TextTop = 40;
+    s.TextHeight = 200;
+    return s;
+}
+
+RptLayout WithFooterRules(RptLayout lay) {
+    auto& rpFtr = lay.Section("sctRpFtr").Controls;
+    rpFtr.push_back(gfn_RptRule(10335, 0, 3000, 15));
+    rpFtr.push_back(gfn_RptRule(10335, 15, 3000, 15));
+    return lay;
+}
 }  // namespace
 
 RptLayout gfn_LayoutKz() {
@@ -126,4 +145,40 @@ RptLayout gfn_LayoutEq() {
             gfn_RptText("txtItem" + std::to_string(k + 2), left, s.TextTop, 507, s.TextHeight, R));
     }
     return lay;
+}
+
+RptLayout gfn_LayoutRmSw() {
+    RptGridSpec s = FuncRows("dreRmSw", 780);
+    s.Columns = {{0, 600, C, 0, 600, C},
+                 {630, 800, C, 630, 800, C},
+                 {1490, 3900, L, 1490, 3900, L},
+                 {5470, 3000, L, 5470, 3000, L},
+                 {8520, 7140, L, 8520, 7140, L}};
+    s.Separators = {600, 630, 1430, 5380, 5410, 8480};
+    RptLayout lay = gfn_RptGrid(s);
+    auto& dtl = lay.Section("sctDtl");
+    RptControl& no = *dtl.Find("txtItem1");
+    no.Top = 45;
+    no.Height = 195;
+    RptControl& set = *dtl.Find("txtItem5");
+    set.Top = 15;
+    set.Height = 180;
+    // Zone lines two to a row; they share the settings box's place, which a zone key leaves
+    // empty.
+    const int32_t tops[] = {10, 10, 190, 195, 370, 370, 550, 550};
+    for (int n = 0; n < 8; ++n) {
+        dtl.Controls.push_back(gfn_RptText("txtItem" + std::to_string(6 + n), n % 2 ? 11400 : 8520,
+                                           tops[n], 2760, 180, L, gfn_RptFixedFont()));
+    }
+    return WithFooterRules(lay);
+}
+
+RptLayout gfn_LayoutCin() {
+    RptGridSpec s = FuncRows("dreCin", 255);
+    s.Columns = {{0, 1400, C, 0, 1400, C},
+                 {1490, 3900, L, 1490, 3900, L},
+                 {5470, 3000, L, 5470, 3000, L},
+                 {8520, 7140, L, 8520, 7140, L}};
+    s.Separators = {1430, 5380, 5410, 8480};
+    return WithFooterRules(gfn_RptGrid(s));
 }

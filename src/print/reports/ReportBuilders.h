@@ -23,6 +23,14 @@ int16_t gfn_PrintPriority(int32_t KZId);  // kind 8
 int16_t gfn_PrintInitVolM(int32_t KZId);  // kind 9
 int16_t gfn_PrintInitVolA(int32_t SFId);  // kind 10
 int16_t gfn_PrintEq(int32_t SFId);        // kind 11
+int16_t gfn_PrintCoutPtn(int32_t KZId);   // kind 17
+int16_t gfn_PrintIntPtn(int32_t KZId);    // kind 18
+int16_t gfn_PrintEvPtn(int32_t KZId);     // kind 19
+int16_t gfn_PrintBasePtn(int32_t KZId);   // kind 20
+int16_t gfn_PrintVolPtn(int32_t KZId);    // kind 21
+int16_t gfn_PrintSvrcFact();              // kind 22
+int16_t gfn_PrintRmSw(int32_t KZId);      // kind 23
+int16_t gfn_PrintCin(int32_t KZId);       // kind 24
 // Kind 28: the log_tbl records the WHERE text selects (all when empty). From the log viewer
 // (fromViewer True) it prints with the viewer's loaded lists and leaves them loaded; from the
 // print dialog it loads the log texts (message 32/3 when one is missing) and the name lists
@@ -50,6 +58,9 @@ std::string gfn_RptTextOrBlank(const std::string& text);
 // without. Items beyond the third block are left out.
 using typRptSheetLine = std::array<int32_t, 3>;
 std::vector<typRptSheetLine> gfn_RptSheetLines(int32_t count, int32_t lines);
+
+// The row of an entry not in use: its number n, then a blank in each of the other fields.
+std::string gfn_RptUnusedRow(int32_t n, int16_t fields);
 
 // The value list without its last comma, then the row's SeqNo.
 std::string gfn_RptWithSeq(std::string values, int32_t seq);

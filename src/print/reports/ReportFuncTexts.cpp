@@ -22,6 +22,17 @@ std::optional<int64_t> Stored(const clsRecordSet& rs, const char* field) {
     return v.AsLong();
 }
 
+// The same for a field the row may lack: rmsw_tbl has no interrupt or EV pattern column, so
+// a key with such a function names no pattern instead of failing the whole row.
+std::optional<int64_t> StoredIfAny(const clsRecordSet& rs, const char* field) {
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        if (rs.FieldName(i) == field) {
+            return Stored(rs, field);
+        }
+    }
+    return std::nullopt;
+}
+
 int32_t Number(const clsRecordSet& rs, const char* field) {
     return rs.Fields(field).AsInt32();
 }
@@ -89,9 +100,10 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
     switch (f) {
         case 1:
             return NamePiece(
-                PatternName(l.IntPtn, kz, Stored(rs, "IntPtnID"), &typIntPtn::IntPtnID));
+                PatternName(l.IntPtn, kz, StoredIfAny(rs, "IntPtnID"), &typIntPtn::IntPtnID));
         case 2:
-            return NamePiece(PatternName(l.EvPtn, kz, Stored(rs, "EVPtnID"), &typEvPtn::EVPtnID));
+            return NamePiece(
+                PatternName(l.EvPtn, kz, StoredIfAny(rs, "EVPtnID"), &typEvPtn::EVPtnID));
         case 3: {
             const auto id = Stored(rs, "BasePtnID");
             if (id && *id == 0) {

@@ -16,6 +16,14 @@ const std::vector<typReportKind>& gfn_ReportKinds() {
         {9, "gfn_PrintInitVolM", [] { return gfn_PrintInitVolM(0); }},
         {10, "gfn_PrintInitVolA", [] { return gfn_PrintInitVolA(0); }},
         {11, "gfn_PrintEq", [] { return gfn_PrintEq(0); }},
+        {17, "gfn_PrintCoutPtn", [] { return gfn_PrintCoutPtn(0); }},
+        {18, "gfn_PrintIntPtn", [] { return gfn_PrintIntPtn(0); }},
+        {19, "gfn_PrintEvPtn", [] { return gfn_PrintEvPtn(0); }},
+        {20, "gfn_PrintBasePtn", [] { return gfn_PrintBasePtn(0); }},
+        {21, "gfn_PrintVolPtn", [] { return gfn_PrintVolPtn(0); }},
+        {22, "gfn_PrintSvrcFact", [] { return gfn_PrintSvrcFact(); }},
+        {23, "gfn_PrintRmSw", [] { return gfn_PrintRmSw(0); }},
+        {24, "gfn_PrintCin", [] { return gfn_PrintCin(0); }},
         {28, "gfn_PrintLog", [] { return gfn_PrintLog(0, ""); }},
     };
     return kinds;

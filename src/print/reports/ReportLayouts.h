@@ -14,4 +14,12 @@ RptLayout gfn_LayoutPriority();  // drePriority, kind 8
 RptLayout gfn_LayoutInitVolM();  // dreInitVolM, kind 9
 RptLayout gfn_LayoutInitVolA();  // dreInitVolA, kind 10
 RptLayout gfn_LayoutEq();        // dreEq, kind 11
+RptLayout gfn_LayoutCoutPtn();   // dreCoutPtn, kind 17
+RptLayout gfn_LayoutIntPtn();    // dreIntPtn, kind 18
+RptLayout gfn_LayoutEvPtn();     // dreEvPtn, kind 19
+RptLayout gfn_LayoutBasePtn();   // dreBasePtn, kind 20
+RptLayout gfn_LayoutVolPtn();    // dreVolPtn, kind 21
+RptLayout gfn_LayoutSvrcFact();  // dreSvrcFact, kind 22
+RptLayout gfn_LayoutRmSw();      // dreRmSw, kind 23
+RptLayout gfn_LayoutCin();       // dreCin, kind 24
 RptLayout gfn_LayoutLog();       // dreLog, kind 28

@@ -175,3 +175,50 @@ RptLayout gfn_LayoutCoutName() {
     }
     return lay;
 }
+
+RptLayout gfn_LayoutSvrcFact() {
+    RptLayout lay = gfn_RptSkeleton("dreSvrcFact", 15700, 15700, 4480, 1185, 8600, 20);
+    lay.Section("sctFtr").Height = 245;
+    auto& hdr = lay.Section("sctHdr").Controls;
+    const int32_t heads[][2] = {{0, 450},     {510, 2800},   {3420, 1695}, {5190, 2800},
+                                {8120, 2800}, {11040, 1800}, {12900, 2800}};
+    for (int i = 0; i < 7; ++i) {
+        hdr.push_back(Caption(2 + i, heads[i][0], 750, heads[i][1], 285, i == 0 ? C : L));
+    }
+    auto& dtl = lay.Section("sctDtl").Controls;
+    for (int32_t x : {450, 3330, 3360, 5130, 8055, 10980, 12840}) {
+        hdr.push_back(gfn_RptVLine(x, 570, 570));
+        dtl.push_back(gfn_RptVLine(x, 0, 8600));
+    }
+    dtl.push_back(Box(1, 0, 80, 450, C));
+    dtl.push_back(Box(2, 510, 80, 2800, L));
+    // Each group: its caption, then its lines one under the other from the first top.
+    struct Group {
+        int Label;
+        int32_t Left, Top;
+        int FirstBox, Lines;
+        int32_t Width;
+        double Points;
+    };
+    const Group groups[] = {
+        {9, 3420, 80, 3, 1, 1605, 9},          {10, 3420, 720, 4, 1, 1605, 9},
+        {11, 3420, 1360, 5, 1, 1605, 9},       {12, 3420, 1980, 6, 1, 1605, 9},
+        {13, 5190, 80, 7, 8, 2760, 9},         {14, 5190, 2120, 15, 1, 2760, 9},
+        {20, 5190, 2760, 49, 16, 2700, 8.25},  {15, 8120, 80, 16, 8, 2760, 9},
+        {16, 8120, 2120, 24, 8, 2760, 9},      {17, 8120, 4160, 32, 8, 2760, 9},
+        {18, 11040, 80, 40, 8, 1695, 9},       {19, 12900, 80, 48, 1, 2700, 9},
+        {21, 12900, 2760, 65, 16, 2700, 8.25},
+    };
+    for (const Group& g : groups) {
+        RptControl label = Caption(g.Label, g.Left, g.Top, g.Label >= 19 ? 1590 : 1600, 200, L);
+        label.Font = RptFont{RptFace::Proportional, 9.0, true, {}};
+        dtl.push_back(label);
+        for (int k = 0; k < g.Lines; ++k) {
+            RptControl box =
+                Box(g.FirstBox + k, g.Left + 100, g.Top + 260 + 200 * k, g.Width, L, true);
+            box.Font.Size = g.Points;
+            dtl.push_back(box);
+        }
+    }
+    return lay;
+}

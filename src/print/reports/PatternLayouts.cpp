@@ -1,0 +1,99 @@
+// The layouts of the pattern blocks.
+#include "print/reports/PatternBlock.h"
+#include "print/reports/ReportLayouts.h"
+
+RptLayout gfn_LayoutCoutPtn() {
+    RptPtnLayoutSpec s;
+    s.Name = "dreCoutPtn";
+    s.ReportWidth = 10450;
+    s.FrameWidth = 10450;
+    s.NameHeadWidth = 3900;
+    s.NameWidth = 3900;
+    s.LineColumns = {{4425, 6000, 4425, 6000}};
+    s.Separators = {450, 4410};
+    return gfn_RptPtnLayout(s);
+}
+
+RptLayout gfn_LayoutIntPtn() {
+    RptPtnLayoutSpec s;
+    s.Name = "dreIntPtn";
+    s.Pair = true;
+    s.LineColumns = {{6870, 2760, 6870, 2760}, {9680, 6000, 9680, 5995}};
+    s.Separators = {450, 3435, 3465, 4335, 6795, 6825, 9620};
+    return gfn_RptPtnLayout(s);
+}
+
+RptLayout gfn_LayoutEvPtn() {
+    RptPtnLayoutSpec s;
+    s.Name = "dreEvPtn";
+    s.TitleWidth = 4470;
+    s.Pair = true;
+    s.PairNoWidth = 450;
+    s.PairNameLeft = 4000;
+    s.PairNameWidth = 2760;
+    s.LineColumns = {{6870, 2760, 6870, 2760}, {9675, 6000, 9675, 6000}};
+    s.Separators = {450, 3435, 3465, 3960, 6795, 6825, 9620};
+    return gfn_RptPtnLayout(s);
+}
+
+RptLayout gfn_LayoutVolPtn() {
+    RptPtnLayoutSpec s;
+    s.Name = "dreVolPtn";
+    s.ReportWidth = 9720;
+    s.FrameWidth = 9700;
+    s.TitleWidth = 4470;
+    s.Pair = true;
+    s.PairNameLeft = 4395;
+    s.PairNameWidth = 2400;
+    s.LineColumns = {{6870, 2760, 6870, 2760}};
+    s.Separators = {450, 3435, 3465, 4335, 6795, 6825};
+    return gfn_RptPtnLayout(s);
+}
+
+RptLayout gfn_LayoutBasePtn() {
+    constexpr int32_t kHeight = 8600;
+    RptLayout lay = gfn_RptSkeleton("dreBasePtn", 15700, 15700, 4470, 1185, kHeight);
+    auto& hdr = lay.Section("sctHdr").Controls;
+    auto& dtl = lay.Section("sctDtl").Controls;
+    auto caption = [&](int n, int32_t left, int32_t top, int32_t width, int32_t height,
+                       int16_t align) {
+        hdr.push_back(gfn_RptLabel("lblItem" + std::to_string(n), left, top, width, height, align,
+                                   gfn_RptCaptionFont()));
+    };
+    auto box = [&](int n, int32_t left, int32_t top, int32_t width, int16_t align, bool fixed) {
+        dtl.push_back(gfn_RptText("txtItem" + std::to_string(n), left, top, width,
+                                  fixed ? 200 : 210, align,
+                                  fixed ? gfn_RptFixedFont() : gfn_RptBodyFont()));
+    };
+    caption(2, 0, 750, 450, 285, kRptAlignCenter);
+    caption(3, 510, 750, 2895, 285, kRptAlignLeft);
+    caption(4, 3495, 615, 3300, 210, kRptAlignCenter);
+    hdr.push_back(gfn_RptRule(3465, 855, 3330, 15));
+    caption(5, 3495, 870, 840, 255, kRptAlignCenter);
+    caption(6, 4395, 885, 2400, 225, kRptAlignLeft);
+    caption(7, 6870, 750, 5560, 285, kRptAlignCenter);
+    caption(8, 12475, 750, 3200, 285, kRptAlignCenter);
+    for (int32_t x : {450, 3435, 3465, 4335, 6795, 6825, 12430, 12460}) {
+        hdr.push_back(gfn_RptVLine(x, 570, 570));
+        dtl.push_back(gfn_RptVLine(x, 0, kHeight));
+    }
+    box(1, 0, 75, 450, kRptAlignCenter, false);
+    box(2, 510, 75, 2895, kRptAlignLeft, false);
+    for (int b = 1; b <= 8; ++b) {
+        const int32_t top = 80 + 1060 * (b - 1);
+        const int first = 3 + 10 * (b - 1);
+        box(first, 3495, b == 1 ? 75 : top, 840, kRptAlignCenter, false);
+        box(first + 1, 4395, b == 1 ? 75 : top, 2400, kRptAlignLeft, false);
+        for (int k = 1; k <= 8; ++k) {
+            box(first + 1 + k, k % 2 ? 6870 : 9585, top + 200 * ((k - 1) / 2), 2760, kRptAlignLeft,
+                true);
+        }
+        if (b > 1) {
+            dtl.push_back(gfn_RptRule(3465, 1080 + 1060 * (b - 2), 8940, 15));
+        }
+    }
+    for (int n = 1; n <= 16; ++n) {
+        box(82 + n, 12520, 80 + 200 * (n - 1), 3155, kRptAlignLeft, true);
+    }
+    return lay;
+}
