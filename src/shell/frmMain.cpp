@@ -23,6 +23,7 @@
 #include "settings/kz/frmKZProperty.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
+#include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -86,6 +87,7 @@ frmMain::frmMain()
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterSupervisionCommands(this);
+    gsb_RegisterTimerCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
     gsb_RegisterLogCommands(this);
