@@ -157,13 +157,18 @@ TEST_F(TimerFormTest, ABadTimeEntryRefusesEveryWayOut) {
     form->cmdApply_Click();
     form->cmdOK_Click();
     form->msgDay_MouseDown(1, 0, Y(5));
+    form->msgEvent_MouseDown(1, 0, X(1), Y(4));
+    form->msgEvent().Model().UserScrollTo(10);
+    form->picDummy().setFocus(Qt::TabFocusReason);
     Presenter.Answers = {6};  // Yes to saving on Cancel
     form->cmdCancel_Click();
     const std::vector<std::string> shown = Shown();
-    ASSERT_EQ(shown.size(), 5u);
-    for (std::size_t i : {0u, 1u, 2u, 4u}) {
-        EXPECT_EQ(shown[i], "The start time is later than the end time.");
+    ASSERT_EQ(shown.size(), 8u);
+    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 7u}) {
+        EXPECT_EQ(shown[i], "The start time is later than the end time.") << i;
     }
+    EXPECT_EQ(form->msgEvent().Model().TopRow(), 1);
+    EXPECT_EQ(form->msgEvent().Model().Row(), 1);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->picTime().isVisible());
     EXPECT_EQ(form->Model().Work().DayRow, 3);
@@ -289,6 +294,64 @@ TEST_F(TimerFormTest, CancelAsksAndEachAnswerKeepsItsPromise) {
             form->close();
         }
     }
+}
+
+TEST_F(TimerFormTest, TheNameEditorOpensOnlyOnAUsedShownProgram) {
+    auto form = Form();
+    VbTextBox& name = form->txtNameD();
+    FlexGridModel& d = form->msgDay().Model();
+    form->msgDay_MouseDown(1, 0, Y(3));
+    ASSERT_TRUE(name.Visible());
+    EXPECT_EQ(name.Text(), "Mornings");
+    name.TypeText("Evening");
+    EXPECT_EQ(d.TextMatrix(3, 1).toStdString(), "Evening");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(name.Visible());
+    EXPECT_EQ(form->Model().Work().DayTimer[2].Name, "Evening");
+
+    d.SetRow(2);
+    d.DeliverEvents();
+    EXPECT_EQ(form->Model().Work().DayRow, 2);
+    form->msgDay_MouseDown(1, 0, Y(2));
+    EXPECT_FALSE(name.Visible());
+}
+
+TEST_F(TimerFormTest, AUnitWithoutTimerRowsOpensWithItsPagesDisabled) {
+    gsb_ProjectExec("DELETE FROM timerevent_tbl WHERE KZId=2");
+    gsb_ProjectExec("DELETE FROM dayprogram_tbl WHERE KZId=2");
+    g_CurKzId = 2;
+    frmTimerSet form;
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    EXPECT_EQ(form.msgDay().Model().TextMatrix(1, 0).toStdString(), " * ");
+    EXPECT_EQ(form.msgEvent().Model().TextMatrix(1, 0).toStdString(), " * ");
+    EXPECT_EQ(form.msgEvent().Model().Rows(), 2);
+    EXPECT_FALSE(form.msgDay().isEnabled());
+    EXPECT_FALSE(form.msgEvent().isEnabled());
+    EXPECT_TRUE(form.picSlider(0).isVisible());
+    EXPECT_FALSE(form.picSlider(1).isVisible());
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    form.cmdOK_Click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TimerFormTest, AFailedSaveKeepsTheDialogOpenWithItsChanges) {
+    auto form = Form();
+    clsGridMenu menu;
+    ScriptedPopup popup;
+    popup.Script = {2};  // clear event 1 of program 3
+    form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+    Inject("weekprogram_tbl", "UPDATE");
+    const std::string dump = gfn_ProjectDump();
+    form->cmdOK_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(gfn_ProjectDump(), dump);
+    EXPECT_EQ(form->Model().Work().EventChg[64], kTrue);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "The project database cannot be updated.");
 }
 
 }  // namespace

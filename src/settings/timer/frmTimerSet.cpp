@@ -59,6 +59,28 @@ class FocusStop : public QWidget {
     std::function<void()> m_GotFocus;
 };
 
+// Reaching a button by the keyboard ends a pending time entry as the focus stop does; a
+// click runs the same check in the save itself.
+class KeyboardFocusHook : public QObject {
+  public:
+    KeyboardFocusHook(QObject* parent, std::function<void()> gotFocus)
+        : QObject(parent), m_GotFocus(std::move(gotFocus)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                m_GotFocus();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_GotFocus;
+};
+
 // The pair (hour box, minute box) and the time of a box: 0 start, 1 end.
 int PairOf(int box) {
     return box / 2;
@@ -170,14 +192,15 @@ void frmTimerSet::BuildEventList() {
     m_CmdEvent->setObjectName("cmdEvent");
     m_CmdEvent->hide();
     connect(m_CmdEvent, &QPushButton::clicked, this, [this] { cmdEvent_Click(); });
-    m_PicDummy = gfn_PlaceTwips(
-        new FocusStop(m_FraDay[1],
-                      [this] {
-                          if (m_PicTime->isVisible() && fn_ChkInputTime(false, true)) {
-                              HideEntry();
-                          }
-                      }),
-        4920, 840, 135, 135);
+    const auto stop = [this] {
+        if (m_PicTime->isVisible()) {
+            CheckPendingEntry();
+        }
+    };
+    m_PicDummy = gfn_PlaceTwips(new FocusStop(m_FraDay[1], stop), 4920, 840, 135, 135);
+    auto* hook = new KeyboardFocusHook(this, stop);
+    OkButton()->installEventFilter(hook);
+    ApplyButton()->installEventFilter(hook);
 }
 
 void frmTimerSet::BuildTimeEntry() {
@@ -479,6 +502,8 @@ void frmTimerSet::msgDay_Click() {
         return;
     }
     FillScope fill(m_Filling);
+    PaintDayRow(m_ShownDayRow, false);
+    m_ShownDayRow = g.Row();
     PaintDayRow(g.Row(), true);
     FillEventRows();
     FlexGridModel& e = m_MsgEvent->Model();

@@ -108,6 +108,7 @@ class frmTimerSet : public SettingDialog {
     int m_Filling = 0;
     int16_t m_State = 0;  // the name editor's state (enmEditState)
     int m_TabSkip = 0;
+    int32_t m_ShownDayRow = 1;  // the day row painted as the shown one
 
     QLabel* m_LblTimerSet = nullptr;
     QLabel* m_LblKZName = nullptr;
