@@ -354,4 +354,35 @@ TEST_F(TimerFormTest, AFailedSaveKeepsTheDialogOpenWithItsChanges) {
     EXPECT_EQ(Shown().back(), "The project database cannot be updated.");
 }
 
+TEST_F(TimerFormTest, ClicksOnOtherRowsStayOnTheRefusedEntry) {
+    auto form = Form();
+    form->msgEvent_MouseDown(1, 0, X(2), Y(1));
+    Type(form->txtTime(2), "0");
+    form->txtTime(2).TypeText("7");
+    Presenter.Boxes.clear();
+    form->msgDay().Model().UserMouseDown(1, 0, 500, Y(5));
+    form->msgDay().Model().UserMouseUp(1, 0, 500, Y(5));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(form->msgDay().Model().Row(), 3);
+    EXPECT_EQ(form->Model().Work().DayRow, 3);
+    form->msgEvent().Model().UserMouseDown(1, 0, X(1), Y(6));
+    form->msgEvent().Model().UserMouseUp(1, 0, X(1), Y(6));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(form->msgEvent().Model().Row(), 1);
+    EXPECT_TRUE(form->picTime().isVisible());
+
+    // Once the entry is good, a click on another row ends it there.
+    Type(form->txtTime(2), "1");
+    form->txtTime(2).TypeText("1");
+    form->msgEvent().Model().UserMouseDown(1, 0, X(1), Y(6));
+    form->msgEvent().Model().UserMouseUp(1, 0, X(1), Y(6));
+    QApplication::processEvents();
+    EXPECT_FALSE(form->picTime().isVisible());
+    EXPECT_EQ(form->msgEvent().Model().Row(), 6);
+    EXPECT_EQ(Cell(*form, 1, 2), "11:30");
+    EXPECT_EQ(Shown().size(), 2u);
+}
+
 }  // namespace

@@ -519,7 +519,11 @@ void frmTimerSet::msgDay_SelChange() {
     if (g.Row() != g.RowSel()) {
         gsb_DtrPluralSelect(g);
     }
+    // A refused entry keeps the list on the program it was typed in.
     if (!fn_ChkInputTime(true, true)) {
+        if (g.Row() != m_Model.Work().EditDayRow) {
+            gsb_SelectGridRow(g, m_Model.Work().EditDayRow);
+        }
         return;
     }
     msgDay_Click();
@@ -631,6 +635,13 @@ void frmTimerSet::msgEvent_SelChange() {
     FlexGridModel& g = m_MsgEvent->Model();
     if (g.Row() != g.RowSel()) {
         gsb_DtrPluralSelect(g);
+    }
+    // A refused entry keeps the list on the row it was typed in.
+    if (!fn_ChkInputTime(true, true)) {
+        if (g.Row() != m_Model.Work().EditEventRow) {
+            gsb_SelectGridRow(g, m_Model.Work().EditEventRow);
+        }
+        return;
     }
     msgEvent_Click();
     m_Model.SetEventRow(g.Row());
