@@ -385,4 +385,33 @@ TEST_F(TimerFormTest, ClicksOnOtherRowsStayOnTheRefusedEntry) {
     EXPECT_EQ(Shown().size(), 2u);
 }
 
+TEST_F(TimerFormTest, TheEventDialogsCancelAndCloseBoxAskFirst) {
+    struct Case {
+        bool closeBox;
+        int answer;
+        bool open;
+        int16_t result;
+    };
+    const Case cases[] = {{false, 2, true, -3}, {false, 7, false, -3}, {false, 6, false, 0},
+                          {true, 2, true, -3},  {true, 7, false, -3},  {true, 6, false, 0}};
+    for (const Case& c : cases) {
+        typEventHandOver h;
+        h.EventRec = Ev(1, 1, "0800", "0830");
+        frmEventSet dlg(h);
+        dlg.Form_Load();
+        dlg.show();
+        dlg.optAbility(6).click();
+        Presenter.Answers = {c.answer};
+        if (c.closeBox) {
+            dlg.close();
+        } else {
+            dlg.cmdCancel_Click();
+        }
+        SCOPED_TRACE(c.answer + (c.closeBox ? 100 : 0));
+        EXPECT_EQ(dlg.isVisible(), c.open);
+        EXPECT_EQ(h.DlgResult, c.result);
+        EXPECT_EQ(h.EventRec.Function, c.result == 0 ? 7 : 1);
+    }
+}
+
 }  // namespace

@@ -11,11 +11,14 @@
 #include "data/model/Topology.h"
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
+#include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
+#include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/sf/frmSFProperty.h"
+#include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
@@ -94,6 +97,30 @@ TEST_F(UnitDialogsFromDiagramTest, TheSfSlotButtonOpensTheSfDialogOnItsSlot) {
     ASSERT_EQ(gfn_ReadData(), 0);
     EXPECT_EQ(g_SfSlotTbl[13].Module, 2);
     EXPECT_EQ(gfn_ProjectRows("SELECT SFId,SFSlotNo FROM amp_tbl"), "2|4\n");
+}
+
+TEST_F(UnitDialogsFromDiagramTest, TheTimerButtonOpensTheTimerDialogOfItsUnit) {
+    AddSystem();
+    AddKz(1);
+    AddKz(2);
+    AddSf(1, 1);
+    AddSf(2, 2);
+    Draw();
+    gsb_RegisterTimerCommands(nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmTimerSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->Model().KZId(), 2);
+        form->cmdOK_Click();
+    });
+    g_DlgResult = 5;
+    cmdKZ_Click(gfn_GetKZCmdIndex(g_KzCmdMng, 2, 1, kKzCmdTimer));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(g_DlgResult, 5);  // the timer dialog leaves it alone
+    EXPECT_EQ(Hourglass.front(), true);
+    EXPECT_FALSE(gfn_HourglassOn());
 }
 
 }  // namespace
