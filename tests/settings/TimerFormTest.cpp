@@ -414,4 +414,25 @@ TEST_F(TimerFormTest, TheEventDialogsCancelAndCloseBoxAskFirst) {
     }
 }
 
+TEST_F(TimerFormTest, SortReordersTheShownProgramAndFollowsTheSelectedEvent) {
+    auto form = Form();
+    form->Model().TakeEvent(64 + 29, Ev(1, 2, "2300", "2330"));
+    FlexGridModel& e = form->msgEvent().Model();
+    e.SetTopRow(17);
+    e.SetRow(30);
+    e.DeliverEvents();
+    form->cmdSort_Click();
+    EXPECT_EQ(Cell(*form, 2, 1), "23:00");
+    EXPECT_EQ(Cell(*form, 2, 4), "Chime");
+    EXPECT_EQ(Cell(*form, 30, 1), "00:00");
+    EXPECT_EQ(e.Row(), 2);
+    EXPECT_EQ(e.TopRow(), 1);
+    EXPECT_EQ(form->picSlider(1).SpanStart(), 92);
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(form->Model().Work().DayChg[2], kTrue);
+    // The disabled tabs show nothing.
+    form->tabTimerSet_Click(2);
+    EXPECT_TRUE(form->msgEvent().isVisible());
+}
+
 }  // namespace

@@ -825,6 +825,9 @@ void frmTimerSet::cmdSort_Click() {
 }
 
 void frmTimerSet::tabTimerSet_Click(int index) {
+    if (!m_Tab->isTabEnabled(index)) {
+        return;
+    }
     if (m_TabSkip != 0) {
         m_TabSkip = 0;
         return;
