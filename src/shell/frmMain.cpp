@@ -28,6 +28,7 @@
 #include "settings/rm/frmRMSW.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
+#include "settings/timer/frmTimerSet.h"
 #include "settings/vol/frmInitVolSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
@@ -98,6 +99,7 @@ frmMain::frmMain()
     gsb_RegisterEqCommands(this);
     gsb_RegisterInitVolCommands(this);
     gsb_RegisterCioCommands(this);
+    gsb_RegisterTimerCommands(this);
     gsb_RegisterPrintCommands(this);
     gsb_RegisterCheckCommands(this);
     gsb_RegisterLogCommands(this);

@@ -131,29 +131,13 @@ TEST_F(EventSetModelTest, ApplyAsksBeforeTheEndTimeGoesAndWritesNothing) {
     EXPECT_EQ(gfn_ProjectDump(), dump);
 }
 
-TEST_F(EventSetModelTest, ConfirmAsksTooButLeavesTheEndTime) {
-    Open(Ev(1, 1, "0800", "0900"));
-    EXPECT_TRUE(Model.Confirm());
-    EXPECT_EQ(Hand.DlgResult, -3);
-
-    Model.PickOption(3);
-    Presenter.Answers = {2};
-    EXPECT_FALSE(Model.Confirm());
-    EXPECT_EQ(Hand.DlgResult, -3);
-    Presenter.Answers = {1};
-    EXPECT_TRUE(Model.Confirm());
-    EXPECT_EQ(Hand.DlgResult, 0);
-    EXPECT_EQ(Hand.EventRec.EndTime, "0900");
-    EXPECT_EQ(Hand.EventRec.BasePtnID, 3);
-}
-
 TEST_F(EventSetModelTest, TheTimerModelTakesTheHandedBackEvent) {
     Load(1);
     Timer.ShowDay(3);
     Open(Timer.Work().TimerEvent[64 + 8]);
     Model.PickOption(5);
     Model.PickCombo(kCmbVUpW, 2);
-    ASSERT_TRUE(Model.Confirm());
+    ASSERT_TRUE(Model.Apply());
     Timer.TakeEvent(64 + 8, Hand.EventRec);
     const auto& e = Timer.Work().TimerEvent[64 + 8];
     EXPECT_EQ(e.Function, 6);

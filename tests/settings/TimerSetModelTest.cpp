@@ -400,6 +400,13 @@ TEST_F(TimerModelTest, ApplyWritesTheFlaggedRowsAndResetsBlankEvents) {
     // Unit 2 is untouched.
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM timerevent_tbl WHERE KZId=2 AND Function<>0"),
               0);
+    // The project opened again reads what was saved.
+    g_ProjectDb.CloseDB();
+    ASSERT_EQ(g_ProjectDb.OpenDB(Folder.File("kz.md2")), kTrue);
+    Load(1);
+    EXPECT_EQ(Timer.Work().TimerEvent[E(2, 5)].Function, 7);
+    EXPECT_EQ(Timer.Work().DayTimer[2].Use, 0);
+    EXPECT_EQ(Timer.Work().WeekTimer[1].DayProgramID, 0);
 }
 
 TEST_F(TimerModelTest, AFailedSaveLeavesTheFileTheFlagsAndTheWorkingSet) {

@@ -202,11 +202,6 @@ bool clsEventSetModel::AskEndTime() const {
     return gfn_DspMsg(17, 0, kTrue, "", "", "") == 2;
 }
 
-void clsEventSetModel::HandBack() {
-    m_HandOver->EventRec = m_Event;
-    m_HandOver->DlgResult = 0;
-}
-
 bool clsEventSetModel::Apply() {
     if (AskEndTime()) {
         return false;
@@ -215,22 +210,11 @@ bool clsEventSetModel::Apply() {
         m_Event.EndTime = gfn_EdtTimeData(m_Event.StrTime);
     }
     m_EndTimeShown = EndTimeVisible();
-    HandBack();
+    m_HandOver->EventRec = m_Event;
+    m_HandOver->DlgResult = 0;
     if (m_HandOver->Applied) {
         m_HandOver->Applied(m_Event);
     }
-    m_Dirty = false;
-    return true;
-}
-
-bool clsEventSetModel::Confirm() {
-    if (!m_Dirty) {
-        return true;
-    }
-    if (AskEndTime()) {
-        return false;
-    }
-    HandBack();
     m_Dirty = false;
     return true;
 }

@@ -9,7 +9,7 @@
 //
 //     Load(h)            option 1, cmbIntPtn on its pattern; Apply off; h.DlgResult -3
 //     PickOption(2)      EVPtnID = first EV pattern in use, other ids 0; Apply on
-//     Apply()            message 17/0 (the end time goes): Cancel -> nothing, stays dirty;
+//     Apply() or OK      message 17/0 (the end time goes): Cancel -> nothing, stays dirty;
 //                        else EndTime = start + 1 minute, h.Applied(event), h.DlgResult 0
 #include <array>
 #include <cstdint>
@@ -68,10 +68,9 @@ class clsEventSetModel {
     // An entry picked in a combo; False when it was the one selected.
     bool PickCombo(int16_t combo, int16_t index);
 
-    // Apply: False when message 17/0 was answered Cancel (nothing handed back, still dirty).
+    // Apply, OK and the Yes answers: False when message 17/0 was answered Cancel (nothing
+    // handed back, still dirty).
     bool Apply();
-    // OK, or the Yes answer of Cancel and the close box: True when the dialog may close.
-    bool Confirm();
 
   private:
     struct typPtnList {
@@ -83,7 +82,6 @@ class clsEventSetModel {
     static typPtnList BuildList(const std::vector<Ptn>& rows, int16_t n, IdOf idOf);
     void ShowStored();
     bool AskEndTime() const;
-    void HandBack();
 
     typEventHandOver* m_HandOver = nullptr;
     typTimerEvent m_Event;

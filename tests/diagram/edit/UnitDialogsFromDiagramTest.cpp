@@ -16,12 +16,14 @@
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
+#include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
 #include "settings/sv/frmSvFact.h"
+#include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
@@ -136,6 +138,30 @@ TEST_F(UnitDialogsFromDiagramTest, TheFactorButtonOpensTheEditorOnKzOneInOperati
     ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
     EXPECT_EQ(gfn_ProjectRows("SELECT SvFactID, Use, Name, KZ FROM svfact_tbl WHERE Use=1"),
               "1|1|SAVPF-1|1\n");
+}
+
+TEST_F(UnitDialogsFromDiagramTest, TheTimerButtonOpensTheTimerDialogOfItsUnit) {
+    AddSystem();
+    AddKz(1);
+    AddKz(2);
+    AddSf(1, 1);
+    AddSf(2, 2);
+    Draw();
+    gsb_RegisterTimerCommands(nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmTimerSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->Model().KZId(), 2);
+        form->cmdOK_Click();
+    });
+    g_DlgResult = 5;
+    cmdKZ_Click(gfn_GetKZCmdIndex(g_KzCmdMng, 2, 1, kKzCmdTimer));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(g_DlgResult, 5);  // the timer dialog leaves it alone
+    EXPECT_EQ(Hourglass.front(), true);
+    EXPECT_FALSE(gfn_HourglassOn());
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+#include "settings/timer/frmEventSet.h"
+
+#include "data/app/Guard.h"
+#include "data/db/DateTimeText.h"
+#include "data/master/Caption.h"
+#include "data/model/Topology.h"
+#include "data/records/DiagramLists.h"
+#include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbOptionArray.h"
+#include "ui/common/CaptionSetters.h"
+
+namespace {
+
+std::size_t At(int32_t i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Option tops in the order of the options (base stop stands between base and control output).
+constexpr std::array<int32_t, kEventOptions> kOptTop = {240,  600,  960,  1256,
+                                                        2040, 2400, 2760, 1680};
+
+// The pattern combo of panel 1 to 6.
+constexpr std::array<int16_t, 7> kPanelCombo = {-1,          kCmbIntPtn, kCmbEVPtn,   kCmbBasePtn,
+                                                kCmbCoutPtn, kCmbVUpPtn, kCmbVDownPtn};
+
+QLabel* Label(QWidget* parent, int32_t left, int32_t top, int32_t width, int32_t height,
+              bool emphasised = false) {
+    auto* l = gfn_PlaceTwips(new QLabel(parent), left, top, width, height);
+    if (emphasised) {
+        QFont f = l->font();
+        f.setBold(true);
+        f.setUnderline(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+}  // namespace
+
+frmEventSet::frmEventSet(typEventHandOver& handOver, QWidget* parent)
+    : SettingDialog(parent), m_HandOver(handOver) {
+    setObjectName("frmEventSet");
+    MoveTwips(0, 0, 6075, 5520);
+    m_LblEventSet[0] = Label(this, 240, 120, 735, 255);
+    m_LblKZName = Label(this, 1080, 120, 4005, 255, true);
+    m_FraCinSet = gfn_PlaceTwips(new QGroupBox(this), 120, 360, 5830, 4575);
+    m_LblEventSet[5] = Label(m_FraCinSet, 240, 240, 1365, 180);
+    m_LblDayName = Label(m_FraCinSet, 1800, 240, 3600, 195, true);
+    m_LblEventSet[1] = Label(m_FraCinSet, 240, 600, 1050, 180);
+    m_LblEventNo = Label(m_FraCinSet, 1800, 600, 600, 195, true);
+    m_LblEventSet[2] = Label(m_FraCinSet, 240, 960, 930, 180);
+    m_LblStrTime = Label(m_FraCinSet, 1800, 960, 600, 195, true);
+    m_LblEventSet[3] = Label(m_FraCinSet, 2640, 960, 180, 180);
+    m_LblEventSet[4] = Label(m_FraCinSet, 3000, 960, 930, 180);
+    m_LblEndTime = Label(m_FraCinSet, 4080, 960, 600, 195, true);
+    m_FraAbility[0] = gfn_PlaceTwips(new QGroupBox(m_FraCinSet), 240, 1350, 2295, 3105);
+    std::vector<QRadioButton*> opts;
+    for (int i = 0; i < kEventOptions; ++i) {
+        m_Opt[At(i)] = gfn_PlaceTwips(new QRadioButton(m_FraAbility[0]), 120, kOptTop[At(i)], 1900,
+                                      i == 3 ? 382 : 255);
+        m_Opt[At(i)]->setObjectName(QString("optAbility%1").arg(i));
+        opts.push_back(m_Opt[At(i)]);
+    }
+    m_OptAbility = new VbOptionArray(opts, this);
+    m_OptAbility->Click = [this](int16_t i) { optAbility_Click(i); };
+    BuildPanels();
+    PlaceButtons(5040, 2040, 3390, 4740);
+}
+
+frmEventSet::~frmEventSet() = default;
+
+void frmEventSet::BuildPanels() {
+    for (int i = 0; i < kEventOptions; ++i) {
+        m_Pic[At(i)] = gfn_PlaceTwips(new QWidget(m_FraCinSet), 2640, 1440, 2895, 3020);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const bool volume = i >= 5;
+        auto* fra =
+            gfn_PlaceTwips(new QGroupBox(m_Pic[At(i)]), 120, 120, 2535, volume ? 1215 : 855);
+        fra->setEnabled(false);
+        m_FraAbility[At(i)] = fra;
+        auto* cmb = gfn_PlaceTwips(new VbComboBox(fra), 120, 300, 2295, 300);
+        const int16_t combo = kPanelCombo[At(i)];
+        cmb->setObjectName(QString("cmb%1").arg(combo));
+        m_Combo[At(combo)] = cmb;
+        if (volume) {
+            m_LblVolWidth[At(i - 5)] = Label(fra, 240, 720, 1200, 345);
+            const int16_t width = i == 5 ? kCmbVUpW : kCmbVDownW;
+            m_Combo[At(width)] = gfn_PlaceTwips(new VbComboBox(fra), 1500, 720, 600, 300);
+            m_Combo[At(width)]->setObjectName(QString("cmb%1").arg(width));
+            m_LblVolWidth[At(i - 3)] = Label(fra, 2160, 840, 300, 180);
+        }
+    }
+    for (std::size_t c = 0; c < m_Combo.size(); ++c) {
+        VbComboBox* cmb = m_Combo[c];
+        if (cmb == nullptr) {
+            continue;
+        }
+        const auto combo = static_cast<int16_t>(c);
+        cmb->Click = [this, cmb, combo] {
+            if (m_Filling == 0 &&
+                m_Model.PickCombo(combo, static_cast<int16_t>(cmb->ListIndex()))) {
+                MarkChanged();
+            }
+        };
+    }
+}
+
+VbComboBox& frmEventSet::Combo(int16_t combo) {
+    return *m_Combo.at(At(combo));
+}
+
+void frmEventSet::Form_Load() {
+    FillScope fill(m_Filling);
+    gfn_CaptionSelectRs("EventSet");
+    sb_SetCaption();
+    m_Model.Load(m_HandOver, g_CurKzId);
+    const std::size_t kz = At(g_CurKzId - 1);
+    m_LblKZName->setText(kz < g_KzUnitTbl.size() ? QString::fromStdString(g_KzUnitTbl[kz].Name)
+                                                 : QString());
+    m_LblDayName->setText(QString::fromStdString(m_HandOver.SubDlgTitle));
+    m_LblEventNo->setText(QString::number(m_HandOver.EventNo));
+    for (std::size_t c = 0; c < m_Combo.size(); ++c) {
+        if (m_Combo[c] == nullptr) {
+            continue;
+        }
+        for (const std::string& entry : m_Model.Entries(static_cast<int16_t>(c))) {
+            m_Combo[c]->addItem(QString::fromStdString(entry));
+        }
+    }
+    for (int16_t i = 0; i < kEventOptions; ++i) {
+        m_Opt[At(i)]->setEnabled(m_Model.OptionEnabled(i));
+    }
+    m_OptAbility->SetValue(m_Model.OptIdx());
+    sb_DspPic();
+    sb_DspCtrl();
+    ShowTimes();
+    ClearChanged();
+}
+
+// The rows of "EventSet" in order; the type frames and options below the volume frames are
+// never shown, and their rows are passed over.
+void frmEventSet::sb_SetCaption() {
+    gsb_Guard("sb_SetCaption", [&] {
+        int16_t i = 0;
+        gsb_SetCaptionEX(this, i);
+        gsb_SetCaption(typCtlArray(m_LblEventSet.begin(), m_LblEventSet.end()), i, 6);
+        gsb_SetCaption(typCtlArray(m_FraAbility.begin(), m_FraAbility.end()), i, 7);
+        gsb_SetCaption(typCtlArray(m_Opt.begin(), m_Opt.end()), i, kEventOptions);
+        i = static_cast<int16_t>(i + 6);
+        gsb_SetCmdBtnCaption(*this, i, 3);
+        gsb_SetCaption(typCtlArray(m_LblVolWidth.begin(), m_LblVolWidth.end()), i, 4);
+    });
+}
+
+void frmEventSet::sb_DspPic() {
+    const int16_t opt = m_Model.OptIdx();
+    for (int i = 1; i <= 6; ++i) {
+        m_FraAbility[At(i)]->setEnabled(i == opt);
+    }
+    m_Pic[At(opt)]->raise();
+    for (int i = 0; i < kEventOptions; ++i) {
+        m_Pic[At(i)]->setVisible(i == opt);
+    }
+}
+
+void frmEventSet::sb_DspCtrl() {
+    FillScope fill(m_Filling);
+    for (std::size_t c = 0; c < m_Combo.size(); ++c) {
+        if (m_Combo[c] != nullptr) {
+            m_Combo[c]->SetListIndex(m_Model.Selected(static_cast<int16_t>(c)));
+        }
+    }
+}
+
+void frmEventSet::ShowTimes() {
+    const typTimerEvent& e = m_Model.Event();
+    m_LblStrTime->setText(QString::fromStdString(gfn_CnvStrToTime(e.StrTime, 0)));
+    m_LblEndTime->setText(QString::fromStdString(gfn_CnvStrToTime(e.EndTime, 0)));
+    const bool end = m_Model.EndTimeVisible();
+    m_LblEventSet[3]->setVisible(end);
+    m_LblEventSet[4]->setVisible(end);
+    m_LblEndTime->setVisible(end);
+}
+
+void frmEventSet::optAbility_Click(int16_t index) {
+    if (m_Filling != 0) {
+        return;
+    }
+    if (m_Model.PickOption(index)) {
+        ShowTimes();
+        sb_DspPic();
+        sb_DspCtrl();
+        MarkChanged();
+    }
+}
+
+// Apply, OK and the Yes answers hand the event back alike: the timer dialog derives the end
+// time of a function without one when it takes the event.
+bool frmEventSet::Save() {
+    if (!m_Model.Apply()) {
+        return false;
+    }
+    ShowTimes();
+    m_Opt.at(At(m_Model.OptIdx()))->setFocus();
+    return true;
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The timer dialog on screen: the tab strip with its four pages (the Day Program page built
+// here; the week, holiday and summer-time tabs stay disabled until their pages exist), the
+// day-program list with its name editor, the event list with its "..." button, the time entry
+// overlay over an event row, and sixteen time bars beside the event rows. Every action goes
+// to clsTimerSetModel; the frame (OK, Cancel, Apply, the close box) is SettingDialog's.
+//
+// A pending time entry is checked before anything else may happen: a press on either list,
+// a scroll, a tab, the focus stops (picDummy, OK, Apply) and the save all run the check
+// first; a refused entry shows message 16/1, 16/2 or 16/5, puts the list back on the edited
+// row and keeps the focus in the overlay.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <array>
+#include <functional>
+
+#include "settings/timer/EventSetModel.h"
+#include "settings/timer/TimerSetModel.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/SettingDialog.h"
+
+class TimeBar;
+class VbTextBox;
+
+class frmTimerSet : public SettingDialog {
+    Q_OBJECT
+  public:
+    explicit frmTimerSet(QWidget* parent = nullptr);
+    ~frmTimerSet() override;
+
+    // Captions, the working set of g_CurKzId, the pages and the scratch table. True.
+    bool Form_Load();
+
+    clsTimerSetModel& Model() { return m_Model; }
+    QTabBar& tabTimerSet() { return *m_Tab; }
+    FlexGrid& msgDay() { return *m_MsgDay; }
+    FlexGrid& msgEvent() { return *m_MsgEvent; }
+    VbTextBox& txtNameD() { return *m_TxtNameD; }
+    QPushButton& cmdEvent() { return *m_CmdEvent; }
+    QPushButton& cmdSort() { return *m_CmdSort; }
+    QWidget& picTime() { return *m_PicTime; }
+    QWidget& picDummy() { return *m_PicDummy; }
+    // 0 txtHour1, 1 txtMinute1, 2 txtHour2, 3 txtMinute2.
+    VbTextBox& txtTime(int i) { return *m_TxtTime.at(static_cast<std::size_t>(i)); }
+    TimeBar& picSlider(int k) { return *m_Slider.at(static_cast<std::size_t>(k)); }
+    QLabel& lblKZName() { return *m_LblKZName; }
+
+    // Shows the event detail dialog for the hand-over (tests replace it).
+    std::function<void(typEventHandOver&)> ShowEventSet;
+
+    // The handlers of the lists, buttons, tabs and bars.
+    void msgDay_Click();
+    void msgDay_SelChange();
+    void msgDay_LeaveCell();
+    void msgDay_MouseDown(int16_t button, int16_t shift, float y);
+    void msgEvent_Click();
+    void msgEvent_SelChange();
+    void msgEvent_LeaveCell();
+    void msgEvent_MouseDown(int16_t button, int16_t shift, float x, float y);
+    void msgEvent_Scroll();
+    void cmdEvent_Click();
+    void cmdSort_Click();
+    void tabTimerSet_Click(int index);
+    void BarDown(int k, double x, double y);
+    void BarMove(int k, double x, double y);
+    void BarUp(int k);
+
+    // The end-of-entry check: True when no entry is pending or it was accepted.
+    bool fn_ChkInputTime(bool silent, bool beep);
+
+  protected:
+    bool Save() override;
+    void AfterApply() override;
+    void Form_Unload() override;
+
+  private:
+    void BuildDayPage();
+    void BuildEventList();
+    void BuildTimeEntry();
+    void BuildBars();
+    void sb_SetCaption();
+    void sb_InitFlexGridD();
+    void sb_InitFlexGridE();
+    void FillEventRow(int32_t row);
+    void FillEventRows();
+    void PaintDayRow(int32_t row, bool selected);
+    void PaintEventRow(int32_t row, bool selected);
+    void SelectEventRow(int32_t row);
+    void PlaceEventButton();
+    void sb_SetPicSlider(int32_t first, int32_t last, int32_t firstEvent);
+    void RedrawBars();
+    void RedrawEventBar(int32_t idx);
+    void ShowCascade(const typUseCascade& cascade);
+    bool CheckPendingEntry();
+    bool LeaveCellEndsEntry();
+    void RunPopup(FlexGridModel& grid, float y, int16_t g, int16_t dlgId, int32_t popupRow,
+                  int16_t rowFlag, const std::function<bool(int16_t action)>& act);
+    void OpenEntry(int32_t col);
+    void HandOverEvent();
+    void TimeBoxChange(int box);
+    void TimeBoxKeyPress(int box, int32_t& key);
+    void TimeBoxEnter(int box, int16_t& key);
+    void HideEntry();
+
+    clsTimerSetModel m_Model;
+    int m_Filling = 0;
+    int16_t m_State = 0;  // the name editor's state (enmEditState)
+    int m_TabSkip = 0;
+    int32_t m_ShownDayRow = 1;  // the day row painted as the shown one
+
+    QLabel* m_LblTimerSet = nullptr;
+    QLabel* m_LblKZName = nullptr;
+    QTabBar* m_Tab = nullptr;
+    std::array<QWidget*, 4> m_PicBase{};
+    QPushButton* m_CmdSort = nullptr;
+    std::array<QGroupBox*, 2> m_FraDay{};
+    FlexGrid* m_MsgDay = nullptr;
+    VbTextBox* m_TxtBaseD = nullptr;
+    VbTextBox* m_TxtNameD = nullptr;
+    FlexGrid* m_MsgEvent = nullptr;
+    QPushButton* m_CmdEvent = nullptr;
+    QWidget* m_PicDummy = nullptr;
+    QWidget* m_PicTime = nullptr;
+    std::array<VbTextBox*, 4> m_TxtTime{};
+    std::array<QLabel*, 4> m_LblTimeSepa{};
+    std::array<TimeBar*, 16> m_Slider{};
+    std::array<QLabel*, 3> m_LblDay{};
+};
+
+// The timer dialog for the diagram's timer button (dialog 16).
+void gsb_RegisterTimerCommands(QWidget* parent);

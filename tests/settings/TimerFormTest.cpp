@@ -1,0 +1,438 @@
+// The timer dialog and the event detail dialog on screen (offscreen), on the timer tests'
+// project and the built master text database: opening from the timer button, captions,
+// typing in the time entry, refusals that leave the file as it was, bar drags by mouse, the
+// grid popups, the event detail dialog and the 0/99 answers.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <filesystem>
+
+#include "../ui/QtTestApp.h"
+#include "../ui/UiDoubles.h"
+#include "TimerSetTest.h"
+#include "data/db/DbGlobals.h"
+#include "diagram/edit/DgmCommands.h"
+#include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbTextBox.h"
+#include "settings/timer/TimeBar.h"
+#include "settings/timer/frmEventSet.h"
+#include "settings/timer/frmTimerSet.h"
+#include "shell/CommandRegistry.h"
+#include "support/ProjectQuery.h"
+#include "ui/common/GridMenu.h"
+
+namespace {
+
+class TimerFormTest : public TimerSetTest {
+  protected:
+    void SetUp() override {
+        QtTestAppEnvironment::App();
+        TimerSetTest::SetUp();
+        g_MasterDb.CloseDB();
+        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        g_CurKzId = 1;
+    }
+    void TearDown() override {
+        gfn_Commands().Clear();
+        TimerSetTest::TearDown();
+    }
+    // A loaded, shown form on day program 3.
+    std::unique_ptr<frmTimerSet> Form() {
+        auto form = std::make_unique<frmTimerSet>();
+        EXPECT_TRUE(form->Form_Load());
+        form->show();
+        QApplication::processEvents();
+        FlexGridModel& d = form->msgDay().Model();
+        d.SetRow(3);
+        d.DeliverEvents();
+        return form;
+    }
+    // Twips of the middle of column col and row row of the event list.
+    static float X(int col) {
+        const int widths[] = {370, 700, 700, 1860, 1500};
+        float x = 0;
+        for (int c = 0; c < col; ++c) {
+            x += static_cast<float>(widths[c]);
+        }
+        return x + 100;
+    }
+    static float Y(int row) { return static_cast<float>(row * 255 + 120); }
+    static void Type(VbTextBox& box, const char* text) {
+        box.SetFocus();
+        box.SetSelStart(0);
+        box.SetSelLength(static_cast<int32_t>(box.Text().size()));
+        box.TypeText(text);
+    }
+    static void Enter(VbTextBox& box) { QTest::keyClick(&box, Qt::Key_Return); }
+    static void Mouse(QWidget& w, QEvent::Type type, double group, Qt::MouseButtons buttons) {
+        const QPointF pos((group + 0.2) * w.width() / 96.0, w.height() / 2.0);
+        QMouseEvent e(type, pos, w.mapToGlobal(pos),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    }
+    std::string Cell(frmTimerSet& f, int row, int col) {
+        return f.msgEvent().Model().TextMatrix(row, col).toStdString();
+    }
+};
+
+TEST_F(TimerFormTest, OpensFromTheTimerButtonWithItsCaptions) {
+    gsb_RegisterTimerCommands(nullptr);
+    EXPECT_TRUE(gfn_KzCmdDlgReady(12));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmTimerSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->windowTitle().toStdString(), "Timer Setting");
+        EXPECT_EQ(form->lblKZName().text().toStdString(), "Main");
+        const char* tabs[] = {"Day Program", "Week Program", "Holiday Program", "SummerTime"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(form->tabTimerSet().tabText(i).toStdString(), tabs[i]);
+            EXPECT_EQ(form->tabTimerSet().isTabEnabled(i), i == 0);
+        }
+        const FlexGridModel& d = form->msgDay().Model();
+        EXPECT_EQ(d.TextMatrix(0, 1).toStdString(), "Day Program Name");
+        EXPECT_EQ(d.TextMatrix(3, 1).toStdString(), "Mornings");
+        EXPECT_EQ(d.TextMatrix(2, 1).toStdString(), "");
+        const FlexGridModel& e = form->msgEvent().Model();
+        const char* heads[] = {"No.", "Start", "End", "Function", "Pattern"};
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(e.TextMatrix(0, c).toStdString(), heads[c]);
+        }
+        EXPECT_EQ(e.TextMatrix(1, 1).toStdString(), "00:00");
+        EXPECT_EQ(form->cmdSort().text().toStdString(), "Sort");
+        EXPECT_TRUE(form->cmdSort().isEnabled());
+        EXPECT_EQ(form->ApplyButton()->text().toStdString(), "Apply");
+        EXPECT_FALSE(form->ApplyButton()->isEnabled());
+        form->cmdCancel_Click();
+    });
+    gfn_Commands().Run(kCmdDialog, 0, 16);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sqlite_temp_master"), 0);
+}
+
+TEST_F(TimerFormTest, TypingAndEnterInTheTimeEntry) {
+    auto form = Form();
+    EXPECT_EQ(Cell(*form, 1, 3), "Interrupt Broadcast");
+    EXPECT_EQ(Cell(*form, 1, 4), "Bell");
+    form->msgEvent_MouseDown(1, 0, X(1), Y(1));
+    ASSERT_TRUE(form->picTime().isVisible());
+    EXPECT_EQ(form->txtTime(0).Text(), "08");
+    Type(form->txtTime(0), "1");
+    EXPECT_EQ(form->txtTime(0).Text(), "1");
+    form->txtTime(0).TypeText("0");
+    EXPECT_EQ(form->txtTime(0).Text(), "10");
+    Enter(form->txtTime(0));
+    Type(form->txtTime(1), "7");
+    EXPECT_EQ(form->txtTime(1).Text(), "07");
+    Enter(form->txtTime(1));
+    Type(form->txtTime(2), "2");
+    form->txtTime(2).TypeText("4");
+    EXPECT_EQ(form->txtTime(3).Text(), "00");
+    Enter(form->txtTime(2));
+    Enter(form->txtTime(3));
+    EXPECT_FALSE(form->picTime().isVisible());
+    EXPECT_EQ(Cell(*form, 1, 1), "10:07");
+    EXPECT_EQ(Cell(*form, 1, 2), "24:00");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_TRUE(form->picSlider(0).HasSpan());
+    EXPECT_EQ(form->picSlider(0).SpanEnd(), 95);
+    form->cmdOK_Click();
+    EXPECT_EQ(gfn_ProjectRows("SELECT StrTime,EndTime FROM timerevent_tbl WHERE KZId=1 AND "
+                              "DayProgramID=3 AND Id=1"),
+              "1007|2400\n");
+}
+
+TEST_F(TimerFormTest, ABadTimeEntryRefusesEveryWayOut) {
+    auto form = Form();
+    const std::string dump = gfn_ProjectDump();
+    form->msgEvent_MouseDown(1, 0, X(2), Y(1));
+    Type(form->txtTime(2), "0");
+    form->txtTime(2).TypeText("7");
+    EXPECT_EQ(form->Model().Work().TimerEvent[64].EndTime, "0730");
+    Presenter.Boxes.clear();
+    form->cmdApply_Click();
+    form->cmdOK_Click();
+    form->msgDay_MouseDown(1, 0, Y(5));
+    form->msgEvent_MouseDown(1, 0, X(1), Y(4));
+    form->msgEvent().Model().UserScrollTo(10);
+    form->picDummy().setFocus(Qt::TabFocusReason);
+    Presenter.Answers = {6};  // Yes to saving on Cancel
+    form->cmdCancel_Click();
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 8u);
+    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 7u}) {
+        EXPECT_EQ(shown[i], "The start time is later than the end time.") << i;
+    }
+    EXPECT_EQ(form->msgEvent().Model().TopRow(), 1);
+    EXPECT_EQ(form->msgEvent().Model().Row(), 1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->picTime().isVisible());
+    EXPECT_EQ(form->Model().Work().DayRow, 3);
+    EXPECT_EQ(Cell(*form, 1, 2), "08:30");  // the cells keep the last accepted times
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(gfn_ProjectDump(), dump);
+}
+
+TEST_F(TimerFormTest, BarsDragByMouse) {
+    auto form = Form();
+    TimeBar& bar = form->picSlider(0);
+    EXPECT_EQ(bar.SpanStart(), 32);
+    EXPECT_EQ(bar.SpanEnd(), 33);
+    Mouse(bar, QEvent::MouseMove, 50, Qt::NoButton);
+    EXPECT_EQ(bar.Pointer(), 0);
+    Mouse(bar, QEvent::MouseMove, 33, Qt::NoButton);
+    EXPECT_EQ(bar.Pointer(), 9);
+    Mouse(bar, QEvent::MouseButtonPress, 33, Qt::LeftButton);
+    Mouse(bar, QEvent::MouseMove, 34, Qt::LeftButton);
+    Mouse(bar, QEvent::MouseMove, 36, Qt::LeftButton);
+    EXPECT_EQ(Cell(*form, 1, 2), "09:15");
+    Mouse(bar, QEvent::MouseButtonRelease, 36, Qt::NoButton);
+    EXPECT_EQ(bar.SpanEnd(), 36);
+    EXPECT_EQ(form->Model().Work().EventChg[64], kTrue);
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    // A press away from the edges starts nothing.
+    Mouse(form->picSlider(1), QEvent::MouseButtonPress, 40, Qt::LeftButton);
+    EXPECT_EQ(form->Model().Work().Dragging, 0);
+}
+
+TEST_F(TimerFormTest, PopupsCopyWholeProgramsAndEvents) {
+    clsGridMenu menu;
+    ScriptedPopup popup;
+    auto form = Form();
+    popup.Script = {0};  // copy program 3
+    form->msgDay_MouseDown(2, 0, Y(3));
+    FlexGridModel& d = form->msgDay().Model();
+    d.SetRow(5);
+    d.DeliverEvents();
+    popup.Script = {3};  // paste on program 5
+    form->msgDay_MouseDown(2, 0, Y(5));
+    EXPECT_EQ(d.TextMatrix(5, 1).toStdString(), "Mornings");
+    EXPECT_EQ(Cell(*form, 1, 4), "Bell");
+    EXPECT_EQ(form->Model().Work().EventBase, 4 * 32);
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+
+    popup.Script = {1};  // cut event 1 of program 5: the program goes out of use
+    form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+    EXPECT_EQ(Cell(*form, 1, 3), "None");
+    EXPECT_EQ(d.TextMatrix(5, 1).toStdString(), "");
+    popup.Script = {5};  // undo
+    form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+    EXPECT_EQ(Cell(*form, 1, 3), "Interrupt Broadcast");
+    EXPECT_EQ(d.TextMatrix(5, 1).toStdString(), "DAYPROG-5");
+}
+
+TEST_F(TimerFormTest, TheEventDetailDialogHandsItsEventBack) {
+    auto form = Form();
+    form->msgEvent().Model().SetRow(2);
+    form->msgEvent().Model().DeliverEvents();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<frmEventSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        seen = true;
+        EXPECT_EQ(dlg->windowTitle().toStdString(), "Event Setting");
+        EXPECT_EQ(dlg->lblEventNo().text().toStdString(), "2");
+        EXPECT_EQ(dlg->lblDayName().text().toStdString(), "Mornings");
+        EXPECT_FALSE(dlg->optAbility(2).isEnabled());
+        dlg->optAbility(5).click();
+        dlg->Combo(kCmbVUpW).SetListIndex(3);
+        dlg->cmdApply_Click();
+        EXPECT_EQ(Cell(*form, 2, 3), "Volume Up");
+        dlg->cmdOK_Click();
+    });
+    form->cmdEvent_Click();
+    ASSERT_TRUE(seen);
+    const auto& e = form->Model().Work().TimerEvent[65];
+    EXPECT_EQ(e.Function, 6);
+    EXPECT_EQ(e.VolWidth, 12);
+    EXPECT_EQ(Cell(*form, 2, 4), "Hall");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(gfn_ProjectInt("SELECT Function FROM timerevent_tbl WHERE KZId=1 AND "
+                             "DayProgramID=3 AND Id=2"),
+              0);
+
+    // Column 3 of the current row opens it too; its close box answered No hands nothing back.
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<frmEventSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        seen = true;
+        dlg->optAbility(0).click();
+        Presenter.Answers = {7};
+        dlg->close();
+    });
+    form->msgEvent_MouseDown(1, 0, X(3), Y(2));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(form->Model().Work().TimerEvent[65].Function, 6);
+}
+
+TEST_F(TimerFormTest, CancelAsksAndEachAnswerKeepsItsPromise) {
+    struct Case {
+        int answer;
+        bool closes;
+        int64_t stored;
+    };
+    for (const Case c : {Case{2, false, 1}, Case{7, true, 1}, Case{6, true, 0}}) {
+        auto form = Form();
+        form->Model();
+        clsGridMenu menu;
+        ScriptedPopup popup;
+        popup.Script = {2};  // clear event 1 of program 3
+        form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+        Presenter.Answers = {c.answer};
+        form->cmdCancel_Click();
+        EXPECT_EQ(form->isVisible(), !c.closes) << c.answer;
+        EXPECT_EQ(gfn_ProjectInt("SELECT Function FROM timerevent_tbl WHERE KZId=1 AND "
+                                 "DayProgramID=3 AND Id=1"),
+                  c.stored);
+        if (form->isVisible()) {
+            Presenter.Answers = {7};
+            form->close();
+        }
+    }
+}
+
+TEST_F(TimerFormTest, TheNameEditorOpensOnlyOnAUsedShownProgram) {
+    auto form = Form();
+    VbTextBox& name = form->txtNameD();
+    FlexGridModel& d = form->msgDay().Model();
+    form->msgDay_MouseDown(1, 0, Y(3));
+    ASSERT_TRUE(name.Visible());
+    EXPECT_EQ(name.Text(), "Mornings");
+    name.TypeText("Evening");
+    EXPECT_EQ(d.TextMatrix(3, 1).toStdString(), "Evening");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(name.Visible());
+    EXPECT_EQ(form->Model().Work().DayTimer[2].Name, "Evening");
+
+    d.SetRow(2);
+    d.DeliverEvents();
+    EXPECT_EQ(form->Model().Work().DayRow, 2);
+    form->msgDay_MouseDown(1, 0, Y(2));
+    EXPECT_FALSE(name.Visible());
+}
+
+TEST_F(TimerFormTest, AUnitWithoutTimerRowsOpensWithItsPagesDisabled) {
+    gsb_ProjectExec("DELETE FROM timerevent_tbl WHERE KZId=2");
+    gsb_ProjectExec("DELETE FROM dayprogram_tbl WHERE KZId=2");
+    g_CurKzId = 2;
+    frmTimerSet form;
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    EXPECT_EQ(form.msgDay().Model().TextMatrix(1, 0).toStdString(), " * ");
+    EXPECT_EQ(form.msgEvent().Model().TextMatrix(1, 0).toStdString(), " * ");
+    EXPECT_EQ(form.msgEvent().Model().Rows(), 2);
+    EXPECT_FALSE(form.msgDay().isEnabled());
+    EXPECT_FALSE(form.msgEvent().isEnabled());
+    EXPECT_TRUE(form.picSlider(0).isVisible());
+    EXPECT_FALSE(form.picSlider(1).isVisible());
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    form.cmdOK_Click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TimerFormTest, AFailedSaveKeepsTheDialogOpenWithItsChanges) {
+    auto form = Form();
+    clsGridMenu menu;
+    ScriptedPopup popup;
+    popup.Script = {2};  // clear event 1 of program 3
+    form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+    Inject("weekprogram_tbl", "UPDATE");
+    const std::string dump = gfn_ProjectDump();
+    form->cmdOK_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(gfn_ProjectDump(), dump);
+    EXPECT_EQ(form->Model().Work().EventChg[64], kTrue);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "The project database cannot be updated.");
+}
+
+TEST_F(TimerFormTest, ClicksOnOtherRowsStayOnTheRefusedEntry) {
+    auto form = Form();
+    form->msgEvent_MouseDown(1, 0, X(2), Y(1));
+    Type(form->txtTime(2), "0");
+    form->txtTime(2).TypeText("7");
+    Presenter.Boxes.clear();
+    form->msgDay().Model().UserMouseDown(1, 0, 500, Y(5));
+    form->msgDay().Model().UserMouseUp(1, 0, 500, Y(5));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(form->msgDay().Model().Row(), 3);
+    EXPECT_EQ(form->Model().Work().DayRow, 3);
+    form->msgEvent().Model().UserMouseDown(1, 0, X(1), Y(6));
+    form->msgEvent().Model().UserMouseUp(1, 0, X(1), Y(6));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(form->msgEvent().Model().Row(), 1);
+    EXPECT_TRUE(form->picTime().isVisible());
+
+    // Once the entry is good, a click on another row ends it there.
+    Type(form->txtTime(2), "1");
+    form->txtTime(2).TypeText("1");
+    form->msgEvent().Model().UserMouseDown(1, 0, X(1), Y(6));
+    form->msgEvent().Model().UserMouseUp(1, 0, X(1), Y(6));
+    QApplication::processEvents();
+    EXPECT_FALSE(form->picTime().isVisible());
+    EXPECT_EQ(form->msgEvent().Model().Row(), 6);
+    EXPECT_EQ(Cell(*form, 1, 2), "11:30");
+    EXPECT_EQ(Shown().size(), 2u);
+}
+
+TEST_F(TimerFormTest, TheEventDialogsCancelAndCloseBoxAskFirst) {
+    struct Case {
+        bool closeBox;
+        int answer;
+        bool open;
+        int16_t result;
+    };
+    const Case cases[] = {{false, 2, true, -3}, {false, 7, false, -3}, {false, 6, false, 0},
+                          {true, 2, true, -3},  {true, 7, false, -3},  {true, 6, false, 0}};
+    for (const Case& c : cases) {
+        typEventHandOver h;
+        h.EventRec = Ev(1, 1, "0800", "0830");
+        frmEventSet dlg(h);
+        dlg.Form_Load();
+        dlg.show();
+        dlg.optAbility(6).click();
+        Presenter.Answers = {c.answer};
+        if (c.closeBox) {
+            dlg.close();
+        } else {
+            dlg.cmdCancel_Click();
+        }
+        SCOPED_TRACE(c.answer + (c.closeBox ? 100 : 0));
+        EXPECT_EQ(dlg.isVisible(), c.open);
+        EXPECT_EQ(h.DlgResult, c.result);
+        EXPECT_EQ(h.EventRec.Function, c.result == 0 ? 7 : 1);
+    }
+}
+
+TEST_F(TimerFormTest, SortReordersTheShownProgramAndFollowsTheSelectedEvent) {
+    auto form = Form();
+    form->Model().TakeEvent(64 + 29, Ev(1, 2, "2300", "2330"));
+    FlexGridModel& e = form->msgEvent().Model();
+    e.SetTopRow(17);
+    e.SetRow(30);
+    e.DeliverEvents();
+    form->cmdSort_Click();
+    EXPECT_EQ(Cell(*form, 2, 1), "23:00");
+    EXPECT_EQ(Cell(*form, 2, 4), "Chime");
+    EXPECT_EQ(Cell(*form, 30, 1), "00:00");
+    EXPECT_EQ(e.Row(), 2);
+    EXPECT_EQ(e.TopRow(), 1);
+    EXPECT_EQ(form->picSlider(1).SpanStart(), 92);
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(form->Model().Work().DayChg[2], kTrue);
+    // The disabled tabs show nothing.
+    form->tabTimerSet_Click(2);
+    EXPECT_TRUE(form->msgEvent().isVisible());
+}
+
+}  // namespace
