@@ -31,14 +31,14 @@ TEST_F(EventSetModelTest, AStoredEventOpensOnItsOptionAndEntries) {
         int16_t opt, combo, entry, widthEntry;
     };
     const Case cases[] = {
-        {1, 2, 0, 1, kCmbIntPtn, 1, 0},
-        {1, 7, 0, 1, kCmbIntPtn, 0, 0},
+        {1, 2, 0, 1, kEvtCmbIntPtn, 1, 0},
+        {1, 7, 0, 1, kEvtCmbIntPtn, 0, 0},
         {3, 0, 0, 7, -1, 0, 0},
-        {3, 3, 0, 3, kCmbBasePtn, 0, 0},
-        {6, 4, 9, 5, kCmbVUpPtn, 0, 2},
-        {7, 4, 1, 6, kCmbVDownPtn, 0, -1},
-        {7, 4, 22, 6, kCmbVDownPtn, 0, 6},
-        {7, 4, 23, 6, kCmbVDownPtn, 0, -1},
+        {3, 3, 0, 3, kEvtCmbBasePtn, 0, 0},
+        {6, 4, 9, 5, kEvtCmbVUpPtn, 0, 2},
+        {7, 4, 1, 6, kEvtCmbVDownPtn, 0, -1},
+        {7, 4, 22, 6, kEvtCmbVDownPtn, 0, 6},
+        {7, 4, 23, 6, kEvtCmbVDownPtn, 0, -1},
         {5, 0, 0, 0, -1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -51,7 +51,7 @@ TEST_F(EventSetModelTest, AStoredEventOpensOnItsOptionAndEntries) {
             EXPECT_EQ(Model.Selected(c.combo), c.entry);
         }
         if (c.opt == 5 || c.opt == 6) {
-            EXPECT_EQ(Model.Selected(c.opt == 5 ? kCmbVUpW : kCmbVDownW), c.widthEntry);
+            EXPECT_EQ(Model.Selected(c.opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW), c.widthEntry);
             EXPECT_EQ(Model.Event().VolWidth, c.width);
         }
         EXPECT_EQ(Hand.DlgResult, -3);
@@ -61,10 +61,10 @@ TEST_F(EventSetModelTest, AStoredEventOpensOnItsOptionAndEntries) {
 
 TEST_F(EventSetModelTest, CombosListThePatternsInUseAndDisableEmptyKinds) {
     Open(Ev(0, 0, "0000", "0015"));
-    EXPECT_EQ(Model.Entries(kCmbIntPtn), (std::vector<std::string>{"Bell", "Chime"}));
-    EXPECT_EQ(Model.Entries(kCmbVDownPtn), std::vector<std::string>{"Hall"});
-    EXPECT_EQ(Model.Entries(kCmbEVPtn), std::vector<std::string>{" "});
-    EXPECT_EQ(Model.Entries(kCmbVUpW),
+    EXPECT_EQ(Model.Entries(kEvtCmbIntPtn), (std::vector<std::string>{"Bell", "Chime"}));
+    EXPECT_EQ(Model.Entries(kEvtCmbVDownPtn), std::vector<std::string>{"Hall"});
+    EXPECT_EQ(Model.Entries(kEvtCmbEVPtn), std::vector<std::string>{" "});
+    EXPECT_EQ(Model.Entries(kEvtCmbVUpW),
               (std::vector<std::string>{"3", "6", "9", "12", "15", "18", "21"}));
     const bool enabled[kEventOptions] = {true, true, false, true, false, true, true, true};
     for (int16_t opt = 0; opt < kEventOptions; ++opt) {
@@ -74,18 +74,18 @@ TEST_F(EventSetModelTest, CombosListThePatternsInUseAndDisableEmptyKinds) {
 
 TEST_F(EventSetModelTest, PickingAnOptionStartsFromItsDefaults) {
     Open(Ev(6, 4, "0800", "0900"));
-    ASSERT_TRUE(Model.PickCombo(kCmbVUpW, 4));
+    ASSERT_TRUE(Model.PickCombo(kEvtCmbVUpW, 4));
     EXPECT_EQ(Model.Event().VolWidth, 15);
-    EXPECT_FALSE(Model.PickCombo(kCmbVUpW, 4));
+    EXPECT_FALSE(Model.PickCombo(kEvtCmbVUpW, 4));
 
     Model.PickOption(6);
     EXPECT_EQ(Model.Event().Function, 7);
     EXPECT_EQ(Model.Event().VolWidth, 3);
     EXPECT_EQ(Model.Event().VolPtnID, 4);
-    EXPECT_EQ(Model.Selected(kCmbVDownW), 0);
+    EXPECT_EQ(Model.Selected(kEvtCmbVDownW), 0);
 
     Model.PickOption(1);
-    ASSERT_TRUE(Model.PickCombo(kCmbIntPtn, 1));
+    ASSERT_TRUE(Model.PickCombo(kEvtCmbIntPtn, 1));
     EXPECT_EQ(Model.Event().IntPtnID, 2);
     EXPECT_EQ(Model.Event().VolPtnID, 0);
     EXPECT_EQ(Model.Event().VolWidth, 0);
@@ -136,7 +136,7 @@ TEST_F(EventSetModelTest, TheTimerModelTakesTheHandedBackEvent) {
     Timer.ShowDay(3);
     Open(Timer.Work().TimerEvent[64 + 8]);
     Model.PickOption(5);
-    Model.PickCombo(kCmbVUpW, 2);
+    Model.PickCombo(kEvtCmbVUpW, 2);
     ASSERT_TRUE(Model.Apply());
     Timer.TakeEvent(64 + 8, Hand.EventRec);
     const auto& e = Timer.Work().TimerEvent[64 + 8];

@@ -239,7 +239,7 @@ TEST_F(TimerFormTest, TheEventDetailDialogHandsItsEventBack) {
         EXPECT_EQ(dlg->lblDayName().text().toStdString(), "Mornings");
         EXPECT_FALSE(dlg->optAbility(2).isEnabled());
         dlg->optAbility(5).click();
-        dlg->Combo(kCmbVUpW).SetListIndex(3);
+        dlg->Combo(kEvtCmbVUpW).SetListIndex(3);
         dlg->cmdApply_Click();
         EXPECT_EQ(Cell(*form, 2, 3), "Volume Up");
         dlg->cmdOK_Click();

@@ -20,13 +20,13 @@ constexpr std::array<int32_t, kEventOptions> kOptFunction = {0, 1, 2, 3, 4, 6, 7
 // The list (0-4) behind a pattern combo; -1 for the width combos.
 int16_t ListOf(int16_t combo) {
     switch (combo) {
-        case kCmbIntPtn:
-        case kCmbEVPtn:
-        case kCmbBasePtn:
-        case kCmbCoutPtn:
+        case kEvtCmbIntPtn:
+        case kEvtCmbEVPtn:
+        case kEvtCmbBasePtn:
+        case kEvtCmbCoutPtn:
             return combo;
-        case kCmbVUpPtn:
-        case kCmbVDownPtn:
+        case kEvtCmbVUpPtn:
+        case kEvtCmbVDownPtn:
             return 4;
         default:
             return -1;
@@ -35,8 +35,14 @@ int16_t ListOf(int16_t combo) {
 
 // The pattern combo of options 1 to 6; -1 for the others.
 int16_t ComboOfOption(int16_t opt) {
-    constexpr std::array<int16_t, kEventOptions> combo = {
-        -1, kCmbIntPtn, kCmbEVPtn, kCmbBasePtn, kCmbCoutPtn, kCmbVUpPtn, kCmbVDownPtn, -1};
+    constexpr std::array<int16_t, kEventOptions> combo = {-1,
+                                                          kEvtCmbIntPtn,
+                                                          kEvtCmbEVPtn,
+                                                          kEvtCmbBasePtn,
+                                                          kEvtCmbCoutPtn,
+                                                          kEvtCmbVUpPtn,
+                                                          kEvtCmbVDownPtn,
+                                                          -1};
     return combo.at(At(opt));
 }
 
@@ -140,7 +146,7 @@ void clsEventSetModel::ShowStored() {
     const int16_t list = ListOf(combo);
     m_ListIdx[At(combo)] = gfn_GetListIndex(m_Lists[At(list)].Ids, ids[list]);
     if (opt == 5 || opt == 6) {
-        m_ListIdx[At(opt == 5 ? kCmbVUpW : kCmbVDownW)] = WidthIdx(e.VolWidth);
+        m_ListIdx[At(opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW)] = WidthIdx(e.VolWidth);
     }
 }
 
@@ -163,7 +169,7 @@ bool clsEventSetModel::PickOption(int16_t opt) {
         *field[ListOf(combo)] = id;
     }
     if (opt == 5 || opt == 6) {
-        m_ListIdx[At(opt == 5 ? kCmbVUpW : kCmbVDownW)] = 0;
+        m_ListIdx[At(opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW)] = 0;
         e.VolWidth = 3;
     }
     if (opt == 0) {

@@ -21,14 +21,14 @@
 
 // The combos, numbered as their kept list indexes.
 enum enmEventCombo : int16_t {
-    kCmbIntPtn = 0,
-    kCmbEVPtn = 1,
-    kCmbBasePtn = 2,
-    kCmbCoutPtn = 3,
-    kCmbVUpPtn = 5,
-    kCmbVDownPtn = 6,
-    kCmbVUpW = 8,
-    kCmbVDownW = 9,
+    kEvtCmbIntPtn = 0,
+    kEvtCmbEVPtn = 1,
+    kEvtCmbBasePtn = 2,
+    kEvtCmbCoutPtn = 3,
+    kEvtCmbVUpPtn = 5,
+    kEvtCmbVDownPtn = 6,
+    kEvtCmbVUpW = 8,
+    kEvtCmbVDownW = 9,
 };
 
 inline constexpr int16_t kEventOptions = 8;

@@ -20,8 +20,13 @@ constexpr std::array<int32_t, kEventOptions> kOptTop = {240,  600,  960,  1256,
                                                         2040, 2400, 2760, 1680};
 
 // The pattern combo of panel 1 to 6.
-constexpr std::array<int16_t, 7> kPanelCombo = {-1,          kCmbIntPtn, kCmbEVPtn,   kCmbBasePtn,
-                                                kCmbCoutPtn, kCmbVUpPtn, kCmbVDownPtn};
+constexpr std::array<int16_t, 7> kPanelCombo = {-1,
+                                                kEvtCmbIntPtn,
+                                                kEvtCmbEVPtn,
+                                                kEvtCmbBasePtn,
+                                                kEvtCmbCoutPtn,
+                                                kEvtCmbVUpPtn,
+                                                kEvtCmbVDownPtn};
 
 QLabel* Label(QWidget* parent, int32_t left, int32_t top, int32_t width, int32_t height,
               bool emphasised = false) {
@@ -85,7 +90,7 @@ void frmEventSet::BuildPanels() {
         m_Combo[At(combo)] = cmb;
         if (volume) {
             m_LblVolWidth[At(i - 5)] = Label(fra, 240, 720, 1200, 345);
-            const int16_t width = i == 5 ? kCmbVUpW : kCmbVDownW;
+            const int16_t width = i == 5 ? kEvtCmbVUpW : kEvtCmbVDownW;
             m_Combo[At(width)] = gfn_PlaceTwips(new VbComboBox(fra), 1500, 720, 600, 300);
             m_Combo[At(width)]->setObjectName(QString("cmb%1").arg(width));
             m_LblVolWidth[At(i - 3)] = Label(fra, 2160, 840, 300, 180);
