@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFrame>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -246,7 +247,8 @@ void frmTimerSet::BuildTimeEntry() {
 
 void frmTimerSet::BuildBars() {
     for (int k = 0; k < kBarCount; ++k) {
-        auto* holder = gfn_PlaceTwips(new QWidget(m_FraDay[1]), 60, 535 + 255 * k, 2660, 255);
+        auto* holder = gfn_PlaceTwips(new QFrame(m_FraDay[1]), 60, 535 + 255 * k, 2660, 255);
+        holder->setFrameShape(QFrame::Box);
         auto* bar = gfn_PlaceTwips(new TimeBar(holder), 60, 0, 2496, 255);
         bar->setObjectName(QString("picSlider%1").arg(k));
         bar->MouseDown = [this, k](double x, double y) { BarDown(k, x, y); };
@@ -300,6 +302,7 @@ void frmTimerSet::sb_SetCaption() {
         int16_t i = 0;
         gsb_SetCaptionEX(this, i);
         gsb_SetCaptionEX(m_LblTimerSet, i);
+        m_LblTimerSet->adjustSize();
         gsb_SetTabStripCaption(*m_Tab, i, 4);
         gsb_SetCaption(typCtlArray(m_FraDay.begin(), m_FraDay.end()), i, 2);
         gsb_SetFlexGridCaption(m_MsgDay->Model(), i, 2, kTrue);
