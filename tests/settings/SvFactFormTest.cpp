@@ -370,4 +370,23 @@ TEST_F(SvFactFormTest, SpaceTwiceInTheFocusedGridTogglesTwice) {
     EXPECT_EQ(form.Model().Work().SavPFRec[1].KZ, 0);
 }
 
+TEST_F(SvFactFormTest, AFailedReadOpensNothingAndEndsTheHourglass) {
+    gsb_RegisterSupervisionCommands(nullptr);
+    gsb_ProjectExec("ALTER TABLE zone_tbl RENAME TO zone_gone");
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* form = qobject_cast<frmSvFact*>(QApplication::activeModalWidget())) {
+            opened = true;
+            form->cmdCancel_Click();
+        }
+    });
+    gsb_SetHourglass(true);
+    gfn_Commands().Run(kCmdDialog, 0, 20);
+    QApplication::processEvents();
+    gsb_ProjectExec("ALTER TABLE zone_gone RENAME TO zone_tbl");
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(gfn_HourglassOn());
+    EXPECT_EQ(LastShown(), "The output zone settings cannot be read.");  // 99/220
+}
+
 }  // namespace

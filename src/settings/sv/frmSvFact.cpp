@@ -370,6 +370,7 @@ void frmSvFact::AfterApply() {
 }
 
 void gsb_ShowSvFact(QWidget* parent) {
+    g_DlgId = frmSvFact::kDlgId;  // the dialog number its database reports carry
     frmSvFact form(parent);
     if (!form.Form_Load()) {
         return;
