@@ -106,13 +106,20 @@ TEST_F(SvFactModelTest, ControlOutputEntries) {
     EXPECT_EQ(std::vector<int32_t>({p.KZId, p.SFId, p.SFSlotNo, p.TermNo}),
               std::vector<int32_t>({0, 0, 0, 0}));
 
-    // An output the unit does not have shows the none entry and keeps its keys.
+    // An output the unit does not have shows the none entry and keeps its keys until an entry,
+    // the none entry included, is chosen.
     gsb_ProjectExec("UPDATE svfact_tbl SET KZId=2, SFId=3, SFSlotNo=9, TermNo=4 WHERE SvFactID=2");
     ASSERT_EQ(Fact.Load(1), 0);
     Fact.ShowPattern(1);
     EXPECT_EQ(Fact.Work().CoutIdx, 0);
-    EXPECT_FALSE(Fact.SetCout(1, 0));
     EXPECT_EQ(Fact.Work().SavPFRec[1].TermNo, 4);
+    EXPECT_FALSE(Fact.Dirty());
+    ASSERT_TRUE(Fact.SetCout(1, 0));
+    const typSavPF& q = Fact.Work().SavPFRec[1];
+    EXPECT_EQ(std::vector<int32_t>({q.KZId, q.SFId, q.SFSlotNo, q.TermNo}),
+              std::vector<int32_t>({0, 0, 0, 0}));
+    EXPECT_TRUE(Fact.Dirty());
+    EXPECT_FALSE(Fact.SetCout(1, 0));  // now none is what it holds
 }
 
 TEST_F(SvFactModelTest, AFailedSaveKeepsFlagsAndFile) {

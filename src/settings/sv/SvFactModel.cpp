@@ -140,11 +140,17 @@ void clsSvFactModel::ShowPattern(int32_t idx) {
 }
 
 bool clsSvFactModel::SetCout(int32_t idx, int16_t entry) {
-    if (entry == m_W.CoutIdx || entry < 0 || entry > m_W.CoutCnt) {
+    if (entry < 0 || entry > m_W.CoutCnt) {
+        return false;
+    }
+    typSavPF& rec = m_W.SavPFRec[At(idx)];
+    // The entry shown changes nothing, except the none entry shown for an output the unit does
+    // not have: choosing it lets go of that output's keys.
+    const bool foreignKeys = rec.KZId != 0 || rec.SFId != 0 || rec.SFSlotNo != 0 || rec.TermNo != 0;
+    if (entry == m_W.CoutIdx && !(entry == 0 && foreignKeys)) {
         return false;
     }
     m_W.CoutIdx = entry;
-    typSavPF& rec = m_W.SavPFRec[At(idx)];
     const typCOut none{};
     const typCOut& c = entry == 0 ? none : m_W.CoutRec[At(entry - 1)];
     rec.KZId = entry == 0 ? 0 : c.KZId;

@@ -111,7 +111,8 @@ class clsSvFactModel {
     // Shows pattern idx: CoutIdx becomes its entry.
     void ShowPattern(int32_t idx);
     // cmbCout_Click for pattern idx: entry 0 clears the four keys, entry k takes those of
-    // CoutRec[k-1]. False when the entry is the one shown (nothing changes).
+    // CoutRec[k-1]. False when the entry is the one shown (nothing changes), except none
+    // shown for an output the unit does not have, which clears its keys.
     bool SetCout(int32_t idx, int16_t entry);
     // The pattern's changed flag.
     void MarkChanged(int32_t idx);
