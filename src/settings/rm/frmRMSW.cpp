@@ -6,7 +6,7 @@
 #include "data/master/Caption.h"
 #include "data/model/DialogContract.h"
 #include "data/model/Topology.h"
-#include "diagram/edit/EditUi.h"
+#include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "shell/CommandRegistry.h"
@@ -307,7 +307,7 @@ bool frmRMSW::Form_Load(const typRmSwRequest& request) {
     }
     m_EditState = kEditIdle;
     ClearChanged();
-    gsb_EditHourglass(false);  // the RM window showed the hourglass before opening the dialog
+    gsb_SetHourglass(false);  // the RM window showed the hourglass before opening the dialog
     return ok;
 }
 
