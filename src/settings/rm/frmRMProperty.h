@@ -14,6 +14,7 @@
 // key buttons and name boxes share the box index b of the model (0 to 114).
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <array>

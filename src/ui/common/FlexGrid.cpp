@@ -118,8 +118,10 @@ const QFont& FlexGrid::CellFont(const FlexGridModel::typFont& font) {
 void FlexGrid::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int32_t col) {
     const FlexGridModel& m = m_Model;
     const QPalette& pal = palette();
-    const auto [r0, r1] = std::minmax(m.Row(), m.RowSel());
-    const auto [c0, c1] = std::minmax(m.Col(), m.ColSel());
+    // The list form returns values: the two-argument form would return references to the
+    // temporaries Row() and RowSel() return.
+    const auto [r0, r1] = std::minmax({m.Row(), m.RowSel()});
+    const auto [c0, c1] = std::minmax({m.Col(), m.ColSel()});
     const bool highlighted = m.HighLight() != 0 && row >= m.FixedRows() && row >= r0 && row <= r1 &&
                              col >= c0 && col <= c1;
     painter.fillRect(rect, highlighted ? pal.color(QPalette::Highlight)

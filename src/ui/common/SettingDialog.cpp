@@ -91,12 +91,12 @@ void SettingDialog::cmdCancel_Click() {
     Unload();
 }
 
+// Every text box of the form is unhooked, not only the name boxes: a box loses its focus
+// while QDialog's destructor hides the window, after the form's own members are gone.
 SettingDialog::~SettingDialog() {
-    for (const QPointer<VbTextBox>& box : m_NameBoxes) {
-        if (box != nullptr) {
-            box->GotFocus = nullptr;
-            box->LostFocus = nullptr;
-        }
+    for (VbTextBox* box : findChildren<VbTextBox*>()) {
+        box->GotFocus = nullptr;
+        box->LostFocus = nullptr;
     }
 }
 
@@ -115,7 +115,6 @@ bool SettingDialog::MoveShownRow(FlexGridModel& grid, int32_t rows, int32_t& sho
 }
 
 void SettingDialog::WireNameBox(VbTextBox& box) {
-    m_NameBoxes.emplace_back(&box);
     box.KeyPress = [&box](int32_t& key) { gsb_CtrlKeyPress(box, key); };
     box.GotFocus = [this, &box] {
         gsb_SetSel(box);

@@ -15,7 +15,6 @@
 //                button, so Enter stays in the box; typing runs the 60-byte name filter.
 //
 // The hourglass and the status-bar progress of a save always end, whatever the save does.
-#include <QPointer>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
@@ -103,5 +102,4 @@ class SettingDialog : public VbDialog {
     QPushButton* m_Ok;
     QPushButton* m_Cancel;
     QPushButton* m_Apply;
-    std::vector<QPointer<VbTextBox>> m_NameBoxes;
 };
