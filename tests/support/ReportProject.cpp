@@ -225,6 +225,11 @@ void Rich() {
         "UPDATE amp_tbl SET InitVol=-20,EQBand1=-12,EQBand5=3,EQBand9=10 WHERE SFId=1 "
         "AND SFSlotNo=1");
     gsb_ExecProject("UPDATE amp_tbl SET InitVol=5 WHERE SFId=2");
+    // The emergency sequence: phase 1 with EV 2 for one minute, phase 2 with EV 9 and a
+    // duration beyond the list; outputs 1, 17 and 128 switched in an emergency.
+    gsb_ExecProject(
+        "UPDATE emr_tbl SET Phase1_EVNo=2,Phase2_EVNo=9,Phase2_Continue=25,Cout1=1,"
+        "Cout3=1,Cout16=128");
     // Patterns the keys and inputs name.
     gsb_ExecProject(
         "INSERT INTO baseptn_tbl (KZId,BasePtnID,Name,Use) VALUES (1,1,'Base ''X''',1),"
@@ -376,6 +381,11 @@ void Maximal() {
                     ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<8) "
                     "SELECT p.KZId,p.BasePtnID,k.n" +
                     zoneVals + " FROM baseptn_tbl p, k");
+    gsb_ExecProject(
+        "UPDATE emr_tbl SET "
+        "Phase1_EVNo=16,Phase2_EVNo=16,Cout1=255,Cout2=255,Cout3=255,Cout4=255,Cout5=255,Cout6=255,"
+        "Cout7=255,Cout8=255,Cout9=255,Cout10=255,Cout11=255,Cout12=255,Cout13=255,Cout14=255,"
+        "Cout15=255,Cout16=255");
     // Every supervision-factor pattern in use with every fault set.
     std::string facts =
         "UPDATE svfact_tbl SET Name='Pattern '||SvFactID,Use=1,RM=255,EV=1,KZ=1,SF=255,"

@@ -182,3 +182,20 @@ RptLayout gfn_LayoutCin() {
     s.Separators = {1430, 5380, 5410, 8480};
     return WithFooterRules(gfn_RptGrid(s));
 }
+
+RptLayout gfn_LayoutEmrSeq() {
+    RptGridSpec s;
+    s.Name = "dreEmrSeq";
+    s.ReportWidth = 10772;
+    s.FrameWidth = 10764;
+    s.TitleWidth = 4480;
+    s.DetailHeight = 290;
+    s.TextTop = 65;
+    s.TextHeight = 220;
+    s.Columns = {{0, 1134, C, 0, 1140, C},
+                 {1194, 3900, L, 1194, 3900, L},
+                 {5162, 3900, L, 5162, 3900, L},
+                 {9054, 1695, C, 9054, 1500, R}};
+    s.Separators = {1134, 5102, 9054};
+    return gfn_RptGrid(s);
+}

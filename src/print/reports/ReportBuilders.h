@@ -23,6 +23,8 @@ int16_t gfn_PrintPriority(int32_t KZId);  // kind 8
 int16_t gfn_PrintInitVolM(int32_t KZId);  // kind 9
 int16_t gfn_PrintInitVolA(int32_t SFId);  // kind 10
 int16_t gfn_PrintEq(int32_t SFId);        // kind 11
+int16_t gfn_PrintEmrSeq();                // kind 12
+int16_t gfn_PrintEmrCout();               // kind 16
 int16_t gfn_PrintCoutPtn(int32_t KZId);   // kind 17
 int16_t gfn_PrintIntPtn(int32_t KZId);    // kind 18
 int16_t gfn_PrintEvPtn(int32_t KZId);     // kind 19

@@ -16,6 +16,8 @@ const std::vector<typReportKind>& gfn_ReportKinds() {
         {9, "gfn_PrintInitVolM", [] { return gfn_PrintInitVolM(0); }},
         {10, "gfn_PrintInitVolA", [] { return gfn_PrintInitVolA(0); }},
         {11, "gfn_PrintEq", [] { return gfn_PrintEq(0); }},
+        {12, "gfn_PrintEmrSeq", [] { return gfn_PrintEmrSeq(); }},
+        {16, "gfn_PrintEmrCout", [] { return gfn_PrintEmrCout(); }},
         {17, "gfn_PrintCoutPtn", [] { return gfn_PrintCoutPtn(0); }},
         {18, "gfn_PrintIntPtn", [] { return gfn_PrintIntPtn(0); }},
         {19, "gfn_PrintEvPtn", [] { return gfn_PrintEvPtn(0); }},

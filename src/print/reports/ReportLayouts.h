@@ -14,6 +14,8 @@ RptLayout gfn_LayoutPriority();  // drePriority, kind 8
 RptLayout gfn_LayoutInitVolM();  // dreInitVolM, kind 9
 RptLayout gfn_LayoutInitVolA();  // dreInitVolA, kind 10
 RptLayout gfn_LayoutEq();        // dreEq, kind 11
+RptLayout gfn_LayoutEmrSeq();    // dreEmrSeq, kind 12
+RptLayout gfn_LayoutEmrCout();   // dreEmrCout, kind 16
 RptLayout gfn_LayoutCoutPtn();   // dreCoutPtn, kind 17
 RptLayout gfn_LayoutIntPtn();    // dreIntPtn, kind 18
 RptLayout gfn_LayoutEvPtn();     // dreEvPtn, kind 19
