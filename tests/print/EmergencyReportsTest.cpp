@@ -37,3 +37,45 @@ TEST_F(ReportTest, EmergencyOutputsStandOn43LinesOfThreeBlocks) {
     EXPECT_EQ(gfn_PrintEmrCout(), kTrue);
     EXPECT_EQ(Shown(), std::vector<std::string>{"There is nothing to print."});
 }
+
+TEST_F(ReportTest, EmergencyPatternsTwoPhasesWithTheirHeadingsOnEveryBlock) {
+    EXPECT_EQ(gfn_PrintEmrPtn(), kTrue);
+    const Rows_t rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 34u);
+    EXPECT_EQ(rows[0][1], "Emr 'A'");
+    EXPECT_EQ(rows[0][2], "  1" + std::string(27, ' '));    // phase 1, zone 1
+    EXPECT_EQ(rows[0][17], std::string(27, ' ') + " 80");   // phase 2, zone 80
+    EXPECT_EQ(rows[0][18], "   1" + std::string(60, ' '));  // phase 1, output 1
+    EXPECT_EQ(rows[0][33], std::string(60, ' ') + " 128");  // phase 2, output 128
+    EXPECT_EQ(rows[1][0], "2");
+    EXPECT_EQ(rows[1][2], " ");  // not in use
+    EXPECT_EQ(Caption("sctDtl", "lblItem8"), "Phase 2");
+}
+
+// Kinds 14 and 15 from one table: each numbers its own range from 1.
+TEST_F(ReportTest, EmergencyPatternsBeyondFiftyWithTheirEvMessage) {
+    struct Case {
+        int16_t Kind;
+        Rows_t Heads;  // No, Name, EVNo, Name1 of each row
+        std::string FirstZoneLine;
+    } cases[] = {
+        {14, {{"1", "EX 51", "9", "EV 9"}, {"2", " ", " ", " "}}, "     2" + std::string(24, ' ')},
+        {15, {{"1", "EX 101", " ", " "}}, std::string(30, ' ')},
+    };
+    size_t report = 0;
+    for (const auto& c : cases) {
+        ASSERT_EQ(gfn_PrintEmrPtnEX(c.Kind), kTrue);
+        const Rows_t rows = Rows(report++);
+        ASSERT_EQ(rows.size(), c.Heads.size()) << c.Kind;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(rows[r].size(), 20u);
+            EXPECT_EQ(Rows_t::value_type(rows[r].begin(), rows[r].begin() + 4), c.Heads[r]);
+        }
+        EXPECT_EQ(rows[0][4], c.FirstZoneLine) << c.Kind;
+        EXPECT_EQ(Caption("sctHdr", "lblItem1", report - 1),
+                  c.Kind == 14 ? "Emergency patterns 51 to 100" : "Emergency patterns 101 to 150");
+    }
+    // Only phase 1 prints: pattern 101's phase-2 output 128 does not.
+    EXPECT_EQ(Rows(1)[0][19], std::string(64, ' '));
+}
