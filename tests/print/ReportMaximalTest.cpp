@@ -23,9 +23,10 @@ class ReportMaximalTest : public ReportTest {
 TEST_F(ReportMaximalTest, EveryKindBindsAllItsRows) {
     // Kind: rows. Outputs beyond 128 stay off the sheet; EV option 3 lists all 16 messages.
     const std::map<int16_t, size_t> rows = {
-        {0, 7},    {1, 7},    {2, 56},   {3, 28},   {4, 28},    {5, 56},   {6, 43},
-        {7, 112},  {8, 224},  {9, 77},   {10, 35},  {11, 168},  {17, 350}, {18, 350},
-        {19, 140}, {20, 350}, {21, 350}, {22, 315}, {23, 3080}, {24, 448}, {28, 1000}};
+        {0, 7},    {1, 7},     {2, 56},   {3, 28},   {4, 28},   {5, 56},   {6, 43},   {7, 112},
+        {8, 224},  {9, 77},    {10, 35},  {11, 168}, {12, 2},   {13, 50},  {14, 50},  {15, 50},
+        {16, 43},  {17, 350},  {18, 350}, {19, 140}, {20, 350}, {21, 350}, {22, 315}, {23, 3080},
+        {24, 448}, {25, 2240}, {26, 49},  {27, 280}, {28, 1000}};
     for (const auto& k : gfn_ReportKinds()) {
         ASSERT_EQ(gfn_RunReportKind(k.Kind), kTrue) << k.Builder;
         ASSERT_EQ(rows.count(k.Kind), 1u) << k.Builder;

@@ -3,15 +3,19 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <cstdio>
 #include <memory>
 
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/TableReaders.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportRenderer.h"
+#include "print/labels/RmSwNameSheet.h"
 #include "print/reports/ReportBuilders.h"
 #include "print/reports/ReportLayouts.h"
+#include "print/reports/SystemConfigReport.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -97,6 +101,17 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
          ""},
         {[] { return gfn_PrintInitVolA(0); }, 1, {"Amp 'L'", "-20", "Amp2"}, ""},
         {[] { return gfn_PrintEq(0); }, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""},
+        {[] { return gfn_PrintEmrSeq(); }, 1, {"Emergency sequence", "Phase-2", "Fire 'B'"}, ""},
+        {[] { return gfn_PrintEmrPtn(); },
+         1,
+         {"Emergency patterns 1 to 50", "Emr 'A'", "Phase 2"},
+         ""},
+        {[] { return gfn_PrintEmrPtnEX(14); }, 1, {"Emergency patterns 51 to 100", "EV 9"}, ""},
+        {[] { return gfn_PrintEmrPtnEX(15); }, 1, {"Emergency patterns 101 to 150", "EX 101"}, ""},
+        {[] { return gfn_PrintEmrCout(); },
+         1,
+         {"Emergency control outputs", "Out 'A' 1", "128"},
+         ""},
         {[] { return gfn_PrintCoutPtn(0); }, 1, {"Control-output patterns", "Cout P1", "128"}, ""},
         {[] { return gfn_PrintIntPtn(0); }, 1, {"Interrupt-broadcast patterns", "BGM 'One'"}, ""},
         {[] { return gfn_PrintEvPtn(0); }, 1, {"EV-broadcast patterns", "Unit2 EV 2"}, ""},
@@ -111,6 +126,9 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
          1,
          {"Control input settings", "Vol P1 Up( 3 dB )", "Out 'A' 2"},
          ""},
+        {[] { return gfn_PrintDayProgram(0); }, 3, {"Day programs", "Morning", "Cout P1"}, ""},
+        {[] { return gfn_PrintWeekProgram(0); }, 1, {"Week programs", "Unit 2 day"}, ""},
+        {[] { return gfn_PrintHolidayProgram(0); }, 1, {"Holiday programs", "2027/12/31"}, ""},
         {[] { return gfn_PrintLog(0, ""); },
          1,
          {"History log", "2026/03/01", "Desk 'A'", "24H", "***"},
@@ -154,6 +172,30 @@ TEST_F(ReportPdfTest, VolumePatternsFiveBandsAPage) {
     EXPECT_TRUE(Has(Text(3), "Band 11"));
 }
 
+// The diagram pages (kind 29) and the key-label sheet (kind 30), called as their dialogs call
+// them: one landscape page per picture, one portrait page per RM with keys.
+TEST_F(ReportPdfTest, DiagramPagesAndKeyLabels) {
+    std::vector<QImage> pictures;
+    for (int i = 0; i < 3; ++i) {
+        QImage image(160, 90, QImage::Format_RGB32);
+        image.fill(QColor(40 * i, 90, 200));
+        pictures.push_back(image);
+    }
+    g_PrintMode = 3;
+    ASSERT_EQ(gfn_PrintSystemConfig(pictures, 3), kTrue);
+    EXPECT_EQ(Field(Info(), "Pages"), "3");
+    EXPECT_EQ(Field(Info(), "Page size"), "842 x 595 pts (A4)");
+    std::vector<typRm> rms;
+    gfn_ReadRM(rms, 0, 0, 0, 110);
+    ASSERT_EQ(rms.size(), 3u);
+    g_PrintMode = 4;
+    ASSERT_EQ(gfn_PrintRmSwName(rms, {1, 2, 1}, 3), kTrue);
+    EXPECT_EQ(Field(Info(), "Pages"), "3");
+    EXPECT_EQ(Field(Info(), "Page size"), "595 x 842 pts (A4)");
+    EXPECT_TRUE(Has(Text(1), "Zones")) << Text(1);
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
     gfn_TestApp();
     // Each fixed-pitch box with the widest text it is given: a full literal of its set.
@@ -173,6 +215,10 @@ TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
         {gfn_LayoutEvPtn(), {"txtItem13", "txtItem20"}, std::string(64, '8')},
         {gfn_LayoutVolPtn(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
         {gfn_LayoutBasePtn(), {"txtItem5", "txtItem82"}, std::string(30, '8')},
+        {gfn_LayoutEmrPtn(), {"txtItem3", "txtItem18"}, std::string(30, '8')},
+        {gfn_LayoutEmrPtn(), {"txtItem19", "txtItem34"}, std::string(64, '8')},
+        {gfn_LayoutEmrPtnEX(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
+        {gfn_LayoutEmrPtnEX(), {"txtItem13", "txtItem20"}, std::string(64, '8')},
         {gfn_LayoutBasePtn(), {"txtItem83", "txtItem98"}, std::string(32, '8')},
         {gfn_LayoutSvrcFact(), {"txtItem3", "txtItem6"}, std::string(16, '8')},
         {gfn_LayoutSvrcFact(), {"txtItem7", "txtItem39"}, std::string(30, '8')},

@@ -225,6 +225,29 @@ void Rich() {
         "UPDATE amp_tbl SET InitVol=-20,EQBand1=-12,EQBand5=3,EQBand9=10 WHERE SFId=1 "
         "AND SFSlotNo=1");
     gsb_ExecProject("UPDATE amp_tbl SET InitVol=5 WHERE SFId=2");
+    // The emergency sequence: phase 1 with EV 2 for one minute, phase 2 with EV 9 and a
+    // duration beyond the list; outputs 1, 17 and 128 switched in an emergency.
+    gsb_ExecProject(
+        "UPDATE emr_tbl SET Phase1_EVNo=2,Phase2_EVNo=9,Phase2_Continue=25,Cout1=1,"
+        "Cout3=1,Cout16=128");
+    // Day programs, week rows (Id 8 beyond the weekday names, a day program of another unit)
+    // and holidays (one not in use, one without day program).
+    gsb_ExecProject(
+        "INSERT INTO dayprogram_tbl VALUES (1,1,'Morning',1),(1,2,'Night ''N''',0),"
+        "(2,3,'Unit 2 day',1)");
+    gsb_ExecProject(
+        "INSERT INTO weekprogram_tbl VALUES (1,1,NULL,1,1),(1,2,NULL,1,0),"
+        "(1,3,NULL,1,2),(1,8,NULL,1,3),(2,1,NULL,1,3)");
+    gsb_ExecProject(
+        "INSERT INTO holidayprogram_tbl VALUES (1,1,'New ''Year''',1,'20270101',"
+        "'20270103',2),(1,2,'Hidden',0,'20270201','20270202',1),"
+        "(1,3,NULL,1,NULL,'20271231',0)");
+    // Timer events of day program 1: none, an EV pattern (no end time), a base stop, a
+    // control-output pattern and an interrupt pattern the unit does not hold.
+    gsb_ExecProject(
+        "INSERT INTO timerevent_tbl VALUES (1,1,1,0,0,0,0,0,0,0,'0000','0015'),"
+        "(1,1,2,2,0,0,1,0,0,0,'0800','0900'),(1,1,3,3,0,0,0,0,0,0,'1200','1300'),"
+        "(1,1,4,4,0,0,0,0,1,0,'1830','1900'),(1,1,5,1,0,9,0,0,0,0,'2300','2359')");
     // Patterns the keys and inputs name.
     gsb_ExecProject(
         "INSERT INTO baseptn_tbl (KZId,BasePtnID,Name,Use) VALUES (1,1,'Base ''X''',1),"
@@ -251,7 +274,11 @@ void Rich() {
     gsb_ExecProject(
         "INSERT INTO volptn_tbl (KZId,VolPtnID,Name,Use,InOut,KZSlotNo,SFId,SFSlotNo,"
         "Amp1,Amp10) VALUES (1,1,'Vol P1',1,0,1,0,0,1,0),(1,2,'Vol out',1,1,0,1,1,1,128)");
-    gsb_ExecProject("INSERT INTO emrptn_tbl (EmrPtnID,Name,Use,EVNo) VALUES (1,'Emr ''A''',1,2)");
+    gsb_ExecProject(
+        "INSERT INTO emrptn_tbl (EmrPtnID,Name,Use,EVNo,Phase1_Zone1,Phase2_Zone10,"
+        "Phase1_Cout1,Phase2_Cout16) VALUES (1,'Emr ''A''',1,2,1,128,1,128),"
+        "(2,'Off',0,0,1,0,0,0),(51,'EX 51',1,9,2,0,0,0),(52,NULL,0,0,0,0,0,0),"
+        "(101,'EX 101',1,0,0,0,0,128)");
     // Keys of RM 1 and 2 of unit 1 and of the first RM of unit 2: no function, zone select
     // (zones 1, 10, 11, 80), Talk with a time-out beyond 20, base stop, emergency start
     // without pattern, an interrupt pattern (which the table cannot name), a code beyond the
@@ -376,6 +403,42 @@ void Maximal() {
                     ") WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<8) "
                     "SELECT p.KZId,p.BasePtnID,k.n" +
                     zoneVals + " FROM baseptn_tbl p, k");
+    gsb_ExecProject(
+        "UPDATE emr_tbl SET "
+        "Phase1_EVNo=16,Phase2_EVNo=16,Cout1=255,Cout2=255,Cout3=255,Cout4=255,Cout5=255,Cout6=255,"
+        "Cout7=255,Cout8=255,Cout9=255,Cout10=255,Cout11=255,Cout12=255,Cout13=255,Cout14=255,"
+        "Cout15=255,Cout16=255");
+    // Ten day programs, seven week rows and forty holidays per unit, all in use.
+    gsb_ExecProject(
+        "INSERT INTO dayprogram_tbl WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT "
+        "n+1 FROM k WHERE n<10) SELECT u.KZId,k.n,'Day program '||k.n,1 FROM kz_tbl u, k");
+    gsb_ExecProject(
+        "INSERT INTO weekprogram_tbl WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT "
+        "n+1 FROM k WHERE n<7) SELECT u.KZId,k.n,NULL,1,k.n FROM kz_tbl u, k");
+    gsb_ExecProject(
+        "INSERT INTO holidayprogram_tbl WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL "
+        "SELECT n+1 FROM k WHERE n<40) SELECT u.KZId,k.n,'Holiday '||k.n,1,'20270101',"
+        "'20271231',1+k.n%10 FROM kz_tbl u, k");
+    gsb_ExecProject(
+        "INSERT INTO timerevent_tbl WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT "
+        "n+1 FROM k WHERE n<32) SELECT d.KZId,d.DayProgramID,k.n,1+k.n%4,0,1,1,1,1,1,"
+        "'0800','0900' FROM dayprogram_tbl d, k");
+    // The 150 emergency patterns, every zone and output of both phases set.
+    std::string emr = "UPDATE emrptn_tbl SET Name='Emergency '||EmrPtnID,Use=1,EVNo=16";
+    for (int n = 1; n <= 16; ++n) {
+        const std::string i = std::to_string(n);
+        for (const char* phase : {"Phase1_", "Phase2_"}) {
+            emr += std::string(",") + phase + "Cout" + i + "=255";
+            if (n <= 13) {
+                emr += std::string(",") + phase + "Zone" + i + "=255";
+            }
+        }
+    }
+    gsb_ExecProject(
+        "INSERT INTO emrptn_tbl (EmrPtnID) WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL "
+        "SELECT n+1 FROM k WHERE n<150) SELECT n FROM k");
+    ZeroNulls("emrptn_tbl");
+    gsb_ExecProject(emr);
     // Every supervision-factor pattern in use with every fault set.
     std::string facts =
         "UPDATE svfact_tbl SET Name='Pattern '||SvFactID,Use=1,RM=255,EV=1,KZ=1,SF=255,"

@@ -26,3 +26,21 @@ RptLayout gfn_LayoutInitVolA() {
     lay.ReportWidth = 15620;
     return lay;
 }
+
+RptLayout gfn_LayoutEmrCout() {
+    RptGridSpec s;
+    s.Name = "dreEmrCout";
+    s.FrameWidth = 4410;
+    s.TitleWidth = 4480;
+    s.HeaderHeight = 1065;
+    s.HeadTop = 690;
+    s.HeadHeight = 210;
+    s.DetailHeight = 200;
+    s.TextTop = 20;
+    s.TextHeight = 170;
+    s.Columns = {{0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}};
+    s.Separators = {450};
+    RptLayout lay = gfn_RptBlocks(s, {0, 5100, 10200});
+    lay.ReportWidth = 15182;
+    return lay;
+}

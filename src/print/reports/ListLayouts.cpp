@@ -182,3 +182,69 @@ RptLayout gfn_LayoutCin() {
     s.Separators = {1430, 5380, 5410, 8480};
     return WithFooterRules(gfn_RptGrid(s));
 }
+
+RptLayout gfn_LayoutEmrSeq() {
+    RptGridSpec s;
+    s.Name = "dreEmrSeq";
+    s.ReportWidth = 10772;
+    s.FrameWidth = 10764;
+    s.TitleWidth = 4480;
+    s.DetailHeight = 290;
+    s.TextTop = 65;
+    s.TextHeight = 220;
+    s.Columns = {{0, 1134, C, 0, 1140, C},
+                 {1194, 3900, L, 1194, 3900, L},
+                 {5162, 3900, L, 5162, 3900, L},
+                 {9054, 1695, C, 9054, 1500, R}};
+    s.Separators = {1134, 5102, 9054};
+    return gfn_RptGrid(s);
+}
+
+RptLayout gfn_LayoutWeekProgram() {
+    RptGridSpec s = ShortRows("dreWeekProgram", 8600, 5795);
+    s.TextTop = 75;
+    s.TextHeight = 210;
+    s.Columns = {
+        {0, 450, C, 0, 450, C}, {510, 1300, L, 510, 1300, L}, {1880, 3900, L, 1875, 3900, L}};
+    s.Separators = {450, 1820};
+    RptLayout lay = gfn_RptGrid(s);
+    RptControl& no = *lay.Section("sctDtl").Find("txtItem1");
+    no.Top = 65;
+    no.Height = 220;
+    return lay;
+}
+
+RptLayout gfn_LayoutHolidayProgram() {
+    RptGridSpec s;
+    s.Name = "dreHolidayProgram";
+    s.ReportWidth = 11820;
+    s.FrameWidth = 11805;
+    s.TitleWidth = 2880;
+    s.DetailHeight = 210;
+    s.TextTop = 30;
+    s.TextHeight = 180;
+    s.Columns = {{0, 450, C, 0, 450, C},
+                 {510, 3900, L, 510, 3900, L},
+                 {4410, 1710, C, 4410, 1650, C},
+                 {6120, 1710, C, 6120, 1650, C},
+                 {7890, 3900, L, 7890, 3900, L}};
+    s.Separators = {450, 4410, 6120, 7830};
+    return gfn_RptGrid(s);
+}
+
+RptLayout gfn_LayoutDayProgram() {
+    RptGridSpec s;
+    s.Name = "dreDayProgram";
+    s.ReportWidth = 11670;
+    s.FrameWidth = 11655;
+    s.TitleWidth = 2280;
+    s.DetailHeight = 270;
+    s.TextTop = 70;
+    s.TextHeight = 200;
+    s.Columns = {{0, 450, C, 0, 450, C},         {510, 3900, L, 510, 3900, L},
+                 {4410, 450, C, 4410, 450, C},   {4860, 1100, C, 4860, 1100, C},
+                 {5960, 1100, C, 5960, 1100, C}, {7120, 2200, L, 7120, 2200, L},
+                 {9380, 2260, L, 9380, 2260, L}};
+    s.Separators = {450, 4395, 4420, 4860, 5960, 7060, 9320};
+    return gfn_RptGrid(s);
+}

@@ -33,8 +33,10 @@ int16_t gfn_RunPtnBlock(const typPtnBlock& p, int32_t KZId) {
     const auto fields = static_cast<int16_t>(b.Columns.size());
     b.Fill = [&p, KZId, fields](ReportRun& run) {
         std::unique_ptr<clsRecordSet> rs;
-        if (g_ProjectDb.SelectDB(rs, "*", p.Source, "", gfn_RptFilter("KZId", KZId),
-                                 std::string("KZId,") + p.IdField) != kDbDone) {
+        const bool ranged = !p.Range.empty();
+        if (g_ProjectDb.SelectDB(rs, "*", p.Source, "",
+                                 ranged ? p.Range : gfn_RptFilter("KZId", KZId),
+                                 (ranged ? "" : "KZId,") + std::string(p.IdField)) != kDbDone) {
             return;
         }
         for (int32_t n = 1; !rs->IsEOF(); rs->MoveNext(), ++n) {
@@ -47,17 +49,22 @@ int16_t gfn_RunPtnBlock(const typPtnBlock& p, int32_t KZId) {
                        (p.Pair ? p.Pair(*rs) : "") + p.Lines(*rs));
         }
     };
+    if (p.DetailCaptions) {
+        b.Bind = [](ReportRun& run, RptLayout& layout) {
+            sb_SetCaption(layout.Section("sctDtl"), run.Count(0), run.List(0));
+        };
+    }
     return gfn_RunReport(b);
 }
 
 std::string gfn_PtnPair(const clsRecordSet& rs, const char* column,
-                        const std::function<std::string(int32_t, int32_t)>& name) {
+                        const std::function<std::string(const clsRecordSet&, int32_t)>& name) {
     const DbValue& v = rs.Fields(column);
     const int32_t n = v.IsNull() ? 0 : v.AsInt32();
     if (n <= 0) {
         return "' ',' ',";
     }
-    return std::to_string(n) + "," + name(rs.Fields("KZId").AsInt32(), n);
+    return std::to_string(n) + "," + name(rs, n);
 }
 
 std::vector<std::string> gfn_PtnFieldRun(const std::string& prefix, int count) {

@@ -25,6 +25,9 @@ struct typPtnBlock {
     std::string Table;         // Temp<Report>
     const char* Source = "";   // the pattern table
     const char* IdField = "";  // its pattern id, the order after KZId
+    // A fixed range in place of the unit filter, for a table without KZId (the emergency
+    // patterns); the rows are then ordered by the id alone.
+    std::string Range;
     // The source pair's number field (Text 2); empty: the block has no source pair.
     std::string PairField;
     // The pair of a row in use, each value followed by a comma.
@@ -34,14 +37,16 @@ struct typPtnBlock {
     // The lines of a row in use: as many values as LineFields, no comma after the last.
     std::function<std::string(const clsRecordSet&)> Lines;
     std::function<RptLayout()> Layout;
+    // The captions also go to the labels of the detail (headings repeated in every block).
+    bool DetailCaptions = false;
 };
 
 int16_t gfn_RunPtnBlock(const typPtnBlock& p, int32_t KZId);
 
-// The source pair of a row from its number column: "n," and the name piece when n > 0,
-// two blanks otherwise.
+// The source pair of a row from its number column: "n," and the name piece name(row, n)
+// when n > 0, two blanks otherwise.
 std::string gfn_PtnPair(const clsRecordSet& rs, const char* column,
-                        const std::function<std::string(int32_t KZId, int32_t n)>& name);
+                        const std::function<std::string(const clsRecordSet&, int32_t n)>& name);
 
 // The fields Name<prefix>1 ... : "Zone1" to "Zone8" for ("Zone", 8).
 std::vector<std::string> gfn_PtnFieldRun(const std::string& prefix, int count);

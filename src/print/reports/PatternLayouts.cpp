@@ -97,3 +97,52 @@ RptLayout gfn_LayoutBasePtn() {
     }
     return lay;
 }
+
+RptLayout gfn_LayoutEmrPtnEX() {
+    RptPtnLayoutSpec s;
+    s.Name = "dreEmrPtnEX";
+    s.TitleWidth = 4470;
+    s.FrameWidth = 15700;
+    s.Pair = true;
+    s.PairNoWidth = 450;
+    s.PairNameLeft = 4000;
+    s.PairNameWidth = 2760;
+    s.LineColumns = {{6870, 2760, 6870, 2760}, {9690, 6000, 9690, 6000}};
+    s.Separators = {450, 3435, 3465, 3940, 6795, 6825, 9660, 9690};
+    return gfn_RptPtnLayout(s);
+}
+
+RptLayout gfn_LayoutEmrPtn() {
+    constexpr int32_t kHeight = 4300;
+    RptLayout lay = gfn_RptSkeleton("dreEmrPtn", 14200, 14200, 4470, 1185, kHeight);
+    auto& hdr = lay.Section("sctHdr").Controls;
+    auto& dtl = lay.Section("sctDtl").Controls;
+    auto caption = [](int n, int32_t left, int32_t top, int32_t width, int16_t align) {
+        return gfn_RptLabel("lblItem" + std::to_string(n), left, top, width, 285, align,
+                            gfn_RptCaptionFont());
+    };
+    hdr.push_back(caption(2, 0, 750, 450, kRptAlignCenter));
+    hdr.push_back(caption(3, 510, 750, 2895, kRptAlignLeft));
+    hdr.push_back(caption(4, 3510, 750, 1590, kRptAlignLeft));
+    hdr.push_back(caption(5, 5240, 750, 2760, kRptAlignCenter));
+    hdr.push_back(caption(6, 8120, 750, 6000, kRptAlignCenter));
+    for (int32_t x : {450, 3435, 3465, 5160, 5190, 8060}) {
+        hdr.push_back(gfn_RptVLine(x, 570, 570));
+        dtl.push_back(gfn_RptVLine(x, 0, kHeight));
+    }
+    dtl.push_back(gfn_RptText("txtItem1", 0, 130, 450, 200, kRptAlignCenter));
+    dtl.push_back(gfn_RptText("txtItem2", 510, 130, 2895, 200));
+    // The two phases one under the other, each headed by its caption.
+    for (int phase = 0; phase < 2; ++phase) {
+        const int32_t top = phase == 0 ? 130 : 2280;
+        dtl.push_back(caption(7 + phase, 3510, top, 1590, kRptAlignLeft));
+        for (int k = 0; k < 8; ++k) {
+            dtl.push_back(gfn_RptText("txtItem" + std::to_string(3 + 8 * phase + k), 5240,
+                                      top + 240 * k, 2760, 200, kRptAlignLeft, gfn_RptFixedFont()));
+            dtl.push_back(gfn_RptText("txtItem" + std::to_string(19 + 8 * phase + k), 8120,
+                                      top + 240 * k, 6000, 200, kRptAlignLeft, gfn_RptFixedFont()));
+        }
+    }
+    dtl.push_back(gfn_RptRule(3465, 2150, 10700, 15));
+    return lay;
+}

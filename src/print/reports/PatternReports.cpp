@@ -32,6 +32,15 @@ std::string ZoneLines(const clsRecordSet& rs) {
     return fn_BldZoneSet(ReadMap<typZoneMap>(rs, "Zone", 13), 0);
 }
 
+// Zone1 to ZoneN, then Cout1 to CoutM.
+std::vector<std::string> ZoneAndCoutFields(int zones, int couts) {
+    std::vector<std::string> fields = gfn_PtnFieldRun("Zone", zones);
+    for (auto& f : gfn_PtnFieldRun("Cout", couts)) {
+        fields.push_back(std::move(f));
+    }
+    return fields;
+}
+
 // Kinds 18 and 19 differ only in these values.
 struct typBroadcastKind {
     const char* ProcName;
@@ -42,17 +51,33 @@ struct typBroadcastKind {
     const char* IdField;
     const char* PairField;
     const char* PairColumn;
-    std::string (*PairName)(int32_t KZId, int32_t n);
+    std::string (*PairName)(const clsRecordSet& rs, int32_t n);
     RptLayout (*Layout)();
 };
 
-std::string MusicName(int32_t KZId, int32_t slot) {
-    return fn_GetMusicName(KZId, slot);
+std::string MusicName(const clsRecordSet& rs, int32_t slot) {
+    return fn_GetMusicName(rs.Fields("KZId").AsInt32(), slot);
 }
 
-std::string EvName(int32_t KZId, int32_t ev) {
+std::string EvName(const clsRecordSet& rs, int32_t ev) {
     int32_t kind = 0;
-    return fn_GetEvMsgName(KZId, ev, kind);
+    return fn_GetEvMsgName(rs.Fields("KZId").AsInt32(), ev, kind);
+}
+
+// The emergency patterns belong to KZ unit 1.
+std::string UnitOneEvName(const clsRecordSet&, int32_t ev) {
+    int32_t kind = 0;
+    return fn_GetEvMsgName(1, ev, kind);
+}
+
+std::string PhaseZones(const clsRecordSet& rs, int phase) {
+    const std::string prefix = "Phase" + std::to_string(phase) + "_Zone";
+    return fn_BldZoneSet(ReadMap<typZoneMap>(rs, prefix.c_str(), 13), 0);
+}
+
+std::string PhaseCouts(const clsRecordSet& rs, int phase, int16_t drop) {
+    const std::string prefix = "Phase" + std::to_string(phase) + "_Cout";
+    return fn_BldCoutSet(ReadMap<typCoutMap>(rs, prefix.c_str(), 16), drop, 16);
 }
 
 const typBroadcastKind kInterrupt{
@@ -71,10 +96,7 @@ int16_t PrintBroadcast(const typBroadcastKind& k, int32_t KZId) {
     p.IdField = k.IdField;
     p.PairField = k.PairField;
     p.Pair = [&k](const clsRecordSet& rs) { return gfn_PtnPair(rs, k.PairColumn, k.PairName); };
-    p.LineFields = gfn_PtnFieldRun("Zone", 8);
-    for (const auto& f : gfn_PtnFieldRun("Cout", 8)) {
-        p.LineFields.push_back(f);
-    }
+    p.LineFields = ZoneAndCoutFields(8, 8);
     p.Lines = [](const clsRecordSet& rs) { return ZoneLines(rs) + CoutLines(rs); };
     p.Layout = k.Layout;
     return gfn_RunPtnBlock(p, KZId);
@@ -182,4 +204,38 @@ int16_t gfn_PrintBasePtn(int32_t KZId) {
     };
     p.Layout = gfn_LayoutBasePtn;
     return gfn_RunPtnBlock(p, KZId);
+}
+
+int16_t gfn_PrintEmrPtn() {
+    typPtnBlock p;
+    p.ProcName = "gfn_PrintEmrPtn";
+    p.Kind = 13;
+    p.Table = "TempEmrPtn";
+    p.Source = "emrptn_tbl";
+    p.IdField = "EmrPtnID";
+    p.Range = "EmrPtnID>=1 and EmrPtnID<=50";
+    p.LineFields = ZoneAndCoutFields(16, 16);
+    p.Lines = [](const clsRecordSet& rs) {
+        return PhaseZones(rs, 1) + PhaseZones(rs, 2) + PhaseCouts(rs, 1, 0) + PhaseCouts(rs, 2, -1);
+    };
+    p.Layout = gfn_LayoutEmrPtn;
+    p.DetailCaptions = true;
+    return gfn_RunPtnBlock(p, 0);
+}
+
+int16_t gfn_PrintEmrPtnEX(int16_t kind) {
+    typPtnBlock p;
+    p.ProcName = "gfn_PrintEmrPtnEX";
+    p.Kind = kind;
+    p.Mask = kPrintEvMsg;
+    p.Table = "TempEmrPtnEX";
+    p.Source = "emrptn_tbl";
+    p.IdField = "EmrPtnID";
+    p.Range = kind == 14 ? "EmrPtnID>=51 and EmrPtnID<=100" : "EmrPtnID>=101 and EmrPtnID<=150";
+    p.PairField = "EVNo";
+    p.Pair = [](const clsRecordSet& rs) { return gfn_PtnPair(rs, "EVNo", UnitOneEvName); };
+    p.LineFields = ZoneAndCoutFields(8, 8);
+    p.Lines = [](const clsRecordSet& rs) { return PhaseZones(rs, 1) + PhaseCouts(rs, 1, -1); };
+    p.Layout = gfn_LayoutEmrPtnEX;
+    return gfn_RunPtnBlock(p, 0);
 }

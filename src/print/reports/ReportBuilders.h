@@ -11,26 +11,33 @@
 #include "print/engine/ReportLayout.h"
 #include "print/reports/ReportFrame.h"
 
-int16_t gfn_PrintSystem();                // kind 0
-int16_t gfn_PrintKz(int32_t KZId);        // kind 1
-int16_t gfn_PrintKzSlot(int32_t KZId);    // kind 2
-int16_t gfn_PrintSf(int32_t SFId);        // kind 3
-int16_t gfn_PrintSfSlot(int32_t SFId);    // kind 4
-int16_t gfn_PrintRm(int32_t KZId);        // kind 5
-int16_t gfn_PrintCoutName(int32_t KZId);  // kind 6
-int16_t gfn_PrintEvMsg(int32_t KZId);     // kind 7
-int16_t gfn_PrintPriority(int32_t KZId);  // kind 8
-int16_t gfn_PrintInitVolM(int32_t KZId);  // kind 9
-int16_t gfn_PrintInitVolA(int32_t SFId);  // kind 10
-int16_t gfn_PrintEq(int32_t SFId);        // kind 11
-int16_t gfn_PrintCoutPtn(int32_t KZId);   // kind 17
-int16_t gfn_PrintIntPtn(int32_t KZId);    // kind 18
-int16_t gfn_PrintEvPtn(int32_t KZId);     // kind 19
-int16_t gfn_PrintBasePtn(int32_t KZId);   // kind 20
-int16_t gfn_PrintVolPtn(int32_t KZId);    // kind 21
-int16_t gfn_PrintSvrcFact();              // kind 22
-int16_t gfn_PrintRmSw(int32_t KZId);      // kind 23
-int16_t gfn_PrintCin(int32_t KZId);       // kind 24
+int16_t gfn_PrintSystem();                      // kind 0
+int16_t gfn_PrintKz(int32_t KZId);              // kind 1
+int16_t gfn_PrintKzSlot(int32_t KZId);          // kind 2
+int16_t gfn_PrintSf(int32_t SFId);              // kind 3
+int16_t gfn_PrintSfSlot(int32_t SFId);          // kind 4
+int16_t gfn_PrintRm(int32_t KZId);              // kind 5
+int16_t gfn_PrintCoutName(int32_t KZId);        // kind 6
+int16_t gfn_PrintEvMsg(int32_t KZId);           // kind 7
+int16_t gfn_PrintPriority(int32_t KZId);        // kind 8
+int16_t gfn_PrintInitVolM(int32_t KZId);        // kind 9
+int16_t gfn_PrintInitVolA(int32_t SFId);        // kind 10
+int16_t gfn_PrintEq(int32_t SFId);              // kind 11
+int16_t gfn_PrintEmrSeq();                      // kind 12
+int16_t gfn_PrintEmrPtn();                      // kind 13
+int16_t gfn_PrintEmrPtnEX(int16_t kind);        // kinds 14 and 15
+int16_t gfn_PrintEmrCout();                     // kind 16
+int16_t gfn_PrintCoutPtn(int32_t KZId);         // kind 17
+int16_t gfn_PrintIntPtn(int32_t KZId);          // kind 18
+int16_t gfn_PrintEvPtn(int32_t KZId);           // kind 19
+int16_t gfn_PrintBasePtn(int32_t KZId);         // kind 20
+int16_t gfn_PrintVolPtn(int32_t KZId);          // kind 21
+int16_t gfn_PrintSvrcFact();                    // kind 22
+int16_t gfn_PrintRmSw(int32_t KZId);            // kind 23
+int16_t gfn_PrintCin(int32_t KZId);             // kind 24
+int16_t gfn_PrintDayProgram(int32_t KZId);      // kind 25
+int16_t gfn_PrintWeekProgram(int32_t KZId);     // kind 26
+int16_t gfn_PrintHolidayProgram(int32_t KZId);  // kind 27
 // Kind 28: the log_tbl records the WHERE text selects (all when empty). From the log viewer
 // (fromViewer True) it prints with the viewer's loaded lists and leaves them loaded; from the
 // print dialog it loads the log texts (message 32/3 when one is missing) and the name lists

@@ -16,6 +16,11 @@ const std::vector<typReportKind>& gfn_ReportKinds() {
         {9, "gfn_PrintInitVolM", [] { return gfn_PrintInitVolM(0); }},
         {10, "gfn_PrintInitVolA", [] { return gfn_PrintInitVolA(0); }},
         {11, "gfn_PrintEq", [] { return gfn_PrintEq(0); }},
+        {12, "gfn_PrintEmrSeq", [] { return gfn_PrintEmrSeq(); }},
+        {13, "gfn_PrintEmrPtn", [] { return gfn_PrintEmrPtn(); }},
+        {14, "gfn_PrintEmrPtnEX", [] { return gfn_PrintEmrPtnEX(14); }},
+        {15, "gfn_PrintEmrPtnEX", [] { return gfn_PrintEmrPtnEX(15); }},
+        {16, "gfn_PrintEmrCout", [] { return gfn_PrintEmrCout(); }},
         {17, "gfn_PrintCoutPtn", [] { return gfn_PrintCoutPtn(0); }},
         {18, "gfn_PrintIntPtn", [] { return gfn_PrintIntPtn(0); }},
         {19, "gfn_PrintEvPtn", [] { return gfn_PrintEvPtn(0); }},
@@ -24,6 +29,9 @@ const std::vector<typReportKind>& gfn_ReportKinds() {
         {22, "gfn_PrintSvrcFact", [] { return gfn_PrintSvrcFact(); }},
         {23, "gfn_PrintRmSw", [] { return gfn_PrintRmSw(0); }},
         {24, "gfn_PrintCin", [] { return gfn_PrintCin(0); }},
+        {25, "gfn_PrintDayProgram", [] { return gfn_PrintDayProgram(0); }},
+        {26, "gfn_PrintWeekProgram", [] { return gfn_PrintWeekProgram(0); }},
+        {27, "gfn_PrintHolidayProgram", [] { return gfn_PrintHolidayProgram(0); }},
         {28, "gfn_PrintLog", [] { return gfn_PrintLog(0, ""); }},
     };
     return kinds;
