@@ -13,7 +13,10 @@
 #include "../ui/UiDoubles.h"
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
+#include "data/records/DiagramLists.h"
 #include "platform/MessagePresenter.h"
+#include "platform/OleColor.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/ptn/frmMatrix.h"
@@ -95,11 +98,16 @@ TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
 }
 
 TEST_F(PtnSetFormTest, ASecondClickEditsTheNameAndEnterNeverPressesOk) {
+    gsb_ProjectExec("UPDATE outptn_tbl SET Use=1, Name='Hall' WHERE KZId=1 AND CoutPtnID=1");
     auto form = Form();
     form->activateWindow();
     FlexGridModel& list = form->List(kPtnCout).Model();
     FlexGridModel& outs = form->CheckGrid(kPtnCout, 0).Model();
-    Click(list, 3);
+    // The first pattern is shown at opening: one click edits its name.
+    Click(list, 1);
+    ASSERT_TRUE(form->NameBox(kPtnCout).isVisible());
+    EXPECT_EQ(form->NameBox(kPtnCout).Text(), "Hall");
+    Click(list, 3);  // another row closes the editor and shows that pattern
     EXPECT_EQ(outs.TextMatrix(1, 3).toStdString(), "V");
     EXPECT_FALSE(form->NameBox(kPtnCout).isVisible());
     Click(list, 3);
@@ -137,17 +145,23 @@ TEST_F(PtnSetFormTest, CheckListsToggleAndButtonsThenOkSaves) {
     EXPECT_EQ(list.TextMatrix(5, 1).toStdString(), "");
     form->CheckButton(kPtnCout, 0, 0).click();
     EXPECT_EQ(outs.TextMatrix(16, 3).toStdString(), "V");
+    form->cmdApply_Click();
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+    EXPECT_NE(list.ForeColorAt(5, 1), kLightYellow);  // saved: no longer drawn as changed
+    outs.SetRow(3);
+    outs.UserDblClick();
     form->cmdOK_Click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(gfn_ProjectRows("SELECT Use,Name,Cout1,Cout2 FROM outptn_tbl WHERE KZId=1 AND "
                               "CoutPtnID=5"),
-              "1|OUTPTN-5|255|255\n");
+              "1|OUTPTN-5|251|255\n");
 
     // Reopened, the dialog shows what was saved.
     form = Form();
     EXPECT_EQ(form->List(kPtnCout).Model().TextMatrix(5, 1).toStdString(), "OUTPTN-5");
     Click(form->List(kPtnCout).Model(), 5);
     EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(9, 3).toStdString(), "V");
+    EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(3, 3).toStdString(), "");
 }
 
 TEST_F(PtnSetFormTest, AnInterruptTakesZonesOnlyOnceItHasASource) {
@@ -197,15 +211,23 @@ TEST_F(PtnSetFormTest, PopupItemsAndPasteOnlyInTheListThatCopied) {
     EXPECT_EQ(list.TextMatrix(8, 1).toStdString(), "Doors");
     EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(1, 3).toStdString(), "V");
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    // Off the selection only the pending Undo is offered; it brings row 8 back and selects it.
+    popup.Script = {5};
+    Click(list, 12, 2);
+    EXPECT_EQ(popup.Shown[2], (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(list.TextMatrix(8, 1).toStdString(), "");
+    EXPECT_EQ(list.Row(), 8);
+    EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(1, 3).toStdString(), "");
     // The interrupt list has no clipboard of its own.
     form->tabPtnSet().setCurrentIndex(kPtnInt);
     popup.Script = {};
     Click(form->List(kPtnInt).Model(), 1, 2);
-    EXPECT_EQ(popup.Shown[2], (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_EQ(popup.Shown[3], (std::vector<bool>{true, true, true, false, false, false}));
     EXPECT_EQ(g_DlgId, 12);
 }
 
 TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) {
+    gsb_ProjectExec("UPDATE baseptn_tbl SET Use=1, Name='Morning' WHERE KZId=1 AND BasePtnID=1");
     auto form = Form();
     form->tabPtnSet().setCurrentIndex(kPtnBase);
     FlexGridModel& zonesB = form->CheckGrid(kPtnBase, 0).Model();
@@ -223,6 +245,7 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
         EXPECT_EQ(g.Col(), 2);
         EXPECT_EQ(g.Cols(), 3);  // one background-music source
         EXPECT_EQ(mtx->lblMusicName().text().toStdString(), "Ain-4");
+        EXPECT_EQ(mtx->lblBasePtnName().text().toStdString(), "Morning");
         g.UserKeyPress(32);
         EXPECT_NE(g.PictureAt(5, 2), nullptr);
         mtx->cmdApply_Click();
@@ -237,7 +260,7 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
     EXPECT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(zonesB.TextMatrix(5, 3).toStdString(), "V");
     EXPECT_EQ(zonesB.TextMatrix(6, 3).toStdString(), "");
-    EXPECT_EQ(form->List(kPtnBase).Model().TextMatrix(1, 1).toStdString(), "BASEPTN-1");
+    EXPECT_EQ(form->List(kPtnBase).Model().TextMatrix(1, 1).toStdString(), "Morning");
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     // The matrix wrote nothing; No in the pattern dialog keeps it so.
     const std::string zonesBefore = gfn_ProjectRows("SELECT * FROM basezone_tbl");
@@ -246,6 +269,25 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(gfn_ProjectRows("SELECT * FROM basezone_tbl"), zonesBefore);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM basezone_tbl WHERE Zone1<>0"), 0);
+}
+
+TEST_F(PtnSetFormTest, AFailedApplyKeepsTheChangesMarked) {
+    auto form = Form();
+    FlexGridModel& list = form->List(kPtnCout).Model();
+    form->CheckGrid(kPtnCout, 0).Model().UserDblClick();
+    const std::string before = gfn_ProjectDump();
+    Inject("outptn_tbl", "UPDATE");
+    form->cmdApply_Click();
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(list.ForeColorAt(1, 1), kLightYellow);
+    EXPECT_FALSE(Presenter.Boxes.empty());
+    EXPECT_TRUE(gfn_ProjectDump() == before);
+    // Once the table takes writes again, OK saves what was kept.
+    gsb_ProjectExec("DROP TRIGGER fail_outptn_tbl_UPDATE");
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=1"),
+              "OUTPTN-1");
 }
 
 TEST_F(PtnSetFormTest, CancelAsksOnlyWithChangesAndStaysOnCancel) {
@@ -277,6 +319,31 @@ TEST_F(PtnSetFormTest, AnotherUnitListsItsOwnZonesFromItsFirstBit) {
     EXPECT_EQ(form->SourceCombo(kPtnBase).itemText(0).toStdString(), " ");
     form->cmdEdt_Click();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PtnSetFormTest, AUnitWithoutAnSfUnitSeesEveryZoneGreyed) {
+    // SF unit 3 moves to unit 1: unit 2 then lists every zone, and none is its own.
+    for (auto& e : g_SfMng.Dtl) {
+        if (e.Key1 == 3) {
+            e.Key3 = 1;
+        }
+    }
+    for (auto& sf : g_SfUnitTbl) {
+        if (sf.SFId == 3) {
+            sf.KZId = 1;
+        }
+    }
+    g_CurKzId = 2;
+    auto form = Form();
+    FlexGridModel& zones = form->CheckGrid(kPtnEV, 0).Model();
+    ASSERT_EQ(zones.Rows(), 24);
+    for (int32_t r : {1, 20, 23}) {
+        EXPECT_EQ(zones.BackColorAt(r, 2), kSysButtonFace) << r;
+    }
+    // Unit 1 greys nothing.
+    g_CurKzId = 1;
+    form = Form();
+    EXPECT_NE(form->CheckGrid(kPtnEV, 0).Model().BackColorAt(23, 2), kSysButtonFace);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::size_t At(int32_t i) {
 }
 
 // The control-output map of a record, or nullptr for a kind without one.
-typCoutMap* CoutMapOf(typPtnSetWork& w, int16_t kind, int32_t idx) {
+template <class W>
+auto CoutMapOf(W& w, int16_t kind, int32_t idx) -> decltype(&w.CoutPtn[0].Cout) {
     switch (kind) {
         case kPtnCout:
             return &w.CoutPtn[At(idx)].Cout;
@@ -37,7 +38,8 @@ typCoutMap* CoutMapOf(typPtnSetWork& w, int16_t kind, int32_t idx) {
     }
 }
 
-typZoneMap* ZoneMapOf(typPtnSetWork& w, int16_t kind, int32_t idx) {
+template <class W>
+auto ZoneMapOf(W& w, int16_t kind, int32_t idx) -> decltype(&w.IntPtn[0].Zone) {
     if (kind == kPtnInt) {
         return &w.IntPtn[At(idx)].Zone;
     }
@@ -428,9 +430,8 @@ bool clsPtnSetModel::CheckListOpen(int16_t kind, int16_t list, int32_t idx) cons
         case kListCout:
             if (kind == kPtnInt || kind == kPtnEV) {
                 // Outputs go with a broadcast: a pattern without zone and source takes none.
-                auto& w = const_cast<typPtnSetWork&>(m_W);
                 return m_W.Cnt[9] > 0 && HasSource(kind, idx) &&
-                       gfn_GetUseStateZ(*ZoneMapOf(w, kind, idx)) != 0;
+                       gfn_GetUseStateZ(*ZoneMapOf(m_W, kind, idx)) != 0;
             }
             return kind != kPtnVol && m_W.Cnt[9] > 0 && (kind != kPtnBase || AnyBaseZone());
         case kListAmp:
@@ -477,4 +478,19 @@ int16_t clsPtnSetModel::SetAllRows(int16_t kind, int16_t list, int32_t idx, bool
         ChangeStep(kind, idx);
     }
     return changed;
+}
+
+ConstMapBytes clsPtnSetModel::CheckMap(int16_t kind, int16_t list, int32_t idx) const {
+    if (!ValidIdx(kind, idx)) {
+        return {};
+    }
+    if (list == kListAmp) {
+        return kind == kPtnVol ? ConstMapBytes(m_W.VolPtn[At(idx)].Amp) : ConstMapBytes();
+    }
+    if (list == kListZone) {
+        const typZoneMap* zone = ZoneMapOf(m_W, kind, idx);
+        return zone != nullptr ? ConstMapBytes(*zone) : ConstMapBytes();
+    }
+    const typCoutMap* cout = CoutMapOf(m_W, kind, idx);
+    return cout != nullptr ? ConstMapBytes(*cout) : ConstMapBytes();
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "data/model/SelectionBits.h"
 #include "data/records/DeviceRecords.h"
 #include "data/records/SettingRecords.h"
 #include "settings/SavePlan.h"
@@ -159,6 +160,9 @@ class clsPtnSetModel {
     // idx: a zone list needs a source, an output list of an interrupt or EV pattern a zone
     // and a source, the base page's output list a zone in some base pattern.
     bool CheckListOpen(int16_t kind, int16_t list, int32_t idx) const;
+    // The map a check list shows for record idx: the zones of an interrupt or EV pattern,
+    // the outputs of the first four kinds, the amplifiers of a volume pattern; empty else.
+    ConstMapBytes CheckMap(int16_t kind, int16_t list, int32_t idx) const;
     // Marks (on) or unmarks every valid row of a check list of record idx: the number of rows
     // changed; the change step runs only when some row changed. Greyed rows and rows beyond
     // the map keep their bits.

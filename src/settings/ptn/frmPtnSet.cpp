@@ -5,6 +5,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/master/MasterFonts.h"
 #include "data/model/Topology.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int16_t kDlgId = 25;
 constexpr int16_t kFirstGridId = 11;  // the five lists are grids 11 to 15
 constexpr int16_t kNoneTextRow = 99;
+constexpr int16_t kAlignLeftCentre = 1;
 const std::vector<int32_t> kListWidths{350, 2340};
 const std::vector<int32_t> kCheckWidths{350, 350, 2420, 0};
 
@@ -57,7 +59,7 @@ frmPtnSet::frmPtnSet(typPtnNoDiagram* /*diagram*/, QWidget* parent) : SettingDia
 
 frmPtnSet::~frmPtnSet() {
     for (int16_t k = 0; k < kPtnKinds; ++k) {
-        gsb_UnregisterGrid(static_cast<int16_t>(kFirstGridId + k));
+        gsb_UnregisterGrid(static_cast<int16_t>(kFirstGridId + k));  // as the popup left it
         // The boxes outlive their editors and lose the focus while the window goes.
         VbTextBox* box = m_Page[At(k)].TxtName;
         box->GotFocus = nullptr;
@@ -117,7 +119,6 @@ void frmPtnSet::BuildList(int16_t kind) {
     p.List = new FlexGrid(fra, 2, 2);
     p.List->setObjectName(QString("msgPtnList%1").arg(kind));
     p.List->Model().Move(120, 910, 2775, 600);
-    gsb_RegisterGrid(static_cast<int16_t>(kFirstGridId + kind), &p.List->Model());
     p.TxtBase = new VbTextBox(fra);
     p.TxtName = new VbTextBox(fra);
     for (VbTextBox* box : {p.TxtBase, p.TxtName}) {
@@ -133,7 +134,10 @@ void frmPtnSet::BuildList(int16_t kind) {
         m_Model.SetName(kind, g.Row() - 1, name);
     };
     hooks.EnableApply = [this] { MarkChanged(); };
-    hooks.InUse = [this, kind, &g] { return m_Model.UseOf(kind, g.Row() - 1) != 0; };
+    hooks.InUse = [this, kind, &g] {
+        return g.Row() >= 1 && g.Row() <= m_Model.Count(kind) &&
+               m_Model.UseOf(kind, g.Row() - 1) != 0;
+    };
     hooks.TakeDefault = [this] { TakeDefault(); };
     hooks.RestoreDefault = [this] { RestoreDefault(); };
     hooks.FocusGrid = [&p] { p.List->setFocus(); };
@@ -284,7 +288,14 @@ void frmPtnSet::InitList(int16_t kind) {
     typPage& p = m_Page[At(kind)];
     const int16_t n = m_Model.Count(kind);
     p.ListGrid->Layout(n, kListWidths, 1, 17);
+    FlexGridModel& g = p.List->Model();
+    const QString font = Q(gfn_GetFont(2));
     for (int32_t r = 1; r <= n; ++r) {
+        g.SetRow(r);
+        g.SetCol(1);
+        g.SetCellFontName(font);
+        g.SetCellFontSize(9);
+        g.SetCellAlignment(kAlignLeftCentre);
         RefreshName(kind, r);
     }
     p.ListGrid->Ready(n);
@@ -351,6 +362,10 @@ bool frmPtnSet::Save() {
     RefreshAll();
     m_EditState = keep;
     return stood;
+}
+
+void frmPtnSet::AfterApply() {
+    m_Tab->setFocus();
 }
 
 void gsb_RegisterPtnSetCommands(QWidget* parent) {

@@ -80,6 +80,7 @@ class frmPtnSet : public SettingDialog {
 
   protected:
     bool Save() override;
+    void AfterApply() override;
 
   private:
     // Building (frmPtnSet.cpp).

@@ -6,6 +6,7 @@
 #include "settings/ptn/frmMatrix.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "ui/common/CheckGrids.h"
+#include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
 
 namespace {
@@ -15,27 +16,6 @@ std::size_t At(int32_t i) {
 }
 
 constexpr std::array<int16_t, kPtnKinds> kSourceOf{-1, kSrcInt, kSrcEv, kSrcBase, kSrcVol};
-
-// The map a check list of a page shows for record idx.
-ConstMapBytes MapOf(const typPtnSetWork& w, int16_t kind, int16_t list, int32_t idx) {
-    const std::size_t i = At(idx);
-    if (list == kListAmp) {
-        return w.VolPtn[i].Amp;
-    }
-    if (list == kListZone) {
-        return kind == kPtnInt ? ConstMapBytes(w.IntPtn[i].Zone) : ConstMapBytes(w.EvPtn[i].Zone);
-    }
-    switch (kind) {
-        case kPtnCout:
-            return w.CoutPtn[i].Cout;
-        case kPtnInt:
-            return w.IntPtn[i].Cout;
-        case kPtnEV:
-            return w.EvPtn[i].Cout;
-        default:
-            return w.BasePtn[i].Cout;
-    }
-}
 
 }  // namespace
 
@@ -87,7 +67,7 @@ void frmPtnSet::ShowChecks(int16_t kind) {
         const int32_t adj =
             c.List == kListZone ? w.ZoneAdj : (c.List == kListCout ? w.CoutAdj : w.AmpAdj);
         if (rows > 0) {
-            gsb_SetFlexGridChecked(g, MapOf(w, kind, c.List, idx), g.Cols() - 1, rows, adj);
+            gsb_SetFlexGridChecked(g, m_Model.CheckMap(kind, c.List, idx), g.Cols() - 1, rows, adj);
         }
     }
 }
@@ -196,9 +176,11 @@ void frmPtnSet::List_MouseDown(int16_t kind, int16_t /*button*/, float y) {
         return;
     }
     m_Model.LoadPopupState(kind);
+    // Undo finds the list by its grid id.
+    const auto gridId = static_cast<int16_t>(11 + kind);
+    gsb_RegisterGrid(gridId, &g);
     int32_t changedIdx = -1;
-    RunSlotPopup(g, y, static_cast<int16_t>(11 + kind),
-                 m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
+    RunSlotPopup(g, y, gridId, m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
                  [this, kind, &changedIdx](int16_t action, int16_t idx, const typPopupState&) {
                      if (!m_Model.GridCommand(kind, action, idx)) {
                          return false;
