@@ -20,6 +20,7 @@
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
+#include "settings/emergency/frmEVMsgSet.h"
 #include "settings/eq/frmEQSet.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/ptn/frmPtnSet.h"
@@ -91,6 +92,7 @@ frmMain::frmMain()
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPtnSetCommands(this);
+    gsb_RegisterEvMsgSetCommands(this);
     gsb_RegisterRmPropertyWindows(this);
     gsb_RegisterRmSwCommands(this);
     gsb_RegisterSupervisionCommands(this);
