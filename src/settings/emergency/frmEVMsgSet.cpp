@@ -64,7 +64,8 @@ void frmEVMsgSet::BuildList(int16_t list, int32_t left) {
     l.Grid->Model().Move(240, 360, 2580, 600);
     const int options = list == 1 ? 6 : 4;
     for (int i = 0; i < options; ++i) {
-        auto* opt = gfn_PlaceTwips(new QRadioButton(l.Fra[1]), 120, 360, 2040, 255);
+        // Nearly the frame's inner width: the emergency kinds' captions are long.
+        auto* opt = gfn_PlaceTwips(new QRadioButton(l.Fra[1]), 60, 360, 2280, 255);
         opt->setObjectName(QString(list == 1 ? "optKind%1" : "optKind2_%1").arg(i));
         connect(opt, &QRadioButton::clicked, this,
                 [this, list, i] { optKind_Click(list, static_cast<int16_t>(i)); });
@@ -151,7 +152,7 @@ void frmEVMsgSet::sb_InitControl() {
                 const typEvKindOption& o = list == 1 ? l.Kind1[i] : l.Kind2[i];
                 t.Opt[i]->setVisible(o.Visible);
                 t.Opt[i]->setEnabled(o.Enabled);
-                t.Opt[i]->move(120 / 15, o.Top / 15);
+                t.Opt[i]->move(60 / 15, o.Top / 15);
             }
             const bool enabled = l.ListEnabled[At(list - 1)];
             t.Fra[0]->setEnabled(enabled);
