@@ -21,6 +21,7 @@
 #include "platform/qt/MousePointer.h"
 #include "print/front/frmPrint.h"
 #include "settings/cio/frmCinSet.h"
+#include "settings/emergency/frmEVMsgSet.h"
 #include "settings/eq/frmEQSet.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/ptn/frmPtnSet.h"
@@ -93,6 +94,7 @@ frmMain::frmMain()
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPtnSetCommands(this);
+    gsb_RegisterEvMsgSetCommands(this);
     gsb_RegisterRmPropertyWindows(this);
     gsb_RegisterRmSwCommands(this);
     gsb_RegisterSupervisionCommands(this);

@@ -11,6 +11,7 @@
 
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
+#include "GridClick.h"
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
@@ -54,14 +55,6 @@ class PtnSetFormTest : public KzPropTest {
     static float Y(int32_t row) { return static_cast<float>(row * 255 + 120); }
     static constexpr uint32_t kLightYellow = 0x80FFFF;
 };
-
-// A press and release of the left button on row of a grid.
-void Click(FlexGridModel& g, int32_t row, int16_t button = 1) {
-    const float y = static_cast<float>(row * 255 + 120);
-    g.UserMouseDown(button, 0, 500, y);
-    g.UserMouseUp(button, 0, 500, y);
-    QApplication::processEvents();
-}
 
 TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
     gsb_RegisterPtnSetCommands(nullptr);

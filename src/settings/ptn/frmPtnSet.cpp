@@ -119,30 +119,18 @@ void frmPtnSet::BuildList(int16_t kind) {
     p.List = new FlexGrid(fra, 2, 2);
     p.List->setObjectName(QString("msgPtnList%1").arg(kind));
     p.List->Model().Move(120, 910, 2775, 600);
-    p.TxtBase = new VbTextBox(fra);
-    p.TxtName = new VbTextBox(fra);
-    for (VbTextBox* box : {p.TxtBase, p.TxtName}) {
-        box->setFrame(false);
-        box->setStyleSheet("background: #FFFF80;");
-        box->setVisible(false);
-    }
-    p.TxtName->setObjectName(QString("txtName%1").arg(kind));
     p.ListGrid = std::make_unique<clsListGrid>(p.List->Model(), m_Model.ChangeFlags(kind));
     FlexGridModel& g = p.List->Model();
-    clsNameEditor::typHooks hooks;
-    hooks.Rename = [this, kind, &g](const std::string& name) {
-        m_Model.SetName(kind, g.Row() - 1, name);
-    };
-    hooks.EnableApply = [this] { MarkChanged(); };
-    hooks.InUse = [this, kind, &g] {
-        return g.Row() >= 1 && g.Row() <= m_Model.Count(kind) &&
-               m_Model.UseOf(kind, g.Row() - 1) != 0;
-    };
-    hooks.TakeDefault = [this] { TakeDefault(); };
-    hooks.RestoreDefault = [this] { RestoreDefault(); };
-    hooks.FocusGrid = [&p] { p.List->setFocus(); };
-    p.Editor = std::make_unique<clsNameEditor>(*p.ListGrid, *p.TxtName, *p.TxtBase, m_EditState,
-                                               std::move(hooks));
+    typListEditor e = MakeListEditor(
+        fra, QString("txtName%1").arg(kind), *p.ListGrid, m_EditState, p.List,
+        [this, kind, &g](const std::string& name) { m_Model.SetName(kind, g.Row() - 1, name); },
+        [this, kind, &g] {
+            return g.Row() >= 1 && g.Row() <= m_Model.Count(kind) &&
+                   m_Model.UseOf(kind, g.Row() - 1) != 0;
+        });
+    p.TxtName = e.Edit;
+    p.TxtBase = e.Frame;
+    p.Editor = std::move(e.Editor);
     // The editor keeps the selection to one row and the name edit; the page follows the
     // shown row, and the right button opens the list's grid popup.
     auto& ev = g.Events;

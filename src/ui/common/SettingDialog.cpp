@@ -11,6 +11,7 @@
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
 #include "ui/common/KeyFilters.h"
+#include "ui/common/NameEditor.h"
 
 namespace {
 
@@ -124,6 +125,31 @@ void SettingDialog::WireNameBox(VbTextBox& box) {
         box.SetSelStart(0);
         RestoreDefault();
     };
+}
+
+SettingDialog::typListEditor SettingDialog::MakeListEditor(
+    QWidget* parent, const QString& editName, clsListGrid& list, int16_t& editState,
+    QWidget* focusGrid, std::function<void(const std::string&)> rename,
+    std::function<bool()> inUse) {
+    typListEditor e;
+    e.Frame = new VbTextBox(parent);
+    e.Edit = new VbTextBox(parent);
+    for (VbTextBox* box : {e.Frame, e.Edit}) {
+        box->setFrame(false);
+        box->setStyleSheet("background: #FFFF80;");
+        box->setVisible(false);
+    }
+    e.Edit->setObjectName(editName);
+    clsNameEditor::typHooks hooks;
+    hooks.Rename = std::move(rename);
+    hooks.EnableApply = [this] { MarkChanged(); };
+    hooks.InUse = std::move(inUse);
+    hooks.TakeDefault = [this] { TakeDefault(); };
+    hooks.RestoreDefault = [this] { RestoreDefault(); };
+    hooks.FocusGrid = [focusGrid] { focusGrid->setFocus(); };
+    e.Editor =
+        std::make_unique<clsNameEditor>(list, *e.Edit, *e.Frame, editState, std::move(hooks));
+    return e;
 }
 
 void SettingDialog::RunSlotPopup(

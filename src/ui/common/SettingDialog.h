@@ -18,12 +18,16 @@
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/qt/VbDialog.h"
 
 class FlexGridModel;
 class VbTextBox;
+class clsListGrid;
+class clsNameEditor;
 
 // Keeps a form's change handlers quiet while the form fills its widgets from its model.
 class FillScope {
@@ -76,6 +80,19 @@ class SettingDialog : public VbDialog {
     // A name box of the frame's kind: the 60-byte filter, the whole text selected on focus,
     // OK not the default meanwhile, the caret to the start on leaving.
     void WireNameBox(VbTextBox& box);
+    // The in-place name editor of a list grid: two borderless light-yellow boxes (the frame
+    // box behind, the edit box named editName) in parent, hidden until a name is edited, and
+    // the editor over them. rename takes the typed name for the list's current row; inUse
+    // says whether that row may be edited; Enter gives the focus back to focusGrid.
+    struct typListEditor {
+        VbTextBox* Edit = nullptr;
+        VbTextBox* Frame = nullptr;
+        std::unique_ptr<clsNameEditor> Editor;
+    };
+    typListEditor MakeListEditor(QWidget* parent, const QString& editName, clsListGrid& list,
+                                 int16_t& editState, QWidget* focusGrid,
+                                 std::function<void(const std::string&)> rename,
+                                 std::function<bool()> inUse);
 
     // The slot grid's right click (grid id dlgId): the shared popup menu, and the chosen action
     // handed to act(action, slot index, the popup state from before the menu) when one was
