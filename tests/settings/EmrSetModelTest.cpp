@@ -9,6 +9,7 @@
 #include "data/model/Topology.h"
 #include "settings/emergency/EmrSetModel.h"
 #include "support/ProjectQuery.h"
+#include "ui/common/GridPopup.h"
 
 namespace {
 
@@ -315,6 +316,53 @@ TEST_F(EmrSetModelTest, PatternMessagesOfEvOptionThree) {
     EXPECT_EQ(Emr.TogglePtnZone(100, 1, 1), -1);
     ASSERT_EQ(Emr.TogglePtnZone(51, 1, 1), 0);
     EXPECT_EQ(p[51].Name, "EMRPTN-2");
+}
+
+}  // namespace
+
+namespace {
+
+// A grid command as the list runs it: the block's state into the popup, the menu's own
+// change of it (ui/common/GridPopup.h), then the command.
+bool Popup(clsEmrSetModel& m, int16_t action, int32_t idx) {
+    m.LoadPopupState(static_cast<int16_t>(idx / kEmrBlock));
+    g_PopupGridRow = idx % kEmrBlock + 1;
+    g_PopupAction = action;
+    gsb_CtrlGridMenu(action);
+    return m.GridCommand(action, idx);
+}
+
+TEST_F(EmrSetModelTest, EachBlockKeepsItsClipboardAndPatternsTheirIds) {
+    gsb_ProjectExec("UPDATE emrptn_tbl SET Use=1, Name='Hall', Phase1_Cout2=4 WHERE EmrPtnID=53");
+    Load(3);
+    const auto& p = Emr.Work().EmrPtn;
+    // Cut pattern 53 (block 1) and paste it on 60: contents and name, own id.
+    ASSERT_TRUE(Popup(Emr, kGridCut, 52));
+    EXPECT_EQ(p[52].EmrPtnID, 53);
+    EXPECT_EQ(p[52].Use, 0);
+    EXPECT_EQ(p[52].Name, "");
+    EXPECT_EQ(p[52].Phase1_Cout[1], 0);
+    ASSERT_TRUE(Popup(Emr, kGridPaste, 59));
+    EXPECT_EQ(p[59].EmrPtnID, 60);
+    EXPECT_EQ(p[59].Name, "Hall");
+    EXPECT_EQ(p[59].Phase1_Cout[1], 4);
+    EXPECT_NE(Emr.Work().EmrPtnChg[59], 0);
+    // Block 2 has nothing to paste; block 1 still has.
+    Emr.LoadPopupState(2);
+    EXPECT_EQ(g_GridClipFlag, kFalse);
+    Emr.LoadPopupState(1);
+    EXPECT_NE(g_GridClipFlag, kFalse);
+    // Undo brings pattern 60 back empty, once.
+    ASSERT_TRUE(Popup(Emr, kGridUndo, 59));
+    EXPECT_EQ(p[59].Use, 0);
+    Emr.LoadPopupState(1);
+    EXPECT_EQ(g_GridUndoFlag, kFalse);
+    // A default name travels as the default of the row it lands on.
+    ASSERT_EQ(Emr.TogglePtnCout(54, 1, 1), 0);
+    EXPECT_EQ(p[54].Name, "EMRPTN-5");
+    EXPECT_FALSE(Popup(Emr, kGridCopy, 54));
+    ASSERT_TRUE(Popup(Emr, kGridPaste, 56));
+    EXPECT_EQ(p[56].Name, "EMRPTN-7");
 }
 
 }  // namespace

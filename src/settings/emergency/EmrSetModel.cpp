@@ -64,6 +64,10 @@ int16_t clsEmrSetModel::Load(int32_t KZId) {
     m_W.PtnBase = m_W.EVOption > 1 ? kEmrBlock : 0;
     m_W.CurIdx = m_W.PtnBase;
     m_W.EmrPtnChg.assign(Ix(kEmrPtnCount + 1), kFalse);
+    m_Popup = {};
+    for (auto& clip : m_Clip) {
+        clip = clsSlotClipboard<typEmrPtn>(ClipHooks());
+    }
     TakeStored();
     BuildLists();
     m_W.TabIdx = FirstTab();

@@ -32,6 +32,7 @@
 #include "settings/SavePlan.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/InvalidRows.h"
+#include "ui/common/SlotClipboard.h"
 
 inline constexpr int32_t kEmrPtnCount = 150;  // patterns of the project
 inline constexpr int32_t kEmrBlock = 50;      // patterns per list block
@@ -70,8 +71,20 @@ struct typEmrSetWork {
     int32_t CurIdx = 0;                // the pattern shown and edited
 };
 
+// The popup state each block of 50 patterns keeps while another block's popup is open.
+struct typEmrPopupState {
+    int16_t ClipFlag = 0;
+    int16_t UndoFlag = 0;
+    int32_t UndoRow = 0;
+};
+
 class clsEmrSetModel {
   public:
+    clsEmrSetModel();
+    // The clipboards' hooks hold the model.
+    clsEmrSetModel(const clsEmrSetModel&) = delete;
+    clsEmrSetModel& operator=(const clsEmrSetModel&) = delete;
+
     void SetTexts(const typEmrSetTexts& texts) { m_Texts = texts; }
     // Builds the working set of unit KZId and runs the clean-up over every pattern. 0, or -2
     // when a list could not be read (reported; the dialog must not open).
@@ -148,6 +161,14 @@ class clsEmrSetModel {
     void ShowPtnEv(int32_t idx);
     bool PickPtnEv(int32_t idx, int32_t index);
 
+    // The grid menu of the pattern list, one clipboard and undo step per block of 50 (block
+    // = idx / 50). Before a block's popup opens its state becomes the popup's; a command
+    // (enmGridAction) on pattern idx then keeps the pattern's EmrPtnID, takes the name rule
+    // and flags it (Cut and Clear leave it empty, Paste brings the copied Use). True when the
+    // pattern changed.
+    void LoadPopupState(int16_t block) const;
+    bool GridCommand(int16_t action, int32_t idx);
+
     // The save: flagged and cleaned-up patterns, the sequence record when changed, then the
     // references of each pattern that went out of use.
     typSavePlan PlanSave();
@@ -167,12 +188,16 @@ class clsEmrSetModel {
     typZoneMap* PtnZoneMap(int32_t idx, int16_t phaseTab);
     typCoutMap* PtnCoutMap(int32_t idx, int16_t phaseTab);
     void TakeStored();
+    clsSlotClipboard<typEmrPtn>::typHooks ClipHooks();
+    void PutPattern(int32_t idx, const typEmrPtn& snap);
     std::vector<int16_t> WriteFlags() const;
 
     typEmrSetWork m_W;
     typEmrSetTexts m_Texts;
     std::array<clsChoiceList, 3> m_EvList;
     std::array<clsChoiceList, 2> m_PtnEvList;
+    std::array<typEmrPopupState, 3> m_Popup{};
+    std::array<clsSlotClipboard<typEmrPtn>, 3> m_Clip;
     std::vector<std::string> m_TimeTexts;
     std::array<int32_t, 2> m_TimeIdx{};
     bool m_Dirty = false;
