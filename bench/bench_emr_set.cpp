@@ -18,21 +18,18 @@
 
 namespace {
 
-void Exec(const char* sql) {
-    sqlite3_exec(g_ProjectDb.Handle(), sql, nullptr, nullptr, nullptr);
-}
-
 // Patterns 1 to 50 in use with a phase-1 zone under an alarm message, and referred to by
 // every control input and RM key.
 void Seed() {
-    Exec("BEGIN");
-    Exec("INSERT OR IGNORE INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 1, 'Fire', 3)");
-    Exec("UPDATE evmsg_tbl SET Kind=3 WHERE KZId=1 AND EVNo=1");
-    Exec("UPDATE emr_tbl SET Phase1_EVNo=1, Phase1_Continue=1");
-    Exec("UPDATE emrptn_tbl SET Use=1, Name='P', Phase1_Zone1=1 WHERE EmrPtnID<=50");
-    Exec("UPDATE cin_tbl SET Function=1, EmrPtnID=1+TermNo%50");
-    Exec("UPDATE rmsw_tbl SET Function=1, EmrPtnID=1+SWNo%50");
-    Exec("COMMIT");
+    gsb_RawExec("BEGIN");
+    gsb_RawExec(
+        "INSERT OR IGNORE INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 1, 'Fire', 3)");
+    gsb_RawExec("UPDATE evmsg_tbl SET Kind=3 WHERE KZId=1 AND EVNo=1");
+    gsb_RawExec("UPDATE emr_tbl SET Phase1_EVNo=1, Phase1_Continue=1");
+    gsb_RawExec("UPDATE emrptn_tbl SET Use=1, Name='P', Phase1_Zone1=1 WHERE EmrPtnID<=50");
+    gsb_RawExec("UPDATE cin_tbl SET Function=1, EmrPtnID=1+TermNo%50");
+    gsb_RawExec("UPDATE rmsw_tbl SET Function=1, EmrPtnID=1+SWNo%50");
+    gsb_RawExec("COMMIT");
 }
 
 void BM_EmrApplyOutOfUse(benchmark::State& state) {
@@ -52,24 +49,14 @@ void BM_EmrApplyOutOfUse(benchmark::State& state) {
     }
 }
 
-void RunFor(const std::string& sql, int count) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql.c_str(), -1, &st, nullptr);
-    for (int id = 1; id <= count; ++id) {
-        sqlite3_bind_int(st, 1, id);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-}
-
 size_t RawOutOfUse() {
-    Exec("BEGIN");
-    Exec("UPDATE emr_tbl SET Phase1_EVNo=0 WHERE Id=1");
-    RunFor("UPDATE emrptn_tbl SET Use=0, Name=NULL WHERE EmrPtnID=?", 50);
-    RunFor("UPDATE cin_tbl SET EmrPtnID=0, Function=0, Name=NULL, VolWidth=0 WHERE EmrPtnID=?", 50);
-    RunFor("UPDATE rmsw_tbl SET EmrPtnID=0, Function=0, Name=NULL WHERE EmrPtnID=?", 50);
-    Exec("COMMIT");
+    gsb_RawExec("BEGIN");
+    gsb_RawExec("UPDATE emr_tbl SET Phase1_EVNo=0 WHERE Id=1");
+    gsb_RawRunFor("UPDATE emrptn_tbl SET Use=0, Name=NULL WHERE EmrPtnID=?", 50);
+    gsb_RawRunFor(
+        "UPDATE cin_tbl SET EmrPtnID=0, Function=0, Name=NULL, VolWidth=0 WHERE EmrPtnID=?", 50);
+    gsb_RawRunFor("UPDATE rmsw_tbl SET EmrPtnID=0, Function=0, Name=NULL WHERE EmrPtnID=?", 50);
+    gsb_RawExec("COMMIT");
     return 1 + 3 * 50;
 }
 
