@@ -366,3 +366,25 @@ TEST_F(EmrSetModelTest, EachBlockKeepsItsClipboardAndPatternsTheirIds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmrSetModelTest, WithoutTheSequenceRecordNothingOfItTakesInput) {
+    gsb_ProjectExec("DELETE FROM emr_tbl");
+    Load(1);
+    EXPECT_FALSE(Emr.HasSequence());
+    EXPECT_TRUE(Emr.HasPatterns());
+    EXPECT_FALSE(Emr.PickTime(0, 5));
+    EXPECT_FALSE(Emr.PickEv(0, 1));
+    EXPECT_EQ(Emr.ToggleSeqCout(1), -1);
+    EXPECT_EQ(Emr.SetAllSeqCout(true), 0);
+    EXPECT_EQ(Emr.LastPhase(), 0);
+    EXPECT_EQ(Emr.TimeIndex(0), -1);
+    // With no sequence message, the pattern with phase-1 zones was cleaned up at opening
+    // and leaves the file in use no longer.
+    ASSERT_EQ(Emr.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT COUNT(*) FROM emr_tbl"), "0\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT Use FROM emrptn_tbl WHERE EmrPtnID=4"), "0\n");
+}
+
+}  // namespace
