@@ -17,10 +17,6 @@
 
 namespace {
 
-void Exec(const char* sql) {
-    sqlite3_exec(g_ProjectDb.Handle(), sql, nullptr, nullptr, nullptr);
-}
-
 void BM_PtnSetLoad(benchmark::State& state) {
     for (auto _ : state) {
         clsPtnSetModel model;
@@ -58,21 +54,21 @@ void BM_RawSqliteRead(benchmark::State& state) {
 // Every pattern of unit 1 in use, and referred to by every control input, RM key and timer
 // event of the unit.
 void Seed() {
-    Exec("BEGIN");
+    gsb_RawExec("BEGIN");
     for (const char* table :
          {"outptn_tbl", "intptn_tbl", "evptn_tbl", "baseptn_tbl", "volptn_tbl"}) {
-        Exec((std::string("UPDATE ") + table + " SET Use=1, Name='P' WHERE KZId=1").c_str());
+        gsb_RawExec((std::string("UPDATE ") + table + " SET Use=1, Name='P' WHERE KZId=1").c_str());
     }
-    Exec(
+    gsb_RawExec(
         "UPDATE cin_tbl SET Function=1, CoutPtnID=1+TermNo%50, IntPtnID=1+TermNo%50, "
         "EVPtnID=1+TermNo%20, BasePtnID=1+TermNo%20, VolPtnID=1+TermNo%156 WHERE KZId=1");
-    Exec(
+    gsb_RawExec(
         "UPDATE rmsw_tbl SET Function=1, CoutPtnID=1+SWNo%50, BasePtnID=1+SWNo%20, "
         "VolPtnID=1+SWNo%156 WHERE KZId=1");
-    Exec(
+    gsb_RawExec(
         "UPDATE timerevent_tbl SET Function=1, CoutPtnID=1+Id%50, IntPtnID=1+Id%50, "
         "EVPtnID=1+Id%20, BasePtnID=1+Id%20, VolPtnID=1+Id%156 WHERE KZId=1");
-    Exec("COMMIT");
+    gsb_RawExec("COMMIT");
 }
 
 void BM_PtnSetOkAllOutOfUse(benchmark::State& state) {
@@ -97,18 +93,6 @@ void BM_PtnSetOkAllOutOfUse(benchmark::State& state) {
     }
 }
 
-// One statement prepared per table, run once per row.
-void RunFor(const std::string& sql, int count) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql.c_str(), -1, &st, nullptr);
-    for (int id = 1; id <= count; ++id) {
-        sqlite3_bind_int(st, 1, id);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-}
-
 // The pattern rows, then each pattern's references in control inputs, RM keys (but for
 // interrupt and EV patterns) and timer events.
 size_t RawOutOfUse() {
@@ -124,27 +108,28 @@ size_t RawOutOfUse() {
                                  {"baseptn_tbl", "BasePtnID", 20, true},
                                  {"volptn_tbl", "VolPtnID", 156, true}};
     size_t statements = 0;
-    Exec("BEGIN");
+    gsb_RawExec("BEGIN");
     for (const Kind& k : kinds) {
         const std::string id = k.id;
-        RunFor(std::string("UPDATE ") + k.table + " SET Use=0, Name=NULL WHERE KZId=1 AND " + id +
-                   "=?",
-               k.count);
-        RunFor("UPDATE cin_tbl SET " + id +
-                   "=0, Function=0, Name=NULL, VolWidth=0 WHERE KZId=1 AND " + id + "=?",
-               k.count);
+        gsb_RawRunFor(std::string("UPDATE ") + k.table + " SET Use=0, Name=NULL WHERE KZId=1 AND " +
+                          id + "=?",
+                      k.count);
+        gsb_RawRunFor("UPDATE cin_tbl SET " + id +
+                          "=0, Function=0, Name=NULL, VolWidth=0 WHERE KZId=1 AND " + id + "=?",
+                      k.count);
         if (k.keys) {
-            RunFor("UPDATE rmsw_tbl SET " + id + "=0, Function=0, Name=NULL WHERE KZId=1 AND " +
-                       id + "=?",
-                   k.count);
+            gsb_RawRunFor("UPDATE rmsw_tbl SET " + id +
+                              "=0, Function=0, Name=NULL WHERE KZId=1 AND " + id + "=?",
+                          k.count);
         }
-        RunFor("UPDATE timerevent_tbl SET " + id +
-                   "=0, Function=0, VolWidth=0, StrTime=NULL, EndTime=NULL WHERE KZId=1 AND " + id +
-                   "=?",
-               k.count);
+        gsb_RawRunFor(
+            "UPDATE timerevent_tbl SET " + id +
+                "=0, Function=0, VolWidth=0, StrTime=NULL, EndTime=NULL WHERE KZId=1 AND " + id +
+                "=?",
+            k.count);
         statements += static_cast<size_t>(k.count) * (k.keys ? 4 : 3);
     }
-    Exec("COMMIT");
+    gsb_RawExec("COMMIT");
     return statements;
 }
 
@@ -163,16 +148,17 @@ int main(int argc, char** argv) {
     const std::string path = gfn_MakeSampleProject("teron-bench-ptnset", 4);
     g_DbErrFlag = 1;
     // The sample has no timer events: 200 of unit 1, which Seed() points at the patterns.
-    Exec("DELETE FROM timerevent_tbl WHERE KZId=1");
-    Exec("BEGIN");
+    gsb_RawExec("DELETE FROM timerevent_tbl WHERE KZId=1");
+    gsb_RawExec("BEGIN");
     for (int day = 1; day <= 10; ++day) {
         for (int id = 1; id <= 20; ++id) {
-            Exec(("INSERT INTO timerevent_tbl (KZId, DayProgramID, Id, Function) VALUES (1, " +
-                  std::to_string(day) + ", " + std::to_string(id) + ", 0)")
-                     .c_str());
+            gsb_RawExec(
+                ("INSERT INTO timerevent_tbl (KZId, DayProgramID, Id, Function) VALUES (1, " +
+                 std::to_string(day) + ", " + std::to_string(id) + ", 0)")
+                    .c_str());
         }
     }
-    Exec("COMMIT");
+    gsb_RawExec("COMMIT");
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

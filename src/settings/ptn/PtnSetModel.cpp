@@ -12,6 +12,7 @@
 #include "data/tables/MusicEqTables.h"
 #include "data/tables/PatternTables.h"
 #include "data/tables/PriEvMsgTables.h"
+#include "settings/CheckListBits.h"
 #include "settings/SettingRead.h"
 #include "settings/ptn/PtnRecordAccess.h"
 
@@ -47,14 +48,6 @@ auto ZoneMapOf(W& w, int16_t kind, int32_t idx) -> decltype(&w.IntPtn[0].Zone) {
         return &w.EvPtn[At(idx)].Zone;
     }
     return nullptr;
-}
-
-// Flips bit n (from 1) of a map.
-void FlipBit(MapBytes map, int32_t n) {
-    const int16_t e = gfn_GetBitArrayIdx(n);
-    const uint8_t mask = static_cast<uint8_t>(1U << static_cast<unsigned>((n - 1) % 8));
-    const int16_t v = (map[At(e)] & mask) != 0 ? -1 : 1;
-    map[At(e)] = static_cast<uint8_t>(gfn_GetBitArrayData(n, map, e, v));
 }
 
 }  // namespace
@@ -233,35 +226,23 @@ void clsPtnSetModel::ChangeStep(int16_t kind, int32_t idx) {
 
 namespace {
 
-// The map bit of list row (from 1): row + adj, or 0 when the row is outside the list, its bit
-// beyond the map or its item belongs to another unit (greyed).
-int32_t ListBit(int32_t row, int32_t count, int32_t adj, int32_t lastBit, const typInvRow& inv,
-                int32_t KZId, bool greyed) {
-    const int32_t bit = row + adj;
-    if (row < 1 || row > count || bit > lastBit) {
-        return 0;
-    }
-    if (greyed && At(row) <= inv.RowState.size() && inv.RowState[At(row - 1)] != KZId) {
-        return 0;
-    }
-    return bit;
-}
-
 constexpr int32_t kAmpBits = 13 * 8;  // Amp1 to Amp13
 
 }  // namespace
 
 int32_t clsPtnSetModel::ZoneBit(int32_t row) const {
-    return ListBit(row, m_W.Cnt[8], m_W.ZoneAdj, kZonePositions, m_W.ZoneInvRow, m_W.KzId,
-                   m_W.KzId != 1);
+    return gfn_ListBit(row, m_W.Cnt[8], m_W.ZoneAdj, kZonePositions, m_W.ZoneInvRow, m_W.KzId,
+                       m_W.KzId != 1);
 }
 
 int32_t clsPtnSetModel::CoutBit(int32_t row) const {
-    return ListBit(row, m_W.Cnt[9], m_W.CoutAdj, 16 * kCoutBlocks, m_W.CoutInvRow, m_W.KzId, true);
+    return gfn_ListBit(row, m_W.Cnt[9], m_W.CoutAdj, 16 * kCoutBlocks, m_W.CoutInvRow, m_W.KzId,
+                       true);
 }
 
 int32_t clsPtnSetModel::AmpBit(int32_t row) const {
-    return ListBit(row, m_W.Cnt[10], m_W.AmpAdj, kAmpBits, m_W.AmpInvRow, m_W.KzId, m_W.KzId != 1);
+    return gfn_ListBit(row, m_W.Cnt[10], m_W.AmpAdj, kAmpBits, m_W.AmpInvRow, m_W.KzId,
+                       m_W.KzId != 1);
 }
 
 int16_t clsPtnSetModel::ToggleCoutRow(int16_t kind, int32_t idx, int32_t row) {
@@ -272,7 +253,7 @@ int16_t clsPtnSetModel::ToggleCoutRow(int16_t kind, int32_t idx, int32_t row) {
     if (bit == 0) {
         return -1;
     }
-    FlipBit(*CoutMapOf(m_W, kind, idx), bit);
+    gsb_FlipBit(*CoutMapOf(m_W, kind, idx), bit);
     ChangeStep(kind, idx);
     return 0;
 }
@@ -286,7 +267,7 @@ int16_t clsPtnSetModel::ToggleZoneRow(int16_t kind, int32_t idx, int32_t row) {
         return -1;
     }
     typZoneMap& zone = *ZoneMapOf(m_W, kind, idx);
-    FlipBit(zone, bit);
+    gsb_FlipBit(zone, bit);
     if (gfn_GetUseStateZ(zone) == 0) {
         // A pattern without a zone broadcasts nowhere: its outputs go with the last zone.
         CoutMapOf(m_W, kind, idx)->fill(0);
@@ -399,7 +380,7 @@ int16_t clsPtnSetModel::ToggleAmpRow(int32_t idx, int32_t row) {
     if (bit == 0) {
         return -1;
     }
-    FlipBit(m_W.VolPtn[At(idx)].Amp, bit);
+    gsb_FlipBit(m_W.VolPtn[At(idx)].Amp, bit);
     ChangeStep(kPtnVol, idx);
     return 0;
 }
@@ -461,18 +442,8 @@ int16_t clsPtnSetModel::SetAllRows(int16_t kind, int16_t list, int32_t idx, bool
         rows = m_W.Cnt[10];
         bitOf = &clsPtnSetModel::AmpBit;
     }
-    int16_t changed = 0;
-    for (int32_t r = 1; r <= rows; ++r) {
-        const int32_t n = (this->*bitOf)(r);
-        if (n == 0) {
-            continue;  // greyed, or beyond the map
-        }
-        const bool set = (map[At((n - 1) / 8)] >> ((n - 1) % 8) & 1) != 0;
-        if (set != on) {
-            FlipBit(map, n);
-            ++changed;
-        }
-    }
+    const int16_t changed = gfn_SetAllListBits(
+        map, rows, [&](int32_t r) { return (this->*bitOf)(r); }, on);
     if (changed > 0) {
         // Clearing all zones keeps the outputs: the pattern stays used while it has one.
         ChangeStep(kind, idx);
