@@ -12,6 +12,7 @@
 #include "data/model/TableReaders.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "platform/Clock.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/PathsAndLists.h"
 
@@ -60,6 +61,8 @@ void clsTimerSetModel::Load(int32_t KZId) {
     RebuildDayIdList();
     SetWeekListIdx();
     SetHolidayListIdx();
+    m_W.FirstYear = gfn_FirstListYear(gfn_Clock().Now().Year, m_W.HolidayTimer, c[3]);
+    ShowHoliday(0);
     ShowSummer();
     m_Dirty = false;
 }

@@ -64,6 +64,10 @@ struct typTimerSetWork {
     std::array<int16_t, 8> WeekChg{};
     std::array<int16_t, 41> HolidayChg{};
     int16_t SummerChg = 0;
+    // The holiday date lists: years FirstYear to FirstYear + 20, and the day lists of start
+    // and end.
+    int32_t FirstYear = 0;
+    std::array<typDayList, 2> HolidayDays{{{28, -1}, {28, -1}}};
     // The summer-time day lists, start and end ("01".."Count").
     std::array<typDayList, 2> SummerDays{};
 
@@ -214,6 +218,20 @@ class clsTimerSetModel {
     // The first holiday program, used or not, whose start date is later than its end date
     // (compared as texts); -1 when every program is in order. Summer time is not checked.
     int32_t FirstDisorderedHoliday() const;
+    // Shows holiday program k in the date lists (ListIdx 8-13 and the day lists): a value
+    // the lists lack (a year outside FirstYear..FirstYear + 20, a text that is no date)
+    // selects nothing, and the stored text stays.
+    void ShowHoliday(int32_t k);
+    // A pick in the year (part 0), month (1) or day (2) list of a side (0 start, 1 end) of
+    // the shown program: False when it is the position shown. A month pick, or a year pick
+    // in February, fits the day list; the date written is the three lists' (a part that
+    // selects nothing becomes the first entry).
+    bool EditHolidayCombo(int32_t side, int32_t part, int32_t idx);
+    // A date picked in a side's month view: False when it is the stored date.
+    bool PickHolidayDate(int32_t side, int32_t year, int32_t month, int32_t day);
+    // The date a side's month view shows: the stored date, or the nearest the view's range
+    // FirstYear..FirstYear + 20 holds (today's when the text is no date).
+    typDateParts HolidayViewDate(int32_t side) const;
 
     // Summer time. Each side (0 start, 1 end) shows month, day and hour; its year list holds
     // only "2004". ShowSummer sets ListIdx 14-21 and the day lists from the stored texts: a
