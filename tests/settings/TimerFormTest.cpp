@@ -3,6 +3,7 @@
 // typing in the time entry, refusals that leave the file as it was, bar drags by mouse, the
 // grid popups, the event detail dialog and the 0/99 answers.
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -12,6 +13,7 @@
 #include "../ui/UiDoubles.h"
 #include "TimerSetTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
 #include "diagram/edit/DgmCommands.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
@@ -91,7 +93,7 @@ TEST_F(TimerFormTest, OpensFromTheTimerButtonWithItsCaptions) {
         const char* tabs[] = {"Day Program", "Week Program", "Holiday Program", "SummerTime"};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(form->tabTimerSet().tabText(i).toStdString(), tabs[i]);
-            EXPECT_EQ(form->tabTimerSet().isTabEnabled(i), i == 0);
+            EXPECT_EQ(form->tabTimerSet().isTabEnabled(i), i != 2);
         }
         const FlexGridModel& d = form->msgDay().Model();
         EXPECT_EQ(d.TextMatrix(0, 1).toStdString(), "Day Program Name");
@@ -433,6 +435,119 @@ TEST_F(TimerFormTest, SortReordersTheShownProgramAndFollowsTheSelectedEvent) {
     // The disabled tabs show nothing.
     form->tabTimerSet_Click(2);
     EXPECT_TRUE(form->msgEvent().isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+bool Blue(QLabel& label) {
+    return label.styleSheet().contains("#0000FF");
+}
+
+TEST_F(TimerFormTest, WeekListsChooseAProgramPerWeekday) {
+    auto form = Form();
+    EXPECT_EQ(form->fraWeek().title().toStdString(), "Week Program");
+    EXPECT_EQ(form->lblWeek(0).text().toStdString(), "Sunday");
+    EXPECT_EQ(form->lblWeek(6).text().toStdString(), "Saturday");
+    VbComboBox& tue = form->cmbWeek(2);
+    ASSERT_EQ(tue.count(), 2);
+    EXPECT_EQ(tue.itemText(1).toStdString(), "Mornings");
+    EXPECT_EQ(tue.ListIndex(), 0);
+    EXPECT_EQ(form->cmbWeek(1).ListIndex(), 1);
+
+    tue.SetListIndex(0);  // the entry shown: nothing happens
+    EXPECT_FALSE(Blue(form->lblWeek(2)));
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+    tue.SetListIndex(1);
+    EXPECT_TRUE(Blue(form->lblWeek(2)));
+    EXPECT_FALSE(Blue(form->lblWeek(1)));
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    form->cmdApply_Click();
+    EXPECT_FALSE(Blue(form->lblWeek(2)));
+    EXPECT_EQ(gfn_ProjectText("SELECT Name||'|'||DayProgramID FROM weekprogram_tbl WHERE "
+                              "KZId=1 AND Id=3"),
+              "WEEKPROG-3|3");
+
+    form->cmbWeek(1).SetListIndex(0);
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    auto again = Form();
+    EXPECT_EQ(again->cmbWeek(1).ListIndex(), 0);
+    EXPECT_EQ(again->cmbWeek(2).ListIndex(), 1);
+}
+
+TEST_F(TimerFormTest, WeekListsFollowTheDayPage) {
+    ScriptedPopup popup;
+    clsGridMenu menu;
+    auto form = Form();
+    VbTextBox& name = form->txtNameD();
+    form->msgDay_MouseDown(1, 0, Y(3));
+    ASSERT_TRUE(name.Visible());
+    name.TypeText("Evening");
+    EXPECT_EQ(form->cmbWeek(1).itemText(1).toStdString(), "Evening");
+    EXPECT_EQ(form->cmbWeek(1).ListIndex(), 1);
+    EXPECT_FALSE(Blue(form->lblWeek(1)));
+    QTest::keyClick(&name, Qt::Key_Return);
+
+    popup.Script = {1};  // cut the only event of program 3: it goes out of use
+    form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+    EXPECT_EQ(form->cmbWeek(1).count(), 1);
+    EXPECT_EQ(form->cmbWeek(1).ListIndex(), 0);
+    EXPECT_TRUE(Blue(form->lblWeek(1)));
+    EXPECT_FALSE(Blue(form->lblWeek(2)));
+}
+
+TEST_F(TimerFormTest, SummerPageShowsMonthDayAndHourAndWritesThem) {
+    g_System.SmrTmEnabled = 0;
+    g_System.SmrTmStr = "202603280200";
+    g_System.SmrTmEnd = "202610310300";
+    g_CurKzId = 2;  // every unit edits the one setting
+    auto form = Form();
+    form->tabTimerSet().setCurrentIndex(3);
+    form->tabTimerSet_Click(3);
+    EXPECT_EQ(form->fraST(0).title().toStdString(), "Start");
+    EXPECT_EQ(form->fraST(1).title().toStdString(), "End");
+    EXPECT_EQ(form->lblST(1).text().toStdString(), "Month");
+    EXPECT_EQ(form->lblST(3).text().toStdString(), "~");
+    EXPECT_EQ(form->chkST().text().toStdString(), "Use summer time");
+    EXPECT_FALSE(form->lblST(0).isVisible());
+    EXPECT_FALSE(form->lblST(4).isVisible());
+    EXPECT_TRUE(form->lblST(5).isVisible());
+    const QRect start = form->fraST(0).geometry();
+    EXPECT_LT(start.right(), form->lblST(3).geometry().left());
+    EXPECT_LT(form->lblST(3).geometry().right(), form->fraST(1).geometry().left());
+    for (int part = 1; part <= 3; ++part) {
+        EXPECT_LE(form->cmbSummer(0, part).geometry().right(), start.width());
+    }
+    const char* shown[2][3] = {{"03", "28", "02 : 00"}, {"10", "31", "03 : 00"}};
+    for (int side = 0; side < 2; ++side) {
+        for (int part = 1; part <= 3; ++part) {
+            EXPECT_EQ(form->cmbSummer(side, part).currentText().toStdString(),
+                      shown[side][part - 1]);
+        }
+    }
+    EXPECT_EQ(form->cmbSummer(0, 3).count(), 24);
+    EXPECT_FALSE(form->chkST().isChecked());
+    EXPECT_FALSE(form->fraST(0).isEnabled());
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+
+    form->chkST().click();
+    EXPECT_TRUE(form->fraST(0).isEnabled());
+    EXPECT_TRUE(form->fraST(1).isEnabled());
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    form->cmbSummer(1, 1).SetListIndex(1);  // February: the 31st becomes the 29th
+    EXPECT_EQ(form->cmbSummer(1, 2).count(), 29);
+    EXPECT_EQ(form->cmbSummer(1, 2).currentText().toStdString(), "29");
+    form->cmbSummer(0, 3).SetListIndex(5);
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectRows("SELECT SmrTmEnabled,SmrTmStr,SmrTmEnd FROM system_tbl"),
+              "1|202603280500|200402290300\n");
+    g_CurKzId = 1;
+    auto again = Form();
+    EXPECT_TRUE(again->chkST().isChecked());
+    EXPECT_EQ(again->cmbSummer(1, 1).currentText().toStdString(), "02");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/model/TableReaders.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "platform/Clock.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/PathsAndLists.h"
 
@@ -58,6 +59,11 @@ void clsTimerSetModel::Load(int32_t KZId) {
         SetGroups(i);
     }
     RebuildDayIdList();
+    SetWeekListIdx();
+    SetHolidayListIdx();
+    m_W.FirstYear = gfn_FirstListYear(gfn_Clock().Now().Year, m_W.HolidayTimer, c[3]);
+    ShowHoliday(0);
+    ShowSummer();
     m_Dirty = false;
 }
 
@@ -195,13 +201,8 @@ typUseCascade clsTimerSetModel::SetUseState(int32_t dayIdx) {
         }
     }
     RebuildDayIdList();
-    for (int32_t j = 0; j < w.Cnt[2] && j < 7; ++j) {
-        w.ListIdx[At(j)] = gfn_GetListIndex(w.DayIdList, w.WeekTimer[At(j)].DayProgramID);
-    }
-    if (w.Cnt[3] > 0 && w.HolidayRow >= 1 && w.HolidayRow <= w.Cnt[3]) {
-        w.ListIdx[7] =
-            gfn_GetListIndex(w.DayIdList, w.HolidayTimer[At(w.HolidayRow - 1)].DayProgramID);
-    }
+    SetWeekListIdx();
+    SetHolidayListIdx();
     MarkDay(dayIdx);
     return out;
 }

@@ -26,6 +26,7 @@
 #include "data/records/DeviceRecords.h"
 #include "data/records/SettingRecords.h"
 #include "settings/SavePlan.h"
+#include "settings/timer/TimerCalendar.h"
 
 inline constexpr int32_t kTmrEventsPerDay = 32;
 inline constexpr int32_t kTmrEventSlots = 321;  // 10 programs of 32, and one spare
@@ -63,6 +64,12 @@ struct typTimerSetWork {
     std::array<int16_t, 8> WeekChg{};
     std::array<int16_t, 41> HolidayChg{};
     int16_t SummerChg = 0;
+    // The holiday date lists: years FirstYear to FirstYear + 20, and the day lists of start
+    // and end.
+    int32_t FirstYear = 0;
+    std::array<typDayList, 2> HolidayDays{{{28, -1}, {28, -1}}};
+    // The summer-time day lists, start and end ("01".."Count").
+    std::array<typDayList, 2> SummerDays{};
 
     int32_t DayRow = 1;      // the msgDay row whose program the event list shows
     int32_t EventRow = 1;    // the current event row
@@ -142,7 +149,11 @@ class clsTimerSetModel {
     // it already was.
     bool ShowDay(int32_t row);
     void SetEventRow(int32_t row) { m_W.EventRow = row; }
-    void SetHolidayRow(int32_t row) { m_W.HolidayRow = row; }
+    // Makes holiday row `row` the shown one; the day-program list position follows it.
+    void SetHolidayRow(int32_t row) {
+        m_W.HolidayRow = row;
+        SetHolidayListIdx();
+    }
     // Derives program dayIdx's Use from its events, names it and, once out of use, takes it
     // out of the week and holiday rows; flags the program.
     typUseCascade SetUseState(int32_t dayIdx);
@@ -195,6 +206,43 @@ class clsTimerSetModel {
     // the scratch table failed (nothing changes).
     int32_t SortDay(int32_t selRow);
 
+    // The entries of every day-program list: the none text, then the names of the programs
+    // in use (position k stands for DayIdList[k]).
+    std::vector<std::string> DayChoices() const;
+    // Week row i (0 Sunday to 6 Saturday) takes list position p: program, Use and name
+    // follow, the row is flagged. False when p is the position the row already shows.
+    bool ChooseWeek(int32_t i, int32_t p);
+    // The holiday program of HolidayRow takes list position p, as a week row does (its
+    // default name "HOLIDAYPROG-" and its number).
+    bool ChooseHoliday(int32_t p);
+    // The first holiday program, used or not, whose start date is later than its end date
+    // (compared as texts); -1 when every program is in order. Summer time is not checked.
+    int32_t FirstDisorderedHoliday() const;
+    // Shows holiday program k in the date lists (ListIdx 8-13 and the day lists): a value
+    // the lists lack (a year outside FirstYear..FirstYear + 20, a text that is no date)
+    // selects nothing, and the stored text stays.
+    void ShowHoliday(int32_t k);
+    // A pick in the year (part 0), month (1) or day (2) list of a side (0 start, 1 end) of
+    // the shown program: False when it is the position shown. A month pick, or a year pick
+    // in February, fits the day list; the date written is the three lists' (a part that
+    // selects nothing becomes the first entry).
+    bool EditHolidayCombo(int32_t side, int32_t part, int32_t idx);
+    // A date picked in a side's month view: False when it is the stored date.
+    bool PickHolidayDate(int32_t side, int32_t year, int32_t month, int32_t day);
+    // The date a side's month view shows: the stored date, or the nearest the view's range
+    // FirstYear..FirstYear + 20 holds (today's when the text is no date).
+    typDateParts HolidayViewDate(int32_t side) const;
+
+    // Summer time. Each side (0 start, 1 end) shows month, day and hour; its year list holds
+    // only "2004". ShowSummer sets ListIdx 14-21 and the day lists from the stored texts: a
+    // value the lists lack selects nothing (-1) and the text stays as it is.
+    void ShowSummer();
+    // A pick in the month (part 1), day (2) or hour (3) list of a side. False when it is the
+    // position shown. A month or day writes 2004, month and day with the stored hour (a month
+    // pick fits the day list; a missing month or day becomes the first); an hour keeps the
+    // stored date, its year included.
+    bool EditSummer(int32_t side, int32_t part, int32_t idx);
+    void SetSummerEnabled(bool on);
     // Summer time of the system record.
     void SetSummer(const std::string& str, const std::string& end, int32_t enabled);
 
@@ -212,6 +260,8 @@ class clsTimerSetModel {
     void MarkEvent(int32_t idx);
     void MarkDay(int32_t dayIdx);
     void RebuildDayIdList();
+    void SetWeekListIdx();
+    void SetHolidayListIdx();
     void KeepEventKeys(typTimerEvent& ev, const typTimerEvent& keys) const;
     void UpdDragStart();
     void UpdDragEnd();

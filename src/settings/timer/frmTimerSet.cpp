@@ -1,6 +1,7 @@
 #include "settings/timer/frmTimerSet.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
 
@@ -105,8 +106,8 @@ frmTimerSet::frmTimerSet(QWidget* parent) : SettingDialog(parent) {
         m_PicBase[At(i)] =
             gfn_PlaceTwips(new QWidget(this), 240, 1080, i == 1 ? 10335 : 11415, 4815);
         m_PicBase[At(i)]->hide();
-        // The week, holiday and summer-time pages are not built yet.
-        m_Tab->setTabEnabled(i, i == 0);
+        // The holiday page is not built yet.
+        m_Tab->setTabEnabled(i, i != 2);
     }
     connect(m_Tab, &QTabBar::tabBarClicked, this, [this](int i) { tabTimerSet_Click(i); });
     m_CmdSort = gfn_PlaceTwips(new QPushButton(this), 6480, 6100, 1215, 375);
@@ -114,6 +115,8 @@ frmTimerSet::frmTimerSet(QWidget* parent) : SettingDialog(parent) {
     connect(m_CmdSort, &QPushButton::clicked, this, [this] { cmdSort_Click(); });
     PlaceButtons(6100, 7880, 9230, 10580);
     BuildDayPage();
+    BuildWeekPage();
+    BuildSummerPage();
     ShowEventSet = [this](typEventHandOver& h) {
         frmEventSet dlg(h, this);
         dlg.Form_Load();
@@ -154,6 +157,7 @@ void frmTimerSet::BuildDayPage() {
         const int32_t row = m_MsgDay->Model().Row();
         m_Model.RenameDay(row - 1, m_TxtNameD->Text());
         m_MsgDay->Model().SetTextMatrix(row, 1, Q(m_TxtNameD->Text()));
+        sb_ChgWeekCombo();
         MarkChanged();
     };
     m_TxtNameD->KeyDown = [this](int16_t& key, int16_t) {
@@ -285,6 +289,11 @@ bool frmTimerSet::Form_Load() {
         if (w.Cnt[1] >= 1) {
             sb_SetPicSlider(0, kBarCount - 1, 0);
         }
+        m_FraWeek->setEnabled(w.Cnt[0] >= 1 && w.Cnt[2] >= 1);
+        if (m_FraWeek->isEnabled()) {
+            sb_ChgWeekCombo();
+        }
+        sb_DspCtrlS();
         m_CmdSort->setEnabled(m_Model.BuildTempTable());
         m_PicBase[0]->show();
         m_Tab->setCurrentIndex(0);
@@ -295,8 +304,8 @@ bool frmTimerSet::Form_Load() {
     return true;
 }
 
-// The rows of "TimerSet" in order. The week, holiday and summer-time pages are not built
-// yet: their rows are passed over.
+// The rows of "TimerSet" in order. The holiday page is not built yet: its rows are passed
+// over.
 void frmTimerSet::sb_SetCaption() {
     gsb_Guard("sb_SetCaption", [&] {
         int16_t i = 0;
@@ -308,7 +317,9 @@ void frmTimerSet::sb_SetCaption() {
         gsb_SetFlexGridCaption(m_MsgDay->Model(), i, 2, kTrue);
         gsb_SetCaption(typCtlArray(m_LblDay.begin(), m_LblDay.end()), i, 3);
         gsb_SetFlexGridCaptionEX(m_MsgEvent->Model(), i, 5, {1, 4, 4, 1, 1});
-        i = static_cast<int16_t>(i + 1 + 7 + 5 + 2 + 7);  // week frame and days, holiday page
+        gsb_SetCaptionEX(m_FraWeek, i);
+        gsb_SetCaption(typCtlArray(m_LblWeek.begin(), m_LblWeek.end()), i, 7);
+        i = static_cast<int16_t>(i + 5 + 2 + 7);  // holiday page
         gsb_SetCmdBtnCaption(*this, i, 3);
         const auto text = [&](int16_t at) {
             return At(at) < g_Caption.size() ? g_Caption[At(at)] : std::string();
@@ -318,7 +329,10 @@ void frmTimerSet::sb_SetCaption() {
             abi[At(k)] = text(static_cast<int16_t>(i + 1 + k));
         }
         m_Model.SetTexts(text(i), abi);
-        i = static_cast<int16_t>(i + 1 + 9 + 2 + 7 + 1);  // none, functions, summer-time page
+        i = static_cast<int16_t>(i + 1 + 9);  // none, functions
+        gsb_SetCaption(typCtlArray(m_FraST.begin(), m_FraST.end()), i, 2);
+        gsb_SetCaption(typCtlArray(m_LblST.begin(), m_LblST.end()), i, 7);
+        gsb_SetCaptionEX(m_ChkST, i);
         gsb_SetCaptionEX(m_CmdSort, i);
     });
 }
@@ -429,11 +443,16 @@ void frmTimerSet::RedrawEventBar(int32_t idx) {
     }
 }
 
-// The names of the day programs after a Use change. The week and holiday pages show their
-// rows once they are built; their records and flags already follow.
+// The names of the day programs after a Use change, and the week lists, whose rows keep
+// their programs by id. The holiday page shows its rows once it is built; its records and
+// flags already follow.
 void frmTimerSet::ShowCascade(const typUseCascade& cascade) {
     const int32_t row = cascade.DayIdx + 1;
     m_MsgDay->Model().SetTextMatrix(row, 1, Q(m_Model.DayCell(cascade.DayIdx)));
+    for (const int32_t j : cascade.WeekRows) {
+        SetWeekLabelChanged(j, true);
+    }
+    sb_ChgWeekCombo();
 }
 
 void frmTimerSet::HideEntry() {
@@ -1005,6 +1024,9 @@ void frmTimerSet::AfterApply() {
         gfn_ChgAllRowState(e, Flags(w.EventChg), static_cast<int16_t>(w.EventBase), e.Row(),
                            keepTop);
         RedrawBars();
+    }
+    for (int32_t i = 0; i < 7; ++i) {
+        SetWeekLabelChanged(i, false);
     }
     m_Tab->setFocus();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The timer dialog on screen: the tab strip with its four pages (the Day Program page built
-// here; the week, holiday and summer-time tabs stay disabled until their pages exist), the
+// here, the week and summer-time pages; the holiday tab stays disabled until its page
+// exists), the
 // day-program list with its name editor, the event list with its "..." button, the time entry
 // overlay over an event row, and sixteen time bars beside the event rows. Every action goes
 // to clsTimerSetModel; the frame (OK, Cancel, Apply, the close box) is SettingDialog's.
@@ -21,7 +22,9 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/SettingDialog.h"
 
+class QCheckBox;
 class TimeBar;
+class VbComboBox;
 class VbTextBox;
 
 class frmTimerSet : public SettingDialog {
@@ -46,6 +49,14 @@ class frmTimerSet : public SettingDialog {
     VbTextBox& txtTime(int i) { return *m_TxtTime.at(static_cast<std::size_t>(i)); }
     TimeBar& picSlider(int k) { return *m_Slider.at(static_cast<std::size_t>(k)); }
     QLabel& lblKZName() { return *m_LblKZName; }
+    QGroupBox& fraWeek() { return *m_FraWeek; }
+    VbComboBox& cmbWeek(int i) { return *m_CmbWeek.at(static_cast<std::size_t>(i)); }
+    QLabel& lblWeek(int i) { return *m_LblWeek.at(static_cast<std::size_t>(i)); }
+    QCheckBox& chkST() { return *m_ChkST; }
+    QGroupBox& fraST(int side) { return *m_FraST.at(static_cast<std::size_t>(side)); }
+    QLabel& lblST(int i) { return *m_LblST.at(static_cast<std::size_t>(i)); }
+    // The summer-time lists of a side: part 1 month, 2 day, 3 hour.
+    VbComboBox& cmbSummer(int side, int part);
 
     // Shows the event detail dialog for the hand-over (tests replace it).
     std::function<void(typEventHandOver&)> ShowEventSet;
@@ -61,6 +72,9 @@ class frmTimerSet : public SettingDialog {
     void msgEvent_MouseDown(int16_t button, int16_t shift, float x, float y);
     void msgEvent_Scroll();
     void cmdEvent_Click();
+    void cmbWeek_Click(int i);
+    void chkST_Click();
+    void cmbSummer_Click(int side, int part);
     void cmdSort_Click();
     void tabTimerSet_Click(int index);
     void BarDown(int k, double x, double y);
@@ -80,6 +94,11 @@ class frmTimerSet : public SettingDialog {
     void BuildEventList();
     void BuildTimeEntry();
     void BuildBars();
+    void BuildWeekPage();
+    void sb_ChgWeekCombo();
+    void SetWeekLabelChanged(int32_t i, bool changed);
+    void BuildSummerPage();
+    void sb_DspCtrlS();
     void sb_SetCaption();
     void sb_InitFlexGridD();
     void sb_InitFlexGridE();
@@ -127,6 +146,13 @@ class frmTimerSet : public SettingDialog {
     std::array<QLabel*, 4> m_LblTimeSepa{};
     std::array<TimeBar*, 16> m_Slider{};
     std::array<QLabel*, 3> m_LblDay{};
+    QGroupBox* m_FraWeek = nullptr;
+    std::array<VbComboBox*, 7> m_CmbWeek{};
+    std::array<QLabel*, 7> m_LblWeek{};
+    QCheckBox* m_ChkST = nullptr;
+    std::array<QGroupBox*, 2> m_FraST{};
+    std::array<QLabel*, 7> m_LblST{};
+    std::array<VbComboBox*, 6> m_CmbST{};  // month, day, hour of the start, then the end
 };
 
 // The timer dialog for the diagram's timer button (dialog 16).
