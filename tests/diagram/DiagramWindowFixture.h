@@ -21,8 +21,10 @@
 #include "diagram/DgmState.h"
 #include "diagram/view/DgmHost.h"
 #include "shell/CommandRegistry.h"
+#include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/frmMain.h"
+#include "support/PrivatePty.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 #include "ui/QtTestApp.h"
@@ -49,6 +51,7 @@ class DiagramWindowFixture : public ::testing::Test {
             }
         }
         setenv("TERON_HOME", Folder.Path().c_str(), 1);
+        ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
         gsb_SetLanguage(kLangEng);
         g_MsgTitle = "Teron";
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
@@ -98,6 +101,7 @@ class DiagramWindowFixture : public ::testing::Test {
     }
 
     TempFolder Folder;
+    PrivatePty Pty;
     RecordingPresenter Presenter;
     DgmHost Host;
     std::unique_ptr<frmMain> Window;

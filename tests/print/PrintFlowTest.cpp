@@ -33,9 +33,11 @@
 #include "print/front/frmPrint.h"
 #include "print/front/frmPrintSel.h"
 #include "shell/CommandRegistry.h"
+#include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
 #include "shell/frmMain.h"
+#include "support/PrivatePty.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 #include "ui/QtTestApp.h"
@@ -93,6 +95,7 @@ class PrintFlowTest : public ::testing::Test {
             std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic, Folder.File(pic));
         }
         setenv("TERON_HOME", Folder.Path().c_str(), 1);
+        ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
         gsb_SetLanguage(kLangEng);
         g_MsgTitle = "Teron";
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
@@ -163,6 +166,7 @@ class PrintFlowTest : public ::testing::Test {
     std::string Pdf(const std::string& name) const { return Folder.File(name); }
 
     TempFolder Folder;
+    PrivatePty Pty;
     RecordingPresenter Presenter;
     SomePrinters Printers;
     DgmHost Host;
