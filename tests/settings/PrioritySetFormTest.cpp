@@ -57,7 +57,7 @@ TEST_F(PrioritySetFormTest, OpenedFromThePriorityButton) {
         seen = true;
         EXPECT_EQ(form->windowTitle().toStdString(), "Priority Setting");
         EXPECT_EQ(form->OptPri(kPriDlgGym).text().toStdString(), "Business");
-        EXPECT_EQ(form->OptSamePri(1).text().toStdString(), "First started wins");
+        EXPECT_EQ(form->OptSamePri(1).text().toStdString(), "Earliest wins");
         EXPECT_EQ(form->ApplyButton()->text().toStdString(), "Apply");
         EXPECT_TRUE(form->OptPri(kPriDlgEmrRm).isChecked());
         EXPECT_TRUE(form->PageWidget(kPriDlgEmrRm).isVisible());

@@ -72,17 +72,17 @@ frmPrioritySet::frmPrioritySet(QWidget* parent) : SettingDialog(parent) {
         m_LblPri[At(g + 1)] = gfn_PlaceTwips(new QLabel(fraBase), 120, 2340 + 420 * g, 2160, 360);
         BuildPage(g);
     }
-    m_UpdPri = gfn_PlaceTwips(new QScrollBar(Qt::Vertical, m_PicBase), 9000, 60, 255, 720);
+    m_UpdPri = gfn_PlaceTwips(new QScrollBar(Qt::Vertical, m_PicBase), 8940, 60, 255, 720);
     m_UpdPri->setObjectName("updPri");
     m_UpdPri->setSingleStep(1);
     m_UpdPri->setPageStep(1);
     m_UpdPri->setEnabled(false);
     connect(m_UpdPri, &QScrollBar::valueChanged, this, [this](int v) { updPri_Change(v); });
-    m_FraSamePri = gfn_PlaceTwips(new QGroupBox(m_PicBase), 9000, 960, 1860, 1140);
+    m_FraSamePri = gfn_PlaceTwips(new QGroupBox(m_PicBase), 8940, 960, 1980, 1140);
     m_FraSamePri->setObjectName("fraSamePri");
     m_FraSamePri->hide();
     for (int16_t r = 0; r < 2; ++r) {
-        auto* o = gfn_PlaceTwips(new QRadioButton(m_FraSamePri), 120, 300 + 360 * r, 1680, 300);
+        auto* o = gfn_PlaceTwips(new QRadioButton(m_FraSamePri), 120, 300 + 360 * r, 1800, 300);
         o->setObjectName(QString("optSamePri%1").arg(r));
         connect(o, &QRadioButton::clicked, this, [this, r] { optSamePri_Click(r); });
         m_OptSamePri[At(r)] = o;
