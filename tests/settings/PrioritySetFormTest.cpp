@@ -106,4 +106,25 @@ TEST_F(PrioritySetFormTest, AFailedApplyKeepsTheDialogOpenAndDirty) {
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(PrioritySetFormTest, FixedSourcesStayReleasedAndAGroupSwitchClearsTheSelection) {
+    // Two business sources at 70 under rule 1: the frame shows and offers the rule.
+    gsb_ProjectExec(
+        "UPDATE pri_tbl SET Pri=70, PriStyle=1 WHERE KZId=1 AND EVNo=0 AND "
+        "((KZSlotNo=1 AND RMNo=1) OR (KZSlotNo=3 AND RMNo=0))");
+    auto form = Form();
+    SelectFirstBusiness(*form);
+    EXPECT_TRUE(form->FraSamePri().isVisible());
+    EXPECT_TRUE(form->OptSamePri(1).isChecked());
+    EXPECT_TRUE(form->OptSamePri(0).isEnabled());
+    form->OptPri(kPriDlgBgm).click();
+    EXPECT_FALSE(form->FraSamePri().isVisible());
+    EXPECT_FALSE(form->UpdPri().isEnabled());
+    EXPECT_FALSE(form->SourceBtn(kPriDlgGym, 0).isChecked());
+    EXPECT_FALSE(form->PageWidget(kPriDlgGym).isVisible());
+    form->SourceBtn(kPriDlgBgm, 0).click();
+    EXPECT_FALSE(form->SourceBtn(kPriDlgBgm, 0).isChecked());
+    EXPECT_FALSE(form->UpdPri().isEnabled());
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+}
+
 }  // namespace
