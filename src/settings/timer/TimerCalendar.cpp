@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 
-
 namespace {
 
 // The number of characters [from, from + len) of text; -1 unless they are all digits.
