@@ -26,7 +26,7 @@ typReportBuilder Builder(std::function<void(ReportRun&)> fill) {
     b.Table = "TempTest";
     b.Columns = {gfn_RptLong("No"), gfn_RptTextCol("Name", 4), gfn_RptLong("SeqNo")};
     b.Layout = [] {
-        RptGridSpec s;
+        RptGridDesc s;
         s.Name = "dreTest";
         s.ReportWidth = 5000;
         s.FrameWidth = 5000;

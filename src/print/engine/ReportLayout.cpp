@@ -151,7 +151,7 @@ RptLayout gfn_RptSkeleton(const std::string& name, int32_t reportWidth, int32_t 
     return lay;
 }
 
-RptLayout gfn_RptGrid(const RptGridSpec& grid) {
+RptLayout gfn_RptGrid(const RptGridDesc& grid) {
     RptLayout lay = gfn_RptSkeleton(grid.Name, grid.ReportWidth, grid.FrameWidth, grid.TitleWidth,
                                     grid.HeaderHeight, grid.DetailHeight, grid.ReportFooterHeight);
     auto& hdr = lay.Section("sctHdr").Controls;
@@ -188,7 +188,7 @@ std::string Renumbered(const std::string& name, int shift) {
 
 }  // namespace
 
-RptLayout gfn_RptBlocks(const RptGridSpec& block, const std::vector<int32_t>& lefts) {
+RptLayout gfn_RptBlocks(const RptGridDesc& block, const std::vector<int32_t>& lefts) {
     const RptLayout one = gfn_RptGrid(block);
     RptLayout lay = one;
     for (int s : {kSctHdr, kSctDtl, kSctRpFtr}) {

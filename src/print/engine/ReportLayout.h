@@ -137,7 +137,7 @@ struct RptGridColumn {
     bool FixedPitch = false;
 };
 
-struct RptGridSpec {
+struct RptGridDesc {
     std::string Name;
     int32_t ReportWidth = 0;
     int32_t FrameWidth = 0;
@@ -152,10 +152,10 @@ struct RptGridSpec {
 };
 
 // The skeleton with one caption and one text box per column and the separators.
-RptLayout gfn_RptGrid(const RptGridSpec& grid);
+RptLayout gfn_RptGrid(const RptGridDesc& grid);
 
-// Grids side by side: the grid of the spec (its frame one block wide) repeated at each left
+// Grids side by side: the described grid (its frame one block wide) repeated at each left
 // edge, with its own band, rules and closing rule. The labels and text boxes of block b go on
 // from those of block b - 1: with three columns, block 2 has lblItem5 to lblItem7 over
 // txtItem4 to txtItem6. The title lblItem1 and the page footer stand once.
-RptLayout gfn_RptBlocks(const RptGridSpec& block, const std::vector<int32_t>& lefts);
+RptLayout gfn_RptBlocks(const RptGridDesc& block, const std::vector<int32_t>& lefts);

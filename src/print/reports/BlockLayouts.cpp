@@ -9,7 +9,7 @@ constexpr int16_t C = kRptAlignCenter;
 }  // namespace
 
 RptLayout gfn_LayoutInitVolA() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreInitVolA";
     s.FrameWidth = 4800;
     s.TitleWidth = 3480;
@@ -28,7 +28,7 @@ RptLayout gfn_LayoutInitVolA() {
 }
 
 RptLayout gfn_LayoutEmrCout() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreEmrCout";
     s.FrameWidth = 4410;
     s.TitleWidth = 4480;

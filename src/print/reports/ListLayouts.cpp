@@ -6,8 +6,8 @@ constexpr int16_t L = kRptAlignLeft;
 constexpr int16_t R = kRptAlignRight;
 constexpr int16_t C = kRptAlignCenter;
 // The lists of short rows (285 high) under a narrow title.
-RptGridSpec ShortRows(const char* name, int32_t reportWidth, int32_t frameWidth) {
-    RptGridSpec s;
+RptGridDesc ShortRows(const char* name, int32_t reportWidth, int32_t frameWidth) {
+    RptGridDesc s;
     s.Name = name;
     s.ReportWidth = reportWidth;
     s.FrameWidth = frameWidth;
@@ -19,8 +19,8 @@ RptGridSpec ShortRows(const char* name, int32_t reportWidth, int32_t frameWidth)
 }
 // The wide lists of a function's words: columns from 1490 on, the closing rule under the
 // grid doubled by two short rules.
-RptGridSpec FuncRows(const char* name, int32_t detailHeight) {
-    RptGridSpec s;
+RptGridDesc FuncRows(const char* name, int32_t detailHeight) {
+    RptGridDesc s;
     s.Name = name;
     s.ReportWidth = 15700;
     s.FrameWidth = 15700;
@@ -39,7 +39,7 @@ RptLayout WithFooterRules(RptLayout lay) {
 }  // namespace
 
 RptLayout gfn_LayoutKz() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreKz";
     s.ReportWidth = 11000;
     s.FrameWidth = 11000;
@@ -53,7 +53,7 @@ RptLayout gfn_LayoutKz() {
 }
 
 RptLayout gfn_LayoutSf() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreSf";
     s.ReportWidth = 8475;
     s.FrameWidth = 8475;
@@ -66,7 +66,7 @@ RptLayout gfn_LayoutSf() {
 }
 
 RptLayout gfn_LayoutRm() {
-    RptGridSpec s = ShortRows("dreRm", 14535, 10455);
+    RptGridDesc s = ShortRows("dreRm", 14535, 10455);
     s.ReportFooterHeight = 18;
     s.Columns = {{0, 450, C, 0, 450, C},         {510, 3333, L, 510, 3333, L},
                  {3903, 1400, L, 3903, 1400, L}, {5370, 1600, L, 5370, 1600, L},
@@ -76,7 +76,7 @@ RptLayout gfn_LayoutRm() {
 }
 
 RptLayout gfn_LayoutPriority() {
-    RptGridSpec s = ShortRows("drePriority", 13470, 7315);
+    RptGridDesc s = ShortRows("drePriority", 13470, 7315);
     s.Columns = {{0, 450, C, 0, 450, C},
                  {450, 1125, C, 510, 1065, C},
                  {1635, 3900, L, 1635, 3900, L},
@@ -86,7 +86,7 @@ RptLayout gfn_LayoutPriority() {
 }
 
 RptLayout gfn_LayoutEvMsg() {
-    RptGridSpec s = ShortRows("dreEvMsg", 8000, 6435);
+    RptGridDesc s = ShortRows("dreEvMsg", 8000, 6435);
     s.Columns = {
         {0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}, {4410, 2010, C, 4470, 1950, C}};
     s.Separators = {450, 4413};
@@ -94,7 +94,7 @@ RptLayout gfn_LayoutEvMsg() {
 }
 
 RptLayout gfn_LayoutLog() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreLog";
     s.ReportWidth = 15700;
     s.FrameWidth = 15700;
@@ -111,7 +111,7 @@ RptLayout gfn_LayoutLog() {
 }
 
 RptLayout gfn_LayoutInitVolM() {
-    RptGridSpec s = ShortRows("dreInitVolM", 7905, 6120);
+    RptGridDesc s = ShortRows("dreInitVolM", 7905, 6120);
     s.Columns = {
         {0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}, {4410, 1710, C, 4410, 1460, R}};
     s.Separators = {450, 4410};
@@ -122,7 +122,7 @@ RptLayout gfn_LayoutEq() {
     constexpr int32_t kBands = 9;
     constexpr int32_t kBandLeft = 4410;
     constexpr int32_t kBandWidth = 567;
-    RptGridSpec s = ShortRows("dreEq", 12480, 9528);
+    RptGridDesc s = ShortRows("dreEq", 12480, 9528);
     s.TitleWidth = 2200;
     s.Columns = {{0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}};
     s.Separators = {450, kBandLeft};
@@ -148,7 +148,7 @@ RptLayout gfn_LayoutEq() {
 }
 
 RptLayout gfn_LayoutRmSw() {
-    RptGridSpec s = FuncRows("dreRmSw", 780);
+    RptGridDesc s = FuncRows("dreRmSw", 780);
     s.Columns = {{0, 600, C, 0, 600, C},
                  {630, 800, C, 630, 800, C},
                  {1490, 3900, L, 1490, 3900, L},
@@ -174,7 +174,7 @@ RptLayout gfn_LayoutRmSw() {
 }
 
 RptLayout gfn_LayoutCin() {
-    RptGridSpec s = FuncRows("dreCin", 255);
+    RptGridDesc s = FuncRows("dreCin", 255);
     s.Columns = {{0, 1400, C, 0, 1400, C},
                  {1490, 3900, L, 1490, 3900, L},
                  {5470, 3000, L, 5470, 3000, L},
@@ -184,7 +184,7 @@ RptLayout gfn_LayoutCin() {
 }
 
 RptLayout gfn_LayoutEmrSeq() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreEmrSeq";
     s.ReportWidth = 10772;
     s.FrameWidth = 10764;
@@ -201,7 +201,7 @@ RptLayout gfn_LayoutEmrSeq() {
 }
 
 RptLayout gfn_LayoutWeekProgram() {
-    RptGridSpec s = ShortRows("dreWeekProgram", 8600, 5795);
+    RptGridDesc s = ShortRows("dreWeekProgram", 8600, 5795);
     s.TextTop = 75;
     s.TextHeight = 210;
     s.Columns = {
@@ -215,7 +215,7 @@ RptLayout gfn_LayoutWeekProgram() {
 }
 
 RptLayout gfn_LayoutHolidayProgram() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreHolidayProgram";
     s.ReportWidth = 11820;
     s.FrameWidth = 11805;
@@ -233,7 +233,7 @@ RptLayout gfn_LayoutHolidayProgram() {
 }
 
 RptLayout gfn_LayoutDayProgram() {
-    RptGridSpec s;
+    RptGridDesc s;
     s.Name = "dreDayProgram";
     s.ReportWidth = 11670;
     s.FrameWidth = 11655;

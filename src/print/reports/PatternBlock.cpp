@@ -75,9 +75,9 @@ std::vector<std::string> gfn_PtnFieldRun(const std::string& prefix, int count) {
     return out;
 }
 
-RptLayout gfn_RptPtnLayout(const RptPtnLayoutSpec& spec) {
-    RptLayout lay = gfn_RptSkeleton(spec.Name, spec.ReportWidth, spec.FrameWidth, spec.TitleWidth,
-                                    1185, spec.DetailHeight);
+RptLayout gfn_RptPtnLayout(const RptPtnLayoutDesc& desc) {
+    RptLayout lay = gfn_RptSkeleton(desc.Name, desc.ReportWidth, desc.FrameWidth, desc.TitleWidth,
+                                    1185, desc.DetailHeight);
     auto& hdr = lay.Section("sctHdr").Controls;
     auto& dtl = lay.Section("sctDtl").Controls;
     auto caption = [&](int n, int32_t left, int32_t top, int32_t width, int32_t height,
@@ -89,27 +89,27 @@ RptLayout gfn_RptPtnLayout(const RptPtnLayoutSpec& spec) {
         dtl.push_back(gfn_RptText("txtItem" + std::to_string(n), left, top, width, 200, align,
                                   fixed ? gfn_RptFixedFont() : gfn_RptBodyFont()));
     };
-    for (int32_t x : spec.Separators) {
+    for (int32_t x : desc.Separators) {
         hdr.push_back(gfn_RptVLine(x, 570, 570));
-        dtl.push_back(gfn_RptVLine(x, 0, spec.DetailHeight));
+        dtl.push_back(gfn_RptVLine(x, 0, desc.DetailHeight));
     }
     caption(2, 0, 750, 450, 285, C);
-    caption(3, 510, 750, spec.NameHeadWidth, 285, L);
+    caption(3, 510, 750, desc.NameHeadWidth, 285, L);
     box(1, 0, kLineTop, 450, C, false);
-    box(2, 510, kLineTop, spec.NameWidth, L, false);
+    box(2, 510, kLineTop, desc.NameWidth, L, false);
     int label = 4;
     int text = 3;
-    if (spec.Pair) {
+    if (desc.Pair) {
         // One caption over the pair, ruled off from the captions of its two columns.
-        const int32_t pairWidth = spec.PairNameLeft + spec.PairNameWidth - 3495;
+        const int32_t pairWidth = desc.PairNameLeft + desc.PairNameWidth - 3495;
         caption(label++, 3495, 615, 3300, 210, C);
         hdr.push_back(gfn_RptRule(3465, 855, pairWidth + 30, 15));
-        caption(label++, 3495, 870, spec.PairNoWidth, 255, C);
-        caption(label++, spec.PairNameLeft, 885, spec.PairNameWidth, 225, L);
-        box(text++, 3495, kLineTop, spec.PairNoWidth, C, false);
-        box(text++, spec.PairNameLeft, kLineTop, spec.PairNameWidth, L, false);
+        caption(label++, 3495, 870, desc.PairNoWidth, 255, C);
+        caption(label++, desc.PairNameLeft, 885, desc.PairNameWidth, 225, L);
+        box(text++, 3495, kLineTop, desc.PairNoWidth, C, false);
+        box(text++, desc.PairNameLeft, kLineTop, desc.PairNameWidth, L, false);
     }
-    for (const auto& col : spec.LineColumns) {
+    for (const auto& col : desc.LineColumns) {
         caption(label++, col.HeadLeft, 750, col.HeadWidth, 285, C);
         for (int k = 0; k < kLines; ++k) {
             box(text++, col.Left, kLineTop + kLineStep * k, col.Width, L, true);

@@ -57,7 +57,7 @@ struct RptPtnLineColumn {
     int32_t HeadLeft, HeadWidth;
     int32_t Left, Width;
 };
-struct RptPtnLayoutSpec {
+struct RptPtnLayoutDesc {
     std::string Name;
     int32_t ReportWidth = 15700;
     int32_t FrameWidth = 15700;
@@ -69,4 +69,4 @@ struct RptPtnLayoutSpec {
     std::vector<RptPtnLineColumn> LineColumns;
     std::vector<int32_t> Separators;
 };
-RptLayout gfn_RptPtnLayout(const RptPtnLayoutSpec& spec);
+RptLayout gfn_RptPtnLayout(const RptPtnLayoutDesc& desc);

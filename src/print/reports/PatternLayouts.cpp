@@ -3,7 +3,7 @@
 #include "print/reports/ReportLayouts.h"
 
 RptLayout gfn_LayoutCoutPtn() {
-    RptPtnLayoutSpec s;
+    RptPtnLayoutDesc s;
     s.Name = "dreCoutPtn";
     s.ReportWidth = 10450;
     s.FrameWidth = 10450;
@@ -15,7 +15,7 @@ RptLayout gfn_LayoutCoutPtn() {
 }
 
 RptLayout gfn_LayoutIntPtn() {
-    RptPtnLayoutSpec s;
+    RptPtnLayoutDesc s;
     s.Name = "dreIntPtn";
     s.Pair = true;
     s.LineColumns = {{6870, 2760, 6870, 2760}, {9680, 6000, 9680, 5995}};
@@ -24,7 +24,7 @@ RptLayout gfn_LayoutIntPtn() {
 }
 
 RptLayout gfn_LayoutEvPtn() {
-    RptPtnLayoutSpec s;
+    RptPtnLayoutDesc s;
     s.Name = "dreEvPtn";
     s.TitleWidth = 4470;
     s.Pair = true;
@@ -37,7 +37,7 @@ RptLayout gfn_LayoutEvPtn() {
 }
 
 RptLayout gfn_LayoutVolPtn() {
-    RptPtnLayoutSpec s;
+    RptPtnLayoutDesc s;
     s.Name = "dreVolPtn";
     s.ReportWidth = 9720;
     s.FrameWidth = 9700;
@@ -99,7 +99,7 @@ RptLayout gfn_LayoutBasePtn() {
 }
 
 RptLayout gfn_LayoutEmrPtnEX() {
-    RptPtnLayoutSpec s;
+    RptPtnLayoutDesc s;
     s.Name = "dreEmrPtnEX";
     s.TitleWidth = 4470;
     s.FrameWidth = 15700;
