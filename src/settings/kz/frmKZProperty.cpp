@@ -117,8 +117,7 @@ void frmKZProperty::BuildSlotFrame() {
     ev.SelChange = [this] {
         FlexGridModel& g = m_MsgSlot->Model();
         if (g.Row() != g.RowSel()) {
-            g.SetRow(g.RowSel());
-            g.SetColSel(g.Cols() - 1);
+            gsb_DtrPluralSelect(g);
         }
         msgSlot_Click();
     };

@@ -76,8 +76,7 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     ev.SelChange = [this] {
         FlexGridModel& g = m_MsgSlot->Model();
         if (g.Row() != g.RowSel()) {
-            g.SetRow(g.RowSel());
-            g.SetColSel(g.Cols() - 1);
+            gsb_DtrPluralSelect(g);
         }
         msgSlot_Click();
     };
