@@ -1,4 +1,5 @@
 #include "AudioTest.h"
+#include "SettingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,7 @@ void AudioTest::TearDown() {
 
 void AudioTest::OpenFormMaster() {
     QtTestAppEnvironment::App();
-    g_MasterDb.CloseDB();
-    std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-    ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+    ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
     g_CurKzId = 1;
     g_CurKzSlot = 1;
     g_CurSfId = 1;

@@ -12,6 +12,7 @@
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
 #include "CioTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/records/DiagramLists.h"
@@ -34,10 +35,7 @@ class CioFormTest : public CioTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         CioTest::SetUp();
-        g_MasterDb.CloseDB();
-        // A copy of its own: the master database is opened exclusively.
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         gsb_ProjectExec("UPDATE kz_tbl SET Name='Main' WHERE KZId=1");
         ASSERT_EQ(gfn_ReadData(), 0);
         g_CurKzId = 1;

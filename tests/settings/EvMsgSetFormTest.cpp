@@ -13,6 +13,7 @@
 #include "../ui/UiDoubles.h"
 #include "GridClick.h"
 #include "KzPropTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/VbTextBox.h"
@@ -30,10 +31,7 @@ class EvMsgSetFormTest : public KzPropTest {
         QtTestAppEnvironment::App();
         KzPropTest::SetUp();
         gsb_ProjectExec("UPDATE evmsg_tbl SET Name='Open', Kind=1 WHERE KZId=1 AND EVNo=2");
-        g_MasterDb.CloseDB();
-        // A copy of its own: the master database is opened exclusively.
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         g_CurKzId = 1;
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
 #include "KzPropTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/VbComboBox.h"
@@ -29,11 +30,7 @@ class KzPropFormTest : public KzPropTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         KzPropTest::SetUp();
-        g_MasterDb.CloseDB();
-        // A copy of its own: the master database is opened exclusively, and other test
-        // programs running at the same time open the built one.
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         g_CurKzId = 1;
         g_CurKzSlot = 4;
     }

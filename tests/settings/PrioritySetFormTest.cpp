@@ -10,6 +10,7 @@
 
 #include "../ui/QtTestApp.h"
 #include "KzPropTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "settings/emergency/frmPrioritySet.h"
 #include "shell/CommandRegistry.h"
@@ -23,10 +24,7 @@ class PrioritySetFormTest : public KzPropTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         KzPropTest::SetUp();
-        g_MasterDb.CloseDB();
-        // A copy of its own: the master database is opened exclusively.
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         g_CurKzId = 1;
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include "../ui/UiDoubles.h"
 #include "GridClick.h"
 #include "KzPropTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
@@ -35,10 +36,7 @@ class PtnSetFormTest : public KzPropTest {
         QtTestAppEnvironment::App();
         KzPropTest::SetUp();
         gsb_ProjectExec("UPDATE outptn_tbl SET Use=1, Name='Doors', Cout1=1 WHERE CoutPtnID=3");
-        g_MasterDb.CloseDB();
-        // A copy of its own: the master database is opened exclusively.
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         g_CurKzId = 1;
     }
     void TearDown() override {

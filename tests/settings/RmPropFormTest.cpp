@@ -14,6 +14,7 @@
 
 #include "../ui/QtTestApp.h"
 #include "RmPropTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/PrintChoice.h"
@@ -37,9 +38,7 @@ class RmPropFormTest : public RmPropTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         RmPropTest::SetUp();
-        g_MasterDb.CloseDB();
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         // The key pages' pictures beside the program, as the build installs them.
         const std::filesystem::path bin = std::filesystem::path(TERON_BUILT_MASTERDB).parent_path();
         for (const char* pic : {"TeronRM650A.bmp", "TeronRM650AF.bmp", "TeronRM660.bmp"}) {

@@ -39,10 +39,7 @@ class RmSwFormTest : public RmSwTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         RmSwTest::SetUp();
-        g_MasterDb.CloseDB();
-        // A copy of its own: the master database is opened exclusively.
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
     }
     void TearDown() override {
         gfn_Commands().Clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,4 +74,12 @@ void gsb_ResetFixtureLists() {
     g_GridClipFlag = kFalse;
     g_GridUndoFlag = kFalse;
     g_KzStatus = typKzStatus{};
+}
+
+bool gfn_OpenBuiltMasterCopy(const std::string& folder) {
+    g_MasterDb.CloseDB();
+    const std::string copy = folder + "/Built.mdb";
+    std::error_code ec;
+    std::filesystem::copy_file(TERON_BUILT_MASTERDB, copy, ec);
+    return !ec && g_MasterDb.OpenDB(copy) == kTrue;
 }

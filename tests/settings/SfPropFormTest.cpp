@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../ui/QtTestApp.h"
+#include "SettingFixture.h"
 #include "SfPropTest.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
@@ -20,7 +21,7 @@ class SfPropFormTest : public SfPropTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         SfPropTest::SetUp();
-        OpenBuiltMaster(TERON_BUILT_MASTERDB);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         g_CurKzId = 1;
         g_CurSfId = 1;
         g_CurSfSlot = 2;

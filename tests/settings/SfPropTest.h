@@ -100,13 +100,6 @@ class SfPropTest : public DataTest {
         a.Name = "Zone-" + std::to_string(number);
         return a;
     }
-    // Form tests: the built master database in place of the fixture's, as a copy of its own,
-    // since it is opened exclusively and other test programs open the built one meanwhile.
-    void OpenBuiltMaster(const char* built) {
-        g_MasterDb.CloseDB();
-        std::filesystem::copy_file(built, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
-    }
     void Open(int32_t sf, int32_t slot = 1) { ASSERT_EQ(Model.Load(sf <= 2 ? 1 : 2, sf, slot), 0); }
     std::string LastShown() const {
         return Presenter.Boxes.empty() ? "" : Presenter.Boxes.back().Text;

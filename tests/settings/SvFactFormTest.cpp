@@ -7,6 +7,7 @@
 
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
+#include "SettingFixture.h"
 #include "SfPropTest.h"
 #include "data/model/TextUtil.h"
 #include "data/records/DiagramLists.h"
@@ -29,7 +30,7 @@ class SvFactFormTest : public SfPropTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         SfPropTest::SetUp();
-        OpenBuiltMaster(TERON_BUILT_MASTERDB);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         ASSERT_EQ(fnc_SystemUpdate(g_System), 0);  // seeds the 315 patterns
         gsb_ProjectExec("UPDATE kz_tbl SET Name='Main' WHERE KZId=1");
         gsb_ProjectExec(

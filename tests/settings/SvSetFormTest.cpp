@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../ui/QtTestApp.h"
+#include "SettingFixture.h"
 #include "SfPropTest.h"
 #include "data/records/DiagramLists.h"
 #include "settings/sf/frmSFProperty.h"
@@ -23,7 +24,7 @@ class SvSetFormTest : public SfPropTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         SfPropTest::SetUp();
-        OpenBuiltMaster(TERON_BUILT_MASTERDB);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         gsb_ProjectExec("UPDATE kz_tbl SET Name='Main' WHERE KZId=1");
         ASSERT_EQ(gfn_ReadData(), 0);
         g_CurKzId = 1;

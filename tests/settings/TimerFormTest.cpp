@@ -11,6 +11,7 @@
 
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
+#include "SettingFixture.h"
 #include "TimerSetTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
@@ -31,9 +32,7 @@ class TimerFormTest : public TimerSetTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         TimerSetTest::SetUp();
-        g_MasterDb.CloseDB();
-        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Built.mdb"));
-        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Built.mdb")), kTrue);
+        ASSERT_TRUE(gfn_OpenBuiltMasterCopy(Folder.Path()));
         g_CurKzId = 1;
     }
     void TearDown() override {
