@@ -1,20 +1,60 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: first a normal build, then the same tests in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors here.
+#
+# TERON_DROP_BUILDS=1 (set by CI) is for a machine short of disk: the sanitizer build's
+# programs are some 30 times the size of the normal build's, so the normal build is removed once
+# its tests have passed, and the sanitizer build links, runs and removes one test program at a
+# time instead of linking them all first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+drop=${TERON_DROP_BUILDS:-0}
+
+configure() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DTERON_WERROR=ON "$@"
+}
+
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 "${@:2}"
+}
+
+# The test programs the build defines, one per test folder; each one's tests carry the folder's
+# label.
+test_programs() {
+  cmake --build "$1" --target help | grep -oE '\btest_[a-z_]+\b' | grep -v '_autogen' | sort -u
+}
 
 run() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DTERON_WERROR=ON "$@"
+  configure "$dir" "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  run_tests "$dir"
+  if [ "$drop" = 1 ]; then
+    rm -rf "$dir"
+  fi
+}
+
+run_one_program_at_a_time() {
+  local dir=$1; shift
+  configure "$dir" "$@"
+  local program
+  for program in $(test_programs "$dir"); do
+    cmake --build "$dir" -j "$jobs" --target "$program"
+    run_tests "$dir" -L "^${program#test_}\$"
+    rm -rf "$dir/bin/$program" "$dir/tests/CMakeFiles/$program.dir"
+  done
 }
 
 # The test builds carry no full debug information: it costs a large share of the compile and link time, and the
 # sanitizers' reports need only the line tables (-g1) for their stack traces.
 export QT_QPA_PLATFORM=offscreen
 run build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTERON_SANITIZE=ON -DTERON_BUILD_BENCH=OFF
+asan=(build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTERON_SANITIZE=ON -DTERON_BUILD_BENCH=OFF)
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+if [ "$drop" = 1 ]; then
+  run_one_program_at_a_time "${asan[@]}"
+else
+  run "${asan[@]}"
+fi
