@@ -11,6 +11,7 @@
 #include "DiagramWindowFixture.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
+#include "diagram/DgmLists.h"
 #include "platform/qt/VbComboBox.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvIntervalControls.h"
@@ -47,10 +48,21 @@ TEST_F(SupervisionWindowTest, AllThreeOpenFromTheDiagramAndTheirSavesStand) {
     // Configuration mode: the supervision settings, not the factor editor.
     EXPECT_TRUE(sv->isEnabled());
     EXPECT_FALSE(fact->isEnabled());
+    // The save renews the default names and the diagram's boxes take them.
+    auto& ampBox = f.txtAmp(g_AmpMng.Dtl.at(0).CtlIdx);
+    auto& zoneBox = f.txtZone(g_ZoneMng.Dtl.at(0).CtlIdx);
+    ampBox.Caption = "stale";
+    zoneBox.Caption = "stale";
     EXPECT_TRUE(ClickAndHandle<frmSvrcSet>(sv, [](frmSvrcSet& form) {
         form.optBatteryCheck(2).click();
         form.cmdOK_Click();
     }));
+    EXPECT_EQ(ampBox.Caption,
+              gfn_ProjectText("SELECT Name FROM amp_tbl ORDER BY SFId, SFSlotNo LIMIT 1"));
+    EXPECT_EQ(zoneBox.Caption,
+              gfn_ProjectText("SELECT Name FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo LIMIT 1"));
+    EXPECT_NE(ampBox.Caption, "stale");
+    EXPECT_TRUE(f.picBase.Visible);
 
     // The SF dialog's Detail, on an amplifier with its external attenuator on.
     QWidget* sfButton = View->WidgetOf(f.cmdSF, gfn_GetSFCmdIndex(g_SfCmdMng, 1, 4, 1));

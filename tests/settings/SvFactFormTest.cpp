@@ -11,6 +11,7 @@
 #include "SfPropTest.h"
 #include "data/model/TextUtil.h"
 #include "data/records/DiagramLists.h"
+#include "data/records/KzStatus.h"
 #include "data/tables/SystemUpdate.h"
 #include "platform/OleColor.h"
 #include "platform/qt/MousePointer.h"
@@ -346,6 +347,26 @@ TEST_F(SvFactFormTest, AUnitWithoutOutputsOrSfInputs) {
     // A double click on the empty grid changes nothing.
     form.Grid(kSvGridCinFault).Model().UserDblClick();
     EXPECT_FALSE(form.ApplyButton()->isEnabled());
+}
+
+TEST_F(SvFactFormTest, ASystemWithoutSfUnitsHasNoSfStandbyOrDsRows) {
+    g_System.RunType = 1;
+    g_KzStatus.SfCnt = 0;
+    g_SfUnitTbl.clear();
+    frmSvFact form;
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    // SF units (panel 10), standby amplifiers (9) and DC supplies (5): no rows, " * ", off.
+    for (const auto& [grid, panel] :
+         {std::pair{kSvGridSF, 10}, std::pair{kSvGridSAmp, 9}, std::pair{kSvGridDS, 5}}) {
+        SCOPED_TRACE(gfn_SvFactGrid(grid).Grid);
+        EXPECT_EQ(form.Model().GridRows(grid), 0);
+        EXPECT_FALSE(form.Pages().Panel(panel).isEnabled());
+        EXPECT_EQ(form.Grid(grid).Model().TextMatrix(1, 1).toStdString(), " * ");
+        form.Grid(grid).Model().UserDblClick();
+    }
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    EXPECT_TRUE(form.Pages().Panel(6).isEnabled());
 }
 
 TEST_F(SvFactFormTest, SpaceTwiceInTheFocusedGridTogglesTwice) {

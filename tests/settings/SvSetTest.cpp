@@ -336,8 +336,14 @@ TEST_F(SvSetTest, AFailureMidSaveChangesNothing) {
         const char* table;
         const char* event;
     };
-    // The SF link row, then the zone rows: both come after the system row and its flags.
-    const Case cases[] = {{"sf_tbl", "UPDATE"}, {"zone_tbl", "UPDATE"}, {"system_tbl", "UPDATE"}};
+    // The SF link row, the amplifier and zone rows: all come after the system row and its
+    // flags. The system row's own update, and the 315 empty patterns its first save adds to
+    // the fixture's empty svfact_tbl, fail it as well.
+    const Case cases[] = {{"sf_tbl", "UPDATE"},
+                          {"amp_tbl", "UPDATE"},
+                          {"zone_tbl", "UPDATE"},
+                          {"system_tbl", "UPDATE"},
+                          {"svfact_tbl", "INSERT"}};
     for (const Case& c : cases) {
         ASSERT_EQ(Svrc.Load(), 0);
         ASSERT_TRUE(Svrc.SetBatIntvl(4));

@@ -56,8 +56,9 @@ frmSvFact::frmSvFact(QWidget* parent)
       m_CmbCout(gfn_PlaceTwips(new VbComboBox(m_FraSavPF[1]), 3480, 6000, 1890, 300)) {
     setObjectName("frmSvFact");
     MoveTwips(0, 0, 11880, 7425);
-    m_LblSavPF[0] = gfn_PlaceTwips(new QLabel(this), 240, 60, 7500, 195);
-    gsb_StyleKzName(*m_LblSavPF[0]);
+    // The title of the unit name is plain and ends where the bold name begins, as in the
+    // other setting dialogs.
+    m_LblSavPF[0] = gfn_PlaceTwips(new QLabel(this), 240, 60, 840, 195);
     gsb_StyleKzName(*m_LblKZName);
     m_FraSavPF[0]->setObjectName("fraSavPF0");
     m_FraSavPF[1]->setObjectName("fraSavPF1");
