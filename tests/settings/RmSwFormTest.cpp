@@ -233,6 +233,38 @@ TEST_F(RmSwFormTest, SpaceTogglesAZoneOfTheKey) {
     EXPECT_EQ(zones.TextMatrix(10, 3).toStdString(), "");
 }
 
+TEST_F(RmSwFormTest, AUnitWithoutSfUnitTicksNoZoneByKeyOrButton) {
+    auto form = Form(2, 3);
+    form->optAbility(kRmSwOptZoneSelect).click();
+    FlexGridModel& zones = form->msgZone().Model();
+    zones.SetRow(1);
+    int32_t space = 32;
+    zones.Events.KeyPress(space);
+    zones.Events.DblClick();
+    form->cmdCheck(0, 0).click();  // select all
+    EXPECT_EQ(KeyOf(*form, 2).Zone, typZoneMap{});
+    for (int32_t r = 1; r <= zones.Rows() - 1; ++r) {
+        EXPECT_EQ(zones.TextMatrix(r, 3).toStdString(), "") << r;
+    }
+}
+
+TEST_F(RmSwFormTest, AnRmWithoutKeysShowsAStarAndEditsNothing) {
+    gsb_ProjectExec("DELETE FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=2");
+    frmRMSW form;
+    ASSERT_TRUE(form.Form_Load(Request(1, 1, 2, 1)));
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(form, 1, 0), " * ");
+    EXPECT_FALSE(form.msgRMSW().isEnabled());
+    for (int i = 0; i < kRmSwOptions; ++i) {
+        EXPECT_FALSE(form.fraAbility(i).isVisible()) << i;
+    }
+    form.optAbility(12).click();
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    form.cmdOK_Click();
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
     auto form = Form(4);
     form->optAbility(14).click();
