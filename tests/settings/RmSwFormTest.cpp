@@ -221,11 +221,10 @@ TEST_F(RmSwFormTest, SpaceTogglesAZoneOfTheKey) {
     form->optAbility(kRmSwOptZoneSelect).click();
     FlexGridModel& zones = form->msgZone().Model();
     zones.SetRow(10);
-    int32_t space = 32;
-    zones.Events.KeyPress(space);
+    QTest::keyClick(&form->msgZone(), Qt::Key_Space);
     EXPECT_EQ(KeyOf(*form, 3).Zone[1], 2);
     EXPECT_EQ(zones.TextMatrix(10, 3).toStdString(), "V");
-    int32_t enter = 13;
+    int32_t enter = 13;  // the grid's own handler toggles nothing on Enter
     zones.Events.KeyPress(enter);
     EXPECT_EQ(KeyOf(*form, 3).Zone[1], 2);
     form->cmdCheck(0, 1).click();  // clear all
@@ -238,8 +237,7 @@ TEST_F(RmSwFormTest, AUnitWithoutSfUnitTicksNoZoneByKeyOrButton) {
     form->optAbility(kRmSwOptZoneSelect).click();
     FlexGridModel& zones = form->msgZone().Model();
     zones.SetRow(1);
-    int32_t space = 32;
-    zones.Events.KeyPress(space);
+    QTest::keyClick(&form->msgZone(), Qt::Key_Space);
     zones.Events.DblClick();
     form->cmdCheck(0, 0).click();  // select all
     EXPECT_EQ(KeyOf(*form, 2).Zone, typZoneMap{});
