@@ -72,11 +72,12 @@ class RmSwFormTest : public RmSwTest {
 };
 
 TEST_F(RmSwFormTest, OpensThroughTheRegistryOnTheRequestedKey) {
+    gsb_AddFixtureMic(1, 1, 3, 0, 1, 9);  // an RM-6400 with nine expansion units: 105 keys
     gsb_RegisterRmSwCommands(nullptr);
     ASSERT_TRUE(gfn_Commands().Has(kCmdShell, 0, kShellRmSw));
     g_CurKzId = 1;
     g_CurKzSlot = 1;
-    g_CurRmNo = 1;
+    g_CurRmNo = 3;
     g_CurRmDevice = 0;
     g_CmdBtnIdx = 1;
     g_CurRmSwNo = 25;
@@ -86,11 +87,9 @@ TEST_F(RmSwFormTest, OpensThroughTheRegistryOnTheRequestedKey) {
         ASSERT_NE(form, nullptr);
         seen = true;
         EXPECT_EQ(form->windowTitle().toStdString(), "RM key functions");
+        EXPECT_EQ(form->Model().Work().SwCnt, 105);
         EXPECT_EQ(form->msgRMSW().Model().Row(), 25);
-        // Scrolled to row 25 - 9, as far as the grid's 21 rows let it go.
-        const FlexGridModel& g = form->msgRMSW().Model();
-        EXPECT_EQ(g.TopRow(), std::min(16, g.MaxTopRow()));
-        EXPECT_GT(g.TopRow(), 1);
+        EXPECT_EQ(form->msgRMSW().Model().TopRow(), 16);  // key 25 - 9
         EXPECT_EQ(form->optAbility(0).text().toStdString(), "None");
         EXPECT_EQ(form->optAbility(15).text().toStdString(), "Base stop");
         EXPECT_EQ(form->optAbility(16).text().toStdString(), "LAMP TEST");
@@ -107,10 +106,10 @@ TEST_F(RmSwFormTest, OpensThroughTheRegistryOnTheRequestedKey) {
         EXPECT_FALSE(form->ApplyButton()->isEnabled());
         form->cmdCancel_Click();
     });
-    g_DlgResult = 0;
+    g_DlgResult = -4;
     gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(g_DlgResult, -3);  // nothing saved
+    EXPECT_EQ(g_DlgResult, -4);  // the dialog reports no result
 }
 
 TEST_F(RmSwFormTest, AnOptionShowsItsFrameAndFunctionAndListsStorePicks) {
@@ -144,6 +143,14 @@ TEST_F(RmSwFormTest, TheKeyClipboardKeepsKeyNumbersAndGuardsKeyOne) {
     form->optAbility(12).click();  // key 2: Talk
     popup.Script = {0};            // copy
     RightClick(*form, 2);
+    Select(*form, 5);
+    popup.Script = {3};  // paste onto key 5
+    RightClick(*form, 5);
+    EXPECT_EQ(KeyOf(*form, 5).Function, 17);
+    EXPECT_EQ(KeyOf(*form, 5).SWNo, 5);
+    EXPECT_EQ(Cell(*form, 5, 2), "Talk");
+    EXPECT_TRUE(form->optAbility(12).isChecked());
+
     Select(*form, 1);
     popup.Script = {3};  // paste onto key 1: refused
     RightClick(*form, 1);
@@ -153,20 +160,15 @@ TEST_F(RmSwFormTest, TheKeyClipboardKeepsKeyNumbersAndGuardsKeyOne) {
               "pasted onto key 1.");
     EXPECT_EQ(KeyOf(*form, 1).Function, 0);
     EXPECT_EQ(form->Model().Work().Chg[0], kFalse);
-    // Paste is still offered, and nothing is to be undone.
+    // Paste and the undo of key 5 are still offered.
     popup.Script = {-1};
     RightClick(*form, 1);
-    EXPECT_EQ(popup.Shown.back(), (std::vector<bool>{true, true, true, true, false, false}));
+    EXPECT_EQ(popup.Shown.back(), (std::vector<bool>{true, true, true, true, false, true}));
 
     Select(*form, 5);
-    popup.Script = {3};  // paste onto key 5
+    popup.Script = {5};  // undo: key 5, not the refused key 1
     RightClick(*form, 5);
-    EXPECT_EQ(KeyOf(*form, 5).Function, 17);
-    EXPECT_EQ(KeyOf(*form, 5).SWNo, 5);
-    EXPECT_EQ(Cell(*form, 5, 2), "Talk");
-    EXPECT_TRUE(form->optAbility(12).isChecked());
-    popup.Script = {5};  // undo
-    RightClick(*form, 5);
+    EXPECT_EQ(KeyOf(*form, 1).Function, 0);
     EXPECT_EQ(KeyOf(*form, 5).Function, 0);
     EXPECT_EQ(Cell(*form, 5, 2), "None");
     EXPECT_EQ(form->Model().Work().Chg[4], kTrue);
@@ -219,16 +221,46 @@ TEST_F(RmSwFormTest, SpaceTogglesAZoneOfTheKey) {
     form->optAbility(kRmSwOptZoneSelect).click();
     FlexGridModel& zones = form->msgZone().Model();
     zones.SetRow(10);
-    int32_t space = 32;
-    zones.Events.KeyPress(space);
+    QTest::keyClick(&form->msgZone(), Qt::Key_Space);
     EXPECT_EQ(KeyOf(*form, 3).Zone[1], 2);
     EXPECT_EQ(zones.TextMatrix(10, 3).toStdString(), "V");
-    int32_t enter = 13;
+    int32_t enter = 13;  // the grid's own handler toggles nothing on Enter
     zones.Events.KeyPress(enter);
     EXPECT_EQ(KeyOf(*form, 3).Zone[1], 2);
     form->cmdCheck(0, 1).click();  // clear all
     EXPECT_EQ(KeyOf(*form, 3).Zone[1], 0);
     EXPECT_EQ(zones.TextMatrix(10, 3).toStdString(), "");
+}
+
+TEST_F(RmSwFormTest, AUnitWithoutSfUnitTicksNoZoneByKeyOrButton) {
+    auto form = Form(2, 3);
+    form->optAbility(kRmSwOptZoneSelect).click();
+    FlexGridModel& zones = form->msgZone().Model();
+    zones.SetRow(1);
+    QTest::keyClick(&form->msgZone(), Qt::Key_Space);
+    zones.Events.DblClick();
+    form->cmdCheck(0, 0).click();  // select all
+    EXPECT_EQ(KeyOf(*form, 2).Zone, typZoneMap{});
+    for (int32_t r = 1; r <= zones.Rows() - 1; ++r) {
+        EXPECT_EQ(zones.TextMatrix(r, 3).toStdString(), "") << r;
+    }
+}
+
+TEST_F(RmSwFormTest, AnRmWithoutKeysShowsAStarAndEditsNothing) {
+    gsb_ProjectExec("DELETE FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=2");
+    frmRMSW form;
+    ASSERT_TRUE(form.Form_Load(Request(1, 1, 2, 1)));
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(form, 1, 0), " * ");
+    EXPECT_FALSE(form.msgRMSW().isEnabled());
+    for (int i = 0; i < kRmSwOptions; ++i) {
+        EXPECT_FALSE(form.fraAbility(i).isVisible()) << i;
+    }
+    form.optAbility(12).click();
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    form.cmdOK_Click();
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
@@ -252,13 +284,15 @@ TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_EQ(form->Model().Work().Chg[3], kTrue);
+    form->cmdOK_Click();  // OK with a failing save stays open too
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
     gsb_ProjectExec("DROP TRIGGER fail_rmsw_tbl_UPDATE");
     form->cmdOK_Click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(gfn_ProjectRows("SELECT Function, Name, ChimeNo FROM rmsw_tbl WHERE KZId=1 AND "
                               "KZSlotNo=1 AND RMNo=1 AND SWNo=4"),
               "19|SW-1-1-4|1\n");
-    EXPECT_EQ(g_DlgResult, 0);
 }
 
 TEST_F(RmSwFormTest, AKeyButtonOfAnRmWindowOpensItAndTheWindowShowsTheSavedNames) {

@@ -2,6 +2,8 @@
 // defaults, the emergency uses, picks, display, the option rules, the check lists and the save.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RmSwTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
@@ -21,13 +23,13 @@ int16_t Index(const clsRmSwModel& m, int16_t combo) {
 }
 
 TEST_F(RmSwModelTest, LoadsTheKeysAndListsOfTheRequestedRm) {
-    g_DlgResult = 0;
+    g_DlgResult = -4;
     Open(1, 1, 1, 4);
     const typRmSwWork& w = Model.Work();
     EXPECT_EQ(w.SwCnt, 25);
     EXPECT_EQ(Model.Row(), 4);
-    EXPECT_EQ(g_DlgResult, -3);
-    EXPECT_EQ(w.Cnt[2], 17);  // unit 1 offers every zone of the installation
+    EXPECT_EQ(g_DlgResult, -4);  // the dialog reports no result
+    EXPECT_EQ(w.Cnt[2], 17);     // unit 1 offers every zone of the installation
     using V = std::vector<std::string>;
     EXPECT_EQ(Items(Model, kCmbBasePtn), (V{"Base2", "Base5"}));
     EXPECT_EQ(w.BasePtnIds, (std::vector<int32_t>{2, 5}));
@@ -390,7 +392,9 @@ TEST_F(RmSwModelTest, SaveWritesDefaultNamesAndOnlyTheFlaggedKeys) {
     ASSERT_TRUE(Model.ChooseAbility(14));
     Model.SetKeyName("Bell");
     Progress.Steps = 0;
+    g_DlgResult = -4;
     ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(g_DlgResult, -4);
     EXPECT_EQ(Progress.Steps, 4);  // two edited keys and two renamed by the name rule
     EXPECT_EQ(gfn_ProjectRows("SELECT SWNo, Name, Function, Timeout, ChimeNo FROM rmsw_tbl "
                               "WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1 AND SWNo IN (2,4,9,10) "
@@ -398,11 +402,73 @@ TEST_F(RmSwModelTest, SaveWritesDefaultNamesAndOnlyTheFlaggedKeys) {
               "2|SW-1-1-2|17|21|0\n4|Bell|19|0|1\n9|<null>|0|0|0\n10|SW-1-1-10|19|0|2\n");
     EXPECT_EQ(Key(10).Name, "SW-1-1-10");
     EXPECT_EQ(Model.Work().Chg, std::vector<int16_t>(kRmSwMaxKeys, 0));
-    EXPECT_EQ(g_DlgResult, 0);
     // Another RM's keys stay as they were.
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE Name IS NOT NULL AND "
                              "NOT (KZId=1 AND KZSlotNo=1 AND RMNo=1)"),
               0);
+}
+
+TEST_F(RmSwModelTest, SavedKeysReadBackAsSavedAndShowUnderTheirOptions) {
+    Open(1, 1, 1, 2);
+    // Key row, option, then what the key gets beyond the option's defaults.
+    struct Edit {
+        int32_t row;
+        int16_t option;
+        std::function<void()> more;
+    };
+    const std::vector<Edit> edits = {
+        {2, 15, [] {}},
+        {3, 1, [&] { ASSERT_TRUE(Model.Pick(kCmbBasePtn, 1)); }},
+        {4, 12,
+         [&] {
+             Model.ChooseLockPTT(1);
+             Model.ChooseOnChime(2);
+             Model.ChooseOffChime(4);
+         }},
+        {5, kRmSwOptZoneSelect,
+         [&] {
+             ASSERT_TRUE(Model.ToggleCheck(kRmSwZones, 1));
+             ASSERT_TRUE(Model.ToggleCheck(kRmSwZones, 17));
+             ASSERT_TRUE(Model.ToggleCheck(kRmSwCouts, 128));
+         }},
+        {6, kRmSwOptEmergency, [&] { ASSERT_TRUE(Model.ChooseEmr(2)); }},
+        {7, 18, [&] { ASSERT_TRUE(Model.Pick(kCmbTimeOutPass, 4)); }},
+        {8, 3, [&] { ASSERT_TRUE(Model.Pick(kCmbVoiceZone, 11)); }},
+        {9, 13,
+         [&] {
+             ASSERT_TRUE(Model.Pick(kCmbEV, 1));
+             Model.SetKeyName("Desk");
+         }},
+    };
+    for (const auto& e : edits) {
+        Model.ShowKey(e.row);
+        ASSERT_TRUE(Model.ChooseAbility(e.option)) << e.row;
+        e.more();
+    }
+    ASSERT_EQ(Model.Apply(), 0);
+    const std::vector<typRmSw> saved = Model.Work().RmSw;
+    EXPECT_EQ(Key(5).Cout[15], 128);
+    Open(1, 1, 1, 2);
+    EXPECT_EQ(Model.Work().RmSw, saved);
+    for (const auto& e : edits) {
+        Model.ShowKey(e.row);
+        EXPECT_EQ(Model.View().AbiIdx, e.option) << e.row;
+    }
+    Model.ShowKey(4);
+    EXPECT_EQ(Model.View().LockPTT, 1);
+    EXPECT_EQ(Model.View().OffChime, 4);
+    EXPECT_EQ(Index(Model, kCmbTimeOut), 0);
+    Model.ShowKey(5);
+    EXPECT_TRUE(Model.CheckRowSet(kRmSwZones, 17));
+    EXPECT_FALSE(Model.CheckRowSet(kRmSwZones, 16));
+    Model.ShowKey(6);
+    EXPECT_EQ(Model.View().EmrIdx, 2);
+    Model.ShowKey(7);
+    EXPECT_EQ(Index(Model, kCmbTimeOutPass), 4);
+    Model.ShowKey(8);
+    EXPECT_EQ(Index(Model, kCmbVoiceZone), 11);
+    Model.ShowKey(9);
+    EXPECT_EQ(Index(Model, kCmbEV), 1);
 }
 
 TEST_F(RmSwModelTest, AFailedSaveWritesNothingAndKeepsTheChanges) {
@@ -416,11 +482,12 @@ TEST_F(RmSwModelTest, AFailedSaveWritesNothingAndKeepsTheChanges) {
     EXPECT_EQ(gfn_ProjectDump(), before);
     ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(Shown().back().rfind("Writing failed.", 0), 0U);
+    // The writer's own report stays in the log.
+    EXPECT_NE(TempFolder::ReadAll(Folder.File("Teron.log")).find("log 131"), std::string::npos);
     EXPECT_TRUE(Model.Dirty());
     EXPECT_EQ(Model.Work().Chg[1], kTrue);
     EXPECT_EQ(Model.Work().Chg[5], kTrue);
     EXPECT_EQ(Key(2).Name, "");  // the default name waits for a save that stands
-    EXPECT_EQ(g_DlgResult, -3);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Counts.h"
-#include "data/model/DialogContract.h"
 #include "data/model/Lookups.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
@@ -60,7 +59,6 @@ int16_t clsRmSwModel::Load(const typRmSwRequest& request, const typRmSwTexts& te
         m_W.Device = request.Device;
         m_W.Kind = request.Kind;
         m_W.Texts = texts;
-        g_DlgResult = -3;
         if (ReadDb() != 0) {
             return -2;
         }

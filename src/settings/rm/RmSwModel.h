@@ -141,7 +141,8 @@ struct typRmSwWork {
 class clsRmSwModel {
   public:
     // Reads the RM's keys and every list, fills the lists and shows the requested key.
-    // g_DlgResult becomes -3. 0, or -2 when a read failed (reported; the dialog must not open).
+    // 0, or -2 when a read failed (reported; the dialog must not open). The dialog reports no
+    // result: g_DlgResult stays as the caller left it, also after a save.
     int16_t Load(const typRmSwRequest& request, const typRmSwTexts& texts);
 
     const typRmSwWork& Work() const { return m_W; }

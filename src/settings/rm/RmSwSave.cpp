@@ -3,7 +3,6 @@
 
 #include "data/db/DbGlobals.h"
 #include "data/model/DefaultNames.h"
-#include "data/model/DialogContract.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
 #include "settings/rm/RmSwModel.h"
@@ -49,7 +48,6 @@ int16_t clsRmSwModel::Save() {
     }
     m_W.RmSw = st->Keys;
     m_W.Chg = st->Flags;
-    g_DlgResult = 0;
     return 0;
 }
 

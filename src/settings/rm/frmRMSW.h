@@ -107,6 +107,6 @@ class frmRMSW : public SettingDialog {
 
 // Registers the dialog as the shell's RM key step (kShellRmSw): it opens modally for the RM
 // of the selection (g_CurKzId, g_CurKzSlot, g_CurRmNo, g_CurRmDevice, g_CmdBtnIdx) on key
-// g_CurRmSwNo, as the key buttons of an RM property window set them, and leaves g_DlgResult
-// 0 when it saved and -3 when it did not.
+// g_CurRmSwNo, as the key buttons of an RM property window set them. It reports no result:
+// the window rereads the keys from the file after it.
 void gsb_RegisterRmSwCommands(QWidget* parent);
