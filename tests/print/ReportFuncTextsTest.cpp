@@ -108,6 +108,10 @@ TEST_F(ReportFuncTextsTest, KeyAndInputFunctions) {
         {24, {{"KZId", L(1)}, {"Function", L(3)}, {"BasePtnID", L(5)}}, "'F3','Base',"},
         {24, {{"KZId", L(1)}, {"Function", L(1)}, {"IntPtnID", L(2)}}, "'F1','Int ''A''',"},
         {24, {{"KZId", L(2)}, {"Function", L(1)}, {"IntPtnID", L(2)}}, "'F1',' ',"},
+        // An RM key that starts an interrupt pattern names it as a control input does.
+        {23,
+         {{"KZId", L(1)}, {"Function", L(1)}, {"IntPtnID", L(2)}},
+         "'F1','Int ''A'''," + kEightBlanks},
         {24, {{"KZId", L(1)}, {"Function", L(1)}, {"IntPtnID", DbValue()}}, "'F1',' ',"},
         {23, {{"KZId", L(2)}, {"Function", L(6)}, {"VolPtnID", L(4)}}, "'F6',NULL," + kEightBlanks},
         {24,
