@@ -59,6 +59,14 @@ TEST_F(ReportTest, InputVolumesWithoutEvOption) {
     EXPECT_EQ(Rows()[9][1], "Not connected");
 }
 
+// Slot 2 of unit 1 holds two RMs: an RM input module there names the first of them.
+TEST_F(ReportTest, InputVolumesOfAnRmSlotNameItsFirstRm) {
+    gsb_ExecProject("UPDATE kzslot_tbl SET Module=1 WHERE KZId=1 AND KZSlotNo=2");
+    ASSERT_EQ(gfn_ReadData(), 0);
+    EXPECT_EQ(gfn_PrintInitVolM(1), kTrue);
+    EXPECT_EQ(Rows()[1][1], "Desk 'A'");
+}
+
 TEST_F(ReportTest, AmplifierVolumesStandInThreeBlocksOf35Lines) {
     EXPECT_EQ(gfn_PrintInitVolA(0), kTrue);
     Rows_t rows = Rows();

@@ -120,3 +120,14 @@ TEST_F(ReportTest, BasePatternsPackTheirBgmSourcesIntoBlocks) {
         EXPECT_EQ(cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
     }
 }
+
+// A row without InOut is an output pattern, not a failure of the report.
+TEST_F(ReportTest, VolumePatternWithoutInOutIsAnOutputPattern) {
+    gsb_ExecProject("UPDATE volptn_tbl SET InOut=NULL WHERE KZId=1 AND VolPtnID=1");
+    EXPECT_EQ(gfn_PrintVolPtn(0), kTrue);
+    EXPECT_TRUE(Shown().empty());
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    // Its amplifier lines print, its source pair does not.
+    EXPECT_EQ(Slice(rows[0], 0, 5), (Row_t{"1", "Vol P1", " ", " ", "  1" + Blanks(27)}));
+}

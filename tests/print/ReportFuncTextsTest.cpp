@@ -108,6 +108,11 @@ TEST_F(ReportFuncTextsTest, KeyAndInputFunctions) {
         {24, {{"KZId", L(1)}, {"Function", L(3)}, {"BasePtnID", L(5)}}, "'F3','Base',"},
         {24, {{"KZId", L(1)}, {"Function", L(1)}, {"IntPtnID", L(2)}}, "'F1','Int ''A''',"},
         {24, {{"KZId", L(2)}, {"Function", L(1)}, {"IntPtnID", L(2)}}, "'F1',' ',"},
+        // A key row that carries an interrupt pattern id names the pattern as an input does
+        // (the key table itself has no such column).
+        {23,
+         {{"KZId", L(1)}, {"Function", L(1)}, {"IntPtnID", L(2)}},
+         "'F1','Int ''A'''," + kEightBlanks},
         {24, {{"KZId", L(1)}, {"Function", L(1)}, {"IntPtnID", DbValue()}}, "'F1',' ',"},
         {23, {{"KZId", L(2)}, {"Function", L(6)}, {"VolPtnID", L(4)}}, "'F6',NULL," + kEightBlanks},
         {24,

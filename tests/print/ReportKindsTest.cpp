@@ -304,6 +304,18 @@ TEST_F(ReportKindsTest, TheKindTableRunsEachBuilderForAllUnits) {
     }
     EXPECT_EQ(Reports.Reports.size(), gfn_ReportKinds().size());
     EXPECT_TRUE(Shown().empty());
+    // Every caption label shown has its text: the caption lists are as long as the layouts
+    // need.
+    for (const auto& shown : Reports.Reports) {
+        for (const auto& sec : shown.Layout.Sections) {
+            for (const auto& ctl : sec.Controls) {
+                if (ctl.Kind == RptCtlKind::Label && ctl.Visible &&
+                    ctl.Name.rfind("lblItem", 0) == 0) {
+                    EXPECT_FALSE(ctl.Caption.empty()) << shown.Layout.Name << " " << ctl.Name;
+                }
+            }
+        }
+    }
     EXPECT_EQ(gfn_RunReportKind(31), kFalse);
     EXPECT_TRUE(TempTables().empty());
 }

@@ -1,5 +1,6 @@
 // The report kinds on the maximal project, and the program's presenter switch that writes
 // PDF files in place of the preview.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -38,6 +39,34 @@ TEST_F(ReportMaximalTest, EveryKindBindsAllItsRows) {
     EXPECT_EQ(*sheet[42][2], "86");
     EXPECT_FALSE(sheet[42][4].has_value());
     EXPECT_EQ(*sheet[41][4], "128");
+}
+
+// Pages on A4 landscape as the band heights give them: (kind, pages, bands on the first
+// page, bands on the last page), a band counted by its first text box.
+TEST_F(ReportMaximalTest, BandsPerPageFollowTheirHeights) {
+    struct Case {
+        int16_t Kind;
+        size_t Pages, First, Last;
+    } cases[] = {
+        {21, 70, 5, 5},    // 350 volume patterns, five bands a page
+        {20, 350, 1, 1},   // base patterns, one band a page
+        {22, 315, 1, 1},   // supervision factors, one band a page
+        {16, 1, 43, 43},   // the emergency output sheet: its 43 lines on one page
+        {25, 70, 32, 32},  // 70 day programs of 32 rows, a program a page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        ASSERT_EQ(gfn_RunReportKind(c.Kind), kTrue);
+        const auto& pages = Reports.Reports.back().Pages;
+        ASSERT_EQ(pages.size(), c.Pages);
+        auto bands = [](const RptPage& page) {
+            return static_cast<size_t>(
+                std::count_if(page.Items.begin(), page.Items.end(),
+                              [](const RptDrawItem& it) { return it.Name == "txtItem1"; }));
+        };
+        EXPECT_EQ(bands(pages.front()), c.First);
+        EXPECT_EQ(bands(pages.back()), c.Last);
+    }
 }
 
 TEST_F(ReportTest, TheProgramsPresenterWritesPdfWhenATestNamesAFolder) {

@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
@@ -14,6 +16,7 @@
 #include "print/engine/ReportRenderer.h"
 #include "print/labels/RmSwNameSheet.h"
 #include "print/reports/ReportBuilders.h"
+#include "print/reports/ReportKinds.h"
 #include "print/reports/ReportLayouts.h"
 #include "print/reports/SystemConfigReport.h"
 #include "ui/QtTestApp.h"
@@ -68,81 +71,90 @@ std::string Field(const std::string& info, const std::string& name) {
     return info.substr(from, info.find('\n', from) - from);
 }
 
+// Hands each report to the PDF writer and to the recorder, so that the rows bound stand
+// beside the file written.
+class TeePresenter : public IReportPresenter {
+  public:
+    TeePresenter(IReportPresenter& first, IReportPresenter& second)
+        : m_First(first), m_Second(second), m_Before(gfn_ReportPresenter()) {
+        gsb_SetReportPresenter(this);
+    }
+    ~TeePresenter() override { gsb_SetReportPresenter(m_Before); }
+    TeePresenter(const TeePresenter&) = delete;
+    TeePresenter& operator=(const TeePresenter&) = delete;
+    void Present(const RptLayout& layout, const RptData& data,
+                 const std::vector<RptPage>& pages) override {
+        m_First.Present(layout, data, pages);
+        m_Second.Present(layout, data, pages);
+    }
+
+  private:
+    IReportPresenter& m_First;
+    IReportPresenter& m_Second;
+    IReportPresenter* m_Before;
+};
+
 }  // namespace
 
+// Every kind of the table of kinds, as the print dialog runs it: its rows and pages, chosen
+// cell texts in the order they stand on the pages, and the last page's number.
 TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
     struct Case {
-        int16_t (*Build)();
+        size_t Rows;  // rows or blocks bound
         int Pages;
-        std::vector<std::string> Texts;  // on the pages
+        std::vector<std::string> Texts;  // in this order over the pages
         std::string LastPageText;        // on the last page
-    } cases[] = {
-        {[] { return gfn_PrintSystem(); },
-         1,
-         {"System settings", "O'Hara Hall", "09:30", "2 hours"},
-         ""},
-        {[] { return gfn_PrintKz(0); }, 1, {"KZ main units", "Main 'A'", "Energy-saving mode"}, ""},
-        {[] { return gfn_PrintKzSlot(0); }, 4, {"KZ unit slots", "BGM 'One'", "H-83"}, ""},
-        {[] { return gfn_PrintSf(0); }, 1, {"SF 'North'", "Standby", "South"}, ""},
-        {[] { return gfn_PrintSfSlot(0); },
-         2,
-         {"SF unit slots", "KZ-840PA", "Amp 'L'", "Fault check"},
-         "KZ-840PC-2"},
-        {[] { return gfn_PrintRm(0); }, 1, {"Desk 'A'", "Emergency and business", "Lobby"}, ""},
-        {[] { return gfn_PrintCoutName(0); }, 1, {"Out 'A' 1", "Out C 12", "Out D 2"}, ""},
-        {[] { return gfn_PrintEvMsg(0); },
-         2,
-         {"EV messages", "Fire 'B'", "False alarm"},
-         "Unit2 EV 16"},
-        {[] { return gfn_PrintPriority(0); }, 1, {"Priorities", "Desk 'A'", "First come wins"}, ""},
-        {[] { return gfn_PrintInitVolM(0); },
-         1,
-         {"Initial volumes of the inputs", "BGM 'One'", "Fixed input", "-11"},
-         ""},
-        {[] { return gfn_PrintInitVolA(0); }, 1, {"Amp 'L'", "-20", "Amp2"}, ""},
-        {[] { return gfn_PrintEq(0); }, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""},
-        {[] { return gfn_PrintEmrSeq(); }, 1, {"Emergency sequence", "Phase-2", "Fire 'B'"}, ""},
-        {[] { return gfn_PrintEmrPtn(); },
-         1,
-         {"Emergency patterns 1 to 50", "Emr 'A'", "Phase 2"},
-         ""},
-        {[] { return gfn_PrintEmrPtnEX(14); }, 1, {"Emergency patterns 51 to 100", "EV 9"}, ""},
-        {[] { return gfn_PrintEmrPtnEX(15); }, 1, {"Emergency patterns 101 to 150", "EX 101"}, ""},
-        {[] { return gfn_PrintEmrCout(); },
-         1,
-         {"Emergency control outputs", "Out 'A' 1", "128"},
-         ""},
-        {[] { return gfn_PrintCoutPtn(0); }, 1, {"Control-output patterns", "Cout P1", "128"}, ""},
-        {[] { return gfn_PrintIntPtn(0); }, 1, {"Interrupt-broadcast patterns", "BGM 'One'"}, ""},
-        {[] { return gfn_PrintEvPtn(0); }, 1, {"EV-broadcast patterns", "Unit2 EV 2"}, ""},
-        {[] { return gfn_PrintBasePtn(0); }, 2, {"Base patterns", "Hidden"}, "Base Two"},
-        {[] { return gfn_PrintVolPtn(0); }, 1, {"Volume patterns", "Vol out", "80"}, ""},
-        {[] { return gfn_PrintSvrcFact(); },
-         4,
-         {"Supervision-factor patterns", "Fact '1'", "Control input faults"},
-         "Lost"},
-        {[] { return gfn_PrintRmSw(0); }, 1, {"RM key settings", "Talk 'T'", "Base Two", "80"}, ""},
-        {[] { return gfn_PrintCin(0); },
-         1,
-         {"Control input settings", "Vol P1 Up( 3 dB )", "Out 'A' 2"},
-         ""},
-        {[] { return gfn_PrintDayProgram(0); }, 3, {"Day programs", "Morning", "Cout P1"}, ""},
-        {[] { return gfn_PrintWeekProgram(0); }, 1, {"Week programs", "Unit 2 day"}, ""},
-        {[] { return gfn_PrintHolidayProgram(0); }, 1, {"Holiday programs", "2027/12/31"}, ""},
-        {[] { return gfn_PrintLog(0, ""); },
-         1,
-         {"History log", "2026/03/01", "Desk 'A'", "24H", "***"},
-         ""},
     };
-    for (const auto& c : cases) {
-        ASSERT_EQ(c.Build(), kTrue);
+    const std::map<int16_t, Case> cases = {
+        {0, {2, 1, {"System settings", "O'Hara Hall", "09:30", "2 hours"}, ""}},
+        {1, {2, 1, {"KZ main units", "Main 'A'", "Energy-saving mode"}, ""}},
+        {2, {16, 4, {"KZ unit slots", "BGM 'One'", "H-83"}, ""}},
+        {3, {3, 1, {"SF 'North'", "Standby", "South"}, ""}},
+        {4, {3, 2, {"SF unit slots", "KZ-840PA", "Amp 'L'", "Fault check"}, "KZ-840PC-2"}},
+        {5, {3, 1, {"Desk 'A'", "Emergency and business", "Lobby"}, ""}},
+        {6, {43, 1, {"Out 'A' 1", "Out C 12", "Out D 2"}, ""}},
+        {7, {32, 2, {"EV messages", "Fire 'B'", "False alarm"}, "Unit2 EV 16"}},
+        {8, {11, 1, {"Priorities", "Desk 'A'", "First come wins"}, ""}},
+        {9, {22, 1, {"Initial volumes of the inputs", "BGM 'One'", "Fixed input", "-11"}, ""}},
+        {10, {35, 1, {"Amp 'L'", "-20", "Amp2"}, ""}},
+        {11, {1, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""}},
+        {12, {2, 1, {"Emergency sequence", "Phase-1", "Fire 'B'", "Phase-2"}, ""}},
+        {13, {2, 1, {"Emergency patterns 1 to 50", "Emr 'A'", "Phase 2"}, ""}},
+        {14, {2, 1, {"Emergency patterns 51 to 100", "EX 51", "EV 9"}, ""}},
+        {15, {1, 1, {"Emergency patterns 101 to 150", "EX 101"}, ""}},
+        {16, {43, 1, {"Emergency control outputs", "Out 'A' 1", "128"}, ""}},
+        {17, {5, 1, {"Control-output patterns", "Cout P1", "128", "Unit 2"}, ""}},
+        {18, {3, 1, {"Interrupt-broadcast patterns", "Int '1'", "BGM 'One'", "No source"}, ""}},
+        {19, {2, 1, {"EV-broadcast patterns", "EV P1", "Fire 'B'", "Unit2 EV 2"}, ""}},
+        {20, {2, 2, {"Base patterns", "Base 'X'", "Hidden"}, "Base Two"}},
+        {21, {2, 1, {"Volume patterns", "Vol P1", "BGM 'One'", "Vol out", "80"}, ""}},
+        {22, {4, 4, {"Supervision-factor patterns", "Fact '1'", "Control input faults"}, "Lost"}},
+        {23, {8, 1, {"RM key settings", "Zones", "80", "Talk 'T'", "Base Two"}, ""}},
+        {24, {32, 1, {"Control input settings", "Vol P1 Up( 3 dB )", "Out 'A' 2", "In3 1"}, ""}},
+        {25, {69, 3, {"Day programs", "Morning", "00:15", "EV P1", "Cout P1"}, ""}},
+        {26, {5, 1, {"Week programs", "Morning", "Night 'N'", "Unit 2 day"}, ""}},
+        {27, {3, 1, {"Holiday programs", "New 'Year'", "2027/01/03", "2027/12/31"}, ""}},
+        {28, {4, 1, {"History log", "2026/03/01", "Desk 'A'", "24H", "***"}, ""}},
+    };
+    ASSERT_EQ(cases.size(), gfn_ReportKinds().size());
+    TeePresenter tee{Pdf, Reports};
+    for (const auto& k : gfn_ReportKinds()) {
+        SCOPED_TRACE(k.Builder);
+        ASSERT_EQ(cases.count(k.Kind), 1u) << k.Kind;
+        const Case& c = cases.at(k.Kind);
+        const size_t before = Reports.Reports.size();
+        ASSERT_EQ(gfn_RunReportKind(k.Kind), kTrue);
+        ASSERT_EQ(Reports.Reports.size(), before + 1);
+        EXPECT_EQ(Reports.Reports.back().Data.Rows.size(), c.Rows);
         const std::string info = Info();
-        SCOPED_TRACE(Pdf.Written.back());
         EXPECT_EQ(Field(info, "Pages"), std::to_string(c.Pages));
-        EXPECT_EQ(Field(info, "Page size"), "842 x 595 pts (A4)");
+        EXPECT_EQ(Field(info, "Page size"), "842 x 595 pts (A4)");  // landscape
         const std::string text = Text();
+        size_t at = 0;
         for (const auto& t : c.Texts) {
-            EXPECT_TRUE(Has(text, t)) << t << "\n" << text;
+            const size_t found = text.find(t, at);
+            EXPECT_NE(found, std::string::npos) << t << " after offset " << at << "\n" << text;
+            at = found == std::string::npos ? at : found + t.size();
         }
         const std::string last = Text(c.Pages);
         if (!c.LastPageText.empty()) {
@@ -198,37 +210,47 @@ TEST_F(ReportPdfTest, DiagramPagesAndKeyLabels) {
 
 TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
     gfn_TestApp();
-    // Each fixed-pitch box with the widest text it is given: a full literal of its set.
+    // Each run of fixed-pitch boxes txtItem<From> to txtItem<To> with the widest text it is
+    // given: a full literal of its set.
     struct Case {
         RptLayout Layout;
-        std::vector<std::string> Boxes;
+        int From, To;
         std::string Widest;
     } cases[] = {
-        {gfn_LayoutKzSlot(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
-        {gfn_LayoutKzSlot(), {"txtItem14", "txtItem21"}, std::string(64, '8')},
-        {gfn_LayoutSfSlot(), {"txtItem82", "txtItem85"}, std::string(128, '8')},
-        {gfn_LayoutRmSw(), {"txtItem6", "txtItem13"}, std::string(30, '8')},
-        {gfn_LayoutCoutPtn(), {"txtItem3", "txtItem10"}, std::string(64, '8')},
-        {gfn_LayoutIntPtn(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
-        {gfn_LayoutIntPtn(), {"txtItem13", "txtItem20"}, std::string(64, '8')},
-        {gfn_LayoutEvPtn(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
-        {gfn_LayoutEvPtn(), {"txtItem13", "txtItem20"}, std::string(64, '8')},
-        {gfn_LayoutVolPtn(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
-        {gfn_LayoutBasePtn(), {"txtItem5", "txtItem82"}, std::string(30, '8')},
-        {gfn_LayoutEmrPtn(), {"txtItem3", "txtItem18"}, std::string(30, '8')},
-        {gfn_LayoutEmrPtn(), {"txtItem19", "txtItem34"}, std::string(64, '8')},
-        {gfn_LayoutEmrPtnEX(), {"txtItem5", "txtItem12"}, std::string(30, '8')},
-        {gfn_LayoutEmrPtnEX(), {"txtItem13", "txtItem20"}, std::string(64, '8')},
-        {gfn_LayoutBasePtn(), {"txtItem83", "txtItem98"}, std::string(32, '8')},
-        {gfn_LayoutSvrcFact(), {"txtItem3", "txtItem6"}, std::string(16, '8')},
-        {gfn_LayoutSvrcFact(), {"txtItem7", "txtItem39"}, std::string(30, '8')},
-        {gfn_LayoutSvrcFact(), {"txtItem40", "txtItem47"}, std::string(6, '8')},
-        {gfn_LayoutSvrcFact(), {"txtItem49", "txtItem80"}, std::string(32, '8')},
+        {gfn_LayoutKzSlot(), 6, 13, std::string(30, '8')},
+        {gfn_LayoutKzSlot(), 14, 21, std::string(64, '8')},
+        {gfn_LayoutSfSlot(), 82, 85, std::string(128, '8')},
+        {gfn_LayoutRmSw(), 6, 13, std::string(30, '8')},
+        {gfn_LayoutCoutPtn(), 3, 10, std::string(64, '8')},
+        {gfn_LayoutIntPtn(), 5, 12, std::string(30, '8')},
+        {gfn_LayoutIntPtn(), 13, 20, std::string(64, '8')},
+        {gfn_LayoutEvPtn(), 5, 12, std::string(30, '8')},
+        {gfn_LayoutEvPtn(), 13, 20, std::string(64, '8')},
+        {gfn_LayoutVolPtn(), 5, 12, std::string(30, '8')},
+        {gfn_LayoutBasePtn(), 5, 82, std::string(30, '8')},
+        {gfn_LayoutEmrPtn(), 3, 18, std::string(30, '8')},
+        {gfn_LayoutEmrPtn(), 19, 34, std::string(64, '8')},
+        {gfn_LayoutEmrPtnEX(), 5, 12, std::string(30, '8')},
+        {gfn_LayoutEmrPtnEX(), 13, 20, std::string(64, '8')},
+        {gfn_LayoutBasePtn(), 83, 98, std::string(32, '8')},
+        {gfn_LayoutSvrcFact(), 3, 6, std::string(16, '8')},
+        {gfn_LayoutSvrcFact(), 7, 39, std::string(30, '8')},
+        {gfn_LayoutSvrcFact(), 40, 47, std::string(6, '8')},
+        {gfn_LayoutSvrcFact(), 49, 80, std::string(32, '8')},
     };
+    // layout name / box name; the supervision sheet's control output is a name in the
+    // fixed-pitch face, not a set text
+    std::set<std::string> checked{"dreSvrcFact/txtItem48"};
     for (const auto& c : cases) {
-        for (const auto& name : c.Boxes) {
+        for (int n = c.From; n <= c.To; ++n) {
+            const std::string name = "txtItem" + std::to_string(n);
             const RptControl* box = c.Layout.Section("sctDtl").Find(name);
-            ASSERT_NE(box, nullptr) << name;
+            ASSERT_NE(box, nullptr) << c.Layout.Name << " " << name;
+            // A run may pass over a block's number and name; its ends are set lines.
+            if (box->Font.Face != RptFace::Fixed && n != c.From && n != c.To) {
+                continue;
+            }
+            checked.insert(c.Layout.Name + "/" + name);
             const QFont font = gfn_RptQFont(box->Font);
             // Digits and blanks take one width, so a number stands at the same place on
             // every row.
@@ -240,6 +262,29 @@ TEST(ReportFonts, TheWidestSetTextOfEveryFixedPitchBoxFitsIt) {
             const int width =
                 QFontMetrics(font).horizontalAdvance(QString::fromStdString(c.Widest));
             EXPECT_LE(width, box->Width) << c.Layout.Name << " " << name;
+        }
+    }
+    // No fixed-pitch text box of any report layout is left out of the table.
+    const RptLayout layouts[] = {
+        gfn_LayoutSystem(),     gfn_LayoutKz(),          gfn_LayoutKzSlot(),
+        gfn_LayoutSf(),         gfn_LayoutSfSlot(),      gfn_LayoutRm(),
+        gfn_LayoutCoutName(),   gfn_LayoutEvMsg(),       gfn_LayoutPriority(),
+        gfn_LayoutInitVolM(),   gfn_LayoutInitVolA(),    gfn_LayoutEq(),
+        gfn_LayoutEmrSeq(),     gfn_LayoutEmrPtn(),      gfn_LayoutEmrPtnEX(),
+        gfn_LayoutEmrCout(),    gfn_LayoutCoutPtn(),     gfn_LayoutIntPtn(),
+        gfn_LayoutEvPtn(),      gfn_LayoutBasePtn(),     gfn_LayoutVolPtn(),
+        gfn_LayoutSvrcFact(),   gfn_LayoutRmSw(),        gfn_LayoutCin(),
+        gfn_LayoutDayProgram(), gfn_LayoutWeekProgram(), gfn_LayoutHolidayProgram(),
+        gfn_LayoutLog(),
+    };
+    for (const auto& lay : layouts) {
+        for (const auto& sec : lay.Sections) {
+            for (const auto& ctl : sec.Controls) {
+                if (ctl.Kind == RptCtlKind::TextBox && ctl.Font.Face == RptFace::Fixed) {
+                    EXPECT_EQ(checked.count(lay.Name + "/" + ctl.Name), 1u)
+                        << lay.Name << " " << ctl.Name;
+                }
+            }
         }
     }
 }

@@ -180,7 +180,9 @@ RptLayout gfn_LayoutCin() {
                  {5470, 3000, L, 5470, 3000, L},
                  {8520, 7140, L, 8520, 7140, L}};
     s.Separators = {1430, 5380, 5410, 8480};
-    return WithFooterRules(gfn_RptGrid(s));
+    RptLayout lay = gfn_RptGrid(s);
+    lay.Section("sctFtr").Height = 245;
+    return WithFooterRules(lay);
 }
 
 RptLayout gfn_LayoutEmrSeq() {

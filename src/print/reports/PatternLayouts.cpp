@@ -52,7 +52,8 @@ RptLayout gfn_LayoutVolPtn() {
 
 RptLayout gfn_LayoutBasePtn() {
     constexpr int32_t kHeight = 8600;
-    RptLayout lay = gfn_RptSkeleton("dreBasePtn", 15700, 15700, 4470, 1185, kHeight);
+    RptLayout lay = gfn_RptSkeleton("dreBasePtn", 15700, 15700, 4470, 1185, kHeight, 20);
+    lay.Section("sctFtr").Height = 245;
     auto& hdr = lay.Section("sctHdr").Controls;
     auto& dtl = lay.Section("sctDtl").Controls;
     auto caption = [&](int n, int32_t left, int32_t top, int32_t width, int32_t height,
@@ -109,7 +110,9 @@ RptLayout gfn_LayoutEmrPtnEX() {
     s.PairNameWidth = 2760;
     s.LineColumns = {{6870, 2760, 6870, 2760}, {9690, 6000, 9690, 6000}};
     s.Separators = {450, 3435, 3465, 3940, 6795, 6825, 9660, 9690};
-    return gfn_RptPtnLayout(s);
+    RptLayout lay = gfn_RptPtnLayout(s);
+    lay.Section("sctFtr").Height = 245;
+    return lay;
 }
 
 RptLayout gfn_LayoutEmrPtn() {

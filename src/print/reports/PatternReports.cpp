@@ -134,8 +134,12 @@ int16_t gfn_PrintVolPtn(int32_t KZId) {
     p.Source = "volptn_tbl";
     p.IdField = "VolPtnID";
     p.PairField = "No1";
-    // An input pattern names its source, an output pattern its amplifiers.
-    auto input = [](const clsRecordSet& rs) { return rs.Fields("InOut").AsInt32() == 0; };
+    // An input pattern (InOut 0) names its source, an output pattern its amplifiers; a row
+    // without InOut is an output pattern, as new rows are.
+    auto input = [](const clsRecordSet& rs) {
+        const DbValue& inOut = rs.Fields("InOut");
+        return !inOut.IsNull() && inOut.AsInt32() == 0;
+    };
     p.Pair = [input](const clsRecordSet& rs) {
         return input(rs) ? std::to_string(rs.Fields("KZSlotNo").AsInt32()) + "," +
                                fn_GetMusicName(rs.Fields("KZId").AsInt32(),
