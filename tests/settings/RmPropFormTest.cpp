@@ -273,6 +273,13 @@ TEST_F(RmPropFormTest, EnterMovesAlongTheBoxesAndNeverPressesOkFromTheName) {
         QTest::keyClick(rm->txtSWName(c.from), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), c.to) << "from box " << c.from;
     }
+    // A click into a box without the focus selects its whole text; the next places the caret.
+    VbTextBox& box = *rm->txtSWName(1);
+    box.SetText("Paging");
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(box.selectedText(), "Paging");
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box.selectedText().isEmpty());
     rm.reset();
     auto fm = Form(1, 2, 1);
     fm->tabRM_Click(2);
