@@ -1,7 +1,8 @@
 // Time of an RM property save that turns an FM-6400 without expansion units into an RM-6400
-// with nine (5 keys to 105) on a KZ unit with eight RMs: the model's plan run in one
-// transaction (mixing, the RM row with its hundred new keys, every key row, priorities),
-// next to raw SQLite running the same statements in one transaction.
+// with nine (5 keys to 105) on a KZ unit with eight RMs and 310 keys after the save, as full
+// as the unit's key room allows: the model's plan run in one transaction (mixing, the RM row
+// with its hundred new keys, every key row, priorities), next to raw SQLite running the same
+// statements in one transaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -81,6 +82,10 @@ void BM_RmSaveFmToNineUnits(benchmark::State& state) {
             break;
         }
         model.SetUnit(9);
+        if (model.Work().RmSwCnt != 105) {
+            state.SkipWithError("the unit has no room for nine expansion units");
+            break;
+        }
         state.ResumeTiming();
         if (model.Save() != 0) {
             state.SkipWithError("the save failed");
@@ -141,9 +146,11 @@ int main(int argc, char** argv) {
     sf.KZId = 1;
     sf.Name = "SF-1";
     bool ok = fnc_SfAdd(sf) == 0;
-    // Eight RMs on the unit: the FM-6400 and seven RM-6400s on slots 1 to 4.
+    // Eight RMs on the unit: the FM-6400 and seven RM-6400s on slots 1 to 4, six with one
+    // expansion unit and one with four, so that the save brings the unit to 310 of its 315 keys.
     for (int i = 0; ok && i < 8; ++i) {
         typRm rm = Mic(1 + i / 2, 1 + i % 2, i == 0 ? 1 : 0);
+        rm.Unit = i == 0 ? 0 : (i == 7 ? 4 : 1);
         ok = fnc_RmUpdate(rm, i % 2 == 0 ? 0 : 1) == 0;
     }
     if (!ok || gfn_ReadData() != 0) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -230,10 +231,15 @@ TEST_F(RmPropFormTest, GroupOkStopsAtAShortPasswordAndSavesNothing) {
 TEST_F(RmPropFormTest, GroupApplySavesEveryWindowAndKeepsThemOpen) {
     OpenBatch({{1, 1, 2}, {1, 1, 3}});
     Win(0).txtRMName().SetText("First");
+    Focus(Win(1).txtRMName());
     const std::size_t mark = Shown().size();
     Presenter.Answers = {kResultOk};
     Win(0).ApplyButton()->click();  // one question; the unchanged window saves as well
+    QApplication::processEvents();
     EXPECT_EQ(ShownSince(mark).size(), 1U);
+    EXPECT_TRUE(Starts(ShownSince(mark)[0],
+                       "The settings of the open remote microphone windows are saved."));
+    EXPECT_EQ(QApplication::activeWindow(), &Win(0));  // the window whose Apply was pressed
     EXPECT_EQ(RmName(1, 3), "First");
     for (int16_t s = 0; s < 2; ++s) {
         EXPECT_TRUE(Win(s).isVisible());
@@ -267,6 +273,13 @@ TEST_F(RmPropFormTest, EnterMovesAlongTheBoxesAndNeverPressesOkFromTheName) {
         QTest::keyClick(rm->txtSWName(c.from), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), c.to) << "from box " << c.from;
     }
+    // A click into a box without the focus selects its whole text; the next places the caret.
+    VbTextBox& box = *rm->txtSWName(1);
+    box.SetText("Paging");
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(box.selectedText(), "Paging");
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(box.selectedText().isEmpty());
     rm.reset();
     auto fm = Form(1, 2, 1);
     fm->tabRM_Click(2);
@@ -288,6 +301,17 @@ TEST_F(RmPropFormTest, NameAndPasswordFiltersHoldForTypedAndPastedText) {
     QTest::keyClick(&pw, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pw.Text(), "1245");
     EXPECT_EQ(f->Model().Rm().Password, "1245");
+    // Composed text passes the same filter: of "3x4" after "12" only the digits fit.
+    pw.SetText("12");
+    pw.setCursorPosition(2);
+    QInputMethodEvent compose;
+    compose.setCommitString("3x4");
+    QApplication::sendEvent(&pw, &compose);
+    EXPECT_EQ(pw.Text(), "1234");
+    // Enter goes to OK and presses nothing.
+    QTest::keyClick(&pw, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->OkButton());
+    EXPECT_TRUE(f->isVisible());
 
     f->tabRM_Click(2);
     VbTextBox& key = *f->txtSWName(1);
@@ -401,6 +425,8 @@ TEST_F(RmPropFormTest, KeyButtonsSaveFirstAndOpenTheKeyDialogOnThisRm) {
 
 TEST_F(RmPropFormTest, FailuresKeepTheChangesOrCloseAWindowThatLostItsKeys) {
     g_SetMode = 1;
+    int keyDialogs = 0;
+    gfn_Commands().Register(kCmdShell, 0, kShellRmSw, [&] { ++keyDialogs; });
     auto f = Form(1, 1, 2);
     const typKzDtl before = Entry(1, 1, 2);
     f->optDevice(1).click();
@@ -409,6 +435,11 @@ TEST_F(RmPropFormTest, FailuresKeepTheChangesOrCloseAWindowThatLostItsKeys) {
     EXPECT_TRUE(f->ApplyButton()->isEnabled());
     EXPECT_EQ(gfn_ProjectText("SELECT Device FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=2"),
               "0");
+    // A key button whose save failed opens no key dialog on keys the file does not hold.
+    Presenter.Answers = {kResultOk};
+    f->cmdRMSW(1)->click();
+    EXPECT_EQ(keyDialogs, 0);
+    EXPECT_TRUE(f->ApplyButton()->isEnabled());
     // No to the close box's question puts the diagram's entry back.
     Presenter.Answers = {kResultCancel};
     f->close();

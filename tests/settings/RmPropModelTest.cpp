@@ -296,16 +296,26 @@ TEST_F(RmPropModelTest, BatchCoordination) {
     };
     setSlot(0, 1, 1, 2);
     setSlot(1, 1, 2, 2);
+    setSlot(2, 1, 2, 1);  // an FM-6400
     g_RmPropEmrCnt = 4;
+    g_System.Mixing = 1;  // as stored; the unit's RMs give 0 once a change recomputes it
     clsRmPropModel w0;
     clsRmPropModel w1;
+    clsRmPropModel w2;
     Open(w0, 1, 1, 2, 0, false);
     Open(w1, 1, 2, 2, 1, false);
+    Open(w2, 1, 2, 1, 2, false);
     EXPECT_FALSE(w1.PageState().DeviceEnabled[1]);
-    w0.SetKind(0);  // down to three
+    ASSERT_EQ(w2.PageState().MixShown, 1);
+    w0.SetKind(0);                          // down to three
     EXPECT_EQ(g_RmPropEmrCnt, 3);
     EXPECT_TRUE(w1.PageState().DeviceEnabled[1]);
     EXPECT_TRUE(w1.PageState().KindEnabled[1]);
+    // Slot 1 keeps two emergency RMs: mixing goes off, shown by the emergency windows only.
+    EXPECT_EQ(w0.Work().SysRec.Mixing, 0);
+    EXPECT_EQ(w2.PageState().MixShown, 0);
+    EXPECT_EQ(w2.PageState().MixEnabled, (std::array<bool, 2>{true, false}));
+    EXPECT_EQ(w1.PageState().MixShown, -1);
     w0.SetDevice(1);  // up to four again
     EXPECT_EQ(g_RmPropEmrCnt, 4);
     EXPECT_FALSE(w1.PageState().DeviceEnabled[1]);

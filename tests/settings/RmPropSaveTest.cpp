@@ -78,6 +78,9 @@ TEST_F(RmPropSaveTest, PrioritiesAndMixingFollowTheRowsAsSaved) {
     const std::string pri =
         "SELECT Pri FROM pri_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2 AND EVNo=0";
     ASSERT_GE(gfn_ProjectInt(pri), 64);
+    // Two emergency RMs share slot 1, so unit 1's mixing is off: a stored 1 must give way.
+    gsb_ProjectExec("UPDATE system_tbl SET Mixing=1");
+    g_System.Mixing = 1;
     Open(Model, 1, 2, 2);
     // Window of another RM, opened before this one saved: its later save must not move this
     // RM back to the business range.
@@ -89,7 +92,8 @@ TEST_F(RmPropSaveTest, PrioritiesAndMixingFollowTheRowsAsSaved) {
     other.SetName("Other");
     ASSERT_EQ(other.Save(), 0);
     EXPECT_EQ(gfn_ProjectInt(pri), 32);
-    EXPECT_EQ(gfn_ProjectInt("SELECT Mixing FROM system_tbl"), g_System.Mixing);
+    EXPECT_EQ(gfn_ProjectInt("SELECT Mixing FROM system_tbl"), 0);
+    EXPECT_EQ(g_System.Mixing, 0);
 }
 
 TEST_F(RmPropSaveTest, AFailureAtEachWriteLeavesEverythingAsItWas) {

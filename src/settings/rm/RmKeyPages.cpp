@@ -115,6 +115,8 @@ void frmRMProperty::MakeKeyControls(QWidget* pic, int16_t b) {
 }
 
 void frmRMProperty::BoxLook(VbTextBox& box, bool focused) {
+    // An unfocused box shows the arrow, so that it reads as a label over the picture.
+    box.setCursor(focused ? Qt::IBeamCursor : Qt::ArrowCursor);
     box.setStyleSheet(focused ? "QLineEdit { background-color: rgb(255,255,128); }"
                               : "QLineEdit { background-color: palette(window); border: 1px "
                                 "solid black; }");

@@ -3,10 +3,12 @@
 // pastes, composed text and focus changes.
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -218,18 +220,23 @@ TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
     gsb_SetPopupService(nullptr);
 }
 
-TEST_F(EditWindowTest, DoubleClickOpensTheRmWindowWhoseSaveTheDiagramAndTheFileKeep) {
-    Start();
+// The RM property windows' pictures beside the program, and the module of the RM slots that
+// the sample stores without it (the RM's save needs it).
+void CopyRmPictures(TempFolder& folder) {
     for (const char* pic : {"TeronRM650A.bmp", "TeronRM650AF.bmp", "TeronRM660.bmp"}) {
-        std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic, Folder.File(pic));
+        std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic, folder.File(pic));
     }
-    // The sample stores its RM slots without their module; the RM's save needs it.
     gsb_ProjectExec("UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo IN (1,2)");
+}
+
+TEST_F(EditWindowTest, DoubleClickAndPropertyOpenTheRmWindowWhoseSaveTheDiagramAndFileKeep) {
+    Start();
+    CopyRmPictures(Folder);
     const typKzDtl rm = g_RmMng.Dtl[1];
     const QPoint at = DiagramWindow::PixelRect(g_MainChild.imgRM(rm.CtlIdx)).center();
     std::vector<std::string> names;
     // Acts in the modal window once it is up (the double click itself runs timers).
-    const auto open = [&](const std::string& rename) {
+    const auto open = [&](const std::string& rename, const std::function<void()>& trigger) {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             frmRMProperty* form = gfn_RmPropForm(0);
@@ -239,6 +246,9 @@ TEST_F(EditWindowTest, DoubleClickOpensTheRmWindowWhoseSaveTheDiagramAndTheFileK
             poll.stop();
             names.push_back(form->txtRMName().Text());
             EXPECT_TRUE(form->isModal());
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            const QPoint off = form->geometry().center() - screen.center();
+            EXPECT_LE(std::max(std::abs(off.x()), std::abs(off.y())), 2);
             form->txtRMName().SetText(rename);
             form->OkButton()->click();
             if (form->isVisible()) {
@@ -247,18 +257,55 @@ TEST_F(EditWindowTest, DoubleClickOpensTheRmWindowWhoseSaveTheDiagramAndTheFileK
             }
         });
         poll.start(10);
-        QTest::mouseDClick(View->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
+        trigger();
     };
-    open("Lobby");
-    open("Lobby");
+    open("Lobby", [&] { QTest::mouseDClick(View->Canvas(), Qt::LeftButton, Qt::NoModifier, at); });
+    PickingPopup popup;
+    popup.Pick = 6;  // Property...
+    gsb_SetPopupService(&popup);
+    open("Hall", [&] { QTest::mouseClick(View->Canvas(), Qt::RightButton, Qt::NoModifier, at); });
+    gsb_SetPopupService(nullptr);
     ASSERT_EQ(names.size(), 2U);
     EXPECT_EQ(names[1], "Lobby");
-    EXPECT_EQ(g_MainChild.txtRM(rm.CtlIdx).Caption, "Lobby");
+    EXPECT_EQ(g_MainChild.txtRM(rm.CtlIdx).Caption, "Hall");
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId=" + std::to_string(rm.Key1) +
                               " AND KZSlotNo=" + std::to_string(rm.Key2) +
                               " AND RMNo=" + std::to_string(rm.Key3)),
-              "Lobby");
+              "Hall");
     EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+TEST_F(EditWindowTest, TheKzDialogsNewRmsOpenNumberedCascadedWindowsThatHoldTheMainWindow) {
+    Start();
+    CopyRmPictures(Folder);
+    gfn_Commands().Register(kCmdDialog, 0, 1, [] {
+        g_DlgResult = 0;
+        gsb_SetNewRms({{1, 1, 2}, {1, 2, 1}, {1, 2, 2}});
+    });
+    Host.SetBtnEnabledAll();
+    QTest::mouseClick(KzButton(1, 3, kKzCmdSlot), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(g_RmPropCnt, 3);
+    // Created from the end of the diagram's order: 1-2-2 first, numbered 3.
+    const char* const numbers[] = {" - <3> [", " - <2> [", " - <1> ["};
+    for (int16_t slot = 0; slot < 3; ++slot) {
+        frmRMProperty* form = gfn_RmPropForm(slot);
+        ASSERT_NE(form, nullptr) << slot;
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(form->isModal());
+        EXPECT_NE(form->windowTitle().toStdString().find(numbers[slot]), std::string::npos)
+            << form->windowTitle().toStdString();
+    }
+    EXPECT_EQ(gfn_RmPropForm(2)->pos() - gfn_RmPropForm(0)->pos(), QPoint(42, 42));  // 2 x 320
+    EXPECT_FALSE(View->isEnabled());
+
+    // Cancel with No closes one window after the other; the main window waits for the last.
+    Presenter.Answers = {kResultNo};
+    gfn_RmPropForm(1)->CancelButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(gfn_RmPropForm(0), nullptr);
+    EXPECT_EQ(g_RmPropCnt, 0);
+    EXPECT_TRUE(View->isEnabled());
 }
 
 TEST_F(EditWindowTest, UnitPopupsShowFromNameButtonsAlsoWithoutTheirDialog) {
