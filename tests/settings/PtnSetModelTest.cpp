@@ -382,6 +382,26 @@ TEST_F(PtnSetModelTest, GridCommandsKeepIdentityAndEachListItsOwnClipboard) {
     EXPECT_EQ(w.VolPtn[4].VolPtnID, 5);
 }
 
+TEST_F(PtnSetModelTest, UndoReachesOnlyTheListsLastCommand) {
+    Load(1);
+    Ptn.SetIntSource(2, 4);
+    Ptn.ToggleZoneRow(kPtnInt, 2, 5);
+    const typIntPtn third = Ptn.Work().IntPtn[2];
+    const typIntPtn fourth = Ptn.Work().IntPtn[3];
+    EXPECT_TRUE(Popup(Ptn, kPtnInt, kGridCut, 3));
+    EXPECT_TRUE(Popup(Ptn, kPtnInt, kGridPaste, 4));
+    const auto& w = Ptn.Work();
+    EXPECT_EQ(w.IntPtn[3].IntPtnID, 4);
+    EXPECT_EQ(w.IntPtn[3].KZSlotNo, 4);
+    EXPECT_EQ(w.IntPtn[3].Zone, third.Zone);
+    EXPECT_EQ(Ptn.NameOf(kPtnInt, 3), "INTPTN-4");
+    EXPECT_TRUE(Popup(Ptn, kPtnInt, kGridUndo, 1));
+    EXPECT_EQ(w.IntPtn[3], fourth);
+    EXPECT_EQ(w.IntPtn[2].Zone, typZoneMap{});  // the Cut stays
+    EXPECT_EQ(w.IntPtn[2].IntPtnID, 3);
+    EXPECT_TRUE(Ptn.Changed(kPtnInt, 3));
+}
+
 TEST_F(PtnSetModelTest, ABasePatternCarriesItsEightZoneRows) {
     Load(1);
     auto r = Ptn.MatrixRequest(0, 4, 1, "");
