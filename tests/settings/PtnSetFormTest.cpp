@@ -290,6 +290,25 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM basezone_tbl WHERE Zone1<>0"), 0);
 }
 
+TEST_F(PtnSetFormTest, ApplyEmptiesTheShownSourceWithoutZoneAndKeepsItsOutputs) {
+    gsb_ProjectExec(
+        "UPDATE intptn_tbl SET KZSlotNo=4, Use=1, Name='Music', Cout2=1 WHERE KZId=1 AND "
+        "IntPtnID=1");
+    auto form = Form();
+    form->tabPtnSet().setCurrentIndex(kPtnInt);
+    VbComboBox& source = form->SourceCombo(kPtnInt);
+    ASSERT_EQ(source.ListIndex(), 1);
+    form->CheckGrid(kPtnCout, 0).Model().UserDblClick();  // any change, on another page
+    form->cmdApply_Click();
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(source.ListIndex(), 0);
+    EXPECT_EQ(form->List(kPtnInt).Model().TextMatrix(1, 1).toStdString(), "");
+    EXPECT_EQ(form->CheckGrid(kPtnInt, 1).Model().TextMatrix(9, 3).toStdString(), "V");
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZSlotNo,Use,Name,Cout2 FROM intptn_tbl WHERE KZId=1 AND "
+                              "IntPtnID=1"),
+              "0|0|<null>|1\n");
+}
+
 TEST_F(PtnSetFormTest, AFailedApplyKeepsTheChangesMarked) {
     auto form = Form();
     FlexGridModel& list = form->List(kPtnCout).Model();
