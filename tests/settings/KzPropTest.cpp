@@ -9,7 +9,9 @@
 #include "data/model/KzUnitEdits.h"
 #include "data/model/ReadData.h"
 #include "data/model/TableReaders.h"
+#include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
+#include "data/records/DiagramLists.h"
 #include "data/records/KzStatus.h"
 #include "diagram/DgmLists.h"
 #include "shell/ShellGlobals.h"
@@ -46,7 +48,8 @@ std::vector<MsgRow> KzPropTest::Messages() {
         {99, 110, "read 110", 0, 0}, {99, 111, "log 111", 0, 0},  {99, 120, "read 120", 0, 0},
         {99, 210, "read 210", 0, 0}, {99, 220, "read 220", 0, 0}, {99, 400, "read 400", 0, 0},
         {99, 410, "read 410", 0, 0}, {99, 411, "log 411", 0, 0},  {99, 430, "log 430", 0, 0},
-        {99, 431, "log 431", 0, 0},  {99, 361, "log 361", 0, 0},
+        {99, 431, "log 431", 0, 0},  {99, 361, "log 361", 0, 0},  {99, 330, "read 330", 0, 0},
+        {99, 340, "read 340", 0, 0}, {99, 310, "read 310", 0, 0},
     };
     rows.insert(rows.end(), extra.begin(), extra.end());
     return rows;
@@ -127,4 +130,26 @@ std::vector<std::string> KzPropTest::Shown() const {
 void KzPropTest::Inject(const std::string& table, const std::string& op) {
     gsb_ProjectExec("CREATE TRIGGER fail_" + table + "_" + op + " BEFORE " + op + " ON " + table +
                     " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+}
+
+void KzPropTest::GiveSf3ToUnit1() {
+    for (auto& e : g_SfMng.Dtl) {
+        if (e.Key1 == 3) {
+            e.Key3 = 1;
+        }
+    }
+    for (auto& sf : g_SfUnitTbl) {
+        if (sf.SFId == 3) {
+            sf.KZId = 1;
+        }
+    }
+}
+
+void KzPropTest::UseEvMessage1(int32_t kz) {
+    typKz& unit = g_KzUnitTbl[static_cast<std::size_t>(kz - 1)];
+    if (unit.EVOption == 0) {
+        unit.EVOption = 1;
+        ASSERT_EQ(fnc_EvMsgOnOff(unit, 1), 0);
+    }
+    gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=1 WHERE KZId=" + std::to_string(kz) + " AND EVNo=1");
 }

@@ -36,6 +36,11 @@ class KzPropTest : public DataTest {
     std::vector<std::string> Shown() const;
     // Makes every statement of kind op on table fail.
     static void Inject(const std::string& table, const std::string& op);
+    // SF unit 3 moves to unit 1 in the loaded topology: unit 2 is left without an SF unit.
+    static void GiveSf3ToUnit1();
+    // Unit kz takes the EV option in the loaded topology, with EV message 1 of the business
+    // kind, so that its EV patterns can take that message.
+    static void UseEvMessage1(int32_t kz);
 
     RecordingKzDiagram Diagram;
     clsKzPropModel Model{&Diagram};

@@ -67,6 +67,53 @@ TEST_F(MatrixModelTest, AssigningMovesTheGroupsMarkedZonesAndClearingOnlyOne) {
     EXPECT_TRUE(m.Dirty());
 }
 
+TEST_F(MatrixModelTest, OnlyTheListedZonesBitsMoveAndGreyedRowsStay) {
+    // Unit 2 lists the three zones of its SF unit 3, bits 21 to 23, one amplifier group. Its
+    // base pattern 1 routes zone 21 to the source on slot 1; bits 1 to 8 of that row belong to
+    // no listed zone.
+    typMtxRequest r;
+    r.KZId = 2;
+    r.BasePtnID = 1;
+    r.ZoneAdj = 20;
+    r.OutZone = {{3, 1, 1, ""}, {3, 1, 2, ""}, {3, 1, 3, ""}};
+    r.Sources = {typMusic{}, typMusic{}};
+    r.Sources[0].KZSlotNo = 1;
+    r.Sources[1].KZSlotNo = 2;
+    for (int32_t ptn = 1; ptn <= 2; ++ptn) {
+        for (int32_t slot = 1; slot <= 8; ++slot) {
+            typBaseZone z;
+            z.KZId = 2;
+            z.BasePtnID = ptn;
+            z.KZSlotNo = slot;
+            r.Zones.push_back(z);
+        }
+    }
+    r.Zones[0].Zone[0] = 0xFF;
+    r.Zones[0].Zone[2] = 0x10;
+    r.Zones[9].Zone[2] = 0x20;  // pattern 2, slot 2: never touched
+    const std::vector<typBaseZone> before = r.Zones;
+    clsMatrixModel m(r);
+    ASSERT_EQ(m.GroupStart(3), 1);
+    ASSERT_EQ(m.Toggle(3, 1), 0);
+    m.Save();
+    EXPECT_EQ(r.Zones[0].Zone[0], 0xFF);
+    EXPECT_EQ(r.Zones[0].Zone[2], 0);
+    EXPECT_EQ(r.Zones[1].Zone[2], 0x50);  // zones 21 and 23 now take slot 2
+    for (std::size_t i = 2; i < r.Zones.size(); ++i) {
+        EXPECT_EQ(r.Zones[i], before[i]) << i;
+    }
+
+    // Without an SF unit of its own every listed zone is greyed and none can change.
+    GiveSf3ToUnit1();
+    r.Zones = before;
+    clsMatrixModel greyed(r);
+    for (int32_t row = 1; row <= 3; ++row) {
+        EXPECT_TRUE(greyed.Greyed(row));
+        EXPECT_EQ(greyed.Toggle(row, 1), -1) << row;
+    }
+    EXPECT_FALSE(greyed.Dirty());
+}
+
 TEST_F(MatrixModelTest, APatternWithoutRowsShowsAndChangesNothing) {
     ASSERT_EQ(Ptn.Load(1), 0);
     typMtxRequest r = Ptn.MatrixRequest(1, 4, 1, "");

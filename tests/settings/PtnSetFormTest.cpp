@@ -16,9 +16,9 @@
 #include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
-#include "data/records/DiagramLists.h"
 #include "platform/MessagePresenter.h"
 #include "platform/OleColor.h"
+#include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/ptn/frmMatrix.h"
@@ -57,11 +57,13 @@ class PtnSetFormTest : public KzPropTest {
 TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
     gsb_RegisterPtnSetCommands(nullptr);
     ASSERT_TRUE(gfn_Commands().Has(kCmdDialog, 0, 25));
+    gsb_SetHourglass(true);  // as the diagram's button sets it
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<frmPtnSet*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         seen = true;
+        EXPECT_FALSE(gfn_HourglassOn()) << "the loaded dialog shows the default pointer";
         EXPECT_EQ(form->windowTitle().toStdString(), "Pattern Settings");
         QTabBar& tabs = form->tabPtnSet();
         ASSERT_EQ(tabs.count(), 5);
@@ -86,6 +88,24 @@ TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
     gfn_Commands().Run(kCmdDialog, 0, 25);
     EXPECT_TRUE(seen);
     EXPECT_EQ(g_DlgId, 25);
+}
+
+TEST_F(PtnSetFormTest, AFailedReadOpensNothingAndEndsTheHourglass) {
+    gsb_RegisterPtnSetCommands(nullptr);
+    gsb_ProjectExec("ALTER TABLE volptn_tbl RENAME TO gone_tbl");
+    gsb_SetHourglass(true);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = QApplication::activeModalWidget() != nullptr;
+        if (opened) {
+            QApplication::activeModalWidget()->close();
+        }
+    });
+    gfn_Commands().Run(kCmdDialog, 0, 25);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(gfn_HourglassOn());
+    EXPECT_EQ(Presenter.Boxes.size(), 1U);
 }
 
 TEST_F(PtnSetFormTest, ASecondClickEditsTheNameAndEnterNeverPressesOk) {
@@ -215,6 +235,14 @@ TEST_F(PtnSetFormTest, PopupItemsAndPasteOnlyInTheListThatCopied) {
     Click(form->List(kPtnInt).Model(), 1, 2);
     EXPECT_EQ(popup.Shown[3], (std::vector<bool>{true, true, true, false, false, false}));
     EXPECT_EQ(g_DlgId, 12);
+    // The control-output list's clipboard reaches no grid after the dialog.
+    form->tabPtnSet().setCurrentIndex(kPtnCout);
+    Click(list, 8, 2);
+    ASSERT_NE(g_GridClipFlag, kFalse);
+    Presenter.Answers = {kResultNo};
+    form->cmdCancel_Click();
+    EXPECT_EQ(g_GridClipFlag, kFalse);
+    EXPECT_EQ(g_GridUndoFlag, kFalse);
 }
 
 TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) {
@@ -262,6 +290,25 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM basezone_tbl WHERE Zone1<>0"), 0);
 }
 
+TEST_F(PtnSetFormTest, ApplyEmptiesTheShownSourceWithoutZoneAndKeepsItsOutputs) {
+    gsb_ProjectExec(
+        "UPDATE intptn_tbl SET KZSlotNo=4, Use=1, Name='Music', Cout2=1 WHERE KZId=1 AND "
+        "IntPtnID=1");
+    auto form = Form();
+    form->tabPtnSet().setCurrentIndex(kPtnInt);
+    VbComboBox& source = form->SourceCombo(kPtnInt);
+    ASSERT_EQ(source.ListIndex(), 1);
+    form->CheckGrid(kPtnCout, 0).Model().UserDblClick();  // any change, on another page
+    form->cmdApply_Click();
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(source.ListIndex(), 0);
+    EXPECT_EQ(form->List(kPtnInt).Model().TextMatrix(1, 1).toStdString(), "");
+    EXPECT_EQ(form->CheckGrid(kPtnInt, 1).Model().TextMatrix(9, 3).toStdString(), "V");
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZSlotNo,Use,Name,Cout2 FROM intptn_tbl WHERE KZId=1 AND "
+                              "IntPtnID=1"),
+              "0|0|<null>|1\n");
+}
+
 TEST_F(PtnSetFormTest, AFailedApplyKeepsTheChangesMarked) {
     auto form = Form();
     FlexGridModel& list = form->List(kPtnCout).Model();
@@ -298,6 +345,19 @@ TEST_F(PtnSetFormTest, CancelAsksOnlyWithChangesAndStaysOnCancel) {
     EXPECT_EQ(Presenter.Boxes.size(), 2U);
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=1"),
               "OUTPTN-1");
+
+    // No writes nothing: pattern 3 taken out of use keeps its row and the input's reference.
+    gsb_ProjectExec("UPDATE cin_tbl SET Function=1, CoutPtnID=3 WHERE SFId=0 AND TermNo=9");
+    const std::string before = gfn_ProjectDump();
+    form = Form();
+    Click(form->List(kPtnCout).Model(), 3);
+    form->CheckGrid(kPtnCout, 0).Model().SetRow(1);
+    form->CheckGrid(kPtnCout, 0).Model().UserDblClick();
+    ASSERT_EQ(form->Model().UseOf(kPtnCout, 2), 0);
+    Presenter.Answers = {kResultNo};
+    form->cmdCancel_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(gfn_ProjectDump() == before);
 }
 
 TEST_F(PtnSetFormTest, AnotherUnitListsItsOwnZonesFromItsFirstBit) {
@@ -314,16 +374,7 @@ TEST_F(PtnSetFormTest, AnotherUnitListsItsOwnZonesFromItsFirstBit) {
 
 TEST_F(PtnSetFormTest, AUnitWithoutAnSfUnitSeesEveryZoneGreyed) {
     // SF unit 3 moves to unit 1: unit 2 then lists every zone, and none is its own.
-    for (auto& e : g_SfMng.Dtl) {
-        if (e.Key1 == 3) {
-            e.Key3 = 1;
-        }
-    }
-    for (auto& sf : g_SfUnitTbl) {
-        if (sf.SFId == 3) {
-            sf.KZId = 1;
-        }
-    }
+    GiveSf3ToUnit1();
     g_CurKzId = 2;
     auto form = Form();
     FlexGridModel& zones = form->CheckGrid(kPtnEV, 0).Model();

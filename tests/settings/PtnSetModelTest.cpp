@@ -6,6 +6,7 @@
 
 #include "DemoProject.h"
 #include "KzPropTest.h"
+#include "SettingFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/Topology.h"
@@ -51,12 +52,25 @@ TEST_F(PtnSetModelTest, LoadsTheUnitsRowsAndItsListOfZones) {
 }
 
 TEST_F(PtnSetModelTest, AFailedReadOpensNothing) {
-    gsb_ProjectExec("ALTER TABLE music_tbl RENAME TO gone_tbl");
-    EXPECT_EQ(Ptn.Load(1), -2);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"read 120"});
+    // The pattern tables' selects answer an unreadable table with 0 rows, as an empty one;
+    // the dialog's reads still tell the two apart.
+    const std::vector<std::pair<std::string, std::string>> cases = {{"outptn_tbl", "read 330"},
+                                                                    {"evptn_tbl", "read 310"},
+                                                                    {"volptn_tbl", "read 340"},
+                                                                    {"music_tbl", "read 120"}};
+    for (const auto& [table, shown] : cases) {
+        SCOPED_TRACE(table);
+        Presenter.Boxes.clear();
+        gsb_ProjectExec("ALTER TABLE " + table + " RENAME TO gone_tbl");
+        EXPECT_EQ(Ptn.Load(1), -2);
+        EXPECT_EQ(Shown(), std::vector<std::string>{shown});
+        gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO " + table);
+    }
+    Load(1);
 }
 
 TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
+    UseEvMessage1(1);
     Load(1);
     struct Case {
         const char* what;
@@ -89,6 +103,10 @@ TEST_F(PtnSetModelTest, UseAndNameFollowTheContent) {
              m.SetAllRows(kPtnInt, kListZone, 6, false);
          },
          kPtnInt, 6, 1, "INTPTN-7"},
+        {"EV message alone", [](auto& m) { m.SetEvMsg(2, 1); }, kPtnEV, 2, 0, ""},
+        {"EV message, then zone", [](auto& m) { m.ToggleZoneRow(kPtnEV, 2, 4); }, kPtnEV, 2, 1,
+         "EVPTN-3"},
+        {"EV none empties", [](auto& m) { m.SetEvMsg(2, 0); }, kPtnEV, 2, 0, ""},
         {"new volume to input", [](auto& m) { m.SetVolTarget(9, 0); }, kPtnVol, 9, 0, ""},
         {"volume source", [](auto& m) { m.SetVolSource(9, 4); }, kPtnVol, 9, 1, "VOLPTN-10"},
         {"volume to output", [](auto& m) { m.SetVolTarget(9, 1); }, kPtnVol, 9, 0, ""},
@@ -119,15 +137,45 @@ TEST_F(PtnSetModelTest, RowsOutsideTheListChangeNothing) {
     EXPECT_EQ(Ptn.ToggleCoutRow(kPtnCout, 50, 1), -1);
     EXPECT_FALSE(Ptn.Dirty());
     // Unit 2's zone row 1 is bit 21 of the map.
-    typKz two = g_KzUnitTbl[1];
-    two.EVOption = 1;
-    ASSERT_EQ(fnc_EvMsgOnOff(two, 1), 0);
-    g_KzUnitTbl[1].EVOption = 1;
-    gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=1 WHERE KZId=2 AND EVNo=1");
+    UseEvMessage1(2);
     Load(2);
     Ptn.SetEvMsg(0, 1);
     ASSERT_EQ(Ptn.ToggleZoneRow(kPtnEV, 0, 1), 0);
     EXPECT_EQ(Ptn.Work().EvPtn[0].Zone[2], 0x10);
+}
+
+TEST_F(PtnSetModelTest, ZoneRowsBeyondTheMapOrGreyedAreRefusedBeforeAnyChange) {
+    // Unit 1 grows to 79 zones: unit 2's three zones are bits 80 to 82 of the maps, and only
+    // the first of them lies within the 80 zone positions.
+    for (int slot = 2; slot <= 7; ++slot) {
+        for (int ss = 1; ss <= (slot == 7 ? 9 : 10); ++ss) {
+            ASSERT_TRUE(demo::AddZone(1, slot, ss));
+        }
+    }
+    gsb_LoadFixtureLists(3);
+    UseEvMessage1(2);
+    Load(2);
+    ASSERT_EQ(Ptn.Work().ZoneAdj, 79);
+    ASSERT_EQ(Ptn.Work().Cnt[8], 3);
+    Ptn.SetEvMsg(0, 1);
+    const auto& zone = Ptn.Work().EvPtn[0].Zone;
+    EXPECT_EQ(Ptn.ToggleZoneRow(kPtnEV, 0, 2), -1);
+    EXPECT_EQ(Ptn.UseOf(kPtnEV, 0), 0);
+    EXPECT_EQ(Ptn.SetAllRows(kPtnEV, kListZone, 0, true), 1);
+    EXPECT_EQ(std::vector<int>(zone.begin() + 9, zone.end()), (std::vector<int>{0x80, 0, 0, 0, 0}));
+    EXPECT_EQ(Ptn.NameOf(kPtnEV, 0), "EVPTN-1");
+
+    // Without an SF unit of its own, unit 2 lists every zone and each one is greyed.
+    GiveSf3ToUnit1();
+    Load(2);
+    ASSERT_EQ(Ptn.Work().Cnt[8], 82);
+    Ptn.SetEvMsg(0, 1);
+    EXPECT_EQ(Ptn.SetAllRows(kPtnEV, kListZone, 0, true), 0);
+    for (int32_t row : {1, 40, 80}) {
+        EXPECT_EQ(Ptn.ToggleZoneRow(kPtnEV, 0, row), -1) << row;
+    }
+    const auto& all = Ptn.Work().EvPtn[0].Zone;
+    EXPECT_EQ(std::vector<int>(all.begin(), all.end()), std::vector<int>(14, 0));
 }
 
 TEST_F(PtnSetModelTest, TheLastZoneTakesTheOutputsWithIt) {
@@ -160,6 +208,9 @@ TEST_F(PtnSetModelTest, SaveWritesFlaggedRowsAndClearsTheUnitsReferencesOnce) {
     Ptn.ToggleCoutRow(kPtnCout, 4, 2);
     ASSERT_EQ(Ptn.Save(), 0);
     EXPECT_FALSE(Ptn.Dirty());
+    // The bar counts the two rows and every pattern slot of the clean-up, and ends full.
+    EXPECT_EQ(Progress.Total, 2 + 296);
+    EXPECT_EQ(Progress.OwnerSteps, 2 + 296);
     EXPECT_EQ(gfn_ProjectRows("SELECT KZId,CoutPtnID,Use,Name,Cout1 FROM outptn_tbl "
                               "WHERE CoutPtnID IN (3,5) ORDER BY KZId,CoutPtnID"),
               "1|3|0|<null>|0\n1|5|1|OUTPTN-5|2\n2|3|1|Doors|1\n2|5|0|<null>|0\n");
@@ -329,6 +380,26 @@ TEST_F(PtnSetModelTest, GridCommandsKeepIdentityAndEachListItsOwnClipboard) {
     EXPECT_TRUE(Popup(Ptn, kPtnVol, kGridClear, 5));
     EXPECT_EQ(w.VolPtn[4].InOut, 1);
     EXPECT_EQ(w.VolPtn[4].VolPtnID, 5);
+}
+
+TEST_F(PtnSetModelTest, UndoReachesOnlyTheListsLastCommand) {
+    Load(1);
+    Ptn.SetIntSource(2, 4);
+    Ptn.ToggleZoneRow(kPtnInt, 2, 5);
+    const typIntPtn third = Ptn.Work().IntPtn[2];
+    const typIntPtn fourth = Ptn.Work().IntPtn[3];
+    EXPECT_TRUE(Popup(Ptn, kPtnInt, kGridCut, 3));
+    EXPECT_TRUE(Popup(Ptn, kPtnInt, kGridPaste, 4));
+    const auto& w = Ptn.Work();
+    EXPECT_EQ(w.IntPtn[3].IntPtnID, 4);
+    EXPECT_EQ(w.IntPtn[3].KZSlotNo, 4);
+    EXPECT_EQ(w.IntPtn[3].Zone, third.Zone);
+    EXPECT_EQ(Ptn.NameOf(kPtnInt, 3), "INTPTN-4");
+    EXPECT_TRUE(Popup(Ptn, kPtnInt, kGridUndo, 1));
+    EXPECT_EQ(w.IntPtn[3], fourth);
+    EXPECT_EQ(w.IntPtn[2].Zone, typZoneMap{});  // the Cut stays
+    EXPECT_EQ(w.IntPtn[2].IntPtnID, 3);
+    EXPECT_TRUE(Ptn.Changed(kPtnInt, 3));
 }
 
 TEST_F(PtnSetModelTest, ABasePatternCarriesItsEightZoneRows) {

@@ -8,6 +8,20 @@ int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table
     return g_ProjectDb.SelectDB(rs, "*", table, "", where, order);
 }
 
+namespace {
+
+uint32_t s_SelectFailures = 0;
+
+}  // namespace
+
+uint32_t gfn_SelectFailures() {
+    return s_SelectFailures;
+}
+
+void gsb_NoteSelectFailure() {
+    ++s_SelectFailures;
+}
+
 int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult) {
     return shape == enmSelShape::A ? int16_t{0} : selectResult;
 }

@@ -34,6 +34,11 @@ int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table
 int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult);
 // The row count as a result; more than 32 767 rows is a run-time failure.
 int16_t gfn_RowCount(std::size_t rows);
+// How many selects of the frame have failed so far. A shape-A select answers 0 rows for a
+// failure as for an empty table; a reader that must tell the two apart compares the count
+// before and after its select.
+uint32_t gfn_SelectFailures();
+void gsb_NoteSelectFailure();
 
 // The rows as gfn_SelectRows reads them, with the row count as a 32-bit result: for the
 // tables whose rows are not bounded by the project's units (the history log).
@@ -45,6 +50,9 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
     try {
         std::unique_ptr<clsRecordSet> rs;
         const int16_t r = gfn_OpenRows(rs, table.empty() ? desc.Table() : table, where(), order);
+        if (r == kDbFailure) {
+            gsb_NoteSelectFailure();
+        }
         if (r != kDbDone) {
             return gfn_ShapeEmpty(shape, r);
         }
@@ -52,6 +60,7 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
         return static_cast<int32_t>(out.size());
     } catch (const std::exception& e) {
         out.clear();
+        gsb_NoteSelectFailure();
         gsb_ReportFailure(proc, e);
         return kTblFailed;
     }

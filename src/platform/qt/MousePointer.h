@@ -5,3 +5,13 @@
 // default pointer.
 void gsb_SetHourglass(bool on);
 bool gfn_HourglassOn();
+
+// Puts the default pointer back when the scope ends, however it ends: a dialog whose opener
+// showed the hourglass ends it once it has loaded, or has failed to load.
+class clsDefaultPointerOnExit {
+  public:
+    clsDefaultPointerOnExit() = default;
+    ~clsDefaultPointerOnExit() { gsb_SetHourglass(false); }
+    clsDefaultPointerOnExit(const clsDefaultPointerOnExit&) = delete;
+    clsDefaultPointerOnExit& operator=(const clsDefaultPointerOnExit&) = delete;
+};

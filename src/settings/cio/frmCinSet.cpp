@@ -114,9 +114,7 @@ void frmCinSet::BuildPanel(int16_t panel, int32_t height) {
 
 bool frmCinSet::Form_Load() {
     // The diagram shows the hourglass while the dialog loads; it ends whatever the load does.
-    struct DefaultPointer {
-        ~DefaultPointer() { gsb_SetHourglass(false); }
-    } pointer;
+    const clsDefaultPointerOnExit pointer;
     FillScope fill(m_Filling);
     EditState() = kEditLoading;
     gfn_CaptionSelectRs("CinSet");

@@ -7,6 +7,7 @@
 #include "data/master/Caption.h"
 #include "data/master/MasterFonts.h"
 #include "data/model/Topology.h"
+#include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
@@ -192,6 +193,9 @@ frmPtnSet::typCheckPanel frmPtnSet::BuildPanel(int16_t kind, QWidget* parent, in
 }
 
 bool frmPtnSet::Form_Load() {
+    // The pattern button shows the hourglass while the dialog loads; it ends whatever the
+    // load does.
+    const clsDefaultPointerOnExit pointer;
     FillScope fill(m_Filling);
     m_EditState = kEditLoading;
     gfn_CaptionSelectRs("PtnSet");

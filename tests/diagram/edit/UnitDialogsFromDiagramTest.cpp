@@ -10,6 +10,8 @@
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
 #include "data/records/DspCtrlInf.h"
+#include "data/records/SettingRecords.h"
+#include "data/tables/PatternTables.h"
 #include "data/tables/SystemUpdate.h"
 #include "diagram/DgmButtons.h"
 #include "diagram/DgmForm.h"
@@ -20,6 +22,7 @@
 #include "platform/qt/VbComboBox.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmPtnSet.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvCommands.h"
 #include "settings/sv/frmSvFact.h"
@@ -162,6 +165,41 @@ TEST_F(UnitDialogsFromDiagramTest, TheTimerButtonOpensTheTimerDialogOfItsUnit) {
     EXPECT_EQ(g_DlgResult, 5);  // the timer dialog leaves it alone
     EXPECT_EQ(Hourglass.front(), true);
     EXPECT_FALSE(gfn_HourglassOn());
+}
+
+TEST_F(UnitDialogsFromDiagramTest, ThePatternButtonOpensThePatternDialogOfItsUnit) {
+    AddSystem();
+    AddKz(1);
+    AddKz(2);
+    AddSf(1, 1);
+    AddSf(2, 2);
+    typCOutPtn doors;
+    gsb_InitCOutPtn(doors);
+    doors.KZId = 2;
+    doors.CoutPtnID = 1;
+    doors.Use = 1;
+    doors.Name = "Doors";
+    ASSERT_EQ(gfn_OutPtnAddRs(doors), 0);
+    Draw();
+    gsb_RegisterPtnSetCommands(nullptr);
+    ASSERT_TRUE(gfn_KzCmdDlgReady(kKzCmdPtn));
+    gsb_SetHourglass(true);  // as the real diagram's hourglass does
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmPtnSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_FALSE(gfn_HourglassOn());
+        EXPECT_EQ(form->Model().Work().KzId, 2);
+        EXPECT_EQ(form->List(kPtnCout).Model().TextMatrix(1, 1).toStdString(), "Doors");
+        form->cmdCancel_Click();
+    });
+    g_DlgResult = 5;
+    cmdKZ_Click(gfn_GetKZCmdIndex(g_KzCmdMng, 2, 1, kKzCmdPtn));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(g_DlgId, 25);
+    EXPECT_EQ(g_DlgResult, 5);  // the pattern dialog reports nothing
+    EXPECT_EQ(Hourglass.front(), true);
 }
 
 }  // namespace
