@@ -10,6 +10,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableIo.h"
+#include "data/tables/TableFrame.h"
 
 // Reads rows with select(rows) into rows and count. False after a failure (logged, shown).
 template <class Row, class Select>
@@ -17,7 +18,13 @@ bool gfn_ReadChecked(const char* procName, std::vector<Row>& rows, int16_t& coun
                      int32_t reportKey, int16_t MsgNo, Select select) {
     bool failed = true;  // stays set when the select itself breaks off
     count = gfn_ReadTable(procName, rows, reportKey, MsgNo, [&](auto& r) {
-        const int32_t result = select(r);
+        // Some selects give 0 rows for a failed query (shape A, TableFrame.h): the count of
+        // failed queries tells that apart from an empty table, and the frame logs it.
+        const int32_t failures = gfn_SelectFailures();
+        int32_t result = select(r);
+        if (gfn_SelectFailures() != failures) {
+            result = -2;
+        }
         failed = result == -2;
         return result;
     });

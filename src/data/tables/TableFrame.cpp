@@ -3,9 +3,23 @@
 #include "data/tables/TableConditions.h"
 #include "platform/RuntimeFault.h"
 
+namespace {
+
+int32_t s_SelectFailures = 0;
+
+}  // namespace
+
 int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
                      const std::string& where, const std::string& order) {
-    return g_ProjectDb.SelectDB(rs, "*", table, "", where, order);
+    const int16_t r = g_ProjectDb.SelectDB(rs, "*", table, "", where, order);
+    if (r == kTblFailed) {
+        ++s_SelectFailures;
+    }
+    return r;
+}
+
+int32_t gfn_SelectFailures() {
+    return s_SelectFailures;
 }
 
 int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult) {

@@ -32,6 +32,10 @@ int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table
                      const std::string& where, const std::string& order);
 // The result of a query that read no rows, in the given shape.
 int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult);
+// The number of table queries that have failed in this run, those that shape A reports as
+// no rows included: a caller that must tell a failed read from an empty table compares it
+// before and after the read.
+int32_t gfn_SelectFailures();
 // The row count as a result; more than 32 767 rows is a run-time failure.
 int16_t gfn_RowCount(std::size_t rows);
 
