@@ -368,6 +368,20 @@ TEST_F(AudioFormTest, InitVolEditorTakesFilteredKeysAndRefusesAnOutOfRangeDeleti
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(Text(g, 1, 2), "-1");
     EXPECT_EQ(form->Model().Value(kVolListM, 1), -1);
+    // The box's own cut and undo shortcuts are deletions too: what they leave is stored when
+    // it is a value, else refused.
+    box.SetSelStart(0);
+    box.SetSelLength(1);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);  // would leave 1
+    EXPECT_EQ(box.Text(), "-1");
+    box.SetSelStart(1);
+    box.SetSelLength(1);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "-");
+    EXPECT_EQ(Text(g, 1, 2), "0");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "-1");
+    EXPECT_EQ(form->Model().Value(kVolListM, 1), -1);
     // Enter closes the editor without pressing OK.
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
