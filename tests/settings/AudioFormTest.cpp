@@ -164,6 +164,37 @@ TEST_F(AudioFormTest, EqMemoriesBypassAndFlatFromThePopupCommands) {
     EXPECT_EQ(gfn_ProjectText("SELECT EQBypass FROM amp_tbl WHERE SFId=1 AND SFSlotNo=1"), "1");
 }
 
+TEST_F(AudioFormTest, EqDisplayButtonSwitchesTheCurveAndItsColourKey) {
+    g_EqCurveMode = 0;
+    auto form = Load<frmEQSet>();
+    const auto rgb = [](const QColor& c) { return c.rgb() & 0xFFFFFFu; };
+    // Per band each value box and legend line takes its band's colour; combined, band 1's.
+    struct Case {
+        int16_t mode;
+        const char* comment;
+        uint32_t band4, band8;
+    };
+    const Case cases[] = {{0, "Curve of each band", 0xFFFF00, 0xFF0000},
+                          {1, "Combined curve", 0x00FFFF, 0x00FFFF},
+                          {0, "Curve of each band", 0xFFFF00, 0xFF0000}};
+    int plots = form->picEQ().Plots();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        if (&c != &cases[0]) {
+            QTest::mouseClick(&form->cmdEqDsp(), Qt::LeftButton);
+            EXPECT_EQ(form->picEQ().Plots(), ++plots);  // the row is plotted again
+        }
+        EXPECT_EQ(g_EqCurveMode, c.mode);
+        EXPECT_EQ(form->lblComment(0).text().toStdString(), c.comment);
+        EXPECT_EQ(rgb(form->updEQSet(4).palette().color(QPalette::Base)), c.band4);
+        EXPECT_EQ(rgb(form->updEQSet(8).palette().color(QPalette::Base)), c.band8);
+        EXPECT_EQ(rgb(form->linExpl(8).palette().color(QPalette::Window)), c.band8);
+    }
+    // The legend names its ends.
+    EXPECT_EQ(form->lblComment(1).text().toStdString(), "80Hz");
+    EXPECT_EQ(form->lblComment(2).text().toStdString(), "12kHz");
+}
+
 TEST_F(AudioFormTest, EqListPopupCopiesARowsSettingsOntoAnother) {
     clsGridMenu menu;
     ScriptedPopup popup;
@@ -257,7 +288,7 @@ TEST_F(AudioFormTest, InitVolOpensOnTheMusicSourceAndTheAmplifierOfThePopup) {
         EXPECT_EQ(form->sldInitVol(kVolListM).value(), -7);
         EXPECT_EQ(Text(m, 5, 1), "(not fitted)");
         EXPECT_EQ(Text(m, 5, 2), "0");
-        EXPECT_EQ(Text(m, 9, 1), "EV message (emergency alarm)");
+        EXPECT_EQ(Text(m, 9, 1), "EV message (alarm)");
         EXPECT_EQ(Text(m, 11, 2), "-11");
         // The amplifier of the popup is selected and its value is on the slider.
         FlexGridModel& a = form->msgList(kVolListA).Model();
@@ -336,6 +367,20 @@ TEST_F(AudioFormTest, InitVolEditorTakesFilteredKeysAndRefusesAnOutOfRangeDeleti
     box.SetSelStart(3);
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(Text(g, 1, 2), "-1");
+    EXPECT_EQ(form->Model().Value(kVolListM, 1), -1);
+    // The box's own cut and undo shortcuts are deletions too: what they leave is stored when
+    // it is a value, else refused.
+    box.SetSelStart(0);
+    box.SetSelLength(1);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);  // would leave 1
+    EXPECT_EQ(box.Text(), "-1");
+    box.SetSelStart(1);
+    box.SetSelLength(1);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "-");
+    EXPECT_EQ(Text(g, 1, 2), "0");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "-1");
     EXPECT_EQ(form->Model().Value(kVolListM, 1), -1);
     // Enter closes the editor without pressing OK.
     QTest::keyClick(&box, Qt::Key_Return);

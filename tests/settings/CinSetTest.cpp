@@ -264,10 +264,16 @@ TEST_F(CinSetTest, FailureAnywhereInTheSaveChangesNothing) {
 }
 
 TEST_F(CinSetTest, FailedReadDoesNotOpen) {
-    gsb_ProjectExec("ALTER TABLE svfact_tbl RENAME TO gone_tbl");
-    EXPECT_EQ(Model.Load(1, kTexts), -2);
-    EXPECT_FALSE(Presenter.Boxes.empty());
-    EXPECT_EQ(Model.Rows().Count(), 0);
+    // The inputs come from a select that reads a failed query as no rows.
+    for (const char* table : {"svfact_tbl", "cin_tbl"}) {
+        SCOPED_TRACE(table);
+        gsb_ProjectExec(std::string("ALTER TABLE ") + table + " RENAME TO gone_tbl");
+        Presenter.Boxes.clear();
+        EXPECT_EQ(Model.Load(1, kTexts), -2);
+        EXPECT_FALSE(Presenter.Boxes.empty());
+        EXPECT_EQ(Model.Rows().Count(), 0);
+        gsb_ProjectExec(std::string("ALTER TABLE gone_tbl RENAME TO ") + table);
+    }
 }
 
 TEST_F(CinSetTest, AFullUnitNamesItsLastRowCin128) {

@@ -74,3 +74,10 @@ TEST_F(CoutSetTest, FailedWriteChangesNothingAndKeepsTheEdits) {
     EXPECT_TRUE(List().Dirty());
     EXPECT_TRUE(List().Changed(2));
 }
+
+TEST_F(CoutSetTest, FailedReadDoesNotOpen) {
+    gsb_ProjectExec("ALTER TABLE cout_tbl RENAME TO gone_tbl");
+    EXPECT_EQ(Model.Load(1), -2);
+    EXPECT_FALSE(Presenter.Boxes.empty());
+    EXPECT_EQ(List().Count(), 0);
+}

@@ -178,10 +178,18 @@ TEST_F(EqSetTest, FailedWriteChangesNothingAndKeepsTheEdits) {
 }
 
 TEST_F(EqSetTest, FailedReadDoesNotOpen) {
-    gsb_ProjectExec("ALTER TABLE amp_tbl RENAME TO amp_gone");
-    g_System.RunType = 0;
-    EXPECT_EQ(Model.Load(1, 1, 1), -2);
-    EXPECT_FALSE(Presenter.Boxes.empty());
+    // The unit's EQ rows come from a select that reads a failed query as no rows.
+    const std::pair<int32_t, const char*> cases[] = {{0, "amp_tbl"}, {1, "kzeq_tbl"}};
+    for (const auto& [runType, table] : cases) {
+        SCOPED_TRACE(table);
+        gsb_ProjectExec(std::string("ALTER TABLE ") + table + " RENAME TO gone_tbl");
+        g_System.RunType = runType;
+        Presenter.Boxes.clear();
+        EXPECT_EQ(Model.Load(1, 1, 1), -2);
+        EXPECT_FALSE(Presenter.Boxes.empty());
+        EXPECT_EQ(Model.Rows(), 0);
+        gsb_ProjectExec(std::string("ALTER TABLE gone_tbl RENAME TO ") + table);
+    }
 }
 
 TEST_F(EqSetTest, SendCarriesTheRowsEditsAndItsPositionAmongAllAmplifiers) {

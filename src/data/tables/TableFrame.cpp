@@ -5,7 +5,11 @@
 
 int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
                      const std::string& where, const std::string& order) {
-    return g_ProjectDb.SelectDB(rs, "*", table, "", where, order);
+    const int16_t r = g_ProjectDb.SelectDB(rs, "*", table, "", where, order);
+    if (r == kTblFailed) {
+        gsb_NoteSelectFailure();
+    }
+    return r;
 }
 
 namespace {

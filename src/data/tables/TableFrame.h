@@ -27,7 +27,7 @@ enum class enmSelShape : uint8_t { A, B };
 
 inline constexpr int16_t kTblFailed = -2;
 
-// Runs the query; 0 with rows in rs, -1 none, -2 failed.
+// Runs the query; 0 with rows in rs, -1 none, -2 failed (counted, gfn_SelectFailures).
 int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
                      const std::string& where, const std::string& order);
 // The result of a query that read no rows, in the given shape.
@@ -50,9 +50,6 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
     try {
         std::unique_ptr<clsRecordSet> rs;
         const int16_t r = gfn_OpenRows(rs, table.empty() ? desc.Table() : table, where(), order);
-        if (r == kDbFailure) {
-            gsb_NoteSelectFailure();
-        }
         if (r != kDbDone) {
             return gfn_ShapeEmpty(shape, r);
         }

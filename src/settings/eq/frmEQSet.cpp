@@ -201,12 +201,10 @@ void frmEQSet::BuildCurve() {
     m_LblComment[0] = gfn_PlaceTwips(new QLabel(m_FraEQSet), 240, 6660, 2300, 240);
     m_LblComment[1] = gfn_PlaceTwips(new QLabel(m_FraEQSet), 2600, 6660, 1400, 240);
     m_LblComment[2] = gfn_PlaceTwips(new QLabel(m_FraEQSet), 5100, 6660, 700, 240);
+    m_LblComment[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int k = 0; k < 9; ++k) {
         auto* line = gfn_PlaceTwips(new QWidget(m_FraEQSet), 4100 + 100 * k, 6660 + 100, 60, 60);
         line->setAutoFillBackground(true);
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, fn_Rgb(kEqBandColor[At(k)]));
-        line->setPalette(pal);
         m_LinExpl[At(k)] = line;
     }
     const QColor green(0, 255, 0);
@@ -284,6 +282,7 @@ void frmEQSet::sb_InitControl() {
             m_LblKZName->setText(Q(g_KzUnitTbl[At(g_CurKzId - 1)].Name));
         }
         m_LblComment[0]->setText(Q(m_CurveText[At(g_EqCurveMode == 1 ? 1 : 0)]));
+        ShowBandColours();
         sb_InitFlexGrid();
         if (m_Model.Rows() < 1) {
             m_FraLst->setEnabled(false);
@@ -367,6 +366,20 @@ void frmEQSet::ShowCurve(bool force) {
         return;
     }
     m_View->sb_CtrlPhaseDiagram(m_Model.Gains(row), m_Model.Bypass(row), force);
+}
+
+void frmEQSet::ShowBandColours() {
+    // Per band, each value box and legend line keys its band's curve; combined, the one curve.
+    for (int i = 0; i < 9; ++i) {
+        const QColor color = fn_Rgb(kEqBandColor[At(g_EqCurveMode == 1 ? 0 : i)]);
+        QPalette box = m_Upd[At(i)]->palette();
+        box.setColor(QPalette::Base, color);
+        box.setColor(QPalette::Text, Qt::black);
+        m_Upd[At(i)]->setPalette(box);
+        QPalette line = m_LinExpl[At(i)]->palette();
+        line.setColor(QPalette::Window, color);
+        m_LinExpl[At(i)]->setPalette(line);
+    }
 }
 
 void frmEQSet::ShowMemories() {
@@ -567,6 +580,7 @@ void frmEQSet::cmdEqDsp_Click() {
         } else {
             m_View->cmdEqDsp_Click(nullptr, 0);
         }
+        ShowBandColours();
         m_LblComment[0]->setText(Q(m_CurveText[At(g_EqCurveMode == 1 ? 1 : 0)]));
     });
 }

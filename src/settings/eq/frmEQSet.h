@@ -51,6 +51,7 @@ class frmEQSet : public SettingDialog {
     QLabel& lblEQMem(int i) { return *m_LblEQMem[static_cast<size_t>(i)]; }
     QLabel& lblEQBypassAll(int i) { return *m_LblBypass[static_cast<size_t>(i)]; }
     QLabel& picValue() { return *m_PicValue; }
+    QWidget& linExpl(int i) { return *m_LinExpl[static_cast<size_t>(i)]; }
     const clsEqCurveView& CurveView() const { return *m_View; }
     // The row shown on the band controls; 0 when none can be.
     int32_t ShownRow() const { return m_InvRow.CurRow; }
@@ -80,6 +81,7 @@ class frmEQSet : public SettingDialog {
     void PaintRow(int32_t row, bool selected);
     void ShowRow();
     void ShowCurve(bool force);
+    void ShowBandColours();
     void ShowMemories();
     void RowChanged();
     void msgLst_SelChange();

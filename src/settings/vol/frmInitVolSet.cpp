@@ -1,6 +1,7 @@
 #include "settings/vol/frmInitVolSet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -95,12 +96,11 @@ void frmInitVolSet::BuildList(int16_t list, int32_t left) {
     L.Box->Change = [this, list] { txtVol_Change(list); };
     L.Box->KeyDown = [this, list](int16_t& key, int16_t) {
         typVolList& l = m_L[At(list)];
+        l.Typed = false;  // a key the filter takes sets it again; this one may not change the text
         if (key == 13) {
             PaintRow(list, l.Grid->Model().Row(), true);
             l.Grid->setFocus();
             key = 0;
-        } else if (key == 46) {
-            l.Deleting = true;
         }
     };
     L.Box->GotFocus = [this, list] {
@@ -317,7 +317,7 @@ void frmInitVolSet::OpenEditor(int16_t list) {
         L.Box->SetText(g.TextMatrix(g.Row(), 2).toStdString());
     }
     L.BoxText = L.Box->Text();
-    L.Deleting = false;
+    L.Typed = false;
     const int32_t x0 = g.Left() + g.ColWidth(0) + g.ColWidth(1);
     const int32_t y0 = g.Top() + g.CellTop();
     const int32_t w = g.ColWidth(2);
@@ -363,8 +363,7 @@ void frmInitVolSet::txtVol_KeyPress(int16_t list, int32_t& key) {
     gsb_Guard("sb_CtrlKeyPress", [&] {
         typVolList& L = m_L[At(list)];
         if (key == 8) {
-            L.Deleting = true;
-            return;
+            return;  // a deletion: the box's change takes what it leaves
         }
         if (key == 13 || key < 0 || key > 127) {
             key = 0;
@@ -377,6 +376,7 @@ void frmInitVolSet::txtVol_KeyPress(int16_t list, int32_t& key) {
             return;
         }
         StoreBoxValue(list, *value);
+        L.Typed = true;
     });
 }
 
@@ -387,8 +387,9 @@ void frmInitVolSet::txtVol_Change(int16_t list) {
             return;
         }
         const std::string text = L.Box->Text();
-        if (L.Deleting) {
-            L.Deleting = false;
+        // A typed key was stored by the filter. Any other change (Backspace, Delete, the
+        // box's own cut and undo shortcuts) leaves a text that must be a value of the range.
+        if (!std::exchange(L.Typed, false)) {
             const auto value = gfn_VolDeletionValue(text);
             if (!value) {
                 // Refused as a key would be: the box takes back its text.
@@ -400,9 +401,6 @@ void frmInitVolSet::txtVol_Change(int16_t list) {
                 return;
             }
             StoreBoxValue(list, *value);
-            PaintRow(list, L.Grid->Model().Row(), true);
-        } else if (text.empty()) {
-            StoreBoxValue(list, 0);
             PaintRow(list, L.Grid->Model().Row(), true);
         }
         L.BoxText = text;

@@ -68,7 +68,7 @@ class frmInitVolSet : public SettingDialog {
         int32_t SelLast = 1;
         int32_t CurRow = 1;
         bool LeftCell = false;  // a cell was left while the editor was open
-        bool Deleting = false;  // a deletion is pending in the value box
+        bool Typed = false;     // the box's next change is a key the filter accepted
         std::string BoxText;    // the box's text as last taken
         int16_t ClipFlag = 0;   // this list's grid popup state between popups
         int16_t UndoFlag = 0;
