@@ -86,6 +86,8 @@ struct typTimerSetWork {
     std::array<typTimerEvent, 33> DayUndoEvent{};
     typTimerEvent EventClipRec;
     typTimerEvent EventUndoRec;
+    typHolidayTimer HolidayClipRec;
+    typHolidayTimer HolidayUndoRec;
     // Per grid (0 msgDay, 1 msgEvent, 2 msgHoliday, 3 spare) the popup's clip and undo state.
     std::array<int16_t, 4> GridClipFlag{};
     std::array<int16_t, 4> GridUndoFlag{};
@@ -216,8 +218,16 @@ class clsTimerSetModel {
     // default name "HOLIDAYPROG-" and its number).
     bool ChooseHoliday(int32_t p);
     // The first holiday program, used or not, whose start date is later than its end date
-    // (compared as texts); -1 when every program is in order. Summer time is not checked.
+    // (compared as texts); -1 when every program is in order, -2 when the check itself
+    // failed (reported; the save is refused). Summer time is not checked.
     int32_t FirstDisorderedHoliday() const;
+    // The typed name of holiday program k, flagged.
+    void RenameHoliday(int32_t k, const std::string& name);
+    // A popup action (enmGridAction) on holiday program k with the holiday list's own
+    // clipboard and undo record: cut, clear and paste keep the program's KZId and Id, undo
+    // gives back the program as it was before the last of them. After every action but
+    // copy the name is derived, k becomes the shown program and it is flagged; True then.
+    bool GridActionH(int16_t action, int32_t k);
     // Shows holiday program k in the date lists (ListIdx 8-13 and the day lists): a value
     // the lists lack (a year outside FirstYear..FirstYear + 20, a text that is no date)
     // selects nothing, and the stored text stays.
