@@ -243,6 +243,14 @@ class clsTimerSetModel {
     // FirstYear..FirstYear + 20 holds (today's when the text is no date).
     typDateParts HolidayViewDate(int32_t side) const;
 
+    // The date texts of the calendar lists as they show now: kinds 0, 2 and 3 the holiday
+    // lists of side ("yyyy/mm/dd", "yyyy/mm/" and day without a leading zero, "yyyymmdd"),
+    // 4 and 5 the start and end month views ("yyyymmdd"), 10, 12 and 13 the summer-time
+    // lists of side as 0, 2 and 3 (year "2004"), 14 and 15 the summer-time month views, which
+    // hold what the summer lists show. A list that selects nothing adds no text; any other
+    // kind gives "".
+    std::string fn_GetDateData(int16_t kind, int32_t side, int32_t day) const;
+
     // Summer time. Each side (0 start, 1 end) shows month, day and hour; its year list holds
     // only "2004". ShowSummer sets ListIdx 14-21 and the day lists from the stored texts: a
     // value the lists lack selects nothing (-1) and the text stays as it is.
