@@ -3,6 +3,7 @@
 // typing in the time entry, refusals that leave the file as it was, bar drags by mouse, the
 // grid popups, the event detail dialog and the 0/99 answers.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -92,7 +93,7 @@ TEST_F(TimerFormTest, OpensFromTheTimerButtonWithItsCaptions) {
         const char* tabs[] = {"Day Program", "Week Program", "Holiday Program", "SummerTime"};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(form->tabTimerSet().tabText(i).toStdString(), tabs[i]);
-            EXPECT_EQ(form->tabTimerSet().isTabEnabled(i), i != 2);
+            EXPECT_TRUE(form->tabTimerSet().isTabEnabled(i));
         }
         const FlexGridModel& d = form->msgDay().Model();
         EXPECT_EQ(d.TextMatrix(0, 1).toStdString(), "Day Program Name");
@@ -334,8 +335,30 @@ TEST_F(TimerFormTest, AUnitWithoutTimerRowsOpensWithItsPagesDisabled) {
     EXPECT_TRUE(form.picSlider(0).isVisible());
     EXPECT_FALSE(form.picSlider(1).isVisible());
     EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    EXPECT_FALSE(form.cmbHoliday().isEnabled());  // no day program to choose
+    EXPECT_TRUE(form.msgHoliday().isEnabled());
     form.cmdOK_Click();
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TimerFormTest, AUnitWithoutHolidayProgramsShowsTodayDisabled) {
+    gsb_ProjectExec("DELETE FROM holidayprogram_tbl WHERE KZId=2");
+    g_CurKzId = 2;
+    frmTimerSet form;
+    ASSERT_TRUE(form.Form_Load());
+    EXPECT_EQ(form.msgHoliday().Model().TextMatrix(1, 0).toStdString(), " * ");
+    EXPECT_FALSE(form.fraHoliday(0).isEnabled());
+    EXPECT_FALSE(form.fraHoliday(1).isEnabled());
+    const QDate today = QDate::currentDate();
+    const int32_t parts[3] = {today.year(), today.month(), today.day()};
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(form.mvwDate(side).selectedDate(), today);
+        for (int part = 0; part < 3; ++part) {
+            ASSERT_EQ(form.cmbDate(side, part).count(), 1);
+            EXPECT_EQ(form.cmbDate(side, part).currentText().toInt(), parts[part]);
+        }
+    }
+    form.cmdOK_Click();
 }
 
 TEST_F(TimerFormTest, AFailedSaveKeepsTheDialogOpenWithItsChanges) {
@@ -431,9 +454,30 @@ TEST_F(TimerFormTest, SortReordersTheShownProgramAndFollowsTheSelectedEvent) {
     EXPECT_EQ(form->picSlider(1).SpanStart(), 92);
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_EQ(form->Model().Work().DayChg[2], kTrue);
-    // The disabled tabs show nothing.
-    form->tabTimerSet_Click(2);
+}
+
+TEST_F(TimerFormTest, LeavingTheDayTabWithABadEntryStaysOnIt) {
+    auto form = Form();
+    form->msgEvent_MouseDown(1, 0, X(2), Y(1));
+    Type(form->txtTime(2), "0");
+    form->txtTime(2).TypeText("7");  // ends at 07:30, before its start
+    Presenter.Boxes.clear();
+    QTabBar& tab = form->tabTimerSet();
+    QTest::mouseClick(&tab, Qt::LeftButton, {}, tab.tabRect(2).center());
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(tab.currentIndex(), 0);
     EXPECT_TRUE(form->msgEvent().isVisible());
+    EXPECT_FALSE(form->msgHoliday().isVisible());
+    EXPECT_TRUE(form->picTime().isVisible());
+
+    Type(form->txtTime(2), "0");
+    form->txtTime(2).TypeText("9");
+    QTest::mouseClick(&tab, Qt::LeftButton, {}, tab.tabRect(2).center());
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(tab.currentIndex(), 2);
+    EXPECT_TRUE(form->msgHoliday().isVisible());
+    EXPECT_FALSE(form->picTime().isVisible());
+    EXPECT_EQ(form->Model().Work().TimerEvent[64].EndTime, "0930");
 }
 
 }  // namespace
@@ -547,6 +591,204 @@ TEST_F(TimerFormTest, SummerPageShowsMonthDayAndHourAndWritesThem) {
     auto again = Form();
     EXPECT_TRUE(again->chkST().isChecked());
     EXPECT_EQ(again->cmbSummer(1, 1).currentText().toStdString(), "02");
+}
+
+// Holiday page: program 1 from 1 to 31 January 2026, program 5 ("New year", on day
+// program 3) from 24 December 2026 to 6 January 2027.
+class TimerHolidayFormTest : public TimerFormTest {
+  protected:
+    void SetUp() override {
+        TimerFormTest::SetUp();
+        gsb_ProjectExec(
+            "UPDATE holidayprogram_tbl SET StrDate='20260101', EndDate='20260131' WHERE "
+            "KZId=1 AND Id=1");
+        gsb_ProjectExec(
+            "UPDATE holidayprogram_tbl SET StrDate='20261224', EndDate='20270106' WHERE "
+            "KZId=1 AND Id=5");
+    }
+    // A shown form on the holiday page with program `row` clicked.
+    std::unique_ptr<frmTimerSet> HolidayForm(int row) {
+        auto form = Form();
+        form->tabTimerSet().setCurrentIndex(2);
+        form->tabTimerSet_Click(2);
+        FlexGridModel& h = form->msgHoliday().Model();
+        h.SetRow(row);
+        h.DeliverEvents();
+        return form;
+    }
+    static std::string Dates(frmTimerSet& f, int side) {
+        std::string out;
+        for (int part = 0; part < 3; ++part) {
+            out += f.cmbDate(side, part).currentText().toStdString() + (part < 2 ? "-" : "");
+        }
+        return out;
+    }
+    static std::string Stored(int id) {
+        return gfn_ProjectRows(
+            "SELECT Use,IFNULL(Name,''),StrDate,EndDate,DayProgramID FROM holidayprogram_tbl "
+            "WHERE KZId=1 AND Id=" +
+            std::to_string(id));
+    }
+};
+
+TEST_F(TimerHolidayFormTest, ClicksShowAProgramAndListsAndViewsEditIt) {
+    auto form = HolidayForm(1);
+    EXPECT_TRUE(form->msgHoliday().isVisible());
+    EXPECT_FALSE(form->cmdSort().isVisible());
+    const char* frames[] = {"Holiday Program List", "Period", "Start Date", "End Date",
+                            "Day Program"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(form->fraHoliday(i).title().toStdString(), frames[i]);
+    }
+    EXPECT_EQ(form->lblHoliday(0).text().toStdString(), "Year");
+    EXPECT_EQ(form->lblHoliday(5).text().toStdString(), "Day");
+    EXPECT_EQ(form->lblHoliday(6).text().toStdString(), "Day Program:");
+    FlexGridModel& h = form->msgHoliday().Model();
+    EXPECT_EQ(h.TextMatrix(0, 1).toStdString(), "Holiday Program Name");
+    EXPECT_EQ(h.Rows(), 41);
+    EXPECT_EQ(h.TextMatrix(5, 1).toStdString(), "New year");
+    EXPECT_EQ(Dates(*form, 1), "2026-01-31");
+    ASSERT_EQ(form->cmbHoliday().count(), 2);
+    EXPECT_EQ(form->cmbHoliday().ListIndex(), 0);
+
+    // The program clicked next ends in January of the next year: every list and view moves.
+    h.SetRow(5);
+    h.DeliverEvents();
+    EXPECT_EQ(Dates(*form, 0), "2026-12-24");
+    EXPECT_EQ(Dates(*form, 1), "2027-01-06");
+    EXPECT_EQ(form->mvwDate(1).selectedDate(), QDate(2027, 1, 6));
+    EXPECT_EQ(form->cmbHoliday().currentText().toStdString(), "Mornings");
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+
+    form->cmbDate(0, 1).SetListIndex(1);  // February: day 24 stays, 28 days in 2026
+    EXPECT_EQ(form->cmbDate(0, 2).count(), 28);
+    EXPECT_EQ(form->mvwDate(0).selectedDate(), QDate(2026, 2, 24));
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    form->mvwDate(1).setSelectedDate(QDate(2027, 3, 31));  // a pick in the end view
+    EXPECT_EQ(Dates(*form, 1), "2027-03-31");
+    EXPECT_EQ(form->cmbDate(1, 2).count(), 31);
+    form->cmbHoliday().SetListIndex(0);
+    EXPECT_EQ(h.TextMatrix(5, 1).toStdString(), "");
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Stored(5), "0||20260224|20270331|0\n");
+    auto again = HolidayForm(5);
+    EXPECT_EQ(Dates(*again, 1), "2027-03-31");
+    EXPECT_EQ(again->cmbHoliday().ListIndex(), 0);
+}
+
+TEST_F(TimerHolidayFormTest, StoredDatesTheListsCannotShowStayAsTheyAre) {
+    gsb_ProjectExec(
+        "UPDATE holidayprogram_tbl SET StrDate='2026xx01', EndDate='20990101' WHERE KZId=1 "
+        "AND Id=6");
+    auto form = HolidayForm(6);
+    const int32_t first = form->Model().Work().FirstYear;
+    EXPECT_EQ(form->cmbDate(0, 0).currentText().toStdString(), "2026");
+    EXPECT_EQ(form->cmbDate(0, 1).ListIndex(), -1);
+    EXPECT_EQ(form->cmbDate(1, 0).ListIndex(), -1);
+    EXPECT_EQ(form->cmbDate(1, 1).currentText().toStdString(), "01");
+    EXPECT_EQ(form->mvwDate(1).selectedDate(), QDate(first + 20, 12, 31));
+    EXPECT_FALSE(form->ApplyButton()->isEnabled());
+    form->cmbHoliday().SetListIndex(1);
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Stored(6), "1|HOLIDAYPROG-6|2026xx01|20990101|3\n");
+}
+
+TEST_F(TimerHolidayFormTest, NameEditorAndPopupOnTheList) {
+    clsGridMenu menu;
+    ScriptedPopup popup;
+    auto form = HolidayForm(5);
+    FlexGridModel& h = form->msgHoliday().Model();
+    VbTextBox& name = form->txtNameH();
+    form->msgHoliday_MouseDown(1, 0, Y(5));
+    ASSERT_TRUE(name.Visible());
+    EXPECT_EQ(name.Text(), "New year");
+    name.TypeText("Eve's");
+    EXPECT_EQ(h.TextMatrix(5, 1).toStdString(), "Eve's");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(name.Visible());
+
+    popup.Script = {0};  // copy program 5
+    form->msgHoliday_MouseDown(2, 0, Y(5));
+    h.SetRow(7);
+    h.DeliverEvents();
+    form->msgHoliday_MouseDown(1, 0, Y(7));  // not in use: no editor
+    form->msgHoliday_MouseDown(1, 0, Y(7));
+    EXPECT_FALSE(name.Visible());
+    popup.Script = {3};  // paste on program 7
+    form->msgHoliday_MouseDown(2, 0, Y(7));
+    EXPECT_EQ(h.TextMatrix(7, 1).toStdString(), "Eve's");
+    EXPECT_EQ(Dates(*form, 0), "2026-12-24");
+    EXPECT_EQ(form->cmbHoliday().ListIndex(), 1);
+    form->cmdApply_Click();
+    EXPECT_EQ(Stored(7), "1|Eve's|20261224|20270106|3\n");
+    popup.Script = {5};  // undo
+    form->msgHoliday_MouseDown(2, 0, Y(7));
+    EXPECT_EQ(h.TextMatrix(7, 1).toStdString(), "");
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    form->cmdApply_Click();
+    EXPECT_EQ(gfn_ProjectInt("SELECT Use FROM holidayprogram_tbl WHERE KZId=1 AND Id=7"), 0);
+    EXPECT_EQ(Stored(5), "1|Eve's|20261224|20270106|3\n");
+}
+
+TEST_F(TimerHolidayFormTest, ASaveRefusedFromTheWeekTabLandsOnTheHolidayPage) {
+    gsb_ProjectExec(
+        "UPDATE holidayprogram_tbl SET StrDate='20260502', EndDate='20260501' WHERE KZId=1 AND "
+        "Id IN (9, 12)");
+    auto form = Form();
+    form->tabTimerSet().setCurrentIndex(1);
+    form->tabTimerSet_Click(1);
+    form->cmbWeek(2).SetListIndex(1);
+    const std::string dump = gfn_ProjectDump();
+    form->cmdOK_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->tabTimerSet().currentIndex(), 2);
+    EXPECT_TRUE(form->msgHoliday().isVisible());
+    EXPECT_EQ(form->msgHoliday().Model().Row(), 9);
+    EXPECT_EQ(Dates(*form, 0), "2026-05-02");
+    EXPECT_EQ(form->focusWidget(), &form->cmbDate(0, 0));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown().back(), "The start date is later than the end date.");
+    Presenter.Answers = {6};  // Yes to saving on Cancel: refused the same way
+    form->cmdCancel_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(gfn_ProjectDump(), dump);
+    form->cmbDate(0, 2).SetListIndex(0);  // program 9 from 1 May: in order now
+    form->cmdApply_Click();               // program 12 is still out of order
+    EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    EXPECT_EQ(form->msgHoliday().Model().Row(), 12);
+    EXPECT_EQ(gfn_ProjectDump(), dump);
+    form->cmbDate(0, 2).SetListIndex(0);
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Stored(9), "0||20260501|20260501|0\n");
+    EXPECT_EQ(Stored(12), "0||20260501|20260501|0\n");
+}
+
+TEST_F(TimerHolidayFormTest, HolidayListsFollowTheDayPage) {
+    ScriptedPopup popup;
+    clsGridMenu menu;
+    auto form = HolidayForm(5);
+    form->tabTimerSet().setCurrentIndex(0);
+    form->tabTimerSet_Click(0);
+    VbTextBox& name = form->txtNameD();
+    form->msgDay_MouseDown(1, 0, Y(3));
+    ASSERT_TRUE(name.Visible());
+    name.TypeText("Evening");
+    EXPECT_EQ(form->cmbHoliday().itemText(1).toStdString(), "Evening");
+    EXPECT_EQ(form->cmbHoliday().ListIndex(), 1);
+    QTest::keyClick(&name, Qt::Key_Return);
+
+    popup.Script = {1};  // cut the only event of program 3: it goes out of use
+    form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+    EXPECT_EQ(form->cmbHoliday().count(), 1);
+    EXPECT_EQ(form->cmbHoliday().ListIndex(), 0);
+    EXPECT_EQ(form->msgHoliday().Model().TextMatrix(5, 1).toStdString(), "");
+    EXPECT_EQ(form->Model().Work().HolidayChg[4], kTrue);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "TimerSetTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
 #include "platform/Clock.h"
 #include "support/ProjectQuery.h"
 
@@ -127,6 +128,37 @@ TEST_F(TimerHolidayDatesTest, MonthViewPicksMoveTheLists) {
     ASSERT_EQ(Timer.Apply(), 0);
     EXPECT_EQ(gfn_ProjectText("SELECT StrDate FROM holidayprogram_tbl WHERE KZId=1 AND Id=6"),
               "20240315");
+}
+
+TEST_F(TimerHolidayDatesTest, DateTextsOfTheListsAndViews) {
+    g_System.SmrTmStr = "202603280200";
+    g_System.SmrTmEnd = "201910310300";
+    Load(1);
+    Show(1);  // 10 February 2024 to 20 February 2025
+    struct Case {
+        int16_t kind;
+        int32_t side, day;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "2024/02/10"},
+        {2, 0, 29, "2024/02/29"},
+        {3, 1, 0, "20250220"},
+        {4, 1, 0, "20240210"},
+        {5, 0, 0, "20250220"},
+        {10, 0, 0, "2004/03/28"},
+        {12, 1, 30, "2004/10/30"},
+        {13, 1, 0, "20041031"},
+        {14, 0, 0, "20040328"},
+        {15, 1, 0, "20041031"},
+        {7, 0, 0, ""},
+        {1, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Timer.fn_GetDateData(c.kind, c.side, c.day), c.text) << c.kind;
+    }
+    Show(5);  // a start month that is no number: its list adds no text
+    EXPECT_EQ(Timer.fn_GetDateData(0, 0, 0), "2026//01");
 }
 
 }  // namespace

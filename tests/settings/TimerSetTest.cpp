@@ -6,8 +6,11 @@
 std::vector<MsgRow> TimerSetTest::Messages() {
     auto rows = KzPropTest::Messages();
     static const std::vector<MsgRow> extra = {
-        {16, 1, "start after end", 0, 0}, {16, 2, "start equals end", 0, 0},
-        {16, 5, "no end", 0, 0},          {17, 0, "end time goes", 1, 0},
+        {16, 0, "start date after end date", 0, 0},
+        {16, 1, "start after end", 0, 0},
+        {16, 2, "start equals end", 0, 0},
+        {16, 5, "no end", 0, 0},
+        {17, 0, "end time goes", 1, 0},
         {99, 10, "save failed", 0, 0},
     };
     rows.insert(rows.end(), extra.begin(), extra.end());

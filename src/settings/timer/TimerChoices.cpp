@@ -80,13 +80,3 @@ bool clsTimerSetModel::ChooseHoliday(int32_t p) {
         return true;
     });
 }
-
-int32_t clsTimerSetModel::FirstDisorderedHoliday() const {
-    const auto& w = m_W;
-    for (int32_t i = 0; i < w.Cnt[3] && At(i) < w.HolidayTimer.size(); ++i) {
-        if (w.HolidayTimer[At(i)].StrDate > w.HolidayTimer[At(i)].EndDate) {
-            return i;
-        }
-    }
-    return -1;
-}

@@ -72,7 +72,7 @@ bool clsTimerSetModel::EditHolidayCombo(int32_t side, int32_t part, int32_t idx)
         }
         w.ListIdx[Entry(side, 2)] = static_cast<int16_t>(days.Sel);
         typHolidayTimer& h = w.HolidayTimer[At(k)];
-        (side == 0 ? h.StrDate : h.EndDate) = gfn_DateText(year, month, days.Sel + 1);
+        (side == 0 ? h.StrDate : h.EndDate) = fn_GetDateData(3, side, 0);
         w.HolidayChg[At(k)] = kTrue;
         m_Dirty = true;
         return true;

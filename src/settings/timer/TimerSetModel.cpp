@@ -2,6 +2,7 @@
 // programs' Use with its week and holiday cascade, the two grid clipboards, the event detail
 // dialog's hand-back and the time entry.
 #include "settings/timer/TimerSetModel.h"
+#include "settings/timer/TimerClipAction.h"
 
 #include <algorithm>
 
@@ -241,46 +242,24 @@ bool clsTimerSetModel::GridActionD(int16_t action, int32_t dayIdx, typUseCascade
     typDayTimer& rec = w.DayTimer[At(dayIdx)];
     const int32_t first = dayIdx * kTmrEventsPerDay;
     const int32_t n = std::clamp<int32_t>(w.Cnt[1] - first, 0, kTmrEventsPerDay);
-    auto event = [&](int32_t i) -> typTimerEvent& { return w.TimerEvent[At(first + i)]; };
-    switch (action) {
-        case kGridCopy:
-            w.DayClipRec = rec;
-            for (int32_t i = 0; i < n; ++i) {
-                w.DayClipEvent[At(i)] = event(i);
-            }
-            return false;
-        case kGridCut:
-        case kGridClear:
-        case kGridPaste: {
-            w.DayUndoRec = rec;
-            if (action == kGridCut) {
-                w.DayClipRec = rec;
-            }
-            typDayTimer fresh;
-            gsb_InitDayTimer(fresh);
-            rec = action == kGridPaste ? w.DayClipRec : fresh;
-            rec.KZId = w.DayUndoRec.KZId;
-            rec.DayProgramID = w.DayUndoRec.DayProgramID;
-            for (int32_t i = 0; i < n; ++i) {
-                w.DayUndoEvent[At(i)] = event(i);
-                if (action == kGridCut) {
-                    w.DayClipEvent[At(i)] = event(i);
-                }
-                typTimerEvent blank;
-                gsb_InitTimerEvent(blank);
-                event(i) = action == kGridPaste ? w.DayClipEvent[At(i)] : blank;
-                KeepEventKeys(event(i), w.DayUndoEvent[At(i)]);
-            }
-            break;
-        }
-        case kGridUndo:
-            rec = w.DayUndoRec;
-            for (int32_t i = 0; i < n; ++i) {
-                event(i) = w.DayUndoEvent[At(i)];
-            }
-            break;
-        default:
-            return false;
+    typDayTimer fresh;
+    gsb_InitDayTimer(fresh);
+    typTimerEvent blank;
+    gsb_InitTimerEvent(blank);
+    const auto keepEvent = [this](typTimerEvent& e, const typTimerEvent& keys) {
+        KeepEventKeys(e, keys);
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        gfn_ClipAction(action, w.TimerEvent[At(first + i)], w.DayClipEvent[At(i)],
+                       w.DayUndoEvent[At(i)], blank, keepEvent);
+    }
+    const bool changed = gfn_ClipAction(action, rec, w.DayClipRec, w.DayUndoRec, fresh,
+                                        [](typDayTimer& r, const typDayTimer& keys) {
+                                            r.KZId = keys.KZId;
+                                            r.DayProgramID = keys.DayProgramID;
+                                        });
+    if (!changed) {
+        return false;
     }
     gfn_GetPtnNm(kPtnNameDay, rec.Name, rec.Use, w.KZId, dayIdx + 1);
     const typUseCascade c = SetUseState(dayIdx);
@@ -299,34 +278,12 @@ bool clsTimerSetModel::GridActionE(int16_t action, int32_t idx, typUseCascade* c
     if (idx < 0 || idx >= w.Cnt[1]) {
         return false;
     }
-    typTimerEvent& e = w.TimerEvent[At(idx)];
     typTimerEvent blank;
     gsb_InitTimerEvent(blank);
-    switch (action) {
-        case kGridCopy:
-            w.EventClipRec = e;
-            return false;
-        case kGridCut:
-            w.EventClipRec = e;
-            w.EventUndoRec = e;
-            e = blank;
-            break;
-        case kGridClear:
-            w.EventUndoRec = e;
-            e = blank;
-            break;
-        case kGridPaste:
-            w.EventUndoRec = e;
-            e = w.EventClipRec;
-            break;
-        case kGridUndo:
-            e = w.EventUndoRec;
-            break;
-        default:
-            return false;
-    }
-    if (action != kGridUndo) {
-        KeepEventKeys(e, w.EventUndoRec);
+    if (!gfn_ClipAction(
+            action, w.TimerEvent[At(idx)], w.EventClipRec, w.EventUndoRec, blank,
+            [this](typTimerEvent& e, const typTimerEvent& keys) { KeepEventKeys(e, keys); })) {
+        return false;
     }
     // The Use rule belongs to the event's own program, shown or not.
     const typUseCascade c = SetUseState(idx / kTmrEventsPerDay);

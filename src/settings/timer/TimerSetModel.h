@@ -86,6 +86,8 @@ struct typTimerSetWork {
     std::array<typTimerEvent, 33> DayUndoEvent{};
     typTimerEvent EventClipRec;
     typTimerEvent EventUndoRec;
+    typHolidayTimer HolidayClipRec;
+    typHolidayTimer HolidayUndoRec;
     // Per grid (0 msgDay, 1 msgEvent, 2 msgHoliday, 3 spare) the popup's clip and undo state.
     std::array<int16_t, 4> GridClipFlag{};
     std::array<int16_t, 4> GridUndoFlag{};
@@ -216,8 +218,16 @@ class clsTimerSetModel {
     // default name "HOLIDAYPROG-" and its number).
     bool ChooseHoliday(int32_t p);
     // The first holiday program, used or not, whose start date is later than its end date
-    // (compared as texts); -1 when every program is in order. Summer time is not checked.
+    // (compared as texts); -1 when every program is in order, -2 when the check itself
+    // failed (reported; the save is refused). Summer time is not checked.
     int32_t FirstDisorderedHoliday() const;
+    // The typed name of holiday program k, flagged.
+    void RenameHoliday(int32_t k, const std::string& name);
+    // A popup action (enmGridAction) on holiday program k with the holiday list's own
+    // clipboard and undo record: cut, clear and paste keep the program's KZId and Id, undo
+    // gives back the program as it was before the last of them. After every action but
+    // copy the name is derived, k becomes the shown program and it is flagged; True then.
+    bool GridActionH(int16_t action, int32_t k);
     // Shows holiday program k in the date lists (ListIdx 8-13 and the day lists): a value
     // the lists lack (a year outside FirstYear..FirstYear + 20, a text that is no date)
     // selects nothing, and the stored text stays.
@@ -232,6 +242,14 @@ class clsTimerSetModel {
     // The date a side's month view shows: the stored date, or the nearest the view's range
     // FirstYear..FirstYear + 20 holds (today's when the text is no date).
     typDateParts HolidayViewDate(int32_t side) const;
+
+    // The date texts of the calendar lists as they show now: kinds 0, 2 and 3 the holiday
+    // lists of side ("yyyy/mm/dd", "yyyy/mm/" and day without a leading zero, "yyyymmdd"),
+    // 4 and 5 the start and end month views ("yyyymmdd"), 10, 12 and 13 the summer-time
+    // lists of side as 0, 2 and 3 (year "2004"), 14 and 15 the summer-time month views, which
+    // hold what the summer lists show. A list that selects nothing adds no text; any other
+    // kind gives "".
+    std::string fn_GetDateData(int16_t kind, int32_t side, int32_t day) const;
 
     // Summer time. Each side (0 start, 1 end) shows month, day and hour; its year list holds
     // only "2004". ShowSummer sets ListIdx 14-21 and the day lists from the stored texts: a

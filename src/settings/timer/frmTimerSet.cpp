@@ -106,16 +106,17 @@ frmTimerSet::frmTimerSet(QWidget* parent) : SettingDialog(parent) {
         m_PicBase[At(i)] =
             gfn_PlaceTwips(new QWidget(this), 240, 1080, i == 1 ? 10335 : 11415, 4815);
         m_PicBase[At(i)]->hide();
-        // The holiday page is not built yet.
-        m_Tab->setTabEnabled(i, i != 2);
     }
-    connect(m_Tab, &QTabBar::tabBarClicked, this, [this](int i) { tabTimerSet_Click(i); });
+    // The page follows the tab that became current (by a click, a key or code); a tab that
+    // is refused puts the Day tab back, and the change that causes is passed over.
+    connect(m_Tab, &QTabBar::currentChanged, this, [this](int i) { tabTimerSet_Click(i); });
     m_CmdSort = gfn_PlaceTwips(new QPushButton(this), 6480, 6100, 1215, 375);
     m_CmdSort->setObjectName("cmdSort");
     connect(m_CmdSort, &QPushButton::clicked, this, [this] { cmdSort_Click(); });
     PlaceButtons(6100, 7880, 9230, 10580);
     BuildDayPage();
     BuildWeekPage();
+    BuildHolidayPage();
     BuildSummerPage();
     ShowEventSet = [this](typEventHandOver& h) {
         frmEventSet dlg(h, this);
@@ -141,44 +142,62 @@ void frmTimerSet::BuildDayPage() {
     ev.MouseDown = [this](int16_t button, int16_t shift, float, float y) {
         msgDay_MouseDown(button, shift, y);
     };
-    m_TxtBaseD = new VbTextBox(m_FraDay[0]);
-    m_TxtNameD = new VbTextBox(m_FraDay[0]);
-    m_TxtNameD->setObjectName("txtNameD");
-    for (VbTextBox* box : {m_TxtBaseD, m_TxtNameD}) {
+    BuildNameBoxes(
+        m_FraDay[0], "txtNameD", *m_MsgDay, m_TxtBaseD, m_TxtNameD,
+        [this](int32_t row, const std::string& name) {
+            m_Model.RenameDay(row - 1, name);
+            m_MsgDay->Model().SetTextMatrix(row, 1, Q(name));
+            sb_ChgWeekCombo();
+            sb_ChgHoliDayCombo();
+        },
+        [this](int32_t row) { PaintDayRow(row, true); });
+    BuildEventList();
+    BuildTimeEntry();
+    BuildBars();
+}
+
+// The in-place name editor of a list: two borderless light-yellow boxes, hidden until an
+// edit starts. Each typed text goes to rename with the grid's row (not while the editor
+// fills itself) and marks the dialog changed; Enter goes back to the grid and leaving the
+// box hides both; each paints the row as selected again.
+void frmTimerSet::BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& grid,
+                                 VbTextBox*& base, VbTextBox*& edit,
+                                 std::function<void(int32_t, const std::string&)> rename,
+                                 std::function<void(int32_t)> paintSelected) {
+    base = new VbTextBox(parent);
+    edit = new VbTextBox(parent);
+    edit->setObjectName(name);
+    for (VbTextBox* box : {base, edit}) {
         box->setFrame(false);
         box->setStyleSheet("background-color: #FFFF80");
         box->SetVisible(false);
     }
-    WireNameBox(*m_TxtNameD);
-    m_TxtNameD->Change = [this] {
-        if (m_Filling != 0 || m_State == kEditOpening) {
+    WireNameBox(*edit);
+    VbTextBox* box = edit;
+    edit->Change = [this, box, &grid, rename] {
+        if (m_Filling != 0 || m_State == kEditLoading || m_State == kEditOpening) {
             return;
         }
-        const int32_t row = m_MsgDay->Model().Row();
-        m_Model.RenameDay(row - 1, m_TxtNameD->Text());
-        m_MsgDay->Model().SetTextMatrix(row, 1, Q(m_TxtNameD->Text()));
-        sb_ChgWeekCombo();
+        rename(grid.Model().Row(), box->Text());
         MarkChanged();
     };
-    m_TxtNameD->KeyDown = [this](int16_t& key, int16_t) {
+    edit->KeyDown = [&grid, paintSelected](int16_t& key, int16_t) {
         if (key == 13) {
-            PaintDayRow(m_MsgDay->Model().Row(), true);
-            m_MsgDay->setFocus();
+            paintSelected(grid.Model().Row());
+            grid.setFocus();
             key = 0;
         }
     };
-    const auto lost = m_TxtNameD->LostFocus;
-    m_TxtNameD->LostFocus = [this, lost] {
+    const auto lost = edit->LostFocus;
+    VbTextBox* frame = base;
+    edit->LostFocus = [box, frame, &grid, lost, paintSelected] {
         if (lost) {
             lost();
         }
-        m_TxtNameD->SetVisible(false);
-        m_TxtBaseD->SetVisible(false);
-        PaintDayRow(m_MsgDay->Model().Row(), true);
+        box->SetVisible(false);
+        frame->SetVisible(false);
+        paintSelected(grid.Model().Row());
     };
-    BuildEventList();
-    BuildTimeEntry();
-    BuildBars();
 }
 
 void frmTimerSet::BuildEventList() {
@@ -293,6 +312,7 @@ bool frmTimerSet::Form_Load() {
         if (m_FraWeek->isEnabled()) {
             sb_ChgWeekCombo();
         }
+        sb_InitHolidayPage();
         sb_DspCtrlS();
         m_CmdSort->setEnabled(m_Model.BuildTempTable());
         m_PicBase[0]->show();
@@ -304,8 +324,7 @@ bool frmTimerSet::Form_Load() {
     return true;
 }
 
-// The rows of "TimerSet" in order. The holiday page is not built yet: its rows are passed
-// over.
+// The rows of "TimerSet" in order.
 void frmTimerSet::sb_SetCaption() {
     gsb_Guard("sb_SetCaption", [&] {
         int16_t i = 0;
@@ -319,7 +338,9 @@ void frmTimerSet::sb_SetCaption() {
         gsb_SetFlexGridCaptionEX(m_MsgEvent->Model(), i, 5, {1, 4, 4, 1, 1});
         gsb_SetCaptionEX(m_FraWeek, i);
         gsb_SetCaption(typCtlArray(m_LblWeek.begin(), m_LblWeek.end()), i, 7);
-        i = static_cast<int16_t>(i + 5 + 2 + 7);  // holiday page
+        gsb_SetCaption(typCtlArray(m_FraHoliday.begin(), m_FraHoliday.end()), i, 5);
+        gsb_SetFlexGridCaption(m_MsgHoliday->Model(), i, 2, kTrue);
+        gsb_SetCaption(typCtlArray(m_LblHoliday.begin(), m_LblHoliday.end()), i, 7);
         gsb_SetCmdBtnCaption(*this, i, 3);
         const auto text = [&](int16_t at) {
             return At(at) < g_Caption.size() ? g_Caption[At(at)] : std::string();
@@ -443,9 +464,8 @@ void frmTimerSet::RedrawEventBar(int32_t idx) {
     }
 }
 
-// The names of the day programs after a Use change, and the week lists, whose rows keep
-// their programs by id. The holiday page shows its rows once it is built; its records and
-// flags already follow.
+// The names of the day programs after a Use change, and the week and holiday lists, whose
+// rows keep their programs by id; the holiday programs that lost theirs show no name.
 void frmTimerSet::ShowCascade(const typUseCascade& cascade) {
     const int32_t row = cascade.DayIdx + 1;
     m_MsgDay->Model().SetTextMatrix(row, 1, Q(m_Model.DayCell(cascade.DayIdx)));
@@ -453,6 +473,11 @@ void frmTimerSet::ShowCascade(const typUseCascade& cascade) {
         SetWeekLabelChanged(j, true);
     }
     sb_ChgWeekCombo();
+    for (const int32_t j : cascade.HolidayRows) {
+        m_MsgHoliday->Model().SetTextMatrix(j + 1, 1, QString());
+        PaintHolidayRow(j + 1, j + 1 == m_ShownHolidayRow);
+    }
+    sb_ChgHoliDayCombo();
 }
 
 void frmTimerSet::HideEntry() {
@@ -863,6 +888,10 @@ void frmTimerSet::tabTimerSet_Click(int index) {
     if (m_Model.Work().Cnt[0] > 0 && m_Model.Work().Cnt[1] > 0) {
         PaintEventRow(m_MsgEvent->Model().Row(), true);
     }
+    ShowPage(index);
+}
+
+void frmTimerSet::ShowPage(int index) {
     m_CmdSort->setVisible(index == 0);
     RestoreDefault();
     for (int i = 0; i < 4; ++i) {
@@ -999,7 +1028,7 @@ void frmTimerSet::BarUp(int k) {
 }
 
 bool frmTimerSet::Save() {
-    if (!CheckPendingEntry()) {
+    if (!CheckPendingEntry() || !fn_ChkInputDate()) {
         return false;
     }
     m_State = kEditApplying;
@@ -1027,6 +1056,9 @@ void frmTimerSet::AfterApply() {
     }
     for (int32_t i = 0; i < 7; ++i) {
         SetWeekLabelChanged(i, false);
+    }
+    for (int32_t r = 1; r <= w.Cnt[3]; ++r) {
+        PaintHolidayRow(r, r == m_ShownHolidayRow);
     }
     m_Tab->setFocus();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The timer dialog on screen: the tab strip with its four pages (the Day Program page built
-// here, the week and summer-time pages; the holiday tab stays disabled until its page
-// exists), the
+// here, the week, holiday and summer-time pages in files of their own), the
 // day-program list with its name editor, the event list with its "..." button, the time entry
 // overlay over an event row, and sixteen time bars beside the event rows. Every action goes
 // to clsTimerSetModel; the frame (OK, Cancel, Apply, the close box) is SettingDialog's.
@@ -9,7 +8,9 @@
 // A pending time entry is checked before anything else may happen: a press on either list,
 // a scroll, a tab, the focus stops (picDummy, OK, Apply) and the save all run the check
 // first; a refused entry shows message 16/1, 16/2 or 16/5, puts the list back on the edited
-// row and keeps the focus in the overlay.
+// row and keeps the focus in the overlay. Then the holiday dates are checked: a program
+// that starts after it ends is shown on the holiday page with message 16/0, and nothing
+// is written.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/SettingDialog.h"
 
+class QCalendarWidget;
 class QCheckBox;
 class TimeBar;
 class VbComboBox;
@@ -57,6 +59,15 @@ class frmTimerSet : public SettingDialog {
     QLabel& lblST(int i) { return *m_LblST.at(static_cast<std::size_t>(i)); }
     // The summer-time lists of a side: part 1 month, 2 day, 3 hour.
     VbComboBox& cmbSummer(int side, int part);
+    QGroupBox& fraHoliday(int i) { return *m_FraHoliday.at(static_cast<std::size_t>(i)); }
+    QLabel& lblHoliday(int i) { return *m_LblHoliday.at(static_cast<std::size_t>(i)); }
+    FlexGrid& msgHoliday() { return *m_MsgHoliday; }
+    VbTextBox& txtNameH() { return *m_TxtNameH; }
+    VbComboBox& cmbHoliday() { return *m_CmbHoliday; }
+    // The holiday date lists of a side (0 start, 1 end): part 0 year (cmbYear), 1 month
+    // (cmbMonth), 2 day (cmbDay); and the side's month view (mvwStr, mvwEnd).
+    VbComboBox& cmbDate(int side, int part);
+    QCalendarWidget& mvwDate(int side) { return *m_Mvw.at(static_cast<std::size_t>(side)); }
 
     // Shows the event detail dialog for the hand-over (tests replace it).
     std::function<void(typEventHandOver&)> ShowEventSet;
@@ -73,6 +84,15 @@ class frmTimerSet : public SettingDialog {
     void msgEvent_Scroll();
     void cmdEvent_Click();
     void cmbWeek_Click(int i);
+    void msgHoliday_Click();
+    void msgHoliday_SelChange();
+    void msgHoliday_LeaveCell();
+    void msgHoliday_MouseDown(int16_t button, int16_t shift, float y);
+    void msgHoliday_Scroll();
+    void cmbHoliday_Click();
+    void cmbDate_Click(int side, int part);
+    void mvwDate_SelChange(int side);
+    void mvwDate_DateClick(int side);
     void chkST_Click();
     void cmbSummer_Click(int side, int part);
     void cmdSort_Click();
@@ -83,6 +103,8 @@ class frmTimerSet : public SettingDialog {
 
     // The end-of-entry check: True when no entry is pending or it was accepted.
     bool fn_ChkInputTime(bool silent, bool beep);
+    // The holiday date check before a save: True when every program is in order.
+    bool fn_ChkInputDate();
 
   protected:
     bool Save() override;
@@ -91,6 +113,9 @@ class frmTimerSet : public SettingDialog {
 
   private:
     void BuildDayPage();
+    void BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& grid, VbTextBox*& base,
+                        VbTextBox*& edit, std::function<void(int32_t, const std::string&)> rename,
+                        std::function<void(int32_t)> paintSelected);
     void BuildEventList();
     void BuildTimeEntry();
     void BuildBars();
@@ -98,6 +123,17 @@ class frmTimerSet : public SettingDialog {
     void sb_ChgWeekCombo();
     void SetWeekLabelChanged(int32_t i, bool changed);
     void BuildSummerPage();
+    void BuildHolidayPage();
+    void BuildHolidayDates();
+    void sb_InitHolidayPage();
+    void sb_InitFlexGridH();
+    void sb_ChgHoliDayCombo();
+    void sb_DspCtrlH(int32_t k);
+    void FillDateSide(int side);
+    void ShowHolidayToday();
+    void PaintHolidayRow(int32_t row, bool selected);
+    void ShowDateEdit(int side);
+    void ShowPage(int index);
     void sb_DspCtrlS();
     void sb_SetCaption();
     void sb_InitFlexGridD();
@@ -127,7 +163,8 @@ class frmTimerSet : public SettingDialog {
     int m_Filling = 0;
     int16_t m_State = 0;  // the name editor's state (enmEditState)
     int m_TabSkip = 0;
-    int32_t m_ShownDayRow = 1;  // the day row painted as the shown one
+    int32_t m_ShownDayRow = 1;      // the day row painted as the shown one
+    int32_t m_ShownHolidayRow = 1;  // the holiday row painted as the shown one
 
     QLabel* m_LblTimerSet = nullptr;
     QLabel* m_LblKZName = nullptr;
@@ -153,6 +190,14 @@ class frmTimerSet : public SettingDialog {
     std::array<QGroupBox*, 2> m_FraST{};
     std::array<QLabel*, 7> m_LblST{};
     std::array<VbComboBox*, 6> m_CmbST{};  // month, day, hour of the start, then the end
+    std::array<QGroupBox*, 5> m_FraHoliday{};
+    std::array<QLabel*, 7> m_LblHoliday{};
+    FlexGrid* m_MsgHoliday = nullptr;
+    VbTextBox* m_TxtBaseH = nullptr;
+    VbTextBox* m_TxtNameH = nullptr;
+    VbComboBox* m_CmbHoliday = nullptr;
+    std::array<VbComboBox*, 6> m_CmbDate{};  // year, month, day of the start, then the end
+    std::array<QCalendarWidget*, 2> m_Mvw{};
 };
 
 // The timer dialog for the diagram's timer button (dialog 16).

@@ -2,6 +2,7 @@
 // RM added in the KZ dialog gets its property window afterwards, the button shows the saved
 // name, and the save stands when the project is opened again.
 #include <QApplication>
+#include <QCheckBox>
 #include <QTimer>
 
 #include "../../ui/QtTestApp.h"
@@ -157,14 +158,19 @@ TEST_F(UnitDialogsFromDiagramTest, TheTimerButtonOpensTheTimerDialogOfItsUnit) {
         ASSERT_NE(form, nullptr);
         seen = true;
         EXPECT_EQ(form->Model().KZId(), 2);
+        form->chkST().click();
         form->cmdOK_Click();
     });
+    const int64_t summer = gfn_ProjectInt("SELECT SmrTmEnabled FROM system_tbl");
     g_DlgResult = 5;
     cmdKZ_Click(gfn_GetKZCmdIndex(g_KzCmdMng, 2, 1, kKzCmdTimer));
     ASSERT_TRUE(seen);
     EXPECT_EQ(g_DlgResult, 5);  // the timer dialog leaves it alone
     EXPECT_EQ(Hourglass.front(), true);
     EXPECT_FALSE(gfn_HourglassOn());
+    g_ProjectDb.CloseDB();
+    ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
+    EXPECT_EQ(gfn_ProjectInt("SELECT SmrTmEnabled FROM system_tbl"), summer == 0 ? 1 : 0);
 }
 
 TEST_F(UnitDialogsFromDiagramTest, ThePatternButtonOpensThePatternDialogOfItsUnit) {
