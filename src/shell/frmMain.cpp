@@ -22,6 +22,7 @@
 #include "print/front/frmPrint.h"
 #include "settings/cio/frmCinSet.h"
 #include "settings/emergency/frmEVMsgSet.h"
+#include "settings/emergency/frmEmrSet.h"
 #include "settings/emergency/frmPrioritySet.h"
 #include "settings/eq/frmEQSet.h"
 #include "settings/kz/frmKZProperty.h"
@@ -97,6 +98,7 @@ frmMain::frmMain()
     gsb_RegisterPtnSetCommands(this);
     gsb_RegisterEvMsgSetCommands(this);
     gsb_RegisterPrioritySetCommands(this);
+    gsb_RegisterEmrSetCommands(this);
     gsb_RegisterRmPropertyWindows(this);
     gsb_RegisterRmSwCommands(this);
     gsb_RegisterSupervisionCommands(this);

@@ -1,10 +1,9 @@
-// The emergency model on the project of the unit property tests (unit 1 with EVOption 1 and
-// its 16 EV messages, zones 1-20 on SF units 1 and 2): pages per EVOption, the duration
-// lists, phase enabling, the use rule and clean-up, and the save with its reference
+// The emergency model on the emergency project (EmrSetTest.h): pages per EVOption, the
+// duration lists, phase enabling, the use rule and clean-up, and the save with its reference
 // clean-up and its all-or-nothing failure.
 #include <gtest/gtest.h>
 
-#include "KzPropTest.h"
+#include "EmrSetTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "settings/emergency/EmrSetModel.h"
@@ -13,36 +12,14 @@
 
 namespace {
 
-class EmrSetModelTest : public KzPropTest {
+class EmrSetModelTest : public EmrSetTest {
   protected:
     void SetUp() override {
-        KzPropTest::SetUp();
-        // EV 1 alarm, EV 2 evacuation, EV 3 business, EV 4 recovery.
-        gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=3, Name='Fire' WHERE KZId=1 AND EVNo=1");
-        gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=2, Name='Leave' WHERE KZId=1 AND EVNo=2");
-        gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=1, Name='Shop' WHERE KZId=1 AND EVNo=3");
-        gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=5, Name='Clear' WHERE KZId=1 AND EVNo=4");
-        gsb_ProjectExec("UPDATE emr_tbl SET Phase1_EVNo=1, Phase1_Continue=3, Phase2_EVNo=2");
-        // Pattern 4: a phase-1 zone; pattern 5: a phase-2 zone; pattern 6: an output only.
-        gsb_ProjectExec("UPDATE emrptn_tbl SET Use=1, Name='P4', Phase1_Zone1=1 WHERE EmrPtnID=4");
-        gsb_ProjectExec("UPDATE emrptn_tbl SET Use=1, Phase2_Zone1=2 WHERE EmrPtnID=5");
-        gsb_ProjectExec("UPDATE emrptn_tbl SET Use=1, Phase1_Cout1=1 WHERE EmrPtnID=6");
-        gsb_ProjectExec("UPDATE cin_tbl SET Function=1, EmrPtnID=4 WHERE SFId=0 AND TermNo=9");
-        gsb_ProjectExec(
-            "UPDATE rmsw_tbl SET Function=1, EmrPtnID=4 WHERE KZId=1 AND RMNo=1 AND SWNo=1");
+        EmrSetTest::SetUp();
         Emr.SetTexts({"min", "no limit", "(none)"});
     }
-    std::vector<MsgRow> Messages() override {
-        auto rows = KzPropTest::Messages();
-        rows.insert(rows.end(), {{19, 0, "refuse 19/0", 0, 0},
-                                 {19, 1, "refuse 19/1", 0, 0},
-                                 {19, 2, "refuse 19/2", 0, 0},
-                                 {99, 350, "read 350", 0, 0},
-                                 {99, 370, "read 370", 0, 0}});
-        return rows;
-    }
     void Load(int32_t option = 1) {
-        g_KzUnitTbl[0].EVOption = option;
+        SetEvOption(option);
         ASSERT_EQ(Emr.Load(1), 0);
     }
     clsEmrSetModel Emr;
@@ -88,6 +65,12 @@ TEST_F(EmrSetModelTest, EvListsOfferAlarmAndEvacuationInEvNoOrder) {
     EXPECT_EQ(Emr.EvMsgName(3), "Shop");
     EXPECT_EQ(Emr.EvMsgName(99), "(none)");
     EXPECT_EQ(Emr.EvMsgName(0), "(none)");
+    // The pattern page names each phase's message; one the unit does not have is none.
+    gsb_ProjectExec("UPDATE emr_tbl SET Phase2_EVNo=99, Phase3_EVNo=2");
+    Load(1);
+    EXPECT_EQ(Emr.PhaseEvText(1), "Shop");
+    EXPECT_EQ(Emr.PhaseEvText(2), "(none)");
+    EXPECT_EQ(Emr.PhaseEvText(3), "Leave");
 }
 
 TEST_F(EmrSetModelTest, DurationsAndEntries) {
@@ -110,6 +93,9 @@ TEST_F(EmrSetModelTest, DurationsAndEntries) {
     EXPECT_EQ(Emr.TimeIndex(0), -1);
     EXPECT_EQ(Emr.TimeIndex(1), 3);
     EXPECT_EQ(Emr.Work().Emr[0].Phase1_Continue, 25);
+    EXPECT_EQ(Emr.PhaseTimeText(1), "25min");
+    EXPECT_EQ(Emr.PhaseTimeText(2), "4min");
+    EXPECT_EQ(Emr.PhaseTimeText(3), "no limit");  // phase 3 has no duration list
     EXPECT_TRUE(Emr.PickTime(0, 0));
     EXPECT_EQ(Emr.Work().Emr[0].Phase1_Continue, 1);
 }

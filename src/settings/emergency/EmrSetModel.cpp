@@ -36,11 +36,14 @@ MapBytes AsBytes(Map* map) {
     return map != nullptr ? MapBytes(*map) : MapBytes();
 }
 
-int32_t& PhaseEvNo(typEmr& e, int16_t phase) {
+// The phase's fields, of a record or of a const one.
+template <class Emr>
+auto& PhaseEvNo(Emr& e, int16_t phase) {
     return phase == 0 ? e.Phase1_EVNo : phase == 1 ? e.Phase2_EVNo : e.Phase3_EVNo;
 }
 
-int32_t& PhaseContinue(typEmr& e, int16_t phase) {
+template <class Emr>
+auto& PhaseContinue(Emr& e, int16_t phase) {
     return phase == 0 ? e.Phase1_Continue : e.Phase2_Continue;
 }
 
@@ -223,13 +226,14 @@ void clsEmrSetModel::SetPhaseName(int16_t phase, const std::string& name) {
     m_Dirty = true;
 }
 
-void clsEmrSetModel::SetAfterFM(int32_t value) {
+bool clsEmrSetModel::SetAfterFM(int32_t value) {
     if (!HasSequence() || m_W.Emr[0].AfterFM == value) {
-        return;
+        return false;
     }
     m_W.Emr[0].AfterFM = value;
     m_W.EmrChg = kTrue;
     m_Dirty = true;
+    return true;
 }
 
 std::string clsEmrSetModel::EvMsgName(int32_t EVNo) const {
@@ -241,6 +245,32 @@ std::string clsEmrSetModel::EvMsgName(int32_t EVNo) const {
         }
     }
     return m_Texts.NoneText;
+}
+
+std::string clsEmrSetModel::DurationText(int32_t duration) const {
+    return duration != 0 ? std::to_string(duration) + m_Texts.TimeUnit : m_Texts.LastText;
+}
+
+std::string clsEmrSetModel::PhaseEvText(int16_t phaseTab) const {
+    if (!HasSequence() || phaseTab < 1 || phaseTab > 3) {
+        return m_Texts.NoneText;
+    }
+    return EvMsgName(PhaseEvNo(m_W.Emr[0], static_cast<int16_t>(phaseTab - 1)));
+}
+
+std::string clsEmrSetModel::PhaseTimeText(int16_t phaseTab) const {
+    if (!HasSequence() || phaseTab < 1 || phaseTab > 2) {
+        return m_Texts.LastText;
+    }
+    return DurationText(PhaseContinue(m_W.Emr[0], static_cast<int16_t>(phaseTab - 1)));
+}
+
+std::string clsEmrSetModel::RowName(int32_t idx) const {
+    if (idx < 0 || idx >= m_W.RecCnt[1]) {
+        return {};
+    }
+    const auto& p = m_W.EmrPtn[Ix(idx)];
+    return p.Use != 0 ? p.Name : std::string();
 }
 
 int32_t clsEmrSetModel::PtnNumber(int32_t idx) const {

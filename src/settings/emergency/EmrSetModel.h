@@ -31,6 +31,7 @@
 #include "data/records/SettingRecords.h"
 #include "settings/SavePlan.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/GridRows.h"
 #include "ui/common/InvalidRows.h"
 #include "ui/common/SlotClipboard.h"
 
@@ -63,7 +64,7 @@ struct typEmrSetWork {
     int32_t ZoneAdj = 0;
     int32_t CoutAdj = 0;
     int16_t EmrChg = 0;                // the sequence record changed
-    std::vector<int16_t> EmrPtnChg;    // per pattern, entry i for record i
+    typChgFlags EmrPtnChg;             // per pattern, entry i for record i
     std::vector<int32_t> OrgUse;       // Use per pattern as last stored
     std::vector<typEmrPtn> StoredPtn;  // the patterns as last stored
     int32_t PtnBase = 0;               // the pattern shown in row 1 of the list
@@ -123,9 +124,17 @@ class clsEmrSetModel {
     bool PhaseEnabled(int16_t phase) const { return LastPhase() >= phase; }
 
     void SetPhaseName(int16_t phase, const std::string& name);
-    void SetAfterFM(int32_t value);
+    // True when the value changed.
+    bool SetAfterFM(int32_t value);
     // The name of EV message EVNo of the unit; the none text for 0 or an unknown number.
     std::string EvMsgName(int32_t EVNo) const;
+    // A phase duration as its list shows it: the number and the unit, or the text of the
+    // entry without a time limit for 0.
+    std::string DurationText(int32_t duration) const;
+    // Phase (1..3) of the sequence as the pattern page shows it: its EV message's name and
+    // its duration text (phase 3 has no duration list and shows the entry without a limit).
+    std::string PhaseEvText(int16_t phaseTab) const;
+    std::string PhaseTimeText(int16_t phaseTab) const;
 
     // Patterns. The number a pattern's default name carries, its shown name and Use rule.
     int32_t PtnNumber(int32_t idx) const;
@@ -135,6 +144,11 @@ class clsEmrSetModel {
     // left empty loses its name and use. Flags nothing.
     void ClrNoEVPtn(int32_t first, int32_t last);
     void SetCurIdx(int32_t idx) { m_W.CurIdx = idx; }
+    // The block of 50 the list shows (0, 50 or 100); the pattern of row r is PtnBase + r - 1.
+    void SetPtnBase(int32_t base) { m_W.PtnBase = base; }
+    // The name cell of pattern idx: its name while in use, empty otherwise.
+    std::string RowName(int32_t idx) const;
+    typChgFlags& ChangeFlags() { return m_W.EmrPtnChg; }
     // Whether the zone buttons of the shown pattern take input on phase tab (1..3): 1 yes,
     // 0 no (its zone marks are cleared on screen), -1 when nothing decides it.
     int16_t ZoneEnabled(int32_t idx, int16_t phaseTab) const;

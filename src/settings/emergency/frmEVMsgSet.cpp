@@ -3,7 +3,6 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
-#include "data/master/MasterFonts.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
 #include "settings/emergency/EvMsgDiagramView.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr int16_t kDlgId = 9;
-constexpr int16_t kAlignLeftCentre = 1;
 const std::vector<int32_t> kWidths{350, 2150};
 
 std::size_t At(int32_t i) {
@@ -33,11 +31,7 @@ frmEVMsgSet::frmEVMsgSet(IEvMsgDiagramPort* diagram, QWidget* parent)
     setObjectName("frmEVMsgSet");
     MoveTwips(0, 0, 12000, 4575);
     m_LblEVMsgSet = gfn_PlaceTwips(new QLabel(this), 240, 120, 840, 180);
-    m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1080, 120, 4995, 180);
-    QFont bold = m_LblKZName->font();
-    bold.setBold(true);
-    bold.setUnderline(true);
-    m_LblKZName->setFont(bold);
+    m_LblKZName = PlaceUnitName(1080, 120, 4995, 180);
     BuildList(1, 120);
     BuildList(2, 6000);
     PlaceButtons(4065, 7800, 9150, 10500);
@@ -172,14 +166,8 @@ void frmEVMsgSet::InitGrid(int16_t list) {
     if (list == 2) {
         t.ListGrid->ShowBlock(8, 1, 1);
     }
-    FlexGridModel& g = t.Grid->Model();
-    const QString font = Q(gfn_GetFont(2));
+    t.ListGrid->FormatNames(n);
     for (int32_t r = 1; r <= n; ++r) {
-        g.SetRow(r);
-        g.SetCol(1);
-        g.SetCellFontName(font);
-        g.SetCellFontSize(9);
-        g.SetCellAlignment(kAlignLeftCentre);
         RefreshRow(list, clsEvMsgSetModel::IndexOf(list, r));
     }
     t.ListGrid->Ready(n);

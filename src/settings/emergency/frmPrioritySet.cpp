@@ -22,18 +22,6 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Moves the caption index past rows of controls this window does not build, stopping at an
-// empty row as the caption setters do.
-void SkipCaptions(int16_t& index, int16_t count) {
-    for (int16_t n = 0; n < count; ++n) {
-        const auto at = static_cast<std::size_t>(index);
-        if (index < 0 || at >= g_Caption.size() || g_Caption[at].empty()) {
-            return;
-        }
-        ++index;
-    }
-}
-
 void SetBold(QPushButton* b, bool bold) {
     QFont f = b->font();
     f.setBold(bold);
@@ -54,11 +42,7 @@ frmPrioritySet::frmPrioritySet(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmPrioritySet");
     MoveTwips(0, 0, 11340, 8040);
     m_LblPri[0] = gfn_PlaceTwips(new QLabel(this), 240, 240, 840, 240);
-    m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1080, 240, 6000, 240);
-    QFont bold = m_LblKZName->font();
-    bold.setBold(true);
-    bold.setUnderline(true);
-    m_LblKZName->setFont(bold);
+    m_LblKZName = PlaceUnitName(1080, 240, 6000, 240);
     m_PicBase = gfn_PlaceTwips(new QWidget(this), 120, 940, 10980, 6480);
     auto* fraBase = gfn_PlaceTwips(new QGroupBox(m_PicBase), 120, 60, 2400, 4080);
     fraBase->setStyleSheet("QPushButton:checked { background: #0000ff; color: white; }");
@@ -123,9 +107,9 @@ void frmPrioritySet::sb_SetCaption() {
         gsb_SetCaptionEX(this, i);
         gsb_SetCaption(typCtlArray(m_LblPri.begin(), m_LblPri.end()), i, 5);
         gsb_SetCaption(typCtlArray(m_OptPri.begin(), m_OptPri.end()), i, 4);
-        SkipCaptions(i, 4);  // the default button and the lock-out frame are not offered
+        gsb_SkipCaptions(i, 4);  // the default button and the lock-out frame are not offered
         gsb_SetCmdBtnCaption(*this, i, 3);
-        SkipCaptions(i, 5);  // nor is mixing
+        gsb_SkipCaptions(i, 5);  // nor is mixing
         gsb_SetCaptionEX(m_FraSamePri, i);
         gsb_SetCaption(typCtlArray(m_OptSamePri.begin(), m_OptSamePri.end()), i, 2);
     });

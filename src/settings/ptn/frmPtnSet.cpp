@@ -5,7 +5,6 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
-#include "data/master/MasterFonts.h"
 #include "data/model/Topology.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/VbComboBox.h"
@@ -22,7 +21,6 @@ namespace {
 constexpr int16_t kDlgId = 25;
 constexpr int16_t kFirstGridId = 11;  // the five lists are grids 11 to 15
 constexpr int16_t kNoneTextRow = 99;
-constexpr int16_t kAlignLeftCentre = 1;
 const std::vector<int32_t> kListWidths{350, 2340};
 const std::vector<int32_t> kCheckWidths{350, 350, 2420, 0};
 
@@ -40,11 +38,7 @@ frmPtnSet::frmPtnSet(typPtnNoDiagram* /*diagram*/, QWidget* parent) : SettingDia
     setObjectName("frmPtnSet");
     MoveTwips(0, 0, 11880, 7425);
     m_LblPtnSet = gfn_PlaceTwips(new QLabel(this), 240, 60, 840, 180);
-    m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1080, 60, 4000, 180);
-    QFont bold = m_LblKZName->font();
-    bold.setBold(true);
-    bold.setUnderline(true);
-    m_LblKZName->setFont(bold);
+    m_LblKZName = PlaceUnitName(1080, 60, 4000, 180);
     auto* body = gfn_PlaceTwips(new QFrame(this), 120, 600, 11580, 6135);
     body->setFrameShape(QFrame::StyledPanel);
     m_Tab = gfn_PlaceTwips(new QTabBar(this), 120, 240, 11580, 375);
@@ -280,14 +274,8 @@ void frmPtnSet::InitList(int16_t kind) {
     typPage& p = m_Page[At(kind)];
     const int16_t n = m_Model.Count(kind);
     p.ListGrid->Layout(n, kListWidths, 1, 17);
-    FlexGridModel& g = p.List->Model();
-    const QString font = Q(gfn_GetFont(2));
+    p.ListGrid->FormatNames(n);
     for (int32_t r = 1; r <= n; ++r) {
-        g.SetRow(r);
-        g.SetCol(1);
-        g.SetCellFontName(font);
-        g.SetCellFontSize(9);
-        g.SetCellAlignment(kAlignLeftCentre);
         RefreshName(kind, r);
     }
     p.ListGrid->Ready(n);

@@ -156,6 +156,16 @@ void gsb_SetCaptionEX2(const typCtlArray& Controls, int16_t& Index, int16_t EndE
     sb_CaptionElements("gsb_SetCaptionEX2", g_Caption, Controls, Index, EndElement, FirstElement);
 }
 
+void gsb_SkipCaptions(int16_t& Index, int16_t Count) {
+    for (int16_t n = 0; n < Count; ++n) {
+        const auto at = static_cast<std::size_t>(Index);
+        if (Index < 0 || at >= g_Caption.size() || g_Caption[at].empty()) {
+            return;
+        }
+        ++Index;
+    }
+}
+
 void gsb_SetTabStripCaption(QTabBar& Tabs, int16_t& Index, int16_t Count) {
     sb_CaptionTabs("gsb_SetTabStripCaption", g_Caption, Tabs, Index, fn_From(1), Count);
 }

@@ -24,6 +24,9 @@ void gsb_SetCaptionEX2(const typCtlArray& Controls, int16_t& Index, int16_t EndE
                        int16_t FirstElement);
 // Tabs 1 to Count of a tab strip.
 void gsb_SetTabStripCaption(QTabBar& Tabs, int16_t& Index, int16_t Count);
+// Moves Index past up to Count texts of controls the form does not build, stopping at an
+// empty text as the setters do.
+void gsb_SkipCaptions(int16_t& Index, int16_t Count);
 // The form's "cmdOK", "cmdCancel" and "cmdApply", in this order, up to Count of them.
 void gsb_SetCmdBtnCaption(QWidget& Form, int16_t& Index, int16_t Count);
 // Header row 0, columns 0 to Count-1. With FormatFlag True (-1) each header cell first gets

@@ -4,6 +4,7 @@
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/MasterFonts.h"
 #include "platform/RuntimeFault.h"
 #include "ui/common/FlexGridModel.h"
 
@@ -76,6 +77,17 @@ void clsListGrid::MarkChanged() {
 void clsListGrid::AfterSave() {
     gsb_ResetFlexGrid(m_Grid, m_Flags, m_Base);
     std::fill(m_Flags.begin(), m_Flags.end(), kFalse);
+}
+
+void clsListGrid::FormatNames(int32_t count) {
+    const QString font = QString::fromStdString(gfn_GetFont(2));
+    for (int32_t r = 1; r <= count; ++r) {
+        m_Grid.SetRow(r);
+        m_Grid.SetCol(1);
+        m_Grid.SetCellFontName(font);
+        m_Grid.SetCellFontSize(9);
+        m_Grid.SetCellAlignment(1);  // left, centred vertically
+    }
 }
 
 int32_t clsListGrid::ShowBlock(int16_t base, int32_t rowToSelect, int32_t topRow) {

@@ -31,6 +31,8 @@ class clsListGrid {
     void Attach();
     void Layout(int32_t count, const std::vector<int32_t>& widths, int16_t narrowCol,
                 int32_t visibleRows);
+    // The name column (1) of rows 1..count: font 2 of the master database, 9 points, left.
+    void FormatNames(int32_t count);
     // After the cells are filled: " * " in an empty list, else row 1 selected.
     void Ready(int32_t count);
 

@@ -52,6 +52,15 @@ void SettingDialog::PlaceButtons(int32_t top, int32_t okLeft, int32_t cancelLeft
     place(m_Apply, applyLeft);
 }
 
+QLabel* SettingDialog::PlaceUnitName(int32_t left, int32_t top, int32_t width, int32_t height) {
+    auto* label = gfn_PlaceTwips(new QLabel(this), left, top, width, height);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setUnderline(true);
+    label->setFont(bold);
+    return label;
+}
+
 bool SettingDialog::RunSave() {
     HourglassScope hourglass;
     if (!Save()) {

@@ -15,6 +15,7 @@
 //                button, so Enter stays in the box; typing runs the 60-byte name filter.
 //
 // The hourglass and the status-bar progress of a save always end, whatever the save does.
+#include <QLabel>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,8 @@ class SettingDialog : public VbDialog {
     bool HasUnsavedChanges() const override { return m_Apply->isEnabled(); }
     bool SaveChanges() override { return RunSave(); }
 
+    // The label naming the dialog's unit (bold, underlined), placed in twips.
+    QLabel* PlaceUnitName(int32_t left, int32_t top, int32_t width, int32_t height);
     // Places the three buttons (twips) at their form positions, left to right.
     void PlaceButtons(int32_t top, int32_t okLeft, int32_t cancelLeft, int32_t applyLeft);
     // A name box of the frame's kind: the 60-byte filter, the whole text selected on focus,

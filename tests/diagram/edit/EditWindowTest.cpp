@@ -25,6 +25,7 @@
 #include "settings/rm/frmRMProperty.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
+#include "ui/common/SettingDialog.h"
 
 namespace {
 
@@ -89,6 +90,44 @@ TEST_F(EditWindowTest, ButtonsOpenRegisteredDialogsWithTheContractFilledIn) {
     Window->ItemAction(kMenuEdit, 9)->trigger();
     EXPECT_TRUE(View->isEnabled());
     EXPECT_EQ(g_RmPropCnt, 0);
+}
+
+TEST_F(EditWindowTest, UnitButtonsOpenTheEvMessagePriorityAndEmergencyDialogs) {
+    // Unit 1 with EV messages, so that its EV message button is offered.
+    BeforeLoad = [this] {
+        ASSERT_EQ(g_ProjectDb.OpenDB(Folder.File("site.md2")), kTrue);
+        gsb_ProjectExec("UPDATE kz_tbl SET EVOption=1 WHERE KZId=1");
+        g_ProjectDb.CloseDB();
+    };
+    Start();
+    struct Case {
+        int16_t modeItem;  // Edit menu item of the mode that shows the button
+        int32_t code;
+        int16_t dlgId;
+        const char* form;
+    };
+    for (const Case& c :
+         {Case{4, kKzCmdEvMsg, 9, "frmEVMsgSet"}, Case{5, kKzCmdPri, 24, "frmPrioritySet"},
+          Case{6, kKzCmdEmr, 19, "frmEmrSet"}}) {
+        SCOPED_TRACE(c.form);
+        Window->ItemAction(kMenuEdit, c.modeItem)->trigger();
+        QPushButton* button = KzButton(1, 1, c.code);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled()) << "the main window registers the dialog";
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<SettingDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            seen = true;
+            EXPECT_EQ(form->objectName().toStdString(), c.form);
+            EXPECT_EQ(g_DlgId, c.dlgId);
+            EXPECT_FALSE(gfn_HourglassOn()) << "the dialog ends the opener's hourglass";
+            form->cmdCancel_Click();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(seen);
+    }
+    Window->ItemAction(kMenuEdit, 4)->trigger();
 }
 
 TEST_F(EditWindowTest, RenamingWithKeysStoresOnEnterAndOnFocusChanges) {
