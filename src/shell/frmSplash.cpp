@@ -125,6 +125,10 @@ void frmSplash::Form_Unload(bool& cancel) {
     m_Timer.stop();
     if (!m_Unloaded) {
         m_Unloaded = true;
+        // The splash goes before the main window loads: a message the load shows (a serial
+        // port that cannot be opened, say) would otherwise stand behind it, and the program
+        // would seem to hang at its splash.
+        hide();
         gsb_Guard("Form_Unload", [this] {
             if (m_OnUnload) {
                 m_OnUnload();

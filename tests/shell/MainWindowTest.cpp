@@ -176,14 +176,23 @@ TEST_F(MainWindowTest, TheSplashRefusesToCloseUntilAClickEnterOrTheTimer) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(g_SplashCloseOk, -1);
 
+    // The main window loads with the splash already gone, so that a message of the load
+    // is not hidden behind it.
     g_SplashCloseOk = 0;
-    frmSplash clicked([&] { ++loads; });
+    frmSplash* shown = nullptr;
+    bool visibleDuringLoad = true;
+    frmSplash clicked([&] {
+        ++loads;
+        visibleDuringLoad = shown->isVisible();
+    });
+    shown = &clicked;
     clicked.ShowStarted();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(clicked.Label(2), &press);
     EXPECT_FALSE(clicked.isVisible());
     EXPECT_EQ(loads, 2);
+    EXPECT_FALSE(visibleDuringLoad);
 }
 
 }  // namespace
