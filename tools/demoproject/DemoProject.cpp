@@ -122,7 +122,10 @@ bool AddSample(const std::vector<int>& sfPerKz, int rmPerSlot, int ampSlots, int
     bool ok = AddSystem(0);
     int sf = 0;
     for (int kz = 1; kz <= static_cast<int>(sfPerKz.size()); ++kz) {
-        ok = ok && AddKz(kz, {0, 0, 2});
+        // Remote-microphone input modules in slots 1 and 2 for the RMs, audio input modules in
+        // slots 3 and 4 for the music sources: the program's own edits keep a slot's rows and
+        // its module in step, and an RM's save needs its slot's module.
+        ok = ok && AddKz(kz, {1, 1, 2, 2});
         for (int slot = 1; slot <= 2; ++slot) {
             for (int r = 1; r <= rmPerSlot; ++r) {
                 ok = ok && AddRm(kz, slot, r, r % 2, r % 3);

@@ -259,13 +259,11 @@ TEST_F(EditWindowTest, PointingFramesAnItemAndTheRightButtonShowsItsPopup) {
     gsb_SetPopupService(nullptr);
 }
 
-// The RM property windows' pictures beside the program, and the module of the RM slots that
-// the sample stores without it (the RM's save needs it).
+// The RM property windows' pictures beside the program.
 void CopyRmPictures(TempFolder& folder) {
     for (const char* pic : {"TeronRM650A.bmp", "TeronRM650AF.bmp", "TeronRM660.bmp"}) {
         std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic, folder.File(pic));
     }
-    gsb_ProjectExec("UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo IN (1,2)");
 }
 
 TEST_F(EditWindowTest, DoubleClickAndPropertyOpenTheRmWindowWhoseSaveTheDiagramAndFileKeep) {
