@@ -85,14 +85,6 @@ TEST_F(ReportTest, SupervisionFactorsOneBandEachWithItsGroups) {
     const auto& d = Reports.Reports.at(0).Data;
     ASSERT_EQ(d.Rows.size(), 4u);
     ASSERT_EQ(d.Columns.size(), 80u);
-    auto cell = [&](size_t row, const std::string& column) {
-        for (size_t i = 0; i < d.Columns.size(); ++i) {
-            if (d.Columns[i] == column) {
-                return d.Rows.at(row).at(i).value_or("<null>");
-            }
-        }
-        return std::string("<no column>");
-    };
     struct Case {
         size_t Row;
         const char* Column;
@@ -114,7 +106,7 @@ TEST_F(ReportTest, SupervisionFactorsOneBandEachWithItsGroups) {
         {3, "Name1", " "},  // an output the project does not hold
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
+        EXPECT_EQ(Cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
     }
     // The group captions stand on every band as well as in the page header.
     EXPECT_EQ(Caption("sctDtl", "lblItem21"), "Control input faults");

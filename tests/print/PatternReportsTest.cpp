@@ -87,14 +87,6 @@ TEST_F(ReportTest, BasePatternsPackTheirBgmSourcesIntoBlocks) {
     const auto& d = Reports.Reports.at(0).Data;
     ASSERT_EQ(d.Rows.size(), 2u);
     ASSERT_EQ(d.Columns.size(), 98u);
-    auto cell = [&](size_t row, const std::string& column) {
-        for (size_t i = 0; i < d.Columns.size(); ++i) {
-            if (d.Columns[i] == column) {
-                return d.Rows.at(row).at(i).value_or("<null>");
-            }
-        }
-        return std::string("<no column>");
-    };
     struct Case {
         size_t Row;
         const char* Column;
@@ -117,7 +109,7 @@ TEST_F(ReportTest, BasePatternsPackTheirBgmSourcesIntoBlocks) {
         {1, "Cout1", Blanks(32)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
+        EXPECT_EQ(Cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
     }
 }
 

@@ -70,6 +70,16 @@ std::vector<std::vector<std::string>> ReportTest::Rows(size_t report) const {
     return rows;
 }
 
+std::string ReportTest::Cell(size_t row, const std::string& column, size_t report) const {
+    const auto& d = Reports.Reports.at(report).Data;
+    for (size_t i = 0; i < d.Columns.size(); ++i) {
+        if (d.Columns[i] == column) {
+            return d.Rows.at(row).at(i).value_or("<null>");
+        }
+    }
+    return "<no column>";
+}
+
 std::string ReportTest::Caption(const std::string& section, const std::string& control,
                                 size_t report) const {
     const RptControl* c = Reports.Reports.at(report).Layout.Section(section).Find(control);

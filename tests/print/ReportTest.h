@@ -26,6 +26,8 @@ class ReportTest : public ::testing::Test {
     std::string ProjectBytes() const;
     // The one report recorded: its rows as text (Null as "<null>").
     std::vector<std::vector<std::string>> Rows(size_t report = 0) const;
+    // One cell of a recorded report by row and column name ("<null>", or "<no column>").
+    std::string Cell(size_t row, const std::string& column, size_t report = 0) const;
     // The caption of a control of a recorded layout.
     std::string Caption(const std::string& section, const std::string& control,
                         size_t report = 0) const;

@@ -12,6 +12,7 @@
 #include "EmrSetTest.h"
 #include "GridClick.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/VbComboBox.h"
@@ -35,13 +36,7 @@ class EmrSetFormTest : public EmrSetTest {
         gfn_Commands().Clear();
         EmrSetTest::TearDown();
     }
-    std::unique_ptr<frmEmrSet> Form() {
-        auto form = std::make_unique<frmEmrSet>();
-        EXPECT_TRUE(form->Form_Load());
-        form->show();
-        QApplication::processEvents();
-        return form;
-    }
+    std::unique_ptr<frmEmrSet> Form() { return gfn_ShownForm<frmEmrSet>(); }
     static std::string Text(const QString& s) { return s.toStdString(); }
     static FlexGridModel& Grid(frmEmrSet& f, int16_t panel) { return f.Panel(panel).Grid->Model(); }
     static constexpr uint32_t kLightYellow = 0x80FFFF;

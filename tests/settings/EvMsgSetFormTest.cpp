@@ -14,6 +14,7 @@
 #include "GridClick.h"
 #include "KzPropTest.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/VbTextBox.h"
@@ -44,13 +45,7 @@ class EvMsgSetFormTest : public KzPropTest {
         ASSERT_TRUE(Model.SetEvSelect(2));
         ASSERT_EQ(Model.Save(), 0);
     }
-    std::unique_ptr<frmEVMsgSet> Form() {
-        auto form = std::make_unique<frmEVMsgSet>();
-        EXPECT_TRUE(form->Form_Load());
-        form->show();
-        QApplication::processEvents();
-        return form;
-    }
+    std::unique_ptr<frmEVMsgSet> Form() { return gfn_ShownForm<frmEVMsgSet>(); }
     static constexpr uint32_t kLightYellow = 0x80FFFF;
 };
 

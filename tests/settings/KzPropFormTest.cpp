@@ -12,6 +12,7 @@
 #include "../ui/UiDoubles.h"
 #include "KzPropTest.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/qt/VbComboBox.h"
@@ -39,13 +40,7 @@ class KzPropFormTest : public KzPropTest {
         KzPropTest::TearDown();
     }
     // A loaded, shown form.
-    std::unique_ptr<frmKZProperty> Form() {
-        auto form = std::make_unique<frmKZProperty>(&Diagram);
-        EXPECT_TRUE(form->Form_Load());
-        form->show();
-        QApplication::processEvents();
-        return form;
-    }
+    std::unique_ptr<frmKZProperty> Form() { return gfn_ShownForm<frmKZProperty>(&Diagram); }
     static constexpr uint32_t kLightYellow = 0x80FFFF;
 };
 

@@ -11,6 +11,7 @@
 #include "../ui/QtTestApp.h"
 #include "KzPropTest.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "data/db/DbGlobals.h"
 #include "settings/emergency/frmPrioritySet.h"
 #include "shell/CommandRegistry.h"
@@ -31,13 +32,7 @@ class PrioritySetFormTest : public KzPropTest {
         gfn_Commands().Clear();
         KzPropTest::TearDown();
     }
-    std::unique_ptr<frmPrioritySet> Form() {
-        auto form = std::make_unique<frmPrioritySet>();
-        EXPECT_TRUE(form->Form_Load());
-        form->show();
-        QApplication::processEvents();
-        return form;
-    }
+    std::unique_ptr<frmPrioritySet> Form() { return gfn_ShownForm<frmPrioritySet>(); }
     // Shows the business page and selects its first source.
     static void SelectFirstBusiness(frmPrioritySet& form) {
         form.OptPri(kPriDlgGym).click();

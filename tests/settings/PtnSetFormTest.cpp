@@ -14,6 +14,7 @@
 #include "GridClick.h"
 #include "KzPropTest.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "platform/MessagePresenter.h"
@@ -43,13 +44,7 @@ class PtnSetFormTest : public KzPropTest {
         gfn_Commands().Clear();
         KzPropTest::TearDown();
     }
-    std::unique_ptr<frmPtnSet> Form() {
-        auto form = std::make_unique<frmPtnSet>();
-        EXPECT_TRUE(form->Form_Load());
-        form->show();
-        QApplication::processEvents();
-        return form;
-    }
+    std::unique_ptr<frmPtnSet> Form() { return gfn_ShownForm<frmPtnSet>(); }
     static float Y(int32_t row) { return static_cast<float>(row * 255 + 120); }
     static constexpr uint32_t kLightYellow = 0x80FFFF;
 };

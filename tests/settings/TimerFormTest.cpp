@@ -13,6 +13,7 @@
 #include "../ui/QtTestApp.h"
 #include "../ui/UiDoubles.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "TimerSetTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
@@ -42,10 +43,7 @@ class TimerFormTest : public TimerSetTest {
     }
     // A loaded, shown form on day program 3.
     std::unique_ptr<frmTimerSet> Form() {
-        auto form = std::make_unique<frmTimerSet>();
-        EXPECT_TRUE(form->Form_Load());
-        form->show();
-        QApplication::processEvents();
+        auto form = gfn_ShownForm<frmTimerSet>();
         FlexGridModel& d = form->msgDay().Model();
         d.SetRow(3);
         d.DeliverEvents();
