@@ -324,7 +324,7 @@ void gsb_UpdOutZoneChg(std::vector<typOutZone>& zones, int16_t& count, int32_t S
         const auto inSlot = InSfSlot(SFId, SFSlotNo);
         // The old count is the slot's SS row's; a slot without an SS row in the list (which
         // callers should not pass) is taken at the zones it has, never at another slot's.
-        const int16_t at = fn_FindSSIdx(ss, ssCount, SFId, SFSlotNo);
+        const int16_t at = gfn_GetSSIdx(ss, ssCount, SFId, SFSlotNo, -1);
         const int32_t oldCount = at >= 0 ? ss[at].SSNum : fn_CountRows(zones, count, inSlot);
         int32_t marked = 0;
         if (oldCount == newCount) {

@@ -28,8 +28,8 @@ auto SamePri(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t EVNo) {
 // The lookups of rows keyed by a unit and one number of their own (EV messages, patterns).
 template <class Row>
 int16_t LookupUnitId(const char* procName, const std::vector<Row>& rows, int16_t n, int32_t KZId,
-                     int32_t Row::*idField, int32_t id) {
-    return gfn_LookupRow(procName, rows, n, 0,
+                     int32_t Row::*idField, int32_t id, int16_t notFound) {
+    return gfn_LookupRow(procName, rows, n, notFound,
                          [&](const Row& r) { return r.KZId == KZId && r.*idField == id; });
 }
 
@@ -94,15 +94,15 @@ void CountAmps(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t
 }  // namespace
 
 int16_t gfn_GetRMIdx(const std::vector<typRm>& rows, int16_t n, int32_t KZId, int32_t KZSlotNo,
-                     int32_t RMNo) {
-    return gfn_LookupRow("gfn_GetRMIdx", rows, n, 0, [&](const typRm& r) {
+                     int32_t RMNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetRMIdx", rows, n, notFound, [&](const typRm& r) {
         return r.KZId == KZId && r.KZSlotNo == KZSlotNo && (RMNo == -1 || r.RMNo == RMNo);
     });
 }
 
 int16_t gfn_GetRMSWIdx(const std::vector<typRmSw>& rows, int16_t n, int32_t KZSlotNo, int32_t RMNo,
-                       int32_t SWNo) {
-    return gfn_LookupRow("gfn_GetRMSWIdx", rows, n, 0, [&](const typRmSw& r) {
+                       int32_t SWNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetRMSWIdx", rows, n, notFound, [&](const typRmSw& r) {
         return r.KZSlotNo == KZSlotNo && r.RMNo == RMNo && r.SWNo == SWNo;
     });
 }
@@ -121,81 +121,88 @@ int16_t gfn_GetMusicIdxEX(const std::vector<typMusic>& rows, int16_t n, int32_t 
     });
 }
 
-int16_t gfn_GetEVMsgIdx(const std::vector<typEVMsg>& rows, int16_t n, int32_t KZId, int32_t EVNo) {
-    return LookupUnitId("gfn_GetEVMsgIdx", rows, n, KZId, &typEVMsg::EVNo, EVNo);
+int16_t gfn_GetEVMsgIdx(const std::vector<typEVMsg>& rows, int16_t n, int32_t KZId, int32_t EVNo,
+                        int16_t notFound) {
+    return LookupUnitId("gfn_GetEVMsgIdx", rows, n, KZId, &typEVMsg::EVNo, EVNo, notFound);
 }
 
-int16_t gfn_GetAmpIdx(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo) {
-    return gfn_LookupRow("gfn_GetAmpIdx", rows, n, 0,
+int16_t gfn_GetAmpIdx(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo,
+                      int16_t notFound) {
+    return gfn_LookupRow("gfn_GetAmpIdx", rows, n, notFound,
                          [&](const typAmp& r) { return SameSlot(r, SFId, SFSlotNo); });
 }
 
-int16_t gfn_GetSSIdx(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo) {
-    return gfn_LookupRow("gfn_GetSSIdx", rows, n, 0,
+int16_t gfn_GetSSIdx(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo,
+                     int16_t notFound) {
+    return gfn_LookupRow("gfn_GetSSIdx", rows, n, notFound,
                          [&](const typSS& r) { return SameSlot(r, SFId, SFSlotNo); });
 }
 
 int16_t gfn_GetOutZoneIdx(const std::vector<typOutZone>& rows, int16_t n, int32_t SFId,
-                          int32_t SFSlotNo, int32_t SSNo) {
-    return gfn_LookupRow("gfn_GetOutZoneIdx", rows, n, 0, [&](const typOutZone& r) {
+                          int32_t SFSlotNo, int32_t SSNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetOutZoneIdx", rows, n, notFound, [&](const typOutZone& r) {
         return SameSlot(r, SFId, SFSlotNo) && r.SSNo == SSNo;
     });
 }
 
 int16_t gfn_GetWatariIdx(const std::vector<typWatari>& rows, int16_t n, int32_t SFId,
-                         int32_t SFSlotNo) {
-    return gfn_LookupRow("gfn_GetWatariIdx", rows, n, 0,
+                         int32_t SFSlotNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetWatariIdx", rows, n, notFound,
                          [&](const typWatari& r) { return SameSlot(r, SFId, SFSlotNo); });
 }
 
 int16_t gfn_GetBaseZoneIdx(const std::vector<typBaseZone>& rows, int16_t n, int32_t KZId,
-                           int32_t BasePtnID, int32_t KZSlotNo) {
-    return gfn_LookupRow("gfn_GetBaseZoneIdx", rows, n, 0, [&](const typBaseZone& r) {
+                           int32_t BasePtnID, int32_t KZSlotNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetBaseZoneIdx", rows, n, notFound, [&](const typBaseZone& r) {
         return r.KZId == KZId && r.BasePtnID == BasePtnID &&
                (KZSlotNo == -1 || r.KZSlotNo == KZSlotNo);
     });
 }
 
 int16_t gfn_GetPriIdx(const std::vector<typPri>& rows, int16_t n, int32_t KZId, int32_t KZSlotNo,
-                      int32_t RMNo, int32_t EVNo) {
-    return gfn_LookupRow("gfn_GetPriIdx", rows, n, 0, SamePri(KZId, KZSlotNo, RMNo, EVNo));
+                      int32_t RMNo, int32_t EVNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetPriIdx", rows, n, notFound, SamePri(KZId, KZSlotNo, RMNo, EVNo));
 }
 
 int16_t gfn_GetIntPtnIdx(const std::vector<typIntPtn>& rows, int16_t n, int32_t KZId,
-                         int32_t IntPtnID) {
-    return LookupUnitId("gfn_GetIntPtnIdx", rows, n, KZId, &typIntPtn::IntPtnID, IntPtnID);
+                         int32_t IntPtnID, int16_t notFound) {
+    return LookupUnitId("gfn_GetIntPtnIdx", rows, n, KZId, &typIntPtn::IntPtnID, IntPtnID,
+                        notFound);
 }
 
-int16_t gfn_GetEVPtnIdx(const std::vector<typEVPtn>& rows, int16_t n, int32_t KZId,
-                        int32_t EVPtnID) {
-    return LookupUnitId("gfn_GetEVPtnIdx", rows, n, KZId, &typEVPtn::EVPtnID, EVPtnID);
+int16_t gfn_GetEVPtnIdx(const std::vector<typEVPtn>& rows, int16_t n, int32_t KZId, int32_t EVPtnID,
+                        int16_t notFound) {
+    return LookupUnitId("gfn_GetEVPtnIdx", rows, n, KZId, &typEVPtn::EVPtnID, EVPtnID, notFound);
 }
 
 int16_t gfn_GetBasePtnIdx(const std::vector<typBasePtn>& rows, int16_t n, int32_t KZId,
-                          int32_t BasePtnID) {
-    return LookupUnitId("gfn_GetBasePtnIdx", rows, n, KZId, &typBasePtn::BasePtnID, BasePtnID);
+                          int32_t BasePtnID, int16_t notFound) {
+    return LookupUnitId("gfn_GetBasePtnIdx", rows, n, KZId, &typBasePtn::BasePtnID, BasePtnID,
+                        notFound);
 }
 
 int16_t gfn_GetCoutPtnIdx(const std::vector<typCoutPtn>& rows, int16_t n, int32_t KZId,
-                          int32_t CoutPtnID) {
-    return LookupUnitId("gfn_GetCoutPtnIdx", rows, n, KZId, &typCoutPtn::CoutPtnID, CoutPtnID);
+                          int32_t CoutPtnID, int16_t notFound) {
+    return LookupUnitId("gfn_GetCoutPtnIdx", rows, n, KZId, &typCoutPtn::CoutPtnID, CoutPtnID,
+                        notFound);
 }
 
 int16_t gfn_GetVolPtnIdx(const std::vector<typVolPtn>& rows, int16_t n, int32_t KZId,
-                         int32_t VolPtnID) {
-    return LookupUnitId("gfn_GetVolPtnIdx", rows, n, KZId, &typVolPtn::VolPtnID, VolPtnID);
+                         int32_t VolPtnID, int16_t notFound) {
+    return LookupUnitId("gfn_GetVolPtnIdx", rows, n, KZId, &typVolPtn::VolPtnID, VolPtnID,
+                        notFound);
 }
 
 int16_t gfn_GetCInNo(const std::vector<typCIn>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                     int32_t SFSlotNo, int32_t TermNo) {
-    return gfn_LookupRow("gfn_GetCInNo", rows, n, 0, [&](const typCIn& r) {
+                     int32_t SFSlotNo, int32_t TermNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetCInNo", rows, n, notFound, [&](const typCIn& r) {
         return SameTerminal(r, KZId, SFId, SFSlotNo, TermNo, TermNo == -1);
     });
 }
 
 int16_t gfn_GetCinIdx(const std::vector<typCIn>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                      int32_t SFSlotNo, int32_t TermNo) {
-    return gfn_LookupRow("gfn_GetCinIdx", rows, n, 0, [&](const typCIn& r) {
+                      int32_t SFSlotNo, int32_t TermNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetCinIdx", rows, n, notFound, [&](const typCIn& r) {
         return SameTerminal(r, KZId, SFId, SFSlotNo, TermNo, false);
     });
 }
@@ -208,27 +215,10 @@ int16_t gfn_GetCOutNo(const std::vector<typCOut>& rows, int16_t n, int32_t KZId,
 }
 
 int16_t gfn_GetCOutIdx(const std::vector<typCOut>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                       int32_t SFSlotNo, int32_t TermNo) {
-    return gfn_LookupRow("gfn_GetCOutIdx", rows, n, 0, [&](const typCOut& r) {
+                       int32_t SFSlotNo, int32_t TermNo, int16_t notFound) {
+    return gfn_LookupRow("gfn_GetCOutIdx", rows, n, notFound, [&](const typCOut& r) {
         return SameTerminal(r, KZId, SFId, SFSlotNo, TermNo, false);
     });
-}
-
-int16_t fn_FindSSIdx(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo) {
-    return gfn_LookupRow("gfn_GetSSIdx", rows, n, -1,
-                         [&](const typSS& r) { return SameSlot(r, SFId, SFSlotNo); });
-}
-
-int16_t fn_FindCInNo(const std::vector<typCIn>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                     int32_t SFSlotNo, int32_t TermNo) {
-    return gfn_LookupRow("gfn_GetCInNo", rows, n, -1, [&](const typCIn& r) {
-        return SameTerminal(r, KZId, SFId, SFSlotNo, TermNo, TermNo == -1);
-    });
-}
-
-int16_t fn_FindPriIdx(const std::vector<typPri>& rows, int16_t n, int32_t KZId, int32_t KZSlotNo,
-                      int32_t RMNo, int32_t EVNo) {
-    return gfn_LookupRow("gfn_GetPriIdx", rows, n, -1, SamePri(KZId, KZSlotNo, RMNo, EVNo));
 }
 
 int16_t gfn_GetEVMsgIdxEX(const std::vector<typEVMsg>& rows, int32_t EVNo) {

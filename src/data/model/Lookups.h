@@ -3,8 +3,11 @@
 // standby amplifiers, zones and microphones are shown and sent. Every lookup scans rows 0 to
 // n - 1 from row 0 and returns the first match (see RowFind.h); nothing is cached.
 //
-// The index lookups that answer 0 for "no row" cannot be told apart from a match in row 0;
-// callers inside the model use the fn_Find... forms, which answer -1.
+// The index lookups answer 0 for "no row", as the unit's messages and the stored files expect,
+// which cannot be told apart from a match in row 0. A caller that must tell them apart passes
+// its own not-found value, -1 in practice:
+//
+//     const int16_t a = gfn_GetAmpIdx(rows, n, SFId, SFSlotNo, -1);  // -1: the slot has none
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,51 +15,51 @@
 #include "data/records/DeviceRecords.h"
 #include "data/records/SettingRecords.h"
 
-// Index lookups: the first row whose key fields equal the keys. Not found: 0 unless said.
+// Index lookups: the first row whose key fields equal the keys. Not found: notFound (0 unless
+// the caller says otherwise).
 int16_t gfn_GetRMIdx(const std::vector<typRm>& rows, int16_t n, int32_t KZId, int32_t KZSlotNo,
-                     int32_t RMNo);  // RMNo -1: the first RM of the slot
+                     int32_t RMNo, int16_t notFound = 0);  // RMNo -1: the first RM of the slot
 int16_t gfn_GetRMSWIdx(const std::vector<typRmSw>& rows, int16_t n, int32_t KZSlotNo, int32_t RMNo,
-                       int32_t SWNo);  // KZId is not compared
+                       int32_t SWNo, int16_t notFound = 0);  // KZId is not compared
 int16_t gfn_GetMusicIdx(const std::vector<typMusic>& rows, int16_t n, int32_t KZId,
                         int32_t KZSlotNo, int16_t notFound);
 int16_t gfn_GetMusicIdxEX(const std::vector<typMusic>& rows, int16_t n, int32_t KZId,
                           int32_t KZSlotNo);  // -1 when not found
-int16_t gfn_GetEVMsgIdx(const std::vector<typEVMsg>& rows, int16_t n, int32_t KZId, int32_t EVNo);
-int16_t gfn_GetAmpIdx(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo);
-int16_t gfn_GetSSIdx(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo);
+int16_t gfn_GetEVMsgIdx(const std::vector<typEVMsg>& rows, int16_t n, int32_t KZId, int32_t EVNo,
+                        int16_t notFound = 0);
+int16_t gfn_GetAmpIdx(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo,
+                      int16_t notFound = 0);
+int16_t gfn_GetSSIdx(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo,
+                     int16_t notFound = 0);
 int16_t gfn_GetOutZoneIdx(const std::vector<typOutZone>& rows, int16_t n, int32_t SFId,
-                          int32_t SFSlotNo, int32_t SSNo);
+                          int32_t SFSlotNo, int32_t SSNo, int16_t notFound = 0);
 int16_t gfn_GetWatariIdx(const std::vector<typWatari>& rows, int16_t n, int32_t SFId,
-                         int32_t SFSlotNo);
+                         int32_t SFSlotNo, int16_t notFound = 0);
 int16_t gfn_GetBaseZoneIdx(const std::vector<typBaseZone>& rows, int16_t n, int32_t KZId,
-                           int32_t BasePtnID, int32_t KZSlotNo);  // KZSlotNo -1: first row
+                           int32_t BasePtnID, int32_t KZSlotNo,
+                           int16_t notFound = 0);  // KZSlotNo -1: first row
 int16_t gfn_GetPriIdx(const std::vector<typPri>& rows, int16_t n, int32_t KZId, int32_t KZSlotNo,
-                      int32_t RMNo, int32_t EVNo);  // -1 matches only a stored -1
+                      int32_t RMNo, int32_t EVNo,
+                      int16_t notFound = 0);  // -1 matches only a stored -1
 int16_t gfn_GetIntPtnIdx(const std::vector<typIntPtn>& rows, int16_t n, int32_t KZId,
-                         int32_t IntPtnID);
-int16_t gfn_GetEVPtnIdx(const std::vector<typEVPtn>& rows, int16_t n, int32_t KZId,
-                        int32_t EVPtnID);
+                         int32_t IntPtnID, int16_t notFound = 0);
+int16_t gfn_GetEVPtnIdx(const std::vector<typEVPtn>& rows, int16_t n, int32_t KZId, int32_t EVPtnID,
+                        int16_t notFound = 0);
 int16_t gfn_GetBasePtnIdx(const std::vector<typBasePtn>& rows, int16_t n, int32_t KZId,
-                          int32_t BasePtnID);
+                          int32_t BasePtnID, int16_t notFound = 0);
 int16_t gfn_GetCoutPtnIdx(const std::vector<typCoutPtn>& rows, int16_t n, int32_t KZId,
-                          int32_t CoutPtnID);
+                          int32_t CoutPtnID, int16_t notFound = 0);
 int16_t gfn_GetVolPtnIdx(const std::vector<typVolPtn>& rows, int16_t n, int32_t KZId,
-                         int32_t VolPtnID);
+                         int32_t VolPtnID, int16_t notFound = 0);
 int16_t gfn_GetCInNo(const std::vector<typCIn>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                     int32_t SFSlotNo, int32_t TermNo);  // TermNo -1: first terminal
+                     int32_t SFSlotNo, int32_t TermNo,
+                     int16_t notFound = 0);  // TermNo -1: first terminal
 int16_t gfn_GetCinIdx(const std::vector<typCIn>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                      int32_t SFSlotNo, int32_t TermNo);
+                      int32_t SFSlotNo, int32_t TermNo, int16_t notFound = 0);
 int16_t gfn_GetCOutNo(const std::vector<typCOut>& rows, int16_t n, int32_t KZId, int32_t SFId,
                       int32_t SFSlotNo, int32_t TermNo, int16_t notFound);  // TermNo -1 ok
 int16_t gfn_GetCOutIdx(const std::vector<typCOut>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                       int32_t SFSlotNo, int32_t TermNo);
-
-// Forms for callers inside the model: -1 when no row matches.
-int16_t fn_FindSSIdx(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t SFSlotNo);
-int16_t fn_FindCInNo(const std::vector<typCIn>& rows, int16_t n, int32_t KZId, int32_t SFId,
-                     int32_t SFSlotNo, int32_t TermNo);
-int16_t fn_FindPriIdx(const std::vector<typPri>& rows, int16_t n, int32_t KZId, int32_t KZSlotNo,
-                      int32_t RMNo, int32_t EVNo);
+                       int32_t SFSlotNo, int32_t TermNo, int16_t notFound = 0);
 
 // The 0-based position of EV message EVNo among the messages of rows 0 to 15 of its own Kind;
 // 0 when EVNo is not in rows 0 to 15.

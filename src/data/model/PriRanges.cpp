@@ -53,9 +53,9 @@ int16_t gsb_UpdPri(std::span<const int32_t> groups, int32_t KZId, std::span<cons
         std::vector<int16_t> changed(rows.size(), 0);
         std::vector<int16_t> rowOf(groups.size(), -1);
         for (std::size_t i = 0; i < groups.size(); ++i) {
-            const int16_t k = fn_FindPriIdx(rows, n, KZId, gfn_At(slots, static_cast<int64_t>(i)),
+            const int16_t k = gfn_GetPriIdx(rows, n, KZId, gfn_At(slots, static_cast<int64_t>(i)),
                                             gfn_At(rms, static_cast<int64_t>(i)),
-                                            gfn_At(evs, static_cast<int64_t>(i)));
+                                            gfn_At(evs, static_cast<int64_t>(i)), -1);
             rowOf[i] = k;
             if (k < 0) {
                 continue;  // a source without a priority row moves no other row

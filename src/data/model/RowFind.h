@@ -4,11 +4,11 @@
 // the array is a subscript failure, a count of -32768 an overflow; any other count below 1
 // scans nothing.
 //
-// fn_FindRow answers -1 for "no row", so that callers inside the model can tell a missing
-// row from row 0. The public lookups keep their published not-found value on top of it:
+// fn_FindRow answers -1 for "no row". The public lookups give their caller's not-found value
+// on top of it, 0 unless the caller must tell a missing row from row 0:
 //
-//     int16_t gfn_GetAmpIdx(rows, n, SFId, SFSlotNo)
-//         = fn_FindRow(rows, n, same SFId and SFSlotNo), or 0 when that is -1
+//     int16_t gfn_GetAmpIdx(rows, n, SFId, SFSlotNo, notFound)
+//         = fn_FindRow(rows, n, same SFId and SFSlotNo), or notFound when that is -1
 #include <cstdint>
 #include <vector>
 

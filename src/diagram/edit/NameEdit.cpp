@@ -1,10 +1,10 @@
 #include "diagram/edit/NameEdit.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "data/app/Guard.h"
+#include "data/model/Lookups.h"
 #include "data/model/Topology.h"
 #include "data/tables/AmpZoneTables.h"
 #include "data/tables/MusicEqTables.h"
@@ -31,11 +31,10 @@ bool fn_Centred(enmNameBox kind) {
     return kind == enmNameBox::SAmp || kind == enmNameBox::Amp;
 }
 
-template <class T, class P>
-T* fn_Find(std::vector<T>& rows, int16_t n, P&& match) {
-    const auto end = rows.begin() + std::max<int16_t>(n, 0);
-    const auto it = std::find_if(rows.begin(), end, match);
-    return it == end ? nullptr : &*it;
+// The row a lookup found, or none for its not-found value -1.
+template <class T>
+T* fn_RowAt(std::vector<T>& rows, int16_t i) {
+    return i < 0 ? nullptr : &rows[static_cast<std::size_t>(i)];
 }
 
 // Stores a name; on failure the box shows what is stored again.
@@ -59,8 +58,7 @@ void fn_StoreRm(int16_t index, const std::string& text) {
         [&] {
             std::vector<typRm> rows;
             const int16_t n = gfn_StepRows(gfn_RmSelectRs(kz, 0, 0, rows));
-            if (typRm* r = fn_Find(
-                    rows, n, [&](const typRm& x) { return x.KZSlotNo == slot && x.RMNo == no; })) {
+            if (typRm* r = fn_RowAt(rows, gfn_GetRMIdx(rows, n, kz, slot, no, -1))) {
                 stored = r->Name;
                 r->Name = text;
                 gsb_Step(gfn_RmUpDateRs(*r));
@@ -80,8 +78,7 @@ void fn_StoreMusic(int16_t index, const std::string& text) {
         [&] {
             std::vector<typMusic> rows;
             const int16_t n = gfn_StepRows(gfn_MusicSelectRs(kz, 0, rows));
-            if (typMusic* r =
-                    fn_Find(rows, n, [&](const typMusic& x) { return x.KZSlotNo == slot; })) {
+            if (typMusic* r = fn_RowAt(rows, gfn_GetMusicIdxEX(rows, n, kz, slot))) {
                 stored = r->Name;
                 r->Name = text;
                 gsb_Step(gfn_MusicUpDateRs(*r));
@@ -135,9 +132,7 @@ void fn_StoreAmpZone(enmNameBox kind, int16_t index, const std::string& text) {
         {"sb_CtrlTxtLostFocusA", 0, 0},
         [&] {
             nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
-            if (typAmp* a = fn_Find(amps, nAmp, [&](const typAmp& x) {
-                    return x.SFId == sf && x.SFSlotNo == slot;
-                })) {
+            if (typAmp* a = fn_RowAt(amps, gfn_GetAmpIdx(amps, nAmp, sf, slot, -1))) {
                 if (!zoneBox) {
                     stored = a->Name;
                 }
@@ -148,9 +143,8 @@ void fn_StoreAmpZone(enmNameBox kind, int16_t index, const std::string& text) {
             // The zone row is written also when the project has no amplifier at all.
             std::vector<typOutZone> zones;
             const int16_t nZone = gfn_StepRows(gfn_OutZoneSelectRs(sf, 0, 0, zones, 0));
-            if (typOutZone* z = fn_Find(zones, nZone, [&](const typOutZone& x) {
-                    return x.SFSlotNo == slot && x.SSNo == station;
-                })) {
+            if (typOutZone* z =
+                    fn_RowAt(zones, gfn_GetOutZoneIdx(zones, nZone, sf, slot, station, -1))) {
                 if (zoneBox) {
                     stored = z->Name;
                 }

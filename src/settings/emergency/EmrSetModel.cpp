@@ -7,6 +7,7 @@
 #include "data/model/BitRenumber.h"
 #include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
+#include "data/model/Lookups.h"
 #include "data/model/PtnRefClear.h"
 #include "data/model/SelectionBits.h"
 #include "data/model/TableWriters.h"
@@ -238,10 +239,10 @@ bool clsEmrSetModel::SetAfterFM(int32_t value) {
 
 std::string clsEmrSetModel::EvMsgName(int32_t EVNo) const {
     if (EVNo != 0) {
-        for (const auto& m : m_W.EvMsg) {
-            if (m.EVNo == EVNo) {
-                return m.Name;
-            }
+        const int16_t k =
+            gfn_GetEVMsgIdx(m_W.EvMsg, static_cast<int16_t>(m_W.EvMsg.size()), m_W.KzId, EVNo, -1);
+        if (k >= 0) {
+            return m_W.EvMsg[static_cast<std::size_t>(k)].Name;
         }
     }
     return m_Texts.NoneText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/db/DbGlobals.h"
+#include "data/model/Lookups.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
@@ -45,13 +46,7 @@ void clsPriSetModel::Load(int32_t KZId) {
 }
 
 int32_t clsPriSetModel::FindPri(int32_t slot, int32_t rm, int32_t ev) const {
-    for (std::size_t i = 0; i < m_W.Pri.size(); ++i) {
-        const typPri& p = m_W.Pri[i];
-        if (p.KZSlotNo == slot && p.RMNo == rm && p.EVNo == ev) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
+    return gfn_GetPriIdx(m_W.Pri, static_cast<int16_t>(m_W.Pri.size()), m_W.KZId, slot, rm, ev, -1);
 }
 
 void clsPriSetModel::BuildGroups() {

@@ -5,6 +5,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/Lookups.h"
 #include "data/model/TextUtil.h"
 #include "settings/SettingCommands.h"
 #include "shell/ShellGlobals.h"
@@ -29,6 +30,22 @@ void SetBold(QPushButton* b, bool bold) {
 }
 
 // Releases a pressed button of an option group.
+// The name of a priority row's source: its EV message, RM or music source; "" when the unit
+// lacks it.
+std::string SourceName(const typPriSetWork& w, const typPri& pri) {
+    const auto nameAt = [](const auto& rows, int16_t k) {
+        return k < 0 ? std::string() : rows[static_cast<std::size_t>(k)].Name;
+    };
+    const auto count = [](const auto& rows) { return static_cast<int16_t>(rows.size()); };
+    if (pri.EVNo > 0) {
+        return nameAt(w.EvMsg, gfn_GetEVMsgIdx(w.EvMsg, count(w.EvMsg), w.KZId, pri.EVNo, -1));
+    }
+    if (pri.RMNo > 0) {
+        return nameAt(w.Rm, gfn_GetRMIdx(w.Rm, count(w.Rm), w.KZId, pri.KZSlotNo, pri.RMNo, -1));
+    }
+    return nameAt(w.Music, gfn_GetMusicIdxEX(w.Music, count(w.Music), w.KZId, pri.KZSlotNo));
+}
+
 void Release(QPushButton* b) {
     const bool exclusive = b->autoExclusive();
     b->setAutoExclusive(false);
@@ -124,20 +141,7 @@ void frmPrioritySet::sb_InitControl() {
             const bool movable = clsPriSetModel::Movable(g);
             for (std::size_t k = 0; k < w.List[At(g)].size(); ++k) {
                 const typPri& pri = w.Pri[At(w.List[At(g)][k])];
-                std::string name;
-                if (pri.EVNo > 0) {
-                    for (const typEvMsg& e : w.EvMsg) {
-                        name = e.EVNo == pri.EVNo ? e.Name : name;
-                    }
-                } else if (pri.RMNo > 0) {
-                    for (const typRm& r : w.Rm) {
-                        name = r.KZSlotNo == pri.KZSlotNo && r.RMNo == pri.RMNo ? r.Name : name;
-                    }
-                } else {
-                    for (const typMusic& m : w.Music) {
-                        name = m.KZSlotNo == pri.KZSlotNo ? m.Name : name;
-                    }
-                }
+                const std::string name = SourceName(w, pri);
                 auto* b = new QPushButton(Q(gfn_GetCutName(name, 12)), p.Pic);
                 b->setObjectName(QString("optPri%1_%2").arg(g).arg(k));
                 b->setToolTip(Q(name));

@@ -1,5 +1,6 @@
 #include "settings/ptn/MatrixModel.h"
 
+#include "data/model/Lookups.h"
 #include "data/model/RowFind.h"
 #include "data/model/SelectionBits.h"
 #include "data/model/Topology.h"
@@ -53,9 +54,8 @@ void clsMatrixModel::BuildGroups() {
 
 int16_t clsMatrixModel::RowOf(int32_t source) const {
     const int32_t slot = m_R.Sources[At(source)].KZSlotNo;
-    return fn_FindRow(m_Zone, static_cast<int32_t>(m_Zone.size()), [&](const typBaseZone& z) {
-        return z.KZId == m_R.KZId && z.BasePtnID == m_R.BasePtnID && z.KZSlotNo == slot;
-    });
+    return gfn_GetBaseZoneIdx(m_Zone, static_cast<int16_t>(m_Zone.size()), m_R.KZId, m_R.BasePtnID,
+                              slot, -1);
 }
 
 bool clsMatrixModel::Greyed(int32_t row) const {

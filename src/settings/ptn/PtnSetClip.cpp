@@ -3,6 +3,7 @@
 // lands on; an empty snapshot (Cut, Clear) is the kind's default record.
 #include "data/db/DbGlobals.h"
 #include "data/model/DefaultNames.h"
+#include "data/model/Lookups.h"
 #include "data/model/RowFind.h"
 #include "settings/ptn/PtnRecordAccess.h"
 
@@ -57,9 +58,8 @@ typename clsSlotClipboard<Rec>::typHooks clsPtnSetModel::RecordHooks(int16_t kin
 typBasePtnSnap clsPtnSetModel::TakeBase(int32_t idx) const {
     typBasePtnSnap s;
     s.Ptn = m_W.BasePtn[At(idx)];
-    const int16_t z = fn_FindRow(m_W.BaseZone, m_W.Cnt[4], [&](const typBaseZone& r) {
-        return r.BasePtnID == s.Ptn.BasePtnID;
-    });
+    const int16_t z =
+        gfn_GetBaseZoneIdx(m_W.BaseZone, m_W.Cnt[4], m_W.KzId, s.Ptn.BasePtnID, -1, -1);
     for (int32_t j = 0; z >= 0 && j < 8 && z + j < m_W.Cnt[4]; ++j) {
         s.Zone[At(j)] = m_W.BaseZone[At(z + j)];
     }

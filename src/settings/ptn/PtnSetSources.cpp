@@ -109,13 +109,8 @@ bool clsPtnSetModel::PickSource(int16_t source, int32_t index) {
 
 int32_t gfn_BaseZoneRow(const std::vector<typBaseZone>& zones, int32_t KZId, int32_t BasePtnID,
                         int32_t KZSlotNo) {
-    for (std::size_t i = 0; i < zones.size(); ++i) {
-        const typBaseZone& z = zones[i];
-        if (z.KZId == KZId && z.BasePtnID == BasePtnID && z.KZSlotNo == KZSlotNo) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
+    return gfn_GetBaseZoneIdx(zones, static_cast<int16_t>(zones.size()), KZId, BasePtnID, KZSlotNo,
+                              -1);
 }
 
 int32_t clsPtnSetModel::BaseZoneIdx(int32_t idx) const {

@@ -7,6 +7,7 @@
 #include "data/model/Counts.h"
 #include "data/model/DialogContract.h"
 #include "data/model/ListUpkeep.h"
+#include "data/model/Lookups.h"
 #include "data/model/PriRanges.h"
 #include "data/model/Topology.h"
 #include "data/records/DspCtrlInf.h"
@@ -361,6 +362,10 @@ int32_t clsRmPropModel::KeyNo(int16_t b) const {
     return b + 1;
 }
 
+int16_t clsRmPropModel::KeyIdx(int16_t b) const {
+    return gfn_GetRMSWIdx(m_W.RmSwRec, m_W.RmSwCnt, m_W.KZSlotNo, m_W.RMNo, KeyNo(b), -1);
+}
+
 int16_t clsRmPropModel::BoxOfKey(int32_t keyNo) const {
     if (Rm().Device == 1 && keyNo > kMainKeysFm) {
         return static_cast<int16_t>(keyNo + 9);
@@ -392,25 +397,15 @@ int16_t clsRmPropModel::NextBox(int16_t b) const {
 }
 
 std::string clsRmPropModel::KeyName(int16_t b) const {
-    const int32_t key = KeyNo(b);
-    for (int16_t i = 0; i < m_W.RmSwCnt; ++i) {
-        const typRmSw& s = m_W.RmSwRec[At(i)];
-        if (s.KZSlotNo == m_W.KZSlotNo && s.RMNo == m_W.RMNo && s.SWNo == key) {
-            return s.Name;
-        }
-    }
-    return {};
+    const int16_t k = KeyIdx(b);
+    return k < 0 ? std::string() : m_W.RmSwRec[At(k)].Name;
 }
 
 void clsRmPropModel::SetKeyName(int16_t b, const std::string& name) {
-    const int32_t key = KeyNo(b);
-    for (int16_t i = 0; i < m_W.RmSwCnt; ++i) {
-        typRmSw& s = m_W.RmSwRec[At(i)];
-        if (s.KZSlotNo == m_W.KZSlotNo && s.RMNo == m_W.RMNo && s.SWNo == key) {
-            s.Name = name;
-            Edited();
-            return;
-        }
+    const int16_t k = KeyIdx(b);
+    if (k >= 0) {
+        m_W.RmSwRec[At(k)].Name = name;
+        Edited();
     }
 }
 

@@ -138,6 +138,8 @@ class clsRmPropModel {
     // Boxes and buttons b to key numbers (from 1) and back (-1 for none).
     int32_t KeyNo(int16_t b) const;
     int16_t BoxOfKey(int32_t keyNo) const;
+    // The row of box b's key in the RM's key rows, -1 for none.
+    int16_t KeyIdx(int16_t b) const;
     bool BoxShown(int16_t b) const;     // a shown name box
     bool ButtonShown(int16_t b) const;  // a shown key button
     // The next shown name box of b's page, -1 for OK.

@@ -282,13 +282,7 @@ void clsRmSwModel::FillLists() {
 }
 
 int16_t clsRmSwModel::KeyIdx(int32_t row) const {
-    for (int16_t i = 0; i < m_W.SwCnt; ++i) {
-        const typRmSw& k = m_W.RmSw[At(i)];
-        if (k.KZSlotNo == m_W.KzSlotNo && k.RMNo == m_W.RmNo && k.SWNo == row) {
-            return i;
-        }
-    }
-    return -1;
+    return gfn_GetRMSWIdx(m_W.RmSw, m_W.SwCnt, m_W.KzSlotNo, m_W.RmNo, row, -1);
 }
 
 typRmSw* clsRmSwModel::Shown() {

@@ -5,6 +5,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DefaultNames.h"
+#include "data/model/Lookups.h"
 #include "data/model/RefUpkeep.h"
 #include "data/model/SelectionBits.h"
 #include "data/model/SvFactUpkeep.h"
@@ -125,14 +126,9 @@ void clsSvFactModel::DeriveExtFaultRow(int32_t idx) {
 
 int16_t clsSvFactModel::CoutEntry(int32_t idx) const {
     const typSavPF& rec = m_W.SavPFRec[At(idx)];
-    for (int32_t k = 0; k < m_W.CoutCnt; ++k) {
-        const typCOut& c = m_W.CoutRec[At(k)];
-        if (c.KZId == rec.KZId && c.SFId == rec.SFId && c.SFSlotNo == rec.SFSlotNo &&
-            c.TermNo == rec.TermNo) {
-            return static_cast<int16_t>(k + 1);
-        }
-    }
-    return 0;
+    return static_cast<int16_t>(
+        gfn_GetCOutIdx(m_W.CoutRec, m_W.CoutCnt, rec.KZId, rec.SFId, rec.SFSlotNo, rec.TermNo, -1) +
+        1);
 }
 
 void clsSvFactModel::ShowPattern(int32_t idx) {

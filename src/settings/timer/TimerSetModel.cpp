@@ -10,6 +10,7 @@
 #include "data/db/DateTimeText.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DefaultNames.h"
+#include "data/model/Lookups.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
@@ -23,15 +24,13 @@ std::size_t At(int32_t i) {
     return static_cast<std::size_t>(i);
 }
 
-// The name of the pattern with that id in the unit's list; "" when the list lacks it.
-template <class Ptn, class IdOf>
-std::string NameOf(const std::vector<Ptn>& list, int16_t n, int32_t KZId, int32_t id, IdOf idOf) {
-    for (int32_t i = 0; i < n && At(i) < list.size(); ++i) {
-        if (list[At(i)].KZId == KZId && idOf(list[At(i)]) == id) {
-            return list[At(i)].Name;
-        }
-    }
-    return "";
+// The name of the pattern with that id in the unit's list, found by the list's lookup; ""
+// when the list lacks it (never the first pattern's name).
+template <class Ptn, class Lookup>
+std::string NameOf(const std::vector<Ptn>& list, int16_t n, int32_t KZId, int32_t id,
+                   Lookup lookup) {
+    const int16_t k = lookup(list, n, KZId, id, int16_t{-1});
+    return k < 0 ? std::string() : list[At(k)].Name;
 }
 
 }  // namespace
@@ -95,19 +94,18 @@ std::string clsTimerSetModel::PtnName(int32_t idx) const {
         const int32_t k = m_W.KZId;
         switch (e.Function) {
             case 1:
-                return NameOf(m_W.IntPtn, c[4], k, e.IntPtnID, [](auto& p) { return p.IntPtnID; });
+                return NameOf(m_W.IntPtn, c[4], k, e.IntPtnID, gfn_GetIntPtnIdx);
             case 2:
-                return NameOf(m_W.EvPtn, c[5], k, e.EVPtnID, [](auto& p) { return p.EVPtnID; });
+                return NameOf(m_W.EvPtn, c[5], k, e.EVPtnID, gfn_GetEVPtnIdx);
             case 3:
-                return e.BasePtnID > 0 ? NameOf(m_W.BasePtn, c[6], k, e.BasePtnID,
-                                                [](auto& p) { return p.BasePtnID; })
-                                       : std::string();
+                return e.BasePtnID > 0
+                           ? NameOf(m_W.BasePtn, c[6], k, e.BasePtnID, gfn_GetBasePtnIdx)
+                           : std::string();
             case 4:
-                return NameOf(m_W.COutPtn, c[7], k, e.CoutPtnID,
-                              [](auto& p) { return p.CoutPtnID; });
+                return NameOf(m_W.COutPtn, c[7], k, e.CoutPtnID, gfn_GetCoutPtnIdx);
             case 6:
             case 7:
-                return NameOf(m_W.VolPtn, c[8], k, e.VolPtnID, [](auto& p) { return p.VolPtnID; });
+                return NameOf(m_W.VolPtn, c[8], k, e.VolPtnID, gfn_GetVolPtnIdx);
             default:
                 return std::string();
         }

@@ -1,6 +1,7 @@
 // Lookups by key and the display numbers of amplifiers, standby amplifiers, zones and RMs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,44 @@ TEST(LookupsTest, NotFoundValues) {
     EXPECT_EQ(gfn_GetCOutIdx(outs, 3, 1, 2, 4, 3), 2);
     EXPECT_EQ(gfn_GetCOutIdx(outs, 3, 1, 2, 4, -1), 0);  // no wildcard here
 
-    // The model's own forms tell a missing row from row 0.
+    // A caller's own not-found value tells a missing row from row 0.
     std::vector<typSS> ss = {{1, 1, "", 2}};
-    EXPECT_EQ(fn_FindSSIdx(ss, 1, 1, 1), 0);
-    EXPECT_EQ(fn_FindSSIdx(ss, 1, 1, 2), -1);
+    EXPECT_EQ(gfn_GetSSIdx(ss, 1, 1, 1, -1), 0);
+    EXPECT_EQ(gfn_GetSSIdx(ss, 1, 1, 2, -1), -1);
     EXPECT_EQ(gfn_GetSSIdx(ss, 1, 1, 2), 0);
+}
+
+TEST(LookupsTest, EveryIndexLookupGivesTheCallersNotFoundValue) {
+    // One row whose keys are all 0: key 0 finds it in row 0, key 5 misses. A dialog that
+    // passes -1 must never be handed row 0 for a missing row.
+    const auto one = [](auto row) { return std::vector<decltype(row)>{row}; };
+    const std::vector<std::function<int16_t(int32_t, int16_t)>> lookups = {
+        [&](int32_t k, int16_t nf) { return gfn_GetRMIdx(one(typRm{}), 1, 0, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetRMSWIdx(one(typRmSw{}), 1, 0, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetEVMsgIdx(one(typEVMsg{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetAmpIdx(one(typAmp{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetSSIdx(one(typSS{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetOutZoneIdx(one(typOutZone{}), 1, 0, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetWatariIdx(one(typWatari{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) {
+            return gfn_GetBaseZoneIdx(one(typBaseZone{}), 1, 0, k, 0, nf);
+        },
+        [&](int32_t k, int16_t nf) { return gfn_GetPriIdx(one(typPri{}), 1, 0, 0, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetIntPtnIdx(one(typIntPtn{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetEVPtnIdx(one(typEVPtn{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetBasePtnIdx(one(typBasePtn{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetCoutPtnIdx(one(typCoutPtn{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetVolPtnIdx(one(typVolPtn{}), 1, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetCInNo(one(typCIn{}), 1, 0, 0, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetCinIdx(one(typCIn{}), 1, 0, 0, 0, k, nf); },
+        [&](int32_t k, int16_t nf) { return gfn_GetCOutIdx(one(typCOut{}), 1, 0, 0, 0, k, nf); },
+    };
+    for (std::size_t i = 0; i < lookups.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lookups[i](0, -1), 0);
+        EXPECT_EQ(lookups[i](5, -1), -1);
+        EXPECT_EQ(lookups[i](5, 0), 0);
+    }
 }
 
 TEST(LookupsTest, CountsBelowOneScanNothingAndBadCountsAreReported) {
@@ -85,7 +119,7 @@ TEST(LookupsTest, OtherKeysAndWildcards) {
 
     std::vector<typPri> pri = {{1, 1, 1, 0, 0, 0, 0}, {1, -1, -1, 2, 0, 0, 0}};
     EXPECT_EQ(gfn_GetPriIdx(pri, 2, 1, -1, -1, 2), 1);
-    EXPECT_EQ(fn_FindPriIdx(pri, 2, 1, 1, 1, -1), -1);  // -1 matches only a stored -1
+    EXPECT_EQ(gfn_GetPriIdx(pri, 2, 1, 1, 1, -1, -1), -1);  // -1 matches only a stored -1
 
     // Key rows of two units with equal slot, RM and key numbers: the first one, any unit.
     std::vector<typRmSw> keys(2);
@@ -102,7 +136,7 @@ TEST(LookupsTest, OtherKeysAndWildcards) {
     cin[0] = typCIn{1, 0, 0, 1};
     cin[1] = typCIn{1, 2, 3, 5};
     EXPECT_EQ(gfn_GetCInNo(cin, 2, 1, 2, 3, -1), 1);
-    EXPECT_EQ(fn_FindCInNo(cin, 2, 1, 2, 4, -1), -1);
+    EXPECT_EQ(gfn_GetCInNo(cin, 2, 1, 2, 4, -1, -1), -1);
 }
 
 TEST(LookupsTest, EvMessagePositionWithinItsKind) {
