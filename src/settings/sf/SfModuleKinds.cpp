@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/model/Lookups.h"
+
 namespace {
 
 constexpr std::array<int32_t, kSfModuleListCount> kKindAt{0, 2, 9, 6, 7, 10, 11};
@@ -80,4 +82,29 @@ int16_t gfn_SfModulePage(int32_t kind) {
         return 6;
     }
     return kind >= 0 && kind <= 9 ? static_cast<int16_t>(kind) : int16_t{0};
+}
+
+int32_t gfn_FirstOfSlot(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t slot) {
+    return gfn_GetAmpIdx(rows, n, SFId, slot, -1);
+}
+
+int32_t gfn_FirstOfSlot(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t slot) {
+    return gfn_GetSSIdx(rows, n, SFId, slot, -1);
+}
+
+int32_t gfn_FirstOfSlot(const std::vector<typWatari>& rows, int16_t n, int32_t SFId, int32_t slot) {
+    return gfn_GetWatariIdx(rows, n, SFId, slot, -1);
+}
+
+int32_t gfn_FirstOfSlot(const std::vector<typOutZone>& rows, int16_t n, int32_t SFId,
+                        int32_t slot) {
+    return gfn_GetOutZoneIdx(rows, n, SFId, slot, 1, -1);
+}
+
+int32_t gfn_FirstOfSlot(const std::vector<typCIn>& rows, int16_t n, int32_t SFId, int32_t slot) {
+    return gfn_GetCinIdx(rows, n, 1, SFId, slot, 1, -1);
+}
+
+int32_t gfn_FirstOfSlot(const std::vector<typCOut>& rows, int16_t n, int32_t SFId, int32_t slot) {
+    return gfn_GetCOutIdx(rows, n, 1, SFId, slot, 1, -1);
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "data/records/DeviceRecords.h"
+
 enum enmSfModuleFamily : int32_t {
     kSfFamAmp = 1,
     kSfFamStandby = 2,
@@ -38,18 +40,15 @@ inline bool gfn_IsAmpListKind(int32_t kind) {
     return kind == 2 || kind == 9 || kind == 10 || kind == 11;
 }
 
-// The first row of a slot in a list of SF-side rows sorted by SF unit and slot; -1 when the
-// slot has none.
-template <class Row>
-int32_t gfn_FirstOfSlot(const std::vector<Row>& rows, int16_t n, int32_t SFId, int32_t slot) {
-    for (int32_t i = 0; i < n && static_cast<std::size_t>(i) < rows.size(); ++i) {
-        const Row& r = rows[static_cast<std::size_t>(i)];
-        if (r.SFId == SFId && r.SFSlotNo == slot) {
-            return i;
-        }
-    }
-    return -1;
-}
+// The slot's row in the dialog's lists, found by the model's lookups: its amplifier, SS row or
+// crossing row, its zone of station 1, or its control input (output) of terminal 1 under KZ
+// unit 1, where the slot's block of 16 begins. -1 when the slot has none.
+int32_t gfn_FirstOfSlot(const std::vector<typAmp>& rows, int16_t n, int32_t SFId, int32_t slot);
+int32_t gfn_FirstOfSlot(const std::vector<typSS>& rows, int16_t n, int32_t SFId, int32_t slot);
+int32_t gfn_FirstOfSlot(const std::vector<typWatari>& rows, int16_t n, int32_t SFId, int32_t slot);
+int32_t gfn_FirstOfSlot(const std::vector<typOutZone>& rows, int16_t n, int32_t SFId, int32_t slot);
+int32_t gfn_FirstOfSlot(const std::vector<typCIn>& rows, int16_t n, int32_t SFId, int32_t slot);
+int32_t gfn_FirstOfSlot(const std::vector<typCOut>& rows, int16_t n, int32_t SFId, int32_t slot);
 
 // The page of a kind (the property page that shows the slot).
 int16_t gfn_SfModulePage(int32_t kind);

@@ -266,28 +266,27 @@ typSfSlotSnap clsSfPropModel::TakeSnap(int16_t idx) const {
         if (const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, slotNo); s >= 0) {
             snap.Ss = w.SsRec[At(s)];
         }
-        for (int32_t i = 0; i < w.ZoneCnt; ++i) {
-            const typOutZone& z = w.ZoneRec[At(i)];
-            if (z.SFId == w.SfId && z.SFSlotNo == slotNo) {
-                snap.Zones.push_back(z);
+        for (int32_t station = 1; station <= snap.Ss.SSNum; ++station) {
+            const int16_t z = gfn_GetOutZoneIdx(w.ZoneRec, w.ZoneCnt, w.SfId, slotNo, station, -1);
+            if (z >= 0) {
+                snap.Zones.push_back(w.ZoneRec[At(z)]);
             }
         }
     }
-    if ((fam & kSfFamCin) != 0) {
-        for (int32_t i = 0; i < w.CinCnt; ++i) {
-            const typCIn& c = w.CinRec[At(i)];
-            if (c.KZId == 1 && c.SFId == w.SfId && c.SFSlotNo == slotNo) {
-                snap.Cin.push_back(c);
+    // The slot's 16 control inputs (outputs) under KZ unit 1, terminal by terminal.
+    const auto block = [&](const auto& rows, int16_t n, auto& into, auto lookup) {
+        for (int32_t term = 1; term <= 16; ++term) {
+            const int16_t k = lookup(rows, n, 1, w.SfId, slotNo, term, int16_t{-1});
+            if (k >= 0) {
+                into.push_back(rows[At(k)]);
             }
         }
+    };
+    if ((fam & kSfFamCin) != 0) {
+        block(w.CinRec, w.CinCnt, snap.Cin, gfn_GetCinIdx);
     }
     if ((fam & kSfFamCout) != 0) {
-        for (int32_t i = 0; i < w.CoutCnt; ++i) {
-            const typCOut& c = w.CoutRec[At(i)];
-            if (c.KZId == 1 && c.SFId == w.SfId && c.SFSlotNo == slotNo) {
-                snap.Cout.push_back(c);
-            }
-        }
+        block(w.CoutRec, w.CoutCnt, snap.Cout, gfn_GetCOutIdx);
     }
     if ((fam & kSfFamWatari) != 0) {
         if (const int32_t x = gfn_FirstOfSlot(w.WatariRec, w.WatariCnt, w.SfId, slotNo); x >= 0) {
@@ -406,27 +405,21 @@ std::string clsSfPropModel::ZoneNumber(int32_t slotNo, int32_t station, std::str
 
 namespace {
 
-// The positions, counted from 1, of a slot's block of 16 rows under KZ unit 1.
-template <class Row>
-std::pair<int32_t, int32_t> BlockRange(const std::vector<Row>& rows, int16_t n, int32_t SFId,
-                                       int32_t slot) {
-    for (int32_t i = 0; i < n; ++i) {
-        const Row& r = rows[At(i)];
-        if (r.KZId == 1 && r.SFId == SFId && r.SFSlotNo == slot) {
-            return {i + 1, i + 16};
-        }
-    }
-    return {0, 0};
+// The positions, counted from 1, of a slot's block of 16 rows under KZ unit 1, from the
+// position of its first row (-1 when the slot has none).
+std::pair<int32_t, int32_t> BlockRange(int16_t first) {
+    return first < 0 ? std::pair<int32_t, int32_t>{0, 0}
+                     : std::pair<int32_t, int32_t>{first + 1, first + 16};
 }
 
 }  // namespace
 
 std::pair<int32_t, int32_t> clsSfPropModel::CinRange(int32_t slotNo) const {
-    return BlockRange(m_W.CinRec, m_W.CinCnt, m_W.SfId, slotNo);
+    return BlockRange(gfn_GetCInNo(m_W.CinRec, m_W.CinCnt, 1, m_W.SfId, slotNo, -1, -1));
 }
 
 std::pair<int32_t, int32_t> clsSfPropModel::CoutRange(int32_t slotNo) const {
-    return BlockRange(m_W.CoutRec, m_W.CoutCnt, m_W.SfId, slotNo);
+    return BlockRange(gfn_GetCOutNo(m_W.CoutRec, m_W.CoutCnt, 1, m_W.SfId, slotNo, -1, -1));
 }
 
 void clsSfPropModel::SetAmpName(int32_t slotNo, const std::string& name, bool zoneToo) {
@@ -445,15 +438,11 @@ void clsSfPropModel::SetAmpName(int32_t slotNo, const std::string& name, bool zo
 }
 
 void clsSfPropModel::SetZoneName(int32_t slotNo, int32_t station, const std::string& name) {
-    const int32_t z = gfn_FirstOfSlot(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo);
-    if (z < 0 || station < 1 || z + station - 1 >= m_W.ZoneCnt) {
-        return;
-    }
-    typOutZone& zone = m_W.ZoneRec[At(z + station - 1)];
-    if (zone.SFId != m_W.SfId || zone.SFSlotNo != slotNo) {
+    const int16_t z = gfn_GetOutZoneIdx(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo, station, -1);
+    if (z < 0) {
         return;  // the slot has fewer stations
     }
-    zone.Name = name;
+    m_W.ZoneRec[At(z)].Name = name;
     MarkSlot(slotNo - 1);
 }
 

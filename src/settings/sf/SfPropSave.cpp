@@ -35,14 +35,16 @@ std::size_t At(int32_t i) {
     return static_cast<std::size_t>(i);
 }
 
-template <class Row>
-bool HasSlotRow(const std::vector<Row>& rows, int16_t n, const Row& key) {
-    for (int32_t i = 0; i < n; ++i) {
-        if (rows[At(i)].SFId == key.SFId && rows[At(i)].SFSlotNo == key.SFSlotNo) {
-            return true;
-        }
-    }
-    return false;
+// Whether a list holds rows of the key row's slot (for control outputs: a block of 16 that
+// starts with it). The scan direction does not change the answer.
+bool HasSlotRow(const std::vector<typAmp>& rows, int16_t n, const typAmp& key) {
+    return gfn_GetExistAmp(key, rows, n, 1) != 0;
+}
+bool HasSlotRow(const std::vector<typCIn>& rows, int16_t n, const typCIn& key) {
+    return gfn_GetExistCin(key, rows, n, 1) != 0;
+}
+bool HasSlotRow(const std::vector<typCOut>& rows, int16_t n, const typCOut& key) {
+    return gfn_GetExistCout(key, rows, n, 1) != 0;
 }
 
 // Writes every row of a list: all flags set.
