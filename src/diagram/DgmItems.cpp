@@ -1,5 +1,6 @@
 // The item builders: one item kind of one unit at a time.
 #include "data/app/Guard.h"
+#include "data/model/Counts.h"
 #include "data/model/Lookups.h"
 #include "data/model/TableReaders.h"
 #include "data/model/Topology.h"
@@ -136,9 +137,11 @@ void gsb_DspAmp(const std::vector<typAmp>& rows, int16_t count, int32_t SFId) {
             [](const typAmp& r) { return r.Name; }, gsb_SetPosAmp);
         if (SystemMode()) {
             gsb_SetKzBtnEnabled(1, kKzCmdInitVol, true);
+            // The rows hold the amplifiers of every SF unit: EQ needs one ordinary amplifier.
+            const bool anyAmp = gfn_GetAmpCntEX(rows, count, 0, 0) > 0;
             for (int16_t i = 0; i < g_SfMng.Cnt; ++i) {
                 if (gfn_GetRelationKZID(g_SfMng.Dtl[static_cast<std::size_t>(i)].Key1) == 1) {
-                    gsb_SetKzBtnEnabled(1, kKzCmdEq, g_AmpMng.Cnt > 0);
+                    gsb_SetKzBtnEnabled(1, kKzCmdEq, anyAmp);
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/app/Guard.h"
+#include "data/model/Counts.h"
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
 
@@ -125,21 +126,24 @@ typSfDtl SfElem(int32_t SFId, int32_t slot, int32_t k4, int32_t k5) {
     return e;
 }
 
+// Rebuilds SFId's elements of list from the rows that select picks (it hands back their
+// indexes in row order, as the model's counts do), one element per row made by make.
 template <class Row, class Select, class Make>
 void BuildSf(typSfMng& list, const std::vector<Row>& rows, int16_t count, int32_t SFId,
              Select select, Make make, std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos,
-             int16_t& n, int step = 1, bool (*less)(const typSfDtl&, const typSfDtl&) = SfLess) {
+             int16_t& n, bool (*less)(const typSfDtl&, const typSfDtl&) = SfLess) {
+    select(rows, count, SFId, rowPos);
     std::vector<typSfDtl> fresh;
-    rowPos.clear();
-    const int16_t last = std::min<int16_t>(count, static_cast<int16_t>(rows.size()));
-    for (int16_t i = 0; i < last; i = static_cast<int16_t>(i + step)) {
-        const Row& r = rows[static_cast<std::size_t>(i)];
-        if (r.SFId == SFId && select(r)) {
-            fresh.push_back(make(r));
-            rowPos.push_back(i);
-        }
+    for (const int16_t i : rowPos) {
+        fresh.push_back(make(rows[static_cast<std::size_t>(i)]));
     }
     Rebuild(list, SFId, std::move(fresh), less, indexes, n);
+}
+
+// The model's count of the amplifiers of one kind (1 standby, 0 ordinary) as a selection.
+auto AmpsOf(int32_t flag) {
+    return [flag](const std::vector<typAmp>& rows, int16_t count, int32_t SFId,
+                  std::vector<int16_t>& idx) { gfn_GetAmpCnt(rows, count, SFId, flag, idx); };
 }
 }  // namespace
 
@@ -260,7 +264,7 @@ void gsb_BldMusicMng(const std::vector<typMusic>& rows, int16_t count, int32_t K
 void gsb_BldSAmpMng(const std::vector<typAmp>& rows, int16_t count, int32_t SFId,
                     std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos, int16_t& n) {
     BuildSf(
-        g_SAmpMng, rows, count, SFId, [](const typAmp& r) { return r.StandbyFlg == 1; },
+        g_SAmpMng, rows, count, SFId, AmpsOf(1),
         [](const typAmp& r) { return SfElem(r.SFId, r.SFSlotNo, r.StandbyFlg, r.EQ); }, indexes,
         rowPos, n);
 }
@@ -271,14 +275,23 @@ void gsb_BldSAmpMngEX(const std::vector<typSf>& rows, int16_t, int32_t SFId,
     const auto total = static_cast<int16_t>(std::min<std::size_t>(
         static_cast<std::size_t>(std::max<int16_t>(g_KzStatus.SfCnt, 0)), rows.size()));
     BuildSf(
-        g_SAmpMng, rows, total, SFId, [](const typSf& r) { return r.SAmpUse == 1; },
+        g_SAmpMng, rows, total, SFId,
+        [](const std::vector<typSf>& sfs, int16_t cnt, int32_t sf, std::vector<int16_t>& idx) {
+            idx.clear();
+            for (int16_t i = 0; i < cnt; ++i) {
+                const typSf& r = sfs[static_cast<std::size_t>(i)];
+                if (r.SFId == sf && r.SAmpUse == 1) {
+                    idx.push_back(i);
+                }
+            }
+        },
         [](const typSf& r) { return SfElem(r.SFId, 1, 1, 0); }, indexes, rowPos, n);
 }
 
 void gsb_BldAmpMng(const std::vector<typAmp>& rows, int16_t count, int32_t SFId,
                    std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos, int16_t& n) {
     BuildSf(
-        g_AmpMng, rows, count, SFId, [](const typAmp& r) { return r.StandbyFlg == 0; },
+        g_AmpMng, rows, count, SFId, AmpsOf(0),
         [](const typAmp& r) { return SfElem(r.SFId, r.SFSlotNo, r.StandbyFlg, r.EQ); }, indexes,
         rowPos, n);
 }
@@ -286,13 +299,13 @@ void gsb_BldAmpMng(const std::vector<typAmp>& rows, int16_t count, int32_t SFId,
 void gsb_BldZoneMng(const std::vector<typOutZone>& rows, int16_t count, int32_t SFId,
                     std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos, int16_t& n) {
     BuildSf(
-        g_ZoneMng, rows, count, SFId, [](const typOutZone&) { return true; },
+        g_ZoneMng, rows, count, SFId, gfn_GetZoneCnt,
         [](const typOutZone& r) {
             typSfDtl e = SfElem(r.SFId, r.SFSlotNo, -1, -1);
             e.Key7 = r.SSNo;
             return e;
         },
-        indexes, rowPos, n, 1,
+        indexes, rowPos, n,
         [](const typSfDtl& a, const typSfDtl& b) {
             return std::tie(a.Key1, a.Key2, a.Key7) < std::tie(b.Key1, b.Key2, b.Key7);
         });
@@ -318,30 +331,30 @@ void gsb_BldZoneMng(const std::vector<typOutZone>& rows, int16_t count, int32_t 
 void gsb_BldCinMng(const std::vector<typCIn>& rows, int16_t count, int32_t SFId,
                    std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos, int16_t& n) {
     BuildSf(
-        g_CinMng, rows, count, SFId, [](const typCIn&) { return true; },
+        g_CinMng, rows, count, SFId, gfn_GetCinCnt,
         [](const typCIn& r) {
             typSfDtl e = SfElem(r.SFId, r.SFSlotNo, -1, -1);
             e.Key3 = 1;
             return e;
         },
-        indexes, rowPos, n, 16);
+        indexes, rowPos, n);
 }
 
 void gsb_BldCoutMng(const std::vector<typCOut>& rows, int16_t count, int32_t SFId,
                     std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos, int16_t& n) {
     BuildSf(
-        g_CoutMng, rows, count, SFId, [](const typCOut&) { return true; },
+        g_CoutMng, rows, count, SFId, gfn_GetCoutCnt,
         [](const typCOut& r) {
             typSfDtl e = SfElem(r.SFId, r.SFSlotNo, -1, -1);
             e.Key3 = 1;
             return e;
         },
-        indexes, rowPos, n, 16);
+        indexes, rowPos, n);
 }
 
 void gsb_BldWatariMng(const std::vector<typWatari>& rows, int16_t count, int32_t SFId,
                       std::vector<int16_t>& indexes, std::vector<int16_t>& rowPos, int16_t& n) {
     BuildSf(
-        g_WatariMng, rows, count, SFId, [](const typWatari&) { return true; },
+        g_WatariMng, rows, count, SFId, gfn_GetWatariCnt,
         [](const typWatari& r) { return SfElem(r.SFId, r.SFSlotNo, -1, -1); }, indexes, rowPos, n);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/model/BitRenumber.h"
+#include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/KzSlotEdits.h"
 #include "data/model/Lookups.h"
@@ -255,11 +256,11 @@ void gsb_DelAmp() {
             if (b >= 0 && b < g_SfCmdMng.Cnt) {
                 g_SfCmdMng.Dtl[static_cast<std::size_t>(b)].Key7 = 1;
             }
+            std::vector<int16_t> ownIdx;
+            gfn_GetZoneCnt(zones, nZone, SFId, ownIdx);
             std::vector<typOutZone> own;
-            for (int16_t i = 0; i < nZone; ++i) {
-                if (zones[static_cast<std::size_t>(i)].SFId == SFId) {
-                    own.push_back(zones[static_cast<std::size_t>(i)]);
-                }
+            for (const int16_t i : ownIdx) {
+                own.push_back(zones[static_cast<std::size_t>(i)]);
             }
             g_MainChild.picBase.Visible = false;
             gsb_DspOutZone(own, static_cast<int16_t>(own.size()), KZId, SFId);
