@@ -15,10 +15,6 @@ constexpr int32_t kPatterns = 315;
 constexpr int32_t kZoneRunLast = 12;  // a zone-position run ends at column 13
 constexpr int32_t kCinBits = 128;
 
-bool fn_Bit(std::span<const uint8_t> run, int32_t b) {
-    return ((run[static_cast<std::size_t>(b / 8)] >> (b % 8)) & 1) != 0;
-}
-
 void fn_SetBit(std::span<uint8_t> run, int32_t b, bool on) {
     auto& byte = run[static_cast<std::size_t>(b / 8)];
     const auto mask = static_cast<uint8_t>(1U << (b % 8));
@@ -26,36 +22,31 @@ void fn_SetBit(std::span<uint8_t> run, int32_t b, bool on) {
 }
 
 // Opens a 0 bit at position b of the run (bits above move up, the top bit is lost), or drops
-// bit b (bits above move down, the top bit becomes 0).
+// bit b (bits above move down, the top bit becomes 0), one byte at a time with the one-byte
+// shift step: the byte that holds b is edited with the edit flag (its lower bits stay), every
+// other byte is shifted whole, and the bit that left its neighbour lands in the bit the shift
+// left empty. An insertion runs from b's byte up, a deletion from the last byte down.
 void fn_MoveBit(std::span<uint8_t> run, int32_t b, bool insert) {
-    const auto bits = static_cast<int32_t>(run.size() * 8);
-    if (b < 0 || b >= bits) {
+    const auto last = static_cast<int32_t>(run.size()) - 1;
+    if (b < 0 || b > 8 * last + 7) {
         return;
     }
-    if (insert) {
-        for (int32_t i = bits - 1; i > b; --i) {
-            fn_SetBit(run, i, fn_Bit(run, i - 1));
-        }
-        fn_SetBit(run, b, false);
-    } else {
-        for (int32_t i = b; i < bits - 1; ++i) {
-            fn_SetBit(run, i, fn_Bit(run, i + 1));
-        }
-        fn_SetBit(run, bits - 1, false);
+    const int32_t edited = b / 8;
+    const auto mask = static_cast<uint8_t>(1U << (b % 8));
+    const int16_t dir = insert ? 1 : 0;
+    uint8_t handed = 0;  // the bit that left the previous byte of the walk
+    for (int32_t step = 0; step <= last - edited; ++step) {
+        const int32_t k = insert ? edited + step : last - step;
+        uint8_t carry = k == edited ? 255 : 0;
+        auto& byte = run[static_cast<std::size_t>(k)];
+        byte = static_cast<uint8_t>(gfn_EdtBitdata(byte, mask, dir, carry) + handed);
+        handed = carry;
     }
-}
-
-// The bit number of the lowest set bit of a mask.
-int32_t fn_BitOf(uint8_t mask) {
-    int32_t b = 0;
-    while (((mask >> b) & 1) == 0) {
-        ++b;
-    }
-    return b;
 }
 
 void fn_MoveMaskBit(uint8_t& byte, uint8_t mask, bool insert) {
-    fn_MoveBit(std::span<uint8_t>(&byte, 1), fn_BitOf(mask), insert);
+    uint8_t carry = 255;
+    byte = gfn_EdtBitdata(byte, mask, insert ? 1 : 0, carry);
 }
 
 std::span<uint8_t> fn_ZoneMapOf(typSavPF& r, uint8_t kind) {
