@@ -6,6 +6,7 @@
 #include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/KzSlotEdits.h"
+#include "data/model/ListUpkeep.h"
 #include "data/model/Lookups.h"
 #include "data/model/PriRanges.h"
 #include "data/model/RefUpkeep.h"
@@ -100,13 +101,12 @@ void fn_KzSlotCaption(int32_t KZId, int32_t slot) {
     }
 }
 
-bool fn_SlotHasRm(const std::vector<typRm>& rows, int16_t n, int32_t slot) {
-    for (int16_t i = 0; i < n; ++i) {
-        if (rows[static_cast<std::size_t>(i)].KZSlotNo == slot) {
-            return true;
-        }
-    }
-    return false;
+// Whether a KZ unit's RM rows still hold an RM on the slot.
+bool fn_SlotHasRm(const std::vector<typRm>& rows, int16_t n, int32_t KZId, int32_t slot) {
+    typRm key;
+    key.KZId = KZId;
+    key.KZSlotNo = slot;
+    return gfn_GetExistRm(key, rows, n, 1) != 0;
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void gsb_DelRM() {
             gsb_Step(gsb_UpdReldatRm(pos, 0));
             n = fn_RenameRms(KZId, rows);
             gsb_Step(gsb_SetMixing(g_System, KZId, -1));
-            if (!fn_SlotHasRm(rows, n, slot)) {
+            if (!fn_SlotHasRm(rows, n, KZId, slot)) {
                 fn_FreeKzSlot(KZId, slot);
             }
             return int16_t{0};
@@ -186,7 +186,7 @@ void gsb_DelRM() {
             gsb_EditStep(20);
             gsb_SetScbStateH(1);
             gsb_ResetEncloseShape();
-            if (!fn_SlotHasRm(rows, n, slot)) {
+            if (!fn_SlotHasRm(rows, n, KZId, slot)) {
                 fn_KzSlotCaption(KZId, slot);
             }
             gsb_EditStep(10);

@@ -395,11 +395,8 @@ typKzSlotSnap clsKzPropModel::TakeSnap(int16_t idx) const {
     snap.Slot = m_W.Slot[At(idx)];
     const int32_t slotNo = idx + 1;
     if (snap.Slot.Module == kKzSlotRm) {
-        for (int32_t i = 0; i < m_W.RmCnt; ++i) {
-            if (m_W.Rm[At(i)].KZId == m_W.KZId && m_W.Rm[At(i)].KZSlotNo == slotNo) {
-                snap.Rm = m_W.Rm[At(i)];
-                break;
-            }
+        if (const int16_t r = gfn_GetRMIdx(m_W.Rm, m_W.RmCnt, m_W.KZId, slotNo, -1, -1); r >= 0) {
+            snap.Rm = m_W.Rm[At(r)];
         }
     } else if (snap.Slot.Module >= kKzSlotCin) {
         if (const int16_t m = MusicIdx(slotNo); m >= 0) {
