@@ -232,6 +232,24 @@ TEST_F(SfPropTest, PageNumbersCountOverTheWholeProject) {
     EXPECT_EQ(Model.CoutRange(4), (std::pair<int32_t, int32_t>{33, 48}));
 }
 
+TEST_F(SfPropTest, EditsOfASlotWithoutTheRowTouchNoOtherSlot) {
+    // Slot 3 holds control inputs: no amplifier, SS or zone. The row lookups answer row 0 for
+    // a missing row unless told otherwise; row 0 is slot 1's amplifier and zone.
+    Open(1, 1);
+    const typSfPropWork& w = Model.Work();
+    const std::string amp = w.AmpRec[0].Name;
+    const std::string zone = w.ZoneRec[0].Name;
+    Model.SetAmpName(3, "Stage", true);
+    Model.SetZoneName(3, 1, "Hall");
+    Model.SetAmpEq(3, true, true);
+    Model.SetOutAtt(3, true);
+    EXPECT_EQ(w.AmpRec[0].Name, amp);
+    EXPECT_EQ(w.AmpRec[0].EQ, 0);
+    EXPECT_EQ(w.AmpRec[0].OutAtt, 0);
+    EXPECT_EQ(w.ZoneRec[0].Name, zone);
+    EXPECT_FALSE(Model.Dirty());
+}
+
 TEST_F(SfPropTest, AmplifierZoneAndFailureDetectEdits) {
     Open(1, 1);
     const typSfPropWork& w = Model.Work();
