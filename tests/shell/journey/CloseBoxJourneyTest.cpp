@@ -14,6 +14,7 @@
 #include "settings/kz/frmKZProperty.h"
 #include "settings/rm/frmRMProperty.h"
 #include "shell/IniSettings.h"
+#include "support/ProjectQuery.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(CloseBoxJourneyTest, TheRmWindowsQuestionComesFirstCancelKeepsAllYesStore
     ASSERT_NE(rm, nullptr);
     ASSERT_TRUE(rm->isVisible());
     const std::string stored =
-        FileText(site, "SELECT Name FROM rm_tbl WHERE KZId=1 AND KZSlotNo=5 AND RMNo=1");
+        gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId=1 AND KZSlotNo=5 AND RMNo=1");
     ASSERT_FALSE(stored.empty());
     rm->txtRMName().SetText("Desk");
     ASSERT_TRUE(Presenter.Boxes.empty()) << Shown().front();
@@ -50,6 +51,8 @@ TEST_F(CloseBoxJourneyTest, TheRmWindowsQuestionComesFirstCancelKeepsAllYesStore
     ASSERT_EQ(gfn_RmPropForm(0), rm);
     EXPECT_TRUE(rm->isVisible());
     EXPECT_EQ(rm->txtRMName().Text(), "Desk");
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId=1 AND KZSlotNo=5 AND RMNo=1"),
+              stored);
     EXPECT_EQ(INIGetSettingString("File", "DataBase", gfn_IniFilePath()), "");
 
     Presenter.Answers = {kResultYes};

@@ -90,7 +90,7 @@ QPushButton* JourneyTest::KzButton(int32_t kz, int32_t slot, int32_t code) const
 }
 
 QPushButton* JourneyTest::SfButton(int32_t sf) const {
-    const int16_t index = gfn_GetSFCmdIndex(g_SfCmdMng, sf, 0, 0);
+    const int16_t index = gfn_GetSFCmdIndex(g_SfCmdMng, sf, 1, 0);
     DiagramWindow* view = Diagram->Window();
     if (index < 0 || view == nullptr) {
         return nullptr;

@@ -23,8 +23,8 @@ class JourneyTest : public ShellTest {
     // File, New through the window's menu and its new-project dialog: a project of one KZ
     // unit with sfUnits SF units, in the file name (".md2" added) of the program folder.
     std::string NewThroughFileMenu(const std::string& name, int sfUnits);
-    // The diagram's KZ button of a function code (DgmState.h) on a KZ unit and slot, and the
-    // SF unit's name button.
+    // The diagram's KZ button of a function code (DgmState.h) on a KZ unit and slot (the
+    // unit's own buttons stand under slot 1), and the SF unit's name button.
     QPushButton* KzButton(int32_t kz, int32_t slot, int32_t code) const;
     QPushButton* SfButton(int32_t sf) const;
     // Clicks button and acts on the modal dialog of type T it opens; False when none of that
