@@ -377,13 +377,25 @@ void MainController::sb_CtrlPrint() {
 }
 
 void MainController::sb_CtrlExit() {
-    gfn_DiagramHost().UnloadWindow();
-    if (g_RMCloseRefused != 0) {
+    if (!fn_UnloadChild()) {
         return;
     }
     if (m_Ui != nullptr) {
         m_Ui->CloseWindow();
     }
+}
+
+bool MainController::fn_UnloadChild() {
+    gfn_DiagramHost().UnloadWindow();
+    m_ChildUnloaded = g_RMCloseRefused == 0;
+    return m_ChildUnloaded;
+}
+
+bool MainController::QueryUnload() {
+    if (!m_ChildUnloaded && !fn_UnloadChild()) {
+        return true;
+    }
+    return MDIForm_Unload();
 }
 
 void MainController::sb_CtrlRmEnd() {

@@ -41,6 +41,10 @@ class MainController {
     // Shutdown. True when it is refused (an RM property window refused to close); otherwise
     // every step runs, each guarded on its own, and the settings file is written in any case.
     bool MDIForm_Unload();
+    // Every close of the main window (File, Exit, its close box, Alt+F4, a close from code):
+    // the diagram window unloads first, which puts the RM property windows' question while
+    // the databases are open and may refuse; only then the shutdown. True when refused.
+    bool QueryUnload();
 
     // Whether an item or button can act: its own action is there, or a command is registered.
     bool Available(enmMenu menu, int index) const;
@@ -88,6 +92,8 @@ class MainController {
   private:
     void sb_CtrlPrint();
     void sb_CtrlExit();
+    // Unloads the diagram window with its RM property windows; False when one refused.
+    bool fn_UnloadChild();
     void sb_CtrlRmEnd();
     void sb_CtrlNavigator(bool show, bool touchMenu);
     void sb_CtrlDownload();
@@ -104,6 +110,8 @@ class MainController {
     MainMenuState m_Menu;
     int16_t m_BusyState = 0;
     bool m_FirstActivate = false;
+    // The diagram window has been unloaded for this close (File, Exit did it first).
+    bool m_ChildUnloaded = false;
 };
 
 // The loaded main window; null while none is loaded.

@@ -376,7 +376,7 @@ void frmMain::CloseWindow() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     m_Clock.stop();
-    if (m_Controller.MDIForm_Unload()) {
+    if (m_Controller.QueryUnload()) {
         m_Clock.start(1000);
         event->ignore();
         return;

@@ -5,13 +5,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <filesystem>
 
 #include "ShellTest.h"
+#include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/ProgressSink.h"
 #include "platform/Twips.h"
 #include "platform/qt/PopupService.h"
 #include "shell/CommandRegistry.h"
+#include "shell/IniSettings.h"
 #include "shell/ShellGlobals.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
@@ -142,13 +145,17 @@ TEST_F(MainWindowTest, WithoutAProjectOnlyNewOpenOptionsAndTheViewItemsAreOffere
     EXPECT_FALSE(window.ButtonAction(22)->isEnabled());
     EXPECT_FALSE(window.ZoomCombo()->isEnabled());
     EXPECT_EQ(window.Panel(3)->text(), "");
-    // A refused close keeps the window.
-    g_RMCloseRefused = 1;
+    // The close box unloads the diagram window first: a refusal there keeps the window, the
+    // databases and the settings file as they were.
+    Host.RefuseUnload = true;
     window.close();
     EXPECT_TRUE(window.isVisible());
-    g_RMCloseRefused = 0;
+    EXPECT_TRUE(g_MasterDb.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(gfn_IniFilePath()));
+    Host.RefuseUnload = false;
     window.close();
     EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(g_MasterDb.IsOpen());
 }
 
 TEST_F(MainWindowTest, TheSplashRefusesToCloseUntilAClickEnterOrTheTimer) {

@@ -1,0 +1,51 @@
+#pragma once
+// Journeys through the running program, offscreen: the real main window with the diagram
+// host and every dialog registered by the window itself, on a real project file in a program
+// folder of the test's own (the delivered master text database, device and RM pictures, a
+// private serial device). Only the file dialog is scripted; every message box is recorded.
+#include <QApplication>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../ShellTest.h"
+#include "diagram/view/DgmHost.h"
+#include "shell/frmMain.h"
+
+class JourneyTest : public ShellTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The main window, loaded; it reopens g_ProjectPath when that names a file.
+    void Start();
+    // File, New through the window's menu and its new-project dialog: a project of one KZ
+    // unit with sfUnits SF units, in the file name (".md2" added) of the program folder.
+    std::string NewThroughFileMenu(const std::string& name, int sfUnits);
+    // The diagram's KZ button of a function code (DgmState.h) on a KZ unit and slot (the
+    // unit's own buttons stand under slot 1), and the SF unit's name button.
+    QPushButton* KzButton(int32_t kz, int32_t slot, int32_t code) const;
+    QPushButton* SfButton(int32_t sf) const;
+    // Clicks button and acts on the modal dialog of type T it opens; False when none of that
+    // type came up.
+    template <class T>
+    bool ClickInto(QPushButton* button, std::function<void(T&)> act) {
+        bool seen = false;
+        AnswerModal<T>([&seen, act](T& dialog) {
+            seen = true;
+            act(dialog);
+        });
+        button->click();
+        QApplication::processEvents();
+        return seen;
+    }
+    // A text of the file at path, read with its own connection (the program may have closed
+    // or switched its project).
+    static std::string FileText(const std::string& path, const std::string& sql);
+
+    // Made after the fixture's start, as the program makes it after its own: it registers the
+    // diagram's edit commands.
+    std::unique_ptr<DgmHost> Diagram;
+    std::unique_ptr<frmMain> Window;
+};

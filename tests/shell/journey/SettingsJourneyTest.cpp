@@ -1,0 +1,144 @@
+// A new project of three SF units; the KZ unit, RM property, RM key, SF unit, impedance,
+// supervision and priority dialogs opened from their buttons and closed with OK after one
+// change each; the project opened again: every change is in the file and in the dialogs.
+#include <QApplication>
+#include <QScrollBar>
+
+#include "JourneyTest.h"
+#include "data/db/DbGlobals.h"
+#include "diagram/DgmState.h"
+#include "diagram/edit/RmWindows.h"
+#include "platform/MessagePresenter.h"
+#include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbTextBox.h"
+#include "settings/emergency/frmPrioritySet.h"
+#include "settings/kz/KzSlotKinds.h"
+#include "settings/kz/frmKZProperty.h"
+#include "settings/rm/frmRMProperty.h"
+#include "settings/rm/frmRMSW.h"
+#include "settings/sf/frmSFProperty.h"
+#include "settings/sv/frmImpSvrcSet.h"
+#include "settings/sv/frmSvrcSet.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+class SettingsJourneyTest : public JourneyTest {
+  protected:
+    // One dialog's step: what rows of the file its change shows in, and those rows after it.
+    struct typStored {
+        std::string Dialog;
+        std::string Rows;
+        std::string After;
+    };
+    // Runs step, which changes one thing in a dialog and closes it with OK; the rows of the
+    // open project that the query selects must differ afterwards.
+    void Step(const std::string& dialog, const std::string& rows,
+              const std::function<void()>& step) {
+        SCOPED_TRACE(dialog);
+        const std::string before = gfn_ProjectRows(rows);
+        step();
+        QApplication::processEvents();
+        Stored.push_back({dialog, rows, gfn_ProjectRows(rows)});
+        EXPECT_NE(Stored.back().After, before) << "nothing stored";
+    }
+    // Clicks an enabled option other than the checked one.
+    static void ClickAnother(const std::function<QAbstractButton*(int)>& option, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (QAbstractButton* o = option(i); o->isEnabled() && !o->isChecked()) {
+                o->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no other option";
+    }
+    std::vector<typStored> Stored;
+};
+
+TEST_F(SettingsJourneyTest, EachDialogStoresItsChangeAndTheReopenedProjectShowsIt) {
+    Start();
+    const std::string site = NewThroughFileMenu("site", 3);
+    ASSERT_EQ(g_ProjectPath, site);
+    ASSERT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), 3);
+
+    Step("KZ unit", "SELECT Module FROM kzslot_tbl WHERE KZId=1 AND KZSlotNo=5", [this] {
+        EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 5, kKzCmdSlot), [](frmKZProperty& d) {
+            d.optSlotSet(kKzOptRm).click();
+            d.OkButton()->click();
+        }));
+    });
+    // The RM added there has its property window open beside the diagram.
+    frmRMProperty* rm = gfn_RmPropForm(0);
+    ASSERT_NE(rm, nullptr);
+    Step("RM key functions", "SELECT Function FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=5", [&] {
+        EXPECT_TRUE(ClickInto<frmRMSW>(rm->cmdRMSW(0), [](frmRMSW& d) {
+            ClickAnother([&d](int i) { return &d.optAbility(i); }, kRmSwOptions);
+            d.OkButton()->click();
+        }));
+    });
+    Step("RM property", "SELECT Name FROM rm_tbl WHERE KZId=1 AND KZSlotNo=5", [&] {
+        rm->txtRMName().SetText("Desk");
+        rm->OkButton()->click();
+    });
+    EXPECT_EQ(gfn_RmPropForm(0), nullptr);
+    // OK of the RM windows asks once before it saves and closes them all.
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Shown()[0].rfind("The settings of the open remote microphone windows are saved", 0),
+              0U);
+    Presenter.Boxes.clear();
+    Step("SF unit", "SELECT Name FROM sf_tbl WHERE SFId=2", [this] {
+        EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(2), [this](frmSFProperty& d) {
+            d.txtSFName().SetText("Stage");
+            d.chkOutAtt().setChecked(true);
+            // Impedance supervision, from the attenuator's Detail button.
+            Step("impedance", "SELECT ImpIntv, ImpUnit FROM system_tbl", [this, &d] {
+                EXPECT_TRUE(ClickInto<frmImpSvrcSet>(&d.cmdDtl(), [](frmImpSvrcSet& i) {
+                    i.Interval().optInterval[0]->click();
+                    i.Interval().cmbInterval->SetListIndex(5);
+                    i.OkButton()->click();
+                }));
+            });
+            d.OkButton()->click();
+        }));
+    });
+    Step("supervision", "SELECT * FROM system_tbl", [this] {
+        EXPECT_TRUE(ClickInto<frmSvrcSet>(KzButton(1, 1, kKzCmdSv), [](frmSvrcSet& d) {
+            d.cmbBaChkW().SetListIndex(d.cmbBaChkW().ListIndex() == 1 ? 2 : 1);
+            d.OkButton()->click();
+        }));
+    });
+    // System mode, from the Edit menu, offers the priority button.
+    Window->ItemAction(kMenuEdit, 5)->trigger();
+    ASSERT_TRUE(KzButton(1, 1, kKzCmdPri)->isEnabled());
+    Step("priority", "SELECT * FROM pri_tbl ORDER BY KZId, KZSlotNo, RMNo", [this] {
+        EXPECT_TRUE(ClickInto<frmPrioritySet>(KzButton(1, 1, kKzCmdPri), [](frmPrioritySet& d) {
+            d.OptPri(kPriDlgGym).click();
+            d.SourceBtn(kPriDlgGym, 0).click();
+            d.UpdPri().triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            d.OkButton()->click();
+        }));
+    });
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+
+    // File, Open of the same file: the model is read again from the file.
+    Dialog.Choose(site);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(g_ProjectPath, site);
+    for (const typStored& s : Stored) {
+        EXPECT_EQ(gfn_ProjectRows(s.Rows), s.After) << s.Dialog;
+    }
+    // And the dialogs show it (configuration mode again).
+    Window->ItemAction(kMenuEdit, 4)->trigger();
+    EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 5, kKzCmdSlot), [](frmKZProperty& d) {
+        EXPECT_TRUE(d.optSlotSet(kKzOptRm).isChecked());
+        d.OkButton()->click();
+    }));
+    EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(2), [](frmSFProperty& d) {
+        EXPECT_EQ(d.txtSFName().Text(), "Stage");
+        d.OkButton()->click();
+    }));
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+}
+
+}  // namespace
