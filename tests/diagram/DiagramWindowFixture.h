@@ -24,6 +24,7 @@
 #include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/frmMain.h"
+#include "support/DiagramGlobals.h"
 #include "support/PrivatePty.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
@@ -79,15 +80,8 @@ class DiagramWindowFixture : public ::testing::Test {
         g_ProjectDb.CloseDB();
         g_MasterDb.CloseDB();
         g_ProjectPath.clear();
-        g_MainChild.Reset();
-        g_KzMng = {};
-        g_KzCmdMng = {};
-        g_RmMng = {};
-        g_MusicMng = {};
-        gsb_InitSFMg();
-        g_KzStatus = typKzStatus{};
+        gsb_ResetDiagramGlobals();
         g_DspCtrlInf = typDspCtrlInf{};
-        gsb_InitNavigator();
         unsetenv("TERON_HOME");
     }
 

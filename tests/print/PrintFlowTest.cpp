@@ -37,6 +37,7 @@
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
 #include "shell/frmMain.h"
+#include "support/DiagramGlobals.h"
 #include "support/PrivatePty.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
@@ -138,15 +139,8 @@ class PrintFlowTest : public ::testing::Test {
         g_ProjectDb.CloseDB();
         g_MasterDb.CloseDB();
         g_ProjectPath.clear();
-        g_MainChild.Reset();
-        g_KzMng = {};
-        g_KzCmdMng = {};
-        g_RmMng = {};
-        g_MusicMng = {};
-        gsb_InitSFMg();
-        g_KzStatus = typKzStatus{};
+        gsb_ResetDiagramGlobals();
         g_DspCtrlInf = typDspCtrlInf{};
-        gsb_InitNavigator();
         g_PrintOneRm = 0;
         g_PrintRmRec = typRm{};
         unsetenv("TERON_HOME");
