@@ -79,6 +79,10 @@ void gsb_InitNavigator() {
     v.shpDsp.ForeColor = kDgmRed;
 }
 
+IDgmNavigatorView* gfn_DgmNavigatorView() {
+    return g_NavView;
+}
+
 void gsb_SetDgmNavigatorView(IDgmNavigatorView* view) {
     g_NavView = view;
 }

@@ -35,6 +35,7 @@ class IDgmNavigatorView {
 };
 // Installs the open navigator window; nullptr when it closes.
 void gsb_SetDgmNavigatorView(IDgmNavigatorView* view);
+IDgmNavigatorView* gfn_DgmNavigatorView();
 
 void gsb_BldDspArea();
 void gsb_SetDspArea();

@@ -22,6 +22,10 @@ void gsb_EndMainProgress(int16_t captionIdx) {
     }
 }
 
+IProgressSink* gfn_ProgressSink() {
+    return g_ProgressSink;
+}
+
 void gsb_SetProgressSink(IProgressSink* sink) {
     g_ProgressSink = sink;
 }

@@ -22,3 +22,5 @@ void gsb_UpdMainProgress(int32_t steps, int16_t ownerId, int16_t captionIdx);
 void gsb_EndMainProgress(int16_t captionIdx);
 // Installs the sink; nullptr removes it. The caller keeps ownership.
 void gsb_SetProgressSink(IProgressSink* sink);
+// The installed sink, nullptr when none is.
+IProgressSink* gfn_ProgressSink();

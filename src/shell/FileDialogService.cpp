@@ -44,6 +44,10 @@ const std::string& gfn_FileDialogLastName() {
     return g_LastName;
 }
 
+IFileDialog* gfn_InstalledFileDialog() {
+    return g_FileDialog == &g_NoFileDialog ? nullptr : g_FileDialog;
+}
+
 void gsb_SetFileDialog(IFileDialog* dialog) {
     g_FileDialog = dialog != nullptr ? dialog : &g_NoFileDialog;
 }

@@ -33,3 +33,5 @@ const std::string& gfn_FileDialogLastName();
 // Installs a dialog service; nullptr leaves none (every dialog is then cancelled). The caller
 // keeps ownership.
 void gsb_SetFileDialog(IFileDialog* dialog);
+// The installed service, nullptr when none is.
+IFileDialog* gfn_InstalledFileDialog();

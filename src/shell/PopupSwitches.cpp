@@ -4,6 +4,8 @@
 
 #include "data/app/DbErrLog.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/PriRanges.h"
+#include "data/model/RefUpkeep.h"
 #include "data/model/TableReaders.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/AmpZoneTables.h"
@@ -47,6 +49,19 @@ bool fn_InOneTransaction(Steps&& steps) {
 typBgmUpkeep& gfn_BgmUpkeep() {
     static typBgmUpkeep upkeep;
     return upkeep;
+}
+
+void gsb_InstallBgmUpkeep() {
+    typBgmUpkeep& upkeep = gfn_BgmUpkeep();
+    upkeep.UpdReldatMusic = [](int32_t kzId, int32_t slot) {
+        // Any mode but 0: the source stays, it only stopped being a BGM source.
+        return gsb_UpdReldatMusic(kzId, slot, kTrue) == 0;
+    };
+    upkeep.UpdPri = [](int16_t kind, int32_t kzId, int32_t slot) {
+        const int32_t group = kind;
+        const int32_t none = 0;
+        return gsb_UpdPri({&group, 1}, kzId, {&slot, 1}, {&none, 1}, {&none, 1}, 0) == 0;
+    };
 }
 
 bool gfn_BgmUpkeepReady() {

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-// What Use as BGM needs of the configuration model's reference upkeep. The model fills it in;
-// until both are there the popup item stays disabled.
+// What Use as BGM needs of the configuration model's reference upkeep. The main window puts
+// the model's routines in (gsb_InstallBgmUpkeep); tests may put others in. Until both are
+// there the popup item stays disabled.
 struct typBgmUpkeep {
     // Removes the source from the patterns that refer to it; False when a write failed.
     std::function<bool(int32_t kzId, int32_t slot)> UpdReldatMusic;
@@ -19,6 +20,8 @@ struct typBgmUpkeep {
 
 typBgmUpkeep& gfn_BgmUpkeep();
 bool gfn_BgmUpkeepReady();
+// Fills the upkeep with the model's routines: gsb_UpdReldatMusic and gsb_UpdPri.
+void gsb_InstallBgmUpkeep();
 
 // Flips BGM of the music source of KZ unit kzId, slot, then keeps its patterns and priority in
 // step, behind the status-bar progress bar. True when the change was kept; False when there

@@ -48,6 +48,7 @@ class DriverLink : public IUnitLink {
   public:
     // The port and timers of the serial control; either may be null (no port).
     void SetPort(ICommPort* port, ICommTimers* timers);
+    ICommPort* Port() const { return m_Port; }
     bool Supports(uint8_t kind) const override { return kind == kCommInit; }
     // Kind 1 while g_CommState is 0: resets the driver, opens the port from g_CommSetting
     // and sets g_CommState to 1; when the port cannot be opened that has been reported and

@@ -36,6 +36,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
+#include "shell/PopupSwitches.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
 #include "shell/UnitLink.h"
@@ -77,6 +78,7 @@ frmMain::frmMain()
     m_Link.SetProjectHost(&m_UploadHost);
     gsb_SetUnitLink(&m_Link);
     gsb_SetFileDialog(&m_DlgCommon);
+    gsb_InstallBgmUpkeep();
     BuildMenus();
     BuildToolbar();
     BuildStatusStrip();
@@ -133,6 +135,7 @@ frmMain::~frmMain() {
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);
+    gfn_BgmUpkeep() = {};
     gfn_DriverLink().SetPort(nullptr, nullptr);
     gsb_SetUnitLink(nullptr);
     m_Link.SetPort(nullptr, nullptr);

@@ -5,6 +5,14 @@ IDiagramView* g_DiagramView = nullptr;
 IStatusBarView* g_StatusBarView = nullptr;
 }  // namespace
 
+IDiagramView* gfn_DiagramView() {
+    return g_DiagramView;
+}
+
+IStatusBarView* gfn_StatusBarView() {
+    return g_StatusBarView;
+}
+
 void gsb_SetDiagramView(IDiagramView* view) {
     g_DiagramView = view;
 }

@@ -29,6 +29,9 @@ class IStatusBarView {
 // Installs a view; nullptr removes it. The caller keeps ownership.
 void gsb_SetDiagramView(IDiagramView* view);
 void gsb_SetStatusBarView(IStatusBarView* view);
+// The installed views, nullptr when none is.
+IDiagramView* gfn_DiagramView();
+IStatusBarView* gfn_StatusBarView();
 
 // The diagram services, forwarded to the installed view.
 void gsub_DspSFID();

@@ -55,6 +55,10 @@ QPrinter& gfn_AppPrinter() {
     return printer;
 }
 
+const IPrinterList* gfn_InstalledPrinterList() {
+    return s_List;
+}
+
 void gsb_SetPrinterList(const IPrinterList* list) {
     s_List = list;
 }

@@ -36,6 +36,8 @@ QString gfn_CurrentPrinterName();
 
 // nullptr restores the system's list.
 void gsb_SetPrinterList(const IPrinterList* list);
+// The list installed in place of the system's printers, nullptr when none is.
+const IPrinterList* gfn_InstalledPrinterList();
 
 // Sets A4, one copy and the orientation (1 portrait, 2 landscape) on the application's
 // printer, which it points at the default printer (or the first installed one). True (-1)

@@ -39,6 +39,10 @@ int16_t fn_GetTextHeight(const std::string& name, int16_t size, bool bold) {
     });
 }
 
+bool gfn_LabelHeightProbed() {
+    return static_cast<bool>(Probe());
+}
+
 void gsb_SetLabelHeightProbe(LabelHeightProbe probe) {
     Probe() = std::move(probe);
 }

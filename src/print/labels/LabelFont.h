@@ -19,3 +19,5 @@ int16_t fn_GetTextHeight(const std::string& name, int16_t size, bool bold);
 using LabelHeightProbe = std::function<int16_t(const std::string&, int16_t, bool)>;
 // Replaces the measurement; an empty probe restores it.
 void gsb_SetLabelHeightProbe(LabelHeightProbe probe);
+// Whether a probe replaces the measurement.
+bool gfn_LabelHeightProbed();

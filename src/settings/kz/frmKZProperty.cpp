@@ -37,9 +37,13 @@ frmKZProperty::frmKZProperty(IKzDiagramPort* diagram, QWidget* parent)
     BuildUnitFrame();
     BuildSlotFrame();
     PlaceButtons(6980, 7740, 9090, 10440);
+    // Undo on the slot grid brings its row back into view through the grid registry.
+    gsb_RegisterGrid(kGridId, &m_MsgSlot->Model());
 }
 
-frmKZProperty::~frmKZProperty() = default;
+frmKZProperty::~frmKZProperty() {
+    gsb_UnregisterGrid(kGridId);
+}
 
 void frmKZProperty::BuildUnitFrame() {
     m_FraKZSet[0] = gfn_PlaceTwips(new QGroupBox(this), 120, 120, 11600, 1935);

@@ -94,9 +94,13 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     m_CmbZoneCnt->Click = [this] { cmbZoneCnt_Click(); };
     BuildPage();
     PlaceButtons(5220, 5190, 6540, 7890);
+    // Undo on the slot grid brings its row back into view through the grid registry.
+    gsb_RegisterGrid(kDlgId, &m_MsgSlot->Model());
 }
 
-frmSFProperty::~frmSFProperty() = default;
+frmSFProperty::~frmSFProperty() {
+    gsb_UnregisterGrid(kDlgId);
+}
 
 bool frmSFProperty::Form_Load() {
     FillScope fill(m_Filling);

@@ -56,6 +56,10 @@ IGridMenu& fn_Menu() {
 
 }  // namespace
 
+IGridMenu* gfn_GridMenuItems() {
+    return g_GridMenu;
+}
+
 void gsb_SetGridMenuItems(IGridMenu* menu) {
     g_GridMenu = menu;
 }

@@ -42,6 +42,7 @@ class IGridMenu {
 };
 // Installs the menu (the main window does); nullptr removes it.
 void gsb_SetGridMenuItems(IGridMenu* menu);
+IGridMenu* gfn_GridMenuItems();
 
 // While a dialog is loaded its grids are found by their grid id.
 void gsb_RegisterGrid(int16_t gridId, FlexGridModel* grid);
