@@ -74,6 +74,7 @@ frmMain::frmMain()
     m_ComMain.SetDeviceKey(INIGetSettingString("Comm", "Device", gfn_IniFilePath()));
     gfn_DriverLink().SetPort(&m_ComMain, &m_ComMain);
     m_Link.SetPort(&m_ComMain, &m_ComMain);
+    m_Link.SetProjectHost(&m_UploadHost);
     gsb_SetUnitLink(&m_Link);
     gsb_SetFileDialog(&m_DlgCommon);
     BuildMenus();

@@ -17,6 +17,7 @@
 #include "platform/qt/QtCommLink.h"
 #include "shell/MainController.h"
 #include "shell/QtFileDialogService.h"
+#include "shell/UploadProjectHost.h"
 #include "ui/common/GridMenu.h"
 #include "ui/common/MainProgress.h"
 #include "ui/common/ProgressBarBox.h"
@@ -70,6 +71,8 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     // The grid popup of the setting dialogs (mnuGrid), which the window owns.
     clsGridMenu m_GridMenu;
     QtCommLink m_ComMain;
+    // What an upload's end does to the open project; it outlives the link that holds it.
+    UploadProjectHost m_UploadHost;
     // The unit link over the sequencer, installed while the window lives.
     SequencerLink m_Link;
     QtFileDialogService m_DlgCommon;

@@ -174,10 +174,20 @@ TEST_F(MsgUnitKindsTest, SfReplyFailsWhenItCannotBeStored) {
     ASSERT_EQ(Parse(0x3C, 2, Reply(0x3C, p)).Result, -1);
     EXPECT_EQ(Parse(0x3C, 2, Reply(0x3C, p)).Code, 203);  // SF 2 exists
     p[0] = 3;
-    p[1] = 2;  // KZ unit 2 is not in the project
+    p[1] = 8;  // no installation has a KZ unit 8: seven at most
     EXPECT_EQ(Parse(0x3C, 3, Reply(0x3C, p)).Code, 203);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl WHERE SFId=3"), 0);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM kz_tbl"), 1);
     EXPECT_EQ(Parse(0x3C, 4, Reply(0x3C, p)).Code, 202);
+}
+
+TEST_F(MsgUnitKindsTest, SfReplyOnAKzUnitTheProjectLacksAddsTheUnitsUpToIt) {
+    const Bytes p = Cat({2, 3}, gfn_Zeros(60));
+    ASSERT_EQ(Parse(0x3C, 2, Reply(0x3C, p)).Result, -1);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId, Name FROM kz_tbl WHERE KZId>1"),
+              "2|Local1\n3|Local2\n");
+    EXPECT_EQ(gfn_ProjectInt("SELECT KZId FROM sf_tbl WHERE SFId=2"), 3);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM kzslot_tbl WHERE KZId=3"), 8);
 }
 
 TEST_F(MsgUnitKindsTest, ControlInputTextsAdaptToTheOlderUnit) {

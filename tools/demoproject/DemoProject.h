@@ -1,7 +1,11 @@
 #pragma once
 // Puts units and items into the project open in g_ProjectDb, row by row through the table
-// functions. Used by the diagram tests and by teron_demoproject, which writes a project for
-// looking at the diagram. Each call returns False when a row could not be written.
+// functions: layouts for the tests and benchmarks of the diagram, reports and dialogs, which
+// need a given shape (more microphones than a unit takes, zones beside an amplifier of one
+// zone) rather than a project the unit would accept. Such a layout lacks the rows the model's
+// edits add (priorities, keys, supervision factors, the emergency sequence); the samples of
+// teron_demoproject, a whole project, are made by SampleProject.h. Each call returns False
+// when a row could not be written.
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include "comm/messages/MsgShapes.h"
 #include "comm/messages/MsgWidths.h"
+#include "data/model/KzUnitEdits.h"
 #include "data/model/Lookups.h"
 #include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
@@ -54,6 +55,8 @@ enum enmCinFn : int32_t {
 constexpr int32_t kEmgPtnFold = 50;
 constexpr int32_t kOldUnitBasePatterns = 5;
 constexpr int32_t kOldUnitSfUnits = 5;
+// An installation has at most seven KZ units; an SF record naming another is refused.
+constexpr int32_t kMaxKzUnits = 7;
 
 bool fn_IsAmpModule(int32_t m) {
     return m == kModAmp || m == kModAmpB || m == kModAmp2 || m == kModAmpB2;
@@ -302,6 +305,26 @@ bool fn_TakeCinReply(typCIn& row, uint8_t& errCode) {
     return true;
 }
 
+// The KZ unit an SF unit hangs on. A project made for an upload holds KZ unit 1 only, while
+// the unit's SF units may hang on any of its KZ units: the units up to KZId that the project
+// lacks are added as adding a KZ unit makes them, with their default rows, since units are
+// numbered without gaps. False with 203 for a KZ number no installation has, or when a unit
+// could not be added.
+bool fn_HaveKzUnit(int32_t KZId, uint8_t& errCode) {
+    std::vector<typKz> units;
+    const int16_t count = gfn_KZSelectRs(0, units);
+    if (KZId < 1 || KZId > kMaxKzUnits || count < 1) {
+        errCode = 203;
+        return false;
+    }
+    for (int32_t n = count + 1; n <= KZId; ++n) {
+        if (!fn_Stored([n] { return fnc_KzAddNamed(gfn_NewKz(n)); }, errCode)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int16_t fn_BldSf() {
@@ -326,11 +349,7 @@ bool fn_SprSf(uint8_t& errCode) {
             sf.SAmpUse = 1;
             sf.SAmpName = "SF" + std::to_string(sf.SFId) + "-StandbyAmp";
         }
-        // The SF unit's KZ unit must be in the project: an SF unit hanging on a unit the
-        // project lacks cannot be stored.
-        std::vector<typKz> kz;
-        if (gfn_KZSelectRs(sf.KZId, kz) < 1 || sf.KZId < 1) {
-            errCode = 203;
+        if (!fn_HaveKzUnit(sf.KZId, errCode)) {
             return false;
         }
         const bool stored = sf.SFId == 1

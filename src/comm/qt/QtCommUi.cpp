@@ -101,6 +101,10 @@ bool fn_SendsConfiguration(uint8_t kind) {
 
 }  // namespace
 
+void SequencerLink::SetProjectHost(ICommProjectHost* host) {
+    gfn_CommUi().Project = host;
+}
+
 bool SequencerLink::Supports(uint8_t kind) const {
     return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||
            kind == kCommReadClock || kind == kCommGetLog || fn_SendsConfiguration(kind) ||

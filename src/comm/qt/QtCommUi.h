@@ -42,6 +42,8 @@ class SequencerLink : public IUnitLink {
     SequencerLink();
     ~SequencerLink() override;
     void SetPort(ICommPort* port, ICommTimers* timers);
+    // The project host of the upload (CommUi.h); the caller keeps ownership.
+    void SetProjectHost(ICommProjectHost* host);
     bool Supports(uint8_t kind) const override;
     void CtrlComm(uint8_t& kind, int32_t& unit) override;
     void EndComm(uint8_t& result, std::string& insert) override;

@@ -5,6 +5,7 @@
 
 #include "data/db/DateTimeText.h"
 #include "data/model/CompoundEdit.h"
+#include "data/model/DefaultNames.h"
 #include "data/tables/TableAccess.h"
 #include "data/tables/TableConditions.h"
 
@@ -175,6 +176,22 @@ int16_t fnc_KzAdd(const typKz& rec) {
         if (rec.KZId == 1) {
             fn_AddEqRows(rec.KZId);
         }
+        return 0;
+    });
+}
+
+typKz gfn_NewKz(int32_t KZId) {
+    typKz kz;
+    gsb_InitKZ(kz, KZId);
+    kz.Name = "Local" + std::to_string(KZId - 1);
+    return kz;
+}
+
+int16_t fnc_KzAddNamed(const typKz& rec) {
+    return gfn_CompoundEdit("fnc_KzAddNamed", kFailed, [&]() -> int16_t {
+        gsb_Step(fnc_KzAdd(rec));
+        gsb_Step(gsb_SetDefCinNm());
+        gsb_Step(gsb_SetDefCoutNm());
         return 0;
     });
 }

@@ -20,6 +20,13 @@ enum enmKzUpdateResult : int16_t {
 // Creates the unit and its default rows. 0, or -2 when a row could not be written or the
 // unit already exists; nothing is written then.
 int16_t fnc_KzAdd(const typKz& rec);
+// The record of a KZ unit added to a project: default values and the default name, "Local"
+// followed by the unit's number less one.
+typKz gfn_NewKz(int32_t KZId);
+// fnc_KzAdd, then the default names of every control input and output of the project renewed
+// (DefaultNames.h), so the new unit's terminals are numbered like those of the others; one
+// edit. 0, or -2 with nothing written.
+int16_t fnc_KzAddNamed(const typKz& rec);
 // Creates the rows that changed options need, then rewrites the unit row. 0 or a code of
 // enmKzUpdateResult; on failure nothing is written.
 int16_t fnc_KzUpdate(const typKz& rec);

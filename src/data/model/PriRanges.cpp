@@ -21,6 +21,21 @@ bool fn_TakesRuleOfPeers(int32_t group) {
 
 }  // namespace
 
+int32_t gfn_EvPriGroup(int32_t kind) {
+    switch (kind) {
+        case 1:
+            return kPriGroupBusiness;
+        case 2:
+            return kPriGroupEvacuation;
+        case 3:
+            return kPriGroupAlarm;
+        case 5:
+            return kPriGroupRecovery;
+        default:
+            return kPriGroupNone;
+    }
+}
+
 typPriRange gfn_PriRange(int32_t group, int32_t KZId) {
     const bool first = KZId == 1;
     switch (group) {

@@ -28,6 +28,9 @@ struct typPriRange {
     int32_t Hi;
 };
 typPriRange gfn_PriRange(int32_t group, int32_t KZId);
+// The group of an EV message by its kind: 1 business, 2 evacuation, 3 alarm, 5 recovery; none
+// for any other kind.
+int32_t gfn_EvPriGroup(int32_t kind);
 
 // One entry per source: its group and keys. force True (-1) writes every named row and gives it
 // its rule anew. Any number of entries and priority rows; an entry that names no row of the

@@ -229,17 +229,13 @@ int32_t gfn_DelSFProgressTotal(int32_t SFId) {
 void gsb_AddKZ() {
     const int32_t KZId = g_KzStatus.KzCnt + 1;
     const int32_t SFId = g_KzStatus.SfCnt + 1;
-    typKz kz;
-    gsb_InitKZ(kz, KZId);
-    kz.Name = "Local" + std::to_string(KZId - 1);
+    const typKz kz = gfn_NewKz(KZId);
     const typSf sf = fn_NewSf(SFId, KZId);
     gfn_RunEdit(
         {"gsb_AddKZ", 240, 1},
         [&] {
             gsb_EditStep(40);
-            gsb_Step(fnc_KzAdd(kz));
-            gsb_Step(gsb_SetDefCinNm());
-            gsb_Step(gsb_SetDefCoutNm());
+            gsb_Step(fnc_KzAddNamed(kz));
             gsb_Step(fnc_SfAdd(sf));
             return int16_t{0};
         },

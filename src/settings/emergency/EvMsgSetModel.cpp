@@ -42,21 +42,6 @@ int32_t ReldatSteps(int32_t oldKind) {
     }
 }
 
-int32_t PriGroupOf(int32_t kind) {
-    switch (kind) {
-        case 1:
-            return kPriGroupBusiness;
-        case 2:
-            return kPriGroupEvacuation;
-        case 3:
-            return kPriGroupAlarm;
-        case 5:
-            return kPriGroupRecovery;
-        default:
-            return kPriGroupNone;
-    }
-}
-
 }  // namespace
 
 clsEvMsgSetModel::clsEvMsgSetModel(IEvMsgDiagramPort* diagram)
@@ -267,7 +252,7 @@ typSavePlan clsEvMsgSetModel::PlanSave() {
         std::vector<int32_t> groups;
         std::vector<int32_t> evs;
         for (const typEvMsg& m : w.EvMsg) {
-            groups.push_back(PriGroupOf(m.Kind));
+            groups.push_back(gfn_EvPriGroup(m.Kind));
             evs.push_back(m.EVNo);
         }
         plan.Add("gsb_UpdPri", flagged, [groups, evs, k] {

@@ -52,20 +52,6 @@ int32_t fn_MusicGroup(const typMusic& m) {
 int32_t fn_RmGroup(const typRm& r) {
     return gfn_GetRMAttr(r) == 1 ? kPriGroupEmergencyMic : kPriGroupBusiness;
 }
-int32_t fn_EvGroup(const typEvMsg& e) {
-    switch (e.Kind) {
-        case 5:
-            return kPriGroupRecovery;
-        case 2:
-            return kPriGroupEvacuation;
-        case 3:
-            return kPriGroupAlarm;
-        case 1:
-            return kPriGroupBusiness;
-        default:
-            return kPriGroupNone;
-    }
-}
 
 struct typPriList {
     std::vector<int32_t> Groups, Slots, Rms, Evs;
@@ -216,7 +202,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
             const int16_t n = gfn_ReadEVMsg(rows, k, 400);
             typPriList pri;
             for (int32_t i = 0; i < n; ++i) {
-                pri.Add(fn_EvGroup(rows[At(i)]), 0, 0, rows[At(i)].EVNo);
+                pri.Add(gfn_EvPriGroup(rows[At(i)].Kind), 0, 0, rows[At(i)].EVNo);
             }
             return n > 0 ? pri.Write(k) : int16_t{0};
         });

@@ -1,0 +1,363 @@
+// Upload through the running main window, against the simulated unit on a pseudo-terminal:
+// an installation of several KZ and SF units is downloaded, then uploaded into a new file
+// through the Communication menu, with the diagram drawn by the program's own host and every
+// setting dialog registered as the program registers it. After the upload ends, however it
+// ends, the model in memory is the file's, and a dialog closed with OK after a name change
+// keeps every row the upload stored.
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <set>
+#include <tuple>
+
+#include "ShellTest.h"
+#include "comm/CommLink.h"
+#include "comm/CommState.h"
+#include "comm/CommUi.h"
+#include "comm/qt/frmCommDlg.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/KzUnitEdits.h"
+#include "data/model/SfEdits.h"
+#include "data/model/Topology.h"
+#include "data/project/CreateDb.h"
+#include "data/records/DiagramLists.h"
+#include "data/tables/SystemTable.h"
+#include "diagram/DgmLists.h"
+#include "diagram/view/DgmHost.h"
+#include "platform/qt/VbTextBox.h"
+#include "settings/kz/frmKZProperty.h"
+#include "settings/sf/frmSFProperty.h"
+#include "shell/CommandRegistry.h"
+#include "shell/UploadProjectHost.h"
+#include "shell/frmMain.h"
+#include "shell/lifecycle/frmSystemInf.h"
+#include "support/DiagramState.h"
+#include "support/ProjectQuery.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+constexpr const char* kDevicePictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic.bmp",
+                                           "TeronSAmp.bmp", "TeronAmp.bmp",   "TeronZone.bmp"};
+
+// The rows an upload must keep, as the file holds them.
+std::string StoredRows() {
+    return gfn_ProjectRows("SELECT * FROM system_tbl") + "\n" +
+           gfn_ProjectRows("SELECT * FROM kz_tbl ORDER BY KZId") + "\n" +
+           gfn_ProjectRows("SELECT * FROM sf_tbl ORDER BY SFId");
+}
+
+class UploadJourneyTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        g_CommSetting = {1, 4, 3, 1};
+        // The diagram window loads the device pictures from the program folder.
+        const auto programDir = std::filesystem::path(TERON_PROGRAM).parent_path();
+        for (const char* pic : kDevicePictures) {
+            std::filesystem::copy_file(programDir / pic, Folder.File(pic));
+        }
+        gsb_SetDiagramHost(&Diagram);
+        UsePrivatePort();
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        gsb_ResetDiagramState();
+        g_KzUnitTbl.clear();
+        g_SfUnitTbl.clear();
+    }
+
+    // An installation made through the model's edits as the program makes units: SF unit n
+    // hangs on KZ unit sfKz[n - 1]. The system row, KZ unit 1's options and two initial
+    // volumes and SF unit 2's standby amplifier differ from what a new file holds.
+    std::string Installation(const std::vector<int32_t>& sfKz) {
+        const std::string path = Folder.File("site.md2");
+        EXPECT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
+        typSystem sys;
+        gsb_InitSystem(sys);
+        sys.SystemName = "Site";
+        sys.RunMode = 1;
+        sys.BatIntvl = 3;
+        sys.BatCycle = 2;
+        sys.BatTime = "0830";
+        sys.ImpTime = "1215";
+        sys.ImpIntv = 12;
+        sys.StbySvInterval = 6;
+        EXPECT_EQ(gfn_SystemAddRs(sys), 0);
+        typKz hall = gfn_NewKz(1);
+        hall.Name = "Hall";
+        EXPECT_EQ(fnc_KzAddNamed(hall), 0);
+        for (int32_t kz = 2; kz <= *std::max_element(sfKz.begin(), sfKz.end()); ++kz) {
+            EXPECT_EQ(fnc_KzAddNamed(gfn_NewKz(kz)), 0);
+        }
+        hall.EVOption = 1;
+        hall.TimerOption = 1;
+        hall.EQOption = 1;
+        // The volumes of the EV input and of the unit's own input, which exist without
+        // modules in the slots.
+        hall.InitVol[8] = -19;
+        hall.InitVol[10] = -23;
+        EXPECT_EQ(fnc_KzUpdate(hall), 0);
+        for (size_t n = 1; n <= sfKz.size(); ++n) {
+            typSf sf;
+            gsb_InitSF(sf, static_cast<int32_t>(n));
+            sf.KZId = sfKz[n - 1];
+            sf.Name = "SF-" + std::to_string(n);
+            if (n == 2) {
+                sf.SAmpUse = 1;
+                sf.SAmpName = "SF2-StandbyAmp";
+            }
+            EXPECT_EQ(fnc_SfAdd(sf), 0);
+        }
+        g_ProjectDb.CloseDB();
+        return path;
+    }
+
+    // Runs a Communication menu item and waits until its operation has ended.
+    void RunComm(int16_t item) {
+        ASSERT_TRUE(Window->ItemAction(kMenuComm, item)->isEnabled());
+        Window->ItemAction(kMenuComm, item)->trigger();
+        (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000);
+    }
+
+    // The main window on the downloaded installation; the unit serves from here on.
+    void StartDownloaded(const std::vector<int32_t>& sfKz) {
+        const std::string site = Installation(sfKz);
+        Serve();
+        Window = std::make_unique<frmMain>();
+        gsb_SetFileDialog(&Dialog);
+        Window->Load();
+        ASSERT_EQ(g_CommState, 1) << ::testing::PrintToString(Shown());
+        Dialog.Choose(site);
+        Window->ItemAction(kMenuFile, 1)->trigger();
+        ASSERT_EQ(g_ProjectPath, site);
+        RunComm(3);
+        ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+        Presenter.Boxes.clear();
+    }
+
+    // Upload into the new file "upload.md2", sized in the system information dialog.
+    void UploadIntoNewFile() {
+        Dialog.Choose(Folder.File("upload"));
+        AnswerModal<frmSystemInf>([](frmSystemInf& d) { d.OkButton()->click(); });
+        RunComm(4);
+        ASSERT_EQ(g_ProjectPath, Folder.File("upload.md2"));
+    }
+
+    // Opens a setting dialog through the shell step the program registered, renames the
+    // unit in it and closes it with OK.
+    template <class Form>
+    void RenameWithOk(enmShellCommand step, VbTextBox& (Form::*nameBox)(),
+                      const std::string& name) {
+        bool shown = false;
+        AnswerModal<Form>([&](Form& d) {
+            shown = true;
+            (d.*nameBox)().setFocus();
+            (d.*nameBox)().SetText(name);
+            d.OkButton()->click();
+        });
+        ASSERT_TRUE(gfn_Commands().Run(kCmdShell, 0, step));
+        EXPECT_TRUE(shown);
+    }
+
+    // The model in memory and the diagram lists against the open file, read by SQL.
+    void ExpectModelIsTheFile() {
+        std::vector<std::string> kzFile;
+        for (const auto& row : gfn_ProjectQuery("SELECT KZId, Name, EVOption, TimerOption, "
+                                                "EQOption FROM kz_tbl ORDER BY KZId")) {
+            kzFile.push_back(row[0] + "|" + row[1] + "|" + row[2] + "|" + row[3] + "|" + row[4]);
+        }
+        std::vector<std::string> kzModel;
+        for (const typKz& kz : g_KzUnitTbl) {
+            kzModel.push_back(std::to_string(kz.KZId) + "|" + kz.Name + "|" +
+                              std::to_string(kz.EVOption) + "|" + std::to_string(kz.TimerOption) +
+                              "|" + std::to_string(kz.EQOption));
+        }
+        EXPECT_EQ(kzModel, kzFile);
+        std::vector<std::string> sfFile;
+        for (const auto& row :
+             gfn_ProjectQuery("SELECT SFId, KZId, SAmpUse FROM sf_tbl ORDER BY SFId")) {
+            sfFile.push_back(row[0] + "|" + row[1] + "|" + row[2]);
+        }
+        std::vector<std::string> sfModel;
+        for (const typSf& sf : g_SfUnitTbl) {
+            sfModel.push_back(std::to_string(sf.SFId) + "|" + std::to_string(sf.KZId) + "|" +
+                              std::to_string(sf.SAmpUse));
+        }
+        EXPECT_EQ(sfModel, sfFile);
+        typSystem stored;
+        ASSERT_GE(gfn_SystemSelectRs(stored), 0);
+        EXPECT_EQ(g_System, stored);
+        EXPECT_EQ(g_KzStatus.KzCnt, gfn_ProjectInt("SELECT COUNT(*) FROM kz_tbl"));
+        EXPECT_EQ(g_KzStatus.SfCnt, gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"));
+        EXPECT_EQ(g_KzStatus.SfSlotCnt, gfn_ProjectInt("SELECT COUNT(*) FROM sfslot_tbl"));
+        for (size_t kz = 0; kz < g_KzStatus.KzSf.size(); ++kz) {
+            EXPECT_EQ(
+                g_KzStatus.KzSf[kz].SfCnt,
+                gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl WHERE KZId=" + std::to_string(kz + 1)))
+                << "KZ unit " << kz + 1;
+        }
+    }
+
+    // The units the diagram shows: KZ panels by KZId, SF panels by SFId and KZId.
+    static std::string DiagramUnits() {
+        std::string shown;
+        for (int16_t i = 0; i < g_KzMng.Cnt; ++i) {
+            shown += "KZ" + std::to_string(g_KzMng.Dtl[static_cast<size_t>(i)].Key1) + " ";
+        }
+        for (int16_t i = 0; i < g_SfMng.Cnt; ++i) {
+            const typSfDtl& e = g_SfMng.Dtl[static_cast<size_t>(i)];
+            shown += "SF" + std::to_string(e.Key1) + "@" + std::to_string(e.Key3) + " ";
+        }
+        return shown;
+    }
+    static std::string FileUnits() {
+        std::string units;
+        for (const auto& row : gfn_ProjectQuery("SELECT KZId FROM kz_tbl ORDER BY KZId")) {
+            units += "KZ" + row[0] + " ";
+        }
+        for (const auto& row : gfn_ProjectQuery("SELECT SFId, KZId FROM sf_tbl ORDER BY SFId")) {
+            units += "SF" + row[0] + "@" + row[1] + " ";
+        }
+        return units;
+    }
+
+    DgmHost Diagram;
+    std::unique_ptr<frmMain> Window;
+};
+
+TEST_F(UploadJourneyTest, TheProgramInstallsItsUploadHost) {
+    {
+        frmMain window;
+        EXPECT_NE(dynamic_cast<UploadProjectHost*>(gfn_CommUi().Project), nullptr);
+    }
+    EXPECT_EQ(gfn_CommUi().Project, nullptr);
+}
+
+TEST_F(UploadJourneyTest, AnUploadedInstallationIsShownAndKeptByLaterEdits) {
+    StartDownloaded({1, 1, 2});
+    UploadIntoNewFile();
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The settings of the KZ main unit are uploaded into a new project "
+                            "file.\rDo you want to create the file and start?",
+                            "Upload has finished."}));
+    EXPECT_EQ(g_NewUploadFile, 0);
+    ExpectModelIsTheFile();
+    EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
+    EXPECT_EQ(DiagramUnits(), FileUnits());
+    // What the unit sent differs from a new file's defaults, so a stale model would show.
+    EXPECT_EQ(gfn_ProjectInt("SELECT RunMode FROM system_tbl"), 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT InitVol9 FROM kz_tbl WHERE KZId=1"), -19);
+    EXPECT_EQ(gfn_ProjectInt("SELECT SAmpUse FROM sf_tbl WHERE SFId=2"), 1);
+
+    const std::string uploaded = StoredRows();
+    Presenter.Boxes.clear();
+    g_CurKzId = 1;
+    g_CurKzSlot = 1;
+    RenameWithOk<frmKZProperty>(kShellKzProperty, &frmKZProperty::txtKZName, "Main");
+    g_CurSfId = 2;
+    RenameWithOk<frmSFProperty>(kShellSfProperty, &frmSFProperty::txtSFName, "Wing");
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    std::string renamed = uploaded;
+    renamed.replace(renamed.find("|KZ-8400|"), 9, "|Main|");
+    renamed.replace(renamed.find("|SF-2|"), 6, "|Wing|");
+    EXPECT_EQ(StoredRows(), renamed);
+}
+
+// An upload that ends early, by a reply that ends it with 200 or by Cancel while the unit
+// keeps silent, after the KZ unit's reply brought options the file never got: the model and
+// the KZ dialog are the file's, and OK after a new name stores the name alone.
+class UploadEndsEarlyTest : public UploadJourneyTest {
+  protected:
+    // The unit's answer to the request of the supervision settings, which come after the
+    // KZ unit and its SF units: other codes, which end the upload with 200.
+    void OtherCodesForSupervision() { Unit->Replace.push_back({{' ', 0x26}, {'!', 0x2B}}); }
+    // The unit bids for its turn on that request but sends no frame.
+    void NoFrameForSupervision() {
+        SimUnit& line = Port->Unit();
+        line.Answer = [this, &line](const SimUnit::Bytes& text) {
+            if (text.size() >= 2 && text[0] == ' ' && text[1] == 0x26) {
+                line.Inject(SimFault::NoFrame, 1);
+            }
+            return Unit->Answer(text);
+        };
+    }
+    // Cancel, pressed while the program waits for that frame.
+    static void CancelWhileWaitingForSupervision() {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer] {
+            auto* dlg = qobject_cast<frmCommDlg*>(QApplication::activeModalWidget());
+            if (dlg != nullptr && g_CommState == 18 && g_ReqSCode == 0x26) {
+                timer->stop();
+                timer->deleteLater();
+                dlg->cmdCancel()->click();
+            }
+        });
+        timer->start();
+    }
+
+    // After the early end the file is the empty one made for the upload.
+    void ExpectTheFileAndItsModel(const std::string& endMessage) {
+        EXPECT_EQ(Shown(), std::vector<std::string>(
+                               {"The settings of the KZ main unit are uploaded into a new "
+                                "project file.\rDo you want to create the file and start?",
+                                endMessage}));
+        const std::string before = StoredRows();
+        ExpectModelIsTheFile();
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl"), "KZ-8400");
+
+        Presenter.Boxes.clear();
+        g_CurKzId = 1;
+        g_CurKzSlot = 1;
+        RenameWithOk<frmKZProperty>(kShellKzProperty, &frmKZProperty::txtKZName, "Main");
+        EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+        std::string renamed = before;
+        renamed.replace(renamed.find("|KZ-8400|"), 9, "|Main|");
+        EXPECT_EQ(StoredRows(), renamed);
+        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM evmsg_tbl"), 0);
+    }
+};
+
+TEST_F(UploadEndsEarlyTest, AReplyOfOtherCodes) {
+    OtherCodesForSupervision();
+    StartDownloaded({1, 1, 2});
+    UploadIntoNewFile();
+    EXPECT_EQ(g_CommResult, 200);
+    ExpectTheFileAndItsModel("The KZ main unit answered with other data than requested.");
+}
+
+TEST_F(UploadEndsEarlyTest, Cancel) {
+    NoFrameForSupervision();
+    StartDownloaded({1, 1, 2});
+    CancelWhileWaitingForSupervision();
+    UploadIntoNewFile();
+    EXPECT_EQ(g_CommResult, 2);
+    ExpectTheFileAndItsModel("Upload was cancelled.");
+}
+
+// SF units on KZ units the new file lacks: the KZ units are added with their default rows,
+// and every SF unit is stored.
+TEST_F(UploadJourneyTest, SfUnitsOnFurtherKzUnitsAreAllStored) {
+    StartDownloaded({1, 2, 3, 3});
+    UploadIntoNewFile();
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(FileUnits(), "KZ1 KZ2 KZ3 SF1@1 SF2@2 SF3@3 SF4@3 ");
+    EXPECT_EQ(DiagramUnits(), FileUnits());
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM kz_tbl WHERE KZId>1 ORDER BY KZId"),
+              "Local1\nLocal2\n");
+    for (const char* kz : {"2", "3"}) {
+        const std::string where = std::string(" WHERE KZId=") + kz;
+        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM kzslot_tbl" + where), 8) << kz;
+        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM baseptn_tbl" + where), 20) << kz;
+        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM dayprogram_tbl" + where), 10) << kz;
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM cout_tbl" + where +
+                                  " AND SFId=0 ORDER BY TermNo LIMIT 1"),
+                  "Cout-1")
+            << kz;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The sample projects that teron_demoproject writes. A sample is made the way a user makes a
+// project: the system row with its supervision factors, the units with their default rows,
+// then the microphones, music sources, amplifiers with their zones, patterns and a timer
+// program, each through the configuration model's compound edits and reference upkeep that
+// the program's own dialogs run for the same change. So every sample is a project the
+// program accepts in every operation: its download, its dialogs, deleting its last SF unit.
+//
+// Every size stays within the unit's limits: at most 7 KZ units and 8 SF units, at most 8
+// microphones (and 315 keys) per KZ unit, 80 amplifiers and 80 zones.
+//
+//     size     KZ units  SF units      RMs (KZ 1 / others)  amplifiers per SF unit
+//     small    1         2             2 / -                3
+//     medium   2         2 + 2         4 / 2                4
+//     large    7         1 x 6 + 2     8 / 2                10 (80 amplifiers, 80 zones)
+//
+// The last KZ unit always has two SF units, so its last one can be deleted.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace demo {
+
+enum class enmSampleSize { Small, Medium, Large };
+
+struct typSampleShape {
+    std::vector<int32_t> SfPerKz;  // SF units of KZ units 1, 2, ...
+    int32_t RmsFirstKz = 0;        // microphones of KZ unit 1, on slots 1 and 2
+    int32_t RmsOtherKz = 0;        // microphones of every other KZ unit
+    int32_t AmpSlots = 0;          // slots 1 to AmpSlots of every SF unit: one zone each
+};
+
+typSampleShape gfn_SampleShape(enmSampleSize size);
+// The size named "small", "medium" or "large"; False for any other name.
+bool gfn_SampleSizeByName(const std::string& name, enmSampleSize& size);
+// Every size, smallest first, and its name.
+std::vector<enmSampleSize> gfn_SampleSizes();
+std::string gfn_SampleSizeName(enmSampleSize size);
+
+// Fills the project open in g_ProjectDb, freshly created and empty, with a sample: all of it
+// or, on any failure, nothing. 0, or the code of the failing edit.
+int16_t gfn_FillSample(const typSampleShape& shape);
+// Creates the project file path and fills it with the sample of size; the file is closed
+// afterwards and, when anything failed, removed again. True when written; otherwise error
+// says why.
+bool gfn_WriteSample(const std::string& path, enmSampleSize size, std::string& error);
+
+}  // namespace demo
