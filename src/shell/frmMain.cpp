@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "checks/qt/CheckCommands.h"
+#include "comm/CommEnd.h"
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
@@ -123,6 +124,10 @@ frmMain::frmMain()
 }
 
 frmMain::~frmMain() {
+    // An operation's end still waiting on the event loop (its closing message, the unload of
+    // its dialog, its log line) runs now, while all it reaches is there; left posted, it
+    // would run later, under whatever window comes next.
+    gsb_RunPendingEnds();
     m_Controller.Menu().OnChanged = nullptr;
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
     gsb_UnregisterLifecycleCommands();
