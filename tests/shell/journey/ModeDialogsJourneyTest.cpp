@@ -1,9 +1,10 @@
-// A new project of three SF units; the KZ unit's EV and timer options switched on, then the
-// dialogs of every setting mode opened from their buttons and closed with OK after one change
-// each: EV messages and control outputs (configuration), EQ and initial volume (system),
-// patterns, emergency and supervision factors (operation), control inputs and the timer with
-// its event dialog (start-up). The project opened again: every change is in the file and in
-// the dialogs.
+// A new project of three SF units; the KZ unit's EV and timer options switched on, a
+// background-music source on a KZ slot and an amplifier on an SF unit; then the dialogs of
+// every setting mode opened from their buttons and closed with OK after one change each: EV
+// messages and control outputs (configuration), EQ and initial volume (system), patterns with
+// the output-zone matrix, emergency and supervision factors (operation), control inputs and
+// the timer with its event dialog (start-up). The project opened again: every change is in
+// the file and in the dialogs.
 #include <QApplication>
 #include <QSlider>
 #include <QtTest/QTest>
@@ -20,7 +21,9 @@
 #include "settings/emergency/frmEmrSet.h"
 #include "settings/eq/EqBandSlider.h"
 #include "settings/eq/frmEQSet.h"
+#include "settings/kz/KzSlotKinds.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmMatrix.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/SvFactGrids.h"
@@ -39,14 +42,6 @@ enum enmJourneyMode : int { kConfig = 4, kSystem = 5, kOperation = 6, kStartup =
 
 std::string Text(FlexGrid& grid, int32_t row, int32_t col) {
     return grid.Model().TextMatrix(row, col).toStdString();
-}
-
-// Puts a check grid on row and toggles its mark with a double click.
-void Toggle(FlexGrid& grid, int32_t row) {
-    FlexGridModel& g = grid.Model();
-    g.SetRow(row);
-    g.UserDblClick();
-    QApplication::processEvents();
 }
 
 TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedProjectShowsIt) {
@@ -85,6 +80,15 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
         }));
     });
     EXPECT_EQ(Stored.back().After, "Gate\n");
+    // A background-music source on KZ slot 2 gives the base patterns their source.
+    Step("KZ slot", "SELECT KZSlotNo, Name, BGM FROM music_tbl WHERE KZId=1", [this] {
+        EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 2, kKzCmdSlot), [](frmKZProperty& d) {
+            d.optSlotSet(kKzOptAudio).click();
+            d.chkBGM().setChecked(true);
+            d.OkButton()->click();
+        }));
+    });
+    EXPECT_EQ(Stored.back().After, "2|Ain-2|1\n");
     // An amplifier with its EQ on SF unit 1 gives the EQ, volume and pattern dialogs their
     // rows.
     Step("SF unit",
@@ -120,14 +124,32 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
     EXPECT_EQ(Stored.back().After, "-10\n");
 
     Window->ItemAction(kMenuEdit, kOperation)->trigger();
-    Step("pattern", "SELECT Use, Name, Cout1 FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=1", [this] {
-        EXPECT_TRUE(ClickInto<frmPtnSet>(KzButton(1, 1, kKzCmdPtn), [](frmPtnSet& d) {
-            Click(d.List(kPtnCout).Model(), 1);
-            Toggle(d.CheckGrid(kPtnCout, 0), 2);
-            d.OkButton()->click();
-        }));
-    });
-    EXPECT_EQ(Stored.back().After, "1|OUTPTN-1|2\n");
+    // The pattern dialog's base page routes the source to the amplifier's zone through the
+    // output-zone matrix, which hands its rows back to the pattern dialog's save.
+    Step("pattern and zone matrix",
+         "SELECT Use, Name, KZSlotNo, Zone1 FROM baseptn_tbl JOIN basezone_tbl "
+         "USING (KZId, BasePtnID) WHERE KZId=1 AND BasePtnID=1 AND Zone1<>0",
+         [this] {
+             EXPECT_TRUE(ClickInto<frmPtnSet>(KzButton(1, 1, kKzCmdPtn), [](frmPtnSet& d) {
+                 d.tabPtnSet().setCurrentIndex(kPtnBase);
+                 Click(d.List(kPtnBase).Model(), 1);
+                 Click(d.CheckGrid(kPtnBase, 0).Model(), 1);
+                 bool matrix = false;
+                 AnswerModal<frmMatrix>([&matrix](frmMatrix& m) {
+                     matrix = true;
+                     // Zone 1 of the source's column.
+                     FlexGridModel& g = m.msgMatrix().Model();
+                     EXPECT_EQ(g.Row(), 1);
+                     EXPECT_EQ(g.Col(), 2);
+                     g.UserKeyPress(32);
+                     m.OkButton()->click();
+                 });
+                 d.cmdEdt().click();
+                 EXPECT_TRUE(matrix) << "the zone matrix";
+                 d.OkButton()->click();
+             }));
+         });
+    EXPECT_EQ(Stored.back().After, "1|BASEPTN-1|2|1\n");
     int32_t emrTime = -1;
     Step("emergency", "SELECT Phase1_Continue FROM emr_tbl", [this, &emrTime] {
         EXPECT_TRUE(ClickInto<frmEmrSet>(KzButton(1, 1, kKzCmdEmr), [&emrTime](frmEmrSet& d) {
@@ -162,7 +184,9 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
     // The timer's event dialog hands its event back; the timer dialog's OK stores it.
     ASSERT_TRUE(KzButton(1, 1, kKzCmdTimer)->isEnabled());
     std::string eventText;
-    Step("timer event", "SELECT Function FROM timerevent_tbl WHERE KZId=1 AND Function<>0",
+    Step("timer event",
+         "SELECT DayProgramID, Id, Function, BasePtnID FROM timerevent_tbl WHERE KZId=1 AND "
+         "Function<>0",
          [this, &eventText] {
              EXPECT_TRUE(ClickInto<frmTimerSet>(KzButton(1, 1, kKzCmdTimer), [&](frmTimerSet& d) {
                  d.msgEvent().Model().SetRow(1);
@@ -170,7 +194,9 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
                  bool detail = false;
                  AnswerModal<frmEventSet>([&detail](frmEventSet& e) {
                      detail = true;
-                     ClickAnother([&e](int i) { return &e.optAbility(i); }, kEventOptions);
+                     // Option 3: the base pattern, the first in use.
+                     EXPECT_TRUE(e.optAbility(3).isEnabled());
+                     e.optAbility(3).click();
                      e.OkButton()->click();
                  });
                  d.cmdEvent().click();
@@ -179,7 +205,11 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
                  d.OkButton()->click();
              }));
          });
-    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+    EXPECT_EQ(Stored.back().After, "1|1|3|1\n");
+    // A base pattern event has no end time: the event dialog asked before it handed it back.
+    ASSERT_EQ(Shown().size(), 1U);
+    EXPECT_EQ(Shown()[0].rfind("The end time of this event will be deleted.", 0), 0U) << Shown()[0];
+    Presenter.Boxes.clear();
 
     ReopenAndExpectEveryChange(site);
 
@@ -215,9 +245,10 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
     }));
     Window->ItemAction(kMenuEdit, kOperation)->trigger();
     EXPECT_TRUE(ClickInto<frmPtnSet>(KzButton(1, 1, kKzCmdPtn), [](frmPtnSet& d) {
-        EXPECT_EQ(Text(d.List(kPtnCout), 1, 1), "OUTPTN-1");
-        Click(d.List(kPtnCout).Model(), 1);
-        EXPECT_EQ(Text(d.CheckGrid(kPtnCout, 0), 2, 3), "V");
+        d.tabPtnSet().setCurrentIndex(kPtnBase);
+        EXPECT_EQ(Text(d.List(kPtnBase), 1, 1), "BASEPTN-1");
+        Click(d.List(kPtnBase).Model(), 1);
+        EXPECT_EQ(Text(d.CheckGrid(kPtnBase, 0), 1, 3), "V");
         d.OkButton()->click();
     }));
     EXPECT_TRUE(ClickInto<frmEmrSet>(KzButton(1, 1, kKzCmdEmr), [emrTime](frmEmrSet& d) {
