@@ -26,11 +26,22 @@ test_programs() {
   cmake --build "$1" --target help | grep -oE '\btest_[a-z_]+\b' | grep -v '_autogen' | sort -u
 }
 
+# Each test program once more as one process: ctest gives every test a process of its own,
+# which hides what one test leaves behind for the next (a global not reset, a hook left
+# installed, a timer or a deferred step still pending). One program per core at a time.
+run_whole_programs() {
+  test_programs "$1" | xargs -P "$jobs" -n 1 sh -c \
+    'echo "== $1 as one process"; "$0/bin/$1" --gtest_brief=1' "$1"
+}
+
 run() {
-  local dir=$1; shift
+  local dir=$1 whole=$2; shift 2
   configure "$dir" "$@"
   cmake --build "$dir" -j "$jobs"
   run_tests "$dir"
+  if [ "$whole" = 1 ]; then
+    run_whole_programs "$dir"
+  fi
   if [ "$drop" = 1 ]; then
     rm -rf "$dir"
   fi
@@ -50,11 +61,11 @@ run_one_program_at_a_time() {
 # The test builds carry no full debug information: it costs a large share of the compile and link time, and the
 # sanitizers' reports need only the line tables (-g1) for their stack traces.
 export QT_QPA_PLATFORM=offscreen
-run build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+run build 1 -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 asan=(build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTERON_SANITIZE=ON -DTERON_BUILD_BENCH=OFF)
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 if [ "$drop" = 1 ]; then
   run_one_program_at_a_time "${asan[@]}"
 else
-  run "${asan[@]}"
+  run "${asan[0]}" 0 "${asan[@]:1}"
 fi

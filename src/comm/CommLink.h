@@ -43,6 +43,9 @@ enum enmDrvNotice : uint8_t {
 
 // Link failures reported to the error sink.
 enum enmLinkError : uint8_t {
+    // The port took no byte of a write (not open, or failed): the operation ends as one
+    // whose text the driver could not send.
+    kErrNotSent = 12,
     kErrEnqNak = 102,
     kErrDatNak = 103,
     kErrEnqTimeout = 104,

@@ -30,6 +30,15 @@ void clsCommDrv::Attach(ICommPort* port, ICommTimers* timers, ICommNoticeSink* n
     m_Errors = errors;
 }
 
+void clsCommDrv::Detach(const ICommPort* port, const ICommTimers* timers) {
+    if (m_Port == port) {
+        m_Port = nullptr;
+    }
+    if (m_Timers == timers) {
+        m_Timers = nullptr;
+    }
+}
+
 int16_t clsCommDrv::InitMSComm() {
     return gfn_Guard("InitMSComm", static_cast<int16_t>(kFalse), [&] {
         const typPortSettings settings = gfn_CommPortSettings(g_CommSetting);
@@ -197,7 +206,9 @@ void clsCommDrv::Evt_RcvSum() {
         Err_Comm(kErrNoFrameStart);
         return;
     }
-    Snd_Cmd(kNAK);
+    if (!Snd_Link(kNAK)) {
+        return;
+    }
     Set_Timer(kTmrFrameStart, kTrue);
 }
 
@@ -225,19 +236,25 @@ void clsCommDrv::Rcv_Enq() {
     switch (m_bySndState) {
         case kSndIdle:
             Set_Timer(kTmrUnitEnq, kFalse);
-            Snd_Cmd(kACK);
+            if (!Snd_Link(kACK)) {
+                return;
+            }
             Set_Timer(kTmrFrameStart, kTrue);
             m_bySndState = kSndUnitTurn;
             break;
         case kSndUnitTurn:
-            Snd_Cmd(kACK);
+            if (!Snd_Link(kACK)) {
+                return;
+            }
             Set_Timer(kTmrFrameStart, kTrue);
             break;
         case kSndWaitEnqAck:
             // Contention: the PC keeps its bid unless told to yield.
             if (m_byType == 1) {
                 Set_Timer(kTmrEnq, kFalse);
-                Snd_Cmd(kACK);
+                if (!Snd_Link(kACK)) {
+                    return;
+                }
                 Set_Timer(kTmrFrameStart, kTrue);
                 m_bySndState = kSndUnitTurn;
             }
@@ -250,12 +267,16 @@ void clsCommDrv::Rcv_Enq() {
 void clsCommDrv::Rcv_Ack() {
     if (m_bySndState == kSndWaitEnqAck) {
         Set_Timer(kTmrEnq, kFalse);
-        Snd_Frame();
+        if (!Snd_Frame()) {
+            return;
+        }
         Set_Timer(kTmrDat, kTrue);
         m_bySndState = kSndWaitDatAck;
     } else if (m_bySndState == kSndWaitDatAck) {
         Set_Timer(kTmrDat, kFalse);
-        Snd_Cmd(kEOT);
+        if (!Snd_Link(kEOT)) {
+            return;
+        }
         Set_Timer(kTmrUnitEnq, kTrue);
         m_bySndState = kSndIdle;
     }
@@ -284,7 +305,9 @@ void clsCommDrv::Rcv_Dat() {
     if (m_bySndState != kSndUnitTurn) {
         return;
     }
-    Snd_Cmd(kACK);
+    if (!Snd_Link(kACK)) {
+        return;
+    }
     Evt_RcvNotice(kNoticeFrame);
     Set_Timer(kTmrNextFrame, kTrue);
 }
@@ -299,7 +322,11 @@ int16_t clsCommDrv::Snd_Dat(const uint8_t* bySnd, int16_t iSndCnt) {
         if (Set_SndData(bySnd, iSndCnt) != kTrue) {
             return static_cast<int16_t>(kFalse);
         }
-        Snd_Cmd(kENQ);
+        // An ENQ the port does not take is a text not sent: the caller ends the operation
+        // with its send failure, and the driver stays idle without a timer.
+        if (!Snd_Cmd(kENQ)) {
+            return static_cast<int16_t>(kFalse);
+        }
         Set_Timer(kTmrEnq, kTrue);
         m_bySndState = kSndWaitEnqAck;
         return static_cast<int16_t>(kTrue);
@@ -334,7 +361,9 @@ void clsCommDrv::Snd_EnqRetry(uint8_t code) {
         Err_Comm(code);
         return;
     }
-    Snd_Cmd(kENQ);
+    if (!Snd_Link(kENQ)) {
+        return;
+    }
     Set_Timer(kTmrEnq, kTrue);
 }
 
@@ -344,26 +373,49 @@ void clsCommDrv::Snd_DatRetry(uint8_t code) {
         Err_Comm(code);
         return;
     }
-    Snd_Frame();
+    if (!Snd_Frame()) {
+        return;
+    }
     Set_Timer(kTmrDat, kTrue);
 }
 
-void clsCommDrv::Snd_Cmd(uint8_t c) {
-    Out_Port(&c, 1);
+bool clsCommDrv::Snd_Cmd(uint8_t c) {
+    return Out_Port(&c, 1) == kTrue;
 }
 
-void clsCommDrv::Snd_Frame() {
-    Out_Port(m_bySndBuf.data(), static_cast<size_t>(m_iSndLen));
+bool clsCommDrv::Snd_Link(uint8_t c) {
+    if (Snd_Cmd(c)) {
+        return true;
+    }
+    Err_Comm(kErrNotSent);
+    return false;
+}
+
+bool clsCommDrv::Snd_Frame() {
+    if (Out_Port(m_bySndBuf.data(), static_cast<size_t>(m_iSndLen)) == kTrue) {
+        return true;
+    }
+    Err_Comm(kErrNotSent);
+    return false;
 }
 
 // The bytes are queued as one block behind what the port still holds; nothing queued is
-// ever discarded.
+// ever discarded. A port that takes no bytes (not open, or failed) gives False without a
+// report of its own: the first such write ends the running operation with one message
+// instead of a report per write and the retries running into the time-out.
 int16_t clsCommDrv::Out_Port(const uint8_t* bytes, size_t count) {
     return gfn_Guard("Out_Port", static_cast<int16_t>(kFalse), [&] {
         if (m_Port == nullptr) {
-            throw RuntimeFault(kFaultPortIo, "Port is not open");
+            return static_cast<int16_t>(kFalse);
         }
-        m_Port->Output(bytes, count);
+        try {
+            m_Port->Output(bytes, count);
+        } catch (const RuntimeFault& fault) {
+            if (fault.Number() != kFaultPortIo) {
+                throw;
+            }
+            return static_cast<int16_t>(kFalse);
+        }
         return static_cast<int16_t>(kTrue);
     });
 }

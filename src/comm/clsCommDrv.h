@@ -14,6 +14,11 @@ class clsCommDrv {
     // Connects the driver to its port, timers, sequencer and error sink (any may be null).
     void Attach(ICommPort* port, ICommTimers* timers, ICommNoticeSink* notices,
                 ICommErrorSink* errors);
+    // Forgets the port and the timers when they are these: their owner calls it as it goes,
+    // so that no later end of an operation stops a timer that no longer exists.
+    void Detach(const ICommPort* port, const ICommTimers* timers);
+    const ICommPort* Port() const { return m_Port; }
+    const ICommTimers* Timers() const { return m_Timers; }
 
     // Configures and opens the port from g_CommSetting, repairing codes out of range.
     // True (-1) when the port is open, else False (0) after the common failure report.
@@ -72,8 +77,13 @@ class clsCommDrv {
     void Rcv_Nak();
     void Rcv_Eot();
     void Rcv_Dat();
-    void Snd_Cmd(uint8_t c);
-    void Snd_Frame();
+    // Snd_Cmd writes one control byte; true when the port took it. Snd_Link and Snd_Frame
+    // write a control byte or the prepared frame inside an exchange: a byte the port does
+    // not take ends the operation (kErrNotSent) and they return false, after which the
+    // caller changes no state and starts no timer.
+    bool Snd_Cmd(uint8_t c);
+    bool Snd_Link(uint8_t c);
+    bool Snd_Frame();
     int16_t Set_SndData(const uint8_t* text, int16_t count);
     void Set_RcvData();
     void Snd_EnqRetry(uint8_t code);

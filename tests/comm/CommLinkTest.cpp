@@ -289,17 +289,36 @@ TEST_F(ExchangeTest, TimersDoNothingWhileTheGateIsClosed) {
     EXPECT_THAT(errors.Errors, IsEmpty());
 }
 
-TEST_F(ExchangeTest, FailedWritesRunIntoTheEnqTimeout) {
-    FailureTexts texts;
+TEST_F(ExchangeTest, AnEnqThePortDoesNotTakeIsATextNotSent) {
     link.PortOpen = false;
+    EXPECT_EQ(drv.Snd_Dat(kText), kFalse);
+    clock.RunFor(60 * kSec);
+    EXPECT_EQ(drv.m_bySndState, kSndIdle);  // the next operation can bid
+    EXPECT_THAT(link.TimerLog, IsEmpty());
+    EXPECT_THAT(errors.Errors, IsEmpty());  // the caller ends the operation
+    EXPECT_THAT(presenter.Boxes, IsEmpty());
+}
+
+// The port stops taking bytes after the PC's n-th write of one exchange: ENQ, frame, EOT,
+// ACK to the unit's ENQ, ACK to its frame. The next write ends the operation at once with
+// one failure, before any timer runs out, and nothing more is written or retried.
+class FailedWriteTest : public LinkTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(FailedWriteTest, TheFirstFailedWriteEndsTheOperation) {
+    const size_t writes = GetParam();
     seq.ToSend = {kText};
     seq.SendNext();
+    ASSERT_TRUE(clock.RunUntil([&] { return link.PcWrites.size() == writes; }, 60 * kSec));
+    link.PortOpen = false;
     clock.RunFor(60 * kSec);
     ASSERT_EQ(errors.Errors.size(), 1U);
-    EXPECT_EQ(errors.Errors[0].Code, kErrEnqTimeout);
-    const auto shown = FailureTexts::Shown(presenter);
-    ASSERT_EQ(shown.size(), 6U);  // each of the six ENQs
-    EXPECT_THAT(shown[0], testing::HasSubstr("Out_Port"));
+    EXPECT_EQ(errors.Errors[0].Code, kErrNotSent);
+    EXPECT_LT(errors.Errors[0].TimeUs, 3 * kSec);
+    EXPECT_EQ(link.PcWrites.size(), writes);
+    EXPECT_FALSE(seq.Done);
+    EXPECT_THAT(presenter.Boxes, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterWrites, FailedWriteTest, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace

@@ -126,4 +126,23 @@ TEST_F(PtyLinkTest, MissingDeviceIsReportedAndTheResultIsFalse) {
     EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("no-such-tty"));
 }
 
+// A link that goes takes its port and timers out of the driver, which outlives it; a link
+// the driver does not use leaves the driver as it is.
+TEST_F(PtyLinkTest, ALinkThatGoesLeavesTheDriverWithoutItsPortAndTimers) {
+    clsCommDrv longLived;
+    {
+        QtCommLink gone(longLived);
+        longLived.Attach(&gone, &gone, nullptr, nullptr);
+    }
+    EXPECT_EQ(longLived.Port(), nullptr);
+    EXPECT_EQ(longLived.Timers(), nullptr);
+    longLived.StopAllTimers();  // nothing left to reach
+
+    QtCommLink kept(longLived);
+    longLived.Attach(&kept, &kept, nullptr, nullptr);
+    { QtCommLink unused(longLived); }
+    EXPECT_EQ(longLived.Port(), &kept);
+    EXPECT_EQ(longLived.Timers(), &kept);
+}
+
 }  // namespace

@@ -50,8 +50,10 @@ TEST_F(CommDlgTest, PlacedFromTwipsWithTheCaptionsOfTheMasterDatabase) {
 TEST_F(CommDlgTest, ThePercentBarCountsOnlyWhileShownAndNeverPassesItsTotal) {
     Ui.Load();
     CommBar* bar = Ui.Dialog()->picBG();
+    // The count of the operation before stays until the next operation starts its bar.
+    const int32_t before = g_CommProgress.done;
     gsb_UpdProgress(10);
-    EXPECT_EQ(g_CommProgress.done, 0) << "hidden: not counted";
+    EXPECT_EQ(g_CommProgress.done, before) << "hidden: not counted";
     gsb_InitProgress(12620, 0);
     EXPECT_EQ(bar->ShownText(), "0%");
     EXPECT_FALSE(bar->isHidden());

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "comm/CommEnd.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
@@ -98,6 +99,11 @@ void ShellTest::Serve() {
 }
 
 void ShellTest::TearDown() {
+    // The end of an operation still waiting for the event loop would show its message and
+    // hide the bar in the next test: it runs here, and the test must have waited for it.
+    const size_t boxes = Presenter.Boxes.size();
+    gsb_RunPendingEnds();
+    EXPECT_EQ(Presenter.Boxes.size(), boxes) << "an operation ended after its test";
     if (Port != nullptr) {
         Port->Stop();
         if (m_PortThread.joinable()) {

@@ -42,13 +42,14 @@ class UnitOverPtyTest : public ShellTest {
     // Opens the options dialog and hands it over once the unit's clock is shown in it.
     std::string ReadClock(const std::function<void(frmOptions&)>& then) {
         std::string shown;
+        const size_t boxes = Presenter.Boxes.size();
         AnswerModal<frmOptions>([&](frmOptions& d) {
             // The boxes are filled from the unit's reply; the operation has ended once its
-            // communication dialog is unloaded.
+            // communication dialog is unloaded and its result shown.
             (void)QTest::qWaitFor(
-                [&d] {
+                [&d, this, boxes] {
                     return d.UnitClockBox(0)->text() != "----" && g_CommState == 1 &&
-                           g_CommDlgLoaded == 0;
+                           g_CommDlgLoaded == 0 && Presenter.Boxes.size() > boxes;
                 },
                 10000);
             for (int i = 0; i < 5; ++i) {
@@ -88,6 +89,8 @@ TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
               (std::vector<std::string>{"Read clock has finished.", "Read clock has finished.",
                                         "Set clock has finished."}));
     EXPECT_EQ(ReadClock([](frmOptions&) {}), "2031 12 24 9 45");
+    EXPECT_EQ(Shown().back(), "Read clock has finished.");
+    EXPECT_EQ(Shown().size(), 4U);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ class GridPopupTest : public UiTest {
     }
     void TearDown() override {
         gsb_UnregisterGrid(6);
+        // The clip and undo state belong to the grid that goes with the test.
+        g_GridClipFlag = 0;
+        g_GridUndoFlag = 0;
+        g_GridUndoRow = 0;
         UiTest::TearDown();
     }
     FlexGridModel Grid;

@@ -46,6 +46,10 @@ QtCommLink::QtCommLink(clsCommDrv& drv, QObject* parent) : QObject(parent), m_Dr
     }
 }
 
+QtCommLink::~QtCommLink() {
+    m_Drv.Detach(this, this);
+}
+
 void QtCommLink::Open(const typPortSettings& settings) {
     m_DevicePath = gfn_SerialDevicePath(settings.Port, m_DeviceKey);
     if (m_Port.isOpen()) {

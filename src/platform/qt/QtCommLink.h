@@ -15,6 +15,10 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
 
   public:
     explicit QtCommLink(clsCommDrv& drv = g_CommDrv, QObject* parent = nullptr);
+    // Detaches the port and the timers from the driver, which outlives the link.
+    ~QtCommLink() override;
+    QtCommLink(const QtCommLink&) = delete;
+    QtCommLink& operator=(const QtCommLink&) = delete;
 
     // The device to open in place of /dev/ttyS<port-1>: the [Comm] Device key of the
     // settings file, empty when it has none.
