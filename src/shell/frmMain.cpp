@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "checks/qt/CheckCommands.h"
-#include "comm/CommEnd.h"
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
@@ -124,10 +123,6 @@ frmMain::frmMain()
 }
 
 frmMain::~frmMain() {
-    // An operation's end still waiting on the event loop (its closing message, the unload of
-    // its dialog, its log line) runs now, while all it reaches is there; left posted, it
-    // would run later, under whatever window comes next.
-    gsb_RunPendingEnds();
     m_Controller.Menu().OnChanged = nullptr;
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
     gsb_UnregisterLifecycleCommands();

@@ -8,9 +8,6 @@
 #include <filesystem>
 
 #include "ShellTest.h"
-#include "comm/CommEnd.h"
-#include "comm/CommKinds.h"
-#include "comm/CommState.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/ProgressSink.h"
@@ -109,22 +106,6 @@ class ScriptedPopup : public IPopupService {
     int Pick = -1;
     std::vector<std::string> Shown;
 };
-
-TEST_F(MainWindowTest, AnOperationsEndStillWaitingWhenTheWindowGoesRunsBeforeItIsGone) {
-    UsePrivatePort();
-    auto window = std::make_unique<frmMain>();
-    window->Load();
-    ASSERT_TRUE(Presenter.Boxes.empty()) << Shown().front();
-    g_CommKind = kCommReadClock;
-    // The end's message and the unload of its dialog wait on the event loop.
-    gsb_EndComm(0, "");
-    EXPECT_TRUE(Presenter.Boxes.empty());
-    window.reset();
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Read clock has finished."});
-    // Nothing of it is left to show under a later window.
-    QApplication::processEvents();
-    EXPECT_EQ(Shown().size(), 1U);
-}
 
 TEST_F(MainWindowTest, PopupsLeaveTheChosenItemsCodeForTheWindowThatShowedThem) {
     frmMain window;
