@@ -36,6 +36,8 @@ class frmKZProperty : public SettingDialog {
     QRadioButton& optOpeMode(int i) { return *m_OptOpeMode[static_cast<size_t>(i)]; }
     VbComboBox& cmbModule() { return *m_CmbModule; }
     VbComboBox& cmbEVSelect() { return *m_CmbEVSelect; }
+    // 0 to 3 the EQ slots, 5 the timer option.
+    QCheckBox& chkOption(int i) { return *m_ChkOption[static_cast<size_t>(i)]; }
     VbTextBox& txtMusicName(int i) { return *m_TxtMusicName[static_cast<size_t>(i)]; }
     QCheckBox& chkBGM() { return *m_ChkBGM; }
     QGroupBox& fraSlotSet(int i) { return *m_FraSlotSet[static_cast<size_t>(i)]; }

@@ -17,6 +17,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
+#include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -112,4 +113,35 @@ std::string JourneyTest::FileText(const std::string& path, const std::string& sq
     }
     sqlite3_close(db);
     return text;
+}
+
+void JourneyTest::Step(const std::string& dialog, const std::string& rows,
+                       const std::function<void()>& step) {
+    SCOPED_TRACE(dialog);
+    const std::string before = gfn_ProjectRows(rows);
+    step();
+    QApplication::processEvents();
+    Stored.push_back({dialog, rows, gfn_ProjectRows(rows)});
+    EXPECT_NE(Stored.back().After, before) << "nothing stored";
+}
+
+int JourneyTest::ClickAnother(const std::function<QAbstractButton*(int)>& option, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (QAbstractButton* o = option(i); o->isEnabled() && !o->isChecked()) {
+            o->click();
+            return i;
+        }
+    }
+    ADD_FAILURE() << "no other option";
+    return -1;
+}
+
+void JourneyTest::ReopenAndExpectEveryChange(const std::string& path) {
+    Dialog.Choose(path);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(g_ProjectPath, path);
+    for (const typStored& s : Stored) {
+        EXPECT_EQ(gfn_ProjectRows(s.Rows), s.After) << s.Dialog;
+    }
 }

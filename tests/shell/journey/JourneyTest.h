@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../ShellTest.h"
 #include "diagram/view/DgmHost.h"
@@ -43,6 +44,23 @@ class JourneyTest : public ShellTest {
     // A text of the file at path, read with its own connection (the program may have closed
     // or switched its project).
     static std::string FileText(const std::string& path, const std::string& sql);
+
+    // One dialog's step: what rows of the file its change shows in, and those rows after it.
+    struct typStored {
+        std::string Dialog;
+        std::string Rows;
+        std::string After;
+    };
+    // Runs step, which changes one thing in a dialog and closes it with OK; the rows of the
+    // open project that the query selects must differ afterwards.
+    void Step(const std::string& dialog, const std::string& rows,
+              const std::function<void()>& step);
+    // Clicks an enabled option other than the checked one; its index, -1 when there is none.
+    static int ClickAnother(const std::function<QAbstractButton*(int)>& option, int count);
+    // File, Open of path through the window's menu: the model is read again from the file,
+    // and every step's rows must be as the step left them.
+    void ReopenAndExpectEveryChange(const std::string& path);
+    std::vector<typStored> Stored;
 
     // Made after the fixture's start, as the program makes it after its own: it registers the
     // diagram's edit commands.

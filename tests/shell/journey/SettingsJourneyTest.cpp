@@ -23,37 +23,7 @@
 
 namespace {
 
-class SettingsJourneyTest : public JourneyTest {
-  protected:
-    // One dialog's step: what rows of the file its change shows in, and those rows after it.
-    struct typStored {
-        std::string Dialog;
-        std::string Rows;
-        std::string After;
-    };
-    // Runs step, which changes one thing in a dialog and closes it with OK; the rows of the
-    // open project that the query selects must differ afterwards.
-    void Step(const std::string& dialog, const std::string& rows,
-              const std::function<void()>& step) {
-        SCOPED_TRACE(dialog);
-        const std::string before = gfn_ProjectRows(rows);
-        step();
-        QApplication::processEvents();
-        Stored.push_back({dialog, rows, gfn_ProjectRows(rows)});
-        EXPECT_NE(Stored.back().After, before) << "nothing stored";
-    }
-    // Clicks an enabled option other than the checked one.
-    static void ClickAnother(const std::function<QAbstractButton*(int)>& option, int count) {
-        for (int i = 0; i < count; ++i) {
-            if (QAbstractButton* o = option(i); o->isEnabled() && !o->isChecked()) {
-                o->click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no other option";
-    }
-    std::vector<typStored> Stored;
-};
+using SettingsJourneyTest = JourneyTest;
 
 TEST_F(SettingsJourneyTest, EachDialogStoresItsChangeAndTheReopenedProjectShowsIt) {
     Start();
@@ -120,14 +90,7 @@ TEST_F(SettingsJourneyTest, EachDialogStoresItsChangeAndTheReopenedProjectShowsI
     });
     EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
 
-    // File, Open of the same file: the model is read again from the file.
-    Dialog.Choose(site);
-    Window->ItemAction(kMenuFile, 1)->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(g_ProjectPath, site);
-    for (const typStored& s : Stored) {
-        EXPECT_EQ(gfn_ProjectRows(s.Rows), s.After) << s.Dialog;
-    }
+    ReopenAndExpectEveryChange(site);
     // And the dialogs show it (configuration mode again).
     Window->ItemAction(kMenuEdit, 4)->trigger();
     EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 5, kKzCmdSlot), [](frmKZProperty& d) {
