@@ -759,7 +759,7 @@ void sb_AfterUpload() {
     }
     g_ProjectDb.Rollback();
     if (host != nullptr)
-        host->ReopenProject();
+        host->ReopenAfterFailedUpload();
 }
 
 }  // namespace
