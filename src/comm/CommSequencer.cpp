@@ -289,6 +289,21 @@ void sb_CnctChkReply(const std::vector<uint8_t>& text, int16_t length) {
 }
 
 // The steps that wait for the unit's EOT. False when the notice was of the wrong sort.
+// True when the state waits for the unit's answer to a text the PC sent and nothing else
+// guards the wait. In states 27 and 31 a running supervision or connection check waits for
+// the unit's reports, which come at the unit's own pace, and a stop is guarded by the check
+// dialog's own time-out; only the start and the restart wait unguarded.
+bool fn_AwaitsReply() {
+    switch (g_CommState) {
+        case 27:
+            return g_SvChkPhase == 0 || g_SvChkPhase == 3;
+        case 31:
+            return g_CnctChkPhase == 0;
+        default:
+            return true;
+    }
+}
+
 bool fn_OnEot() {
     switch (g_CommState) {
         case 3:
@@ -408,7 +423,13 @@ bool fn_OnEot() {
         case 20:
         case 27:
         case 31:
-            return true;  // these states ignore the unit's EOT
+            // The unit ended its turn without the frame these states wait for. Its reply
+            // can only come in a turn of its own, so wait for its next bid as after the
+            // PC's EOT: without a timer a unit that stays silent would hold the operation
+            // for ever.
+            if (fn_AwaitsReply())
+                g_CommDrv.WaitUnitBid();
+            return true;
         default:
             return false;
     }
@@ -738,7 +759,7 @@ void sb_AfterUpload() {
     }
     g_ProjectDb.Rollback();
     if (host != nullptr)
-        host->ReopenProject();
+        host->ReopenAfterFailedUpload();
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ class ICommProjectHost {
     virtual ~ICommProjectHost() = default;
     virtual void ReloadAfterUpload() = 0;
     virtual void ReopenProject() = 0;
+    // The end of an upload that failed or was cancelled, after the rollback.
+    virtual void ReopenAfterFailedUpload() { ReopenProject(); }
 };
 
 // Runs work after the current event has been handled.

@@ -64,6 +64,7 @@ void clsCommDrv::InitData(uint8_t byType) {
     m_iDatRetry = 0;
     m_iBadFrameCnt = 0;
     m_bRcvOverflow = false;
+    m_bRcvDleDropped = false;
 }
 
 void clsCommDrv::Evt_Rcv() {
@@ -76,6 +77,12 @@ void clsCommDrv::Evt_Rcv() {
 
 void clsCommDrv::Evt_RcvByte(uint8_t c) {
     m_byRcvChar = c;
+    // After a DLE in the text only DLE and ETX have a meaning; any other byte is dropped
+    // and the DLE stays pending.
+    if (m_byRcvState == kRcvTextDle && c != kDLE && c != kETX) {
+        m_bRcvDleDropped = true;
+        return;
+    }
     switch (c) {
         case kSTX:
             Evt_RcvStx();
@@ -125,8 +132,18 @@ void clsCommDrv::Evt_RcvDle() {
             break;
         case kRcvText:
             m_byRcvState = kRcvTextDle;
+            m_bRcvDleDropped = false;
             break;
         case kRcvTextDle:
+            // Only a DLE right after a DLE is a doubled DLE of the text. After a stray DLE
+            // and the bytes dropped behind it, the DLE opens the frame's DLE ETX, so the
+            // frame still ends there and its check byte decides: a frame that lost bytes
+            // is refused with NAK and the unit sends it again, instead of the rest of the
+            // frame being taken as text until the frame timer ends the operation.
+            if (m_bRcvDleDropped) {
+                m_bRcvDleDropped = false;
+                break;
+            }
             Set_RcvData();
             if (m_byRcvState == kRcvTextDle) {
                 m_byRcvState = kRcvText;

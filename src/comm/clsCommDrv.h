@@ -58,6 +58,8 @@ class clsCommDrv {
     int16_t m_iBadFrameCnt = 0;
     // The frame being received outgrew the largest unit text; it is refused at its end.
     bool m_bRcvOverflow = false;
+    // Bytes were dropped after a DLE in the text (a stray DLE): the next DLE opens DLE ETX.
+    bool m_bRcvDleDropped = false;
 
   private:
     int16_t Out_Port(const uint8_t* bytes, size_t count);

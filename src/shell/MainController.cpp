@@ -18,6 +18,7 @@
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
+#include "shell/UploadProjectHost.h"
 
 MainController* g_frmMain = nullptr;
 
@@ -493,10 +494,13 @@ void MainController::sb_CtrlUpload() {
     if (gfn_DspMsg(100, 2001, kFalse, "", "", "") != 1) {
         return;
     }
+    const std::string previous = g_ProjectPath;
     sb_RunShell(kShellNewForUpload);
     if (g_DlgResult == -3) {
         return;
     }
+    // A failed or cancelled upload deletes this file and opens the previous project again.
+    gfn_UploadNewFile() = {g_ProjectPath, previous};
     g_NewUploadFile = kTrue;
     gfn_UnitLink().CtrlComm(kind, unit);
 }

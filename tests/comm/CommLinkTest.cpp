@@ -98,7 +98,6 @@ const ExpiryCase kExpiries[] = {
     {"no bid after EOT", SimFault::NoBid, kErrNoUnitEnq, 2, 1, 1, 0},
     {"no frame after ACK", SimFault::NoFrame, kErrNoFrameStart, 3, 1, 1, 0},
     {"frame never completed", SimFault::TruncateFrame, kErrFrameIncomplete, 4, 1, 1, 0},
-    {"stray DLE in the reply", SimFault::StrayDle, kErrFrameIncomplete, 4, 1, 1, 0},
     {"no EOT after the frame", SimFault::NoEot, kErrNoNextFrame, 5, 1, 1, 1},
     {"reply always damaged", SimFault::BadCheck, kErrNoFrameStart, -1, 1, 1, 0, 3},
 };
@@ -151,10 +150,22 @@ TEST_F(ExchangeTest, UnansweredEnqIsSentSixTimesThreeSecondsApart) {
 }
 
 TEST_F(ExchangeTest, DamagedReplyIsRefusedThenTakenWhenResent) {
-    link.Unit().Inject(SimFault::BadCheck, 3);
-    ASSERT_TRUE(RunScript({kText}));
-    EXPECT_EQ(link.Unit().NakSeen, 3);
-    EXPECT_THAT(seq.Frames, ElementsAre(kAckText));
+    // A wrong check byte three times; a stray DLE in every reply's first transmission.
+    const std::pair<SimFault, int> faults[] = {{SimFault::BadCheck, 3}, {SimFault::StrayDle, 1}};
+    for (const auto& [fault, count] : faults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        drv.InitData(0);
+        g_CommDlgLoaded = -1;
+        seq.Done = false;
+        seq.Frames.clear();
+        link.Unit().NakSeen = 0;
+        link.Unit().Inject(fault, count == 1 ? kSimAlways : count);
+        ASSERT_TRUE(RunScript({kText, kText}));
+        EXPECT_EQ(link.Unit().NakSeen, count == 1 ? 2 : count);
+        EXPECT_THAT(seq.Frames, ElementsAre(kAckText, kAckText));
+        EXPECT_THAT(errors.Errors, IsEmpty());
+        link.Unit().Inject(fault, 0);
+    }
 }
 
 TEST_F(ExchangeTest, BidUpToTenSecondsLateIsAccepted) {

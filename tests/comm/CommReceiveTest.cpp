@@ -156,12 +156,26 @@ const FrameCase kFrames[] = {
      {0x41},
      true,
      0},
-    // A DLE after the stray one is text, so DLE ETX does not end the frame.
+    // A DLE after the dropped byte opens DLE ETX, so the frame still ends there.
     {"stray DLE then DLE ETX",
      {0x10, 0x02, 0x41, 0x10, 0x42, 0x10, 0x03, 0x41 ^ 0x03},
+     {0x41},
+     true,
+     0},
+    // The text after a stray DLE is lost: the check byte fails and the frame is refused,
+    // so the unit sends it again.
+    {"stray DLE in a longer text",
+     {0x10, 0x02, 0x41, 0x10, 0x99, 0x42, 0x43, 0x10, 0x03, 0x41 ^ 0x42 ^ 0x43 ^ 0x03},
      {},
      false,
-     2},
+     0},
+    // A frame cut short and begun again: the first DLE STX's frame ends at the second one's
+    // DLE ETX and is refused.
+    {"cut frame, then the whole frame",
+     {0x10, 0x02, 0x41, 0x10, 0x02, 0x50, 0x10, 0x03, 0x53},
+     {},
+     false,
+     0},
     {"bad check", {0x10, 0x02, 0x50, 0x54, 0x10, 0x03, 0x08}, {}, false, 0},
     {"noise before the frame",
      {0x41, 0x10, 0x41, 0x10, 0x02, 0x50, 0x10, 0x03, 0x53},

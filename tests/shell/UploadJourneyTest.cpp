@@ -142,7 +142,6 @@ class UploadJourneyTest : public ShellTest {
         Dialog.Choose(Folder.File("upload"));
         AnswerModal<frmSystemInf>([](frmSystemInf& d) { d.OkButton()->click(); });
         RunComm(4);
-        ASSERT_EQ(g_ProjectPath, Folder.File("upload.md2"));
     }
 
     // Opens a setting dialog through the shell step the program registered, renames the
@@ -239,6 +238,7 @@ TEST_F(UploadJourneyTest, AnUploadedInstallationIsShownAndKeptByLaterEdits) {
     StartDownloaded({1, 1, 2});
     UploadIntoNewFile();
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(g_ProjectPath, Folder.File("upload.md2"));
     EXPECT_EQ(Shown(), std::vector<std::string>(
                            {"The settings of the KZ main unit are uploaded into a new project "
                             "file.\rDo you want to create the file and start?",
@@ -267,8 +267,9 @@ TEST_F(UploadJourneyTest, AnUploadedInstallationIsShownAndKeptByLaterEdits) {
 }
 
 // An upload that ends early, by a reply that ends it with 200 or by Cancel while the unit
-// keeps silent, after the KZ unit's reply brought options the file never got: the model and
-// the KZ dialog are the file's, and OK after a new name stores the name alone.
+// keeps silent, after the KZ unit's reply brought options the file never got: the empty file
+// made for the upload is deleted and the user's project is open and shown again as it was;
+// the model and the KZ dialog are that file's, and OK after a new name stores the name alone.
 class UploadEndsEarlyTest : public UploadJourneyTest {
   protected:
     // The unit's answer to the request of the supervision settings, which come after the
@@ -299,15 +300,29 @@ class UploadEndsEarlyTest : public UploadJourneyTest {
         timer->start();
     }
 
-    // After the early end the file is the empty one made for the upload.
-    void ExpectTheFileAndItsModel(const std::string& endMessage) {
+    // Starts on the downloaded installation and uploads into a new file that fails; the
+    // rows of the user's project before the upload.
+    std::string UploadThatFails(const std::vector<int32_t>& sfKz) {
+        StartDownloaded(sfKz);
+        const std::string before = StoredRows();
+        UploadIntoNewFile();
+        return before;
+    }
+
+    // After the early end the user's project is back as it was, and nothing else is left.
+    void ExpectTheUsersProjectBack(const std::string& before, const std::string& endMessage) {
         EXPECT_EQ(Shown(), std::vector<std::string>(
                                {"The settings of the KZ main unit are uploaded into a new "
                                 "project file.\rDo you want to create the file and start?",
                                 endMessage}));
-        const std::string before = StoredRows();
+        EXPECT_EQ(g_ProjectPath, Folder.File("site.md2"));
+        EXPECT_TRUE(g_ProjectDb.IsOpen());
+        EXPECT_FALSE(std::filesystem::exists(Folder.File("upload.md2")));
+        EXPECT_EQ(g_NewUploadFile, 0);
+        EXPECT_EQ(StoredRows(), before);
         ExpectModelIsTheFile();
-        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl"), "KZ-8400");
+        EXPECT_EQ(DiagramUnits(), FileUnits());
+        EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
 
         Presenter.Boxes.clear();
         g_CurKzId = 1;
@@ -315,27 +330,27 @@ class UploadEndsEarlyTest : public UploadJourneyTest {
         RenameWithOk<frmKZProperty>(kShellKzProperty, &frmKZProperty::txtKZName, "Main");
         EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
         std::string renamed = before;
-        renamed.replace(renamed.find("|KZ-8400|"), 9, "|Main|");
+        renamed.replace(renamed.find("|Hall|"), 6, "|Main|");
         EXPECT_EQ(StoredRows(), renamed);
-        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM evmsg_tbl"), 0);
+
+        // The next upload asks for a new file again, as after any project was opened.
+        EXPECT_TRUE(gfn_UploadNewFile().File.empty());
     }
 };
 
 TEST_F(UploadEndsEarlyTest, AReplyOfOtherCodes) {
     OtherCodesForSupervision();
-    StartDownloaded({1, 1, 2});
-    UploadIntoNewFile();
+    const std::string before = UploadThatFails({1, 1, 2});
     EXPECT_EQ(g_CommResult, 200);
-    ExpectTheFileAndItsModel("The KZ main unit answered with other data than requested.");
+    ExpectTheUsersProjectBack(before, "The KZ main unit answered with other data than requested.");
 }
 
 TEST_F(UploadEndsEarlyTest, Cancel) {
     NoFrameForSupervision();
-    StartDownloaded({1, 1, 2});
     CancelWhileWaitingForSupervision();
-    UploadIntoNewFile();
+    const std::string before = UploadThatFails({1, 1, 2});
     EXPECT_EQ(g_CommResult, 2);
-    ExpectTheFileAndItsModel("Upload was cancelled.");
+    ExpectTheUsersProjectBack(before, "Upload was cancelled.");
 }
 
 // SF units on KZ units the new file lacks: the KZ units are added with their default rows,

@@ -66,22 +66,6 @@ void ReopenPrevious() {
     }
 }
 
-// After the new project could not be read: the previous project is read and shown again, or,
-// when there was none (or it cannot be read), nothing is shown.
-void ShowReopened() {
-    IDiagramHost& host = gfn_DiagramHost();
-    if (g_ProjectDb.IsOpen() && gfn_ProjectModel().ReadData() == 0) {
-        g_ScrollExtH = host.CanvasWidth() - 5000;
-        host.DspControls();
-        gsb_DspFileName(g_ProjectPath);
-    } else {
-        host.UnloadControl();
-        gsb_SetTopology(typTopology{});
-        gsb_DspFileName("");
-    }
-    gsb_SetInitState();
-}
-
 void SetWait(bool wait) {
     if (gfn_NewProjectSeam().SetWait) {
         gfn_NewProjectSeam().SetWait(wait);
@@ -115,7 +99,7 @@ void RunNew(int16_t mode) {
             g_ProjectDb.CloseDB();
             ReopenPrevious();
             g_DlgResult = -3;
-            ShowReopened();
+            gsb_ShowReopened();
             return;
         }
         g_ProjectPath = file;
@@ -140,6 +124,22 @@ void RunNew(int16_t mode) {
 }
 
 }  // namespace
+
+// After the new project could not be read: the previous project is read and shown again, or,
+// when there was none (or it cannot be read), nothing is shown.
+void gsb_ShowReopened() {
+    IDiagramHost& host = gfn_DiagramHost();
+    if (g_ProjectDb.IsOpen() && gfn_ProjectModel().ReadData() == 0) {
+        g_ScrollExtH = host.CanvasWidth() - 5000;
+        host.DspControls();
+        gsb_DspFileName(g_ProjectPath);
+    } else {
+        host.UnloadControl();
+        gsb_SetTopology(typTopology{});
+        gsb_DspFileName("");
+    }
+    gsb_SetInitState();
+}
 
 typNewProjectSeam& gfn_NewProjectSeam() {
     static typNewProjectSeam seam;

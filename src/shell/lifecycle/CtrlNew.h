@@ -26,6 +26,10 @@ typNewProjectSeam& gfn_NewProjectSeam();
 // mode 0: File, New; any other: a new file for an upload.
 void gsb_CtrlNew(int16_t& mode);
 
+// Shows the project that is open again: read and drawn, or, when none is open or it cannot
+// be read, an empty window. Used after a new file was given up.
+void gsb_ShowReopened();
+
 // Registers New, the upload's new file and Properties with the shell's command registry;
 // dialogs open over parent.
 class QWidget;
