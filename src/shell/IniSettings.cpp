@@ -46,7 +46,7 @@ bool IniFileSave(const std::string& path) {
             {"System", "Language"}, {"File", "DataBase"}, {"Comm", "Port"},
             {"Comm", "Baud_Rate"},  {"Comm", "Parity"},   {"Comm", "Stop_Bit"}};
         const std::string values[] = {std::to_string(g_LangIdx),
-                                      g_ProjectPath,
+                                      g_ProjectPath.empty() ? g_ProjectPathKept : g_ProjectPath,
                                       std::to_string(g_CommSetting.Port),
                                       std::to_string(g_CommSetting.Baud_Rate),
                                       std::to_string(g_CommSetting.Parity),

@@ -4,6 +4,7 @@
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
@@ -119,7 +120,17 @@ void MainController::MDIForm_Load() {
 
 void MainController::sb_ReopenLast() {
     sb_SetWait(true);
-    if (g_ProjectDb.OpenDB(g_ProjectPath) == kTrue) {
+    std::error_code ec;
+    std::string ready;
+    bool refused = false;
+    if (!std::filesystem::is_regular_file(g_ProjectPath, ec)) {
+        // A project file that is gone is forgotten without a message.
+        g_ProjectPath.clear();
+    } else if (!fn_ReadyProjectFile(g_ProjectPath, ready, refused)) {
+        // The same check as File, Open: a refused file has been named in its message.
+        g_ProjectPath.clear();
+    } else if (g_ProjectDb.OpenDB(ready) == kTrue) {
+        g_ProjectPath = ready;
         gsb_DspFileName(g_ProjectPath);
         if (gfn_ProjectModel().ReadData() == kDbFailure) {
             g_ProjectPath.clear();
@@ -129,7 +140,10 @@ void MainController::sb_ReopenLast() {
             gfn_DiagramHost().DspControls();
         }
     } else {
-        // A project file that is gone is forgotten without a message.
+        // A file that is only busy or read-only stays in the settings file for the next start.
+        if (gfn_DbFileOnlyUnavailable(g_ProjectDb.LastOpenCode())) {
+            g_ProjectPathKept = g_ProjectPath;
+        }
         g_ProjectPath.clear();
     }
     sb_SetWait(false);

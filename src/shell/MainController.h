@@ -105,6 +105,10 @@ class MainController {
     void sb_ReopenLast();
     void sb_SetWait(bool wait);
     bool fn_ChooseProjectFile(std::string& chosen);
+    // The check every open of a project makes: ready is the file to open (path itself, or
+    // the converted copy of an older project once the user agreed). False when the file was
+    // refused (refused set, after its message) or the conversion did not happen.
+    bool fn_ReadyProjectFile(const std::string& path, std::string& ready, bool& refused);
 
     IMainWindowUi* m_Ui;
     MainMenuState m_Menu;

@@ -6,9 +6,10 @@
 //
 //   dialog -> extension "md2" or "mdb" (exact case)? else 0/5, dialog again
 //          -> file exists?                           else 0/7, dialog again
-//          -> a project file of this program?        else 0/110, dialog again
-//          -> "mdb": confirm the free "md2" name, copy and convert (Cancel: dialog again;
-//             a failed conversion has shown 0/111: dialog again)
+//          -> a usable project file of this program? else 0/110 or 0/112, dialog again
+//          -> an older project (whatever the extension): confirm the free "md2" name, copy
+//             and convert (Cancel: dialog again; a failed conversion has shown 0/111:
+//             dialog again)
 //   close the open project, open the chosen one, read its model
 //          -> read: it is the open project, drawn at 100 % in configuration mode
 //          -> not read: the previous project is opened again, unchanged
@@ -69,28 +70,43 @@ bool MainController::fn_ChooseProjectFile(std::string& chosen) {
             request.FileName = kProjectWildcard;
             continue;
         }
-        if (gfn_CheckProjectFile(path) != kTrue) {
+        bool refused = false;
+        if (fn_ReadyProjectFile(path, chosen, refused)) {
+            return true;
+        }
+        if (refused) {
             request.FileName = kProjectWildcard;
-            continue;
-        }
-        if (ext == "md2") {
-            chosen = path;
-            return true;
-        }
-        const std::string candidate = gfn_FreeMd2Name(path);
-        const int answer = gfn_Presenter().Show(
-            fn_Row(g_CaptionEN, 2),
-            fn_Row(g_CaptionEN, 3) + "\r\n" + fn_Row(g_CaptionEN, 4) + "  " + candidate,
-            kStyleOkCancel + kStyleInformation);
-        if (answer != kResultOk) {
-            continue;
-        }
-        // The older file stays as it is; a failed conversion leaves no copy behind.
-        if (gfn_ConvOlderProject(path, candidate) == kTrue) {
-            chosen = candidate;
-            return true;
         }
     }
+}
+
+bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& ready,
+                                         bool& refused) {
+    const enmProjectFileKind kind = gfn_CheckProjectFileKind(path);
+    refused = kind == enmProjectFileKind::NotProject || kind == enmProjectFileKind::Unusable;
+    if (refused) {
+        return false;
+    }
+    if (kind != enmProjectFileKind::Older) {
+        ready = path;
+        return true;
+    }
+    // An older project, whatever its extension: converted on a free copy once the user agrees.
+    gfn_CaptionSelectRsEN("CmnDlgEN");
+    const std::string candidate = gfn_FreeMd2Name(path);
+    const int answer = gfn_Presenter().Show(
+        fn_Row(g_CaptionEN, 2),
+        fn_Row(g_CaptionEN, 3) + "\r\n" + fn_Row(g_CaptionEN, 4) + "  " + candidate,
+        kStyleOkCancel + kStyleInformation);
+    if (answer != kResultOk) {
+        return false;
+    }
+    // The older file stays as it is; a failed conversion leaves no copy behind.
+    if (gfn_ConvOlderProject(path, candidate) != kTrue) {
+        return false;
+    }
+    ready = candidate;
+    return true;
 }
 
 void MainController::sb_CtrlOpen() {

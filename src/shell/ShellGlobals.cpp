@@ -1,5 +1,6 @@
 #include "shell/ShellGlobals.h"
 
+std::string g_ProjectPathKept;
 int16_t g_StartupState = 0;
 int16_t g_SplashCloseOk = 0;
 int16_t g_ZoomLevel = 2;
@@ -21,6 +22,7 @@ int16_t g_CurCtlIdx = 0;
 
 void gsb_InitShellState() {
     g_ProjectPath.clear();
+    g_ProjectPathKept.clear();
     g_StartupState = 0;
     g_SplashCloseOk = 0;
     g_ZoomLevel = 2;

@@ -14,6 +14,11 @@
 // The full path of the open project file, g_ProjectPath, is the path conversions' (ui/common
 // PathsAndLists.h); empty while none is open.
 
+// The project named in the settings file that could not be opened at start-up only because
+// it was busy or read-only: it stays named there while no other project is open, so that the
+// next start offers it again.
+extern std::string g_ProjectPathKept;
+
 // 2 while start-up runs, 0 once the splash is shown; the splash refuses to close while 2.
 extern int16_t g_StartupState;
 // False (0) until a close request of the splash; True (-1) afterwards.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "data/db/DbGlobals.h"
@@ -299,6 +300,54 @@ TEST_F(DataBaseTest, TransactionsNest) {
     EXPECT_EQ(rs->Fields(0).AsLong(), 2);
 }
 
+// A damaged page met inside nested transactions: the statements fail, the undo of the inner
+// level may fail too, and the outermost level still ends the transaction, so that later
+// statements run and are written on their own.
+TEST_F(DataBaseTest, AFailureInsideATransactionIsEndedByTheOutermostLevel) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    for (int unit = 1; unit <= 3; ++unit) {
+        ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(" + std::to_string(unit) + ",'U')"), kDbDone);
+        for (int slot = 1; slot <= 40; ++slot) {
+            ASSERT_EQ(Db.InsertDB("slot_tbl", "",
+                                  "(" + std::to_string(unit) + "," + std::to_string(slot) + ",1)"),
+                      kDbDone);
+        }
+    }
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(Db.SelectDB(rs, "rootpage", "sqlite_master", "", "name='slot_tbl'", ""), kDbDone);
+    const int64_t root = rs->Fields(0).AsLong();
+    ASSERT_EQ(Db.SelectDB(rs, "page_size", "pragma_page_size", "", "", ""), kDbDone);
+    const int64_t pageSize = rs->Fields(0).AsLong();
+    Db.CloseDB();
+    {
+        std::fstream f(Path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>((root - 1) * pageSize));
+        const std::string junk(static_cast<size_t>(pageSize), '\xA5');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    ASSERT_EQ(Db.OpenDB(Path), kTrue);
+
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(4,'Four')"), kDbDone);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    EXPECT_EQ(Db.DeleteDB("unit_tbl", "Id=1"), kDbFailure);  // cascades into the damaged page
+    Db.Rollback();
+    EXPECT_EQ(Db.CommitTrans(), kFalse) << "a group with a failed level is never written";
+    Db.Rollback();
+    EXPECT_FALSE(Db.InTransaction());
+
+    // The program goes on working: a later edit stands on its own and is written.
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(5,'Five')"), kDbDone);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.UpdateDB("unit_tbl", "Name='Two'", "Id=2"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    Db.CloseDB();
+    clsDataBase next;
+    ASSERT_EQ(next.OpenDB(Path), kTrue);
+    ASSERT_EQ(next.SelectDB(rs, "group_concat(Id || Name)", "unit_tbl", "", "", ""), kDbDone);
+    EXPECT_EQ(rs->Fields(0).AsText(), "1U,2Two,3U,5Five");
+}
+
 TEST_F(DataBaseTest, CreateDbRefusesAnExistingFileAndLeavesItAlone) {
     TempFolder::WriteAll(Folder.File("taken.md2"), "keep me");
     clsDataBase other;
@@ -319,17 +368,20 @@ TEST_F(DataBaseTest, OpenAndClose) {
     EXPECT_EQ(other.OpenDB(Folder.File("missing.md2")), kFalse);
     EXPECT_TRUE(Presenter.Boxes.empty());
 
-    // A file that is no database of ours: the open fails with the engine's error box.
+    // A file that is no database of ours: the box names the file and says what is wrong.
     TempFolder::WriteAll(Folder.File("foreign.mdb"), std::string(4096, 'J'));
     EXPECT_EQ(other.OpenDB(Folder.File("foreign.mdb")), kFalse);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Title, "OpenDB");
-    EXPECT_EQ(Presenter.Boxes[0].Style, 16);
-    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Error: 26. ", 0), 0U) << Presenter.Boxes[0].Text;
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The project file " + Folder.File("foreign.mdb") +
+                                           " cannot be opened.\rThe file is not a database of "
+                                           "this program.");
 
     // The project is held exclusively by Db.
     EXPECT_EQ(other.OpenDB(Path), kFalse);
-    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text, "The project file " + Path +
+                                           " cannot be opened.\rThe file is in use by another "
+                                           "program or by another copy of this program.");
 
     // Opening another file closes the held one first, so the first becomes free.
     clsDataBase second;

@@ -137,15 +137,19 @@ TEST_F(ProjectConvertTest, AFailureInTheMiddleLeavesNoCopyAndTheOlderFileUnchang
         const char* Name;
         const char* Sql;
         std::vector<std::string> FirstBoxes;
+        const char* LastBox;  // the refusal of the check, or the failed conversion
     };
     const Fault faults[] = {
+        // A trigger that would refuse the conversion's update: the check refuses the file.
         {"update refused",
          "CREATE TRIGGER refuse BEFORE UPDATE ON cin_tbl WHEN OLD.TermNo = 2 "
          "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
-         {}},
+         {},
+         "112:"},
         {"field already there",
          "ALTER TABLE svfact_tbl ADD COLUMN CinFault7 LONG;",
-         {"1003:svfact_tbl"}},
+         {"1003:svfact_tbl"},
+         "111:"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.Name);
@@ -157,9 +161,11 @@ TEST_F(ProjectConvertTest, AFailureInTheMiddleLeavesNoCopyAndTheOlderFileUnchang
 
         EXPECT_EQ(gfn_ConvOlderProject(old, copy), kFalse);
 
-        auto expected = f.FirstBoxes;
-        expected.push_back("111:" + old);
-        EXPECT_EQ(Shown(), expected);
+        auto shown = Shown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().rfind(f.LastBox + old, 0), 0U) << shown.back();
+        shown.pop_back();
+        EXPECT_EQ(shown, f.FirstBoxes);
         EXPECT_EQ(TempFolder::ReadAll(old), before);
         EXPECT_FALSE(std::filesystem::exists(copy));
         EXPECT_FALSE(std::filesystem::exists(copy + "-journal"));

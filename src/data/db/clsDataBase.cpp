@@ -8,15 +8,13 @@
 #include <fstream>
 
 #include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgressSink.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
-
-// Marks a file as a project or master file of this program.
-constexpr int kApplicationId = 0x5445524E;
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
@@ -70,6 +68,7 @@ void clsDataBase::CloseHandle() {
 void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
     CloseHandle();
     m_TransDepth = 0;
+    m_TransBroken = false;
     m_Database = db;
     m_FileName = path;
     m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
@@ -77,8 +76,9 @@ void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
 
 sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::string& error) {
     sqlite3* db = nullptr;
-    auto fail = [&](int code, const std::string& text) -> sqlite3* {
-        error = "Error: " + std::to_string(code) + ". " + text;
+    auto fail = [&](int code, const std::string& /*engineText*/) -> sqlite3* {
+        m_LastOpenCode = code;
+        error = gfn_DbFileWords(code);
         if (db != nullptr) {
             sqlite3_close_v2(db);
         }
@@ -97,6 +97,9 @@ sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::st
         return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     }
     sqlite3_extended_result_codes(db, 1);
+    // A project file comes from other people: no statement may write the schema tables
+    // directly, and functions named in its schema run only when they cannot do harm.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(db, "main") == 1) {
         return fail(SQLITE_READONLY, "The file is read-only.");
     }
@@ -104,9 +107,11 @@ sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::st
     // holds its shared lock, so nobody writes the file under it). A rollback journal
     // keeps the database a single file.
     const char* setup = mode == OpenMode::ReadOnly ? "PRAGMA locking_mode=EXCLUSIVE;"
+                                                     "PRAGMA trusted_schema=OFF;"
                                                      "PRAGMA foreign_keys=ON;"
                                                      "SELECT count(*) FROM sqlite_master;"
                                                    : "PRAGMA locking_mode=EXCLUSIVE;"
+                                                     "PRAGMA trusted_schema=OFF;"
                                                      "PRAGMA journal_mode=DELETE;"
                                                      "PRAGMA foreign_keys=ON;"
                                                      "SELECT count(*) FROM sqlite_master;"
@@ -116,10 +121,10 @@ sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::st
     if (rc != SQLITE_OK) {
         std::string text = msg != nullptr ? msg : sqlite3_errstr(rc);
         sqlite3_free(msg);
-        return fail(rc & 0xff, text);
+        return fail(rc, text);
     }
     if (mode == OpenMode::Create) {
-        sqlite3_exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str(),
+        sqlite3_exec(db, ("PRAGMA application_id=" + std::to_string(kTeronApplicationId)).c_str(),
                      nullptr, nullptr, nullptr);
     }
     return db;
@@ -154,7 +159,18 @@ int16_t clsDataBase::OpenDBReadOnly(const std::string& stMDBName) {
     return OpenFile(stMDBName, OpenMode::ReadOnly);
 }
 
+void clsDataBase::sb_DspOpenErr(const std::string& path, OpenMode mode, const std::string& words) {
+    if (mode == OpenMode::ReadOnly) {
+        // The master text database: its own texts cannot be read while it is not open.
+        gfn_Presenter().Show("Teron", "The file " + path + " cannot be opened.\r\n" + words,
+                             kStyleCritical + kStyleOkOnly);
+        return;
+    }
+    gfn_DspMsg(0, kMsgFileCannotOpen, kTrue, path, words, "");
+}
+
 int16_t clsDataBase::OpenFile(const std::string& path, OpenMode mode) {
+    m_LastOpenCode = 0;
     if (!FileExists(path)) {
         return kFalse;
     }
@@ -170,14 +186,16 @@ int16_t clsDataBase::OpenFile(const std::string& path, OpenMode mode) {
     std::string error;
     sqlite3* db = OpenHandle(path, mode, error);
     if (db == nullptr) {
+        const int openCode = m_LastOpenCode;
         if (sameFile) {
             std::string ignored;
             if (sqlite3* again = OpenHandle(heldPath, heldMode, ignored)) {
                 Hold(again, heldPath, heldMode);
             }
         }
+        m_LastOpenCode = openCode;
         m_LastError = error;
-        gfn_Presenter().Show("OpenDB", error, kStyleCritical + kStyleOkOnly);
+        sb_DspOpenErr(path, mode, error);
         return kFalse;
     }
     Hold(db, path, mode);
@@ -195,6 +213,7 @@ int16_t clsDataBase::CloseDB() {
     m_Database = nullptr;
     m_FileName.clear();
     m_TransDepth = 0;
+    m_TransBroken = false;
     return kTrue;
 }
 
@@ -417,6 +436,7 @@ int16_t clsDataBase::CountDB(const std::string& Table) {
 int16_t clsDataBase::BeginTrans() {
     if (!InTransaction()) {
         m_TransDepth = 0;  // the engine ended a transaction of its own accord
+        m_TransBroken = false;
     }
     if (Execute("SAVEPOINT " + TransName(m_TransDepth + 1)) != ExecOutcome::Done) {
         return kFalse;
@@ -426,7 +446,9 @@ int16_t clsDataBase::BeginTrans() {
 }
 
 int16_t clsDataBase::CommitTrans() {
-    if (m_TransDepth == 0 || !InTransaction() ||
+    // A level whose undo failed inside it leaves the group in a state nobody knows: it is
+    // never written; the caller's Rollback ends it.
+    if (m_TransDepth == 0 || !InTransaction() || m_TransBroken ||
         Execute("RELEASE " + TransName(m_TransDepth)) != ExecOutcome::Done) {
         return kFalse;
     }
@@ -435,13 +457,31 @@ int16_t clsDataBase::CommitTrans() {
 }
 
 int16_t clsDataBase::Rollback() {
-    if (m_TransDepth == 0 || !InTransaction() ||
-        Execute("ROLLBACK TO " + TransName(m_TransDepth)) != ExecOutcome::Done) {
+    if (m_TransDepth == 0) {
         return kFalse;
     }
-    Execute("RELEASE " + TransName(m_TransDepth));
+    if (!InTransaction()) {
+        // The engine has already undone the whole transaction (a full disk, a damaged page).
+        m_TransDepth = 0;
+        m_TransBroken = false;
+        return kTrue;
+    }
+    bool undone = Execute("ROLLBACK TO " + TransName(m_TransDepth)) == ExecOutcome::Done;
+    if (undone) {
+        Execute("RELEASE " + TransName(m_TransDepth));
+    } else {
+        m_TransBroken = true;
+    }
     --m_TransDepth;
-    return kTrue;
+    if (m_TransDepth == 0 && (m_TransBroken || InTransaction())) {
+        // Whatever failed inside, the outermost level ends the transaction, so that the
+        // file is as it was before it and later statements run on their own again.
+        const std::string error = m_LastError;
+        undone = Execute("ROLLBACK") == ExecOutcome::Done || !InTransaction();
+        m_LastError = error;
+        m_TransBroken = false;
+    }
+    return undone ? kTrue : kFalse;
 }
 
 std::string clsDataBase::TransName(int depth) {

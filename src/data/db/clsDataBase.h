@@ -44,6 +44,10 @@ enum enmDbSchemaMsg : int16_t {
     kSchemaSetRelation = 4,
 };
 
+// The mark the creator writes into every file it makes (PRAGMA application_id). Files of
+// older versions carry none (0).
+inline constexpr int kTeronApplicationId = 0x5445524E;
+
 // The name of the table in which every relation of a file is recorded.
 inline constexpr const char* kRelationsTable = "teron_relations";
 
@@ -117,7 +121,9 @@ class clsDataBase {
 
     // All-or-nothing groups of statements. Each returns True (-1) or False (0). They nest:
     // an inner Rollback undoes back to its own BeginTrans, and only the outermost
-    // CommitTrans writes the file.
+    // CommitTrans writes the file. A level that cannot be undone (a damaged page) makes
+    // every enclosing CommitTrans fail, and the outermost Rollback then ends the whole
+    // transaction, so that the file keeps its state from before it.
     int16_t BeginTrans();
     int16_t CommitTrans();
     int16_t Rollback();
@@ -125,6 +131,9 @@ class clsDataBase {
 
     bool IsOpen() const { return m_Database != nullptr; }
     const std::string& FileName() const { return m_FileName; }
+    // The engine's result code of the last failed open or create (0 after a successful one
+    // or a missing file).
+    int LastOpenCode() const { return m_LastOpenCode; }
     // The engine's text of the last failure, for diagnostics.
     const std::string& LastError() const { return m_LastError; }
     sqlite3* Handle() const { return m_Database; }
@@ -157,6 +166,7 @@ class clsDataBase {
     sqlite3* OpenHandle(const std::string& path, OpenMode mode, std::string& error);
     int16_t OpenFile(const std::string& path, OpenMode mode);
     void Hold(sqlite3* db, const std::string& path, OpenMode mode);
+    void sb_DspOpenErr(const std::string& path, OpenMode mode, const std::string& words);
     void CloseHandle();
     static std::string TransName(int depth);
     void sb_DspDBErr(int16_t code, const std::string& text);
@@ -177,8 +187,12 @@ class clsDataBase {
     std::string m_FileName;
     OpenMode m_OpenMode = OpenMode::Existing;
     int m_TransDepth = 0;
+    // An inner level could not be undone: the group can no longer be committed, and the
+    // outermost Rollback ends it.
+    bool m_TransBroken = false;
     std::unique_ptr<TableDef> m_TableDef;
     std::string m_LastError;
+    int m_LastOpenCode = 0;
 };
 
 // The declared column type of a field type code, with its check of the stored values.

@@ -4,6 +4,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
+#include "data/model/TopologyCheck.h"
 
 #include <utility>
 #include "data/tables/TableAccess.h"
@@ -39,6 +40,10 @@ int16_t gfn_ReadData() {
             if (gfn_SfSlotSelectRs(0, 0, t.SfSlots) <= 0) {
                 return LoadFailed(4);
             }
+        }
+        if (const std::string fault = gfn_TopologyFault(t); !fault.empty()) {
+            gfn_DspMsg(0, kMsgUnitsUnusable, kTrue, g_ProjectDb.FileName(), fault, "");
+            return -2;
         }
         gsb_CountTopology(t);
         gsb_SetTopology(std::move(t));

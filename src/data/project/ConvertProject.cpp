@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -116,16 +117,39 @@ bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
 
 }  // namespace
 
+namespace {
+
+// The tables later versions extended, each with the first field they added.
+constexpr std::pair<const char*, const char*> kRmSwLater{"rmsw_tbl", "TimeoutPass"};
+constexpr std::pair<const char*, const char*> kSvFactLater{"svfact_tbl", "ExtFaultCin1"};
+constexpr std::pair<const char*, const char*> kCinLater{"cin_tbl", "CinFaultCheck"};
+
+}  // namespace
+
 int16_t gfn_RmSwAddDataFldEN(clsDataBase& db) {
-    return fn_Convert("gfn_RmSwAddDataFldEN", db, "rmsw_tbl", "TimeoutPass");
+    return fn_Convert("gfn_RmSwAddDataFldEN", db, kRmSwLater.first, kRmSwLater.second);
 }
 
 int16_t gfn_ServeranceAddDataFldEN(clsDataBase& db) {
-    return fn_Convert("gfn_ServeranceAddDataFldEN", db, "svfact_tbl", "ExtFaultCin1");
+    return fn_Convert("gfn_ServeranceAddDataFldEN", db, kSvFactLater.first, kSvFactLater.second);
 }
 
 int16_t gfn_CtrInAddDataFldEN(clsDataBase& db) {
-    return fn_Convert("gfn_CtrInAddDataFldEN", db, "cin_tbl", "CinFaultCheck");
+    return fn_Convert("gfn_CtrInAddDataFldEN", db, kCinLater.first, kCinLater.second);
+}
+
+bool gfn_IsLaterField(const std::string& table, const std::string& field) {
+    for (const auto& [name, first] : {kRmSwLater, kSvFactLater, kCinLater}) {
+        if (table != name) {
+            continue;
+        }
+        for (const auto& f : fn_FieldsFrom(table, first)) {
+            if (f.Name == field) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 int16_t gfn_ConvFileEN(clsDataBase& db) {

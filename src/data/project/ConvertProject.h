@@ -19,6 +19,10 @@ int16_t gfn_RmSwAddDataFldEN(clsDataBase& db = g_ProjectDb);
 int16_t gfn_ServeranceAddDataFldEN(clsDataBase& db = g_ProjectDb);
 int16_t gfn_CtrInAddDataFldEN(clsDataBase& db = g_ProjectDb);
 
+// True when field is one of the fields that later versions added to table, which a file of
+// an older version lacks.
+bool gfn_IsLaterField(const std::string& table, const std::string& field);
+
 // The three conversions in their order, always all three, inside one transaction of db:
 // kept when all three succeeded (True), else undone (False).
 int16_t gfn_ConvFileEN(clsDataBase& db);

@@ -3,14 +3,21 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/project/ConvertProject.h"
 #include "data/project/ProjectSchema.h"
 
 namespace {
+
+using Verdict = typProjectFileVerdict;
+using Kind = enmProjectFileKind;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -34,66 +41,191 @@ bool fn_HasSqliteHeader(const std::string& path, std::string& reason) {
     return true;
 }
 
-enum class TableRead { Done, Locked, Failed };
+bool fn_HasHotJournal(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path + "-journal", ec);
+    return !ec && size > 0;
+}
 
-TableRead fn_ReadTableNames(const std::string& path, std::set<std::string>& names,
-                            std::string& reason) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st,
-                                nullptr);
+// An engine failure during the check, as the verdict on the file.
+struct CheckFailure {
+    int Code;
+};
+
+// A connection of the check's own: read-only, unless a hot journal must be rolled back.
+class CheckConnection {
+  public:
+    explicit CheckConnection(const std::string& path) {
+        const int flags = fn_HasHotJournal(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+        const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            throw CheckFailure{rc};
+        }
+        sqlite3_extended_result_codes(m_Db, 1);
+        sqlite3_db_config(m_Db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        Rows("PRAGMA trusted_schema=OFF");
     }
-    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-        rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW) {
-            const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            names.insert(Lower(n != nullptr ? n : ""));
+    ~CheckConnection() { sqlite3_close_v2(m_Db); }
+    CheckConnection(const CheckConnection&) = delete;
+    CheckConnection& operator=(const CheckConnection&) = delete;
+
+    // The rows of a statement, every column as text.
+    std::vector<std::vector<std::string>> Rows(const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(m_Db, sql.c_str(), -1, &st, nullptr);
+        std::vector<std::vector<std::string>> rows;
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                std::vector<std::string>& row = rows.emplace_back();
+                for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    row.emplace_back(t != nullptr ? t : "");
+                }
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            throw CheckFailure{rc};
+        }
+        return rows;
+    }
+
+  private:
+    sqlite3* m_Db = nullptr;
+};
+
+bool fn_IsProjectTable(const std::string& lowerName) {
+    if (lowerName == Lower(kRelationsTable) || lowerName.rfind("sqlite_", 0) == 0) {
+        return true;
+    }
+    const auto& tables = gfn_ProjectTables();
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const typTableDef& t) { return Lower(t.Name) == lowerName; });
+}
+
+// Every project table is there (else the file is no project), and the file holds no trigger,
+// view or table that the program does not know.
+Verdict fn_CheckObjects(CheckConnection& c) {
+    std::set<std::string> tables;
+    Verdict unknown{Kind::Current, ""};
+    for (const auto& row : c.Rows("SELECT type, name FROM sqlite_master")) {
+        const std::string& type = row[0];
+        const std::string name = Lower(row[1]);
+        if (unknown.Kind == Kind::Current && (type == "trigger" || type == "view")) {
+            unknown = {Kind::Unusable, "It holds a " + type + " (" + row[1] +
+                                           "), which a project file never holds."};
+        } else if (type == "table") {
+            tables.insert(name);
+            if (unknown.Kind == Kind::Current && !fn_IsProjectTable(name)) {
+                unknown = {Kind::Unusable,
+                           "It holds a table that the program does not know (" + row[1] + ")."};
+            }
         }
     }
-    if (rc != SQLITE_DONE) {
-        reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    for (const auto& t : gfn_ProjectTables()) {
+        if (tables.count(Lower(t.Name)) == 0) {
+            return {Kind::NotProject, "The table " + t.Name + " is missing."};
+        }
     }
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    const int primary = rc & 0xff;
+    return unknown;
+}
+
+// Every field of every project table: Current, Older (only the fields that later versions
+// added are missing, in a file without the mark of this program) or refused.
+Verdict fn_CheckFields(CheckConnection& c, bool marked) {
+    bool older = false;
+    for (const auto& t : gfn_ProjectTables()) {
+        std::set<std::string> have;
+        for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
+            have.insert(Lower(row[0]));
+        }
+        for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+            if (have.count(Lower(f.Name)) != 0) {
+                continue;
+            }
+            if (marked || !gfn_IsLaterField(t.Name, f.Name)) {
+                return {Kind::Unusable,
+                        "The field " + f.Name + " of the table " + t.Name + " is missing."};
+            }
+            older = true;
+        }
+    }
+    return {older ? Kind::Older : Kind::Current, ""};
+}
+
+Verdict fn_Examine(CheckConnection& c) {
+    const std::string appId = c.Rows("PRAGMA application_id").at(0).at(0);
+    const bool marked = appId == std::to_string(kTeronApplicationId);
+    if (!marked && appId != "0") {
+        return {Kind::NotProject, "The file belongs to another program."};
+    }
+    Verdict v = fn_CheckObjects(c);
+    if (v.Kind != Kind::Current) {
+        return v;
+    }
+    v = fn_CheckFields(c, marked);
+    if (v.Kind == Kind::NotProject || v.Kind == Kind::Unusable) {
+        return v;
+    }
+    const auto check = c.Rows("PRAGMA quick_check");
+    if (check.size() != 1 || check[0].at(0) != "ok") {
+        return {Kind::Unusable, gfn_DbFileWords(SQLITE_CORRUPT)};
+    }
+    return v;
+}
+
+Verdict fn_FromFailure(int code) {
+    const int primary = code & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        return TableRead::Locked;
+        return {Kind::Locked, ""};
     }
-    return rc == SQLITE_DONE ? TableRead::Done : TableRead::Failed;
+    if (primary == SQLITE_NOTADB) {
+        return {Kind::NotProject, gfn_DbFileWords(code)};
+    }
+    if (primary == SQLITE_READONLY) {
+        // Only a file that must be rolled back is opened for writing by the check.
+        return {Kind::Unusable,
+                "A save was interrupted in it, and it cannot be brought back to its state "
+                "before that save while it is read-only."};
+    }
+    return {Kind::Unusable, gfn_DbFileWords(code)};
 }
 
 }  // namespace
 
+typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path) {
+    Verdict v;
+    if (!fn_HasSqliteHeader(path, v.Reason)) {
+        return v;
+    }
+    try {
+        CheckConnection c(path);
+        return fn_Examine(c);
+    } catch (const CheckFailure& failure) {
+        return fn_FromFailure(failure.Code);
+    } catch (const std::exception&) {
+        return {Kind::Unusable, gfn_DbFileWords(SQLITE_CORRUPT)};
+    }
+}
+
 bool gfn_IsProjectFile(const std::string& path, std::string& reason) {
-    reason.clear();
-    if (!fn_HasSqliteHeader(path, reason)) {
-        return false;
+    const Verdict v = gfn_ExamineProjectFile(path);
+    reason = v.Reason;
+    return v.Kind == Kind::Current || v.Kind == Kind::Older || v.Kind == Kind::Locked;
+}
+
+enmProjectFileKind gfn_CheckProjectFileKind(const std::string& path) {
+    const Verdict v = gfn_ExamineProjectFile(path);
+    if (v.Kind == Kind::NotProject) {
+        gfn_DspMsg(0, kMsgNotProjectFile, kTrue, path, v.Reason, "");
+    } else if (v.Kind == Kind::Unusable) {
+        gfn_DspMsg(0, kMsgFileCannotOpen, kTrue, path, v.Reason, "");
     }
-    std::set<std::string> names;
-    switch (fn_ReadTableNames(path, names, reason)) {
-        case TableRead::Locked:
-            return true;
-        case TableRead::Failed:
-            return false;
-        case TableRead::Done:
-            break;
-    }
-    for (const auto& t : gfn_ProjectTables()) {
-        if (names.count(Lower(t.Name)) == 0) {
-            reason = "The table " + t.Name + " is missing.";
-            return false;
-        }
-    }
-    return true;
+    return v.Kind;
 }
 
 int16_t gfn_CheckProjectFile(const std::string& path) {
-    std::string reason;
-    if (gfn_IsProjectFile(path, reason)) {
-        return kTrue;
-    }
-    gfn_DspMsg(0, kMsgNotProjectFile, kTrue, path, reason, "");
-    return kFalse;
+    const Kind kind = gfn_CheckProjectFileKind(path);
+    return kind == Kind::NotProject || kind == Kind::Unusable ? kFalse : kTrue;
 }

@@ -1,4 +1,22 @@
 #pragma once
+// The check every path that opens a project file makes first. It looks into the file through
+// a connection of its own and changes nothing in it, with one exception: a file left by a
+// crash in the middle of a save (a hot journal beside it) is first brought back to its state
+// before that save, as any read-write open would, and then checked.
+//
+//   SQLite header?                      else not a project file (0/110)
+//   hot journal -> rolled back          read-only: cannot be used (0/112)
+//   application id of another program?  not a project file
+//   every project table there?          else not a project file
+//   triggers, views, unknown tables?    cannot be used: a project file never holds them, and
+//                                       a trigger would run on the program's own edits
+//   every field there?                  only the fields later versions added missing, and no
+//                                       mark of this program: an older project (converted
+//                                       on a copy); any other field missing: cannot be used
+//   PRAGMA quick_check "ok"?            else damaged: cannot be used
+//
+// A file that another connection holds cannot be looked into; it counts as a current
+// project, and opening it reports the lock.
 #include <cstdint>
 #include <string>
 
@@ -6,13 +24,31 @@
 // insert is the file's path.
 inline constexpr int16_t kMsgNotProjectFile = 110;
 
-// True when path is a project file of this program, current or of an older version: a
-// SQLite database holding every table of a project. A file that is locked by another
-// connection cannot be looked into and counts as a project; opening it reports the lock.
-// Otherwise reason says why the file is not one.
+enum class enmProjectFileKind {
+    Current,     // a project file of this version
+    Older,       // a project file of an older version: to be converted on a copy
+    Locked,      // held by another connection
+    NotProject,  // no project file of this program (message 0/110)
+    Unusable,    // a project file that cannot be used as it is (message 0/112)
+};
+
+struct typProjectFileVerdict {
+    enmProjectFileKind Kind = enmProjectFileKind::NotProject;
+    // Why the file is refused, in the user's words; empty for a usable one.
+    std::string Reason;
+};
+
+// What the file at path is (see above). Shows nothing.
+typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path);
+
+// True when path is a project file of this program, current, older or locked; otherwise
+// reason says why it is not one.
 bool gfn_IsProjectFile(const std::string& path, std::string& reason);
 
-// The check the project opener makes before it opens or copies a file: True (-1) for a
-// project file; otherwise shows message 0/kMsgNotProjectFile naming the file and returns
-// False (0).
+// The check the project opener makes before it opens or copies a file: the kind of a usable
+// file (Current, Older, Locked); for a refused one shows message 0/kMsgNotProjectFile or
+// 0/kMsgFileCannotOpen naming the file and the reason, and gives its kind.
+enmProjectFileKind gfn_CheckProjectFileKind(const std::string& path);
+
+// The same as True (-1) for a usable file and False (0) after the message of a refused one.
 int16_t gfn_CheckProjectFile(const std::string& path);

@@ -124,7 +124,8 @@ TEST_F(ReadDataTest, FailedLoadKeepsTheEarlierModel) {
 }
 
 // An SF unit hanging from a KZ unit that no count can hold is refused before anything is
-// replaced (the unit row exists, so the file's relation lets the SF row in).
+// replaced (the unit row exists, so the file's relation lets the SF row in), with the message
+// that names the file and what is wrong.
 TEST_F(ReadDataTest, SfUnitOfAnImpossibleKzUnitFailsWithoutTouchingTheModel) {
     SmallProject();
     ASSERT_EQ(gfn_ReadData(), 0);
@@ -134,7 +135,8 @@ TEST_F(ReadDataTest, SfUnitOfAnImpossibleKzUnitFailsWithoutTouchingTheModel) {
     AddSf(3, 9);
     EXPECT_EQ(gfn_ReadData(), -2);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_NE(Presenter.Boxes[0].Text.find("gfn_ReadData"), std::string::npos);
+    EXPECT_NE(Presenter.Boxes[0].Text.find(g_ProjectDb.FileName()), std::string::npos);
+    EXPECT_EQ(Presenter.Boxes[0].Text.find("gfn_ReadData"), std::string::npos);
     EXPECT_EQ(g_KzStatus, status);
     EXPECT_EQ(g_SfUnitTbl, sf);
 }

@@ -1,0 +1,290 @@
+// A project file the program cannot use gives one clear message naming it and is left as it
+// is; one it can use opens. Both paths that open a project are driven through the main
+// window: the start-up reopen of the project named in the settings file, and File, Open with
+// another project open, which then stays open.
+#include <sqlite3.h>
+
+#include <QAction>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "ShellTest.h"
+#include "data/app/IniFile.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
+#include "platform/MessagePresenter.h"
+#include "shell/IniSettings.h"
+#include "shell/frmMain.h"
+#include "support/MasterFixture.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+// The first column of the first row of a query on a file of its own connection; "" when
+// there is no row.
+std::string fn_Query(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        out = t != nullptr ? t : "";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+void fn_Exec(sqlite3* db, const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+// The state a crash in the middle of a save leaves: the file half written and its journal
+// beside it, as copies taken before the save ends.
+std::string fn_CrashedCopy(const std::string& path) {
+    const std::string crashed = path + ".crashed.md2";
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A small cache makes the engine write changed pages into the file before the commit.
+    fn_Exec(db,
+            "PRAGMA cache_size=10; BEGIN; UPDATE system_tbl SET ProjName='Half saved';"
+            "CREATE TABLE spill (x); INSERT INTO spill VALUES (zeroblob(400000));");
+    std::filesystem::copy_file(path, crashed);
+    std::filesystem::copy_file(path + "-journal", crashed + "-journal");
+    fn_Exec(db, "ROLLBACK");
+    sqlite3_close(db);
+    EXPECT_NE(TempFolder::ReadAll(crashed), TempFolder::ReadAll(path)) << "no page was written";
+    return crashed;
+}
+
+// Overwrites the first bytes of the page that holds kz_tbl's rows.
+void fn_DamageKzPage(const std::string& path) {
+    const int page = std::stoi(fn_Query(path, "PRAGMA page_size"));
+    const int root = std::stoi(fn_Query(path,
+                                        "SELECT rootpage FROM sqlite_master WHERE "
+                                        "name='kz_tbl'"));
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(root - 1) * page);
+    const std::string junk(64, '\xA5');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+// SQL that adds a copy of the rows of table whose field is 1, with field set to id.
+std::string fn_CopyRows(const char* table, const char* field, int id) {
+    const std::string t(table);
+    return "CREATE TEMP TABLE copy_" + t + " AS SELECT * FROM " + t + " WHERE " + field +
+           "=1; UPDATE copy_" + t + " SET " + field + "=" + std::to_string(id) + "; INSERT INTO " +
+           t + " SELECT * FROM copy_" + t + ";";
+}
+
+enum class enmGatePath { Startup, FileOpen };
+
+struct typGateCase {
+    const char* Name;
+    // Turns the current project file at path (one KZ unit, one SF unit) into the fixture;
+    // gives the file to open.
+    std::string (*Make)(const std::string& path);
+    // A phrase of the one message of a refused file; nullptr for a file that opens.
+    const char* Refusal;
+};
+
+void PrintTo(const typGateCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+std::string fn_Raw(const std::string& path, const std::string& sql) {
+    gsb_ExecRaw(path, sql);
+    return path;
+}
+
+const typGateCase kGateCases[] = {
+    {"HotJournal", [](const std::string& p) { return fn_CrashedCopy(p); }, nullptr},
+    {"KzIdGap",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_CopyRows("kz_tbl", "KZId", 3) + fn_CopyRows("kzslot_tbl", "KZId", 3));
+     },
+     "The KZ units are not numbered 1 to 2."},
+    {"SfIdGap",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_CopyRows("sf_tbl", "SFId", 4) + fn_CopyRows("sfslot_tbl", "SFId", 4));
+     },
+     "The SF units are not numbered 1 to 2."},
+    {"NegativeSfId",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "PRAGMA foreign_keys=OFF; UPDATE sf_tbl SET SFId=-1;"
+                       "UPDATE sfslot_tbl SET SFId=-1;");
+     },
+     "The SF units are not numbered 1 to 1."},
+    {"MissingSlotRows",
+     [](const std::string& p) { return fn_Raw(p, "DELETE FROM kzslot_tbl WHERE KZSlotNo > 3"); },
+     "KZ unit 1 does not have its 8 slots."},
+    {"MissingTable",
+     [](const std::string& p) { return fn_Raw(p, "PRAGMA foreign_keys=OFF; DROP TABLE zone_tbl"); },
+     "The table zone_tbl is missing."},
+    {"Trigger",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "CREATE TRIGGER t1 AFTER UPDATE ON system_tbl BEGIN "
+                       "DELETE FROM kz_tbl; END");
+     },
+     "It holds a trigger (t1), which a project file never holds."},
+    {"View",
+     [](const std::string& p) { return fn_Raw(p, "CREATE VIEW v1 AS SELECT * FROM kz_tbl"); },
+     "It holds a view (v1), which a project file never holds."},
+    {"UnknownTable", [](const std::string& p) { return fn_Raw(p, "CREATE TABLE notes_tbl (x)"); },
+     "It holds a table that the program does not know (notes_tbl)."},
+    {"DamagedPage",
+     [](const std::string& p) {
+         fn_DamageKzPage(p);
+         return p;
+     },
+     "The file is damaged."},
+};
+
+// The main window over a program folder of its own, opening a project on either path.
+class GateFixture : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        UsePrivatePort();
+    }
+    void TearDown() override {
+        Window.reset();
+        g_KzStatus = typKzStatus{};
+        g_KzUnitTbl.clear();
+        g_SfUnitTbl.clear();
+        ShellTest::TearDown();
+    }
+
+    // Loads the main window with path as the project of the settings file.
+    void Load(const std::string& path) {
+        g_ProjectPath = path;
+        Window = std::make_unique<frmMain>();
+        gsb_SetFileDialog(&Dialog);  // the window installed its own
+        Window->Load();
+    }
+
+    // Opens path on the given path; gives the project open before (none at start-up).
+    std::string OpenThrough(enmGatePath how, const std::string& path) {
+        if (how == enmGatePath::Startup) {
+            Load(path);
+            return "";
+        }
+        const std::string previous = NewProject("previous.md2", "Previous");
+        Load(previous);
+        EXPECT_EQ(g_ProjectDb.FileName(), previous);
+        Dialog.Choose(path);
+        Window->ItemAction(kMenuFile, 1)->trigger();
+        return previous;
+    }
+
+    std::unique_ptr<frmMain> Window;
+};
+
+std::string fn_PathName(enmGatePath how) {
+    return how == enmGatePath::Startup ? "AtStartup" : "ByFileOpen";
+}
+
+class ProjectFileGateTest
+    : public GateFixture,
+      public ::testing::WithParamInterface<std::tuple<typGateCase, enmGatePath>> {};
+
+class OlderProjectGateTest : public GateFixture,
+                             public ::testing::WithParamInterface<enmGatePath> {};
+
+TEST_P(ProjectFileGateTest, AFileTheProgramCannotUseGivesOneClearMessageAndIsLeftAsItIs) {
+    const typGateCase& c = std::get<0>(GetParam());
+    const std::string path = c.Make(NewProject("site.md2", "Site"));
+    const bool hadJournal = std::filesystem::exists(path + "-journal");
+    const std::string before = TempFolder::ReadAll(path);
+    const std::string previous = OpenThrough(std::get<1>(GetParam()), path);
+
+    if (c.Refusal == nullptr) {
+        EXPECT_TRUE(Presenter.Boxes.empty()) << (Shown().empty() ? "" : Shown()[0]);
+        EXPECT_EQ(g_ProjectPath, path);
+        EXPECT_EQ(g_ProjectDb.FileName(), path);
+        EXPECT_EQ(g_System.SystemName, "Site");
+        if (hadJournal) {
+            // The interrupted save was undone: the file holds its state from before it.
+            std::unique_ptr<clsRecordSet> rs;
+            EXPECT_EQ(g_ProjectDb.SelectDB(rs, "*", "sqlite_master", "", "name='spill'", ""),
+                      kDbNoRows);
+        }
+        return;
+    }
+    ASSERT_EQ(Presenter.Boxes.size(), 1U) << ::testing::PrintToString(Shown());
+    const std::string& text = Presenter.Boxes[0].Text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find(c.Refusal), std::string::npos) << text;
+    EXPECT_EQ(TempFolder::ReadAll(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    if (previous.empty()) {
+        EXPECT_EQ(g_ProjectPath, "");
+        EXPECT_FALSE(g_ProjectDb.IsOpen());
+        EXPECT_EQ(Window->Panel(3)->text(), "");
+    } else {
+        EXPECT_EQ(g_ProjectPath, previous);
+        EXPECT_EQ(g_ProjectDb.FileName(), previous);
+        EXPECT_EQ(g_System.SystemName, "Previous");
+        EXPECT_EQ(Window->Panel(3)->text(), "previous.md2");
+    }
+}
+
+// An older project converts whatever its extension: on a free copy, once the user agrees.
+TEST_P(OlderProjectGateTest, AnOlderProjectNamedMd2IsConvertedOnACopy) {
+    const std::string older = OlderProject("older.md2");
+    const std::string before = TempFolder::ReadAll(older);
+    const std::string copy = Folder.File("older(2).md2");
+    Presenter.Answers = {kResultOk};
+    OpenThrough(GetParam(), older);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U) << Shown().back();
+    EXPECT_EQ(Presenter.Boxes[0].Title, "Convert project file");
+    EXPECT_NE(Presenter.Boxes[0].Text.find(copy), std::string::npos);
+    EXPECT_EQ(g_ProjectPath, copy);
+    EXPECT_EQ(g_ProjectDb.FileName(), copy);
+    EXPECT_EQ(Window->Panel(3)->text(), "older(2).md2");
+    EXPECT_EQ(TempFolder::ReadAll(older), before);
+    // The first reader of a field that later versions added finds it.
+    std::unique_ptr<clsRecordSet> rs;
+    EXPECT_NE(g_ProjectDb.SelectDB(rs, "CinFaultCheck", "cin_tbl", "", "", ""), kDbFailure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProjectFileGateTest,
+                         ::testing::Combine(::testing::ValuesIn(kGateCases),
+                                            ::testing::Values(enmGatePath::Startup,
+                                                              enmGatePath::FileOpen)),
+                         [](const ::testing::TestParamInfo<ProjectFileGateTest::ParamType>& p) {
+                             return std::string(std::get<0>(p.param).Name) +
+                                    fn_PathName(std::get<1>(p.param));
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Paths, OlderProjectGateTest,
+                         ::testing::Values(enmGatePath::Startup, enmGatePath::FileOpen),
+                         [](const ::testing::TestParamInfo<enmGatePath>& p) {
+                             return fn_PathName(p.param);
+                         });
+
+// A project that another copy of the program holds: the message names the file and says so,
+// and at start-up the settings file keeps naming it for the next start.
+TEST_F(GateFixture, ABusyProjectAtStartupIsNamedAndStaysInTheSettingsFile) {
+    const std::string site = NewProject("site.md2");
+    clsDataBase other;
+    ASSERT_EQ(other.OpenDB(site), kTrue);
+    Load(site);
+    ASSERT_EQ(Shown().size(), 1U);
+    EXPECT_EQ(Shown()[0], "The project file " + site +
+                              " cannot be opened.\rThe file is in use by another program or "
+                              "by another copy of this program.");
+    EXPECT_FALSE(g_ProjectDb.IsOpen());
+    EXPECT_EQ(g_ProjectPath, "");
+    EXPECT_FALSE(Window->ItemAction(kMenuFile, 4)->isEnabled());
+    ASSERT_TRUE(IniFileSave(gfn_IniFilePath()));
+    EXPECT_EQ(INIGetSettingString("File", "DataBase", gfn_IniFilePath()), site);
+}
+
+}  // namespace
