@@ -294,13 +294,7 @@ void FillEmergency(int32_t evOption) {
 void MsgTest::SetUp() {
     DataTest::SetUp();
     g_MasterDb.CloseDB();
-    std::string sql =
-        "CREATE TABLE EVMsgSet (Name_Jap TEXT, Name_Eng TEXT, Name_Ger TEXT, Name_Fra TEXT, "
-        "Name_Other TEXT);";
-    for (int i = 0; i < 25; ++i) {
-        sql += "INSERT INTO EVMsgSet (Name_Eng) VALUES ('cap" + std::to_string(i) + "');";
-    }
-    gsb_ExecRaw(Folder.File("Teron.mdb"), sql);
+    gsb_WriteEvCaptions(Folder.File("Teron.mdb"));
     ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
     gsb_NewUploadTarget(Folder.File("msg.md2"));
     sb_InitCommData();
@@ -365,6 +359,16 @@ Bytes MsgTest::Reply(uint8_t oldCode, const Bytes& payload) {
     text[1] = gfn_KindCode(oldCode);
     std::copy(payload.begin(), payload.end(), text.begin() + 2);
     return text;
+}
+
+void gsb_WriteEvCaptions(const std::string& masterPath) {
+    std::string sql =
+        "CREATE TABLE EVMsgSet (Name_Jap TEXT, Name_Eng TEXT, Name_Ger TEXT, Name_Fra TEXT, "
+        "Name_Other TEXT);";
+    for (int i = 0; i < 25; ++i) {
+        sql += "INSERT INTO EVMsgSet (Name_Eng) VALUES ('cap" + std::to_string(i) + "');";
+    }
+    gsb_ExecRaw(masterPath, sql);
 }
 
 void gsb_NewUploadTarget(const std::string& file) {

@@ -34,6 +34,9 @@ class MsgTest : public DataTest {
     static void SetVariant(uint8_t variant);
 };
 
+// Creates the EV message captions "cap0" to "cap24" that the download's builders read in
+// the master database (closed).
+void gsb_WriteEvCaptions(const std::string& masterPath);
 // The project of an upload: system row, KZ unit 1 and SF unit 1 with their default rows.
 void gsb_NewUploadTarget(const std::string& file);
 // Fills the open upload target through the model's edits into a project with rows of every

@@ -144,13 +144,7 @@ class MsgRoundTripTest : public SeqTest, public ::testing::WithParamInterface<st
         SeqTest::SetUp();
         g_ProjectDb.CloseDB();
         g_MasterDb.CloseDB();
-        std::string sql =
-            "CREATE TABLE EVMsgSet (Name_Jap TEXT, Name_Eng TEXT, Name_Ger TEXT, "
-            "Name_Fra TEXT, Name_Other TEXT);";
-        for (int i = 0; i < 25; ++i) {
-            sql += "INSERT INTO EVMsgSet (Name_Eng) VALUES ('cap" + std::to_string(i) + "');";
-        }
-        gsb_ExecRaw(Folder.File("Teron.mdb"), sql);
+        gsb_WriteEvCaptions(Folder.File("Teron.mdb"));
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
     }
     void SetVariant(int variant) {

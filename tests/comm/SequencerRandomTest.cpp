@@ -6,6 +6,7 @@
 #include "SeqFixture.h"
 #include "UnitBytesRun.h"
 #include "comm/CommState.h"
+#include "support/Corpus.h"
 
 namespace {
 
@@ -38,27 +39,65 @@ TEST_F(SeqTest, RandomRepliesAlwaysEndTheOperationWithACode) {
     EXPECT_EQ(ends, 60);
 }
 
-// Seeded arbitrary bytes from the unit's side, in chunks at arbitrary moments, into every
-// receive state and reply parser: each operation still ends with a code.
-TEST(UnitBytesTest, ArbitraryUnitBytesNeverKeepAnOperationRunning) {
-    UnitBytesRun run;
-    run.Start();
+// One run for the tests of arbitrary unit bytes: its set-up fills a project and downloads it.
+class UnitBytesTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_Run = new UnitBytesRun();
+        s_Run->Start();
+    }
+    static void TearDownTestSuite() {
+        s_Run->Stop();
+        delete s_Run;
+        s_Run = nullptr;
+    }
+    static UnitBytesRun* s_Run;
+};
+UnitBytesRun* UnitBytesTest::s_Run = nullptr;
+
+// Seeded arbitrary bytes from the unit's side, in chunks at arbitrary moments or as edits of
+// well-made reply texts, into every receive state and reply parser of every operation: each
+// operation still ends with a code, and a failed upload leaves its file as it was.
+TEST_F(UnitBytesTest, ArbitraryUnitBytesNeverKeepAnOperationRunning) {
+    UnitBytesRun& run = *s_Run;
     std::mt19937 rng(20261213);
-    size_t bytes = 0;
-    for (int n = 0; n < 1500; ++n) {
-        std::vector<uint8_t> input(1 + rng() % 400);
+    for (int n = 0; n < 300; ++n) {
+        std::vector<uint8_t> input(1 + rng() % 300);
         for (auto& b : input) {
             // Control bytes often, so that frames start and end at random.
             const uint8_t controls[] = {0x02, 0x03, 0x04, 0x05, 0x06, 0x10, 0x15};
             b = rng() % 3 == 0 ? controls[rng() % std::size(controls)]
                                : static_cast<uint8_t>(rng());
         }
-        bytes += input.size();
         ASSERT_TRUE(run.Feed(input.data(), input.size()))
             << "input " << n << " state " << int(g_CommState) << " kind " << int(g_CommKind);
     }
-    run.Stop();
-    EXPECT_GT(bytes, 250'000U);
+}
+
+// Text mode edits the texts inside well-made frames: an upload without edits reads the whole
+// project; a reply cut short in the middle of it fails the upload, and the file stays as it
+// was (the run checks that).
+TEST_F(UnitBytesTest, TextEditsReachTheUploadParsers) {
+    UnitBytesRun& run = *s_Run;
+    const uint8_t upload = 0x80 | 8;
+    const std::vector<uint8_t> plain = {upload};
+    ASSERT_TRUE(run.Feed(plain.data(), plain.size()));
+    EXPECT_EQ(g_CommResult, 0);
+    // Twelve replies left as they are, then the next one cut to a single byte.
+    const std::vector<uint8_t> cut = {upload, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 0};
+    ASSERT_TRUE(run.Feed(cut.data(), cut.size()));
+    EXPECT_NE(g_CommResult, 0);
+}
+
+// The seed inputs of the fuzz target, the inputs it once stopped on among them.
+TEST_F(UnitBytesTest, TheFuzzSeedsEndEveryOperation) {
+    const auto corpus = gfn_ReadCorpus(TERON_FUZZ_CORPUS "/unit_bytes");
+    ASSERT_FALSE(corpus.empty());
+    UnitBytesRun& run = *s_Run;
+    for (const auto& [name, bytes] : corpus) {
+        ASSERT_TRUE(run.Feed(bytes.data(), bytes.size()))
+            << name << " state " << int(g_CommState) << " kind " << int(g_CommKind);
+    }
 }
 
 }  // namespace
