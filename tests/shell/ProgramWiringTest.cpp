@@ -151,9 +151,9 @@ TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
 }
 
 TEST_F(ProgramWiringTest, TheHeadersDeclareNoHookThatIsNotChecked) {
-    // Checked above; the last three are no hooks: the printer's settings, the display that
-    // the check dialogs install as a member of typCommUi, and the commands' registry that the
-    // main window fills.
+    // Checked above; the last four are no hooks: the printer's settings, the display that
+    // the check dialogs install as a member of typCommUi, the commands' registry that the
+    // main window fills, and the record of an upload's new file and the project before it.
     const std::set<std::string> known = {"gsb_SetPresenter",
                                          "gsb_SetReportPresenter",
                                          "gsb_InstallProgramReportPresenter",
@@ -189,7 +189,8 @@ TEST_F(ProgramWiringTest, TheHeadersDeclareNoHookThatIsNotChecked) {
                                          "gfn_PrintLogSeam",
                                          "gfn_AppPrinter",
                                          "gfn_CheckDisplay",
-                                         "gfn_Commands"};
+                                         "gfn_Commands",
+                                         "gfn_UploadNewFile"};
     const std::set<std::string> declared = fn_DeclaredHooks();
     for (const std::string& name : declared) {
         EXPECT_TRUE(known.count(name)) << name << ": a new hook; check its production side";
