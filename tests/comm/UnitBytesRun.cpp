@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
+#include "comm/CommEnd.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
 
@@ -43,5 +45,24 @@ bool UnitBytesRun::Feed(const uint8_t* data, size_t size) {
         i += 2 + count;
     }
     const bool done = clock.RunUntil([&] { return ended > before; }, kLimitUs);
-    return done && g_CommState == 1;
+    return done && g_CommState == 1 && EndedWithItsOwnBox();
+}
+
+bool UnitBytesRun::EndedWithItsOwnBox() const {
+    // A started general check ends without a box; any other end shows the text of its
+    // result last. Before it only a log date the unit cannot mean may be reported.
+    const auto& boxes = Presenter.Boxes;
+    if (g_CommResult == kCommGenChkStarted) {
+        return boxes.empty();
+    }
+    if (boxes.empty() ||
+        boxes.back().Text.rfind("msg" + std::to_string(g_CommResult) + "[", 0) != 0) {
+        return false;
+    }
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) {
+        if (boxes[i].Text.find("Failure in fn_GetDate") == std::string::npos) {
+            return false;
+        }
+    }
+    return true;
 }
