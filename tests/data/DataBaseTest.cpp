@@ -310,7 +310,9 @@ TEST_F(DataBaseTest, CreateDbRefusesAnExistingFileAndLeavesItAlone) {
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("taken.md2")), "keep me");
 
     EXPECT_EQ(other.CreateDB(Folder.File("no/such/folder/x.md2"), "", ""), kFalse);
-    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text,
+              "The file " + Folder.File("no/such/folder/x.md2") + " cannot be created.");
     EXPECT_FALSE(other.IsOpen());
 }
 
@@ -329,7 +331,8 @@ TEST_F(DataBaseTest, OpenAndClose) {
 
     // The project is held exclusively by Db.
     EXPECT_EQ(other.OpenDB(Path), kFalse);
-    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text.rfind("Error: 5. ", 0), 0U) << Presenter.Boxes[1].Text;
 
     // Opening another file closes the held one first, so the first becomes free.
     clsDataBase second;
@@ -357,11 +360,16 @@ TEST_F(DataBaseTest, AFailedOpenOrCreateKeepsTheHeldDatabase) {
         [&] { return Db.OpenDB(Folder.File("locked.md2")); },
         [&] { return Db.CreateDB(Folder.File("no/such/folder/new.md2"), "", ""); },
     };
+    // What each refusal says: not a database (twice), held by another, no such folder.
+    const std::vector<std::string> says = {"Error: 26. ", "Error: 26. ", "Error: 5. ",
+                                           "The file " + Folder.File("no/such/folder/new.md2")};
     int id = 0;
     for (const auto& call : refused) {
         Presenter.Boxes.clear();
         EXPECT_EQ(call(), kFalse) << id;
-        EXPECT_EQ(Presenter.Boxes.size(), 1U) << id;
+        ASSERT_EQ(Presenter.Boxes.size(), 1U) << id;
+        EXPECT_EQ(Presenter.Boxes[0].Text.rfind(says[static_cast<size_t>(id)], 0), 0U)
+            << Presenter.Boxes[0].Text;
         // The project stays open and every later edit is stored.
         EXPECT_EQ(Db.FileName(), Path) << id;
         ++id;
@@ -545,7 +553,8 @@ TEST_F(DataBaseTest, SetRelationKeepsTheRelationsBeforeAFailure) {
     EXPECT_EQ(
         Db.SetRelation({"unit_tbl"}, {"Id"}, {"a_tbl"}, {"UnitId"}, {"R1"}, kRelNotEnforced, 1),
         kFalse);
-    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The relation unit_tbl-a_tbl cannot be set.");
 }
 
 TEST_F(DataBaseTest, AddFieldAppendsColumnsToAStoredTable) {
