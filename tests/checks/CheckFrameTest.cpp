@@ -67,6 +67,7 @@ TEST_F(SvIniTest, OpenedByTheConnectionCheckStartsOnceAndIsUnloadedAtTheEnd) {
     clock.RunFor(1000);
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(g_SvIniResult, 0);
+    EXPECT_THAT(Shown(), ElementsAre("msg1[8]"));
     const size_t sent = Texts().size();
     dlg.Activate();  // the end message box has closed
     clock.RunFor(5'000'000);
@@ -81,6 +82,7 @@ TEST_F(SvIniTest, TheCloseBoxIsRefusedWhileBusy) {
     dlg.Start();
     EXPECT_FALSE(dlg.QueryUnload());
     ASSERT_TRUE(RunToMessage());
+    EXPECT_THAT(Shown(), ElementsAre("msg1[8]"));
     EXPECT_TRUE(dlg.QueryUnload());
 }
 
@@ -143,6 +145,7 @@ TEST_F(SvIniTest, TimeoutEndsARunAfter180SecondsEveryRun) {
             clock.RunFor(61'000'000);
             gsb_EndComm(1, "");
             ASSERT_TRUE(RunToMessage());
+            EXPECT_EQ(Presenter.Boxes.back().Text, "msg1[8]");
             EXPECT_EQ(dlg.Frame.Ticks, 2);
         }
     }
@@ -221,6 +224,7 @@ TEST_F(GenChkTest, TheCloseBoxStopsARunningCheckAndIsRefusedWhileBusy) {
     EXPECT_FALSE(dlg.cmdEnd.Enabled);
     ASSERT_TRUE(RunToMessage());
     EXPECT_EQ(Texts().back(), (Bytes{0xA1, 0xA1}));
+    EXPECT_THAT(Shown(), ElementsAre("msg1[9]"));
     EXPECT_TRUE(dlg.QueryUnload());
 }
 

@@ -133,7 +133,8 @@ TEST_F(CnctChkTest, ARunFillsTheGridsUntilEnd) {
     EXPECT_TRUE(hourglass);
     ASSERT_TRUE(RunToMessage());
     EXPECT_EQ(Texts().back(), (Bytes{0xA1, 0xA4}));
-    EXPECT_EQ(Presenter.Boxes.back().Text, "msg1[12]");
+    // The start asks for the initialisation, which runs and ends; then the check's own end.
+    EXPECT_THAT(Shown(), ElementsAre("ask", "msg1[8]", "msg1[12]"));
     EXPECT_TRUE(model->cmdStart.Enabled && model->cmdCancel.Visible && !model->cmdEnd.Visible);
     EXPECT_EQ(model->Grids[0].Text(2, 1), "NG");  // the results stay until the next run
 
@@ -143,6 +144,7 @@ TEST_F(CnctChkTest, ARunFillsTheGridsUntilEnd) {
     EXPECT_EQ(model->Grids[0].Text(2, 0), "2");
     EXPECT_EQ(model->Grids[0].At(5, 1).Back, kCheckTeal);
     EXPECT_EQ(g_CnctSpFault[2][6], 0);
+    EXPECT_THAT(Shown(), ElementsAre("ask", "msg1[8]", "msg1[12]", "ask", "msg1[8]"));
 }
 
 // A stop the unit does not answer ends 30 s after End.
@@ -154,7 +156,7 @@ TEST_F(CnctChkTest, AnUnansweredStopTimesOutAfter30Seconds) {
     EXPECT_TRUE(model->Frame.TimeoutEnabled());
     const size_t before = Presenter.Boxes.size();
     const int64_t took = RunTimed([&] { return Presenter.Boxes.size() > before; });
-    EXPECT_EQ(Presenter.Boxes.back().Text, "msg3[12]");
+    EXPECT_THAT(Shown(), ElementsAre("ask", "msg1[8]", "msg3[12]"));
     EXPECT_EQ(took / 1'000'000, 30);
     EXPECT_EQ(g_CheckRunState, 0);
 }

@@ -180,6 +180,7 @@ TEST_F(CnfgChkTest, DifferencesAreMarkedAndAStartClearsThem) {
     unit.CnfgPayload[9 + 1 + 2 * 2 + 1] = 6;  // SF 1 slot 3 state: project 5
     dlg.Start();
     ASSERT_TRUE(RunToMessage());
+    EXPECT_THAT(Shown(), ElementsAre("msg1[11]"));
     EXPECT_THAT(dlg.DiffCnt, ElementsAre("0", "1", "1"));
     const CheckGrid& kz = dlg.Grids[1];
     EXPECT_EQ(kz.At(3, 0).Fore, kCheckRed);

@@ -152,7 +152,10 @@ TEST_F(SvChkTest, ClearingByMode) {
         SCOPED_TRACE(std::string(c.Grid) + " row " + std::to_string(c.Row));
         g_CommState = 0;  // the link refuses (message 10, idle again): the clearing stays
         model->SelectMode(c.Mode);
+        const size_t before = Presenter.Boxes.size();
         model->Start();
+        ASSERT_EQ(Presenter.Boxes.size(), before + 1);
+        EXPECT_EQ(Presenter.Boxes.back().Text, "msg10[10]");
         EXPECT_EQ(G(c.Grid).Text(c.Row, 1), c.Text);
         EXPECT_FALSE(G(c.Grid).Text(c.Row, 0).empty());  // labels stay
         EXPECT_EQ(g_CheckRunState, 0);

@@ -62,6 +62,11 @@ TEST_F(MsgFuzzTest, RandomAndMutatedRepliesEndWithACodeAndChangeNothingOnFailure
             }
         }
     }
+    // The only box a reply may bring is the date conversion's report of a year the unit
+    // cannot mean (high byte 128 or more); every other refusal is a code.
+    for (const auto& box : Presenter.Boxes) {
+        EXPECT_NE(box.Text.find("Failure in fn_GetDate"), std::string::npos) << box.Text;
+    }
     EXPECT_GT(taken, 0);
     EXPECT_GT(refused, 0);
     EXPECT_EQ(gfn_ProjectDump(), before);

@@ -2,6 +2,8 @@
 // configuration kind, is downloaded to the simulated unit and uploaded into the empty
 // project B that the new-project command makes for an upload; then every table of B must
 // equal A's, but for the columns listed below, each with the reason it cannot travel.
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 
@@ -15,6 +17,9 @@
 #include "support/ProjectQuery.h"
 
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 struct Exempt {
     const char* Table;
@@ -176,6 +181,7 @@ TEST_P(MsgRoundTripTest, DownloadThenUploadGivesTheSameProject) {
     }
     EXPECT_TRUE(diff.empty()) << diff.size() << " differences (table key column: A / B):\n"
                               << lines;
+    EXPECT_THAT(Shown(), ElementsAre("msg0[2]", "msg0[3]"));
 }
 
 TEST_F(MsgRoundTripTest, InitialVolumesAndOneEqualiserTravelOnTheirOwn) {
@@ -197,6 +203,7 @@ TEST_F(MsgRoundTripTest, InitialVolumesAndOneEqualiserTravelOnTheirOwn) {
     g_EqSendRow = 2;
     ASSERT_TRUE(Run(kCommEq));
     EXPECT_EQ(g_CommResult, 12);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[4]", "msg0[5]", "msg12[]"));
 }
 
 TEST_F(MsgRoundTripTest, ADayProgramTooLongForAFrameEndsTheDownloadUnsent) {
@@ -210,6 +217,8 @@ TEST_F(MsgRoundTripTest, ADayProgramTooLongForAFrameEndsTheDownloadUnsent) {
     ASSERT_TRUE(Run(kCommDownload));
     EXPECT_EQ(g_CommResult, 12);
     EXPECT_TRUE(unit.Records[0x2A].empty());
+    // The frame builder reports the text it cannot frame; the operation ends with 12.
+    EXPECT_THAT(Shown(), ElementsAre(HasSubstr("Failure in Set_SndData"), "msg12[]"));
 }
 
 // The kinds an upload of EV option 3 asks for, by old code.
@@ -225,8 +234,17 @@ TEST_F(MsgRoundTripTest, AFaultyReplyAtAnyKindLeavesTheFileAsItWas) {
     gsb_FillMsgProject(3);
     ASSERT_TRUE(Run(kCommDownload));
     ASSERT_EQ(g_CommResult, 0);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[2]"));
     g_ProjectDb.CloseDB();
     int file = 0;
+    // Each upload ends with exactly one box: the text of its result.
+    const auto endsWith = [this](const std::string& text) {
+        const size_t before = Presenter.Boxes.size();
+        ASSERT_TRUE(Run(kCommUpload));
+        ASSERT_EQ(Presenter.Boxes.size(), before + 1);
+        EXPECT_EQ(Presenter.Boxes.back().Text,
+                  text.empty() ? "msg" + std::to_string(g_CommResult) + "[]" : text);
+    };
     for (uint8_t old : kUploadKinds) {
         const typSimKind* kind = nullptr;
         for (uint8_t code : {old, static_cast<uint8_t>(old + 0x40)}) {
@@ -260,12 +278,12 @@ TEST_F(MsgRoundTripTest, AFaultyReplyAtAnyKindLeavesTheFileAsItWas) {
             gsb_NewUploadTarget(Folder.File("b" + std::to_string(++file) + ".md2"));
             const std::string before = gfn_ProjectDump();
             unit.Replace = {{request, f.Reply}};
-            ASSERT_TRUE(Run(kCommUpload));
+            endsWith("");
             EXPECT_NE(g_CommResult, 0);
             EXPECT_EQ(gfn_ProjectDump(), before);
             unit.Replace.clear();
             if (f.Retry) {
-                ASSERT_TRUE(Run(kCommUpload));
+                endsWith("msg0[3]");
                 EXPECT_EQ(g_CommResult, 0);
             }
         }

@@ -129,6 +129,17 @@ TEST_F(MsgUnitKindsTest, EvReplyStoresSixteenMessagesNamedByTheirKind) {
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM evmsg_tbl WHERE EVNo=1"), "<null>");
 }
 
+// A kind the EV dialog has no name for refuses the reply with a code, not an internal error.
+TEST_F(MsgUnitKindsTest, EvReplyWithAnUnnamedKindIsRefusedWith203) {
+    Bytes payload = gfn_Zeros(48);
+    payload[3] = 200;  // message 2
+    const Parsed p = Parse(0x23, 1, Reply(0x23, payload));
+    EXPECT_EQ(p.Result, 0);
+    EXPECT_EQ(p.Code, 203);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM evmsg_tbl WHERE EVNo=2"), 0);
+}
+
 TEST_F(MsgUnitKindsTest, EvTextLeavesOutWhatTheEvOptionDoesNotCarry) {
     gsb_FillMsgProject(1);
     const Bytes ev1 = Texts(0x21, 0x23).at(0);

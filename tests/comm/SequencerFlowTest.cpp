@@ -112,6 +112,7 @@ TEST_F(SeqFlowTest, DownloadPreparesEveryKindAndSendsTheRecordsBetweenTheFlashTe
     EXPECT_EQ(texts[texts.size() - 2], (Bytes{'!', 0x69, 1}));
     EXPECT_EQ(texts[texts.size() - 4], (Bytes{'!', 0x20, 0}));
     EXPECT_EQ(unit.Store[0x69].size(), 2U);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[2]"));
 }
 
 TEST_F(SeqFlowTest, DownloadWithOldCodesAndAnInitialVolumeSendWithoutRows) {
@@ -125,6 +126,7 @@ TEST_F(SeqFlowTest, DownloadWithOldCodesAndAnInitialVolumeSendWithoutRows) {
     // An initial-volume send whose kind has no rows sends no record and fails.
     ASSERT_TRUE(Run(kCommInitVol));
     EXPECT_EQ(g_CommResult, 12);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[2]", "msg12[]"));
 }
 
 TEST_F(SeqFlowTest, UploadRequestsEveryKindInOneTransaction) {
@@ -137,6 +139,7 @@ TEST_F(SeqFlowTest, UploadRequestsEveryKindInOneTransaction) {
     EXPECT_EQ(g_Parsed.size(), requests.size() - 1);
     EXPECT_EQ(answers.Reloads, 1);
     EXPECT_EQ(answers.Reopens, 0);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[3]"));
 }
 
 TEST_F(SeqFlowTest, AFailedUploadIsRolledBackAndReopened) {
@@ -146,12 +149,14 @@ TEST_F(SeqFlowTest, AFailedUploadIsRolledBackAndReopened) {
     EXPECT_EQ(answers.Reloads, 0);
     EXPECT_EQ(answers.Reopens, 1);
     EXPECT_THAT(LogFile(), HasSubstr("SCode=22H"));
+    EXPECT_THAT(Shown(), ElementsAre("msg200[]"));
 }
 
 TEST_F(SeqFlowTest, ARejectedReplyWithoutACodeEndsWith203) {
     gsb_SetKindCoders(0x20, fn_TestBld, [](uint8_t&) { return false; });
     ASSERT_TRUE(Run(kCommUpload));
     EXPECT_EQ(g_CommResult, 203);
+    EXPECT_THAT(Shown(), ElementsAre("msg203[]"));
 }
 
 // Checks end to end.
@@ -174,6 +179,7 @@ TEST_F(SeqTest, ConfigurationCheckRepeatsItsRequestForTheSameKind) {
     const auto texts = Texts();
     EXPECT_EQ(texts[texts.size() - 1], (Bytes{0xA0, 0xB3}));
     EXPECT_EQ(texts[texts.size() - 2], (Bytes{0xA0, 0xB3}));
+    EXPECT_THAT(Shown(), ElementsAre("msg1[11]"));
 }
 
 // Each grid is hidden while its marks change; the unit column goes through the writers.
@@ -193,6 +199,7 @@ TEST_F(SeqTest, ConfigurationCheckWritesTheUnitColumnAndMarksEachGrid) {
                                   "count0=1", "hide1", "clr2", "diffKZ3", "show1", "count1=1",
                                   "hide2", "clr4", "diffSF2", "show2", "count2=1"));
     EXPECT_EQ(checks.Events.back(), "EndCnfgChk");
+    EXPECT_THAT(Shown(), ElementsAre("msg1[11]"));
 }
 
 TEST_F(SeqTest, GeneralCheckStartsThenStops) {
@@ -209,6 +216,7 @@ TEST_F(SeqTest, GeneralCheckStartsThenStops) {
     EXPECT_EQ(Texts().size(), before + 1);
     EXPECT_EQ(Texts().back(), (Bytes{0xA1, 0xA1}));
     EXPECT_EQ(g_CommResult, 1);
+    EXPECT_THAT(Shown(), ElementsAre("msg1[9]"));
 }
 
 // A restart sent at once waits for its acknowledgement and the check goes on running.
@@ -227,6 +235,7 @@ TEST_F(SeqTest, SupervisionCheckRestartKeepsItRunningAndStopEndsIt) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(g_CommResult, 1);
     EXPECT_EQ(Texts().back(), (Bytes{0xA1, 0xA2, 0}));
+    EXPECT_THAT(Shown(), ElementsAre("msg1[10]"));
 }
 
 TEST_F(SeqTest, ConnectionCheckShowsSpeakerLineFaultsAcrossFrames) {
@@ -258,6 +267,7 @@ TEST_F(SeqTest, ConnectionCheckShowsSpeakerLineFaultsAcrossFrames) {
     gsb_CtrlComm(kCommCnctChk, 1);
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(g_CommResult, 1);
+    EXPECT_THAT(Shown(), ElementsAre("msg1[12]"));
 }
 
 // A second log record in the same turn is stored, not acknowledged and lost.
@@ -270,6 +280,8 @@ TEST_F(SeqTest, ALogRecordInState19IsStored) {
     ASSERT_TRUE(RunToEnd());
     std::vector<typLog> rows;
     EXPECT_EQ(gfn_LogSelectRs(rows, ""), 2);
+    // The unit then falls silent: the operation ends with 106, the rows kept.
+    EXPECT_THAT(Shown(), ElementsAre("msg106[]"));
 }
 
 }  // namespace

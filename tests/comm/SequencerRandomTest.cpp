@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "SeqFixture.h"
 #include "UnitBytesRun.h"
+#include "comm/CommEnd.h"
 #include "comm/CommState.h"
 #include "support/Corpus.h"
 
@@ -30,10 +32,21 @@ TEST_F(SeqTest, RandomRepliesAlwaysEndTheOperationWithACode) {
         unit.SvIniStates = {Bytes(8, 2)};
         unit.CnfgPayload.assign(35 + 21 * 8 - 2, 0);
         const uint8_t kind = kinds[rng() % std::size(kinds)];
+        const size_t boxesBefore = Presenter.Boxes.size();
         ASSERT_TRUE(Run(kind, 600'000'000))
             << "run " << run << " kind " << int(kind) << " key " << int(key[0]) << " state "
             << int(g_CommState) << " reply size " << reply.size();
         EXPECT_EQ(g_CommState, 1);
+        // Each end shows one box, the text of its result; a started general check none.
+        if (g_CommResult == kCommGenChkStarted) {
+            EXPECT_EQ(Presenter.Boxes.size(), boxesBefore) << "run " << run;
+        } else {
+            ASSERT_EQ(Presenter.Boxes.size(), boxesBefore + 1) << "run " << run;
+            EXPECT_EQ(
+                Presenter.Boxes.back().Text.rfind("msg" + std::to_string(g_CommResult) + "[", 0),
+                0U)
+                << Presenter.Boxes.back().Text;
+        }
         ++ends;
     }
     EXPECT_EQ(ends, 60);

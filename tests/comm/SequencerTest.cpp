@@ -85,6 +85,7 @@ TEST_F(SeqTest, SilenceAfterALogRecordEndsWith106AndKeepsTheRows) {
     EXPECT_EQ(g_CommResult, 106);
     std::vector<typLog> rows;
     EXPECT_EQ(gfn_LogSelectRs(rows, ""), 1);
+    EXPECT_THAT(Shown(), ElementsAre("msg106[]"));
 }
 
 // End codes of the opening: message, log line byte for byte.
@@ -202,6 +203,7 @@ TEST_F(SeqTest, ModesAcceptedByKind) {
     unit.Mode = 3;
     ASSERT_TRUE(Run(kCommFirmware));
     EXPECT_EQ(g_CommResult, 0);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[Firmware]", "msg0[Firmware]"));
 }
 
 TEST_F(SeqTest, VersionChoosesTheVariant) {
@@ -235,7 +237,7 @@ TEST_F(SeqTest, TwoErrorsInARowEndOnce) {
     gsb_ErrComm(105, 0, 0, 0);
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(g_CommResult, 104);
-    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_THAT(Shown(), ElementsAre("msg104[]"));
 }
 
 TEST_F(SeqTest, CancelShowsTheOperationAndWritesNoLine) {
@@ -273,6 +275,7 @@ TEST_F(SeqTest, AStartFromIdleResetsTheDriver) {
     clock.RunFor(10'000);
     ASSERT_TRUE(Run(kCommFirmware));
     EXPECT_EQ(g_CommResult, 0);
+    EXPECT_THAT(Shown(), ElementsAre("msg0[Firmware]"));
 }
 
 // A clock text with a day that does not exist is not sent.
@@ -281,6 +284,8 @@ TEST_F(SeqTest, ABadClockTextSendsNothingAndEndsWith12) {
     ASSERT_TRUE(Run(kCommSetClock));
     EXPECT_EQ(g_CommResult, 12);
     EXPECT_EQ(Texts().back(), (Bytes{'W', 0}));
+    // The builder reports the date it cannot convert, and the operation ends with 12.
+    EXPECT_THAT(Shown(), ElementsAre(HasSubstr("Failure in fn_BldTime"), "msg12[]"));
 }
 
 // A value out of range makes the text fail rather than go out one byte short.

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "MsgFixture.h"
+#include "comm/CommEnd.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
 #include "data/db/DbGlobals.h"
@@ -77,7 +79,9 @@ void UnitBytesRun::Start() {
     gsb_NewUploadTarget(m_Project);
     gsb_FillMsgProject(3);
     g_EqSendRow = 1;
-    Require(Run(kCommDownload) && g_CommResult == 0, "download of the project");
+    Require(Run(kCommDownload) && g_CommResult == 0 && EndedWithItsOwnBox(),
+            "download of the project");
+    Presenter.Boxes.clear();
     m_UnitRecords = unit.Records;
     // In text mode every reply of the unit is edited before it is framed.
     auto answer = link.Unit().Answer;
@@ -181,5 +185,24 @@ bool UnitBytesRun::Feed(const uint8_t* data, size_t size) {
         g_ProjectDb.CloseDB();
         Require(g_ProjectDb.OpenDB(m_Project) == kTrue && gfn_ReadData() == 0, "project");
     }
-    return done && g_CommState == 1 && kept;
+    return done && g_CommState == 1 && kept && EndedWithItsOwnBox();
+}
+
+bool UnitBytesRun::EndedWithItsOwnBox() const {
+    // A started general check ends without a box; any other end shows the text of its
+    // result last. Before it only a log date the unit cannot mean may be reported.
+    const auto& boxes = Presenter.Boxes;
+    if (g_CommResult == kCommGenChkStarted) {
+        return boxes.empty();
+    }
+    if (boxes.empty() ||
+        boxes.back().Text.rfind("msg" + std::to_string(g_CommResult) + "[", 0) != 0) {
+        return false;
+    }
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) {
+        if (boxes[i].Text.find("Failure in fn_GetDate") == std::string::npos) {
+            return false;
+        }
+    }
+    return true;
 }

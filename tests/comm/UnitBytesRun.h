@@ -10,7 +10,8 @@
 //   reply parsers see arbitrary texts: the upload's parsers that write the project, the log
 //   records, the check results.
 //
-// The operation must then end with a code, the link idle again, within ten virtual minutes;
+// The operation must then end with a code and the box of that code, the link idle again,
+// within ten virtual minutes;
 // the supervision and connection checks, which run until the user stops them, are stopped
 // once the input is spent. A failed upload leaves its file as it was before.
 //
@@ -56,6 +57,8 @@ class UnitBytesRun : public SeqTest {
     bool Feed(const uint8_t* data, size_t size);
 
   private:
+    // True when the operation's end showed the box of its result, and no other fault.
+    bool EndedWithItsOwnBox() const;
     void TestBody() override {}
     void sb_PrepareUnit(uint8_t kind, UnitTextEdits* edits);
     void sb_FeedChunks(const uint8_t* data, size_t size);

@@ -359,7 +359,9 @@ TEST_F(DataBaseTest, CreateDbRefusesAnExistingFileAndLeavesItAlone) {
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("taken.md2")), "keep me");
 
     EXPECT_EQ(other.CreateDB(Folder.File("no/such/folder/x.md2"), "", ""), kFalse);
-    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text,
+              "The file " + Folder.File("no/such/folder/x.md2") + " cannot be created.");
     EXPECT_FALSE(other.IsOpen());
 }
 
@@ -409,11 +411,20 @@ TEST_F(DataBaseTest, AFailedOpenOrCreateKeepsTheHeldDatabase) {
         [&] { return Db.OpenDB(Folder.File("locked.md2")); },
         [&] { return Db.CreateDB(Folder.File("no/such/folder/new.md2"), "", ""); },
     };
+    // What each refusal says: not a database (twice), held by another, no such folder.
+    const std::string notOurs = " cannot be opened.\rThe file is not a database of this program.";
+    const std::vector<std::string> says = {
+        "The project file " + Folder.File("garbage.md2") + notOurs,
+        "The project file " + Folder.File("empty.md2") + notOurs,
+        "The project file " + Folder.File("locked.md2") + " cannot be opened.\rThe file is in use",
+        "The file " + Folder.File("no/such/folder/new.md2")};
     int id = 0;
     for (const auto& call : refused) {
         Presenter.Boxes.clear();
         EXPECT_EQ(call(), kFalse) << id;
-        EXPECT_EQ(Presenter.Boxes.size(), 1U) << id;
+        ASSERT_EQ(Presenter.Boxes.size(), 1U) << id;
+        EXPECT_EQ(Presenter.Boxes[0].Text.rfind(says[static_cast<size_t>(id)], 0), 0U)
+            << Presenter.Boxes[0].Text;
         // The project stays open and every later edit is stored.
         EXPECT_EQ(Db.FileName(), Path) << id;
         ++id;
@@ -597,7 +608,8 @@ TEST_F(DataBaseTest, SetRelationKeepsTheRelationsBeforeAFailure) {
     EXPECT_EQ(
         Db.SetRelation({"unit_tbl"}, {"Id"}, {"a_tbl"}, {"UnitId"}, {"R1"}, kRelNotEnforced, 1),
         kFalse);
-    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The relation unit_tbl-a_tbl cannot be set.");
 }
 
 TEST_F(DataBaseTest, AddFieldAppendsColumnsToAStoredTable) {

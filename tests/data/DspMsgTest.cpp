@@ -80,6 +80,11 @@ TEST_F(DspMsgTest, BeepsOnlyForTrue) {
     EXPECT_EQ(Presenter.Beeps, 0);
     gfn_DspMsg(9, 1, -1, "", "", "");
     EXPECT_EQ(Presenter.Beeps, 1);
+    ASSERT_EQ(Presenter.Boxes.size(), 3U);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Presenter.Boxes[i].Text, "Delete  ?\rIt is gone for good.") << i;
+        EXPECT_EQ(Presenter.Boxes[i].BeepedBefore, i == 2) << i;
+    }
 }
 
 TEST_F(DspMsgTest, AMissingMessageShowsAnEmptyCriticalOkBox) {
@@ -158,6 +163,9 @@ TEST_F(DspMsgTest, AMarkerBeyondSixteenBitPositionsIsAFailure) {
     // Inserts are never searched, so a long insert is no failure.
     Presenter.Boxes.clear();
     EXPECT_EQ(gfn_DspMsg(9, 1, 0, std::string(40000, 'x'), "", ""), kResultYes);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text,
+              "Delete " + std::string(40000, 'x') + " ?\rIt is gone for good.");
 }
 
 }  // namespace

@@ -5,30 +5,45 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/db/DbGlobals.h"
 #include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 
-class FailureReportTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
+// The master text database with message 0/102 and a recorder of every box, for as long as
+// the object lives: failure reports then name their procedure.
+class ReportedFailures {
+  public:
+    ReportedFailures() {
         const std::string path =
-            gfn_WriteMasterFixture(m_Folder.File("Teron.mdb"), {{0, 102, "** failed: **", 16, 0}});
-        ASSERT_EQ(g_MasterDb.OpenDB(path), kTrue);
+            gfn_WriteMasterFixture(Folder.File("Teron.mdb"), {{0, 102, "** failed: **", 16, 0}});
+        EXPECT_EQ(g_MasterDb.OpenDB(path), kTrue);
     }
-    void TearDown() override { g_MasterDb.CloseDB(); }
+    ~ReportedFailures() { g_MasterDb.CloseDB(); }
+    ReportedFailures(const ReportedFailures&) = delete;
+    ReportedFailures& operator=(const ReportedFailures&) = delete;
 
     // The procedure names of the failure reports shown so far, in order.
-    std::vector<std::string> ReportedProcedures() const {
+    std::vector<std::string> Procedures() const {
         std::vector<std::string> names;
-        for (const auto& box : m_Presenter.Boxes) {
+        for (const auto& box : Presenter.Boxes) {
             names.push_back(box.Text.substr(0, box.Text.find(" failed: ")));
         }
         return names;
     }
 
-    TempFolder m_Folder;
-    RecordingPresenter m_Presenter;
+    TempFolder Folder;
+    RecordingPresenter Presenter;
+};
+
+class FailureReportTest : public ::testing::Test {
+  protected:
+    // The procedure names of the failure reports shown so far, in order.
+    std::vector<std::string> ReportedProcedures() const { return m_Reports.Procedures(); }
+
+    ReportedFailures m_Reports;
+    TempFolder& m_Folder = m_Reports.Folder;
+    RecordingPresenter& m_Presenter = m_Reports.Presenter;
 };

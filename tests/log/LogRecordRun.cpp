@@ -117,6 +117,10 @@ bool LogRecordRun::Feed(const uint8_t* data, size_t size) {
         fn_BldDataStr(rec.LogData);
         fn_BldChrDataStr(rec.LogData);
     }
+    // The only box a record may bring is the date's report of a year the unit cannot mean.
+    for (const auto& box : Presenter.Boxes) {
+        ok = ok && box.Text.find("Failure in fn_GetDate") != std::string::npos;
+    }
     Presenter.Boxes.clear();
     return ok;
 }

@@ -83,6 +83,14 @@ class LogViewerTest : public SeqTest {
         SeqTest::SetUp();
         g_MasterDb.CloseDB();
         gsb_WriteLogTexts(Folder.File("Teron.mdb"), gfn_LogListCounts());
+        // The window's caption table: its 24 texts, in the order the window sets them.
+        std::string sql =
+            "CREATE TABLE Log (Name_Jap TEXT, Name_Eng TEXT, Name_Ger TEXT, "
+            "Name_Fra TEXT, Name_Other TEXT);";
+        for (int i = 0; i < 24; ++i) {
+            sql += "INSERT INTO Log (Name_Eng) VALUES ('log" + std::to_string(i) + "');";
+        }
+        gsb_ExecRaw(Folder.File("Teron.mdb"), sql);
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
         gsb_SetUnitLink(&Link);
         gsb_SetFileDialog(&Files);
@@ -271,7 +279,9 @@ TEST_F(LogViewerTest, ExportAsksBeforeReplacingAndEmptiesTheListOnlyWhenWritten)
     EXPECT_EQ(Viewer.ListedCount(), 0);
     EXPECT_FALSE(Viewer.SaveEnabled());
     EXPECT_EQ(Viewer.LogCnt(), 3);
-    EXPECT_EQ(Presenter.Boxes.back().Text, "The file out.txt exists.");
+    // Two questions for each refusal, one for the Yes.
+    EXPECT_THAT(Shown(), ::testing::ElementsAreArray(
+                             std::vector<std::string>(5, "The file out.txt exists.")));
 }
 
 TEST_F(LogViewerTest, AnUnwritableTargetIsReportedAndChangesNothing) {
@@ -361,6 +371,7 @@ TEST_F(LogViewerTest, TheFormRefreshesReceivesAndSaves) {
     EXPECT_EQ(form.lblCount()->text(), "2");
     EXPECT_EQ(form.msgLog()->Model().TextMatrix(2, 4), "<1:1>");
     form.cmdRcv()->click();
+    EXPECT_THAT(Shown(), ::testing::ElementsAre("msg0[Get log]"));
     EXPECT_TRUE(form.optLog(0)->isChecked());
     EXPECT_FALSE(form.chkSelData(1)->isEnabled());
     EXPECT_TRUE(form.chkSelData(1)->isChecked());  // a disabled box keeps its value

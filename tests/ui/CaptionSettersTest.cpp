@@ -362,7 +362,10 @@ TEST_F(CaptionSettersTest, WithoutALoadedTableEachSetterReportsOnceAndChangesNot
     EXPECT_EQ(label.text(), "-");
     EXPECT_EQ(combo.count(), 0);
     EXPECT_TRUE(grid.Calls.empty());
-    EXPECT_EQ(m_Shown.Boxes.size(), 9U);
+    EXPECT_EQ(Reports(), (Strings{"gsb_SetCaption", "gsb_SetCaptionEX", "gsb_SetCaptionEX2",
+                                  "gsb_SetTabStripCaption", "gsb_SetCmdBtnCaption",
+                                  "gsb_SetCaptionEN", "gsb_SetCmbBoxCaptionEN",
+                                  "gsb_SetTabStripCaptionEN", "gsb_SetFlexGridCaptionEN"}));
 }
 
 TEST_F(CaptionSettersTest, CaptionIndexPast32767IsAnOverflow) {

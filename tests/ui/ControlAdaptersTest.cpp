@@ -190,7 +190,9 @@ TEST_F(DialogTest, EscClicksCancelAndTheQuestionDecidesTheClose) {
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Save the changes?");
+    EXPECT_EQ(Presenter.Boxes[1].Text, "Save the changes?");
     EXPECT_EQ(dialog.Saves, 0);
     EXPECT_EQ(dialog.Modes, (std::vector<int16_t>{1, 1}));
 }
@@ -201,6 +203,8 @@ TEST_F(DialogTest, CloseBoxAsksWithModeZeroAndYesSaves) {
     Presenter.Answers = {kResultYes};
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Save the changes?");
     EXPECT_EQ(dialog.Saves, 1);
     EXPECT_EQ(dialog.Modes, (std::vector<int16_t>{0}));
 }

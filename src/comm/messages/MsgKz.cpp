@@ -324,7 +324,13 @@ bool fn_SprEv(uint8_t& errCode) {
             msg.KZId = g_CommUnitNo;
             msg.EVNo = ev;
             msg.Kind = gfn_Pay(at);
-            msg.Name = msg.Kind > 0 ? g_Caption.at(static_cast<size_t>(4 + msg.Kind)) : "";
+            // A kind the dialog has no name for cannot be stored: the reply is refused.
+            const auto nameAt = static_cast<size_t>(4 + msg.Kind);
+            if (msg.Kind > 0 && nameAt >= g_Caption.size()) {
+                errCode = 203;
+                return false;
+            }
+            msg.Name = msg.Kind > 0 ? g_Caption[nameAt] : "";
             const typPri pri = fn_PriRow(0, 0, ev, 3, gfn_Pay(at + 1), gfn_Pay(at + 2));
             if (!fn_Stored([&] { return gfn_EvMsgAddRs(msg); }, errCode) ||
                 !fn_Stored([&] { return gfn_PriAddRs(pri); }, errCode)) {

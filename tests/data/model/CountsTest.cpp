@@ -1,13 +1,17 @@
 // Module and row counts with their index lists, the first SF unit of a KZ unit, start
 // positions in the system-wide maps, and the emergency attribute of remote microphones.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "../FailureReport.h"
 #include "data/model/Counts.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
+
+using ::testing::ElementsAre;
 
 std::vector<typCIn> CinBlocks(std::initializer_list<std::pair<int, int>> modules) {
     std::vector<typCIn> rows;
@@ -64,13 +68,13 @@ TEST(CountsTest, RowCountsWithIndexLists) {
 }
 
 TEST(CountsTest, FailedScanReturnsZeroAndKeepsTheHitsSoFar) {
-    RecordingPresenter presenter;
+    ReportedFailures reports;
     const std::vector<typOutZone> zones = {{1, 1, 1, ""}, {1, 1, 2, ""}};
     std::vector<int16_t> idx;
     EXPECT_EQ(gfn_GetZoneCnt(zones, 3, 1, idx), 0);
     EXPECT_EQ(idx, (std::vector<int16_t>{0, 1}));
     EXPECT_EQ(gfn_GetZoneCnt(zones, -32768, 1, idx), 0);
-    EXPECT_EQ(presenter.Boxes.size(), 2U);
+    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetZoneCnt", "gfn_GetZoneCnt"));
 }
 
 TEST(CountsTest, EmergencyCapableMicrophones) {

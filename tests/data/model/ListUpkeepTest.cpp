@@ -1,15 +1,19 @@
 // The working lists of the setting dialogs keep their shape when a module kind, device model,
 // expansion count or zone count changes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "../FailureReport.h"
 #include "data/model/ListUpkeep.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
+
+using ::testing::ElementsAre;
 
 typRm Rm(int32_t slot, int32_t no, std::string name) {
     typRm r;
@@ -292,13 +296,13 @@ TEST(ListUpkeepTest, ExistenceTests) {
 }
 
 TEST(ListUpkeepTest, CountBeyondTheLimitIsReportedAndChangesNothing) {
-    RecordingPresenter presenter;
+    ReportedFailures reports;
     int16_t count = 32767;
     std::vector<typOutZone> many(32767);
     gsb_UpdOutZone(many, count, 1, 9, 1, 1, {}, 0, {}, 0);
     EXPECT_EQ(count, 32767);
     EXPECT_EQ(many.size(), 32767U);
-    EXPECT_EQ(presenter.Boxes.size(), 1U);
+    EXPECT_THAT(reports.Procedures(), ElementsAre("gsb_UpdOutZone"));
 }
 
 }  // namespace

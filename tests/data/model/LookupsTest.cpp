@@ -1,15 +1,19 @@
 // Lookups by key and the display numbers of amplifiers, standby amplifiers, zones and RMs.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../FailureReport.h"
 #include "data/model/Lookups.h"
 #include "data/records/DiagramLists.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
+
+using ::testing::ElementsAre;
 
 typRm Rm(int32_t kz, int32_t slot, int32_t no) {
     typRm r;
@@ -103,10 +107,10 @@ TEST(LookupsTest, CountsBelowOneScanNothingAndBadCountsAreReported) {
         EXPECT_EQ(gfn_GetRMIdx(rms, n, 1, 1, 1), 0);
         EXPECT_EQ(gfn_GetMusicIdxEX({}, n, 1, 1), -1);
     }
-    RecordingPresenter presenter;
+    ReportedFailures reports;
     EXPECT_EQ(gfn_GetMusicIdxEX({}, 1, 1, 1), -1);  // count beyond the array
     EXPECT_EQ(gfn_GetMusicIdxEX({}, -32768, 1, 1), -1);
-    EXPECT_EQ(presenter.Boxes.size(), 2U);
+    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetMusicIdxEX", "gfn_GetMusicIdxEX"));
 }
 
 TEST(LookupsTest, OtherKeysAndWildcards) {
@@ -153,11 +157,11 @@ TEST(LookupsTest, EvMessagePositionWithinItsKind) {
     EXPECT_EQ(gfn_GetEVMsgIdxEX(ev, 17), 0);
     EXPECT_EQ(gfn_GetEVMsgIdxEX(ev, 16), 11);
 
-    RecordingPresenter presenter;
+    ReportedFailures reports;
     ev.resize(15);
     EXPECT_EQ(gfn_GetEVMsgIdxEX(ev, 2), 1);   // found before the missing row
     EXPECT_EQ(gfn_GetEVMsgIdxEX(ev, 20), 0);  // fewer than 16 rows: reported
-    EXPECT_EQ(presenter.Boxes.size(), 1U);
+    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetEVMsgIdxEX"));
 }
 
 TEST(LookupsTest, AmplifierNumbersOnOneUnit) {

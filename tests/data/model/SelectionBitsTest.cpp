@@ -1,17 +1,21 @@
 // The bit operations on selection maps, with the cases of their contract: single bits, use
 // tests, masks, zone and control-output insertion and deletion, and the one-byte shift step.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <initializer_list>
 #include <vector>
 
+#include "../FailureReport.h"
 #include "data/model/SelectionBits.h"
 #include "data/records/SelectionMaps.h"
 #include "data/records/SettingRecords.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
+
+using ::testing::ElementsAre;
 
 typZoneMap ZonesAt(std::initializer_list<int> positions) {
     typZoneMap map{};
@@ -49,10 +53,10 @@ TEST(SelectionBitsTest, SetAndClearOneBit) {
 }
 
 TEST(SelectionBitsTest, ElementBeyondTheMapIsReportedAndGivesZero) {
-    RecordingPresenter presenter;
+    ReportedFailures reports;
     typZoneMap map{};
     EXPECT_EQ(gfn_GetBitArrayData(121, map, 15, 1), 0);
-    ASSERT_EQ(presenter.Boxes.size(), 1U);
+    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetBitArrayData"));
 }
 
 TEST(SelectionBitsTest, UseTestsLookOnlyAtTheirElements) {

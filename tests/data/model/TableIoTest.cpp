@@ -112,7 +112,9 @@ TEST_F(TableIoTest, WriterStoppedByAFailureKeepsEarlierRowsAndSaysSo) {
                              }),
               -2);
     EXPECT_EQ(written, (std::vector<int>{1, 2}));
-    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in gsb_WriteAmp.", 0), 0U)
+        << Presenter.Boxes[0].Text;
     EXPECT_TRUE(LogLines().empty());  // no database report after a run-time failure
 }
 

@@ -1,5 +1,6 @@
 // Time slots, minute steps, shortened captions, digit checks, changed-row counts, the status
 // bar's file name and the start of a zone's vertical line.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,12 +8,15 @@
 #include <tuple>
 #include <vector>
 
+#include "../FailureReport.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "data/model/ViewPorts.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
+
+using ::testing::ElementsAre;
 
 TEST(TextUtilTest, QuarterHourSlotOfStartAndEndTimes) {
     const std::vector<std::tuple<const char*, int, int>> cases = {
@@ -70,9 +74,9 @@ TEST(TextUtilTest, ChangedRowCountCountsOnlyTrue) {
     EXPECT_EQ(gfn_GetChgCnt(flags, 2), 1);
     EXPECT_EQ(gfn_GetChgCnt(flags, -1), 0);
 
-    RecordingPresenter presenter;
+    ReportedFailures reports;
     EXPECT_EQ(gfn_GetChgCnt(flags, 5), 0);  // beyond the array: reported
-    EXPECT_EQ(presenter.Boxes.size(), 1U);
+    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetChgCnt"));
 }
 
 class PanelRecorder : public IStatusBarView {

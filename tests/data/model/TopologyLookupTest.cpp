@@ -1,14 +1,18 @@
 // Slot lookups over the topology arrays, the KZ unit of an SF unit, and the counting of a
 // topology before it replaces the model.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "../FailureReport.h"
 #include "data/model/Topology.h"
 #include "platform/RuntimeFault.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
+
+using ::testing::ElementsAre;
 
 class TopologyLookupTest : public ::testing::Test {
   protected:
@@ -48,10 +52,10 @@ TEST_F(TopologyLookupTest, SlotIndexesAndTheFirstSlotOfAUnit) {
     g_KzStatus.SfSlotCnt = 10;
     EXPECT_EQ(fn_FindSFSlotIdx(sf, 2, 1), -1);
 
-    RecordingPresenter presenter;
+    ReportedFailures reports;
     g_KzStatus.SfSlotCnt = 21;  // longer than the array
     EXPECT_EQ(gfn_GetSFSlotIdx(sf, 3, 1), 0);
-    EXPECT_EQ(presenter.Boxes.size(), 1U);
+    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetSFSlotIdx"));
 }
 
 TEST_F(TopologyLookupTest, KzUnitOfAnSfUnit) {

@@ -536,6 +536,10 @@ TEST_F(SystemUpdateTest, ARowThatCannotBeReadIsRewrittenNotLost) {
     typSystem rec = Record();
     rec.RunMode = 5;
     EXPECT_EQ(fnc_SystemUpdate(rec), 0);
+    // The read of the broken row reports itself; the row is rewritten all the same.
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in gfn_SystemSelectRs.", 0), 0U)
+        << Presenter.Boxes[0].Text;
     EXPECT_EQ(Value("RunMode", "system_tbl", "Id=1"), "5");
     typSystem read;
     EXPECT_EQ(gfn_SystemSelectRs(read), 0);

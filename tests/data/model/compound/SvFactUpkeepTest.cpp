@@ -53,7 +53,11 @@ TEST_F(SvFactUpkeepTest, RemovingAnRmMovesTheHigherRmsDownInEveryPattern) {
               "1|1|12|Key\n2|2|12|Key\n3|0|0|<null>\n");
     ASSERT_EQ(gsb_UpdReldatRm(3, 1), 0);
     EXPECT_EQ(Pattern(1, "RM"), "41\n");  // bits 0, 2, 4 -> 0, 3, 5
+    // An RM beyond the patterns' bit field is refused with the failure report.
     EXPECT_EQ(gsb_UpdReldatRm(9, 0), -2);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in gsb_UpdReldatRm.", 0), 0U)
+        << Presenter.Boxes[0].Text;
 }
 
 TEST_F(SvFactUpkeepTest, ZonePositionsMoveAcrossTheBytesOfTheMap) {
