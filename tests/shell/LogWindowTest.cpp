@@ -11,6 +11,7 @@
 #include "data/db/DbGlobals.h"
 #include "log/qt/frmLog.h"
 #include "print/FakePrinters.h"
+#include "shell/IniSettings.h"
 #include "shell/frmMain.h"
 #include "support/MasterFixture.h"
 #include "ui/QtTestApp.h"
@@ -22,6 +23,7 @@ class LogWindowTest : public ShellTest {
     void SetUp() override {
         gfn_TestApp();
         ShellTest::SetUp();
+        ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
         g_ProjectPath = NewProject("site.md2");
         std::string sql;
         for (int i = 1; i <= 4; ++i) {
