@@ -67,6 +67,7 @@ TEST_F(LogReportTest, TheViewerPrintsItsSelectionNumberedFromOneAndKeepsItsLists
 TEST_F(LogReportTest, AWhereTextBeyondTheFilterWordsSelectsNothing) {
     LoadAsViewer();
     EXPECT_EQ(gfn_PrintLog(kTrue, "1=1; DROP TABLE log_tbl"), kTrue);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"There is nothing to print."}));
     EXPECT_TRUE(Reports.Reports.empty());
     EXPECT_EQ(gfn_RunReportKind(28), kTrue);
     EXPECT_EQ(Rows().size(), 4u);

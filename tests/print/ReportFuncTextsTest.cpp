@@ -3,10 +3,14 @@
 
 #include <map>
 
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "data/records/PrintLists.h"
 #include "print/reports/ReportFuncTexts.h"
 #include "print/reports/ReportSets.h"
+#include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -45,6 +49,10 @@ const std::string kEightBlanks = "' ',' ',' ',' ',' ',' ',' ',' '";
 class ReportFuncTextsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The failure message, so that a failing row names its routine.
+        gsb_SetLanguage(kLangEng);
+        gfn_WriteMasterFixture(Folder.File("Teron.mdb"), {{0, 102, "Failure in **.//**", 0, 0}});
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
         auto& l = g_PrintLists;
         typIntPtn ip;
         ip.KZId = 1;
@@ -77,7 +85,10 @@ class ReportFuncTextsTest : public ::testing::Test {
         l.Amp = {1, {a}};
         l.COut = {1, {{1, 1, 4, 1, "Out1"}}};
     }
-    void TearDown() override { gsb_InitPrintInf(); }
+    void TearDown() override {
+        gsb_InitPrintInf();
+        g_MasterDb.CloseDB();
+    }
 
     std::string Func(int16_t kind, const Fields& f) {
         return fn_GetFuncData(kind, Row(f), Counts, List0, List1, List2, List3, List4);
@@ -90,6 +101,7 @@ class ReportFuncTextsTest : public ::testing::Test {
     std::vector<std::string> List3{"Push", "Toggle", ""};
     std::vector<std::string> List4{"Chime A", "Chime B", ""};
     std::vector<int16_t> Counts{29, 2, 9, 2, 2};
+    TempFolder Folder;
     RecordingPresenter Presenter;
 };
 
@@ -176,6 +188,9 @@ TEST_F(ReportFuncTextsTest, AFailureKeepsTheRowsNumberOfValues) {
     EXPECT_EQ(Func(23, {{"KZId", L(1)}}), "' ',' '," + kEightBlanks);
     EXPECT_EQ(Func(24, {{"KZId", L(1)}}), "' ',' ',");
     ASSERT_EQ(Presenter.Boxes.size(), 2u);
+    for (const auto& box : Presenter.Boxes) {
+        EXPECT_EQ(box.Text.rfind("Failure in fn_GetFuncData.", 0), 0u) << box.Text;
+    }
 }
 
 TEST_F(ReportFuncTextsTest, TimerEvents) {
@@ -214,6 +229,9 @@ TEST_F(ReportFuncTextsTest, TimerEvents) {
     for (const auto& c : cases) {
         EXPECT_EQ(ev(c.Row), c.Want);
     }
+    EXPECT_TRUE(Presenter.Boxes.empty());
+    // A row without its fields: blanks, and the failure is shown.
+    Presenter.Expect("Failure in fn_GetEventData.");
     EXPECT_EQ(ev({{"KZId", L(1)}}), "' ',' ',' ',' '");
 }
 
@@ -271,5 +289,6 @@ TEST_F(ReportFuncTextsTest, SupervisionFactors) {
     EXPECT_TRUE(Presenter.Boxes.empty());
     // A Null number: the 78 blanks.
     f["SF"] = DbValue();
+    Presenter.Expect("Failure in fn_GetFactData.");
     EXPECT_EQ(fn_GetFactData(Row(f), 2, words), fn_BldEmpty(78, 1, 0, -1, -1));
 }

@@ -266,6 +266,7 @@ TEST_F(AudioFormTest, EqAFailedSaveKeepsTheDialogOpenAndDirty) {
     auto form = Load<frmEQSet>();
     form->updEQSet(2).stepUp();
     Inject("amp_tbl");
+    Presenter.Expect("The project database cannot be updated.");
     form->cmdOK_Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
@@ -448,6 +449,7 @@ TEST_F(AudioFormTest, InitVolSendCarriesThePendingValuesAndKeepsThemPending) {
 
     // Closing with the close box asks 0/99; No leaves the project as it was.
     Presenter.Answers.push_back(kResultNo);
+    Presenter.Expect("Do you want to save the changes?");
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(gfn_ProjectRows(kAmpVols), stored);

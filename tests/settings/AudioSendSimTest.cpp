@@ -91,6 +91,10 @@ TEST_F(AudioSendSimTest, EqOfTheAmplifierBehindAStandbyOneReachesTheUnitAndStays
     EXPECT_EQ(Sent[1][3], 1);  // bypassed
     EXPECT_NE(Sent[1], Sent[0]);
     EXPECT_EQ(Sent[1], Sent[2]);
+    ASSERT_EQ(Presenter.Boxes.size(), 3U);
+    for (const auto& box : Presenter.Boxes) {
+        EXPECT_EQ(box.Text, "Equaliser has finished.");
+    }
 }
 
 TEST_F(AudioSendSimTest, InitialVolumesReachTheUnitAndStayPending) {
@@ -124,6 +128,10 @@ TEST_F(AudioSendSimTest, InitialVolumesReachTheUnitAndStayPending) {
     EXPECT_EQ(Sent[1][2 + 11 + 3], 0);  // Amp-2-1, the fourth amplifier
     EXPECT_NE(Sent[1], Sent[0]);
     EXPECT_EQ(Sent[1], Sent[2]);
+    ASSERT_EQ(Presenter.Boxes.size(), 3U);
+    for (const auto& box : Presenter.Boxes) {
+        EXPECT_EQ(box.Text, "Initial volume has finished.");
+    }
 }
 
 }  // namespace

@@ -87,3 +87,59 @@ void AudioTest::Inject(const std::string& table) {
     gsb_ProjectExec("CREATE TRIGGER fail_" + table + " BEFORE UPDATE ON " + table +
                     " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
 }
+
+std::vector<MsgRow> AudioTest::Messages() {
+    std::vector<MsgRow> rows = DataTest::Messages();
+    const MsgRow tables[] = {
+        {99, 100, "The amplifier settings cannot be read.", 0, 0},
+        {99, 101, "The amplifier settings cannot be written.", 0, 0},
+        {99, 110, "The remote microphone settings cannot be read.", 0, 0},
+        {99, 111, "The remote microphone settings cannot be written.", 0, 0},
+        {99, 120, "The music source settings cannot be read.", 0, 0},
+        {99, 121, "The music source settings cannot be written.", 0, 0},
+        {99, 130, "The remote microphone key settings cannot be read.", 0, 0},
+        {99, 131, "The remote microphone key settings cannot be written.", 0, 0},
+        {99, 200, "The control input settings cannot be read.", 0, 0},
+        {99, 201, "The control input settings cannot be written.", 0, 0},
+        {99, 210, "The control output settings cannot be read.", 0, 0},
+        {99, 211, "The control output settings cannot be written.", 0, 0},
+        {99, 220, "The output zone settings cannot be read.", 0, 0},
+        {99, 221, "The output zone settings cannot be written.", 0, 0},
+        {99, 230, "The SS settings cannot be read.", 0, 0},
+        {99, 240, "The watari settings cannot be read.", 0, 0},
+        {99, 300, "The interrupt broadcast patterns cannot be read.", 0, 0},
+        {99, 301, "The interrupt broadcast patterns cannot be written.", 0, 0},
+        {99, 310, "The EV broadcast patterns cannot be read.", 0, 0},
+        {99, 311, "The EV broadcast patterns cannot be written.", 0, 0},
+        {99, 320, "The base patterns cannot be read.", 0, 0},
+        {99, 321, "The base patterns cannot be written.", 0, 0},
+        {99, 330, "The control output patterns cannot be read.", 0, 0},
+        {99, 331, "The control output patterns cannot be written.", 0, 0},
+        {99, 340, "The volume patterns cannot be read.", 0, 0},
+        {99, 341, "The volume patterns cannot be written.", 0, 0},
+        {99, 350, "The emergency patterns cannot be read.", 0, 0},
+        {99, 351, "The emergency patterns cannot be written.", 0, 0},
+        {99, 360, "The supervision factor patterns cannot be read.", 0, 0},
+        {99, 361, "The supervision factor patterns cannot be written.", 0, 0},
+        {99, 370, "The emergency broadcast settings cannot be read.", 0, 0},
+        {99, 371, "The emergency broadcast settings cannot be written.", 0, 0},
+        {99, 380, "The zones of the base patterns cannot be read.", 0, 0},
+        {99, 381, "The zones of the base patterns cannot be written.", 0, 0},
+        {99, 400, "The EV messages cannot be read.", 0, 0},
+        {99, 401, "The EV messages cannot be written.", 0, 0},
+        {99, 410, "The equaliser settings cannot be read.", 0, 0},
+        {99, 411, "The equaliser settings cannot be written.", 0, 0},
+        {99, 430, "The priorities cannot be read.", 0, 0},
+        {99, 431, "The priorities cannot be written.", 0, 0},
+        {99, 440, "The timer events cannot be read.", 0, 0},
+        {99, 441, "The timer events cannot be written.", 0, 0},
+        {99, 450, "The day programs cannot be read.", 0, 0},
+        {99, 451, "The day programs cannot be written.", 0, 0},
+        {99, 460, "The week programs cannot be read.", 0, 0},
+        {99, 461, "The week programs cannot be written.", 0, 0},
+        {99, 470, "The holiday programs cannot be read.", 0, 0},
+        {99, 471, "The holiday programs cannot be written.", 0, 0},
+    };
+    rows.insert(rows.end(), std::begin(tables), std::end(tables));
+    return rows;
+}

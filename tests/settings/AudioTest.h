@@ -43,6 +43,8 @@ class AudioTest : public DataTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The standard messages and those of the setting tables that cannot be read or written.
+    std::vector<MsgRow> Messages() override;
     static void SetEvOption(int ev);
     // Form tests: the Qt application, the built master database in place of the fixture's
     // (a copy of its own, as it is opened exclusively), amp mode and the diagram's selection

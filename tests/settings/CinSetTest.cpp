@@ -258,7 +258,8 @@ TEST_F(CinSetTest, FailureAnywhereInTheSaveChangesNothing) {
         EXPECT_EQ(gfn_ProjectDump(), before);
         EXPECT_TRUE(Rows().Dirty());
         EXPECT_TRUE(Rows().Changed(1) && Rows().Changed(2));
-        ASSERT_FALSE(Presenter.Boxes.empty());
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
         gsb_ProjectExec(std::string("DROP TRIGGER fail_") + table);
     }
 }
@@ -270,7 +271,10 @@ TEST_F(CinSetTest, FailedReadDoesNotOpen) {
         gsb_ProjectExec(std::string("ALTER TABLE ") + table + " RENAME TO gone_tbl");
         Presenter.Boxes.clear();
         EXPECT_EQ(Model.Load(1, kTexts), -2);
-        EXPECT_FALSE(Presenter.Boxes.empty());
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, std::string(table) == "cin_tbl"
+                                               ? "The control input settings cannot be read."
+                                               : "The supervision factor patterns cannot be read.");
         EXPECT_EQ(Model.Rows().Count(), 0);
         gsb_ProjectExec(std::string("ALTER TABLE gone_tbl RENAME TO ") + table);
     }

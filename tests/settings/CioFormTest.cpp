@@ -200,7 +200,8 @@ TEST_F(CioFormTest, AFailedReadOpensNothing) {
     gsb_ProjectExec("ALTER TABLE svfact_tbl RENAME TO gone_tbl");
     ASSERT_TRUE(gfn_Commands().Run(kCmdDialog, 0, 5));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_FALSE(Presenter.Boxes.empty());
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The supervision factor patterns cannot be read.");
 }
 
 TEST_F(CioFormTest, OutputDialogNamesItsOutputs) {

@@ -73,11 +73,14 @@ TEST_F(CoutSetTest, FailedWriteChangesNothingAndKeepsTheEdits) {
     EXPECT_EQ(gfn_ProjectDump(), before);
     EXPECT_TRUE(List().Dirty());
     EXPECT_TRUE(List().Changed(2));
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
 }
 
 TEST_F(CoutSetTest, FailedReadDoesNotOpen) {
     gsb_ProjectExec("ALTER TABLE cout_tbl RENAME TO gone_tbl");
     EXPECT_EQ(Model.Load(1), -2);
-    EXPECT_FALSE(Presenter.Boxes.empty());
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The control output settings cannot be read.");
     EXPECT_EQ(List().Count(), 0);
 }

@@ -93,7 +93,10 @@ TEST_F(EmrSetFormTest, RefusedPagesKeepThePageShown) {
             EXPECT_TRUE(form->picBase(static_cast<int16_t>(c.first)).isVisible());
             EXPECT_FALSE(form->picBase(static_cast<int16_t>(page)).isVisible());
         }
-        EXPECT_EQ(Presenter.Boxes.size(), c.refused.size());
+        ASSERT_EQ(Presenter.Boxes.size(), c.refused.size());
+        for (const auto& box : Presenter.Boxes) {
+            EXPECT_NE(box.Text.find("not used"), std::string::npos) << box.Text;
+        }
         EXPECT_FALSE(form->ApplyButton()->isEnabled());
     }
 }
@@ -254,7 +257,9 @@ TEST_F(EmrSetFormTest, AFailedApplyStaysDirtyAndTheCancelAnswers) {
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_TRUE(gfn_ProjectDump() == before);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The project database cannot be updated.");
     gsb_ProjectExec("DROP TRIGGER fail_rmsw_tbl_UPDATE");
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());

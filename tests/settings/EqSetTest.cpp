@@ -186,7 +186,9 @@ TEST_F(EqSetTest, FailedReadDoesNotOpen) {
         g_System.RunType = runType;
         Presenter.Boxes.clear();
         EXPECT_EQ(Model.Load(1, 1, 1), -2);
-        EXPECT_FALSE(Presenter.Boxes.empty());
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, runType == 0 ? "The amplifier settings cannot be read."
+                                                        : "The equaliser settings cannot be read.");
         EXPECT_EQ(Model.Rows(), 0);
         gsb_ProjectExec(std::string("ALTER TABLE gone_tbl RENAME TO ") + table);
     }

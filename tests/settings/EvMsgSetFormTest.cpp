@@ -141,6 +141,7 @@ TEST_F(EvMsgSetFormTest, OneClipboardForBothListsAndUndoInTheListOfTheChange) {
     EXPECT_EQ(one.TextMatrix(2, 1).toStdString(), "Open");
     EXPECT_EQ(one.Row(), 2);
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->cmdCancel_Click();
     EXPECT_EQ(gfn_ProjectRows("SELECT Name,Kind FROM evmsg_tbl WHERE KZId=1 AND EVNo=11"),
@@ -159,7 +160,9 @@ TEST_F(EvMsgSetFormTest, AFailedApplyKeepsTheDialogDirty) {
     EXPECT_EQ(g.ForeColorAt(3, 1), kLightYellow);
     EXPECT_TRUE(gfn_ProjectDump() == before);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The project database cannot be updated.");
     gsb_ProjectExec("DROP TRIGGER fail_evmsg_tbl_UPDATE");
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());

@@ -223,7 +223,8 @@ TEST_F(InitVolTest, FailedWriteChangesNothingAndKeepsTheEdits) {
 TEST_F(InitVolTest, FailedReadDoesNotOpen) {
     gsb_ProjectExec("ALTER TABLE rm_tbl RENAME TO rm_gone");
     EXPECT_EQ(Model.Load(1, 1, 1, 1), -2);
-    EXPECT_FALSE(Presenter.Boxes.empty());
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The remote microphone settings cannot be read.");
 }
 
 TEST_F(InitVolTest, SendCarriesPendingEditsAndLeavesTheFileAsItWas) {
@@ -268,6 +269,8 @@ TEST_F(InitVolTest, SendWhoseRowsCannotBeStoredDoesNotTransfer) {
     EXPECT_TRUE(link.Calls.empty());
     EXPECT_EQ(gfn_ProjectDump(), before);
     EXPECT_TRUE(Model.Dirty());
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
 }
 
 TEST(VolKeyFilter, TypedKeysAsTextSelectionKey) {

@@ -72,6 +72,7 @@ TEST_F(KzPropFormTest, TypingEnablesApplyAndTheAnswersToTheQuestion) {
     form->txtKZName().TypeText("X");
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
 
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());

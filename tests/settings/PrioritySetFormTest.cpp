@@ -89,11 +89,13 @@ TEST_F(PrioritySetFormTest, AFailedApplyKeepsTheDialogOpenAndDirty) {
     ASSERT_TRUE(form->ApplyButton()->isEnabled());
     const std::string before = gfn_ProjectDump();
     Inject("pri_tbl", "UPDATE");
+    Presenter.Expect("The project database cannot be updated.");
     form->cmdOK_Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_TRUE(gfn_ProjectDump() == before);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->close();
     EXPECT_FALSE(form->isVisible());

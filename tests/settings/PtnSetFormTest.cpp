@@ -87,6 +87,7 @@ TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
 
 TEST_F(PtnSetFormTest, AFailedReadOpensNothingAndEndsTheHourglass) {
     gsb_RegisterPtnSetCommands(nullptr);
+    Presenter.Expect("The volume patterns cannot be read.");
     gsb_ProjectExec("ALTER TABLE volptn_tbl RENAME TO gone_tbl");
     gsb_SetHourglass(true);
     bool opened = false;
@@ -234,6 +235,7 @@ TEST_F(PtnSetFormTest, PopupItemsAndPasteOnlyInTheListThatCopied) {
     form->tabPtnSet().setCurrentIndex(kPtnCout);
     Click(list, 8, 2);
     ASSERT_NE(g_GridClipFlag, kFalse);
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->cmdCancel_Click();
     EXPECT_EQ(g_GridClipFlag, kFalse);
@@ -266,6 +268,7 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
         EXPECT_EQ(zonesB.TextMatrix(5, 3).toStdString(), "V");  // redrawn while open
         g.SetRow(6);
         g.UserDblClick();
+        Presenter.Expect("Do you want to save the changes?");
         Presenter.Answers = {kResultNo};  // the second change is dropped
         mtx->cmdCancel_Click();
     });
@@ -310,6 +313,7 @@ TEST_F(PtnSetFormTest, AFailedApplyKeepsTheChangesMarked) {
     form->CheckGrid(kPtnCout, 0).Model().UserDblClick();
     const std::string before = gfn_ProjectDump();
     Inject("outptn_tbl", "UPDATE");
+    Presenter.Expect("The project database cannot be updated.");
     form->cmdApply_Click();
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_EQ(list.ForeColorAt(1, 1), kLightYellow);
@@ -331,6 +335,7 @@ TEST_F(PtnSetFormTest, CancelAsksOnlyWithChangesAndStaysOnCancel) {
 
     form = Form();
     form->CheckGrid(kPtnCout, 0).Model().UserDblClick();
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());

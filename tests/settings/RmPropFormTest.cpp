@@ -197,6 +197,7 @@ TEST_F(RmPropFormTest, TheMarkCutsTheCaptionAfterTheFirstBracket) {
     EXPECT_EQ(Title(0), std::string(kRow0) + " - <1> [RM-2]");
     f.txtRMName().SetText("A]B");
     EXPECT_EQ(Title(0), std::string(kRow0) + " - <1> [A] *");
+    Presenter.Expect("The settings of the open remote microphone windows are saved.");
     Presenter.Answers = {kResultOk};
     f.ApplyButton()->click();
     EXPECT_EQ(Title(0), std::string(kRow0) + " - <1> [A]");
@@ -233,6 +234,7 @@ TEST_F(RmPropFormTest, GroupApplySavesEveryWindowAndKeepsThemOpen) {
     Win(0).txtRMName().SetText("First");
     Focus(Win(1).txtRMName());
     const std::size_t mark = Shown().size();
+    Presenter.Expect("The settings of the open remote microphone windows are saved.");
     Presenter.Answers = {kResultOk};
     Win(0).ApplyButton()->click();  // one question; the unchanged window saves as well
     QApplication::processEvents();
@@ -410,6 +412,7 @@ TEST_F(RmPropFormTest, KeyButtonsSaveFirstAndOpenTheKeyDialogOnThisRm) {
     ASSERT_TRUE(f->cmdRMSW(15)->isEnabled());
     f->txtRMName().SetText("Talk");
 
+    Presenter.Expect("The settings are saved before the key functions are set.");
     Presenter.Answers = {kResultCancel};
     f->cmdRMSW(15)->click();
     EXPECT_TRUE(opened.empty());
@@ -430,16 +433,19 @@ TEST_F(RmPropFormTest, FailuresKeepTheChangesOrCloseAWindowThatLostItsKeys) {
     auto f = Form(1, 1, 2);
     const typKzDtl before = Entry(1, 1, 2);
     f->optDevice(1).click();
+    Presenter.Expect("The project database cannot be updated.");
     Inject("rm_tbl", "UPDATE");
     f->ApplyButton()->click();
     EXPECT_TRUE(f->ApplyButton()->isEnabled());
     EXPECT_EQ(gfn_ProjectText("SELECT Device FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=2"),
               "0");
     // A key button whose save failed opens no key dialog on keys the file does not hold.
+    Presenter.Expect("The settings are saved before the key functions are set.");
     Presenter.Answers = {kResultOk};
     f->cmdRMSW(1)->click();
     EXPECT_EQ(keyDialogs, 0);
     EXPECT_TRUE(f->ApplyButton()->isEnabled());
+    Presenter.Expect("Do you want to save the changes?");
     // No to the close box's question puts the diagram's entry back.
     Presenter.Answers = {kResultCancel};
     f->close();
@@ -454,6 +460,7 @@ TEST_F(RmPropFormTest, FailuresKeepTheChangesOrCloseAWindowThatLostItsKeys) {
     gfn_Commands().Register(kCmdShell, 0, kShellRmSw,
                             [] { gsb_ProjectExec("ALTER TABLE rmsw_tbl RENAME TO gone_tbl"); });
     OpenBatch({{1, 1, 2}, {1, 1, 3}});
+    Presenter.Expect("The remote microphone key settings cannot be read.");
     Win(1).cmdRMSW(0)->click();
     gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO rmsw_tbl");
     EXPECT_EQ(gfn_RmPropForm(1), nullptr);

@@ -307,7 +307,7 @@ TEST_F(RmPropModelTest, BatchCoordination) {
     Open(w2, 1, 2, 1, 2, false);
     EXPECT_FALSE(w1.PageState().DeviceEnabled[1]);
     ASSERT_EQ(w2.PageState().MixShown, 1);
-    w0.SetKind(0);                          // down to three
+    w0.SetKind(0);  // down to three
     EXPECT_EQ(g_RmPropEmrCnt, 3);
     EXPECT_TRUE(w1.PageState().DeviceEnabled[1]);
     EXPECT_TRUE(w1.PageState().KindEnabled[1]);

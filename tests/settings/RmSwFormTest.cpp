@@ -266,6 +266,7 @@ TEST_F(RmSwFormTest, AnRmWithoutKeysShowsAStarAndEditsNothing) {
 TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
     auto form = Form(4);
     form->optAbility(14).click();
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());
@@ -278,6 +279,7 @@ TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
 
     form = Form(4);
     form->optAbility(14).click();
+    Presenter.Expect("The project database cannot be updated.");
     Inject("rmsw_tbl", "UPDATE", "");
     Presenter.Answers = {kResultYes};
     form->close();  // the close box asks; the save fails and the dialog stays

@@ -70,6 +70,7 @@ TEST_F(SfPropTest, ControlInputsStopAt128AndCrossingAsks) {
     EXPECT_EQ(Model.Work().WatariCnt, 1);
     Presenter.Answers = {kResultOk};
     EXPECT_EQ(Model.SetModule(5, 4), 0);
+    EXPECT_EQ(LastShown(), "sf 2/14") << "asked again, and OK";
     EXPECT_EQ(Model.Work().WatariCnt, 0);
     EXPECT_EQ(Model.Work().CoutCnt, 48);
 }
@@ -130,6 +131,7 @@ TEST_F(SfPropTest, PastesCarryTheirRecordsWithinTheLimits) {
     EXPECT_EQ(g_GridUndoFlag, 0);  // the undo state from before the menu
     Presenter.Answers = {kResultOk};
     ASSERT_TRUE(Model.GridAction(kGridPaste, 3, {kTrue, 0, 0}));
+    EXPECT_EQ(LastShown(), "sf 2/110") << "asked again, and OK";
     EXPECT_EQ(w.ZoneCnt, 80);
     EXPECT_EQ(w.SlotRec[3].Module, 5);
 }

@@ -316,6 +316,7 @@ TEST_F(SvFactFormTest, AFailedSaveStaysOpenAndDirtyAnEmptyTableOpensDisabled) {
     EXPECT_EQ(LastShown(), "The project database cannot be updated.");  // 99/10
     EXPECT_EQ(form.Model().Work().SavPFChg[0], kTrue);
     // Closing from the close box asks; Cancel keeps the dialog and its change.
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form.close();
     EXPECT_TRUE(form.isVisible());

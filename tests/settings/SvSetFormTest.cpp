@@ -100,6 +100,7 @@ TEST_F(SvSetFormTest, ImpedanceUnitsApplyAndTheCloseQuestion) {
 
     // Cancel with changes asks 0/99; No closes without saving.
     form.Interval().optInterval[1]->click();
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form.cmdCancel_Click();
     EXPECT_FALSE(form.isVisible());
@@ -154,6 +155,7 @@ TEST_F(SvSetFormTest, AFailedSaveKeepsTheDialogOpenAndDirty) {
     gsb_ProjectExec(
         "CREATE TRIGGER fail BEFORE UPDATE ON system_tbl "
         "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    Presenter.Expect("The project database cannot be updated.");
     form.cmdOK_Click();
     gsb_ProjectExec("DROP TRIGGER fail");
     EXPECT_TRUE(form.isVisible());
@@ -204,6 +206,7 @@ TEST_F(SvSetFormTest, TheCloseBoxAsksAndApplyFocusesTheChosenInterval) {
 
     // Cancel keeps the dialog and the change; Yes saves and closes.
     form.optBatteryCheck(1).click();
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form.close();
     EXPECT_TRUE(form.isVisible());

@@ -262,6 +262,7 @@ TEST_F(TimerFormTest, TheEventDetailDialogHandsItsEventBack) {
         ASSERT_NE(dlg, nullptr);
         seen = true;
         dlg->optAbility(0).click();
+        Presenter.Expect("Do you want to save the changes?");
         Presenter.Answers = {7};
         dlg->close();
     });
@@ -283,6 +284,7 @@ TEST_F(TimerFormTest, CancelAsksAndEachAnswerKeepsItsPromise) {
         ScriptedPopup popup;
         popup.Script = {2};  // clear event 1 of program 3
         form->msgEvent_MouseDown(2, 0, X(1), Y(1));
+        Presenter.Expect("Do you want to save the changes?");
         Presenter.Answers = {c.answer};
         form->cmdCancel_Click();
         EXPECT_EQ(form->isVisible(), !c.closes) << c.answer;
@@ -423,6 +425,7 @@ TEST_F(TimerFormTest, TheEventDialogsCancelAndCloseBoxAskFirst) {
         dlg.Form_Load();
         dlg.show();
         dlg.optAbility(6).click();
+        Presenter.Expect("Do you want to save the changes?");
         Presenter.Answers = {c.answer};
         if (c.closeBox) {
             dlg.close();
@@ -758,6 +761,8 @@ TEST_F(TimerHolidayFormTest, ASaveRefusedFromTheWeekTabLandsOnTheHolidayPage) {
     form->cmbDate(0, 2).SetListIndex(0);  // program 9 from 1 May: in order now
     form->cmdApply_Click();               // program 12 is still out of order
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
+    ASSERT_EQ(Shown().size(), 4u);
+    EXPECT_EQ(Shown().back(), "The start date is later than the end date.");
     EXPECT_EQ(form->msgHoliday().Model().Row(), 12);
     EXPECT_EQ(gfn_ProjectDump(), dump);
     form->cmbDate(0, 2).SetListIndex(0);

@@ -132,12 +132,15 @@ TEST_F(CheckLineTest, ConfigurationCheckWithAndWithoutADifference) {
         QTest::mouseClick(d.cmdStart(), Qt::LeftButton);
         ASSERT_TRUE(WaitMessages(1));
         ASSERT_TRUE(WaitState(0));
+        EXPECT_EQ(Since(), (std::vector<std::string>{"Configuration check has ended."}));
         EXPECT_EQ(d.lblDiffCnt(0)->text() + d.lblDiffCnt(1)->text() + d.lblDiffCnt(2)->text(),
                   "000");
         runner.Post([this] { kz.CnfgPayload[2] = 5; });
         QTest::mouseClick(d.cmdStart(), Qt::LeftButton);
         ASSERT_TRUE(WaitMessages(2));
         ASSERT_TRUE(WaitState(0));
+        EXPECT_EQ(Since(), (std::vector<std::string>{"Configuration check has ended.",
+                                                     "Configuration check has ended."}));
         EXPECT_EQ(d.lblDiffCnt(1)->text(), "1");
         EXPECT_EQ(d.Grid(1)->Model().BackColorAt(3, 4), kCheckRed);
         d.close();
@@ -170,6 +173,8 @@ TEST_F(CheckLineTest, SupervisionCheckInBothModes) {
     });
     window->ItemAction(kMenuTool, 6)->trigger();
     EXPECT_EQ(shows, 1);
+    EXPECT_EQ(Since(), (std::vector<std::string>{"Supervision check has ended.",
+                                                 "Supervision check has ended."}));
 }
 
 // The general check by its command; then the unit stops answering: message, idle, log line.

@@ -10,6 +10,8 @@
 #include "ShellTest.h"
 #include "data/db/DbGlobals.h"
 #include "log/qt/frmLog.h"
+#include "print/FakePrinters.h"
+#include "shell/IniSettings.h"
 #include "shell/frmMain.h"
 #include "support/MasterFixture.h"
 #include "ui/QtTestApp.h"
@@ -21,6 +23,7 @@ class LogWindowTest : public ShellTest {
     void SetUp() override {
         gfn_TestApp();
         ShellTest::SetUp();
+        ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
         g_ProjectPath = NewProject("site.md2");
         std::string sql;
         for (int i = 1; i <= 4; ++i) {
@@ -31,6 +34,7 @@ class LogWindowTest : public ShellTest {
         gsb_ExecRaw(g_ProjectPath, sql);
     }
     void TearDown() override {
+        gsb_SetPrinterList(nullptr);
         gfn_PrintLogSeam() = nullptr;
         ShellTest::TearDown();
     }
@@ -83,6 +87,10 @@ TEST_F(LogWindowTest, BoxesHighlightSavePrintAndEsc) {
         return int16_t{-1};
     };
     gsb_SetFileDialog(&Dialog);  // the window installed its own
+    // No printer installed: Print says so, and the report is still made for the preview.
+    NoPrinters none;
+    gsb_SetPrinterList(&none);
+    Presenter.Expect("The printer cannot be set up. Reports can still be previewed.");
     const std::string path = Folder.File("log.txt");
     Open(window, [&](frmLog& dlg) {
         EXPECT_FALSE(dlg.chkSelData(0)->isEnabled());

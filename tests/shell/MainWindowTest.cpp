@@ -37,6 +37,7 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     gsb_SetFileDialog(&Dialog);  // the window installed its own
     // An item whose command is missing shows disabled: take the supervision check's away.
     gfn_Commands().Unregister(kCmdShell, 0, kShellSvChk);
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     window.Load();
     EXPECT_EQ(window.windowTitle(), "Teron PC Setting");
     EXPECT_EQ(window.width(), gfn_TwipsToPixels(12000));

@@ -62,7 +62,8 @@ TEST_F(MasterDbStartupTest, MissingOrUnreadableFileStopsTheProgramWithOneMessage
     TempFolder::WriteAll(m_Path, "this is not a database file, only some text for the test");
     EXPECT_FALSE(gfn_OpenMasterDb(m_Path));
     EXPECT_FALSE(g_MasterDb.IsOpen());
-    EXPECT_EQ(m_Shown.Boxes.size(), 1U);
+    ASSERT_EQ(m_Shown.Boxes.size(), 1U);
+    EXPECT_EQ(m_Shown.Boxes[0].Text, "Error: 26. file is not a database");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "ShellTest.h"
 #include "data/db/DbGlobals.h"
+#include "print/FakePrinters.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
 #include "print/front/frmPrint.h"
@@ -24,6 +25,7 @@ class PrintCommandTest : public ShellTest {
         ShellTest::SetUp();
     }
     void TearDown() override {
+        gsb_SetPrinterList(nullptr);
         gsb_SetReportPresenter(nullptr);
         ShellTest::TearDown();
     }
@@ -64,6 +66,10 @@ TEST_F(PrintCommandTest, FilePrintPreviewsAReportAndCancelEndsTheCommand) {
         QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
     };
     QTimer::singleShot(0, answer);
+    // No printer installed: the dialog says so once, and the report is still previewed.
+    NoPrinters none;
+    gsb_SetPrinterList(&none);
+    Presenter.Expect("The printer cannot be set up. Reports can still be previewed.");
     ASSERT_TRUE(window.ItemAction(kMenuFile, 7)->isEnabled());
     window.ItemAction(kMenuFile, 7)->trigger();
     EXPECT_EQ(shows, 1);

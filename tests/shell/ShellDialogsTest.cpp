@@ -101,6 +101,8 @@ TEST_F(ShellDialogsTest, OptionsApplyOkCancelAndTheCloseBoxFollowTheCommonFrame)
     again.List(kListPort)->SetListIndex(0);
     Presenter.Answers = {kResultYes};
     again.close();  // the close box
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_NE(Presenter.Boxes[1].Text.find("Do you want to save"), std::string::npos);
     EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(g_CommSetting.Port, 1);
     EXPECT_TRUE(Link.Ended.empty());

@@ -22,6 +22,7 @@
 #include "shell/MainController.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
+#include "support/PrivatePty.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 
@@ -143,6 +144,9 @@ class ShellTest : public ::testing::Test {
     void Serve();
     std::unique_ptr<PtyUnitRunner> Port;
     std::unique_ptr<SimKzUnit> Unit;
+    // A serial device of the test's own for a main window that opens its port at start (a
+    // port of the machine may be held locked by another program).
+    PrivatePty Pty;
 
     TempFolder Folder;
     RecordingPresenter Presenter;

@@ -57,6 +57,13 @@ TEST_F(TransferOverPtyTest, DownloadThenUploadIntoANewFile) {
     EXPECT_EQ(g_ProjectPath, Folder.File("upload.md2"));
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId=1"), "KZ-8400");
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM kzslot_tbl"), 8);
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The settings of this project are downloaded to the KZ main unit.\rDo "
+                            "you want to start?",
+                            "Download has finished.",
+                            "The settings of the KZ main unit are uploaded into a new project "
+                            "file.\rDo you want to create the file and start?",
+                            "Upload has finished."}));
 }
 
 }  // namespace

@@ -134,6 +134,9 @@ class UploadJourneyTest : public ShellTest {
         ASSERT_EQ(g_ProjectPath, site);
         RunComm(3);
         ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+        EXPECT_EQ(Shown(), std::vector<std::string>({"The settings of this project are downloaded "
+                                                     "to the KZ main unit.\rDo you want to start?",
+                                                     "Download has finished."}));
         Presenter.Boxes.clear();
     }
 
@@ -359,6 +362,10 @@ TEST_F(UploadJourneyTest, SfUnitsOnFurtherKzUnitsAreAllStored) {
     StartDownloaded({1, 2, 3, 3});
     UploadIntoNewFile();
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The settings of the KZ main unit are uploaded into a new project "
+                            "file.\rDo you want to create the file and start?",
+                            "Upload has finished."}));
     EXPECT_EQ(FileUnits(), "KZ1 KZ2 KZ3 SF1@1 SF2@2 SF3@3 SF4@3 ");
     EXPECT_EQ(DiagramUnits(), FileUnits());
     EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM kz_tbl WHERE KZId>1 ORDER BY KZId"),

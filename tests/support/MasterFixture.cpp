@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -53,4 +54,27 @@ std::string gfn_WriteMasterFixture(const std::string& path, const std::vector<Ms
     }
     gsb_ExecRaw(path, sql);
     return path;
+}
+
+void gsb_AddMissingMasterTables(const std::string& path, const std::string& from) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(from.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + from);
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    std::string sql = "ATTACH DATABASE " + Quote(from.c_str()) + " AS delivered;";
+    for (const auto& t : tables) {
+        const std::string name = "\"" + t + "\"";
+        sql +=
+            "CREATE TABLE IF NOT EXISTS main." + name + " AS SELECT * FROM delivered." + name + ";";
+    }
+    gsb_ExecRaw(path, sql + "DETACH DATABASE delivered;");
 }

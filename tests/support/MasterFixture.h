@@ -19,3 +19,8 @@ std::string gfn_WriteMasterFixture(const std::string& path, const std::vector<Ms
 
 // Runs SQL on a file through SQLite directly; throws on failure.
 void gsb_ExecRaw(const std::string& path, const std::string& sql);
+
+// Copies into the file every table of the master database at from that it does not hold
+// yet (the caption tables of the forms, the master lists), so that a small fixture can open
+// the program's dialogs.
+void gsb_AddMissingMasterTables(const std::string& path, const std::string& from);

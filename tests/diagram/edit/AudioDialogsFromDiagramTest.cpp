@@ -28,6 +28,7 @@ class AudioDialogsFromDiagramTest : public EditTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         EditTest::SetUp();
+        UseDeliveredMasterTables();
         AddSystem();
         AddKz(1, {0, 0, 3});
         AddSf(1, 1, {4, 4});

@@ -25,6 +25,7 @@ class CioDialogsFromDiagramTest : public EditTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         EditTest::SetUp();
+        UseDeliveredMasterTables();
     }
 };
 

@@ -67,6 +67,12 @@ void EditTest::SetUp() {
     ui.FocusCanvas = [this] { ++CanvasFocus; };
 }
 
+void EditTest::UseDeliveredMasterTables() {
+    g_MasterDb.CloseDB();
+    gsb_AddMissingMasterTables(Folder.File("Teron.mdb"), TERON_BUILT_MASTERDB);
+    ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+}
+
 std::vector<MsgRow> EditTest::Messages() {
     std::vector<MsgRow> rows = DiagramTest::Messages();
     rows.push_back({2, 50, "Linked, zones without amplifier", 2, 0});

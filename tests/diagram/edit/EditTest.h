@@ -85,6 +85,9 @@ class EditTest : public DiagramTest {
 
     // Registers RM windows that log into Windows.
     void UseRmWindows();
+    // Adds the delivered master tables the small master database lacks: the dialogs opened
+    // from the diagram read their captions and lists there.
+    void UseDeliveredMasterTables();
 
     // Runs each edit with its failure: file, topology, lists and diagram stay as they were, one
     // message is shown, no RM window opens, bar and hourglass end.

@@ -340,6 +340,8 @@ TEST_F(EditWindowTest, TheKzDialogsNewRmsOpenNumberedCascadedWindowsThatHoldTheM
     Presenter.Answers = {kResultNo};
     gfn_RmPropForm(1)->CancelButton()->click();
     QApplication::processEvents();
+    ASSERT_EQ(Presenter.Boxes.size(), 1U) << "one question for all the windows";
+    EXPECT_NE(Presenter.Boxes[0].Text.find("may have been changed"), std::string::npos);
     EXPECT_EQ(gfn_RmPropForm(0), nullptr);
     EXPECT_EQ(g_RmPropCnt, 0);
     EXPECT_TRUE(View->isEnabled());

@@ -144,7 +144,8 @@ TEST_F(NameEditTest, AFailedStoreShowsTheStoredNameAgain) {
     gsb_ProjectExec("DROP TRIGGER fail");
     EXPECT_EQ(gfn_ProjectDump(), before) << "the amplifier row went back with the zone's";
     EXPECT_EQ(g_MainChild.txtAmp(amp).Caption, "Zone-1");
-    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
     EXPECT_FALSE(m_TxtChgFlg) << "not stored again by the next focus change";
 }
 

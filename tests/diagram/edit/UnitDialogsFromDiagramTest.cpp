@@ -40,6 +40,7 @@ class UnitDialogsFromDiagramTest : public EditTest {
     void SetUp() override {
         QtTestAppEnvironment::App();
         EditTest::SetUp();
+        UseDeliveredMasterTables();
     }
 };
 

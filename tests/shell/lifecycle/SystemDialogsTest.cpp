@@ -201,7 +201,10 @@ TEST_F(SystemDialogsTest, AFailedApplyOrOkKeepsTheDialogAndItsResult) {
     EXPECT_TRUE(d.ApplyButton()->isEnabled());
     d.OkButton()->click();
     EXPECT_EQ(g_DlgResult, -3);
-    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    for (const auto& box : Presenter.Boxes) {
+        EXPECT_EQ(box.Text, "The project database cannot be updated.");
+    }
     EXPECT_EQ(Int("SELECT COUNT(*) FROM kz_tbl"), 0);
     EXPECT_EQ(Host.TitleHidden, 0);
     Exec("DROP TRIGGER f");
@@ -257,7 +260,9 @@ TEST_F(SystemDialogsTest, PropertiesKeepOkDisabledAfterAFailedRead) {
     Exec("ALTER TABLE system_tbl RENAME TO hidden_tbl");
     frmProperty1 d;
     EXPECT_FALSE(d.OkButton()->isEnabled());
-    EXPECT_GE(Presenter.Boxes.size(), 1U);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_NE(Presenter.Boxes[0].Text.find("The system row could not be read."), std::string::npos)
+        << Presenter.Boxes[0].Text;
 }
 
 TEST_F(SystemDialogsTest, PropertiesKeepTheDialogOpenAfterAFailedWrite) {

@@ -173,7 +173,8 @@ TEST_F(SystemInfWriterTest, AFailedUpdateOfTheSystemRowIsReported) {
     EXPECT_EQ(Write(), -2);
     EXPECT_TRUE(Work.SysChanged);
     EXPECT_EQ(Rows("SELECT ProjName FROM system_tbl"), "Station\n");
-    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Writing failed.", 0), 0U) << Presenter.Boxes[0].Text;
 }
 
 }  // namespace
