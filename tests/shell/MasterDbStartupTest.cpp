@@ -63,7 +63,9 @@ TEST_F(MasterDbStartupTest, MissingOrUnreadableFileStopsTheProgramWithOneMessage
     EXPECT_FALSE(gfn_OpenMasterDb(m_Path));
     EXPECT_FALSE(g_MasterDb.IsOpen());
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
-    EXPECT_EQ(m_Shown.Boxes[0].Text, "Error: 26. file is not a database");
+    EXPECT_EQ(m_Shown.Boxes[0].Text, "The file " + m_Path +
+                                         " cannot be opened.\r\nThe file is not a database of "
+                                         "this program.");
 }
 
 }  // namespace

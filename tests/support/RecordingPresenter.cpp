@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -39,10 +38,6 @@ RecordingPresenter::RecordingPresenter() {
 
 RecordingPresenter::~RecordingPresenter() {
     gsb_SetPresenter(nullptr);
-    // TEMPORARY while the tests are brought in line: the check runs only when asked for.
-    if (std::getenv("TERON_STRICT_BOXES") == nullptr) {
-        return;
-    }
     std::ostringstream unseen;
     size_t count = Boxes.m_DroppedUnseen.size();
     for (const Shown& box : Boxes.m_DroppedUnseen) {
