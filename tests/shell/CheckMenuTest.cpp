@@ -17,6 +17,7 @@
 #include "comm/CommState.h"
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
+#include "shell/IniSettings.h"
 #include "shell/frmMain.h"
 #include "ui/QtTestApp.h"
 
@@ -29,8 +30,10 @@ class CheckMenuTest : public ShellTest {
         ShellTest::SetUp();
         g_ProjectPath = NewProject("site.md2");
         window = std::make_unique<frmMain>();
+        // A serial device of the test's own: another test may hold the machine's port. The
+        // link then stays closed, so that no check reaches a unit.
+        ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
         window->Load();
-        // The link stays closed (the window's load may have reported a port another test holds).
         g_CommState = 0;
         before = Presenter.Boxes.size();
     }

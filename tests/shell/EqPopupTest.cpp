@@ -9,6 +9,7 @@
 #include "data/records/DiagramLists.h"
 #include "data/tables/TableAccess.h"
 #include "settings/eq/frmEQSet.h"
+#include "shell/IniSettings.h"
 #include "shell/ShellGlobals.h"
 #include "shell/frmMain.h"
 #include "support/ProjectQuery.h"
@@ -30,6 +31,8 @@ class EqPopupTest : public ShellTest {
 TEST_F(EqPopupTest, TheRightPressOnTheCurveShowsTheMainWindowsEqMenu) {
     g_ProjectPath = NewProject("site.md2");
     frmMain window;
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     window.Load();
     typAmp amp;
     amp.SFId = 1;

@@ -13,6 +13,7 @@
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
 #include "print/front/frmPrint.h"
+#include "shell/IniSettings.h"
 #include "shell/frmMain.h"
 #include "ui/QtTestApp.h"
 
@@ -42,6 +43,8 @@ class PrintCommandTest : public ShellTest {
 TEST_F(PrintCommandTest, FilePrintPreviewsAReportAndCancelEndsTheCommand) {
     g_ProjectPath = NewProject("site.md2");
     frmMain window;
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     window.Load();
     setenv("TERON_REPORT_PDF_DIR", Folder.Path().c_str(), 1);
     gsb_InstallProgramReportPresenter();

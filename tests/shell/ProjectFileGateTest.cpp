@@ -166,6 +166,8 @@ class GateFixture : public ShellTest {
         g_ProjectPath = path;
         Window = std::make_unique<frmMain>();
         gsb_SetFileDialog(&Dialog);  // the window installed its own
+        // A serial device of the test's own: another test may hold the machine's port.
+        ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
         Window->Load();
     }
 

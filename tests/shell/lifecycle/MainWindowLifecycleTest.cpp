@@ -12,6 +12,7 @@
 #include "data/model/Topology.h"
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
+#include "shell/IniSettings.h"
 #include "shell/frmMain.h"
 #include "shell/lifecycle/CtrlNew.h"
 #include "shell/lifecycle/frmProperty1.h"
@@ -44,6 +45,7 @@ class MainWindowLifecycleTest : public ShellTest {
 TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
     frmMain window;
     gsb_SetFileDialog(&Dialog);
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 0)->isEnabled());
     Dialog.Choose(Folder.File("hall"));
@@ -62,6 +64,7 @@ TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
 TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
     frmMain window;
     gsb_SetFileDialog(&Dialog);
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     Dialog.Choose(Folder.File("gone.md2"));
     AnswerModal<frmSystemInf>([](frmSystemInf& d) { d.CancelButton()->click(); });
@@ -76,6 +79,7 @@ TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
 TEST_F(MainWindowLifecycleTest, FileNewRefusesAnotherExtension) {
     frmMain window;
     gsb_SetFileDialog(&Dialog);
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     Dialog.Choose(Folder.File("notes.txt"));
     Dialog.Choose("");
@@ -90,6 +94,7 @@ TEST_F(MainWindowLifecycleTest, FileNewRefusesAnotherExtension) {
 TEST_F(MainWindowLifecycleTest, TheUploadsNewFileUsesTheCompactDialog) {
     frmMain window;
     gsb_SetFileDialog(&Dialog);
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     Dialog.Choose(Folder.File("up.md2"));
     QSize size;
@@ -106,6 +111,7 @@ TEST_F(MainWindowLifecycleTest, TheUploadsNewFileUsesTheCompactDialog) {
 TEST_F(MainWindowLifecycleTest, FilePropertiesWritesOnOkOnly) {
     frmMain window;
     gsb_SetFileDialog(&Dialog);
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 4)->isEnabled());
     // The dialog learns the name last chosen in the window's file dialog.
