@@ -29,11 +29,11 @@ class CheckMenuTest : public ShellTest {
         gfn_TestApp();
         ShellTest::SetUp();
         g_ProjectPath = NewProject("site.md2");
-        window = std::make_unique<frmMain>();
-        // A serial device of the test's own: another test may hold the machine's port. The
-        // link then stays closed, so that no check reaches a unit.
+        // A serial device of the test's own: another test may hold the machine's port.
         ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+        window = std::make_unique<frmMain>();
         window->Load();
+        // The link stays closed, so that no check reaches a unit.
         g_CommState = 0;
         before = Presenter.Boxes.size();
     }

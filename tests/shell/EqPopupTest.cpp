@@ -30,9 +30,9 @@ class EqPopupTest : public ShellTest {
 
 TEST_F(EqPopupTest, TheRightPressOnTheCurveShowsTheMainWindowsEqMenu) {
     g_ProjectPath = NewProject("site.md2");
-    frmMain window;
     // A serial device of the test's own: another test may hold the machine's port.
     ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    frmMain window;
     window.Load();
     typAmp amp;
     amp.SFId = 1;

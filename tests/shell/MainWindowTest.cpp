@@ -33,11 +33,12 @@ class MainWindowTest : public ShellTest {
 TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     const std::string site = NewProject("site.md2");
     g_ProjectPath = site;
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     frmMain window;
     gsb_SetFileDialog(&Dialog);  // the window installed its own
     // An item whose command is missing shows disabled: take the supervision check's away.
     gfn_Commands().Unregister(kCmdShell, 0, kShellSvChk);
-    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     window.Load();
     EXPECT_EQ(window.windowTitle(), "Teron PC Setting");
     EXPECT_EQ(window.width(), gfn_TwipsToPixels(12000));
@@ -109,6 +110,8 @@ class ScriptedPopup : public IPopupService {
 };
 
 TEST_F(MainWindowTest, PopupsLeaveTheChosenItemsCodeForTheWindowThatShowedThem) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     frmMain window;
     window.Load();
     ScriptedPopup popup;
@@ -136,6 +139,9 @@ TEST_F(MainWindowTest, PopupsLeaveTheChosenItemsCodeForTheWindowThatShowedThem) 
 }
 
 TEST_F(MainWindowTest, WithoutAProjectOnlyNewOpenOptionsAndTheViewItemsAreOffered) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    const std::string settings = TempFolder::ReadAll(gfn_IniFilePath());
     frmMain window;
     window.Load();
     EXPECT_TRUE(window.ItemAction(kMenuFile, 1)->isEnabled());
@@ -152,7 +158,7 @@ TEST_F(MainWindowTest, WithoutAProjectOnlyNewOpenOptionsAndTheViewItemsAreOffere
     window.close();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(g_MasterDb.IsOpen());
-    EXPECT_FALSE(std::filesystem::exists(gfn_IniFilePath()));
+    EXPECT_EQ(TempFolder::ReadAll(gfn_IniFilePath()), settings);
     Host.RefuseUnload = false;
     window.close();
     EXPECT_FALSE(window.isVisible());

@@ -42,9 +42,9 @@ class PrintCommandTest : public ShellTest {
 
 TEST_F(PrintCommandTest, FilePrintPreviewsAReportAndCancelEndsTheCommand) {
     g_ProjectPath = NewProject("site.md2");
-    frmMain window;
     // A serial device of the test's own: another test may hold the machine's port.
     ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    frmMain window;
     window.Load();
     setenv("TERON_REPORT_PDF_DIR", Folder.Path().c_str(), 1);
     gsb_InstallProgramReportPresenter();

@@ -164,10 +164,10 @@ class GateFixture : public ShellTest {
     // Loads the main window with path as the project of the settings file.
     void Load(const std::string& path) {
         g_ProjectPath = path;
-        Window = std::make_unique<frmMain>();
-        gsb_SetFileDialog(&Dialog);  // the window installed its own
         // A serial device of the test's own: another test may hold the machine's port.
         ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+        Window = std::make_unique<frmMain>();
+        gsb_SetFileDialog(&Dialog);  // the window installed its own
         Window->Load();
     }
 

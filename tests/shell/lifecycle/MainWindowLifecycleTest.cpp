@@ -43,9 +43,10 @@ class MainWindowLifecycleTest : public ShellTest {
 };
 
 TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     frmMain window;
     gsb_SetFileDialog(&Dialog);
-    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 0)->isEnabled());
     Dialog.Choose(Folder.File("hall"));
@@ -62,9 +63,10 @@ TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
 }
 
 TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     frmMain window;
     gsb_SetFileDialog(&Dialog);
-    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     Dialog.Choose(Folder.File("gone.md2"));
     AnswerModal<frmSystemInf>([](frmSystemInf& d) { d.CancelButton()->click(); });
@@ -77,9 +79,10 @@ TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
 }
 
 TEST_F(MainWindowLifecycleTest, FileNewRefusesAnotherExtension) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     frmMain window;
     gsb_SetFileDialog(&Dialog);
-    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     Dialog.Choose(Folder.File("notes.txt"));
     Dialog.Choose("");
@@ -92,9 +95,10 @@ TEST_F(MainWindowLifecycleTest, FileNewRefusesAnotherExtension) {
 }
 
 TEST_F(MainWindowLifecycleTest, TheUploadsNewFileUsesTheCompactDialog) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     frmMain window;
     gsb_SetFileDialog(&Dialog);
-    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     Dialog.Choose(Folder.File("up.md2"));
     QSize size;
@@ -109,9 +113,10 @@ TEST_F(MainWindowLifecycleTest, TheUploadsNewFileUsesTheCompactDialog) {
 }
 
 TEST_F(MainWindowLifecycleTest, FilePropertiesWritesOnOkOnly) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
     frmMain window;
     gsb_SetFileDialog(&Dialog);
-    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));  // another test may hold the machine's port
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 4)->isEnabled());
     // The dialog learns the name last chosen in the window's file dialog.
