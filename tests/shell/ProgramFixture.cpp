@@ -9,17 +9,13 @@
 #include "data/model/SfEdits.h"
 #include "data/project/CreateDb.h"
 #include "data/records/DeviceRecords.h"
-#include "data/records/DiagramLists.h"
-#include "data/records/DspCtrlInf.h"
-#include "data/records/KzStatus.h"
 #include "data/tables/SystemTable.h"
-#include "diagram/DgmLists.h"
-#include "diagram/DgmNavigator.h"
 #include "diagram/DgmState.h"
 #include "shell/CommandRegistry.h"
 #include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
+#include "support/DiagramState.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -97,15 +93,7 @@ void ProgramFixture::TearDown() {
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     g_ProjectPath.clear();
-    g_MainChild.Reset();
-    g_KzMng = {};
-    g_KzCmdMng = {};
-    g_RmMng = {};
-    g_MusicMng = {};
-    gsb_InitSFMg();
+    gsb_ResetDiagramState();
     gsb_InitShellState();
-    g_KzStatus = typKzStatus{};
-    g_DspCtrlInf = typDspCtrlInf{};
-    gsb_InitNavigator();
     unsetenv("TERON_HOME");
 }

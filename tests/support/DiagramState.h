@@ -6,6 +6,7 @@
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
 #include "diagram/DgmForm.h"
+#include "diagram/DgmLists.h"
 #include "diagram/DgmNavigator.h"
 
 inline void gsb_ResetDiagramState() {
