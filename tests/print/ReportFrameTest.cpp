@@ -9,6 +9,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateFld.h"
 #include "platform/RuntimeFault.h"
+#include "print/reports/PrintNameLists.h"
 #include "print/reports/ReportBuilders.h"
 #include "print/reports/ReportFrame.h"
 
@@ -181,4 +182,30 @@ TEST(ReportBinding, DataFieldsFollowTheFieldListUpToPosition300) {
     EXPECT_EQ(s.Controls[0].DataField, "Second");
     EXPECT_EQ(s.Controls[2].DataField, "Far");
     EXPECT_EQ(s.Controls[3].DataField, "");  // past the count
+}
+
+// A name list whose table cannot be read is logged under its own reading message and left
+// empty; the other lists load. (The pattern lists' selects answer a failure with no rows, so
+// only the lists below reach the log.)
+TEST_F(ReportFrameTest, ANameListThatCannotBeReadIsLoggedUnderItsOwnMessage) {
+    struct Case {
+        int32_t bit;
+        const char* table;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {kPrintSavPF, "svfact_tbl", "The supervision factor patterns cannot be read."},
+        {kPrintAmp, "amp_tbl", "The amplifier settings cannot be read."},
+        {kPrintMusic, "music_tbl", "The music source settings cannot be read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_NO_THROW(gsb_ExecProject(std::string("ALTER TABLE ") + c.table + " RENAME TO gone"));
+        gsb_SetPrintInf(c.bit | kPrintRm);
+        const std::string log = TempFolder::ReadAll(gfn_DbErrLogPath());
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_GT(g_PrintLists.Rm.Cnt, 0);
+        ASSERT_NO_THROW(gsb_ExecProject(std::string("ALTER TABLE gone RENAME TO ") + c.table));
+        gsb_InitPrintInf();
+    }
 }

@@ -156,6 +156,25 @@ TEST_F(EmrSetModelTest, CleanUpByIndexFlagsNothing) {
     EXPECT_EQ(Emr.Work().EmrPtnChg[4], 0);
 }
 
+// A negative EV number stored by another program means "no message" as 0 does: the phases
+// and patterns holding one lose their zones.
+TEST_F(EmrSetModelTest, CleanUpTakesANegativeMessageNumberForNone) {
+    gsb_ProjectExec("UPDATE emr_tbl SET Phase1_EVNo=-1, Phase2_EVNo=-3");
+    gsb_ProjectExec(
+        "UPDATE emrptn_tbl SET Use=1, Name='A', Phase1_Zone1=1, Phase2_Zone1=1 WHERE EmrPtnID=1");
+    gsb_ProjectExec(
+        "UPDATE emrptn_tbl SET Use=1, Name='B', Phase1_Zone1=1, EVNo=-2 WHERE EmrPtnID=53");
+    Load(1);
+    const auto& p = Emr.Work().EmrPtn;
+    for (int idx : {0, 52}) {
+        SCOPED_TRACE(idx);
+        EXPECT_EQ(p[idx].Phase1_Zone[0], 0);
+        EXPECT_EQ(p[idx].Use, 0);
+        EXPECT_EQ(p[idx].Name, "");
+    }
+    EXPECT_EQ(p[0].Phase2_Zone[0], 0);
+}
+
 TEST_F(EmrSetModelTest, UseRuleOfEvOptionThreeCountsThePatternsMessage) {
     gsb_ProjectExec("UPDATE emrptn_tbl SET EVNo=1 WHERE EmrPtnID=60");
     Load(3);

@@ -5,7 +5,10 @@
 
 int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
                      const std::string& where, const std::string& order) {
-    const int16_t r = g_ProjectDb.SelectDB(rs, "*", table, "", where, order);
+    // A read without an order gives the rows in the order they were stored, whichever index
+    // the engine picks for the condition.
+    const int16_t r =
+        g_ProjectDb.SelectDB(rs, "*", table, "", where, order.empty() ? "rowid" : order);
     if (r == kTblFailed) {
         gsb_NoteSelectFailure();
     }

@@ -34,6 +34,6 @@ void gsb_SetPrintInf(int32_t mask) {
         Load(mask, kPrintVolPtn, l.VolPtn, [](auto& r) { return gfn_ReadVolPtn(r, 0, 340); });
         Load(mask, kPrintCOut, l.COut, [](auto& r) { return gfn_ReadCout(r, 0, 210); });
         Load(mask, kPrintSavPF, l.SavPF, [](auto& r) { return gfn_ReadSavPF(r, 0, 360); });
-        Load(mask, kPrintEmrPtn, l.EmrPtn, [](auto& r) { return gfn_ReadEmrPtn(r, 0, 370); });
+        Load(mask, kPrintEmrPtn, l.EmrPtn, [](auto& r) { return gfn_ReadEmrPtn(r, 0, 350); });
     });
 }

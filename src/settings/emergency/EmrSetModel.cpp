@@ -304,15 +304,15 @@ void clsEmrSetModel::ClrNoEVPtn(int32_t first, int32_t last) {
         auto& p = m_W.EmrPtn[Ix(i)];
         bool empty = false;
         if (i >= kEmrBlock) {
-            if (p.EVNo == 0) {
+            if (p.EVNo <= 0) {
                 ClearMap(p.Phase1_Zone);
             }
             empty = gfn_GetUseStateZ(p.Phase1_Zone) == 0 && gfn_GetUseStateC(p.Phase1_Cout) == 0;
         } else {
-            if (ev1 == 0) {
+            if (ev1 <= 0) {
                 ClearMap(p.Phase1_Zone);
             }
-            if (ev2 == 0) {
+            if (ev2 <= 0) {
                 ClearMap(p.Phase2_Zone);
             }
             empty = gfn_GetUseStateZ(p.Phase1_Zone) == 0 && gfn_GetUseStateZ(p.Phase2_Zone) == 0 &&

@@ -68,9 +68,13 @@ TEST_F(TableReadWriteTest, ReadersApplyTheirKeysAndOrder) {
         ASSERT_EQ(gfn_PriAddRs(typPri{1, slot, 0, 0, 0, 1, 0}), 0);
     }
     std::vector<typPri> pri;
-    ASSERT_EQ(gfn_ReadPri(pri, 0, 430), 3);
-    EXPECT_EQ(pri[0].KZSlotNo, 5);
-    EXPECT_EQ(pri[2].KZSlotNo, 7);
+    for (int32_t kz : {0, 1}) {
+        SCOPED_TRACE(kz);
+        ASSERT_EQ(gfn_ReadPri(pri, kz, 430), 3);
+        EXPECT_EQ(pri[0].KZSlotNo, 5);
+        EXPECT_EQ(pri[1].KZSlotNo, 2);
+        EXPECT_EQ(pri[2].KZSlotNo, 7);
+    }
     EXPECT_TRUE(LogLines().empty());
 }
 
