@@ -620,8 +620,7 @@ void sb_OnFrame(const std::vector<uint8_t>& text, int16_t length) {
             return;
         case 26:
         case 28:
-        case 30:
-            return;  // these states ignore frames
+            return;  // these states ignore frames; state 30 refuses one with 11
         default:
             break;
     }

@@ -299,3 +299,34 @@ TEST(SendTextTest, AFailedAppendFailsTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame where a check's turn waits for the unit's EOT: the supervision check's turn and the
+// request turn of the selection check ignore it; the connection check's turn refuses it as a
+// notice of the wrong sort (11).
+TEST_F(SeqTest, AFrameWhereATurnAwaitsTheEotIsIgnoredOrRefusedByState) {
+    struct Case {
+        uint8_t Kind;
+        uint8_t State;
+        int16_t Result;  // -1: ignored, the operation goes on
+    };
+    const Case cases[] = {{kCommSvChk, 26, -1}, {kCommCnctChk, 30, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.State));
+        gsb_CtrlComm(c.Kind, 1);
+        g_CommState = c.State;
+        g_CommResult = -1;
+        const std::vector<uint8_t> ack{0x06, 0x00};
+        gsb_EvtDrvNotice(kNoticeFrame, ack, 2);
+        if (c.Result < 0) {
+            EXPECT_EQ(g_CommState, c.State);
+            gsb_EndComm(2, "");
+        }
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(g_CommResult, c.Result < 0 ? 2 : c.Result);
+        ASSERT_FALSE(Shown().empty());
+    }
+}
+
+}  // namespace

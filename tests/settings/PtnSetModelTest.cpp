@@ -505,6 +505,7 @@ TEST_F(PtnSetModelTest, SourceListsCarryTheIdsBehindTheirEntries) {
     EXPECT_TRUE(Ptn.PickSource(kSrcVol, 1));
     EXPECT_EQ(Ptn.NameOf(kPtnVol, 0), "VOLPTN-1");
     Ptn.SetVolTarget(0, 1);
+    Ptn.SetVolTarget(0, 0);
     EXPECT_EQ(Ptn.Source(kSrcVol).Index(), 0);
     // The base list only chooses the row shown.
     EXPECT_GE(Ptn.BaseZoneIdx(0), 0);
@@ -516,6 +517,39 @@ TEST_F(PtnSetModelTest, SourceListsCarryTheIdsBehindTheirEntries) {
     EXPECT_EQ(Ptn.Work().BgmCnt, 0);
     EXPECT_EQ(Ptn.BaseZoneIdx(0), -1);
     EXPECT_EQ(Ptn.Source(kSrcEv).Texts(), (std::vector<std::string>{"(none)"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Either switch of a volume pattern's target leaves it unused and nameless, whatever it
+// holds: the switch to output drops the source, the switch to input drops the amplifiers
+// and keeps the source, which the user may pick again.
+TEST_F(PtnSetModelTest, SwitchingAVolumePatternsTargetLeavesItUnusedAndNameless) {
+    // Pattern 1: input with an amplifier bit left from before; pattern 2: output holding a
+    // source.
+    gsb_ProjectExec(
+        "UPDATE volptn_tbl SET Use=1, Name='In', InOut=0, KZSlotNo=3, Amp1=1 "
+        "WHERE KZId=1 AND VolPtnID=1");
+    gsb_ProjectExec(
+        "UPDATE volptn_tbl SET Use=1, Name='Out', InOut=1, KZSlotNo=3, Amp1=1 "
+        "WHERE KZId=1 AND VolPtnID=2");
+    Load(1);
+    const auto& w = Ptn.Work();
+
+    Ptn.SetVolTarget(0, 1);
+    EXPECT_EQ(Ptn.UseOf(kPtnVol, 0), 0);
+    EXPECT_EQ(Ptn.NameOf(kPtnVol, 0), "");
+    EXPECT_EQ(w.VolPtn[0].KZSlotNo, 0);
+    EXPECT_EQ(w.VolPtn[0].Amp[0], 1) << "the amplifiers stay on the switch to output";
+    EXPECT_TRUE(Ptn.Changed(kPtnVol, 0));
+
+    Ptn.SetVolTarget(1, 0);
+    EXPECT_EQ(Ptn.UseOf(kPtnVol, 1), 0);
+    EXPECT_EQ(Ptn.NameOf(kPtnVol, 1), "");
+    EXPECT_EQ(w.VolPtn[1].KZSlotNo, 3);
+    EXPECT_EQ(w.VolPtn[1].Amp[0], 0);
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ TEST_F(SvSetFormTest, TheCloseBoxAsksAndApplyFocusesTheChosenInterval) {
     Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};
     form.close();
+    EXPECT_TRUE(Presenter.Boxes.back().BeepedBefore) << "asked as Cancel asks, with its beep";
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
     Presenter.Answers = {kResultYes};

@@ -90,10 +90,22 @@ TEST_F(CommDlgTest, EscCancelsTheOperationWithoutALogLine) {
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("TeronComm.log")), "");
 }
 
-TEST_F(CommDlgTest, TheLogReadHidesCancel) {
+// The history-log read cannot be cancelled: its Cancel is hidden and Esc does nothing.
+TEST_F(CommDlgTest, TheLogReadHidesCancelAndEscDoesNothing) {
+    g_CommState = 1;
+    g_CommKind = kCommGetLog;
     Ui.Load();
+    g_CommState = 20;
     Ui.HideCancel();
     EXPECT_TRUE(Ui.Dialog()->cmdCancel()->isHidden());
+    Ui.Dialog()->show();
+    QTest::keyClick(Ui.Dialog(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(g_CommState, 20);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+    ASSERT_NE(Ui.Dialog(), nullptr);
+    EXPECT_TRUE(Ui.Dialog()->isVisible());
+    g_CommState = 1;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "diagram/DgmWindow.h"
 #include "diagram/edit/EditCommands.h"
 #include "diagram/edit/EditUi.h"
+#include "diagram/edit/NameEdit.h"
+#include "diagram/edit/RmClipboard.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/PopupService.h"
 #include "shell/frmMain.h"
@@ -65,7 +67,9 @@ void DgmHost::Sync() {
     }
 }
 
+// Called when a project has been read (start-up, open, new, upload): a new diagram.
 void DgmHost::DspControls() {
+    ForgetEdits();
     gsb_DspControls();
     Sync();
 }
@@ -180,8 +184,18 @@ void DgmHost::UnloadNavigator() {
     }
 }
 
+// The RM clipboard and the marked name boxes belong to the diagram of one project: a paste
+// into another project, or into this one read again, would carry ids that are not there.
+void DgmHost::ForgetEdits() {
+    gsb_ClearRmClip();
+    gsb_ResetNameEdit();
+}
+
 bool DgmHost::UnloadWindow() {
     const bool closed = frmMainChild_Unload();
+    if (closed) {
+        ForgetEdits();
+    }
     Sync();
     return closed;
 }

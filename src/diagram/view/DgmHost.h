@@ -30,6 +30,7 @@ class DgmHost : public IDiagramHost {
     void ShowNavigator() override;
     void UnloadNavigator() override;
     bool UnloadWindow() override;
+    void ForgetEdits() override;
 
     DiagramWindow* Window() const { return m_Window; }
     frmView* Navigator() const { return m_Nav; }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "data/app/DspMsg.h"
+#include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/Twips.h"
 
@@ -46,8 +47,12 @@ void VbDialog::RestoreDefault() {
     }
 }
 
+// Esc clicks the Cancel button while the user could click it: not while the form has
+// hidden it.
 void VbDialog::reject() {
-    if (m_Cancel != nullptr && m_Cancel->isEnabled()) {
+    const bool hidden = m_Cancel != nullptr && m_Cancel->isHidden() &&
+                        m_Cancel->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (m_Cancel != nullptr && m_Cancel->isEnabled() && !hidden) {
         m_Cancel->click();
     }
 }
@@ -56,7 +61,7 @@ void VbDialog::Form_QueryUnload(int16_t& cancel, int16_t) {
     if (!HasUnsavedChanges()) {
         return;
     }
-    switch (gfn_DspMsg(0, 99, 0, "", "", "")) {
+    switch (gfn_DspMsg(0, 99, kTrue, "", "", "")) {
         case kResultYes:
             cancel = SaveChanges() ? 0 : 1;
             break;

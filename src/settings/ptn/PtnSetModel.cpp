@@ -216,7 +216,10 @@ int32_t clsPtnSetModel::UseRule(int16_t kind, int32_t idx) const {
 }
 
 void clsPtnSetModel::ChangeStep(int16_t kind, int32_t idx) {
-    const int32_t use = UseRule(kind, idx);
+    ChangeStep(kind, idx, UseRule(kind, idx));
+}
+
+void clsPtnSetModel::ChangeStep(int16_t kind, int32_t idx, int32_t use) {
     WithRecord(m_W, kind, idx, [&](auto& r) {
         r.Use = use;
         gfn_GetPtnNm(kind, r.Name, use, m_W.KzId, idx + 1);
@@ -346,9 +349,10 @@ void clsPtnSetModel::TakeMatrix(int32_t idx, const typMtxRequest& request) {
     ChangeStep(kPtnBase, idx);
 }
 
+// The source list refuses a pick of the entry it shows; after a switch to input it shows
+// "none" while the pattern keeps its source, so picking that source again counts.
 void clsPtnSetModel::SetVolSource(int32_t idx, int32_t KZSlotNo) {
-    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut != 0 ||
-        m_W.VolPtn[At(idx)].KZSlotNo == KZSlotNo) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut != 0) {
         return;
     }
     m_W.VolPtn[At(idx)].KZSlotNo = KZSlotNo;
@@ -361,15 +365,18 @@ void clsPtnSetModel::SetVolTarget(int32_t idx, int32_t InOut) {
     }
     auto& p = m_W.VolPtn[At(idx)];
     p.InOut = InOut;
-    // The source list shows "none" after either switch.
-    p.KZSlotNo = 0;
+    // To input the amplifiers go and the source list shows "none", while the stored source
+    // stays; to output the source goes. Either way the pattern is left unused and nameless
+    // until the user picks its new source or amplifiers.
     if (InOut == 0) {
         p.Amp.fill(0);
+        if (idx == m_W.Shown[kPtnVol]) {
+            m_W.Src[kSrcVol].Show(0);
+        }
+    } else {
+        p.KZSlotNo = 0;
     }
-    if (idx == m_W.Shown[kPtnVol]) {
-        m_W.Src[kSrcVol].Show(0);
-    }
-    ChangeStep(kPtnVol, idx);
+    ChangeStep(kPtnVol, idx, 0);
 }
 
 int16_t clsPtnSetModel::ToggleAmpRow(int32_t idx, int32_t row) {

@@ -224,6 +224,8 @@ class clsPtnSetModel {
     void TakeLoadUse();
     // The pattern change step of record idx: Use from its content, name, flag, dirty.
     void ChangeStep(int16_t kind, int32_t idx);
+    // The same with the use given instead of worked out from the record.
+    void ChangeStep(int16_t kind, int32_t idx, int32_t use);
     int32_t UseRule(int16_t kind, int32_t idx) const;
     bool BaseHasZone(int32_t BasePtnID) const;
     bool ValidIdx(int16_t kind, int32_t idx) const;

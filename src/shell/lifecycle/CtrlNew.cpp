@@ -104,6 +104,7 @@ void RunNew(int16_t mode) {
         }
         g_ProjectPath = file;
         s_Loaded = true;
+        gfn_DiagramHost().ForgetEdits();
         gsb_DspFileName(file);
         gsb_SetInitState();
     }
