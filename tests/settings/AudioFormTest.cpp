@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -136,6 +139,22 @@ TEST_F(AudioFormTest, EqSelectionStepsOverGreyRowsAndShowsTheRow) {
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(form->ShownRow(), 3);
     EXPECT_TRUE(form->cmdSend().isEnabled() == form->Model().CanSend(gfn_UnitLink(), 3));
+}
+
+// A line edit keeps 2 pixels a side inside its field and scrolls its text, cutting the first
+// character, once the text and the cursor's pixel do not fit between them.
+TEST_F(AudioFormTest, EqGainBoxesShowMinusTwelveWhole) {
+    auto form = Load<frmEQSet>();
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        QSpinBox& upd = form->updEQSet(i);
+        const auto* field = upd.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        const QFontMetrics fm(field->font());
+        EXPECT_LE(fm.horizontalAdvance("-12") + 1 + 2 * 2, field->contentsRect().width());
+        EXPECT_LE(fm.height(), field->contentsRect().height());
+        EXPECT_TRUE(upd.parentWidget()->rect().contains(upd.geometry())) << "inside its band";
+    }
 }
 
 TEST_F(AudioFormTest, EqMemoriesBypassAndFlatFromThePopupCommands) {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "../ui/QtTestApp.h"
@@ -144,6 +146,34 @@ TEST_F(TimerFormTest, TypingAndEnterInTheTimeEntry) {
     EXPECT_EQ(gfn_ProjectRows("SELECT StrTime,EndTime FROM timerevent_tbl WHERE KZId=1 AND "
                               "DayProgramID=3 AND Id=1"),
               "1007|2400\n");
+}
+
+// Every box of the time entry shows any two digits whole in its face, inside the overlay and
+// beside the other boxes. A line edit keeps 2 pixels a side inside its contents and scrolls
+// its text, cutting the first digit (")0"), once the text and the cursor's pixel do not fit.
+TEST_F(TimerFormTest, TheTimeBoxesShowTheirTwoDigitsWhole) {
+    auto form = Form();
+    form->msgEvent_MouseDown(1, 0, X(1), Y(1));
+    ASSERT_TRUE(form->picTime().isVisible());
+    const QRect overlay = form->picTime().rect();
+    QRect left;
+    for (int b = 0; b < 4; ++b) {
+        SCOPED_TRACE(b);
+        VbTextBox& box = form->txtTime(b);
+        ASSERT_TRUE(box.isVisible());
+        const QFontMetrics fm(box.font());
+        int widest = 0;
+        for (int n = 0; n <= 99; ++n) {
+            widest =
+                std::max(widest, fm.horizontalAdvance(QString("%1").arg(n, 2, 10, QChar('0'))));
+        }
+        const QRect field = box.contentsRect().marginsRemoved(box.textMargins());
+        EXPECT_LE(widest + 1 + 2 * 2, field.width());
+        EXPECT_LE(fm.height(), field.height());
+        EXPECT_TRUE(overlay.contains(box.geometry())) << "not cut by the overlay";
+        EXPECT_FALSE(box.geometry().intersects(left)) << "beside the box before it";
+        left = box.geometry();
+    }
 }
 
 TEST_F(TimerFormTest, ABadTimeEntryRefusesEveryWayOut) {

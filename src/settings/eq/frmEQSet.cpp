@@ -147,7 +147,10 @@ void frmEQSet::BuildBands() {
         });
         connect(sld, &EqBandSlider::DspValue, this,
                 [this, i](int show) { sldEQSet_DspValue(i, show); });
-        auto* upd = gfn_PlaceTwips(new EqBandSpin(fra), 15, 2730, kBandStep - 30, 285);
+        // The value box spans its band without a frame of its own: framed, its arrows leave
+        // too little room for "-12".
+        auto* upd = gfn_PlaceTwips(new EqBandSpin(fra), 0, 2730, kBandStep, 285);
+        upd->setFrame(false);
         upd->setObjectName(QString("updEQSet%1").arg(i));
         upd->setRange(kEqGainMin, kEqGainMax);
         upd->setSingleStep(2);

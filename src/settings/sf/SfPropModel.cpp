@@ -212,11 +212,13 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
 int16_t clsSfPropModel::SetZoneCount(int32_t slotNo, int32_t zones) {
     const int32_t idx = slotNo - 1;
     const int32_t kind = m_W.SlotRec[At(idx)].Module;
-    if ((kind != 4 && kind != 5) || zones < 1 || zones > 5 || zones == SlotZones(idx)) {
+    // The zone count of an amplifier with a 5-station SS (kind 4) is set only by the program
+    // (its module change, the supervision type); the user changes a 5-station SS module's.
+    if (kind != 5 || zones < 1 || zones > 5 || zones == SlotZones(idx)) {
         return 0;
     }
     int32_t asked = zones;
-    if (!ChkSetCnt(kSfChkZones, asked, kind == 4 ? 1 : 2, 0, 0, idx)) {
+    if (!ChkSetCnt(kSfChkZones, asked, 2, 0, 0, idx)) {
         return -2;
     }
     gsb_UpdOutZoneChg(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo, zones, m_W.SsRec, m_W.SsCnt,

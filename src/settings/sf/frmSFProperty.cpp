@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int16_t kDlgId = 2;
+constexpr int16_t kAlignCentre = 4;
 
 // The Detail button opens the impedance supervision dialog once it is registered.
 bool ImpSvrcAvailable() {
@@ -86,12 +87,6 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     m_LblModuleKind = gfn_PlaceTwips(new QLabel(m_FraSlotSet), 3960, 300, 1320, 255);
     m_CmbModule = gfn_PlaceTwips(new VbComboBox(m_FraSlotSet), 5400, 240, 1935, 300);
     m_CmbModule->Click = [this] { cmbModule_Click(); };
-    m_LblZoneCnt = gfn_PlaceTwips(new QLabel(m_FraSlotSet), 3960, 780, 1320, 255);
-    m_CmbZoneCnt = gfn_PlaceTwips(new VbComboBox(m_FraSlotSet), 5400, 720, 735, 300);
-    for (int n = 1; n <= 5; ++n) {
-        m_CmbZoneCnt->addItem(QString::number(n));
-    }
-    m_CmbZoneCnt->Click = [this] { cmbZoneCnt_Click(); };
     BuildPage();
     PlaceButtons(5220, 5190, 6540, 7890);
     // Undo on the slot grid brings its row back into view through the grid registry.
@@ -144,6 +139,9 @@ void frmSFProperty::sb_SetCaption() {
         m_ChkEQ->setText(QString::fromStdString(CaptionAt(c, 59)));
         m_ChkOutAtt->setText(QString::fromStdString(CaptionAt(c, 78)));
         m_CmdDtl->setText(QString::fromStdString(CaptionAt(c, 79)));
+        m_FraPilot->setTitle(QString::fromStdString(CaptionAt(c, 80)));
+        m_LblPilot[0]->setText(QString::fromStdString(CaptionAt(c, 81)));
+        m_LblPilot[1]->setText(QString::fromStdString(CaptionAt(c, 82)));
         m_CmdCin[0]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 1)));
         m_CmdCin[1]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 2)));
         for (int col = 0; col < 3; ++col) {
@@ -175,6 +173,9 @@ void frmSFProperty::sb_InitFlexGrid() {
     }
     for (int32_t r = 1; r <= 10; ++r) {
         g.SetTextMatrix(r, 0, QString::number(r));
+        g.SetRow(r);
+        g.SetCol(0);
+        g.SetCellAlignment(kAlignCentre);  // the slot number stands centred
         RefreshRow(r);
     }
     g.SetScrollBars(2);
@@ -204,7 +205,9 @@ void frmSFProperty::ShowSlot() {
     const typSfPropWork& w = m_Model.Work();
     const int32_t kind = w.SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
     m_CmbModule->SetListIndex(fn_CnvData(kind, 1));
-    const bool station = kind == 4 || kind == 5;
+    // Only the 5-station SS module offers its zone count; the amplifier with a 5-station SS
+    // shows its zones by the rows alone, and its count is never the user's to change.
+    const bool station = kind == 5;
     m_LblZoneCnt->setVisible(station);
     m_CmbZoneCnt->setVisible(station);
     if (station) {
@@ -215,11 +218,21 @@ void frmSFProperty::ShowSlot() {
 }
 
 void frmSFProperty::BuildPage() {
-    m_Page = gfn_PlaceTwips(new QWidget(m_FraSlotSet), 3960, 1140, 4860, 2300);
-    m_LblAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, 60, 1100, 255);
-    m_LblAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, 60, 400, 255);
-    m_TxtAmpName = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, 0, 2400, 270);
-    m_LblAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, 60, 2400, 255);
+    // The page stands right of the slot grid; its title names the module, and the zone count
+    // of a 5-station SS module stands on the title's line. The rows of the page start below.
+    m_Page = gfn_PlaceTwips(new QWidget(m_FraSlotSet), 3960, 640, 4860, 2655);
+    m_LblModule = gfn_PlaceTwips(new QLabel(m_Page), 0, 60, 2300, 255);
+    m_LblZoneCnt = gfn_PlaceTwips(new QLabel(m_Page), 2400, 60, 1300, 255);
+    m_CmbZoneCnt = gfn_PlaceTwips(new VbComboBox(m_Page), 3840, 0, 735, 300);
+    for (int n = 1; n <= 5; ++n) {
+        m_CmbZoneCnt->addItem(QString::number(n));
+    }
+    m_CmbZoneCnt->Click = [this] { cmbZoneCnt_Click(); };
+    constexpr int32_t y = 360;
+    m_LblAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, y + 60, 1100, 255);
+    m_LblAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, y + 60, 400, 255);
+    m_TxtAmpName = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, y, 2400, 270);
+    m_LblAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, y + 60, 2400, 255);
     WireNameBox(*m_TxtAmpName);
     m_TxtAmpName->KeyDown = [this](int16_t& key, int16_t) {
         if (key == 13) {
@@ -234,10 +247,10 @@ void frmSFProperty::BuildPage() {
             SlotEdited();
         }
     };
-    m_LblSAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, 330, 1100, 255);
-    m_LblSAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, 330, 400, 255);
-    m_LblSAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, 330, 2400, 255);
-    m_ChkEQ = gfn_PlaceTwips(new QCheckBox(m_Page), 0, 630, 1800, 255);
+    m_LblSAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, y + 330, 1100, 255);
+    m_LblSAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, y + 330, 400, 255);
+    m_LblSAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, y + 330, 2400, 255);
+    m_ChkEQ = gfn_PlaceTwips(new QCheckBox(m_Page), 0, y + 630, 1800, 255);
     connect(m_ChkEQ, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Filling == 0) {
             const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
@@ -245,7 +258,7 @@ void frmSFProperty::BuildPage() {
             SlotEdited();
         }
     });
-    m_ChkOutAtt = gfn_PlaceTwips(new QCheckBox(m_Page), 1900, 630, 1800, 255);
+    m_ChkOutAtt = gfn_PlaceTwips(new QCheckBox(m_Page), 1900, y + 630, 1800, 255);
     connect(m_ChkOutAtt, &QCheckBox::toggled, this, [this](bool on) {
         m_CmdDtl->setEnabled(on && ImpSvrcAvailable());
         if (m_Filling == 0) {
@@ -254,14 +267,14 @@ void frmSFProperty::BuildPage() {
         }
     });
     // Enabled while the external attenuator is on.
-    m_CmdDtl = gfn_PlaceTwips(new QPushButton(m_Page), 3760, 570, 1000, 375);
+    m_CmdDtl = gfn_PlaceTwips(new QPushButton(m_Page), 3760, y + 570, 1000, 375);
     m_CmdDtl->setEnabled(false);
     connect(m_CmdDtl, &QPushButton::clicked, this,
             [] { gfn_Commands().Run(kCmdShell, 0, kShellImpSvrcSet); });
     for (int i = 0; i < 5; ++i) {
         m_LblZoneNo[static_cast<size_t>(i)] =
-            gfn_PlaceTwips(new QLabel(m_Page), 1140, 930 + 270 * i, 400, 255);
-        VbTextBox* box = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, 930 + 270 * i, 2400, 270);
+            gfn_PlaceTwips(new QLabel(m_Page), 1140, y + 930 + 270 * i, 400, 255);
+        VbTextBox* box = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, y + 930 + 270 * i, 2400, 270);
         m_TxtZoneName[static_cast<size_t>(i)] = box;
         WireNameBox(*box);
         // Enter goes down the zone rows shown, then to OK.
@@ -282,9 +295,15 @@ void frmSFProperty::BuildPage() {
             }
         };
     }
-    m_LblRange = gfn_PlaceTwips(new QLabel(m_Page), 0, 60, 2400, 255);
+    // The pilot-tone amplifiers carry a frame of captions about their pilot tone.
+    m_FraPilot = gfn_PlaceTwips(new QGroupBox(m_Page), 0, y + 960, 3960, 900);
+    for (int i = 0; i < 2; ++i) {
+        m_LblPilot[static_cast<size_t>(i)] =
+            gfn_PlaceTwips(new QLabel(m_FraPilot), 240, 300 + 270 * i, 3480, 255);
+    }
+    m_LblRange = gfn_PlaceTwips(new QLabel(m_Page), 0, y + 60, 2400, 255);
     m_MsgCin = new FlexGrid(m_Page, 17, 4);
-    m_MsgCin->Model().Move(0, 360, 2300, 1500);
+    m_MsgCin->Model().Move(0, y + 360, 2300, 1500);
     auto& ev = m_MsgCin->Model().Events;
     const auto toggle = [this] {
         m_Model.ToggleCinFault(m_ShownRow, m_MsgCin->Model().Row());
@@ -300,7 +319,7 @@ void frmSFProperty::BuildPage() {
         }
     };
     for (int i = 0; i < 2; ++i) {
-        auto* b = gfn_PlaceTwips(new QPushButton(m_Page), 2500, 360 + 420 * i, 1000, 375);
+        auto* b = gfn_PlaceTwips(new QPushButton(m_Page), 2500, y + 360 + 420 * i, 1000, 375);
         m_CmdCin[static_cast<size_t>(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] {
             if (m_Model.SetAllCinFault(m_ShownRow, i == 0) > 0) {
@@ -341,7 +360,12 @@ void frmSFProperty::ShowPage() {
     const std::string sampNo = m_Model.StandbyNumber(m_ShownRow, sampName);
     const bool ownAmp = (fam & kSfFamAmp) != 0;
     const bool fed = (fam & kSfFamSs) != 0 || kind == 8;
-    m_Page->setVisible(kind != 0);
+    // No module shows no page; the standby amplifier module's page has no size, so its slot
+    // leaves the page area empty. Every other page is titled by the module list's text, which
+    // is its first entry for a kind the list does not offer.
+    m_Page->setVisible(kind != 0 && kind != 1);
+    m_LblModule->setText(m_CmbModule->currentText());
+    m_FraPilot->setVisible(kind == 9 || kind == 11);
     m_LblAmpCap->setVisible(ownAmp || fed);
     m_LblAmpNo->setVisible(ownAmp || fed);
     m_LblAmpNo->setText(QString::fromStdString(kind == 1 ? sampNo : ampNo));

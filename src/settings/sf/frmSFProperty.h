@@ -1,6 +1,7 @@
 #pragma once
 // The SF unit property dialog on screen: the SF name, the standby-amplifier option, the slot
-// grid with its popup and the module list (with the zone count of a 5-station SS module).
+// grid with its popup, the module list and the page of the slot's module under its title (the
+// zone count of a 5-station SS module, the pilot-tone frame of the pilot-tone amplifiers).
 // Every action goes to clsSfPropModel (SfPropModel.h); the frame is SettingDialog's.
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,6 +33,10 @@ class frmSFProperty : public SettingDialog {
     VbComboBox& cmbZoneCnt() { return *m_CmbZoneCnt; }
     QCheckBox& chkOption() { return *m_ChkOption; }
 
+    QWidget& picModule() { return *m_Page; }
+    QLabel& lblModule() { return *m_LblModule; }
+    QGroupBox& fraPilot() { return *m_FraPilot; }
+    QLabel& lblPilot(int i) { return *m_LblPilot[static_cast<size_t>(i)]; }
     VbTextBox& txtAmpName() { return *m_TxtAmpName; }
     VbTextBox& txtZoneName(int i) { return *m_TxtZoneName[static_cast<size_t>(i)]; }
     QLabel& lblAmpNo() { return *m_LblAmpNo; }
@@ -78,9 +83,11 @@ class frmSFProperty : public SettingDialog {
     VbComboBox* m_CmbModule = nullptr;
     QLabel* m_LblZoneCnt = nullptr;
     VbComboBox* m_CmbZoneCnt = nullptr;
-    // The module page: amplifier row, standby-amplifier row, zone rows, input/output range and
-    // the failure-detect list of a control-input module.
+    // The module page: its title, amplifier row, standby-amplifier row, zone rows, the
+    // pilot-tone frame, input/output range and the failure-detect list of a control-input
+    // module.
     QWidget* m_Page = nullptr;
+    QLabel* m_LblModule = nullptr;
     QLabel* m_LblAmpCap = nullptr;
     QLabel* m_LblAmpNo = nullptr;
     VbTextBox* m_TxtAmpName = nullptr;
@@ -93,6 +100,8 @@ class frmSFProperty : public SettingDialog {
     QPushButton* m_CmdDtl = nullptr;
     std::array<QLabel*, 5> m_LblZoneNo{};
     std::array<VbTextBox*, 5> m_TxtZoneName{};
+    QGroupBox* m_FraPilot = nullptr;
+    std::array<QLabel*, 2> m_LblPilot{};
     QLabel* m_LblRange = nullptr;
     FlexGrid* m_MsgCin = nullptr;
     std::array<QPushButton*, 2> m_CmdCin{};

@@ -14,6 +14,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/timer/TimeBar.h"
+#include "settings/timer/TimeEntryLayout.h"
 #include "settings/timer/TimerEntry.h"
 #include "settings/timer/frmEventSet.h"
 #include "shell/CommandRegistry.h"
@@ -233,15 +234,15 @@ void frmTimerSet::BuildTimeEntry() {
     m_PicTime->setAutoFillBackground(true);
     QPalette pal = m_PicTime->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x80));  // the boxes' background
     m_PicTime->setPalette(pal);
     m_PicTime->hide();
-    const int32_t lefts[4] = {99, 400, 778, 1135};
     const char* names[4] = {"txtHour1", "txtMinute1", "txtHour2", "txtMinute2"};
     for (int b = 0; b < 4; ++b) {
-        auto* box = gfn_PlaceTwips(new VbTextBox(m_PicTime), lefts[b], 15, 240, 240);
+        auto* box = new VbTextBox(m_PicTime);
         box->setObjectName(names[b]);
         box->setFrame(false);
-        box->setStyleSheet("background-color: #FFFF80");
+        box->setPalette(pal);
         box->Change = [this, b] { TimeBoxChange(b); };
         box->KeyPress = [this, b](int32_t& key) { TimeBoxKeyPress(b, key); };
         box->KeyDown = [this, b](int16_t& key, int16_t) { TimeBoxEnter(b, key); };
@@ -260,12 +261,15 @@ void frmTimerSet::BuildTimeEntry() {
         };
         m_TxtTime[At(b)] = box;
     }
-    const int32_t sepLefts[4] = {350, 670, 1001, 670};
-    const int32_t sepTops[4] = {15, 0, 15, 75};
     for (int s = 0; s < 4; ++s) {
-        m_LblTimeSepa[At(s)] = gfn_PlaceTwips(new QLabel(s % 2 == 0 ? ":" : "|", m_PicTime),
-                                              sepLefts[s], sepTops[s], 45, 180);
+        m_LblTimeSepa[At(s)] = new QLabel(s % 2 == 0 ? ":" : "|", m_PicTime);
     }
+    LayoutTimeEntry();
+}
+
+void frmTimerSet::LayoutTimeEntry() {
+    gsb_LayoutTimeEntry(*m_PicTime, {m_TxtTime[0], m_TxtTime[1], m_TxtTime[2], m_TxtTime[3]},
+                        m_LblTimeSepa);
 }
 
 void frmTimerSet::BuildBars() {
@@ -780,6 +784,7 @@ void frmTimerSet::OpenEntry(int32_t col) {
     const int32_t rowPos = (row - g.TopRow() + 1) * 255;
     m_PicTime->setGeometry((g.Left() + colPos1 + 15) / 15, (g.Top() + rowPos + 65) / 15, width / 15,
                            (255 - 30) / 15);
+    LayoutTimeEntry();
     const typTimerEvent& e = m_Model.EntryEvent();
     {
         FillScope fill(m_Filling);

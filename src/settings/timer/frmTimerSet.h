@@ -118,6 +118,7 @@ class frmTimerSet : public SettingDialog {
                         std::function<void(int32_t)> paintSelected);
     void BuildEventList();
     void BuildTimeEntry();
+    void LayoutTimeEntry();
     void BuildBars();
     void BuildWeekPage();
     void sb_ChgWeekCombo();
