@@ -109,15 +109,18 @@ TEST_F(ShellDialogsTest, OptionsApplyOkCancelAndTheCloseBoxFollowTheCommonFrame)
 }
 
 TEST_F(ShellDialogsTest, VersionShowsTheProjectTextsAndTheFirmwareTheLinkReports) {
-    g_ProjectDb.OpenDB(NewProject("site.md2", "Main hall"));
+    g_ProjectDb.OpenDB(NewProject("site.md2", "<b>Main</b> hall"));
     ASSERT_EQ(gfn_ProjectModel().ReadData(), 0);
     Link.Kinds = {kCommFirmware};
     Link.Hold = true;
     frmAbout dialog;
     dialog.show();
-    const QString indent = QString("\r") + QString(10, ' ');
+    // Each caption row stands on a line of its own above its project text, which is indented
+    // by ten spaces and shown as typed.
+    const QString indent = QString("\n") + QString(10, ' ');
     EXPECT_EQ(dialog.windowTitle(), "About Teron");
-    EXPECT_EQ(dialog.Title()->text(), "Teron PC Setting" + indent + "Main hall");
+    EXPECT_EQ(dialog.Title()->text(), "Teron PC Setting" + indent + "<b>Main</b> hall");
+    EXPECT_EQ(dialog.Title()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(dialog.Version()->text().startsWith("Version 0."));
     EXPECT_EQ(dialog.Description()->text(), "Project description" + indent + "Explained");
     EXPECT_EQ(dialog.Disclaimer()->text(), "Warning" + indent + "Careful");
@@ -133,7 +136,7 @@ TEST_F(ShellDialogsTest, VersionShowsTheProjectTextsAndTheFirmwareTheLinkReports
 TEST_F(ShellDialogsTest, VersionWithoutAProjectOrALinkShowsTheCaptionsOnly) {
     frmAbout dialog;
     dialog.show();
-    EXPECT_EQ(dialog.Title()->text(), QString("Teron PC Setting\r") + QString(10, ' '));
+    EXPECT_EQ(dialog.Title()->text(), QString("Teron PC Setting\n") + QString(10, ' '));
     EXPECT_TRUE(dialog.KZVersion()->text().isEmpty());
     EXPECT_TRUE(Link.Started.empty());
     dialog.OkButton()->click();
