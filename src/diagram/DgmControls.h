@@ -39,10 +39,11 @@ struct DgmCtl {
     int32_t ForeColor = 0;  // BGR as the platform's colour values
     int16_t Container = 0;  // panel index of a button or border line
     int16_t Picture = kPicTemplate;
-    bool AutoSize = false;   // a label that sizes itself to its caption
-    bool Flat = false;       // a name box without border
-    int32_t BackColor = -1;  // BGR, or -1 for the window colour
-    int16_t Alignment = 0;   // 0 left, 2 centred
+    bool AutoSize = false;     // a label that sizes itself to its caption
+    bool Flat = false;         // a name box without border
+    int32_t BackColor = -1;    // BGR, or -1 for the window colour
+    int16_t Alignment = 0;     // 0 left, 2 centred
+    int16_t MousePointer = 0;  // 0 the control's own pointer (a name box's text cursor), 1 arrow
 };
 
 // Measures texts for the labels that size themselves, in twips.

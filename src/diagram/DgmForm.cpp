@@ -54,6 +54,8 @@ DgmCtl TextBox(float width, float height, int16_t alignment = 0) {
     DgmCtl c = Box(0, 0, width, height);
     c.ForeColor = kDgmBlue;
     c.Alignment = alignment;
+    // A name box shows the arrow until its name is being edited.
+    c.MousePointer = 1;
     return c;
 }
 }  // namespace

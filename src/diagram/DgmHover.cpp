@@ -142,6 +142,7 @@ void gsb_SetInputMode(DgmArray& boxes, int16_t i, bool leftFlag) {
         if (leftFlag) {
             t.Alignment = 0;
         }
+        t.MousePointer = 0;
     });
 }
 
@@ -153,5 +154,6 @@ void gsb_ResetInputMode(DgmArray& boxes, int16_t i, bool centreFlag) {
         if (centreFlag) {
             t.Alignment = 2;
         }
+        t.MousePointer = 1;
     });
 }

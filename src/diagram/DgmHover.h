@@ -24,7 +24,8 @@ void gsb_SetEncloseShapeSF(DgmArray& pics, DgmArray& names, DgmArray& hLines, in
 void gsb_SetEncloseShapeZone(int16_t i);
 void gsb_ResetEncloseShape();
 
-// The editing look of a name box: single border, light yellow, left-aligned with leftFlag.
+// The editing look of a name box: single border, light yellow, left-aligned with leftFlag,
+// the text cursor over it.
 void gsb_SetInputMode(DgmArray& boxes, int16_t i, bool leftFlag);
-// The display look: no border, window colour, centred again with centreFlag.
+// The display look: no border, window colour, centred again with centreFlag, the arrow over it.
 void gsb_ResetInputMode(DgmArray& boxes, int16_t i, bool centreFlag);

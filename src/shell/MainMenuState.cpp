@@ -9,7 +9,13 @@ struct ItemDef {
     const char* Shortcut = "";
     bool Visible = true;
     bool Enabled = true;
+    bool Checkable = false;  // the item shows a check mark; every other item is a command
 };
+
+// A design-time item that carries a check mark.
+ItemDef Checkable(const char* caption, const char* shortcut = "") {
+    return {caption, shortcut, true, true, true};
+}
 
 struct MenuDef {
     enmMenu Id;
@@ -47,10 +53,10 @@ const std::vector<MenuDef>& MenuDefs() {
           {"Delete", "", false},
           {"-", "", false},
           {"Switch setting mode", "", false},
-          {"&Configuration setting mode", "F5"},
-          {"&System setting mode", "F6"},
-          {"&Operation setting mode", "F7"},
-          {"S&tart-up setting mode", "F8"},
+          Checkable("&Configuration setting mode", "F5"),
+          Checkable("&System setting mode", "F6"),
+          Checkable("&Operation setting mode", "F7"),
+          Checkable("S&tart-up setting mode", "F8"),
           {"-"},
           {"&End RM property setting"}}},
         {kMenuDisp,
@@ -58,19 +64,28 @@ const std::vector<MenuDef>& MenuDefs() {
          "&View",
          true,
          false,
-         {{"&Zoom"}, {"-"}, {"&Viewer", "F9"}, {"-"}, {"&Toolbar"}, {"&Status bar"}}},
+         {{"&Zoom"},
+          {"-"},
+          Checkable("&Viewer", "F9"),
+          {"-"},
+          Checkable("&Toolbar"),
+          Checkable("&Status bar")}},
         {kMenuZoom,
          "mnuZoom",
          "Zoom",
          true,
          false,
-         {{"150%"}, {"125%"}, {"100%"}, {"75%"}, {"50%"}}},
+         {Checkable("150%"), Checkable("125%"), Checkable("100%"), Checkable("75%"),
+          Checkable("50%")}},
         {kMenuArea,
          "mnuArea",
          "&Area",
          false,
          false,
-         {{"Central"}, {"Local1", "", false}, {"Local2"}, {"Local3"}}},
+         {Checkable("Central"),
+          {"Local1", "", false, true, true},
+          Checkable("Local2"),
+          Checkable("Local3")}},
         {kMenuComm,
          "mnuComm",
          "&Communication",
@@ -115,13 +130,13 @@ const std::vector<MenuDef>& MenuDefs() {
          "Music",
          false,
          true,
-         {{"Delete"}, {"-"}, {"Use as BGM"}, {"-"}, {"Volume..."}}},
+         {{"Delete"}, {"-"}, Checkable("Use as BGM"), {"-"}, {"Volume..."}}},
         {kMenuAmp,
          "mnuAmp",
          "Amplifier",
          false,
          true,
-         {{"Delete"}, {"EQ"}, {"-"}, {"EQ setting..."}, {"-"}, {"Volume..."}}},
+         {{"Delete"}, Checkable("EQ"), {"-"}, {"EQ setting..."}, {"-"}, {"Volume..."}}},
         {kMenuGrid,
          "mnuGrid",
          "Grid",
@@ -133,7 +148,7 @@ const std::vector<MenuDef>& MenuDefs() {
          "EQ",
          false,
          true,
-         {{"Memory"}, {"Memory A"}, {"Memory B"}, {"Bypass all"}, {"Flat"}}},
+         {{"Memory"}, {"Memory A"}, {"Memory B"}, Checkable("Bypass all"), {"Flat"}}},
         {kMenuEQMem, "mnuEQMem", "Memory", true, false, {{"A"}, {"B"}}},
     };
     return defs;
@@ -207,6 +222,7 @@ MainMenuState::MainMenuState() {
             state.Shortcut = item.Shortcut;
             state.Visible = item.Visible;
             state.Enabled = item.Enabled;
+            state.Checkable = item.Checkable;
             menu.Items.push_back(state);
         }
     }

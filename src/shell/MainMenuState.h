@@ -50,6 +50,7 @@ struct typMenuItemState {
     bool Enabled = true;
     bool Visible = true;
     bool Checked = false;
+    bool Checkable = false;  // drawn with a check box; the others are plain commands
     bool IsSeparator() const { return Caption == "-"; }
 };
 

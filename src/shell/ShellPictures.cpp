@@ -63,6 +63,28 @@ QIcon fn_TextIcon(const QString& text, const QColor& plate) {
     return QIcon(pix);
 }
 
+// A printer: the sheet standing in its feed, the body with its tray slot, and the sheet
+// coming out in front.
+QIcon fn_PrinterIcon() {
+    QPixmap pix = fn_Blank(QSize(24, 24));
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 2.5, 11, 7));
+    p.setBrush(QColor(0xb8, 0xc4, 0xd6));
+    p.drawRoundedRect(QRectF(2.5, 9.5, 19, 8), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawEllipse(QPointF(18.5, 12), 1, 1);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 14.5, 11, 7));
+    p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
+    p.drawLine(QPointF(8.5, 19), QPointF(13.5, 19));
+    return QIcon(pix);
+}
+
 }  // namespace
 
 QPixmap gfn_LogoPicture(const QSize& size) {
@@ -104,7 +126,6 @@ QIcon gfn_ToolbarIcon(const std::string& key) {
         {"New", QStyle::SP_FileIcon},
         {"Open", QStyle::SP_DialogOpenButton},
         {"Script", QStyle::SP_FileDialogContentsView},
-        {"Print", QStyle::SP_DialogSaveButton},
         {"Preview", QStyle::SP_FileDialogInfoView},
         {"Insert", QStyle::SP_FileDialogNewFolder},
         {"Delete", QStyle::SP_TrashIcon},
@@ -116,6 +137,9 @@ QIcon gfn_ToolbarIcon(const std::string& key) {
         {"View", QStyle::SP_FileDialogDetailedView}};
     if (auto it = standard.find(key); it != standard.end()) {
         return style->standardIcon(it->second);
+    }
+    if (key == "Print") {
+        return fn_PrinterIcon();
     }
     static const std::map<std::string, std::pair<QString, QColor>> text = {
         {"CfSet", {"C", kInk}},

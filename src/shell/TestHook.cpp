@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/LineBreaks.h"
+
 namespace {
 
 const char* fn_RecordPath() {
@@ -10,12 +12,13 @@ const char* fn_RecordPath() {
     return (path != nullptr && *path != '\0') ? path : nullptr;
 }
 
+// The text on one line, each of its line breaks written as "\n".
 std::string fn_OneLine(const std::string& text) {
     std::string out;
-    for (char c : text) {
+    for (char c : gfn_ShownLineBreaks(text)) {
         if (c == '\n') {
             out += "\\n";
-        } else if (c != '\r') {
+        } else {
             out += c;
         }
     }

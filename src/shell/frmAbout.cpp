@@ -6,6 +6,7 @@
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "data/master/MasterFonts.h"
+#include "platform/LineBreaks.h"
 #include "platform/Twips.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellPictures.h"
@@ -19,12 +20,21 @@ QLabel* fn_Label(QWidget* parent, const char* name, QRect place) {
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    // The project's texts are shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 // The caption row (from 0), or the empty text past the table.
 QString fn_Row(size_t row) {
     return row < g_Caption.size() ? QString::fromStdString(g_Caption[row]) : QString();
+}
+
+// A caption row and a project text below it: the row, a carriage return and ten spaces
+// before the text, with the carriage return shown as the line break it stands for.
+QString fn_RowAndText(size_t row, const std::string& text) {
+    const std::string joined = fn_Row(row).toStdString() + "\r" + std::string(10, ' ') + text;
+    return QString::fromStdString(gfn_ShownLineBreaks(joined));
 }
 
 }  // namespace
@@ -76,12 +86,11 @@ void frmAbout::Form_Load() {
     gsb_Guard("Form_Load", [&] {
         gfn_CaptionSelectRs("VersionInf");
         const typProjectTexts texts = gfn_ProjectModel().Texts();
-        const QString indent = QString("\r") + QString(10, ' ');
         setWindowTitle(fn_Row(0));
-        m_Title->setText(fn_Row(1) + indent + QString::fromStdString(texts.SystemName));
+        m_Title->setText(fn_RowAndText(1, texts.SystemName));
         m_Version->setText(fn_Row(2) + QString::fromStdString(gfn_GetVersion()));
-        m_Description->setText(fn_Row(3) + indent + QString::fromStdString(texts.ApExpl));
-        m_Disclaimer->setText(fn_Row(4) + indent + QString::fromStdString(texts.Warning));
+        m_Description->setText(fn_RowAndText(3, texts.ApExpl));
+        m_Disclaimer->setText(fn_RowAndText(4, texts.Warning));
         m_Ok->setText(fn_Row(5));
         m_SysInfo->setText(fn_Row(6));
     });

@@ -168,7 +168,7 @@ QMenu* frmMain::BuildMenu(enmMenu id, QWidget* parent) {
             action = menu->addMenu(sub);
         } else {
             action = menu->addAction(Q(items[i].Caption));
-            action->setCheckable(true);
+            action->setCheckable(items[i].Checkable);
             if (!items[i].Shortcut.empty()) {
                 action->setShortcut(QKeySequence(Q(items[i].Shortcut)));
             }

@@ -54,6 +54,10 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     void CloseWindow() override;
     void SetPanelText(int16_t panel, const std::string& text) override;
 
+    // The window has no menu of its own for the toolbar: View, Toolbar shows and hides it,
+    // and a second way to hide it would leave that item's check mark wrong.
+    QMenu* createPopupMenu() override { return nullptr; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

@@ -1,7 +1,5 @@
 #include "shell/frmOptions.h"
 
-#include <QPalette>
-
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "platform/Clock.h"
@@ -82,10 +80,14 @@ frmOptions::frmOptions(QWidget* parent) : VbDialog(parent) {
         m_Lists[i]->setObjectName(kListNames[i]);
         m_Lists[i]->setGeometry(gfn_TwipsRect(1680, kListTop[i], 2295, 315));
         if (i != kListPort) {
+            // Shown, not chosen: the list is locked and its field has the button face inside
+            // a sunken frame, so it does not look like a list waiting for a choice. The style
+            // draws a list as a raised button whatever its palette says, and a style sheet
+            // colours the field only together with a border of its own.
             m_Lists[i]->SetLocked(true);
-            QPalette palette = m_Lists[i]->palette();
-            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-            m_Lists[i]->setPalette(palette);
+            m_Lists[i]->setStyleSheet(
+                "QComboBox { background: palette(button); border: 1px inset palette(dark); "
+                "padding-left: 3px; }");
         }
     }
     auto button = [this](const char* name, QRect place) {

@@ -161,6 +161,32 @@ TEST(QtMessagePresenterTest, EscapeAndTheCloseBoxAnswerCancelOrOkOnly) {
     }
 }
 
+// Message texts break their lines with CR (the master text's "//"), composed ones with CR LF:
+// each is one line break in the box.
+TEST(QtMessagePresenterTest, EveryKindOfLineBreakIsOneBreakInTheBox) {
+    App();
+    const std::pair<const char*, const char*> cases[] = {
+        {"closed.\rDo you want to continue?", "closed.\nDo you want to continue?"},
+        {"cannot be opened.\r\nfile is not a database",
+         "cannot be opened.\nfile is not a database"},
+        {"one\ntwo", "one\ntwo"},
+        {"one\r\rtwo\r\n\r\nthree", "one\n\ntwo\n\nthree"},
+        {"end\r", "end\n"},
+    };
+    for (const auto& [text, expected] : cases) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtMessagePresenter presenter;
+        presenter.Show("Title", text, kStyleOkOnly);
+        EXPECT_EQ(shown.toStdString(), expected);
+    }
+}
+
 TEST(QtMessagePresenterTest, TextsAreShownAsPlainText) {
     App();
     QString shown;

@@ -2,10 +2,15 @@
 // and its items act or are disabled.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
 #include <filesystem>
+#include <set>
 
 #include "ShellTest.h"
 #include "data/db/DbGlobals.h"
@@ -136,6 +141,76 @@ TEST_F(MainWindowTest, PopupsLeaveTheChosenItemsCodeForTheWindowThatShowedThem) 
     gfn_PopupService().Popup(*window.PopupMenu(kMenuEQMem), window);
     EXPECT_EQ(g_PopupAction, kPopupEqMemB);
     gsb_SetPopupService(nullptr);
+}
+
+TEST_F(MainWindowTest, OnlyItemsWithACheckMarkAreCheckableAndSeparatorsHaveNoText) {
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    frmMain window;
+    window.Load();
+    // The items whose handlers put a check mark on them; every other item is a command.
+    const std::set<std::pair<int, int>> marked = {
+        {kMenuEdit, 4}, {kMenuEdit, 5},  {kMenuEdit, 6}, {kMenuEdit, 7}, {kMenuDisp, 2},
+        {kMenuDisp, 4}, {kMenuDisp, 5},  {kMenuZoom, 0}, {kMenuZoom, 1}, {kMenuZoom, 2},
+        {kMenuZoom, 3}, {kMenuZoom, 4},  {kMenuArea, 0}, {kMenuArea, 1}, {kMenuArea, 2},
+        {kMenuArea, 3}, {kMenuMusic, 2}, {kMenuAmp, 1},  {kMenuEQ, 3}};
+    std::set<std::pair<int, int>> checkable;
+    int items = 0;
+    for (int m = 0; m < kMenuCount; ++m) {
+        QMenu* menu = window.PopupMenu(static_cast<enmMenu>(m));
+        ASSERT_NE(menu, nullptr) << m;
+        for (int i = 0; i < menu->actions().size(); ++i) {
+            QAction* action = menu->actions()[i];
+            ++items;
+            if (action->isCheckable()) {
+                checkable.insert({m, i});
+            }
+            // A separator is a line only; no item is drawn as a "-".
+            EXPECT_NE(action->text(), "-") << menu->objectName().toStdString() << " " << i;
+            if (action->isSeparator()) {
+                EXPECT_TRUE(action->text().isEmpty()) << menu->objectName().toStdString() << i;
+            }
+        }
+    }
+    EXPECT_GT(items, 60);
+    EXPECT_EQ(checkable, marked);
+    EXPECT_TRUE(window.PopupMenu(kMenuGrid)->actions()[4]->isSeparator());
+    // The marks follow the model: the Amp popup's EQ item and Edit's mode items.
+    window.Controller().Menu().Item(kMenuAmp, 1).Checked = true;
+    window.Mirror();
+    EXPECT_TRUE(window.ItemAction(kMenuAmp, 1)->isChecked());
+    EXPECT_TRUE(window.ItemAction(kMenuEdit, 4)->isChecked());
+    EXPECT_FALSE(window.ItemAction(kMenuFile, 7)->isChecked());
+}
+
+TEST_F(MainWindowTest, TheToolbarHasNoContextMenuAndPrintHasAPictureOfItsOwn) {
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    frmMain window;
+    window.Load();
+    QToolBar* toolbar = window.Toolbar();
+    ASSERT_TRUE(toolbar->isVisible());
+    // A right click on the toolbar: a menu shown now would run its own loop; close it there.
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            shown = popup->objectName() + "|" + popup->windowTitle();
+            popup->close();
+        }
+    });
+    const QPoint at = toolbar->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, toolbar->mapToGlobal(at));
+    QApplication::sendEvent(toolbar, &click);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_TRUE(window.ItemAction(kMenuDisp, 4)->isChecked());
+
+    // Print (button 4) shows a picture, and not the save picture of the style.
+    const QImage print = window.ButtonAction(4)->icon().pixmap(24, 24).toImage();
+    const QImage save =
+        QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(24, 24).toImage();
+    EXPECT_FALSE(print.isNull());
+    EXPECT_NE(print.convertToFormat(QImage::Format_ARGB32),
+              save.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(MainWindowTest, WithoutAProjectOnlyNewOpenOptionsAndTheViewItemsAreOffered) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "ShellTest.h"
+#include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
 #include "shell/SingleInstance.h"
+#include "shell/TestHook.h"
 
 namespace {
 
@@ -93,6 +95,23 @@ TEST_F(ProgramRunTest, WithoutTheMasterDatabaseTheSettingsAreWrittenAndTheRunEnd
     EXPECT_EQ(Run(), 1);
     EXPECT_TRUE(std::filesystem::exists(Ini));
     EXPECT_NE(Messages().find("Teron.mdb"), std::string::npos);
+}
+
+// The hook's record of a box writes each line break of the text as "\n": the master text's
+// break (CR) as well as a composed CR LF.
+using TestHookRecordTest = ShellTest;
+
+TEST_F(TestHookRecordTest, EachLineBreakOfABoxIsRecordedOnce) {
+    const std::string file = Folder.File("messages.txt");
+    RecordingFilePresenter recorder(file);
+    gsb_SetPresenter(&recorder);
+    gfn_DspMsg(0, 97, kFalse, "", "", "");
+    recorder.Show("Teron", "The file a.md2 cannot be opened.\r\nfile is not a database", 16);
+    gsb_SetPresenter(&Presenter);
+    EXPECT_EQ(TempFolder::ReadAll(file),
+              "Teron\tThe settings of the open remote microphone windows are saved and the "
+              "windows are closed.\\nDo you want to continue?\t33\n"
+              "Teron\tThe file a.md2 cannot be opened.\\nfile is not a database\t16\n");
 }
 
 }  // namespace

@@ -108,16 +108,46 @@ TEST_F(ShellDialogsTest, OptionsApplyOkCancelAndTheCloseBoxFollowTheCommonFrame)
     EXPECT_TRUE(Link.Ended.empty());
 }
 
+// The share of a list's field drawn in the colour, from 0 to 1.
+double fn_FieldShare(QWidget& list, const QColor& colour) {
+    const QImage image = list.grab().toImage();
+    int in = 0;
+    int all = 0;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - image.height(); ++x) {
+            ++all;
+            in += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        }
+    }
+    return static_cast<double>(in) / all;
+}
+
+TEST_F(ShellDialogsTest, TheLockedLinePropertiesShowTheButtonFaceAndThePortListDoesNot) {
+    frmOptions dialog;
+    dialog.show();
+    dialog.Tabs()->setCurrentIndex(1);
+    const QColor face = dialog.palette().color(QPalette::Button);
+    for (int16_t list : {kListBaud, kListStop, kListParity}) {
+        EXPECT_TRUE(dialog.List(list)->Locked()) << list;
+        EXPECT_GT(fn_FieldShare(*dialog.List(list), face), 0.6) << list;
+    }
+    EXPECT_FALSE(dialog.List(kListPort)->Locked());
+    EXPECT_LT(fn_FieldShare(*dialog.List(kListPort), face), 0.1);
+}
+
 TEST_F(ShellDialogsTest, VersionShowsTheProjectTextsAndTheFirmwareTheLinkReports) {
-    g_ProjectDb.OpenDB(NewProject("site.md2", "Main hall"));
+    g_ProjectDb.OpenDB(NewProject("site.md2", "<b>Main</b> hall"));
     ASSERT_EQ(gfn_ProjectModel().ReadData(), 0);
     Link.Kinds = {kCommFirmware};
     Link.Hold = true;
     frmAbout dialog;
     dialog.show();
-    const QString indent = QString("\r") + QString(10, ' ');
+    // Each caption row stands on a line of its own above its project text, which is indented
+    // by ten spaces and shown as typed.
+    const QString indent = QString("\n") + QString(10, ' ');
     EXPECT_EQ(dialog.windowTitle(), "About Teron");
-    EXPECT_EQ(dialog.Title()->text(), "Teron PC Setting" + indent + "Main hall");
+    EXPECT_EQ(dialog.Title()->text(), "Teron PC Setting" + indent + "<b>Main</b> hall");
+    EXPECT_EQ(dialog.Title()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(dialog.Version()->text().startsWith("Version 0."));
     EXPECT_EQ(dialog.Description()->text(), "Project description" + indent + "Explained");
     EXPECT_EQ(dialog.Disclaimer()->text(), "Warning" + indent + "Careful");
@@ -133,7 +163,7 @@ TEST_F(ShellDialogsTest, VersionShowsTheProjectTextsAndTheFirmwareTheLinkReports
 TEST_F(ShellDialogsTest, VersionWithoutAProjectOrALinkShowsTheCaptionsOnly) {
     frmAbout dialog;
     dialog.show();
-    EXPECT_EQ(dialog.Title()->text(), QString("Teron PC Setting\r") + QString(10, ' '));
+    EXPECT_EQ(dialog.Title()->text(), QString("Teron PC Setting\n") + QString(10, ' '));
     EXPECT_TRUE(dialog.KZVersion()->text().isEmpty());
     EXPECT_TRUE(Link.Started.empty());
     dialog.OkButton()->click();

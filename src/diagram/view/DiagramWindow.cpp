@@ -510,6 +510,7 @@ void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c,
         t->setPalette(pal);
         t->setFont(gfn_DgmFont(c.FontSize, c.Bold, false));
         t->setEnabled(c.Enabled);
+        t->setCursor(c.MousePointer == 1 ? Qt::ArrowCursor : Qt::IBeamCursor);
     }
     w->setVisible(c.Visible);
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/LineBreaks.h"
+
 namespace {
 
 struct ButtonDef {
@@ -83,7 +85,7 @@ class ButtonOnlyBox : public QMessageBox {
 
 int QtMessagePresenter::Show(const std::string& title, const std::string& text, int style) {
     ButtonOnlyBox box(IconOf(style), QString::fromStdString(title),
-                      QString::fromStdString(text).replace(QChar('\r'), QChar('\n')));
+                      QString::fromStdString(gfn_ShownLineBreaks(text)));
     // Inserts such as names are shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

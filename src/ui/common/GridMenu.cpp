@@ -16,7 +16,7 @@ const std::array<QString, 6> kItemCaptions = {QStringLiteral("\uFF7A\uFF8B\uFF9F
                                               QStringLiteral("\u5207\u308A\u53D6\u308A"),
                                               QStringLiteral("\uFF78\uFF98\uFF71"),
                                               QStringLiteral("\u8CBC\u308A\u4ED8\u3051"),
-                                              QStringLiteral("-"),
+                                              QString(),
                                               QStringLiteral("\u5143\u306B\u623B\u3059")};
 
 // Items 0 to 3 act with their own index, item 5 (Undo) with 4.
@@ -35,12 +35,13 @@ clsGridMenu* gfn_LoadedGridMenu() {
 clsGridMenu::clsGridMenu(QObject* parent) : QObject(parent), m_Menu(std::make_unique<QMenu>()) {
     m_Menu->setObjectName(QStringLiteral("mnuGrid"));
     for (size_t i = 0; i < kItemCaptions.size(); ++i) {
-        QAction* item = m_Menu->addAction(kItemCaptions[i]);
-        item->setObjectName(QStringLiteral("mnuGridSub%1").arg(i));
         const auto index = static_cast<int16_t>(i);
-        if (index == kSeparatorItem) {
-            item->setSeparator(true);
-        } else {
+        // The separator keeps its index in the item array but has no text: a separator
+        // action with a text is drawn as a line with that text beside it.
+        QAction* item =
+            index == kSeparatorItem ? m_Menu->addSeparator() : m_Menu->addAction(kItemCaptions[i]);
+        item->setObjectName(QStringLiteral("mnuGridSub%1").arg(i));
+        if (index != kSeparatorItem) {
             connect(item, &QAction::triggered, this, [this, index] { mnuGridSub_Click(index); });
         }
         m_Items.push_back(item);

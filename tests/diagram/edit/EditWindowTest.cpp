@@ -162,6 +162,28 @@ TEST_F(EditWindowTest, RenamingWithKeysStoresOnEnterAndOnFocusChanges) {
     EXPECT_TRUE(Box(g_MainChild.txtRM, rm)->isEnabled());
 }
 
+TEST_F(EditWindowTest, ANameBoxShowsTheArrowUntilItsNameIsBeingEdited) {
+    Start();
+    VbTextBox* rm = Box(g_MainChild.txtRM, g_RmMng.Dtl[0].CtlIdx);
+    VbTextBox* zone = Box(g_MainChild.txtZone, g_ZoneMng.Dtl[0].CtlIdx);
+    VbTextBox* amp = Box(g_MainChild.txtAmp, g_AmpMng.Dtl[0].CtlIdx);
+    ASSERT_NE(rm, nullptr);
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(amp, nullptr);
+    for (VbTextBox* box : {rm, zone, amp}) {
+        EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
+    }
+    QApplication::setActiveWindow(Window.get());
+    rm->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(rm->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(zone->cursor().shape(), Qt::ArrowCursor);
+    zone->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(rm->cursor().shape(), Qt::ArrowCursor) << "the display look again";
+    EXPECT_EQ(zone->cursor().shape(), Qt::IBeamCursor);
+    View->Canvas()->setFocus();
+    EXPECT_EQ(zone->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(EditWindowTest, TheNameFilterHoldsForTypedPastedAndComposedText) {
     Start();
     VbTextBox* box = Box(g_MainChild.txtRM, g_RmMng.Dtl[1].CtlIdx);
