@@ -44,9 +44,10 @@ constexpr const char* kLayoutRows =
     "UPDATE music_tbl SET Zone1=28, Zone2=8 WHERE KZSlotNo=2;"
     "UPDATE rm_tbl SET MicCheck=CASE WHEN RMNo=2 THEN 0 ELSE 1 END;"
     "UPDATE rm_tbl SET Kind=2 WHERE KZSlotNo=4;"
-    // KZ control inputs 3 to 7: voice monitor of amplifier 3 (SF 1 slot 3), external fault,
+    // KZ control inputs 3 to 11: voice monitor of amplifier 3 (SF 1 slot 3), external fault,
     // emergency EV mute, base pattern 6 with the fault check, voice monitor of amplifier 5
-    // (SF 6 slot 1).
+    // (SF 6 slot 1), EV pattern 4, output pattern 9, volume down pattern 3 by 1, supervision
+    // acknowledge of output terminal 12.
     "UPDATE cin_tbl SET Function=5, Monitor_SFID=1, Monitor_SFSlotNo=3, Monitor_SSNo=1 "
     "WHERE SFId=0 AND TermNo=3;"
     "UPDATE cin_tbl SET Function=28 WHERE SFId=0 AND TermNo=4;"
@@ -54,6 +55,10 @@ constexpr const char* kLayoutRows =
     "UPDATE cin_tbl SET Function=3, BasePtnID=6, CinFaultCheck=1 WHERE SFId=0 AND TermNo=6;"
     "UPDATE cin_tbl SET Function=5, Monitor_SFID=6, Monitor_SFSlotNo=1, Monitor_SSNo=1 "
     "WHERE SFId=0 AND TermNo=7;"
+    "UPDATE cin_tbl SET Function=2, EVPtnID=4 WHERE SFId=0 AND TermNo=8;"
+    "UPDATE cin_tbl SET Function=4, CoutPtnID=9 WHERE SFId=0 AND TermNo=9;"
+    "UPDATE cin_tbl SET Function=7, VolWidth=1, VolPtnID=3 WHERE SFId=0 AND TermNo=10;"
+    "UPDATE cin_tbl SET Function=8, CoutTermNo=12 WHERE SFId=0 AND TermNo=11;"
     // Supervision factor 12 also collects control input 3's fault and DS bit 10 (SF unit 6);
     // factor 13 collects only SF unit 6.
     "UPDATE svfact_tbl SET CinFault1=4, DS2=4 WHERE SvFactID=12;"
@@ -62,12 +67,22 @@ constexpr const char* kLayoutRows =
     "UPDATE timerevent_tbl SET Function=3, BasePtnID=6, StrTime='1200', EndTime='1201' "
     "WHERE DayProgramID=2 AND Id=3;"
     // Keys of RM 1: a PTT talk key with a time-out of 5 and chimes 2 and 3, the lamp test,
-    // base pattern 6, voice monitor of amplifier 5 (SF 6 slot 1).
+    // base pattern 6, voice monitor of amplifier 5 (SF 6 slot 1), output pattern 7, volume
+    // up pattern 3, emergency recovery EV 4, business EV 5, chime 2, warning EV 6; keys of
+    // RM 2: evacuation EV 7, emergency EV mute.
     "UPDATE rmsw_tbl SET Timeout=5, OnChime=2, OffChime=3 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=3;"
     "UPDATE rmsw_tbl SET Function=25 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=7;"
     "UPDATE rmsw_tbl SET Function=3, BasePtnID=6 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=8;"
     "UPDATE rmsw_tbl SET Function=5, SFId=6, SFSlotNo=1, SSNo=1 "
     "WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=9;"
+    "UPDATE rmsw_tbl SET Function=4, CoutPtnID=7 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=10;"
+    "UPDATE rmsw_tbl SET Function=6, VolPtnID=3 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=11;"
+    "UPDATE rmsw_tbl SET Function=11, EVNo_Res=4 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=12;"
+    "UPDATE rmsw_tbl SET Function=18, EVNo=5 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=13;"
+    "UPDATE rmsw_tbl SET Function=19, ChimeNo=2 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=14;"
+    "UPDATE rmsw_tbl SET Function=20, EVNo_War=6 WHERE KZSlotNo=1 AND RMNo=1 AND SWNo=15;"
+    "UPDATE rmsw_tbl SET Function=21, EVNo_Eva=7 WHERE KZSlotNo=1 AND RMNo=2 AND SWNo=1;"
+    "UPDATE rmsw_tbl SET Function=30 WHERE KZSlotNo=1 AND RMNo=2 AND SWNo=2;"
     // Volume pattern 4 on amplifier 5 (SF 6) alone, 5 on amplifier 9, which is not there.
     "UPDATE volptn_tbl SET Use=1, InOut=1, Amp1=16, Name='VOLPTN-4' WHERE VolPtnID=4;"
     "UPDATE volptn_tbl SET Use=1, InOut=1, Amp2=1, Name='VOLPTN-5' WHERE VolPtnID=5;";
@@ -231,6 +246,10 @@ TEST_F(MsgLayoutTest, ControlInputs) {
         t[4] = H({"21", code, "05", v == 0 ? "1E 00 00 00" : "00 00 00 00"});
         t[5] = H({"21", code, "06", v == 0 ? "03 01 00 06" : "00 00 00 00"});
         t[6] = H({"21", code, "07", v == 0 ? "05 00 00 05" : "00 00 00 00"});
+        t[7] = H({"21", code, "08", "02 00 00 04"});
+        t[8] = H({"21", code, "09", "04 00 00 09"});
+        t[9] = H({"21", code, "0A", "07 00 01 03"});
+        t[10] = H({"21", code, "0B", "08 00 00 0C"});
         t[18] = H({"21", code, "13", "06 00 02 02"});  // SF 1 slot 4 input 3: volume up
         return t;
     };
@@ -345,6 +364,15 @@ std::vector<std::string> KeyTexts(const std::string& code, uint8_t v, int evOpti
     t[7] = key(older ? "01 08 00" : "01 08 03", "", "", "00 00 00 00", older ? "00 00" : "00 06");
     // Monitor of amplifier 5, beyond the amplifiers of SF units 1 to 5.
     t[8] = key(older ? "01 09 00" : "01 09 05", "", "", "00 00 00 00", older ? "00 00" : "00 05");
+    // Keys whose second parameter byte is their pattern, EV message or chime.
+    t[9] = key("01 0A 04", "", "", "00 00 00 00", "00 07");
+    t[10] = key("01 0B 06", "", "", "00 00 00 00", "00 03");
+    t[11] = key("01 0C 0B", "", "", "00 00 00 00", "00 04");
+    t[12] = key("01 0D 12", "", "", "00 00 00 00", "00 05");
+    t[13] = key("01 0E 13", "", "", "00 00 00 00", "00 02");
+    t[14] = key("01 0F 14", "", "", "00 00 00 00", "00 06");
+    t[15] = key("02 01 15", "", "", "00 00 00 00", "00 07");
+    t[16] = key(older ? "02 02 00" : "02 02 1E", "", "", "00 00 00 00", "00 00");
     return t;
 }
 
