@@ -84,7 +84,8 @@ void SetCin(int32_t sf, int32_t slot, int32_t term, int32_t function, int32_t pa
     std::vector<typCIn> rows;
     Check(gfn_CtrInSelectRs(1, sf, slot, rows, 0) > 0, "cin read");
     for (typCIn& c : rows) {
-        if (c.TermNo != term) {
+        // Keys 0 read every control input of the unit: keep to the one module.
+        if (c.SFId != sf || c.SFSlotNo != slot || c.TermNo != term) {
             continue;
         }
         c.Function = function;
@@ -388,7 +389,7 @@ void gsb_NewUploadTarget(const std::string& file) {
 void gsb_FillMsgProject(int32_t evOption) {
     typSystem sys;
     Check(gfn_SystemSelectRs(sys) == 0, "system");
-    sys.RunType = 2;
+    sys.RunType = 0;  // an installation with SF units, so the model loads them
     sys.RunMode = 1;
     Check(gfn_SystemUpDateRs(sys) != -2, "system write");
     std::vector<typKz> kz;

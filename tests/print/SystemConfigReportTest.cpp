@@ -65,6 +65,8 @@ TEST_F(SystemConfigReportTest, OnePagePerPictureAtTheTopLeft) {
             EXPECT_EQ(images[0]->Height, 6840);
             EXPECT_EQ(images[0]->Name, "imgData" + std::to_string(p + 1));
             const RptControl* img = shown.Layout.Section("sctDtl").Find(images[0]->Name);
+            // The recorded page draws the recorded layout's picture.
+            EXPECT_EQ(images[0]->Picture, &img->Picture);
             QImage drawn;
             ASSERT_TRUE(
                 drawn.loadFromData(img->Picture.data(), static_cast<int>(img->Picture.size())));
