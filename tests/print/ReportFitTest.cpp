@@ -1,13 +1,14 @@
 // Every printed text measured in its report face: each label and text box of every report
 // kind, the system diagram report and the key-label sheet, printed on the large sample
-// project (with the equaliser in use, a history log and key names), holds its text inside its box
-// (the widest line across, every line down), unless the box stands in the table of deliberate
-// exceptions below; and a text wider than its box is drawn cut with an ellipsis, never cut off
-// silently.
+// project (with the equaliser in use, a history log and key names), holds its text inside
+// its box (the widest line across, every line down to its lowest letter), unless the text is
+// one of the deliberate exceptions of the table below; and a text wider than its box is drawn
+// cut with an ellipsis, never cut off silently.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "ReportTest.h"
@@ -24,8 +25,18 @@
 
 namespace {
 
-// Boxes whose text may be wider than the box, with the reason. Keyed by layout and control.
-const std::map<std::pair<std::string, std::string>, const char*> kMayElide = {};
+// The texts that may be wider than their box, drawn cut with an ellipsis, and why. Every
+// other text fits: the report's own words, numbers, set texts and the sample's names.
+struct typMayElide {
+    const char* What;
+    const char* Why;
+};
+const typMayElide kMayElide[] = {
+    {"a name the user typed (devices, patterns, programs, the project and its author), and "
+     "the heading or detail that holds it",
+     "A name takes up to 60 bytes. A name column holds about 30 double-byte characters of the "
+     "Japanese face the layouts were made for, and fewer Latin letters than 60."},
+};
 
 // A mask box prints a white filler over a block not in use: it has no text to read.
 bool IsMask(const RptLayout& layout, const std::string& name) {
@@ -116,8 +127,7 @@ class ReportFitTest : public ReportTest {
             for (const auto& page : r.Pages) {
                 for (const auto& it : page.Items) {
                     if ((it.Kind != RptCtlKind::Label && it.Kind != RptCtlKind::TextBox) ||
-                        it.Text.empty() || IsMask(r.Layout, it.Name) ||
-                        kMayElide.count({r.Layout.Name, it.Name}) > 0) {
+                        it.Text.empty() || IsMask(r.Layout, it.Name)) {
                         continue;
                     }
                     const QSizeF need = gfn_RptTextExtent(it.Font, it.Text);
@@ -148,6 +158,34 @@ TEST_F(ReportFitTest, EveryTextFitsItsBoxInTheReportFace) {
 
 // A text wider than its box loses its end to an ellipsis that the reader sees, and keeps
 // within the box; a text that fits is drawn as it is.
+// Every name of the sample as long as a user can type it: the names are the only texts cut.
+TEST_F(ReportFitTest, NamesOfSixtyLettersAreTheOnlyTextsCut) {
+    const std::string name = "Conference hall annex, second floor east wing, loudspeaker 9";
+    ASSERT_EQ(name.size(), 60U);
+    std::vector<std::string> tables;
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(g_ProjectDb.SelectDB(rs, "m.name", "sqlite_master m, pragma_table_info(m.name) c", "",
+                                   "m.type='table' AND m.name GLOB '*_tbl' AND c.name='Name'", ""),
+              kDbDone);
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        tables.push_back(rs->Fields(0).AsText());
+    }
+    rs.reset();
+    for (const auto& t : tables) {
+        gsb_ExecProject("UPDATE " + t + " SET Name='" + name + "' WHERE Name IS NOT NULL");
+    }
+    gsb_ExecProject("UPDATE system_tbl SET ProjName='" + name + "',MakePerson='" + name + "'");
+    ASSERT_EQ(gfn_ReadData(), 0);
+    PrintEveryReport();
+    // A name may be cut across (kMayElide); no text is cut at its foot.
+    for (const auto& [where, m] : Misfits()) {
+        const bool across = where.ends_with(" across");
+        EXPECT_TRUE(across && m.Text.find(name) != std::string::npos)
+            << where << ": \"" << OneLine(m.Text) << "\" needs " << m.Need << " twips, the box has "
+            << m.Have << " (" << kMayElide[0].Why << ")";
+    }
+}
+
 TEST_F(ReportFitTest, ATextWiderThanItsBoxIsDrawnCutWithAnEllipsis) {
     const QFont font = gfn_RptQFont(gfn_RptBodyFont());
     const std::string text = "Return to the settings before the emergency";

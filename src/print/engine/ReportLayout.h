@@ -151,6 +151,11 @@ struct RptGridDesc {
     std::vector<int32_t> Separators;  // x of the vertical rules, header band and rows alike
 };
 
+// The text boxes of the 200-twip rows of the three-block sheets (43 lines to a page):
+// 8.25 pt from the row's top to its rule at 185, where a 9 pt line's descenders would reach
+// into the rule.
+void gsb_RptDenseLines(RptLayout& layout);
+
 // The skeleton with one caption and one text box per column and the separators.
 RptLayout gfn_RptGrid(const RptGridDesc& grid);
 

@@ -241,8 +241,9 @@ RptLayout gfn_LayoutHolidayProgram() {
     s.FrameWidth = 11805;
     s.TitleWidth = 2880;
     s.DetailHeight = 210;
-    s.TextTop = 30;
-    s.TextHeight = 180;
+    // The line stands at the top of its row, so that descenders stay above the row's rule.
+    s.TextTop = 0;
+    s.TextHeight = 195;
     s.Columns = {{0, 450, C, 0, 450, C},
                  {510, 3900, L, 510, 3900, L},
                  {4410, 1710, C, 4410, 1650, C},

@@ -170,11 +170,11 @@ RptLayout gfn_LayoutCoutName() {
                   Caption(3 + 2 * b, nameHeads[b], 700, 3900, 210, L)});
         Add(dtl, {gfn_RptRule(x, 0, 15, 200), gfn_RptRule(x + 4395, 0, 15, 200),
                   gfn_RptRule(x, 185, 4410, 15), gfn_RptVLine(b == 2 ? 10655 : splits[b], 0, 200)});
-        Add(dtl,
-            {gfn_RptText("txtItem" + std::to_string(1 + 2 * b), x, 20, 450, 170, C),
-             gfn_RptText("txtItem" + std::to_string(2 + 2 * b), nameHeads[b], 20, 3900, 170, L)});
+        Add(dtl, {gfn_RptText("txtItem" + std::to_string(1 + 2 * b), x, 0, 450, 0, C),
+                  gfn_RptText("txtItem" + std::to_string(2 + 2 * b), nameHeads[b], 0, 3900, 0, L)});
         rpFtr.push_back(gfn_RptRule(b == 0 ? 0 : (b == 1 ? 5100 : 10200), 0, 4410, 15));
     }
+    gsb_RptDenseLines(lay);
     return lay;
 }
 
