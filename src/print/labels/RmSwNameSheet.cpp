@@ -33,11 +33,12 @@ constexpr int32_t kCaptionWidth = 1680;
 constexpr int32_t kDrop = 120;
 constexpr int32_t kRowGap = 60;
 // An outline's rule is 15 twips wide on its line. A mask keeps kPenClear off the line of a
-// rule that stays and reaches kPenCover past the line of a rule it hides, so that neither
-// a sliver of the one is taken nor a sliver of the other left at any printer resolution;
-// a caption ends kPenClear above its outline's line.
+// rule that stays and reaches kPenCover past the line of a rule it hides: a preview at a
+// low zoom draws a rule at least a dot wide (up to 24 twips at 60 dots per inch), and two
+// masks that only meet on a dot leave it grey. A caption ends kPenClear above its outline.
+// Blocks come into use in order, so a mask never reaches a block in use below it.
 constexpr int32_t kPenClear = 9;
-constexpr int32_t kPenCover = 15;
+constexpr int32_t kPenCover = 45;
 // The paper's top edge stays clear of the heading by this margin.
 constexpr int32_t kTopMargin = 400;
 
