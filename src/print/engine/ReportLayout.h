@@ -26,8 +26,9 @@
 // visible in it takes no page. The report footer follows the last band (on a page of its
 // own when it no longer fits). An empty report header takes no space. A hidden control
 // still binds its column but draws nothing. Text breaks only at CR LF and is clipped to its
-// box. A layout wider than the paper less the side margins is refused with a run-time
-// failure, which the report builder reports like any other.
+// box; a line wider than its box ends in an ellipsis, so that no word is cut off unseen. A
+// layout wider than the paper less the side margins is refused with a run-time failure,
+// which the report builder reports like any other.
 #include <array>
 #include <cstdint>
 #include <string>
