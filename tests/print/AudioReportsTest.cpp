@@ -111,7 +111,7 @@ TEST_F(ReportTest, AmplifierVolumesStandInThreeBlocksOf35Lines) {
 TEST_F(ReportTest, EqListsOnlyTheAmplifiersThatUseIt) {
     EXPECT_EQ(gfn_PrintEq(0), kTrue);
     EXPECT_EQ(Rows(), (Rows_t{{"1", "Amp 'L'", "-12", "0", "0", "0", "3", "0", "0", "0", "10"}}));
-    EXPECT_EQ(Caption("sctHdr", "lblItem13"), "12 kHz");
+    EXPECT_EQ(Caption("sctHdr", "lblItem13"), "12k");
     EXPECT_EQ(Reports.Reports[0].Layout.Section("sctDtl").Find("txtItem11")->DataField, "EQBand9");
     Amplifiers(5);  // EQ on positions 1, 3 and 5
     EXPECT_EQ(gfn_PrintEq(0), kTrue);

@@ -117,7 +117,7 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
         {8, {11, 1, {"Priorities", "Desk 'A'", "First come wins"}, ""}},
         {9, {22, 1, {"Initial volumes of the inputs", "BGM 'One'", "Fixed input", "-11"}, ""}},
         {10, {35, 1, {"Amp 'L'", "-20", "Amp2"}, ""}},
-        {11, {1, 1, {"EQ settings", "12 kHz", "Amp 'L'", "-12"}, ""}},
+        {11, {1, 1, {"EQ settings", "EQ (dB) by band (Hz)", "12k", "Amp 'L'", "-12"}, ""}},
         {12, {2, 1, {"Emergency sequence", "Phase-1", "Fire 'B'", "Phase-2"}, ""}},
         {13, {2, 1, {"Emergency patterns 1 to 50", "Emr 'A'", "Phase 2"}, ""}},
         {14, {2, 1, {"Emergency patterns 51 to 100", "EX 51", "EV 9"}, ""}},

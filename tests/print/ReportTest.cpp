@@ -19,7 +19,7 @@ void ReportTest::SetUp() {
     ProjectPath = Folder.File("report.md2");
     ASSERT_EQ(gfn_Newm_mdb(ProjectPath, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66"), kTrue);
     try {
-        gsb_FillReportProject(Size());
+        FillProject();
     } catch (const std::exception& e) {
         FAIL() << e.what() << (Shown().empty() ? "" : ": " + Shown().front());
     }

@@ -17,6 +17,8 @@ class ReportTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
     virtual ReportProjectSize Size() const { return ReportProjectSize::Rich; }
+    // Fills the open, empty project and loads it: the report project of Size().
+    virtual void FillProject() { gsb_FillReportProject(Size()); }
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> Shown() const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableReaders.h"
@@ -82,6 +84,51 @@ class RmSwNameSheetTest : public ReportTest {
 
 const std::string kMiddle = " \r\n";
 
+// A printed page at a fifth of the paper's twips (288 dots per inch): a rule is three dots.
+class SheetPicture {
+  public:
+    explicit SheetPicture(const RptPage& page)
+        : m_Image(11906 / kScale, 16838 / kScale, QImage::Format_RGB32) {
+        m_Image.fill(Qt::white);
+        QPainter painter(&m_Image);
+        painter.scale(1.0 / kScale, 1.0 / kScale);
+        gsb_RenderReportPage(painter, page);
+    }
+    int Width() const { return m_Image.width(); }
+    const QImage& Picture() const { return m_Image; }
+    // An item's box on the picture.
+    QRect Box(const RptDrawItem& it) const {
+        return {it.Left / kScale, it.Top / kScale, it.Width / kScale, it.Height / kScale};
+    }
+    // Nothing printed in the area.
+    bool White(const QRect& area) const {
+        const QRect a = area.intersected(m_Image.rect());
+        for (int y = a.top(); y <= a.bottom(); ++y) {
+            for (int x = a.left(); x <= a.right(); ++x) {
+                if (m_Image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    // A rule from a to b (level or upright): a dark dot within two dots of every point on it.
+    bool Ruled(QPoint a, QPoint b) const {
+        const int steps = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        for (int i = 0; i <= steps; ++i) {
+            const QPoint p = a + (b - a) * i / std::max(steps, 1);
+            if (White(QRect(p.x() - 2, p.y() - 2, 5, 5))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    static constexpr int kScale = 5;
+    QImage m_Image;
+};
+
 }  // namespace
 
 TEST_F(RmSwNameSheetTest, RowsByDeviceAndExpansionUnits) {
@@ -125,39 +172,95 @@ TEST_F(RmSwNameSheetTest, RowsByDeviceAndExpansionUnits) {
     EXPECT_TRUE(TempTables().empty());
 }
 
-TEST_F(RmSwNameSheetTest, OnePortraitPagePerRmWithMasksOverUnusedBlocks) {
+// What a reader sees on the printed pages: every block in use whole, with its four borders,
+// its caption clear of its outline and every label whole; nothing at all of a block not in
+// use; the heading clear of the paper's edge.
+TEST_F(RmSwNameSheetTest, OnePortraitPagePerRmShowsTheBlocksInUseAndNothingElse) {
     Keys(All[0], 105);
-    Keys(All[2], 3);
+    Keys(All[2], 15);
     EXPECT_EQ(Print(All), kTrue);
     const auto& shown = Reports.Reports.at(0);
     EXPECT_EQ(shown.Layout.Orientation, 1);
     EXPECT_EQ(shown.Layout.Title, "RM key labels");
     ASSERT_EQ(shown.Pages.size(), 2U);
-    const RptPage& desk = shown.Pages[0];
-    // Block 5 is not in use: its mask covers the labels of keys 36 to 45, drawn after them.
-    const RptDrawItem* mask5 = Item(desk, "txtItem12");
-    ASSERT_NE(mask5, nullptr);
-    EXPECT_TRUE(mask5->BackFilled);
-    EXPECT_EQ(mask5->BackColor, kRptWhite);
-    EXPECT_GT(Position(desk, "txtItem12"), Position(desk, "txtItem111"));  // key 36
-    // Blocks in use have no mask on the page.
-    EXPECT_EQ(Item(desk, "txtItem10"), nullptr);  // block 4
-    EXPECT_EQ(Item(desk, "txtItem4"), nullptr);   // the border of block 1, device 1 only
-    ASSERT_NE(Item(desk, "txtItem3"), nullptr);   // the lower extension of block 1
-    EXPECT_EQ(Item(desk, "txtItem31")->Text, kMiddle + "Key 1\r\n ");
+    // Desk 'A', an RM-6400 with two expansion units: blocks 1 to 4, block 1 without its
+    // lower extension. Lobby, an FM-6400 with one: blocks 1 and 2, block 1 with it.
+    const struct {
+        const RptPage& Page;
+        int Blocks;
+        bool Extension;
+    } pages[] = {{shown.Pages[0], 4, false}, {shown.Pages[1], 2, true}};
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.Blocks);
+        const SheetPicture sheet(c.Page);
+        const QRect block1 = sheet.Box(*Item(c.Page, "Shape1"));
+        const QRect extension = sheet.Box(*Item(c.Page, "Shape2"));
+        const QRect last = sheet.Box(*Item(c.Page, "Shape" + std::to_string(c.Blocks + 1)));
+        // The heading stands clear of the paper's top edge.
+        EXPECT_GE(Item(c.Page, "txtItem1")->Top, 300);
+        EXPECT_TRUE(sheet.White(QRect(0, 0, sheet.Width(), 4)));
+        // Block 1 and the last block in use have all four borders.
+        for (const QRect& b : {block1, last}) {
+            EXPECT_TRUE(sheet.Ruled(b.topLeft(), b.topRight())) << b.x();
+            EXPECT_TRUE(sheet.Ruled(
+                b.topLeft(), c.Extension && b == block1 ? extension.bottomLeft() : b.bottomLeft()))
+                << b.x();
+            EXPECT_TRUE(sheet.Ruled(b.topRight(), b.bottomRight())) << b.x();
+        }
+        // Block 1 runs on into its extension (FM-6400) or ends above it (RM-6400).
+        const QRect inside(block1.left() + 4, block1.bottom() - 3, block1.width() - 8, 6);
+        EXPECT_EQ(sheet.White(inside), c.Extension);
+        EXPECT_EQ(sheet.White(extension.adjusted(-2, 3, -3, 2)), !c.Extension);
+        // Right of the last block in use and in the whole lower row: nothing.
+        const QRect upperRest(last.right() + 3, block1.top() - 3, sheet.Width(), last.height() + 6);
+        EXPECT_TRUE(sheet.White(upperRest));
+        const QRect lower = sheet.Box(*Item(c.Page, "Shape8"));
+        EXPECT_TRUE(sheet.White(QRect(0, lower.top() - 3, sheet.Width(), lower.height() + 6)));
+        // Every caption stands above its outline's top rule (15 twips, drawn on the line).
+        for (int b = 1; b <= c.Blocks; ++b) {
+            const std::string n = std::to_string(b == 1 ? 2 : 2 * b + 1);
+            const RptDrawItem* caption = Item(c.Page, "txtItem" + n);
+            const RptDrawItem* outline = Item(c.Page, "Shape" + std::to_string(b == 1 ? 1 : b + 1));
+            ASSERT_NE(caption, nullptr) << b;
+            EXPECT_LE(caption->Top + caption->Height, outline->Top - 7) << b;
+        }
+    }
+    // The last label of block 1 is whole: every dot it prints on a page of its own is
+    // printed on the sheet; the mask of the border with the extension takes out the rule
+    // only.
     const RptPage& lobby = shown.Pages[1];
-    EXPECT_EQ(Item(lobby, "txtItem3"), nullptr);
-    EXPECT_NE(Item(lobby, "txtItem4"), nullptr);
+    const RptDrawItem* key5 = Item(lobby, "txtItem49");  // key 5 of an FM-6400, odd lines
+    ASSERT_NE(key5, nullptr);
+    EXPECT_EQ(key5->Text, kMiddle + "Key 5\r\n ");
+    RptPage alone;
+    alone.Items = {*key5};
+    const SheetPicture label(alone);
+    const SheetPicture sheet(lobby);
+    const QRect box = sheet.Box(*key5);
+    EXPECT_FALSE(label.White(box));
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (label.Picture().pixel(x, y) != qRgb(255, 255, 255)) {
+                ASSERT_NE(sheet.Picture().pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(RmSwNameSheetTest, LabelBoxesFollowTheLineHeight) {
+    // Key 1 of an RM-6400 sits 2790 below the top of block 1's outline.
+    const int32_t kKey1 = gfn_LayoutRmSwName(gfn_LabelMetrics(200, 12), RptFont{})
+                              .Section("sctDtl")
+                              .Find("Shape1")
+                              ->Top +
+                          2790;
     struct Case {
         int16_t H;
         int32_t OddTop, OddHeight, EvenTop, EvenHeight;
     } cases[] = {
-        {200, 3180 - 300, 600, 3180 - 200, 400},  // three-line odd boxes
-        {300, 3180 - 150, 300, 3180 - 300, 600},  // one-line odd boxes
-        {400, 3180 - 200, 400, 3180 - 335, 670},  // the even box is cut to 670
+        {200, kKey1 - 300, 600, kKey1 - 200, 400},  // three-line odd boxes
+        {300, kKey1 - 150, 300, kKey1 - 300, 600},  // one-line odd boxes
+        {400, kKey1 - 200, 400, kKey1 - 335, 670},  // the even box is cut to 670
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.H);
@@ -173,7 +276,8 @@ TEST_F(RmSwNameSheetTest, LabelBoxesFollowTheLineHeight) {
         // Key 105 stands in block 11, the last row of the lower blocks.
         const RptControl* last = s.Find("txtItem249");
         EXPECT_EQ(last->Left, 1701 + 4 * 1700);
-        EXPECT_EQ(last->Top + odd->Height / 2, 8180 + 580 + 732 * 9);
+        const RptControl* block11 = s.Find("Shape12");
+        EXPECT_EQ(last->Top + odd->Height / 2, block11->Top + 580 + 732 * 9);
     }
     EXPECT_EQ(gfn_RmSwNameFields().size(), 251U);
 }

@@ -151,6 +151,16 @@ RptLayout gfn_RptSkeleton(const std::string& name, int32_t reportWidth, int32_t 
     return lay;
 }
 
+void gsb_RptDenseLines(RptLayout& layout) {
+    for (RptControl& c : layout.Section("sctDtl").Controls) {
+        if (c.Kind == RptCtlKind::TextBox) {
+            c.Top = 0;
+            c.Height = 185;
+            c.Font.Size = 8.25;
+        }
+    }
+}
+
 RptLayout gfn_RptGrid(const RptGridDesc& grid) {
     RptLayout lay = gfn_RptSkeleton(grid.Name, grid.ReportWidth, grid.FrameWidth, grid.TitleWidth,
                                     grid.HeaderHeight, grid.DetailHeight, grid.ReportFooterHeight);

@@ -26,8 +26,9 @@
 // visible in it takes no page. The report footer follows the last band (on a page of its
 // own when it no longer fits). An empty report header takes no space. A hidden control
 // still binds its column but draws nothing. Text breaks only at CR LF and is clipped to its
-// box. A layout wider than the paper less the side margins is refused with a run-time
-// failure, which the report builder reports like any other.
+// box; a line wider than its box ends in an ellipsis, so that no word is cut off unseen. A
+// layout wider than the paper less the side margins is refused with a run-time failure,
+// which the report builder reports like any other.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -150,6 +151,11 @@ struct RptGridDesc {
     std::vector<RptGridColumn> Columns;
     std::vector<int32_t> Separators;  // x of the vertical rules, header band and rows alike
 };
+
+// The text boxes of the 200-twip rows of the three-block sheets (43 lines to a page):
+// 8.25 pt from the row's top to its rule at 185, where a 9 pt line's descenders would reach
+// into the rule.
+void gsb_RptDenseLines(RptLayout& layout);
 
 // The skeleton with one caption and one text box per column and the separators.
 RptLayout gfn_RptGrid(const RptGridDesc& grid);

@@ -1,6 +1,8 @@
 #include "print/engine/ReportRenderer.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +52,7 @@ void DrawText(QPainter& p, const RptDrawItem& it) {
             break;
         }
         p.drawText(QRect(it.Left, y, it.Width, lineHeight), int(h | Qt::AlignTop),
-                   QString::fromStdString(line));
+                   gfn_RptFitLine(font, line, it.Width));
         y += lineHeight;
     }
 }
@@ -71,6 +73,27 @@ QFont gfn_RptQFont(const RptFont& font) {
     f.setPixelSize(static_cast<int>(font.Size * 20 + 0.5));
     f.setBold(font.Bold);
     return f;
+}
+
+QSizeF gfn_RptTextExtent(const RptFont& font, const std::string& text) {
+    const QFont f = gfn_RptQFont(font);
+    const QFontMetricsF fm(f);
+    const auto lines = gfn_RptTextLines(text);
+    qreal width = 0;
+    qreal inkBelow = 0;  // how far the last line's letters reach below its baseline
+    for (const auto& line : lines) {
+        const QString q = QString::fromStdString(line);
+        width = std::max(width, fm.horizontalAdvance(q));
+        inkBelow = std::max(inkBelow, fm.tightBoundingRect(q).bottom());
+    }
+    // Every line but the last takes the renderer's line step; the last one reaches down to
+    // the lowest ink of its letters.
+    const int spacing = QFontMetrics(f).lineSpacing();
+    return {width, spacing * static_cast<qreal>(lines.size() - 1) + fm.ascent() + inkBelow};
+}
+
+QString gfn_RptFitLine(const QFont& font, const std::string& line, int32_t width) {
+    return QFontMetricsF(font).elidedText(QString::fromStdString(line), Qt::ElideRight, width);
 }
 
 void gsb_RenderReportPage(QPainter& p, const RptPage& page) {

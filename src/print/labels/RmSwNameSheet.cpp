@@ -21,6 +21,27 @@ constexpr int32_t kBlockWidth = 1700;
 constexpr int32_t kBlockHeight = 7600;
 constexpr int32_t kKeyPitch = 732;
 
+// The heading and the block captions each stand on a line of their own above the outlines:
+// the heading's line is 250 twips, a caption's 215 (11.25 and 9.75 pt bold). For that the
+// upper row of blocks, with everything in block 1, stands kDrop lower than at 390, and the
+// lower row kDrop + kRowGap lower than at 8180; the blocks keep their size and the labels
+// their places inside them, so a cut-out label still fits its key.
+constexpr int32_t kHeadingHeight = 250;
+constexpr int32_t kCaptionHeight = 215;
+// A caption runs on to 20 twips before the next block's caption ("Expansion unit 10").
+constexpr int32_t kCaptionWidth = 1680;
+constexpr int32_t kDrop = 120;
+constexpr int32_t kRowGap = 60;
+// An outline's rule is 15 twips wide on its line. A mask keeps kPenClear off the line of a
+// rule that stays and reaches kPenCover past the line of a rule it hides: a preview at a
+// low zoom draws a rule at least a dot wide (up to 24 twips at 60 dots per inch), and two
+// masks that only meet on a dot leave it grey. A caption ends kPenClear above its outline.
+// Blocks come into use in order, so a mask never reaches a block in use below it.
+constexpr int32_t kPenClear = 9;
+constexpr int32_t kPenCover = 45;
+// The paper's top edge stays clear of the heading by this margin.
+constexpr int32_t kTopMargin = 400;
+
 // PrintInf 30 lists: captions, LED captions, block captions, width limit.
 enum : size_t { kListCaptions = 0, kListLeds = 1, kListBlocks = 2, kListWidth = 3 };
 
@@ -41,8 +62,13 @@ int32_t BlockLeft(int b) {
     return b == 1 ? 1 : 1701 + kBlockWidth * ((b - 2) % 5);
 }
 
+// A height inside the upper row from its place in the design (block 1 and its labels).
+int32_t Upper(int32_t y) {
+    return y + kDrop;
+}
+
 int32_t BlockTop(int b) {
-    return b <= 6 ? 390 : 8180;
+    return b <= 6 ? Upper(390) : 8180 + kDrop + kRowGap;
 }
 
 RptControl Shape(int n, int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -68,6 +94,17 @@ RptControl Mask(int n, int32_t left, int32_t top, int32_t width, int32_t height)
     c.ForeColor = kRptWhite;
     c.BackColor = kRptWhite;
     return c;
+}
+
+// The mask of block b (2 to 11) covers the block's outline and everything inside it but not
+// its left border when that is the right border of the block before it (in the upper row:
+// block 1 or the previous block, which is either in use or masked itself).
+RptControl BlockMask(int b) {
+    const bool sharesLeft = b != 7;
+    const int32_t left = BlockLeft(b) + (sharesLeft ? kPenClear : -kPenCover);
+    const int32_t right = BlockLeft(b) + kBlockWidth + kPenCover;
+    return Mask(2 * b + 2, left, BlockTop(b) - kPenCover, right - left,
+                kBlockHeight + 2 * kPenCover);
 }
 
 // The odd and even box of one label place: x its left edge, y its centre line.
@@ -215,38 +252,49 @@ RptLayout gfn_LayoutRmSwName(const typLabelMetrics& metrics, const RptFont& labe
     RptSection& s = lay.Sections[kSctDtl];
     s.Height = 18000;
     s.ForceNewPage = true;
-    // Outlines first, then headings and labels, the masks last so that they cover them.
-    s.Controls.push_back(Shape(1, 1, 390, kBlockWidth, 6160));
-    s.Controls.push_back(Shape(2, 1, 6550, kBlockWidth, 520));
+    // Outlines first; then the masks of block 1's extension and of its border with it, which
+    // only take out a rule; then heading, captions and labels; the masks of the blocks not in
+    // use last, so that they cover whatever those blocks hold.
+    s.Controls.push_back(Shape(1, 1, Upper(390), kBlockWidth, 6160));
+    s.Controls.push_back(Shape(2, 1, Upper(6550), kBlockWidth, 520));
     for (int b = 2; b <= kBlocks; ++b) {
         s.Controls.push_back(Shape(b + 1, BlockLeft(b), BlockTop(b), kBlockWidth, kBlockHeight));
     }
-    s.Controls.push_back(Text(1, 0, 0, 7000, 220, RptFont{RptFace::Proportional, 11.25, true, {}}));
+    // The extension's rules but the one it shares with block 1 above and block 2 beside it.
+    s.Controls.push_back(Mask(3, 1 - kPenCover, Upper(6550) + kPenClear,
+                              kBlockWidth + kPenCover - kPenClear, 520 - kPenClear + kPenCover));
+    // The rule between block 1 and its extension, not the side borders.
+    s.Controls.push_back(Mask(4, 1 + kPenClear, Upper(6550) - kPenCover,
+                              kBlockWidth - 2 * kPenClear, 2 * kPenCover));
+    s.Controls.push_back(
+        Text(1, 0, 0, 7000, kHeadingHeight, RptFont{RptFace::Proportional, 11.25, true, {}}));
     const RptFont unitFont{RptFace::Proportional, 9.75, true, {}};
-    s.Controls.push_back(Text(2, 60, 220, 1600, 200, unitFont));
-    for (int b = 2; b <= kBlocks; ++b) {
-        s.Controls.push_back(
-            Text(2 * b + 1, BlockLeft(b) + 59, BlockTop(b) - 170, 1600, 200, unitFont));
+    for (int b = 1; b <= kBlocks; ++b) {
+        const int32_t left = b == 1 ? 60 : BlockLeft(b) + 59;
+        s.Controls.push_back(Text(b == 1 ? 2 : 2 * b + 1, left,
+                                  BlockTop(b) - kPenClear - kCaptionHeight, kCaptionWidth,
+                                  kCaptionHeight, unitFont));
     }
     const std::array<int32_t, kLeds> ledY{970, 1730, 2490};
     for (int j = 1; j <= kLeds; ++j) {
-        AddLabelBoxes(s, 2 * j + 23, 1, ledY[static_cast<size_t>(j - 1)], metrics, labelFont);
+        AddLabelBoxes(s, 2 * j + 23, 1, Upper(ledY[static_cast<size_t>(j - 1)]), metrics,
+                      labelFont);
     }
     const std::array<int32_t, 5> key0Y{3180, 4660, 5400, 6140, 6880};
     const std::array<int32_t, 5> key1Y{2190, 3370, 4550, 5730, 6700};
     for (int k = 1; k <= 5; ++k) {
-        AddLabelBoxes(s, 4 * k + 27, 0, key0Y[static_cast<size_t>(k - 1)], metrics, labelFont);
-        AddLabelBoxes(s, 4 * k + 29, 0, key1Y[static_cast<size_t>(k - 1)], metrics, labelFont);
+        AddLabelBoxes(s, 4 * k + 27, 0, Upper(key0Y[static_cast<size_t>(k - 1)]), metrics,
+                      labelFont);
+        AddLabelBoxes(s, 4 * k + 29, 0, Upper(key1Y[static_cast<size_t>(k - 1)]), metrics,
+                      labelFont);
     }
     for (int k = 6; k <= kKeys; ++k) {
         const int b = (k - 6) / 10 + 2;
         AddLabelBoxes(s, 2 * k + 39, BlockLeft(b), BlockTop(b) + 580 + kKeyPitch * ((k - 6) % 10),
                       metrics, labelFont);
     }
-    s.Controls.push_back(Mask(3, 0, 6570, 1690, 720));
-    s.Controls.push_back(Mask(4, 20, 6530, 1670, 200));
     for (int b = 2; b <= kBlocks; ++b) {
-        s.Controls.push_back(Mask(2 * b + 2, BlockLeft(b) - 10, BlockTop(b), 1720, kBlockHeight));
+        s.Controls.push_back(BlockMask(b));
     }
     return lay;
 }
@@ -286,7 +334,7 @@ int16_t gfn_PrintRmSwName(const std::vector<typRm>& rms, const std::vector<int32
         layout.Orientation = 1;
         layout.LeftMargin = 1000;
         layout.RightMargin = 0;
-        layout.TopMargin = 0;
+        layout.TopMargin = kTopMargin;
         layout.BottomMargin = 0;
         layout.Title = run.List(kListCaptions).at(0);
     };

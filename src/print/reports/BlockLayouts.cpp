@@ -17,8 +17,9 @@ RptLayout gfn_LayoutInitVolA() {
     s.HeadTop = 720;
     s.HeadHeight = 285;
     s.DetailHeight = 245;
-    s.TextTop = 40;
-    s.TextHeight = 190;
+    // A line as high as its letters reach, descenders included, above the row's rule.
+    s.TextTop = 30;
+    s.TextHeight = 195;
     s.Columns = {
         {0, 450, C, 0, 450, C}, {510, 3000, L, 510, 3000, L}, {3520, 1280, C, 3520, 1200, R}};
     s.Separators = {450, 3510};
@@ -36,11 +37,10 @@ RptLayout gfn_LayoutEmrCout() {
     s.HeadTop = 690;
     s.HeadHeight = 210;
     s.DetailHeight = 200;
-    s.TextTop = 20;
-    s.TextHeight = 170;
     s.Columns = {{0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}};
     s.Separators = {450};
     RptLayout lay = gfn_RptBlocks(s, {0, 5100, 10200});
+    gsb_RptDenseLines(lay);
     lay.ReportWidth = 15182;
     return lay;
 }

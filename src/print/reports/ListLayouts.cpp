@@ -66,12 +66,18 @@ RptLayout gfn_LayoutSf() {
 }
 
 RptLayout gfn_LayoutRm() {
-    RptGridDesc s = ShortRows("dreRm", 14535, 10455);
+    // The kind column is 500 wider than the rest of its row asks, so that its longest word
+    // ("Emergency and business") fits; the columns after it move right by as much.
+    constexpr int32_t kKindMore = 500;
+    RptGridDesc s = ShortRows("dreRm", 14535, 10455 + kKindMore);
     s.ReportFooterHeight = 18;
-    s.Columns = {{0, 450, C, 0, 450, C},         {510, 3333, L, 510, 3333, L},
-                 {3903, 1400, L, 3903, 1400, L}, {5370, 1600, L, 5370, 1600, L},
-                 {7030, 2075, C, 7030, 1730, R}, {9160, 1260, C, 9160, 1200, C}};
-    s.Separators = {450, 3843, 5310, 6970, 9100};
+    s.Columns = {{0, 450, C, 0, 450, C},
+                 {510, 3333, L, 510, 3333, L},
+                 {3903, 1400, L, 3903, 1400, L},
+                 {5370, 1600 + kKindMore, L, 5370, 1600 + kKindMore, L},
+                 {7030 + kKindMore, 2075, C, 7030 + kKindMore, 1730, R},
+                 {9160 + kKindMore, 1260, C, 9160 + kKindMore, 1200, C}};
+    s.Separators = {450, 3843, 5310, 6970 + kKindMore, 9100 + kKindMore};
     return gfn_RptGrid(s);
 }
 
@@ -100,18 +106,30 @@ RptLayout gfn_LayoutLog() {
     s.FrameWidth = 15700;
     s.TitleWidth = 2280;
     s.DetailHeight = 215;
-    s.TextTop = 30;
-    s.TextHeight = 180;
-    s.Columns = {{0, 450, C, 0, 450, C},         {450, 1200, C, 450, 1200, C},
-                 {1650, 1000, C, 1650, 1000, C}, {2720, 1800, L, 2720, 1800, L},
-                 {4580, 1200, L, 4580, 1200, L}, {5840, 1995, L, 5840, 1995, L},
-                 {7890, 4840, L, 7890, 4840, L}, {12800, 2900, L, 12800, 2900, L}};
-    s.Separators = {450, 1650, 2660, 4520, 5780, 7830, 12740};
+    // A row leaves 200 twips above its rule: the line stands at the top, so that the
+    // descenders of its letters stay clear of the rule.
+    s.TextTop = 5;
+    s.TextHeight = 195;
+    // The log code and event columns are as wide as their longest words ("Supervision
+    // fault", "Standby amplifier switch-over"); the details give up the difference.
+    constexpr int32_t kCodeMore = 250;
+    constexpr int32_t kEventMore = 550;
+    constexpr int32_t kMore = kCodeMore + kEventMore;
+    s.Columns = {{0, 450, C, 0, 450, C},
+                 {450, 1200, C, 450, 1200, C},
+                 {1650, 1000, C, 1650, 1000, C},
+                 {2720, 1800, L, 2720, 1800, L},
+                 {4580, 1200 + kCodeMore, L, 4580, 1200 + kCodeMore, L},
+                 {5840 + kCodeMore, 1995 + kEventMore, L, 5840 + kCodeMore, 1995 + kEventMore, L},
+                 {7890 + kMore, 4840 - kMore, L, 7890 + kMore, 4840 - kMore, L},
+                 {12800, 2900, L, 12800, 2900, L}};
+    s.Separators = {450, 1650, 2660, 4520, 5780 + kCodeMore, 7830 + kMore, 12740};
     return gfn_RptGrid(s);
 }
 
 RptLayout gfn_LayoutInitVolM() {
     RptGridDesc s = ShortRows("dreInitVolM", 7905, 6120);
+    s.TitleWidth = 4470;  // the title "Initial volumes of the inputs" is wider than 2280
     s.Columns = {
         {0, 450, C, 0, 450, C}, {510, 3900, L, 510, 3900, L}, {4410, 1710, C, 4410, 1460, R}};
     s.Separators = {450, 4410};
@@ -223,8 +241,9 @@ RptLayout gfn_LayoutHolidayProgram() {
     s.FrameWidth = 11805;
     s.TitleWidth = 2880;
     s.DetailHeight = 210;
-    s.TextTop = 30;
-    s.TextHeight = 180;
+    // The line stands at the top of its row, so that descenders stay above the row's rule.
+    s.TextTop = 0;
+    s.TextHeight = 195;
     s.Columns = {{0, 450, C, 0, 450, C},
                  {510, 3900, L, 510, 3900, L},
                  {4410, 1710, C, 4410, 1650, C},

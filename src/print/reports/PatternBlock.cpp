@@ -102,7 +102,7 @@ RptLayout gfn_RptPtnLayout(const RptPtnLayoutDesc& desc) {
     if (desc.Pair) {
         // One caption over the pair, ruled off from the captions of its two columns.
         const int32_t pairWidth = desc.PairNameLeft + desc.PairNameWidth - 3495;
-        caption(label++, 3495, 615, 3300, 210, C);
+        caption(label++, 3495, 615, 3300, 225, C);
         hdr.push_back(gfn_RptRule(3465, 855, pairWidth + 30, 15));
         caption(label++, 3495, 870, desc.PairNoWidth, 255, C);
         caption(label++, desc.PairNameLeft, 885, desc.PairNameWidth, 225, L);

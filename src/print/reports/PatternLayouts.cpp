@@ -47,7 +47,12 @@ RptLayout gfn_LayoutVolPtn() {
     s.PairNameWidth = 2400;
     s.LineColumns = {{6870, 2760, 6870, 2760}};
     s.Separators = {450, 3435, 3465, 4335, 6795, 6825};
-    return gfn_RptPtnLayout(s);
+    RptLayout lay = gfn_RptPtnLayout(s);
+    // Volume patterns run to 1000: four digits need a little more than the column's 450.
+    RptControl* no = lay.Section("sctDtl").Find("txtItem1");
+    no->Left = -15;
+    no->Width = 480;
+    return lay;
 }
 
 RptLayout gfn_LayoutBasePtn() {

@@ -52,7 +52,8 @@ RptLayout gfn_LayoutSystem() {
         lbl("lblItem11", 2500, 4290, 1200),
         lbl("lblItem12", 2500, 4580, 1200),
         lbl("lblItem13", 1000, 4990, 6600),
-        lbl("lblDat10", 2505, 5280, 2745),
+        // As wide as the other values: the setting after an emergency is a long text.
+        lbl("lblDat10", 2505, 5280, 3900),
         lbl("LblDat11", 3795, 5985, 3900),
         lbl("lblItem14", 1050, 5685, 6600),
         lbl("lblItem15", 2550, 5985, 1200),
@@ -78,7 +79,8 @@ RptLayout gfn_LayoutKzSlot() {
          gfn_RptVLine(3430, 570, 570), gfn_RptVLine(3460, 570, 570),
          gfn_RptRule(3460, 840, 12240, 15), gfn_RptVLine(5460, 840, 300),
          gfn_RptVLine(6800, 840, 300), gfn_RptVLine(9640, 840, 300),
-         Caption(2, 0, 750, 600, 285, C), Caption(3, 630, 750, 800, 285, C),
+         // The unit's caption takes two lines: one is wider than its column.
+         Caption(2, 0, 650, 600, 440, C), Caption(3, 630, 750, 800, 285, C),
          Caption(4, 1490, 750, 1940, 285, L), Caption(5, 3460, 640, 12200, 285, C),
          Caption(6, 3520, 910, 1940, 225, L), Caption(7, 5460, 910, 1340, 225, C),
          Caption(8, 6870, 910, 2760, 225, C), Caption(9, 9680, 910, 6000, 225, C)});
@@ -168,11 +170,11 @@ RptLayout gfn_LayoutCoutName() {
                   Caption(3 + 2 * b, nameHeads[b], 700, 3900, 210, L)});
         Add(dtl, {gfn_RptRule(x, 0, 15, 200), gfn_RptRule(x + 4395, 0, 15, 200),
                   gfn_RptRule(x, 185, 4410, 15), gfn_RptVLine(b == 2 ? 10655 : splits[b], 0, 200)});
-        Add(dtl,
-            {gfn_RptText("txtItem" + std::to_string(1 + 2 * b), x, 20, 450, 170, C),
-             gfn_RptText("txtItem" + std::to_string(2 + 2 * b), nameHeads[b], 20, 3900, 170, L)});
+        Add(dtl, {gfn_RptText("txtItem" + std::to_string(1 + 2 * b), x, 0, 450, 0, C),
+                  gfn_RptText("txtItem" + std::to_string(2 + 2 * b), nameHeads[b], 0, 3900, 0, L)});
         rpFtr.push_back(gfn_RptRule(b == 0 ? 0 : (b == 1 ? 5100 : 10200), 0, 4410, 15));
     }
+    gsb_RptDenseLines(lay);
     return lay;
 }
 
@@ -210,7 +212,10 @@ RptLayout gfn_LayoutSvrcFact() {
         {21, 12900, 2760, 65, 16, 2700, 8.25},
     };
     for (const Group& g : groups) {
-        RptControl label = Caption(g.Label, g.Left, g.Top, g.Label >= 19 ? 1590 : 1600, 200, L);
+        // The captions of the two sixteen-line groups are as wide as their lines: their
+        // words are longer than 1590.
+        const int32_t width = g.Label >= 20 ? g.Width : g.Label == 19 ? 1590 : 1600;
+        RptControl label = Caption(g.Label, g.Left, g.Top, width, 200, L);
         label.Font = RptFont{RptFace::Proportional, 9.0, true, {}};
         dtl.push_back(label);
         for (int k = 0; k < g.Lines; ++k) {

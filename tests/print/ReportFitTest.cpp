@@ -1,0 +1,221 @@
+// Every printed text measured in its report face: each label and text box of every report
+// kind, the system diagram report and the key-label sheet, printed on the large sample
+// project (with the equaliser in use, a history log and key names), holds its text inside
+// its box (the widest line across, every line down to its lowest letter), unless the text is
+// one of the deliberate exceptions of the table below; and a text wider than its box is drawn
+// cut with an ellipsis, never cut off silently.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "ReportTest.h"
+#include "SampleProject.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
+#include "data/model/TableReaders.h"
+#include "data/model/Topology.h"
+#include "print/engine/ReportRenderer.h"
+#include "print/labels/RmSwNameSheet.h"
+#include "print/reports/ReportKinds.h"
+#include "print/reports/SystemConfigReport.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+// The texts that may be wider than their box, drawn cut with an ellipsis, and why. Every
+// other text fits: the report's own words, numbers, set texts and the sample's names.
+struct typMayElide {
+    const char* What;
+    const char* Why;
+};
+const typMayElide kMayElide[] = {
+    {"a name the user typed (devices, patterns, programs, the project and its author), and "
+     "the heading or detail that holds it",
+     "A name takes up to 60 bytes. A name column holds about 30 double-byte characters of the "
+     "Japanese face the layouts were made for, and fewer Latin letters than 60."},
+};
+
+// A mask box prints a white filler over a block not in use: it has no text to read.
+bool IsMask(const RptLayout& layout, const std::string& name) {
+    for (const auto& s : layout.Sections) {
+        if (const RptControl* c = s.Find(name)) {
+            return c->Mask;
+        }
+    }
+    return false;
+}
+
+// A text on one line, its line breaks shown as "|".
+std::string OneLine(std::string text) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.replace(at, 2, "|");
+    }
+    return text;
+}
+
+struct Misfit {
+    std::string Where;
+    std::string Text;
+    double Need = 0;
+    int32_t Have = 0;
+};
+
+class ReportFitTest : public ReportTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ReportTest::SetUp();
+    }
+    void FillProject() override {
+        if (demo::gfn_FillSample(demo::gfn_SampleShape(demo::enmSampleSize::Large)) != 0) {
+            throw std::runtime_error("The large sample cannot be written.");
+        }
+        // The sample leaves the equaliser off and the history log empty: the widest gains
+        // on every amplifier, and a log record of every detail code over the devices.
+        gsb_ExecProject("UPDATE amp_tbl SET EQ=1,EQBand1=-12,EQBand5=-10,EQBand9=12,InitVol=-20");
+        std::string log;
+        for (int i = 1; i <= 56; ++i) {
+            log += std::string(log.empty() ? "" : ",") + "(" + std::to_string(i) +
+                   ",'20261231','235959'," + std::to_string(i % 8) + "," + std::to_string(i % 3) +
+                   "," + std::to_string(0x11 + i % 28) + "," + std::to_string(1 + i % 8) +
+                   ",1,2,3,4,5,6)";
+        }
+        gsb_ExecProject("INSERT INTO log_tbl VALUES " + log);
+        // On the key-label sheet: the last RM an FM-6400 with all ten expansion units, and
+        // key names of one, two and three lines.
+        gsb_ExecProject(
+            "UPDATE rm_tbl SET Device=1,Unit=10 WHERE rowid=(SELECT max(rowid) FROM rm_tbl)");
+        gsb_ExecProject(
+            "UPDATE rmsw_tbl SET Name=CASE SWNo % 3 WHEN 0 THEN 'Key ' || SWNo WHEN 1 THEN "
+            "'All call//Floor ' || SWNo ELSE 'Paging zones 1 to ' || SWNo || ' and lobby' END");
+        if (gfn_ReadData() != 0) {
+            throw std::runtime_error("The large sample cannot be loaded.");
+        }
+    }
+    // Every report the program prints, each once, into the recorder.
+    void PrintEveryReport() {
+        for (const auto& k : gfn_ReportKinds()) {
+            ASSERT_EQ(gfn_RunReportKind(k.Kind), kTrue) << k.Builder;
+        }
+        QImage page(600, 400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        ASSERT_EQ(gfn_PrintSystemConfig({page, page}, 2), kTrue);
+        std::vector<typRm> rms;
+        const int16_t n = gfn_ReadRM(rms, 0, 0, 0, 110);
+        ASSERT_GT(n, 0);
+        std::vector<int32_t> numbers;
+        for (int16_t i = 0; i < n; ++i) {
+            numbers.push_back(i + 1);
+        }
+        ASSERT_EQ(gfn_PrintRmSwName(rms, numbers, n), kTrue);
+    }
+    // The boxes of the recorded reports whose text does not fit, one per box and direction
+    // (its widest text), outside the table of exceptions.
+    std::map<std::string, Misfit> Misfits() const {
+        std::map<std::string, Misfit> found;
+        auto note = [&](const std::string& where, const std::string& text, double need,
+                        int32_t have) {
+            Misfit& m = found[where];
+            if (need > m.Need) {
+                m = Misfit{where, text, need, have};
+            }
+        };
+        for (const auto& r : Reports.Reports) {
+            for (const auto& page : r.Pages) {
+                for (const auto& it : page.Items) {
+                    if ((it.Kind != RptCtlKind::Label && it.Kind != RptCtlKind::TextBox) ||
+                        it.Text.empty() || IsMask(r.Layout, it.Name)) {
+                        continue;
+                    }
+                    const QSizeF need = gfn_RptTextExtent(it.Font, it.Text);
+                    const std::string where = r.Layout.Name + "." + it.Name;
+                    if (need.width() > it.Width) {
+                        note(where + " across", it.Text, need.width(), it.Width);
+                    }
+                    if (need.height() > it.Height) {
+                        note(where + " down", it.Text, need.height(), it.Height);
+                    }
+                }
+            }
+        }
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportFitTest, EveryTextFitsItsBoxInTheReportFace) {
+    PrintEveryReport();
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+    for (const auto& [where, m] : Misfits()) {
+        ADD_FAILURE() << where << ": \"" << OneLine(m.Text) << "\" needs " << m.Need
+                      << " twips, the box has " << m.Have;
+    }
+}
+
+// A text wider than its box loses its end to an ellipsis that the reader sees, and keeps
+// within the box; a text that fits is drawn as it is.
+// Every name of the sample as long as a user can type it: the names are the only texts cut.
+TEST_F(ReportFitTest, NamesOfSixtyLettersAreTheOnlyTextsCut) {
+    const std::string name = "Conference hall annex, second floor east wing, loudspeaker 9";
+    ASSERT_EQ(name.size(), 60U);
+    std::vector<std::string> tables;
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(g_ProjectDb.SelectDB(rs, "m.name", "sqlite_master m, pragma_table_info(m.name) c", "",
+                                   "m.type='table' AND m.name GLOB '*_tbl' AND c.name='Name'", ""),
+              kDbDone);
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        tables.push_back(rs->Fields(0).AsText());
+    }
+    rs.reset();
+    for (const auto& t : tables) {
+        gsb_ExecProject("UPDATE " + t + " SET Name='" + name + "' WHERE Name IS NOT NULL");
+    }
+    gsb_ExecProject("UPDATE system_tbl SET ProjName='" + name + "',MakePerson='" + name + "'");
+    ASSERT_EQ(gfn_ReadData(), 0);
+    PrintEveryReport();
+    // A name may be cut across (kMayElide); no text is cut at its foot.
+    for (const auto& [where, m] : Misfits()) {
+        const bool across = where.ends_with(" across");
+        EXPECT_TRUE(across && m.Text.find(name) != std::string::npos)
+            << where << ": \"" << OneLine(m.Text) << "\" needs " << m.Need << " twips, the box has "
+            << m.Have << " (" << kMayElide[0].Why << ")";
+    }
+}
+
+TEST_F(ReportFitTest, ATextWiderThanItsBoxIsDrawnCutWithAnEllipsis) {
+    const QFont font = gfn_RptQFont(gfn_RptBodyFont());
+    const std::string text = "Return to the settings before the emergency";
+    const auto width = static_cast<int32_t>(gfn_RptTextExtent(gfn_RptBodyFont(), text).width());
+    EXPECT_EQ(gfn_RptFitLine(font, text, width + 1), QString::fromStdString(text));
+    const QString cut = gfn_RptFitLine(font, text, 2745);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(QString::fromStdString(text).startsWith(cut.chopped(1)));
+    EXPECT_LE(QFontMetricsF(font).horizontalAdvance(cut), 2745);
+    // On the page: a box 2745 wide prints the cut text, not the text cut at its edge.
+    RptPage page;
+    RptDrawItem it;
+    it.Kind = RptCtlKind::TextBox;
+    it.Width = 2745;
+    it.Height = 285;
+    it.ClipBottom = 285;
+    it.Text = text;
+    page.Items = {it};
+    QImage drawn(3000, 300, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QImage expected = drawn;
+    {
+        QPainter p(&drawn);
+        gsb_RenderReportPage(p, page);
+    }
+    {
+        QPainter p(&expected);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 2745, QFontMetrics(font).lineSpacing()),
+                   Qt::AlignLeft | Qt::AlignTop, cut);
+    }
+    EXPECT_EQ(drawn, expected);
+}
