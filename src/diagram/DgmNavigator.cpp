@@ -170,6 +170,17 @@ void gsb_BldDspArea() {
             l.Top = r.Top + 50;
             l.Visible = true;
         }
+        // The height above counts 585 twips a diagram row where the rectangles take about
+        // 596: with many zone rows the last SF unit would reach past the picture's bottom
+        // and be cut off. The picture reaches at least the gap of one unit below it.
+        if (g_SfMng.Cnt >= 1) {
+            const DgmCtl& last = v.shpSF.at(static_cast<std::size_t>(g_SfMng.Cnt - 1));
+            const float bottom = last.Top + last.Height + N(400.0 / s);
+            if (bottom > v.PicHeight) {
+                v.WinHeight += bottom - v.PicHeight;
+                v.PicHeight = bottom;
+            }
+        }
     });
     Changed();
 }

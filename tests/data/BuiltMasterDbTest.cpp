@@ -119,6 +119,23 @@ TEST_F(BuiltMasterDbTest, ReadersGetTheirRowsInEveryLanguageSetting) {
     EXPECT_TRUE(m_Shown.Boxes.empty()) << m_Shown.Boxes.front().Text;
 }
 
+// The configuration check shows a KZ slot's module code by its model, as the KZ unit
+// dialog names it; never the bare number.
+TEST_F(BuiltMasterDbTest, EveryKzSlotModuleCodeHasItsModelText) {
+    const std::vector<std::pair<int, std::string>> models = {
+        {0, "Empty"},         {1, "KZ-840RA"}, {2, "KZ-840RB"}, {3, "N-24"},  {4, "N-24"},
+        {5, "N-24"},          {6, "N-24"},     {7, "N-26"},     {8, "N-62"},  {9, "N-62"},
+        {10, "N-83"},         {11, "N-83"},    {12, "H-24"},    {13, "H-24"}, {14, "H-24"},
+        {15, "H-24"},         {16, "H-26"},    {17, "H-26"},    {18, "H-83"}, {254, "-"},
+        {255, "Not reported"}};
+    for (int16_t lang : {0, 1, 2, 3, 4}) {
+        gsb_SetLanguage(lang);
+        for (const auto& [code, text] : models) {
+            EXPECT_EQ(gfn_GetCommInf(6, static_cast<uint8_t>(code)), text) << code << " " << lang;
+        }
+    }
+}
+
 TEST_F(BuiltMasterDbTest, EveryMessageOfTheDataLayerHasATextInEveryLanguage) {
     struct Msg {
         int16_t FormID;

@@ -39,6 +39,8 @@ class DiagramWindowFixture : public ::testing::Test {
 
     // Runs after the main window registered its commands and before it loads the project.
     std::function<void()> BeforeLoad;
+    // Fills the new project in place of the fixture's layout; False when it failed.
+    std::function<bool()> FillProject;
 
     // The program folder with the master database and the pictures but those left out, a
     // project of two KZ units with two SF units each (rmPerSlot RMs on slots 1 and 2), then
@@ -58,7 +60,7 @@ class DiagramWindowFixture : public ::testing::Test {
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
         const std::string path = Folder.File("site.md2");
         ASSERT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
-        ASSERT_TRUE(demo::AddSample({2, 2}, rmPerSlot, 3, 2));
+        ASSERT_TRUE(FillProject ? FillProject() : demo::AddSample({2, 2}, rmPerSlot, 3, 2));
         g_ProjectDb.CloseDB();
         g_ProjectPath = path;
         g_DbErrFlag = 1;

@@ -8,12 +8,17 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "DemoProject.h"
 #include "DiagramWindowFixture.h"
+#include "SampleProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
@@ -23,6 +28,7 @@
 #include "diagram/DgmNavigator.h"
 #include "diagram/DgmState.h"
 #include "diagram/view/DgmHost.h"
+#include "diagram/view/frmView.h"
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectModelSeam.h"
@@ -107,6 +113,54 @@ TEST_F(DiagramWindowTest, ScrollBarsMoveTheCanvasAndResizeRefits) {
     EXPECT_EQ(View->ScrollH()->geometry().top(), View->Viewport()->height());
     EXPECT_EQ(g_ViewOpen, 0);
     EXPECT_EQ(Host.Navigator(), nullptr) << "scrolling never creates the navigator";
+}
+
+// However tall the miniature, the navigator stays on the screen and every KZ and SF unit of
+// it can be brought into view.
+void ExpectNavigatorOnScreenWithEveryUnitWithinReach(frmMain& window, DgmHost& host, int units) {
+    window.ItemAction(kMenuDisp, 2)->trigger();
+    frmView* nav = host.Navigator();
+    ASSERT_NE(nav, nullptr);
+    QApplication::processEvents();
+    const QRect screen = nav->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(nav->frameGeometry())) << "the window on the screen";
+    QScrollArea* area = nav->PictureArea();
+    const QRect shown(QPoint(0, 0), area->viewport()->size());
+    int seen = 0;
+    auto reach = [&](const DgmCtl& unit) {
+        if (!unit.Visible) {
+            return;
+        }
+        ++seen;
+        const QRect at(gfn_TwipsToPixels(unit.Left), gfn_TwipsToPixels(unit.Top),
+                       gfn_TwipsToPixels(unit.Width), gfn_TwipsToPixels(unit.Height));
+        // The margins reach one pixel past the rectangle's far edges.
+        area->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 1,
+                            at.height() / 2 + 1);
+        const QRect onScreen(nav->Picture()->mapTo(area->viewport(), at.topLeft()), at.size());
+        EXPECT_TRUE(shown.contains(onScreen)) << "unit " << seen;
+    };
+    std::for_each(g_Navigator.shpKZ.begin(), g_Navigator.shpKZ.end(), reach);
+    std::for_each(g_Navigator.shpSF.begin(), g_Navigator.shpSF.end(), reach);
+    EXPECT_EQ(seen, units);
+}
+
+TEST_F(DiagramWindowTest, NavigatorOfTheLargeSampleStaysOnTheScreen) {
+    FillProject = [] {
+        return demo::gfn_FillSample(demo::gfn_SampleShape(demo::enmSampleSize::Large)) == 0;
+    };
+    Start();
+    ExpectNavigatorOnScreenWithEveryUnitWithinReach(*Window, Host, 7 + 8);
+}
+
+// Four KZ units whose amplifiers have three zones each: a miniature far taller than a screen.
+TEST_F(DiagramWindowTest, NavigatorTallerThanTheScreenScrollsItsMiniature) {
+    FillProject = [] { return demo::AddSample({2, 2, 2, 2}, 1, 10, 3); };
+    Start();
+    ExpectNavigatorOnScreenWithEveryUnitWithinReach(*Window, Host, 4 + 8);
+    const frmView* nav = Host.Navigator();
+    EXPECT_GT(nav->Picture()->height(), nav->height()) << "the miniature is the taller";
+    EXPECT_TRUE(nav->PictureArea()->verticalScrollBar()->isVisible());
 }
 
 TEST_F(DiagramWindowTest, NavigatorFromViewAndToolbarScrollsOnAPress) {

@@ -76,6 +76,7 @@ TEST_F(AudioFormTest, EqOpensFromItsDiagramCodeInAmpMode) {
         EXPECT_EQ(Text(g, 3, 1), "Amp-2-1");
         // The grey row of the amplifier whose EQ is off.
         EXPECT_EQ(g.BackColorAt(2, 1), kSysButtonFace);
+        EXPECT_EQ(g.ForeColorAt(2, 1), kSysWindowText) << "greyed, yet legible";
         EXPECT_EQ(form->ShownRow(), 3);  // the amplifier the popup was opened on
         EXPECT_EQ(form->lblComment(0).text().toStdString(), "Curve of each band");
         EXPECT_FALSE(form->ApplyButton()->isEnabled());

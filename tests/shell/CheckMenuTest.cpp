@@ -3,8 +3,12 @@
 // Esc and the close box.
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "ModalProbe.h"
 #include "ShellTest.h"
@@ -57,6 +61,23 @@ QSize fn_Twips(int width, int height) {
     return {gfn_TwipsToPixels(width), gfn_TwipsToPixels(height)};
 }
 
+// A grid that only shows results: no input, no focus, and its header drawn in the text
+// colour of an enabled widget, darker than the grey of a disabled one.
+void fn_ExpectLegibleResultGrid(FlexGrid& grid) {
+    EXPECT_TRUE(grid.IsReadOnly());
+    EXPECT_TRUE(grid.isEnabled());
+    EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
+    const QImage shot = grid.viewport()->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < gfn_TwipsToPixels(grid.Model().RowHeight(0)); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            darkest = std::min(darkest, QColor(shot.pixel(x, y)).lightness());
+        }
+    }
+    EXPECT_LT(darkest, grid.palette().color(QPalette::Disabled, QPalette::Text).lightness() - 40)
+        << grid.objectName().toStdString();
+}
+
 }  // namespace
 
 TEST_F(CheckMenuTest, SupervisionInitialisationWithTheLinkClosed) {
@@ -66,6 +87,9 @@ TEST_F(CheckMenuTest, SupervisionInitialisationWithTheLinkClosed) {
         EXPECT_EQ(d.size(), fn_Twips(5460, 4155));
         EXPECT_TRUE(d.cmdCancel()->isVisible());
         EXPECT_FALSE(d.lblComment()->isVisible());
+        // The states take no input, but are not greyed as disabled labels would be.
+        EXPECT_TRUE(d.lblState(0)->isEnabled());
+        EXPECT_TRUE(d.lblState(0)->testAttribute(Qt::WA_TransparentForMouseEvents));
         QTest::mouseClick(d.cmdStart(), Qt::LeftButton);
         EXPECT_EQ(g_CheckRunState, 0);
         EXPECT_TRUE(d.cmdStart()->isEnabled() && d.cmdCancel()->isEnabled());
@@ -89,7 +113,9 @@ TEST_F(CheckMenuTest, ConfigurationCheckShowsTheProjectColumn) {
         EXPECT_EQ(kz.ColWidth(0), 0);
         EXPECT_EQ(kz.TextMatrix(0, 3), "Project");
         EXPECT_EQ(kz.TextMatrix(3, 1), "Slot-2");
-        EXPECT_FALSE(d.Grid(1)->isEnabled());
+        EXPECT_EQ(kz.TextMatrix(3, 3), "Empty") << "a module code shows by its text";
+        fn_ExpectLegibleResultGrid(*d.Grid(1));
+        EXPECT_FALSE(d.Grid(0)->IsReadOnly());
         const FlexGridModel& sf = d.Grid(2)->Model();
         EXPECT_EQ(sf.Rows(), 169);
         EXPECT_EQ(sf.TextMatrix(1, 3), "Yes");  // the new project's SF unit
@@ -138,7 +164,21 @@ TEST_F(CheckMenuTest, SupervisionCheckPagesAndModes) {
         EXPECT_TRUE(d.optMode(0)->isChecked());
         EXPECT_EQ(d.Grid("msgSAmp", 0)->Model().TextMatrix(0, 1), "SF1");
         EXPECT_EQ(d.Grid("msgRM", 0)->Model().RowHeight(6), 0);
-        EXPECT_FALSE(d.Grid("msgKZ", 0)->isEnabled());
+        fn_ExpectLegibleResultGrid(*d.Grid("msgKZ", 0));
+        // The options carry the colours of their modes' cells.
+        const QRadioButton* mode0 = d.optMode(0);
+        EXPECT_TRUE(mode0->autoFillBackground());
+        EXPECT_EQ(mode0->palette().color(mode0->backgroundRole()), QColor(128, 255, 255));
+        EXPECT_EQ(d.optMode(1)->palette().color(d.optMode(1)->backgroundRole()),
+                  QColor(255, 255, 128));
+        // SF units 1 to 8 do not fit the SF grid: its bar across brings in the last ones.
+        FlexGrid* sf = d.Grid("msgSF", 0);
+        EXPECT_FALSE(sf->IsReadOnly());
+        ASSERT_TRUE(sf->horizontalScrollBar()->isVisibleTo(&d));
+        EXPECT_GT(sf->Model().MouseColAt(4000), 0);
+        EXPECT_LT(sf->Model().MouseColAt(4000), 8);
+        sf->horizontalScrollBar()->setValue(sf->horizontalScrollBar()->maximum());
+        EXPECT_EQ(sf->Model().MouseColAt(4000), 8) << "SF 8 at the right edge";
         EXPECT_FALSE(d.picBase(1)->isVisibleTo(&d));
         d.tabSvChk()->setCurrentIndex(1);
         EXPECT_TRUE(d.picBase(1)->isVisibleTo(&d));

@@ -9,10 +9,12 @@
 
 namespace {
 
-// A 30-row, 3-column grid of 255-twip rows showing 16 data rows, whose events are logged.
+// A 30-row, 3-column list grid of 255-twip rows showing 16 data rows, whose events are
+// logged. Like the program's lists it scrolls vertically only.
 class FlexGridModelTest : public ::testing::Test {
   protected:
     FlexGridModelTest() : Grid(31, 3) {
+        Grid.SetScrollBars(2);
         for (int32_t r = 0; r < Grid.Rows(); ++r) {
             Grid.SetRowHeight(r, 255);
         }
@@ -220,4 +222,73 @@ TEST(FlexGridMergeTest, RestrictedModesFollowTheColumnOnTheLeft) {
     EXPECT_TRUE(g.MergesLeft(1, 2));
     EXPECT_FALSE(g.MergesLeft(0, 2));  // row 0 is no merging row
     EXPECT_FALSE(g.MergesUp(2, 2));    // column 2 is no merging column
+}
+
+// The supervision check's SF grid: 16 rows and 9 columns (column 0 2260 twips, the others
+// 400) in 4380 × 4430 twips. Its columns do not fit, its rows do.
+class FlexGridScrollTest : public ::testing::Test {
+  protected:
+    FlexGridScrollTest() : Grid(16, 9) {
+        for (int32_t r = 0; r < Grid.Rows(); ++r) {
+            Grid.SetRowHeight(r, 255);
+        }
+        Grid.SetColWidth(0, 2260);
+        for (int32_t c = 1; c < 9; ++c) {
+            Grid.SetColWidth(c, 400);
+        }
+        Grid.Move(0, 0, 4380, 4430);
+        Grid.Events.Scroll = [this] { ++Scrolls; };
+    }
+    FlexGridModel Grid;
+    int Scrolls = 0;
+};
+
+TEST_F(FlexGridScrollTest, ABarShowsWhereScrollBarsAllowsItAndTheGridOverflows) {
+    struct Case {
+        int16_t ScrollBars;
+        int32_t Height;
+        bool H, V;
+        int32_t MaxLeft;
+    };
+    // 2090 twips of room right of column 0: columns 4 to 8 fill it from LeftCol 4 on; a
+    // vertical bar leaves 1850, columns 5 to 8. At 4110 twips high the rows fit exactly,
+    // and only until a horizontal bar takes its 240.
+    const Case cases[] = {{1, 4430, true, false, 4},  {3, 4430, true, false, 4},
+                          {2, 4430, false, false, 1}, {0, 4430, false, false, 1},
+                          {3, 4110, true, true, 5},   {2, 4110, false, false, 1},
+                          {3, 3000, true, true, 5}};
+    for (const Case& c : cases) {
+        Grid.SetScrollBars(c.ScrollBars);
+        Grid.SetHeight(c.Height);
+        EXPECT_EQ(Grid.ShowsHScrollBar(), c.H) << c.ScrollBars << " " << c.Height;
+        EXPECT_EQ(Grid.ShowsVScrollBar(), c.V) << c.ScrollBars << " " << c.Height;
+        EXPECT_EQ(Grid.MaxLeftCol(), c.MaxLeft) << c.ScrollBars << " " << c.Height;
+    }
+    Grid.SetWidth(2260 + 30 + 8 * 400 + 240);
+    EXPECT_FALSE(Grid.ShowsHScrollBar()) << "every column fits beside the vertical bar";
+}
+
+TEST_F(FlexGridScrollTest, ScrollingAcrossKeepsColumnZeroAndMovesTheOthers) {
+    Grid.SetScrollBars(1);
+    Grid.UserScrollLeftTo(99);
+    EXPECT_EQ(Grid.LeftCol(), 4) << "no further than the last column at the right edge";
+    EXPECT_EQ(Scrolls, 1);
+    EXPECT_EQ(Grid.MouseColAt(100), 0);
+    EXPECT_EQ(Grid.MouseColAt(2260 + 10), 4);
+    EXPECT_EQ(Grid.MouseColAt(2260 + 4 * 400 + 10), 8);
+    Grid.SetCol(8);
+    EXPECT_EQ(Grid.CellLeft(), 2260 + 4 * 400);
+    Grid.SetCol(2);
+    EXPECT_EQ(Grid.CellLeft(), 2260 - 2 * 400) << "a column scrolled out lies left of view";
+    // An arrow key onto a column out of view brings it in.
+    Grid.UserScrollLeftTo(1);
+    Grid.SetCol(5);
+    Grid.UserKeyDown(39, 0);
+    EXPECT_EQ(Grid.Col(), 6);
+    EXPECT_EQ(Grid.LeftCol(), 2);
+    // Narrower columns leave nothing to scroll: LeftCol comes back to 1.
+    for (int32_t c = 1; c < 9; ++c) {
+        Grid.SetColWidth(c, 200);
+    }
+    EXPECT_EQ(Grid.LeftCol(), 1);
 }

@@ -62,7 +62,7 @@ void gsb_ShowCheckGrid(const CheckGrid& grid, FlexGrid& widget) {
     }
     view.SetFillStyle(fill);
     view.SetVisible(grid.Visible);
-    widget.setEnabled(grid.Desc().Enabled);
+    widget.SetReadOnly(!grid.Desc().Enabled);
 }
 
 void gsb_ShowChangedGrids(std::span<const CheckGrid> grids, std::span<FlexGrid* const> views,

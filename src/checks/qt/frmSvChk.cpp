@@ -76,7 +76,10 @@ frmSvChk::frmSvChk(QWidget* parent) : CheckForm(parent, "frmSvChk") {
         opt->setObjectName(QString("optMode%1").arg(i));
         opt->setGeometry(gfn_TwipsRect(360 + 1800 * i, 360, 1600, 255));
         opt->setFont(font());
+        // A button fills its background from its Button role: the key colour goes into the
+        // Window role, so it is made the background role.
         opt->setAutoFillBackground(true);
+        opt->setBackgroundRole(QPalette::Window);
         QPalette pal = opt->palette();
         pal.setColor(QPalette::Window, gfn_QColor(i == 0 ? kSvChkMode0 : kSvChkMode1, palette()));
         opt->setPalette(pal);

@@ -29,11 +29,14 @@ frmSvIni::frmSvIni(QWidget* parent) : CheckForm(parent, "frmSvIni") {
         auto* box = new QLabel(m_Frame);
         box->setObjectName(QString("picState%1").arg(i));
         box->setGeometry(gfn_TwipsRect(885, 360 + 300 * i, 3975, 320));
-        box->setEnabled(false);
         box->setAutoFillBackground(true);
         m_State[static_cast<size_t>(i)] = new QLabel(box);
         m_State[static_cast<size_t>(i)]->setObjectName(QString("lblState%1").arg(i));
         m_State[static_cast<size_t>(i)]->setGeometry(box->rect());
+        // The state box only shows a result: it takes no input (neither it nor its label
+        // takes focus), but a disabled widget would grey the state out.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_State[static_cast<size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     lblComment()->setGeometry(gfn_TwipsRect(120, 3300, 5115, 240));
     m_Start = Button("cmdStart", gfn_TwipsRect(2760, 3660, 1215, 375), "cmdStart_Click",

@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "data/master/Caption.h"
 #include "diagram/DgmLists.h"
@@ -78,15 +81,51 @@ frmView::frmView(QWidget* owner)
     if (gfn_CaptionSelectRs("View") == 0 && !g_Caption.empty() && !g_Caption[0].empty()) {
         setWindowTitle(QString::fromStdString(g_Caption[0]));
     }
-    m_Pic = new NavPicture(this);
-    m_Pic->move(gfn_TwipsToPixels(120), gfn_TwipsToPixels(120));
+    m_Area = new QScrollArea(this);
+    m_Area->setObjectName("scrPicBase");
+    m_Area->setFrameShape(QFrame::NoFrame);
+    m_Area->move(gfn_TwipsToPixels(120), gfn_TwipsToPixels(120));
+    m_Pic = new NavPicture(m_Area);
+    m_Area->setWidget(m_Pic);
     gsb_InitNavigator();
     gsb_SetDgmNavigatorView(this);
     g_ViewOpen = -1;
     gsb_BldDspArea();
     gsb_SetDspArea();
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        move(screen->availableGeometry().right() - width(), 0);
+    // Docked at the top right of the screen, its border included.
+    const QRect room = Room();
+    move(room.right() + 1 - width(), room.top());
+}
+
+QRect frmView::Room() const {
+    const QScreen* shown = screen() != nullptr ? screen() : QApplication::primaryScreen();
+    if (shown == nullptr) {
+        return QRect(0, 0, 1 << 14, 1 << 14);
+    }
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    // Before the window is first shown it has no border yet: allow for a title bar.
+    const bool framed = outer != inner;
+    const int top =
+        framed ? inner.top() - outer.top() : style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int left = framed ? inner.left() - outer.left() : 4;
+    const int right = framed ? outer.right() - inner.right() : left;
+    const int bottom = framed ? outer.bottom() - inner.bottom() : left;
+    return shown->availableGeometry().adjusted(left, top, -right, -bottom);
+}
+
+void frmView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    KeepOnScreen();
+}
+
+void frmView::KeepOnScreen() {
+    const QRect room = Room();
+    const QPoint place(
+        std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - width())),
+        std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+    if (place != pos()) {
+        move(place);
     }
 }
 
@@ -98,7 +137,21 @@ frmView::~frmView() {
 void frmView::Changed() {
     const typNavigator& v = g_Navigator;
     m_Pic->resize(gfn_TwipsToPixels(v.PicWidth), gfn_TwipsToPixels(v.PicHeight));
-    setFixedSize(gfn_TwipsToPixels(v.WinWidth - 120), gfn_TwipsToPixels(v.WinHeight - 340));
+    const QRect room = Room();
+    const int width = std::min(gfn_TwipsToPixels(v.WinWidth - 120), room.width());
+    const int height = std::min(gfn_TwipsToPixels(v.WinHeight - 340), room.height());
+    setFixedSize(width, height);
+    // The design's margin of 120 twips on every side of the picture.
+    const int margin = gfn_TwipsToPixels(120);
+    m_Area->resize(width - 2 * margin, height - 2 * margin);
+    if (v.shpDsp.Visible) {
+        const QRect frame = Rect(v.shpDsp).toAlignedRect();
+        m_Area->ensureVisible(frame.center().x(), frame.center().y(), frame.width() / 2,
+                              frame.height() / 2);
+    }
+    if (isVisible()) {
+        KeepOnScreen();
+    }
     m_Pic->update();
 }
 

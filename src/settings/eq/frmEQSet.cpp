@@ -321,8 +321,9 @@ void frmEQSet::sb_InitFlexGrid() {
         if (!m_Model.Selectable(r)) {
             g.SetCol(0);
             g.SetColSel(g.Cols() - 1);
+            // Greyed by its background alone: white text on the button face cannot be read.
             g.SetCellBackColor(kSysButtonFace);
-            g.SetCellForeColor(kSysWindow);
+            g.SetCellForeColor(kSysWindowText);
             m_InvRow.InvRows.push_back(r);
         }
     }

@@ -1,11 +1,14 @@
 #include "ui/common/FlexGrid.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -47,8 +50,10 @@ FlexGrid::FlexGrid(QWidget* parent, int32_t rows, int32_t cols)
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->setFixedWidth(fn_Px(240));
+    verticalScrollBar()->setFixedWidth(fn_Px(FlexGridModel::kScrollBarTwips));
     verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setFixedHeight(fn_Px(FlexGridModel::kScrollBarTwips));
+    horizontalScrollBar()->setSingleStep(1);
     m_Model.View.Repaint = [this] {
         SyncScrollBar();
         viewport()->update();
@@ -81,21 +86,81 @@ void FlexGrid::ApplyGeometry() {
 }
 
 void FlexGrid::SyncScrollBar() {
-    const bool wanted = (m_Model.ScrollBars() & 2) != 0 && m_Model.MaxTopRow() > 1;
-    setVerticalScrollBarPolicy(wanted ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const auto policy = [](bool shown) {
+        return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    };
+    setVerticalScrollBarPolicy(policy(m_Model.ShowsVScrollBar()));
+    setHorizontalScrollBarPolicy(policy(m_Model.ShowsHScrollBar()));
     m_Syncing = true;
-    QScrollBar* bar = verticalScrollBar();
-    bar->setRange(1, m_Model.MaxTopRow());
-    bar->setPageStep(std::max(m_Model.VisibleDataRows(), 1));
-    bar->setValue(m_Model.TopRow());
+    QScrollBar* down = verticalScrollBar();
+    down->setRange(1, m_Model.MaxTopRow());
+    down->setPageStep(std::max(m_Model.VisibleDataRows(), 1));
+    down->setValue(m_Model.TopRow());
+    QScrollBar* across = horizontalScrollBar();
+    across->setRange(1, m_Model.MaxLeftCol());
+    // The columns shown at the far right: a page never skips a column unseen.
+    across->setPageStep(std::max(m_Model.Cols() - m_Model.MaxLeftCol(), 1));
+    across->setValue(m_Model.LeftCol());
     m_Syncing = false;
 }
 
 void FlexGrid::scrollContentsBy(int, int) {
     if (!m_Syncing) {
         m_Model.UserScrollTo(verticalScrollBar()->value());
+        m_Model.UserScrollLeftTo(horizontalScrollBar()->value());
     }
     viewport()->update();
+}
+
+void FlexGrid::SetReadOnly(bool readOnly) {
+    m_ReadOnly = readOnly;
+    setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    if (readOnly && hasFocus()) {
+        clearFocus();
+    }
+}
+
+QString FlexGrid::CutText(int32_t row, int32_t col) {
+    const QString text = m_Model.TextMatrix(row, col);
+    if (text.isEmpty()) {
+        return {};
+    }
+    int width = fn_Px(m_Model.ColWidth(col));
+    for (int32_t k = col + 1; k < m_Model.Cols() && m_Model.MergesLeft(row, k); ++k) {
+        width += fn_Px(m_Model.ColWidth(k));
+    }
+    // The text is drawn 2 pixels in from either side of its cell.
+    const QFontMetrics metrics(CellFont(m_Model.FontAt(row, col)));
+    return metrics.horizontalAdvance(text) > width - 4 ? text : QString();
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (m_ReadOnly) {
+                // Goes on to the form, as it would past a disabled control.
+                event->ignore();
+                return false;
+            }
+            return QAbstractScrollArea::viewportEvent(event);
+        case QEvent::ToolTip:
+            break;
+        default:
+            return QAbstractScrollArea::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int32_t row = m_Model.MouseRowAt(fn_Twips(help->pos().y()));
+    const int32_t col = m_Model.MouseColAt(fn_Twips(help->pos().x()));
+    const QString text = row >= 0 && col >= 0 ? CutText(row, col) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport());
+    }
+    return true;
 }
 
 const QFont& FlexGrid::CellFont(const FlexGridModel::typFont& font) {
@@ -151,36 +216,41 @@ void FlexGrid::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int3
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
+// A merged cell is drawn once, by its first cell, over the whole span (or, for a span that
+// starts above the first row or left of the first column shown, by its first cell on
+// screen). Column 0 stands still; the others follow from LeftCol on.
+int FlexGrid::PaintRow(QPainter& painter, int32_t row, int y, bool firstShown) {
+    const FlexGridModel& m = m_Model;
+    const int h = fn_Px(m.RowHeight(row));
+    int x = 0;
+    for (int32_t c = 0; c < m.Cols() && x < viewport()->width(); c = c == 0 ? m.LeftCol() : c + 1) {
+        const int w = fn_Px(m.ColWidth(c));
+        const bool firstAcross = c == m.LeftCol() && c > 1;
+        if (w > 0 && (firstAcross || !m.MergesLeft(row, c)) &&
+            (firstShown || !m.MergesUp(row, c))) {
+            int spanW = w;
+            for (int32_t k = c + 1; k < m.Cols() && m.MergesLeft(row, k); ++k) {
+                spanW += fn_Px(m.ColWidth(k));
+            }
+            int spanH = h;
+            for (int32_t k = row + 1; k < m.Rows() && m.MergesUp(k, c); ++k) {
+                spanH += fn_Px(m.RowHeight(k));
+            }
+            PaintCell(painter, QRect(x, y, spanW, spanH), row, c);
+        }
+        x += w;
+    }
+    return h;
+}
+
 void FlexGrid::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
     const FlexGridModel& m = m_Model;
     const int height = viewport()->height();
-    // A merged cell is drawn once, by its first cell, over the whole span (or, for a span
-    // that starts above the first row shown, by its first cell on screen).
-    auto paintRow = [&](int32_t row, int y, bool firstShown) {
-        const int h = fn_Px(m.RowHeight(row));
-        int x = 0;
-        for (int32_t c = 0; c < m.Cols() && x < viewport()->width(); ++c) {
-            const int w = fn_Px(m.ColWidth(c));
-            if (w > 0 && !m.MergesLeft(row, c) && (firstShown || !m.MergesUp(row, c))) {
-                int spanW = w;
-                for (int32_t k = c + 1; k < m.Cols() && m.MergesLeft(row, k); ++k) {
-                    spanW += fn_Px(m.ColWidth(k));
-                }
-                int spanH = h;
-                for (int32_t k = row + 1; k < m.Rows() && m.MergesUp(k, c); ++k) {
-                    spanH += fn_Px(m.RowHeight(k));
-                }
-                PaintCell(painter, QRect(x, y, spanW, spanH), row, c);
-            }
-            x += w;
-        }
-        return h;
-    };
-    int y = paintRow(0, 0, true);
+    int y = PaintRow(painter, 0, 0, true);
     for (int32_t r = m.TopRow(); r < m.Rows() && y < height; ++r) {
-        y += paintRow(r, y, r == m.TopRow());
+        y += PaintRow(painter, r, y, r == m.TopRow());
     }
 }
 

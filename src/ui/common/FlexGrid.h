@@ -7,8 +7,9 @@
 
 // The list grid on screen: paints its FlexGridModel (cells, header, pictures, and the
 // selection only while the model's HighLight asks for it), keeps the widget's place and size
-// on the model's twips geometry, and hands mouse, key and scroll-bar input to the model's
-// User... calls, which raise the grid's events. Code works on Model().
+// on the model's twips geometry, shows the scroll bars the model shows, and hands mouse, key
+// and scroll-bar input to the model's User... calls, which raise the grid's events. A cell
+// whose text is cut shows the whole text as its tooltip. Code works on Model().
 class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -16,6 +17,13 @@ class FlexGrid : public QAbstractScrollArea {
 
     FlexGridModel& Model() { return m_Model; }
     const FlexGridModel& Model() const { return m_Model; }
+
+    // A grid that only shows results (the control disabled): it takes no focus and no
+    // mouse or key input, so it raises no events, yet it is drawn at full contrast, not in
+    // the greyed colours of a disabled widget, and its scroll bars and tooltips still let
+    // a user read all of it.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return m_ReadOnly; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,15 +34,20 @@ class FlexGrid : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void ApplyGeometry();
     void SyncScrollBar();
     const QFont& CellFont(const FlexGridModel::typFont& font);
     void PaintCell(QPainter& painter, const QRect& rect, int32_t row, int32_t col);
+    int PaintRow(QPainter& painter, int32_t row, int y, bool firstShown);
+    // The cell's whole text when it does not fit the cell, else an empty text.
+    QString CutText(int32_t row, int32_t col);
 
     FlexGridModel m_Model;
     std::vector<std::pair<FlexGridModel::typFont, QFont>> m_Fonts;
     bool m_Syncing = false;
     bool m_HiddenByModel = false;
+    bool m_ReadOnly = false;
 };

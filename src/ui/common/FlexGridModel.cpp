@@ -96,6 +96,7 @@ void FlexGridModel::SetCols(int32_t cols) {
     m_Cols = cols;
     m_ColWidths.resize(static_cast<size_t>(cols), kDefaultColWidth);
     m_ColAlign.resize(static_cast<size_t>(cols), kAlignGeneral);
+    ClampLeftCol();
     const typSelection before = Selection();
     m_Col = std::min(m_Col, cols - 1);
     m_ColSel = std::min(m_ColSel, cols - 1);
@@ -318,7 +319,7 @@ void FlexGridModel::SelectRows(int32_t first, int32_t last) {
 }
 
 int32_t FlexGridModel::VisibleDataRows() const {
-    int32_t room = m_Height - 2 * kBorderTwips - RowHeight(0);
+    int32_t room = RowRoom(ShowsHScrollBar());
     int32_t count = 0;
     for (int32_t r = m_TopRow; r < Rows() && room >= m_RowHeights[static_cast<size_t>(r)]; ++r) {
         room -= m_RowHeights[static_cast<size_t>(r)];
@@ -331,14 +332,7 @@ int32_t FlexGridModel::MaxTopRow() const {
     if (Rows() <= 1) {
         return 1;
     }
-    const int32_t room = m_Height - 2 * kBorderTwips - RowHeight(0);
-    int32_t top = Rows() - 1;
-    int32_t used = m_RowHeights[static_cast<size_t>(top)];
-    while (top > 1 && used + m_RowHeights[static_cast<size_t>(top - 1)] <= room) {
-        --top;
-        used += m_RowHeights[static_cast<size_t>(top)];
-    }
-    return top;
+    return MaxFirst(m_RowHeights, RowRoom(ShowsHScrollBar()));
 }
 
 void FlexGridModel::ClampTopRow() {
@@ -354,26 +348,36 @@ void FlexGridModel::SetTopRow(int32_t row) {
     Changed();
 }
 
+void FlexGridModel::SetLeftCol(int32_t col) {
+    if (col < 1 || col >= m_Cols) {
+        throw RuntimeFault(kFaultBadCol, "Invalid Col value");
+    }
+    m_LeftCol = col;
+    ClampLeftCol();
+    Changed();
+}
+
 void FlexGridModel::ScrollIntoView(int32_t row) {
     if (row < 1) {
         return;
     }
     const int32_t before = m_TopRow;
-    if (row < m_TopRow) {
-        m_TopRow = row;
-    } else {
-        const int32_t room = m_Height - 2 * kBorderTwips - RowHeight(0);
-        int32_t used = 0;
-        for (int32_t r = m_TopRow; r <= row; ++r) {
-            used += m_RowHeights[static_cast<size_t>(r)];
-        }
-        while (used > room && m_TopRow < row) {
-            used -= m_RowHeights[static_cast<size_t>(m_TopRow)];
-            ++m_TopRow;
-        }
-    }
+    m_TopRow = FirstShowing(m_RowHeights, m_TopRow, row, RowRoom(ShowsHScrollBar()));
     ClampTopRow();
     if (m_TopRow != before) {
+        Changed();
+        Raise(Events.Scroll);
+    }
+}
+
+void FlexGridModel::ScrollColIntoView(int32_t col) {
+    if (col < 1) {
+        return;
+    }
+    const int32_t before = m_LeftCol;
+    m_LeftCol = FirstShowing(m_ColWidths, m_LeftCol, col, ColRoom(ShowsVScrollBar()));
+    ClampLeftCol();
+    if (m_LeftCol != before) {
         Changed();
         Raise(Events.Scroll);
     }
@@ -386,6 +390,8 @@ void FlexGridModel::SetHighLight(int16_t value) {
 
 void FlexGridModel::SetScrollBars(int16_t value) {
     m_ScrollBars = value;
+    ClampTopRow();
+    ClampLeftCol();
     if (View.Geometry) {
         View.Geometry();
     }
@@ -476,6 +482,7 @@ int32_t FlexGridModel::ColWidth(int32_t col) const {
 void FlexGridModel::SetColWidth(int32_t col, int32_t twips) {
     CheckCol(col);
     m_ColWidths[static_cast<size_t>(col)] = twips;
+    ClampLeftCol();
     Changed();
 }
 
@@ -485,6 +492,7 @@ void FlexGridModel::Move(int32_t left, int32_t top, int32_t width, int32_t heigh
     m_Width = width;
     m_Height = height;
     ClampTopRow();
+    ClampLeftCol();
     if (View.Geometry) {
         View.Geometry();
     }
@@ -513,9 +521,15 @@ int32_t FlexGridModel::CellTop() const {
 }
 
 int32_t FlexGridModel::CellLeft() const {
-    int32_t left = 0;
-    for (int32_t c = 0; c < m_Col; ++c) {
+    if (m_Col == 0) {
+        return 0;
+    }
+    int32_t left = ColWidth(0);
+    for (int32_t c = m_LeftCol; c < m_Col; ++c) {
         left += m_ColWidths[static_cast<size_t>(c)];
+    }
+    for (int32_t c = m_Col; c < m_LeftCol; ++c) {
+        left -= m_ColWidths[static_cast<size_t>(c)];
     }
     return left;
 }
@@ -541,8 +555,11 @@ int32_t FlexGridModel::MouseColAt(float x) const {
     if (x < 0) {
         return -1;
     }
-    float rest = x;
-    for (int32_t c = 0; c < m_Cols; ++c) {
+    float rest = x - static_cast<float>(ColWidth(0));
+    if (rest < 0) {
+        return 0;
+    }
+    for (int32_t c = m_LeftCol; c < m_Cols; ++c) {
         rest -= static_cast<float>(m_ColWidths[static_cast<size_t>(c)]);
         if (rest < 0) {
             return c;
@@ -706,6 +723,7 @@ void FlexGridModel::UserKeyDown(int16_t keyCode, int16_t shift) {
                     Raise(Events.LeaveCell);
                     m_Col = m_ColSel = col;
                     SelectionTouched();
+                    ScrollColIntoView(col);
                 }
             }
             break;
@@ -726,6 +744,17 @@ void FlexGridModel::UserScrollTo(int32_t topRow) {
     m_TopRow = std::max(topRow, 1);
     ClampTopRow();
     if (m_TopRow != before) {
+        Changed();
+        Raise(Events.Scroll);
+    }
+}
+
+void FlexGridModel::UserScrollLeftTo(int32_t leftCol) {
+    EventScope scope(*this);
+    const int32_t before = m_LeftCol;
+    m_LeftCol = std::max(leftCol, 1);
+    ClampLeftCol();
+    if (m_LeftCol != before) {
         Changed();
         Raise(Events.Scroll);
     }

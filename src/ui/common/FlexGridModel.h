@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/OleColor.h"
@@ -51,6 +52,8 @@ class FlexGridModel : public IFlexGridCells {
     static constexpr int16_t kAlignGeneral = 9;
     // One pixel of frame on every side.
     static constexpr int32_t kBorderTwips = 15;
+    // The breadth of a scroll bar: a shown bar takes it from the other direction's room.
+    static constexpr int32_t kScrollBarTwips = 240;
 
     enum enmFillStyle : int16_t { kFillSingle = 0, kFillRepeat = 1 };
     enum enmSelectionMode : int16_t { kSelFree = 0, kSelByRow = 1 };
@@ -112,6 +115,17 @@ class FlexGridModel : public IFlexGridCells {
     int32_t MaxTopRow() const;
     // The number of data rows that fit below the header.
     int32_t VisibleDataRows() const;
+    // Horizontal scrolling: column 0 stays in place and LeftCol is the first of the other
+    // columns shown, 1 while nothing is scrolled. A grid of 9 columns, column 0 2260 twips
+    // and the others 400, in 4380 twips: columns 1 to 5 show, LeftCol runs from 1 to 4.
+    int32_t LeftCol() const { return m_LeftCol; }
+    void SetLeftCol(int32_t col);
+    // The largest left column at which the grid is still filled to its right edge.
+    int32_t MaxLeftCol() const;
+    // The scroll bars shown: those that ScrollBars allows whose direction does not fit,
+    // each taking kScrollBarTwips from the room of the other direction.
+    bool ShowsHScrollBar() const { return Bars().first; }
+    bool ShowsVScrollBar() const { return Bars().second; }
 
     int16_t FillStyle() const { return m_FillStyle; }
     void SetFillStyle(int16_t style) { m_FillStyle = style; }
@@ -208,6 +222,7 @@ class FlexGridModel : public IFlexGridCells {
     void UserKeyDown(int16_t keyCode, int16_t shift);
     void UserKeyPress(int32_t keyAscii);
     void UserScrollTo(int32_t topRow);
+    void UserScrollLeftTo(int32_t leftCol);
 
     // Reports a pending selection change now (the widget's posted call, or a test).
     void DeliverEvents();
@@ -253,7 +268,21 @@ class FlexGridModel : public IFlexGridCells {
     void SelectionTouched();
     void Changed() const;
     void ScrollIntoView(int32_t row);
+    void ScrollColIntoView(int32_t col);
     void ClampTopRow();
+    void ClampLeftCol();
+    int32_t RowRoom(bool hbar) const;
+    int32_t ColRoom(bool vbar) const;
+    bool RowsOverflow(bool hbar) const;
+    bool ColsOverflow(bool vbar) const;
+    // Horizontal, vertical.
+    std::pair<bool, bool> Bars() const;
+    // Over the row heights or the column widths (index 0 the fixed one): the largest first
+    // index from 1 at which the sizes from it to the last still fill room, and the first
+    // index, from first on, that brings index wanted into room.
+    static int32_t MaxFirst(const std::vector<int32_t>& sizes, int32_t room);
+    static int32_t FirstShowing(const std::vector<int32_t>& sizes, int32_t first, int32_t wanted,
+                                int32_t room);
     void MoveByUser(int32_t row, bool extend);
     template <class... A, class... B>
     void Raise(const std::function<void(A...)>& handler, B&&... args);
@@ -265,7 +294,7 @@ class FlexGridModel : public IFlexGridCells {
     std::vector<int16_t> m_ColAlign;
     std::vector<typFont> m_Fonts;
     std::vector<QImage> m_Pictures;
-    int32_t m_Row = 0, m_Col = 0, m_RowSel = 0, m_ColSel = 0, m_TopRow = 1;
+    int32_t m_Row = 0, m_Col = 0, m_RowSel = 0, m_ColSel = 0, m_TopRow = 1, m_LeftCol = 1;
     int16_t m_FillStyle = kFillSingle;
     int16_t m_SelectionMode = kSelFree;
     int16_t m_HighLight = 1;

@@ -1,0 +1,112 @@
+// The grid widget over its model, offscreen: the scroll bars the model shows, a result grid
+// that takes no input yet reads at full contrast, and the tooltip of a cut text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+
+#include "QtTestApp.h"
+#include "platform/Twips.h"
+#include "ui/common/FlexGrid.h"
+
+namespace {
+
+// A result grid: 4 rows of 255 twips, column 0 1200 twips, three columns of 600, in a grid
+// 2000 twips wide: columns 2 and 3 lie past the right edge.
+// The application comes before the grid: a base is made before the members.
+struct AppFirst {
+    AppFirst() { QtTestAppEnvironment::App(); }
+};
+
+class FlexGridWidgetTest : public ::testing::Test, private AppFirst {
+  protected:
+    FlexGridWidgetTest() : Grid(nullptr, 4, 4) {
+        FlexGridModel& m = Grid.Model();
+        m.Move(0, 0, 2000, 4 * 255 + 30 + FlexGridModel::kScrollBarTwips);
+        m.SetColWidth(0, 1200);
+        for (int32_t c = 1; c < 4; ++c) {
+            m.SetColWidth(c, 600);
+            m.SetTextMatrix(0, c, QString::number(c));
+        }
+        for (int32_t r = 0; r < 4; ++r) {
+            m.SetRowHeight(r, 255);
+        }
+        m.SetTextMatrix(0, 0, "Result");
+        m.SetTextMatrix(1, 0, "A detail far too long for its cell");
+        m.SetScrollBars(1);
+        Grid.show();
+        QApplication::processEvents();
+    }
+    void Press(QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, Grid.viewport()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Grid.viewport(), &press);
+    }
+    // The tooltip the grid shows at a point of its cells.
+    QString TipAt(QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, Grid.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Grid.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+    FlexGrid Grid;
+};
+
+TEST_F(FlexGridWidgetTest, AGridWiderThanItsBoxScrollsAcrossByItsBar) {
+    QScrollBar* bar = Grid.horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_FALSE(Grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(bar->height(), gfn_TwipsToPixels(FlexGridModel::kScrollBarTwips));
+    EXPECT_EQ(bar->maximum(), Grid.Model().MaxLeftCol());
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(Grid.Model().LeftCol(), 3);
+    // The last column now stands beside column 0 and takes the click.
+    Press({gfn_TwipsToPixels(1200 + 300), gfn_TwipsToPixels(255 + 100)});
+    Grid.Model().DeliverEvents();
+    EXPECT_EQ(Grid.Model().Col(), 3);
+    Grid.Model().SetScrollBars(2);
+    EXPECT_FALSE(Grid.horizontalScrollBar()->isVisible()) << "ScrollBars 2: no bar across";
+    EXPECT_EQ(Grid.Model().LeftCol(), 1);
+}
+
+TEST_F(FlexGridWidgetTest, AReadOnlyGridTakesNoInputAndDrawsItsTextAtFullContrast) {
+    Grid.SetReadOnly(true);
+    EXPECT_TRUE(Grid.isEnabled());
+    EXPECT_EQ(Grid.focusPolicy(), Qt::NoFocus);
+    int downs = 0;
+    Grid.Model().Events.MouseDown = [&](int16_t, int16_t, float, float) { ++downs; };
+    const int32_t row = Grid.Model().Row();
+    Press({gfn_TwipsToPixels(1500), gfn_TwipsToPixels(2 * 255 + 100)});
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(Grid.Model().Row(), row) << "the selection stays";
+    EXPECT_NE(row, 2);
+    // The header's text is as dark as the palette's text, not the grey of a disabled one.
+    const QImage shot = Grid.viewport()->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < gfn_TwipsToPixels(255); ++y) {
+        for (int x = 0; x < gfn_TwipsToPixels(1200); ++x) {
+            darkest = std::min(darkest, QColor(shot.pixel(x, y)).lightness());
+        }
+    }
+    const QPalette& pal = Grid.palette();
+    EXPECT_LT(darkest, pal.color(QPalette::Disabled, QPalette::Text).lightness());
+    EXPECT_LE(darkest, pal.color(QPalette::Active, QPalette::Text).lightness() + 40);
+    // Its bar still scrolls: reading is not input.
+    Grid.horizontalScrollBar()->setValue(2);
+    EXPECT_EQ(Grid.Model().LeftCol(), 2);
+}
+
+TEST_F(FlexGridWidgetTest, ACutTextShowsWhollyInItsTooltip) {
+    Grid.SetReadOnly(true);
+    const int y1 = gfn_TwipsToPixels(255 + 100);
+    EXPECT_EQ(TipAt({10, 5}), "") << "\"Result\" fits its cell";
+    EXPECT_EQ(TipAt({gfn_TwipsToPixels(1500), y1}), "") << "an empty cell";
+    EXPECT_EQ(TipAt({10, y1}), "A detail far too long for its cell");
+    QToolTip::hideText();
+}
+
+}  // namespace
