@@ -273,7 +273,11 @@ bool ProjectFileRun::fn_CheckEdit(const char* name, const std::string& dumpBefor
     }
     // The whole edit is in the file: read again, it gives the model the edit left.
     if (gfn_ProjectModel().ReadData() != 0) {
-        return fn_Fail(what + "the edited file does not load");
+        std::string shown;
+        for (const auto& box : m_Presenter.Boxes) {
+            shown += "\n" + box.Text;
+        }
+        return fn_Fail(what + "the edited file does not load" + shown);
     }
     if (fn_ModelKeys() != model) {
         return fn_Fail(what + "the file and the model disagree:\n" + fn_ModelKeys() + "\n" + model);
