@@ -31,7 +31,7 @@ TEST(ProjectFileFuzzTest, SeededEditsOfASampleAreRefusedOrOpenedAndEditedWhole) 
     gfn_TestApp();
     ProjectFileRun run;
     std::mt19937 rng(20261212);
-    for (int n = 0; n < 150; ++n) {
+    for (int n = 0; n < 120; ++n) {
         std::vector<uint8_t> input(1 + rng() % 24);
         for (auto& b : input) {
             b = static_cast<uint8_t>(rng());

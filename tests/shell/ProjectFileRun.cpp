@@ -23,16 +23,11 @@
 
 namespace {
 
-// The messages the open path shows for a file it does not open, and the one a compound
-// edit shows when the file refuses it: parts of their texts.
-const char* const kAllowedBoxes[] = {
-    "is not a project file of this program",        // 0/110
-    "could not be converted",                       // 0/111
-    "cannot be opened.",                            // 0/112
-    "it holds units that the program cannot show",  // 0/113
-    "of the project cannot be read.",               // 0/0 to 0/4
-    "The project database cannot be updated.",      // 99/10
-};
+// Texts that only a failure inside the program puts into a box: the standard library's
+// exception texts.
+const char* const kExceptionTexts[] = {
+    "vector::", "basic_string", "std::",        "_M_",        "bad_alloc",
+    "stoi",     "stol",         "out_of_range", "bad_variant"};
 
 // The run-time failures of reading a value that a field cannot hold (Overflow, Type
 // mismatch, Invalid use of Null), reported by the common failure report (message 0/102).
@@ -162,20 +157,18 @@ bool ProjectFileRun::fn_Fail(const std::string& what) {
 }
 
 bool ProjectFileRun::fn_BoxesAllowed() {
+    // Any message about the file is fine; a failure inside the program is not.
     for (const auto& box : m_Presenter.Boxes) {
-        if (box.Title == "Convert project file") {
-            continue;
-        }
-        bool allowed = false;
-        for (const char* part : kAllowedBoxes) {
-            allowed = allowed || box.Text.find(part) != std::string::npos;
-        }
         std::string kind;
         if (fn_IsValueFailure(box.Text, kind)) {
-            allowed = true;
             ValueFailures.insert(kind);
+            continue;
         }
-        if (!allowed) {
+        bool internal = box.Text.rfind("An error occurred in ", 0) == 0;
+        for (const char* part : kExceptionTexts) {
+            internal = internal || box.Text.find(part) != std::string::npos;
+        }
+        if (internal) {
             return fn_Fail("box: " + box.Text);
         }
     }

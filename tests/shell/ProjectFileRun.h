@@ -8,16 +8,17 @@
 // page). The file is then opened with File, Open of a main window controller, over another
 // project that is open before, with the program's own diagram host:
 //
-//   refused (the check, or the load of its units) -> only the open path's messages, the
-//       file byte for byte as it was, the project open before still open
+//   refused (the check, or the load of its units) -> the file byte for byte as it was, the
+//       project open before still open
 //   opened -> every table through the table readers of every unit; then two compound edits
 //       from the diagram's KZ popup, adding a KZ unit and deleting the last one; after each,
 //       the file holds the whole edit (its rows and the model agree) or equals a dump of every
 //       table from before it, and no transaction stays open; the file, closed, still passes
 //       the check.
 //
-// No box may show an internal error (message 0/102, the text of a run-time failure), except
-// the report of a value that its field cannot hold, which only records where it came.
+// A box about the file is fine; none may show a failure inside the program (the common
+// failure report, message 0/102, or a standard library exception's text), except the report
+// of a value that its field cannot hold, which is recorded with the place it came from.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -84,7 +85,7 @@ class ProjectFileRun {
     std::unique_ptr<MainController> m_Main;
     std::string m_Previous;
     std::string m_Path;
-    std::string m_Sample;  // the bytes of the sample project the edits start from
+    std::string m_Sample;  // the sample project the edits start from, never opened
     int16_t m_PopupPick = -1;
     bool m_PopupOffered = false;
 };
