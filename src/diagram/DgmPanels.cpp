@@ -144,10 +144,12 @@ void gsb_BldSFCmdGroup(int32_t SFId) {
             f.cmdSF(i).Enabled = true;
         }
         f.cmdSF(b).Caption = g_SfUnitTbl.at(static_cast<std::size_t>(SFId - 1)).Name;
-        const int16_t s = gfn_GetSFSlotIdx(g_SfSlotTbl, SFId, -1);
+        // Each slot's button shows its own row's name: a slot without its row (an empty
+        // slot) shows none, and never the name of the next unit's slot.
         for (int16_t j = 0; j < 10; ++j) {
+            const int16_t s = fn_FindSFSlotIdx(g_SfSlotTbl, SFId, j + 1);
             f.cmdSF(static_cast<int16_t>(b + 1 + j)).Caption =
-                g_SfSlotTbl.at(static_cast<std::size_t>(s + j)).Name;
+                s < 0 ? std::string() : g_SfSlotTbl[static_cast<std::size_t>(s)].Name;
         }
         if (g_SetMode != 0) {
             int16_t first = 0;

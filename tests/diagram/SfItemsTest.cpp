@@ -5,6 +5,7 @@
 #include "diagram/DgmLayout.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmScroll.h"
+#include "support/ProjectQuery.h"
 
 namespace {
 class SfItemsTest : public DiagramTest {
@@ -47,6 +48,25 @@ class SfItemsTest : public DiagramTest {
         gsb_DspOutZone(rows, n, gfn_GetRelationKZID(sf), sf);
     }
 };
+
+// A slot without its row is an empty slot: its button shows no name, neither the next unit's
+// slot name (SF 1) nor one past the last row (SF 2).
+TEST_F(SfItemsTest, SlotsWithoutTheirRowsShowNoName) {
+    AddSystem();
+    AddKz(1);
+    AddSf(1, 1);
+    AddSf(2, 1);
+    gsb_ProjectExec(
+        "DELETE FROM sfslot_tbl WHERE (SFId=1 AND SFSlotNo>8) OR (SFId=2 AND SFSlotNo=10)");
+    Draw();
+    ASSERT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(SfBtn(1, 8).Caption, "Slot-8");
+    EXPECT_EQ(SfBtn(1, 9).Caption, "");
+    EXPECT_EQ(SfBtn(1, 10).Caption, "");
+    EXPECT_EQ(SfBtn(2, 1).Caption, "Slot-1");
+    EXPECT_EQ(SfBtn(2, 9).Caption, "Slot-9");
+    EXPECT_EQ(SfBtn(2, 10).Caption, "");
+}
 
 TEST_F(SfItemsTest, ZoneRowsStretchTheirSlotButtonAndMoveWhatFollows) {
     Zones();

@@ -137,6 +137,19 @@ const typGateCase kGateCases[] = {
      "It holds a view (v1), which a project file never holds."},
     {"UnknownTable", [](const std::string& p) { return fn_Raw(p, "CREATE TABLE notes_tbl (x)"); },
      "It holds a table that the program does not know (notes_tbl)."},
+    // A unique index would keep the slot rows of a KZ unit added later out of the file.
+    {"ForeignIndex",
+     [](const std::string& p) {
+         return fn_Raw(p, "CREATE UNIQUE INDEX names ON kzslot_tbl (Name)");
+     },
+     "It holds an index (names), which a project file never holds."},
+    {"KeyLost",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "PRAGMA foreign_keys=OFF; CREATE TABLE copy AS SELECT * FROM kzslot_tbl;"
+                       "DROP TABLE kzslot_tbl; ALTER TABLE copy RENAME TO kzslot_tbl");
+     },
+     "The keys of the table kzslot_tbl are not those of a project file."},
     {"DamagedPage",
      [](const std::string& p) {
          fn_DamageKzPage(p);

@@ -112,9 +112,14 @@ Verdict fn_CheckObjects(CheckConnection& c) {
     for (const auto& row : c.Rows("SELECT type, name FROM sqlite_master")) {
         const std::string& type = row[0];
         const std::string name = Lower(row[1]);
-        if (unknown.Kind == Kind::Current && (type == "trigger" || type == "view")) {
-            unknown = {Kind::Unusable, "It holds a " + type + " (" + row[1] +
-                                           "), which a project file never holds."};
+        // The program's own keys are the tables' primary keys, whose indexes the engine
+        // names; any other index is someone else's.
+        const bool foreignIndex = type == "index" && name.rfind("sqlite_autoindex_", 0) != 0;
+        if (unknown.Kind == Kind::Current &&
+            (type == "trigger" || type == "view" || foreignIndex)) {
+            unknown = {Kind::Unusable,
+                       std::string(type == "index" ? "It holds an " : "It holds a ") + type + " (" +
+                           row[1] + "), which a project file never holds."};
         } else if (type == "table") {
             tables.insert(name);
             if (unknown.Kind == Kind::Current && !fn_IsProjectTable(name)) {
@@ -129,6 +134,38 @@ Verdict fn_CheckObjects(CheckConnection& c) {
         }
     }
     return unknown;
+}
+
+// The fields of a table's primary key, lower case in key order; empty without one.
+std::vector<std::string> fn_PrimaryKey(CheckConnection& c, const std::string& table) {
+    std::vector<std::string> key;
+    for (const auto& index :
+         c.Rows("SELECT name FROM pragma_index_list('" + table + "') WHERE origin='pk'")) {
+        for (const auto& f :
+             c.Rows("SELECT name FROM pragma_index_info('" + index[0] + "') ORDER BY seqno")) {
+            key.push_back(Lower(f[0]));
+        }
+    }
+    return key;
+}
+
+// Every project table has the one key the program gave it and no other: an edit relies on
+// an insert that would repeat a key changing nothing, and a key of other fields (or none, or
+// a unique constraint besides) would keep half of an edit's rows or let rows repeat.
+Verdict fn_CheckKeys(CheckConnection& c) {
+    for (const auto& t : gfn_ProjectTables()) {
+        std::vector<std::string> expected;
+        for (const auto& k : t.Keys) {
+            expected.push_back(Lower(k));
+        }
+        const auto others =
+            c.Rows("SELECT COUNT(*) FROM pragma_index_list('" + t.Name + "') WHERE origin<>'pk'");
+        if (fn_PrimaryKey(c, t.Name) != expected || others.at(0).at(0) != "0") {
+            return {Kind::Unusable,
+                    "The keys of the table " + t.Name + " are not those of a project file."};
+        }
+    }
+    return {Kind::Current, ""};
 }
 
 // Every field of every project table: Current, Older (only the fields that later versions
@@ -161,6 +198,10 @@ Verdict fn_Examine(CheckConnection& c) {
         return {Kind::NotProject, "The file belongs to another program."};
     }
     Verdict v = fn_CheckObjects(c);
+    if (v.Kind != Kind::Current) {
+        return v;
+    }
+    v = fn_CheckKeys(c);
     if (v.Kind != Kind::Current) {
         return v;
     }

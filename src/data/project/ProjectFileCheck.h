@@ -8,8 +8,9 @@
 //   hot journal -> rolled back          read-only: cannot be used (0/112)
 //   application id of another program?  not a project file
 //   every project table there?          else not a project file
-//   triggers, views, unknown tables?    cannot be used: a project file never holds them, and
-//                                       a trigger would run on the program's own edits
+//   triggers, views, unknown tables,    cannot be used: a project file never holds them, and
+//   indexes of its own?                 a trigger would run on the program's own edits
+//   each table's key the program's?     else cannot be used: an edit relies on its keys
 //   every field there?                  only the fields later versions added missing, and no
 //                                       mark of this program: an older project (converted
 //                                       on a copy); any other field missing: cannot be used
