@@ -19,9 +19,9 @@ namespace {
 constexpr int kFaultPathAccess = 75;
 
 [[noreturn]] void sb_Fail(const std::string& what, int err) {
-    throw RuntimeFault(
+    throw clsFileWriteFault(
         err == EACCES || err == EPERM || err == EROFS ? kFaultPathAccess : kFaultFileIo,
-        what + ": " + std::strerror(err));
+        what + ": " + std::strerror(err), err);
 }
 
 }  // namespace
@@ -37,6 +37,28 @@ std::string gfn_LogExportText(const std::vector<typLog>& recs) {
         text += "\r\n";
     }
     return gfn_ToAnsi(text);
+}
+
+std::string gfn_FileWriteWords(int err) {
+    switch (err) {
+        case EACCES:
+        case EPERM:
+            return "The file or its folder is write-protected, or access to it is denied.";
+        case EROFS:
+            return "The disk is read-only.";
+        case ENOSPC:
+        case EDQUOT:
+            return "The disk is full.";
+        case ENOENT:
+        case ENOTDIR:
+            return "The folder does not exist.";
+        case EISDIR:
+            return "A folder of that name exists.";
+        case ENAMETOOLONG:
+            return "The file name is too long.";
+        default:
+            return "The file cannot be written.";
+    }
 }
 
 void gsb_WriteFileWhole(const std::string& path, const std::string& bytes) {

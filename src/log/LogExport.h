@@ -5,11 +5,27 @@
 #include <vector>
 
 #include "data/records/SettingRecords.h"
+#include "platform/RuntimeFault.h"
 
 // One line per record, numbered from 0: the eight texts of the viewer's row, each followed
 // by a comma, then CR LF; in CP932, a character it lacks written "?". Nothing is quoted.
 std::string gfn_LogExportText(const std::vector<typLog>& recs);
 
+// The failure of gsb_WriteFileWhole: the failure report's number and text, and the system's
+// error number, for gfn_FileWriteWords.
+class clsFileWriteFault : public RuntimeFault {
+  public:
+    clsFileWriteFault(int number, const std::string& description, int err)
+        : RuntimeFault(number, description), m_Errno(err) {}
+    int Errno() const { return m_Errno; }
+
+  private:
+    int m_Errno;
+};
+
 // Writes bytes as the file path: into a new file beside it that then replaces it, so a
-// failure leaves an existing file as it was. Throws RuntimeFault naming the failure.
+// failure leaves an existing file as it was. Throws clsFileWriteFault naming the failure.
 void gsb_WriteFileWhole(const std::string& path, const std::string& bytes);
+
+// Why a file could not be written, in the user's words, for a system error number.
+std::string gfn_FileWriteWords(int err);

@@ -29,6 +29,7 @@ constexpr int16_t kMsgFileExists = 0;
 constexpr int16_t kMsgDeleteFailed = 1;
 constexpr int16_t kMsgTextsMissing = 2;
 constexpr int16_t kMsgReceiveFailed = 3;
+constexpr int16_t kMsgExportFailed = 4;
 constexpr int16_t kProgressOwner = 2;
 constexpr int16_t kAnswerYes = 6;
 constexpr int16_t kAnswerNo = 7;
@@ -37,8 +38,8 @@ constexpr int16_t kMsgReadFailed = 420;
 constexpr int32_t kLogNameLists = kPrintRm | kPrintMusic | kPrintAmp | kPrintCIn;
 constexpr int16_t kPrintModePreview = 2;
 
-void sb_Msg(int16_t no, const std::string& ins1 = "") {
-    gfn_DspMsg(kLogForm, no, kTrue, ins1, "", "");
+void sb_Msg(int16_t no, const std::string& ins1 = "", const std::string& ins2 = "") {
+    gfn_DspMsg(kLogForm, no, kTrue, ins1, ins2, "");
 }
 
 // The file the user chooses for the export; empty when cancelled. An existing file is
@@ -152,7 +153,13 @@ bool clsLogViewer::Export() {
         if (path.empty()) {
             return false;
         }
-        gsb_WriteFileWhole(path, gfn_LogExportText(m_LogRec));
+        try {
+            gsb_WriteFileWhole(path, gfn_LogExportText(m_LogRec));
+        } catch (const clsFileWriteFault& f) {
+            // The file named, the cause in words; an existing file is left as it was.
+            sb_Msg(kMsgExportFailed, path, gfn_FileWriteWords(f.Errno()));
+            return false;
+        }
         m_Shown = false;
         return true;
     });

@@ -1,7 +1,7 @@
 #include "settings/SavePlan.h"
 
 #include "data/app/DbErrLog.h"
-#include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/DialogContract.h"
@@ -21,8 +21,8 @@ class ProgressScope {
 // The failure of a plan goes to the log and, since nothing was saved, to the user as well.
 void sb_ReportPlanFailure(const typSavePlan& plan) {
     g_DbErrFlag = 1;
-    gsb_CtrlDBErr(g_DbErrFlag, 10, g_DlgId, plan.ReportKey, 0);
-    gfn_DspMsg(99, 10, kTrue, "", "", "");
+    gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, g_DlgId, plan.ReportKey, 0);
+    gfn_DspWriteFailed(kTrue);
 }
 
 void sb_RunCalls(const typSavePlan& plan) {

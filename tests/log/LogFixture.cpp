@@ -33,6 +33,7 @@ std::vector<MsgRow> gfn_LogMessages() {
     rows.push_back({21, 1, "Log not emptied.", 2, 0});
     rows.push_back({21, 2, "Log texts missing.", 2, 0});
     rows.push_back({21, 3, "Log not received.", 2, 0});
+    rows.push_back({21, 4, "The log cannot be written to **.//**", 2, 0});
     rows.push_back({32, 0, "No printer.", 2, 0});
     rows.push_back({32, 1, "Report texts missing.", 0, 0});
     return rows;

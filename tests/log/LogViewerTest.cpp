@@ -3,6 +3,7 @@
 // delete), a missing text list, a read error, the export's dialogs and Print.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "LogFixture.h"
 #include "SeqFixture.h"
@@ -284,15 +285,32 @@ TEST_F(LogViewerTest, ExportAsksBeforeReplacingAndEmptiesTheListOnlyWhenWritten)
                              std::vector<std::string>(5, "The file out.txt exists.")));
 }
 
-TEST_F(LogViewerTest, AnUnwritableTargetIsReportedAndChangesNothing) {
+// The message names the file and says what is wrong; the list and the file stay as they were.
+TEST_F(LogViewerTest, AnUnwritableTargetIsNamedWithTheCauseAndChangesNothing) {
     AddRows(2);
     Viewer.Load();
-    Files.Paths = {Folder.File("missing/out.txt")};
-    EXPECT_FALSE(Viewer.Export());
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_THAT(Shown()[0], ::testing::StartsWith("Failure in cmdSave_Click."));
-    EXPECT_EQ(Viewer.ListedCount(), 2);
-    EXPECT_TRUE(Viewer.SaveEnabled());
+    const std::string missing = Folder.File("missing/out.txt");
+    const std::string locked = Folder.File("locked.txt");
+    TempFolder::WriteAll(locked, "kept");
+    chmod(locked.c_str(), 0444);
+    const struct {
+        std::string Path;
+        const char* Cause;
+    } cases[] = {
+        {missing, "The folder does not exist."},
+        {locked, "The file or its folder is write-protected, or access to it is denied."},
+    };
+    for (const auto& c : cases) {
+        Presenter.Boxes.clear();
+        Presenter.Answers = {6};  // replace the existing file
+        Files.Paths = {c.Path};
+        EXPECT_FALSE(Viewer.Export());
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back(), "The log cannot be written to " + c.Path + ".\r" + c.Cause);
+        EXPECT_EQ(Viewer.ListedCount(), 2);
+        EXPECT_TRUE(Viewer.SaveEnabled());
+    }
+    EXPECT_EQ(TempFolder::ReadAll(locked), "kept");
 }
 
 TEST_F(LogViewerTest, PrintGetsTheWhereTextOfTheLastRead) {

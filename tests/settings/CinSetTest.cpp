@@ -259,7 +259,7 @@ TEST_F(CinSetTest, FailureAnywhereInTheSaveChangesNothing) {
         EXPECT_TRUE(Rows().Dirty());
         EXPECT_TRUE(Rows().Changed(1) && Rows().Changed(2));
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
+        EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable " + g_ProjectDb.FileName());
         gsb_ProjectExec(std::string("DROP TRIGGER fail_") + table);
     }
 }

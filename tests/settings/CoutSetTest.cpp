@@ -74,7 +74,7 @@ TEST_F(CoutSetTest, FailedWriteChangesNothingAndKeepsTheEdits) {
     EXPECT_TRUE(List().Dirty());
     EXPECT_TRUE(List().Changed(2));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable " + g_ProjectDb.FileName());
 }
 
 TEST_F(CoutSetTest, FailedReadDoesNotOpen) {

@@ -257,7 +257,7 @@ TEST_F(EmrSetFormTest, AFailedApplyStaysDirtyAndTheCancelAnswers) {
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_TRUE(gfn_ProjectDump() == before);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The project database cannot be updated.");
+    EXPECT_EQ(Presenter.Boxes[0].Text, gfn_WriteFailedText());
     gsb_ProjectExec("DROP TRIGGER fail_rmsw_tbl_UPDATE");
     Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};

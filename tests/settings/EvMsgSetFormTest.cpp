@@ -160,7 +160,7 @@ TEST_F(EvMsgSetFormTest, AFailedApplyKeepsTheDialogDirty) {
     EXPECT_EQ(g.ForeColorAt(3, 1), kLightYellow);
     EXPECT_TRUE(gfn_ProjectDump() == before);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The project database cannot be updated.");
+    EXPECT_EQ(Presenter.Boxes[0].Text, gfn_WriteFailedText());
     gsb_ProjectExec("DROP TRIGGER fail_evmsg_tbl_UPDATE");
     Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultCancel};

@@ -270,7 +270,7 @@ TEST_F(InitVolTest, SendWhoseRowsCannotBeStoredDoesNotTransfer) {
     EXPECT_EQ(gfn_ProjectDump(), before);
     EXPECT_TRUE(Model.Dirty());
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable " + g_ProjectDb.FileName());
 }
 
 TEST(VolKeyFilter, TypedKeysAsTextSelectionKey) {

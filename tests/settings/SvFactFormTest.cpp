@@ -20,6 +20,7 @@
 #include "settings/sv/SvCommands.h"
 #include "settings/sv/frmSvFact.h"
 #include "shell/CommandRegistry.h"
+#include "support/ProjectQuery.h"
 #include "ui/common/GridMenu.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
@@ -313,7 +314,7 @@ TEST_F(SvFactFormTest, AFailedSaveStaysOpenAndDirtyAnEmptyTableOpensDisabled) {
     EXPECT_TRUE(gfn_ProjectDump() == dump);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
-    EXPECT_EQ(LastShown(), "The project database cannot be updated.");  // 99/10
+    EXPECT_EQ(LastShown(), gfn_WriteFailedText());  // 99/10
     EXPECT_EQ(form.Model().Work().SavPFChg[0], kTrue);
     // Closing from the close box asks; Cancel keeps the dialog and its change.
     Presenter.Expect("Do you want to save the changes?");

@@ -136,7 +136,7 @@ TEST_F(SvFactModelTest, AFailedSaveKeepsFlagsAndFile) {
     EXPECT_TRUE(Fact.Dirty());
     EXPECT_EQ(Fact.Work().SavPFChg[6], kTrue);
     EXPECT_EQ(Fact.Work().OldUse[6], 1);
-    EXPECT_EQ(LastShown(), "Writing failed.\rTable ");
+    EXPECT_EQ(LastShown(), "Writing failed.\rTable " + g_ProjectDb.FileName());
     ASSERT_EQ(Fact.Save(), 0);
     EXPECT_EQ(Keys(), "1|5|9|Fault 5\n2|0|0|<null>\n");
 }

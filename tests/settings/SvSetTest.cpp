@@ -190,7 +190,7 @@ TEST_F(SvSetTest, ImpedanceFailedSaveKeepsEverything) {
     EXPECT_TRUE(gfn_ProjectDump() == dump);
     EXPECT_EQ(g_System, before);
     EXPECT_TRUE(Imp.Dirty());
-    EXPECT_EQ(LastShown(), "Writing failed.\rTable ");
+    EXPECT_EQ(LastShown(), "Writing failed.\rTable " + g_ProjectDb.FileName());
 }
 
 // --- the supervision settings dialog ----------------------------------------------------
@@ -362,7 +362,7 @@ TEST_F(SvSetTest, AFailureMidSaveChangesNothing) {
         EXPECT_EQ(Svrc.Amps(), amps) << c.table;
         EXPECT_TRUE(Svrc.Dirty()) << c.table;
         EXPECT_TRUE(SvDiagram.Calls.empty()) << c.table;
-        EXPECT_EQ(LastShown(), "Writing failed.\rTable ") << c.table;
+        EXPECT_EQ(LastShown(), "Writing failed.\rTable " + g_ProjectDb.FileName()) << c.table;
     }
 }
 

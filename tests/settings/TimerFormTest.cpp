@@ -405,7 +405,7 @@ TEST_F(TimerFormTest, AFailedSaveKeepsTheDialogOpenWithItsChanges) {
     EXPECT_EQ(gfn_ProjectDump(), dump);
     EXPECT_EQ(form->Model().Work().EventChg[64], kTrue);
     ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), "The project database cannot be updated.");
+    EXPECT_EQ(Shown().back(), gfn_WriteFailedText());
 }
 
 TEST_F(TimerFormTest, ClicksOnOtherRowsStayOnTheRefusedEntry) {

@@ -55,7 +55,7 @@ TEST_F(MasterDbStartupTest, MissingCapFileStopsTheProgramWithTheTooOldMessage) {
 TEST_F(MasterDbStartupTest, MissingOrUnreadableFileStopsTheProgramWithOneMessage) {
     EXPECT_FALSE(gfn_OpenMasterDb(m_Path));
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
-    EXPECT_NE(m_Shown.Boxes[0].Text.find(m_Path), std::string::npos);
+    EXPECT_EQ(m_Shown.Boxes[0].Text, "The master text database " + m_Path + " is missing.");
     EXPECT_EQ(m_Shown.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
 
     m_Shown.Boxes.clear();

@@ -150,6 +150,30 @@ const typGateCase kGateCases[] = {
                        "DROP TABLE kzslot_tbl; ALTER TABLE copy RENAME TO kzslot_tbl");
      },
      "The keys of the table kzslot_tbl are not those of a project file."},
+    {"NotADatabase",
+     [](const std::string& p) {
+         TempFolder::WriteAll(p, "Some text that a user saved under the name of a project.");
+         return p;
+     },
+     "is not a project file of this program"},
+    // A reader would meet a text where it reads a number, in the middle of its work.
+    {"TextInANumberField",
+     [](const std::string& p) {
+         return fn_Raw(p, "PRAGMA ignore_check_constraints=ON; UPDATE kz_tbl SET EQOption='two'");
+     },
+     "Its contents are damaged: the field EQOption of the table kz_tbl holds a value that is "
+     "not what the program expects."},
+    {"NumberOutOfRange",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "PRAGMA ignore_check_constraints=ON; UPDATE kzslot_tbl SET "
+                       "Module=4294967296 WHERE KZSlotNo=2");
+     },
+     "the field Module of the table kzslot_tbl"},
+    // A value that the check at open lets pass, but the reader of the model cannot take.
+    {"NullInANumberField",
+     [](const std::string& p) { return fn_Raw(p, "UPDATE kz_tbl SET EQOption=NULL"); },
+     "cannot be read: its contents are damaged or are not what the program expects."},
     {"DamagedPage",
      [](const std::string& p) {
          fn_DamageKzPage(p);

@@ -64,3 +64,8 @@ std::string gfn_ProjectDump() {
     }
     return out;
 }
+
+std::string gfn_WriteFailedText(const std::string& cause) {
+    return "The project database cannot be updated.\rProject file: " + g_ProjectDb.FileName() +
+           "\r" + cause;
+}

@@ -16,3 +16,7 @@ std::string gfn_ProjectRows(const std::string& sql);
 void gsb_ProjectExec(const std::string& sql);
 // Every row of every table of the project, in stored order.
 std::string gfn_ProjectDump();
+// The text of the delivered message 99/10 for a failed write of the open project: the file
+// named, with the cause given (by default that of a statement the file refused).
+std::string gfn_WriteFailedText(
+    const std::string& cause = "Its contents are not what the program expects.");

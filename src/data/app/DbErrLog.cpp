@@ -92,26 +92,40 @@ int32_t gfn_NextDbErrSeq(const std::string& path) {
     return static_cast<int32_t>(last + 1);
 }
 
+namespace {
+
+// Appends one record to the log: sequence number, quoted local time, quoted text, DlgNo,
+// Key1 and Key2.
+void sb_AppendRecord(const std::string& message, int16_t DlgNo, int32_t Key1, int32_t Key2) {
+    const std::string path = gfn_DbErrLogPath();
+    const int32_t seq = gfn_NextDbErrSeq(path);
+    const std::string time = TimeText(gfn_Clock().Now());
+    // A record always starts on a line of its own.
+    const std::string lead = EndsInsideALine(path) ? "\r\n" : "";
+    const std::string record = lead + std::to_string(seq) + "," + Quoted(time) + "," +
+                               Quoted(message) + "," + std::to_string(DlgNo) + "," +
+                               std::to_string(Key1) + "," + std::to_string(Key2) + "\r\n";
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (f == nullptr) {
+        throw RuntimeFault(kFaultFileIo, "Cannot open " + path);
+    }
+    const bool written = std::fwrite(record.data(), 1, record.size(), f) == record.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        throw RuntimeFault(61, "Disk full");
+    }
+}
+
+}  // namespace
+
 void gsb_CtrlDBErr(int16_t& /*LogFlag*/, int16_t MsgNo, int16_t DlgNo, int32_t Key1, int32_t Key2) {
     gsb_Guard("gsb_CtrlDBErr", [&] {
-        const std::string path = gfn_DbErrLogPath();
-        const int32_t seq = gfn_NextDbErrSeq(path);
-        const std::string time = TimeText(gfn_Clock().Now());
         std::string message;
         gsb_SetMsgContent(99, MsgNo, message);
-        // A record always starts on a line of its own.
-        const std::string lead = EndsInsideALine(path) ? "\r\n" : "";
-        const std::string record = lead + std::to_string(seq) + "," + Quoted(time) + "," +
-                                   Quoted(message) + "," + std::to_string(DlgNo) + "," +
-                                   std::to_string(Key1) + "," + std::to_string(Key2) + "\r\n";
-        std::FILE* f = std::fopen(path.c_str(), "ab");
-        if (f == nullptr) {
-            throw RuntimeFault(kFaultFileIo, "Cannot open " + path);
-        }
-        const bool written = std::fwrite(record.data(), 1, record.size(), f) == record.size();
-        const bool closed = std::fclose(f) == 0;
-        if (!written || !closed) {
-            throw RuntimeFault(61, "Disk full");
-        }
+        sb_AppendRecord(message, DlgNo, Key1, Key2);
     });
+}
+
+void gsb_LogDbFailureText(const std::string& text, int16_t DlgNo) {
+    gsb_Guard("gsb_CtrlDBErr", [&] { sb_AppendRecord(text, DlgNo, 0, 0); });
 }

@@ -7,6 +7,11 @@
 // 99/MsgNo, DlgNo, Key1 and Key2. Nothing is shown to the user.
 void gsb_CtrlDBErr(int16_t& LogFlag, int16_t MsgNo, int16_t DlgNo, int32_t Key1, int32_t Key2);
 
+// Records a failure that the user is told about in plain words with its details for the
+// maintainer (a routine, a table, the failure's own text): a record as above with text in
+// place of the message, DlgNo, 0 and 0.
+void gsb_LogDbFailureText(const std::string& text, int16_t DlgNo);
+
 // The path of the database error log.
 std::string gfn_DbErrLogPath();
 

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include "data/app/DspMsg.h"
+#include "data/db/DbGlobals.h"
+
 std::string gfn_DbFileWords(int code) {
     switch (code & 0xff) {
         case SQLITE_READONLY:
@@ -28,4 +31,27 @@ std::string gfn_DbFileWords(int code) {
 bool gfn_DbFileOnlyUnavailable(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_READONLY || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string gfn_DbWriteWords(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK:  // the program refused what it found in the file
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_RANGE:
+            return "Its contents are not what the program expects.";
+        case SQLITE_CANTOPEN:
+            // The journal that keeps a change undoable could not be made beside the file:
+            // its folder or its disk became read-only after the file was opened.
+            return "The file's folder cannot be written to: the folder or the disk may have "
+                   "been made read-only.";
+        default:
+            return gfn_DbFileWords(code);
+    }
+}
+
+int16_t gfn_DspWriteFailed(int16_t Beep) {
+    return gfn_DspMsg(99, kMsgWriteFailed, Beep, g_ProjectDb.FileName(),
+                      gfn_DbWriteWords(g_ProjectDb.LastErrorCode()), "");
 }

@@ -14,3 +14,16 @@ std::string gfn_DbFileWords(int code);
 // True for the codes of a file that is only busy (another program holds it) or read-only:
 // the file itself is fine and can be opened later.
 bool gfn_DbFileOnlyUnavailable(int code);
+
+// Message 99/kMsgWriteFailed: a change could not be written to the open project. Its first
+// line goes into the database error log; the whole message, with the file's path and why
+// (gfn_DbWriteWords), to the user.
+inline constexpr int16_t kMsgWriteFailed = 10;
+
+// Why a change could not be written, for the engine's result code of the failed statement
+// (0 when no statement failed but the program found the file's rows not as it expects them).
+std::string gfn_DbWriteWords(int code);
+
+// Shows message 99/kMsgWriteFailed for the project open in g_ProjectDb: its path and why
+// the last change failed. Beeps when Beep is True (-1). Returns the button pressed.
+int16_t gfn_DspWriteFailed(int16_t Beep);

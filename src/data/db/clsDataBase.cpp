@@ -246,6 +246,7 @@ sqlite3_stmt* clsDataBase::Prepare(const std::string& sql) {
         m_LastError = st == nullptr || sqlite3_errcode(m_Database) != SQLITE_OK
                           ? sqlite3_errmsg(m_Database)
                           : "Characters found after end of SQL statement.";
+        m_LastErrorCode = sqlite3_extended_errcode(m_Database);
         sqlite3_finalize(st);
         return nullptr;
     }
@@ -275,9 +276,14 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
             m_LastError = sqlite3_errmsg(m_Database);
             return ExecOutcome::Refused;
         default:
-            m_LastError = sqlite3_errmsg(m_Database);
+            NoteFailure();
             return ExecOutcome::Failed;
     }
+}
+
+void clsDataBase::NoteFailure() {
+    m_LastError = sqlite3_errmsg(m_Database);
+    m_LastErrorCode = sqlite3_extended_errcode(m_Database);
 }
 
 void clsDataBase::ExecOrThrow(const std::string& sql) {
@@ -335,7 +341,7 @@ int16_t clsDataBase::SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::stri
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
-        m_LastError = sqlite3_errmsg(m_Database);
+        NoteFailure();
         return kDbFailure;
     }
     if (rows.empty()) {
@@ -400,9 +406,11 @@ clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,
         if (Execute("UPDATE " + table + " SET " + set + " WHERE rowid=" + std::to_string(row) +
                     " AND (" + where + ")") == ExecOutcome::Failed) {
             const std::string error = m_LastError;
+            const int code = m_LastErrorCode;
             Execute("ROLLBACK TO teron_update");
             Execute("RELEASE teron_update");
             m_LastError = error;
+            m_LastErrorCode = code;
             return ExecOutcome::Failed;
         }
     }
@@ -437,6 +445,7 @@ int16_t clsDataBase::BeginTrans() {
     if (!InTransaction()) {
         m_TransDepth = 0;  // the engine ended a transaction of its own accord
         m_TransBroken = false;
+        m_LastErrorCode = 0;  // the report of a failed group tells its own failure
     }
     if (Execute("SAVEPOINT " + TransName(m_TransDepth + 1)) != ExecOutcome::Done) {
         return kFalse;
@@ -466,6 +475,10 @@ int16_t clsDataBase::Rollback() {
         m_TransBroken = false;
         return kTrue;
     }
+    // The failure that made the caller roll back is the one to report, not a failure of the
+    // undo itself.
+    const std::string error = m_LastError;
+    const int code = m_LastErrorCode;
     bool undone = Execute("ROLLBACK TO " + TransName(m_TransDepth)) == ExecOutcome::Done;
     if (undone) {
         Execute("RELEASE " + TransName(m_TransDepth));
@@ -476,11 +489,11 @@ int16_t clsDataBase::Rollback() {
     if (m_TransDepth == 0 && (m_TransBroken || InTransaction())) {
         // Whatever failed inside, the outermost level ends the transaction, so that the
         // file is as it was before it and later statements run on their own again.
-        const std::string error = m_LastError;
         undone = Execute("ROLLBACK") == ExecOutcome::Done || !InTransaction();
-        m_LastError = error;
         m_TransBroken = false;
     }
+    m_LastError = error;
+    m_LastErrorCode = code;
     return undone ? kTrue : kFalse;
 }
 

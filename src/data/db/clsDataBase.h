@@ -136,6 +136,10 @@ class clsDataBase {
     int LastOpenCode() const { return m_LastOpenCode; }
     // The engine's text of the last failure, for diagnostics.
     const std::string& LastError() const { return m_LastError; }
+    // The engine's result code (extended) of the last statement that failed since the
+    // outermost BeginTrans, so that the report of a failed save can say why; 0 when no
+    // statement failed (the save failed for a reason of the program's own).
+    int LastErrorCode() const { return m_LastErrorCode; }
     sqlite3* Handle() const { return m_Database; }
 
   private:
@@ -157,6 +161,7 @@ class clsDataBase {
 
     sqlite3_stmt* Prepare(const std::string& sql);
     ExecOutcome Execute(const std::string& sql);
+    void NoteFailure();
     void ExecOrThrow(const std::string& sql);
     ExecOutcome UpdateRowByRow(const std::string& table, const std::string& set,
                                const std::string& where);
@@ -192,6 +197,7 @@ class clsDataBase {
     bool m_TransBroken = false;
     std::unique_ptr<TableDef> m_TableDef;
     std::string m_LastError;
+    int m_LastErrorCode = 0;
     int m_LastOpenCode = 0;
 };
 

@@ -8,12 +8,20 @@
 
 #include <utility>
 #include "data/tables/TableAccess.h"
+#include "data/tables/TableFrame.h"
 
 namespace {
 
-// Shows load message 0/number and gives the load's failure result.
+// The count of damaged-file messages when the load began: a reader that failed on a value
+// of the file has told the user so, naming the file, and that one message is enough.
+uint32_t s_DamageShownAtStart = 0;
+
+// Shows load message 0/number, unless the file was just reported damaged, and gives the
+// load's failure result.
 int16_t LoadFailed(int16_t number) {
-    gfn_DspMsg(0, number, kTrue, "", "", "");
+    if (gfn_DamageMessagesShown() == s_DamageShownAtStart) {
+        gfn_DspMsg(0, number, kTrue, "", "", "");
+    }
     return -2;
 }
 
@@ -24,6 +32,7 @@ int16_t gfn_ReadData() {
         // Everything is read, checked and counted aside; the model is replaced only when all
         // of it succeeded, so a failed load leaves the earlier project's model in place.
         typTopology t;
+        s_DamageShownAtStart = gfn_DamageMessagesShown();
         if (gfn_SystemSelectRs(t.System) == -2) {
             return LoadFailed(0);
         }

@@ -191,6 +191,63 @@ Verdict fn_CheckFields(CheckConnection& c, bool marked) {
     return {older ? Kind::Older : Kind::Current, ""};
 }
 
+// What every value of a field meets in a file the program wrote: a number column holds
+// numbers within its type's range (or nothing). A reader meets any other value only as a
+// failure in the middle of its work.
+std::string fn_ValueCondition(const typFieldDef& f) {
+    const std::string col = "\"" + f.Name + "\"";
+    const std::string number = col + " IS NULL OR (typeof(" + col + ") IN ('integer','real')";
+    switch (f.Type) {
+        case kFldByte:
+            return number + " AND " + col + " BETWEEN 0 AND 255)";
+        case kFldBoolean:
+        case kFldInteger:
+            return number + " AND " + col + " BETWEEN -32768 AND 32767)";
+        case kFldLong:
+            return number + " AND " + col + " BETWEEN -2147483648 AND 2147483647)";
+        case kFldCurrency:
+        case kFldSingle:
+        case kFldDouble:
+            return number + ")";
+        default:
+            return "";
+    }
+}
+
+// The first field of a project table whose values the readers cannot take, or "".
+std::string fn_BadValueField(CheckConnection& c, const typTableDef& t) {
+    std::set<std::string> have;
+    for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
+        have.insert(Lower(row[0]));
+    }
+    std::string cases;
+    for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+        const std::string cond = fn_ValueCondition(f);
+        if (!cond.empty() && have.count(Lower(f.Name)) != 0) {
+            cases += " WHEN NOT (" + cond + ") THEN '" + f.Name + "'";
+        }
+    }
+    if (cases.empty()) {
+        return "";
+    }
+    // One pass over the table finds the first row with any such value.
+    const auto rows = c.Rows("SELECT bad FROM (SELECT CASE" + cases + " END AS bad FROM \"" +
+                             t.Name + "\") WHERE bad IS NOT NULL LIMIT 1");
+    return rows.empty() ? "" : rows[0].at(0);
+}
+
+Verdict fn_CheckValues(CheckConnection& c) {
+    for (const auto& t : gfn_ProjectTables()) {
+        const std::string field = fn_BadValueField(c, t);
+        if (!field.empty()) {
+            return {Kind::Unusable, "Its contents are damaged: the field " + field +
+                                        " of the table " + t.Name +
+                                        " holds a value that is not what the program expects."};
+        }
+    }
+    return {Kind::Current, ""};
+}
+
 Verdict fn_Examine(CheckConnection& c) {
     const std::string appId = c.Rows("PRAGMA application_id").at(0).at(0);
     const bool marked = appId == std::to_string(kTeronApplicationId);
@@ -213,7 +270,8 @@ Verdict fn_Examine(CheckConnection& c) {
     if (check.size() != 1 || check[0].at(0) != "ok") {
         return {Kind::Unusable, gfn_DbFileWords(SQLITE_CORRUPT)};
     }
-    return v;
+    const Verdict values = fn_CheckValues(c);
+    return values.Kind == Kind::Current ? v : values;
 }
 
 Verdict fn_FromFailure(int code) {

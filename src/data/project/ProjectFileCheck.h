@@ -15,6 +15,7 @@
 //                                       mark of this program: an older project (converted
 //                                       on a copy); any other field missing: cannot be used
 //   PRAGMA quick_check "ok"?            else damaged: cannot be used
+//   numbers in the number fields?       else damaged: a reader would fail on the value
 //
 // A file that another connection holds cannot be looked into; it counts as a current
 // project, and opening it reports the lock.

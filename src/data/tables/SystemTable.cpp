@@ -30,7 +30,12 @@ int16_t gfn_SystemSelectRs(typSystem& rec) {
         if (r == kDbDone) {
             // Read into a copy so that a failure halfway leaves the caller's record as it was.
             typSystem read = rec;
-            gfn_SystemDesc().ReadRow(*rs, read);
+            try {
+                gfn_SystemDesc().ReadRow(*rs, read);
+            } catch (const std::exception& e) {
+                gsb_ReportDamagedRows("gfn_SystemSelectRs", gfn_SystemDesc().Table(), e);
+                return kTblFailed;
+            }
             rec = read;
         }
         return r;

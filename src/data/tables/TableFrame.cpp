@@ -1,5 +1,7 @@
 #include "data/tables/TableFrame.h"
 
+#include "data/app/DbErrLog.h"
+#include "data/app/DspMsg.h"
 #include "data/tables/TableConditions.h"
 #include "platform/RuntimeFault.h"
 
@@ -18,8 +20,32 @@ int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table
 namespace {
 
 uint32_t s_SelectFailures = 0;
+// The open project that the user has been told is damaged, by its connection and path: one
+// message for a dialog whose many readers all fail.
+const void* s_DamageShownFor = nullptr;
+std::string s_DamageShownPath;
+uint32_t s_DamageShown = 0;
 
 }  // namespace
+
+uint32_t gfn_DamageMessagesShown() {
+    return s_DamageShown;
+}
+
+void gsb_ReportDamagedRows(const char* proc, const std::string& table, const std::exception& e) {
+    const auto* fault = dynamic_cast<const RuntimeFault*>(&e);
+    gsb_LogDbFailureText(std::string(proc) + ": " + table + ": (" +
+                             std::to_string(fault != nullptr ? fault->Number() : 0) + ") " +
+                             e.what(),
+                         0);
+    if (s_DamageShownFor == g_ProjectDb.Handle() && s_DamageShownPath == g_ProjectDb.FileName()) {
+        return;
+    }
+    s_DamageShownFor = g_ProjectDb.Handle();
+    s_DamageShownPath = g_ProjectDb.FileName();
+    ++s_DamageShown;
+    gfn_DspMsg(0, kMsgFileDamaged, kTrue, g_ProjectDb.FileName(), gfn_DbErrLogPath(), "");
+}
 
 uint32_t gfn_SelectFailures() {
     return s_SelectFailures;

@@ -6,8 +6,11 @@
 // shape A gives the number of rows, 0 when none were found or the query failed; shape B
 // passes on -1 (none) and -2 (failed). A run-time failure while building the condition or
 // reading the rows (a Null in a number column, a byte out of range, more than 32 767 rows)
-// is reported with message 0/102 under the function's name; the array is emptied again, so
-// no half-read record reaches the caller, and the result is -2 in both shapes.
+// is reported; the array is emptied again, so no half-read record reaches the caller, and
+// the result is -2 in both shapes. A failure on a value read from the file means the file's
+// contents are damaged: the user is told so once for the open file, naming it (message
+// 0/kMsgFileDamaged), and the function, table and failure go to the database error log.
+// Any other failure is reported with message 0/102 under the function's name.
 //
 // Update, add and delete: UpdateDB, InsertDB or DeleteDB with the descriptor's texts; the
 // result is theirs (0 done, -2 failed). A run-time failure inside the writer is reported the
@@ -40,6 +43,16 @@ int16_t gfn_RowCount(std::size_t rows);
 uint32_t gfn_SelectFailures();
 void gsb_NoteSelectFailure();
 
+// Message 0/kMsgFileDamaged: the open project holds values the program cannot read. Inserts:
+// the file's path and the path of the database error log.
+inline constexpr int16_t kMsgFileDamaged = 114;
+
+// Reports a reader's failure on a value of the project file (see above).
+void gsb_ReportDamagedRows(const char* proc, const std::string& table, const std::exception& e);
+// How many damaged-file messages have been shown so far: a caller that would report its own
+// failure after a reader's compares the count before and after.
+uint32_t gfn_DamageMessagesShown();
+
 // The rows as gfn_SelectRows reads them, with the row count as a 32-bit result: for the
 // tables whose rows are not bounded by the project's units (the history log).
 template <class R>
@@ -47,18 +60,25 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
                            std::vector<R>& out, const std::function<std::string()>& where,
                            const std::string& order, const std::string& table = {}) {
     out.clear();
+    const std::string& from = table.empty() ? desc.Table() : table;
+    bool reading = false;
     try {
         std::unique_ptr<clsRecordSet> rs;
-        const int16_t r = gfn_OpenRows(rs, table.empty() ? desc.Table() : table, where(), order);
+        const int16_t r = gfn_OpenRows(rs, from, where(), order);
         if (r != kDbDone) {
             return gfn_ShapeEmpty(shape, r);
         }
+        reading = true;
         desc.Read(*rs, out);
         return static_cast<int32_t>(out.size());
     } catch (const std::exception& e) {
         out.clear();
         gsb_NoteSelectFailure();
-        gsb_ReportFailure(proc, e);
+        if (reading) {
+            gsb_ReportDamagedRows(proc, from, e);
+        } else {
+            gsb_ReportFailure(proc, e);
+        }
         return kTblFailed;
     }
 }

@@ -1,7 +1,7 @@
 #include "diagram/edit/EditFrame.h"
 
 #include "data/app/DbErrLog.h"
-#include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
 #include "data/model/Topology.h"
@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int16_t kOwner = 2;
-constexpr int16_t kDbErrForm = 99;
-constexpr int16_t kDbErrUpdate = 10;
 
 // The topology as it stood before an edit.
 struct typTopologyCopy {
@@ -64,9 +62,9 @@ bool gfn_RunEdit(const typEditPlan& plan, const std::function<int16_t()>& db,
     const int16_t result = gfn_CompoundEdit(plan.Name, int16_t{-2}, db);
     if (result != 0) {
         before.Restore();
-        gsb_CtrlDBErr(g_DbErrFlag, kDbErrUpdate, g_DlgId, 0, 0);
+        gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, g_DlgId, 0, 0);
         g_DbErrFlag = 1;
-        gfn_DspMsg(kDbErrForm, kDbErrUpdate, kTrue, "", "", "");
+        gfn_DspWriteFailed(kTrue);
         return false;
     }
     gsb_Guard(plan.Name, display);

@@ -1,7 +1,7 @@
 #include "shell/lifecycle/SystemInfWriter.h"
 
 #include "data/app/DbErrLog.h"
-#include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/DefaultNames.h"
@@ -98,9 +98,9 @@ void gsb_SetSystemFields(typSystem& sys, const std::string& makeDate, const std:
 }
 
 void gsb_ReportSystemWriteFailure() {
-    gsb_CtrlDBErr(g_DbErrFlag, 10, kDlgNo, 0, 0);
+    gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, kDlgNo, 0, 0);
     g_DbErrFlag = 1;
-    gfn_DspMsg(99, 10, 0, "", "", "");
+    gfn_DspWriteFailed(0);
 }
 
 void gsb_InitSystemInfWork(typSystemInfWork& work) {

@@ -137,7 +137,7 @@ TEST_F(DeviceTablesTest, ANullHalfwayIsReportedAndNoHalfReadRecordReachesTheCall
     std::vector<typRmSw> keys;
     EXPECT_EQ(gfn_RmSwSelectRs(3, 0, 0, 0, keys, 0), -2);
     EXPECT_TRUE(keys.empty());
-    EXPECT_TRUE(Reported("gfn_RmSwSelectRs"));
+    EXPECT_TRUE(ReportedDamaged("gfn_RmSwSelectRs"));
 
     AddSf(1, 2);
     AddSfSlot(1, 1);
@@ -149,7 +149,7 @@ TEST_F(DeviceTablesTest, ANullHalfwayIsReportedAndNoHalfReadRecordReachesTheCall
     std::vector<typAmp> amps(1);
     EXPECT_EQ(gfn_AmpSelectRs(1, 0, amps, 1), -2);
     EXPECT_TRUE(amps.empty());
-    EXPECT_TRUE(Reported("gfn_AmpSelectRs"));
+    EXPECT_TRUE(ReportedDamaged("gfn_AmpSelectRs"));
 }
 
 TEST_F(DeviceTablesTest, AnSfRangeBeyond32BitsIsReportedAndReadsNothing) {
@@ -529,7 +529,7 @@ TEST_F(DeviceTablesTest, SystemRowIsRowOneAndAFailedReadLeavesTheRecord) {
     typSystem after = before;
     EXPECT_EQ(gfn_SystemSelectRs(after), -2);
     EXPECT_EQ(after, before);
-    EXPECT_TRUE(Reported("gfn_SystemSelectRs"));
+    EXPECT_TRUE(ReportedDamaged("gfn_SystemSelectRs"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "TableTest.h"
+#include "data/app/DbErrLog.h"
 #include "data/tables/TableAccess.h"
 
 namespace {
@@ -303,7 +304,7 @@ TEST_F(TimerTablesTest, ANullTimeIsReportedAndEventsAreCountedPerDayProgram) {
     int16_t r = 0;
     EXPECT_EQ(EventIds(2, 0, 0, "", kTimerEventTable, &r), Ids{});
     EXPECT_EQ(r, -2);
-    EXPECT_TRUE(Reported("gfn_TimeEventSelectRs"));
+    EXPECT_TRUE(ReportedDamaged("gfn_TimeEventSelectRs"));
     EXPECT_EQ(gfn_TimeEventDeleteRs(2), 0);
     EXPECT_EQ(Count(kTimerEventTable), 2);
 }
@@ -432,7 +433,7 @@ TEST_F(SettingTablesTest, SupervisionFactorsSelectByFaultSource) {
     ASSERT_EQ(g_ProjectDb.UpdateDB("svfact_tbl", "SAmp=300", "SvFactID=4"), 0);
     EXPECT_EQ(gfn_SerSelectRs(0, v), -2);
     EXPECT_TRUE(v.empty());
-    EXPECT_TRUE(Reported("gfn_SerSelectRs"));
+    EXPECT_TRUE(ReportedDamaged("gfn_SerSelectRs"));
 }
 
 TEST_F(SettingTablesTest, LogConditionsKeepToTheLogColumnsAndLiterals) {
@@ -536,10 +537,15 @@ TEST_F(SystemUpdateTest, ARowThatCannotBeReadIsRewrittenNotLost) {
     typSystem rec = Record();
     rec.RunMode = 5;
     EXPECT_EQ(fnc_SystemUpdate(rec), 0);
-    // The read of the broken row reports itself; the row is rewritten all the same.
+    // The read of the broken row tells the user that the file is damaged, in words and
+    // naming it, and leaves the routine and the failure to the log; the row is rewritten
+    // all the same.
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in gfn_SystemSelectRs.", 0), 0U)
-        << Presenter.Boxes[0].Text;
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The project file " + g_ProjectDb.FileName() +
+                                           " cannot be read.\r" + gfn_DbErrLogPath());
+    EXPECT_NE(TempFolder::ReadAll(gfn_DbErrLogPath())
+                  .find("\"gfn_SystemSelectRs: system_tbl: (94) Invalid use of Null\""),
+              std::string::npos);
     EXPECT_EQ(Value("RunMode", "system_tbl", "Id=1"), "5");
     typSystem read;
     EXPECT_EQ(gfn_SystemSelectRs(read), 0);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "data/app/DbErrLog.h"
 #include "data/project/CreateDb.h"
 
 void TableTest::SetUp() {
@@ -105,4 +106,14 @@ bool TableTest::Reported(const std::string& proc) const {
         }
     }
     return false;
+}
+
+bool TableTest::ReportedDamaged(const std::string& proc) const {
+    const std::string told = "The project file " + g_ProjectDb.FileName() + " cannot be read.";
+    bool shown = false;
+    for (const auto& text : Reports()) {
+        shown = shown || text.rfind(told, 0) == 0;
+    }
+    return shown &&
+           TempFolder::ReadAll(gfn_DbErrLogPath()).find("\"" + proc + ": ") != std::string::npos;
 }

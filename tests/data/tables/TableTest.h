@@ -41,4 +41,7 @@ class TableTest : public DataTest {
     std::vector<std::string> Reports() const;
     // Whether a failure report named the procedure.
     bool Reported(const std::string& proc) const;
+    // Whether a reader's failure on a value of the file was reported: the user told that the
+    // open project is damaged, and the database error log naming the procedure.
+    bool ReportedDamaged(const std::string& proc) const;
 };

@@ -145,7 +145,7 @@ TEST_F(NameEditTest, AFailedStoreShowsTheStoredNameAgain) {
     EXPECT_EQ(gfn_ProjectDump(), before) << "the amplifier row went back with the zone's";
     EXPECT_EQ(g_MainChild.txtAmp(amp).Caption, "Zone-1");
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable ");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable " + g_ProjectDb.FileName());
     EXPECT_FALSE(m_TxtChgFlg) << "not stored again by the next focus change";
 }
 

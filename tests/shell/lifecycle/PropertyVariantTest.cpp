@@ -186,7 +186,7 @@ TEST_F(PropertyVariantTest, AFailedWriteLeavesNoStandardFile) {
     EXPECT_FALSE(std::filesystem::exists(gfn_StandardFilePath()));
     EXPECT_FALSE(std::filesystem::exists(gfn_StandardFilePath() + ".part"));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The project database cannot be updated.");
+    EXPECT_EQ(Presenter.Boxes[0].Text, gfn_WriteFailedText());
     gsb_ProjectExec("DROP TRIGGER f");
     d.ApplyButton()->click();
     EXPECT_EQ(g_DlgResult, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QRadioButton>
 #include <QTest>
+#include <ostream>
 
 #include "../ShellTest.h"
 #include "LifecycleTest.h"
@@ -14,6 +15,7 @@
 #include "platform/Twips.h"
 #include "shell/lifecycle/frmProperty1.h"
 #include "shell/lifecycle/frmSystemInf.h"
+#include "support/FaultVfs.h"
 #include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
 
@@ -193,8 +195,61 @@ TEST_F(SystemDialogsTest, AnInvalidVersionIsReportedAndKept) {
     EXPECT_EQ(Presenter.Boxes.size(), 1U);
 }
 
-TEST_F(SystemDialogsTest, AFailedApplyOrOkKeepsTheDialogAndItsResult) {
-    Exec("CREATE TRIGGER f BEFORE INSERT ON sf_tbl BEGIN SELECT RAISE(ABORT,'x'); END");
+// A way in which writing the project fails, made and ended on the project open in
+// g_ProjectDb, and the cause that the message gives for it.
+struct typWriteFault {
+    const char* Name;
+    void (*Make)();
+    void (*End)();
+    const char* Cause;
+};
+
+void PrintTo(const typWriteFault& f, std::ostream* os) {
+    *os << f.Name;
+}
+
+const typWriteFault kWriteFaults[] = {
+    {"RowsRefused",
+     [] {
+         gsb_ProjectExec(
+             "CREATE TRIGGER f BEFORE INSERT ON sf_tbl BEGIN SELECT RAISE(ABORT,'x'); END");
+     },
+     [] { gsb_ProjectExec("DROP TRIGGER f"); }, "Its contents are not what the program expects."},
+    // The engine reports a file that may not grow as it reports a full disk.
+    {"DiskFull",
+     [] {
+         gsb_ProjectExec("PRAGMA max_page_count=" +
+                         std::to_string(gfn_ProjectInt("PRAGMA page_count")));
+     },
+     [] { gsb_ProjectExec("PRAGMA max_page_count=1073741823"); }, "The disk is full."},
+    // The file's folder became read-only after the file was opened: the journal that keeps
+    // a change undoable cannot be made beside it.
+    {"FolderMadeReadOnly",
+     [] {
+         gsb_InstallFaultVfs();
+         const std::string path = g_ProjectDb.FileName();  // the open clears the held name
+         ASSERT_EQ(g_ProjectDb.OpenDB(path), kTrue);
+         gsb_RefuseJournals(true);
+     },
+     [] { gsb_RefuseJournals(false); },
+     "The file's folder cannot be written to: the folder or the disk may have been made "
+     "read-only."},
+};
+
+class SystemWriteFaultTest : public SystemDialogsTest,
+                             public ::testing::WithParamInterface<typWriteFault> {
+  protected:
+    void TearDown() override {
+        gsb_RefuseJournals(false);
+        gsb_RemoveFaultVfs();
+        SystemDialogsTest::TearDown();
+    }
+};
+
+// The message names the project file and says what is wrong; nothing is written, the
+// dialog stays, and once the cause is gone the same OK saves.
+TEST_P(SystemWriteFaultTest, AFailedApplyOrOkNamesTheFileAndTheCauseAndKeepsTheDialog) {
+    GetParam().Make();
     frmSystemInf d;
     d.ApplyButton()->click();
     EXPECT_EQ(g_DlgResult, -3);
@@ -203,14 +258,20 @@ TEST_F(SystemDialogsTest, AFailedApplyOrOkKeepsTheDialogAndItsResult) {
     EXPECT_EQ(g_DlgResult, -3);
     ASSERT_EQ(Presenter.Boxes.size(), 2U);
     for (const auto& box : Presenter.Boxes) {
-        EXPECT_EQ(box.Text, "The project database cannot be updated.");
+        EXPECT_EQ(box.Text, gfn_WriteFailedText(GetParam().Cause));
     }
     EXPECT_EQ(Int("SELECT COUNT(*) FROM kz_tbl"), 0);
     EXPECT_EQ(Host.TitleHidden, 0);
-    Exec("DROP TRIGGER f");
+    GetParam().End();
     d.OkButton()->click();
     EXPECT_EQ(g_DlgResult, -4);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM kz_tbl"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, SystemWriteFaultTest, ::testing::ValuesIn(kWriteFaults),
+                         [](const ::testing::TestParamInfo<typWriteFault>& p) {
+                             return std::string(p.param.Name);
+                         });
 
 TEST_F(SystemDialogsTest, PropertiesShowAndWriteTheSystemRow) {
     frmSystemInf inf;
@@ -277,7 +338,7 @@ TEST_F(SystemDialogsTest, PropertiesKeepTheDialogOpenAfterAFailedWrite) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(g_System.ProjName, "Kept");
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_NE(Presenter.Boxes[0].Text.find("cannot be updated"), std::string::npos);
+    EXPECT_EQ(Presenter.Boxes[0].Text, gfn_WriteFailedText());
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// A save killed at any moment leaves the project file whole and either as it was before the
+// save or as the save left it. Each case runs in a forked child on a fresh copy of a sample
+// project, killed at the 1st, 2nd, 3rd ... write, sync, truncation or file deletion of the
+// save (support/FaultVfs.h), until it runs to its end. After each kill the program's open
+// path takes the file (rolling back the journal of the interrupted save), the engine finds
+// it sound, and its rows equal those before or after the save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "SampleProject.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
+#include "data/model/SfEdits.h"
+#include "data/model/TableReaders.h"
+#include "data/model/Topology.h"
+#include "data/project/ProjectFileCheck.h"
+#include "diagram/DgmLists.h"
+#include "settings/kz/KzPropModel.h"
+#include "shell/ShellGlobals.h"
+#include "support/DataTest.h"
+#include "support/FaultVfs.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+// The project as the diagram shows it: the model read and the lists the dialogs use built.
+int fn_LoadProject(const std::string& path) {
+    if (g_ProjectDb.OpenDB(path) != kTrue || gfn_ReadData() != 0) {
+        return 1;
+    }
+    gsb_BldKZMng();
+    gsb_BldSFMng();
+    for (const typSf& sf : g_SfUnitTbl) {
+        std::vector<typOutZone> zones;
+        const int16_t n = gfn_ReadOutZone(zones, sf.SFId, 220);
+        std::vector<int16_t> idx;
+        std::vector<int16_t> pos;
+        int16_t count = 0;
+        gsb_BldZoneMng(zones, n, sf.SFId, idx, pos, count);
+    }
+    return 0;
+}
+
+// One save, started on the loaded project; 0 when it succeeded. The project is closed
+// afterwards, so that the points of closing the file are swept too.
+struct typSaveCase {
+    const char* Name;
+    std::function<int()> Save;
+};
+
+void PrintTo(const typSaveCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+int fn_Closed(int result) {
+    return g_ProjectDb.CloseDB() == kTrue ? result : 1;
+}
+
+const typSaveCase kSaveCases[] = {
+    // A compound edit of the model: the last SF unit goes with its zones, amplifiers, control
+    // inputs and outputs and slots, eight tables in one transaction.
+    {"CompoundEdit", [] { return fn_Closed(fnc_SfDelete(2)); }},
+    // The OK of the KZ unit property dialog: its save plan over the system, unit, EQ, RM and
+    // priority rows.
+    {"DialogSave",
+     [] {
+         g_DlgId = 1;
+         clsKzPropModel model;
+         if (model.Load(1, 1) != 0) {
+             return 1;
+         }
+         model.SetName("Renamed hall");
+         return fn_Closed(model.Save());
+     }},
+};
+
+class CrashSweepTest : public DataTest, public ::testing::WithParamInterface<typSaveCase> {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(demo::gfn_WriteSample(Original, demo::enmSampleSize::Small, error)) << error;
+    }
+
+    // A fresh copy of the sample, for one run.
+    std::string FreshCopy() {
+        std::filesystem::remove(Copy);
+        std::filesystem::remove(Copy + "-journal");
+        std::filesystem::copy_file(Original, Copy);
+        return Copy;
+    }
+
+    // The rows of every table of the file, as the program's open path leaves it.
+    static std::string Opened(const std::string& path) {
+        EXPECT_EQ(gfn_ExamineProjectFile(path).Kind, enmProjectFileKind::Current);
+        EXPECT_EQ(g_ProjectDb.OpenDB(path), kTrue);
+        EXPECT_EQ(gfn_ProjectText("PRAGMA integrity_check"), "ok");
+        const std::string dump = gfn_ProjectDump();
+        g_ProjectDb.CloseDB();
+        return dump;
+    }
+
+    enmCrashRun Run(long killAt) {
+        const std::string path = FreshCopy();
+        return gfn_RunCrashChild(
+            killAt, [&] { return fn_LoadProject(path); }, GetParam().Save);
+    }
+
+    std::string Original = Folder.File("site.md2");
+    std::string Copy = Folder.File("copy.md2");
+};
+
+TEST_P(CrashSweepTest, AKilledSaveLeavesTheFileAsItWasOrAsSaved) {
+    const std::string before = Opened(Original);
+    ASSERT_EQ(Run(0), enmCrashRun::Finished);
+    const std::string after = Opened(Copy);
+    ASSERT_NE(after, before) << "the save changed nothing";
+
+    long killed = 0;
+    long n = 1;
+    for (;; ++n) {
+        const enmCrashRun run = Run(n);
+        ASSERT_NE(run, enmCrashRun::Failed) << "point " << n;
+        if (run == enmCrashRun::Finished) {
+            break;
+        }
+        ++killed;
+        const std::string state = Opened(Copy);
+        ASSERT_TRUE(state == before || state == after) << "killed at point " << n;
+        if (HasFailure()) {
+            FAIL() << "killed at point " << n;
+        }
+    }
+    EXPECT_GT(killed, 3);
+    EXPECT_EQ(Opened(Copy), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CrashSweepTest, ::testing::ValuesIn(kSaveCases),
+                         [](const ::testing::TestParamInfo<typSaveCase>& p) {
+                             return std::string(p.param.Name);
+                         });
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "support/FaultVfs.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A shim file: the real VFS's file follows it in the same allocation.
+struct ShimFile {
+    sqlite3_file Base;
+    sqlite3_file* Real;
+};
+
+sqlite3_vfs g_Shim;
+sqlite3_vfs* g_Real = nullptr;
+sqlite3_io_methods g_Methods;
+bool g_MethodsSet = false;
+long g_Points = 0;
+long g_KillAt = 0;
+bool g_RefuseJournals = false;
+
+void sb_Point() {
+    ++g_Points;
+    if (g_KillAt > 0 && g_Points == g_KillAt) {
+        _exit(kCrashVfsExit);
+    }
+}
+
+sqlite3_file* Real(sqlite3_file* f) {
+    return reinterpret_cast<ShimFile*>(f)->Real;
+}
+
+int xClose(sqlite3_file* f) {
+    return Real(f)->pMethods->xClose(Real(f));
+}
+int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
+    return Real(f)->pMethods->xRead(Real(f), p, n, off);
+}
+int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
+    sb_Point();
+    return Real(f)->pMethods->xWrite(Real(f), p, n, off);
+}
+int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    sb_Point();
+    return Real(f)->pMethods->xTruncate(Real(f), size);
+}
+int xSync(sqlite3_file* f, int flags) {
+    sb_Point();
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
+int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return Real(f)->pMethods->xFileSize(Real(f), size);
+}
+int xLock(sqlite3_file* f, int lock) {
+    return Real(f)->pMethods->xLock(Real(f), lock);
+}
+int xUnlock(sqlite3_file* f, int lock) {
+    return Real(f)->pMethods->xUnlock(Real(f), lock);
+}
+int xCheckReservedLock(sqlite3_file* f, int* out) {
+    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+}
+int xFileControl(sqlite3_file* f, int op, void* arg) {
+    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+}
+int xSectorSize(sqlite3_file* f) {
+    return Real(f)->pMethods->xSectorSize(Real(f));
+}
+int xDeviceCharacteristics(sqlite3_file* f) {
+    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+}
+
+// Only the first version's methods: the project files use a rollback journal, so neither
+// shared memory (WAL) nor memory mapping is asked for.
+void sb_SetMethods() {
+    if (g_MethodsSet) {
+        return;
+    }
+    g_Methods = sqlite3_io_methods{};
+    g_Methods.iVersion = 1;
+    g_Methods.xClose = xClose;
+    g_Methods.xRead = xRead;
+    g_Methods.xWrite = xWrite;
+    g_Methods.xTruncate = xTruncate;
+    g_Methods.xSync = xSync;
+    g_Methods.xFileSize = xFileSize;
+    g_Methods.xLock = xLock;
+    g_Methods.xUnlock = xUnlock;
+    g_Methods.xCheckReservedLock = xCheckReservedLock;
+    g_Methods.xFileControl = xFileControl;
+    g_Methods.xSectorSize = xSectorSize;
+    g_Methods.xDeviceCharacteristics = xDeviceCharacteristics;
+    g_MethodsSet = true;
+}
+
+int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* shim = reinterpret_cast<ShimFile*>(file);
+    if (g_RefuseJournals && (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0) {
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    shim->Real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    const int rc = g_Real->xOpen(g_Real, name, shim->Real, flags, outFlags);
+    sb_SetMethods();
+    // SQLite calls xClose only on a file whose methods are set.
+    file->pMethods = shim->Real->pMethods != nullptr ? &g_Methods : nullptr;
+    return rc;
+}
+
+int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
+    sb_Point();
+    return g_Real->xDelete(g_Real, name, syncDir);
+}
+
+}  // namespace
+
+void gsb_InstallFaultVfs() {
+    if (g_Real == nullptr) {
+        g_Real = sqlite3_vfs_find(nullptr);
+        // Every other method is the real one's: they take no file of ours.
+        g_Shim = *g_Real;
+        g_Shim.pNext = nullptr;
+        g_Shim.zName = "teron_fault";
+        g_Shim.szOsFile = static_cast<int>(sizeof(ShimFile)) + g_Real->szOsFile;
+        g_Shim.xOpen = xOpen;
+        g_Shim.xDelete = xDelete;
+    }
+    sqlite3_vfs_register(&g_Shim, 1);
+}
+
+void gsb_RemoveFaultVfs() {
+    if (g_Real != nullptr) {
+        sqlite3_vfs_register(g_Real, 1);
+    }
+}
+
+void gsb_RefuseJournals(bool on) {
+    g_RefuseJournals = on;
+}
+
+void gsb_ArmCrashVfs(long n) {
+    g_Points = 0;
+    g_KillAt = n;
+}
+
+long gfn_CrashVfsPoints() {
+    return g_Points;
+}
+
+enmCrashRun gfn_RunCrashChild(long killAt, const std::function<int()>& prepare,
+                              const std::function<int()>& work) {
+    const pid_t pid = fork();
+    if (pid < 0) {
+        return enmCrashRun::Failed;
+    }
+    if (pid == 0) {
+        gsb_InstallFaultVfs();
+        if (prepare() != 0) {
+            _exit(2);
+        }
+        gsb_ArmCrashVfs(killAt);
+        _exit(work() == 0 ? 0 : 3);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return enmCrashRun::Failed;
+    }
+    switch (WEXITSTATUS(status)) {
+        case 0:
+            return enmCrashRun::Finished;
+        case kCrashVfsExit:
+            return enmCrashRun::Killed;
+        default:
+            return enmCrashRun::Failed;
+    }
+}
