@@ -32,7 +32,6 @@ constexpr int32_t kAudioSlot = 4;    // a BGM source on an audio input module
 constexpr int32_t kAudioModule = 3;  // the first audio input model
 constexpr int32_t kContactModule = 2;
 constexpr int32_t kAmpModule = 2;  // an amplifier with one zone
-constexpr int32_t kLogKey = 0;
 constexpr int16_t kMsgNo = 0;
 
 std::size_t At(int32_t i) {

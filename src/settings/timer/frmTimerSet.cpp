@@ -33,7 +33,6 @@ std::size_t At(int32_t i) {
 constexpr int16_t kDlgTimer = 16;
 constexpr int16_t kDlgEvent = 17;
 constexpr int32_t kBarCount = 16;
-constexpr typOleColor kEntryBack = 0x0080FFFF;
 
 template <std::size_t N>
 typChgFlags Flags(const std::array<int16_t, N>& flags) {
