@@ -65,8 +65,9 @@ frmLog::frmLog(QWidget* parent) : VbDialog(parent) {
     m_Opt[1] = fn_Make<QRadioButton>(m_Frame, "optLog1", gfn_TwipsRect(240, 480, 1300, 180));
     m_Opt[0]->setChecked(true);
     // Wider than their design widths (1300 and 1615) so that their captions fit; the frame
-    // is empty up to the event shape at 4380.
-    m_SelData[0] = fn_Make<QCheckBox>(m_Frame, "chkSelData0", gfn_TwipsRect(2160, 240, 1800, 210));
+    // is empty up to the event shape at 4380, and the line from the first box to the shape
+    // starts where the box now ends.
+    m_SelData[0] = fn_Make<QCheckBox>(m_Frame, "chkSelData0", gfn_TwipsRect(2160, 240, 1560, 210));
     m_SelData[1] = fn_Make<QCheckBox>(m_Frame, "chkSelData1", gfn_TwipsRect(2160, 480, 1800, 210));
     m_SelData[2] = fn_Make<QCheckBox>(m_Frame, "chkSelData2", gfn_TwipsRect(2160, 720, 1800, 210));
     auto* shape = fn_Make<QFrame>(m_Frame, "shpLog", gfn_TwipsRect(4380, 165, 4215, 330));
@@ -79,7 +80,7 @@ frmLog::frmLog(QWidget* parent) : VbDialog(parent) {
     sb_Line(m_Frame, 1860, 330, 1860, 810);
     sb_Line(m_Frame, 1860, 330, 2060, 330);
     sb_Line(m_Frame, 1860, 810, 2060, 810);
-    sb_Line(m_Frame, 3480, 330, 4380, 330);
+    sb_Line(m_Frame, 3720, 330, 4380, 330);
     m_Dsp = fn_Make<QPushButton>(m_Frame, "cmdDsp", gfn_TwipsRect(7380, 600, 1215, 375));
     m_Labels[1] = fn_Make<QLabel>(this, "lblLog1", gfn_TwipsRect(9360, 1320, 1170, 180));
     m_Count = fn_Make<QLabel>(this, "lblCount", gfn_TwipsRect(10560, 1320, 705, 255));

@@ -169,6 +169,14 @@ struct typFitScan {
     }
 };
 
+QString fn_Caption(const QWidget& w) {
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+        return l->text();
+    }
+    const auto* b = qobject_cast<const QAbstractButton*>(&w);
+    return b != nullptr ? b->text() : QString();
+}
+
 void fn_EachVisible(const QWidget& window, const std::function<void(const QWidget&)>& act) {
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (w->isVisibleTo(&window) && w->window() == &window && w->width() > 0) {
@@ -198,6 +206,66 @@ std::vector<typCutCaption> gfn_CutCaptions(const QWidget& window) {
         }
     });
     return cuts;
+}
+
+namespace {
+
+// Where a label or an option or check box draws its text; empty for other widgets.
+QRect fn_TextRect(const QWidget& w) {
+    const QFontMetrics fm(w.font());
+    if (const auto* l = qobject_cast<const QLabel*>(&w); l != nullptr && !l->text().isEmpty()) {
+        const QSize size =
+            fm.boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, l->text())
+                .size()
+                .boundedTo(l->contentsRect().size());
+        return QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, l->contentsRect())
+            .translated(l->pos());
+    }
+    const auto* b = qobject_cast<const QAbstractButton*>(&w);
+    if (b == nullptr || b->text().isEmpty() || qobject_cast<const QPushButton*>(b) != nullptr) {
+        return {};
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const QRect box = b->style()->subElementRect(qobject_cast<const QCheckBox*>(b) != nullptr
+                                                     ? QStyle::SE_CheckBoxContents
+                                                     : QStyle::SE_RadioButtonContents,
+                                                 &opt, b);
+    const QSize size =
+        fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::TextShowMnemonic, b->text()).size();
+    return QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                               size.boundedTo(box.size()), box)
+        .translated(b->pos());
+}
+
+bool fn_IsLine(const QWidget& w) {
+    const auto* f = qobject_cast<const QFrame*>(&w);
+    return f != nullptr && (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine);
+}
+
+}  // namespace
+
+std::vector<typCrossed> gfn_CrossedCaptions(const QWidget& window) {
+    std::vector<typCrossed> found;
+    fn_EachVisible(window, [&](const QWidget& w) {
+        const QRect text = fn_TextRect(w);
+        if (text.isEmpty()) {
+            return;
+        }
+        for (const QWidget* s :
+             w.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (s == &w || !s->isVisibleTo(&window)) {
+                continue;
+            }
+            const QRect other = fn_IsLine(*s) ? s->geometry() : fn_TextRect(*s);
+            if (other.intersects(text)) {
+                const std::string caption = fn_Caption(w).toStdString();
+                found.push_back(
+                    {caption, fn_Name(w) + " \"" + caption + "\" under " + fn_Name(*s)});
+            }
+        }
+    });
+    return found;
 }
 
 int gfn_FrameLineTop(const QWidget& frame) {

@@ -23,6 +23,13 @@ std::vector<typCutCaption> gfn_CutCaptions(const QWidget& window);
 // Controls of a titled frame that reach into its caption or its top line.
 std::vector<std::string> gfn_ControlsOnFrameCaption(const QWidget& window);
 
+// Captions whose text another caption's text or a drawn line crosses, in the same container.
+struct typCrossed {
+    std::string Caption;
+    std::string Text;  // the caption, its control and what crosses it
+};
+std::vector<typCrossed> gfn_CrossedCaptions(const QWidget& window);
+
 // The row of a frame's top line as the frame draws it; -1 when it draws none.
 int gfn_FrameLineTop(const QWidget& frame);
 

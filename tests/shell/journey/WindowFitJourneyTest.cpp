@@ -2,10 +2,12 @@
 // project that fills them (the setting dialogs from their buttons on the diagram in each
 // setting mode, the nested ones from their dialogs' buttons, the rest from the shell's
 // commands), offscreen in the application face: no caption is cut, no control stands on a
-// frame's caption, and every dialog stands centred on the screen with a fixed size.
+// frame's caption or line, no caption is crossed by another or by a drawn line, and every
+// dialog stands centred on the screen with a fixed size.
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <map>
 #include <set>
 
 #include "../../settings/GridClick.h"
@@ -29,6 +31,16 @@ namespace {
 
 // The diagram's setting modes, the Edit menu's items 4 to 7.
 constexpr int kModes[] = {4, 5, 6, 7};
+
+// The deliberate exceptions: captions of one window (class, caption) that may touch
+// another, and why.
+const std::map<std::pair<std::string, std::string>, std::string> kMayTouch = {
+    {{"frmEQSet", "18"},
+     "the scale's top value stands where the form puts it, 150 twips below the top of the "
+     "\"Response\" caption: their line boxes share the descent of \"Response\", their "
+     "letters do not meet"},
+    {{"frmEQSet", "Response"}, "the same pair, seen from \"Response\""},
+};
 
 std::string Lines(const std::set<std::string>& found) {
     std::string text;
@@ -77,6 +89,11 @@ class WindowFitJourneyTest : public JourneyTest {
         }
         for (const std::string& c : gfn_ControlsOnFrameCaption(window)) {
             OnFrames.insert(what + ": " + c);
+        }
+        for (const typCrossed& c : gfn_CrossedCaptions(window)) {
+            if (!kMayTouch.contains({name, c.Caption})) {
+                Crossed.insert(what + ": " + c.Text);
+            }
         }
         if (dialog) {
             if (const std::string fault = gfn_PlacementFault(window); !fault.empty()) {
@@ -143,6 +160,7 @@ class WindowFitJourneyTest : public JourneyTest {
     std::set<std::string> Visited;
     std::set<std::string> Cuts;
     std::set<std::string> OnFrames;
+    std::set<std::string> Crossed;
     std::set<std::string> Placement;
 };
 
@@ -223,6 +241,7 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
     EXPECT_TRUE(OnFrames.empty()) << Lines(OnFrames);
+    EXPECT_TRUE(Crossed.empty()) << Lines(Crossed);
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
 }
 
