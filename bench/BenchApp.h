@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
 
+#include "platform/qt/AppFace.h"
+
 // The application object the widget benchmarks need, on the offscreen platform unless
 // another one is chosen.
 inline QApplication& gfn_BenchApp() {
@@ -10,6 +12,10 @@ inline QApplication& gfn_BenchApp() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        gsb_UseAppFace(*made);
+        return made;
+    }();
     return *app;
 }

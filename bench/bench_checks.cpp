@@ -26,6 +26,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
+#include "platform/qt/AppFace.h"
 #include "platform/qt/QtCommLink.h"
 #include "platform/qt/QtOleColor.h"
 
@@ -160,6 +161,7 @@ void sb_DialogLoads(int loads) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    gsb_UseAppFace(app);
     const int loads = argc > 1 ? std::atoi(argv[1]) : 20;
     if (loads < 1) {
         std::fprintf(stderr, "usage: bench_checks [loads]\n");

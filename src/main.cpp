@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/qt/AppFace.h"
 #include "shell/ProgramWiring.h"
 #include "shell/ShellMain.h"
 #include "shell/TestHook.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    gsb_UseAppFace(app);
     ProgramWiring wiring;
 
     SingleInstance instance;

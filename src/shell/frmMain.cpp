@@ -59,8 +59,9 @@ class TitleArea : public QWidget {
     }
 };
 
-// Widths in twips of status panels 2 to 7; panel 1 stretches.
-constexpr std::array<int, 6> kPanelTwips = {3000, 2400, 600, 600, 1100, 1100};
+// Widths in twips of status panels 2 to 7; panel 1 stretches. The date panel is 100 twips
+// wider than designed so that "2026/12/12" fits inside its inset frame.
+constexpr std::array<int, 6> kPanelTwips = {3000, 2400, 600, 600, 1200, 1100};
 constexpr int kStripTwips = 255;
 
 QString Q(const std::string& text) {

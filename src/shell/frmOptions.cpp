@@ -10,7 +10,9 @@
 namespace {
 
 constexpr std::array<int, 5> kBoxLeft = {120, 960, 1800, 2640, 3480};
-constexpr std::array<int, 5> kBoxWidth = {480, 480, 480, 540, 495};
+// The year box is 60 twips wider than designed so that its four digits fit; its spin button
+// follows it.
+constexpr std::array<int, 5> kBoxWidth = {540, 480, 480, 540, 495};
 // List positions on the communication page, in the order port, baud rate, stop bits, parity.
 constexpr std::array<int, 4> kListTop = {300, 800, 1800, 1300};
 constexpr std::array<const char*, 4> kListNames = {"cmbPort", "cmbBaudRate", "cmbStopBit",

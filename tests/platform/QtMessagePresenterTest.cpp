@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/qt/AppFace.h"
 #include "platform/qt/QtMessagePresenter.h"
 
 namespace {
@@ -33,6 +34,7 @@ const auto* const g_AppEnvironment = ::testing::AddGlobalTestEnvironment(new App
 QApplication& App() {
     if (g_App == nullptr) {
         g_App = new QApplication(g_argc, g_argv);
+        gsb_UseAppFace(*g_App);
     }
     return *g_App;
 }

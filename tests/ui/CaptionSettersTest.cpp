@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -232,6 +233,25 @@ TEST_F(CaptionSettersTest, EachKindOfControlShowsItsCaption) {
     EXPECT_EQ(index, 7);
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
     EXPECT_NE(m_Shown.Boxes[0].Text.find("（438）"), std::string::npos);
+}
+
+TEST_F(CaptionSettersTest, AnOptionTwoLinesHighBreaksACaptionThatDoesNotFitBetweenWords) {
+    // Placed as the KZ dialog's options: 2055 twips wide, two lines high and one line high.
+    QRadioButton twoLines;
+    twoLines.setGeometry(0, 0, 137, 33);
+    QRadioButton oneLine;
+    oneLine.setGeometry(0, 0, 137, 17);
+    QCheckBox roomy;
+    roomy.setGeometry(0, 0, 300, 33);
+    QRadioButton unplaced;
+    g_Caption = {"Control input module", "Control input module", "Control input module",
+                 "Control input module", ""};
+    int16_t index = 0;
+    gsb_SetCaption({&twoLines, &oneLine, &roomy, &unplaced}, index, 4);
+    EXPECT_EQ(twoLines.text(), "Control input\nmodule");
+    EXPECT_EQ(oneLine.text(), "Control input module") << "no room for a second line";
+    EXPECT_EQ(roomy.text(), "Control input module") << "it fits";
+    EXPECT_EQ(unplaced.text(), "Control input module") << "no size of its own yet";
 }
 
 TEST_F(CaptionSettersTest, TabStripSettersCountTabsFromOne) {

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 
-// The application object the widget tests need, made once for the test program and
+#include "platform/qt/AppFace.h"
+
+// The application object the widget tests need, with the program's face and frames so that
+// the tests measure what users see, made once for the test program and
 // destroyed when the last test has run, while the platform plugin is still there: the input
 // devices that simulated key and mouse events create must go before it.
 class QtTestAppEnvironment : public ::testing::Environment {
@@ -14,6 +17,7 @@ class QtTestAppEnvironment : public ::testing::Environment {
         static char* argv[] = {name, nullptr};
         if (s_App == nullptr) {
             s_App = new QApplication(argc, argv);
+            gsb_UseAppFace(*s_App);
         }
         return *s_App;
     }

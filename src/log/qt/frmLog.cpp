@@ -24,7 +24,9 @@ constexpr int16_t kProgressOwner = 2;
 // Grid columns, their widths in twips, the one that gives way to the scroll bar, and the
 // lines the grid always shows.
 constexpr int32_t kCols = 8;
-const std::vector<int32_t> kWidths = {500, 1100, 900, 1300, 1000, 1800, 3300, 1650};
+// Column 3 is 140 twips wider than its design width for "Operating mode", taken from the
+// wide detail column 6.
+const std::vector<int32_t> kWidths = {500, 1100, 900, 1440, 1000, 1800, 3160, 1650};
 constexpr int16_t kKindCol = 4;
 constexpr int32_t kShownRows = 21;
 constexpr int32_t kRowHeight = 255;
@@ -62,9 +64,12 @@ frmLog::frmLog(QWidget* parent) : VbDialog(parent) {
     m_Opt[0] = fn_Make<QRadioButton>(m_Frame, "optLog0", gfn_TwipsRect(240, 240, 1300, 180));
     m_Opt[1] = fn_Make<QRadioButton>(m_Frame, "optLog1", gfn_TwipsRect(240, 480, 1300, 180));
     m_Opt[0]->setChecked(true);
-    m_SelData[0] = fn_Make<QCheckBox>(m_Frame, "chkSelData0", gfn_TwipsRect(2160, 240, 1300, 210));
-    m_SelData[1] = fn_Make<QCheckBox>(m_Frame, "chkSelData1", gfn_TwipsRect(2160, 480, 1615, 210));
-    m_SelData[2] = fn_Make<QCheckBox>(m_Frame, "chkSelData2", gfn_TwipsRect(2160, 720, 1615, 210));
+    // Wider than their design widths (1300 and 1615) so that their captions fit; the frame
+    // is empty up to the event shape at 4380, and the line from the first box to the shape
+    // starts where the box now ends.
+    m_SelData[0] = fn_Make<QCheckBox>(m_Frame, "chkSelData0", gfn_TwipsRect(2160, 240, 1560, 210));
+    m_SelData[1] = fn_Make<QCheckBox>(m_Frame, "chkSelData1", gfn_TwipsRect(2160, 480, 1800, 210));
+    m_SelData[2] = fn_Make<QCheckBox>(m_Frame, "chkSelData2", gfn_TwipsRect(2160, 720, 1800, 210));
     auto* shape = fn_Make<QFrame>(m_Frame, "shpLog", gfn_TwipsRect(4380, 165, 4215, 330));
     shape->setFrameShape(QFrame::Box);
     m_SelEvent[0] =
@@ -75,7 +80,7 @@ frmLog::frmLog(QWidget* parent) : VbDialog(parent) {
     sb_Line(m_Frame, 1860, 330, 1860, 810);
     sb_Line(m_Frame, 1860, 330, 2060, 330);
     sb_Line(m_Frame, 1860, 810, 2060, 810);
-    sb_Line(m_Frame, 3480, 330, 4380, 330);
+    sb_Line(m_Frame, 3720, 330, 4380, 330);
     m_Dsp = fn_Make<QPushButton>(m_Frame, "cmdDsp", gfn_TwipsRect(7380, 600, 1215, 375));
     m_Labels[1] = fn_Make<QLabel>(this, "lblLog1", gfn_TwipsRect(9360, 1320, 1170, 180));
     m_Count = fn_Make<QLabel>(this, "lblCount", gfn_TwipsRect(10560, 1320, 705, 255));

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
@@ -16,8 +18,47 @@ void VbDialog::MoveTwips(int32_t left, int32_t top, int32_t width, int32_t heigh
                 gfn_TwipsToPixels(height));
 }
 
+void VbDialog::PlaceCentredTwips(int32_t width, int32_t height) {
+    // A title and a close box only: no minimise or maximise box on any platform.
+    const Qt::WindowFlags fixed = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                  Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint;
+    if ((windowFlags() & fixed) != fixed) {
+        setWindowFlags(fixed);  // hides a shown window: set only when they differ
+    }
+    setFixedSize(gfn_TwipsToPixels(width), gfn_TwipsToPixels(height));
+    CentreOnScreen();
+}
+
+void VbDialog::CentreOnScreen() {
+    m_Centred = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        // The window's width and height include its frame once the platform has given it one.
+        const QSize w = frameGeometry().size();
+        move(s.x() + (s.width() - w.width()) / 2, s.y() + (s.height() - w.height()) / 2);
+    }
+}
+
+void VbDialog::PlaceAt(const QPoint& topLeft) {
+    m_Centred = false;
+    move(topLeft);
+}
+
+void VbDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The frame is known now: centre the whole window, frame included.
+    if (m_Centred) {
+        CentreOnScreen();
+    }
+}
+
 int VbDialog::ShowModal() {
     m_Unloaded = false;
+    // A dialog its form has not placed stands centred on the screen, as every form does.
+    if (!testAttribute(Qt::WA_Moved)) {
+        CentreOnScreen();
+    }
     return exec();
 }
 

@@ -6,8 +6,10 @@ class QAbstractButton;
 class QPushButton;
 
 // The base of every setting dialog.
-// - Placement in twips (15 to a pixel).
-// - ShowModal runs the dialog with the event loop running, as the forms' Show vbModal does.
+// - Placement in twips (15 to a pixel). A setting dialog is a fixed dialog of its form's size
+//   (no resize grip, no maximise box), centred on the screen: PlaceCentredTwips.
+// - ShowModal runs the dialog with the event loop running, as the forms' Show vbModal does;
+//   a dialog not placed by its form is centred on the screen first.
 // - Closing: the close box asks Form_QueryUnload with mode 0, Unload() from code with mode 1;
 //   a cancel set there keeps the dialog open, otherwise Form_Unload runs and it closes.
 // - Esc clicks the Cancel button (when the dialog has one).
@@ -23,6 +25,13 @@ class VbDialog : public QDialog {
     explicit VbDialog(QWidget* parent = nullptr);
 
     void MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height);
+    // Fixes the dialog's size to width × height twips and centres it on the screen.
+    void PlaceCentredTwips(int32_t width, int32_t height);
+    // Left = (screen width - window width) / 2, Top = (screen height - window height) / 2,
+    // the window's frame included; kept when the window is shown and its frame known.
+    void CentreOnScreen();
+    // Places the window's top-left corner there instead of centring it.
+    void PlaceAt(const QPoint& topLeft);
     int ShowModal();
     // Unloads the dialog from code (mode 1); false when Form_QueryUnload cancelled it.
     bool Unload();
@@ -42,10 +51,12 @@ class VbDialog : public QDialog {
     virtual bool SaveChanges() { return true; }
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QAbstractButton* m_Cancel = nullptr;
     QPushButton* m_Default = nullptr;
     int16_t m_UnloadMode = kUnloadCloseBox;
     bool m_Unloaded = false;
+    bool m_Centred = false;
 };

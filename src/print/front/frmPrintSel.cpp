@@ -73,12 +73,14 @@ frmPrintSel::frmPrintSel(QWidget* parent, IPageCamera* camera)
     const std::array<int, 3> sumTops{360, 630, 900};
     for (size_t i = 4; i < 7; ++i) {
         const std::string name = "lblPrint" + std::to_string(i);
+        // The summary's captions take the frame's width; the count and its unit stand 300
+        // twips right of their design places, clear of "Pages to print:".
         m_Labels[i] = fn_Make<QLabel>(m_Frames[2], name.c_str(),
-                                      gfn_TwipsRect(240, sumTops[i - 4], 1200, 240));
+                                      gfn_TwipsRect(240, sumTops[i - 4], i < 6 ? 2325 : 1230, 240));
     }
-    m_Page = fn_Make<QLabel>(m_Frames[2], "lblPage", gfn_TwipsRect(1170, 900, 420, 240));
+    m_Page = fn_Make<QLabel>(m_Frames[2], "lblPage", gfn_TwipsRect(1470, 900, 420, 240));
     m_Page->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_Labels[7] = fn_Make<QLabel>(m_Frames[2], "lblPrint7", gfn_TwipsRect(1650, 900, 900, 240));
+    m_Labels[7] = fn_Make<QLabel>(m_Frames[2], "lblPrint7", gfn_TwipsRect(1950, 900, 660, 240));
     QFont bold = m_Page->font();
     bold.setBold(true);
     m_Page->setFont(bold);

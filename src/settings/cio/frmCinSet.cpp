@@ -37,7 +37,7 @@ typCtlArray Arr(auto& a, std::size_t first, std::size_t count) {
 
 frmCinSet::frmCinSet(QWidget* parent) : NameListForm(parent, kDlgId) {
     setObjectName("frmCinSet");
-    MoveTwips(0, 0, 11265, 8145);
+    PlaceCentredTwips(11265, 8145);
     BuildFrame({240, 120, 945, 180}, {1320, 120, 4005, 255}, {120, 600, 4935, 6735}, 240, 360, 4485,
                3, ListHooks(m_Model.Rows()));
     BuildSettings();

@@ -17,7 +17,7 @@ constexpr int16_t kDlgId = 6;
 
 frmCoutSet::frmCoutSet(QWidget* parent) : NameListForm(parent, kDlgId) {
     setObjectName("frmCoutSet");
-    MoveTwips(0, 0, 4155, 6255);
+    PlaceCentredTwips(4155, 6255);
     BuildFrame({240, 120, 735, 255}, {1080, 120, 2800, 255}, {120, 600, 3920, 5055}, 240, 360, 3480,
                2, ListHooks(m_Model.List()));
     PlaceButtons(5780, 120, 1470, 2820);

@@ -29,7 +29,7 @@ QString Q(const std::string& s) {
 frmEVMsgSet::frmEVMsgSet(IEvMsgDiagramPort* diagram, QWidget* parent)
     : SettingDialog(parent), m_Model(diagram) {
     setObjectName("frmEVMsgSet");
-    MoveTwips(0, 0, 12000, 4575);
+    PlaceCentredTwips(12000, 4575);
     m_LblEVMsgSet = gfn_PlaceTwips(new QLabel(this), 240, 120, 840, 180);
     m_LblKZName = PlaceUnitName(1080, 120, 4995, 180);
     BuildList(1, 120);
@@ -136,7 +136,7 @@ void frmEVMsgSet::sb_SetCaption() {
 void frmEVMsgSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typEvMsgLayout l = m_Model.Layout();
-        MoveTwips(0, 0, l.Width, 4575);
+        PlaceCentredTwips(l.Width, 4575);
         m_List[1].FraEV->setVisible(l.ShowEv2);
         PlaceButtons(4065, l.ButtonLeft[0], l.ButtonLeft[1], l.ButtonLeft[2]);
         m_LblKZName->setText(Q(m_Model.Work().UnitName));

@@ -36,7 +36,7 @@ VbTextBox* LockedBox(QWidget* parent, const QString& name) {
 
 frmEmrSet::frmEmrSet(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmEmrSet");
-    MoveTwips(0, 0, 11910, 7425);
+    PlaceCentredTwips(11910, 7425);
     BuildHead();
     auto* body = gfn_PlaceTwips(new QFrame(this), 120, 960, 11580, 5880);
     body->setFrameShape(QFrame::StyledPanel);

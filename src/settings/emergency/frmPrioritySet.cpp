@@ -57,7 +57,7 @@ void Release(QPushButton* b) {
 
 frmPrioritySet::frmPrioritySet(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmPrioritySet");
-    MoveTwips(0, 0, 11340, 8040);
+    PlaceCentredTwips(11340, 8040);
     m_LblPri[0] = gfn_PlaceTwips(new QLabel(this), 240, 240, 840, 240);
     m_LblKZName = PlaceUnitName(1080, 240, 6000, 240);
     m_PicBase = gfn_PlaceTwips(new QWidget(this), 120, 940, 10980, 6480);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -51,9 +52,14 @@ QColor fn_Rgb(uint32_t rgb) {
 QLabel* fn_CurveLabel(QWidget* parent, const char* text, QColor color, float points, int32_t left,
                       int32_t top, int32_t width, int32_t height) {
     auto* label = gfn_PlaceTwips(new QLabel(text, parent), left, top, width, height);
-    QFont font("Tahoma");
-    font.setPointSizeF(points);
+    // The application face at the Part's size, a half point smaller at a time while the text
+    // is wider than its label: the face the form was drawn for is not there.
+    QFont font = label->font();
     font.setBold(true);
+    for (font.setPointSizeF(points);
+         font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > label->width();
+         font.setPointSizeF(font.pointSizeF() - 0.5)) {
+    }
     label->setFont(font);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
@@ -92,7 +98,7 @@ frmMain* fn_MainWindow() {
 
 frmEQSet::frmEQSet(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmEQSet");
-    MoveTwips(0, 0, 9420, 7950);
+    PlaceCentredTwips(9420, 7950);
     m_LblEQSet[0] = gfn_PlaceTwips(new QLabel(this), 240, 180, 900, 255);
     m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1200, 180, 1920, 255);
     QFont bold = m_LblKZName->font();
@@ -133,7 +139,7 @@ void frmEQSet::BuildBands() {
         auto* fra = gfn_PlaceTwips(new QGroupBox(m_FraEQSet), kBandLeft + kBandStep * i, 240,
                                    kBandStep, 3090);
         m_FraEQ[At(i)] = fra;
-        m_LblEQSet[At(i + 1)] = gfn_PlaceTwips(new QLabel(fra), 15, 150, kBandStep - 30, 210);
+        m_LblEQSet[At(i + 1)] = gfn_PlaceTwips(new QLabel(fra), 0, 150, kBandStep, 210);
         m_LblEQSet[At(i + 1)]->setAlignment(Qt::AlignCenter);
         auto* sld = new EqBandSlider(fra);
         sld->move(160 / 15, 420 / 15);  // 60 twips right of its design place
@@ -188,14 +194,14 @@ void frmEQSet::BuildCurve() {
     for (int k = 0; k < 5; ++k) {
         m_LblEQ[At(k)] = gfn_PlaceTwips(new QLabel(dB[k], m_FraEQSet), 5610, dbTop[k], 300, 210);
         m_LblEQ[At(14 + k)] =
-            gfn_PlaceTwips(new QLabel(dB[k], m_FraEQSet), 180, dbTop[k], 280, 210);
+            gfn_PlaceTwips(new QLabel(dB[k], m_FraEQSet), 150, dbTop[k], 310, 210);
         m_LblEQ[At(14 + k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     const char* const hz[9] = {"80", "125", "250", "500", "1k", "2k", "4k", "8k", "12k"};
     const int32_t hzLeft[9] = {820, 1220, 1780, 2340, 2970, 3540, 4110, 4680, 4940};
     for (int k = 0; k < 9; ++k) {
         m_LblEQ[At(5 + k)] =
-            gfn_PlaceTwips(new QLabel(hz[k], m_FraEQSet), hzLeft[k], 6420, 330, 210);
+            gfn_PlaceTwips(new QLabel(hz[k], m_FraEQSet), hzLeft[k], 6420, 360, 210);
     }
     for (int k = 0; k < 3; ++k) {
         m_LblEQSet[At(15 + k)] = gfn_PlaceTwips(new QLabel(m_FraEQSet), 5610, dbTop[k], 300, 210);

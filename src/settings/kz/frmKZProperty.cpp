@@ -33,7 +33,7 @@ QString Q(const std::string& s) {
 frmKZProperty::frmKZProperty(IKzDiagramPort* diagram, QWidget* parent)
     : SettingDialog(parent), m_Model(diagram) {
     setObjectName("frmKZProperty");
-    MoveTwips(0, 0, 11910, 7425);
+    PlaceCentredTwips(11910, 7425);
     BuildUnitFrame();
     BuildSlotFrame();
     PlaceButtons(6980, 7740, 9090, 10440);

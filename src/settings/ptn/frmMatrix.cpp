@@ -21,7 +21,7 @@ constexpr typOleColor kSourceCellColor = 0xFFC0C0;
 frmMatrix::frmMatrix(typMtxRequest& request, std::function<void()> applied, QWidget* parent)
     : SettingDialog(parent), m_Request(request), m_Model(request), m_Applied(std::move(applied)) {
     setObjectName("frmMatrix");
-    MoveTwips(0, 0, 6045, 6600);
+    PlaceCentredTwips(6045, 6600);
     m_LblMatrix[0] = gfn_PlaceTwips(new QLabel(this), 240, 120, 1455, 180);
     m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1800, 120, 4005, 255);
     m_LblMatrix[1] = gfn_PlaceTwips(new QLabel(this), 240, 480, 1455, 180);

@@ -36,7 +36,7 @@ QString Q(const std::string& s) {
 
 frmPtnSet::frmPtnSet(typPtnNoDiagram* /*diagram*/, QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmPtnSet");
-    MoveTwips(0, 0, 11880, 7425);
+    PlaceCentredTwips(11880, 7425);
     m_LblPtnSet = gfn_PlaceTwips(new QLabel(this), 240, 60, 840, 180);
     m_LblKZName = PlaceUnitName(1080, 60, 4000, 180);
     auto* body = gfn_PlaceTwips(new QFrame(this), 120, 600, 11580, 6135);

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -58,7 +56,7 @@ typCtlArray Arr(const std::vector<QRadioButton*>& v) {
 frmRMProperty::frmRMProperty(IRmDiagramPort* diagram, QWidget* parent)
     : SettingDialog(parent), m_Model(diagram) {
     setObjectName("frmRMProperty");
-    MoveTwips(0, 0, 9015, 6135);
+    PlaceCentredTwips(9015, 6135);
     m_LblRMProperty = gfn_PlaceTwips(new QLabel(this), 120, 150, 900, 255);
     m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1120, 150, 4000, 255);
     m_TabRM = gfn_PlaceTwips(new QTabBar(this), 120, 480, 8775, 375);
@@ -249,17 +247,14 @@ bool frmRMProperty::Form_Load(int16_t winIdx, bool single) {
 void frmRMProperty::Place() {
     const int16_t w = m_Model.Work().WinIdx;
     if (m_Model.Single()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-        }
+        CentreOnScreen();
         return;
     }
     const int32_t step = gfn_TwipsToPixels(320);
     if (w > 0 && s_Forms[At(w - 1)] != nullptr) {
-        move(s_Forms[At(w - 1)]->pos() + QPoint(step, step));
+        PlaceAt(s_Forms[At(w - 1)]->pos() + QPoint(step, step));
     } else if (parentWidget() != nullptr) {
-        move(parentWidget()->pos() + QPoint(gfn_TwipsToPixels(75), gfn_TwipsToPixels(645)));
+        PlaceAt(parentWidget()->pos() + QPoint(gfn_TwipsToPixels(75), gfn_TwipsToPixels(645)));
     }
 }
 

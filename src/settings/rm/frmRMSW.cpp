@@ -36,7 +36,7 @@ constexpr std::array<int32_t, kRmSwEmrUses> kEmrTop = {300, 1020, 1740, 0, 0, 24
 
 frmRMSW::frmRMSW(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmRMSW");
-    MoveTwips(0, 0, 11760, 7245);
+    PlaceCentredTwips(11760, 7245);
     m_LblRMSW = gfn_PlaceTwips(new QLabel(this), 120, 150, 900, 240);
     m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1080, 150, 3600, 240);
     m_LblKZName->setObjectName("lblKZName");

@@ -40,7 +40,7 @@ std::string CaptionAt(const std::vector<std::string>& table, size_t row) {
 frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     : SettingDialog(parent), m_Model(diagram) {
     setObjectName("frmSFProperty");
-    MoveTwips(0, 0, 9360, 5730);
+    PlaceCentredTwips(9360, 5730);
     m_FraSFSet = gfn_PlaceTwips(new QGroupBox(this), 120, 120, 9120, 1335);
     m_LblSFSet[0] = gfn_PlaceTwips(new QLabel(m_FraSFSet), 240, 360, 1000, 255);
     m_TxtSFName = gfn_PlaceTwips(new VbTextBox(m_FraSFSet), 1320, 300, 3975, 270);
@@ -258,7 +258,9 @@ void frmSFProperty::BuildPage() {
             SlotEdited();
         }
     });
-    m_ChkOutAtt = gfn_PlaceTwips(new QCheckBox(m_Page), 1900, y + 630, 1800, 255);
+    // 100 twips left of and 150 wider than its design place: "External attenuator" fits
+    // before the Detail button.
+    m_ChkOutAtt = gfn_PlaceTwips(new QCheckBox(m_Page), 1800, y + 630, 1950, 255);
     connect(m_ChkOutAtt, &QCheckBox::toggled, this, [this](bool on) {
         m_CmdDtl->setEnabled(on && ImpSvrcAvailable());
         if (m_Filling == 0) {

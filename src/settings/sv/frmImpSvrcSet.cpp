@@ -18,7 +18,7 @@ frmImpSvrcSet::frmImpSvrcSet(QWidget* parent)
       m_FraComment(gfn_PlaceTwips(new QGroupBox(m_FraImpSvrc), 240, 1560, 4215, 975)),
       m_LblComment(gfn_PlaceTwips(new QLabel(m_FraComment), 120, 240, 3975, 600)) {
     setObjectName("frmImpSvrcSet");
-    MoveTwips(0, 0, 4890, 3795);
+    PlaceCentredTwips(4890, 3795);
     gsb_StyleKzName(*m_LblKZName);
     m_LblComment->setStyleSheet("color: blue");
     for (int i = 0; i < 3; ++i) {

@@ -55,7 +55,7 @@ frmSvFact::frmSvFact(QWidget* parent)
       m_Pages(m_FraSavPF[1]),
       m_CmbCout(gfn_PlaceTwips(new VbComboBox(m_FraSavPF[1]), 3480, 6000, 1890, 300)) {
     setObjectName("frmSvFact");
-    MoveTwips(0, 0, 11880, 7425);
+    PlaceCentredTwips(11880, 7425);
     // The title of the unit name is plain and ends where the bold name begins, as in the
     // other setting dialogs.
     m_LblSavPF[0] = gfn_PlaceTwips(new QLabel(this), 240, 60, 840, 195);

@@ -32,7 +32,7 @@ frmSvrcSet::frmSvrcSet(ISvDiagramPort* diagram, QWidget* parent)
       m_FraImpSvrc(gfn_PlaceTwips(new QGroupBox(this), 120, 3960, 6915, 1335)),
       m_Interval(m_FraImpSvrc, 1440, 240, 1440, 720) {
     setObjectName("frmSvrcSet");
-    MoveTwips(0, 0, 7170, 5895);
+    PlaceCentredTwips(7170, 5895);
     gsb_StyleKzName(*m_LblKZName);
     // The supervision type and the attenuator-bypass interval are saved as loaded.
     m_FraSvrcSet[0]->setVisible(false);

@@ -45,7 +45,7 @@ QLabel* Label(QWidget* parent, int32_t left, int32_t top, int32_t width, int32_t
 frmEventSet::frmEventSet(typEventHandOver& handOver, QWidget* parent)
     : SettingDialog(parent), m_HandOver(handOver) {
     setObjectName("frmEventSet");
-    MoveTwips(0, 0, 6075, 5520);
+    PlaceCentredTwips(6075, 5520);
     m_LblEventSet[0] = Label(this, 240, 120, 735, 255);
     m_LblKZName = Label(this, 1080, 120, 4005, 255, true);
     m_FraCinSet = gfn_PlaceTwips(new QGroupBox(this), 120, 360, 5830, 4575);

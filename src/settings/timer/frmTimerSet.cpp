@@ -92,7 +92,7 @@ int PairOf(int box) {
 
 frmTimerSet::frmTimerSet(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmTimerSet");
-    MoveTwips(0, 0, 11910, 6585);
+    PlaceCentredTwips(11910, 6585);
     m_LblTimerSet = gfn_PlaceTwips(new QLabel(this), 240, 120, 800, 195);
     m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1080, 120, 6540, 195);
     QFont bold = m_LblKZName->font();
@@ -282,10 +282,12 @@ void frmTimerSet::BuildBars() {
         bar->MouseUp = [this, k](double, double) { BarUp(k); };
         m_Slider[At(k)] = bar;
     }
-    const int32_t lefts[3] = {120, 1320, 2520};
+    // Centred where the design puts them (120 + 105 / 2, 1320 and 2520 + 195 / 2), a little
+    // wider than designed so that "0", "12" and "24" fit.
+    const int32_t lefts[3] = {105, 1290, 2490};
     for (int i = 0; i < 3; ++i) {
         m_LblDay[At(i)] =
-            gfn_PlaceTwips(new QLabel(m_FraDay[1]), lefts[i], 330, i == 0 ? 105 : 195, 180);
+            gfn_PlaceTwips(new QLabel(m_FraDay[1]), lefts[i], 330, i == 0 ? 135 : 255, 180);
         m_LblDay[At(i)]->setAlignment(Qt::AlignCenter);
     }
 }

@@ -38,7 +38,7 @@ QString Q(const std::string& s) {
 
 frmInitVolSet::frmInitVolSet(QWidget* parent) : SettingDialog(parent) {
     setObjectName("frmInitVolSet");
-    MoveTwips(0, 0, 9015, 6585);
+    PlaceCentredTwips(9015, 6585);
     m_LblInitVolSet[0] = gfn_PlaceTwips(new QLabel(this), 240, 180, 900, 255);
     m_LblKZName = gfn_PlaceTwips(new QLabel(this), 1200, 180, 3000, 255);
     QFont bold = m_LblKZName->font();

@@ -208,7 +208,8 @@ void FlexGrid::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int3
         painter.setPen(highlighted ? pal.color(QPalette::HighlightedText)
                                    : gfn_QColor(m.ForeColorAt(row, col), pal));
         const int16_t align = m.AlignmentAt(row, col);
-        painter.drawText(rect.adjusted(2, 0, -2, 0), fn_HAlign(align, number) | fn_VAlign(align),
+        // A pixel either side: "No." in a 350-twip number column stays clear of the cell's line.
+        painter.drawText(rect.adjusted(1, 0, -1, 0), fn_HAlign(align, number) | fn_VAlign(align),
                          text);
     }
     painter.setPen(row < m.FixedRows() ? pal.color(QPalette::Dark) : pal.color(QPalette::Midlight));

@@ -1,0 +1,248 @@
+// Every window and dialog the program registers, opened as the program opens it on a sample
+// project that fills them (the setting dialogs from their buttons on the diagram in each
+// setting mode, the nested ones from their dialogs' buttons, the rest from the shell's
+// commands), offscreen in the application face: no caption is cut, no control stands on a
+// frame's caption or line, no caption is crossed by another or by a drawn line, and every
+// dialog stands centred on the screen with a fixed size.
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <map>
+#include <set>
+
+#include "../../settings/GridClick.h"
+#include "JourneyTest.h"
+#include "SampleProject.h"
+#include "WindowFit.h"
+#include "data/db/DbGlobals.h"
+#include "diagram/DgmLists.h"
+#include "diagram/DgmState.h"
+#include "diagram/edit/ItemPopups.h"
+#include "diagram/edit/RmWindows.h"
+#include "platform/qt/VbDialog.h"
+#include "settings/ptn/frmPtnSet.h"
+#include "settings/rm/frmRMProperty.h"
+#include "settings/sf/frmSFProperty.h"
+#include "settings/timer/frmTimerSet.h"
+#include "shell/CommandRegistry.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+// The diagram's setting modes, the Edit menu's items 4 to 7.
+constexpr int kModes[] = {4, 5, 6, 7};
+
+// The deliberate exceptions: captions of one window (class, caption) that may touch
+// another, and why.
+const std::map<std::pair<std::string, std::string>, std::string> kMayTouch = {
+    {{"frmEQSet", "18"},
+     "the scale's top value stands where the form puts it, 150 twips below the top of the "
+     "\"Response\" caption: their line boxes share the descent of \"Response\", their "
+     "letters do not meet"},
+    {{"frmEQSet", "Response"}, "the same pair, seen from \"Response\""},
+};
+
+std::string Lines(const std::set<std::string>& found) {
+    std::string text;
+    for (const std::string& f : found) {
+        text += "\n  " + f;
+    }
+    return text;
+}
+
+class WindowFitJourneyTest : public JourneyTest {
+  protected:
+    // Opens what open opens, checks the modal window that comes up, runs inside on it (to
+    // open the dialogs it opens) and closes it.
+    void Visit(const std::string& what, const std::function<void()>& open,
+               const std::function<void(QDialog&)>& inside = {}) {
+        SCOPED_TRACE(what);
+        QWidget* before = QApplication::activeModalWidget();
+        bool seen = false;
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [=, this, &seen] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d == nullptr || d == before) {
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            seen = true;
+            Check(what, *d);
+            if (inside) {
+                inside(*d);
+            }
+            Close(*d);
+        });
+        timer->start();
+        open();
+        QApplication::processEvents();
+        EXPECT_TRUE(seen) << what << ": no dialog came up";
+    }
+
+    void Check(const std::string& what, const QWidget& window, bool dialog = true) {
+        const std::string name = window.metaObject()->className();
+        Visited.insert(name);
+        for (const typCutCaption& cut : gfn_CutCaptions(window)) {
+            Cuts.insert(what + ": " + gfn_Describe(cut));
+        }
+        for (const std::string& c : gfn_ControlsOnFrameCaption(window)) {
+            OnFrames.insert(what + ": " + c);
+        }
+        for (const typCrossed& c : gfn_CrossedCaptions(window)) {
+            if (!kMayTouch.contains({name, c.Caption})) {
+                Crossed.insert(what + ": " + c.Text);
+            }
+        }
+        if (dialog) {
+            if (const std::string fault = gfn_PlacementFault(window); !fault.empty()) {
+                Placement.insert(what + " (" + name + "): " + fault);
+            }
+        }
+    }
+
+    static void Close(QDialog& d) {
+        if (auto* v = qobject_cast<VbDialog*>(&d)) {
+            v->Unload();
+        }
+        if (d.isVisible()) {
+            d.done(QDialog::Rejected);
+        }
+    }
+
+    void Shell(const std::string& what, int16_t command) {
+        ASSERT_TRUE(gfn_Commands().Has(kCmdShell, 0, command)) << what;
+        Visit(what, [command] { gfn_Commands().Run(kCmdShell, 0, command); });
+    }
+
+    void KzButtons(int mode) {
+        for (int32_t code = kKzCmdName; code <= kKzCmdTimer; ++code) {
+            const int32_t lastSlot = code == kKzCmdSlot ? 8 : 1;
+            for (int32_t slot = 1; slot <= lastSlot; ++slot) {
+                QPushButton* b = KzButton(1, slot, code);
+                const std::string what = "mode " + std::to_string(mode) + " KZ button " +
+                                         std::to_string(code) + " slot " + std::to_string(slot);
+                if (b == nullptr || !b->isVisible() || !b->isEnabled() ||
+                    (code != kKzCmdSlot && !Codes.insert(code).second)) {
+                    continue;
+                }
+                Visit(
+                    what, [b] { b->click(); }, Inner(code));
+            }
+        }
+    }
+
+    // The dialogs that a setting dialog opens itself.
+    std::function<void(QDialog&)> Inner(int32_t code) {
+        if (code == kKzCmdPtn) {
+            return [this](QDialog& d) {
+                auto& p = static_cast<frmPtnSet&>(d);
+                p.tabPtnSet().setCurrentIndex(kPtnBase);
+                Click(p.List(kPtnBase).Model(), 1);
+                if (p.cmdEdt().isEnabled()) {
+                    Visit("zone matrix", [&p] { p.cmdEdt().click(); });
+                }
+            };
+        }
+        if (code == kKzCmdTimer) {
+            return [this](QDialog& d) {
+                auto& t = static_cast<frmTimerSet&>(d);
+                t.msgEvent().Model().SetRow(1);
+                t.msgEvent().Model().DeliverEvents();
+                Visit("timer event", [&t] { t.cmdEvent().click(); });
+            };
+        }
+        return {};
+    }
+
+    std::set<int32_t> Codes;
+    std::set<std::string> Visited;
+    std::set<std::string> Cuts;
+    std::set<std::string> OnFrames;
+    std::set<std::string> Crossed;
+    std::set<std::string> Placement;
+};
+
+TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixedSize) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    g_ProjectPath = sample;
+    Start();
+    ASSERT_EQ(g_ProjectPath, sample);
+    // The diagram's buttons and boxes at 100 % and 125 %.
+    Check("main window", *Window, false);
+    Window->ItemAction(kMenuZoom, 1)->trigger();
+    QApplication::processEvents();
+    Check("main window at 125 %", *Window, false);
+    Window->ItemAction(kMenuZoom, 2)->trigger();
+    QApplication::processEvents();
+
+    for (int mode : kModes) {
+        Window->ItemAction(kMenuEdit, mode)->trigger();
+        QApplication::processEvents();
+        KzButtons(mode);
+        if (mode == 4) {
+            for (int32_t sf = 1; sf <= 4; ++sf) {
+                Visit(
+                    "SF unit " + std::to_string(sf), [this, sf] { SfButton(sf)->click(); },
+                    [this](QDialog& d) {
+                        auto& s = static_cast<frmSFProperty&>(d);
+                        if (s.cmdDtl().isVisible() && s.cmdDtl().isEnabled()) {
+                            Visit("impedance", [&s] { s.cmdDtl().click(); });
+                        }
+                    });
+            }
+            Visit(
+                "RM property", [] { imgRM_DblClick(gfn_GetRMImgIndex(1, 1, 1)); },
+                [this](QDialog& d) {
+                    auto& rm = static_cast<frmRMProperty&>(d);
+                    Visit("RM key functions", [&rm] { rm.cmdRMSW(0)->click(); });
+                });
+        }
+    }
+    // The SF dialog's Detail button runs the shell's step; it is enabled only on an SF unit
+    // with an external attenuator, which the sample has none of.
+    Shell("impedance", kShellImpSvrcSet);
+    Shell("supervision initialisation", kShellSvIni);
+    Shell("configuration check", kShellCnfgChk);
+    Shell("connection check", kShellCnctChk);
+    Shell("general check", kShellGenChk);
+    Shell("supervision check", kShellSvChk);
+    Shell("history log", kShellLog);
+    // No printer on this machine: the print dialog says so, and previews still work.
+    Presenter.Expect("The printer cannot be set up.");
+    Shell("print", kShellPrint);
+    g_PrintMode = 3;
+    Shell("page selection", kShellPrintSel);
+    g_PrintMode = 4;
+    Shell("microphone selection", kShellPrintSel);
+    // The unit's clock and firmware version are asked for while the dialogs are open; the
+    // unit does not answer here and closing them cancels the reads.
+    Presenter.Expect("Read clock was cancelled.");
+    Shell("options", kShellOptions);
+    Presenter.Expect("Firmware version was cancelled.");
+    Shell("version", kShellAbout);
+    Shell("properties", kShellProperty);
+    Dialog.Choose(Folder.File("fresh"));
+    Shell("system information", kShellNew);
+
+    const std::set<std::string> every = {
+        "frmKZProperty",  "frmSFProperty", "frmImpSvrcSet", "frmSvrcSet",   "frmEVMsgSet",
+        "frmPrioritySet", "frmEQSet",      "frmInitVolSet", "frmPtnSet",    "frmMatrix",
+        "frmEmrSet",      "frmSvFact",     "frmCinSet",     "frmCoutSet",   "frmTimerSet",
+        "frmEventSet",    "frmRMProperty", "frmRMSW",       "frmSvIni",     "frmCnfgChk",
+        "frmCnctChk",     "frmGenChk",     "frmSvChk",      "frmLog",       "frmPrint",
+        "frmPrintSel",    "frmOptions",    "frmAbout",      "frmProperty1", "frmSystemInf"};
+    std::vector<std::string> missing;
+    std::set_difference(every.begin(), every.end(), Visited.begin(), Visited.end(),
+                        std::back_inserter(missing));
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+    EXPECT_TRUE(OnFrames.empty()) << Lines(OnFrames);
+    EXPECT_TRUE(Crossed.empty()) << Lines(Crossed);
+    EXPECT_TRUE(Placement.empty()) << Lines(Placement);
+}
+
+}  // namespace
