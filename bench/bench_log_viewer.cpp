@@ -1,11 +1,18 @@
-// The history log viewer on 40,000 records: opening it (read log_tbl, load the texts and
-// names, decode every record and fill the grid) next to raw SQLite reading the same rows;
-// and the text export of those records (decode, convert to CP932, write the file whole)
-// next to one write of the same bytes. Prints the times and their ratios.
+// The history log viewer on 40,000 records, each against the floor of its work:
+// - opening it (read log_tbl, load the texts and names, decode every record and fill the
+//   grid) against raw SQLite reading the same rows plus filling a plain model with their
+//   cells (one QString each, eight columns);
+// - the text export of those records (decode, convert to CP932, write the file whole)
+//   against one iconv conversion of the whole UTF-8 text into one buffer plus one write of
+//   the bytes.
+// Prints the times and their ratios (targets: opening at most 2x, export at most 1.5x).
 //
 //   bench_log_viewer [records]     default 40000
+#include <iconv.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <QString>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +20,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "BenchApp.h"
 #include "BenchProject.h"
@@ -42,6 +52,39 @@ void sb_AddRecords(int records) {
         }
     }
     g_ProjectDb.CommitTrans();
+}
+
+// The whole UTF-8 text in CP932 through one iconv call into one buffer of its size.
+std::string fn_ConvertOnce(iconv_t cd, const std::string& utf8) {
+    std::string out(utf8.size(), '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &in, &inLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+        std::fprintf(stderr, "the reference conversion failed\n");
+        std::exit(1);
+    }
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+// The cells of the rows as a plain model holds them: one QString per cell of eight columns.
+size_t fn_FillPlainModel(const std::vector<std::vector<Value>>& rows, std::vector<QString>& cells) {
+    constexpr size_t kCols = 8;
+    cells.clear();
+    cells.reserve(rows.size() * kCols);
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < kCols && c < row.size(); ++c) {
+            if (const auto* text = std::get_if<std::string>(&row[c])) {
+                cells.push_back(QString::fromStdString(*text));
+            } else {
+                cells.push_back(QString::number(std::get<long long>(row[c])));
+            }
+        }
+    }
+    return cells.size();
 }
 
 }  // namespace
@@ -79,10 +122,18 @@ int main(int argc, char** argv) {
     const std::string out = (dir / "log.txt").string();
     const double exported =
         gfn_BestSeconds(3, [&] { gsb_WriteFileWhole(out, gfn_LogExportText(viewer.Records())); });
-    const double oneWrite = gfn_BestSeconds(3, [&] {
+    const std::string utf8 = gfn_LogExportLines(viewer.Records());
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (fn_ConvertOnce(cd, utf8) != text) {
+        std::fprintf(stderr, "the reference conversion gives other bytes than the export\n");
+        return 1;
+    }
+    const double floorExport = gfn_BestSeconds(3, [&] {
+        const std::string bytes = fn_ConvertOnce(cd, utf8);
         std::ofstream file(out, std::ios::binary | std::ios::trunc);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     });
+    iconv_close(cd);
     viewer.Unload();
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
@@ -90,9 +141,11 @@ int main(int argc, char** argv) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     std::vector<std::vector<Value>> rows;
-    const double raw = gfn_BestSeconds(3, [&] {
+    std::vector<QString> cells;
+    const double floorOpen = gfn_BestSeconds(3, [&] {
         rows.clear();
         gfn_ReadRaw(db, "SELECT * FROM log_tbl ORDER BY Id,LogDate,LogTime", rows);
+        fn_FillPlainModel(rows, cells);
     });
     sqlite3_close(db);
     std::filesystem::remove_all(dir);
@@ -100,12 +153,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "listed %d, read %zu of %d\n", listed, rows.size(), records);
         return 1;
     }
-    std::printf("records                          %d\n", records);
-    std::printf("open the viewer                  %.1f ms\n", open * 1e3);
-    std::printf("raw SQLite reading the rows      %.1f ms\n", raw * 1e3);
-    std::printf("ratio                            %.1f\n", open / raw);
-    std::printf("export (%zu bytes)           %.1f ms\n", text.size(), exported * 1e3);
-    std::printf("one write of the same bytes      %.1f ms\n", oneWrite * 1e3);
-    std::printf("ratio                            %.1f\n", exported / oneWrite);
+    std::printf("records                                   %d\n", records);
+    std::printf("open the viewer                           %.1f ms\n", open * 1e3);
+    std::printf("raw SQLite reading the rows + plain model %.1f ms\n", floorOpen * 1e3);
+    std::printf("ratio (target 2)                          %.2f\n", open / floorOpen);
+    std::printf("export (%zu bytes)                   %.1f ms\n", text.size(), exported * 1e3);
+    std::printf("one conversion + one write                %.1f ms\n", floorExport * 1e3);
+    std::printf("ratio (target 1.5)                        %.2f\n", exported / floorExport);
     return 0;
 }

@@ -1,6 +1,6 @@
-// A step-mode progress job of 750 units on the status-bar bar (every unit repainted on
-// screen, end hold 0), next to 750 SQLite inserts in one transaction: the bar must cost
-// little beside the database work it reports.
+// A step-mode progress job of 750 units on the status-bar bar (every unit drawn, the bar
+// painted on screen when its percentage changes, end hold 0), next to 750 SQLite inserts in
+// one transaction: the bar must cost little beside the database work it reports.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

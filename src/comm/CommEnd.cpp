@@ -12,6 +12,7 @@
 #include "comm/CommText.h"
 #include "comm/CommUi.h"
 #include "comm/clsCommDrv.h"
+#include "comm/messages/MsgLookups.h"
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -65,6 +66,7 @@ void sb_EndCheck(uint8_t kind, uint8_t result) {
 void sb_EndComm(uint8_t result, std::string insert, const std::string& logText) {
     const uint8_t kind = g_CommKind;
     sb_InitCommData();
+    gsb_CloseMsgLookups();
     g_CommDrv.InitData(0);
     g_CommDrv.StopAllTimers();
     g_CommResult = result;

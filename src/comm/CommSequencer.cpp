@@ -7,6 +7,7 @@
 #include "comm/CommText.h"
 #include "comm/CommUi.h"
 #include "comm/clsCommDrv.h"
+#include "comm/messages/MsgLookups.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterInfTexts.h"
@@ -790,6 +791,13 @@ bool gfn_CtrlComm(uint8_t kind, int32_t unit) {
         gsb_RunPendingEnds();
         g_CommUnitNo = unit;
         g_CommKind = kind;
+        // A send reads the project's lookup tables once for all its records; an upload
+        // writes them, so it reads them afresh each time.
+        if (kind == kCommDownload || kind == kCommInitVol || kind == kCommEq) {
+            gsb_OpenMsgLookups();
+        } else {
+            gsb_CloseMsgLookups();
+        }
         typCommUi& ui = gfn_CommUi();
         if (kind == kCommUpload && g_CommResult != 0 && ui.Project != nullptr) {
             ui.Project->ReopenProject();

@@ -27,6 +27,10 @@ constexpr int kFaultPathAccess = 75;
 }  // namespace
 
 std::string gfn_LogExportText(const std::vector<typLog>& recs) {
+    return gfn_ToAnsi(gfn_LogExportLines(recs));
+}
+
+std::string gfn_LogExportLines(const std::vector<typLog>& recs) {
     std::string text;
     text.reserve(recs.size() * 96);
     for (size_t i = 0; i < recs.size(); ++i) {
@@ -36,7 +40,7 @@ std::string gfn_LogExportText(const std::vector<typLog>& recs) {
         }
         text += "\r\n";
     }
-    return gfn_ToAnsi(text);
+    return text;
 }
 
 std::string gfn_FileWriteWords(int err) {

@@ -10,6 +10,8 @@
 // One line per record, numbered from 0: the eight texts of the viewer's row, each followed
 // by a comma, then CR LF; in CP932, a character it lacks written "?". Nothing is quoted.
 std::string gfn_LogExportText(const std::vector<typLog>& recs);
+// The same lines in UTF-8, before the conversion.
+std::string gfn_LogExportLines(const std::vector<typLog>& recs);
 
 // The failure of gsb_WriteFileWhole: the failure report's number and text, and the system's
 // error number, for gfn_FileWriteWords.

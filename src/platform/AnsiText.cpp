@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -22,28 +23,38 @@ class AnsiConverter {
     AnsiConverter& operator=(const AnsiConverter&) = delete;
 
     std::string Convert(std::string_view utf8) {
-        std::string out;
-        out.reserve(utf8.size());
+        // A CP932 text is never longer than its UTF-8 form (a character it lacks becomes one
+        // "?"), so one buffer of that size takes it in a single pass; it grows only if a
+        // converter should ever need more.
+        std::string out(std::max<size_t>(utf8.size(), 16), '\0');
+        size_t used = 0;
         iconv(m_Cd, nullptr, nullptr, nullptr, nullptr);
         char* in = const_cast<char*>(utf8.data());
         size_t inLeft = utf8.size();
-        char buffer[256];
         while (inLeft > 0) {
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
+            char* dst = out.data() + used;
+            size_t dstLeft = out.size() - used;
             const size_t rc = iconv(m_Cd, &in, &inLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<size_t>(dst - buffer));
-            if (rc != static_cast<size_t>(-1) || errno == E2BIG) {
+            const int err = errno;
+            used = static_cast<size_t>(dst - out.data());
+            if (rc != static_cast<size_t>(-1)) {
+                continue;
+            }
+            if (err == E2BIG || used == out.size()) {
+                out.resize(out.size() * 2);
+            }
+            if (err == E2BIG) {
                 continue;
             }
             // EILSEQ (a character CP932 lacks, or bad UTF-8) or EINVAL (a cut sequence):
             // one "?" for the whole character, then go on after it.
-            out.push_back('?');
+            out[used++] = '?';
             const size_t skip = fn_Utf8SeqLen(in, inLeft);
             in += skip;
             inLeft -= skip;
             iconv(m_Cd, nullptr, nullptr, nullptr, nullptr);
         }
+        out.resize(used);
         return out;
     }
 

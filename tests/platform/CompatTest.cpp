@@ -97,4 +97,18 @@ TEST(AnsiTextTest, ConversionKeepsWhatItCanAndMarksWhatItCannot) {
     EXPECT_EQ(gfn_ToAnsi("\xE3\x81"), "??");
 }
 
+// A long text (an exported history log) converts to the same bytes as its characters one by
+// one, wherever a double-byte or an unknown character falls.
+TEST(AnsiTextTest, ALongTextConvertsAsItsCharactersDo) {
+    std::string text = "x";
+    std::string bytes = "x";
+    for (int i = 0; i < 3000; ++i) {
+        text += "A\u3042\uFF71\U0001F600\u2460";
+        bytes += "A\x82\xA0\xB1?\x87\x40";
+    }
+    text += "\xE3\x81";
+    bytes += "??";
+    EXPECT_EQ(gfn_ToAnsi(text), bytes);
+}
+
 }  // namespace

@@ -73,6 +73,40 @@ TEST_F(CommDlgTest, ThePercentBarCountsOnlyWhileShownAndNeverPassesItsTotal) {
     EXPECT_EQ(g_CommProgress.done, done);
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int Paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++Paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The line does not wait for the bar: a step that leaves the percentage as it was is not
+// painted before the next text goes out.
+TEST_F(CommDlgTest, ThePercentBarIsPaintedOncePerPercentage) {
+    Ui.Load();
+    Ui.Dialog()->show();
+    QApplication::processEvents();
+    CommBar* bar = Ui.Dialog()->picBG();
+    PaintCounter counter;
+    bar->installEventFilter(&counter);
+    gsb_InitProgress(12620, 0);
+    for (int i = 0; i < 1262; ++i)
+        gsb_UpdProgress(10);
+    EXPECT_EQ(bar->ShownText(), "100%");
+    // "0%" when shown, then 1 % to 100 %.
+    EXPECT_EQ(counter.Paints, 101);
+    QApplication::processEvents();
+    EXPECT_GE(counter.Paints, 102) << "the last fill is painted when the loop runs";
+    bar->removeEventFilter(&counter);
+}
+
 TEST_F(CommDlgTest, EscCancelsTheOperationWithoutALogLine) {
     g_CommState = 1;
     g_CommKind = kCommSetClock;

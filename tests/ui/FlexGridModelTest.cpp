@@ -291,4 +291,23 @@ TEST_F(FlexGridScrollTest, ScrollingAcrossKeepsColumnZeroAndMovesTheOthers) {
         Grid.SetColWidth(c, 200);
     }
     EXPECT_EQ(Grid.LeftCol(), 1);
+
+// A fill of many cells reaches the widget once, after the fill, also when the fill fails.
+TEST_F(FlexGridModelTest, AHeldFillRepaintsOnceAtItsEnd) {
+    int repaints = 0;
+    Grid.View.Repaint = [&] { ++repaints; };
+    Grid.HoldRedraw([&] {
+        for (int32_t r = 1; r < Grid.Rows(); ++r) {
+            for (int32_t c = 0; c < Grid.Cols(); ++c) {
+                Grid.SetTextMatrix(r, c, QString::number(r * 10 + c));
+            }
+        }
+        EXPECT_EQ(repaints, 0);
+    });
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(Grid.TextMatrix(30, 2), "302");
+    EXPECT_THROW(Grid.HoldRedraw([&] { Grid.SetTextMatrix(99, 0, "x"); }), RuntimeFault);
+    EXPECT_EQ(repaints, 2);
+    Grid.SetTextMatrix(1, 0, "again");
+    EXPECT_EQ(repaints, 3) << "every change is shown again after the fill";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,33 @@ TEST_F(MainProgressTest, TheBarBoxIsShownOnlyWhileAJobRuns) {
     gsb_UpdMainProgress(1, 2, 0);
     EXPECT_EQ(box.ShownText(), "Saving     25%");
     EXPECT_FLOAT_EQ(box.ShownRatio(), 0.25F);
+    gsb_EndMainProgress(0);
+    EXPECT_TRUE(box.isHidden());
+}
+
+// A job of many units runs without returning to the event loop: the bar is painted when its
+// text (the percentage) changes, not on every unit, and still ends on the right figures.
+TEST_F(MainProgressTest, ALongJobPaintsTheBarOncePerPercentage) {
+    gfn_TestApp();
+    QWidget window;
+    ProgressBarBox box(&window);
+    box.setGeometry(10, 20, 300, 18);
+    window.show();
+    QApplication::processEvents();
+    int paints = 0;
+    box.Painted = [&] { ++paints; };
+    clsMainProgress progress(box, std::chrono::milliseconds(0));
+    gsb_SetProgressSink(&progress);
+    gsb_InitMainProgress(2000, 2, 0, 1);
+    for (int i = 0; i < 1999; ++i) {
+        gsb_UpdMainProgress(1, 2, 0);
+    }
+    EXPECT_EQ(box.ShownText(), "Saving     100%");
+    EXPECT_FLOAT_EQ(box.ShownRatio(), 0.9995F);
+    // 0 %, then 1 % to 100 %: one paint each.
+    EXPECT_EQ(paints, 101);
+    QApplication::processEvents();
+    EXPECT_GE(paints, 102) << "the last fill is painted when the loop runs";
     gsb_EndMainProgress(0);
     EXPECT_TRUE(box.isHidden());
 }

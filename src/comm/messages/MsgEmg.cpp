@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "comm/messages/MsgLookups.h"
 #include "comm/messages/MsgPatternShape.h"
 #include "comm/messages/MsgWidths.h"
 #include "data/model/SelectionBits.h"
@@ -52,7 +53,7 @@ bool fn_SprEmrRow(const char* proc, int16_t length, uint8_t& errCode, Take take)
 
 // Masks a zone map of the working copy and tells whether it or the outputs carry a bit.
 bool fn_MapsInUse(typZoneMap& zone, const typCoutMap& cout) {
-    gfn_MaskStateZone(zone, gfn_Widths().SfUnits);
+    gfn_LookMaskZone(zone, gfn_Widths().SfUnits);
     return gfn_GetUseState(zone, static_cast<int16_t>(fn_Z() - 1)) != 0 ||
            gfn_GetUseStateC(cout) != 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comm/CommProgress.h"
+#include "comm/messages/MsgLookups.h"
 #include "comm/messages/MsgShapes.h"
 #include "comm/messages/MsgWidths.h"
 #include "data/master/Caption.h"
@@ -55,7 +56,7 @@ int16_t fn_AppendSlot(const typKzSlot& slot) {
     if (slot.Module == 2) {
         // The mask works on this copy only: the project keeps every zone.
         typMusic& src = music[0];
-        gfn_MaskStateZone(src.Zone, gfn_Widths().SfUnits);
+        gfn_LookMaskZone(src.Zone, gfn_Widths().SfUnits);
         gsb_SetMap(src.Zone, z);
         gsb_SetMap(src.Cout, 16);
     } else {

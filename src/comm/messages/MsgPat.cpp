@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "comm/messages/MsgLookups.h"
 #include "comm/messages/MsgPatternShape.h"
 #include "comm/messages/MsgWidths.h"
 #include "data/model/SelectionBits.h"
@@ -30,7 +31,7 @@ int16_t fn_Z() {
 // Masks a zone map of the working copy to the zones of the variant's SF units and tells
 // whether a zone byte the text carries is still set.
 bool fn_MaskedZonesInUse(typZoneMap& zone) {
-    gfn_MaskStateZone(zone, gfn_Widths().SfUnits);
+    gfn_LookMaskZone(zone, gfn_Widths().SfUnits);
     return gfn_GetUseState(zone, static_cast<int16_t>(fn_Z() - 1)) != 0;
 }
 
@@ -77,7 +78,7 @@ int16_t fn_AppendBase(const typBasePtn& row) {
             continue;
         }
         gsb_SetDataL(zone.KZSlotNo);
-        gfn_MaskStateZone(zone.Zone, gfn_Widths().SfUnits);
+        gfn_LookMaskZone(zone.Zone, gfn_Widths().SfUnits);
         gsb_SetMap(zone.Zone, z);
     }
     gsb_SetMap(row.Cout, 16);
@@ -129,7 +130,7 @@ int32_t fn_SingleAmp(const typAmpMap& amp, int16_t z) {
 int16_t fn_AppendVol(typVolPtn& row) {
     const int16_t z = fn_Z();
     if (row.InOut != 0) {
-        gfn_MaskStateAmp(row.Amp, gfn_Widths().SfUnits);
+        gfn_LookMaskAmp(row.Amp, gfn_Widths().SfUnits);
         row.Use = gfn_GetUseState(row.Amp, static_cast<int16_t>(z - 1)) != 0 ? 1 : 0;
     }
     if (row.Use != 1) {

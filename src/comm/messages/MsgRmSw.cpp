@@ -4,6 +4,7 @@
 
 #include "comm/CommKinds.h"
 #include "comm/CommProgress.h"
+#include "comm/messages/MsgLookups.h"
 #include "comm/messages/MsgShapes.h"
 #include "comm/messages/MsgWidths.h"
 #include "data/model/Lookups.h"
@@ -98,17 +99,16 @@ std::pair<int32_t, int32_t> fn_KeyParameter(const typRmSw& key, int32_t ampNo) {
 
 int16_t fn_AppendKey(typRmSw key) {
     const typVariantWidths& w = gfn_Widths();
-    std::vector<typAmp> amps;
-    const int16_t ampRows = gfn_AmpSelectRs(1, 0, amps, w.SfUnits);
+    const int16_t ampRows = gfn_LookAmps(w.SfUnits).Count;
     const int32_t ampCount = ampRows < 1 ? -1 : ampRows;
-    std::vector<typRm> rms;
-    const int16_t rmRows = std::max<int16_t>(gfn_RmSelectRs(g_CommUnitNo, 0, 0, rms), 0);
-    gsb_SetDataL(gfn_GetRMNo(rms, rmRows, key.KZId, key.KZSlotNo, key.RMNo));
+    const auto& rms = gfn_LookRms(g_CommUnitNo);
+    const int16_t rmRows = std::max<int16_t>(rms.Count, 0);
+    gsb_SetDataL(gfn_GetRMNo(rms.Rows, rmRows, key.KZId, key.KZSlotNo, key.RMNo));
     gsb_SetDataL(key.SWNo);
-    const int32_t ampNo = gfn_GetAmpNoEX2(key.SFId, key.SFSlotNo, 0);
+    const int32_t ampNo = gfn_LookAmpNo(key.SFId, key.SFSlotNo);
     sb_ReduceKey(key, ampNo, ampCount);
     gsb_SetDataL(key.Function);
-    gfn_MaskStateZone(key.Zone, w.SfUnits);
+    gfn_LookMaskZone(key.Zone, w.SfUnits);
     gsb_SetMap(key.Zone, w.KeyZoneBytes);
     gsb_SetMap(key.Cout, 16);
     if (key.Function == kKeyPassword) {

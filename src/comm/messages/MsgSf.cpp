@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "comm/messages/MsgLookups.h"
 #include "comm/messages/MsgShapes.h"
 #include "comm/messages/MsgWidths.h"
 #include "data/model/KzUnitEdits.h"
@@ -225,9 +226,8 @@ int32_t fn_SentFunction(const typCIn& cin) {
         return 0;
     }
     if (cin.Function == kFnMonitor) {
-        std::vector<typAmp> amps;
-        const int16_t a = std::max<int16_t>(gfn_AmpSelectRs(1, 0, amps, kOldUnitSfUnits), 0);
-        if (gfn_GetAmpNoEX2(cin.Monitor_SFID, cin.Monitor_SFSlotNo, 0) > a) {
+        const int16_t a = std::max<int16_t>(gfn_LookAmps(kOldUnitSfUnits).Count, 0);
+        if (gfn_LookAmpNo(cin.Monitor_SFID, cin.Monitor_SFSlotNo) > a) {
             return 0;
         }
     }
@@ -245,7 +245,7 @@ int32_t fn_CinParameter(const typCIn& cin, int32_t function) {
         case kFnCout:
             return cin.CoutPtnID;
         case kFnMonitor:
-            return gfn_GetAmpNoEX2(cin.Monitor_SFID, cin.Monitor_SFSlotNo, 0);
+            return gfn_LookAmpNo(cin.Monitor_SFID, cin.Monitor_SFSlotNo);
         case kFnVolUp:
         case kFnVolDown:
             return cin.VolPtnID;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comm/messages/CommDateTime.h"
+#include "comm/messages/MsgLookups.h"
 #include "comm/messages/MsgShapes.h"
 #include "comm/messages/MsgWidths.h"
 #include "data/model/Lookups.h"
@@ -61,7 +62,7 @@ void sb_AdaptFact(typSavPF& f) {
     f.SF &= kOldUnitSfBits;
     f.SAmp &= kOldUnitSfBits;
     for (auto* map : {&f.Amp, &f.Sp_Open, &f.Sp_Short, &f.Sp_Ground}) {
-        gfn_MaskStateAmp(*map, w.SfUnits);
+        gfn_LookMaskAmp(*map, w.SfUnits);
     }
     f.DS[1] &= kOldUnitDsHigh;
     f.CinFault.fill(0);
@@ -79,8 +80,8 @@ int16_t fn_AppendFact(typSavPF f) {
     if (f.Use != 1) {
         return -1;
     }
-    std::vector<typCOut> couts;
-    const int16_t n = std::max<int16_t>(gfn_CtrOutSelectRs(0, 0, 0, couts), 0);
+    const auto& couts = gfn_LookCOuts();
+    const int16_t n = std::max<int16_t>(couts.Count, 0);
     gsb_SetDataL(f.SvFactID / 256);
     gsb_SetDataL(f.SvFactID % 256);
     sb_SetDataB(1);
@@ -93,7 +94,7 @@ int16_t fn_AppendFact(typSavPF f) {
     gsb_SetMap(f.Sp_Short, w.SvMapBytes);
     gsb_SetMap(f.Sp_Ground, w.SvMapBytes);
     gsb_SetMap(f.DS, 2);
-    gsb_SetDataL(gfn_GetCOutNo(couts, n, f.KZId, f.SFId, f.SFSlotNo, f.TermNo, -1) + 1);
+    gsb_SetDataL(gfn_GetCOutNo(couts.Rows, n, f.KZId, f.SFId, f.SFSlotNo, f.TermNo, -1) + 1);
     if (w.SvExtFault) {
         gsb_SetMap(f.ExtFaultCin, 16);
         gsb_SetMap(f.CinFault, 16);

@@ -18,10 +18,10 @@ CommBar::CommBar(QWidget* parent) : QWidget(parent) {
 }
 
 void CommBar::Show(const QString& text, float fraction) {
+    const bool textChanged = text != m_Text;
     m_Text = text;
     m_Fraction = fraction;
-    show();
-    repaint();
+    gsb_ShowProgressBar(*this, textChanged);
 }
 
 void CommBar::paintEvent(QPaintEvent*) {

@@ -7,4 +7,6 @@
 #include "data/model/SelectionBits.h"
 
 int16_t gfn_MaskStateZone(MapBytes map, int16_t sfCount);
+// The same mask for a count of rows already read (a select's result: below 1 keeps one).
+int16_t gfn_MaskStateRows(MapBytes map, int32_t rows);
 int16_t gfn_MaskStateAmp(MapBytes map, int16_t sfCount);

@@ -1,5 +1,10 @@
 #include "data/project/ConvertProject.h"
 
+#include <sqlite3.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -13,45 +18,125 @@
 
 namespace {
 
-std::string fn_Join(const std::vector<std::string>& parts, const std::string& sep) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        out += (i > 0 ? sep : "") + parts[i];
+// Why the last rebuild failed, when the engine refused one of its statements.
+std::string s_Failure;
+
+bool fn_Exec(clsDataBase& db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) {
+        return true;
+    }
+    s_Failure = error != nullptr ? error : sql;
+    sqlite3_free(error);
+    return false;
+}
+
+// The first column of every row the query gives (an empty list when it fails).
+std::vector<std::string> fn_Texts(clsDataBase& db, const std::string& sel, const std::string& tbl,
+                                  const std::string& where, const std::string& order) {
+    std::vector<std::string> out;
+    std::unique_ptr<clsRecordSet> rs;
+    if (db.SelectDB(rs, sel, tbl, "", where, order) == kDbDone) {
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            out.push_back(rs->Fields(0).AsText());
+        }
     }
     return out;
 }
 
-// Adds the Long fields to the table and sets them to 0 in every row, one update per row,
-// named by the row's full primary key, in key order.
+bool fn_StartsWithWord(const std::string& item, const char* word) {
+    const size_t at = item.find_first_not_of(" \t\r\n");
+    const size_t len = std::strlen(word);
+    return at != std::string::npos && item.size() >= at + len &&
+           strncasecmp(item.c_str() + at, word, len) == 0;
+}
+
+// Where the engine's ADD COLUMN puts a column into a table definition: before the comma that
+// opens the table constraints, or before the closing parenthesis when there are none.
+size_t fn_ColumnsEnd(const std::string& sql) {
+    const size_t open = sql.find('(');
+    const size_t close = sql.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        throw RuntimeFault(kFaultInternal, "The table definition cannot be read: " + sql);
+    }
+    int depth = 0;
+    char quote = 0;
+    for (size_t i = open + 1; i < close; ++i) {
+        const char c = sql[i];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'' || c == '`' || c == '[') {
+            quote = c == '[' ? ']' : c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            const std::string next = sql.substr(i + 1);
+            for (const char* word : {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"}) {
+                if (fn_StartsWithWord(next, word)) {
+                    return i;
+                }
+            }
+        }
+    }
+    return close;
+}
+
+// Rebuilds the table with the Long fields added after its own fields, 0 in every row. One
+// CREATE of the new shape (the table's definition with the fields where the engine's ADD
+// COLUMN would put them), one INSERT ... SELECT in stored order, the old table dropped, the
+// new one renamed, then the table's own indexes and triggers made again. Adding the fields
+// one by one would make the engine parse the whole schema again for every field.
 int16_t fn_AddZeroFields(clsDataBase& db, const std::string& table,
                          const std::vector<typFieldDef>& added) {
-    int16_t count = 0;
+    const std::string name = "lower(name)=lower('" + table + "')";
+    const auto sql = fn_Texts(db, "sql", "sqlite_master", "type='table' AND " + name, "");
+    const auto columns = fn_Texts(db, "name", "pragma_table_info('" + table + "')", "", "cid");
+    std::string defs;
+    std::string zeros;
+    bool present = false;
     for (const auto& f : added) {
-        gsb_SetCreateFld(f.Name, f.Type, f.Size, count);
+        present = present || std::any_of(columns.begin(), columns.end(), [&](const auto& c) {
+                      return strcasecmp(c.c_str(), f.Name.c_str()) == 0;
+                  });
+        defs += ", " + gfn_ColumnDefinition(f.Name, f.Type, f.Size);
+        zeros += ", 0";
     }
-    if (db.AddField(table, g_CreateFldName, g_CreateFldType, g_CreateFldSize, count) != kTrue) {
+    if (sql.empty() || columns.empty() || present) {
+        // As adding a field to a missing table, or a field the table already has.
+        gfn_DspMsg(99, static_cast<int16_t>(1001 + kSchemaCreateField), kTrue, table, "", "");
         return kFalse;
     }
-    const auto& keys = gfn_ProjectTable(table).Keys;
-    std::unique_ptr<clsRecordSet> rs;
-    const int16_t read = db.SelectDB(rs, "*", table, "", "", fn_Join(keys, ","));
-    if (read == kDbNoRows) {
-        return kTrue;
+    std::string oldList;
+    for (const auto& c : columns) {
+        oldList += (oldList.empty() ? "" : ", ") + gfn_QuoteIdent(c);
     }
-    if (read != kDbDone) {
+    std::string newList = oldList;
+    for (const auto& f : added) {
+        newList += ", " + gfn_QuoteIdent(f.Name);
+    }
+    const std::string& definition = sql.front();
+    const size_t at = fn_ColumnsEnd(definition);
+    const std::string body = definition.substr(definition.find('('));
+    const size_t bodyAt = at - definition.find('(');
+    const std::string tmp = table + "_teron_conv";
+    const auto extras =
+        fn_Texts(db, "sql", "sqlite_master",
+                 "type IN ('index','trigger') AND sql IS NOT NULL AND lower(tbl_name)=lower('" +
+                     table + "')",
+                 "rowid");
+    if (!fn_Exec(db, "CREATE TABLE " + gfn_QuoteIdent(tmp) + " " + body.substr(0, bodyAt) + defs +
+                         body.substr(bodyAt)) ||
+        !fn_Exec(db, "INSERT INTO " + gfn_QuoteIdent(tmp) + " (" + newList + ") SELECT " + oldList +
+                         zeros + " FROM " + gfn_QuoteIdent(table) + " ORDER BY rowid") ||
+        !fn_Exec(db, "DROP TABLE " + gfn_QuoteIdent(table)) ||
+        !fn_Exec(db,
+                 "ALTER TABLE " + gfn_QuoteIdent(tmp) + " RENAME TO " + gfn_QuoteIdent(table))) {
         return kFalse;
     }
-    std::vector<std::string> sets;
-    for (const auto& f : added) {
-        sets.push_back(f.Name + "=0");
-    }
-    const std::string setText = fn_Join(sets, ",");
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        std::vector<std::string> where;
-        for (const auto& k : keys) {
-            where.push_back(k + "=" + std::to_string(rs->Fields(k).AsLong()));
-        }
-        if (db.UpdateDB(table, setText, fn_Join(where, " AND ")) != kDbDone) {
+    for (const auto& extra : extras) {
+        if (!fn_Exec(db, extra)) {
             return kFalse;
         }
     }
@@ -100,7 +185,7 @@ bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
     if (ok) {
         ok = gfn_ConvFileEN(db) == kTrue;
         if (!ok) {
-            reason = db.LastError();
+            reason = s_Failure.empty() ? db.LastError() : s_Failure;
         }
     } else {
         reason = "The copy " + newPath + " cannot be opened.";
@@ -154,17 +239,30 @@ bool gfn_IsLaterField(const std::string& table, const std::string& field) {
 
 int16_t gfn_ConvFileEN(clsDataBase& db) {
     return gfn_Guard("gfn_ConvFileEN", kFalse, [&] {
-        if (db.BeginTrans() != kTrue) {
-            return kFalse;
+        // Dropping a rebuilt table must not run relation checks on the rows it takes with
+        // it: the checks are switched off for the conversion (the engine allows that only
+        // outside a transaction) or, inside one, left until its end, when the rebuilt table
+        // holds every row again.
+        const auto checks = fn_Texts(db, "foreign_keys", "pragma_foreign_keys", "", "");
+        const bool checksOff = !db.InTransaction() && !checks.empty() && checks[0] != "0" &&
+                               fn_Exec(db, "PRAGMA foreign_keys=OFF");
+        s_Failure.clear();
+        int16_t result = kFalse;
+        if (db.BeginTrans() == kTrue) {
+            fn_Exec(db, "PRAGMA defer_foreign_keys=ON");
+            const int16_t r1 = gfn_RmSwAddDataFldEN(db);
+            const int16_t r2 = gfn_ServeranceAddDataFldEN(db);
+            const int16_t r3 = gfn_CtrInAddDataFldEN(db);
+            if (r1 == kTrue && r2 == kTrue && r3 == kTrue && db.CommitTrans() == kTrue) {
+                result = kTrue;
+            } else {
+                db.Rollback();
+            }
         }
-        const int16_t r1 = gfn_RmSwAddDataFldEN(db);
-        const int16_t r2 = gfn_ServeranceAddDataFldEN(db);
-        const int16_t r3 = gfn_CtrInAddDataFldEN(db);
-        if (r1 == kTrue && r2 == kTrue && r3 == kTrue && db.CommitTrans() == kTrue) {
-            return kTrue;
+        if (checksOff) {
+            fn_Exec(db, "PRAGMA foreign_keys=ON");
         }
-        db.Rollback();
-        return kFalse;
+        return result;
     });
 }
 

@@ -209,10 +209,13 @@ void frmLog::sb_SetFlexGrid(int16_t mode) {
         for (int32_t c = 0; c < kCols; ++c) {
             grid.SetColAlignment(c, c < 3 ? kAlignCentre : kAlignLeftCentre);
         }
-        m_Model.FillRows([&](int32_t row, const typLogLine& line) {
-            for (int32_t c = 0; c < kCols; ++c) {
-                grid.SetTextMatrix(row, c, QString::fromStdString(line[static_cast<size_t>(c)]));
-            }
+        grid.HoldRedraw([&] {
+            m_Model.FillRows([&](int32_t row, const typLogLine& line) {
+                for (int32_t c = 0; c < kCols; ++c) {
+                    grid.SetTextMatrix(row, c,
+                                       QString::fromStdString(line[static_cast<size_t>(c)]));
+                }
+            });
         });
         if (grid.Rows() <= kShownRows) {
             grid.SetColWidth(kKindCol, m_KindColWidth - 10);

@@ -571,7 +571,7 @@ int32_t FlexGridModel::MouseColAt(float x) const {
 // ---- events -----------------------------------------------------------------------------
 
 void FlexGridModel::Changed() const {
-    if (View.Repaint && m_Visible) {
+    if (View.Repaint && m_Visible && m_Redraw) {
         View.Repaint();
     }
 }

@@ -154,6 +154,22 @@ class FlexGridModel : public IFlexGridCells {
     bool Visible() const { return m_Visible; }
     void SetVisible(bool visible);
     void Refresh();
+    // Runs fill with the repaint and the scroll-bar sync held back, then shows the result
+    // once, also when fill throws: a fill of thousands of cells costs one repaint, not one
+    // per cell.
+    template <class F>
+    void HoldRedraw(F&& fill) {
+        struct Release {
+            FlexGridModel& Grid;
+            bool Was;
+            ~Release() {
+                Grid.m_Redraw = Was;
+                Grid.Changed();
+            }
+        } release{*this, m_Redraw};
+        m_Redraw = false;
+        fill();
+    }
 
     // Cell properties of the current cell (read) or of the fill range (write).
     typOleColor CellForeColor() const { return Current().Fore; }
@@ -300,6 +316,7 @@ class FlexGridModel : public IFlexGridCells {
     int16_t m_HighLight = 1;
     int16_t m_ScrollBars = 3;
     bool m_Visible = true;
+    bool m_Redraw = true;
     int16_t m_MergeCells = 0;
     std::vector<int32_t> m_MergeCols;
     std::vector<int32_t> m_MergeRows;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "platform/OleColor.h"
 #include "platform/qt/QtOleColor.h"
@@ -28,6 +29,18 @@ void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& t
     painter.restore();
 }
 
+void gsb_ShowProgressBar(QWidget& bar, bool textChanged) {
+    const bool appeared = bar.isHidden();
+    if (appeared) {
+        bar.show();
+    }
+    if (appeared || textChanged) {
+        bar.repaint();
+    } else {
+        bar.update();
+    }
+}
+
 ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
     // One widget stands for the box and its two painted layers (background and fill).
     setObjectName(QStringLiteral("picPrgBG"));
@@ -37,12 +50,11 @@ ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
 }
 
 void ProgressBarBox::Show(const std::string& text, float ratio) {
-    m_Text = QString::fromStdString(text);
+    QString shown = QString::fromStdString(text);
+    const bool textChanged = shown != m_Text;
+    m_Text = std::move(shown);
     m_Ratio = ratio;
-    if (isHidden()) {
-        show();
-    }
-    repaint();
+    gsb_ShowProgressBar(*this, textChanged);
 }
 
 void ProgressBarBox::Begin(const std::string& text) {

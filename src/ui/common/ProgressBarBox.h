@@ -23,9 +23,14 @@ struct typProgressBarLook {
 void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& text, float ratio,
                           const typProgressBarLook& look = {});
 
+// Shows a bar that now holds text and ratio. The jobs run without returning to the event
+// loop, so a bar that just appeared or whose text changed (its percentage or its step) is
+// painted at once; a step that only moves the fill within the same percentage is left to
+// the next paint, which costs nothing while the job runs.
+void gsb_ShowProgressBar(QWidget& bar, bool textChanged);
+
 // The status-bar progress bar: a box laid over status panel 2, hidden while no job runs and
-// sunk into the panel while one does. Each call repaints at once, as the jobs run without
-// returning to the event loop.
+// sunk into the panel while one does. A new text is painted at once (gsb_ShowProgressBar).
 class ProgressBarBox : public QFrame, public IProgressBarView {
     Q_OBJECT
   public:
