@@ -291,6 +291,7 @@ TEST_F(FlexGridScrollTest, ScrollingAcrossKeepsColumnZeroAndMovesTheOthers) {
         Grid.SetColWidth(c, 200);
     }
     EXPECT_EQ(Grid.LeftCol(), 1);
+}
 
 // A fill of many cells reaches the widget once, after the fill, also when the fill fails.
 TEST_F(FlexGridModelTest, AHeldFillRepaintsOnceAtItsEnd) {
