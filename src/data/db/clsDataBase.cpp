@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,8 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/SqlShape.h"
+#include "data/db/StatementCache.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgressSink.h"
 #include "platform/RuntimeFault.h"
@@ -53,12 +54,15 @@ DbValue ColumnValue(sqlite3_stmt* st, int i) {
 
 }  // namespace
 
+clsDataBase::clsDataBase() : m_Statements(std::make_unique<clsStatementCache>()) {}
+
 clsDataBase::~clsDataBase() {
     CloseHandle();
 }
 
 void clsDataBase::CloseHandle() {
     if (m_Database != nullptr) {
+        m_Statements->Clear();
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
         m_FileName.clear();
@@ -206,6 +210,7 @@ int16_t clsDataBase::CloseDB() {
     if (m_Database == nullptr) {
         return kTrue;
     }
+    m_Statements->Clear();
     if (sqlite3_close(m_Database) != SQLITE_OK) {
         m_LastError = sqlite3_errmsg(m_Database);
         return kFalse;
@@ -217,52 +222,31 @@ int16_t clsDataBase::CloseDB() {
     return kTrue;
 }
 
-namespace {
-
-// True when nothing but blanks and semicolons follows a statement.
-bool OnlySpaceAfter(const char* tail) {
-    for (; tail != nullptr && *tail != '\0'; ++tail) {
-        if (*tail != ';' && std::isspace(static_cast<unsigned char>(*tail)) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 sqlite3_stmt* clsDataBase::Prepare(const std::string& sql) {
-    if (m_Database == nullptr) {
-        m_LastError = "No database is open.";
-        return nullptr;
-    }
-    // One text is one statement: a second statement behind it is refused, so that no text
-    // can carry another command.
-    sqlite3_stmt* st = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_Database, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) !=
-            SQLITE_OK ||
-        st == nullptr || !OnlySpaceAfter(tail)) {
-        m_LastError = st == nullptr || sqlite3_errcode(m_Database) != SQLITE_OK
-                          ? sqlite3_errmsg(m_Database)
-                          : "Characters found after end of SQL statement.";
-        m_LastErrorCode = sqlite3_extended_errcode(m_Database);
-        sqlite3_finalize(st);
-        return nullptr;
+    sqlite3_stmt* st = m_Statements->Get(m_Database, sql, m_LastError);
+    if (st == nullptr) {
+        m_LastErrorCode = m_Database != nullptr ? sqlite3_extended_errcode(m_Database) : 0;
     }
     return st;
 }
 
 clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
-    sqlite3_stmt* st = Prepare(sql);
-    if (st == nullptr) {
+    return Execute(sql, {});
+}
+
+clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
+                                              const std::vector<DbValue>& values) {
+    clsStatementUse use(Prepare(sql), values);
+    if (!use.Ok()) {
+        if (use.Statement() != nullptr) {
+            NoteFailure();
+        }
         return ExecOutcome::Failed;
     }
     int rc;
     do {
-        rc = sqlite3_step(st);
+        rc = sqlite3_step(use.Statement());
     } while (rc == SQLITE_ROW);
-    sqlite3_finalize(st);
     switch (rc) {
         case SQLITE_DONE:
             return ExecOutcome::Done;
@@ -287,7 +271,20 @@ void clsDataBase::NoteFailure() {
 }
 
 void clsDataBase::ExecOrThrow(const std::string& sql) {
-    if (Execute(sql) != ExecOutcome::Done) {
+    // Schema statements run once each: they are prepared for this run only and kept nowhere.
+    sqlite3_stmt* st = gfn_PrepareOne(m_Database, sql, 0, m_LastError);
+    if (st == nullptr) {
+        throw RuntimeFault(kFaultInternal, m_LastError);
+    }
+    int rc;
+    do {
+        rc = sqlite3_step(st);
+    } while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) {
+        m_LastError = sqlite3_errmsg(m_Database);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
         throw RuntimeFault(kFaultInternal, m_LastError);
     }
 }
@@ -297,8 +294,8 @@ void clsDataBase::AfterSuccessfulWrite() {
     g_NewUploadFile = g_NewUploadFileKeep;
 }
 
-int16_t clsDataBase::RunAction(const std::string& sql) {
-    if (Execute(sql) == ExecOutcome::Failed) {
+int16_t clsDataBase::RunAction(const std::string& sql, const std::vector<DbValue>& values) {
+    if (Execute(sql, values) == ExecOutcome::Failed) {
         return kDbFailure;
     }
     AfterSuccessfulWrite();
@@ -308,30 +305,34 @@ int16_t clsDataBase::RunAction(const std::string& sql) {
 int16_t clsDataBase::SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::string& SqlSel,
                               const std::string& SqlTbl, const std::string& SqlInj,
                               const std::string& SqlWhr, const std::string& SqlOdr) {
-    RS.reset();
     std::string sql = "SELECT " + SqlSel + " FROM " + SqlTbl;
     if (!SqlInj.empty()) {
         sql += " INNER JOIN " + SqlInj;
     }
+    std::vector<DbValue> values;
     if (!SqlWhr.empty()) {
-        sql += " WHERE " + SqlWhr;
+        sql += " WHERE " + gfn_LiftLiterals(SqlWhr, values);
     }
     if (!SqlOdr.empty()) {
         sql += " ORDER BY " + SqlOdr;
     }
-    sqlite3_stmt* st = Prepare(sql);
-    if (st == nullptr) {
+    return SelectShape(RS, sql, values);
+}
+
+int16_t clsDataBase::SelectShape(std::unique_ptr<clsRecordSet>& RS, const std::string& sql,
+                                 const std::vector<DbValue>& values) {
+    RS.reset();
+    clsStatementUse use(Prepare(sql), values);
+    if (!use.Ok()) {
         return kDbFailure;
     }
-    int cols = sqlite3_column_count(st);
-    std::vector<std::string> names;
-    for (int i = 0; i < cols; ++i) {
-        const char* n = sqlite3_column_name(st, i);
-        names.emplace_back(n != nullptr ? n : "");
-    }
+    sqlite3_stmt* st = use.Statement();
     std::vector<std::vector<DbValue>> rows;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        // The column count is read after the first step: a kept statement whose table has
+        // changed is prepared again by that step.
+        const int cols = sqlite3_column_count(st);
         std::vector<DbValue> row;
         row.reserve(static_cast<size_t>(cols));
         for (int i = 0; i < cols; ++i) {
@@ -339,13 +340,17 @@ int16_t clsDataBase::SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::stri
         }
         rows.push_back(std::move(row));
     }
-    sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
         NoteFailure();
         return kDbFailure;
     }
     if (rows.empty()) {
         return kDbNoRows;
+    }
+    std::vector<std::string> names;
+    for (int i = 0, cols = sqlite3_column_count(st); i < cols; ++i) {
+        const char* n = sqlite3_column_name(st, i);
+        names.emplace_back(n != nullptr ? n : "");
     }
     RS = std::make_unique<clsRecordSet>(std::move(names), std::move(rows));
     return kDbDone;
@@ -357,25 +362,34 @@ int16_t clsDataBase::InsertDB(const std::string& SqlTbl, const std::string& SqlF
     if (!SqlFld.empty()) {
         sql += " (" + SqlFld + ")";
     }
-    sql += " VALUES" + SqlVal;
-    return RunAction(sql);
+    std::vector<DbValue> values;
+    sql += " VALUES" + gfn_LiftLiterals(SqlVal, values);
+    return RunAction(sql, values);
 }
 
 int16_t clsDataBase::DeleteDB(const std::string& SqlTbl, const std::string& SqlWhr) {
     std::string sql = "DELETE FROM " + SqlTbl + " ";
+    std::vector<DbValue> values;
     if (!SqlWhr.empty()) {
-        sql += "WHERE " + SqlWhr + " ";
+        sql += "WHERE " + gfn_LiftLiterals(SqlWhr, values) + " ";
     }
-    return RunAction(sql);
+    return RunAction(sql, values);
 }
 
 int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
                               const std::string& SqlWhr) {
+    typSqlShape set;
+    set.Text = gfn_LiftLiterals(SqlSet, set.Values);
+    typSqlShape where;
+    where.Text = gfn_LiftLiterals(SqlWhr, where.Values);
     // The WHERE clause is always written: an empty condition leaves a statement that cannot
     // run, so no update ever touches a whole table by accident.
-    ExecOutcome outcome = Execute("UPDATE " + SqlTbl + " SET " + SqlSet + " WHERE " + SqlWhr + " ");
+    std::vector<DbValue> values = set.Values;
+    values.insert(values.end(), where.Values.begin(), where.Values.end());
+    ExecOutcome outcome =
+        Execute("UPDATE " + SqlTbl + " SET " + set.Text + " WHERE " + where.Text + " ", values);
     if (outcome == ExecOutcome::Refused) {
-        outcome = UpdateRowByRow(SqlTbl, SqlSet, SqlWhr);
+        outcome = UpdateRowByRow(SqlTbl, set, where);
     }
     if (outcome == ExecOutcome::Failed) {
         return kDbFailure;
@@ -385,13 +399,14 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
 }
 
 clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,
-                                                     const std::string& set,
-                                                     const std::string& where) {
+                                                     const typSqlShape& set,
+                                                     const typSqlShape& where) {
     // The engine undoes a whole statement at its first clash with a key or a relation. The
     // program relies on the rows being changed one by one, in stored order, each clashing
     // row skipped and the others changed: slots 1, 3, 4 renumbered by one become 2, 3, 5.
     std::unique_ptr<clsRecordSet> rs;
-    if (SelectDB(rs, "rowid", table, "", where, "rowid") != kDbDone) {
+    if (SelectShape(rs, "SELECT rowid FROM " + table + " WHERE " + where.Text + " ORDER BY rowid",
+                    where.Values) != kDbDone) {
         return ExecOutcome::Refused;
     }
     std::vector<int64_t> rows;
@@ -401,10 +416,16 @@ clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,
     if (Execute("SAVEPOINT teron_update") != ExecOutcome::Done) {
         return ExecOutcome::Failed;
     }
+    const std::string sql =
+        "UPDATE " + table + " SET " + set.Text + " WHERE rowid=? AND (" + where.Text + ")";
+    std::vector<DbValue> values = set.Values;
+    const std::size_t rowAt = values.size();
+    values.emplace_back();
+    values.insert(values.end(), where.Values.begin(), where.Values.end());
     for (int64_t row : rows) {
+        values[rowAt] = DbValue::Long(row);
         // A row that cannot be changed at all fails the statement as a whole.
-        if (Execute("UPDATE " + table + " SET " + set + " WHERE rowid=" + std::to_string(row) +
-                    " AND (" + where + ")") == ExecOutcome::Failed) {
+        if (Execute(sql, values) == ExecOutcome::Failed) {
             const std::string error = m_LastError;
             const int code = m_LastErrorCode;
             Execute("ROLLBACK TO teron_update");

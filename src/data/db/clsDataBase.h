@@ -9,6 +9,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class clsStatementCache;
+struct typSqlShape;
 
 // Query results.
 enum enmDbResult : int16_t { kDbDone = 0, kDbNoRows = -1, kDbFailure = -2 };
@@ -52,7 +54,9 @@ inline constexpr int kTeronApplicationId = 0x5445524E;
 inline constexpr const char* kRelationsTable = "teron_relations";
 
 // The program's only door to the database engine. It holds one open database file:
-// schema building, opening and closing, and queries built from text pieces.
+// schema building, opening and closing, and queries built from text pieces. The values
+// written in the pieces of a query are taken out and bound to one kept statement per
+// statement shape (SqlShape.h, StatementCache.h), so a query of many rows is prepared once.
 //
 // The engine is SQLite. The file keeps the behaviour the program relies on: it is opened
 // exclusively; an insert or update that would break a primary key (also by leaving a key
@@ -63,7 +67,7 @@ inline constexpr const char* kRelationsTable = "teron_relations";
 // table or column, a value outside its column's type, no open database) fails.
 class clsDataBase {
   public:
-    clsDataBase() = default;
+    clsDataBase();
     ~clsDataBase();
     clsDataBase(const clsDataBase&) = delete;
     clsDataBase& operator=(const clsDataBase&) = delete;
@@ -159,13 +163,17 @@ class clsDataBase {
 
     enum class ExecOutcome { Done, Refused, Failed };
 
+    // The kept statement of sql (see StatementCache.h); nullptr with LastError set.
     sqlite3_stmt* Prepare(const std::string& sql);
     ExecOutcome Execute(const std::string& sql);
     void NoteFailure();
+    ExecOutcome Execute(const std::string& sql, const std::vector<DbValue>& values);
     void ExecOrThrow(const std::string& sql);
-    ExecOutcome UpdateRowByRow(const std::string& table, const std::string& set,
-                               const std::string& where);
-    int16_t RunAction(const std::string& sql);
+    int16_t SelectShape(std::unique_ptr<clsRecordSet>& RS, const std::string& sql,
+                        const std::vector<DbValue>& values);
+    ExecOutcome UpdateRowByRow(const std::string& table, const typSqlShape& set,
+                               const typSqlShape& where);
+    int16_t RunAction(const std::string& sql, const std::vector<DbValue>& values);
     void AfterSuccessfulWrite();
     enum class OpenMode { Existing, Create, ReadOnly };
     sqlite3* OpenHandle(const std::string& path, OpenMode mode, std::string& error);
@@ -189,6 +197,8 @@ class clsDataBase {
     bool ForeignKeysEnforced();
 
     sqlite3* m_Database = nullptr;
+    // The kept statements of m_Database, finalized before it closes.
+    std::unique_ptr<clsStatementCache> m_Statements;
     std::string m_FileName;
     OpenMode m_OpenMode = OpenMode::Existing;
     int m_TransDepth = 0;
