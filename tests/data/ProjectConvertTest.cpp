@@ -94,47 +94,40 @@ TEST_F(ProjectConvertTest, ConvertsACopyAndLeavesTheOlderFileAsItWas) {
 
 // The file a conversion gives is the one that adding the later fields one at a time gave
 // (each through the engine's ADD COLUMN, then 0 in every row): the same schema, a new file's,
-// and the same rows in the same stored order; an index of its own stays with its table.
+// and the same rows in the same stored order. (A file with an index of its own is refused
+// when it is opened, before any conversion.)
 TEST_F(ProjectConvertTest, AConvertedFileIsTheOneFieldByFieldAddingGave) {
     const std::string schema =
         "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name";
     const std::string fresh = NewProjectFile("fresh.md2");
-    for (const char* extra : {"", "CREATE INDEX cin_function ON cin_tbl (Function, TermNo);"}) {
-        SCOPED_TRACE(extra);
-        const std::string old = OlderFile(std::string(*extra != 0 ? "extra" : "plain") + ".mdb");
-        if (*extra != 0) {
-            gsb_ExecRaw(old, extra);
-        }
-        const std::string reference = gfn_FreeMd2Name(old) + ".reference";
-        std::filesystem::copy_file(old, reference);
-        std::string sql;
-        for (const std::string table : {"rmsw_tbl", "svfact_tbl", "cin_tbl"}) {
-            for (const auto& f : gfn_ExpandColumns(gfn_ProjectTable(table).Columns)) {
-                if (gfn_IsLaterField(table, f.Name)) {
-                    sql += "ALTER TABLE " + table + " ADD COLUMN " +
-                           gfn_ColumnDefinition(f.Name, f.Type, f.Size) + ";UPDATE " + table +
-                           " SET " + f.Name + "=0;";
-                }
+    const std::string old = OlderFile("plain.mdb");
+    const std::string reference = gfn_FreeMd2Name(old) + ".reference";
+    std::filesystem::copy_file(old, reference);
+    std::string sql;
+    for (const std::string table : {"rmsw_tbl", "svfact_tbl", "cin_tbl"}) {
+        for (const auto& f : gfn_ExpandColumns(gfn_ProjectTable(table).Columns)) {
+            if (gfn_IsLaterField(table, f.Name)) {
+                sql += "ALTER TABLE " + table + " ADD COLUMN " +
+                       gfn_ColumnDefinition(f.Name, f.Type, f.Size) + ";UPDATE " + table + " SET " +
+                       f.Name + "=0;";
             }
         }
-        gsb_ExecRaw(reference, sql);
-        const std::string converted = gfn_FreeMd2Name(old);
-        ASSERT_EQ(gfn_ConvOlderProject(old, converted), kTrue);
-
-        const auto convertedSchema = gfn_QueryRaw(converted, schema);
-        EXPECT_EQ(convertedSchema, gfn_QueryRaw(reference, schema));
-        if (*extra == 0) {
-            EXPECT_EQ(convertedSchema, gfn_QueryRaw(fresh, schema));
-        }
-        for (const auto& t : gfn_QueryRaw(reference,
-                                          "SELECT name FROM sqlite_master WHERE "
-                                          "type='table' ORDER BY name")) {
-            const std::string rows = "SELECT * FROM \"" + t[0] + "\"";
-            EXPECT_EQ(gfn_QueryRaw(converted, rows), gfn_QueryRaw(reference, rows)) << t[0];
-        }
-        EXPECT_EQ(gfn_QueryRaw(converted, "PRAGMA foreign_key_check"),
-                  (std::vector<std::vector<std::string>>{}));
     }
+    gsb_ExecRaw(reference, sql);
+    const std::string converted = gfn_FreeMd2Name(old);
+    ASSERT_EQ(gfn_ConvOlderProject(old, converted), kTrue);
+
+    const auto convertedSchema = gfn_QueryRaw(converted, schema);
+    EXPECT_EQ(convertedSchema, gfn_QueryRaw(reference, schema));
+    EXPECT_EQ(convertedSchema, gfn_QueryRaw(fresh, schema));
+    for (const auto& t : gfn_QueryRaw(reference,
+                                      "SELECT name FROM sqlite_master WHERE "
+                                      "type='table' ORDER BY name")) {
+        const std::string rows = "SELECT * FROM \"" + t[0] + "\"";
+        EXPECT_EQ(gfn_QueryRaw(converted, rows), gfn_QueryRaw(reference, rows)) << t[0];
+    }
+    EXPECT_EQ(gfn_QueryRaw(converted, "PRAGMA foreign_key_check"),
+              (std::vector<std::vector<std::string>>{}));
 }
 
 TEST_F(ProjectConvertTest, EmptyOlderTablesGetTheirFields) {
