@@ -98,7 +98,7 @@ bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
     clsDataBase db;
     bool ok = db.OpenDB(newPath) == kTrue;
     if (ok) {
-        ok = gfn_ConvFileEN(db) == kTrue;
+        ok = sb_ConvFileEN(db) == kTrue;
         if (!ok) {
             reason = db.LastError();
         }
@@ -152,8 +152,8 @@ bool gfn_IsLaterField(const std::string& table, const std::string& field) {
     return false;
 }
 
-int16_t gfn_ConvFileEN(clsDataBase& db) {
-    return gfn_Guard("gfn_ConvFileEN", kFalse, [&] {
+int16_t sb_ConvFileEN(clsDataBase& db) {
+    return gfn_Guard("sb_ConvFileEN", kFalse, [&] {
         if (db.BeginTrans() != kTrue) {
             return kFalse;
         }
