@@ -20,7 +20,7 @@ int g_Round = 0;
 
 bool OpenDialog(clsTimerSetModel& model) {
     model.Load(1);
-    const bool ok = model.Work().Cnt[1] == 320 && model.BuildTempTable();
+    const bool ok = model.Work().Cnt[1] == 320 && model.fn_BldTempTbl();
     model.DropTempTable();
     return ok;
 }

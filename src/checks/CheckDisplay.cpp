@@ -64,35 +64,35 @@ void CheckDisplay::sb_End(uint8_t kind) {
     }
 }
 
-void CheckDisplay::StrGenChk() {
+void CheckDisplay::gsb_StrGenChk() {
     sb_Running(kCommGenChk);
 }
 
-void CheckDisplay::StrSvChk() {
+void CheckDisplay::gsb_StrSvChk() {
     sb_Running(kCommSvChk);
 }
 
-void CheckDisplay::StrCnctChk() {
+void CheckDisplay::gsb_StrCnctChk() {
     sb_Running(kCommCnctChk);
 }
 
-void CheckDisplay::EndSvIni() {
+void CheckDisplay::gsb_EndSvIni() {
     sb_End(kCommSvIni);
 }
 
-void CheckDisplay::EndGenChk() {
+void CheckDisplay::gsb_EndGenChk() {
     sb_End(kCommGenChk);
 }
 
-void CheckDisplay::EndSvChk() {
+void CheckDisplay::gsb_EndSvChk() {
     sb_End(kCommSvChk);
 }
 
-void CheckDisplay::EndCnfgChk() {
+void CheckDisplay::gsb_EndCnfgChk() {
     sb_End(kCommCnfgChk);
 }
 
-void CheckDisplay::EndCnctChk() {
+void CheckDisplay::gsb_EndCnctChk() {
     sb_End(kCommCnctChk);
 }
 
@@ -115,39 +115,39 @@ void CheckDisplay::SetCell(const std::string& grid, int k, int row, int col,
     }
 }
 
-void CheckDisplay::SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) {
+void CheckDisplay::gsb_SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) {
     if (CnfgChkModel* d = fn_Cnfg())
-        d->SetCnfgChkRm(records, col);
+        d->gsb_SetCnfgChkRm(records, col);
 }
 
-void CheckDisplay::SetCnfgChkKz(const typCnfgChkKz& record, int col) {
+void CheckDisplay::gsb_SetCnfgChkKz(const typCnfgChkKz& record, int col) {
     if (CnfgChkModel* d = fn_Cnfg())
-        d->SetCnfgChkKz(record, col);
+        d->gsb_SetCnfgChkKz(record, col);
 }
 
-void CheckDisplay::SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) {
+void CheckDisplay::gsb_SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) {
     if (CnfgChkModel* d = fn_Cnfg())
-        d->SetCnfgChkSf(records, col);
+        d->gsb_SetCnfgChkSf(records, col);
 }
 
-void CheckDisplay::ClrResult(int mask) {
+void CheckDisplay::gsb_ClrResult(int mask) {
     if (CnfgChkModel* d = fn_Cnfg())
-        d->ClrResult(mask);
+        d->gsb_ClrResult(mask);
 }
 
-void CheckDisplay::SetDiffCellRm(int row) {
+void CheckDisplay::gsb_SetDiffCellRm(int row) {
     if (CnfgChkModel* d = fn_Cnfg())
-        d->SetDiffCellRm(row);
+        d->gsb_SetDiffCellRm(row);
 }
 
-void CheckDisplay::SetDiffCellKz(int row) {
+void CheckDisplay::gsb_SetDiffCellKz(int row) {
     if (CnfgChkModel* d = fn_Cnfg())
-        d->SetDiffCellKz(row);
+        d->gsb_SetDiffCellKz(row);
 }
 
-void CheckDisplay::SetDiffCellSf(int row) {
+void CheckDisplay::gsb_SetDiffCellSf(int row) {
     if (CnfgChkModel* d = fn_Cnfg())
-        d->SetDiffCellSf(row);
+        d->gsb_SetDiffCellSf(row);
 }
 
 void CheckDisplay::SetCnfgGridVisible(int grid, bool visible) {

@@ -17,25 +17,25 @@ class CheckDisplay : public ICheckDisplay {
     CheckDialog* Open(uint8_t kind) const;
 
     void SetComment(const std::string& text) override;
-    void StrGenChk() override;
-    void StrSvChk() override;
-    void StrCnctChk() override;
-    void EndSvIni() override;
-    void EndGenChk() override;
-    void EndSvChk() override;
-    void EndCnfgChk() override;
-    void EndCnctChk() override;
+    void gsb_StrGenChk() override;
+    void gsb_StrSvChk() override;
+    void gsb_StrCnctChk() override;
+    void gsb_EndSvIni() override;
+    void gsb_EndGenChk() override;
+    void gsb_EndSvChk() override;
+    void gsb_EndCnfgChk() override;
+    void gsb_EndCnctChk() override;
     void UnloadSvIni() override;
     void SetSvIniState(int index, const std::string& text) override;
     void SetCell(const std::string& grid, int k, int row, int col,
                  const std::string& text) override;
-    void SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) override;
-    void SetCnfgChkKz(const typCnfgChkKz& record, int col) override;
-    void SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) override;
-    void ClrResult(int mask) override;
-    void SetDiffCellRm(int row) override;
-    void SetDiffCellKz(int row) override;
-    void SetDiffCellSf(int row) override;
+    void gsb_SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) override;
+    void gsb_SetCnfgChkKz(const typCnfgChkKz& record, int col) override;
+    void gsb_SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) override;
+    void gsb_ClrResult(int mask) override;
+    void gsb_SetDiffCellRm(int row) override;
+    void gsb_SetDiffCellKz(int row) override;
+    void gsb_SetDiffCellSf(int row) override;
     void SetCnfgGridVisible(int grid, bool visible) override;
     void ShowDiffCount(int grid, int count) override;
 

@@ -119,7 +119,7 @@ void CnfgChkModel::sb_InitRMFlexGrid() {
             g.SetText(r + j, 1, RmLabels[static_cast<size_t>(j + 1)]);
         }
     }
-    SetCnfgChkRm(std::span<const typCnfgChkRm>(g_CnfgChkRm).first(8), ProjectCol(kRM));
+    gsb_SetCnfgChkRm(std::span<const typCnfgChkRm>(g_CnfgChkRm).first(8), ProjectCol(kRM));
 }
 
 void CnfgChkModel::sb_InitKZFlexGrid() {
@@ -132,7 +132,7 @@ void CnfgChkModel::sb_InitKZFlexGrid() {
         g.SetText(s + 1, 1, KzLabels[2] + std::to_string(s));
         g.SetText(s + 1, 2, KzLabels[3]);
     }
-    SetCnfgChkKz(g_CnfgChkKz, ProjectCol(kKZ));
+    gsb_SetCnfgChkKz(g_CnfgChkKz, ProjectCol(kKZ));
 }
 
 void CnfgChkModel::sb_InitSFFlexGrid() {
@@ -152,10 +152,10 @@ void CnfgChkModel::sb_InitSFFlexGrid() {
             }
         }
     }
-    SetCnfgChkSf(std::span<const typCnfgChkSf>(g_CnfgChkSf).first(8), ProjectCol(kSF));
+    gsb_SetCnfgChkSf(std::span<const typCnfgChkSf>(g_CnfgChkSf).first(8), ProjectCol(kSF));
 }
 
-void CnfgChkModel::SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) {
+void CnfgChkModel::gsb_SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) {
     static constexpr uint8_t kGroups[] = {4, 8, 9};
     for (size_t i = 0; i < records.size() && i < 8; ++i) {
         for (size_t j = 0; j < 3; ++j) {
@@ -166,7 +166,7 @@ void CnfgChkModel::SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) 
     Changed();
 }
 
-void CnfgChkModel::SetCnfgChkKz(const typCnfgChkKz& record, int col) {
+void CnfgChkModel::gsb_SetCnfgChkKz(const typCnfgChkKz& record, int col) {
     Grids[kKZ].SetText(1, col, fn_Code(5, record[1]));
     for (size_t k = 2; k < 10; ++k) {
         Grids[kKZ].SetText(static_cast<int32_t>(k), col, fn_Code(6, record[k]));
@@ -174,7 +174,7 @@ void CnfgChkModel::SetCnfgChkKz(const typCnfgChkKz& record, int col) {
     Changed();
 }
 
-void CnfgChkModel::SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) {
+void CnfgChkModel::gsb_SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) {
     for (size_t i = 0; i < records.size() && i < 8; ++i) {
         const int32_t b = static_cast<int32_t>(21 * i + 1);
         Grids[kSF].SetText(b, col, fn_Code(4, records[i][0]));
@@ -186,7 +186,7 @@ void CnfgChkModel::SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) 
     Changed();
 }
 
-void CnfgChkModel::ClrResult(int mask) {
+void CnfgChkModel::gsb_ClrResult(int mask) {
     for (int g = 0; g < 3; ++g) {
         if ((mask & (1 << g)) == 0) {
             continue;
@@ -207,7 +207,7 @@ void CnfgChkModel::sb_MarkValues(CheckGrid& grid, int row, int from) {
     Changed();
 }
 
-void CnfgChkModel::SetDiffCellRm(int row) {
+void CnfgChkModel::gsb_SetDiffCellRm(int row) {
     CheckGrid& g = Grids[kRM];
     const int first = 3 * ((row - 1) / 3) + 1;
     g.FillFore(first, 0, first + 2, 0, kCheckRed);
@@ -215,14 +215,14 @@ void CnfgChkModel::SetDiffCellRm(int row) {
     sb_MarkValues(g, row, 2);
 }
 
-void CnfgChkModel::SetDiffCellKz(int row) {
+void CnfgChkModel::gsb_SetDiffCellKz(int row) {
     CheckGrid& g = Grids[kKZ];
     g.FillFore(1, 0, 9, 0, kCheckRed);
     g.FillFore(row, 1, row, 2, kCheckRed);
     sb_MarkValues(g, row, 3);
 }
 
-void CnfgChkModel::SetDiffCellSf(int row) {
+void CnfgChkModel::gsb_SetDiffCellSf(int row) {
     CheckGrid& g = Grids[kSF];
     const int b = 21 * ((row - 1) / 21) + 1;
     g.FillFore(b, 0, b + 20, 0, kCheckRed);
@@ -254,7 +254,7 @@ void CnfgChkModel::Start() {
             grid.SetText(r, UnitCol(g), "");
         }
     }
-    ClrResult(7);
+    gsb_ClrResult(7);
     ResVisible = {};
     cmdStart.Enabled = false;
     cmdCancel.Enabled = false;

@@ -26,13 +26,13 @@ class CnfgChkModel : public CheckDialog {
     void End() override;
 
     // The writers and markers the reply parser uses (grid layout as in the descriptors).
-    void SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col);
-    void SetCnfgChkKz(const typCnfgChkKz& record, int col);
-    void SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col);
-    void ClrResult(int mask);
-    void SetDiffCellRm(int row);
-    void SetDiffCellKz(int row);
-    void SetDiffCellSf(int row);
+    void gsb_SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col);
+    void gsb_SetCnfgChkKz(const typCnfgChkKz& record, int col);
+    void gsb_SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col);
+    void gsb_ClrResult(int mask);
+    void gsb_SetDiffCellRm(int row);
+    void gsb_SetDiffCellKz(int row);
+    void gsb_SetDiffCellSf(int row);
     void SetGridVisible(int grid, bool visible);
     void ShowDiffCount(int grid, int count);
 

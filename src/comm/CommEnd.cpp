@@ -42,23 +42,23 @@ void sb_EndCheck(uint8_t kind, uint8_t result) {
     }
     switch (kind) {
         case kCommSvIni:
-            d->EndSvIni();
+            d->gsb_EndSvIni();
             break;
         case kCommGenChk:
             if (result == kCommGenChkStarted && g_GenChkRunning == 0) {
-                d->StrGenChk();
+                d->gsb_StrGenChk();
             } else {
-                d->EndGenChk();
+                d->gsb_EndGenChk();
             }
             break;
         case kCommSvChk:
-            d->EndSvChk();
+            d->gsb_EndSvChk();
             break;
         case kCommCnfgChk:
-            d->EndCnfgChk();
+            d->gsb_EndCnfgChk();
             break;
         default:
-            d->EndCnctChk();
+            d->gsb_EndCnctChk();
             break;
     }
 }

@@ -197,7 +197,7 @@ void sb_SvChkTurn() {
             sb_Step(18);
         } else if (g_SvChkPhase == 1) {
             if (ICheckDisplay* d = gfn_CommUi().Checks)
-                d->StrSvChk();
+                d->gsb_StrSvChk();
             g_SvChkPhase = 2;
         }
     } else {
@@ -222,7 +222,7 @@ void sb_CnctChkTurn() {
             sb_Step(23);
         } else if (g_CnctChkPhase == 1) {
             if (ICheckDisplay* d = gfn_CommUi().Checks)
-                d->StrCnctChk();
+                d->gsb_StrCnctChk();
             g_CnctChkPhase = 2;
         }
     } else {

@@ -48,14 +48,14 @@ class ICheckDisplay {
   public:
     virtual ~ICheckDisplay() = default;
     virtual void SetComment(const std::string& text) = 0;
-    virtual void StrGenChk() = 0;
-    virtual void StrSvChk() = 0;
-    virtual void StrCnctChk() = 0;
-    virtual void EndSvIni() = 0;
-    virtual void EndGenChk() = 0;
-    virtual void EndSvChk() = 0;
-    virtual void EndCnfgChk() = 0;
-    virtual void EndCnctChk() = 0;
+    virtual void gsb_StrGenChk() = 0;
+    virtual void gsb_StrSvChk() = 0;
+    virtual void gsb_StrCnctChk() = 0;
+    virtual void gsb_EndSvIni() = 0;
+    virtual void gsb_EndGenChk() = 0;
+    virtual void gsb_EndSvChk() = 0;
+    virtual void gsb_EndCnfgChk() = 0;
+    virtual void gsb_EndCnctChk() = 0;
     virtual void UnloadSvIni() = 0;
     // frmSvIni.lblState(index).
     virtual void SetSvIniState(int index, const std::string& text) = 0;
@@ -66,14 +66,14 @@ class ICheckDisplay {
 
     // The configuration check's grids: grid g is 0 msgRM, 1 msgKZ, 2 msgSF. The writers put
     // the code texts of a set of records into one column; the markers colour one differing
-    // row; ClrResult takes the marks off the grids of a mask (1 msgRM, 2 msgKZ, 4 msgSF).
-    virtual void SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) = 0;
-    virtual void SetCnfgChkKz(const typCnfgChkKz& record, int col) = 0;
-    virtual void SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) = 0;
-    virtual void ClrResult(int mask) = 0;
-    virtual void SetDiffCellRm(int row) = 0;
-    virtual void SetDiffCellKz(int row) = 0;
-    virtual void SetDiffCellSf(int row) = 0;
+    // row; gsb_ClrResult takes the marks off the grids of a mask (1 msgRM, 2 msgKZ, 4 msgSF).
+    virtual void gsb_SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) = 0;
+    virtual void gsb_SetCnfgChkKz(const typCnfgChkKz& record, int col) = 0;
+    virtual void gsb_SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) = 0;
+    virtual void gsb_ClrResult(int mask) = 0;
+    virtual void gsb_SetDiffCellRm(int row) = 0;
+    virtual void gsb_SetDiffCellKz(int row) = 0;
+    virtual void gsb_SetDiffCellSf(int row) = 0;
     virtual void SetCnfgGridVisible(int grid, bool visible) = 0;
     // Shows lblRes(grid) and lblDiffCnt(grid) with the number of differing rows.
     virtual void ShowDiffCount(int grid, int count) = 0;

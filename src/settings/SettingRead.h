@@ -1,9 +1,11 @@
 #pragma once
 // Reading a setting dialog's lists when it opens. A table reader gives 0 rows both for an
-// empty table and for a failed read; a dialog must tell them apart, since opening on a list
-// that could not be read would let a later save act on a partial working set. The checked
-// read runs a reader's select through the same reader frame (TableIo.h: the failure is
-// logged under message 99/MsgNo) and also shows that message and tells the caller.
+// empty table and for a failed read; a dialog must tell them apart. It opens with a list that
+// could not be read left empty and what needs that list disabled, and its save writes nothing
+// taken from that list (no rows of it, none derived from it). The checked read runs a
+// reader's select through the same reader frame (TableIo.h: the failure is logged under
+// message 99/MsgNo), shows that message, so the user knows what is missing, and tells the
+// caller.
 #include <cstdint>
 #include <vector>
 

@@ -45,14 +45,14 @@ class RecDialog : public ICommDialog, public ICommBarView {
 class RecChecks : public ICheckDisplay {
   public:
     void SetComment(const std::string& t) override { Events.push_back("comment:" + t); }
-    void StrGenChk() override { Events.push_back("StrGenChk"); }
-    void StrSvChk() override { Events.push_back("StrSvChk"); }
-    void StrCnctChk() override { Events.push_back("StrCnctChk"); }
-    void EndSvIni() override { Events.push_back("EndSvIni"); }
-    void EndGenChk() override { Events.push_back("EndGenChk"); }
-    void EndSvChk() override { Events.push_back("EndSvChk"); }
-    void EndCnfgChk() override { Events.push_back("EndCnfgChk"); }
-    void EndCnctChk() override { Events.push_back("EndCnctChk"); }
+    void gsb_StrGenChk() override { Events.push_back("gsb_StrGenChk"); }
+    void gsb_StrSvChk() override { Events.push_back("gsb_StrSvChk"); }
+    void gsb_StrCnctChk() override { Events.push_back("gsb_StrCnctChk"); }
+    void gsb_EndSvIni() override { Events.push_back("gsb_EndSvIni"); }
+    void gsb_EndGenChk() override { Events.push_back("gsb_EndGenChk"); }
+    void gsb_EndSvChk() override { Events.push_back("gsb_EndSvChk"); }
+    void gsb_EndCnfgChk() override { Events.push_back("gsb_EndCnfgChk"); }
+    void gsb_EndCnctChk() override { Events.push_back("gsb_EndCnctChk"); }
     void UnloadSvIni() override { Events.push_back("UnloadSvIni"); }
     void SetSvIniState(int i, const std::string& t) override {
         Events.push_back("state" + std::to_string(i) + ":" + t);
@@ -61,19 +61,19 @@ class RecChecks : public ICheckDisplay {
         Events.push_back(grid + "(" + std::to_string(k) + ")" + std::to_string(row) + "," +
                          std::to_string(col) + "=" + t);
     }
-    void SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) override {
+    void gsb_SetCnfgChkRm(std::span<const typCnfgChkRm> records, int col) override {
         Events.push_back("rm" + std::to_string(records.size()) + "@" + std::to_string(col));
     }
-    void SetCnfgChkKz(const typCnfgChkKz& record, int col) override {
+    void gsb_SetCnfgChkKz(const typCnfgChkKz& record, int col) override {
         Events.push_back("kz" + std::to_string(record[1]) + "@" + std::to_string(col));
     }
-    void SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) override {
+    void gsb_SetCnfgChkSf(std::span<const typCnfgChkSf> records, int col) override {
         Events.push_back("sf" + std::to_string(records.size()) + "@" + std::to_string(col));
     }
-    void ClrResult(int mask) override { Events.push_back("clr" + std::to_string(mask)); }
-    void SetDiffCellRm(int row) override { Events.push_back("diffRM" + std::to_string(row)); }
-    void SetDiffCellKz(int row) override { Events.push_back("diffKZ" + std::to_string(row)); }
-    void SetDiffCellSf(int row) override { Events.push_back("diffSF" + std::to_string(row)); }
+    void gsb_ClrResult(int mask) override { Events.push_back("clr" + std::to_string(mask)); }
+    void gsb_SetDiffCellRm(int row) override { Events.push_back("diffRM" + std::to_string(row)); }
+    void gsb_SetDiffCellKz(int row) override { Events.push_back("diffKZ" + std::to_string(row)); }
+    void gsb_SetDiffCellSf(int row) override { Events.push_back("diffSF" + std::to_string(row)); }
     void SetCnfgGridVisible(int grid, bool visible) override {
         Events.push_back((visible ? "show" : "hide") + std::to_string(grid));
     }

@@ -167,7 +167,7 @@ TEST_F(SeqTest, SupervisionInitialiseWaitsForTheCompleteResult) {
     EXPECT_EQ(g_CommResult, 1);
     EXPECT_EQ(g_SvIniResult, 254);
     EXPECT_THAT(checks.Events, Contains("state1:busy"));
-    EXPECT_EQ(checks.Events.back(), "EndSvIni");
+    EXPECT_EQ(checks.Events.back(), "gsb_EndSvIni");
     EXPECT_THAT(Shown(), ElementsAre("msg1[8]"));
 }
 
@@ -198,7 +198,7 @@ TEST_F(SeqTest, ConfigurationCheckWritesTheUnitColumnAndMarksEachGrid) {
     EXPECT_THAT(last, ElementsAre("rm8@3", "kz0@4", "sf8@5", "hide0", "clr1", "diffRM6", "show0",
                                   "count0=1", "hide1", "clr2", "diffKZ3", "show1", "count1=1",
                                   "hide2", "clr4", "diffSF2", "show2", "count2=1"));
-    EXPECT_EQ(checks.Events.back(), "EndCnfgChk");
+    EXPECT_EQ(checks.Events.back(), "gsb_EndCnfgChk");
     EXPECT_THAT(Shown(), ElementsAre("msg1[11]"));
 }
 
@@ -209,7 +209,7 @@ TEST_F(SeqTest, GeneralCheckStartsThenStops) {
     EXPECT_EQ(g_CommResult, 255);
     EXPECT_TRUE(Presenter.Boxes.empty());
     EXPECT_EQ(Texts().back(), (Bytes{0xA0, 0xA1, 2}));
-    EXPECT_EQ(checks.Events.back(), "StrGenChk");
+    EXPECT_EQ(checks.Events.back(), "gsb_StrGenChk");
     g_GenChkRunning = kTrue;
     const size_t before = Texts().size();
     ASSERT_TRUE(Run(kCommGenChk));
@@ -229,7 +229,7 @@ TEST_F(SeqTest, SupervisionCheckRestartKeepsItRunningAndStopEndsIt) {
     EXPECT_EQ(g_SvChkPhase, 3);
     ASSERT_TRUE(clock.RunUntil([] { return g_SvChkPhase == 2; }, 60'000'000));
     EXPECT_EQ(g_CommState, 27);
-    EXPECT_EQ(std::count(checks.Events.begin(), checks.Events.end(), "StrSvChk"), 2);
+    EXPECT_EQ(std::count(checks.Events.begin(), checks.Events.end(), "gsb_StrSvChk"), 2);
     g_SvChkUserCmd = 0xA1;
     gsb_CtrlComm(kCommSvChk, 1);
     ASSERT_TRUE(RunToEnd());

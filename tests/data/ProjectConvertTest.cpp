@@ -159,7 +159,7 @@ TEST_F(ProjectConvertTest, ConvertingAConvertedFileAgainFailsAndChangesNothing) 
     ASSERT_EQ(g_ProjectDb.OpenDB(Folder.File("site.md2")), kTrue);
     ASSERT_EQ(g_ProjectDb.UpdateDB("rmsw_tbl", "TimeoutPass=5", "SWNo=2"), kDbDone);
 
-    EXPECT_EQ(gfn_ConvFileEN(g_ProjectDb), kFalse);
+    EXPECT_EQ(sb_ConvFileEN(g_ProjectDb), kFalse);
 
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"1003:rmsw_tbl", "1003:svfact_tbl", "1003:cin_tbl"}));

@@ -251,7 +251,7 @@ TEST_F(ReportFuncTextsTest, SupervisionFactors) {
     f["DS1"] = L(0);
     f["DS2"] = L(0);
     const std::vector<std::string> words{"Yes", "No", ""};
-    auto pieces = [](const std::string& s) {
+    auto fragments = [](const std::string& s) {
         std::vector<std::string> out;
         size_t start = 0;
         for (size_t at; (at = s.find("',", start)) != std::string::npos; start = at + 2) {
@@ -260,7 +260,7 @@ TEST_F(ReportFuncTextsTest, SupervisionFactors) {
         out.push_back(s.substr(start));
         return out;
     };
-    auto clear = pieces(fn_GetFactData(Row(f), 2, words));
+    auto clear = fragments(fn_GetFactData(Row(f), 2, words));
     ASSERT_EQ(clear.size(), 78u);
     EXPECT_EQ(clear[0], "'" + std::string(16, ' ') + "'");
     EXPECT_EQ(clear[1], "'No'");
@@ -275,7 +275,7 @@ TEST_F(ReportFuncTextsTest, SupervisionFactors) {
     f["Amp11"] = L(1);   // item 81: beyond the 80 shown
     f["DS2"] = L(0x80);  // item 16
     f["TermNo"] = L(1);
-    auto set = pieces(fn_GetFactData(Row(f), 2, words));
+    auto set = fragments(fn_GetFactData(Row(f), 2, words));
     ASSERT_EQ(set.size(), 78u);
     EXPECT_EQ(set[0], "' 1   3          '");
     EXPECT_EQ(set[1], "'Yes'");
@@ -285,7 +285,7 @@ TEST_F(ReportFuncTextsTest, SupervisionFactors) {
     EXPECT_EQ(set[44], "'    16'");
     EXPECT_EQ(set[45], "'Out1'");
     f["TermNo"] = L(2);
-    EXPECT_EQ(pieces(fn_GetFactData(Row(f), 2, words))[45], "' '");
+    EXPECT_EQ(fragments(fn_GetFactData(Row(f), 2, words))[45], "' '");
     EXPECT_TRUE(Presenter.Boxes.empty());
     // A Null number: the 78 blanks.
     f["SF"] = DbValue();

@@ -36,7 +36,7 @@ class ReportTextsTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ReportTextsTest, KeyLookupsGiveValuePiecesOrTheBlank) {
+TEST_F(ReportTextsTest, KeyLookupsGiveValueFragmentsOrTheBlank) {
     int32_t kind = 9;
     struct Case {
         std::string Got, Want;

@@ -368,6 +368,16 @@ TEST_F(AudioFormTest, InitVolEditorTakesFilteredKeysAndRefusesAnOutOfRangeDeleti
     VbTextBox& box = form->txtVol(kVolListM);
     ASSERT_TRUE(box.isVisible());
     EXPECT_TRUE(box.hasFocus());
+    // Both boxes lie over the value cell of row 1, at their twips offsets from its corner.
+    const int32_t x0 = g.Left() + g.ColWidth(0) + g.ColWidth(1);
+    const int32_t y0 = g.Top() + g.RowHeight(0);
+    const int32_t w = g.ColWidth(2);
+    const int32_t h = g.RowHeight(1);
+    const auto px = [](int32_t l, int32_t t, int32_t wd, int32_t ht) {
+        return QRect(l / 15, t / 15, wd / 15, ht / 15);
+    };
+    EXPECT_EQ(form->VolBase(kVolListM).geometry(), px(x0, y0 + 65, w - 10, h - 30));
+    EXPECT_EQ(box.geometry(), px(x0 + 40, y0 + 75, w - 70, h - 40));
     box.TypeText("5");  // the whole "-1" is selected: 5 is above 0
     EXPECT_EQ(box.Text(), "-1");
     box.TypeText("-");

@@ -264,18 +264,24 @@ TEST_F(CinSetTest, FailureAnywhereInTheSaveChangesNothing) {
     }
 }
 
-TEST_F(CinSetTest, FailedReadDoesNotOpen) {
-    // The inputs come from a select that reads a failed query as no rows.
-    for (const char* table : {"svfact_tbl", "cin_tbl"}) {
+TEST_F(CinSetTest, AFailedReadOpensWithThatListEmpty) {
+    // The inputs come from a select that reads a failed query as no rows. The box names the
+    // list; the dialog opens all the same, without inputs when they could not be read.
+    for (const char* table : {"svfact_tbl", "cin_tbl", "intptn_tbl"}) {
         SCOPED_TRACE(table);
         gsb_ProjectExec(std::string("ALTER TABLE ") + table + " RENAME TO gone_tbl");
         Presenter.Boxes.clear();
-        EXPECT_EQ(Model.Load(1, kTexts), -2);
+        EXPECT_EQ(Model.Load(1, kTexts), 0);
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_EQ(Presenter.Boxes[0].Text, std::string(table) == "cin_tbl"
-                                               ? "The control input settings cannot be read."
-                                               : "The supervision factor patterns cannot be read.");
-        EXPECT_EQ(Model.Rows().Count(), 0);
+        const std::string t = table;
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  t == "cin_tbl"      ? "The control input settings cannot be read."
+                  : t == "svfact_tbl" ? "The supervision factor patterns cannot be read."
+                                      : "The interrupt broadcast patterns cannot be read.");
+        EXPECT_EQ(Model.Rows().Count() == 0, t == "cin_tbl");
+        if (t == "intptn_tbl") {
+            EXPECT_FALSE(Model.OptionEnabled(1));
+        }
         gsb_ProjectExec(std::string("ALTER TABLE gone_tbl RENAME TO ") + table);
     }
 }

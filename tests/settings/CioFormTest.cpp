@@ -13,6 +13,7 @@
 #include "../ui/UiDoubles.h"
 #include "CioTest.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/records/DiagramLists.h"
@@ -195,13 +196,19 @@ TEST_F(CioFormTest, AUnitWithoutInputsShowsAStarAndOffersNothing) {
     EXPECT_FALSE(form->optAbility(10).isEnabled());
 }
 
-TEST_F(CioFormTest, AFailedReadOpensNothing) {
+TEST_F(CioFormTest, AFailedReadOpensAfterItsBoxAndWritesNothing) {
     gsb_RegisterCioCommands(nullptr);
-    gsb_ProjectExec("ALTER TABLE svfact_tbl RENAME TO gone_tbl");
-    ASSERT_TRUE(gfn_Commands().Run(kCmdDialog, 0, 5));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The supervision factor patterns cannot be read.");
+    gsb_ProjectExec("ALTER TABLE cin_tbl RENAME TO gone_tbl");
+    const std::string before = gfn_ProjectDump();
+    EXPECT_TRUE(gfn_WhileModal<frmCinSet>(
+        [] { gfn_Commands().Run(kCmdDialog, 0, 5); },
+        [&](frmCinSet& form) {
+            ASSERT_EQ(Presenter.Boxes.size(), 1U);
+            EXPECT_EQ(Presenter.Boxes[0].Text, "The control input settings cannot be read.");
+            EXPECT_EQ(form.Model().Rows().Count(), 0);
+            form.cmdOK_Click();
+        }));
+    EXPECT_TRUE(gfn_ProjectDump() == before);
 }
 
 TEST_F(CioFormTest, OutputDialogNamesItsOutputs) {

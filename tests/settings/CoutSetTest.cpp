@@ -77,9 +77,9 @@ TEST_F(CoutSetTest, FailedWriteChangesNothingAndKeepsTheEdits) {
     EXPECT_EQ(Presenter.Boxes[0].Text, "Writing failed.\rTable " + g_ProjectDb.FileName());
 }
 
-TEST_F(CoutSetTest, FailedReadDoesNotOpen) {
+TEST_F(CoutSetTest, AFailedReadOpensAsAUnitWithoutOutputs) {
     gsb_ProjectExec("ALTER TABLE cout_tbl RENAME TO gone_tbl");
-    EXPECT_EQ(Model.Load(1), -2);
+    EXPECT_EQ(Model.Load(1), 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text, "The control output settings cannot be read.");
     EXPECT_EQ(List().Count(), 0);

@@ -4,6 +4,10 @@
 // option 3, the outputs page, a failed Apply and the 0/99 answers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -244,6 +248,86 @@ TEST_F(EmrSetFormTest, WithoutTheSequenceRecordItsPagesTakeNoInput) {
     EXPECT_FALSE(form->Panel(frmEmrSet::kPanelCout).Fra->isEnabled());
     EXPECT_FALSE(form->optAfterFM(1).isEnabled());
     EXPECT_FALSE(form->ApplyButton()->isEnabled());
+}
+
+TEST_F(EmrSetFormTest, AListThatCannotBeReadOpensEmptyAndNothingIsWrittenFromIt) {
+    // The dialog opens on what it could read, after the box that names what it could not;
+    // what needs the missing list takes no input, and a save writes nothing derived from it:
+    // without the sequence record, patterns 1 to 50 are not cleaned from its messages.
+    gsb_RegisterEmrSetCommands(nullptr);
+    struct Case {
+        std::string Table, Box;
+        std::function<void(frmEmrSet&)> Disabled;
+    };
+    const std::vector<Case> cases = {
+        {"emr_tbl", "The emergency broadcast settings cannot be read.",
+         [](frmEmrSet& f) {
+             EXPECT_FALSE(f.cmbEV(0).isEnabled());
+             EXPECT_FALSE(f.fraEmrPtn(0).isEnabled());
+             EXPECT_FALSE(f.Panel(frmEmrSet::kPanelCout).Fra->isEnabled());
+         }},
+        {"emrptn_tbl", "The emergency patterns cannot be read.",
+         [](frmEmrSet& f) {
+             EXPECT_TRUE(f.cmbEV(0).isEnabled());
+             EXPECT_FALSE(f.fraEmrPtn(0).isEnabled());
+             EXPECT_FALSE(f.fraEmrPtn(1).isEnabled());
+         }},
+        {"zone_tbl", "The output zone settings cannot be read.",
+         [](frmEmrSet& f) {
+             EXPECT_TRUE(f.fraEmrPtn(0).isEnabled());
+             EXPECT_FALSE(f.Panel(frmEmrSet::kPanelZone).Fra->isEnabled());
+         }},
+        {"cout_tbl", "The control output settings cannot be read.",
+         [](frmEmrSet& f) {
+             EXPECT_FALSE(f.Panel(frmEmrSet::kPanelCoutP).Fra->isEnabled());
+             EXPECT_FALSE(f.Panel(frmEmrSet::kPanelCout).Fra->isEnabled());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
+        gsb_ProjectExec("ALTER TABLE " + c.Table + " RENAME TO gone_tbl");
+        const std::string before = gfn_ProjectDump();
+        const auto open = [] { gfn_Commands().Run(kCmdDialog, 0, 19); };
+        EXPECT_TRUE(gfn_WhileModal<frmEmrSet>(open, [&](frmEmrSet& form) {
+            ASSERT_EQ(Presenter.Boxes.size(), 1U);
+            EXPECT_EQ(Presenter.Boxes[0].Text, c.Box);
+            c.Disabled(form);
+            form.cmdApply_Click();
+            form.cmdOK_Click();
+        }));
+        EXPECT_TRUE(gfn_ProjectDump() == before);
+        Presenter.Boxes.clear();
+        gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO " + c.Table);
+    }
+}
+
+TEST_F(EmrSetFormTest, WithoutItsSequenceReadTheFirstPatternsAreNotCleanedFromIt) {
+    // Patterns 1 to 50 follow the phase messages of the sequence record. When that record
+    // cannot be read, an edit of a pattern of the other blocks saves that pattern alone:
+    // pattern 4 keeps its zones, its use and the keys and inputs that name it.
+    gsb_ProjectExec(
+        "UPDATE emrptn_tbl SET Use=1, Name='Exit', Phase1_Zone1=1, EVNo=2 WHERE EmrPtnID=103");
+    SetEvOption(3);
+    const std::string refs = gfn_ProjectRows(
+        "SELECT (SELECT COUNT(*) FROM rmsw_tbl WHERE EmrPtnID=4), (SELECT COUNT(*) FROM cin_tbl "
+        "WHERE EmrPtnID=4)");
+    ASSERT_NE(refs, "0|0\n");
+    gsb_ProjectExec("ALTER TABLE emr_tbl RENAME TO gone_tbl");
+    Presenter.Expect("The emergency broadcast settings cannot be read.");
+    auto form = Form();
+    FlexGridModel& list = form->msgEmrPtn().Model();
+    form->tabEmrPtn().setCurrentIndex(1);
+    Click(list, 3);
+    form->cmbEV2(1).SetListIndex(0);
+    ASSERT_TRUE(form->ApplyButton()->isEnabled());
+    form->cmdOK_Click();
+    EXPECT_EQ(gfn_ProjectRows("SELECT Use FROM emrptn_tbl WHERE EmrPtnID=103"), "0\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT Use,Name,Phase1_Zone1 FROM emrptn_tbl WHERE EmrPtnID=4"),
+              "1|P4|1\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT (SELECT COUNT(*) FROM rmsw_tbl WHERE EmrPtnID=4), (SELECT "
+                              "COUNT(*) FROM cin_tbl WHERE EmrPtnID=4)"),
+              refs);
+    gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO emr_tbl");
 }
 
 TEST_F(EmrSetFormTest, AFailedApplyStaysDirtyAndTheCancelAnswers) {

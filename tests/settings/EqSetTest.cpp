@@ -177,15 +177,16 @@ TEST_F(EqSetTest, FailedWriteChangesNothingAndKeepsTheEdits) {
     EXPECT_NE(Presenter.Boxes.back().Text.find("Writing failed."), std::string::npos);
 }
 
-TEST_F(EqSetTest, FailedReadDoesNotOpen) {
-    // The unit's EQ rows come from a select that reads a failed query as no rows.
+TEST_F(EqSetTest, AFailedReadOpensWithAnEmptyList) {
+    // The unit's EQ rows come from a select that reads a failed query as no rows; the box
+    // names the list, and the dialog opens with nothing to select or write.
     const std::pair<int32_t, const char*> cases[] = {{0, "amp_tbl"}, {1, "kzeq_tbl"}};
     for (const auto& [runType, table] : cases) {
         SCOPED_TRACE(table);
         gsb_ProjectExec(std::string("ALTER TABLE ") + table + " RENAME TO gone_tbl");
         g_System.RunType = runType;
         Presenter.Boxes.clear();
-        EXPECT_EQ(Model.Load(1, 1, 1), -2);
+        EXPECT_EQ(Model.Load(1, 1, 1), 0);
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
         EXPECT_EQ(Presenter.Boxes[0].Text, runType == 0 ? "The amplifier settings cannot be read."
                                                         : "The equaliser settings cannot be read.");

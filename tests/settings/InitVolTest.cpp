@@ -220,11 +220,29 @@ TEST_F(InitVolTest, FailedWriteChangesNothingAndKeepsTheEdits) {
     EXPECT_NE(Presenter.Boxes.back().Text.find("Writing failed."), std::string::npos);
 }
 
-TEST_F(InitVolTest, FailedReadDoesNotOpen) {
-    gsb_ProjectExec("ALTER TABLE rm_tbl RENAME TO rm_gone");
-    EXPECT_EQ(Model.Load(1, 1, 1, 1), -2);
-    ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The remote microphone settings cannot be read.");
+TEST_F(InitVolTest, AFailedReadOpensWithoutThatListAndItsRowsAreNotWritten) {
+    // The box names the list; the dialog goes on without it. Without the amplifiers a save
+    // writes the unit's volumes alone.
+    const std::pair<const char*, const char*> cases[] = {
+        {"rm_tbl", "The remote microphone settings cannot be read."},
+        {"amp_tbl", "The amplifier settings cannot be read."}};
+    for (const auto& [table, box] : cases) {
+        SCOPED_TRACE(table);
+        gsb_ProjectExec(std::string("ALTER TABLE ") + table + " RENAME TO gone_tbl");
+        Presenter.Boxes.clear();
+        ASSERT_EQ(Model.Load(1, 1, 1, 1), 0);
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, box);
+        const typInitVolWork& w = Model.Work();
+        EXPECT_EQ(w.RmCnt == 0, std::string(table) == "rm_tbl");
+        EXPECT_EQ(w.AmpCnt == 0, std::string(table) == "amp_tbl");
+        gsb_ProjectExec(std::string("ALTER TABLE gone_tbl RENAME TO ") + table);
+    }
+    const std::string amps = gfn_ProjectRows("SELECT SFId,SFSlotNo,InitVol FROM amp_tbl");
+    ASSERT_TRUE(Model.SetValue(kVolListM, 1, -21));
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT InitVol1 FROM kz_tbl WHERE KZId=1"), "-21\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT SFId,SFSlotNo,InitVol FROM amp_tbl"), amps);
 }
 
 TEST_F(InitVolTest, SendCarriesPendingEditsAndLeavesTheFileAsItWas) {

@@ -85,23 +85,23 @@ TEST_F(PtnSetFormTest, OpenedFromThePatternButtonOnItsFirstPage) {
     EXPECT_EQ(g_DlgId, 25);
 }
 
-TEST_F(PtnSetFormTest, AFailedReadOpensNothingAndEndsTheHourglass) {
+TEST_F(PtnSetFormTest, AFailedReadOpensWithThatPageDisabledAndEndsTheHourglass) {
     gsb_RegisterPtnSetCommands(nullptr);
-    Presenter.Expect("The volume patterns cannot be read.");
     gsb_ProjectExec("ALTER TABLE volptn_tbl RENAME TO gone_tbl");
+    const std::string before = gfn_ProjectDump();
     gsb_SetHourglass(true);
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        opened = QApplication::activeModalWidget() != nullptr;
-        if (opened) {
-            QApplication::activeModalWidget()->close();
-        }
-    });
-    gfn_Commands().Run(kCmdDialog, 0, 25);
-    QApplication::processEvents();
-    EXPECT_FALSE(opened);
-    EXPECT_FALSE(gfn_HourglassOn());
-    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    const auto open = [] { gfn_Commands().Run(kCmdDialog, 0, 25); };
+    EXPECT_TRUE(gfn_WhileModal<frmPtnSet>(open, [&](frmPtnSet& form) {
+        EXPECT_FALSE(gfn_HourglassOn());
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, "The volume patterns cannot be read.");
+        EXPECT_FALSE(form.Page(kPtnVol).Fra[0]->isEnabled());
+        EXPECT_FALSE(form.Page(kPtnVol).Fra[1]->isEnabled());
+        EXPECT_TRUE(form.Page(kPtnCout).Fra[0]->isEnabled());
+        EXPECT_EQ(form.List(kPtnCout).Model().Rows(), 51);
+        form.cmdOK_Click();
+    }));
+    EXPECT_TRUE(gfn_ProjectDump() == before);
 }
 
 TEST_F(PtnSetFormTest, ASecondClickEditsTheNameAndEnterNeverPressesOk) {

@@ -4,6 +4,10 @@
 // all-or-nothing failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "DemoProject.h"
 #include "KzPropTest.h"
 #include "SettingFixture.h"
@@ -51,20 +55,35 @@ TEST_F(PtnSetModelTest, LoadsTheUnitsRowsAndItsListOfZones) {
     EXPECT_EQ(Ptn.Work().ZoneAdj, 20);
 }
 
-TEST_F(PtnSetModelTest, AFailedReadOpensNothing) {
+TEST_F(PtnSetModelTest, AFailedReadLeavesItsListEmptyAndTheSaveWritesNothingFromIt) {
     // The pattern tables' selects answer an unreadable table with 0 rows, as an empty one;
-    // the dialog's reads still tell the two apart.
-    const std::vector<std::pair<std::string, std::string>> cases = {{"outptn_tbl", "read 330"},
-                                                                    {"evptn_tbl", "read 310"},
-                                                                    {"volptn_tbl", "read 340"},
-                                                                    {"music_tbl", "read 120"}};
-    for (const auto& [table, shown] : cases) {
-        SCOPED_TRACE(table);
+    // the dialog's reads still tell the two apart: the box names the list, the list stays
+    // empty and the others load. A base pattern and its zone rows go together (the base
+    // patterns' reader looks at their zone rows too).
+    using V = std::vector<std::string>;
+    struct Case {
+        std::string Table;
+        V Shown;
+        std::vector<int16_t> Empty;  // Cnt indexes left at 0
+    };
+    const std::vector<Case> cases = {
+        {"outptn_tbl", V{"read 330"}, {0}},     {"evptn_tbl", V{"read 310"}, {2}},
+        {"baseptn_tbl", V{"read 320"}, {3, 4}}, {"basezone_tbl", V{"read 320", "read 380"}, {3, 4}},
+        {"volptn_tbl", V{"read 340"}, {5}},     {"music_tbl", V{"read 120"}, {6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
         Presenter.Boxes.clear();
-        gsb_ProjectExec("ALTER TABLE " + table + " RENAME TO gone_tbl");
-        EXPECT_EQ(Ptn.Load(1), -2);
-        EXPECT_EQ(Shown(), std::vector<std::string>{shown});
-        gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO " + table);
+        gsb_ProjectExec("ALTER TABLE " + c.Table + " RENAME TO gone_tbl");
+        const std::string before = gfn_ProjectDump();
+        ASSERT_EQ(Ptn.Load(1), 0);
+        EXPECT_EQ(Shown(), c.Shown);
+        for (int16_t i = 0; i < 10; ++i) {
+            const bool empty = std::find(c.Empty.begin(), c.Empty.end(), i) != c.Empty.end();
+            EXPECT_EQ(Ptn.Work().Cnt[static_cast<std::size_t>(i)] == 0, empty) << i;
+        }
+        EXPECT_EQ(Ptn.Save(), 0);
+        EXPECT_TRUE(gfn_ProjectDump() == before);
+        gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO " + c.Table);
     }
     Load(1);
 }

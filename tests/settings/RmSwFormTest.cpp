@@ -14,6 +14,7 @@
 #include "RmPropTest.h"
 #include "RmSwTest.h"
 #include "SettingFixture.h"
+#include "ShownForm.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
 #include "data/model/TableReaders.h"
@@ -110,6 +111,31 @@ TEST_F(RmSwFormTest, OpensThroughTheRegistryOnTheRequestedKey) {
     gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
     EXPECT_TRUE(seen);
     EXPECT_EQ(g_DlgResult, -4);  // the dialog reports no result
+}
+
+TEST_F(RmSwFormTest, AListThatCannotBeReadOpensEmptyAfterItsBox) {
+    gsb_RegisterRmSwCommands(nullptr);
+    g_CurKzId = 1;
+    g_CurKzSlot = 1;
+    g_CurRmNo = 1;
+    g_CurRmDevice = 0;
+    g_CmdBtnIdx = 1;
+    g_CurRmSwNo = 1;
+    gsb_ProjectExec("ALTER TABLE outptn_tbl RENAME TO gone_tbl");
+    const std::string before = gfn_ProjectDump();
+    EXPECT_TRUE(gfn_WhileModal<frmRMSW>(
+        [] { gfn_Commands().Run(kCmdShell, 0, kShellRmSw); },
+        [&](frmRMSW& form) {
+            ASSERT_EQ(Presenter.Boxes.size(), 1U);
+            EXPECT_EQ(Presenter.Boxes[0].Text, "The control output patterns cannot be read.");
+            EXPECT_EQ(form.cmb(kCmbCoutPtn).count(), 1);  // the one blank entry
+            EXPECT_FALSE(form.Model().Work().AbiEnabled[2]);
+            EXPECT_TRUE(form.Model().Work().AbiEnabled[1]);
+            EXPECT_TRUE(form.msgRMSW().isEnabled());
+            form.cmdOK_Click();
+        }));
+    EXPECT_TRUE(gfn_ProjectDump() == before);
+    gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO outptn_tbl");
 }
 
 TEST_F(RmSwFormTest, AnOptionShowsItsFrameAndFunctionAndListsStorePicks) {

@@ -63,11 +63,51 @@ TEST_F(RmSwModelTest, LoadsTheKeysAndListsOfTheRequestedRm) {
     EXPECT_FALSE(Model.Dirty());
 }
 
-TEST_F(RmSwModelTest, AFailedReadIsReportedAndTheDialogDoesNotOpen) {
-    gsb_ProjectExec("ALTER TABLE baseptn_tbl RENAME TO gone_tbl");
-    EXPECT_EQ(Model.Load(Request(1, 1, 1, 1), kTexts), -2);
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), "read 320");
+TEST_F(RmSwModelTest, AFailedReadIsReportedAndTheDialogOpensWithoutWhatNeedsTheList) {
+    // Each box names its list; the list stays empty, what needs it is disabled, the other
+    // lists load, and nothing is marked for the save.
+    struct Case {
+        std::string Table, Shown;
+        std::function<void(const clsRmSwModel&)> Check;
+    };
+    const auto combo = [](const clsRmSwModel& m, int16_t c) {
+        return m.View().Combo[static_cast<std::size_t>(c)];
+    };
+    const std::vector<Case> cases = {
+        {"baseptn_tbl", "read 320",
+         [&](const clsRmSwModel& m) {
+             EXPECT_EQ(combo(m, kCmbBasePtn).Items, std::vector<std::string>{" "});
+             EXPECT_FALSE(m.Work().AbiEnabled[1]);
+             EXPECT_EQ(combo(m, kCmbCoutPtn).Items, std::vector<std::string>{"Out3"});
+             EXPECT_TRUE(m.View().KeysEnabled);
+         }},
+        {"cout_tbl", "read 210",
+         [](const clsRmSwModel& m) {
+             EXPECT_FALSE(m.View().CoutPageEnabled);
+             EXPECT_TRUE(m.View().ZonePageEnabled);
+         }},
+        {"zone_tbl", "read 220",
+         [](const clsRmSwModel& m) {
+             EXPECT_FALSE(m.View().ZonePageEnabled);
+             EXPECT_TRUE(m.View().CoutPageEnabled);
+         }},
+        {"rmsw_tbl", "read 130",
+         [](const clsRmSwModel& m) {
+             EXPECT_EQ(m.Work().SwCnt, 0);
+             EXPECT_FALSE(m.View().KeysEnabled);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
+        gsb_ProjectExec("ALTER TABLE " + c.Table + " RENAME TO gone_tbl");
+        ASSERT_EQ(Model.Load(Request(1, 1, 1, 1), kTexts), 0);
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back(), c.Shown);
+        c.Check(Model);
+        EXPECT_FALSE(Model.Dirty());
+        gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO " + c.Table);
+        Presenter.Boxes.clear();
+    }
 }
 
 TEST_F(RmSwModelTest, AUnitWithoutEvOptionOffersNoEvListsAndOnlyTheLowEmergencyPatterns) {

@@ -8,6 +8,7 @@
 #include "../ui/QtTestApp.h"
 #include "SettingFixture.h"
 #include "SfPropTest.h"
+#include "ShownForm.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/sf/frmSFProperty.h"
@@ -50,6 +51,43 @@ TEST_F(SfPropFormTest, OpenedThroughTheRegistryOnTheClickedSlot) {
     });
     gfn_Commands().Run(kCmdShell, 0, kShellSfProperty);
     EXPECT_TRUE(seen);
+}
+
+TEST_F(SfPropFormTest, AListThatCannotBeReadLeavesOnlyTheNamesToEdit) {
+    // The dialog opens after the box that names the list. A module change, a slot edit or the
+    // standby option would renumber and rewrite rows of the list it lacks, so they are off;
+    // the unit's name is still saved, and the unread table keeps every row.
+    gsb_RegisterSfPropertyCommands(nullptr);
+    const std::pair<std::string, std::string> cases[] = {
+        {"amp_tbl", "The amplifier settings cannot be read."},
+        {"ss_tbl", "The SS settings cannot be read."},
+        {"zone_tbl", "The output zone settings cannot be read."},
+        {"cin_tbl", "The control input settings cannot be read."},
+        {"cout_tbl", "The control output settings cannot be read."},
+        {"watari_tbl", "The watari settings cannot be read."}};
+    for (const auto& [table, box] : cases) {
+        SCOPED_TRACE(table);
+        gsb_ProjectExec("ALTER TABLE " + table + " RENAME TO gone_tbl");
+        const std::string rows = gfn_ProjectRows("SELECT * FROM gone_tbl");
+        const std::string slotRows = gfn_ProjectRows("SELECT * FROM sfslot_tbl");
+        const std::string name = gfn_ProjectText("SELECT Name FROM sf_tbl WHERE SFId=1");
+        EXPECT_TRUE(gfn_WhileModal<frmSFProperty>(
+            [] { gfn_Commands().Run(kCmdShell, 0, kShellSfProperty); },
+            [&](frmSFProperty& form) {
+                ASSERT_EQ(Presenter.Boxes.size(), 1U);
+                EXPECT_EQ(Presenter.Boxes[0].Text, box);
+                EXPECT_FALSE(form.cmbModule().isEnabled());
+                EXPECT_FALSE(form.chkOption().isEnabled());
+                EXPECT_EQ(form.Model().SetModule(5, 1), -2);
+                form.txtSFName().TypeText("X");
+                form.cmdOK_Click();
+            }));
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM sf_tbl WHERE SFId=1"), name + "X");
+        EXPECT_EQ(gfn_ProjectRows("SELECT * FROM gone_tbl"), rows);
+        EXPECT_EQ(gfn_ProjectRows("SELECT * FROM sfslot_tbl"), slotRows);
+        gsb_ProjectExec("ALTER TABLE gone_tbl RENAME TO " + table);
+        Presenter.Boxes.clear();
+    }
 }
 
 TEST_F(SfPropFormTest, ModuleListNameAndApply) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QObject>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -13,4 +15,21 @@ std::unique_ptr<Form> gfn_ShownForm(Args&&... args) {
     form->show();
     QApplication::processEvents();
     return form;
+}
+
+// Runs open, which shows a dialog modally as the program does, and hands the dialog to
+// inspect once it is up; inspect must close it. False when no such dialog came up. The
+// timer belongs to a local object, so it dies with the call when no dialog ran its loop.
+template <class Form, class Open, class Inspect>
+bool gfn_WhileModal(Open open, Inspect inspect) {
+    QObject scope;
+    bool seen = false;
+    QTimer::singleShot(0, &scope, [&] {
+        if (auto* form = qobject_cast<Form*>(QApplication::activeModalWidget())) {
+            seen = true;
+            inspect(*form);
+        }
+    });
+    open();
+    return seen;
 }

@@ -93,13 +93,13 @@ TEST_F(TimerModelTest, UseAndNameFollowTheEvents) {
     EXPECT_TRUE(Timer.Dirty());
 
     Timer.RenameDay(4, "DAYPROG-5 late");
-    Timer.SetUseState(4);
+    Timer.sb_SetUseState(4);
     EXPECT_EQ(w.DayTimer[4].Name, "DAYPROG-5");
     Timer.RenameDay(4, "");
-    Timer.SetUseState(4);
+    Timer.sb_SetUseState(4);
     EXPECT_EQ(w.DayTimer[4].Name, "DAYPROG-5");
     Timer.RenameDay(4, "Evening");
-    Timer.SetUseState(4);
+    Timer.sb_SetUseState(4);
     EXPECT_EQ(w.DayTimer[4].Name, "Evening");
     EXPECT_EQ(Timer.DayCell(4), "Evening");
 }
@@ -108,7 +108,7 @@ TEST_F(TimerModelTest, AProgramOutOfUseLeavesTheWeekAndHolidayRows) {
     Load(1);
     const auto& w = Timer.Work();
     typUseCascade cascade;
-    ASSERT_TRUE(Timer.GridActionE(kGridCut, E(3, 1), &cascade));
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuE(kGridCut, E(3, 1), &cascade));
     EXPECT_TRUE(cascade.WentOutOfUse);
     EXPECT_EQ(cascade.WeekRows, std::vector<int32_t>{1});
     EXPECT_EQ(cascade.HolidayRows, std::vector<int32_t>{4});
@@ -126,7 +126,7 @@ TEST_F(TimerModelTest, AProgramOutOfUseLeavesTheWeekAndHolidayRows) {
     EXPECT_EQ(w.ListIdx[1], 0);
 
     // Undo brings the event and the program back, not the week and holiday choices.
-    ASSERT_TRUE(Timer.GridActionE(kGridUndo, E(3, 1), &cascade));
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuE(kGridUndo, E(3, 1), &cascade));
     EXPECT_FALSE(cascade.WentOutOfUse);
     EXPECT_EQ(w.DayTimer[2].Use, 1);
     EXPECT_EQ(w.DayTimer[2].Name, "DAYPROG-3");
@@ -136,9 +136,9 @@ TEST_F(TimerModelTest, AProgramOutOfUseLeavesTheWeekAndHolidayRows) {
 TEST_F(TimerModelTest, EventClipboardKeepsEachSlotsKeys) {
     Load(1);
     const auto& w = Timer.Work();
-    Timer.GridActionE(kGridCopy, E(3, 1));
+    Timer.sb_CtrlGridMenuE(kGridCopy, E(3, 1));
     EXPECT_FALSE(Timer.Dirty());
-    ASSERT_TRUE(Timer.GridActionE(kGridPaste, E(1, 6)));
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuE(kGridPaste, E(1, 6)));
     const auto& pasted = w.TimerEvent[E(1, 6)];
     EXPECT_EQ(pasted.DayProgramID, 1);
     EXPECT_EQ(pasted.Id, 6);
@@ -148,7 +148,7 @@ TEST_F(TimerModelTest, EventClipboardKeepsEachSlotsKeys) {
     EXPECT_EQ(w.DayTimer[0].Name, "DAYPROG-1");
     EXPECT_EQ(w.StrGroup[E(1, 6)], 32);
 
-    ASSERT_TRUE(Timer.GridActionE(kGridClear, E(1, 6)));
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuE(kGridClear, E(1, 6)));
     EXPECT_EQ(w.TimerEvent[E(1, 6)].Function, 0);
     EXPECT_EQ(w.TimerEvent[E(1, 6)].StrTime, "0000");
     EXPECT_EQ(w.TimerEvent[E(1, 6)].EndTime, "0015");
@@ -160,10 +160,10 @@ TEST_F(TimerModelTest, EventUndoAfterAnotherProgramWasShownWorksOnItsOwnProgram)
     Load(1);
     const auto& w = Timer.Work();
     Timer.ShowDay(3);
-    Timer.GridActionE(kGridCut, E(3, 1));
+    Timer.sb_CtrlGridMenuE(kGridCut, E(3, 1));
     Timer.ShowDay(7);
     typUseCascade cascade;
-    ASSERT_TRUE(Timer.GridActionE(kGridUndo, E(3, 1), &cascade));
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuE(kGridUndo, E(3, 1), &cascade));
     EXPECT_EQ(cascade.DayIdx, 2);
     EXPECT_EQ(w.TimerEvent[E(3, 1)].Function, 1);
     EXPECT_EQ(w.DayTimer[2].Use, 1);
@@ -177,8 +177,8 @@ TEST_F(TimerModelTest, DayClipboardMovesWholePrograms) {
     Load(1);
     const auto& w = Timer.Work();
     Timer.TakeEvent(E(2, 3), Ev(6, 4, "1000", "1100"));
-    Timer.GridActionD(kGridCopy, 1);
-    ASSERT_TRUE(Timer.GridActionD(kGridPaste, 4));
+    Timer.sb_CtrlGridMenuD(kGridCopy, 1);
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuD(kGridPaste, 4));
     EXPECT_EQ(w.DayTimer[4].DayProgramID, 5);
     EXPECT_EQ(w.DayTimer[4].Name, "DAYPROG-5");
     EXPECT_EQ(w.TimerEvent[E(5, 3)].Function, 6);
@@ -190,17 +190,17 @@ TEST_F(TimerModelTest, DayClipboardMovesWholePrograms) {
     }
     // A program's own name travels with it.
     Timer.RenameDay(2, "Mornings");
-    Timer.GridActionD(kGridCopy, 2);
-    Timer.GridActionD(kGridPaste, 5);
+    Timer.sb_CtrlGridMenuD(kGridCopy, 2);
+    Timer.sb_CtrlGridMenuD(kGridPaste, 5);
     EXPECT_EQ(w.DayTimer[5].Name, "Mornings");
 
-    ASSERT_TRUE(Timer.GridActionD(kGridCut, 2));
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuD(kGridCut, 2));
     EXPECT_EQ(w.DayTimer[2].Use, 0);
     EXPECT_EQ(w.DayTimer[2].DayProgramID, 3);
     EXPECT_EQ(w.TimerEvent[E(3, 1)].Function, 0);
     EXPECT_EQ(w.TimerEvent[E(3, 1)].EndTime, "0015");
     EXPECT_EQ(w.WeekTimer[1].DayProgramID, 0);
-    ASSERT_TRUE(Timer.GridActionD(kGridUndo, 2));
+    ASSERT_TRUE(Timer.sb_CtrlGridMenuD(kGridUndo, 2));
     EXPECT_EQ(w.DayTimer[2].Use, 1);
     EXPECT_EQ(w.DayTimer[2].Name, "Mornings");
     EXPECT_EQ(w.TimerEvent[E(3, 1)].Function, 1);
@@ -319,14 +319,14 @@ TEST_F(TimerModelTest, ADragLeavingTheBarEndsItFlagged) {
 
 TEST_F(TimerModelTest, SortPutsUsedEventsFirstByTimeAndKeepsEachSlotsId) {
     Load(1);
-    ASSERT_TRUE(Timer.BuildTempTable());
+    ASSERT_TRUE(Timer.fn_BldTempTbl());
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM TempTimerEvent"), 32);
     Timer.ShowDay(3);
     Timer.TakeEvent(E(3, 4), Ev(1, 2, "2300", "2330"));
     Timer.TakeEvent(E(3, 30), Ev(2, 1, "0700", "0701"));
     Timer.TakeEvent(E(3, 6), Ev(1, 2, "0800", "0830"));
     Timer.TakeEvent(E(3, 2), Ev(0, 0, "0500", "0600"));
-    EXPECT_EQ(Timer.SortDay(4), 4);
+    EXPECT_EQ(Timer.fn_SortTimerEvent(4), 4);
     const auto& w = Timer.Work();
     const char* want[][2] = {
         {"0700", "0701"}, {"0800", "0830"}, {"0800", "0830"}, {"2300", "2330"}, {"0000", "0015"}};
@@ -341,8 +341,8 @@ TEST_F(TimerModelTest, SortPutsUsedEventsFirstByTimeAndKeepsEachSlotsId) {
     EXPECT_EQ(w.EventChg[E(3, 20)], kTrue);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM TempTimerEvent"), 64);
     // A second sort refreshes the rows and keeps the order; slot 30 moved to row 1.
-    EXPECT_EQ(Timer.SortDay(4), 4);
-    EXPECT_EQ(Timer.SortDay(1), 1);
+    EXPECT_EQ(Timer.fn_SortTimerEvent(4), 4);
+    EXPECT_EQ(Timer.fn_SortTimerEvent(1), 1);
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM TempTimerEvent"), 64);
     EXPECT_EQ(w.TimerEvent[E(3, 1)].StrTime, "0700");
     // The file never holds the scratch table.
@@ -353,14 +353,14 @@ TEST_F(TimerModelTest, SortPutsUsedEventsFirstByTimeAndKeepsEachSlotsId) {
 
 TEST_F(TimerModelTest, ASortThatCannotReadThe32EventsChangesNothing) {
     Load(1);
-    ASSERT_TRUE(Timer.BuildTempTable());
+    ASSERT_TRUE(Timer.fn_BldTempTbl());
     Timer.ShowDay(3);
-    Timer.SortDay(1);
+    Timer.fn_SortTimerEvent(1);
     gsb_ProjectExec("DELETE FROM TempTimerEvent WHERE DayProgramID=3 AND Id=7");
     Timer.TakeEvent(E(3, 9), Ev(1, 1, "0100", "0200"));
     const auto before = Timer.Work().TimerEvent;
     const auto flags = Timer.Work().EventChg;
-    EXPECT_EQ(Timer.SortDay(9), 0);
+    EXPECT_EQ(Timer.fn_SortTimerEvent(9), 0);
     EXPECT_EQ(Timer.Work().TimerEvent, before);
     EXPECT_EQ(Timer.Work().EventChg, flags);
 }
@@ -368,7 +368,7 @@ TEST_F(TimerModelTest, ASortThatCannotReadThe32EventsChangesNothing) {
 TEST_F(TimerModelTest, ApplyWritesTheFlaggedRowsAndResetsBlankEvents) {
     Load(1);
     Timer.ShowDay(3);
-    Timer.GridActionE(kGridCut, E(3, 1));
+    Timer.sb_CtrlGridMenuE(kGridCut, E(3, 1));
     Timer.TakeEvent(E(2, 5), Ev(7, 4, "1200", "1300"));
     Timer.OpenEntry(1, 1, 1);
     Timer.SetEntryTime(0, "0500");  // a blank event with other times
@@ -412,7 +412,7 @@ TEST_F(TimerModelTest, ApplyWritesTheFlaggedRowsAndResetsBlankEvents) {
 TEST_F(TimerModelTest, AFailedSaveLeavesTheFileTheFlagsAndTheWorkingSet) {
     Load(1);
     Timer.ShowDay(3);
-    Timer.GridActionE(kGridCut, E(3, 1));
+    Timer.sb_CtrlGridMenuE(kGridCut, E(3, 1));
     Timer.OpenEntry(1, 1, 1);
     Timer.SetEntryTime(0, "0500");
     Timer.CloseEntry();

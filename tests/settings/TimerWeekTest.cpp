@@ -86,7 +86,7 @@ TEST_F(TimerWeekTest, ChoicesFollowTheirProgramsById) {
     EXPECT_EQ(w.ListIdx[1], 2);  // Monday on program 3
 
     // Program 2 goes out of use: Monday and Tuesday move up a place, unflagged.
-    Timer.GridActionE(kGridCut, E(2, 1));
+    Timer.sb_CtrlGridMenuE(kGridCut, E(2, 1));
     EXPECT_EQ(w.DayIdList, (std::vector<int32_t>{0, 3, 5}));
     EXPECT_EQ(w.ListIdx[1], 1);
     EXPECT_EQ(w.ListIdx[2], 2);
@@ -94,7 +94,7 @@ TEST_F(TimerWeekTest, ChoicesFollowTheirProgramsById) {
     EXPECT_EQ(w.WeekChg[2], kFalse);
 
     // Program 3 goes out of use: Monday shows none, flagged; Tuesday keeps program 5.
-    Timer.GridActionE(kGridCut, E(3, 1));
+    Timer.sb_CtrlGridMenuE(kGridCut, E(3, 1));
     EXPECT_EQ(w.ListIdx[1], 0);
     EXPECT_EQ(w.WeekChg[1], kTrue);
     EXPECT_EQ(w.ListIdx[2], 1);

@@ -165,7 +165,7 @@ void sb_MarkCnfgDiffs(ICheckDisplay& d, const typCnfgChkKz& kz,
                       const std::array<typCnfgChkRm, kCnfgChkRecords>& rm) {
     auto grid = [&d](int g, auto&& markRows) {
         d.SetCnfgGridVisible(g, false);
-        d.ClrResult(1 << g);
+        d.gsb_ClrResult(1 << g);
         int count = 0;
         markRows(count);
         d.SetCnfgGridVisible(g, true);
@@ -175,7 +175,7 @@ void sb_MarkCnfgDiffs(ICheckDisplay& d, const typCnfgChkKz& kz,
         for (size_t r = 0; r < 8; ++r) {
             for (size_t j = 0; j < 3; ++j) {
                 if (fn_CnfgDiffers(rm[r][j], g_CnfgChkPrjRm[r][j])) {
-                    d.SetDiffCellRm(static_cast<int>(3 * r + j + 1));
+                    d.gsb_SetDiffCellRm(static_cast<int>(3 * r + j + 1));
                     ++count;
                 }
             }
@@ -184,7 +184,7 @@ void sb_MarkCnfgDiffs(ICheckDisplay& d, const typCnfgChkKz& kz,
     grid(1, [&](int& count) {
         for (size_t k = 1; k < 10; ++k) {
             if (fn_CnfgDiffers(kz[k], g_CnfgChkPrjKz[k])) {
-                d.SetDiffCellKz(static_cast<int>(k));
+                d.gsb_SetDiffCellKz(static_cast<int>(k));
                 ++count;
             }
         }
@@ -192,7 +192,7 @@ void sb_MarkCnfgDiffs(ICheckDisplay& d, const typCnfgChkKz& kz,
     grid(2, [&](int& count) {
         auto mark = [&](bool diff, size_t row) {
             if (diff) {
-                d.SetDiffCellSf(static_cast<int>(row));
+                d.gsb_SetDiffCellSf(static_cast<int>(row));
                 ++count;
             }
         };
@@ -371,9 +371,9 @@ bool fn_SprCnfgChk(uint8_t& errCode) {
             }
         }
         if (ICheckDisplay* d = fn_Display()) {
-            d->SetCnfgChkRm(std::span<const typCnfgChkRm>(rm).first(8), 3);
-            d->SetCnfgChkKz(kz, 4);
-            d->SetCnfgChkSf(std::span<const typCnfgChkSf>(sf).first(8), 5);
+            d->gsb_SetCnfgChkRm(std::span<const typCnfgChkRm>(rm).first(8), 3);
+            d->gsb_SetCnfgChkKz(kz, 4);
+            d->gsb_SetCnfgChkSf(std::span<const typCnfgChkSf>(sf).first(8), 5);
             sb_MarkCnfgDiffs(*d, kz, sf, rm);
         }
         errCode = 1;

@@ -183,7 +183,7 @@ bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
     clsDataBase db;
     bool ok = db.OpenDB(newPath) == kTrue;
     if (ok) {
-        ok = gfn_ConvFileEN(db) == kTrue;
+        ok = sb_ConvFileEN(db) == kTrue;
         if (!ok) {
             reason = s_Failure.empty() ? db.LastError() : s_Failure;
         }
@@ -237,8 +237,8 @@ bool gfn_IsLaterField(const std::string& table, const std::string& field) {
     return false;
 }
 
-int16_t gfn_ConvFileEN(clsDataBase& db) {
-    return gfn_Guard("gfn_ConvFileEN", kFalse, [&] {
+int16_t sb_ConvFileEN(clsDataBase& db) {
+    return gfn_Guard("sb_ConvFileEN", kFalse, [&] {
         // Dropping a rebuilt table must not run relation checks on the rows it takes with
         // it: the checks are switched off for the conversion (the engine allows that only
         // outside a transaction) or, inside one, left until its end, when the rebuilt table

@@ -25,7 +25,7 @@ bool gfn_IsLaterField(const std::string& table, const std::string& field);
 
 // The three conversions in their order, always all three, inside one transaction of db:
 // kept when all three succeeded (True), else undone (False).
-int16_t gfn_ConvFileEN(clsDataBase& db);
+int16_t sb_ConvFileEN(clsDataBase& db);
 
 // The name the converted copy of an older file gets: the path with its extension replaced
 // by "md2", or when that file exists the first free of name(2).md2, name(3).md2, ...

@@ -28,7 +28,7 @@ int32_t SlotModule(int32_t KZId, int32_t slot) {
     return 0;
 }
 
-// What input j (1 to 11) of a unit carries, as a value piece with its comma. A slot whose RM
+// What input j (1 to 11) of a unit carries, as a value fragment with its comma. A slot whose RM
 // or music row is missing prints a blank name rather than another device's.
 std::string InputName(const ReportRun& run, const typKz& kz, int j) {
     const std::string none = gfn_BldSqlValEX2(0, run.Count(3), run.List(3), 0);

@@ -17,8 +17,8 @@ constexpr int32_t kEmrUnit = 1;  // the emergency settings belong to KZ unit 1
 constexpr int kEmrLines = 43;
 constexpr int kEmrOutputs = 128;
 
-// The EV message of unit 1 with number e, as a value piece; a blank for none.
-std::string EvPiece(int32_t e) {
+// The EV message of unit 1 with number e, as a value fragment; a blank for none.
+std::string EvFragment(int32_t e) {
     int32_t kind = 0;
     return e > 0 ? fn_GetEvMsgName(kEmrUnit, e, kind) : "' ',";
 }
@@ -47,11 +47,12 @@ int16_t gfn_PrintEmrSeq() {
         };
         for (int32_t n = 1; !rs->IsEOF(); rs->MoveNext()) {
             run.Insert(std::to_string(n++) + "," + gfn_BldSqlValEX(*rs, "Phase1_Name", 0) +
-                       EvPiece(rs->Fields("Phase1_EVNo").AsInt32()) + time(*rs, "Phase1_Continue"));
+                       EvFragment(rs->Fields("Phase1_EVNo").AsInt32()) +
+                       time(*rs, "Phase1_Continue"));
             // An untimed first phase is never followed by the second.
             const bool follows = rs->Fields("Phase1_Continue").AsInt32() != 0;
             run.Insert(std::to_string(n++) + "," + gfn_BldSqlValEX(*rs, "Phase2_Name", 0) +
-                       (follows ? EvPiece(rs->Fields("Phase2_EVNo").AsInt32()) +
+                       (follows ? EvFragment(rs->Fields("Phase2_EVNo").AsInt32()) +
                                       time(*rs, "Phase2_Continue")
                                 : std::string("' ',' '")));
         }

@@ -43,7 +43,7 @@ struct typPtnBlock {
 
 int16_t gfn_RunPtnBlock(const typPtnBlock& p, int32_t KZId);
 
-// The source pair of a row from its number column: "n," and the name piece name(row, n)
+// The source pair of a row from its number column: "n," and the name fragment name(row, n)
 // when n > 0, two blanks otherwise.
 std::string gfn_PtnPair(const clsRecordSet& rs, const char* column,
                         const std::function<std::string(const clsRecordSet&, int32_t n)>& name);

@@ -52,7 +52,7 @@ void sb_SetSystemData(RptSection& section, const std::vector<int16_t>& counts,
                       const std::vector<std::string>& list5, const std::vector<std::string>& list6,
                       int32_t afterEmergency);
 
-// Pieces shared by the builders.
+// Columns and value fragments shared by the builders.
 typRptColumn gfn_RptLong(const std::string& name);
 typRptColumn gfn_RptTextCol(const std::string& name, int16_t size);
 // The WHERE text of a unit filter: "field = n", or empty for 0.

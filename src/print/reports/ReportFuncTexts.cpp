@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kBlankPiece = "' ',";
+const std::string kBlankFragment = "' ',";
 
 // A field as stored: std::nullopt for a Null, which never equals anything.
 std::optional<int64_t> Stored(const clsRecordSet& rs, const char* field) {
@@ -54,8 +54,8 @@ const std::string* PatternName(const typPrintList<T>& list, std::optional<int64_
     return nullptr;
 }
 
-// A found name as a name piece ('name', or NULL for an empty one), else the fallback.
-std::string NamePiece(const std::string* name, const std::string& none = kBlankPiece) {
+// A found name as a name fragment ('name', or NULL for an empty one), else the fallback.
+std::string NameFragment(const std::string* name, const std::string& none = kBlankFragment) {
     return name != nullptr ? gfn_BldSqlVal(*name, 0) : none;
 }
 
@@ -89,7 +89,7 @@ std::string ZoneSetOfRow(const clsRecordSet& rs) {
     return fn_BldZoneSet(map, -1);
 }
 
-// The setting piece of a function code; zonesDone tells that the zone values came with it.
+// The setting fragment of a function code; zonesDone tells that the zone values came with it.
 std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& caption,
                     int16_t count0, const Words& w, bool& zonesDone) {
     const auto& l = g_PrintLists;
@@ -99,21 +99,21 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
     int32_t evKind = 0;
     switch (f) {
         case 1:
-            return NamePiece(
+            return NameFragment(
                 PatternName(l.IntPtn, kz, StoredIfAny(rs, "IntPtnID"), &typIntPtn::IntPtnID));
         case 2:
-            return NamePiece(
+            return NameFragment(
                 PatternName(l.EvPtn, kz, StoredIfAny(rs, "EVPtnID"), &typEvPtn::EVPtnID));
         case 3: {
             const auto id = Stored(rs, "BasePtnID");
             if (id && *id == 0) {
                 caption = count0 - 1;  // base stop: the last caption
-                return kBlankPiece;
+                return kBlankFragment;
             }
-            return NamePiece(PatternName(l.BasePtn, kz, id, &typBasePtn::BasePtnID));
+            return NameFragment(PatternName(l.BasePtn, kz, id, &typBasePtn::BasePtnID));
         }
         case 4:
-            return NamePiece(
+            return NameFragment(
                 PatternName(l.COutPtn, kz, Stored(rs, "CoutPtnID"), &typCOutPtn::CoutPtnID));
         case 5:
             return key ? fn_GetZoneName(Number(rs, "SFId"), Number(rs, "SFSlotNo"))
@@ -123,7 +123,7 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
             const std::string* name =
                 PatternName(l.VolPtn, kz, Stored(rs, "VolPtnID"), &typVolPtn::VolPtnID);
             if (key) {
-                return NamePiece(name, "NULL,");
+                return NameFragment(name, "NULL,");
             }
             return gfn_BldSqlVal(
                 (name != nullptr ? *name : std::string()) + " " + w(2, f == 6 ? 6 : 7) +
@@ -131,19 +131,20 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
                 0);
         }
         case 8:
-            return key ? NamePiece(PatternName(l.SavPF, kz, Stored(rs, "SvFactID"),
-                                               &typSavPF::SvFactID, false))
+            return key ? NameFragment(PatternName(l.SavPF, kz, Stored(rs, "SvFactID"),
+                                                  &typSavPF::SvFactID, false))
                        : fn_GetCoutName(Number(rs, "CoutTermNo")) + ",";
         case 10: {
             const auto id = Stored(rs, "EmrPtnID");
             if (id && *id == 0) {
                 return gfn_BldSqlValEX2(0, w.Count(1), w.List(1), 0);
             }
-            return NamePiece(PatternName(l.EmrPtn, kz, id, &typEmrPtn::EmrPtnID, false), "NULL,");
+            return NameFragment(PatternName(l.EmrPtn, kz, id, &typEmrPtn::EmrPtnID, false),
+                                "NULL,");
         }
         case 11: {
             if (!key) {
-                return kBlankPiece;
+                return kBlankFragment;
             }
             const int32_t ev = Number(rs, "EVNo_Res");
             return ev == 0 ? gfn_BldSqlValEX2(1, w.Count(1), w.List(1), 0)
@@ -153,12 +154,12 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
             break;
     }
     if (!key) {
-        return kBlankPiece;
+        return kBlankFragment;
     }
     switch (f) {
         case 14:
             zonesDone = true;
-            return kBlankPiece + ZoneSetOfRow(rs);
+            return kBlankFragment + ZoneSetOfRow(rs);
         case 17:
             return gfn_BldSqlVal(w(2, 0) + Words::Bracket(w(3, Number(rs, "TalkSwType"))) + " " +
                                      w(2, 1) + Words::Bracket(w.Timeout(Number(rs, "Timeout"))) +
@@ -177,7 +178,7 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
         case 27:
             return gfn_BldSqlVal(w(2, 1) + Words::Bracket(w.Timeout(Number(rs, "TimeoutPass"))), 0);
         default:
-            return kBlankPiece;
+            return kBlankFragment;
     }
 }
 
@@ -209,10 +210,10 @@ std::string fn_GetEventData(const clsRecordSet& rs, int16_t count,
                 break;
             case 2:
                 name = PatternName(l.EvPtn, kz, Stored(rs, "EVPtnID"), &typEvPtn::EVPtnID);
-                end = kBlankPiece;
+                end = kBlankFragment;
                 break;
             case 3: {
-                end = kBlankPiece;
+                end = kBlankFragment;
                 const auto id = Stored(rs, "BasePtnID");
                 if (id && *id == 0) {
                     c = count - 1;

@@ -1,6 +1,6 @@
 #pragma once
 // What a timer event, a remote-microphone key, a control input and a supervision-factor
-// pattern do, in words: runs of value pieces (ReportNames.h) that a builder splices into the
+// pattern do, in words: runs of value fragments (ReportNames.h) that a builder splices into the
 // VALUES list of its row. Names come from the name lists g_PrintLists, words from the
 // PrintInf lists the builder passes in. A code or index outside its list shows as its number;
 // an id that matches nothing gives the blank (or NULL where a key function says so).

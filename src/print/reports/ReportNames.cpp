@@ -25,7 +25,7 @@ const T* FirstOf(const typPrintList<T>& list, Pred match) {
 // A lookup's result: the quoted name (or blank) with or without its comma. After a failure
 // the result is the bare blank, as the routine held it.
 template <class Find>
-std::string NamePiece(const char* proc, bool comma, Find find) {
+std::string NameFragment(const char* proc, bool comma, Find find) {
     return gfn_Guard(proc, kBlank, [&] {
         const std::string* name = find();
         return gfn_RptQuoted(name != nullptr ? *name : kBlank) + (comma ? "," : "");
@@ -39,7 +39,7 @@ std::string gfn_RptQuoted(const std::string& text) {
 }
 
 std::string fn_GetRMName(int32_t KZId, int32_t KZSlotNo, int32_t RMNo) {
-    return NamePiece("fn_GetRMName", true, [&]() -> const std::string* {
+    return NameFragment("fn_GetRMName", true, [&]() -> const std::string* {
         auto* r = FirstOf(g_PrintLists.Rm, [&](const auto& e) {
             return e.KZId == KZId && e.KZSlotNo == KZSlotNo && (RMNo < 0 || e.RMNo == RMNo);
         });
@@ -48,7 +48,7 @@ std::string fn_GetRMName(int32_t KZId, int32_t KZSlotNo, int32_t RMNo) {
 }
 
 std::string fn_GetMusicName(int32_t KZId, int32_t KZSlotNo) {
-    return NamePiece("fn_GetMusicName", true, [&]() -> const std::string* {
+    return NameFragment("fn_GetMusicName", true, [&]() -> const std::string* {
         auto* r = FirstOf(g_PrintLists.Music,
                           [&](const auto& e) { return e.KZId == KZId && e.KZSlotNo == KZSlotNo; });
         return r ? &r->Name : nullptr;
@@ -57,7 +57,7 @@ std::string fn_GetMusicName(int32_t KZId, int32_t KZSlotNo) {
 
 std::string fn_GetEvMsgName(int32_t KZId, int32_t EVNo, int32_t& Kind) {
     Kind = 0;
-    return NamePiece("fn_GetEvMsgName", true, [&]() -> const std::string* {
+    return NameFragment("fn_GetEvMsgName", true, [&]() -> const std::string* {
         auto* r = FirstOf(g_PrintLists.EvMsg,
                           [&](const auto& e) { return e.KZId == KZId && e.EVNo == EVNo; });
         if (r == nullptr) {
@@ -69,7 +69,7 @@ std::string fn_GetEvMsgName(int32_t KZId, int32_t EVNo, int32_t& Kind) {
 }
 
 std::string fn_GetDayProgramName(int32_t KZId, int32_t DayProgramID) {
-    return NamePiece("fn_GetDayProgramName", false, [&]() -> const std::string* {
+    return NameFragment("fn_GetDayProgramName", false, [&]() -> const std::string* {
         auto* r = FirstOf(g_PrintLists.DayTimer, [&](const auto& e) {
             return e.KZId == KZId && e.DayProgramID == DayProgramID;
         });
@@ -78,7 +78,7 @@ std::string fn_GetDayProgramName(int32_t KZId, int32_t DayProgramID) {
 }
 
 std::string fn_GetZoneName(int32_t SFId, int32_t SFSlotNo) {
-    return NamePiece("fn_GetZoneName", true, [&]() -> const std::string* {
+    return NameFragment("fn_GetZoneName", true, [&]() -> const std::string* {
         auto* r = FirstOf(g_PrintLists.Amp,
                           [&](const auto& e) { return e.SFId == SFId && e.SFSlotNo == SFSlotNo; });
         return r ? &r->Name : nullptr;
@@ -86,7 +86,7 @@ std::string fn_GetZoneName(int32_t SFId, int32_t SFSlotNo) {
 }
 
 std::string fn_GetCoutNameEX(int32_t KZId, int32_t SFId, int32_t SFSlotNo, int32_t TermNo) {
-    return NamePiece("fn_GetCoutNameEX", true, [&]() -> const std::string* {
+    return NameFragment("fn_GetCoutNameEX", true, [&]() -> const std::string* {
         auto* r = FirstOf(g_PrintLists.COut, [&](const auto& e) {
             return e.KZId == KZId && e.SFId == SFId && e.SFSlotNo == SFSlotNo && e.TermNo == TermNo;
         });
@@ -95,7 +95,7 @@ std::string fn_GetCoutNameEX(int32_t KZId, int32_t SFId, int32_t SFSlotNo, int32
 }
 
 std::string fn_GetCoutName(int32_t n) {
-    return NamePiece("fn_GetCoutName", false, [&]() -> const std::string* {
+    return NameFragment("fn_GetCoutName", false, [&]() -> const std::string* {
         const auto& l = g_PrintLists.COut;
         if (n < 1 || n > l.Cnt || static_cast<size_t>(n) > l.Rec.size()) {
             return nullptr;

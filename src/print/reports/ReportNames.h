@@ -1,9 +1,9 @@
 #pragma once
 // The name lookups of the report rows: a key turned into the name it stands for, already
-// shaped as a value piece of an INSERT's VALUES list ('name', with the comma where the
+// shaped as a value fragment of an INSERT's VALUES list ('name', with the comma where the
 // routine adds one), and the code-to-word routine of the report texts. They read only the
 // name lists g_PrintLists; the builder loads them (gsb_SetPrintInf) first. A key that matches
-// nothing gives the blank piece "' ',"; the first entry of a key wins.
+// nothing gives the blank fragment "' ',"; the first entry of a key wins.
 #include <cstdint>
 #include <string>
 #include <vector>

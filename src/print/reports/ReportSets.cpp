@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kBlankPiece = "' ',";
+const std::string kBlankFragment = "' ',";
 
 bool Bit(const uint8_t* map, size_t size, int item) {
     const size_t byte = static_cast<size_t>(item - 1) / 8;
@@ -63,7 +63,7 @@ const T* SlotEntry(const typPrintList<T>& list, int32_t SFId, int32_t SFSlotNo, 
 }  // namespace
 
 std::string fn_BldEmpty(int16_t count, int16_t noKey, int32_t key, int16_t noParen, int16_t drop) {
-    return gfn_Guard("fn_BldEmpty", kBlankPiece, [&] {
+    return gfn_Guard("fn_BldEmpty", kBlankFragment, [&] {
         std::string out = noParen == 0 ? "(" : "";
         int n = count;
         if (noKey == 0) {
@@ -71,7 +71,7 @@ std::string fn_BldEmpty(int16_t count, int16_t noKey, int32_t key, int16_t noPar
             --n;
         }
         for (int i = 0; i < n; ++i) {
-            out += kBlankPiece;
+            out += kBlankFragment;
         }
         if (drop == -1 && !out.empty()) {
             out.pop_back();
@@ -149,7 +149,7 @@ std::string fn_GetKzSlotData(const clsRecordSet& rs, const std::vector<int16_t>&
             }
             return gfn_BldSqlVal(m.Name, 0) +
                    (module >= 3 ? gfn_BldSqlValEX2(static_cast<int16_t>(m.BGM), sizes.at(1), bgm, 0)
-                                : kBlankPiece) +
+                                : kBlankFragment) +
                    fn_BldZoneSet(m.Zone, 0) + fn_BldCoutSet(m.Cout, 0, 16);
         }
         return blanks;
@@ -179,8 +179,8 @@ std::string fn_GetSfSlotData(const clsRecordSet& rs, const std::vector<int16_t>&
                        gfn_BldSqlValEX2(static_cast<int16_t>(a->EQ), sizes.at(1), eq, 0) +
                        (withAtt
                             ? gfn_BldSqlValEX2(static_cast<int16_t>(a->OutAtt), sizes.at(2), att, 0)
-                            : kBlankPiece) +
-                       gfn_BldSqlVal(a->Name, 0) + kBlankPiece + kBlankPiece;
+                            : kBlankFragment) +
+                       gfn_BldSqlVal(a->Name, 0) + kBlankFragment + kBlankFragment;
             }
             case 6:
             case 12:

@@ -1,5 +1,7 @@
 #include "settings/cio/CinSetModel.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -70,10 +72,7 @@ int16_t fn_WidthIndex(int32_t width) {
 int16_t clsCinSetModel::Load(int32_t KZId, const typCinTexts& texts) {
     return gfn_Guard("sb_InitData", int16_t{-2}, [&]() -> int16_t {
         m_KZId = KZId;
-        if (ReadLists(KZId) != 0) {
-            m_List.Reset({});
-            return -2;
-        }
+        ReadLists(KZId);
         BuildChoices(texts);
         return 0;
     });
@@ -86,32 +85,33 @@ int16_t clsCinSetModel::ReadLists(int32_t k) {
     // Unit 1 monitors every zone; another unit the zones of its first SF unit, or all of them
     // when it has none.
     const int32_t sf = k == 1 ? 0 : gfn_GetRelationSFID(k);
-    const bool ok = gfn_ReadChecked("gfn_ReadCIn", cin, n, k, 200,
-                                    [&](auto& r) { return gfn_CtrInSelectRs(k, 0, 0, r, 0); }) &&
-                    gfn_ReadChecked("gfn_ReadIntPtn", m_IntPtn, count, k, 300,
-                                    [&](auto& r) { return gfn_IntPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadEVPtn", m_EVPtn, count, k, 310,
-                                    [&](auto& r) { return gfn_EvPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadBasePtn", m_BasePtn, count, k, 320,
-                                    [&](auto& r) { return gfn_BasePtnSelectRs(k, 0, r, 1); }) &&
-                    gfn_ReadChecked("gfn_ReadCoutPtn", m_CoutPtn, count, k, 330,
-                                    [&](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadVolPtn", m_VolPtn, count, k, 340,
-                                    [&](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadEmrPtn", m_EmrPtn, count, k, 350,
-                                    [&](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }) &&
-                    gfn_ReadChecked("gfn_ReadSavPF", m_SavPF, count, k, 360,
-                                    [&](auto& r) { return gfn_SerSelectRs(0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadCout", m_Cout, count, k, 210,
-                                    [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadOutZone", m_OutZone, count, sf, 220,
-                                    [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); });
-    if (!ok) {
-        return -2;
-    }
+    // Every list is read, each failure shown with its box; a list that could not be read
+    // stays empty and the dialog opens all the same, with the purposes that need it disabled
+    // (no inputs: nothing to edit or write).
+    const std::array<bool, 10> read{
+        gfn_ReadChecked("gfn_ReadCIn", cin, n, k, 200,
+                        [&](auto& r) { return gfn_CtrInSelectRs(k, 0, 0, r, 0); }),
+        gfn_ReadChecked("gfn_ReadIntPtn", m_IntPtn, count, k, 300,
+                        [&](auto& r) { return gfn_IntPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadEVPtn", m_EVPtn, count, k, 310,
+                        [&](auto& r) { return gfn_EvPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadBasePtn", m_BasePtn, count, k, 320,
+                        [&](auto& r) { return gfn_BasePtnSelectRs(k, 0, r, 1); }),
+        gfn_ReadChecked("gfn_ReadCoutPtn", m_CoutPtn, count, k, 330,
+                        [&](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadVolPtn", m_VolPtn, count, k, 340,
+                        [&](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadEmrPtn", m_EmrPtn, count, k, 350,
+                        [&](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }),
+        gfn_ReadChecked("gfn_ReadSavPF", m_SavPF, count, k, 360,
+                        [&](auto& r) { return gfn_SerSelectRs(0, r); }),
+        gfn_ReadChecked("gfn_ReadCout", m_Cout, count, k, 210,
+                        [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); }),
+        gfn_ReadChecked("gfn_ReadOutZone", m_OutZone, count, sf, 220,
+                        [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); })};
     cin.resize(At(n));
     m_List.Reset(std::move(cin));
-    return 0;
+    return static_cast<int16_t>(std::count(read.begin(), read.end(), false));
 }
 
 void clsCinSetModel::BuildChoices(const typCinTexts& texts) {

@@ -20,10 +20,12 @@ int16_t clsCoutSetModel::Load(int32_t KZId) {
         m_KZId = KZId;
         std::vector<typCOut> rows;
         int16_t n = 0;
+        // A list that could not be read is shown with its box and stays empty: the dialog
+        // opens as for a unit without control outputs, and nothing can be edited or written.
         if (!gfn_ReadChecked("gfn_ReadCout", rows, n, KZId, kCoutReadCtx,
                              [&](auto& r) { return gfn_CtrOutSelectRs(KZId, 0, 0, r); })) {
             m_List.Reset({});
-            return -2;
+            return 0;
         }
         rows.resize(static_cast<std::size_t>(n));
         m_List.Reset(std::move(rows));

@@ -1,6 +1,7 @@
 #include "settings/emergency/EmrSetModel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
@@ -58,9 +59,7 @@ int16_t clsEmrSetModel::Load(int32_t KZId) {
         m_W.EVOption = g_KzUnitTbl[Ix(KZId - 1)].EVOption;
         m_W.KzName = g_KzUnitTbl[Ix(KZId - 1)].Name;
     }
-    if (ReadAll() != 0) {
-        return -2;
-    }
+    ReadAll();
     gsb_InitZoneInvRow(m_W.ZoneInvRow, m_W.OutZone, m_W.RecCnt[3]);
     gsb_InitCoutInvRow(m_W.CoutInvRow, m_W.Cout, m_W.RecCnt[4]);
     m_W.ZoneAdj = gfn_GetZoneAdj(KZId);
@@ -75,7 +74,7 @@ int16_t clsEmrSetModel::Load(int32_t KZId) {
     TakeStored();
     BuildLists();
     m_W.TabIdx = FirstTab();
-    ClrNoEVPtn(0, kEmrPtnCount - 1);
+    ClrNoEVPtn(m_W.SeqUnread ? kEmrBlock : 0, kEmrPtnCount - 1);
     return 0;
 }
 
@@ -84,17 +83,21 @@ int16_t clsEmrSetModel::ReadAll() {
     const int32_t k = w.KzId;
     // Unit 1 lists every zone; another unit those of its SF unit, or all when it has none.
     const int32_t sf = k == 1 ? 0 : gfn_GetRelationSFID(k);
-    const bool ok = gfn_ReadChecked("gfn_ReadEmr", w.Emr, w.RecCnt[0], k, 370,
-                                    [&](auto& r) { return gfn_EmSelectRs(r); }) &&
-                    gfn_ReadChecked("gfn_ReadEmrPtn", w.EmrPtn, w.RecCnt[1], k, 350,
-                                    [&](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }) &&
-                    gfn_ReadChecked("gfn_ReadEVMsg", w.EvMsg, w.RecCnt[2], k, 400,
-                                    [&](auto& r) { return gfn_EvMsgSelectRs(k, 0, -1, r); }) &&
-                    gfn_ReadChecked("gfn_ReadOutZone", w.OutZone, w.RecCnt[3], sf, 220,
-                                    [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }) &&
-                    gfn_ReadChecked("gfn_ReadCout", w.Cout, w.RecCnt[4], k, 210,
-                                    [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); });
-    return ok ? 0 : -2;
+    // Every list is read, each failure shown with its message; a list that could not be read
+    // stays empty and the dialog opens with what needs it disabled.
+    w.SeqUnread = !gfn_ReadChecked("gfn_ReadEmr", w.Emr, w.RecCnt[0], k, 370,
+                                   [&](auto& r) { return gfn_EmSelectRs(r); });
+    const std::array<bool, 4> read{
+        gfn_ReadChecked("gfn_ReadEmrPtn", w.EmrPtn, w.RecCnt[1], k, 350,
+                        [&](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }),
+        gfn_ReadChecked("gfn_ReadEVMsg", w.EvMsg, w.RecCnt[2], k, 400,
+                        [&](auto& r) { return gfn_EvMsgSelectRs(k, 0, -1, r); }),
+        gfn_ReadChecked("gfn_ReadOutZone", w.OutZone, w.RecCnt[3], sf, 220,
+                        [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }),
+        gfn_ReadChecked("gfn_ReadCout", w.Cout, w.RecCnt[4], k, 210,
+                        [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); })};
+    return static_cast<int16_t>(std::count(read.begin(), read.end(), false) +
+                                (w.SeqUnread ? 1 : 0));
 }
 
 void clsEmrSetModel::BuildLists() {
@@ -175,7 +178,7 @@ bool clsEmrSetModel::PickEv(int16_t phase, int32_t index) {
     for (int32_t i = 0; i < first; ++i) {
         auto& p = m_W.EmrPtn[Ix(i)];
         const int32_t before = p.Use;
-        SetUseState(i);
+        sb_SetUseState(i);
         if (p.Use != before) {
             gfn_GetPtnNm(kPtnNameEmr, p.Name, p.Use, m_W.KzId, PtnNumber(i));
             FlagPattern(i);
@@ -292,7 +295,7 @@ int32_t clsEmrSetModel::UseRule(int32_t idx) const {
     return (z1 && ev1 > 0) || (z2 && ev2 > 0) || c1 || c2 ? 1 : 0;
 }
 
-void clsEmrSetModel::SetUseState(int32_t idx) {
+void clsEmrSetModel::sb_SetUseState(int32_t idx) {
     m_W.EmrPtn.at(Ix(idx)).Use = UseRule(idx);
 }
 
@@ -468,7 +471,7 @@ typCoutMap* clsEmrSetModel::PtnCoutMap(int32_t idx, int16_t phaseTab) {
 
 void clsEmrSetModel::FinishPtnEdit(int32_t idx) {
     auto& p = m_W.EmrPtn[Ix(idx)];
-    SetUseState(idx);
+    sb_SetUseState(idx);
     gfn_GetPtnNm(kPtnNameEmr, p.Name, p.Use, m_W.KzId, PtnNumber(idx));
     FlagPattern(idx);
 }
@@ -526,7 +529,7 @@ bool clsEmrSetModel::PickPtnEv(int32_t idx, int32_t index) {
         return false;
     }
     m_W.EmrPtn[Ix(idx)].EVNo = list.Id();
-    SetUseState(idx);
+    sb_SetUseState(idx);
     FlagPattern(idx);
     ClrNoEVPtn(idx, idx);
     return true;

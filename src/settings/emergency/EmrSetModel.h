@@ -59,6 +59,9 @@ struct typEmrSetWork {
     std::vector<typCOut> Cout;
     // Rows read: 0 sequence records, 1 patterns, 2 EV messages, 3 zones, 4 control outputs.
     std::array<int16_t, 5> RecCnt{};
+    // The sequence record could not be read (not merely absent): the clean-up of patterns 1 to
+    // 50, which follows its phase messages, is left out, so no pattern is written from it.
+    bool SeqUnread = false;
     typInvRow ZoneInvRow;
     typInvRow CoutInvRow;
     int32_t ZoneAdj = 0;
@@ -139,7 +142,7 @@ class clsEmrSetModel {
     // Patterns. The number a pattern's default name carries, its shown name and Use rule.
     int32_t PtnNumber(int32_t idx) const;
     int32_t UseRule(int32_t idx) const;
-    void SetUseState(int32_t idx);
+    void sb_SetUseState(int32_t idx);
     // Removes the zones of phases without an EV message from patterns first..last; a pattern
     // left empty loses its name and use. Flags nothing.
     void ClrNoEVPtn(int32_t first, int32_t last);

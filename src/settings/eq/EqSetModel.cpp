@@ -46,9 +46,11 @@ int16_t clsEqSetModel::Load(int32_t KZId, int32_t curSfId, int32_t curSfSlot) {
 int16_t clsEqSetModel::ReadAmps(int32_t curSfId, int32_t curSfSlot) {
     std::vector<typAmp> all;
     int16_t n = 0;
+    // A list that could not be read is shown with its box and stays empty: the dialog opens
+    // with nothing to select, edit or write.
     if (!gfn_ReadChecked("gfn_ReadAmp", all, n, m_KZId, 100,
                          [](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); })) {
-        return -2;
+        return 0;
     }
     for (int32_t i = 0; i < n && static_cast<int32_t>(m_Amp.size()) < kEqRowsMax; ++i) {
         if (all[At(i)].StandbyFlg == 0) {
@@ -73,7 +75,7 @@ int16_t clsEqSetModel::ReadUnitEq(int32_t KZId) {
     int16_t n = 0;
     if (!gfn_ReadChecked("gfn_ReadKZEQ", rows, n, KZId, 410,
                          [&](auto& r) { return gfn_KzEqSelectRs(KZId, 0, r); })) {
-        return -2;
+        return 0;  // opens empty, as for a failed read of the amplifiers
     }
     const int32_t option = g_KzUnitTbl.at(At(KZId - 1)).EQOption;
     for (int32_t i = 0; i < 4; ++i) {

@@ -1,5 +1,8 @@
 #include "settings/ptn/PtnSetModel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/db/DbGlobals.h"
 #include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
@@ -67,9 +70,7 @@ int16_t clsPtnSetModel::Load(int32_t KZId) {
     m_W = typPtnSetWork{};
     m_W.KzId = KZId;
     m_Dirty = false;
-    if (ReadAll() != 0) {
-        return -2;
-    }
+    ReadAll();
     gsb_InitZoneInvRow(m_W.ZoneInvRow, m_W.OutZone, m_W.Cnt[8]);
     gsb_InitCoutInvRow(m_W.CoutInvRow, m_W.Cout, m_W.Cnt[9]);
     gsb_InitAmpInvRow(m_W.AmpInvRow, m_W.Amp, m_W.Cnt[10]);
@@ -96,30 +97,38 @@ int16_t clsPtnSetModel::ReadAll() {
     const int32_t sf = k == 1 ? 0 : gfn_GetRelationSFID(k);
     std::vector<typAmp> amps;
     int16_t ampCnt = 0;
-    const bool ok = gfn_ReadChecked("gfn_ReadCoutPtn", w.CoutPtn, w.Cnt[0], k, 330,
-                                    [&](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadIntPtn", w.IntPtn, w.Cnt[1], k, 300,
-                                    [&](auto& r) { return gfn_IntPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadEVPtn", w.EvPtn, w.Cnt[2], k, 310,
-                                    [&](auto& r) { return gfn_EvPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadBasePtn", w.BasePtn, w.Cnt[3], k, 320,
-                                    [&](auto& r) { return gfn_BasePtnSelectRs(k, 0, r, 1); }) &&
-                    gfn_ReadChecked("gfn_ReadBaseZone", w.BaseZone, w.Cnt[4], k, 380,
-                                    [&](auto& r) { return gfn_BaseZoneSelectRs(k, 0, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadVolPtn", w.VolPtn, w.Cnt[5], k, 340,
-                                    [&](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadMusic", w.Music, w.Cnt[6], k, 120,
-                                    [&](auto& r) { return gfn_MusicSelectRs(k, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadEVMsg", w.EvMsg, w.Cnt[7], k, 400,
-                                    [&](auto& r) { return gfn_EvMsgSelectRs(k, 0, -1, r); }) &&
-                    gfn_ReadChecked("gfn_ReadOutZone", w.OutZone, w.Cnt[8], sf, 220,
-                                    [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }) &&
-                    gfn_ReadChecked("gfn_ReadCout", w.Cout, w.Cnt[9], k, 210,
-                                    [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); }) &&
-                    gfn_ReadChecked("gfn_ReadAmp", amps, ampCnt, sf, 100,
-                                    [&](auto& r) { return gfn_AmpSelectRs(sf, 0, r, 1); });
-    if (!ok) {
-        return -2;
+    // Every list is read, each failure shown with its message; a list that could not be read
+    // stays empty and the dialog opens with its page or check list disabled.
+    const std::array<bool, 11> read{
+        gfn_ReadChecked("gfn_ReadCoutPtn", w.CoutPtn, w.Cnt[0], k, 330,
+                        [&](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadIntPtn", w.IntPtn, w.Cnt[1], k, 300,
+                        [&](auto& r) { return gfn_IntPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadEVPtn", w.EvPtn, w.Cnt[2], k, 310,
+                        [&](auto& r) { return gfn_EvPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadBasePtn", w.BasePtn, w.Cnt[3], k, 320,
+                        [&](auto& r) { return gfn_BasePtnSelectRs(k, 0, r, 1); }),
+        gfn_ReadChecked("gfn_ReadBaseZone", w.BaseZone, w.Cnt[4], k, 380,
+                        [&](auto& r) { return gfn_BaseZoneSelectRs(k, 0, 0, r); }),
+        gfn_ReadChecked("gfn_ReadVolPtn", w.VolPtn, w.Cnt[5], k, 340,
+                        [&](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadMusic", w.Music, w.Cnt[6], k, 120,
+                        [&](auto& r) { return gfn_MusicSelectRs(k, 0, r); }),
+        gfn_ReadChecked("gfn_ReadEVMsg", w.EvMsg, w.Cnt[7], k, 400,
+                        [&](auto& r) { return gfn_EvMsgSelectRs(k, 0, -1, r); }),
+        gfn_ReadChecked("gfn_ReadOutZone", w.OutZone, w.Cnt[8], sf, 220,
+                        [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }),
+        gfn_ReadChecked("gfn_ReadCout", w.Cout, w.Cnt[9], k, 210,
+                        [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); }),
+        gfn_ReadChecked("gfn_ReadAmp", amps, ampCnt, sf, 100,
+                        [&](auto& r) { return gfn_AmpSelectRs(sf, 0, r, 1); })};
+    // A base pattern and its zone rows are one record to the save: without either list the
+    // other is emptied too, so no base pattern is written from a part of it.
+    if (!read[3] || !read[4]) {
+        w.BasePtn.clear();
+        w.Cnt[3] = 0;
+        w.BaseZone.clear();
+        w.Cnt[4] = 0;
     }
     for (int32_t i = 0; i < ampCnt; ++i) {
         if (amps[At(i)].StandbyFlg == 0) {
@@ -127,7 +136,7 @@ int16_t clsPtnSetModel::ReadAll() {
         }
     }
     w.Cnt[10] = static_cast<int16_t>(w.Amp.size());
-    return 0;
+    return static_cast<int16_t>(std::count(read.begin(), read.end(), false));
 }
 
 void clsPtnSetModel::TakeLoadUse() {

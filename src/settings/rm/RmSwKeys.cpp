@@ -78,7 +78,7 @@ bool clsRmSwModel::ChgAbility(int16_t option) {
     const bool enabled = option >= 0 ? m_V.AbiEnabled[At(option)] : m_V.EmrEnabled[At(option + 7)];
     const int16_t check = CheckOf(option);
     // The check comes before the clearing: a refused change leaves the key as it was.
-    if (!enabled || (check >= 0 && !ChkUseState(check))) {
+    if (!enabled || (check >= 0 && !fn_ChkUseState(check))) {
         return false;
     }
     ClearParams(*key);

@@ -2,6 +2,9 @@
 // options their data allow, and the showing of one key.
 #include "settings/rm/RmSwModel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Counts.h"
@@ -59,9 +62,7 @@ int16_t clsRmSwModel::Load(const typRmSwRequest& request, const typRmSwTexts& te
         m_W.Device = request.Device;
         m_W.Kind = request.Kind;
         m_W.Texts = texts;
-        if (ReadDb() != 0) {
-            return -2;
-        }
+        ReadDb();
         m_W.EvOption = g_KzUnitTbl.at(At(m_W.KzId - 1)).EVOption;
         m_W.ZoneAdj = gfn_GetZoneAdj(m_W.KzId);
         m_W.CoutAdj = gfn_GetCoutAdj(m_W.KzId);
@@ -83,28 +84,31 @@ int16_t clsRmSwModel::ReadDb() {
     // Unit 1 offers every zone; another unit the zones of its first SF unit (all of them when
     // it has none, every row then greyed).
     const int32_t sf = k == 1 ? 0 : gfn_GetRelationSFID(k);
-    const bool ok =
+    // Every list is read, each failure shown with its message: a list that could not be read
+    // stays empty and the dialog opens without what needs it, as for an empty table. The save
+    // writes the key rows only, and none are listed when their own read failed.
+    const std::array<bool, 10> read{
         gfn_ReadChecked("gfn_ReadRMSW", w.RmSw, w.SwCnt, k, 130,
-                        [&](auto& r) { return gfn_RmSwSelectKeys(k, w.KzSlotNo, w.RmNo, r); }) &&
+                        [&](auto& r) { return gfn_RmSwSelectKeys(k, w.KzSlotNo, w.RmNo, r); }),
         gfn_ReadChecked("gfn_ReadBasePtn", w.BasePtn, w.Cnt[0], k, 320,
-                        [&](auto& r) { return gfn_BasePtnSelectRs(k, 0, r, 1); }) &&
+                        [&](auto& r) { return gfn_BasePtnSelectRs(k, 0, r, 1); }),
         gfn_ReadChecked("gfn_ReadCoutPtn", w.CoutPtn, w.Cnt[1], k, 330,
-                        [&](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); }) &&
+                        [&](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); }),
         gfn_ReadChecked("gfn_ReadVolPtn", w.VolPtn, w.Cnt[3], k, 340,
-                        [&](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); }) &&
+                        [&](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); }),
         gfn_ReadChecked("gfn_ReadSavPF", w.SavPF, w.Cnt[4], k, 360,
-                        [&](auto& r) { return gfn_SerSelectRs(0, r); }) &&
+                        [&](auto& r) { return gfn_SerSelectRs(0, r); }),
         gfn_ReadChecked("gfn_ReadEVMsg", w.EvMsg, w.Cnt[6], k, 400,
-                        [&](auto& r) { return gfn_EvMsgSelectRs(k, 0, -1, r); }) &&
+                        [&](auto& r) { return gfn_EvMsgSelectRs(k, 0, -1, r); }),
         gfn_ReadChecked("gfn_ReadEmrPtn", w.EmrPtn, w.Cnt[7], k, 350,
-                        [&](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }) &&
+                        [&](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }),
         gfn_ReadChecked("gfn_ReadEmr", w.Emr, w.Cnt[8], k, 370,
-                        [&](auto& r) { return gfn_EmSelectRs(r); }) &&
+                        [&](auto& r) { return gfn_EmSelectRs(r); }),
         gfn_ReadChecked("gfn_ReadOutZone", w.OutZone, w.Cnt[2], sf, 220,
-                        [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }) &&
+                        [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }),
         gfn_ReadChecked("gfn_ReadCout", w.Cout, w.Cnt[9], k, 210,
-                        [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); });
-    return ok ? 0 : -2;
+                        [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); })};
+    return static_cast<int16_t>(std::count(read.begin(), read.end(), false));
 }
 
 void clsRmSwModel::SplitEv() {
@@ -137,7 +141,7 @@ void clsRmSwModel::SplitEv() {
     }
 }
 
-bool clsRmSwModel::ChkUseState(int16_t kind) const {
+bool clsRmSwModel::fn_ChkUseState(int16_t kind) const {
     const typRmSwWork& w = m_W;
     auto used = [](const auto& rows) {
         for (const auto& r : rows) {
@@ -208,7 +212,7 @@ void clsRmSwModel::FillCombo(int16_t combo, bool has, const std::vector<std::str
 
 void clsRmSwModel::FillEvCombo(int16_t combo, int16_t check, const std::vector<typEvMsg>& list,
                                int16_t option) {
-    FillCombo(combo, ChkUseState(check), Names(list), {option});
+    FillCombo(combo, fn_ChkUseState(check), Names(list), {option});
 }
 
 void clsRmSwModel::FillLists() {
@@ -217,26 +221,26 @@ void clsRmSwModel::FillLists() {
     m_V.EmrEnabled.fill(true);
     std::vector<std::string> names;
     InUse(w.BasePtn, &typBasePtn::BasePtnID, names, w.BasePtnIds);
-    FillCombo(kCmbBasePtn, ChkUseState(0), names, {1});
+    FillCombo(kCmbBasePtn, fn_ChkUseState(0), names, {1});
     names.clear();
     InUse(w.CoutPtn, &typCoutPtn::CoutPtnID, names, w.CoutPtnIds);
-    FillCombo(kCmbCoutPtn, ChkUseState(1), names, {2});
+    FillCombo(kCmbCoutPtn, fn_ChkUseState(1), names, {2});
     names.clear();
     for (const typOutZone& z : w.OutZone) {
         names.push_back(z.Name);
     }
-    FillCombo(kCmbVoiceZone, ChkUseState(2), names, {3});
+    FillCombo(kCmbVoiceZone, fn_ChkUseState(2), names, {3});
     // An RM-6400 beyond KZ unit 1 has no voice monitor.
     if (w.Device == 0 && w.KzId != 1) {
         m_V.AbiEnabled[3] = false;
     }
     names.clear();
     InUse(w.VolPtn, &typVolPtn::VolPtnID, names, w.VolPtnIds);
-    FillCombo(kCmbVUpPtn, ChkUseState(3), names, {4});
-    FillCombo(kCmbVDownPtn, ChkUseState(4), names, {5});
+    FillCombo(kCmbVUpPtn, fn_ChkUseState(3), names, {4});
+    FillCombo(kCmbVDownPtn, fn_ChkUseState(4), names, {5});
     names.clear();
     InUse(w.SavPF, &typSavPF::SvFactID, names, w.SavPFIds);
-    FillCombo(kCmbSvrcPF, w.KzId == 1 && ChkUseState(5), names, {6, 7});
+    FillCombo(kCmbSvrcPF, w.KzId == 1 && fn_ChkUseState(5), names, {6, 7});
     FillEvCombo(kCmbWarningEV, 6, w.EvWar, -1);
     FillEvCombo(kCmbRefugeEV, 7, w.EvEva, -2);
     FillEvCombo(kCmbFalseEV, 8, w.EvFal, -3);
@@ -244,7 +248,7 @@ void clsRmSwModel::FillLists() {
     // The emergency patterns of the unit's range, behind the none item (id 0).
     w.EmrPtnIds = {0};
     names = {w.Texts.CapEmrPtn};
-    if (ChkUseState(13)) {
+    if (fn_ChkUseState(13)) {
         const int32_t low = w.EvOption == 3 ? 51 : 1;
         const int32_t high = w.EvOption == 3 ? 150 : 50;
         for (const typEmrPtn& p : w.EmrPtn) {
@@ -256,7 +260,7 @@ void clsRmSwModel::FillLists() {
     }
     FillCombo(kCmbEmrPtn, true, names, {});
     names = {w.Texts.CapResEv2};
-    if (ChkUseState(9)) {
+    if (fn_ChkUseState(9)) {
         const std::vector<std::string> rest = Names(w.EvRes2, 1);
         names.insert(names.end(), rest.begin(), rest.end());
     }

@@ -213,7 +213,7 @@ class clsRmSwModel {
     void LimitKey1(int16_t k);
     void ShowEvItem(int16_t combo, int32_t evNo, int16_t offset);
     void CmbEnabled(int16_t onlyCombo);
-    bool ChkUseState(int16_t kind) const;
+    bool fn_ChkUseState(int16_t kind) const;
     bool ChgAbility(int16_t option);
     void SetDefaults(int16_t option, typRmSw& key);
     void KeyChanged();

@@ -1,5 +1,7 @@
 #include "settings/sf/SfPropModel.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "data/app/DspMsg.h"
@@ -48,20 +50,24 @@ int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
             m_W.SlotRec[At(i)] = g_SfSlotTbl.at(At(first + i));
         }
         typSfPropWork& w = m_W;
-        if (!gfn_ReadChecked("gfn_ReadAmp", w.AmpRec, w.AmpCnt, 0, 100,
-                             [](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); }) ||
-            !gfn_ReadChecked("gfn_ReadSS", w.SsRec, w.SsCnt, 0, 230,
-                             [](auto& r) { return gfn_SSSelectRs(0, 0, r); }) ||
-            !gfn_ReadChecked("gfn_ReadOutZone", w.ZoneRec, w.ZoneCnt, 0, 220,
-                             [](auto& r) { return gfn_OutZoneSelectRs(0, 0, 0, r, 1); }) ||
-            !gfn_ReadChecked("gfn_ReadCIn", w.CinRec, w.CinCnt, 1, 200,
-                             [](auto& r) { return gfn_CtrInSelectRs(1, 0, 0, r, 0); }) ||
-            !gfn_ReadChecked("gfn_ReadCout", w.CoutRec, w.CoutCnt, 1, 210,
-                             [](auto& r) { return gfn_CtrOutSelectRs(1, 0, 0, r); }) ||
-            !gfn_ReadChecked("gfn_ReadWatari", w.WatariRec, w.WatariCnt, 0, 240,
-                             [](auto& r) { return gfn_WatariSelectRs(0, 0, r); })) {
-            return -2;
-        }
+        // Every list is read, each failure shown with its box; a list that could not be read
+        // stays empty and the dialog shows the SF without those rows. A module change, a slot
+        // edit and the standby option renumber and rewrite rows of every list, so they wait
+        // for a complete working set; the name edits write only rows that were read.
+        const std::array<bool, 6> read{
+            gfn_ReadChecked("gfn_ReadAmp", w.AmpRec, w.AmpCnt, 0, 100,
+                            [](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); }),
+            gfn_ReadChecked("gfn_ReadSS", w.SsRec, w.SsCnt, 0, 230,
+                            [](auto& r) { return gfn_SSSelectRs(0, 0, r); }),
+            gfn_ReadChecked("gfn_ReadOutZone", w.ZoneRec, w.ZoneCnt, 0, 220,
+                            [](auto& r) { return gfn_OutZoneSelectRs(0, 0, 0, r, 1); }),
+            gfn_ReadChecked("gfn_ReadCIn", w.CinRec, w.CinCnt, 1, 200,
+                            [](auto& r) { return gfn_CtrInSelectRs(1, 0, 0, r, 0); }),
+            gfn_ReadChecked("gfn_ReadCout", w.CoutRec, w.CoutCnt, 1, 210,
+                            [](auto& r) { return gfn_CtrOutSelectRs(1, 0, 0, r); }),
+            gfn_ReadChecked("gfn_ReadWatari", w.WatariRec, w.WatariCnt, 0, 240,
+                            [](auto& r) { return gfn_WatariSelectRs(0, 0, r); })};
+        w.AllRead = std::all_of(read.begin(), read.end(), [](bool ok) { return ok; });
         w.OrgSAmpUse = w.SfRec.SAmpUse;
         TakeSnapshots();
         return 0;
@@ -91,6 +97,9 @@ void clsSfPropModel::SetName(const std::string& name) {
 }
 
 void clsSfPropModel::SetStandby(bool on) {
+    if (!m_W.AllRead) {
+        return;
+    }
     const int32_t use = on ? 1 : 0;
     if (use != m_W.SfRec.SAmpUse) {
         m_W.SfRec.SAmpUse = use;
@@ -170,6 +179,9 @@ bool clsSfPropModel::ChkMdlRls(int32_t idx) {
 }
 
 int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
+    if (!m_W.AllRead) {
+        return -2;
+    }
     const int32_t idx = slotNo - 1;
     typSfSlot& slot = m_W.SlotRec[At(idx)];
     if (listPos == fn_CnvData(slot.Module, 1)) {
@@ -210,6 +222,9 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
 }
 
 int16_t clsSfPropModel::SetZoneCount(int32_t slotNo, int32_t zones) {
+    if (!m_W.AllRead) {
+        return -2;
+    }
     const int32_t idx = slotNo - 1;
     const int32_t kind = m_W.SlotRec[At(idx)].Module;
     // The zone count of an amplifier with a 5-station SS (kind 4) is set only by the program
@@ -246,7 +261,7 @@ void clsSfPropModel::ChangeModule(int32_t slotNo, int32_t kind, int32_t zones) {
 
 bool clsSfPropModel::GridAction(int16_t action, int16_t idx,
                                 const clsSlotClipboard<typSfSlotSnap>::typSaved& saved) {
-    if (idx < 0 || idx > 9 || !m_Clipboard.Run(action, idx, saved)) {
+    if (!m_W.AllRead || idx < 0 || idx > 9 || !m_Clipboard.Run(action, idx, saved)) {
         return false;
     }
     MarkSlot(idx);

@@ -46,6 +46,8 @@ struct typSfPropWork {
     std::vector<typCOut> OrgCoutRec;
     std::vector<typCIn> OrgCinRec;
     int16_t OrgAmpCnt = 0, OrgCoutCnt = 0, OrgCinCnt = 0;
+    // Every list was read. Without one, the slots and the standby option cannot be changed.
+    bool AllRead = true;
 };
 
 // What the SF model needs of the diagram after a save.
@@ -72,11 +74,13 @@ class clsSfPropModel {
   public:
     explicit clsSfPropModel(ISfDiagramPort* diagram = nullptr);
 
-    // The working set of SF unit SFId of KZ unit KZId, opened on slot curSlot. 0, or -2 when a
-    // list could not be read (reported; the dialog must not open).
+    // The working set of SF unit SFId of KZ unit KZId, opened on slot curSlot. 0, also when a
+    // list could not be read (reported; the list stays empty and AllRead is false); -2 after
+    // a run-time failure.
     int16_t Load(int32_t KZId, int32_t SFId, int32_t curSlot);
     const typSfPropWork& Work() const { return m_W; }
     bool Dirty() const { return m_Dirty; }
+    bool SlotsEditable() const { return m_W.AllRead; }
 
     void SetName(const std::string& name);
     void SetStandby(bool on);

@@ -111,6 +111,10 @@ bool frmSFProperty::Form_Load() {
     m_LblKZName->setText(kz < g_KzUnitTbl.size() ? QString::fromStdString(g_KzUnitTbl[kz].Name)
                                                  : QString());
     m_ChkOption->setChecked(w.SfRec.SAmpUse == 1);
+    // Without a complete working set only the names can be edited.
+    m_ChkOption->setEnabled(m_Model.SlotsEditable());
+    m_CmbModule->setEnabled(m_Model.SlotsEditable());
+    m_CmbZoneCnt->setEnabled(m_Model.SlotsEditable());
     sb_InitFlexGrid();
     gsb_SetCheckFlexGrid(m_MsgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
     ShowSlot();
@@ -356,6 +360,8 @@ void frmSFProperty::ShowPage() {
     const typSfPropWork& w = m_Model.Work();
     const int32_t kind = w.SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
     const int32_t fam = gfn_SfFamilies(kind);
+    // Kinds that share a page (10 with 2, 11 with 9, 12 with 6) show the same controls.
+    const int16_t page = gfn_SfModulePage(kind);
     std::string ampName;
     const std::string ampNo = m_Model.AmpNumber(m_ShownRow, ampName);
     std::string sampName;
@@ -365,9 +371,9 @@ void frmSFProperty::ShowPage() {
     // No module shows no page; the standby amplifier module's page has no size, so its slot
     // leaves the page area empty. Every other page is titled by the module list's text, which
     // is its first entry for a kind the list does not offer.
-    m_Page->setVisible(kind != 0 && kind != 1);
+    m_Page->setVisible(page != 0 && page != 1);
     m_LblModule->setText(m_CmbModule->currentText());
-    m_FraPilot->setVisible(kind == 9 || kind == 11);
+    m_FraPilot->setVisible(page == 9);
     m_LblAmpCap->setVisible(ownAmp || fed);
     m_LblAmpNo->setVisible(ownAmp || fed);
     m_LblAmpNo->setText(QString::fromStdString(kind == 1 ? sampNo : ampNo));
@@ -386,7 +392,7 @@ void frmSFProperty::ShowPage() {
     m_ChkEQ->setVisible(ownAmp);
     m_ChkEQ->setEnabled(kind != 1);
     m_ChkEQ->setChecked(amp != nullptr && amp->EQ == 1);
-    const bool att = kind == 2 || kind == 10;
+    const bool att = page == 2;
     m_ChkOutAtt->setVisible(att);
     m_ChkOutAtt->setChecked(amp != nullptr && amp->OutAtt == 1);
     m_CmdDtl->setVisible(att);
@@ -408,8 +414,8 @@ void frmSFProperty::ShowPage() {
         m_TxtZoneName[static_cast<size_t>(i)]->SetText(zoneName);
     }
     // Control inputs and outputs: their number range, and the inputs' failure detection.
-    const bool cin = (fam & kSfFamCin) != 0;
-    const bool cout = (fam & kSfFamCout) != 0;
+    const bool cin = page == 6;
+    const bool cout = page == 7;
     const auto [first, last] = cin ? m_Model.CinRange(m_ShownRow) : m_Model.CoutRange(m_ShownRow);
     m_LblRange->setVisible(cin || cout);
     m_LblRange->setText(QString("%1 - %2").arg(first).arg(last));

@@ -69,7 +69,7 @@ bool clsTimerSetModel::BarPress(int32_t idx, double x, int16_t pointer) {
     return true;
 }
 
-void clsTimerSetModel::UpdDragStart() {
+void clsTimerSetModel::sb_UpdStrTimeData() {
     auto& w = m_W;
     const int32_t e = w.DragEvent;
     const int32_t g = w.StrGroup[At(e)];
@@ -77,7 +77,7 @@ void clsTimerSetModel::UpdDragStart() {
     w.TimerEvent[At(e)].StrTime = Hhmm(g / 4, minute);
 }
 
-void clsTimerSetModel::UpdDragEnd() {
+void clsTimerSetModel::sb_UpdEndTimeData() {
     auto& w = m_W;
     const int32_t e = w.DragEvent;
     const int32_t g = w.EndGroup[At(e)];
@@ -121,15 +121,15 @@ int16_t clsTimerSetModel::BarMove(double x, double y, double height) {
     if (gx != w.DragX) {
         if (w.DragPointer == kTmrPtrWhole) {
             str = gx;
-            UpdDragStart();
+            sb_UpdStrTimeData();
             end = gx;
-            UpdDragEnd();
+            sb_UpdEndTimeData();
         } else if ((gx < w.DragX && gx < str) || (gx > w.DragX && gx <= end)) {
             str = gx;
-            UpdDragStart();
+            sb_UpdStrTimeData();
         } else {
             end = gx;
-            UpdDragEnd();
+            sb_UpdEndTimeData();
         }
         KeepDragOrder();
     }
@@ -155,8 +155,8 @@ bool clsTimerSetModel::BarRelease() {
     if (m_W.EntryOpen || m_W.Dragging == 0) {
         return false;
     }
-    UpdDragStart();
-    UpdDragEnd();
+    sb_UpdStrTimeData();
+    sb_UpdEndTimeData();
     KeepDragOrder();
     return FinishDrag();
 }

@@ -58,7 +58,7 @@ void clsTimerSetModel::Load(int32_t KZId) {
     for (int32_t i = 0; i < c[1]; ++i) {
         SetGroups(i);
     }
-    RebuildDayIdList();
+    sb_SetDayTimerID();
     SetWeekListIdx();
     SetHolidayListIdx();
     m_W.FirstYear = gfn_FirstListYear(gfn_Clock().Now().Year, m_W.HolidayTimer, c[3]);
@@ -155,7 +155,7 @@ void clsTimerSetModel::SetGroups(int32_t idx) {
     m_W.EndGroup.at(At(idx)) = gfn_GetTimeGroup(e.EndTime, 1);
 }
 
-typUseCascade clsTimerSetModel::SetUseState(int32_t dayIdx) {
+typUseCascade clsTimerSetModel::sb_SetUseState(int32_t dayIdx) {
     typUseCascade out;
     out.DayIdx = dayIdx;
     auto& w = m_W;
@@ -199,14 +199,14 @@ typUseCascade clsTimerSetModel::SetUseState(int32_t dayIdx) {
             }
         }
     }
-    RebuildDayIdList();
+    sb_SetDayTimerID();
     SetWeekListIdx();
     SetHolidayListIdx();
     MarkDay(dayIdx);
     return out;
 }
 
-void clsTimerSetModel::RebuildDayIdList() {
+void clsTimerSetModel::sb_SetDayTimerID() {
     m_W.DayIdList = {0};
     for (int32_t i = 0; i < m_W.Cnt[0]; ++i) {
         if (m_W.DayTimer[At(i)].Use == 1) {
@@ -232,7 +232,7 @@ void clsTimerSetModel::SetPopupState(int16_t g, int16_t clip, int16_t undo, int3
     m_W.GridUndoRow.at(At(g)) = undoRow;
 }
 
-bool clsTimerSetModel::GridActionD(int16_t action, int32_t dayIdx, typUseCascade* cascade) {
+bool clsTimerSetModel::sb_CtrlGridMenuD(int16_t action, int32_t dayIdx, typUseCascade* cascade) {
     auto& w = m_W;
     if (dayIdx < 0 || dayIdx >= w.Cnt[0]) {
         return false;
@@ -260,7 +260,7 @@ bool clsTimerSetModel::GridActionD(int16_t action, int32_t dayIdx, typUseCascade
         return false;
     }
     gfn_GetPtnNm(kPtnNameDay, rec.Name, rec.Use, w.KZId, dayIdx + 1);
-    const typUseCascade c = SetUseState(dayIdx);
+    const typUseCascade c = sb_SetUseState(dayIdx);
     if (cascade != nullptr) {
         *cascade = c;
     }
@@ -271,7 +271,7 @@ bool clsTimerSetModel::GridActionD(int16_t action, int32_t dayIdx, typUseCascade
     return true;
 }
 
-bool clsTimerSetModel::GridActionE(int16_t action, int32_t idx, typUseCascade* cascade) {
+bool clsTimerSetModel::sb_CtrlGridMenuE(int16_t action, int32_t idx, typUseCascade* cascade) {
     auto& w = m_W;
     if (idx < 0 || idx >= w.Cnt[1]) {
         return false;
@@ -284,7 +284,7 @@ bool clsTimerSetModel::GridActionE(int16_t action, int32_t idx, typUseCascade* c
         return false;
     }
     // The Use rule belongs to the event's own program, shown or not.
-    const typUseCascade c = SetUseState(idx / kTmrEventsPerDay);
+    const typUseCascade c = sb_SetUseState(idx / kTmrEventsPerDay);
     if (cascade != nullptr) {
         *cascade = c;
     }
@@ -312,7 +312,7 @@ typUseCascade clsTimerSetModel::TakeEvent(int32_t idx, const typTimerEvent& rec)
     e = taken;
     DeriveEndTime(idx);
     SetGroups(idx);
-    const typUseCascade c = SetUseState(idx / kTmrEventsPerDay);
+    const typUseCascade c = sb_SetUseState(idx / kTmrEventsPerDay);
     MarkEvent(idx);
     m_W.EventDtlChg.at(At(idx)) = kTrue;
     return c;

@@ -5,14 +5,14 @@
 // (program Use and its cascade, the two grid clipboards, the time entry, the time-bar drag,
 // the sort through the scratch table) and the save.
 //
-// A program's Use follows from its events; every change to an event ends in SetUseState of
+// A program's Use follows from its events; every change to an event ends in sb_SetUseState of
 // the event's own program, which names the program and, when it went out of use, takes it out
 // of the week and holiday rows. For example, with week row 2 on program 3:
 //
 //     TakeEvent(64, interrupt)  first event of program 3 gets a function
-//       SetUseState(2)          Use 1, Name "DAYPROG-3", DayChg(2)
-//     GridActionE(kGridCut, 64) the only function goes
-//       SetUseState(2)          Use 0, Name "", week row 2: DayProgramID 0, WeekChg(1)
+//       sb_SetUseState(2)          Use 1, Name "DAYPROG-3", DayChg(2)
+//     sb_CtrlGridMenuE(kGridCut, 64) the only function goes
+//       sb_SetUseState(2)          Use 0, Name "", week row 2: DayProgramID 0, WeekChg(1)
 //
 // The event detail dialog hands its event to TakeEvent(); nothing reaches the file, g_System
 // or the shown rows before Save() commits, and a failed save leaves the flags and the working
@@ -117,7 +117,7 @@ struct typTimerSetWork {
     int32_t DragX = 0;
 };
 
-// What SetUseState changed besides the program itself, for the form to repaint.
+// What sb_SetUseState changed besides the program itself, for the form to repaint.
 struct typUseCascade {
     int32_t DayIdx = 0;
     bool WentOutOfUse = false;
@@ -158,13 +158,13 @@ class clsTimerSetModel {
     }
     // Derives program dayIdx's Use from its events, names it and, once out of use, takes it
     // out of the week and holiday rows; flags the program.
-    typUseCascade SetUseState(int32_t dayIdx);
+    typUseCascade sb_SetUseState(int32_t dayIdx);
     void RenameDay(int32_t dayIdx, const std::string& name);
     // A popup action (enmGridAction) on program dayIdx with its 32 events. True when it
     // changed the program (every action but copy).
-    bool GridActionD(int16_t action, int32_t dayIdx, typUseCascade* cascade = nullptr);
+    bool sb_CtrlGridMenuD(int16_t action, int32_t dayIdx, typUseCascade* cascade = nullptr);
     // A popup action on event idx; undo works on the recorded event wherever it lies.
-    bool GridActionE(int16_t action, int32_t idx, typUseCascade* cascade = nullptr);
+    bool sb_CtrlGridMenuE(int16_t action, int32_t idx, typUseCascade* cascade = nullptr);
     // The popup's clip and undo state of grid g.
     void SetPopupState(int16_t g, int16_t clip, int16_t undo, int32_t undoRow);
 
@@ -202,11 +202,11 @@ class clsTimerSetModel {
     bool BarRelease();
 
     // The scratch table: built at load (False when it cannot be: no sort), dropped at unload.
-    bool BuildTempTable();
+    bool fn_BldTempTbl();
     void DropTempTable();
     // Sorts the shown program; the new row of the event that stood in row selRow, or 0 when
     // the scratch table failed (nothing changes).
-    int32_t SortDay(int32_t selRow);
+    int32_t fn_SortTimerEvent(int32_t selRow);
 
     // The entries of every day-program list: the none text, then the names of the programs
     // in use (position k stands for DayIdList[k]).
@@ -277,12 +277,12 @@ class clsTimerSetModel {
   private:
     void MarkEvent(int32_t idx);
     void MarkDay(int32_t dayIdx);
-    void RebuildDayIdList();
+    void sb_SetDayTimerID();
     void SetWeekListIdx();
     void SetHolidayListIdx();
     void KeepEventKeys(typTimerEvent& ev, const typTimerEvent& keys) const;
-    void UpdDragStart();
-    void UpdDragEnd();
+    void sb_UpdStrTimeData();
+    void sb_UpdEndTimeData();
     void KeepDragOrder();
     bool DragChanged() const;
     bool FinishDrag();

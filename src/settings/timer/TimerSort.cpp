@@ -22,7 +22,7 @@ constexpr int16_t kDaoText = 10;
 
 }  // namespace
 
-bool clsTimerSetModel::BuildTempTable() {
+bool clsTimerSetModel::fn_BldTempTbl() {
     DropTempTable();
     g_ProjectDb.CreateTable(kTempTimerEventTable, true);
     int16_t n = 0;
@@ -69,7 +69,7 @@ bool clsTimerSetModel::ReadTempRows(int32_t d, std::vector<typTimerEvent>& rows)
     return n == kTmrEventsPerDay;
 }
 
-int32_t clsTimerSetModel::SortDay(int32_t selRow) {
+int32_t clsTimerSetModel::fn_SortTimerEvent(int32_t selRow) {
     auto& w = m_W;
     const int32_t d = w.DayRow;
     const int32_t first = (d - 1) * kTmrEventsPerDay;

@@ -319,7 +319,7 @@ bool frmTimerSet::Form_Load() {
         }
         sb_InitHolidayPage();
         sb_DspCtrlS();
-        m_CmdSort->setEnabled(m_Model.BuildTempTable());
+        m_CmdSort->setEnabled(m_Model.fn_BldTempTbl());
         m_PicBase[0]->show();
         m_Tab->setCurrentIndex(0);
         ClearChanged();
@@ -622,7 +622,7 @@ void frmTimerSet::msgDay_MouseDown(int16_t button, int16_t shift, float y) {
                      [this](int16_t action) {
                          typUseCascade cascade;
                          const int32_t idx = g_PopupRecIdx;
-                         if (!m_Model.GridActionD(action, idx, &cascade)) {
+                         if (!m_Model.sb_CtrlGridMenuD(action, idx, &cascade)) {
                              return false;
                          }
                          ShowCascade(cascade);
@@ -736,7 +736,7 @@ void frmTimerSet::msgEvent_MouseDown(int16_t button, int16_t shift, float x, flo
                              PaintEventRow(popupRow, false);
                          }
                          typUseCascade cascade;
-                         if (!m_Model.GridActionE(action, rec, &cascade)) {
+                         if (!m_Model.sb_CtrlGridMenuE(action, rec, &cascade)) {
                              PlaceEventButton();
                              return false;
                          }
@@ -861,7 +861,7 @@ void frmTimerSet::cmdSort_Click() {
         return;
     }
     FlexGridModel& g = m_MsgEvent->Model();
-    const int32_t newRow = m_Model.SortDay(g.Row());
+    const int32_t newRow = m_Model.fn_SortTimerEvent(g.Row());
     if (newRow == 0) {
         return;
     }

@@ -36,9 +36,7 @@ int16_t clsInitVolModel::Load(int32_t KZId, int32_t curKzSlot, int32_t curSfId, 
         m_W.KZId = KZId;
         m_W.Kz = g_KzUnitTbl.at(At(KZId - 1));
         SetRowKinds();
-        if (ReadLists() != 0) {
-            return -2;
-        }
+        ReadLists();
         Preselect(curKzSlot, curSfId, curSfSlot);
         return 0;
     });
@@ -61,20 +59,27 @@ void clsInitVolModel::SetRowKinds() {
 
 int16_t clsInitVolModel::ReadLists() {
     const int32_t k = m_W.KZId;
-    if (!gfn_ReadChecked("gfn_ReadMusic", m_W.Music, m_W.MusicCnt, k, 120,
-                         [&](auto& r) { return gfn_MusicSelectRs(k, 0, r); }) ||
-        !gfn_ReadChecked("gfn_ReadRM", m_W.Rm, m_W.RmCnt, k, 110,
-                         [&](auto& r) { return gfn_RmSelectRs(k, 0, 0, r); })) {
-        return -2;
-    }
+    // Every list is read, each failure shown with its box; a list that could not be read stays
+    // empty and the dialog goes on without its rows (names of the sources, amplifier rows).
+    // The save writes the unit's volumes and the amplifier rows listed, none of them taken
+    // from a list that failed.
+    int16_t failed = 0;
+    failed += gfn_ReadChecked("gfn_ReadMusic", m_W.Music, m_W.MusicCnt, k, 120,
+                              [&](auto& r) { return gfn_MusicSelectRs(k, 0, r); })
+                  ? 0
+                  : 1;
+    failed += gfn_ReadChecked("gfn_ReadRM", m_W.Rm, m_W.RmCnt, k, 110,
+                              [&](auto& r) { return gfn_RmSelectRs(k, 0, 0, r); })
+                  ? 0
+                  : 1;
     if (k != 1) {
-        return 0;
+        return failed;
     }
     std::vector<typAmp> all;
     int16_t n = 0;
     if (!gfn_ReadChecked("gfn_ReadAmp", all, n, k, 100,
                          [](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); })) {
-        return -2;
+        return static_cast<int16_t>(failed + 1);
     }
     for (int32_t i = 0; i < n && m_W.AmpCnt < kVolAmpRowsMax; ++i) {
         if (all[At(i)].StandbyFlg == 0) {
@@ -82,7 +87,7 @@ int16_t clsInitVolModel::ReadLists() {
             ++m_W.AmpCnt;
         }
     }
-    return 0;
+    return failed;
 }
 
 void clsInitVolModel::Preselect(int32_t curKzSlot, int32_t curSfId, int32_t curSfSlot) {

@@ -108,6 +108,7 @@ class clsInitVolModel {
     int16_t Send(IUnitLink& link);
 
   private:
+    // The number of lists that could not be read (each shown); they stay empty.
     int16_t ReadLists();
     void SetRowKinds();
     void Preselect(int32_t curKzSlot, int32_t curSfId, int32_t curSfSlot);

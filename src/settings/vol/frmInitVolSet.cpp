@@ -318,12 +318,14 @@ void frmInitVolSet::OpenEditor(int16_t list) {
     }
     L.BoxText = L.Box->Text();
     L.Typed = false;
-    const int32_t x0 = g.Left() + g.ColWidth(0) + g.ColWidth(1);
+    // Over the value cell: the list's left + column 2's left + the current cell's left (0 while
+    // the row selection keeps the current column at 0), and the list's top + the row's top.
+    const int32_t x0 = g.Left() + g.ColWidth(0) + g.ColWidth(1) + g.CellLeft();
     const int32_t y0 = g.Top() + g.CellTop();
     const int32_t w = g.ColWidth(2);
     const int32_t h = g.RowHeight(g.Row());
-    gfn_PlaceTwips(L.Base, x0 + 15, y0 + 15, w - 10, h - 15);
-    gfn_PlaceTwips(L.Box, x0 + 40, y0 + 30, w - 70, h - 40);
+    gfn_PlaceTwips(L.Base, x0, y0 + 65, w - 10, h - 30);
+    gfn_PlaceTwips(L.Box, x0 + 40, y0 + 75, w - 70, h - 40);
     L.Base->setVisible(true);
     L.Box->setVisible(true);
     L.Base->raise();

@@ -41,6 +41,7 @@ class frmInitVolSet : public SettingDialog {
     FlexGrid& msgList(int16_t list) { return *m_L[At(list)].Grid; }
     QSlider& sldInitVol(int16_t list) { return *m_L[At(list)].Slider; }
     VbTextBox& txtVol(int16_t list) { return *m_L[At(list)].Box; }
+    QLabel& VolBase(int16_t list) { return *m_L[At(list)].Base; }
     QGroupBox& fraInitVol(int16_t list) { return *m_L[At(list)].Frame; }
     QPushButton& cmdSend() { return *m_CmdSend; }
     QLabel& lblKZName() { return *m_LblKZName; }
