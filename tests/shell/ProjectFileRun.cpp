@@ -19,6 +19,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
+#include "support/DiagramState.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -129,6 +130,8 @@ ProjectFileRun::~ProjectFileRun() {
     gsb_InitShellState();
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
+    // The diagram built without a window stays loaded: the next test starts from a fresh one.
+    gsb_ResetDiagramState();
 }
 
 void ProjectFileRun::sb_Clean() {
