@@ -245,6 +245,17 @@ TEST_F(InitVolTest, AFailedReadOpensWithoutThatListAndItsRowsAreNotWritten) {
     EXPECT_EQ(gfn_ProjectRows("SELECT SFId,SFSlotNo,InitVol FROM amp_tbl"), amps);
 }
 
+// A list that cannot be read because the file holds a value its reader cannot take: the
+// user hears once that the file is damaged, not once more that the list cannot be read.
+TEST_F(InitVolTest, AListMetOnDamagedContentsShowsOneBox) {
+    gsb_ProjectExec("UPDATE rm_tbl SET Device=NULL");
+    Presenter.Boxes.clear();
+    ASSERT_EQ(Model.Load(1, 1, 1, 1), 0);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_NE(Presenter.Boxes[0].Text, "The remote microphone settings cannot be read.");
+    EXPECT_EQ(Model.Work().RmCnt, 0);
+}
+
 TEST_F(InitVolTest, SendCarriesPendingEditsAndLeavesTheFileAsItWas) {
     FakeAudioLink link(kCommInitVol);
     Open();

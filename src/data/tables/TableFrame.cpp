@@ -25,8 +25,13 @@ uint32_t s_SelectFailures = 0;
 const void* s_DamageShownFor = nullptr;
 std::string s_DamageShownPath;
 uint32_t s_DamageShown = 0;
+uint32_t s_DamagedReads = 0;
 
 }  // namespace
+
+uint32_t gfn_DamagedReads() {
+    return s_DamagedReads;
+}
 
 uint32_t gfn_DamageMessagesShown() {
     return s_DamageShown;
@@ -38,6 +43,7 @@ void gsb_ReportDamagedRows(const char* proc, const std::string& table, const std
                              std::to_string(fault != nullptr ? fault->Number() : 0) + ") " +
                              e.what(),
                          0);
+    ++s_DamagedReads;
     if (s_DamageShownFor == g_ProjectDb.Handle() && s_DamageShownPath == g_ProjectDb.FileName()) {
         return;
     }

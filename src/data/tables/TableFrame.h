@@ -52,6 +52,9 @@ void gsb_ReportDamagedRows(const char* proc, const std::string& table, const std
 // How many damaged-file messages have been shown so far: a caller that would report its own
 // failure after a reader's compares the count before and after.
 uint32_t gfn_DamageMessagesShown();
+// How many reads have met a value of the project file they cannot take (each is logged; the
+// user is told once per file).
+uint32_t gfn_DamagedReads();
 
 // The rows as gfn_SelectRows reads them, with the row count as a 32-bit result: for the
 // tables whose rows are not bounded by the project's units (the history log).
