@@ -42,12 +42,15 @@ int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
         m_W.SfIdx = SFId - 1;
         m_W.CurSlotIdx = curSlot >= 1 && curSlot <= 10 ? curSlot - 1 : 0;
         m_W.SfRec = g_SfUnitTbl.at(At(m_W.SfIdx));
-        const int16_t first = fn_FindSFSlotIdx(g_SfSlotTbl, SFId, -1);
-        if (first < 0) {
+        if (fn_FindSFSlotIdx(g_SfSlotTbl, SFId, -1) < 0) {
             throw std::runtime_error("the SF unit has no slot rows");
         }
+        // Each slot by its number: a damaged file may lack a row, and the rows that follow
+        // then belong to the next unit.
         for (int32_t i = 0; i < 10; ++i) {
-            m_W.SlotRec[At(i)] = g_SfSlotTbl.at(At(first + i));
+            const int16_t at = fn_FindSFSlotIdx(g_SfSlotTbl, SFId, i + 1);
+            m_W.SlotHeld[At(i)] = at >= 0;
+            m_W.SlotRec[At(i)] = at >= 0 ? g_SfSlotTbl[At(at)] : typSfSlot{SFId, i + 1, "", 0};
         }
         typSfPropWork& w = m_W;
         // Every list is read, each failure shown with its box; a list that could not be read
@@ -179,10 +182,10 @@ bool clsSfPropModel::ChkMdlRls(int32_t idx) {
 }
 
 int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
-    if (!m_W.AllRead) {
+    const int32_t idx = slotNo - 1;
+    if (!SlotEditable(idx)) {
         return -2;
     }
-    const int32_t idx = slotNo - 1;
     typSfSlot& slot = m_W.SlotRec[At(idx)];
     if (listPos == fn_CnvData(slot.Module, 1)) {
         return 1;
@@ -222,10 +225,10 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
 }
 
 int16_t clsSfPropModel::SetZoneCount(int32_t slotNo, int32_t zones) {
-    if (!m_W.AllRead) {
+    const int32_t idx = slotNo - 1;
+    if (!SlotEditable(idx)) {
         return -2;
     }
-    const int32_t idx = slotNo - 1;
     const int32_t kind = m_W.SlotRec[At(idx)].Module;
     // The zone count of an amplifier with a 5-station SS (kind 4) is set only by the program
     // (its module change, the supervision type); the user changes a 5-station SS module's.
@@ -261,7 +264,7 @@ void clsSfPropModel::ChangeModule(int32_t slotNo, int32_t kind, int32_t zones) {
 
 bool clsSfPropModel::GridAction(int16_t action, int16_t idx,
                                 const clsSlotClipboard<typSfSlotSnap>::typSaved& saved) {
-    if (!m_W.AllRead || idx < 0 || idx > 9 || !m_Clipboard.Run(action, idx, saved)) {
+    if (!SlotEditable(idx) || !m_Clipboard.Run(action, idx, saved)) {
         return false;
     }
     MarkSlot(idx);

@@ -28,6 +28,9 @@ struct typSfSlotSnap {
 struct typSfPropWork {
     typSf SfRec;
     std::array<typSfSlot, 10> SlotRec{};
+    // The slot's row was read. A slot without its row (a damaged file) shows empty and is
+    // never changed or written: its position holds no row of this unit.
+    std::array<bool, 10> SlotHeld{};
     std::vector<typAmp> AmpRec;
     std::vector<typSS> SsRec;
     std::vector<typOutZone> ZoneRec;
@@ -81,6 +84,10 @@ class clsSfPropModel {
     const typSfPropWork& Work() const { return m_W; }
     bool Dirty() const { return m_Dirty; }
     bool SlotsEditable() const { return m_W.AllRead; }
+    // Slot idx (0 to 9) can take another module: every list was read and so was its row.
+    bool SlotEditable(int32_t idx) const {
+        return m_W.AllRead && idx >= 0 && idx < 10 && m_W.SlotHeld[static_cast<size_t>(idx)];
+    }
 
     void SetName(const std::string& name);
     void SetStandby(bool on);

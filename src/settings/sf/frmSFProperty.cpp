@@ -113,8 +113,6 @@ bool frmSFProperty::Form_Load() {
     m_ChkOption->setChecked(w.SfRec.SAmpUse == 1);
     // Without a complete working set only the names can be edited.
     m_ChkOption->setEnabled(m_Model.SlotsEditable());
-    m_CmbModule->setEnabled(m_Model.SlotsEditable());
-    m_CmbZoneCnt->setEnabled(m_Model.SlotsEditable());
     sb_InitFlexGrid();
     gsb_SetCheckFlexGrid(m_MsgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
     ShowSlot();
@@ -209,6 +207,10 @@ void frmSFProperty::ShowSlot() {
     const typSfPropWork& w = m_Model.Work();
     const int32_t kind = w.SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
     m_CmbModule->SetListIndex(fn_CnvData(kind, 1));
+    // A slot whose row is missing from the file keeps its empty look and takes no module.
+    const bool editable = m_Model.SlotEditable(m_ShownRow - 1);
+    m_CmbModule->setEnabled(editable);
+    m_CmbZoneCnt->setEnabled(editable);
     // Only the 5-station SS module offers its zone count; the amplifier with a 5-station SS
     // shows its zones by the rows alone, and its count is never the user's to change.
     const bool station = kind == 5;

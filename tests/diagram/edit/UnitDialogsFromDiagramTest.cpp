@@ -109,6 +109,64 @@ TEST_F(UnitDialogsFromDiagramTest, TheSfSlotButtonOpensTheSfDialogOnItsSlot) {
     EXPECT_EQ(gfn_ProjectRows("SELECT SFId,SFSlotNo FROM amp_tbl"), "2|4\n");
 }
 
+TEST_F(UnitDialogsFromDiagramTest, SfSlotsWithoutTheirRowsShowEmptyAndTheOthersTheirOwn) {
+    // A damaged file: SF 1 lacks slot 3's row, so by position slots 4 to 10 would take the
+    // rows of slots 5 to 10 and of SF 2's slot 1; SF 2, the last unit, lacks slot 10's row.
+    AddSystem();
+    AddKz(1);
+    AddSf(1, 1, {0, 0, 0, 7});
+    AddCout(1, 4);
+    AddSf(2, 1, {2});
+    AddAmp(2, 1);
+    gsb_ProjectExec(
+        "DELETE FROM sfslot_tbl WHERE (SFId=1 AND SFSlotNo=3) OR "
+        "(SFId=2 AND SFSlotNo=10)");
+    ASSERT_EQ(gfn_ReadData(), 0);
+    Draw();
+    gsb_RegisterSfPropertyCommands(nullptr);
+    const std::string sf2 = gfn_ProjectRows("SELECT * FROM sfslot_tbl WHERE SFId=2");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmSFProperty*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        FlexGridModel& grid = form->msgSlot().Model();
+        EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "KZ-840PD");  // its own control outputs
+        EXPECT_EQ(grid.TextMatrix(10, 1).toStdString(), "");
+        EXPECT_EQ(grid.TextMatrix(3, 1).toStdString(), "");
+        EXPECT_TRUE(form->cmbModule().isEnabled());
+        grid.SetRow(3);
+        form->msgSlot_Click();
+        EXPECT_FALSE(form->cmbModule().isEnabled());
+        EXPECT_EQ(form->Model().SetModule(3, 1), -2);
+        grid.SetRow(10);
+        form->msgSlot_Click();
+        EXPECT_TRUE(form->cmbModule().isEnabled());
+        form->cmbModule().SetListIndex(1);  // an amplifier module
+        form->cmdOK_Click();
+    });
+    cmdSF_Click(gfn_GetSFCmdIndex(g_SfCmdMng, 1, 4, 1));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(gfn_ProjectRows("SELECT SFSlotNo,Module FROM sfslot_tbl WHERE SFId=1 AND "
+                              "SFSlotNo IN (3,4,10)"),
+              "4|7\n10|2\n");
+    EXPECT_EQ(gfn_ProjectRows("SELECT * FROM sfslot_tbl WHERE SFId=2"), sf2);
+    EXPECT_EQ(gfn_ProjectRows("SELECT SFId,SFSlotNo FROM amp_tbl ORDER BY SFId"), "1|10\n2|1\n");
+
+    // The last unit opens on its missing slot, which takes no module.
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmSFProperty*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_FALSE(form->cmbModule().isEnabled());
+        EXPECT_EQ(form->msgSlot().Model().TextMatrix(1, 1).toStdString(), "KZ-840PA");
+        form->cmdCancel_Click();
+    });
+    cmdSF_Click(gfn_GetSFCmdIndex(g_SfCmdMng, 2, 10, 1));
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(UnitDialogsFromDiagramTest, TheFactorButtonOpensTheEditorOnKzOneInOperationMode) {
     AddSystem();
     AddKz(1);
