@@ -58,7 +58,8 @@ std::string fn_Num(int32_t n) {
     return std::to_string(n);
 }
 
-void sb_RmGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCaptions& first) {
+void sb_InitRMFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                       CheckCaptions& first) {
     typSvChkGrid g = fn_Grid("msgRM", 0, 0, {7, 9, 1875 - 250, 5600, 2260, 400, 0, false, {6}},
                              first, fn_Num, kSvChkMode1);
     const int32_t k = static_cast<int32_t>(p.RmDevices.size());
@@ -75,7 +76,8 @@ void sb_RmGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCa
     out.push_back(std::move(g));
 }
 
-void sb_KzGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCaptions& first) {
+void sb_InitKZFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                       CheckCaptions& first) {
     std::string header;
     typSvChkGrid g = fn_Grid(
         "msgKZ", 0, 0, {9, 2, 2390, 5600, 2260, 3240}, first, [&](int32_t) { return header; },
@@ -92,7 +94,8 @@ void sb_KzGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCa
     out.push_back(std::move(g));
 }
 
-void sb_SfGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCaptions& first) {
+void sb_InitSFFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                       CheckCaptions& first) {
     typSvChkGrid g =
         fn_Grid("msgSF", 0, 0, {16, 9, 4430, 4380, 2260, 400, 1, true}, first, fn_Num, kSvChkMode0);
     g.Grid.FillBack(15, 1, 15, 8, kSvChkMode1);
@@ -114,8 +117,8 @@ void sb_SfGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCa
     out.push_back(std::move(g));
 }
 
-void sb_AmpGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCaptions& first,
-                 CheckCaptions& second) {
+void sb_InitAmpFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                        CheckCaptions& first, CheckCaptions& second) {
     for (int32_t k = 0; k < 4; ++k) {
         const typShape s{4, k == 3 ? 6 : 26, 1115, 10610, 2260, 330};
         typSvChkGrid g = fn_Grid(
@@ -132,8 +135,8 @@ void sb_AmpGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, Check
     }
 }
 
-void sb_SAmpGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCaptions& first,
-                  CheckCaptions& second) {
+void sb_InitSAmpFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                         CheckCaptions& first, CheckCaptions& second) {
     for (int32_t k = 0; k < 2; ++k) {
         CheckCaptions& labels = k == 0 ? first : second;
         const typShape s{4, k == 0 ? 6 : 4, 1115, 10610, 2260, 1650};
@@ -164,8 +167,8 @@ void sb_SAmpGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, Chec
     }
 }
 
-void sb_SpGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCaptions& first,
-                CheckCaptions& second) {
+void sb_InitSPFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                       CheckCaptions& first, CheckCaptions& second) {
     for (int32_t k = 0; k < 4; ++k) {
         const typShape s{4, k == 3 ? 6 : 26, 1115, 10610, 2260, 330};
         typSvChkGrid g = fn_Grid(
@@ -178,8 +181,8 @@ void sb_SpGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckC
     }
 }
 
-void sb_DsGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckCaptions& first,
-                CheckCaptions& second) {
+void sb_InitDSFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                       CheckCaptions& first, CheckCaptions& second) {
     for (int32_t k = 0; k < 2; ++k) {
         CheckCaptions& labels = k == 0 ? first : second;
         const typShape s{7, k == 0 ? 11 : 7, 1370, 10760, 2260, 840, 0, false, {5}};
@@ -197,8 +200,8 @@ void sb_DsGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p, CheckC
     }
 }
 
-void sb_CinFaultGrids(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
-                      CheckCaptions& second) {
+void sb_InitCinFaultFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
+                             CheckCaptions& second) {
     const int32_t n = static_cast<int32_t>(p.CinFaultChecks.size());
     const size_t firstIdx = out.size();
     for (int32_t k = 0; k < 8; ++k) {
@@ -259,13 +262,13 @@ typSvChkProject gfn_SvChkProject() {
 std::vector<typSvChkGrid> gfn_BuildSvChkGrids(const typSvChkProject& project, CheckCaptions& first,
                                               CheckCaptions& second) {
     std::vector<typSvChkGrid> grids;
-    sb_RmGrid(grids, project, first);
-    sb_KzGrid(grids, project, first);
-    sb_SfGrid(grids, project, first);
-    sb_AmpGrids(grids, project, first, second);
-    sb_SAmpGrids(grids, project, first, second);
-    sb_SpGrids(grids, project, first, second);
-    sb_DsGrids(grids, project, first, second);
-    sb_CinFaultGrids(grids, project, second);
+    sb_InitRMFlexGrid(grids, project, first);
+    sb_InitKZFlexGrid(grids, project, first);
+    sb_InitSFFlexGrid(grids, project, first);
+    sb_InitAmpFlexGrid(grids, project, first, second);
+    sb_InitSAmpFlexGrid(grids, project, first, second);
+    sb_InitSPFlexGrid(grids, project, first, second);
+    sb_InitDSFlexGrid(grids, project, first, second);
+    sb_InitCinFaultFlexGrid(grids, project, second);
     return grids;
 }

@@ -79,7 +79,7 @@ TEST_F(EmrSetModelTest, DurationsAndEntries) {
         int32_t entry;
     };
     for (const Case& c : {Case{1, 0}, Case{20, 19}, Case{0, 20}, Case{21, -1}, Case{-1, -1}}) {
-        EXPECT_EQ(clsEmrSetModel::EntryOfDuration(c.duration), c.entry) << c.duration;
+        EXPECT_EQ(clsEmrSetModel::fn_GetListIndex(c.duration), c.entry) << c.duration;
         if (c.entry >= 0) {
             EXPECT_EQ(clsEmrSetModel::DurationOfEntry(c.entry), c.duration);
         }

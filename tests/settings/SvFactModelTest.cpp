@@ -167,7 +167,7 @@ TEST_F(SvFactModelTest, EveryGridTogglesItsBitUseAndName) {
     g_KzUnitTbl.at(0).EVOption = 3;
     ASSERT_EQ(Fact.Load(1), 0);
     g_KzUnitTbl.at(0).EVOption = 0;
-    Fact.SetDsNames("DS");
+    Fact.sb_SetDSName("DS");
     struct typCase {
         int16_t Grid;
         int32_t Row, Col;
@@ -229,7 +229,7 @@ TEST_F(SvFactModelTest, RefusedRowsChangeNothing) {
     // Input 18 is on an SF unit but unchecked; the EV unit is absent.
     gsb_ProjectExec("UPDATE cin_tbl SET CinFaultCheck=1 WHERE SFId=1 AND TermNo=1");
     ASSERT_EQ(Fact.Load(1), 0);
-    Fact.SetDsNames("DS");
+    Fact.sb_SetDSName("DS");
     const typSavPF before = Fact.Work().SavPFRec[0];
     const std::vector<std::tuple<int16_t, int32_t, int32_t>> refused{
         {kSvGridCinFault, 2, 0}, {kSvGridEV, 1, 0},   {kSvGridAmp, 5, 0},  {kSvGridSpeaker, 1, 5},
@@ -245,7 +245,7 @@ TEST_F(SvFactModelTest, RefusedRowsChangeNothing) {
 
     // Without SF units there are no DS rows.
     g_System.RunType = 1;
-    Fact.SetDsNames("DS");
+    Fact.sb_SetDSName("DS");
     g_System.RunType = 0;
     EXPECT_EQ(Fact.GridRows(kSvGridDS), 0);
 }

@@ -72,9 +72,11 @@ int16_t clsEmrSetModel::Load(int32_t KZId) {
         clip = clsSlotClipboard<typEmrPtn>(ClipHooks());
     }
     TakeStored();
-    BuildLists();
+    sb_SetEVMsgCombo();
+    sb_SetEVMsgComboEX();
+    sb_SetTimeCombo();
     m_W.TabIdx = FirstTab();
-    ClrNoEVPtn(m_W.SeqUnread ? kEmrBlock : 0, kEmrPtnCount - 1);
+    sb_ClrNoEVPtn(m_W.SeqUnread ? kEmrBlock : 0, kEmrPtnCount - 1);
     return 0;
 }
 
@@ -100,8 +102,9 @@ int16_t clsEmrSetModel::ReadAll() {
                                 (w.SeqUnread ? 1 : 0));
 }
 
-void clsEmrSetModel::BuildLists() {
-    const typEmr* seq = HasSequence() ? &m_W.Emr[0] : nullptr;
+// The sequence's three phase lists: none, then the alarm and evacuation messages; each shows
+// its phase's message.
+void clsEmrSetModel::sb_SetEVMsgCombo() {
     for (int16_t i = 0; i < 3; ++i) {
         auto& list = m_EvList[Ix(i)];
         list.Clear();
@@ -113,10 +116,15 @@ void clsEmrSetModel::BuildLists() {
                 }
             }
         }
-        if (seq != nullptr) {
+        if (HasSequence()) {
             list.Show(PhaseEvNo(m_W.Emr[0], i));
         }
     }
+}
+
+// The pattern page's two lists: none, then the alarm messages (patterns 51 to 100) or the
+// evacuation messages (101 to 150).
+void clsEmrSetModel::sb_SetEVMsgComboEX() {
     for (int16_t b = 0; b < 2; ++b) {
         auto& list = m_PtnEvList[Ix(b)];
         list.Clear();
@@ -128,13 +136,18 @@ void clsEmrSetModel::BuildLists() {
             }
         }
     }
+}
+
+// The duration list: 1 to 20 in the time unit, then the last text (duration 0); each phase
+// shows its duration.
+void clsEmrSetModel::sb_SetTimeCombo() {
     m_TimeTexts.clear();
     for (int32_t n = 1; n <= kEmrDurations; ++n) {
         m_TimeTexts.push_back(std::to_string(n) + m_Texts.TimeUnit);
     }
     m_TimeTexts.push_back(m_Texts.LastText);
     for (int16_t i = 0; i < 2; ++i) {
-        m_TimeIdx[Ix(i)] = seq != nullptr ? EntryOfDuration(PhaseContinue(m_W.Emr[0], i)) : -1;
+        m_TimeIdx[Ix(i)] = HasSequence() ? fn_GetListIndex(PhaseContinue(m_W.Emr[0], i)) : -1;
     }
 }
 
@@ -163,7 +176,7 @@ bool clsEmrSetModel::SelectTab(int16_t tab) {
     }
     m_W.TabIdx = tab;
     if (tab == kEmrTabPatterns) {
-        ClrNoEVPtn(0, kEmrPtnCount - 1);
+        sb_ClrNoEVPtn(0, kEmrPtnCount - 1);
     }
     return true;
 }
@@ -186,7 +199,7 @@ bool clsEmrSetModel::PickEv(int16_t phase, int32_t index) {
     }
     m_W.EmrChg = kTrue;
     m_Dirty = true;
-    ClrNoEVPtn(m_W.CurIdx, m_W.CurIdx);
+    sb_ClrNoEVPtn(m_W.CurIdx, m_W.CurIdx);
     return true;
 }
 
@@ -194,7 +207,7 @@ int32_t clsEmrSetModel::DurationOfEntry(int32_t index) {
     return index >= 0 && index < kEmrDurations ? index + 1 : 0;
 }
 
-int32_t clsEmrSetModel::EntryOfDuration(int32_t duration) {
+int32_t clsEmrSetModel::fn_GetListIndex(int32_t duration) {
     if (duration == 0) {
         return kEmrDurations;
     }
@@ -299,7 +312,7 @@ void clsEmrSetModel::sb_SetUseState(int32_t idx) {
     m_W.EmrPtn.at(Ix(idx)).Use = UseRule(idx);
 }
 
-void clsEmrSetModel::ClrNoEVPtn(int32_t first, int32_t last) {
+void clsEmrSetModel::sb_ClrNoEVPtn(int32_t first, int32_t last) {
     const int32_t ev1 = HasSequence() ? m_W.Emr[0].Phase1_EVNo : 0;
     const int32_t ev2 = HasSequence() ? m_W.Emr[0].Phase2_EVNo : 0;
     last = std::min<int32_t>(last, m_W.RecCnt[1] - 1);
@@ -531,6 +544,6 @@ bool clsEmrSetModel::PickPtnEv(int32_t idx, int32_t index) {
     m_W.EmrPtn[Ix(idx)].EVNo = list.Id();
     sb_SetUseState(idx);
     FlagPattern(idx);
-    ClrNoEVPtn(idx, idx);
+    sb_ClrNoEVPtn(idx, idx);
     return true;
 }

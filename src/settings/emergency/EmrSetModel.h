@@ -9,7 +9,7 @@
 // value above 1) opens on the pattern page with patterns 51-100 and refuses the sequence.
 //
 // A pattern's Use follows its contents and the sequence's EV messages (UseRule). The
-// clean-up (ClrNoEVPtn) drops the zones of phases without an EV message and takes a pattern
+// clean-up (sb_ClrNoEVPtn) drops the zones of phases without an EV message and takes a pattern
 // left empty out of use; it flags nothing, so it alone enables no Apply, but the save still
 // writes every pattern whose row differs from the file, so a pattern whose references the
 // save removes is never left in use in the file:
@@ -119,7 +119,9 @@ class clsEmrSetModel {
     const std::vector<std::string>& TimeTexts() const { return m_TimeTexts; }
     int32_t TimeIndex(int16_t phase) const { return m_TimeIdx.at(Ix(phase)); }
     static int32_t DurationOfEntry(int32_t index);
-    static int32_t EntryOfDuration(int32_t duration);
+    // The duration list's entry of a duration: 1 to 20 at entries 0 to 19, 0 at the last
+    // entry; -1 (none) for any other.
+    static int32_t fn_GetListIndex(int32_t duration);
     bool PickTime(int16_t phase, int32_t index);
 
     // The last usable phase (0..2): a phase after one without time limit is not usable.
@@ -145,7 +147,7 @@ class clsEmrSetModel {
     void sb_SetUseState(int32_t idx);
     // Removes the zones of phases without an EV message from patterns first..last; a pattern
     // left empty loses its name and use. Flags nothing.
-    void ClrNoEVPtn(int32_t first, int32_t last);
+    void sb_ClrNoEVPtn(int32_t first, int32_t last);
     void SetCurIdx(int32_t idx) { m_W.CurIdx = idx; }
     // The block of 50 the list shows (0, 50 or 100); the pattern of row r is PtnBase + r - 1.
     void SetPtnBase(int32_t base) { m_W.PtnBase = base; }
@@ -194,7 +196,9 @@ class clsEmrSetModel {
   private:
     static std::size_t Ix(int32_t i) { return static_cast<std::size_t>(i); }
     int16_t ReadAll();
-    void BuildLists();
+    void sb_SetEVMsgCombo();
+    void sb_SetEVMsgComboEX();
+    void sb_SetTimeCombo();
     void FlagPattern(int32_t idx);
     void FinishPtnEdit(int32_t idx);
     // A toggle or select all on a pattern's map (list 3 zones, 4 outputs; empty: none).

@@ -40,7 +40,10 @@ void clsPriSetModel::Load(int32_t KZId) {
     gfn_ReadChecked("gfn_ReadPri", m_W.Pri, n, KZId, 430,
                     [&](auto& r) { return gfn_PriSelectRs(KZId, -1, -1, -1, r); });
     m_W.PriChg.assign(m_W.Pri.size(), kFalse);
-    BuildGroups();
+    sb_SetOptEmrRM();
+    sb_SetOptEmrEV();
+    sb_SetOptGym();
+    sb_SetOptBGM();
     m_W.ShownGroup = FirstGroup();
     m_Dirty = false;
 }
@@ -49,41 +52,66 @@ int32_t clsPriSetModel::FindPri(int32_t slot, int32_t rm, int32_t ev) const {
     return gfn_GetPriIdx(m_W.Pri, static_cast<int16_t>(m_W.Pri.size()), m_W.KZId, slot, rm, ev, -1);
 }
 
-void clsPriSetModel::BuildGroups() {
-    auto add = [&](int16_t group, int32_t priIdx) {
-        // A source without its priority row gets no button.
-        if (priIdx >= 0) {
-            m_W.List[At(group)].push_back(priIdx);
-        }
-    };
+void clsPriSetModel::AddSource(int16_t group, int32_t priIdx) {
+    // A source without its priority row gets no button.
+    if (priIdx >= 0) {
+        m_W.List[At(group)].push_back(priIdx);
+    }
+}
+
+bool clsPriSetModel::EvTakesPart(const typEvMsg& m) const {
     const int32_t lastEv = m_W.EVOption == 1 ? 8 : (m_W.EVOption == 3 ? 16 : 0);
-    auto evTakesPart = [&](const typEvMsg& m) { return m.EVNo >= 1 && m.EVNo <= lastEv; };
+    return m.EVNo >= 1 && m.EVNo <= lastEv;
+}
+
+// The emergency microphones: every RM that is a device or has a kind.
+void clsPriSetModel::sb_SetOptEmrRM() {
     for (const typRm& r : m_W.Rm) {
         if (r.Device != 0 || r.Kind != 0) {
-            add(kPriDlgEmrRm, FindPri(r.KZSlotNo, r.RMNo, 0));
+            AddSource(kPriDlgEmrRm, FindPri(r.KZSlotNo, r.RMNo, 0));
         }
     }
+    Correct(kPriDlgEmrRm);
+}
+
+// The emergency EV messages: those the unit's EV option offers, of a kind above business.
+void clsPriSetModel::sb_SetOptEmrEV() {
     for (const typEvMsg& m : m_W.EvMsg) {
-        if (evTakesPart(m) && m.Kind > 1) {
-            add(kPriDlgEmrEv, FindPri(0, 0, m.EVNo));
+        if (EvTakesPart(m) && m.Kind > 1) {
+            AddSource(kPriDlgEmrEv, FindPri(0, 0, m.EVNo));
         }
     }
+    Correct(kPriDlgEmrEv);
+}
+
+// The business sources: the other microphones, the business EV messages, then the music
+// sources that are no BGM.
+void clsPriSetModel::sb_SetOptGym() {
     for (const typRm& r : m_W.Rm) {
         if (r.Device == 0 && r.Kind == 0) {
-            add(kPriDlgGym, FindPri(r.KZSlotNo, r.RMNo, 0));
+            AddSource(kPriDlgGym, FindPri(r.KZSlotNo, r.RMNo, 0));
         }
     }
     for (const typEvMsg& m : m_W.EvMsg) {
-        if (evTakesPart(m) && m.Kind == 1) {
-            add(kPriDlgGym, FindPri(0, 0, m.EVNo));
+        if (EvTakesPart(m) && m.Kind == 1) {
+            AddSource(kPriDlgGym, FindPri(0, 0, m.EVNo));
         }
     }
     for (const typMusic& s : m_W.Music) {
-        add(s.BGM == 1 ? kPriDlgBgm : kPriDlgGym, FindPri(s.KZSlotNo, 0, 0));
+        if (s.BGM != 1) {
+            AddSource(kPriDlgGym, FindPri(s.KZSlotNo, 0, 0));
+        }
     }
-    for (int16_t g = 0; g < kPriDlgGroups; ++g) {
-        Correct(g);
+    Correct(kPriDlgGym);
+}
+
+void clsPriSetModel::sb_SetOptBGM() {
+    for (const typMusic& s : m_W.Music) {
+        if (s.BGM == 1) {
+            AddSource(kPriDlgBgm, FindPri(s.KZSlotNo, 0, 0));
+        }
     }
+    Correct(kPriDlgBgm);
 }
 
 void clsPriSetModel::Correct(int16_t group) {

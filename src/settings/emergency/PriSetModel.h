@@ -101,7 +101,14 @@ class clsPriSetModel {
     int16_t Save();
 
   private:
-    void BuildGroups();
+    // The four source groups, each list in button order with its values brought into the
+    // group's band (the load's correction, which sets no change flag).
+    void sb_SetOptEmrRM();
+    void sb_SetOptEmrEV();
+    void sb_SetOptGym();
+    void sb_SetOptBGM();
+    void AddSource(int16_t group, int32_t priIdx);
+    bool EvTakesPart(const typEvMsg& m) const;
     void Correct(int16_t group);
     void RebuildSame();
     void Flag(int32_t priIdx);

@@ -19,8 +19,10 @@ int32_t Nearest(double v) {
     return static_cast<int32_t>(std::nearbyint(v));
 }
 
-void SetBar(typPriBar& bar, int32_t range, int32_t divisor) {
+// A bar over a picture of extent inner in a page of extent outer.
+void sb_SetScb(typPriBar& bar, int32_t inner, int32_t outer, int32_t divisor) {
     bar.Visible = true;
+    const int32_t range = inner - outer;
     bar.Max = range;
     bar.LargeChange = Nearest(range / 2.0);
     bar.SmallChange = Nearest(static_cast<double>(bar.LargeChange) / std::max(divisor, 1));
@@ -34,25 +36,20 @@ void ScrollTo(typPriBar& bar, int32_t pos, int32_t visible) {
     }
 }
 
-}  // namespace
+// One row further down for every value step from the reference value.
+void sb_SetTop(typPriBtnPos& p, int32_t value, int32_t reference) {
+    p.Top += kRowPitch * (value - reference);
+}
 
-typPriGroupLayout gfn_PriorityLayout(const std::vector<int32_t>& values, int32_t base, int32_t rows,
-                                     int32_t selected) {
-    typPriGroupLayout l;
-    const auto n = static_cast<int32_t>(values.size());
-    int32_t widest = 0;
-    int32_t highest = base;
-    for (int32_t i = 0; i < n; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const auto sameBefore = std::count(values.begin(), values.begin() + i, values[at]);
-        typPriBtnPos p;
-        p.Top = kOrigin + kRowPitch * (values[at] - base);
-        p.Left = kOrigin + kColPitch * static_cast<int32_t>(sameBefore);
-        l.Btn.push_back(p);
-        widest = std::max(widest, static_cast<int32_t>(sameBefore) + 1);
-        highest = std::max(highest, values[at]);
-    }
-    // Rows from the top, and in a row from the left: each lies in front of the one before.
+// One column further right for every earlier button (in button order) of the same value.
+void sb_SetLeft(typPriBtnPos& p, const std::vector<int32_t>& values, int32_t value, int32_t i) {
+    p.Left +=
+        kColPitch * static_cast<int32_t>(std::count(values.begin(), values.begin() + i, value));
+}
+
+// Rows from the top, and in a row from the left: each lies in front of the one before.
+void sb_SetZOder(typPriGroupLayout& l) {
+    const auto n = static_cast<int32_t>(l.Btn.size());
     std::vector<int32_t> order(static_cast<std::size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         order[static_cast<std::size_t>(i)] = i;
@@ -63,18 +60,70 @@ typPriGroupLayout gfn_PriorityLayout(const std::vector<int32_t>& values, int32_t
     for (int32_t rank = 0; rank < n; ++rank) {
         l.Btn[static_cast<std::size_t>(order[static_cast<std::size_t>(rank)])].ZOrder = rank;
     }
-    const bool business = rows > kVisibleRows;
+}
+
+// Every button from its value on the band starting at base, then the drawing order.
+void sb_CtrlSetPos(typPriGroupLayout& l, const std::vector<int32_t>& values, int32_t base) {
+    for (int32_t i = 0; i < static_cast<int32_t>(values.size()); ++i) {
+        typPriBtnPos p;
+        sb_SetTop(p, values[static_cast<std::size_t>(i)], base);
+        sb_SetLeft(p, values, values[static_cast<std::size_t>(i)], i);
+        l.Btn.push_back(p);
+    }
+    sb_SetZOder(l);
+}
+
+// A picture wider than four buttons side by side, with its bar below.
+void WidenPicture(typPriGroupLayout& l, int32_t widest, int32_t divisor) {
     if (widest > kVisibleCols) {
         l.PicWidth = kPage + kColPitch * (widest - kVisibleCols);
         l.PageHeight += kBarRoom;
-        // The business bar steps by about a third of its columns, the others by halves.
-        SetBar(l.HBar, l.PicWidth - kPage, business ? Nearest(widest / 3.0) : 2);
+        sb_SetScb(l.HBar, l.PicWidth, kPage, divisor);
     }
+}
+
+// The business bar steps by about a third of its columns, the others by halves.
+void sb_SetPicGymWidth(typPriGroupLayout& l, int32_t widest) {
+    WidenPicture(l, widest, Nearest(widest / 3.0));
+}
+
+// A business picture taller than sixteen value rows, with its bar at the right.
+void sb_SetPicGymHeight(typPriGroupLayout& l, int32_t highest, int32_t base) {
     const int32_t limit = base + kVisibleRows - 1;
-    if (business && highest > limit) {
+    if (highest > limit) {
         l.PicHeight = kPage + kRowPitch * (highest - limit);
         l.PageWidth += kBarRoom;
-        SetBar(l.VBar, l.PicHeight - kPage, 2);
+        sb_SetScb(l.VBar, l.PicHeight, kPage, 2);
+    }
+}
+
+// The largest number of buttons on one value.
+int32_t Widest(const std::vector<int32_t>& values) {
+    int32_t widest = 0;
+    for (const int32_t v : values) {
+        widest =
+            std::max(widest, static_cast<int32_t>(std::count(values.begin(), values.end(), v)));
+    }
+    return widest;
+}
+
+}  // namespace
+
+typPriGroupLayout gfn_PriorityLayout(const std::vector<int32_t>& values, int32_t base, int32_t rows,
+                                     int32_t selected) {
+    typPriGroupLayout l;
+    const auto n = static_cast<int32_t>(values.size());
+    sb_CtrlSetPos(l, values, base);
+    const int32_t widest = Widest(values);
+    if (rows > kVisibleRows) {
+        int32_t highest = base;
+        for (const int32_t v : values) {
+            highest = std::max(highest, v);
+        }
+        sb_SetPicGymWidth(l, widest);
+        sb_SetPicGymHeight(l, highest, base);
+    } else {
+        WidenPicture(l, widest, 2);
     }
     // Where both bars show, each reaches into the corner the other leaves.
     if (l.HBar.Visible && l.VBar.Visible) {

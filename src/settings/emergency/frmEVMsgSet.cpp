@@ -151,12 +151,25 @@ void frmEVMsgSet::sb_InitControl() {
             const bool enabled = l.ListEnabled[At(list - 1)];
             t.Fra[0]->setEnabled(enabled);
             t.Fra[1]->setEnabled(enabled);
-            InitGrid(list);
+            if (list == 1) {
+                sb_InitFlexGrid();
+            } else {
+                sb_InitFlexGrid2();
+            }
             if (enabled) {
                 sb_DspCtrl(list);
             }
         }
     });
+}
+
+void frmEVMsgSet::sb_InitFlexGrid() {
+    InitGrid(1);
+}
+
+// The second list shows the messages from 9 on.
+void frmEVMsgSet::sb_InitFlexGrid2() {
+    InitGrid(2);
 }
 
 void frmEVMsgSet::InitGrid(int16_t list) {

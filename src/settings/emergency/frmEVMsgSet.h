@@ -61,6 +61,8 @@ class frmEVMsgSet : public SettingDialog {
     void BuildList(int16_t list, int32_t left);
     void sb_SetCaption();
     void sb_InitControl();
+    void sb_InitFlexGrid();
+    void sb_InitFlexGrid2();
     void InitGrid(int16_t list);
     // The kind of the list's current row in its options.
     void sb_DspCtrl(int16_t list);

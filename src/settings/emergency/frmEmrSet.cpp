@@ -301,9 +301,9 @@ void frmEmrSet::sb_InitControl() {
         }
         m_FraAfterFM->setEnabled(m_Model.HasSequence());
         sb_InitFlexGrid();
-        for (int16_t p = 0; p < 3; ++p) {
-            InitCheckGrid(p);
-        }
+        sb_InitZoneFlexGrid();
+        sb_InitCoutFlexGridEX();
+        sb_InitCoutFlexGrid();
         const bool patterns = m_Model.HasPatterns();
         m_FraEmrPtn[0]->setEnabled(patterns);
         m_FraEmrPtn[1]->setEnabled(patterns);
@@ -329,12 +329,27 @@ void frmEmrSet::sb_InitControl() {
 void frmEmrSet::sb_InitFlexGrid() {
     m_List->Layout(kEmrBlock, kListWidths, 1, 17);
     m_List->FormatNames(kEmrBlock);
-    RewriteNames();
+    sb_DspPtnNameList();
     m_List->Ready(kEmrBlock);
     const int32_t base = m_Model.Work().PtnBase;
     if (base > 0) {
         m_List->ShowBlock(static_cast<int16_t>(base), 1, 1);
     }
+}
+
+// The pattern page's zone grid.
+void frmEmrSet::sb_InitZoneFlexGrid() {
+    InitCheckGrid(kPanelZone);
+}
+
+// The pattern page's output grid.
+void frmEmrSet::sb_InitCoutFlexGridEX() {
+    InitCheckGrid(kPanelCoutP);
+}
+
+// The outputs page's grid.
+void frmEmrSet::sb_InitCoutFlexGrid() {
+    InitCheckGrid(kPanelCout);
 }
 
 void frmEmrSet::InitCheckGrid(int16_t panel) {

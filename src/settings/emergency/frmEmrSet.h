@@ -87,6 +87,9 @@ class frmEmrSet : public SettingDialog {
     void sb_SetCaption();
     void sb_InitControl();
     void sb_InitFlexGrid();
+    void sb_InitZoneFlexGrid();
+    void sb_InitCoutFlexGridEX();
+    void sb_InitCoutFlexGrid();
     void InitCheckGrid(int16_t panel);
     void sb_SetControl();
     void InitSequencePage();
@@ -104,8 +107,9 @@ class frmEmrSet : public SettingDialog {
     void msgEmrPtn_Click();
     void ShowChecks();
     void sb_SetZoneEnabled();
+    void sb_ClrZoneMark();
     void ShowSequenceOutputs();
-    void RewriteNames();
+    void sb_DspPtnNameList();
     void RefreshRow(int32_t idx);
     void AfterPatternEdit();
     void CheckToggle(int16_t panel);

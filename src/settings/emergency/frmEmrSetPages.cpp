@@ -45,7 +45,7 @@ void frmEmrSet::tabEmrSet_Click(int index) {
             m_PicBase[At(p)]->setVisible(p == index);
         }
         if (tab == kEmrTabPatterns) {
-            RewriteNames();  // the clean-up may have taken patterns out of use
+            sb_DspPtnNameList();  // the clean-up may have taken patterns out of use
             msgEmrPtn_Click();
         }
     });
@@ -64,7 +64,7 @@ void frmEmrSet::tabEmrPtn_Click(int index) {
         const int32_t base = kEmrBlock * (index + 1);
         m_Model.SetPtnBase(base);
         m_FraEmrPtn[0]->hide();
-        RewriteNames();
+        sb_DspPtnNameList();
         m_List->ShowBlock(static_cast<int16_t>(base), m_TabRow[At(index)], m_TabTopRow[At(index)]);
         m_FraEmrPtn[0]->show();
         m_CmbEV2[0]->setVisible(index == 0);
@@ -142,15 +142,22 @@ void frmEmrSet::sb_SetZoneEnabled() {
     if (state < 0 && !enabled) {
         return;
     }
+    if (state == 0) {
+        sb_ClrZoneMark();
+    }
+    typCheckPanel& z = Panel(kPanelZone);
+    z.Cmd[0]->setEnabled(enabled);
+    z.Cmd[1]->setEnabled(enabled);
+}
+
+// Every mark of the zone grid goes from the screen only; the map keeps its bits.
+void frmEmrSet::sb_ClrZoneMark() {
     typCheckPanel& z = Panel(kPanelZone);
     const int16_t rows = m_Model.Work().RecCnt[3];
-    if (state == 0 && rows > 0) {
-        // The marks go from the screen only; the map keeps its bits.
+    if (rows > 0) {
         gsb_SetFlexGridChecked(z.Grid->Model(), typZoneMap{}, z.Grid->Model().Cols() - 1, rows,
                                m_Model.Work().ZoneAdj);
     }
-    z.Cmd[0]->setEnabled(enabled);
-    z.Cmd[1]->setEnabled(enabled);
 }
 
 void frmEmrSet::ShowSequenceOutputs() {
@@ -164,7 +171,7 @@ void frmEmrSet::ShowSequenceOutputs() {
     }
 }
 
-void frmEmrSet::RewriteNames() {
+void frmEmrSet::sb_DspPtnNameList() {
     FlexGridModel& g = m_MsgEmrPtn->Model();
     const int32_t base = m_Model.Work().PtnBase;
     for (int32_t r = 1; r <= kEmrBlock && r < g.Rows(); ++r) {
@@ -241,7 +248,7 @@ void frmEmrSet::cmbEV_Click(int16_t phase) {
         }
         // Patterns 1-50 follow the sequence's messages: names and flags of the whole list.
         FlexGridModel& g = m_MsgEmrPtn->Model();
-        RewriteNames();
+        sb_DspPtnNameList();
         {
             FillScope fill(m_Filling);
             m_List->ShowBlock(m_List->Base(), g.Row(), g.TopRow());

@@ -207,7 +207,9 @@ void frmPrioritySet::ScrollPic(int16_t group) {
     p.Pic->move(-p.HBar->value() / 15, -p.VBar->value() / 15);
 }
 
-void frmPrioritySet::ShowFrame() {
+// The same-priority frame: shown with the selected source's rule while another source
+// shares its value (the list the model rebuilt on the pick or the move), hidden otherwise.
+void frmPrioritySet::sb_SetPriKind() {
     FillScope fill(m_Filling);
     m_FraSamePri->setVisible(m_Model.SameShown());
     if (m_Model.SameShown()) {
@@ -218,6 +220,14 @@ void frmPrioritySet::ShowFrame() {
     }
 }
 
+// Every source button of a group released, in regular text.
+void frmPrioritySet::sb_ResetOpt(int16_t group) {
+    for (QPushButton* b : Page(group).Btn) {
+        Release(b);
+        SetBold(b, false);
+    }
+}
+
 void frmPrioritySet::optPri_Click(int16_t group) {
     if (m_Filling > 0) {
         return;
@@ -225,12 +235,8 @@ void frmPrioritySet::optPri_Click(int16_t group) {
     gsb_Guard("optPri_Click", [&] {
         m_Model.ShowGroup(group);
         for (int16_t g = 0; g < kPriDlgGroups; ++g) {
-            typPage& p = Page(g);
-            p.Page->setVisible(g == group);
-            for (QPushButton* b : p.Btn) {
-                Release(b);
-                SetBold(b, false);
-            }
+            Page(g).Page->setVisible(g == group);
+            sb_ResetOpt(g);
         }
         m_FraSamePri->hide();
         m_UpdPri->setEnabled(false);
@@ -257,7 +263,7 @@ void frmPrioritySet::Source_Click(int16_t group, int32_t k) {
             m_UpdPri->setRange(std::min(u.Min, u.Max), std::max(u.Min, u.Max));
             m_UpdPri->setValue(u.Value);
         }
-        ShowFrame();
+        sb_SetPriKind();
     });
 }
 
@@ -282,7 +288,7 @@ void frmPrioritySet::updPri_Change(int value) {
         }
         const typPriSetWork& w = m_Model.Work();
         PlaceGroup(w.SelGroup, w.SelBtn);
-        ShowFrame();
+        sb_SetPriKind();
         MarkChanged();
     });
 }

@@ -61,7 +61,8 @@ class frmPrioritySet : public SettingDialog {
     // Places a group's buttons from the model's values; selected is scrolled into view.
     void PlaceGroup(int16_t group, int32_t selected);
     void ScrollPic(int16_t group);
-    void ShowFrame();
+    void sb_SetPriKind();
+    void sb_ResetOpt(int16_t group);
     void optPri_Click(int16_t group);
     void Source_Click(int16_t group, int32_t k);
     void optSamePri_Click(int16_t rule);

@@ -145,16 +145,22 @@ void frmMatrix::ShowMarks() {
     const int32_t keepRow = g.Row();
     const int32_t keepCol = g.Col();
     g.SetVisible(false);
-    for (int32_t r = 1; r <= m_Model.Rows(); ++r) {
-        for (int32_t q = 0; q < m_Model.Sources(); ++q) {
-            g.SetRow(r);
-            g.SetCol(2 + q);
-            g.SetCellPicture(m_Model.Marked(r, q) ? gfn_CheckPicture() : QImage());
-        }
+    for (int32_t q = 0; q < m_Model.Sources(); ++q) {
+        sb_SetFlexGridChecked(q);
     }
     g.SetRow(keepRow);
     g.SetCol(keepCol);
     g.SetVisible(true);
+}
+
+// The check pictures of source q's column, one for every zone the source feeds.
+void frmMatrix::sb_SetFlexGridChecked(int32_t q) {
+    FlexGridModel& g = m_Grid->Model();
+    for (int32_t r = 1; r <= m_Model.Rows(); ++r) {
+        g.SetRow(r);
+        g.SetCol(2 + q);
+        g.SetCellPicture(m_Model.Marked(r, q) ? gfn_CheckPicture() : QImage());
+    }
 }
 
 void frmMatrix::ShowMusicName() {

@@ -38,6 +38,7 @@ class frmMatrix : public SettingDialog {
     void sb_SetCaption();
     void sb_InitFlexGrid();
     void ShowMarks();
+    void sb_SetFlexGridChecked(int32_t q);
     void ShowMusicName();
 
     typMtxRequest& m_Request;

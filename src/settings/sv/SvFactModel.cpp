@@ -197,7 +197,7 @@ int16_t clsSvFactModel::Save() {
     return 0;
 }
 
-void clsSvFactModel::SetDsNames(const std::string& prefix) {
+void clsSvFactModel::sb_SetDSName(const std::string& prefix) {
     m_W.DsName.clear();
     if (g_System.RunType == 0) {
         for (int32_t sf = 1; sf <= m_W.SfCnt; ++sf) {

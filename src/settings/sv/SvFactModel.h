@@ -77,7 +77,7 @@ class clsSvFactModel {
 
     // The DS rows: two per SF unit ("<prefix>1-1", "<prefix>1-2", ...) while the project has
     // SF units (RunType 0), else none.
-    void SetDsNames(const std::string& prefix);
+    void sb_SetDSName(const std::string& prefix);
     // Data rows of a factor grid with this working set.
     int32_t GridRows(int16_t grid) const;
     // The marks grid shows for pattern idx (col: the speaker grid's fault column): the

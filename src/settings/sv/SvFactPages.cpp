@@ -137,11 +137,7 @@ clsSvFactPages::clsSvFactPages(QWidget* parent) {
 void clsSvFactPages::Build(const clsSvFactModel& model, const typTexts& texts) {
     const bool patterns = model.Work().SavPFCnt > 0;
     for (int16_t g = 0; g < kSvGridCount; ++g) {
-        if (g == kSvGridSpeaker) {
-            BuildSpeaker(model);
-        } else {
-            BuildGrid(model, g, texts);
-        }
+        BuildOne(model, g, texts);
         const bool rows = model.GridRows(g) > 0;
         Panel(kPlaces[static_cast<size_t>(g)].Panel).setEnabled(rows && patterns);
     }
@@ -150,25 +146,105 @@ void clsSvFactPages::Build(const clsSvFactModel& model, const typTexts& texts) {
     }
 }
 
+// Each grid by its builder; the bus grids take the common one.
+void clsSvFactPages::BuildOne(const clsSvFactModel& model, int16_t grid, const typTexts& texts) {
+    switch (grid) {
+        case kSvGridRM:
+            sb_InitRMFlexGrid(model, texts);
+            break;
+        case kSvGridEV:
+        case kSvGridKZ:
+            sb_InitChkFlexGrid(model, grid, texts);
+            break;
+        case kSvGridSF:
+            sb_InitSFFlexGrid(model, texts);
+            break;
+        case kSvGridExtFault:
+            sb_InitExtFaultCinFlexGrid(model, texts);
+            break;
+        case kSvGridAmp:
+            sb_InitAmpFlexGrid(model, texts);
+            break;
+        case kSvGridSAmp:
+            sb_InitSAmpFlexGrid(model, texts);
+            break;
+        case kSvGridSpeaker:
+            sb_InitFlexGridS(model);
+            break;
+        case kSvGridDS:
+            sb_InitDSFlexGrid(model, texts);
+            break;
+        case kSvGridCinFault:
+            sb_InitCinFaultFlexGrid(model, texts);
+            break;
+        default:
+            BuildGrid(model, grid, texts);
+            break;
+    }
+}
+
+void clsSvFactPages::sb_InitRMFlexGrid(const clsSvFactModel& model, const typTexts& texts) {
+    BuildGrid(model, kSvGridRM, texts);
+}
+
+// The EV and KZ grids: one text in column 2 of every row.
+void clsSvFactPages::sb_InitChkFlexGrid(const clsSvFactModel& model, int16_t grid,
+                                        const typTexts& texts) {
+    BuildGrid(model, grid, texts);
+}
+
+void clsSvFactPages::sb_InitSFFlexGrid(const clsSvFactModel& model, const typTexts& texts) {
+    BuildGrid(model, kSvGridSF, texts);
+}
+
+// Numbered by the inputs' positions among all control inputs.
+void clsSvFactPages::sb_InitExtFaultCinFlexGrid(const clsSvFactModel& model,
+                                                const typTexts& texts) {
+    const typSvFactWork& w = model.Work();
+    const int32_t rows = model.GridRows(kSvGridExtFault);
+    std::vector<int16_t> positions;
+    for (int32_t r = 1; r <= rows; ++r) {
+        const auto pos =
+            std::find(w.CinRec.begin(), w.CinRec.end(), w.ExtCinRec[static_cast<size_t>(r - 1)]);
+        positions.push_back(static_cast<int16_t>(pos - w.CinRec.begin() + 1));
+    }
+    gsb_SetCheckFlexGridEx(Grid(kSvGridExtFault).Model(), rows, kCheckWidths, 2, positions,
+                           kPlaces[kSvGridExtFault].VisibleRows);
+    FillRows(model, kSvGridExtFault, texts);
+}
+
+void clsSvFactPages::sb_InitAmpFlexGrid(const clsSvFactModel& model, const typTexts& texts) {
+    BuildGrid(model, kSvGridAmp, texts);
+}
+
+// A row for every SF unit; those without a standby amplifier get no height.
+void clsSvFactPages::sb_InitSAmpFlexGrid(const clsSvFactModel& model, const typTexts& texts) {
+    BuildGrid(model, kSvGridSAmp, texts);
+}
+
+void clsSvFactPages::sb_InitDSFlexGrid(const clsSvFactModel& model, const typTexts& texts) {
+    BuildGrid(model, kSvGridDS, texts);
+}
+
+// The control inputs from the seventeenth on.
+void clsSvFactPages::sb_InitCinFaultFlexGrid(const clsSvFactModel& model, const typTexts& texts) {
+    const typSvFactWork& w = model.Work();
+    gsb_SetCheckFlexGridEx2(Grid(kSvGridCinFault).Model(), model.GridRows(kSvGridCinFault),
+                            kCheckWidths, 2, SfInputPositions(w), CheckedInputPositions(w),
+                            kPlaces[kSvGridCinFault].VisibleRows);
+    FillRows(model, kSvGridCinFault, texts);
+}
+
 void clsSvFactPages::BuildGrid(const clsSvFactModel& model, int16_t grid, const typTexts& texts) {
+    gsb_SetCheckFlexGrid(Grid(grid).Model(), model.GridRows(grid), kCheckWidths, 2,
+                         kPlaces[static_cast<size_t>(grid)].VisibleRows);
+    FillRows(model, grid, texts);
+}
+
+void clsSvFactPages::FillRows(const clsSvFactModel& model, int16_t grid, const typTexts& texts) {
     const typSvFactWork& w = model.Work();
     FlexGridModel& g = Grid(grid).Model();
     const int32_t rows = model.GridRows(grid);
-    const int32_t visible = kPlaces[static_cast<size_t>(grid)].VisibleRows;
-    if (grid == kSvGridExtFault) {
-        std::vector<int16_t> positions;
-        for (int32_t r = 1; r <= rows; ++r) {
-            const auto pos = std::find(w.CinRec.begin(), w.CinRec.end(),
-                                       w.ExtCinRec[static_cast<size_t>(r - 1)]);
-            positions.push_back(static_cast<int16_t>(pos - w.CinRec.begin() + 1));
-        }
-        gsb_SetCheckFlexGridEx(g, rows, kCheckWidths, 2, positions, visible);
-    } else if (grid == kSvGridCinFault) {
-        gsb_SetCheckFlexGridEx2(g, rows, kCheckWidths, 2, SfInputPositions(w),
-                                CheckedInputPositions(w), visible);
-    } else {
-        gsb_SetCheckFlexGrid(g, rows, kCheckWidths, 2, visible);
-    }
     gsb_Guard("sb_InitFlexGrid", [&] {
         for (int32_t r = 1; r <= rows; ++r) {
             g.SetTextMatrix(r, 2, Q(RowName(w, grid, r, texts)));
@@ -192,7 +268,7 @@ void clsSvFactPages::BuildGrid(const clsSvFactModel& model, int16_t grid, const 
     });
 }
 
-void clsSvFactPages::BuildSpeaker(const clsSvFactModel& model) {
+void clsSvFactPages::sb_InitFlexGridS(const clsSvFactModel& model) {
     gsb_Guard("sb_InitFlexGridS", [&] {
         const typSvFactWork& w = model.Work();
         FlexGridModel& g = Grid(kSvGridSpeaker).Model();

@@ -47,8 +47,20 @@ class clsSvFactPages {
     void ShowPage(int i);
 
   private:
+    void BuildOne(const clsSvFactModel& model, int16_t grid, const typTexts& texts);
+    void sb_InitRMFlexGrid(const clsSvFactModel& model, const typTexts& texts);
+    void sb_InitChkFlexGrid(const clsSvFactModel& model, int16_t grid, const typTexts& texts);
+    void sb_InitSFFlexGrid(const clsSvFactModel& model, const typTexts& texts);
+    void sb_InitExtFaultCinFlexGrid(const clsSvFactModel& model, const typTexts& texts);
+    void sb_InitAmpFlexGrid(const clsSvFactModel& model, const typTexts& texts);
+    void sb_InitSAmpFlexGrid(const clsSvFactModel& model, const typTexts& texts);
+    void sb_InitDSFlexGrid(const clsSvFactModel& model, const typTexts& texts);
+    void sb_InitCinFaultFlexGrid(const clsSvFactModel& model, const typTexts& texts);
+    // The common builder: the grid's layout, row numbers and names.
     void BuildGrid(const clsSvFactModel& model, int16_t grid, const typTexts& texts);
-    void BuildSpeaker(const clsSvFactModel& model);
+    // Column 2's names (and the standby amplifier grid's numbering) after the layout.
+    void FillRows(const clsSvFactModel& model, int16_t grid, const typTexts& texts);
+    void sb_InitFlexGridS(const clsSvFactModel& model);
 
     std::array<QWidget*, kPages> m_Pages{};
     std::array<QWidget*, kPanels> m_Panels{};

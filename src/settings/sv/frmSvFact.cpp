@@ -210,7 +210,7 @@ void frmSvFact::sb_InitControl() {
     if (patterns) {
         m_OptUse[w.SavPFRec[0].Use == 1 ? 1 : 0]->setChecked(true);
     }
-    m_Model.SetDsNames(m_RowText[5]);
+    m_Model.sb_SetDSName(m_RowText[5]);
     m_Pages.Build(m_Model, {m_RowText[0], kzName});
     m_ShownIdx = patterns ? 0 : -1;
     m_TabSavPF->blockSignals(true);

@@ -89,19 +89,55 @@ void clsEventSetModel::Load(typEventHandOver& handOver, int32_t KZId) {
     const int16_t nb = gfn_ReadBasePtn(bases, KZId, 320);
     const int16_t nc = gfn_ReadCoutPtn(couts, KZId, 330);
     const int16_t nv = gfn_ReadVolPtn(vols, KZId, 340);
-    m_Lists[0] = BuildList(ints, ni, [](auto& p) { return p.IntPtnID; });
-    m_Lists[1] = BuildList(evs, ne, [](auto& p) { return p.EVPtnID; });
-    m_Lists[2] = BuildList(bases, nb, [](auto& p) { return p.BasePtnID; });
-    m_Lists[3] = BuildList(couts, nc, [](auto& p) { return p.CoutPtnID; });
-    m_Lists[4] = BuildList(vols, nv, [](auto& p) { return p.VolPtnID; });
-    m_Widths.clear();
-    for (int n = 1; n <= 7; ++n) {
-        m_Widths.push_back(std::to_string(3 * n));
-    }
+    sb_SetIntPtnCombo(ints, ni);
+    sb_SetEVPtnCombo(evs, ne);
+    sb_SetBasePtnCombo(bases, nb);
+    sb_SetCoutPtnCombo(couts, nc);
+    sb_SetVUpPtnCombo(vols, nv);
+    sb_SetVUpWidthCombo();
+    sb_SetVDownWidthCombo();
     m_ListIdx.fill(0);
     m_EndTimeShown = gfn_ChkTmrAbi(m_Event.Function) == kTrue;
     ShowStored();
     m_Dirty = false;
+}
+
+void clsEventSetModel::sb_SetIntPtnCombo(const std::vector<typIntPtn>& rows, int16_t n) {
+    m_Lists[0] = BuildList(rows, n, [](auto& p) { return p.IntPtnID; });
+}
+
+void clsEventSetModel::sb_SetEVPtnCombo(const std::vector<typEvPtn>& rows, int16_t n) {
+    m_Lists[1] = BuildList(rows, n, [](auto& p) { return p.EVPtnID; });
+}
+
+void clsEventSetModel::sb_SetBasePtnCombo(const std::vector<typBasePtn>& rows, int16_t n) {
+    m_Lists[2] = BuildList(rows, n, [](auto& p) { return p.BasePtnID; });
+}
+
+void clsEventSetModel::sb_SetCoutPtnCombo(const std::vector<typCOutPtn>& rows, int16_t n) {
+    m_Lists[3] = BuildList(rows, n, [](auto& p) { return p.CoutPtnID; });
+}
+
+// The volume list both volume combos show.
+void clsEventSetModel::sb_SetVUpPtnCombo(const std::vector<typVolPtn>& rows, int16_t n) {
+    m_Lists[4] = BuildList(rows, n, [](auto& p) { return p.VolPtnID; });
+}
+
+void clsEventSetModel::sb_SetVUpWidthCombo() {
+    m_Widths[0] = WidthEntries();
+}
+
+void clsEventSetModel::sb_SetVDownWidthCombo() {
+    m_Widths[1] = WidthEntries();
+}
+
+// The volume steps 3 to 21 dB; entry i stands for i * 3 + 3.
+std::vector<std::string> clsEventSetModel::WidthEntries() {
+    std::vector<std::string> out;
+    for (int n = 1; n <= 7; ++n) {
+        out.push_back(std::to_string(3 * n));
+    }
+    return out;
 }
 
 int16_t clsEventSetModel::AbiOptIdx(int32_t function, int32_t basePtnID) {
@@ -132,7 +168,10 @@ bool clsEventSetModel::EndTimeVisible() const {
 
 const std::vector<std::string>& clsEventSetModel::Entries(int16_t combo) const {
     const int16_t list = ListOf(combo);
-    return list < 0 ? m_Widths : m_Lists.at(At(list)).Names;
+    if (list >= 0) {
+        return m_Lists.at(At(list)).Names;
+    }
+    return m_Widths.at(combo == kEvtCmbVUpW ? 0 : 1);
 }
 
 void clsEventSetModel::ShowStored() {
@@ -150,17 +189,21 @@ void clsEventSetModel::ShowStored() {
     }
 }
 
-bool clsEventSetModel::PickOption(int16_t opt) {
-    if (opt < 0 || opt >= kEventOptions) {
-        return false;
-    }
-    typTimerEvent& e = m_Event;
+void clsEventSetModel::sb_InitTimerEvent(typTimerEvent& e) {
     e.VolWidth = 0;
     e.IntPtnID = 0;
     e.EVPtnID = 0;
     e.BasePtnID = 0;
     e.CoutPtnID = 0;
     e.VolPtnID = 0;
+}
+
+bool clsEventSetModel::PickOption(int16_t opt) {
+    if (opt < 0 || opt >= kEventOptions) {
+        return false;
+    }
+    typTimerEvent& e = m_Event;
+    sb_InitTimerEvent(e);
     const int16_t combo = ComboOfOption(opt);
     if (combo >= 0) {
         m_ListIdx[At(combo)] = 0;

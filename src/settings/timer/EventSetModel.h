@@ -80,13 +80,26 @@ class clsEventSetModel {
     };
     template <class Ptn, class IdOf>
     static typPtnList BuildList(const std::vector<Ptn>& rows, int16_t n, IdOf idOf);
+    // The lists of the pattern combos: the names and ids of the unit's patterns in use, or
+    // one blank entry standing for id 0 when none is.
+    void sb_SetIntPtnCombo(const std::vector<typIntPtn>& rows, int16_t n);
+    void sb_SetEVPtnCombo(const std::vector<typEvPtn>& rows, int16_t n);
+    void sb_SetBasePtnCombo(const std::vector<typBasePtn>& rows, int16_t n);
+    void sb_SetCoutPtnCombo(const std::vector<typCOutPtn>& rows, int16_t n);
+    void sb_SetVUpPtnCombo(const std::vector<typVolPtn>& rows, int16_t n);
+    // The lists of the two volume step combos.
+    void sb_SetVUpWidthCombo();
+    void sb_SetVDownWidthCombo();
+    static std::vector<std::string> WidthEntries();
+    // The event without its volume step and pattern ids; function, times and keys stay.
+    static void sb_InitTimerEvent(typTimerEvent& e);
     void ShowStored();
     bool AskEndTime() const;
 
     typEventHandOver* m_HandOver = nullptr;
     typTimerEvent m_Event;
     std::array<typPtnList, 5> m_Lists{};  // 0 interrupt, 1 EV, 2 base, 3 control output, 4 volume
-    std::vector<std::string> m_Widths;
+    std::array<std::vector<std::string>, 2> m_Widths{};  // volume up, volume down
     std::array<int16_t, 10> m_ListIdx{};
     bool m_EndTimeShown = true;
     bool m_Dirty = false;

@@ -64,11 +64,9 @@ bool clsTimerSetModel::EditHolidayCombo(int32_t side, int32_t part, int32_t idx)
         for (int32_t q = 0; q < 3; ++q) {
             w.ListIdx[Entry(side, q)] = std::max<int16_t>(w.ListIdx[Entry(side, q)], 0);
         }
-        const int32_t year = w.FirstYear + w.ListIdx[Entry(side, 0)];
-        const int32_t month = w.ListIdx[Entry(side, 1)] + 1;
         days.Sel = w.ListIdx[Entry(side, 2)];
-        if (part == 1 || (part == 0 && month == 2)) {
-            days = gfn_FitDayList(days, year, month, true);
+        if (part == 1 || (part == 0 && w.ListIdx[Entry(side, 1)] == 1)) {
+            sb_CtrlRelationControl(side, true);
         }
         w.ListIdx[Entry(side, 2)] = static_cast<int16_t>(days.Sel);
         typHolidayTimer& h = w.HolidayTimer[At(k)];
@@ -77,6 +75,13 @@ bool clsTimerSetModel::EditHolidayCombo(int32_t side, int32_t part, int32_t idx)
         m_Dirty = true;
         return true;
     });
+}
+
+void clsTimerSetModel::sb_CtrlRelationControl(int32_t side, bool keep) {
+    auto& w = m_W;
+    typDayList& days = w.HolidayDays[At(side)];
+    days = gfn_FitDayList(days, w.FirstYear + w.ListIdx[Entry(side, 0)],
+                          w.ListIdx[Entry(side, 1)] + 1, keep);
 }
 
 bool clsTimerSetModel::PickHolidayDate(int32_t side, int32_t year, int32_t month, int32_t day) {

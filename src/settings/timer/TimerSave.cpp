@@ -37,15 +37,19 @@ std::vector<int32_t> clsTimerSetModel::BlankEvents() const {
     return out;
 }
 
-typSavePlan clsTimerSetModel::PlanSave() {
-    auto& w = m_W;
-    m_SaveEvent = w.TimerEvent;
-    m_SaveEventChg = w.EventChg;
+void clsTimerSetModel::sb_SetBlankEvent() {
     for (const int32_t i : BlankEvents()) {
         m_SaveEvent[At(i)].StrTime = "0000";
         m_SaveEvent[At(i)].EndTime = "0015";
         m_SaveEventChg[At(i)] = kTrue;
     }
+}
+
+typSavePlan clsTimerSetModel::PlanSave() {
+    auto& w = m_W;
+    m_SaveEvent = w.TimerEvent;
+    m_SaveEventChg = w.EventChg;
+    sb_SetBlankEvent();
     typSavePlan plan;
     plan.ReportKey = w.KZId;
     plan.ProgressOwner = 3;  // every row written advances the bar

@@ -55,9 +55,7 @@ void clsTimerSetModel::Load(int32_t KZId) {
     c[8] = gfn_ReadVolPtn(m_W.VolPtn, KZId, 340);
     // The working set holds at most ten programs of 32 events.
     c[1] = static_cast<int16_t>(std::min<int32_t>(c[1], kTmrEventSlots - 1));
-    for (int32_t i = 0; i < c[1]; ++i) {
-        SetGroups(i);
-    }
+    sb_SetTimeGroup();
     sb_SetDayTimerID();
     SetWeekListIdx();
     SetHolidayListIdx();
@@ -147,6 +145,12 @@ void clsTimerSetModel::MarkEvent(int32_t idx) {
 void clsTimerSetModel::MarkDay(int32_t dayIdx) {
     m_W.DayChg.at(At(dayIdx)) = kTrue;
     m_Dirty = true;
+}
+
+void clsTimerSetModel::sb_SetTimeGroup() {
+    for (int32_t i = 0; i < m_W.Cnt[1]; ++i) {
+        SetGroups(i);
+    }
 }
 
 void clsTimerSetModel::SetGroups(int32_t idx) {

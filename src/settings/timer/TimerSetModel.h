@@ -173,6 +173,8 @@ class clsTimerSetModel {
     typUseCascade TakeEvent(int32_t idx, const typTimerEvent& rec);
     // For a function without end time: EndTime = StrTime + 1 minute. True when it changed.
     bool DeriveEndTime(int32_t idx);
+    // The time groups of every event (SetGroups of one event) for the time bars.
+    void sb_SetTimeGroup();
     void SetGroups(int32_t idx);
 
     // Time entry over event row `row` of the shown program, column col (1 start, 2 end).
@@ -287,7 +289,19 @@ class clsTimerSetModel {
     bool DragChanged() const;
     bool FinishDrag();
     bool ReadTempRows(int32_t d, std::vector<typTimerEvent>& rows);
+    // Copy day program d's events of this unit into the scratch table: inserted as new rows,
+    // or written over the rows of the same keys. False at the first write that fails.
+    bool fn_AddTempTbl(int32_t d);
+    bool fn_UpdTempTbl(int32_t d);
+    bool CopyToTempTbl(int32_t d, int16_t (*write)(const typTimerEvent&, const std::string&));
     void ClearFlags();
+    // The day list of a side fitted to the month its year and month lists show (holiday
+    // page, summer-time page); keep moves a selected day past the month's end to its last.
+    void sb_CtrlRelationControl(int32_t side, bool keep);
+    void sb_CtrlRelationControlST(int32_t side, bool keep);
+    // Gives the events without a function that the save writes the times "0000"-"0015" and
+    // their flags, in the rows the save writes (the working set takes them after the commit).
+    void sb_SetBlankEvent();
 
     typTimerSetWork m_W;
     bool m_Dirty = false;

@@ -35,10 +35,22 @@ bool clsTimerSetModel::fn_BldTempTbl() {
     g_ProjectDb.CreateField(kTempTimerEventTable, g_CreateFldName, g_CreateFldType, g_CreateFldSize,
                             n);
     // Inserting program 1 is also the test that the table is usable.
+    return fn_AddTempTbl(1);
+}
+
+bool clsTimerSetModel::fn_AddTempTbl(int32_t d) {
+    return CopyToTempTbl(d, gfn_TimeEventAddRs);
+}
+
+bool clsTimerSetModel::fn_UpdTempTbl(int32_t d) {
+    return CopyToTempTbl(d, gfn_TimeEventUpDateRs);
+}
+
+bool clsTimerSetModel::CopyToTempTbl(int32_t d,
+                                     int16_t (*write)(const typTimerEvent&, const std::string&)) {
     for (int32_t i = 0; i < m_W.Cnt[1]; ++i) {
         const typTimerEvent& e = m_W.TimerEvent[At(i)];
-        if (e.DayProgramID == 1 && e.KZId == m_W.KZId &&
-            gfn_TimeEventAddRs(e, kTempTimerEventTable) != 0) {
+        if (e.DayProgramID == d && e.KZId == m_W.KZId && write(e, kTempTimerEventTable) != 0) {
             return false;
         }
     }
@@ -53,16 +65,8 @@ bool clsTimerSetModel::ReadTempRows(int32_t d, std::vector<typTimerEvent>& rows)
     std::vector<typTimerEvent> present;
     const bool refresh =
         gfn_TimeEventSelectRs(m_W.KZId, d, 0, present, "", kTempTimerEventTable) > 0;
-    for (int32_t i = 0; i < m_W.Cnt[1]; ++i) {
-        const typTimerEvent& e = m_W.TimerEvent[At(i)];
-        if (e.DayProgramID != d || e.KZId != m_W.KZId) {
-            continue;
-        }
-        const int16_t r = refresh ? gfn_TimeEventUpDateRs(e, kTempTimerEventTable)
-                                  : gfn_TimeEventAddRs(e, kTempTimerEventTable);
-        if (r != 0) {
-            return false;
-        }
+    if (!(refresh ? fn_UpdTempTbl(d) : fn_AddTempTbl(d))) {
+        return false;
     }
     const int16_t n = gfn_TimeEventSelectRs(
         m_W.KZId, d, 0, rows, "KZId,DayProgramID,StrTime,EndTime,Id", kTempTimerEventTable);

@@ -55,7 +55,7 @@ bool clsTimerSetModel::EditSummer(int32_t side, int32_t part, int32_t idx) {
             t = gfn_SummerHourEdit(t, idx);
         } else {
             if (part == 1) {
-                days = gfn_FitDayList(days, kSummerYear, idx + 1, true);
+                sb_CtrlRelationControlST(side, true);
             } else {
                 days.Sel = idx;
             }
@@ -69,6 +69,11 @@ bool clsTimerSetModel::EditSummer(int32_t side, int32_t part, int32_t idx) {
         m_Dirty = true;
         return true;
     });
+}
+
+void clsTimerSetModel::sb_CtrlRelationControlST(int32_t side, bool keep) {
+    typDayList& days = m_W.SummerDays[At(side)];
+    days = gfn_FitDayList(days, kSummerYear, m_W.ListIdx[Entry(side, 1)] + 1, keep);
 }
 
 void clsTimerSetModel::SetSummerEnabled(bool on) {

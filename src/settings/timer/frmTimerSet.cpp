@@ -242,7 +242,7 @@ void frmTimerSet::BuildTimeEntry() {
         box->setObjectName(names[b]);
         box->setFrame(false);
         box->setPalette(pal);
-        box->Change = [this, b] { TimeBoxChange(b); };
+        box->Change = [this, b] { sb_CtrlChange(b); };
         box->KeyPress = [this, b](int32_t& key) { TimeBoxKeyPress(b, key); };
         box->KeyDown = [this, b](int16_t& key, int16_t) { TimeBoxEnter(b, key); };
         box->GotFocus = [this, b, box] {
@@ -315,9 +315,10 @@ bool frmTimerSet::Form_Load() {
         }
         m_FraWeek->setEnabled(w.Cnt[0] >= 1 && w.Cnt[2] >= 1);
         if (m_FraWeek->isEnabled()) {
-            sb_ChgWeekCombo();
+            sb_SetWeekCombo();
         }
         sb_InitHolidayPage();
+        sb_SetDateComboST();
         sb_DspCtrlS();
         m_CmdSort->setEnabled(m_Model.fn_BldTempTbl());
         m_PicBase[0]->show();
@@ -921,7 +922,7 @@ void frmTimerSet::TimeBoxKeyPress(int box, int32_t& key) {
     }
 }
 
-void frmTimerSet::TimeBoxChange(int box) {
+void frmTimerSet::sb_CtrlChange(int box) {
     if (m_Filling != 0 || !m_Model.EntryOpen()) {
         return;
     }

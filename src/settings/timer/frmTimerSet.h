@@ -121,6 +121,7 @@ class frmTimerSet : public SettingDialog {
     void LayoutTimeEntry();
     void BuildBars();
     void BuildWeekPage();
+    void sb_SetWeekCombo();
     void sb_ChgWeekCombo();
     void SetWeekLabelChanged(int32_t i, bool changed);
     void BuildSummerPage();
@@ -128,13 +129,18 @@ class frmTimerSet : public SettingDialog {
     void BuildHolidayDates();
     void sb_InitHolidayPage();
     void sb_InitFlexGridH();
+    void sb_InitMonthView();
+    void sb_SetDateCombo();
+    void sb_SetHoliDayCombo();
     void sb_ChgHoliDayCombo();
     void sb_DspCtrlH(int32_t k);
     void FillDateSide(int side);
+    void sb_SetMonthView(int side);
     void ShowHolidayToday();
     void PaintHolidayRow(int32_t row, bool selected);
     void ShowDateEdit(int side);
     void ShowPage(int index);
+    void sb_SetDateComboST();
     void sb_DspCtrlS();
     void sb_SetCaption();
     void sb_InitFlexGridD();
@@ -155,7 +161,7 @@ class frmTimerSet : public SettingDialog {
                   int16_t rowFlag, const std::function<bool(int16_t action)>& act);
     void OpenEntry(int32_t col);
     void HandOverEvent();
-    void TimeBoxChange(int box);
+    void sb_CtrlChange(int box);
     void TimeBoxKeyPress(int box, int32_t& key);
     void TimeBoxEnter(int box, int16_t& key);
     void HideEntry();

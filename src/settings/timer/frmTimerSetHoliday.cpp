@@ -109,29 +109,49 @@ void frmTimerSet::sb_InitHolidayPage() {
         if (w.Cnt[3] < 1) {
             ShowHolidayToday();
         } else {
-            const QDate first(w.FirstYear, 1, 1);
-            const QDate last(w.FirstYear + kYearSpan, 12, 31);
-            for (int side = 0; side < 2; ++side) {
-                m_Mvw[At(side)]->setDateRange(first, last);
-                VbComboBox& year = cmbDate(side, 0);
-                VbComboBox& month = cmbDate(side, 1);
-                year.clear();
-                month.clear();
-                for (int32_t y = w.FirstYear; y <= w.FirstYear + kYearSpan; ++y) {
-                    year.addItem(Digits(y, 4));
-                }
-                for (int32_t m = 1; m <= 12; ++m) {
-                    month.addItem(Digits(m, 2));
-                }
-            }
+            sb_InitMonthView();
+            sb_SetDateCombo();
             m_CmbHoliday->setEnabled(w.Cnt[0] >= 1);
             if (w.Cnt[0] >= 1) {
-                sb_ChgHoliDayCombo();
+                sb_SetHoliDayCombo();
             }
             sb_DspCtrlH(0);
         }
         sb_InitFlexGridH();
     });
+}
+
+// Both month views run from 1 January of the first list year to 31 December twenty years on.
+void frmTimerSet::sb_InitMonthView() {
+    const int32_t firstYear = m_Model.Work().FirstYear;
+    const QDate first(firstYear, 1, 1);
+    const QDate last(firstYear + kYearSpan, 12, 31);
+    for (int side = 0; side < 2; ++side) {
+        m_Mvw[At(side)]->setDateRange(first, last);
+    }
+}
+
+// The year lists of both sides hold the month views' years, the month lists 01 to 12; the
+// day lists follow the month shown (FillDateSide).
+void frmTimerSet::sb_SetDateCombo() {
+    const int32_t firstYear = m_Model.Work().FirstYear;
+    for (int side = 0; side < 2; ++side) {
+        VbComboBox& year = cmbDate(side, 0);
+        VbComboBox& month = cmbDate(side, 1);
+        year.clear();
+        month.clear();
+        for (int32_t y = firstYear; y <= firstYear + kYearSpan; ++y) {
+            year.addItem(Digits(y, 4));
+        }
+        for (int32_t m = 1; m <= 12; ++m) {
+            month.addItem(Digits(m, 2));
+        }
+    }
+}
+
+// The day-program list at load; the model kept the shown program's position when it loaded.
+void frmTimerSet::sb_SetHoliDayCombo() {
+    sb_ChgHoliDayCombo();
 }
 
 // No holiday programs: both frames disabled, the month views on today and disabled, and
@@ -216,6 +236,12 @@ void frmTimerSet::FillDateSide(int side) {
     for (int part = 0; part < 3; ++part) {
         cmbDate(side, part).SetListIndex(w.ListIdx[e + At(part)]);
     }
+    sb_SetMonthView(side);
+}
+
+// The side's month view shows the stored date or the nearest it can.
+void frmTimerSet::sb_SetMonthView(int side) {
+    FillScope fill(m_Filling);
     const typDateParts p = m_Model.HolidayViewDate(side);
     m_Mvw[At(side)]->setSelectedDate(QDate(p.Year, p.Month, p.Day));
 }

@@ -55,8 +55,9 @@ VbComboBox& frmTimerSet::cmbSummer(int side, int part) {
     return *m_CmbST.at(At(side * 3 + part - 1));
 }
 
-// Fills the month, day and hour lists of both sides and selects what the setting holds.
-void frmTimerSet::sb_DspCtrlS() {
+// Fills the month, day and hour lists of both sides; the day lists hold the days of the
+// month each side shows.
+void frmTimerSet::sb_SetDateComboST() {
     FillScope fill(m_Filling);
     const auto& w = m_Model.Work();
     for (int side = 0; side < 2; ++side) {
@@ -67,7 +68,17 @@ void frmTimerSet::sb_DspCtrlS() {
             for (int32_t n = 0; n < counts[part - 1]; ++n) {
                 cmb.addItem(part == 3 ? TwoDigits(n) + " : 00" : TwoDigits(n + 1));
             }
-            cmb.SetListIndex(w.ListIdx[At(14 + 4 * side + part)]);
+        }
+    }
+}
+
+// Selects in the lists of both sides what the setting holds.
+void frmTimerSet::sb_DspCtrlS() {
+    FillScope fill(m_Filling);
+    const auto& w = m_Model.Work();
+    for (int side = 0; side < 2; ++side) {
+        for (int part = 1; part <= 3; ++part) {
+            cmbSummer(side, part).SetListIndex(w.ListIdx[At(14 + 4 * side + part)]);
         }
     }
     const bool on = w.SysRec.SmrTmEnabled != 0;
@@ -92,7 +103,8 @@ void frmTimerSet::cmbSummer_Click(int side, int part) {
         return;
     }
     if (m_Model.EditSummer(side, part, cmbSummer(side, part).ListIndex())) {
-        sb_DspCtrlS();  // a month pick fits the day list
+        sb_SetDateComboST();  // a month pick fits the day list
+        sb_DspCtrlS();
         MarkChanged();
     }
 }

@@ -31,6 +31,11 @@ void frmTimerSet::SetWeekLabelChanged(int32_t i, bool changed) {
     m_LblWeek.at(At(i))->setStyleSheet(changed ? "color: #0000FF" : "");
 }
 
+// The week lists at load; the model kept each weekday's position when it loaded.
+void frmTimerSet::sb_SetWeekCombo() {
+    sb_ChgWeekCombo();
+}
+
 // Fills every weekday's list and selects the position the model keeps for it.
 void frmTimerSet::sb_ChgWeekCombo() {
     gsb_Guard("sb_ChgWeekCombo", [&] {
