@@ -750,6 +750,61 @@ void sb_EvtStart(uint8_t kind) {
     fn_Send();
 }
 
+// The start procedures of the kinds: each runs the common start with its kind.
+void sb_EvtDownload() {
+    sb_EvtStart(kCommDownload);
+}
+void sb_EvtUpload() {
+    sb_EvtStart(kCommUpload);
+}
+void sb_EvtIniVolSet() {
+    sb_EvtStart(kCommInitVol);
+}
+void sb_EvtEqSet() {
+    sb_EvtStart(kCommEq);
+}
+void sb_EvtTimeSet() {
+    sb_EvtStart(kCommSetClock);
+}
+void sb_EvtLogGet() {
+    sb_EvtStart(kCommGetLog);
+}
+void sb_EvtSvIni() {
+    sb_EvtStart(kCommSvIni);
+}
+void sb_EvtGenChk() {
+    sb_EvtStart(kCommGenChk);
+}
+void sb_EvtSvChk() {
+    sb_EvtStart(kCommSvChk);
+}
+void sb_EvtCnfgChk() {
+    sb_EvtStart(kCommCnfgChk);
+}
+void sb_EvtCnctChk() {
+    sb_EvtStart(kCommCnctChk);
+}
+void sb_EvtKzVersion() {
+    sb_EvtStart(kCommFirmware);
+}
+void sb_EvtKzTime() {
+    sb_EvtStart(kCommReadClock);
+}
+
+// Calls the start procedure of a kind from 2 to 14; any other kind gets the common start.
+void sb_EvtStartKind(uint8_t kind) {
+    using StartFn = void (*)();
+    static constexpr StartFn kStarts[] = {
+        sb_EvtDownload, sb_EvtUpload,    sb_EvtIniVolSet, sb_EvtEqSet, sb_EvtTimeSet,
+        sb_EvtLogGet,   sb_EvtSvIni,     sb_EvtGenChk,    sb_EvtSvChk, sb_EvtCnfgChk,
+        sb_EvtCnctChk,  sb_EvtKzVersion, sb_EvtKzTime};
+    if (kind < kCommDownload || kind > kCommReadClock) {
+        sb_EvtStart(kind);
+        return;
+    }
+    kStarts[kind - kCommDownload]();
+}
+
 void sb_AfterUpload() {
     ICommProjectHost* host = gfn_CommUi().Project;
     if (g_CommResult == 0 && g_ProjectDb.CommitTrans() == kTrue) {
@@ -817,7 +872,7 @@ bool gfn_CtrlComm(uint8_t kind, int32_t unit) {
             ui.Dialog->Load();
         }
         g_CommDlgLoaded = -1;
-        sb_EvtStart(kind);
+        sb_EvtStartKind(kind);
         if (fn_HasModalDialog(kind) && ui.Dialog != nullptr) {
             ui.Dialog->ShowModal(kind == kCommUpload ? std::function<void()>(sb_AfterUpload)
                                                      : std::function<void()>());

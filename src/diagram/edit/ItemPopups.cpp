@@ -63,6 +63,12 @@ void sb_CtrlMouseMove(DgmArray& pics, DgmArray& vLines, DgmArray& hLines, int16_
     }
 }
 
+void sb_CtrlMouseMoveA(DgmArray& pics, DgmArray& names, DgmArray& hLines, int16_t index) {
+    if (m_EditState == 0) {
+        gsb_SetEncloseShapeSF(pics, names, hLines, index, 0);
+    }
+}
+
 void sb_CtrlMouseDownA(int16_t index, int16_t button, int16_t kind) {
     fn_Pressed();
     if (button != 2) {
@@ -135,10 +141,8 @@ void imgMusic_MouseMove(int16_t index) {
 void imgSAmp_MouseMove(int16_t index) {
     gsb_Guard("imgSAmp_MouseMove", [&] {
         gsb_SetSFCurSelect(g_SAmpMng, index);
-        if (m_EditState == 0) {
-            typMainChild& f = g_MainChild;
-            gsb_SetEncloseShapeSF(f.imgSAmp, f.txtSAmp, f.linSAmp, index, 0);
-        }
+        typMainChild& f = g_MainChild;
+        sb_CtrlMouseMoveA(f.imgSAmp, f.txtSAmp, f.linSAmp, index);
     });
 }
 

@@ -164,6 +164,11 @@ void fn_StoreAmpZone(enmNameBox kind, int16_t index, const std::string& text) {
     }
 }
 
+// The user typed into a name box: its name is stored when the box loses the focus.
+void sb_CtrlTxtChange() {
+    m_TxtChgFlg = true;
+}
+
 }  // namespace
 
 DgmArray& gfn_NameBoxes(enmNameBox kind) {
@@ -221,7 +226,7 @@ void gsb_NameBoxChange(enmNameBox kind, int16_t index, const std::string& text, 
     if (boxes.IsLoaded(index)) {
         boxes(index).Caption = text;
     }
-    m_TxtChgFlg = true;
+    sb_CtrlTxtChange();
 }
 
 void gsb_NameBoxLostFocus(enmNameBox kind, int16_t index) {

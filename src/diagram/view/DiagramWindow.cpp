@@ -442,12 +442,8 @@ QWidget* DiagramWindow::CreateNameBox(const DgmArray& array, int16_t index) {
         }
     }
     auto* box = new VbTextBox(m_Canvas);
-    box->KeyPress = [box](int32_t& keyAscii) { gsb_CtrlKeyPress(*box, keyAscii); };
-    box->KeyDown = [this](int16_t& keyCode, int16_t) {
-        if (keyCode == 13) {
-            m_Canvas->setFocus();
-        }
-    };
+    box->KeyPress = [box](int32_t& keyAscii) { sb_CtrlTxtKeyPress(*box, keyAscii); };
+    box->KeyDown = [this](int16_t& keyCode, int16_t) { sb_CtrlTxtKeyDown(keyCode); };
     box->Change = [this, box, kind, index] {
         gsb_NameBoxChange(kind, index, box->Text(), !m_Syncing);
     };
@@ -472,6 +468,16 @@ QWidget* DiagramWindow::CreateNameBox(const DgmArray& array, int16_t index) {
         Sync();
     };
     return box;
+}
+
+void DiagramWindow::sb_CtrlTxtKeyDown(int16_t keyCode) {
+    if (keyCode == 13) {
+        m_Canvas->setFocus();
+    }
+}
+
+void DiagramWindow::sb_CtrlTxtKeyPress(VbTextBox& box, int32_t& keyAscii) {
+    gsb_CtrlKeyPress(box, keyAscii);
 }
 
 void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c, QWidget* w) {

@@ -19,6 +19,7 @@
 
 class DgmCanvas;
 class DgmOverlay;
+class VbTextBox;
 
 class DiagramWindow : public QWidget {
     Q_OBJECT
@@ -51,6 +52,10 @@ class DiagramWindow : public QWidget {
     };
     QWidget* Create(const DgmArray& array, int16_t index, const DgmCtl& ctl);
     QWidget* CreateNameBox(const DgmArray& array, int16_t index);
+    // The keys of a name box: Enter hands the focus to the canvas; typed characters pass the
+    // name filter.
+    void sb_CtrlTxtKeyDown(int16_t keyCode);
+    static void sb_CtrlTxtKeyPress(VbTextBox& box, int32_t& keyAscii);
     void Apply(const DgmArray& array, int16_t index, const DgmCtl& ctl, QWidget* w);
     void SyncScrollBar(QScrollBar* qbar, const DgmScrollBar& bar);
     QWidget* ParentPanel(const DgmArray& array, const DgmCtl& ctl) const;

@@ -5,6 +5,21 @@
 
 #include "platform/RuntimeFault.h"
 
+namespace {
+
+// The picture of a grabbed bitmap: one image pixel per widget pixel, whatever the screen's
+// device pixel ratio.
+QImage fn_BmpToPicture(const QPixmap& bitmap, int width, int height) {
+    QImage image = bitmap.toImage();
+    if (image.devicePixelRatio() != 1.0) {
+        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(1.0);
+    }
+    return image;
+}
+
+}  // namespace
+
 QImage gfn_CapturePicBox(QWidget* box) {
     if (box == nullptr) {
         throw RuntimeFault(kFaultInvalidNull, "No window to capture.");
@@ -19,11 +34,6 @@ QImage fn_CaptureWnd(QWidget* window, bool client, int left, int top, int width,
     const QPoint origin = client ? window->contentsRect().topLeft() : QPoint(0, 0);
     // Render even when the widget is hidden or not yet laid out on a screen.
     window->ensurePolished();
-    QImage image = window->grab(QRect(origin + QPoint(left, top), QSize(width, height))).toImage();
-    // One image pixel per widget pixel, whatever the screen's device pixel ratio.
-    if (image.devicePixelRatio() != 1.0) {
-        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(1.0);
-    }
-    return image;
+    return fn_BmpToPicture(window->grab(QRect(origin + QPoint(left, top), QSize(width, height))),
+                           width, height);
 }

@@ -141,14 +141,19 @@ void clsKzPropModel::SetEqSlot(int16_t k, bool on) {
         for (int32_t i = 0; i < m_W.EqCnt; ++i) {
             typKzEq& eq = m_W.Eq[At(i)];
             if (eq.EQNo == k + 1) {
-                for (int32_t b = 0; b < 9; ++b) {
-                    eq.EQBand[At(b)] = 0;
-                }
+                sb_InitKZEQBand(eq);
             }
         }
     }
     m_W.EqChg[At(k)] = kTrue;
     m_Dirty = true;
+}
+
+// Bands 0 to 8 of an EQ row go back to 0; band 9 and the bypass keep their values.
+void clsKzPropModel::sb_InitKZEQBand(typKzEq& eq) {
+    for (int32_t b = 0; b < 9; ++b) {
+        eq.EQBand[At(b)] = 0;
+    }
 }
 
 void clsKzPropModel::SetTimer(bool on) {
@@ -195,15 +200,10 @@ int16_t clsKzPropModel::SetSlotKind(int32_t slotNo, int16_t option) {
     if (option == gfn_KzSlotOption(slot.Module) || option < 0 || option > kKzOptAudio) {
         return 1;
     }
-    if (option == kKzOptRm) {
-        if (CheckRmLimits(slotNo) != 0) {
-            return -2;
-        }
-        AddSlotRms(slotNo);
-    } else {
-        gsb_UpdRM(m_W.Rm, 0, m_W.KZId, slotNo, 0, m_W.RmCnt);
-        Recount();
+    if (option == kKzOptRm && fn_CtrlSlotRM(2, slotNo) != 0) {
+        return -2;
     }
+    fn_CtrlSlotRM(option == kKzOptRm ? 1 : 0, slotNo);
     gsb_UpdMusic(m_W.Music, m_W.MusicCnt, option >= kKzOptCin ? 1 : 0, m_W.KZId, slotNo);
     slot.Module = fn_GetSlotKind(option, 0);
     if (option == kKzOptNone) {
@@ -215,6 +215,20 @@ int16_t clsKzPropModel::SetSlotKind(int32_t slotNo, int16_t option) {
         m_W.ModuleIdx = 0;
     }
     MarkSlot(slotNo);
+    return 0;
+}
+
+// The RM records of a slot: mode 0 removes them, 1 adds them (CheckRmLimits first), 2 checks
+// the RM limits. 0, or -2 when mode 2 refuses.
+int16_t clsKzPropModel::fn_CtrlSlotRM(int16_t mode, int32_t slotNo) {
+    if (mode == 2) {
+        return CheckRmLimits(slotNo);
+    }
+    if (mode == 1) {
+        return AddSlotRms(slotNo);
+    }
+    gsb_UpdRM(m_W.Rm, 0, m_W.KZId, slotNo, 0, m_W.RmCnt);
+    Recount();
     return 0;
 }
 
@@ -393,7 +407,12 @@ bool clsKzPropModel::GridAction(int16_t action, int16_t idx, int16_t savedUndoFl
 typKzSlotSnap clsKzPropModel::TakeSnap(int16_t idx) const {
     typKzSlotSnap snap;
     snap.Slot = m_W.Slot[At(idx)];
-    const int32_t slotNo = idx + 1;
+    sb_BldKZSlotRelation(idx + 1, snap);
+    return snap;
+}
+
+// The RM or the music source of the slot in snap.Slot, by the slot's kind.
+void clsKzPropModel::sb_BldKZSlotRelation(int32_t slotNo, typKzSlotSnap& snap) const {
     if (snap.Slot.Module == kKzSlotRm) {
         if (const int16_t r = gfn_GetRMIdx(m_W.Rm, m_W.RmCnt, m_W.KZId, slotNo, -1, -1); r >= 0) {
             snap.Rm = m_W.Rm[At(r)];
@@ -403,7 +422,6 @@ typKzSlotSnap clsKzPropModel::TakeSnap(int16_t idx) const {
             snap.Music = m_W.Music[At(m)];
         }
     }
-    return snap;
 }
 
 void clsKzPropModel::PutSnap(int16_t idx, const typKzSlotSnap& snap) {
@@ -416,6 +434,17 @@ void clsKzPropModel::PutSnap(int16_t idx, const typKzSlotSnap& snap) {
         slot.Name = gfn_GetDefNm("Slot-", k, slotNo, slot.Name);
     }
     m_W.Slot[At(idx)] = slot;
+    sb_UpdKZSlotRelation(slotNo, snap);
+    if (slotNo == m_W.CurSlot) {
+        ShowSlot(slotNo);
+    }
+}
+
+// The RM and source rows of a slot after its record changed: the RM of an RM slot or the
+// source of an input slot, both from snap with the slot's own key, and none of the others.
+void clsKzPropModel::sb_UpdKZSlotRelation(int32_t slotNo, const typKzSlotSnap& snap) {
+    const int32_t k = m_W.KZId;
+    const typKzSlot& slot = m_W.Slot[At(slotNo - 1)];
     gsb_UpdRM(m_W.Rm, slot.Module == kKzSlotRm ? 1 : 0, k, slotNo, 0, m_W.RmCnt);
     gsb_UpdMusic(m_W.Music, m_W.MusicCnt, slot.Module >= kKzSlotCin ? 1 : 0, k, slotNo);
     if (slot.Module == kKzSlotRm) {
@@ -435,9 +464,6 @@ void clsKzPropModel::PutSnap(int16_t idx, const typKzSlotSnap& snap) {
         m_W.Music[At(m)] = music;
     }
     Recount();
-    if (slotNo == m_W.CurSlot) {
-        ShowSlot(slotNo);
-    }
 }
 
 // Putting an RM slot on slot idx: the slot's own RM, when it has one, is replaced.

@@ -128,10 +128,14 @@ class clsKzPropModel {
     int32_t LinkBit(int16_t grid, int32_t row) const;
     bool FlipLink(int32_t slotNo, int16_t grid, int32_t row);
     void Recount();
+    int16_t fn_CtrlSlotRM(int16_t mode, int32_t slotNo);
     int16_t CheckRmLimits(int32_t slotNo);
     int16_t AddSlotRms(int32_t slotNo);
+    static void sb_InitKZEQBand(typKzEq& eq);
     typKzSlotSnap TakeSnap(int16_t idx) const;
+    void sb_BldKZSlotRelation(int32_t slotNo, typKzSlotSnap& snap) const;
     void PutSnap(int16_t idx, const typKzSlotSnap& snap);
+    void sb_UpdKZSlotRelation(int32_t slotNo, const typKzSlotSnap& snap);
     bool RefuseSnap(int16_t idx, const typKzSlotSnap& snap) const;
     typSavePlan Plan(typSaveState& st);
     void AfterCommit(const typSaveState& st);

@@ -269,20 +269,44 @@ void frmKZProperty::sb_InitControl() {
         m_ChkOption[static_cast<size_t>(k)]->setEnabled(w.SysRec.RunType != 0);
         m_ChkOption[static_cast<size_t>(k)]->setChecked((w.KzRec.EQOption >> k & 1) != 0);
     }
+    sb_SetEVSelectCombo(0);
+    sb_SetEVSelectCombo(1);
+    m_ChkOption[5]->setChecked(w.KzRec.TimerOption != 0);
+    sb_InitFlexGrid();
+    sb_InitZoneFlexGrid();
+    sb_InitCoutFlexGrid();
+    // After the link grids: an input slot's page marks its source's links in them.
+    sb_InitModule();
+}
+
+void frmKZProperty::sb_SetEVSelectCombo(int16_t mode) {
+    if (mode != 0) {
+        m_CmbEVSelect->SetListIndex(m_Model.EvListIndex());
+        return;
+    }
     m_CmbEVSelect->clear();
     for (const auto& text : m_EvSelText) {
         m_CmbEVSelect->addItem(Q(text));
     }
-    m_CmbEVSelect->SetListIndex(m_Model.EvListIndex());
-    m_ChkOption[5]->setChecked(w.KzRec.TimerOption != 0);
-    m_CmbModule->clear();
-    for (int16_t i = 0; i < kKzModuleCount; ++i) {
-        m_CmbModule->addItem(Q(gfn_KzModuleText(i)));
-    }
-    sb_InitFlexGrid();
-    FillLinkGrid(0);
-    FillLinkGrid(1);
+}
+
+void frmKZProperty::sb_InitModule() {
+    sb_SetModuleCombo(0);
     ShowSlotPage();
+}
+
+void frmKZProperty::sb_SetModuleCombo(int16_t mode) {
+    if (mode == 0) {
+        m_CmbModule->clear();
+        for (int16_t i = 0; i < kKzModuleCount; ++i) {
+            m_CmbModule->addItem(Q(gfn_KzModuleText(i)));
+        }
+        return;
+    }
+    const typKzSlot& slot = m_Model.Work().Slot[static_cast<size_t>(m_ShownRow - 1)];
+    if (gfn_KzModuleIndex(slot.Module) >= 0) {
+        m_CmbModule->SetListIndex(m_Model.Work().ModuleIdx);
+    }
 }
 
 void frmKZProperty::sb_InitFlexGrid() {
@@ -341,6 +365,14 @@ void frmKZProperty::FillLinkGrid(int grid) {
     }
 }
 
+void frmKZProperty::sb_InitZoneFlexGrid() {
+    FillLinkGrid(kKzLinkZone);
+}
+
+void frmKZProperty::sb_InitCoutFlexGrid() {
+    FillLinkGrid(kKzLinkCout);
+}
+
 void frmKZProperty::ShowLinks() {
     const int16_t m = m_Model.MusicIdx(m_ShownRow);
     if (m < 0) {
@@ -358,7 +390,7 @@ void frmKZProperty::ShowLinks() {
     }
 }
 
-void frmKZProperty::ShowFrames(int16_t option) {
+void frmKZProperty::sb_CtrlFraVisible(int16_t option) {
     m_FraSlotSet[1]->setVisible(option == kKzOptCin);
     m_FraSlotSet[2]->setVisible(option == kKzOptAudio);
 }
@@ -376,13 +408,11 @@ void frmKZProperty::ShowSlotPage() {
         ShowLinks();
     } else if (option == kKzOptAudio && music != nullptr) {
         m_TxtMusicName[1]->SetText(music->Name);
-        if (gfn_KzModuleIndex(slot.Module) >= 0) {
-            m_CmbModule->SetListIndex(w.ModuleIdx);
-        }
+        sb_SetModuleCombo(1);
         m_ChkBGM->setChecked(music->BGM == 1);
     }
     m_OptSlotSet[static_cast<size_t>(option)]->setChecked(true);
-    ShowFrames(option);
+    sb_CtrlFraVisible(option);
 }
 
 void frmKZProperty::msgSlot_Click() {
@@ -482,8 +512,8 @@ void frmKZProperty::AfterApply() {
         RefreshSlotRow(r);
         PaintSlotRow(r, r == m_ShownRow);
     }
-    FillLinkGrid(0);
-    FillLinkGrid(1);
+    sb_InitZoneFlexGrid();
+    sb_InitCoutFlexGrid();
     ShowSlotPage();
 }
 

@@ -56,13 +56,22 @@ class frmKZProperty : public SettingDialog {
     void BuildLinkGrid(int grid, QWidget* pic);
     void sb_SetCaption();
     void sb_InitControl();
+    // Mode 0 fills the EV option list, any other mode selects the stored option.
+    void sb_SetEVSelectCombo(int16_t mode);
     void sb_InitFlexGrid();
+    // The slot page of the opening slot, with the module list filled.
+    void sb_InitModule();
+    // Mode 0 fills the module list, any other mode selects the shown slot's module.
+    void sb_SetModuleCombo(int16_t mode);
+    void sb_InitZoneFlexGrid();
+    void sb_InitCoutFlexGrid();
     void FillLinkGrid(int grid);
     void ShowLinks();
     void ShowSlotPage();
     void RefreshSlotRow(int32_t row);
     void PaintSlotRow(int32_t row, bool selected);
-    void ShowFrames(int16_t option);
+    // Shows the frame of a kind option.
+    void sb_CtrlFraVisible(int16_t option);
     void optSlotSet_Click(int16_t index);
     void cmbModule_Click();
     void LinkToggle(int grid);

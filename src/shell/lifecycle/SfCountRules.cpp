@@ -15,24 +15,43 @@ int16_t Used(const typKzStatus& status, int16_t u) {
     return status.KzSf[static_cast<size_t>(u - 1)].SfCnt >= 1 ? 1 : 0;
 }
 
-// Clears the counts of the KZ units beyond the KZ count (sb_InitSFInf).
+// Selects the first option of a page: one SF unit.
+void sb_InitOptControl(int16_t& selected) {
+    selected = 0;
+}
+
+// Clears the counts of the KZ units beyond the KZ count.
 void sb_InitSFInf(typKzStatus& status, typSfCntOptions& options) {
     for (int16_t u = 4; u > status.KzCnt; --u) {
         status.KzSf[static_cast<size_t>(u - 1)] = typKzSf{};
-        options[static_cast<size_t>(u - 1)] = 0;
+        sb_InitOptControl(options[static_cast<size_t>(u - 1)]);
     }
 }
 
+// Brings one SF count between one and top and selects its option.
+void sb_ChkSFCntOvr(int16_t& count, int16_t top, int16_t& selected) {
+    count = std::clamp<int16_t>(count, 1, std::max<int16_t>(1, top));
+    selected = static_cast<int16_t>(count - 1);
+}
+
 // Brings the counts of the KZ units in use between one and their maximum, in unit order, so
-// that later units keep their one SF unit (sb_RoundSFCnt).
+// that later units keep their one SF unit. The counts of units 2 on are read again from
+// their options first.
 void sb_RoundSFCnt(typKzStatus& status, typSfCntOptions& options) {
     for (int16_t u = 2; u <= status.KzCnt; ++u) {
         Cnt(status, u) = std::max<int16_t>(1, fn_GetSFCnt(options[static_cast<size_t>(u - 1)]));
     }
     for (int16_t u = 1; u <= status.KzCnt; ++u) {
         const auto top = std::min(kPageOptions, fn_GetSFMax(status, u));
-        Cnt(status, u) = std::clamp<int16_t>(Cnt(status, u), 1, std::max<int16_t>(1, top));
-        options[static_cast<size_t>(u - 1)] = static_cast<int16_t>(Cnt(status, u) - 1);
+        sb_ChkSFCntOvr(Cnt(status, u), top, options[static_cast<size_t>(u - 1)]);
+    }
+}
+
+// Sets the maxima of the four KZ units from the counts; 0 beyond the KZ count.
+void sb_SetSFInf(typKzStatus& status) {
+    for (int16_t u = 1; u <= 4; ++u) {
+        status.KzSf[static_cast<size_t>(u - 1)].SfMax =
+            u <= status.KzCnt ? fn_GetSFMax(status, u) : int16_t{0};
     }
 }
 
@@ -67,8 +86,5 @@ void sb_CtrlSFInf(typKzStatus& status, typSfCntOptions& options, int16_t which, 
     }
     sb_InitSFInf(status, options);
     sb_RoundSFCnt(status, options);
-    for (int16_t u = 1; u <= 4; ++u) {
-        status.KzSf[static_cast<size_t>(u - 1)].SfMax =
-            u <= status.KzCnt ? fn_GetSFMax(status, u) : int16_t{0};
-    }
+    sb_SetSFInf(status);
 }

@@ -92,14 +92,23 @@ void SystemInfDialog::MarkChanged(bool& flag) {
 void SystemInfDialog::tabSystemInf_Click(int tab) {
     if (tab >= 2) {
         const auto page = tab - 2;
-        VbOptionArray& options = SfCntOptions(page);
-        const int16_t max = m_Work.Status.KzSf[static_cast<size_t>(page)].SfMax;
-        for (int16_t i = 0; i < options.Count(); ++i) {
-            options.Element(i)->setEnabled(i < max);
-        }
-        SfCntFrame(page)->setEnabled(true);
+        sb_CtrlSFCntOptEnabled(m_Work.Status.KzSf[static_cast<size_t>(page)].SfMax,
+                               SfCntOptions(page));
     }
+    sb_CtrlSFCntFraEnabled(tab);
     m_CurTab = tab;
+}
+
+void SystemInfDialog::sb_CtrlSFCntOptEnabled(int16_t max, VbOptionArray& options) {
+    for (int16_t i = 0; i < options.Count(); ++i) {
+        options.Element(i)->setEnabled(i < max);
+    }
+}
+
+void SystemInfDialog::sb_CtrlSFCntFraEnabled(int tab) {
+    if (tab >= 2) {
+        SfCntFrame(tab - 2)->setEnabled(true);
+    }
 }
 
 void SystemInfDialog::keyPressEvent(QKeyEvent* event) {

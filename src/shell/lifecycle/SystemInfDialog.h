@@ -41,6 +41,10 @@ class SystemInfDialog : public SystemInfForm {
     // A tab was chosen (1-based): the options of a unit page are enabled below the unit's
     // maximum and its frame is enabled.
     virtual void tabSystemInf_Click(int tab);
+    // Enables the SF-count options of a unit page below the unit's maximum, disables the rest.
+    static void sb_CtrlSFCntOptEnabled(int16_t max, VbOptionArray& options);
+    // Enables the frames of the page of a tab (1-based): a unit page's SF-count frame.
+    virtual void sb_CtrlSFCntFraEnabled(int tab);
 
     void MarkChanged(bool& flag);
     bool Busy() const { return (m_Suppress & 1) != 0; }

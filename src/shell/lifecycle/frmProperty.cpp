@@ -133,12 +133,16 @@ void frmProperty::tabSystemInf_Click(int tab) {
     const int16_t busy = m_Suppress;
     m_Suppress = kSettingOptions;
     SystemInfDialog::tabSystemInf_Click(tab);
+    SfCntFrame(0)->setVisible(KzTypeOptions().Value(0));
+    m_Suppress = busy;
+}
+
+void frmProperty::sb_CtrlSFCntFraEnabled(int tab) {
+    SystemInfDialog::sb_CtrlSFCntFraEnabled(tab);
     if (tab == 1) {
         KzCntFrame()->setEnabled(true);
         KzTypeFrame()->setEnabled(true);
     }
-    SfCntFrame(0)->setVisible(KzTypeOptions().Value(0));
-    m_Suppress = busy;
 }
 
 int16_t frmProperty::WriteWork(const typSystemInfInput& input) {

@@ -30,6 +30,8 @@ class frmProperty : public SystemInfDialog {
     void WorkReset() override;
     int16_t WriteWork(const typSystemInfInput& input) override;
     void tabSystemInf_Click(int tab) override;
+    // The system page's KZ-count and KZ-type frames as well.
+    void sb_CtrlSFCntFraEnabled(int tab) override;
     void sb_CtrlTabVisible(int16_t index);
     // The SF-count options as the counts say.
     void ShowCounts();

@@ -34,9 +34,13 @@ void frmSystemInf::optSFCntC_Click(int16_t index) {
             m_Work.Status.KzSf[kz].SfCnt = 0;
         }
         for (int page = 1; page < 4; ++page) {
-            SfCntOptions(page).SetValue(0);
+            sb_InitOptControl(SfCntOptions(page));
         }
         m_Suppress = 0;
         MarkChanged(m_Work.CntChanged);
     });
+}
+
+void frmSystemInf::sb_InitOptControl(VbOptionArray& options) {
+    options.SetValue(0);
 }

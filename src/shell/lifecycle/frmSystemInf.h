@@ -13,4 +13,6 @@ class frmSystemInf : public SystemInfDialog {
   private:
     void LayOut() override;
     void optSFCntC_Click(int16_t index);
+    // Selects option 0 (one SF unit) of a page's SF-count options.
+    static void sb_InitOptControl(VbOptionArray& options);
 };
