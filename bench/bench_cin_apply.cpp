@@ -45,7 +45,7 @@ bool ApplyAllInputs() {
         return false;
     }
     for (int32_t row = 1; row <= kInputs; ++row) {
-        model.SetPurpose(row, 9);
+        model.fn_CtrlChgAbility(row, 9);
     }
     return model.Apply() == 0;
 }

@@ -82,7 +82,7 @@ TEST_F(CinSetTest, OptionsFollowTheListsAndTheUnit) {
         const bool off = option == 2 || option == 4 || option == 13;
         EXPECT_EQ(Model.OptionEnabled(option), !off) << option;
     }
-    EXPECT_FALSE(Model.SetPurpose(9, 2));
+    EXPECT_FALSE(Model.fn_CtrlChgAbility(9, 2));
     EXPECT_FALSE(Rows().Changed(9));
 
     // Without a volume pattern in use a stored volume-up row shows no width.
@@ -128,7 +128,7 @@ TEST_F(CinSetTest, ChoosingAPurposeClearsEveryParameterAndSetsItsDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        ASSERT_TRUE(Model.SetPurpose(c.row, c.option));
+        ASSERT_TRUE(Model.fn_CtrlChgAbility(c.row, c.option));
         const typCIn& r = Row(c.row);
         EXPECT_EQ(r.Function, c.function);
         EXPECT_EQ(r.VolWidth, c.volWidth);
@@ -141,7 +141,7 @@ TEST_F(CinSetTest, ChoosingAPurposeClearsEveryParameterAndSetsItsDefaults) {
         EXPECT_TRUE(Rows().Changed(c.row));
         EXPECT_EQ(Model.Option(c.row), c.option);
     }
-    EXPECT_FALSE(Model.SetPurpose(12, 0)) << "the purpose it has already";
+    EXPECT_FALSE(Model.fn_CtrlChgAbility(12, 0)) << "the purpose it has already";
     EXPECT_FALSE(Rows().Changed(12));
 }
 
@@ -162,7 +162,7 @@ TEST_F(CinSetTest, ChoosingAnItemStoresItsValueUnlessItIsShownAlready) {
     EXPECT_FALSE(Model.SetParam(2, kCinListVUpW, 1)) << "not a list of the row's purpose";
     EXPECT_FALSE(Model.SetParam(2, kCinListIntPtn, 5)) << "past the list";
     // A width of 0 shows no item; any choice then stores its width.
-    ASSERT_TRUE(Model.SetPurpose(9, 6));
+    ASSERT_TRUE(Model.fn_CtrlChgAbility(9, 6));
     ASSERT_TRUE(Model.SetParam(9, kCinListVUpW, 1));
     gsb_ProjectExec("UPDATE cin_tbl SET Function=7, VolWidth=0, VolPtnID=1 WHERE TermNo=10");
     Open();
@@ -198,7 +198,7 @@ TEST_F(CinSetTest, PasteCarriesTheWholeSettingAndEveryRowKeepsItsKeys) {
 
 TEST_F(CinSetTest, SaveNamesInputsByPurposeAndWritesOnlyMarkedRows) {
     Open();
-    ASSERT_TRUE(Model.SetPurpose(12, 12));  // a purpose, no name
+    ASSERT_TRUE(Model.fn_CtrlChgAbility(12, 12));  // a purpose, no name
     Rows().SetName(12, "");
     Rows().SetName(9, "Typed but no purpose");
     Rows().SetName(2, "Gate's bell");
@@ -219,7 +219,7 @@ TEST_F(CinSetTest, SaveNamesInputsByPurposeAndWritesOnlyMarkedRows) {
 
 TEST_F(CinSetTest, UnitOnesSaveMasksTheFaultMapsAndRetiresFactorsLeftUnused) {
     Open();
-    ASSERT_TRUE(Model.SetPurpose(1, 0));
+    ASSERT_TRUE(Model.fn_CtrlChgAbility(1, 0));
     // Bits of inputs 1 (no longer a fault input), 2 and 3 (never were) go; factor 2 keeps
     // its RM; factors 1 and 3 fall out of use with their names and RM keys.
     EXPECT_EQ(Model.PlanSave().Texts(),
@@ -237,7 +237,7 @@ TEST_F(CinSetTest, AnotherUnitsSaveLeavesTheFaultMapsOfUnitOne) {
         ASSERT_EQ(gfn_CtrInAddRs(typCIn{.KZId = 2, .TermNo = t, .Name = "In"}), 0);
     }
     Open(2);
-    ASSERT_TRUE(Model.SetPurpose(1, 9));
+    ASSERT_TRUE(Model.fn_CtrlChgAbility(1, 9));
     const std::string factors = gfn_ProjectRows(kSvFact);
     ASSERT_EQ(Model.Apply(), 0);
     EXPECT_EQ(gfn_ProjectRows(kSvFact), factors);
@@ -249,7 +249,7 @@ TEST_F(CinSetTest, FailureAnywhereInTheSaveChangesNothing) {
     for (const char* table : {"cin_tbl", "svfact_tbl", "rmsw_tbl"}) {
         SCOPED_TRACE(table);
         Open();
-        ASSERT_TRUE(Model.SetPurpose(1, 0));
+        ASSERT_TRUE(Model.fn_CtrlChgAbility(1, 0));
         Rows().SetName(2, "Gate");
         Inject(table);
         const std::string before = gfn_ProjectDump();
@@ -292,7 +292,7 @@ TEST_F(CinSetTest, AFullUnitNamesItsLastRowCin128) {
     }
     Open();
     ASSERT_EQ(Rows().Count(), 128);
-    ASSERT_TRUE(Model.SetPurpose(128, 9));
+    ASSERT_TRUE(Model.fn_CtrlChgAbility(128, 9));
     Rows().SetName(128, "");
     ASSERT_EQ(Model.Apply(), 0);
     EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM cin_tbl WHERE SFId=1 AND SFSlotNo=8 AND TermNo=16"),

@@ -28,7 +28,10 @@ class EqSetTest : public AudioTest {
         }
         return out + "b" + std::to_string(Model.Bypass(row));
     }
-    bool Grid(int16_t action, int32_t row) { return Model.GridAction(action, row, {}); }
+    bool Grid(int16_t action, int32_t row) {
+        return Model.AmpMode() ? Model.sb_CtrlGridMenuEQ(action, row, {})
+                               : Model.sb_CtrlGridMenuKZEQ(action, row, {});
+    }
 
     clsEqSetModel Model;
 };

@@ -52,18 +52,18 @@ TEST_F(MatrixModelTest, AssigningMovesTheGroupsMarkedZonesAndClearingOnlyOne) {
     ASSERT_EQ(r.Sources.size(), 2U);
     g_SfSlotTbl[0].Module = 4;  // zones 1-10 are one five-station amplifier
     clsMatrixModel m(r);
-    ASSERT_EQ(m.Toggle(1, 0), 0);
-    ASSERT_EQ(m.Toggle(3, 0), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(1, 0), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(3, 0), 0);
     EXPECT_TRUE(m.Marked(1, 0) && m.Marked(3, 0) && !m.Marked(2, 0));
-    ASSERT_EQ(m.Toggle(5, 1), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(5, 1), 0);
     EXPECT_FALSE(m.Marked(1, 0) || m.Marked(3, 0));
     EXPECT_TRUE(m.Marked(1, 1) && m.Marked(3, 1) && m.Marked(5, 1));
     EXPECT_FALSE(m.Marked(2, 1));  // unmarked zones of the group stay unmarked
-    ASSERT_EQ(m.Toggle(3, 1), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(3, 1), 0);
     EXPECT_TRUE(m.Marked(1, 1) && !m.Marked(3, 1) && m.Marked(5, 1));
-    EXPECT_EQ(m.Toggle(0, 0), -1);
-    EXPECT_EQ(m.Toggle(24, 0), -1);
-    EXPECT_EQ(m.Toggle(1, 2), -1);
+    EXPECT_EQ(m.sb_CtrlDblClick(0, 0), -1);
+    EXPECT_EQ(m.sb_CtrlDblClick(24, 0), -1);
+    EXPECT_EQ(m.sb_CtrlDblClick(1, 2), -1);
     EXPECT_TRUE(m.Dirty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(MatrixModelTest, OnlyTheListedZonesBitsMoveAndGreyedRowsStay) {
     const std::vector<typBaseZone> before = r.Zones;
     clsMatrixModel m(r);
     ASSERT_EQ(m.GroupStart(3), 1);
-    ASSERT_EQ(m.Toggle(3, 1), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(3, 1), 0);
     m.Save();
     EXPECT_EQ(r.Zones[0].Zone[0], 0xFF);
     EXPECT_EQ(r.Zones[0].Zone[2], 0);
@@ -109,7 +109,7 @@ TEST_F(MatrixModelTest, OnlyTheListedZonesBitsMoveAndGreyedRowsStay) {
     clsMatrixModel greyed(r);
     for (int32_t row = 1; row <= 3; ++row) {
         EXPECT_TRUE(greyed.Greyed(row));
-        EXPECT_EQ(greyed.Toggle(row, 1), -1) << row;
+        EXPECT_EQ(greyed.sb_CtrlDblClick(row, 1), -1) << row;
     }
     EXPECT_FALSE(greyed.Dirty());
 }
@@ -119,7 +119,7 @@ TEST_F(MatrixModelTest, APatternWithoutRowsShowsAndChangesNothing) {
     typMtxRequest r = Ptn.MatrixRequest(1, 4, 1, "");
     r.BasePtnID = 99;
     clsMatrixModel m(r);
-    EXPECT_EQ(m.Toggle(1, 0), -1);
+    EXPECT_EQ(m.sb_CtrlDblClick(1, 0), -1);
     EXPECT_FALSE(m.Marked(1, 0));
     EXPECT_FALSE(m.Dirty());
 }
@@ -129,7 +129,7 @@ TEST_F(MatrixModelTest, RowsComeBackFlaggedAndOnlyThePatternSaveWritesThem) {
     const std::string stored = gfn_ProjectRows("SELECT * FROM basezone_tbl ORDER BY 1,2,3");
     typMtxRequest r = Ptn.MatrixRequest(1, 4, 1, "BASEPTN-2");
     clsMatrixModel m(r);
-    ASSERT_EQ(m.Toggle(2, 1), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(2, 1), 0);
     m.Save();
     EXPECT_EQ(gfn_ProjectRows("SELECT * FROM basezone_tbl ORDER BY 1,2,3"), stored);
     Ptn.TakeMatrix(1, r);
@@ -165,8 +165,8 @@ TEST_F(MatrixModelTest, AMatrixClosedUnchangedLeavesThePatternAlone) {
     // Its last zone taken away in the matrix takes the outputs with it.
     typMtxRequest r = Ptn.MatrixRequest(2, 4, 1, "Outs");
     clsMatrixModel m(r);
-    m.Toggle(1, 0);
-    m.Toggle(1, 0);
+    m.sb_CtrlDblClick(1, 0);
+    m.sb_CtrlDblClick(1, 0);
     m.Save();
     Ptn.TakeMatrix(2, r);
     EXPECT_FALSE(Ptn.Dirty());  // zones as before: nothing differs

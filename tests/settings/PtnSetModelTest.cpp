@@ -293,7 +293,7 @@ TEST_F(PtnSetModelTest, AFailedWriteOrCleanUpLeavesTheFileAsItWas) {
         Ptn.SetName(kPtnVol, 3, "Quiet");
         auto r = Ptn.MatrixRequest(1, 4, 1, "");
         clsMatrixModel m(r);
-        ASSERT_EQ(m.Toggle(2, 0), 0);
+        ASSERT_EQ(m.sb_CtrlDblClick(2, 0), 0);
         m.Save();
         Ptn.TakeMatrix(1, r);
         const std::string before = gfn_ProjectDump();
@@ -425,7 +425,7 @@ TEST_F(PtnSetModelTest, ABasePatternCarriesItsEightZoneRows) {
     Load(1);
     auto r = Ptn.MatrixRequest(0, 4, 1, "");
     clsMatrixModel m(r);
-    ASSERT_EQ(m.Toggle(2, 0), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(2, 0), 0);
     m.Save();
     Ptn.TakeMatrix(0, r);
     EXPECT_FALSE(Popup(Ptn, kPtnBase, kGridCopy, 1));
@@ -489,7 +489,7 @@ TEST_F(PtnSetModelTest, CheckListsActOnlyWhereTheirGuardsLetThem) {
     // Once a base pattern has a zone, every base pattern's outputs open.
     auto r = Ptn.MatrixRequest(0, 4, 1, "");
     clsMatrixModel m(r);
-    ASSERT_EQ(m.Toggle(2, 0), 0);
+    ASSERT_EQ(m.sb_CtrlDblClick(2, 0), 0);
     m.Save();
     Ptn.TakeMatrix(0, r);
     EXPECT_EQ(Ptn.ToggleCoutRow(kPtnBase, 1, 1), 0);

@@ -92,7 +92,7 @@ int16_t gfn_CinListPanel(int16_t list) {
     return 0;
 }
 
-void gsb_ClearCinParams(typCIn& rec) {
+void sb_InitCin(typCIn& rec) {
     rec.VolWidth = 0;
     rec.Monitor_SFID = 0;
     rec.Monitor_SFSlotNo = 0;

@@ -44,4 +44,4 @@ std::vector<int16_t> gfn_CinPanelLists(int16_t panel);
 // The panel whose lists include list.
 int16_t gfn_CinListPanel(int16_t list);
 // Every parameter field back to 0 (keys, name, purpose and fault check stay).
-void gsb_ClearCinParams(typCIn& rec);
+void sb_InitCin(typCIn& rec);

@@ -30,22 +30,36 @@ std::size_t At(int64_t i) {
     return static_cast<std::size_t>(i);
 }
 
-// The pattern list of a kind: the patterns in use, each with its id. An empty list offers
-// one blank item with id -1, and its purpose cannot be chosen.
+// The pattern list of a kind: the patterns in use, each with its id. A list without one
+// (used False) offers one blank item with id -1, and its purpose cannot be chosen.
 template <class Ptn>
-bool fn_FillPtnChoice(typCinChoice& choice, const std::vector<Ptn>& rows, int32_t Ptn::*id) {
+bool fn_FillPtnChoice(typCinChoice& choice, const std::vector<Ptn>& rows, int32_t Ptn::*id,
+                      bool used) {
+    if (!used) {
+        choice.Items = {" "};
+        choice.Ids = {-1};
+        return false;
+    }
     for (const Ptn& p : rows) {
         if (p.Use == 1) {
             choice.Items.push_back(p.Name);
             choice.Ids.push_back(p.*id);
         }
     }
-    if (choice.Items.empty()) {
-        choice.Items = {" "};
-        choice.Ids = {-1};
-        return false;
-    }
     return true;
+}
+
+template <class Ptn>
+bool AnyInUse(const std::vector<Ptn>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const Ptn& p) { return p.Use == 1; });
+}
+
+// Emergency patterns belong to unit 1: those of its EV option's window.
+bool InEmrWindow(const typEmrPtn& p) {
+    const bool evac = !g_KzUnitTbl.empty() && g_KzUnitTbl[0].EVOption == 3;
+    const int32_t lo = evac ? 51 : 1;
+    const int32_t hi = evac ? 150 : 50;
+    return p.EmrPtnID >= lo && p.EmrPtnID <= hi;
 }
 
 // The item of a pattern id: the first carrying it, item 0 when none does.
@@ -114,76 +128,148 @@ int16_t clsCinSetModel::ReadLists(int32_t k) {
     return static_cast<int16_t>(std::count(read.begin(), read.end(), false));
 }
 
+// The parameter lists in the order the dialog fills them.
 void clsCinSetModel::BuildChoices(const typCinTexts& texts) {
     m_Choice = {};
     m_Enabled.fill(true);
-    m_Enabled[1] = fn_FillPtnChoice(m_Choice[kCinListIntPtn], m_IntPtn, &typIntPtn::IntPtnID);
-    m_Enabled[2] = fn_FillPtnChoice(m_Choice[kCinListEVPtn], m_EVPtn, &typEVPtn::EVPtnID);
-    m_Enabled[3] = fn_FillPtnChoice(m_Choice[kCinListBasePtn], m_BasePtn, &typBasePtn::BasePtnID);
-    m_Enabled[4] = fn_FillPtnChoice(m_Choice[kCinListCoutPtn], m_CoutPtn, &typCoutPtn::CoutPtnID);
-
-    typCinChoice& zones = m_Choice[kCinListVoiceZone];
-    for (const typOutZone& z : m_OutZone) {
-        zones.Items.push_back(z.Name);
-    }
-    m_Enabled[5] = !zones.Items.empty();
-    if (zones.Items.empty()) {
-        zones.Items = {" "};
-    }
-
-    // Volume up and down offer the same patterns and store into the same field.
-    const bool vol = fn_FillPtnChoice(m_Choice[kCinListVUpPtn], m_VolPtn, &typVolPtn::VolPtnID);
-    m_Choice[kCinListVDownPtn] = m_Choice[kCinListVUpPtn];
-    m_Enabled[6] = vol;
-    m_Enabled[7] = vol;
-    for (const int16_t list : {kCinListVUpW, kCinListVDownW}) {
-        typCinChoice& widths = m_Choice[At(list)];
-        if (!vol) {
-            widths.Items = {" "};
-            continue;
-        }
-        for (int32_t i = 1; i <= kVolWidthItems; ++i) {
-            widths.Items.push_back(std::to_string(3 * i));
-        }
-    }
-
-    // Emergency patterns belong to unit 1: those of its EV option's window.
+    sb_SetIntPtnCombo();
+    sb_SetEVPtnCombo();
+    sb_SetBasePtnCombo();
+    sb_SetCoutPtnCombo();
+    sb_SetVoiceZoneCombo();
+    sb_SetVUpPtnCombo();
+    sb_SetVDownPtnCombo();
+    sb_SetVUpWidthCombo();
+    sb_SetVDownWidthCombo();
+    sb_SetCoutCombo(texts);
     if (m_KZId == 1) {
-        typCinChoice& emr = m_Choice[kCinListEmrPtn];
-        emr.Items = {texts.NoEmrPtn};
-        emr.Ids = {0};
-        const bool evac = !g_KzUnitTbl.empty() && g_KzUnitTbl[0].EVOption == 3;
-        const int32_t lo = evac ? 51 : 1;
-        const int32_t hi = evac ? 150 : 50;
-        for (const typEmrPtn& p : m_EmrPtn) {
-            if (p.Use == 1 && p.EmrPtnID >= lo && p.EmrPtnID <= hi) {
-                emr.Items.push_back(p.Name);
-                emr.Ids.push_back(p.EmrPtnID);
-            }
-        }
+        sb_SetEmrPtnCombo(texts);
     } else {
         m_Enabled[10] = false;
         m_Enabled[11] = false;
     }
+    m_Enabled[13] = false;  // summer time is not offered
+}
 
+// Whether a list has anything to offer.
+bool clsCinSetModel::fn_ChkListUse(int16_t list) const {
+    switch (list) {
+        case kCinListIntPtn:
+            return AnyInUse(m_IntPtn);
+        case kCinListEVPtn:
+            return AnyInUse(m_EVPtn);
+        case kCinListBasePtn:
+            return AnyInUse(m_BasePtn);
+        case kCinListCoutPtn:
+            return AnyInUse(m_CoutPtn);
+        case kCinListVoiceZone:
+            return !m_OutZone.empty();
+        case kCinListVUpPtn:
+        case kCinListVDownPtn:
+            return AnyInUse(m_VolPtn);
+        case kCinListEmrPtn:
+            return std::any_of(m_EmrPtn.begin(), m_EmrPtn.end(),
+                               [](const typEmrPtn& p) { return p.Use == 1 && InEmrWindow(p); });
+        case kCinListCout:
+            return !m_Cout.empty();
+        default:
+            return false;
+    }
+}
+
+void clsCinSetModel::sb_SetIntPtnCombo() {
+    m_Enabled[1] = fn_FillPtnChoice(m_Choice[kCinListIntPtn], m_IntPtn, &typIntPtn::IntPtnID,
+                                    fn_ChkListUse(kCinListIntPtn));
+}
+
+void clsCinSetModel::sb_SetEVPtnCombo() {
+    m_Enabled[2] = fn_FillPtnChoice(m_Choice[kCinListEVPtn], m_EVPtn, &typEVPtn::EVPtnID,
+                                    fn_ChkListUse(kCinListEVPtn));
+}
+
+void clsCinSetModel::sb_SetBasePtnCombo() {
+    m_Enabled[3] = fn_FillPtnChoice(m_Choice[kCinListBasePtn], m_BasePtn, &typBasePtn::BasePtnID,
+                                    fn_ChkListUse(kCinListBasePtn));
+}
+
+void clsCinSetModel::sb_SetCoutPtnCombo() {
+    m_Enabled[4] = fn_FillPtnChoice(m_Choice[kCinListCoutPtn], m_CoutPtn, &typCoutPtn::CoutPtnID,
+                                    fn_ChkListUse(kCinListCoutPtn));
+}
+
+void clsCinSetModel::sb_SetVoiceZoneCombo() {
+    typCinChoice& zones = m_Choice[kCinListVoiceZone];
+    m_Enabled[5] = fn_ChkListUse(kCinListVoiceZone);
+    if (!m_Enabled[5]) {
+        zones.Items = {" "};
+        return;
+    }
+    for (const typOutZone& z : m_OutZone) {
+        zones.Items.push_back(z.Name);
+    }
+}
+
+void clsCinSetModel::sb_SetVUpPtnCombo() {
+    m_Enabled[6] = fn_FillPtnChoice(m_Choice[kCinListVUpPtn], m_VolPtn, &typVolPtn::VolPtnID,
+                                    fn_ChkListUse(kCinListVUpPtn));
+}
+
+// Volume up and down offer the same patterns and store into the same field.
+void clsCinSetModel::sb_SetVDownPtnCombo() {
+    m_Choice[kCinListVDownPtn] = m_Choice[kCinListVUpPtn];
+    m_Enabled[7] = m_Enabled[6];
+}
+
+void clsCinSetModel::sb_SetVUpWidthCombo() {
+    FillWidths(kCinListVUpW);
+}
+
+void clsCinSetModel::sb_SetVDownWidthCombo() {
+    FillWidths(kCinListVDownW);
+}
+
+// A volume width list: 3 to 21 dB while a volume pattern is in use.
+void clsCinSetModel::FillWidths(int16_t list) {
+    typCinChoice& widths = m_Choice[At(list)];
+    if (!fn_ChkListUse(kCinListVUpPtn)) {
+        widths.Items = {" "};
+        return;
+    }
+    for (int32_t i = 1; i <= kVolWidthItems; ++i) {
+        widths.Items.push_back(std::to_string(3 * i));
+    }
+}
+
+void clsCinSetModel::sb_SetCoutCombo(const typCinTexts& texts) {
     typCinChoice& outs = m_Choice[kCinListCout];
     outs.Items = {texts.NoCout};
     for (const typCOut& c : m_Cout) {
         outs.Items.push_back(c.Name);
     }
-    m_Enabled[13] = false;  // summer time is not offered
+}
+
+void clsCinSetModel::sb_SetEmrPtnCombo(const typCinTexts& texts) {
+    typCinChoice& emr = m_Choice[kCinListEmrPtn];
+    emr.Items = {texts.NoEmrPtn};
+    emr.Ids = {0};
+    for (const typEmrPtn& p : m_EmrPtn) {
+        if (p.Use == 1 && InEmrWindow(p)) {
+            emr.Items.push_back(p.Name);
+            emr.Ids.push_back(p.EmrPtnID);
+        }
+    }
 }
 
 bool clsCinSetModel::OptionEnabled(int16_t option) const {
     return option >= 0 && option < kCinOptions && m_Enabled[At(option)];
 }
 
-bool clsCinSetModel::SetPurpose(int32_t row, int16_t option) {
+bool clsCinSetModel::fn_CtrlChgAbility(int32_t row, int16_t option) {
     if (!m_List.Valid(row) || !OptionEnabled(option) || option == Option(row)) {
         return false;
     }
     typCIn& r = m_List.Edit(row);
-    gsb_ClearCinParams(r);
+    sb_InitCin(r);
     const auto first = [this](int16_t list) { return m_Choice[At(list)].Ids.at(0); };
     switch (option) {
         case 1:
@@ -323,7 +409,7 @@ bool clsCinSetModel::SetParam(int32_t row, int16_t list, int16_t index) {
     return true;
 }
 
-void clsCinSetModel::SetDefaultNames() {
+void clsCinSetModel::sb_SetDefaultName() {
     for (int32_t row = 1; row <= m_List.Count(); ++row) {
         const typCIn& r = m_List.RowAt(row);
         if (r.Function != 0 && r.Name.empty()) {
@@ -392,7 +478,7 @@ typSavePlan clsCinSetModel::PlanSave() {
 }
 
 int16_t clsCinSetModel::Save() {
-    SetDefaultNames();
+    sb_SetDefaultName();
     if (gfn_RunSavePlan("sb_CtrlUpdDB", PlanSave()) != 0) {
         return -2;
     }

@@ -48,7 +48,7 @@ class clsCinSetModel {
     int16_t Panel(int32_t row) const { return gfn_CinPanel(m_List.RowAt(row)); }
     // Gives row another purpose with its default parameters. False when the option cannot
     // be chosen or is the row's purpose already.
-    bool SetPurpose(int32_t row, int16_t option);
+    bool fn_CtrlChgAbility(int32_t row, int16_t option);
 
     // Parameters.
     const typCinChoice& Choice(int16_t list) const {
@@ -64,7 +64,7 @@ class clsCinSetModel {
 
     // Empty names of inputs with a purpose become "Cin-<row>"; inputs without one lose
     // their name. The rows changed are flagged.
-    void SetDefaultNames();
+    void sb_SetDefaultName();
     typSavePlan PlanSave();
     // Default names, then the plan in one transaction. 0, or -2 (rolled back, reported).
     int16_t Save();
@@ -79,6 +79,19 @@ class clsCinSetModel {
     // list's items.
     int16_t StoredIndex(const typCIn& rec, int16_t list) const;
     void BuildChoices(const typCinTexts& texts);
+    bool fn_ChkListUse(int16_t list) const;
+    void sb_SetIntPtnCombo();
+    void sb_SetEVPtnCombo();
+    void sb_SetBasePtnCombo();
+    void sb_SetCoutPtnCombo();
+    void sb_SetVoiceZoneCombo();
+    void sb_SetVUpPtnCombo();
+    void sb_SetVDownPtnCombo();
+    void sb_SetVUpWidthCombo();
+    void sb_SetVDownWidthCombo();
+    void FillWidths(int16_t list);
+    void sb_SetCoutCombo(const typCinTexts& texts);
+    void sb_SetEmrPtnCombo(const typCinTexts& texts);
     // Unit 1's inputs mask the external-fault maps: the patterns that change, with the
     // pattern rows as they will be written.
     std::vector<int16_t> MaskSvFact(std::vector<typSavPF>& rows) const;

@@ -223,7 +223,7 @@ void frmCinSet::optAbility_Click(int16_t index) {
     }
     gsb_Guard("optAbility_Click", [&] {
         const int32_t row = msgList().Model().Row();
-        if (!m_Model.SetPurpose(row, index)) {
+        if (!m_Model.fn_CtrlChgAbility(row, index)) {
             RowShown(row);  // the option goes back to the row's purpose
             return;
         }

@@ -127,6 +127,11 @@ void clsEqCurveView::Compute(const std::array<int32_t, 10>& gains) {
     ++m_Computations;
 }
 
+// The computed curve plotted in the display mode.
+void clsEqCurveView::sb_GainDsp() {
+    m_Plot.Plot(gfn_EqCurvePoints(m_Curve, g_EqCurveMode));
+}
+
 void clsEqCurveView::sb_CtrlPhaseDiagram(const std::array<int32_t, 10>& gains, int32_t bypass,
                                          bool force) {
     const bool bypassed = bypass == 1;
@@ -137,7 +142,7 @@ void clsEqCurveView::sb_CtrlPhaseDiagram(const std::array<int32_t, 10>& gains, i
         Compute({});
     }
     if (force || !m_FlatDrawn) {
-        m_Plot.Plot(gfn_EqCurvePoints(m_Curve, g_EqCurveMode));
+        sb_GainDsp();
     }
     if (bypassed) {
         m_FlatDrawn = true;

@@ -100,6 +100,7 @@ class clsEqCurveView {
 
   private:
     void Compute(const std::array<int32_t, 10>& gains);
+    void sb_GainDsp();
 
     const IEqBandResponse& m_Response;
     IEqCurvePlot& m_Plot;

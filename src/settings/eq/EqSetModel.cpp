@@ -182,9 +182,8 @@ bool clsEqSetModel::EqMenu(int32_t row, int16_t code) {
         case kEqStoreA:
         case kEqStoreB: {
             auto& mem = m_Mem[At(code - kEqStoreA)];
-            mem.Gain = Gains(row);
-            mem.Gain[kEqBypassIdx] = Bypass(row);
             mem.Stored = true;
+            sb_CtrlEQMemory(mem, row);
             return false;
         }
         case kEqRecallA:
@@ -214,6 +213,12 @@ bool clsEqSetModel::EqMenu(int32_t row, int16_t code) {
     return true;
 }
 
+// The row's nine gains and its bypass into a memory.
+void clsEqSetModel::sb_CtrlEQMemory(typEqMemory& mem, int32_t row) const {
+    mem.Gain = Gains(row);
+    mem.Gain[kEqBypassIdx] = Bypass(row);
+}
+
 typEqSnap clsEqSetModel::TakeSnap(int32_t row) const {
     typEqSnap s;
     s.Set = true;
@@ -232,8 +237,8 @@ void clsEqSetModel::PutSnap(int32_t row, const typEqSnap& snap) {
     }
 }
 
-bool clsEqSetModel::GridAction(int16_t action, int32_t row,
-                               const clsSlotClipboard<typEqSnap>::typSaved& saved) {
+bool clsEqSetModel::sb_CtrlGridMenuEQ(int16_t action, int32_t row,
+                                      const clsSlotClipboard<typEqSnap>::typSaved& saved) {
     if (!Editable(row)) {
         return false;
     }
@@ -242,6 +247,12 @@ bool clsEqSetModel::GridAction(int16_t action, int32_t row,
         Flag(row);
     }
     return changed;
+}
+
+// A unit's EQ slots take the same commands as the amplifiers; PutSnap knows the difference.
+bool clsEqSetModel::sb_CtrlGridMenuKZEQ(int16_t action, int32_t row,
+                                        const clsSlotClipboard<typEqSnap>::typSaved& saved) {
+    return sb_CtrlGridMenuEQ(action, row, saved);
 }
 
 typSavePlan clsEqSetModel::PlanSave() {

@@ -87,10 +87,12 @@ class clsEqSetModel {
     bool EqMenu(int32_t row, int16_t code);
     const typEqMemory& Memory(int16_t which) const { return m_Mem[static_cast<size_t>(which)]; }
 
-    // A grid popup action on row; the popup's state from before the menu opened comes back on
-    // a refusal. True when the row changed.
-    bool GridAction(int16_t action, int32_t row,
-                    const clsSlotClipboard<typEqSnap>::typSaved& saved);
+    // A grid popup action on row, in amp mode and in unit mode; the popup's state from before
+    // the menu opened comes back on a refusal. True when the row changed.
+    bool sb_CtrlGridMenuEQ(int16_t action, int32_t row,
+                           const clsSlotClipboard<typEqSnap>::typSaved& saved);
+    bool sb_CtrlGridMenuKZEQ(int16_t action, int32_t row,
+                             const clsSlotClipboard<typEqSnap>::typSaved& saved);
 
     typSavePlan PlanSave();
     int16_t Save();
@@ -108,6 +110,7 @@ class clsEqSetModel {
     int16_t ReadUnitEq(int32_t KZId);
     bool Editable(int32_t row) const;
     int32_t& BandRef(int32_t row, int16_t index);
+    void sb_CtrlEQMemory(typEqMemory& mem, int32_t row) const;
     typEqSnap TakeSnap(int32_t row) const;
     void PutSnap(int32_t row, const typEqSnap& snap);
     void Flag(int32_t row);

@@ -292,7 +292,11 @@ void frmEQSet::sb_InitControl() {
         }
         m_LblComment[0]->setText(Q(m_CurveText[At(g_EqCurveMode == 1 ? 1 : 0)]));
         ShowBandColours();
-        sb_InitFlexGrid();
+        if (m_Model.AmpMode()) {
+            sb_InitFlexGrid();
+        } else {
+            sb_InitFlexGridKZEQ();
+        }
         if (m_Model.Rows() < 1) {
             m_FraLst->setEnabled(false);
             m_FraEQSet->setEnabled(false);
@@ -348,6 +352,11 @@ void frmEQSet::sb_InitFlexGrid() {
     PaintRow(row, true);
 }
 
+// The unit's EQ slots fill the list as the amplifiers do; the model gives each row's text.
+void frmEQSet::sb_InitFlexGridKZEQ() {
+    sb_InitFlexGrid();
+}
+
 void frmEQSet::PaintRow(int32_t row, bool selected) {
     if (m_Model.Selectable(row)) {
         PaintGridRow(m_MsgLst->Model(), row, selected, m_Model.Changed(row) ? kTrue : kFalse);
@@ -357,6 +366,15 @@ void frmEQSet::PaintRow(int32_t row, bool selected) {
 void frmEQSet::ShowRow() {
     // With no selectable row, the first row's values stand on the disabled controls.
     const int32_t row = m_InvRow.CurRow != 0 ? m_InvRow.CurRow : 1;
+    if (m_Model.AmpMode()) {
+        sb_DspCtrlEQ(row);
+    } else {
+        sb_DspCtrlKZEQ(row);
+    }
+}
+
+// An amplifier's gains and bypass on the band controls, and its curve.
+void frmEQSet::sb_DspCtrlEQ(int32_t row) {
     FillScope fill(m_Filling);
     const auto gains = m_Model.Gains(row);
     for (int i = 0; i < 9; ++i) {
@@ -368,6 +386,11 @@ void frmEQSet::ShowRow() {
     m_LblBypass[0]->setVisible(bypassed);
     m_LblBypass[1]->setVisible(bypassed);
     ShowCurve(false);
+}
+
+// A unit EQ slot shows on the same controls.
+void frmEQSet::sb_DspCtrlKZEQ(int32_t row) {
+    sb_DspCtrlEQ(row);
 }
 
 void frmEQSet::ShowCurve(bool force) {
@@ -426,8 +449,11 @@ void frmEQSet::msgLst_MouseDown(int16_t button, int16_t shift, float y) {
         RunSlotPopup(g, y, gridId, flag,
                      [this](int16_t action, int16_t idx, const typPopupState& s) {
                          const int32_t row = idx + 1;
-                         const bool changed =
-                             m_Model.GridAction(action, row, {s.ClipFlag, s.UndoFlag, s.UndoRow});
+                         const clsSlotClipboard<typEqSnap>::typSaved saved{s.ClipFlag, s.UndoFlag,
+                                                                           s.UndoRow};
+                         const bool changed = m_Model.AmpMode()
+                                                  ? m_Model.sb_CtrlGridMenuEQ(action, row, saved)
+                                                  : m_Model.sb_CtrlGridMenuKZEQ(action, row, saved);
                          if (changed) {
                              if (row != m_InvRow.CurRow) {
                                  PaintRow(m_InvRow.CurRow, false);

@@ -78,8 +78,11 @@ class frmEQSet : public SettingDialog {
     void sb_SetCaption();
     void sb_InitControl();
     void sb_InitFlexGrid();
+    void sb_InitFlexGridKZEQ();
     void PaintRow(int32_t row, bool selected);
     void ShowRow();
+    void sb_DspCtrlEQ(int32_t row);
+    void sb_DspCtrlKZEQ(int32_t row);
     void ShowCurve(bool force);
     void ShowBandColours();
     void ShowMemories();

@@ -17,10 +17,10 @@ constexpr int32_t kFiveStationAmp = 4;
 
 clsMatrixModel::clsMatrixModel(typMtxRequest& request) : m_R(request), m_Zone(request.Zones) {
     gsb_InitZoneInvRow(m_InvRow, m_R.OutZone, static_cast<int16_t>(Rows()));
-    BuildGroups();
+    sb_SetSameAmpGrp();
 }
 
-void clsMatrixModel::BuildGroups() {
+void clsMatrixModel::sb_SetSameAmpGrp() {
     const int32_t n = Rows();
     m_GrpStr.assign(At(n), 0);
     m_GrpEnd.assign(At(n), 0);
@@ -83,7 +83,7 @@ void clsMatrixModel::SetBit(int32_t row, int32_t source, bool on) {
     m_Dirty = true;
 }
 
-int16_t clsMatrixModel::Toggle(int32_t row, int32_t source) {
+int16_t clsMatrixModel::sb_CtrlDblClick(int32_t row, int32_t source) {
     if (row < 1 || row > Rows() || source < 0 || source >= Sources() || Greyed(row) ||
         row + m_R.ZoneAdj > kZonePositions || RowOf(source) < 0) {
         return -1;

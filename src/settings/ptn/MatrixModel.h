@@ -53,12 +53,12 @@ class clsMatrixModel {
 
     // Double-click or Space on (row, source). -1, changing nothing, for a greyed row, a row
     // or source outside the grid, a bit beyond the map or a source the pattern has no row for.
-    int16_t Toggle(int32_t row, int32_t source);
+    int16_t sb_CtrlDblClick(int32_t row, int32_t source);
     // Hands the working rows back into the request and clears the flags.
     void Save();
 
   private:
-    void BuildGroups();
+    void sb_SetSameAmpGrp();
     int16_t RowOf(int32_t source) const;  // the pattern's base-zone row of a source, or -1
     void SetBit(int32_t row, int32_t source, bool on);
 

@@ -26,6 +26,14 @@ void InitRecord(typVolPtn& r) {
     gsb_InitVolPtn(r);
 }
 
+// A popup action on record idx through the list's clipboard, from the popup state the list
+// had before the menu opened.
+template <class Clip>
+bool RunGridMenu(Clip& clip, int16_t action, int32_t idx, const typPtnPopupState& saved) {
+    return clip.Run(action, static_cast<int16_t>(idx),
+                    {saved.ClipFlag, saved.UndoFlag, saved.UndoRow});
+}
+
 }  // namespace
 
 clsPtnSetModel::clsPtnSetModel()
@@ -108,28 +116,50 @@ bool clsPtnSetModel::GridCommand(int16_t kind, int16_t action, int32_t idx) {
         return false;
     }
     // state still holds what the list had before the menu changed the popup state.
-    auto run = [&](auto& clip) {
-        return clip.Run(action, static_cast<int16_t>(idx),
-                        {state.ClipFlag, state.UndoFlag, state.UndoRow});
-    };
     bool changed = false;
     switch (kind) {
         case kPtnCout:
-            changed = run(m_ClipCout);
+            changed = sb_CtrlGridMenuCoutPtn(action, idx, state);
             break;
         case kPtnInt:
-            changed = run(m_ClipInt);
+            changed = sb_CtrlGridMenuIntPtn(action, idx, state);
             break;
         case kPtnEV:
-            changed = run(m_ClipEv);
+            changed = sb_CtrlGridMenuEVPtn(action, idx, state);
             break;
         case kPtnBase:
-            changed = run(m_ClipBase);
+            changed = sb_CtrlGridMenuBasePtn(action, idx, state);
             break;
         default:
-            changed = run(m_ClipVol);
+            changed = sb_CtrlGridMenuVolPtn(action, idx, state);
             break;
     }
     state = {g_GridClipFlag, g_GridUndoFlag, g_GridUndoRow};
     return changed;
+}
+
+bool clsPtnSetModel::sb_CtrlGridMenuCoutPtn(int16_t action, int32_t idx,
+                                            const typPtnPopupState& saved) {
+    return RunGridMenu(m_ClipCout, action, idx, saved);
+}
+
+bool clsPtnSetModel::sb_CtrlGridMenuIntPtn(int16_t action, int32_t idx,
+                                           const typPtnPopupState& saved) {
+    return RunGridMenu(m_ClipInt, action, idx, saved);
+}
+
+bool clsPtnSetModel::sb_CtrlGridMenuEVPtn(int16_t action, int32_t idx,
+                                          const typPtnPopupState& saved) {
+    return RunGridMenu(m_ClipEv, action, idx, saved);
+}
+
+// A base pattern goes with its eight base-zone rows.
+bool clsPtnSetModel::sb_CtrlGridMenuBasePtn(int16_t action, int32_t idx,
+                                            const typPtnPopupState& saved) {
+    return RunGridMenu(m_ClipBase, action, idx, saved);
+}
+
+bool clsPtnSetModel::sb_CtrlGridMenuVolPtn(int16_t action, int32_t idx,
+                                           const typPtnPopupState& saved) {
+    return RunGridMenu(m_ClipVol, action, idx, saved);
 }

@@ -288,29 +288,41 @@ int16_t clsPtnSetModel::ToggleZoneRow(int16_t kind, int32_t idx, int32_t row) {
     return 0;
 }
 
-// Sets the source of a pattern; no source (0) empties its zones and outputs as well.
+// Sets the source of a pattern; no source (0) empties the pattern through clear as well.
 template <class Ptn>
 bool clsPtnSetModel::SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx,
-                               int32_t Ptn::*source, int32_t value) {
+                               int32_t Ptn::*source, int32_t value,
+                               void (clsPtnSetModel::*clear)(int32_t)) {
     if (!ValidIdx(kind, idx) || rows[At(idx)].*source == value) {
         return false;
     }
-    Ptn& p = rows[At(idx)];
-    p.*source = value;
+    rows[At(idx)].*source = value;
     if (value == 0) {
-        p.Zone.fill(0);
-        p.Cout.fill(0);
+        (this->*clear)(idx);
     }
     ChangeStep(kind, idx);
     return true;
 }
 
+// An interrupt pattern without a source broadcasts nowhere: its zones and outputs go.
+void clsPtnSetModel::sb_ClrIntPtn(int32_t idx) {
+    m_W.IntPtn[At(idx)].Zone.fill(0);
+    m_W.IntPtn[At(idx)].Cout.fill(0);
+}
+
+// The same for an EV pattern without a message.
+void clsPtnSetModel::sb_ClrEVPtn(int32_t idx) {
+    m_W.EvPtn[At(idx)].Zone.fill(0);
+    m_W.EvPtn[At(idx)].Cout.fill(0);
+}
+
 void clsPtnSetModel::SetIntSource(int32_t idx, int32_t KZSlotNo) {
-    SetSource(kPtnInt, m_W.IntPtn, idx, &typIntPtn::KZSlotNo, KZSlotNo);
+    SetSource(kPtnInt, m_W.IntPtn, idx, &typIntPtn::KZSlotNo, KZSlotNo,
+              &clsPtnSetModel::sb_ClrIntPtn);
 }
 
 void clsPtnSetModel::SetEvMsg(int32_t idx, int32_t EVNo) {
-    SetSource(kPtnEV, m_W.EvPtn, idx, &typEvPtn::EVNo, EVNo);
+    SetSource(kPtnEV, m_W.EvPtn, idx, &typEvPtn::EVNo, EVNo, &clsPtnSetModel::sb_ClrEVPtn);
 }
 
 typMtxRequest clsPtnSetModel::MatrixRequest(int32_t idx, int32_t slotNo, int32_t zoneRow,

@@ -219,6 +219,8 @@ class clsPtnSetModel {
   private:
     int16_t ReadAll();
     void BuildSources();
+    void sb_SetMusicCombo(int16_t source);
+    void sb_SetEVMsgCombo();
     bool HasSource(int16_t kind, int32_t idx) const;
     bool AnyBaseZone() const;
     void TakeLoadUse();
@@ -236,7 +238,15 @@ class clsPtnSetModel {
     void Flag(int16_t kind, int32_t idx);
     template <class Ptn>
     bool SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx, int32_t Ptn::*source,
-                   int32_t value);
+                   int32_t value, void (clsPtnSetModel::*clear)(int32_t));
+    void sb_ClrIntPtn(int32_t idx);
+    // The popup actions of each list (GridCommand picks the list's).
+    bool sb_CtrlGridMenuCoutPtn(int16_t action, int32_t idx, const typPtnPopupState& saved);
+    bool sb_CtrlGridMenuIntPtn(int16_t action, int32_t idx, const typPtnPopupState& saved);
+    bool sb_CtrlGridMenuEVPtn(int16_t action, int32_t idx, const typPtnPopupState& saved);
+    bool sb_CtrlGridMenuBasePtn(int16_t action, int32_t idx, const typPtnPopupState& saved);
+    bool sb_CtrlGridMenuVolPtn(int16_t action, int32_t idx, const typPtnPopupState& saved);
+    void sb_ClrEVPtn(int32_t idx);
 
     template <class Rec>
     typename clsSlotClipboard<Rec>::typHooks RecordHooks(int16_t kind, std::vector<Rec>& rows);

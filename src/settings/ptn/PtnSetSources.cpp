@@ -20,31 +20,45 @@ int32_t SlotModule(const typMusic& m) {
 }  // namespace
 
 void clsPtnSetModel::BuildSources() {
-    auto& w = m_W;
-    for (auto& list : w.Src) {
+    for (auto& list : m_W.Src) {
         list.Clear();
     }
-    // Interrupts broadcast audio inputs; volumes also act on the control-input slot's source;
-    // base patterns take the background-music sources of audio inputs only.
-    w.Src[kSrcInt].Add(m_NoneText, 0);
-    w.Src[kSrcVol].Add(m_NoneText, 0);
+    sb_SetMusicCombo(kSrcInt);
+    sb_SetMusicCombo(kSrcBase);
+    sb_SetMusicCombo(kSrcVol);
+    sb_SetEVMsgCombo();
+}
+
+// A music source list. Interrupts broadcast audio inputs; volumes also act on the
+// control-input slot's source; base patterns take the background-music sources of audio
+// inputs only, and have no "none" entry.
+void clsPtnSetModel::sb_SetMusicCombo(int16_t source) {
+    auto& w = m_W;
+    clsChoiceList& list = w.Src[At(source)];
+    if (source != kSrcBase) {
+        list.Add(m_NoneText, 0);
+    }
     for (const typMusic& m : w.Music) {
         const int32_t module = SlotModule(m);
-        if (module >= 3) {
-            w.Src[kSrcInt].Add(m.Name, m.KZSlotNo);
-        }
-        if (module >= 3 && m.BGM == 1) {
-            w.Src[kSrcBase].Add(m.Name, m.KZSlotNo);
-        }
-        if (module >= 2) {
-            w.Src[kSrcVol].Add(m.Name, m.KZSlotNo);
+        const bool offered = source == kSrcInt    ? module >= 3
+                             : source == kSrcBase ? module >= 3 && m.BGM == 1
+                                                  : module >= 2;
+        if (offered) {
+            list.Add(m.Name, m.KZSlotNo);
         }
     }
-    w.BgmCnt = static_cast<int16_t>(w.Src[kSrcBase].Count());
-    w.BaseSlotNo = w.Src[kSrcBase].IdAt(0);
-    if (w.BgmCnt == 0) {
-        w.Src[kSrcBase].Add(" ", 0);
+    if (source == kSrcBase) {
+        w.BgmCnt = static_cast<int16_t>(list.Count());
+        w.BaseSlotNo = list.IdAt(0);
+        if (w.BgmCnt == 0) {
+            list.Add(" ", 0);
+        }
     }
+}
+
+// The EV messages of kind 1, on a unit with the EV option and EV patterns.
+void clsPtnSetModel::sb_SetEVMsgCombo() {
+    auto& w = m_W;
     w.Src[kSrcEv].Add(m_NoneText, 0);
     const int16_t kz = static_cast<int16_t>(w.KzId - 1);
     const bool evOption =

@@ -173,7 +173,7 @@ void frmMatrix::ShowMusicName() {
 void frmMatrix::msgMatrix_DblClick() {
     gsb_Guard("msgMatrix_DblClick", [&] {
         const FlexGridModel& g = m_Grid->Model();
-        if (m_Model.Toggle(g.Row(), g.Col() - 2) == 0) {
+        if (m_Model.sb_CtrlDblClick(g.Row(), g.Col() - 2) == 0) {
             ShowMarks();
             MarkChanged();
         }

@@ -286,28 +286,11 @@ void frmPtnSet::InitCheckGrid(int16_t kind, typCheckPanel& c) {
     FlexGridModel& g = c.Grid->Model();
     int16_t rows = 0;
     if (c.List == kListZone) {
-        rows = w.Cnt[8];
-        if (kind == kPtnBase) {
-            gsb_SetZoneFlexGridEX(g, w.OutZone, rows, kCheckWidths, 2, 17);
-        } else {
-            gsb_SetZoneFlexGrid(g, w.OutZone, rows, kCheckWidths, 2, 17);
-        }
-        gsb_SetZoneInvRow(g, m_ZoneInv, rows, w.KzId);
+        rows = kind == kPtnBase ? sb_InitZoneFlexGridB(g) : sb_InitZoneFlexGrid(g);
     } else if (c.List == kListCout) {
-        rows = w.Cnt[9];
-        gsb_SetCoutFlexGrid(g, w.Cout, rows, kCheckWidths, 2, 17);
-        gsb_SetCoutInvRow(g, m_CoutInv, rows, w.KzId);
+        rows = sb_InitCoutFlexGrid(g);
     } else {
-        rows = w.Cnt[10];
-        gsb_SetCheckFlexGrid(g, rows, kCheckWidths, 2, 17);
-        for (int32_t r = 1; r <= rows; ++r) {
-            g.SetTextMatrix(r, 2, Q(w.Amp[At(r - 1)].Name));
-        }
-        if (rows > 0) {
-            g.SetRow(1);
-            g.SetCol(0);
-        }
-        gsb_SetZoneInvRow(g, m_AmpInv, rows, w.KzId);
+        rows = sb_InitAmpFlexGrid(g);
     }
     bool enabled = m_Model.Count(kind) >= 1 && rows > 0;
     if (kind == kPtnBase && c.List == kListZone) {
@@ -315,6 +298,44 @@ void frmPtnSet::InitCheckGrid(int16_t kind, typCheckPanel& c) {
         m_Model.SetZoneRowB(g.Row());
     }
     c.Pic->setEnabled(enabled);
+}
+
+// The check grids of a page; each gives its row count.
+int16_t frmPtnSet::sb_InitZoneFlexGrid(FlexGridModel& g) {
+    const typPtnSetWork& w = m_Model.Work();
+    gsb_SetZoneFlexGrid(g, w.OutZone, w.Cnt[8], kCheckWidths, 2, 17);
+    gsb_SetZoneInvRow(g, m_ZoneInv, w.Cnt[8], w.KzId);
+    return w.Cnt[8];
+}
+
+// The base page's zones are set through the matrix: their marks stand on the button face.
+int16_t frmPtnSet::sb_InitZoneFlexGridB(FlexGridModel& g) {
+    const typPtnSetWork& w = m_Model.Work();
+    gsb_SetZoneFlexGridEX(g, w.OutZone, w.Cnt[8], kCheckWidths, 2, 17);
+    gsb_SetZoneInvRow(g, m_ZoneInv, w.Cnt[8], w.KzId);
+    return w.Cnt[8];
+}
+
+int16_t frmPtnSet::sb_InitCoutFlexGrid(FlexGridModel& g) {
+    const typPtnSetWork& w = m_Model.Work();
+    gsb_SetCoutFlexGrid(g, w.Cout, w.Cnt[9], kCheckWidths, 2, 17);
+    gsb_SetCoutInvRow(g, m_CoutInv, w.Cnt[9], w.KzId);
+    return w.Cnt[9];
+}
+
+int16_t frmPtnSet::sb_InitAmpFlexGrid(FlexGridModel& g) {
+    const typPtnSetWork& w = m_Model.Work();
+    const int16_t rows = w.Cnt[10];
+    gsb_SetCheckFlexGrid(g, rows, kCheckWidths, 2, 17);
+    for (int32_t r = 1; r <= rows; ++r) {
+        g.SetTextMatrix(r, 2, Q(w.Amp[At(r - 1)].Name));
+    }
+    if (rows > 0) {
+        g.SetRow(1);
+        g.SetCol(0);
+    }
+    gsb_SetZoneInvRow(g, m_AmpInv, rows, w.KzId);
+    return rows;
 }
 
 void frmPtnSet::FillCombo(int16_t kind) {

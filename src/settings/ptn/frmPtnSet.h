@@ -93,6 +93,10 @@ class frmPtnSet : public SettingDialog {
     void sb_InitControl();
     void InitList(int16_t kind);
     void InitCheckGrid(int16_t kind, typCheckPanel& panel);
+    int16_t sb_InitZoneFlexGrid(FlexGridModel& g);
+    int16_t sb_InitZoneFlexGridB(FlexGridModel& g);
+    int16_t sb_InitCoutFlexGrid(FlexGridModel& g);
+    int16_t sb_InitAmpFlexGrid(FlexGridModel& g);
     void FillCombo(int16_t kind);
 
     // Showing and editing (frmPtnSetPages.cpp).

@@ -196,7 +196,7 @@ void frmRMProperty::sb_CtrlTabVisible() {
     for (int16_t k = tabs; k > wanted; --k) {
         m_TabRM->removeTab(k - 1);  // the page stays for a later return of its tab
     }
-    FillNames();
+    sb_SetSWNameTxt();
     sb_RmFmVisible();
 }
 
@@ -227,7 +227,8 @@ void frmRMProperty::sb_RmFmVisible() {
     }
 }
 
-void frmRMProperty::FillNames() {
+// The key names in their boxes, on the main page and on every expansion page made.
+void frmRMProperty::sb_SetSWNameTxt() {
     FillScope fill(m_Filling);
     for (std::size_t b = 0; b < m_TxtSWName.size(); ++b) {
         if (VbTextBox* box = m_TxtSWName[b]) {

@@ -197,8 +197,13 @@ int16_t clsRmPropModel::SetDevice(int16_t device) {
         gfn_DspMsg(3, 7, kTrue, "", "", "");
         return -2;
     }
-    MdlsDevChg(device);
-    SetDeviceState(device);
+    sb_CtrlMdlsDevChg(device);
+    RmW().Device = device;
+    if (device == 1) {
+        sb_CtrlChgDeviceFM();
+    } else {
+        sb_CtrlChgDeviceRM();
+    }
     gsb_UpdRMSWDev(m_W.RmSwRec, device == 0 ? int16_t{1} : int16_t{0}, m_W.KZId, m_W.KZSlotNo,
                    m_W.RMNo, m_W.RmSwCnt);
     m_W.CurSel.Device = device;
@@ -230,31 +235,42 @@ int16_t clsRmPropModel::SetDevice(int16_t device) {
     const int32_t previous = m_W.SysRec.Mixing;
     gsb_SetMixing(m_W.SysRec, m_W.KZId, 0);
     ShowMixing(device == 1);
-    MdlsMixChg(previous);
+    sb_CtrlMdlsMixChg(previous);
     Edited();
     return 0;
 }
 
-void clsRmPropModel::SetDeviceState(int16_t device) {
+// The Common page's options for an FM-6400: emergency and business, microphone check on.
+void clsRmPropModel::sb_CtrlChgDeviceFM() {
     typRm& rm = RmW();
-    rm.Device = device;
-    const bool fm = device == 1;
-    m_Page.KindEnabled = fm ? std::array<bool, 3>{false, true, true}
-                            : std::array<bool, 3>{true, m_W.KZId == 1, false};
-    m_Page.KindShown = fm ? 1 : 0;
-    rm.Kind = fm ? 1 : 0;
-    rm.MicCheck = fm ? 1 : 0;
-    m_Page.MicFrameEnabled = fm;
-    m_Page.MicEnabled = {fm && m_Page.MicEnabled[0], fm};
-    rm.EmrBtn = fm ? 1 : 0;
-    m_Page.EmrEnabled = {!fm, fm};
+    m_Page.KindEnabled = {false, true, true};
+    m_Page.KindShown = 1;
+    rm.Kind = 1;
+    rm.MicCheck = 1;
+    m_Page.MicFrameEnabled = true;
+    m_Page.MicEnabled = {m_Page.MicEnabled[0], true};
+    rm.EmrBtn = 1;
+    m_Page.EmrEnabled = {false, true};
+}
+
+// The Common page's options for an RM-6400: business, emergency only on KZ unit 1.
+void clsRmPropModel::sb_CtrlChgDeviceRM() {
+    typRm& rm = RmW();
+    m_Page.KindEnabled = {true, m_W.KZId == 1, false};
+    m_Page.KindShown = 0;
+    rm.Kind = 0;
+    rm.MicCheck = 0;
+    m_Page.MicFrameEnabled = false;
+    m_Page.MicEnabled = {false, false};
+    rm.EmrBtn = 0;
+    m_Page.EmrEnabled = {true, false};
 }
 
 void clsRmPropModel::SetKind(int16_t kind) {
     if (kind == Rm().Kind) {
         return;
     }
-    MdlsKindChg(kind);
+    sb_CtrlMdlsKindChg(kind);
     RmW().Kind = kind;
     m_Page.KindShown = kind;
     RmW().EmrBtn = kind != 0 ? 1 : 0;
@@ -266,7 +282,7 @@ void clsRmPropModel::SetKind(int16_t kind) {
     const int32_t previous = m_W.SysRec.Mixing;
     gsb_SetMixing(m_W.SysRec, m_W.KZId, 0);
     ShowMixing(kind != 0);
-    MdlsMixChg(previous);
+    sb_CtrlMdlsMixChg(previous);
     Edited();
 }
 
@@ -280,7 +296,7 @@ void clsRmPropModel::SetUnit(int16_t unit) {
     if (typKzDtl* e = MngEntry()) {
         e->SwCnt = static_cast<int16_t>(KeyCount());
     }
-    MdlsUnitChg(unit);
+    sb_CtrlMdlsUnitChg(unit);
     SetTabCount(old, unit);
     Edited();
 }
@@ -447,7 +463,7 @@ void clsRmPropModel::SetEmrLimit(bool allowed) {
     });
 }
 
-void clsRmPropModel::MdlsDevChg(int16_t device) {
+void clsRmPropModel::sb_CtrlMdlsDevChg(int16_t device) {
     if (m_Single) {
         return;
     }
@@ -471,7 +487,7 @@ void clsRmPropModel::MdlsDevChg(int16_t device) {
     }
 }
 
-void clsRmPropModel::MdlsKindChg(int16_t kind) {
+void clsRmPropModel::sb_CtrlMdlsKindChg(int16_t kind) {
     if (m_Single) {
         return;
     }
@@ -491,7 +507,7 @@ void clsRmPropModel::MdlsKindChg(int16_t kind) {
     }
 }
 
-void clsRmPropModel::MdlsMixChg(int32_t previous) {
+void clsRmPropModel::sb_CtrlMdlsMixChg(int32_t previous) {
     if (m_Single || m_W.SysRec.Mixing == previous) {
         return;
     }
@@ -504,7 +520,7 @@ void clsRmPropModel::MdlsMixChg(int32_t previous) {
     });
 }
 
-void clsRmPropModel::MdlsUnitChg(int16_t unit) {
+void clsRmPropModel::sb_CtrlMdlsUnitChg(int16_t unit) {
     if (m_Single) {
         return;
     }

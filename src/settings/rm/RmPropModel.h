@@ -174,17 +174,18 @@ class clsRmPropModel {
     int16_t ReadDb();
     void InitPage();
     void ShowMixing(bool on);
-    void SetDeviceState(int16_t device);
+    void sb_CtrlChgDeviceFM();
+    void sb_CtrlChgDeviceRM();
     void SetTabCount(int16_t oldUnit, int16_t newUnit);
     typKzDtl* MngEntry() const;
     typRm& RmW() { return m_W.RmRec[static_cast<std::size_t>(m_W.RmIdx)]; }
     int32_t KeyCount() const;
     void Edited() { m_Dirty = true; }
     // Coordination of the open windows of a batch.
-    void MdlsDevChg(int16_t device);
-    void MdlsKindChg(int16_t kind);
-    void MdlsMixChg(int32_t previous);
-    void MdlsUnitChg(int16_t unit);
+    void sb_CtrlMdlsDevChg(int16_t device);
+    void sb_CtrlMdlsKindChg(int16_t kind);
+    void sb_CtrlMdlsMixChg(int32_t previous);
+    void sb_CtrlMdlsUnitChg(int16_t unit);
     void SetEmrLimit(bool allowed);
     template <class F>
     void ForOpen(F f);

@@ -49,7 +49,7 @@ int16_t CheckOf(int16_t option) {
 }
 
 // Clears what a function uses; the key's numbers, name, function and pulse level stay.
-void ClearParams(typRmSw& key) {
+void sb_InitRMSW(typRmSw& key) {
     typRmSw kept{.KZId = key.KZId,
                  .KZSlotNo = key.KZSlotNo,
                  .RMNo = key.RMNo,
@@ -70,7 +70,7 @@ int32_t FirstEv(const std::vector<typEvMsg>& list) {
 
 }  // namespace
 
-bool clsRmSwModel::ChgAbility(int16_t option) {
+bool clsRmSwModel::fn_CtrlChgAbility(int16_t option) {
     typRmSw* key = Shown();
     if (key == nullptr) {
         return false;
@@ -81,7 +81,7 @@ bool clsRmSwModel::ChgAbility(int16_t option) {
     if (!enabled || (check >= 0 && !fn_ChkUseState(check))) {
         return false;
     }
-    ClearParams(*key);
+    sb_InitRMSW(*key);
     SetDefaults(option, *key);
     key->Function = option >= 0 ? kAbiCodes[At(option)] : kEmrCodes[At(option + 7)];
     return true;
@@ -117,7 +117,7 @@ void clsRmSwModel::SetDefaults(int16_t option, typRmSw& key) {
             key.SvFactID = FirstId(w.SavPFIds);
             break;
         case kRmSwOptEmergency:
-            CmbEnabled(kCmbEmrPtn);
+            sb_CtrlCmbEnabled(kCmbEmrPtn);
             first(kCmbEmrPtn);
             m_V.EmrIdx = 0;
             key.EmrPtnID = FirstId(w.EmrPtnIds);
@@ -182,7 +182,7 @@ void clsRmSwModel::KeyChanged() {
 
 bool clsRmSwModel::ChooseAbility(int16_t option) {
     return gfn_Guard("optAbility_Click", false, [&] {
-        if (option < 0 || option >= kRmSwOptions || !ChgAbility(option)) {
+        if (option < 0 || option >= kRmSwOptions || !fn_CtrlChgAbility(option)) {
             return false;
         }
         m_V.AbiIdx = option;
@@ -193,10 +193,10 @@ bool clsRmSwModel::ChooseAbility(int16_t option) {
 
 bool clsRmSwModel::ChooseEmr(int16_t use) {
     return gfn_Guard("optEmr_Click", false, [&] {
-        if (use < 0 || use >= kRmSwEmrUses || !ChgAbility(static_cast<int16_t>(use - 7))) {
+        if (use < 0 || use >= kRmSwEmrUses || !fn_CtrlChgAbility(static_cast<int16_t>(use - 7))) {
             return false;
         }
-        CmbEnabled(use < 6 ? kRmSwEmrCombos[At(use)] : int16_t{-1});
+        sb_CtrlCmbEnabled(use < 6 ? kRmSwEmrCombos[At(use)] : int16_t{-1});
         m_V.EmrIdx = use;
         KeyChanged();
         return true;
@@ -401,7 +401,7 @@ int32_t clsRmSwModel::SetAllChecks(int16_t list, bool on) {
 }
 
 void clsRmSwModel::ResetKey(typRmSw& key) {
-    ClearParams(key);
+    sb_InitRMSW(key);
     key.Function = 0;
     key.Name.clear();
 }

@@ -215,39 +215,105 @@ void clsRmSwModel::FillEvCombo(int16_t combo, int16_t check, const std::vector<t
     FillCombo(combo, fn_ChkUseState(check), Names(list), {option});
 }
 
+// The parameter lists in the order the dialog fills them; a list with nothing to offer
+// disables the functions that would need it.
 void clsRmSwModel::FillLists() {
-    typRmSwWork& w = m_W;
+    const typRmSwWork& w = m_W;
     m_V.AbiEnabled.fill(true);
     m_V.EmrEnabled.fill(true);
+    sb_SetBasePtnCombo();
+    sb_SetCoutPtnCombo();
+    sb_SetVoiceZoneCombo();
+    sb_SetVUpPtnCombo();
+    sb_SetVDownPtnCombo();
+    sb_SetSvrcPFCombo();
+    sb_SetWarningCombo();
+    sb_SetRefugeCombo();
+    sb_SetFalseCombo();
+    sb_SetResCombo();
+    sb_SetEmrPtnCombo();
+    sb_SetResCombo2();
+    sb_SetTimeOutCombo();
+    sb_SetTimeOutPassCombo();
+    sb_SetEVCombo();
+    for (const int16_t c : kRmSwEmrCombos) {
+        m_V.Combo[At(c)].Enabled = false;
+    }
+    // A business RM-6400 keeps emergency start as its only emergency use.
+    if (w.Device == 0 && w.Kind == 0) {
+        for (int16_t u = 1; u < kRmSwEmrUses; ++u) {
+            m_V.EmrEnabled[At(u)] = false;
+        }
+    }
+    m_W.AbiEnabled = m_V.AbiEnabled;
+}
+
+void clsRmSwModel::sb_SetBasePtnCombo() {
     std::vector<std::string> names;
-    InUse(w.BasePtn, &typBasePtn::BasePtnID, names, w.BasePtnIds);
+    InUse(m_W.BasePtn, &typBasePtn::BasePtnID, names, m_W.BasePtnIds);
     FillCombo(kCmbBasePtn, fn_ChkUseState(0), names, {1});
-    names.clear();
-    InUse(w.CoutPtn, &typCoutPtn::CoutPtnID, names, w.CoutPtnIds);
+}
+
+void clsRmSwModel::sb_SetCoutPtnCombo() {
+    std::vector<std::string> names;
+    InUse(m_W.CoutPtn, &typCoutPtn::CoutPtnID, names, m_W.CoutPtnIds);
     FillCombo(kCmbCoutPtn, fn_ChkUseState(1), names, {2});
-    names.clear();
-    for (const typOutZone& z : w.OutZone) {
+}
+
+void clsRmSwModel::sb_SetVoiceZoneCombo() {
+    std::vector<std::string> names;
+    for (const typOutZone& z : m_W.OutZone) {
         names.push_back(z.Name);
     }
     FillCombo(kCmbVoiceZone, fn_ChkUseState(2), names, {3});
     // An RM-6400 beyond KZ unit 1 has no voice monitor.
-    if (w.Device == 0 && w.KzId != 1) {
+    if (m_W.Device == 0 && m_W.KzId != 1) {
         m_V.AbiEnabled[3] = false;
     }
-    names.clear();
-    InUse(w.VolPtn, &typVolPtn::VolPtnID, names, w.VolPtnIds);
+}
+
+void clsRmSwModel::sb_SetVUpPtnCombo() {
+    std::vector<std::string> names;
+    InUse(m_W.VolPtn, &typVolPtn::VolPtnID, names, m_W.VolPtnIds);
     FillCombo(kCmbVUpPtn, fn_ChkUseState(3), names, {4});
+}
+
+// The same patterns as volume UP; their ids are the UP list's.
+void clsRmSwModel::sb_SetVDownPtnCombo() {
+    std::vector<std::string> names;
+    std::vector<int32_t> ids;
+    InUse(m_W.VolPtn, &typVolPtn::VolPtnID, names, ids);
     FillCombo(kCmbVDownPtn, fn_ChkUseState(4), names, {5});
-    names.clear();
-    InUse(w.SavPF, &typSavPF::SvFactID, names, w.SavPFIds);
-    FillCombo(kCmbSvrcPF, w.KzId == 1 && fn_ChkUseState(5), names, {6, 7});
-    FillEvCombo(kCmbWarningEV, 6, w.EvWar, -1);
-    FillEvCombo(kCmbRefugeEV, 7, w.EvEva, -2);
-    FillEvCombo(kCmbFalseEV, 8, w.EvFal, -3);
+}
+
+void clsRmSwModel::sb_SetSvrcPFCombo() {
+    std::vector<std::string> names;
+    InUse(m_W.SavPF, &typSavPF::SvFactID, names, m_W.SavPFIds);
+    FillCombo(kCmbSvrcPF, m_W.KzId == 1 && fn_ChkUseState(5), names, {6, 7});
+}
+
+void clsRmSwModel::sb_SetWarningCombo() {
+    FillEvCombo(kCmbWarningEV, 6, m_W.EvWar, -1);
+}
+
+void clsRmSwModel::sb_SetRefugeCombo() {
+    FillEvCombo(kCmbRefugeEV, 7, m_W.EvEva, -2);
+}
+
+void clsRmSwModel::sb_SetFalseCombo() {
+    FillEvCombo(kCmbFalseEV, 8, m_W.EvFal, -3);
+}
+
+// The recovery list never offers a message.
+void clsRmSwModel::sb_SetResCombo() {
     FillCombo(kCmbResEV, false, {}, {-4});
-    // The emergency patterns of the unit's range, behind the none item (id 0).
+}
+
+// The emergency patterns of the unit's range, behind the none item (id 0).
+void clsRmSwModel::sb_SetEmrPtnCombo() {
+    typRmSwWork& w = m_W;
     w.EmrPtnIds = {0};
-    names = {w.Texts.CapEmrPtn};
+    std::vector<std::string> names = {w.Texts.CapEmrPtn};
     if (fn_ChkUseState(13)) {
         const int32_t low = w.EvOption == 3 ? 51 : 1;
         const int32_t high = w.EvOption == 3 ? 150 : 50;
@@ -259,30 +325,37 @@ void clsRmSwModel::FillLists() {
         }
     }
     FillCombo(kCmbEmrPtn, true, names, {});
-    names = {w.Texts.CapResEv2};
+}
+
+void clsRmSwModel::sb_SetResCombo2() {
+    std::vector<std::string> names = {m_W.Texts.CapResEv2};
     if (fn_ChkUseState(9)) {
-        const std::vector<std::string> rest = Names(w.EvRes2, 1);
+        const std::vector<std::string> rest = Names(m_W.EvRes2, 1);
         names.insert(names.end(), rest.begin(), rest.end());
     }
     FillCombo(kCmbResEV2, true, names, {});
-    names.clear();
+}
+
+// The time-out lists: 1 to 20 and the caption for no time-out.
+std::vector<std::string> clsRmSwModel::TimeOutItems() const {
+    std::vector<std::string> names;
     for (int32_t i = 1; i <= 20; ++i) {
         names.push_back(std::to_string(i));
     }
-    names.push_back(w.Texts.CapTimeOut);
-    FillCombo(kCmbTimeOut, true, names, {});
-    FillCombo(kCmbTimeOutPass, true, names, {});
-    FillEvCombo(kCmbEV, 11, w.EvBiz, 13);
-    for (const int16_t c : kRmSwEmrCombos) {
-        m_V.Combo[At(c)].Enabled = false;
-    }
-    // A business RM-6400 keeps emergency start as its only emergency use.
-    if (w.Device == 0 && w.Kind == 0) {
-        for (int16_t u = 1; u < kRmSwEmrUses; ++u) {
-            m_V.EmrEnabled[At(u)] = false;
-        }
-    }
-    w.AbiEnabled = m_V.AbiEnabled;
+    names.push_back(m_W.Texts.CapTimeOut);
+    return names;
+}
+
+void clsRmSwModel::sb_SetTimeOutCombo() {
+    FillCombo(kCmbTimeOut, true, TimeOutItems(), {});
+}
+
+void clsRmSwModel::sb_SetTimeOutPassCombo() {
+    FillCombo(kCmbTimeOutPass, true, TimeOutItems(), {});
+}
+
+void clsRmSwModel::sb_SetEVCombo() {
+    FillEvCombo(kCmbEV, 11, m_W.EvBiz, 13);
 }
 
 int16_t clsRmSwModel::KeyIdx(int32_t row) const {
@@ -380,7 +453,7 @@ void clsRmSwModel::ShowEvItem(int16_t combo, int32_t evNo, int16_t offset) {
     }
 }
 
-void clsRmSwModel::CmbEnabled(int16_t onlyCombo) {
+void clsRmSwModel::sb_CtrlCmbEnabled(int16_t onlyCombo) {
     // The lists put back to their first item store nothing: the function change has cleared
     // the fields they stand for, and the key's use has no column for them.
     for (const int16_t c : kRmSwEmrCombos) {
@@ -425,12 +498,12 @@ void clsRmSwModel::DspCtrl(int32_t row) {
             byId(kCmbSvrcPF, m_W.SavPFIds, key.SvFactID);
             break;
         case 10:
-            CmbEnabled(kCmbEmrPtn);
+            sb_CtrlCmbEnabled(kCmbEmrPtn);
             byId(kCmbEmrPtn, m_W.EmrPtnIds, key.EmrPtnID);
             m_V.EmrIdx = 0;
             break;
         case 11:
-            CmbEnabled(kCmbResEV2);
+            sb_CtrlCmbEnabled(kCmbResEV2);
             ShowEvItem(kCmbResEV2, key.EVNo_Res, 1);
             m_V.EmrIdx = 5;
             break;
@@ -441,13 +514,13 @@ void clsRmSwModel::DspCtrl(int32_t row) {
             const int16_t use = static_cast<int16_t>(key.Function - 19);
             const std::array<int32_t, 4> evNo = {key.EVNo_War, key.EVNo_Eva, key.EVNo_Fal,
                                                  key.EVNo_Res};
-            CmbEnabled(kRmSwEmrCombos[At(use)]);
+            sb_CtrlCmbEnabled(kRmSwEmrCombos[At(use)]);
             ShowEvItem(kRmSwEmrCombos[At(use)], evNo[At(use - 1)], 0);
             m_V.EmrIdx = use;
             break;
         }
         case 30:
-            CmbEnabled(-1);
+            sb_CtrlCmbEnabled(-1);
             m_V.EmrIdx = 6;
             break;
         case 17:

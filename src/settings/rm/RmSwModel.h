@@ -205,6 +205,22 @@ class clsRmSwModel {
     int16_t ReadDb();
     void SplitEv();
     void FillLists();
+    void sb_SetBasePtnCombo();
+    void sb_SetCoutPtnCombo();
+    void sb_SetVoiceZoneCombo();
+    void sb_SetVUpPtnCombo();
+    void sb_SetVDownPtnCombo();
+    void sb_SetSvrcPFCombo();
+    void sb_SetWarningCombo();
+    void sb_SetRefugeCombo();
+    void sb_SetFalseCombo();
+    void sb_SetResCombo();
+    void sb_SetEmrPtnCombo();
+    void sb_SetResCombo2();
+    std::vector<std::string> TimeOutItems() const;
+    void sb_SetTimeOutCombo();
+    void sb_SetTimeOutPassCombo();
+    void sb_SetEVCombo();
     void FillCombo(int16_t combo, bool has, const std::vector<std::string>& items,
                    std::initializer_list<int16_t> options);
     void FillEvCombo(int16_t combo, int16_t check, const std::vector<typEvMsg>& list,
@@ -212,13 +228,14 @@ class clsRmSwModel {
     void DspCtrl(int32_t row);
     void LimitKey1(int16_t k);
     void ShowEvItem(int16_t combo, int32_t evNo, int16_t offset);
-    void CmbEnabled(int16_t onlyCombo);
+    void sb_CtrlCmbEnabled(int16_t onlyCombo);
     bool fn_ChkUseState(int16_t kind) const;
-    bool ChgAbility(int16_t option);
+    bool fn_CtrlChgAbility(int16_t option);
     void SetDefaults(int16_t option, typRmSw& key);
     void KeyChanged();
     struct typSaveState;
     typSavePlan Plan(const std::shared_ptr<typSaveState>& st) const;
+    void sb_SetDefSWNameGrid(std::vector<typRmSw>& keys, std::vector<int16_t>& flags) const;
     typRmSw* Shown();
     uint8_t* MapByte(typRmSw& key, int16_t list, int32_t row, uint8_t& mask) const;
 

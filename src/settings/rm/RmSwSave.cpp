@@ -14,15 +14,22 @@ struct clsRmSwModel::typSaveState {
     std::vector<int16_t> Flags;
 };
 
+// The default names of the keys to be written, each renamed key flagged; the form shows the
+// names in the key grid once they are stored.
+void clsRmSwModel::sb_SetDefSWNameGrid(std::vector<typRmSw>& keys,
+                                       std::vector<int16_t>& flags) const {
+    for (int16_t i = 0; i < m_W.SwCnt && i < kRmSwMaxKeys; ++i) {
+        if (gfn_SetDefSWName(keys[static_cast<std::size_t>(i)])) {
+            flags[static_cast<std::size_t>(i)] = kTrue;
+        }
+    }
+}
+
 typSavePlan clsRmSwModel::Plan(const std::shared_ptr<typSaveState>& st) const {
     st->Keys = m_W.RmSw;
     st->Flags = m_W.Chg;
     // The names go onto copies: a save that fails leaves the keys and their flags as they were.
-    for (int16_t i = 0; i < m_W.SwCnt && i < kRmSwMaxKeys; ++i) {
-        if (gfn_SetDefSWName(st->Keys[static_cast<std::size_t>(i)])) {
-            st->Flags[static_cast<std::size_t>(i)] = kTrue;
-        }
-    }
+    sb_SetDefSWNameGrid(st->Keys, st->Flags);
     typSavePlan plan;
     plan.ReportKey = m_W.KzId;
     plan.ProgressOwner = 3;  // the writer advances the bar per row

@@ -300,7 +300,7 @@ void frmRMProperty::sb_InitControl() {
     SetOptions(m_OptComp, comp, std::array<bool, 2>{true, true});
     m_TxtPassword->SetText(m_Model.PageState().PasswordText);
     sb_CtrlTabVisible();
-    FillNames();
+    sb_SetSWNameTxt();
     ShowPage(w.TabIdx);
     ClearChanged();
 }
@@ -319,13 +319,18 @@ void frmRMProperty::RefreshPage() {
     SetOptions(m_OptPassword, p.PasswordOn ? 1 : 0, std::array<bool, 2>{true, true});
     m_TxtPassword->setEnabled(p.PasswordOn);
     m_LblGeneral[3]->setEnabled(p.PasswordOn);
+    sb_SetUnitCombo();
+}
+
+// The unit list: 0 up to the most expansion units the RM can have now, on its own count.
+void frmRMProperty::sb_SetUnitCombo() {
     if (m_CmbUnit->count() != m_Model.UnitHigh() + 1) {
         m_CmbUnit->clear();
         for (int16_t u = 0; u <= m_Model.UnitHigh(); ++u) {
             m_CmbUnit->addItem(QString::number(u));
         }
     }
-    m_CmbUnit->SetListIndex(static_cast<int32_t>(rm.Unit));
+    m_CmbUnit->SetListIndex(static_cast<int32_t>(m_Model.Rm().Unit));
 }
 
 void frmRMProperty::RefreshOpenPages() {
@@ -357,7 +362,7 @@ void frmRMProperty::optDevice_Click(int16_t index) {
         return;
     }
     sb_CtrlTabVisible();
-    FillNames();
+    sb_SetSWNameTxt();
     RefreshOpenPages();
     Changed();
 }
@@ -509,7 +514,7 @@ void frmRMProperty::cmdRMSW_Click(int16_t b) {
         RemoveFromTable();
         return;
     }
-    FillNames();
+    sb_SetSWNameTxt();
 }
 
 void frmRMProperty::cmdPrint_Click() {

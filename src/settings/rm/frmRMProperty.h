@@ -82,6 +82,7 @@ class frmRMProperty : public SettingDialog {
     void sb_InitControl();
     void Place();
     void RefreshPage();
+    void sb_SetUnitCombo();
     static void RefreshOpenPages();
     void sb_CtrlMdlsDataChg(int16_t flag);
     void Changed();
@@ -99,7 +100,7 @@ class frmRMProperty : public SettingDialog {
     void MakeExpPage(int16_t u);
     void sb_CtrlTabVisible();
     void sb_RmFmVisible();
-    void FillNames();
+    void sb_SetSWNameTxt();
     void ShowPage(int16_t tab);
     void LoadPicture(QLabel* pic, const char* file);
     void BoxLook(VbTextBox& box, bool focused);

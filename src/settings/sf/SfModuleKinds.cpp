@@ -71,7 +71,7 @@ std::string gfn_SfModuleName(int32_t kind, int32_t slotNo) {
     }
 }
 
-int16_t gfn_SfModulePage(int32_t kind) {
+int16_t fn_GetModulePage(int32_t kind) {
     if (kind == 10) {
         return 2;
     }

@@ -51,7 +51,7 @@ int32_t gfn_FirstOfSlot(const std::vector<typCIn>& rows, int16_t n, int32_t SFId
 int32_t gfn_FirstOfSlot(const std::vector<typCOut>& rows, int16_t n, int32_t SFId, int32_t slot);
 
 // The page of a kind (the property page that shows the slot).
-int16_t gfn_SfModulePage(int32_t kind);
+int16_t fn_GetModulePage(int32_t kind);
 
 inline constexpr int16_t kSfModuleListCount = 7;
 inline constexpr int32_t kSfMaxAmps = 80;

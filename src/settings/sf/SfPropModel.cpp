@@ -28,10 +28,10 @@ std::size_t At(int32_t i) {
 
 clsSfPropModel::clsSfPropModel(ISfDiagramPort* diagram)
     : m_Diagram(diagram),
-      m_Clipboard({[this](int16_t i) { return TakeSnap(i); },
-                   [this](int16_t i, const typSfSlotSnap& s) { PutSnap(i, s); },
+      m_Clipboard({[this](int16_t i) { return sb_BldSFSlotRelation(i); },
+                   [this](int16_t i, const typSfSlotSnap& s) { sb_UpdSFSlotRelation(i, s); },
                    [this](int16_t i, typSfSlotSnap& s) { return RefuseSnap(i, s); },
-                   [this](int16_t i) { return ChkMdlRls(i); }}) {}
+                   [this](int16_t i) { return fn_ChkMdlRls(i); }}) {}
 
 int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
     return gfn_Guard("sb_InitData", int16_t{-2}, [&]() -> int16_t {
@@ -120,8 +120,8 @@ int32_t clsSfPropModel::SlotZones(int32_t idx) const {
     return s < 0 ? 0 : m_W.SsRec[At(s)].SSNum;
 }
 
-bool clsSfPropModel::ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, int16_t base,
-                               int32_t kind, int32_t idx) {
+bool clsSfPropModel::fn_ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, int16_t base,
+                                  int32_t kind, int32_t idx) {
     const int32_t present = m_W.SlotRec[At(idx)].Module;
     const auto refuse = [base](int16_t n) {
         gfn_DspMsg(2, static_cast<int16_t>(base + n), kTrue, "", "", "");
@@ -165,7 +165,7 @@ bool clsSfPropModel::ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, 
     return true;
 }
 
-bool clsSfPropModel::ChkMdlRls(int32_t idx) {
+bool clsSfPropModel::fn_ChkMdlRls(int32_t idx) {
     if (m_W.SfId >= g_KzStatus.SfCnt || m_W.SlotRec[At(idx)].Module != 8) {
         return true;
     }
@@ -195,13 +195,13 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
     bool fits = true;
     if (gfn_IsAmpListKind(kind)) {
         zones = 1;
-        fits = ChkSetCnt(kSfChkAmpZones, zones, 0, 0, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkAmpZones, zones, 0, 0, kind, idx);
     } else if (kind == 6) {
-        fits = ChkSetCnt(kSfChkCin, zones, 0, 0, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkCin, zones, 0, 0, kind, idx);
     } else if (kind == 7) {
-        fits = ChkSetCnt(kSfChkCout, zones, 0, 0, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkCout, zones, 0, 0, kind, idx);
     }
-    if (!fits || !ChkMdlRls(idx)) {
+    if (!fits || !fn_ChkMdlRls(idx)) {
         return -2;
     }
     // Between amplifier kinds the amplifier keeps its name (and its attenuator and bypass).
@@ -213,7 +213,7 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
     }
     slot.Module = kind;
     slot.Name = gfn_SfModuleName(kind, slotNo);
-    ChangeModule(slotNo, kind, zones);
+    sb_CtrlChgModule(slotNo, kind, zones);
     if (keep) {
         const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
         if (a >= 0) {
@@ -236,7 +236,7 @@ int16_t clsSfPropModel::SetZoneCount(int32_t slotNo, int32_t zones) {
         return 0;
     }
     int32_t asked = zones;
-    if (!ChkSetCnt(kSfChkZones, asked, 2, 0, 0, idx)) {
+    if (!fn_ChkSetCnt(kSfChkZones, asked, 2, 0, 0, idx)) {
         return -2;
     }
     gsb_UpdOutZoneChg(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo, zones, m_W.SsRec, m_W.SsCnt,
@@ -248,7 +248,7 @@ int16_t clsSfPropModel::SetZoneCount(int32_t slotNo, int32_t zones) {
 
 // The working set's records of the slot brought in line with kind: every family the kind
 // carries is created (or kept) with default rows, every other one removed.
-void clsSfPropModel::ChangeModule(int32_t slotNo, int32_t kind, int32_t zones) {
+void clsSfPropModel::sb_CtrlChgModule(int32_t slotNo, int32_t kind, int32_t zones) {
     typSfPropWork& w = m_W;
     const int32_t fam = gfn_SfFamilies(kind);
     const auto mode = [fam](int32_t f) -> int16_t { return (fam & f) != 0 ? 1 : 0; };
@@ -271,7 +271,7 @@ bool clsSfPropModel::GridAction(int16_t action, int16_t idx,
     return true;
 }
 
-typSfSlotSnap clsSfPropModel::TakeSnap(int16_t idx) const {
+typSfSlotSnap clsSfPropModel::sb_BldSFSlotRelation(int16_t idx) const {
     const typSfPropWork& w = m_W;
     typSfSlotSnap snap;
     snap.Slot = w.SlotRec[At(idx)];
@@ -316,7 +316,7 @@ typSfSlotSnap clsSfPropModel::TakeSnap(int16_t idx) const {
     return snap;
 }
 
-void clsSfPropModel::PutSnap(int16_t idx, const typSfSlotSnap& snap) {
+void clsSfPropModel::sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap) {
     typSfPropWork& w = m_W;
     const int32_t slotNo = idx + 1;
     typSfSlot slot = snap.Slot;
@@ -328,7 +328,7 @@ void clsSfPropModel::PutSnap(int16_t idx, const typSfSlotSnap& snap) {
     w.SlotRec[At(idx)] = slot;
     const int32_t fam = gfn_SfFamilies(slot.Module);
     const int32_t zones = (fam & kSfFamSs) != 0 ? static_cast<int32_t>(snap.Zones.size()) : 0;
-    ChangeModule(slotNo, slot.Module, zones);
+    sb_CtrlChgModule(slotNo, slot.Module, zones);
     if ((fam & kSfFamAmp) != 0) {
         const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, w.SfId, slotNo);
         typAmp amp = snap.Amp;
@@ -390,15 +390,15 @@ bool clsSfPropModel::RefuseSnap(int16_t idx, typSfSlotSnap& snap) {
     int32_t zones = static_cast<int32_t>(snap.Zones.size());
     bool fits = true;
     if (kind == 1) {
-        fits = ChkSetCnt(kSfChkAmp, zones, 0, 100, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkAmp, zones, 0, 100, kind, idx);
     } else if ((fam & kSfFamAmp) != 0) {
-        fits = ChkSetCnt(kSfChkAmpZones, zones, 0, 100, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkAmpZones, zones, 0, 100, kind, idx);
     } else if ((fam & kSfFamSs) != 0) {
-        fits = ChkSetCnt(kSfChkZones, zones, 0, 100, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkZones, zones, 0, 100, kind, idx);
     } else if ((fam & kSfFamCin) != 0) {
-        fits = ChkSetCnt(kSfChkCin, zones, 0, 100, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkCin, zones, 0, 100, kind, idx);
     } else if ((fam & kSfFamCout) != 0) {
-        fits = ChkSetCnt(kSfChkCout, zones, 0, 100, kind, idx);
+        fits = fn_ChkSetCnt(kSfChkCout, zones, 0, 100, kind, idx);
     }
     if (!fits) {
         return true;

@@ -100,11 +100,11 @@ class clsSfPropModel {
 
     // The count check for a new kind in slot index idx: True when it fits; zones may be
     // lowered when the user accepts fewer. Messages 2/(base + 6 to 10).
-    bool ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, int16_t base, int32_t kind,
-                   int32_t idx);
+    bool fn_ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, int16_t base, int32_t kind,
+                      int32_t idx);
     // Whether the module in slot index idx may go: the question 2/14 for a crossing module
     // that the next SF unit uses.
-    bool ChkMdlRls(int32_t idx);
+    bool fn_ChkMdlRls(int32_t idx);
 
     // The module pages. Numbers are running numbers over the whole project as text, empty
     // when there is none; the name comes with them.
@@ -143,11 +143,14 @@ class clsSfPropModel {
     struct typSaveState;
     typSavePlan Plan(typSaveState& st);
     void AfterCommit();
-    void ChangeModule(int32_t slotNo, int32_t kind, int32_t zones);
+    // The slot's records brought in line with a new module kind.
+    void sb_CtrlChgModule(int32_t slotNo, int32_t kind, int32_t zones);
     int32_t SlotZones(int32_t idx) const;
     void MarkSlot(int32_t idx);
-    typSfSlotSnap TakeSnap(int16_t idx) const;
-    void PutSnap(int16_t idx, const typSfSlotSnap& snap);
+    // The clipboard's side of a slot: the records its module carries are saved from and
+    // rebuilt onto slot index idx.
+    typSfSlotSnap sb_BldSFSlotRelation(int16_t idx) const;
+    void sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap);
     bool RefuseSnap(int16_t idx, typSfSlotSnap& snap);
 
     ISfDiagramPort* m_Diagram;

@@ -113,8 +113,9 @@ bool frmSFProperty::Form_Load() {
     m_ChkOption->setChecked(w.SfRec.SAmpUse == 1);
     // Without a complete working set only the names can be edited.
     m_ChkOption->setEnabled(m_Model.SlotsEditable());
+    sb_SetZoneCntCombo();
     sb_InitFlexGrid();
-    gsb_SetCheckFlexGrid(m_MsgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
+    sb_InitCinFlexGrid();
     ShowSlot();
     ClearChanged();
     return true;
@@ -189,6 +190,19 @@ void frmSFProperty::sb_InitFlexGrid() {
     PaintRow(m_ShownRow, true);
 }
 
+// The zone counts a 5-station SS module offers; the slot shown selects its own.
+void frmSFProperty::sb_SetZoneCntCombo() {
+    m_CmbZoneCnt->clear();
+    for (int n = 1; n <= 5; ++n) {
+        m_CmbZoneCnt->addItem(QString::number(n));
+    }
+}
+
+// The control-input page's grid: 16 inputs with their failure-detection marks.
+void frmSFProperty::sb_InitCinFlexGrid() {
+    gsb_SetCheckFlexGrid(m_MsgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
+}
+
 void frmSFProperty::RefreshRow(int32_t row) {
     const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(row - 1)].Module;
     const int16_t pos = fn_CnvData(kind, 1);
@@ -230,9 +244,6 @@ void frmSFProperty::BuildPage() {
     m_LblModule = gfn_PlaceTwips(new QLabel(m_Page), 0, 60, 2300, 255);
     m_LblZoneCnt = gfn_PlaceTwips(new QLabel(m_Page), 2400, 60, 1300, 255);
     m_CmbZoneCnt = gfn_PlaceTwips(new VbComboBox(m_Page), 3840, 0, 735, 300);
-    for (int n = 1; n <= 5; ++n) {
-        m_CmbZoneCnt->addItem(QString::number(n));
-    }
     m_CmbZoneCnt->Click = [this] { cmbZoneCnt_Click(); };
     constexpr int32_t y = 360;
     m_LblAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, y + 60, 1100, 255);
@@ -358,24 +369,52 @@ void frmSFProperty::FillCinGrid() {
     gsb_SetFlexGridChecked(g, map, 3, 16, 0);
 }
 
+// The page of the shown slot's module: the page itself, its amplifier rows, its zone rows and
+// its control inputs or outputs.
 void frmSFProperty::ShowPage() {
-    const typSfPropWork& w = m_Model.Work();
-    const int32_t kind = w.SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
-    const int32_t fam = gfn_SfFamilies(kind);
+    const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
     // Kinds that share a page (10 with 2, 11 with 9, 12 with 6) show the same controls.
-    const int16_t page = gfn_SfModulePage(kind);
-    std::string ampName;
-    const std::string ampNo = m_Model.AmpNumber(m_ShownRow, ampName);
-    std::string sampName;
-    const std::string sampNo = m_Model.StandbyNumber(m_ShownRow, sampName);
-    const bool ownAmp = (fam & kSfFamAmp) != 0;
-    const bool fed = (fam & kSfFamSs) != 0 || kind == 8;
+    const int16_t page = fn_GetModulePage(kind);
+    sb_CtrlPicVisible(page);
+    if (page == 2 || page == 9) {
+        sb_DspZoneInf(kind, page);
+    } else {
+        sb_DspAmpInf(kind, page);
+    }
+    sb_DspOutZoneInf(kind);
+    const bool cin = page == 6;
+    const bool cout = page == 7;
+    m_LblRange->setVisible(cin || cout);
+    m_MsgCin->setVisible(cin);
+    m_CmdCin[0]->setVisible(cin);
+    m_CmdCin[1]->setVisible(cin);
+    if (cin) {
+        sb_DspCInInf();
+    } else if (cout) {
+        sb_DspCOutInf();
+    }
+}
+
+void frmSFProperty::sb_CtrlPicVisible(int16_t page) {
     // No module shows no page; the standby amplifier module's page has no size, so its slot
     // leaves the page area empty. Every other page is titled by the module list's text, which
     // is its first entry for a kind the list does not offer.
     m_Page->setVisible(page != 0 && page != 1);
     m_LblModule->setText(m_CmbModule->currentText());
     m_FraPilot->setVisible(page == 9);
+}
+
+// The amplifier row: the slot's own amplifier, or the one an SS or crossing module is fed by,
+// with the amplifier's EQ switch and, on page 2, its external attenuator.
+void frmSFProperty::ShowAmpRow(int32_t kind, int16_t page) {
+    const typSfPropWork& w = m_Model.Work();
+    const int32_t fam = gfn_SfFamilies(kind);
+    std::string ampName;
+    const std::string ampNo = m_Model.AmpNumber(m_ShownRow, ampName);
+    std::string sampName;
+    const std::string sampNo = m_Model.StandbyNumber(m_ShownRow, sampName);
+    const bool ownAmp = (fam & kSfFamAmp) != 0;
+    const bool fed = (fam & kSfFamSs) != 0 || kind == 8;
     m_LblAmpCap->setVisible(ownAmp || fed);
     m_LblAmpNo->setVisible(ownAmp || fed);
     m_LblAmpNo->setText(QString::fromStdString(kind == 1 ? sampNo : ampNo));
@@ -383,12 +422,6 @@ void frmSFProperty::ShowPage() {
     m_TxtAmpName->SetText(kind == 1 ? sampName : ampName);
     m_LblAmpName->setVisible(!ownAmp && fed);
     m_LblAmpName->setText(QString::fromStdString(ampName));
-    const bool standbyRow = fed && kind != 2 && kind != 9 && kind != 10 && kind != 11;
-    m_LblSAmpCap->setVisible(standbyRow && !sampNo.empty());
-    m_LblSAmpNo->setVisible(standbyRow);
-    m_LblSAmpNo->setText(QString::fromStdString(sampNo));
-    m_LblSAmpName->setVisible(standbyRow);
-    m_LblSAmpName->setText(QString::fromStdString(sampName));
     const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, w.SfId, m_ShownRow);
     const typAmp* amp = a >= 0 ? &w.AmpRec[static_cast<size_t>(a)] : nullptr;
     m_ChkEQ->setVisible(ownAmp);
@@ -399,39 +432,70 @@ void frmSFProperty::ShowPage() {
     m_ChkOutAtt->setChecked(amp != nullptr && amp->OutAtt == 1);
     m_CmdDtl->setVisible(att);
     m_CmdDtl->setEnabled(m_ChkOutAtt->isChecked() && ImpSvrcAvailable());
-    // Zone rows: the stations of an SS module; the zone of a single-station amplifier module
-    // follows the amplifier's name.
+}
+
+// The amplifier modules' page: the amplifier row; no standby row.
+void frmSFProperty::sb_DspZoneInf(int32_t kind, int16_t page) {
+    ShowAmpRow(kind, page);
+    m_LblSAmpCap->setVisible(false);
+    m_LblSAmpNo->setVisible(false);
+    m_LblSAmpName->setVisible(false);
+}
+
+// Every other page: the amplifier row and, under an SS or crossing module, the standby
+// amplifier row.
+void frmSFProperty::sb_DspAmpInf(int32_t kind, int16_t page) {
+    ShowAmpRow(kind, page);
+    std::string sampName;
+    const std::string sampNo = m_Model.StandbyNumber(m_ShownRow, sampName);
+    const bool standbyRow = (gfn_SfFamilies(kind) & kSfFamSs) != 0 || kind == 8;
+    m_LblSAmpCap->setVisible(standbyRow && !sampNo.empty());
+    m_LblSAmpNo->setVisible(standbyRow);
+    m_LblSAmpNo->setText(QString::fromStdString(sampNo));
+    m_LblSAmpName->setVisible(standbyRow);
+    m_LblSAmpName->setText(QString::fromStdString(sampName));
+}
+
+// Zone rows: the stations of an SS module; the zone of a single-station amplifier module
+// follows the amplifier's name.
+void frmSFProperty::sb_DspOutZoneInf(int32_t kind) {
+    const typSfPropWork& w = m_Model.Work();
     int32_t stations = kind == 3 ? 1 : 0;
     if (kind == 4 || kind == 5) {
         const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, m_ShownRow);
         stations = s < 0 ? 0 : w.SsRec[static_cast<size_t>(s)].SSNum;
     }
+    sb_CtrlTxtVisible(stations - 1);
     for (int32_t i = 0; i < 5; ++i) {
-        const bool shown = i < stations;
         std::string zoneName;
-        const std::string zoneNo = shown ? m_Model.ZoneNumber(m_ShownRow, i + 1, zoneName) : "";
-        m_LblZoneNo[static_cast<size_t>(i)]->setVisible(shown);
+        const std::string zoneNo =
+            i < stations ? m_Model.ZoneNumber(m_ShownRow, i + 1, zoneName) : "";
         m_LblZoneNo[static_cast<size_t>(i)]->setText(QString::fromStdString(zoneNo));
-        m_TxtZoneName[static_cast<size_t>(i)]->setVisible(shown);
         m_TxtZoneName[static_cast<size_t>(i)]->SetText(zoneName);
     }
-    // Control inputs and outputs: their number range, and the inputs' failure detection.
-    const bool cin = page == 6;
-    const bool cout = page == 7;
-    const auto [first, last] = cin ? m_Model.CinRange(m_ShownRow) : m_Model.CoutRange(m_ShownRow);
-    m_LblRange->setVisible(cin || cout);
+}
+
+// Shows the zone rows 0 to last and hides the rest.
+void frmSFProperty::sb_CtrlTxtVisible(int32_t last) {
+    for (int32_t i = 0; i < 5; ++i) {
+        m_LblZoneNo[static_cast<size_t>(i)]->setVisible(i <= last);
+        m_TxtZoneName[static_cast<size_t>(i)]->setVisible(i <= last);
+    }
+}
+
+// The control-input page: the inputs' number range and their failure detection.
+void frmSFProperty::sb_DspCInInf() {
+    const auto [first, last] = m_Model.CinRange(m_ShownRow);
     m_LblRange->setText(QString("%1 - %2").arg(first).arg(last));
-    m_MsgCin->setVisible(cin);
-    m_CmdCin[0]->setVisible(cin);
-    m_CmdCin[1]->setVisible(cin);
     m_CmdCin[0]->setEnabled(m_Model.CinFaultSettable());
     m_CmdCin[1]->setEnabled(m_Model.CinFaultSettable());
-    if (cin) {
-        FillCinGrid();
-    }
-    if (ownAmp || fed) {
-        m_LblRange->setVisible(false);
-    }
+    FillCinGrid();
+}
+
+// The control-output page: the outputs' number range.
+void frmSFProperty::sb_DspCOutInf() {
+    const auto [first, last] = m_Model.CoutRange(m_ShownRow);
+    m_LblRange->setText(QString("%1 - %2").arg(first).arg(last));
 }
 
 void frmSFProperty::msgSlot_Click() {

@@ -56,11 +56,21 @@ class frmSFProperty : public SettingDialog {
   private:
     void sb_SetCaption();
     void sb_InitFlexGrid();
+    void sb_SetZoneCntCombo();
+    void sb_InitCinFlexGrid();
     void RefreshRow(int32_t row);
     void PaintRow(int32_t row, bool selected);
     void ShowSlot();
     void BuildPage();
     void ShowPage();
+    void sb_CtrlPicVisible(int16_t page);
+    void ShowAmpRow(int32_t kind, int16_t page);
+    void sb_DspZoneInf(int32_t kind, int16_t page);
+    void sb_DspAmpInf(int32_t kind, int16_t page);
+    void sb_DspOutZoneInf(int32_t kind);
+    void sb_CtrlTxtVisible(int32_t last);
+    void sb_DspCInInf();
+    void sb_DspCOutInf();
     void FillCinGrid();
     void SlotEdited();
     void cmbModule_Click();

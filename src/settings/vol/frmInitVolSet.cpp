@@ -145,11 +145,11 @@ void frmInitVolSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typInitVolWork& w = m_Model.Work();
         m_LblKZName->setText(Q(w.Kz.Name));
-        FillList(kVolListM);
+        sb_InitFlexGridM();
         SelectRange(kVolListM, w.SelRowM, w.SelRowM);
         ShowSlider(kVolListM, w.SelRowM);
         m_L[kVolListM].Slider->setEnabled(m_Model.Fitted(kVolListM, w.SelRowM));
-        FillList(kVolListA);
+        sb_InitFlexGridA();
         if (w.AmpCnt <= 0) {
             m_L[kVolListA].Frame->setEnabled(false);
         } else {
@@ -159,6 +159,16 @@ void frmInitVolSet::sb_InitControl() {
         m_L[kVolListA].Frame->setVisible(m_Model.ShowsAmps());
         m_CmdSend->setEnabled(m_Model.CanSend(gfn_UnitLink()));
     });
+}
+
+// The source list: the unit's sources.
+void frmInitVolSet::sb_InitFlexGridM() {
+    FillList(kVolListM);
+}
+
+// The amplifier list: the unit's amplifiers.
+void frmInitVolSet::sb_InitFlexGridA() {
+    FillList(kVolListA);
 }
 
 void frmInitVolSet::FillList(int16_t list) {

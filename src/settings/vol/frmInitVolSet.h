@@ -80,6 +80,8 @@ class frmInitVolSet : public SettingDialog {
     void BuildList(int16_t list, int32_t left);
     void sb_SetCaption();
     void sb_InitControl();
+    void sb_InitFlexGridM();
+    void sb_InitFlexGridA();
     void FillList(int16_t list);
     void SetCellValue(int16_t list, int32_t row);
     void PaintRow(int16_t list, int32_t row, bool selected);
