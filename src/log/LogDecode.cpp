@@ -378,14 +378,14 @@ std::string gfn_SetLogInf(int32_t value, int16_t list) {
 
 void gsb_AppendLogInf(std::string& out, int32_t value, int16_t list) {
     const auto k = static_cast<size_t>(list);
-    if (k >= g_LogInf.Lst.size() || value < 0 || value >= g_LogInf.Cnt[k] ||
-        static_cast<size_t>(value) >= g_LogInf.Lst[k].size()) {
-        // The rare cases (a value beyond its list, a list shorter than its count) as
-        // gfn_SetLogInf has them, with its failure report.
+    if (k < g_LogInf.Lst.size() && (value < 0 || value >= g_LogInf.Cnt[k])) {
+        sb_AppendNumber(out, value);
+    } else if (k >= g_LogInf.Lst.size() || static_cast<size_t>(value) >= g_LogInf.Lst[k].size()) {
+        // A list shorter than its count, as gfn_SetLogInf has it, with its failure report.
         out += gfn_SetLogInf(value, list);
-        return;
+    } else {
+        out += g_LogInf.Lst[k][static_cast<size_t>(value)];
     }
-    out += g_LogInf.Lst[k][static_cast<size_t>(value)];
 }
 
 size_t gfn_AppendAddInf(const std::array<uint8_t, 9>& data, std::string& out, std::string& name) {

@@ -30,26 +30,21 @@ std::string fn_Cp932Char(uint8_t b) {
     return {};
 }
 
-// The piece of at most len characters from character position start (from 1), appended as
-// gfn_CharMid cuts it. Stored dates and times are digits, whose characters are their bytes.
-void sb_AppendMid(std::string& out, const std::string& text, size_t start, size_t len) {
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) {
-        out += gfn_CharMid(text, start, len);
-    } else if (start - 1 < text.size()) {
-        out.append(text, start - 1, len);
-    }
-}
-
-// The pieces (start, length) of text joined by sep.
+// The pieces (start from 1, length, in characters as gfn_CharMid counts them) of text joined
+// by sep. Stored dates and times are digits, whose characters are their bytes.
 void sb_AppendPieces(std::string& out, const std::string& text, char sep,
                      std::initializer_list<std::pair<size_t, size_t>> pieces) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     for (const auto& [start, len] : pieces) {
         if (start > 1) {
             out += sep;
         }
-        sb_AppendMid(out, text, start, len);
+        if (!ascii) {
+            out += gfn_CharMid(text, start, len);
+        } else if (start - 1 < text.size()) {
+            out.append(text.data() + start - 1, std::min(len, text.size() - (start - 1)));
+        }
     }
 }
 

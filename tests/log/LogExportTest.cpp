@@ -55,6 +55,15 @@ TEST_F(LogExportTest, OneWriterGivesEachRecordItsOwnTexts) {
                                                       "<3:8>", "<4:5>1 <4:10>2", "Amp1,Spare B"}));
     EXPECT_EQ(writer.Line(undecoded, 7),
               (typLogLine{"7", "2026//", "03:04:", "<0:0>", "<1:2>", "24H", " ", " "}));
+    // A date that is not all digits is cut between characters, not bytes.
+    const typLog wide = gfn_LogRec(4,
+                                   "\xEF\xBC\x92"
+                                   "0260102",
+                                   "1", 0, 0, {0x16, 9});
+    EXPECT_EQ(writer.Line(wide, 1)[1],
+              "\xEF\xBC\x92"
+              "026/01/02");
+    EXPECT_EQ(writer.Line(wide, 1)[2], "1::");
 }
 
 TEST_F(LogExportTest, TheFileIsReplacedWholeOrNotAtAll) {
