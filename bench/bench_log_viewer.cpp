@@ -1,10 +1,10 @@
 // The history log viewer on 40,000 records, each against the floor of its work:
 // - opening it (read log_tbl, load the texts and names, decode every record and fill the
-//   grid) against raw SQLite reading the same rows plus filling a plain model with their
-//   cells (one QString each, eight columns);
+//   grid) against raw SQLite reading the same records, making their texts as the viewer must
+//   and filling a plain model with them (one QString per cell, eight columns);
 // - the text export of those records (decode, convert to CP932, write the file whole)
-//   against one iconv conversion of the whole UTF-8 text into one buffer plus one write of
-//   the bytes.
+//   against making the same texts, one iconv conversion of the whole UTF-8 text into one
+//   buffer and one write of the bytes; the conversion and write alone are shown beside it.
 // Prints the times and their ratios (targets: opening at most 2x, export at most 1.5x).
 //
 //   bench_log_viewer [records]     default 40000
@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "BenchApp.h"
@@ -30,6 +29,7 @@
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/LogTable.h"
 #include "log/LogExport.h"
+#include "log/LogLine.h"
 #include "log/LogViewer.h"
 #include "log/qt/frmLog.h"
 
@@ -70,18 +70,40 @@ std::string fn_ConvertOnce(iconv_t cd, const std::string& utf8) {
     return out;
 }
 
-// The cells of the rows as a plain model holds them: one QString per cell of eight columns.
-size_t fn_FillPlainModel(const std::vector<std::vector<Value>>& rows, std::vector<QString>& cells) {
-    constexpr size_t kCols = 8;
+std::string fn_Text(sqlite3_stmt* st, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+// The records straight from SQLite: one prepared statement, one step per row.
+void sb_ReadRecords(sqlite3* db, std::vector<typLog>& recs) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM log_tbl ORDER BY Id,LogDate,LogTime", -1, &st, nullptr);
+    recs.clear();
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        typLog& r = recs.emplace_back();
+        r.Id = sqlite3_column_int(st, 0);
+        r.LogDate = fn_Text(st, 1);
+        r.LogTime = fn_Text(st, 2);
+        r.LogMvMode = static_cast<uint8_t>(sqlite3_column_int(st, 3));
+        r.LogCode = static_cast<uint8_t>(sqlite3_column_int(st, 4));
+        for (int i = 0; i < 8; ++i) {
+            r.LogData[static_cast<size_t>(i)] = static_cast<uint8_t>(sqlite3_column_int(st, 5 + i));
+        }
+    }
+    sqlite3_finalize(st);
+}
+
+// The texts of every record, made as the viewer must make them, in a plain model: one
+// QString per cell of eight columns.
+size_t fn_FillPlainModel(const std::vector<typLog>& recs, std::vector<QString>& cells) {
     cells.clear();
-    cells.reserve(rows.size() * kCols);
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < kCols && c < row.size(); ++c) {
-            if (const auto* text = std::get_if<std::string>(&row[c])) {
-                cells.push_back(QString::fromStdString(*text));
-            } else {
-                cells.push_back(QString::number(std::get<long long>(row[c])));
-            }
+    cells.reserve(recs.size() * 8);
+    clsLogLineWriter writer;
+    int32_t number = 0;
+    for (const typLog& rec : recs) {
+        for (const std::string& text : writer.Line(rec, ++number)) {
+            cells.push_back(QString::fromStdString(text));
         }
     }
     return cells.size();
@@ -112,7 +134,7 @@ int main(int argc, char** argv) {
     sb_AddRecords(records);
 
     int32_t listed = 0;
-    const double open = gfn_BestSeconds(3, [&] {
+    const double open = gfn_BestSeconds(5, [&] {
         frmLog form;
         listed = form.Model().ListedCount();
     });
@@ -121,44 +143,61 @@ int main(int argc, char** argv) {
     const std::string text = gfn_LogExportText(viewer.Records());
     const std::string out = (dir / "log.txt").string();
     const double exported =
-        gfn_BestSeconds(3, [&] { gsb_WriteFileWhole(out, gfn_LogExportText(viewer.Records())); });
+        gfn_BestSeconds(9, [&] { gsb_WriteFileWhole(out, gfn_LogExportText(viewer.Records())); });
     const std::string utf8 = gfn_LogExportLines(viewer.Records());
     iconv_t cd = iconv_open("CP932", "UTF-8");
     if (fn_ConvertOnce(cd, utf8) != text) {
         std::fprintf(stderr, "the reference conversion gives other bytes than the export\n");
         return 1;
     }
-    const double floorExport = gfn_BestSeconds(3, [&] {
-        const std::string bytes = fn_ConvertOnce(cd, utf8);
+    const auto convertAndWrite = [&](const std::string& lines) {
+        const std::string bytes = fn_ConvertOnce(cd, lines);
         std::ofstream file(out, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    });
+    };
+    const double floorExport =
+        gfn_BestSeconds(9, [&] { convertAndWrite(gfn_LogExportLines(viewer.Records())); });
+    const double convertWrite = gfn_BestSeconds(9, [&] { convertAndWrite(utf8); });
+    const double texts = gfn_BestSeconds(9, [&] { gfn_LogExportLines(viewer.Records()); });
     iconv_close(cd);
-    viewer.Unload();
+    // The read alone, by the table engine and raw, to show how much of the opening it takes.
+    std::vector<typLog> read;
+    const double engineRead = gfn_BestSeconds(3, [&] { gfn_LogSelectRs(read, ""); });
+    // The floor of opening reads the file itself; the viewer's text and name lists stay
+    // loaded for it.
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
 
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    std::vector<std::vector<Value>> rows;
+    std::vector<typLog> recs;
     std::vector<QString> cells;
-    const double floorOpen = gfn_BestSeconds(3, [&] {
-        rows.clear();
-        gfn_ReadRaw(db, "SELECT * FROM log_tbl ORDER BY Id,LogDate,LogTime", rows);
-        fn_FillPlainModel(rows, cells);
+    const double floorOpen = gfn_BestSeconds(5, [&] {
+        sb_ReadRecords(db, recs);
+        fn_FillPlainModel(recs, cells);
     });
+    const double rawRead = gfn_BestSeconds(3, [&] { sb_ReadRecords(db, recs); });
     sqlite3_close(db);
+    if (recs != viewer.Records() || read != recs) {
+        std::fprintf(stderr, "the reference read gives other records than the viewer\n");
+        return 1;
+    }
+    viewer.Unload();
     std::filesystem::remove_all(dir);
-    if (listed != records || rows.size() != static_cast<size_t>(records)) {
-        std::fprintf(stderr, "listed %d, read %zu of %d\n", listed, rows.size(), records);
+    if (listed != records || recs.size() != static_cast<size_t>(records)) {
+        std::fprintf(stderr, "listed %d, read %zu of %d\n", listed, recs.size(), records);
         return 1;
     }
     std::printf("records                                   %d\n", records);
     std::printf("open the viewer                           %.1f ms\n", open * 1e3);
-    std::printf("raw SQLite reading the rows + plain model %.1f ms\n", floorOpen * 1e3);
+    std::printf("raw SQLite read + the texts + plain model %.1f ms\n", floorOpen * 1e3);
     std::printf("ratio (target 2)                          %.2f\n", open / floorOpen);
+    std::printf("  reading log_tbl: table engine %.1f ms, raw SQLite %.1f ms\n", engineRead * 1e3,
+                rawRead * 1e3);
     std::printf("export (%zu bytes)                   %.1f ms\n", text.size(), exported * 1e3);
-    std::printf("one conversion + one write                %.1f ms\n", floorExport * 1e3);
+    std::printf("the texts + one conversion + one write    %.1f ms\n", floorExport * 1e3);
     std::printf("ratio (target 1.5)                        %.2f\n", exported / floorExport);
+    std::printf("  making the texts %.1f ms; one conversion + one write %.1f ms (ratio %.2f)\n",
+                texts * 1e3, convertWrite * 1e3, exported / convertWrite);
     return 0;
 }

@@ -16,6 +16,7 @@
 // the text lists (gfn_GetLogInf), the report name lists loaded with mask 0x33 and the
 // topology arrays.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,9 +27,15 @@ int16_t gfn_GetLogInf();
 // The text of value in list: its row when value is below the list's count, else value in
 // decimal.
 std::string gfn_SetLogInf(int32_t value, int16_t list);
+// The same text appended to out: a list of thousands of records makes no text per field.
+void gsb_AppendLogInf(std::string& out, int32_t value, int16_t list);
 // Decodes one record's data bytes: returns the detail text; texts[0] gets the additional
 // information and texts[1] the name text.
 std::string gfn_SprAddInf(const std::array<uint8_t, 9>& data, std::array<std::string, 2>& texts);
+// The same decoding into buffers the caller keeps: appends the detail text, a comma and the
+// additional information to out and returns the offset of that comma; name gets the name
+// text.
+size_t gfn_AppendAddInf(const std::array<uint8_t, 9>& data, std::string& out, std::string& name);
 // a + b in decimal.
 std::string gfn_GetLogFuncNo(uint8_t a, uint8_t b);
 

@@ -33,11 +33,9 @@ std::string gfn_LogExportText(const std::vector<typLog>& recs) {
 std::string gfn_LogExportLines(const std::vector<typLog>& recs) {
     std::string text;
     text.reserve(recs.size() * 96);
+    clsLogLineWriter writer;
     for (size_t i = 0; i < recs.size(); ++i) {
-        for (const auto& field : gfn_LogLineTexts(recs[i], static_cast<int32_t>(i))) {
-            text += field;
-            text += ',';
-        }
+        writer.Append(text, recs[i], static_cast<int32_t>(i));
         text += "\r\n";
     }
     return text;

@@ -1,9 +1,13 @@
 #include "log/LogLine.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "data/app/Guard.h"
-#include "data/db/DateTimeText.h"
+#include "data/db/TextChars.h"
 #include "log/LogDecode.h"
 
 namespace {
@@ -26,20 +30,64 @@ std::string fn_Cp932Char(uint8_t b) {
     return {};
 }
 
+// The pieces (start from 1, length, in characters as gfn_CharMid counts them) of text joined
+// by sep. Stored dates and times are digits, whose characters are their bytes.
+void sb_AppendPieces(std::string& out, const std::string& text, char sep,
+                     std::initializer_list<std::pair<size_t, size_t>> pieces) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    for (const auto& [start, len] : pieces) {
+        if (start > 1) {
+            out += sep;
+        }
+        if (!ascii) {
+            out += gfn_CharMid(text, start, len);
+        } else if (start - 1 < text.size()) {
+            out.append(text.data() + start - 1, std::min(len, text.size() - (start - 1)));
+        }
+    }
+}
+
 }  // namespace
 
 typLogLine gfn_LogLineTexts(const typLog& rec, int32_t number) {
-    typLogLine line;
-    std::array<std::string, 2> texts;
-    line[0] = std::to_string(number);
-    line[1] = gfn_CnvStrToDate(rec.LogDate);
-    line[2] = gfn_CnvStrToTime(rec.LogTime, -1);
-    line[3] = gfn_SetLogInf(rec.LogMvMode, 0);
-    line[4] = gfn_SetLogInf(rec.LogCode, 1);
-    line[5] = gfn_SprAddInf(rec.LogData, texts);
-    line[6] = texts[0];
-    line[7] = texts[1];
-    return line;
+    clsLogLineWriter writer;
+    return writer.Line(rec, number);
+}
+
+void clsLogLineWriter::Append(std::string& out, const typLog& rec, int32_t number) {
+    const size_t start = out.size();
+    const auto end = [&](size_t field) {
+        m_Ends[field] = out.size() - start;
+        out += ',';
+    };
+    char buf[12];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, number).ptr);
+    end(0);
+    // yyyy/mm/dd and hh:mm:ss from the stored yyyymmdd and hhmmss.
+    sb_AppendPieces(out, rec.LogDate, '/', {{1, 4}, {5, 2}, {7, 2}});
+    end(1);
+    sb_AppendPieces(out, rec.LogTime, ':', {{1, 2}, {3, 2}, {5, 2}});
+    end(2);
+    gsb_AppendLogInf(out, rec.LogMvMode, 0);
+    end(3);
+    gsb_AppendLogInf(out, rec.LogCode, 1);
+    end(4);
+    m_Ends[5] = gfn_AppendAddInf(rec.LogData, out, m_Name) - start;
+    end(6);
+    out += m_Name;
+    end(7);
+}
+
+const typLogLine& clsLogLineWriter::Line(const typLog& rec, int32_t number) {
+    m_Text.clear();
+    Append(m_Text, rec, number);
+    size_t from = 0;
+    for (size_t i = 0; i < m_Line.size(); ++i) {
+        m_Line[i].assign(m_Text, from, m_Ends[i] - from);
+        from = m_Ends[i] + 1;
+    }
+    return m_Line;
 }
 
 std::string fn_BldDataStr(const std::array<uint8_t, 9>& data) {

@@ -188,8 +188,9 @@ void clsLogViewer::Unload() {
 void clsLogViewer::FillRows(
     const std::function<void(int32_t row, const typLogLine& line)>& put) const {
     gsb_Guard("sb_SetFlexGrid", [&] {
+        clsLogLineWriter writer;
         for (int32_t i = 0; i < ListedCount(); ++i) {
-            put(i + 1, gfn_LogLineTexts(m_LogRec[static_cast<size_t>(i)], i + 1));
+            put(i + 1, writer.Line(m_LogRec[static_cast<size_t>(i)], i + 1));
             gsb_UpdMainProgress(1, kProgressOwner, 2);
         }
     });

@@ -1,5 +1,5 @@
 // The export file's bytes: CP932, eight fields each followed by a comma, CR LF, numbering
-// from 0; and the whole-file writer.
+// from 0; the grid's texts from the same writer; and the whole-file writer.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include "data/records/PrintLists.h"
 #include "log/LogDecode.h"
 #include "log/LogExport.h"
+#include "log/LogLine.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -42,6 +43,27 @@ TEST_F(LogExportTest, LinesAreCp932WithATrailingCommaAndCrLf) {
         "4,2026/12/31,23:59:59,<0:0>,<1:0>,<3:10>,<4:3>3 <12:1>,\xC3\xBD\xC4,\r\n";
     EXPECT_EQ(gfn_LogExportText(recs), want);
     EXPECT_EQ(gfn_LogExportText({}), "");
+}
+
+// The grid's rows come from one writer: each record gets its own eight texts, a name with a
+// comma stays one text, and nothing of a longer record is left in a shorter one.
+TEST_F(LogExportTest, OneWriterGivesEachRecordItsOwnTexts) {
+    clsLogLineWriter writer;
+    const typLog withComma = gfn_LogRec(2, "20260102", "", 1, 1, {0x29, 1, 52});
+    const typLog undecoded = gfn_LogRec(3, "2026", "0304", 0, 2, {0x24, 9});
+    EXPECT_EQ(writer.Line(withComma, 12), (typLogLine{"12", "2026/01/02", "::", "<0:1>", "<1:1>",
+                                                      "<3:8>", "<4:5>1 <4:10>2", "Amp1,Spare B"}));
+    EXPECT_EQ(writer.Line(undecoded, 7),
+              (typLogLine{"7", "2026//", "03:04:", "<0:0>", "<1:2>", "24H", " ", " "}));
+    // A date that is not all digits is cut between characters, not bytes.
+    const typLog wide = gfn_LogRec(4,
+                                   "\xEF\xBC\x92"
+                                   "0260102",
+                                   "1", 0, 0, {0x16, 9});
+    EXPECT_EQ(writer.Line(wide, 1)[1],
+              "\xEF\xBC\x92"
+              "026/01/02");
+    EXPECT_EQ(writer.Line(wide, 1)[2], "1::");
 }
 
 TEST_F(LogExportTest, TheFileIsReplacedWholeOrNotAtAll) {

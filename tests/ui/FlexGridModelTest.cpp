@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,34 @@ TEST_F(FlexGridScrollTest, ABarShowsWhereScrollBarsAllowsItAndTheGridOverflows) 
     }
     Grid.SetWidth(2260 + 30 + 8 * 400 + 240);
     EXPECT_FALSE(Grid.ShowsHScrollBar()) << "every column fits beside the vertical bar";
+}
+
+// The vertical bar follows every change of the data rows' heights: rows added at the end
+// or before the header (the old header then holds data), rows removed, and rows resized.
+TEST_F(FlexGridScrollTest, TheVerticalBarFollowsEveryChangeOfTheRows) {
+    Grid.SetScrollBars(2);
+    Grid.SetHeight(4110);  // the 15 data rows fit exactly
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        bool V;
+    };
+    const Step steps[] = {
+        {"a row added at the end", [&] { Grid.AddItem(""); }, true},
+        {"that row 0 twips high", [&] { Grid.SetRowHeight(16, 0); }, false},
+        {"that row 255 twips high again", [&] { Grid.SetRowHeight(16, 255); }, true},
+        {"the rows cut back to 16", [&] { Grid.SetRows(16); }, false},
+        {"the header 400 twips high", [&] { Grid.SetRowHeight(0, 400); }, true},
+        {"the header 255 twips high again", [&] { Grid.SetRowHeight(0, 255); }, false},
+        // A new 240-twip header leaves 3840 twips for the 16 rows of 255 twips below it.
+        {"a row put before the header", [&] { Grid.AddItem("", 0); }, true},
+        {"one data row left", [&] { Grid.SetRows(2); }, false},
+        {"39 data rows", [&] { Grid.SetRows(40); }, true},
+    };
+    for (const Step& s : steps) {
+        s.Do();
+        EXPECT_EQ(Grid.ShowsVScrollBar(), s.V) << s.What;
+    }
 }
 
 TEST_F(FlexGridScrollTest, ScrollingAcrossKeepsColumnZeroAndMovesTheOthers) {

@@ -181,12 +181,15 @@ void frmLog::sb_InitFlexGrid(int32_t lastRow, bool withRows) {
         gsb_InitMainProgress(m_Model.ListedCount() + 1, kProgressOwner, 2, 1);
         FlexGridModel& grid = m_Grid->Model();
         m_KindColWidth = kWidths[kKindCol];
-        gsb_SetFlexGridEX(grid, lastRow + 1, kWidths, kKindCol, kShownRows);
-        sb_SetFlexGrid(-1);
-        if (withRows) {
-            sb_SetFlexGrid(0);
-            gsb_SetFlexGridCurrentCell(grid);
-        }
+        // Rows added, sized and numbered one by one: the grid is shown once, at the end.
+        grid.HoldRedraw([&] {
+            gsb_SetFlexGridEX(grid, lastRow + 1, kWidths, kKindCol, kShownRows);
+            sb_SetFlexGrid(-1);
+            if (withRows) {
+                sb_SetFlexGrid(0);
+                gsb_SetFlexGridCurrentCell(grid);
+            }
+        });
         gsb_EndMainProgress(2);
     });
 }

@@ -67,8 +67,14 @@ void FlexGridModel::SetRows(int32_t rows) {
         throw RuntimeFault(kFaultBadRow, "Invalid Row value");
     }
     while (Rows() < rows) {
+        if (Rows() >= FixedRows()) {
+            m_DataRowsHeight += kDefaultRowHeight;
+        }
         m_Cells.push_back(NewRow(Rows()));
         m_RowHeights.push_back(kDefaultRowHeight);
+    }
+    for (int32_t r = std::max(rows, FixedRows()); r < Rows(); ++r) {
+        m_DataRowsHeight -= m_RowHeights[static_cast<size_t>(r)];
     }
     m_Cells.resize(static_cast<size_t>(rows));
     m_RowHeights.resize(static_cast<size_t>(rows));
@@ -116,6 +122,8 @@ void FlexGridModel::AddItem(const QString& text, int32_t index) {
     for (int32_t c = 0; c < m_Cols && c < parts.size(); ++c) {
         row[static_cast<size_t>(c)].Text = parts[c];
     }
+    // A row put before the header makes the old header row a data row.
+    m_DataRowsHeight += at >= FixedRows() ? kDefaultRowHeight : m_RowHeights.front();
     m_Cells.insert(m_Cells.begin() + at, std::move(row));
     m_RowHeights.insert(m_RowHeights.begin() + at, kDefaultRowHeight);
     Changed();
@@ -469,6 +477,9 @@ int32_t FlexGridModel::RowHeight(int32_t row) const {
 
 void FlexGridModel::SetRowHeight(int32_t row, int32_t twips) {
     CheckRow(row);
+    if (row >= FixedRows()) {
+        m_DataRowsHeight += twips - m_RowHeights[static_cast<size_t>(row)];
+    }
     m_RowHeights[static_cast<size_t>(row)] = twips;
     ClampTopRow();
     Changed();

@@ -306,6 +306,10 @@ class FlexGridModel : public IFlexGridCells {
     std::vector<std::vector<typCell>> m_Cells;
     int32_t m_Cols;
     std::vector<int32_t> m_RowHeights;
+    // The sum of the data rows' heights, kept with every change of a row's height or of the
+    // rows, so that the scroll bars are decided without walking all rows: a fill of
+    // thousands of rows would otherwise walk them once per row.
+    int64_t m_DataRowsHeight = 0;
     std::vector<int32_t> m_ColWidths;
     std::vector<int16_t> m_ColAlign;
     std::vector<typFont> m_Fonts;

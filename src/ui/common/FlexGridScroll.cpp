@@ -41,11 +41,7 @@ int32_t FlexGridModel::ColRoom(bool vbar) const {
 }
 
 bool FlexGridModel::RowsOverflow(bool hbar) const {
-    int64_t used = 0;
-    for (int32_t r = 1; r < Rows(); ++r) {
-        used += m_RowHeights[static_cast<size_t>(r)];
-    }
-    return used > RowRoom(hbar);
+    return m_DataRowsHeight > RowRoom(hbar);
 }
 
 bool FlexGridModel::ColsOverflow(bool vbar) const {
