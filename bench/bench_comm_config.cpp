@@ -2,8 +2,10 @@
 // serial adapter, and the simulated unit on a pseudo-terminal paced at 19200 baud, 8E1.
 // The project: KZ unit 1 with eight SF units of ten modules, eight RMs with their keys, and
 // every pattern, supervision factor, day program, holiday and emergency pattern in use.
-// Prints, per operation, the measured time against the line-rate limit of the bytes actually
-// exchanged, and the time spent in the builders and parsers apart.
+// Then a plain client replays the texts the unit took from the program, download and upload
+// apart, on the same line. Prints, per operation, the program's time and the client's, each
+// against the line-rate limit of the bytes exchanged, the program's against the client's (what
+// the program adds to the line), and the time spent in the builders and parsers apart.
 //
 //   bench_comm_config
 #include <QCoreApplication>
@@ -13,9 +15,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <thread>
 
-#include "PtyUnitRunner.h"
+#include "LinkFloor.h"
 #include "comm/CommKinds.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
@@ -38,9 +41,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int32_t kBaud = 19200;
-constexpr int32_t kBitsPerChar = 11;  // start, 8 data, parity, stop
 
 // Answers every box with its first button and prints its text.
 class QuietPresenter : public IMessagePresenter {
@@ -210,15 +210,14 @@ bool fn_LargeProject(const std::string& file) {
 }
 
 struct Measure {
-    double Seconds = 0;
-    uint64_t Bytes = 0;
+    typLinkFigures Line;
     double BuildSeconds = 0;
     double ParseSeconds = 0;
     int Result = 0;
 };
 
 Measure fn_Run(QCoreApplication& app, PtyUnitRunner& runner, uint8_t kind) {
-    const uint64_t bytesBefore = runner.BytesFromPc.load() + runner.BytesToPc.load();
+    const uint64_t bytesBefore = gfn_LineBytes(runner);
     g_BuildTime = g_ParseTime = {};
     QElapsedTimer elapsed;
     QTimer::singleShot(0, [&] {
@@ -227,8 +226,8 @@ Measure fn_Run(QCoreApplication& app, PtyUnitRunner& runner, uint8_t kind) {
     });
     app.exec();
     Measure m;
-    m.Seconds = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
-    m.Bytes = runner.BytesFromPc.load() + runner.BytesToPc.load() - bytesBefore;
+    m.Line.Program = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
+    m.Line.ProgramBytes = gfn_LineBytes(runner) - bytesBefore;
     m.BuildSeconds = std::chrono::duration<double>(g_BuildTime).count();
     m.ParseSeconds = std::chrono::duration<double>(g_ParseTime).count();
     m.Result = g_CommResult;
@@ -236,13 +235,8 @@ Measure fn_Run(QCoreApplication& app, PtyUnitRunner& runner, uint8_t kind) {
 }
 
 void sb_Print(const char* name, const Measure& m) {
-    const double limit = static_cast<double>(m.Bytes) * kBitsPerChar / kBaud;
-    std::printf("%-9s result %d, %llu bytes on the line\n", name, m.Result,
-                static_cast<unsigned long long>(m.Bytes));
-    std::printf(
-        "          measured %.3f s, line-rate limit %.3f s, ratio %.4f (target at most "
-        "1.05)\n",
-        m.Seconds, limit, m.Seconds / limit);
+    std::printf("%-9s result %d\n", name, m.Result);
+    gsb_PrintLinkFigures("", m.Line);
     std::printf("          builders %.4f s, parsers %.4f s\n", m.BuildSeconds, m.ParseSeconds);
 }
 
@@ -263,7 +257,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    PtyUnitRunner runner(kBaud, kBitsPerChar);
+    PtyUnitRunner runner(kLinkBaud, kLinkBitsPerChar);
     SimKzUnit unit(
         runner.Unit(),
         [&runner](int64_t d, std::function<void()> t) { runner.After(d, std::move(t)); },
@@ -272,19 +266,30 @@ int main(int argc, char** argv) {
 
     BenchUi ui;
     gfn_CommUi() = {&ui, &ui, nullptr, nullptr, nullptr, &ui};
-    QtCommLink link(g_CommDrv);
-    link.SetDeviceKey(runner.DevicePath());
-    g_CommDrvPort = &link;
-    g_CommDrvTimers = &link;
+    auto link = std::make_unique<QtCommLink>(g_CommDrv);
+    link->SetDeviceKey(runner.DevicePath());
+    g_CommDrvPort = link.get();
+    g_CommDrvTimers = link.get();
     g_CommSetting = {1, 4, 3, 1};
     gsb_CtrlComm(kCommInit, 1);
     sb_TimeCoders();
 
-    const Measure down = fn_Run(app, runner, kCommDownload);
+    Measure down = fn_Run(app, runner, kCommDownload);
+    const size_t downTexts = gfn_UnitTexts(runner).size();
     g_ProjectDb.CloseDB();
     fn_NewProject((folder / "upload.md2").string());
-    const Measure up = fn_Run(app, runner, kCommUpload);
+    Measure up = fn_Run(app, runner, kCommUpload);
 
+    // The program lets the line go; the client replays its texts on it, the download's
+    // first, so that the unit holds the same records when the upload asks for them.
+    g_CommDrvPort = nullptr;
+    g_CommDrvTimers = nullptr;
+    link.reset();
+    const std::vector<PlainLinkClient::Bytes> texts = gfn_UnitTexts(runner);
+    const auto split = texts.begin() + static_cast<std::ptrdiff_t>(downTexts);
+    PlainLinkClient client(runner.DevicePath());
+    const bool clientOk = gfn_RunPlainClient(runner, client, {texts.begin(), split}, down.Line) &&
+                          gfn_RunPlainClient(runner, client, {split, texts.end()}, up.Line);
     runner.Stop();
     line.join();
     g_ProjectDb.CloseDB();
@@ -293,5 +298,6 @@ int main(int argc, char** argv) {
     gsb_SetPresenter(nullptr);
     sb_Print("download", down);
     sb_Print("upload", up);
-    return down.Result == 0 && up.Result == 0 ? 0 : 1;
+    gsb_PrintUnitPacing(runner);
+    return clientOk && down.Result == 0 && up.Result == 0 ? 0 : 1;
 }

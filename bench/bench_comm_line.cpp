@@ -1,17 +1,22 @@
 // Exchanges between the link driver (through the Qt serial adapter) and the simulated unit
-// over a pseudo-terminal paced at 19200 baud, 8 data bits, even parity, 1 stop bit. The
-// unit answers at once, so the line-rate limit is all bytes of both directions times 11
-// bits over 19200 baud. Prints the measured time, the limit and their ratio.
+// over a pseudo-terminal paced at 19200 baud, 8 data bits, even parity, 1 stop bit, and then
+// the same texts from a plain client on the same line. The unit answers at once, so the
+// line-rate limit is all bytes of both directions times 11 bits over 19200 baud. Program and
+// client take turns for a few rounds, so that a change of the machine's load falls on both.
+// Prints each round's ratio and, over all rounds, the program's time and the client's, each
+// against its limit, and the program's against the client's: what the program adds to the
+// line.
 //
-//   bench_comm_line [exchanges]     default 100; 1000 for the long run
+//   bench_comm_line [exchanges [rounds]]     default 100 exchanges a round, 3 rounds
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <thread>
 
-#include "PtyUnitRunner.h"
+#include "LinkFloor.h"
 #include "comm/sim/CommDoubles.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
@@ -19,23 +24,24 @@
 
 namespace {
 
-constexpr int32_t kBaud = 19200;
-constexpr int32_t kBitsPerChar = 11;  // start, 8 data, parity, stop
 constexpr size_t kTextBytes = 30;
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int exchanges = argc > 1 ? std::atoi(argv[1]) : 100;
-    if (exchanges < 1) {
-        std::fprintf(stderr, "usage: bench_comm_line [exchanges]\n");
-        return 2;
+std::deque<std::vector<uint8_t>> fn_Texts(int exchanges) {
+    std::deque<std::vector<uint8_t>> texts;
+    for (int i = 0; i < exchanges; ++i) {
+        std::vector<uint8_t> text(kTextBytes);
+        for (size_t k = 0; k < kTextBytes; ++k) {
+            text[k] = static_cast<uint8_t>(0x20 + (i + static_cast<int>(k)) % 0x5F);
+        }
+        texts.push_back(std::move(text));
     }
+    return texts;
+}
 
-    PtyUnitRunner runner(kBaud, kBitsPerChar);
-    std::thread unit([&runner] { runner.Run(); });
-
+// One round of the program: opens the line through the Qt adapter, sends the texts one
+// exchange each and closes the line again. False after a link failure.
+bool fn_ProgramRound(QCoreApplication& app, PtyUnitRunner& runner, int exchanges,
+                     typLinkFigures& f) {
     clsCommDrv drv;
     QtCommLink link(drv);
     RecordingCommErrors errors(drv, link);
@@ -45,19 +51,10 @@ int main(int argc, char** argv) {
     link.SetDeviceKey(runner.DevicePath());
     g_CommSetting = {1, 4, 3, 1};
     if (drv.InitMSComm() != kTrue) {
-        runner.Stop();
-        unit.join();
-        return 1;
+        return false;
     }
     g_CommDlgLoaded = -1;
-
-    for (int i = 0; i < exchanges; ++i) {
-        std::vector<uint8_t> text(kTextBytes);
-        for (size_t k = 0; k < kTextBytes; ++k) {
-            text[k] = static_cast<uint8_t>(0x20 + (i + static_cast<int>(k)) % 0x5F);
-        }
-        seq.ToSend.push_back(std::move(text));
-    }
+    seq.ToSend = fn_Texts(exchanges);
     QElapsedTimer elapsed;
     seq.OnDone = [&app] { app.quit(); };
     QTimer::singleShot(0, [&] {
@@ -71,25 +68,66 @@ int main(int argc, char** argv) {
         }
     });
     watch.start(100);
+    const uint64_t before = gfn_LineBytes(runner);
     app.exec();
-    const double measured = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
-
-    runner.Stop();
-    unit.join();
+    f.Program = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
+    f.ProgramBytes = gfn_LineBytes(runner) - before;
+    g_CommDlgLoaded = 0;
     if (!errors.Errors.empty() || seq.Frames.size() != static_cast<size_t>(exchanges)) {
         std::fprintf(stderr, "link failed: code %d after %zu replies\n",
                      errors.Errors.empty() ? 0 : errors.Errors[0].Code, seq.Frames.size());
+        return false;
+    }
+    return true;
+}
+
+// One round of each: the program, then the client with the texts the unit took from it.
+bool fn_Round(QCoreApplication& app, PtyUnitRunner& runner, int exchanges, typLinkFigures& f) {
+    const size_t taken = gfn_UnitTexts(runner).size();
+    if (!fn_ProgramRound(app, runner, exchanges, f)) {
+        return false;
+    }
+    const std::vector<PlainLinkClient::Bytes> texts = gfn_UnitTexts(runner);
+    PlainLinkClient client(runner.DevicePath());
+    return gfn_RunPlainClient(runner, client,
+                              {texts.begin() + static_cast<std::ptrdiff_t>(taken), texts.end()}, f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int exchanges = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    if (exchanges < 1 || rounds < 1) {
+        std::fprintf(stderr, "usage: bench_comm_line [exchanges [rounds]]\n");
+        return 2;
+    }
+
+    PtyUnitRunner runner(kLinkBaud, kLinkBitsPerChar);
+    std::thread unit([&runner] { runner.Run(); });
+    typLinkFigures total;
+    bool ok = true;
+    for (int r = 1; ok && r <= rounds; ++r) {
+        typLinkFigures f;
+        ok = fn_Round(app, runner, exchanges, f);
+        if (ok) {
+            std::printf("round %d: program %.3f s, plain client %.3f s, ratio %.4f\n", r, f.Program,
+                        f.Client, f.Program / f.Client);
+            total.Program += f.Program;
+            total.ProgramBytes += f.ProgramBytes;
+            total.Client += f.Client;
+            total.ClientBytes += f.ClientBytes;
+        }
+    }
+    runner.Stop();
+    unit.join();
+    if (!ok) {
         return 1;
     }
-    const uint64_t bytes = runner.BytesFromPc.load() + runner.BytesToPc.load();
-    const double limit = static_cast<double>(bytes) * kBitsPerChar / kBaud;
-    std::printf("exchanges              %d (texts of %zu bytes)\n", exchanges, kTextBytes);
-    std::printf("bytes on the line      %llu (PC %llu, unit %llu)\n",
-                static_cast<unsigned long long>(bytes),
-                static_cast<unsigned long long>(runner.BytesFromPc.load()),
-                static_cast<unsigned long long>(runner.BytesToPc.load()));
-    std::printf("measured               %.3f s\n", measured);
-    std::printf("line-rate limit        %.3f s (19200 baud, 8E1)\n", limit);
-    std::printf("measured / limit       %.4f (target at most 1.05)\n", measured / limit);
+    std::printf("exchanges %d a round, %d rounds (texts of %zu bytes)\n", exchanges, rounds,
+                kTextBytes);
+    gsb_PrintLinkFigures("all", total);
+    gsb_PrintUnitPacing(runner);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/eventfd.h>
 #include <sys/prctl.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,9 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int64_t kSpinNs = 200'000;
-constexpr int64_t kAnswerSpinNs = 1'000'000;
 
 int64_t fn_MonoNs() {
     timespec ts{};
@@ -68,6 +66,10 @@ void PtyUnitRunner::sb_Init(int32_t baud, int32_t bitsPerChar) {
     if (m_WakeFd < 0) {
         throw fn_SysError("eventfd");
     }
+    m_TimerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK);
+    if (m_TimerFd < 0) {
+        throw fn_SysError("timerfd_create");
+    }
     m_CharNs = baud > 0 ? int64_t{bitsPerChar} * 1'000'000'000 / baud : 0;
     m_Unit = std::make_unique<SimUnit>(
         [this](const SimUnit::Bytes& bytes) {
@@ -80,7 +82,7 @@ void PtyUnitRunner::sb_Init(int32_t baud, int32_t bitsPerChar) {
 }
 
 PtyUnitRunner::~PtyUnitRunner() {
-    for (int fd : {m_Fd, m_KeepFd, m_WakeFd}) {
+    for (int fd : {m_Fd, m_KeepFd, m_WakeFd, m_TimerFd}) {
         if (fd >= 0) {
             close(fd);
         }
@@ -126,8 +128,29 @@ void PtyUnitRunner::sb_RunDue() {
     while (!m_Tasks.empty() && m_Tasks.begin()->first.first <= now) {
         auto node = m_Tasks.extract(m_Tasks.begin());
         m_Now = node.key().first;
+        const int64_t late = now - m_Now;
+        ++StepsRun;
+        StepsLateNs += late;
+        if (late > StepLateMaxNs.load()) {
+            StepLateMaxNs = late;
+        }
         node.mapped()();
     }
+}
+
+// Sets the timer to the first task's moment as an absolute time, or turns it off.
+void PtyUnitRunner::sb_ArmTimer() {
+    const int64_t due = m_Tasks.empty() ? 0 : m_Tasks.begin()->first.first;
+    if (due == m_ArmedNs) {
+        return;
+    }
+    itimerspec at{};
+    at.it_value.tv_sec = due / 1'000'000'000;
+    at.it_value.tv_nsec = due % 1'000'000'000;
+    if (timerfd_settime(m_TimerFd, TFD_TIMER_ABSTIME, &at, nullptr) != 0) {
+        throw fn_SysError("timerfd_settime");
+    }
+    m_ArmedNs = due;
 }
 
 void PtyUnitRunner::sb_ReadLine() {
@@ -146,7 +169,6 @@ void PtyUnitRunner::sb_ReadLine() {
 }
 
 void PtyUnitRunner::sb_Write(uint8_t c) {
-    m_SpinUntil = fn_MonoNs() + kAnswerSpinNs;
     if (write(m_Fd, &c, 1) == 1) {
         ++BytesToPc;
     }
@@ -156,22 +178,17 @@ void PtyUnitRunner::Run() {
     prctl(PR_SET_TIMERSLACK, 1UL);
     while (!m_Stop) {
         sb_RunDue();
-        pollfd fds[2] = {{m_Fd, POLLIN, 0}, {m_WakeFd, POLLIN, 0}};
-        // Right after the unit wrote, and close to a deadline, the loop polls without
-        // sleeping: waking from a sleep can take longer than a character time.
-        timespec wait{};
-        timespec* timeout = &wait;
-        if (fn_MonoNs() >= m_SpinUntil) {
-            if (m_Tasks.empty()) {
-                timeout = nullptr;
-            } else {
-                const int64_t left = m_Tasks.begin()->first.first - fn_MonoNs() - kSpinNs;
-                wait.tv_sec = left > 0 ? left / 1'000'000'000 : 0;
-                wait.tv_nsec = left > 0 ? left % 1'000'000'000 : 0;
-            }
+        sb_ArmTimer();
+        // One sleep until the line has bytes, a task is posted or the timer reaches the
+        // next task's moment; a task already due (0 is never a moment) runs at once.
+        pollfd fds[3] = {{m_Fd, POLLIN, 0}, {m_WakeFd, POLLIN, 0}, {m_TimerFd, POLLIN, 0}};
+        if (poll(fds, 3, -1) < 0 && errno != EINTR) {
+            throw fn_SysError("poll");
         }
-        if (ppoll(fds, 2, timeout, nullptr) < 0 && errno != EINTR) {
-            throw fn_SysError("ppoll");
+        if ((fds[2].revents & POLLIN) != 0) {
+            uint64_t expiries = 0;
+            [[maybe_unused]] ssize_t n = read(m_TimerFd, &expiries, sizeof expiries);
+            m_ArmedNs = 0;
         }
         if ((fds[0].revents & POLLIN) != 0) {
             sb_ReadLine();

@@ -3,7 +3,9 @@
 // pseudo-terminal pair, working on the master side and offering the other side's path to
 // the program, or works on a given device. A pseudo-terminal has no line rate of its own,
 // so the runner paces both directions: each byte takes one character time of the chosen
-// rate before the unit sees it or the program can read it.
+// rate before the unit sees it or the program can read it. The runner sleeps in one poll()
+// until bytes arrive, a task is posted or the next byte's moment comes; that moment is an
+// absolute deadline on a timer, so a late wake-up never shifts the bytes after it.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -47,12 +49,17 @@ class PtyUnitRunner {
 
     std::atomic<uint64_t> BytesFromPc{0};
     std::atomic<uint64_t> BytesToPc{0};
+    // How late the paced steps ran after their moments: count, sum and largest, in ns.
+    std::atomic<uint64_t> StepsRun{0};
+    std::atomic<int64_t> StepsLateNs{0};
+    std::atomic<int64_t> StepLateMaxNs{0};
 
   private:
     using Task = std::function<void()>;
     void sb_Init(int32_t baud, int32_t bitsPerChar);
     void sb_At(int64_t timeNs, Task task);
     void sb_RunDue();
+    void sb_ArmTimer();
     void sb_ReadLine();
     void sb_RunPosted();
     void sb_Write(uint8_t c);
@@ -60,13 +67,14 @@ class PtyUnitRunner {
     int m_Fd = -1;
     int m_KeepFd = -1;  // the pair's other side, held so the line never hangs up
     int m_WakeFd = -1;
+    int m_TimerFd = -1;
+    int64_t m_ArmedNs = 0;  // the deadline the timer is set to; 0 when it is off
     std::string m_DevicePath;
     int64_t m_CharNs = 0;
     int64_t m_StartNs = 0;
     int64_t m_Now = 0;  // the moment of the task running, or of the last read
     int64_t m_InFree = 0;
     int64_t m_OutFree = 0;
-    int64_t m_SpinUntil = 0;  // the loop does not sleep before this moment
     uint64_t m_Seq = 0;
     std::map<std::pair<int64_t, uint64_t>, Task> m_Tasks;
     std::unique_ptr<SimUnit> m_Unit;
