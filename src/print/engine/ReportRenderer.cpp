@@ -97,6 +97,15 @@ class FontEntry {
           LineSpacing(QFontMetrics(Font).lineSpacing()),
           Ascent(Metrics.ascent()) {}
 
+    // The advance of a text; reports repeat most of their texts from row to row.
+    qreal Advance(const QString& text) {
+        auto it = m_Advances.find(text);
+        if (it == m_Advances.end()) {
+            it = m_Advances.insert(text, Metrics.horizontalAdvance(text));
+        }
+        return it.value();
+    }
+
     const GlyphBox& Glyph(QChar c) {
         auto it = m_Glyphs.find(c.unicode());
         if (it == m_Glyphs.end()) {
@@ -114,6 +123,7 @@ class FontEntry {
 
   private:
     QHash<char16_t, GlyphBox> m_Glyphs;
+    QHash<QString, qreal> m_Advances;
 };
 
 // A line as it stands on the page: its text (cut when too wide), where its baseline starts
@@ -341,7 +351,7 @@ void RptPageRenderer::Impl::Text(const RptDrawItem& it) {
 PlacedLine RptPageRenderer::Impl::Place(FontEntry& f, const RptDrawItem& it, int y,
                                         const QString& raw) {
     PlacedLine line{raw, {}, {}, 0};
-    qreal advance = f.Metrics.horizontalAdvance(raw);
+    qreal advance = f.Advance(raw);
     if (advance > it.Width) {
         line.Text = f.Metrics.elidedText(raw, Qt::ElideRight, it.Width);
         advance = f.Metrics.horizontalAdvance(line.Text);

@@ -32,21 +32,21 @@ QString gfn_RptFitLine(const QFont& font, const std::string& line, int32_t width
 // point worked out from its font's metrics, the painter's font and pen set only when they
 // change, and a clip only around what would otherwise leave its box or band.
 //
-// A page is the paginator's display list, and each item is clipped to its band (and a text to
-// its box as well), but almost nothing drawn reaches out of them: a clip costs the writer a
-// saved and restored graphics state, so the renderer proves an item inside instead. Worked
-// example: a right-aligned "12" in a box at x 2000, 600 wide, in a 9 pt font whose "12"
-// advances 200 twips: its baseline starts at 2000 + 600 - 200 = 2400, one
-// ascent below the box top, and its letters' ink (from the font's cached glyph boxes) lies
-// inside the box and the band, so it is drawn with no clip. A name wider than its box is cut
-// with an ellipsis first and fits then as well. A line whose ink would cross the box or band
-// (a box lower than its letters, a band sliced at a page foot) is drawn with the clip. A
-// filled rectangle or an upright rule is cut to the band by drawing only its part inside it.
-// Text with control characters or characters made of several code units is rare and drawn
-// the way a text rectangle lays it out, with the clip.
+// Each item of a page is clipped to its band, and a text to its box as well, but almost
+// nothing drawn reaches out of them; a clip costs the writer a saved and restored graphics
+// state, so the renderer proves an item inside instead. Worked example: a right-aligned "12"
+// in a box at x 2000, 600 wide, in a 9 pt font where "12" advances 200 twips. Its baseline
+// starts at 2000 + 600 - 200 = 2400, one ascent below the box's top; the ink of its letters
+// (the font's glyph boxes) lies inside the box and the band, so it is drawn with no clip. A
+// name wider than its box is cut with an ellipsis first, and then fits as well. A line whose
+// ink would cross the box or band (a box lower than its letters, a band sliced at a page's
+// foot) is drawn under the clip. Lines follow one another by the font's line spacing in
+// whole twips. A filled rectangle or an upright rule is cut to its band by drawing only its
+// part inside it. A line with control characters, combining marks, pairs of code units or
+// right-to-left letters is rare; it is laid out in a text rectangle under the clip.
 //
-// The font metrics, glyph boxes and decoded pictures stay cached for the renderer's life:
-// keep one renderer for all the pages of a report.
+// Font metrics, glyph boxes, text advances and decoded pictures stay cached for the
+// renderer's life: keep one renderer for all the pages of a report.
 class RptPageRenderer {
   public:
     explicit RptPageRenderer(QPainter& painter);
