@@ -1,6 +1,7 @@
 // Time to build every report kind (0 to 30) of the maximal project and to render each as
-// PDF, next to raw SQLite only reading the source rows that kind reads: per kind, building
-// and rendering apart, and in total, with the ratios to the raw read.
+// PDF, next to the floor of that work: the same pages drawn straight on a PDF writer
+// (StraightPdf.h), and raw SQLite only reading the source rows that kind reads. Per kind,
+// building and rendering apart, and in total, with the ratios to both.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,6 +16,7 @@
 #include "BenchApp.h"
 #include "BenchTiming.h"
 #include "RatioReporter.h"
+#include "StraightPdf.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableReaders.h"
 #include "data/project/CreateDb.h"
@@ -154,11 +156,44 @@ std::vector<typBenchKind> Kinds() {
     return kinds;
 }
 
-// Per kind: build (texts, rows, layout and pages), render (PDF) and the raw read, in ms.
+// The pictures a report's pages draw.
+size_t Pictures(const std::vector<RecordingReportPresenter::Shown>& reports) {
+    size_t n = 0;
+    for (const auto& shown : reports) {
+        for (const auto& page : shown.Pages) {
+            for (const auto& it : page.Items) {
+                n += it.Kind == RptCtlKind::Image && it.Picture != nullptr && !it.Picture->empty();
+            }
+        }
+    }
+    return n;
+}
+
+size_t Pages(const std::vector<RecordingReportPresenter::Shown>& reports) {
+    size_t n = 0;
+    for (const auto& shown : reports) {
+        n += shown.Pages.size();
+    }
+    return n;
+}
+
+std::string PdfPath(const char* what, int16_t kind, int n) {
+    return (kFolder / (what + std::to_string(kind) + "-" + std::to_string(n) + ".pdf")).string();
+}
+
+// Every kind's reports, as recorded, for the floor of all kinds.
+std::vector<RecordingReportPresenter::Shown>& AllShown() {
+    static std::vector<RecordingReportPresenter::Shown> all;
+    return all;
+}
+
+// Per kind: build (texts, rows, layout and pages), render (PDF) and its floor (the same
+// pages drawn straight), and the raw read, in ms.
 void PrintKindTable() {
-    std::printf("%-5s %10s %10s %10s %12s %14s\n", "kind", "build ms", "render ms", "raw ms",
-                "build/raw", "build+pdf/raw");
-    double build = 0, render = 0, raw = 0;
+    std::printf("%-4s %5s %4s %9s %8s %9s %9s %9s %10s\n", "kind", "pages", "pics", "build ms",
+                "raw ms", "render ms", "floor ms", "rnd/floor", "all/floor");
+    double build = 0, render = 0, floor = 0, raw = 0;
+    size_t pages = 0;
     for (const auto& k : Kinds()) {
         RecordingReportPresenter recorder;
         const double b = gfn_BestSeconds(kReps, [&] {
@@ -170,10 +205,14 @@ void PrintKindTable() {
         int n = 0;
         const double r = gfn_BestSeconds(kReps, [&] {
             for (const auto& shown : recorder.Reports) {
-                gsb_WriteReportPdf((kFolder / ("kind" + std::to_string(k.Kind) + "-" +
-                                               std::to_string(++n) + ".pdf"))
-                                       .string(),
-                                   shown.Layout, shown.Pages);
+                gsb_WriteReportPdf(PdfPath("kind", k.Kind, ++n), shown.Layout, shown.Pages);
+            }
+        });
+        StraightPdf straight;
+        n = 0;
+        const double f = gfn_BestSeconds(kReps, [&] {
+            for (const auto& shown : recorder.Reports) {
+                straight.Write(PdfPath("floor", k.Kind, ++n), shown.Layout, shown.Pages);
             }
         });
         const auto it = SourceQueries().find(k.Kind);
@@ -181,12 +220,19 @@ void PrintKindTable() {
             it == SourceQueries().end() ? 0 : gfn_BestSeconds(kReps, [&] { ReadRows(it->second); });
         build += b;
         render += r;
+        floor += f;
         raw += s;
-        std::printf("%-5d %10.2f %10.2f %10.3f %12.1f %14.1f\n", k.Kind, b * 1e3, r * 1e3, s * 1e3,
-                    s > 0 ? b / s : 0.0, s > 0 ? (b + r) / s : 0.0);
+        pages += Pages(recorder.Reports);
+        std::printf("%-4d %5zu %4zu %9.2f %8.3f %9.2f %9.2f %9.2f %10.2f\n", k.Kind,
+                    Pages(recorder.Reports), Pictures(recorder.Reports), b * 1e3, s * 1e3, r * 1e3,
+                    f * 1e3, r / f, (b + r) / f);
+        for (auto& shown : recorder.Reports) {
+            AllShown().push_back(std::move(shown));
+        }
     }
-    std::printf("%-5s %10.2f %10.2f %10.3f %12.1f %14.1f\n", "all", build * 1e3, render * 1e3,
-                raw * 1e3, build / raw, (build + render) / raw);
+    std::printf("%-4s %5zu %4s %9.2f %8.3f %9.2f %9.2f %9.2f %10.2f\n", "all", pages, "",
+                build * 1e3, raw * 1e3, render * 1e3, floor * 1e3, render / floor,
+                (build + render) / floor);
 }
 
 void BM_ReportKindsToPdf(benchmark::State& state) {
@@ -205,6 +251,18 @@ void BM_ReportKindsToPdf(benchmark::State& state) {
     gsb_SetReportPresenter(nullptr);
 }
 
+// The floor of the benchmark above: every kind's recorded pages drawn straight.
+void BM_StraightPdfFloor(benchmark::State& state) {
+    StraightPdf straight;
+    for (auto _ : state) {
+        int n = 0;
+        for (const auto& shown : AllShown()) {
+            straight.Write((kFolder / ("floor-" + std::to_string(++n) + ".pdf")).string(),
+                           shown.Layout, shown.Pages);
+        }
+    }
+}
+
 void BM_RawSqliteSourceRows(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& q : SourceQueries()) {
@@ -214,6 +272,7 @@ void BM_RawSqliteSourceRows(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReportKindsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StraightPdfFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RawSqliteSourceRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -235,11 +294,17 @@ int main(int argc, char** argv) {
     }
     gsb_FillReportProject(ReportProjectSize::Maximal);
     PrintKindTable();
-    const int rc =
-        gfn_RunWithRatio(argc, argv, "every report kind to PDF", "BM_ReportKindsToPdf/iterations:1",
-                         "raw SQLite reading their rows", "BM_RawSqliteSourceRows");
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("every report kind to PDF", "BM_ReportKindsToPdf/iterations:1",
+                        "the same pages drawn straight", "BM_StraightPdfFloor/iterations:1");
+    reporter.PrintRatio("every report kind to PDF", "BM_ReportKindsToPdf/iterations:1",
+                        "raw SQLite reading their rows", "BM_RawSqliteSourceRows");
+    benchmark::Shutdown();
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
+    AllShown().clear();
     std::filesystem::remove_all(kFolder);
-    return rc;
+    return 0;
 }

@@ -215,7 +215,7 @@ TEST_F(ReportFitTest, ATextWiderThanItsBoxIsDrawnCutWithAnEllipsis) {
         QPainter p(&expected);
         p.setFont(font);
         p.drawText(QRect(0, 0, 2745, QFontMetrics(font).lineSpacing()),
-                   Qt::AlignLeft | Qt::AlignTop, cut);
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, cut);
     }
     EXPECT_EQ(drawn, expected);
 }

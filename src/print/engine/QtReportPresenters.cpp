@@ -27,13 +27,15 @@ void PaintPages(QPagedPaintDevice& device, int resolution, const std::vector<Rpt
         throw RuntimeFault(kFaultFileIo, "The report cannot be drawn.");
     }
     const double scale = resolution / 1440.0;
+    // One renderer keeps its fonts and pictures from page to page.
+    RptPageRenderer renderer(painter);
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             device.newPage();
         }
         painter.save();
         painter.scale(scale, scale);
-        gsb_RenderReportPage(painter, pages[i]);
+        renderer.Render(pages[i]);
         painter.restore();
     }
     painter.end();

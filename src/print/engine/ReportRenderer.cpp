@@ -1,8 +1,14 @@
 #include "print/engine/ReportRenderer.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QLineF>
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,29 +41,157 @@ QColor Colour(uint32_t rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-void DrawText(QPainter& p, const RptDrawItem& it) {
-    if (it.BackFilled) {
-        p.fillRect(QRect(it.Left, it.Top, it.Width, it.Height), Colour(it.BackColor));
+// Rules and borders are 15 twips wide, with the pen's square caps.
+constexpr qreal kPenWidth = 15;
+constexpr qreal kHalfPen = kPenWidth / 2;
+
+// What a character puts on the page, from its pen position on the baseline.
+struct GlyphBox {
+    QRectF Ink;
+    qreal Advance = 0;
+};
+
+// A character the renderer places by itself. The rest (control characters, which a text
+// rectangle turns into breaks or blanks, halves of a pair of code units, combining marks and
+// right-to-left letters) is laid out as a text rectangle does it.
+bool IsPlain(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029 || c.isSurrogate() ||
+        c.isMark()) {
+        return false;
     }
-    const QFont font = gfn_RptQFont(it.Font);
-    p.setFont(font);
-    p.setPen(Colour(it.ForeColor));
-    const int lineHeight = QFontMetrics(font).lineSpacing();
-    Qt::Alignment h = it.Alignment == kRptAlignCenter  ? Qt::AlignHCenter
-                      : it.Alignment == kRptAlignRight ? Qt::AlignRight
-                                                       : Qt::AlignLeft;
-    int y = it.Top;
-    for (const auto& line : gfn_RptTextLines(it.Text)) {
-        if (y >= it.Top + it.Height) {
-            break;
-        }
-        p.drawText(QRect(it.Left, y, it.Width, lineHeight), int(h | Qt::AlignTop),
-                   gfn_RptFitLine(font, line, it.Width));
-        y += lineHeight;
+    switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            return true;
     }
 }
 
+// A character that puts no ink on the page.
+bool IsBlank(QChar c) {
+    return c.isSpace();
+}
+
+bool SameFont(const RptFont& a, const RptFont& b) {
+    return a.Face == b.Face && a.Size == b.Size && a.Bold == b.Bold && a.Family == b.Family;
+}
+
+// One report font with the measures the renderer places its texts by.
+class FontEntry {
+  public:
+    explicit FontEntry(const RptFont& key)
+        : Key(key),
+          Font(gfn_RptQFont(key)),
+          Metrics(Font),
+          LineSpacing(QFontMetrics(Font).lineSpacing()),
+          Ascent(Metrics.ascent()) {}
+
+    // The advance of a text; reports repeat most of their texts from row to row.
+    qreal Advance(const QString& text) {
+        auto it = m_Advances.find(text);
+        if (it == m_Advances.end()) {
+            it = m_Advances.insert(text, Metrics.horizontalAdvance(text));
+        }
+        return it.value();
+    }
+
+    const GlyphBox& Glyph(QChar c) {
+        auto it = m_Glyphs.find(c.unicode());
+        if (it == m_Glyphs.end()) {
+            it = m_Glyphs.insert(c.unicode(),
+                                 {Metrics.boundingRect(c), Metrics.horizontalAdvance(c)});
+        }
+        return it.value();
+    }
+
+    const RptFont Key;
+    const QFont Font;
+    const QFontMetricsF Metrics;
+    const int LineSpacing;  // the step from line to line, whole twips as a text rectangle takes it
+    const qreal Ascent;
+
+  private:
+    QHash<char16_t, GlyphBox> m_Glyphs;
+    QHash<QString, qreal> m_Advances;
+};
+
+// A line as it stands on the page: its text (cut when too wide), where its baseline starts
+// and the ink of its letters.
+struct PlacedLine {
+    QString Text;
+    QPointF Origin;
+    QRectF Ink;
+    qreal Width = 0;
+};
+
 }  // namespace
+
+struct RptPageRenderer::Impl {
+    explicit Impl(QPainter& painter) : P(painter) {}
+
+    QPainter& P;
+    std::vector<std::unique_ptr<FontEntry>> Fonts;
+    std::map<const std::vector<uint8_t>*, QImage> Pictures;
+    const FontEntry* FontSet = nullptr;
+    // The pen's colour and whether its ends are cut flat.
+    std::optional<std::pair<uint32_t, bool>> PenSet;
+
+    FontEntry& Use(const RptFont& font) {
+        FontEntry* entry = nullptr;
+        for (const auto& f : Fonts) {
+            if (SameFont(f->Key, font)) {
+                entry = f.get();
+                break;
+            }
+        }
+        if (entry == nullptr) {
+            Fonts.push_back(std::make_unique<FontEntry>(font));
+            entry = Fonts.back().get();
+        }
+        if (entry != FontSet) {
+            P.setFont(entry->Font);
+            FontSet = entry;
+        }
+        return *entry;
+    }
+
+    void Pen(uint32_t rgb, bool flatEnds = false) {
+        if (PenSet != std::pair(rgb, flatEnds)) {
+            P.setPen(QPen(Colour(rgb), kPenWidth, Qt::SolidLine,
+                          flatEnds ? Qt::FlatCap : Qt::SquareCap));
+            PenSet = std::pair(rgb, flatEnds);
+        }
+    }
+
+    // Draws under a clip to the area, leaving the painter as it was.
+    template <typename Draw>
+    void Clipped(const QRect& area, Draw draw) {
+        P.save();
+        P.setClipRect(area);
+        draw();
+        P.restore();
+    }
+
+    void Item(const RptDrawItem& it);
+    void Shape(const RptDrawItem& it, const QRect& band);
+    void Line(const RptDrawItem& it, const QRect& band);
+    void Image(const RptDrawItem& it, const QRect& band);
+    void Text(const RptDrawItem& it);
+    void TextLine(FontEntry& f, const RptDrawItem& it, const QRect& clip, int y,
+                  const QString& raw);
+    PlacedLine Place(FontEntry& f, const RptDrawItem& it, int y, const QString& raw);
+};
 
 const char* gfn_RptFaceFamily(RptFace face) {
     return Row(face).Installed;
@@ -96,38 +230,205 @@ QString gfn_RptFitLine(const QFont& font, const std::string& line, int32_t width
     return QFontMetricsF(font).elidedText(QString::fromStdString(line), Qt::ElideRight, width);
 }
 
-void gsb_RenderReportPage(QPainter& p, const RptPage& page) {
-    for (const auto& it : page.Items) {
-        p.save();
-        p.setClipRect(QRect(it.Left - 15, it.ClipTop, it.Width + 30, it.ClipBottom - it.ClipTop));
-        switch (it.Kind) {
-            case RptCtlKind::Shape:
-                if (it.BackFilled) {
-                    p.fillRect(QRect(it.Left, it.Top, it.Width, it.Height), Colour(it.BackColor));
-                } else {
-                    p.setPen(QPen(Colour(it.ForeColor), 15));
-                    p.drawRect(QRect(it.Left, it.Top, it.Width, it.Height));
-                }
-                break;
-            case RptCtlKind::Line:
-                p.setPen(QPen(Colour(it.ForeColor), 15));
-                p.drawLine(it.Left, it.Top, it.Left + it.Width, it.Top + it.Height);
-                break;
-            case RptCtlKind::Image:
-                if (it.Picture != nullptr && !it.Picture->empty()) {
-                    QImage img =
-                        QImage::fromData(it.Picture->data(), static_cast<int>(it.Picture->size()));
-                    p.drawImage(QRect(it.Left, it.Top, it.Width, it.Height), img);
-                }
-                break;
-            case RptCtlKind::Label:
-            case RptCtlKind::TextBox:
-                p.setClipRect(QRect(it.Left, it.Top, it.Width, it.Height)
-                                  .intersected(QRect(it.Left, it.ClipTop, it.Width,
-                                                     it.ClipBottom - it.ClipTop)));
-                DrawText(p, it);
-                break;
-        }
-        p.restore();
+namespace {
+
+// Whether a drawn area stays within a clip area, edges included.
+bool Inside(const QRectF& drawn, const QRectF& area) {
+    return drawn.left() >= area.left() && drawn.right() <= area.right() &&
+           drawn.top() >= area.top() && drawn.bottom() <= area.bottom();
+}
+
+}  // namespace
+
+void RptPageRenderer::Impl::Item(const RptDrawItem& it) {
+    // Every item is clipped to its band, a pen's width wider at each side so that the side
+    // rules are drawn whole.
+    const QRect band(it.Left - 15, it.ClipTop, it.Width + 30, it.ClipBottom - it.ClipTop);
+    switch (it.Kind) {
+        case RptCtlKind::Shape:
+            Shape(it, band);
+            break;
+        case RptCtlKind::Line:
+            Line(it, band);
+            break;
+        case RptCtlKind::Image:
+            Image(it, band);
+            break;
+        case RptCtlKind::Label:
+        case RptCtlKind::TextBox:
+            Text(it);
+            break;
     }
+}
+
+void RptPageRenderer::Impl::Shape(const RptDrawItem& it, const QRect& band) {
+    const QRect box(it.Left, it.Top, it.Width, it.Height);
+    if (it.BackFilled) {
+        const QRect shown = box.intersected(band);
+        if (!shown.isEmpty()) {
+            P.fillRect(shown, Colour(it.BackColor));
+        }
+        return;
+    }
+    Pen(it.ForeColor);
+    if (Inside(QRectF(box).adjusted(-kHalfPen, -kHalfPen, kHalfPen, kHalfPen), QRectF(band))) {
+        P.drawRect(box);
+    } else {
+        Clipped(band, [&] { P.drawRect(box); });
+    }
+}
+
+void RptPageRenderer::Impl::Line(const RptDrawItem& it, const QRect& band) {
+    const QLineF line(it.Left, it.Top, it.Left + it.Width, it.Top + it.Height);
+    // The square caps reach half the pen beyond each end.
+    const QRectF stroke = QRectF(line.p1(), line.p2())
+                              .normalized()
+                              .adjusted(-kHalfPen, -kHalfPen, kHalfPen, kHalfPen);
+    if (Inside(stroke, QRectF(band))) {
+        Pen(it.ForeColor);
+        P.drawLine(line);
+    } else if (it.Width == 0) {
+        // An upright rule (a column separator, as high as its band) reaches half a pen beyond
+        // the band at each end: what the clip would leave of it is the stroke between the
+        // band's edges, with flat ends.
+        const qreal top = std::max(stroke.top(), qreal(band.top()));
+        const qreal bottom = std::min(stroke.bottom(), qreal(band.top() + band.height()));
+        if (top < bottom) {
+            Pen(it.ForeColor, true);
+            P.drawLine(QLineF(line.x1(), top, line.x1(), bottom));
+        }
+    } else {
+        Pen(it.ForeColor);
+        Clipped(band, [&] { P.drawLine(line); });
+    }
+}
+
+void RptPageRenderer::Impl::Image(const RptDrawItem& it, const QRect& band) {
+    if (it.Picture == nullptr || it.Picture->empty()) {
+        return;
+    }
+    auto found = Pictures.find(it.Picture);
+    if (found == Pictures.end()) {
+        found = Pictures
+                    .emplace(it.Picture, QImage::fromData(it.Picture->data(),
+                                                          static_cast<int>(it.Picture->size())))
+                    .first;
+    }
+    const QRect box(it.Left, it.Top, it.Width, it.Height);
+    if (Inside(QRectF(box), QRectF(band))) {
+        P.drawImage(box, found->second);
+    } else {
+        Clipped(band, [&] { P.drawImage(box, found->second); });
+    }
+}
+
+void RptPageRenderer::Impl::Text(const RptDrawItem& it) {
+    // A text is clipped to its box within its band.
+    const QRect clip =
+        QRect(it.Left, it.Top, it.Width, it.Height)
+            .intersected(QRect(it.Left, it.ClipTop, it.Width, it.ClipBottom - it.ClipTop));
+    if (clip.isEmpty()) {
+        return;
+    }
+    if (it.BackFilled) {
+        P.fillRect(clip, Colour(it.BackColor));
+    }
+    FontEntry& f = Use(it.Font);
+    Pen(it.ForeColor);
+    // Lines break at CR LF only; a line that starts below the box is not drawn.
+    const std::string& text = it.Text;
+    int y = it.Top;
+    for (size_t from = 0; from <= text.size() && y < it.Top + it.Height; y += f.LineSpacing) {
+        size_t to = text.find("\r\n", from);
+        to = to == std::string::npos ? text.size() : to;
+        if (to > from) {
+            TextLine(f, it, clip, y, QString::fromUtf8(text.data() + from, qsizetype(to - from)));
+        }
+        from = to + 2;
+    }
+}
+
+PlacedLine RptPageRenderer::Impl::Place(FontEntry& f, const RptDrawItem& it, int y,
+                                        const QString& raw) {
+    PlacedLine line{raw, {}, {}, 0};
+    qreal advance = f.Advance(raw);
+    if (advance > it.Width) {
+        line.Text = f.Metrics.elidedText(raw, Qt::ElideRight, it.Width);
+        advance = f.Metrics.horizontalAdvance(line.Text);
+    }
+    line.Width = advance;
+    qreal x = it.Left;
+    if (it.Alignment == kRptAlignRight) {
+        x += it.Width - advance;
+    } else if (it.Alignment == kRptAlignCenter) {
+        x += (it.Width - advance) / 2;
+    }
+    line.Origin = {x, y + f.Ascent};
+    // The ink: from the first letter's left edge to the last one's right edge, and from the
+    // highest to the lowest letter.
+    qsizetype inked = line.Text.size();
+    while (inked > 0 && IsBlank(line.Text[inked - 1])) {
+        --inked;
+    }
+    qreal top = 0;
+    qreal bottom = 0;
+    for (qsizetype i = 0; i < inked; ++i) {
+        const QRectF& ink = f.Glyph(line.Text[i]).Ink;
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+    }
+    qreal left = 0;
+    qreal right = 0;
+    if (inked > 0) {
+        left = std::min<qreal>(0, f.Glyph(line.Text[0]).Ink.left());
+        const GlyphBox& last = f.Glyph(line.Text[inked - 1]);
+        right = (inked == line.Text.size() ? advance
+                                           : f.Metrics.horizontalAdvance(line.Text.left(inked))) +
+                std::max<qreal>(0, last.Ink.right() - last.Advance);
+    }
+    line.Ink = QRectF(QPointF(x + left, line.Origin.y() + top),
+                      QPointF(x + right, line.Origin.y() + bottom));
+    return line;
+}
+
+void RptPageRenderer::Impl::TextLine(FontEntry& f, const RptDrawItem& it, const QRect& clip, int y,
+                                     const QString& raw) {
+    // The rectangle a text rectangle lays the line out in.
+    const QRect row(it.Left, y, it.Width, f.LineSpacing);
+    if (!std::all_of(raw.begin(), raw.end(), IsPlain)) {
+        Clipped(clip, [&] {
+            P.drawText(row,
+                       int(Qt::AlignTop | (it.Alignment == kRptAlignCenter  ? Qt::AlignHCenter
+                                           : it.Alignment == kRptAlignRight ? Qt::AlignRight
+                                                                            : Qt::AlignLeft)),
+                       f.Metrics.elidedText(raw, Qt::ElideRight, it.Width));
+        });
+        return;
+    }
+    const PlacedLine line = Place(f, it, y, raw);
+    // A line still wider than its box after the cut (an ellipsis in a box narrower than it)
+    // is clipped to the rectangle a text rectangle lays it out in as well.
+    const QRect area = line.Width > it.Width ? clip.intersected(row) : clip;
+    if (Inside(line.Ink, QRectF(area))) {
+        P.drawText(line.Origin, line.Text);
+    } else {
+        Clipped(area, [&] { P.drawText(line.Origin, line.Text); });
+    }
+}
+
+RptPageRenderer::RptPageRenderer(QPainter& painter) : m_Impl(std::make_unique<Impl>(painter)) {}
+
+RptPageRenderer::~RptPageRenderer() = default;
+
+void RptPageRenderer::Render(const RptPage& page) {
+    // The painter may have been restored or set anew between pages.
+    m_Impl->FontSet = nullptr;
+    m_Impl->PenSet.reset();
+    for (const auto& it : page.Items) {
+        m_Impl->Item(it);
+    }
+}
+
+void gsb_RenderReportPage(QPainter& painter, const RptPage& page) {
+    RptPageRenderer(painter).Render(page);
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "print/engine/Paginator.h"
@@ -27,4 +28,39 @@ QSizeF gfn_RptTextExtent(const RptFont& font, const std::string& text);
 // otherwise cut at the right with an ellipsis, so that a reader sees that text is missing.
 QString gfn_RptFitLine(const QFont& font, const std::string& line, int32_t width);
 
+// Draws pages straight on the painter, as a PDF writer takes them fastest: every text at a
+// point worked out from its font's metrics, the painter's font and pen set only when they
+// change, and a clip only around what would otherwise leave its box or band.
+//
+// Each item of a page is clipped to its band, and a text to its box as well, but almost
+// nothing drawn reaches out of them; a clip costs the writer a saved and restored graphics
+// state, so the renderer proves an item inside instead. Worked example: a right-aligned "12"
+// in a box at x 2000, 600 wide, in a 9 pt font where "12" advances 200 twips. Its baseline
+// starts at 2000 + 600 - 200 = 2400, one ascent below the box's top; the ink of its letters
+// (the font's glyph boxes) lies inside the box and the band, so it is drawn with no clip. A
+// name wider than its box is cut with an ellipsis first, and then fits as well. A line whose
+// ink would cross the box or band (a box lower than its letters, a band sliced at a page's
+// foot) is drawn under the clip. Lines follow one another by the font's line spacing in
+// whole twips. A filled rectangle or an upright rule is cut to its band by drawing only its
+// part inside it. A line with control characters, combining marks, pairs of code units or
+// right-to-left letters is rare; it is laid out in a text rectangle under the clip.
+//
+// Font metrics, glyph boxes, text advances and decoded pictures stay cached for the
+// renderer's life: keep one renderer for all the pages of a report.
+class RptPageRenderer {
+  public:
+    explicit RptPageRenderer(QPainter& painter);
+    ~RptPageRenderer();
+    RptPageRenderer(const RptPageRenderer&) = delete;
+    RptPageRenderer& operator=(const RptPageRenderer&) = delete;
+
+    // Draws one page. What the painter had set before is not relied on.
+    void Render(const RptPage& page);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+// One page with a renderer of its own.
 void gsb_RenderReportPage(QPainter& painter, const RptPage& page);
