@@ -114,11 +114,23 @@ class clsDataBase {
     int16_t SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::string& SqlSel,
                      const std::string& SqlTbl, const std::string& SqlInj,
                      const std::string& SqlWhr, const std::string& SqlOdr);
+    // SelectDB for a reader that goes through the rows once, in order: each row is handed to
+    // row() in a record set of that one row, refilled for the next (its cells are valid during
+    // the call only), so no copy of the whole result is made. Results as SelectDB; -2 also
+    // when the query fails after some rows were handed. What row() throws goes to the caller.
+    int16_t SelectEach(const std::string& SqlSel, const std::string& SqlTbl,
+                       const std::string& SqlWhr, const std::string& SqlOdr,
+                       const std::function<void(const clsRecordSet&)>& row);
     int16_t InsertDB(const std::string& SqlTbl, const std::string& SqlFld,
                      const std::string& SqlVal);
     int16_t DeleteDB(const std::string& SqlTbl, const std::string& SqlWhr);
     int16_t UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
                      const std::string& SqlWhr);
+    // InsertDB and UpdateDB with the values already apart from the texts (SqlShape.h): each
+    // "?" of a shape's text takes the next of its values. Results and behaviour as theirs.
+    int16_t InsertShape(const std::string& SqlTbl, const typSqlShape& SqlVal);
+    int16_t UpdateShape(const std::string& SqlTbl, const typSqlShape& SqlSet,
+                        const typSqlShape& SqlWhr);
     int16_t DropTable(const std::string& tbl);
     // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
     int16_t CountDB(const std::string& Table);
