@@ -1,8 +1,8 @@
 // Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
 // amplifiers and zones, 315 patterns, 128 control inputs): opening its working set, then giving
 // every pattern a control output and saving, next to raw SQLite reading the same rows and updating
-// the 315 pattern rows in one transaction. The window's opening adds the captions, the list and the
-// factor grids to the working set.
+// the 315 pattern rows in one transaction (every non-key column, as the save writes them). The
+// window's opening adds the captions, the list and the factor grids to the working set.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +14,7 @@
 #include "BenchSampleProject.h"
 #include "DemoProject.h"
 #include "RatioReporter.h"
+#include "RawRowRewrite.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemUpdate.h"
@@ -86,23 +87,15 @@ void BM_SvFactOkEveryPattern(benchmark::State& state) {
 }
 
 void BM_RawSqliteWrite(benchmark::State& state) {
-    int term = 1;
+    const clsRawRowRewrite rows("svfact_tbl", "");
+    const int64_t kz = 1;
+    const int64_t zero = 0;
+    int64_t term = 1;
     for (auto _ : state) {
         term = term == 1 ? 2 : 1;
         sqlite3* db = g_ProjectDb.Handle();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "UPDATE svfact_tbl SET KZId=1, SFId=0, SFSlotNo=0, TermNo=? "
-                           "WHERE SvFactID=?",
-                           -1, &st, nullptr);
-        for (int id = 1; id <= 315; ++id) {
-            sqlite3_bind_int(st, 1, term);
-            sqlite3_bind_int(st, 2, id);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
+        rows.Run({{"KZId", &kz}, {"SFId", &zero}, {"SFSlotNo", &zero}, {"TermNo", &term}});
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 }
