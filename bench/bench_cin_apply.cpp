@@ -2,15 +2,19 @@
 // all 315 supervision factors: every input gets another purpose, so the Apply writes the 128
 // input rows, masks and writes the 315 factors (each falls out of use) and clears the RM keys
 // that named them, in one transaction. Next to raw SQLite writing the same rows in one
-// transaction with prepared statements.
+// transaction with prepared statements. The rows are written whole, every non-key column, as
+// the table engine's updates write them; the dialog's opening (reading its lists) is not
+// part of the Apply and is not timed.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "BenchSettingProject.h"
 #include "RatioReporter.h"
+#include "RawRowRewrite.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
@@ -39,48 +43,46 @@ void ResetInputs() {
     Exec("UPDATE svfact_tbl SET Use=1, Name='Factor', " + maps);
 }
 
-bool ApplyAllInputs() {
-    clsCinSetModel model;
-    if (model.Load(1, {"-", "-"}) != 0 || model.Rows().Count() != kInputs) {
-        return false;
-    }
+bool LoadAllInputs(clsCinSetModel& model) {
+    return model.Load(1, {"-", "-"}) == 0 && model.Rows().Count() == kInputs;
+}
+
+bool ApplyAllInputs(clsCinSetModel& model) {
     for (int32_t row = 1; row <= kInputs; ++row) {
         model.fn_CtrlChgAbility(row, 9);
     }
     return model.Apply() == 0;
 }
 
-size_t RawSameRows() {
+// The rows as the Apply writes them, captured from the reset project.
+struct typRawRows {
+    clsRawRowRewrite Inputs{"cin_tbl", "KZId=1"};
+    clsRawRowRewrite Factors{"svfact_tbl", ""};
+};
+
+size_t RawSameRows(const typRawRows& raw) {
     sqlite3* db = g_ProjectDb.Handle();
     Exec("BEGIN");
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "UPDATE cin_tbl SET Name=?, Function=9, VolWidth=0, Monitor_SFID=0, "
-                       "Monitor_SFSlotNo=0, Monitor_SSNo=0, IntPtnID=0, EVPtnID=0, BasePtnID=0, "
-                       "CoutPtnID=0, VolPtnID=0, EmrPtnID=0, CoutTermNo=0 "
-                       "WHERE KZId=1 AND SFId=0 AND SFSlotNo=? AND TermNo=?",
-                       -1, &st, nullptr);
-    for (int i = 0; i < kInputs; ++i) {
-        sqlite3_bind_text(st, 1, "Fault", -1, SQLITE_STATIC);
-        sqlite3_bind_int(st, 2, i / 16 + 1);
-        sqlite3_bind_int(st, 3, i % 16 + 1);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    std::string maps;
+    const int64_t purpose = 9;
+    const int64_t zero = 0;
+    size_t rows = raw.Inputs.Run({{"Function", &purpose},
+                                  {"VolWidth", &zero},
+                                  {"Monitor_SFID", &zero},
+                                  {"Monitor_SFSlotNo", &zero},
+                                  {"Monitor_SSNo", &zero},
+                                  {"IntPtnID", &zero},
+                                  {"EVPtnID", &zero},
+                                  {"BasePtnID", &zero},
+                                  {"CoutPtnID", &zero},
+                                  {"VolPtnID", &zero},
+                                  {"EmrPtnID", &zero},
+                                  {"CoutTermNo", &zero}});
+    std::map<std::string, const int64_t*> unused{{"Use", &zero}, {"Name", nullptr}};
     for (int b = 1; b <= 16; ++b) {
-        maps += ", ExtFaultCin" + std::to_string(b) + "=0";
+        unused["ExtFaultCin" + std::to_string(b)] = &zero;
     }
-    sqlite3_prepare_v2(
-        db, ("UPDATE svfact_tbl SET Use=0, Name=NULL" + maps + " WHERE SvFactID=?").c_str(), -1,
-        &st, nullptr);
-    for (int id = 1; id <= kFactors; ++id) {
-        sqlite3_bind_int(st, 1, id);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
+    rows += raw.Factors.Run(unused);
+    sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "UPDATE rmsw_tbl SET SvFactID=0, Function=0, Name=NULL "
                        "WHERE SvFactID>=? AND SvFactID<=?",
@@ -93,15 +95,17 @@ size_t RawSameRows() {
     }
     sqlite3_finalize(st);
     Exec("COMMIT");
-    return kInputs + 2 * kFactors;
+    return rows + kFactors;
 }
 
 void BM_CinApply128(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ResetInputs();
+        clsCinSetModel model;
+        const bool loaded = LoadAllInputs(model);
         state.ResumeTiming();
-        if (!ApplyAllInputs()) {
+        if (!loaded || !ApplyAllInputs(model)) {
             state.SkipWithError("the Apply failed");
             break;
         }
@@ -109,7 +113,9 @@ void BM_CinApply128(benchmark::State& state) {
 }
 
 void BM_RawSqliteSameRows(benchmark::State& state) {
-    gsb_TimeRawAfterReset(state, "statements", ResetInputs, RawSameRows);
+    ResetInputs();
+    const typRawRows raw;
+    gsb_TimeRawAfterReset(state, "statements", ResetInputs, [&raw] { return RawSameRows(raw); });
 }
 
 BENCHMARK(BM_CinApply128)->Unit(benchmark::kMillisecond);

@@ -1,24 +1,34 @@
 // Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
 // amplifiers and zones, 315 patterns, 128 control inputs): opening its working set, then giving
 // every pattern a control output and saving, next to raw SQLite reading the same rows and updating
-// the 315 pattern rows in one transaction. The window's opening adds the captions, the list and the
-// factor grids to the working set.
+// the 315 pattern rows in one transaction (every non-key column, as the save writes them). The
+// window's opening adds the captions, the list and the factor grids to the working set; its
+// floor adds to the raw read the same cells filled plainly into one QTableWidget per grid of
+// the window (the texts the window shows, taken from one opening), so that the ratio shows
+// what the window adds over reading the rows and showing the cells.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <QTableWidget>
+#include <QWidget>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "BenchApp.h"
 #include "BenchSampleProject.h"
 #include "DemoProject.h"
 #include "RatioReporter.h"
+#include "RawRowRewrite.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemUpdate.h"
 #include "settings/sv/SvFactModel.h"
 #include "settings/sv/frmSvFact.h"
+#include "ui/common/FlexGrid.h"
 
 namespace {
 
@@ -50,18 +60,65 @@ void BM_SvFactWindowOpen(benchmark::State& state) {
     }
 }
 
+size_t RawRead() {
+    size_t cells = gfn_RawReadCells("SELECT * FROM svfact_tbl ORDER BY SvFactID");
+    cells += gfn_RawReadCells("SELECT * FROM rm_tbl WHERE KZId=1 ORDER BY KZSlotNo, RMNo");
+    cells += gfn_RawReadCells("SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo");
+    cells +=
+        gfn_RawReadCells("SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+    cells += gfn_RawReadCells("SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo");
+    cells += gfn_RawReadCells("SELECT * FROM cin_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+    return cells;
+}
+
 void BM_RawSqliteRead(benchmark::State& state) {
     for (auto _ : state) {
-        size_t cells = gfn_RawReadCells("SELECT * FROM svfact_tbl ORDER BY SvFactID");
-        cells += gfn_RawReadCells("SELECT * FROM rm_tbl WHERE KZId=1 ORDER BY KZSlotNo, RMNo");
-        cells += gfn_RawReadCells("SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo");
-        cells +=
-            gfn_RawReadCells("SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
-        cells += gfn_RawReadCells("SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo");
-        cells +=
-            gfn_RawReadCells("SELECT * FROM cin_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
-        benchmark::DoNotOptimize(cells);
+        benchmark::DoNotOptimize(RawRead());
     }
+}
+
+// The cells of every grid of the window, as one opening shows them.
+struct typGridCells {
+    int Rows = 0;
+    int Cols = 0;
+    std::vector<std::tuple<int, int, QString>> Texts;
+};
+
+std::vector<typGridCells> WindowCells() {
+    gfn_BenchApp();
+    frmSvFact form;
+    std::vector<typGridCells> grids;
+    if (!form.Form_Load()) {
+        return grids;
+    }
+    for (const FlexGrid* grid : form.findChildren<FlexGrid*>()) {
+        const FlexGridModel& m = grid->Model();
+        typGridCells g{m.Rows(), m.Cols(), {}};
+        for (int32_t r = 0; r < m.Rows(); ++r) {
+            for (int32_t c = 0; c < m.Cols(); ++c) {
+                if (QString t = m.TextMatrix(r, c); !t.isEmpty()) {
+                    g.Texts.emplace_back(r, c, std::move(t));
+                }
+            }
+        }
+        grids.push_back(std::move(g));
+    }
+    return grids;
+}
+
+void BM_RawSqliteReadAndPlainFill(benchmark::State& state) {
+    const std::vector<typGridCells> grids = WindowCells();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RawRead());
+        QWidget window;
+        for (const auto& g : grids) {
+            auto* table = new QTableWidget(g.Rows, g.Cols, &window);
+            for (const auto& [r, c, text] : g.Texts) {
+                table->setItem(r, c, new QTableWidgetItem(text));
+            }
+        }
+    }
+    state.counters["grids"] = static_cast<double>(grids.size());
 }
 
 void BM_SvFactOkEveryPattern(benchmark::State& state) {
@@ -86,23 +143,15 @@ void BM_SvFactOkEveryPattern(benchmark::State& state) {
 }
 
 void BM_RawSqliteWrite(benchmark::State& state) {
-    int term = 1;
+    const clsRawRowRewrite rows("svfact_tbl", "");
+    const int64_t kz = 1;
+    const int64_t zero = 0;
+    int64_t term = 1;
     for (auto _ : state) {
         term = term == 1 ? 2 : 1;
         sqlite3* db = g_ProjectDb.Handle();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "UPDATE svfact_tbl SET KZId=1, SFId=0, SFSlotNo=0, TermNo=? "
-                           "WHERE SvFactID=?",
-                           -1, &st, nullptr);
-        for (int id = 1; id <= 315; ++id) {
-            sqlite3_bind_int(st, 1, term);
-            sqlite3_bind_int(st, 2, id);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
+        rows.Run({{"KZId", &kz}, {"SFId", &zero}, {"SFSlotNo", &zero}, {"TermNo", &term}});
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 }
@@ -110,6 +159,7 @@ void BM_RawSqliteWrite(benchmark::State& state) {
 BENCHMARK(BM_SvFactOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvFactWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteReadAndPlainFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvFactOkEveryPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteWrite)->Unit(benchmark::kMillisecond);
 
@@ -141,8 +191,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("supervision-factor editor opening", "BM_SvFactOpen", "raw SQLite",
                         "BM_RawSqliteRead");
-    reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpen", "raw SQLite",
-                        "BM_RawSqliteRead");
+    reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpen",
+                        "raw SQLite and plain tables", "BM_RawSqliteReadAndPlainFill");
     reporter.PrintRatio("OK after changing every pattern", "BM_SvFactOkEveryPattern", "raw SQLite",
                         "BM_RawSqliteWrite");
     benchmark::Shutdown();

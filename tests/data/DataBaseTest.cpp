@@ -86,6 +86,36 @@ TEST_F(DataBaseTest, SelectResultCodesAndRecordSet) {
     EXPECT_EQ(rs->Fields("Kind").AsByte(), 7);
 }
 
+// The reader that goes through the rows once gets each row in a record set that is refilled
+// in place: a cell that held a long text, then a Null, then a short text holds only the
+// current row's value. A reader's failure leaves no statement running on the table.
+TEST_F(DataBaseTest, SelectEachRefillsOneRowAndStopsCleanlyOnAReadersFailure) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(3,'Ten chars!')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,NULL)"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
+    std::vector<std::string> seen;
+    auto note = [&](const clsRecordSet& rs) {
+        seen.push_back(std::to_string(rs.Fields(0).AsLong()) + ":" +
+                       (rs.Fields("Name").IsNull() ? "null" : rs.Fields("Name").AsText()));
+    };
+    EXPECT_EQ(Db.SelectEach("Id,Name", "unit_tbl", "", "", note), kDbDone);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3:Ten chars!", "1:null", "2:B"}));
+    seen.clear();
+    EXPECT_EQ(Db.SelectEach("Id,Name", "unit_tbl", "Id>=2", "Id", note), kDbDone);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2:B", "3:Ten chars!"}));
+    EXPECT_EQ(Db.SelectEach("*", "unit_tbl", "Id=9", "", note), kDbNoRows);
+    EXPECT_EQ(Db.SelectEach("*", "missing_tbl", "", "", note), kDbFailure);
+
+    EXPECT_THROW(
+        Db.SelectEach("*", "unit_tbl", "", "",
+                      [](const clsRecordSet&) { throw RuntimeFault(kFaultOverflow, "Overflow"); }),
+        RuntimeFault);
+    // A statement still running on the table would lock it against dropping.
+    EXPECT_EQ(Db.DropTable("slot_tbl"), kDbDone);
+    EXPECT_EQ(Db.DropTable("unit_tbl"), kDbDone);
+}
+
 TEST_F(DataBaseTest, QueriesFailWithoutAnOpenDatabase) {
     clsDataBase closed;
     std::unique_ptr<clsRecordSet> rs;

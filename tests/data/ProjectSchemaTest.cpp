@@ -325,7 +325,7 @@ TEST_F(ProjectFileTest, FailedCreationStopsAtTheFirstFailureAndLeavesNoFile) {
     const CreationFault faults[] = {
         {SQLITE_CREATE_TABLE, "system_tbl", "1003:system_tbl"},
         {SQLITE_CREATE_TABLE, "cin_tbl", "1003:cin_tbl"},
-        {SQLITE_DROP_TABLE, "kz_tbl", "1004:kz_tbl(KZId)"},
+        {SQLITE_CREATE_TABLE, "kz_tbl", "1003:kz_tbl"},
         {SQLITE_INSERT, "teron_relations", "1005:kz_tbl-kzslot_tbl"},
     };
     for (const auto& f : faults) {

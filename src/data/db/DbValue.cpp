@@ -25,6 +25,14 @@ DbValue DbValue::Text(std::string v) {
     return d;
 }
 
+void DbValue::SetText(const char* p, std::size_t n) {
+    if (auto* s = std::get_if<std::string>(&m_Value)) {
+        s->assign(p, n);
+    } else {
+        m_Value = std::string(p, n);
+    }
+}
+
 void DbValue::RequireValue() const {
     if (IsNull()) {
         throw RuntimeFault(kFaultInvalidNull, "Invalid use of Null");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -12,6 +13,12 @@ class DbValue {
     static DbValue Long(int64_t v);
     static DbValue Real(double v);
     static DbValue Text(std::string v);
+
+    // Refill in place: a text reuses the storage of the text held before.
+    void SetNull() { m_Value = std::monostate(); }
+    void SetLong(int64_t v) { m_Value = v; }
+    void SetReal(double v) { m_Value = v; }
+    void SetText(const char* p, std::size_t n);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(m_Value); }
     bool IsText() const { return std::holds_alternative<std::string>(m_Value); }

@@ -35,21 +35,32 @@ bool HasDatabaseHeader(const std::string& path) {
     return in.read(head, sizeof head) && std::memcmp(head, kHeader, sizeof kHeader) == 0;
 }
 
-DbValue ColumnValue(sqlite3_stmt* st, int i) {
+void FillCell(DbValue& cell, sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_INTEGER:
-            return DbValue::Long(sqlite3_column_int64(st, i));
+            cell.SetLong(sqlite3_column_int64(st, i));
+            break;
         case SQLITE_FLOAT:
-            return DbValue::Real(sqlite3_column_double(st, i));
+            cell.SetReal(sqlite3_column_double(st, i));
+            break;
         case SQLITE_NULL:
-            return DbValue();
+            cell.SetNull();
+            break;
         default: {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            return DbValue::Text(
-                p != nullptr ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, i)))
-                             : std::string());
+            cell.SetText(p != nullptr ? p : "",
+                         p != nullptr ? static_cast<size_t>(sqlite3_column_bytes(st, i)) : 0);
         }
     }
+}
+
+std::vector<std::string> ColumnNames(sqlite3_stmt* st) {
+    std::vector<std::string> names;
+    for (int i = 0, cols = sqlite3_column_count(st); i < cols; ++i) {
+        const char* n = sqlite3_column_name(st, i);
+        names.emplace_back(n != nullptr ? n : "");
+    }
+    return names;
 }
 
 }  // namespace
@@ -302,20 +313,32 @@ int16_t clsDataBase::RunAction(const std::string& sql, const std::vector<DbValue
     return kDbDone;
 }
 
-int16_t clsDataBase::SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::string& SqlSel,
-                              const std::string& SqlTbl, const std::string& SqlInj,
-                              const std::string& SqlWhr, const std::string& SqlOdr) {
+namespace {
+
+// The text of a query from its pieces; the values of the condition are taken out to values.
+std::string SelectText(const std::string& SqlSel, const std::string& SqlTbl,
+                       const std::string& SqlInj, const std::string& SqlWhr,
+                       const std::string& SqlOdr, std::vector<DbValue>& values) {
     std::string sql = "SELECT " + SqlSel + " FROM " + SqlTbl;
     if (!SqlInj.empty()) {
         sql += " INNER JOIN " + SqlInj;
     }
-    std::vector<DbValue> values;
     if (!SqlWhr.empty()) {
         sql += " WHERE " + gfn_LiftLiterals(SqlWhr, values);
     }
     if (!SqlOdr.empty()) {
         sql += " ORDER BY " + SqlOdr;
     }
+    return sql;
+}
+
+}  // namespace
+
+int16_t clsDataBase::SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::string& SqlSel,
+                              const std::string& SqlTbl, const std::string& SqlInj,
+                              const std::string& SqlWhr, const std::string& SqlOdr) {
+    std::vector<DbValue> values;
+    const std::string sql = SelectText(SqlSel, SqlTbl, SqlInj, SqlWhr, SqlOdr, values);
     return SelectShape(RS, sql, values);
 }
 
@@ -336,7 +359,7 @@ int16_t clsDataBase::SelectShape(std::unique_ptr<clsRecordSet>& RS, const std::s
         std::vector<DbValue> row;
         row.reserve(static_cast<size_t>(cols));
         for (int i = 0; i < cols; ++i) {
-            row.push_back(ColumnValue(st, i));
+            FillCell(row.emplace_back(), st, i);
         }
         rows.push_back(std::move(row));
     }
@@ -347,13 +370,37 @@ int16_t clsDataBase::SelectShape(std::unique_ptr<clsRecordSet>& RS, const std::s
     if (rows.empty()) {
         return kDbNoRows;
     }
-    std::vector<std::string> names;
-    for (int i = 0, cols = sqlite3_column_count(st); i < cols; ++i) {
-        const char* n = sqlite3_column_name(st, i);
-        names.emplace_back(n != nullptr ? n : "");
-    }
-    RS = std::make_unique<clsRecordSet>(std::move(names), std::move(rows));
+    RS = std::make_unique<clsRecordSet>(ColumnNames(st), std::move(rows));
     return kDbDone;
+}
+
+int16_t clsDataBase::SelectEach(const std::string& SqlSel, const std::string& SqlTbl,
+                                const std::string& SqlWhr, const std::string& SqlOdr,
+                                const std::function<void(const clsRecordSet&)>& row) {
+    std::vector<DbValue> values;
+    clsStatementUse use(Prepare(SelectText(SqlSel, SqlTbl, "", SqlWhr, SqlOdr, values)), values);
+    if (!use.Ok()) {
+        return kDbFailure;
+    }
+    sqlite3_stmt* st = use.Statement();
+    std::unique_ptr<clsRecordSet> rs;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (!rs) {
+            // Named after the first step, as SelectShape does: a kept statement whose table
+            // has changed is prepared again by that step.
+            rs = std::make_unique<clsRecordSet>(ColumnNames(st));
+        }
+        for (int i = 0; i < rs->FieldCount(); ++i) {
+            FillCell(rs->Cell(i), st, i);
+        }
+        row(*rs);
+    }
+    if (rc != SQLITE_DONE) {
+        NoteFailure();
+        return kDbFailure;
+    }
+    return rs ? kDbDone : kDbNoRows;
 }
 
 int16_t clsDataBase::InsertDB(const std::string& SqlTbl, const std::string& SqlFld,
@@ -365,6 +412,10 @@ int16_t clsDataBase::InsertDB(const std::string& SqlTbl, const std::string& SqlF
     std::vector<DbValue> values;
     sql += " VALUES" + gfn_LiftLiterals(SqlVal, values);
     return RunAction(sql, values);
+}
+
+int16_t clsDataBase::InsertShape(const std::string& SqlTbl, const typSqlShape& SqlVal) {
+    return RunAction("INSERT INTO " + SqlTbl + " VALUES" + SqlVal.Text, SqlVal.Values);
 }
 
 int16_t clsDataBase::DeleteDB(const std::string& SqlTbl, const std::string& SqlWhr) {
@@ -382,14 +433,19 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
     set.Text = gfn_LiftLiterals(SqlSet, set.Values);
     typSqlShape where;
     where.Text = gfn_LiftLiterals(SqlWhr, where.Values);
+    return UpdateShape(SqlTbl, set, where);
+}
+
+int16_t clsDataBase::UpdateShape(const std::string& SqlTbl, const typSqlShape& SqlSet,
+                                 const typSqlShape& SqlWhr) {
     // The WHERE clause is always written: an empty condition leaves a statement that cannot
     // run, so no update ever touches a whole table by accident.
-    std::vector<DbValue> values = set.Values;
-    values.insert(values.end(), where.Values.begin(), where.Values.end());
+    std::vector<DbValue> values = SqlSet.Values;
+    values.insert(values.end(), SqlWhr.Values.begin(), SqlWhr.Values.end());
     ExecOutcome outcome =
-        Execute("UPDATE " + SqlTbl + " SET " + set.Text + " WHERE " + where.Text + " ", values);
+        Execute("UPDATE " + SqlTbl + " SET " + SqlSet.Text + " WHERE " + SqlWhr.Text + " ", values);
     if (outcome == ExecOutcome::Refused) {
-        outcome = UpdateRowByRow(SqlTbl, set, where);
+        outcome = UpdateRowByRow(SqlTbl, SqlSet, SqlWhr);
     }
     if (outcome == ExecOutcome::Failed) {
         return kDbFailure;

@@ -101,6 +101,10 @@ class clsDataBase {
     int16_t AddField(const std::string& TableName, const std::vector<std::string>& FieldName,
                      const std::vector<int16_t>& Ftype, const std::vector<int16_t>& Fsize,
                      int16_t Cnt);
+    // Runs a script of schema statements of the program's own making (never a text with a
+    // value from outside), each statement prepared once and run in turn, up to the first that
+    // fails. True (-1) or False (0) with LastError set; no message.
+    int16_t RunSchemaScript(const std::string& script);
 
     // Opening and closing. True is -1, False 0. Only a successful open or create replaces
     // the database the instance holds; after a failure the held one stays open.
@@ -114,11 +118,23 @@ class clsDataBase {
     int16_t SelectDB(std::unique_ptr<clsRecordSet>& RS, const std::string& SqlSel,
                      const std::string& SqlTbl, const std::string& SqlInj,
                      const std::string& SqlWhr, const std::string& SqlOdr);
+    // SelectDB for a reader that goes through the rows once, in order: each row is handed to
+    // row() in a record set of that one row, refilled for the next (its cells are valid during
+    // the call only), so no copy of the whole result is made. Results as SelectDB; -2 also
+    // when the query fails after some rows were handed. What row() throws goes to the caller.
+    int16_t SelectEach(const std::string& SqlSel, const std::string& SqlTbl,
+                       const std::string& SqlWhr, const std::string& SqlOdr,
+                       const std::function<void(const clsRecordSet&)>& row);
     int16_t InsertDB(const std::string& SqlTbl, const std::string& SqlFld,
                      const std::string& SqlVal);
     int16_t DeleteDB(const std::string& SqlTbl, const std::string& SqlWhr);
     int16_t UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
                      const std::string& SqlWhr);
+    // InsertDB and UpdateDB with the values already apart from the texts (SqlShape.h): each
+    // "?" of a shape's text takes the next of its values. Results and behaviour as theirs.
+    int16_t InsertShape(const std::string& SqlTbl, const typSqlShape& SqlVal);
+    int16_t UpdateShape(const std::string& SqlTbl, const typSqlShape& SqlSet,
+                        const typSqlShape& SqlWhr);
     int16_t DropTable(const std::string& tbl);
     // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
     int16_t CountDB(const std::string& Table);
@@ -217,3 +233,19 @@ std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t 
 std::string gfn_LenientColumnDefinition(const std::string& name, int16_t type);
 // A name quoted for use as an identifier in a statement.
 std::string gfn_QuoteIdent(const std::string& name);
+// The definition of the table that records every relation (after its name).
+inline constexpr const char* kRelationsTableBody =
+    " (Name TEXT NOT NULL, Seq INTEGER NOT NULL, PriTable TEXT NOT NULL,"
+    " PriField TEXT NOT NULL, OutTable TEXT NOT NULL, OutField TEXT NOT NULL,"
+    " Attributes INTEGER NOT NULL, PRIMARY KEY (Name, Seq))";
+// The constraint SetKey adds for a primary key or unique index over the columns.
+std::string gfn_KeyConstraint(const std::string& IndexName, const std::vector<std::string>& columns,
+                              bool primary);
+// The constraint an enforced relation adds to the definition of its outer table.
+std::string gfn_RelationConstraint(const std::string& name, const std::string& priTable,
+                                   const std::vector<std::string>& priFields,
+                                   const std::vector<std::string>& outFields, int32_t attributes);
+// The row that records field pair seq of a relation in the relations table.
+std::string gfn_RelationRecord(const std::string& name, size_t seq, const std::string& priTable,
+                               const std::string& priField, const std::string& outTable,
+                               const std::string& outField, int32_t attributes);

@@ -46,6 +46,47 @@ std::string gfn_QuoteIdent(const std::string& name) {
     return out + "\"";
 }
 
+namespace {
+
+std::string IdentList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const auto& n : names) {
+        list += (list.empty() ? "" : ", ") + gfn_QuoteIdent(n);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string gfn_KeyConstraint(const std::string& IndexName, const std::vector<std::string>& columns,
+                              bool primary) {
+    return "CONSTRAINT " + gfn_QuoteIdent(IndexName) + (primary ? " PRIMARY KEY (" : " UNIQUE (") +
+           IdentList(columns) + ")";
+}
+
+std::string gfn_RelationConstraint(const std::string& name, const std::string& priTable,
+                                   const std::vector<std::string>& priFields,
+                                   const std::vector<std::string>& outFields, int32_t attributes) {
+    std::string fk = "CONSTRAINT " + gfn_QuoteIdent(name) + " FOREIGN KEY (" +
+                     IdentList(outFields) + ") REFERENCES " + gfn_QuoteIdent(priTable) + " (" +
+                     IdentList(priFields) + ")";
+    if (attributes & kRelCascadeUpdate) {
+        fk += " ON UPDATE CASCADE";
+    }
+    if (attributes & kRelCascadeDelete) {
+        fk += " ON DELETE CASCADE";
+    }
+    return fk;
+}
+
+std::string gfn_RelationRecord(const std::string& name, size_t seq, const std::string& priTable,
+                               const std::string& priField, const std::string& outTable,
+                               const std::string& outField, int32_t attributes) {
+    return std::string("INSERT INTO ") + kRelationsTable + " VALUES (" + SqlText(name) + ", " +
+           std::to_string(seq) + ", " + SqlText(priTable) + ", " + SqlText(priField) + ", " +
+           SqlText(outTable) + ", " + SqlText(outField) + ", " + std::to_string(attributes) + ")";
+}
+
 std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size) {
     // Texts compare and sort without regard to letter case: WHERE Name='LOBBY' finds
     // "Lobby", and "apple" sorts before "Lobby".
@@ -389,7 +430,6 @@ int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std:
         if (m_Database == nullptr || !TableExists(TableName) || IndexName.empty()) {
             throw RuntimeFault(3265, "Item not found in this collection.");
         }
-        std::vector<std::string> cols;
         std::vector<std::string> keyNames;
         bool primary = false;
         bool unique = false;
@@ -398,18 +438,13 @@ int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std:
             if (!HasColumn(*this, TableName, current)) {
                 throw RuntimeFault(3265, "Item not found in this collection.");
             }
-            cols.push_back(gfn_QuoteIdent(current));
             keyNames.push_back(current);
             // The flags of the last field decide.
             primary = At(Primary, i) != 0;
             unique = At(Unique, i) != 0;
         }
-        if (cols.empty()) {
+        if (keyNames.empty()) {
             throw RuntimeFault(3264, "No field defined--cannot append TableDef or Index.");
-        }
-        std::string list;
-        for (size_t i = 0; i < cols.size(); ++i) {
-            list += (i > 0 ? ", " : "") + cols[i];
         }
         if (primary || unique) {
             if (primary && TableSql(TableName).find("PRIMARY KEY") != std::string::npos) {
@@ -417,13 +452,11 @@ int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std:
             }
             // A key field never holds Null: a row without its key is refused like a
             // duplicate.
-            AddTableConstraint(TableName,
-                               "CONSTRAINT " + gfn_QuoteIdent(IndexName) +
-                                   (primary ? " PRIMARY KEY (" : " UNIQUE (") + list + ")",
+            AddTableConstraint(TableName, gfn_KeyConstraint(IndexName, keyNames, primary),
                                primary ? keyNames : std::vector<std::string>());
         } else {
             ExecOrThrow("CREATE INDEX " + gfn_QuoteIdent(TableName + "." + IndexName) + " ON " +
-                        gfn_QuoteIdent(TableName) + " (" + list + ")");
+                        gfn_QuoteIdent(TableName) + " (" + IdentList(keyNames) + ")");
         }
         return kTrue;
     } catch (const std::exception&) {
@@ -433,10 +466,7 @@ int16_t clsDataBase::SetKey(const std::string& TableName, const std::vector<std:
 }
 
 void clsDataBase::EnsureRelationsTable() {
-    ExecOrThrow(std::string("CREATE TABLE IF NOT EXISTS ") + kRelationsTable +
-                " (Name TEXT NOT NULL, Seq INTEGER NOT NULL, PriTable TEXT NOT NULL,"
-                " PriField TEXT NOT NULL, OutTable TEXT NOT NULL, OutField TEXT NOT NULL,"
-                " Attributes INTEGER NOT NULL, PRIMARY KEY (Name, Seq))");
+    ExecOrThrow(std::string("CREATE TABLE IF NOT EXISTS ") + kRelationsTable + kRelationsTableBody);
 }
 
 void clsDataBase::AddRelation(const std::string& name, const std::vector<RelationPair>& pairs,
@@ -450,15 +480,13 @@ void clsDataBase::AddRelation(const std::string& name, const std::vector<Relatio
         throw RuntimeFault(3265, "Item not found in this collection.");
     }
     std::vector<std::string> priCols;
-    std::string priList;
-    std::string outList;
+    std::vector<std::string> outCols;
     for (const auto& p : pairs) {
         if (!HasColumn(*this, pri, p.PriField) || !HasColumn(*this, out, p.OutField)) {
             throw RuntimeFault(3265, "Item not found in this collection.");
         }
         priCols.push_back(p.PriField);
-        priList += (priList.empty() ? "" : ", ") + gfn_QuoteIdent(p.PriField);
-        outList += (outList.empty() ? "" : ", ") + gfn_QuoteIdent(p.OutField);
+        outCols.push_back(p.OutField);
     }
     const bool enforced = (attributes & kRelNotEnforced) == 0;
     if (enforced && !HasUniqueIndexOn(*this, pri, priCols)) {
@@ -475,21 +503,12 @@ void clsDataBase::AddRelation(const std::string& name, const std::vector<Relatio
     InSchemaSavepoint("teron_relation", [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
             const auto& p = pairs[i];
-            ExecOrThrow(std::string("INSERT INTO ") + kRelationsTable + " VALUES (" +
-                        SqlText(name) + ", " + std::to_string(i) + ", " + SqlText(p.PriTable) +
-                        ", " + SqlText(p.PriField) + ", " + SqlText(p.OutTable) + ", " +
-                        SqlText(p.OutField) + ", " + std::to_string(attributes) + ")");
+            ExecOrThrow(gfn_RelationRecord(name, i, p.PriTable, p.PriField, p.OutTable, p.OutField,
+                                           attributes));
         }
         if (enforced) {
-            std::string fk = "CONSTRAINT " + gfn_QuoteIdent(name) + " FOREIGN KEY (" + outList +
-                             ") REFERENCES " + gfn_QuoteIdent(pri) + " (" + priList + ")";
-            if (attributes & kRelCascadeUpdate) {
-                fk += " ON UPDATE CASCADE";
-            }
-            if (attributes & kRelCascadeDelete) {
-                fk += " ON DELETE CASCADE";
-            }
-            AddTableConstraint(out, fk);
+            AddTableConstraint(out,
+                               gfn_RelationConstraint(name, pri, priCols, outCols, attributes));
         }
     });
 }
@@ -556,4 +575,21 @@ int16_t clsDataBase::AddField(const std::string& TableName,
         sb_DspDBErr(kSchemaCreateField, TableName);
         return kFalse;
     }
+}
+
+int16_t clsDataBase::RunSchemaScript(const std::string& script) {
+    if (m_Database == nullptr) {
+        m_LastError = "No database is open.";
+        return kFalse;
+    }
+    char* error = nullptr;
+    if (sqlite3_exec(m_Database, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        NoteFailure();
+        if (error != nullptr) {
+            m_LastError = error;
+        }
+        sqlite3_free(error);
+        return kFalse;
+    }
+    return kTrue;
 }

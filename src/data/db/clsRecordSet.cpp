@@ -7,6 +7,13 @@
 clsRecordSet::clsRecordSet(std::vector<std::string> names, std::vector<std::vector<DbValue>> rows)
     : m_Names(std::move(names)), m_Rows(std::move(rows)) {}
 
+clsRecordSet::clsRecordSet(std::vector<std::string> names)
+    : m_Names(std::move(names)), m_Rows(1, std::vector<DbValue>(m_Names.size())) {}
+
+DbValue& clsRecordSet::Cell(int idx) {
+    return const_cast<DbValue&>(Fields(idx));
+}
+
 void clsRecordSet::MoveNext() {
     if (IsEOF()) {
         throw RuntimeFault(kFaultNoCurrentRecord, "No current record.");

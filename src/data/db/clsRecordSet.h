@@ -6,9 +6,15 @@
 
 // A fixed, read-only copy of the rows of a query, read forward. The rows are read whole
 // when the query runs, so a caller may change the table while it walks the rows.
+//
+// A reader that goes through the rows once (clsDataBase::SelectEach) uses one record set of
+// a single row instead, and refills that row in place for each row of the query: no copy of
+// the whole result is made.
 class clsRecordSet {
   public:
     clsRecordSet(std::vector<std::string> names, std::vector<std::vector<DbValue>> rows);
+    // One row of Null cells, one per name, for a reader to refill.
+    explicit clsRecordSet(std::vector<std::string> names);
 
     bool IsEOF() const { return m_Pos >= m_Rows.size(); }
     void MoveNext();
@@ -22,6 +28,9 @@ class clsRecordSet {
     const DbValue& Fields(const std::string& name) const;
 
     void Close();
+
+    // The cell idx of the current row, for the reader that refills it.
+    DbValue& Cell(int idx);
 
   private:
     const std::vector<DbValue>& CurrentRow() const;

@@ -1,6 +1,10 @@
 #include "data/project/CreateDb.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -127,14 +131,75 @@ constexpr Creator kCreationOrder[] = {
     gfn_ServeranceRelation,
 };
 
-// Runs every creator inside one transaction, which also makes the many small schema steps
-// fast. False at the first creator that fails.
+// The definition of one table as the creators leave it: its columns, the key columns never
+// Null, its primary index, then the enforced relations whose outer table it is, in the order
+// the relation creators make them.
+std::string fn_TableScript(const typTableDef& t, const std::vector<std::string>& relations) {
+    std::string sql = "CREATE TABLE " + gfn_QuoteIdent(t.Name) + " (";
+    for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+        const bool key = std::any_of(t.Keys.begin(), t.Keys.end(), [&](const std::string& k) {
+            return strcasecmp(k.c_str(), f.Name.c_str()) == 0;
+        });
+        sql += gfn_ColumnDefinition(f.Name, f.Type, f.Size) + (key ? " NOT NULL" : "") + ", ";
+    }
+    sql += gfn_KeyConstraint(t.IndexName, t.Keys, true);
+    for (const auto& r : relations) {
+        sql += ", " + r;
+    }
+    return sql + ");\n";
+}
+
+// The whole schema of a new file as one script, built from the definitions the creators take
+// (ProjectSchema.h): the same tables, keys, relations and relation records that the 31 table
+// creators and the 18 relation creators make one step at a time, each step rebuilding a
+// table. Run as one script, every statement is prepared once.
+std::string fn_SchemaScript() {
+    std::map<std::string, std::vector<std::string>> enforced;
+    std::string records;
+    for (const auto& g : gfn_ProjectRelations()) {
+        for (const auto& r : g.Relations) {
+            for (size_t i = 0; i < r.PriFields.size(); ++i) {
+                records += gfn_RelationRecord(r.Name, i, r.PriTable, r.PriFields[i], r.OutTable,
+                                              r.OutFields.at(i), r.Attributes) +
+                           ";\n";
+            }
+            if ((r.Attributes & kRelNotEnforced) == 0) {
+                enforced[r.OutTable].push_back(gfn_RelationConstraint(
+                    r.Name, r.PriTable, r.PriFields, r.OutFields, r.Attributes));
+            }
+        }
+    }
+    std::string script;
+    for (const auto& t : gfn_ProjectTables()) {
+        script += fn_TableScript(t, enforced[t.Name]);
+    }
+    return script + "CREATE TABLE IF NOT EXISTS " + kRelationsTable + kRelationsTableBody + ";\n" +
+           records;
+}
+
+// Runs the creators in their order; false at the first that fails (it has told the user).
+bool fn_RunCreators() {
+    for (Creator c : kCreationOrder) {
+        if (c() != kTrue) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Makes the whole schema inside one transaction, as one script. Whatever stops the script
+// stops the creators at the same step, and they tell the user which one: so after a failed
+// script the creators run in its place. False at the first creator that fails.
 bool fn_MakeEverything() {
     if (g_ProjectDb.BeginTrans() != kTrue) {
         throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
     }
-    for (Creator c : kCreationOrder) {
-        if (c() != kTrue) {
+    if (g_ProjectDb.RunSchemaScript(fn_SchemaScript()) != kTrue) {
+        g_ProjectDb.Rollback();
+        if (g_ProjectDb.BeginTrans() != kTrue) {
+            throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+        }
+        if (!fn_RunCreators()) {
             return false;
         }
     }

@@ -10,15 +10,18 @@
 class clsDataBase;
 
 // Makes a new, empty project file at file (which must not exist) and leaves it open in
-// g_ProjectDb. On any failure the half-made file is closed and deleted and False returned;
-// a file that existed before is left as it was.
+// g_ProjectDb. The file gets what the table creators and then the relation creators below
+// make, in their order, but as one script in one transaction: step by step, every key and
+// every enforced relation rebuilds its table. When the script fails, the creators run in its
+// place, so that the one that fails shows its message. On any failure the half-made file is
+// closed and deleted and False returned; a file that existed before is left as it was.
 int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
                      const std::string& options);
 // 0 once gfn_Newm_mdb has made a project file; True (-1) once the system information variant
 // with editable counts has added KZ unit 1 and SF unit 1 to it and written the standard file.
 extern int16_t g_FirstUnitsAdded;
 
-// The table creators, in the order in which gfn_Newm_mdb calls them.
+// The table creators, in the order of a new file.
 int16_t gfn_SystemDataTbl();
 int16_t gfn_KZDataTbl();
 int16_t gfn_KZSlotDataTbl();
@@ -51,7 +54,7 @@ int16_t gfn_SSDataTbl();
 int16_t gfn_MouduleDataTbl();
 int16_t gfn_LogDataTbl();
 
-// The relation creators, in the order in which gfn_Newm_mdb calls them.
+// The relation creators, in the order of a new file, after the table creators.
 int16_t gfn_KZRelation();
 int16_t gfn_KZSlotRelation();
 int16_t gfn_MusicRelation();

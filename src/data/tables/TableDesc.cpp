@@ -6,15 +6,15 @@
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
 
-std::string gfn_WriteNumber(int64_t value) {
-    return std::to_string(value);
+DbValue gfn_BindNumber(int64_t value) {
+    return DbValue::Long(value);
 }
 
-std::string gfn_WriteText(const std::string& text, enmWriteForm form) {
-    if (text.empty()) {
-        return form == enmWriteForm::KeptText ? "''" : "NULL";
+DbValue gfn_BindText(const std::string& text, enmWriteForm form) {
+    if (text.empty() && form != enmWriteForm::KeptText) {
+        return DbValue();
     }
-    return "'" + gfn_CnvSqlQuote(text) + "'";
+    return DbValue::Text(text);
 }
 
 int32_t gfn_ReadLong(const DbValue& v) {

@@ -3,8 +3,8 @@
 // gfn_<T>DeleteRs function of the project tables.
 //
 // A descriptor binds each column of one project table to a member of the table's record: the
-// member's type gives the read kind (int32_t: Long, uint8_t: Byte, text: Text) and the written
-// form (a number, or a text between apostrophes with every apostrophe doubled). The column
+// member's type gives the read kind (int32_t: Long, uint8_t: Byte, text: Text) and the bound
+// form (a whole number, or a text; never spliced into the statement's text). The column
 // order and the key columns are not restated here: they come from the schema of the project
 // file (ProjectSchema.h), so the statements always follow the file's column order, and a
 // binding that names no column of the schema, or a schema column without a binding, shows up
@@ -19,12 +19,18 @@
 //
 // Run() binds element k of the array member to column InitVol<k+1>; element 11 has no column,
 // so it is never read (a select leaves it 0) and never written. With the record
-// {KZId 2, Name "Bob's", EQOption 1, ...} the descriptor yields
+// {KZId 2, Name "Bob's", EQOption 1, ...} the descriptor yields statement shapes (SqlShape.h):
+// texts with a "?" for each value, made once per descriptor, and the record's values to bind,
+// made per row, so that the database prepares each statement once and never parses a value:
 //
-//     Values()        (2,'Bob''s',1,...)                  the add's value list, in file order
-//     SetList()       Name='Bob''s',EQOption=1,...         the update's set list (no key column)
-//     KeyCondition()  KZId=2                              the update's condition (schema keys)
+//     Values()        (?,?,?,...)              2, "Bob's", 1, ...    the add's value list
+//     SetList()       Name=?,EQOption=?,...    "Bob's", 1, ...       the update's set list
+//     KeyCondition()  KZId=?                   2                     the update's condition
 //     Read()          one fresh typKz per row, each member from its column by name
+//
+// The value list is in file order; the set list has every column that is neither a key nor
+// written by the add only; the condition has the key columns of the schema. An empty text is
+// bound as Null unless its binding keeps it (below).
 //
 // and the frames of TableFrame.h run these through g_ProjectDb with the trap-and-report
 // handling that every table function shares. A table that differs (a key written as a
@@ -39,6 +45,7 @@
 
 #include "data/db/DbValue.h"
 #include "data/db/FixedText.h"
+#include "data/db/SqlShape.h"
 #include "data/db/clsRecordSet.h"
 
 // How a member is filled from its column.
@@ -50,11 +57,11 @@ enum class enmReadKind : uint8_t {
     TextNotNull,  // a Null is a run-time failure
 };
 
-// How a member is written into a statement.
+// How a member is bound to a statement.
 enum class enmWriteForm : uint8_t {
-    Number,      // decimal, with "-" when negative
-    QuotedText,  // 'text' with apostrophes doubled; NULL when empty
-    KeptText,    // 'text' with apostrophes doubled; '' when empty (never NULL)
+    Number,      // a whole number
+    QuotedText,  // the text; Null when empty
+    KeptText,    // the text; the empty text when empty (never Null)
 };
 
 template <class R>
@@ -64,11 +71,11 @@ struct typFieldBind {
     enmWriteForm Write = enmWriteForm::Number;
     bool Key = false;      // a column of the table's primary index (set from the schema)
     bool AddOnly = false;  // written by the add only: neither read nor updated
-    std::string Fixed;     // when not empty, the value always written in place of the member
+    std::string Fixed;     // when not empty, the literal always written in place of the member
     // The binding's own read kind and written form are handed in, so that a modifier that
     // changes them changes what these do.
     std::function<void(R&, const DbValue&, enmReadKind)> Load;
-    std::function<std::string(const R&, enmWriteForm)> Value;
+    std::function<DbValue(const R&, enmWriteForm)> Value;
 
     typFieldBind ViaRsData() const {
         auto b = *this;
@@ -94,9 +101,9 @@ struct typFieldBind {
     }
 };
 
-// The written forms of one value.
-std::string gfn_WriteNumber(int64_t value);
-std::string gfn_WriteText(const std::string& text, enmWriteForm form);
+// The bound forms of one value.
+DbValue gfn_BindNumber(int64_t value);
+DbValue gfn_BindText(const std::string& text, enmWriteForm form);
 
 // Reads a cell by a binding's read kind into a value the binding's Load accepts.
 int32_t gfn_ReadLong(const DbValue& v);
@@ -110,19 +117,19 @@ template <>
 struct Kind<int32_t> {
     static constexpr enmReadKind Read = enmReadKind::Long;
     static void Load(int32_t& m, const DbValue& v, enmReadKind) { m = gfn_ReadLong(v); }
-    static std::string Write(int32_t m, enmWriteForm) { return gfn_WriteNumber(m); }
+    static DbValue Write(int32_t m, enmWriteForm) { return gfn_BindNumber(m); }
 };
 template <>
 struct Kind<uint8_t> {
     static constexpr enmReadKind Read = enmReadKind::Byte;
     static void Load(uint8_t& m, const DbValue& v, enmReadKind) { m = gfn_ReadByte(v); }
-    static std::string Write(uint8_t m, enmWriteForm) { return gfn_WriteNumber(m); }
+    static DbValue Write(uint8_t m, enmWriteForm) { return gfn_BindNumber(m); }
 };
 template <>
 struct Kind<std::string> {
     static constexpr enmReadKind Read = enmReadKind::Text;
     static void Load(std::string& m, const DbValue& v, enmReadKind k) { m = gfn_ReadText(v, k); }
-    static std::string Write(const std::string& m, enmWriteForm f) { return gfn_WriteText(m, f); }
+    static DbValue Write(const std::string& m, enmWriteForm f) { return gfn_BindText(m, f); }
 };
 template <std::size_t N>
 struct Kind<FixedText<N>> {
@@ -130,9 +137,7 @@ struct Kind<FixedText<N>> {
     static void Load(FixedText<N>& m, const DbValue& v, enmReadKind k) {
         m = FixedText<N>(gfn_ReadText(v, k));
     }
-    static std::string Write(const FixedText<N>& m, enmWriteForm f) {
-        return gfn_WriteText(m.str(), f);
-    }
+    static DbValue Write(const FixedText<N>& m, enmWriteForm f) { return gfn_BindText(m.str(), f); }
 };
 
 template <class M>
@@ -199,47 +204,14 @@ class clsTableDesc {
     // Bindings without a schema column, schema columns without a binding; empty when sound.
     const std::vector<std::string>& Problems() const { return m_Problems; }
 
-    // "(v1,v2,...)": every column in file order.
-    std::string Values(const R& rec) const {
-        std::string s = "(";
-        for (const auto& f : m_Fields) {
-            if (s.size() > 1) {
-                s += ',';
-            }
-            s += fn_Written(f, rec);
-        }
-        return s + ")";
-    }
+    // "(?,?,...)": every column in file order.
+    typSqlShape Values(const R& rec) const { return fn_Shape(m_ValuesText, rec, fn_Any); }
 
-    // "c1=v1,c2=v2,...": the columns that are neither keys nor written by the add only.
-    std::string SetList(const R& rec) const {
-        std::string s;
-        for (const auto& f : m_Fields) {
-            if (f.Key || f.AddOnly) {
-                continue;
-            }
-            if (!s.empty()) {
-                s += ',';
-            }
-            s += f.Column + "=" + fn_Written(f, rec);
-        }
-        return s;
-    }
+    // "c1=?,c2=?,...": the columns that are neither keys nor written by the add only.
+    typSqlShape SetList(const R& rec) const { return fn_Shape(m_SetText, rec, fn_Settable); }
 
-    // "k1=v1 AND k2=v2": the key columns of the record's row.
-    std::string KeyCondition(const R& rec) const {
-        std::string s;
-        for (const auto& f : m_Fields) {
-            if (!f.Key) {
-                continue;
-            }
-            if (!s.empty()) {
-                s += " AND ";
-            }
-            s += f.Column + "=" + fn_Written(f, rec);
-        }
-        return s;
-    }
+    // "k1=? AND k2=?": the key columns of the record's row.
+    typSqlShape KeyCondition(const R& rec) const { return fn_Shape(m_KeyText, rec, fn_IsKey); }
 
     // Appends one fresh record per row of rs, each member from its column by name. A failure
     // throws; the caller decides what becomes of the records appended so far.
@@ -250,6 +222,15 @@ class clsTableDesc {
             out.emplace_back();
             fn_ReadRow(rs, at, out.back());
         }
+    }
+
+    // Appends one fresh record from the current row of rs; at holds the positions of the
+    // columns, found on the first row of a query (pass an empty one for each query).
+    void ReadNext(const clsRecordSet& rs, std::vector<int>& at, std::vector<R>& out) const {
+        if (at.size() != m_Fields.size()) {
+            at = fn_Positions(rs);
+        }
+        fn_ReadRow(rs, at, out.emplace_back());
     }
 
     // Fills rec from the current row of rs; members before a failing column keep their values.
@@ -265,8 +246,38 @@ class clsTableDesc {
         }
     }
 
-    static std::string fn_Written(const typFieldBind<R>& f, const R& rec) {
-        return f.Fixed.empty() ? f.Value(rec, f.Write) : f.Fixed;
+    static bool fn_Any(const typFieldBind<R>&) { return true; }
+    static bool fn_Settable(const typFieldBind<R>& f) { return !f.Key && !f.AddOnly; }
+    static bool fn_IsKey(const typFieldBind<R>& f) { return f.Key; }
+
+    // The values of the fields that pass the test, in field order; a field with a fixed
+    // literal has it in the text and binds nothing.
+    typSqlShape fn_Shape(const std::string& text, const R& rec,
+                         bool (*test)(const typFieldBind<R>&)) const {
+        typSqlShape shape{text, {}};
+        shape.Values.reserve(m_Fields.size());
+        for (const auto& f : m_Fields) {
+            if (test(f) && f.Fixed.empty()) {
+                shape.Values.push_back(f.Value(rec, f.Write));
+            }
+        }
+        return shape;
+    }
+
+    // "c=?" (or the column's fixed literal) for every field that passes the test, joined.
+    std::string fn_Text(bool (*test)(const typFieldBind<R>&), bool named,
+                        const char* joiner) const {
+        std::string s;
+        for (const auto& f : m_Fields) {
+            if (!test(f)) {
+                continue;
+            }
+            if (!s.empty()) {
+                s += joiner;
+            }
+            s += (named ? f.Column + "=" : std::string()) + (f.Fixed.empty() ? "?" : f.Fixed);
+        }
+        return s;
     }
 
     void fn_ReadRow(const clsRecordSet& rs, const std::vector<int>& at, R& rec) const;
@@ -306,11 +317,18 @@ class clsTableDesc {
                 m_Problems.push_back(m_Table + "." + given[i].Column + " is no column");
             }
         }
+        m_ValuesText = "(" + fn_Text(fn_Any, false, ",") + ")";
+        m_SetText = fn_Text(fn_Settable, true, ",");
+        m_KeyText = fn_Text(fn_IsKey, true, " AND ");
     }
 
     std::string m_Table;
     std::vector<typFieldBind<R>> m_Fields;
     std::vector<std::string> m_Problems;
+    // The texts of the statement shapes, made once.
+    std::string m_ValuesText;
+    std::string m_SetText;
+    std::string m_KeyText;
 };
 
 // Reads the cell of column at[i] for binding i; a missing column is a run-time failure,

@@ -5,16 +5,31 @@
 #include "data/tables/TableConditions.h"
 #include "platform/RuntimeFault.h"
 
-int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
-                     const std::string& where, const std::string& order) {
-    // A read without an order gives the rows in the order they were stored, whichever index
-    // the engine picks for the condition.
-    const int16_t r =
-        g_ProjectDb.SelectDB(rs, "*", table, "", where, order.empty() ? "rowid" : order);
-    if (r == kTblFailed) {
+namespace {
+
+// A read without an order gives the rows in the order they were stored, whichever index the
+// engine picks for the condition.
+std::string fn_Order(const std::string& order) {
+    return order.empty() ? "rowid" : order;
+}
+
+int16_t fn_Noted(int16_t selectResult) {
+    if (selectResult == kTblFailed) {
         gsb_NoteSelectFailure();
     }
-    return r;
+    return selectResult;
+}
+
+}  // namespace
+
+int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
+                     const std::string& where, const std::string& order) {
+    return fn_Noted(g_ProjectDb.SelectDB(rs, "*", table, "", where, fn_Order(order)));
+}
+
+int16_t gfn_EachRow(const std::string& table, const std::string& where, const std::string& order,
+                    const std::function<void(const clsRecordSet&)>& row) {
+    return fn_Noted(g_ProjectDb.SelectEach("*", table, where, fn_Order(order), row));
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // The frames every table function runs in (see TableDesc.h for the descriptors they take).
 //
 // Select: the caller's array is emptied, the statement "SELECT * FROM table [WHERE ...]
-// [ORDER BY ...]" runs on g_ProjectDb and every row is appended as a fresh record. Result
+// [ORDER BY ...]" runs on g_ProjectDb and every row is appended as a fresh record as it is
+// read (no copy of the whole result is made). Result
 // shape A gives the number of rows, 0 when none were found or the query failed; shape B
 // passes on -1 (none) and -2 (failed). A run-time failure while building the condition or
 // reading the rows (a Null in a number column, a byte out of range, more than 32 767 rows)
@@ -12,8 +13,8 @@
 // 0/kMsgFileDamaged), and the function, table and failure go to the database error log.
 // Any other failure is reported with message 0/102 under the function's name.
 //
-// Update, add and delete: UpdateDB, InsertDB or DeleteDB with the descriptor's texts; the
-// result is theirs (0 done, -2 failed). A run-time failure inside the writer is reported the
+// Update, add and delete: UpdateShape, InsertShape or DeleteDB with the descriptor's shapes;
+// the result is theirs (0 done, -2 failed). A run-time failure inside the writer is reported the
 // same way and gives -2, never the 0 of success.
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,10 @@ inline constexpr int16_t kTblFailed = -2;
 // Runs the query; 0 with rows in rs, -1 none, -2 failed (counted, gfn_SelectFailures).
 int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table,
                      const std::string& where, const std::string& order);
+// gfn_OpenRows for a reader that goes through the rows once: each row is handed to row() as
+// it is read (clsDataBase::SelectEach); same results and counting of failures.
+int16_t gfn_EachRow(const std::string& table, const std::string& where, const std::string& order,
+                    const std::function<void(const clsRecordSet&)>& row);
 // The result of a query that read no rows, in the given shape.
 int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult);
 // The row count as a result; more than 32 767 rows is a run-time failure.
@@ -66,13 +71,15 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
     const std::string& from = table.empty() ? desc.Table() : table;
     bool reading = false;
     try {
-        std::unique_ptr<clsRecordSet> rs;
-        const int16_t r = gfn_OpenRows(rs, from, where(), order);
+        std::vector<int> at;
+        const int16_t r = gfn_EachRow(from, where(), order, [&](const clsRecordSet& rs) {
+            reading = true;
+            desc.ReadNext(rs, at, out);
+        });
         if (r != kDbDone) {
+            out.clear();  // a query that failed after some rows hands none of them on
             return gfn_ShapeEmpty(shape, r);
         }
-        reading = true;
-        desc.Read(*rs, out);
         return static_cast<int32_t>(out.size());
     } catch (const std::exception& e) {
         out.clear();
@@ -111,8 +118,8 @@ template <class R>
 int16_t gfn_UpdateRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
                       const std::string& table = {}) {
     return gfn_Guard(proc, kTblFailed, [&] {
-        return g_ProjectDb.UpdateDB(table.empty() ? desc.Table() : table, desc.SetList(rec),
-                                    desc.KeyCondition(rec));
+        return g_ProjectDb.UpdateShape(table.empty() ? desc.Table() : table, desc.SetList(rec),
+                                       desc.KeyCondition(rec));
     });
 }
 
@@ -120,7 +127,7 @@ template <class R>
 int16_t gfn_AddRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
                    const std::string& table = {}) {
     return gfn_Guard(proc, kTblFailed, [&] {
-        return g_ProjectDb.InsertDB(table.empty() ? desc.Table() : table, "", desc.Values(rec));
+        return g_ProjectDb.InsertShape(table.empty() ? desc.Table() : table, desc.Values(rec));
     });
 }
 

@@ -7,12 +7,13 @@
 
 namespace {
 
-TEST(TableEngineTest, WrittenForms) {
-    EXPECT_EQ(gfn_WriteNumber(-6), "-6");
-    EXPECT_EQ(gfn_WriteText("", enmWriteForm::QuotedText), "NULL");
-    EXPECT_EQ(gfn_WriteText("", enmWriteForm::KeptText), "''");
-    EXPECT_EQ(gfn_WriteText("A'B''", enmWriteForm::QuotedText), "'A''B'''''");
-    EXPECT_EQ(gfn_WriteText("0930", enmWriteForm::KeptText), "'0930'");
+TEST(TableEngineTest, BoundForms) {
+    EXPECT_EQ(gfn_BindNumber(-6).AsLong(), -6);
+    EXPECT_TRUE(gfn_BindText("", enmWriteForm::QuotedText).IsNull());
+    EXPECT_FALSE(gfn_BindText("", enmWriteForm::KeptText).IsNull());
+    EXPECT_EQ(gfn_BindText("", enmWriteForm::KeptText).AsText(), "");
+    EXPECT_EQ(gfn_BindText("A'B''", enmWriteForm::QuotedText).AsText(), "A'B''");
+    EXPECT_EQ(gfn_BindText("0930", enmWriteForm::KeptText).AsText(), "0930");
 }
 
 TEST(TableEngineTest, Conditions) {
@@ -60,16 +61,29 @@ TEST(TableEngineTest, ColumnsFollowTheFileAndKeysComeFromItsIndex) {
                                       Col("SFId", &typProbe::KZId));
     typProbe p{4, "W'", 2};
     EXPECT_TRUE(desc.Problems().empty());
-    EXPECT_EQ(desc.Values(p), "(4,2,'W''')");
-    EXPECT_EQ(desc.SetList(p), "Name='W'''");
-    EXPECT_EQ(desc.KeyCondition(p), "SFId=4 AND SFSlotNo=2");
+    auto texts = [](const std::vector<DbValue>& values) {
+        std::vector<std::string> out;
+        for (const auto& v : values) {
+            out.push_back(v.AsText());
+        }
+        return out;
+    };
+    const typSqlShape values = desc.Values(p);
+    EXPECT_EQ(values.Text, "(?,?,?)");
+    EXPECT_EQ(texts(values.Values), (std::vector<std::string>{"4", "2", "W'"}));
+    const typSqlShape set = desc.SetList(p);
+    EXPECT_EQ(set.Text, "Name=?");
+    EXPECT_EQ(texts(set.Values), (std::vector<std::string>{"W'"}));
+    const typSqlShape key = desc.KeyCondition(p);
+    EXPECT_EQ(key.Text, "SFId=? AND SFSlotNo=?");
+    EXPECT_EQ(texts(key.Values), (std::vector<std::string>{"4", "2"}));
 }
 
 class TableFrameTest : public TableTest {};
 
 TEST_F(TableFrameTest, AFailureInsideAWriterIsReportedAndNeverGivesSuccess) {
     auto name = Col("Name", &typProbe::Name);
-    name.Value = [](const typProbe&, enmWriteForm) -> std::string {
+    name.Value = [](const typProbe&, enmWriteForm) -> DbValue {
         throw RuntimeFault(kFaultOverflow, "Overflow");
     };
     const clsTableDesc<typProbe> desc("watari_tbl", Col("SFId", &typProbe::KZId),
