@@ -9,6 +9,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/ReadOnce.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
 #include "platform/MessagePresenter.h"
@@ -74,6 +75,7 @@ clsDataBase::~clsDataBase() {
 void clsDataBase::CloseHandle() {
     if (m_Database != nullptr) {
         m_Statements->Clear();
+        clsReadOnce::Forget(m_Database);
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
         m_FileName.clear();
@@ -247,6 +249,9 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
 
 clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
                                               const std::vector<DbValue>& values) {
+    if (sql.starts_with("ROLLBACK")) {
+        clsReadOnce::DropAll(m_Database);  // the rows it brings back are not named
+    }
     clsStatementUse use(Prepare(sql), values);
     if (!use.Ok()) {
         if (use.Statement() != nullptr) {

@@ -5,6 +5,7 @@
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/ReadOnce.h"
 #include "data/model/BitRenumber.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/KzUnitEdits.h"
@@ -92,6 +93,8 @@ void fn_MaskSvFact(int32_t KZId) {
 // The rows of the last SF unit: every module removed from its slot, last slot first, with its
 // map positions and references; then the unit's rows, its SF references and the default names.
 void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
+    // The upkeep of every removed module reads the same pattern tables: each is read once.
+    const clsReadOnce once(g_ProjectDb);
     std::vector<typAmp> amps;
     const int16_t nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
     std::vector<typCOut> outs;
