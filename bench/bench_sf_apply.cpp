@@ -1,8 +1,11 @@
 // Time of an SF unit property Apply that puts one amplifier module into a slot of SF unit 1
-// on a full project (eight SF units with eight amplifier modules each: the save writes the
-// module, the slot, the whole amplifier, zone and control-input tables, the default names and
-// the position upkeep in one transaction), next to raw SQLite writing the same rows in one
-// transaction with prepared statements.
+// on a full project (eight SF units with eight amplifier modules each: the dialog loads the
+// unit's rows; the save writes the module, the slot, the whole amplifier, zone and
+// control-input tables, the default names and the position upkeep in one transaction), next
+// to raw SQLite doing the same in one transaction with prepared statements: reading once every
+// table the save must look at (the dialog's rows, every map that holds zone or amplifier
+// positions, the supervision factors), writing every column of the amplifier and
+// control-input rows and the names of the rest.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -13,6 +16,7 @@
 
 #include "BenchSettingProject.h"
 #include "RatioReporter.h"
+#include "RawRowRewrite.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/ReadData.h"
@@ -58,9 +62,48 @@ size_t RewriteRows(sqlite3* db, const char* select, const char* update) {
     return n;
 }
 
+// Reads every column of every row of a query, as the program's readers do.
+int64_t ReadAllRows(sqlite3* db, const char* select) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, select, -1, &st, nullptr);
+    int64_t sum = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0, n = sqlite3_column_count(st); c < n; ++c) {
+            if (sqlite3_column_type(st, c) == SQLITE_INTEGER) {
+                sum += sqlite3_column_int64(st, c);
+            } else if (const unsigned char* text = sqlite3_column_text(st, c)) {
+                sum += sqlite3_column_bytes(st, c) + *text;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    return sum;
+}
+
+// Every table the Apply must look at, each once: the rows the dialog shows, every map that
+// may hold a zone or amplifier position past the new module (each must shift), and the
+// supervision factors (their input-fault bits and amplifier references follow the save).
+constexpr const char* kReads[] = {
+    "SELECT * FROM sfslot_tbl", "SELECT * FROM amp_tbl",    "SELECT * FROM ss_tbl",
+    "SELECT * FROM zone_tbl",   "SELECT * FROM watari_tbl", "SELECT * FROM cin_tbl WHERE KZId=1",
+    "SELECT * FROM cout_tbl",   "SELECT * FROM music_tbl",  "SELECT * FROM basezone_tbl",
+    "SELECT * FROM intptn_tbl", "SELECT * FROM evptn_tbl",  "SELECT * FROM emrptn_tbl",
+    "SELECT * FROM rmsw_tbl",   "SELECT * FROM volptn_tbl", "SELECT * FROM svfact_tbl",
+};
+
+// The amplifier and control-input rows as the saved project holds them (slot 9 filled), each
+// written whole, as the dialog's lists are.
+const clsRawRowRewrite* g_AmpRows = nullptr;
+const clsRawRowRewrite* g_CinRows = nullptr;
+
 size_t RawSameRows() {
     sqlite3* db = g_ProjectDb.Handle();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    int64_t read = 0;
+    for (const char* select : kReads) {
+        read += ReadAllRows(db, select);
+    }
+    benchmark::DoNotOptimize(read);
     sqlite3_exec(db,
                  "UPDATE sf_tbl SET Name='SF-1' WHERE SFId=1;"
                  "INSERT INTO amp_tbl (SFId,SFSlotNo,Name,StandbyFlg,EQ,InitVol,OutAtt,EQBypass)"
@@ -70,8 +113,8 @@ size_t RawSameRows() {
                  "UPDATE sfslot_tbl SET Name='KZ-840PA',Module=2 WHERE SFId=1 AND SFSlotNo=9;",
                  nullptr, nullptr, nullptr);
     size_t n = 5;
-    n += RewriteRows(db, "SELECT Name,SFId,SFSlotNo FROM amp_tbl",
-                     "UPDATE amp_tbl SET Name=? WHERE SFId=? AND SFSlotNo=?");
+    n += g_AmpRows->Run();
+    n += g_CinRows->Run();
     n += RewriteRows(db, "SELECT Name,SFId,SFSlotNo,SSNo FROM zone_tbl",
                      "UPDATE zone_tbl SET Name=? WHERE SFId=? AND SFSlotNo=? AND SSNo=?");
     n += RewriteRows(db, "SELECT Name,KZId,SFId,SFSlotNo,TermNo FROM cin_tbl WHERE KZId=1",
@@ -126,6 +169,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
     }
+    const clsRawRowRewrite amps("amp_tbl", "");
+    const clsRawRowRewrite inputs("cin_tbl", "KZId=1");
+    g_AmpRows = &amps;
+    g_CinRows = &inputs;
     const int result = gfn_RunWithRatio(argc, argv, "SF Apply of one module", "BM_SfApplyOneModule",
                                         "raw SQLite", "BM_RawSqliteSameRows");
     g_ProjectDb.CloseDB();
