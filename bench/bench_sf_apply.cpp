@@ -62,10 +62,8 @@ size_t RewriteRows(sqlite3* db, const char* select, const char* update) {
     return n;
 }
 
-// Reads every column of every row of a query, as the program's readers do.
-int64_t ReadAllRows(sqlite3* db, const char* select) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, select, -1, &st, nullptr);
+// Reads every column of every row of a kept statement, as the program's readers do.
+int64_t ReadAllRows(sqlite3_stmt* st) {
     int64_t sum = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0, n = sqlite3_column_count(st); c < n; ++c) {
@@ -76,7 +74,7 @@ int64_t ReadAllRows(sqlite3* db, const char* select) {
             }
         }
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
     return sum;
 }
 
@@ -94,14 +92,16 @@ constexpr const char* kReads[] = {
 // The amplifier and control-input rows as the saved project holds them (slot 9 filled), each
 // written whole, as the dialog's lists are.
 const clsRawRowRewrite* g_AmpRows = nullptr;
+// The reads, prepared once as the program keeps its statements.
+std::vector<sqlite3_stmt*> g_Reads;
 const clsRawRowRewrite* g_CinRows = nullptr;
 
 size_t RawSameRows() {
     sqlite3* db = g_ProjectDb.Handle();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     int64_t read = 0;
-    for (const char* select : kReads) {
-        read += ReadAllRows(db, select);
+    for (sqlite3_stmt* st : g_Reads) {
+        read += ReadAllRows(st);
     }
     benchmark::DoNotOptimize(read);
     sqlite3_exec(db,
@@ -171,10 +171,16 @@ int main(int argc, char** argv) {
     }
     const clsRawRowRewrite amps("amp_tbl", "");
     const clsRawRowRewrite inputs("cin_tbl", "KZId=1");
+    for (const char* select : kReads) {
+        sqlite3_prepare_v2(g_ProjectDb.Handle(), select, -1, &g_Reads.emplace_back(), nullptr);
+    }
     g_AmpRows = &amps;
     g_CinRows = &inputs;
     const int result = gfn_RunWithRatio(argc, argv, "SF Apply of one module", "BM_SfApplyOneModule",
                                         "raw SQLite", "BM_RawSqliteSameRows");
+    for (sqlite3_stmt* st : g_Reads) {
+        sqlite3_finalize(st);
+    }
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
     return result;
