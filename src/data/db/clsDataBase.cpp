@@ -109,7 +109,9 @@ sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::st
     const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
                       : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                  : SQLITE_OPEN_READWRITE;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    // One connection is used by one thread at a time: the engine need not lock it for every
+    // column read.
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     }
