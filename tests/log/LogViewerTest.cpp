@@ -371,6 +371,39 @@ TEST_F(LogViewerTest, TheGridShowsAtLeastTwentyLinesAndNarrowsColumnFourForTheSc
     }
 }
 
+// Every cell of the form's grid holds the record's text, where texts repeat from row to row
+// (the time, the mode) and where they change (number, kind, detail), and after a refresh
+// lists other records in the same rows.
+TEST_F(LogViewerTest, TheGridShowsEveryTextOfEveryListedRecord) {
+    gfn_TestApp();
+    AddRows(25);
+    ASSERT_EQ(gfn_LogAddRs(gfn_LogRec(26, "20260302", "", 2, 0, {0x11, 3, 0x41})), 0);
+    const auto expectCells = [](const frmLog& form, const clsLogViewer& listed) {
+        const FlexGridModel& grid = form.msgLog()->Model();
+        // A short list is shown on at least twenty blank lines.
+        ASSERT_EQ(grid.Rows(), std::max(listed.ListedCount() + 1, 21));
+        for (int32_t row = listed.ListedCount() + 1; row < grid.Rows(); ++row) {
+            for (int32_t c = 0; c < grid.Cols(); ++c) {
+                EXPECT_EQ(grid.TextMatrix(row, c), "") << row << "," << c;
+            }
+        }
+        listed.FillRows([&](int32_t row, const typLogLine& line) {
+            for (int32_t c = 0; c < grid.Cols(); ++c) {
+                EXPECT_EQ(grid.TextMatrix(row, c).toStdString(), line[static_cast<size_t>(c)])
+                    << row << "," << c;
+            }
+        });
+    };
+    frmLog form;
+    expectCells(form, form.Model());
+    form.optLog(1)->click();
+    form.chkSelData(1)->click();
+    form.cmdDsp()->click();
+    ASSERT_GT(form.Model().ListedCount(), 0);
+    ASSERT_LT(form.Model().ListedCount(), 26);
+    expectCells(form, form.Model());
+}
+
 // Refresh with a filter, a receive, and the export through the form.
 TEST_F(LogViewerTest, TheFormRefreshesReceivesAndSaves) {
     gfn_TestApp();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,6 +94,46 @@ TEST_F(FlexGridModelTest, AddItemSplitsTabsAcrossColumns) {
     EXPECT_EQ(Grid.TextMatrix(1, 2), "c");
     Grid.AddItem("z");
     EXPECT_EQ(Grid.TextMatrix(32, 0), "z");
+}
+
+// Rows inserted anywhere and columns added or removed keep every other cell where it was;
+// added cells are empty and take the back colour of their row's first cell.
+TEST_F(FlexGridModelTest, RowsAndColumnsChangedKeepTheOtherCellsInPlace) {
+    for (int32_t r = 0; r < 4; ++r) {
+        for (int32_t c = 0; c < 3; ++c) {
+            Grid.SetTextMatrix(r, c, QString("%1.%2").arg(r).arg(c));
+        }
+    }
+    Grid.SetRow(3);
+    Grid.SetCol(0);
+    Grid.SetCellBackColor(kSysHighlight);
+    Grid.AddItem("x\ty", 2);
+    Grid.AddItem("h", 0);
+    const auto texts = [&](int32_t row) {
+        QStringList cells;
+        for (int32_t c = 0; c < Grid.Cols(); ++c) {
+            cells << Grid.TextMatrix(row, c);
+        }
+        return cells.join('|').toStdString();
+    };
+    EXPECT_EQ(texts(0), "h||");
+    EXPECT_EQ(texts(1), "0.0|0.1|0.2");
+    EXPECT_EQ(texts(3), "x|y|");
+    EXPECT_EQ(texts(5), "3.0|3.1|3.2");
+    Grid.SetCols(5);
+    EXPECT_EQ(texts(1), "0.0|0.1|0.2||");
+    EXPECT_EQ(texts(5), "3.0|3.1|3.2||");
+    EXPECT_EQ(Grid.BackColorAt(0, 4), kSysButtonFace);
+    EXPECT_EQ(Grid.BackColorAt(1, 4), kSysButtonFace);  // the old header row
+    EXPECT_EQ(Grid.BackColorAt(5, 4), kSysHighlight);
+    EXPECT_EQ(Grid.BackColorAt(4, 4), kSysWindow);
+    Grid.SetCols(2);
+    EXPECT_EQ(texts(2), "1.0|1.1");
+    EXPECT_EQ(texts(5), "3.0|3.1");
+    EXPECT_EQ(Grid.TextMatrix(Grid.Rows() - 1, 1), "");
+    Grid.SetRows(4);
+    EXPECT_EQ(texts(3), "x|y");
+    EXPECT_THROW(Grid.TextMatrix(4, 0), RuntimeFault);
 }
 
 TEST_F(FlexGridModelTest, ClickOnAnotherRowLeavesPressesThenReportsTheSelection) {

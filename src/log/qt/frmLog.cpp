@@ -7,6 +7,7 @@
 #include "data/master/MasterFonts.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
+#include "log/qt/LogGridWriter.h"
 #include "platform/ProgressSink.h"
 #include "platform/qt/AppPrinter.h"
 #include "platform/qt/MousePointer.h"
@@ -213,12 +214,8 @@ void frmLog::sb_SetFlexGrid(int16_t mode) {
             grid.SetColAlignment(c, c < 3 ? kAlignCentre : kAlignLeftCentre);
         }
         grid.HoldRedraw([&] {
-            m_Model.FillRows([&](int32_t row, const typLogLine& line) {
-                for (int32_t c = 0; c < kCols; ++c) {
-                    grid.SetTextMatrix(row, c,
-                                       QString::fromStdString(line[static_cast<size_t>(c)]));
-                }
-            });
+            clsLogGridWriter writer(grid);
+            m_Model.FillRows([&](int32_t row, const typLogLine& line) { writer.Put(row, line); });
         });
         if (grid.Rows() <= kShownRows) {
             grid.SetColWidth(kKindCol, m_KindColWidth - 10);

@@ -52,14 +52,12 @@ FlexGridModel::FlexGridModel(int32_t rows, int32_t cols) : m_Cols(std::max(cols,
 
 // ---- shape ------------------------------------------------------------------------------
 
-std::vector<FlexGridModel::typCell> FlexGridModel::NewRow(int32_t row) const {
-    std::vector<typCell> cells(static_cast<size_t>(m_Cols));
+FlexGridModel::typCell FlexGridModel::NewCell(int32_t row) const {
+    typCell cell;
     if (row < FixedRows()) {
-        for (typCell& cell : cells) {
-            cell.Back = kSysButtonFace;
-        }
+        cell.Back = kSysButtonFace;
     }
-    return cells;
+    return cell;
 }
 
 void FlexGridModel::SetRows(int32_t rows) {
@@ -70,13 +68,13 @@ void FlexGridModel::SetRows(int32_t rows) {
         if (Rows() >= FixedRows()) {
             m_DataRowsHeight += kDefaultRowHeight;
         }
-        m_Cells.push_back(NewRow(Rows()));
+        m_Cells.resize(m_Cells.size() + static_cast<size_t>(m_Cols), NewCell(Rows()));
         m_RowHeights.push_back(kDefaultRowHeight);
     }
     for (int32_t r = std::max(rows, FixedRows()); r < Rows(); ++r) {
         m_DataRowsHeight -= m_RowHeights[static_cast<size_t>(r)];
     }
-    m_Cells.resize(static_cast<size_t>(rows));
+    m_Cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(m_Cols));
     m_RowHeights.resize(static_cast<size_t>(rows));
     const int32_t last = rows - 1;
     const typSelection before = Selection();
@@ -93,12 +91,20 @@ void FlexGridModel::SetCols(int32_t cols) {
     if (cols < 1) {
         throw RuntimeFault(kFaultBadCol, "Invalid Col value");
     }
-    for (std::vector<typCell>& row : m_Cells) {
-        typCell filler = row.empty() ? typCell{} : row.front();
+    // Each row cut to cols cells or widened with cells like its first one, empty.
+    std::vector<typCell> cells;
+    cells.reserve(static_cast<size_t>(Rows()) * static_cast<size_t>(cols));
+    for (int32_t r = 0; r < Rows(); ++r) {
+        const auto row = m_Cells.begin() + static_cast<ptrdiff_t>(r) * m_Cols;
+        const int32_t kept = std::min(cols, m_Cols);
+        cells.insert(cells.end(), std::make_move_iterator(row),
+                     std::make_move_iterator(row + kept));
+        typCell filler = *row;
         filler.Text.clear();
         filler.Picture = 0;
-        row.resize(static_cast<size_t>(cols), filler);
+        cells.resize(cells.size() + static_cast<size_t>(cols - kept), filler);
     }
+    m_Cells = std::move(cells);
     m_Cols = cols;
     m_ColWidths.resize(static_cast<size_t>(cols), kDefaultColWidth);
     m_ColAlign.resize(static_cast<size_t>(cols), kAlignGeneral);
@@ -117,14 +123,18 @@ void FlexGridModel::AddItem(const QString& text, int32_t index) {
         throw RuntimeFault(kFaultBadIndex, "Subscript out of range");
     }
     const int32_t at = index == -1 ? Rows() : index;
-    std::vector<typCell> row = NewRow(at);
-    const QStringList parts = text.split(QLatin1Char('\t'));
-    for (int32_t c = 0; c < m_Cols && c < parts.size(); ++c) {
-        row[static_cast<size_t>(c)].Text = parts[c];
-    }
     // A row put before the header makes the old header row a data row.
     m_DataRowsHeight += at >= FixedRows() ? kDefaultRowHeight : m_RowHeights.front();
-    m_Cells.insert(m_Cells.begin() + at, std::move(row));
+    const auto row = m_Cells.insert(m_Cells.begin() + static_cast<ptrdiff_t>(at) * m_Cols,
+                                    static_cast<size_t>(m_Cols), NewCell(at));
+    // An empty text leaves every cell empty: lists that add their rows blank and fill them
+    // afterwards skip the split of each row.
+    if (!text.isEmpty()) {
+        const QStringList parts = text.split(QLatin1Char('\t'));
+        for (int32_t c = 0; c < m_Cols && c < parts.size(); ++c) {
+            row[c].Text = parts[c];
+        }
+    }
     m_RowHeights.insert(m_RowHeights.begin() + at, kDefaultRowHeight);
     Changed();
 }
@@ -147,7 +157,8 @@ FlexGridModel::typCell& FlexGridModel::At(int32_t row, int32_t col) {
     if (row < 0 || row >= Rows() || col < 0 || col >= m_Cols) {
         throw RuntimeFault(kFaultBadIndex, "Subscript out of range");
     }
-    return m_Cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    return m_Cells[static_cast<size_t>(row) * static_cast<size_t>(m_Cols) +
+                   static_cast<size_t>(col)];
 }
 
 const FlexGridModel::typCell& FlexGridModel::At(int32_t row, int32_t col) const {

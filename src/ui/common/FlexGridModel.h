@@ -84,7 +84,7 @@ class FlexGridModel : public IFlexGridCells {
     std::function<void(std::function<void()>)> Poster;
 
     // Shape.
-    int32_t Rows() const { return static_cast<int32_t>(m_Cells.size()); }
+    int32_t Rows() const { return static_cast<int32_t>(m_RowHeights.size()); }
     int32_t Cols() const { return m_Cols; }
     void SetRows(int32_t rows);
     void SetCols(int32_t cols);
@@ -269,7 +269,8 @@ class FlexGridModel : public IFlexGridCells {
         FlexGridModel& m_Grid;
     };
 
-    std::vector<typCell> NewRow(int32_t row) const;
+    // A cell of a new row: the fixed row's cells have the button face as back colour.
+    typCell NewCell(int32_t row) const;
     typCell& At(int32_t row, int32_t col);
     const typCell& At(int32_t row, int32_t col) const;
     const typCell& Current() const { return At(m_Row, m_Col); }
@@ -303,7 +304,8 @@ class FlexGridModel : public IFlexGridCells {
     template <class... A, class... B>
     void Raise(const std::function<void(A...)>& handler, B&&... args);
 
-    std::vector<std::vector<typCell>> m_Cells;
+    // Row after row, Cols cells each: a row added costs no allocation of its own.
+    std::vector<typCell> m_Cells;
     int32_t m_Cols;
     std::vector<int32_t> m_RowHeights;
     // The sum of the data rows' heights, kept with every change of a row's height or of the
