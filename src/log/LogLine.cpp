@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <initializer_list>
-#include <utility>
 
 #include "data/app/Guard.h"
+#include "data/db/DateTimeText.h"
+#include "data/db/DbGlobals.h"
 #include "data/db/TextChars.h"
 #include "log/LogDecode.h"
 
@@ -30,24 +30,6 @@ std::string fn_Cp932Char(uint8_t b) {
     return {};
 }
 
-// The pieces (start from 1, length, in characters as gfn_CharMid counts them) of text joined
-// by sep. Stored dates and times are digits, whose characters are their bytes.
-void sb_AppendPieces(std::string& out, const std::string& text, char sep,
-                     std::initializer_list<std::pair<size_t, size_t>> pieces) {
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    for (const auto& [start, len] : pieces) {
-        if (start > 1) {
-            out += sep;
-        }
-        if (!ascii) {
-            out += gfn_CharMid(text, start, len);
-        } else if (start - 1 < text.size()) {
-            out.append(text.data() + start - 1, std::min(len, text.size() - (start - 1)));
-        }
-    }
-}
-
 }  // namespace
 
 typLogLine gfn_LogLineTexts(const typLog& rec, int32_t number) {
@@ -65,9 +47,9 @@ void clsLogLineWriter::Append(std::string& out, const typLog& rec, int32_t numbe
     out.append(buf, std::to_chars(buf, buf + sizeof buf, number).ptr);
     end(0);
     // yyyy/mm/dd and hh:mm:ss from the stored yyyymmdd and hhmmss.
-    sb_AppendPieces(out, rec.LogDate, '/', {{1, 4}, {5, 2}, {7, 2}});
+    gsb_AppendStrDate(out, rec.LogDate);
     end(1);
-    sb_AppendPieces(out, rec.LogTime, ':', {{1, 2}, {3, 2}, {5, 2}});
+    gsb_AppendStrTime(out, rec.LogTime, kTrue);
     end(2);
     gsb_AppendLogInf(out, rec.LogMvMode, 0);
     end(3);

@@ -1,25 +1,61 @@
 #include "data/db/DateTimeText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/TextChars.h"
 #include "platform/Clock.h"
 
+namespace {
+
+// The pieces (start from 1, length, in characters as gfn_CharMid counts them) of text joined
+// by sep. Stored dates and times are digits, whose characters are their bytes.
+void sb_AppendPieces(std::string& out, const std::string& text, char sep,
+                     std::initializer_list<std::pair<size_t, size_t>> pieces) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    for (const auto& [start, len] : pieces) {
+        if (start > 1) {
+            out += sep;
+        }
+        if (!ascii) {
+            out += gfn_CharMid(text, start, len);
+        } else if (start - 1 < text.size()) {
+            out.append(text.data() + start - 1, std::min(len, text.size() - (start - 1)));
+        }
+    }
+}
+
+}  // namespace
+
+void gsb_AppendStrDate(std::string& out, const std::string& text) {
+    sb_AppendPieces(out, text, '/', {{1, 4}, {5, 2}, {7, 2}});
+}
+
+void gsb_AppendStrTime(std::string& out, const std::string& text, int16_t secFlag) {
+    if (secFlag == kTrue) {
+        sb_AppendPieces(out, text, ':', {{1, 2}, {3, 2}, {5, 2}});
+    } else {
+        sb_AppendPieces(out, text, ':', {{1, 2}, {3, 2}});
+    }
+}
+
 std::string gfn_CnvStrToDate(const std::string& text) {
     return gfn_Guard("gfn_CnvStrToDate", std::string(), [&] {
-        return gfn_CharMid(text, 1, 4) + "/" + gfn_CharMid(text, 5, 2) + "/" +
-               gfn_CharMid(text, 7, 2);
+        std::string shown;
+        gsb_AppendStrDate(shown, text);
+        return shown;
     });
 }
 
 std::string gfn_CnvStrToTime(const std::string& text, int16_t secFlag) {
     return gfn_Guard("gfn_CnvStrToTime", std::string(), [&] {
-        std::string shown = gfn_CharMid(text, 1, 2) + ":" + gfn_CharMid(text, 3, 2);
-        if (secFlag == kTrue) {
-            shown += ":" + gfn_CharMid(text, 5, 2);
-        }
+        std::string shown;
+        gsb_AppendStrTime(shown, text, secFlag);
         return shown;
     });
 }

@@ -227,7 +227,11 @@ QSizeF gfn_RptTextExtent(const RptFont& font, const std::string& text) {
 }
 
 QString gfn_RptFitLine(const QFont& font, const std::string& line, int32_t width) {
-    return QFontMetricsF(font).elidedText(QString::fromStdString(line), Qt::ElideRight, width);
+    return gfn_RptFitLine(QFontMetricsF(font), QString::fromStdString(line), width);
+}
+
+QString gfn_RptFitLine(const QFontMetricsF& metrics, const QString& line, int32_t width) {
+    return metrics.elidedText(line, Qt::ElideRight, width);
 }
 
 namespace {
@@ -336,15 +340,15 @@ void RptPageRenderer::Impl::Text(const RptDrawItem& it) {
     FontEntry& f = Use(it.Font);
     Pen(it.ForeColor);
     // Lines break at CR LF only; a line that starts below the box is not drawn.
-    const std::string& text = it.Text;
     int y = it.Top;
-    for (size_t from = 0; from <= text.size() && y < it.Top + it.Height; y += f.LineSpacing) {
-        size_t to = text.find("\r\n", from);
-        to = to == std::string::npos ? text.size() : to;
-        if (to > from) {
-            TextLine(f, it, clip, y, QString::fromUtf8(text.data() + from, qsizetype(to - from)));
+    for (const std::string& line : gfn_RptTextLines(it.Text)) {
+        if (y >= it.Top + it.Height) {
+            break;
         }
-        from = to + 2;
+        if (!line.empty()) {
+            TextLine(f, it, clip, y, QString::fromStdString(line));
+        }
+        y += f.LineSpacing;
     }
 }
 
@@ -353,7 +357,7 @@ PlacedLine RptPageRenderer::Impl::Place(FontEntry& f, const RptDrawItem& it, int
     PlacedLine line{raw, {}, {}, 0};
     qreal advance = f.Advance(raw);
     if (advance > it.Width) {
-        line.Text = f.Metrics.elidedText(raw, Qt::ElideRight, it.Width);
+        line.Text = gfn_RptFitLine(f.Metrics, raw, it.Width);
         advance = f.Metrics.horizontalAdvance(line.Text);
     }
     line.Width = advance;
@@ -401,7 +405,7 @@ void RptPageRenderer::Impl::TextLine(FontEntry& f, const RptDrawItem& it, const 
                        int(Qt::AlignTop | (it.Alignment == kRptAlignCenter  ? Qt::AlignHCenter
                                            : it.Alignment == kRptAlignRight ? Qt::AlignRight
                                                                             : Qt::AlignLeft)),
-                       f.Metrics.elidedText(raw, Qt::ElideRight, it.Width));
+                       gfn_RptFitLine(f.Metrics, raw, it.Width));
         });
         return;
     }

@@ -4,6 +4,7 @@
 // for the preview). Fonts are sized in twips too, so a report looks the same on every
 // device.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
@@ -27,6 +28,7 @@ QSizeF gfn_RptTextExtent(const RptFont& font, const std::string& text);
 // One line as the renderer draws it in a box of that width: the line itself when it fits,
 // otherwise cut at the right with an ellipsis, so that a reader sees that text is missing.
 QString gfn_RptFitLine(const QFont& font, const std::string& line, int32_t width);
+QString gfn_RptFitLine(const QFontMetricsF& metrics, const QString& line, int32_t width);
 
 // Draws pages straight on the painter, as a PDF writer takes them fastest: every text at a
 // point worked out from its font's metrics, the painter's font and pen set only when they

@@ -97,11 +97,11 @@ void FlexGridModel::SetCols(int32_t cols) {
     for (int32_t r = 0; r < Rows(); ++r) {
         const auto row = m_Cells.begin() + static_cast<ptrdiff_t>(r) * m_Cols;
         const int32_t kept = std::min(cols, m_Cols);
-        cells.insert(cells.end(), std::make_move_iterator(row),
-                     std::make_move_iterator(row + kept));
-        typCell filler = *row;
+        typCell filler = *row;  // taken before the row's cells are moved out
         filler.Text.clear();
         filler.Picture = 0;
+        cells.insert(cells.end(), std::make_move_iterator(row),
+                     std::make_move_iterator(row + kept));
         cells.resize(cells.size() + static_cast<size_t>(cols - kept), filler);
     }
     m_Cells = std::move(cells);
