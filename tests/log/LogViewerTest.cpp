@@ -16,6 +16,7 @@
 #include "log/LogDecode.h"
 #include "log/LogViewer.h"
 #include "log/qt/frmLog.h"
+#include "platform/ProgressSink.h"
 #include "shell/FileDialogService.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
@@ -405,6 +406,29 @@ TEST_F(LogViewerTest, TheGridShowsEveryTextOfEveryListedRecord) {
 }
 
 // Refresh with a filter, a receive, and the export through the form.
+TEST_F(LogViewerTest, AReadThatListsNothingEndsItsProgressBar) {
+    // Each read starts the status-bar job; a fill ends it, and so must a read with no rows,
+    // or the bar stays on screen after the window has closed.
+    struct Jobs : IProgressSink {
+        void Start(int32_t, int16_t, int16_t, int16_t) override { Running = true; }
+        void Update(int32_t, int16_t, int16_t) override {}
+        void End(int16_t) override { Running = false; }
+        bool Running = false;
+    } jobs;
+    gsb_SetProgressSink(&jobs);
+    gfn_TestApp();
+    {
+        frmLog form;
+        EXPECT_FALSE(jobs.Running);
+        form.optLog(1)->click();
+        form.chkSelData(0)->click();
+        form.cmdDsp()->click();
+        EXPECT_EQ(form.lblCount()->text(), "0");
+        EXPECT_FALSE(jobs.Running);
+    }
+    gsb_SetProgressSink(nullptr);
+}
+
 TEST_F(LogViewerTest, TheFormRefreshesReceivesAndSaves) {
     gfn_TestApp();
     AddRows(6);

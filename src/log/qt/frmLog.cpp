@@ -172,7 +172,7 @@ void frmLog::sb_InitControl() {
             m_Save->setEnabled(true);
             m_Print->setEnabled(m_Model.PrintEnabled());
         } else {
-            sb_ShowEmpty();
+            sb_ShowNoRows();
         }
     });
 }
@@ -232,6 +232,13 @@ void frmLog::sb_SetFlexGrid(int16_t mode) {
 
 // The Empty state: a header, one row marked " * ", the grid disabled, the count 0, Save and
 // Print disabled.
+// A read that listed nothing: the empty list, and the reading job's bar ends here, since no
+// fill takes it over.
+void frmLog::sb_ShowNoRows() {
+    sb_ShowEmpty();
+    gsb_EndMainProgress(1);
+}
+
 void frmLog::sb_ShowEmpty() {
     FlexGridModel& grid = m_Grid->Model();
     grid.SetVisible(false);
@@ -326,7 +333,7 @@ void frmLog::cmdDsp_Click() {
         if (m_Model.ListedCount() > 0) {
             sb_ShowList();
         } else {
-            sb_ShowEmpty();
+            sb_ShowNoRows();
         }
     });
     m_LoadFlag = 0;
@@ -342,7 +349,7 @@ void frmLog::cmdRcv_Click() {
             if (m_Model.ListedCount() > 0) {
                 sb_ShowList();
             } else {
-                sb_ShowEmpty();
+                sb_ShowNoRows();
             }
             m_LoadFlag = 0;
         }

@@ -47,6 +47,7 @@ class frmLog : public VbDialog {
     void sb_InitFlexGrid(int32_t lastRow, bool withRows);
     void sb_SetFlexGrid(int16_t mode);
     void sb_ShowEmpty();
+    void sb_ShowNoRows();
     void sb_ShowList();
     void sb_SyncFilter();
     void optLog_Click(int16_t index);
