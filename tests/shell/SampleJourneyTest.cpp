@@ -1,7 +1,9 @@
-// A sample project of teron_demoproject in the running main window with the real diagram:
-// opened, downloaded to the simulated unit on a pseudo-terminal, and its last SF unit deleted
-// from the SF unit's popup menu, with no message but those the user asked for.
+// Each sample project, written by the built teron_demoproject, in the running main window with
+// the real diagram: opened and shown as the sample's shape says, downloaded to the simulated
+// unit on a pseudo-terminal, and its last SF unit deleted from the SF unit's popup menu, with
+// no message but those the user asked for.
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <filesystem>
 
@@ -41,7 +43,80 @@ class PickingPopup : public IPopupService {
     std::string Enabled;
 };
 
-class SampleJourneyTest : public ShellTest {
+// The sample file of size, written by the teron_demoproject program.
+void WriteWithProgram(demo::enmSampleSize size, const std::string& file) {
+    QProcess program;
+    program.start(TERON_DEMOPROJECT,
+                  {"--size", QString::fromStdString(demo::gfn_SampleSizeName(size)),
+                   QString::fromStdString(file)});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+// What the diagram shows of the units, one word per list element: the KZ panels, the SF panels
+// on their KZ unit, the microphones (KZ unit/slot/number and kind), the sources (KZ unit/slot),
+// the standby amplifiers, the amplifiers and the zones (SF unit/slot).
+std::string ShownItems() {
+    std::string shown;
+    for (const typKzDtl& e : g_KzMng.Dtl) {
+        shown += "KZ" + std::to_string(e.Key1) + " ";
+    }
+    for (const typSfDtl& e : g_SfMng.Dtl) {
+        shown += "SF" + std::to_string(e.Key1) + "@" + std::to_string(e.Key3) + " ";
+    }
+    for (const typKzDtl& e : g_RmMng.Dtl) {
+        shown += "RM" + std::to_string(e.Key1) + "/" + std::to_string(e.Key2) + "/" +
+                 std::to_string(e.Key3) + "k" + std::to_string(e.Key5) + " ";
+    }
+    for (const typKzDtl& e : g_MusicMng.Dtl) {
+        shown += "M" + std::to_string(e.Key1) + "/" + std::to_string(e.Key2) + " ";
+    }
+    const std::pair<const char*, const typSfMng*> sfItems[] = {
+        {"SA", &g_SAmpMng}, {"A", &g_AmpMng}, {"Z", &g_ZoneMng}};
+    for (const auto& [word, list] : sfItems) {
+        for (const typSfDtl& e : list->Dtl) {
+            shown += word + std::to_string(e.Key1) + "/" + std::to_string(e.Key2) + " ";
+        }
+    }
+    return shown;
+}
+
+// The same words as a sample of that shape promises them (SampleProject.h): the microphones
+// of a KZ unit alternate between slots 1 and 2, the first of KZ unit 1 an emergency one; two
+// sources on slots 3 and 4; amplifiers with one zone each on the first slots of every SF unit,
+// and a standby amplifier on every odd SF unit.
+std::string ShapeItems(const demo::typSampleShape& shape) {
+    const auto kzCount = static_cast<int32_t>(shape.SfPerKz.size());
+    std::string kz, sf, rm, music, standby, amps, zones;
+    int32_t sfId = 0;
+    for (int32_t k = 1; k <= kzCount; ++k) {
+        const std::string K = std::to_string(k);
+        kz += "KZ" + K + " ";
+        const int32_t rms = k == 1 ? shape.RmsFirstKz : shape.RmsOtherKz;
+        for (int32_t slot = 1; slot <= 2; ++slot) {
+            for (int32_t i = slot - 1; i < rms; i += 2) {
+                const bool emergency = k == 1 && i == 0;
+                rm += "RM" + K + "/" + std::to_string(slot) + "/" + std::to_string(1 + i / 2) +
+                      (emergency ? "k1 " : "k0 ");
+            }
+        }
+        music += "M" + K + "/3 M" + K + "/4 ";
+        for (int32_t n = 0; n < shape.SfPerKz[static_cast<size_t>(k - 1)]; ++n) {
+            const std::string S = std::to_string(++sfId);
+            sf += "SF" + S + "@" + K + " ";
+            standby += sfId % 2 == 1 ? "SA" + S + "/1 " : "";
+            for (int32_t slot = 1; slot <= shape.AmpSlots; ++slot) {
+                amps += "A" + S + "/" + std::to_string(slot) + " ";
+                zones += "Z" + S + "/" + std::to_string(slot) + " ";
+            }
+        }
+    }
+    return kz + sf + rm + music + standby + amps + zones;
+}
+
+class SampleJourneyTest : public ShellTest,
+                          public ::testing::WithParamInterface<demo::enmSampleSize> {
   protected:
     void SetUp() override {
         gfn_TestApp();
@@ -83,10 +158,10 @@ class SampleJourneyTest : public ShellTest {
     std::unique_ptr<frmMain> Window;
 };
 
-TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
+TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
     const std::string sample = Folder.File("sample.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    WriteWithProgram(GetParam(), sample);
+    demo::typSampleShape shape = demo::gfn_SampleShape(GetParam());
     Window = std::make_unique<frmMain>();
     gsb_SetFileDialog(&Dialog);  // the window installs the program's own
     Window->Load();
@@ -94,7 +169,9 @@ TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
     Dialog.Choose(sample);
     Window->ItemAction(kMenuFile, 1)->trigger();
     ASSERT_EQ(g_ProjectPath, sample);
-    ASSERT_EQ(g_KzStatus.SfCnt, 4);
+    EXPECT_EQ(ShownItems(), ShapeItems(shape));
+    const int32_t lastSf = g_KzStatus.SfCnt;
+    ASSERT_GE(lastSf, 2);
 
     RunComm(3);
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
@@ -105,15 +182,19 @@ TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
     ASSERT_EQ(Shown(), downloadBoxes);
 
     // Delete, item 1 of the SF unit's popup menu on its name button.
-    QWidget* button = SfNameButton(4);
+    QWidget* button = SfNameButton(lastSf);
     ASSERT_NE(button, nullptr);
     Popup.Pick = 1;
     QTest::mouseClick(button, Qt::RightButton);
     EXPECT_EQ(Popup.Shown, std::vector<std::string>{"mnuSF"});
-    EXPECT_EQ(Popup.Enabled, "1111") << "add, delete, a separator and property";
-    EXPECT_EQ(g_KzStatus.SfCnt, 3);
-    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), 3);
-    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl WHERE SFId=4"), 0);
+    // Add, delete, a separator and property; a ninth SF unit cannot be added.
+    EXPECT_EQ(Popup.Enabled, std::string(lastSf < 8 ? "1" : "0") + "111");
+    EXPECT_EQ(g_KzStatus.SfCnt, lastSf - 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), lastSf - 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl WHERE SFId=" + std::to_string(lastSf)),
+              0);
+    --shape.SfPerKz.back();
+    EXPECT_EQ(ShownItems(), ShapeItems(shape));
     EXPECT_EQ(Shown(), downloadBoxes) << "the deletion shows no message";
 
     // What is left is downloaded as well.
@@ -121,5 +202,8 @@ TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
     EXPECT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
     EXPECT_EQ(Shown().size(), 4U);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySize, SampleJourneyTest, ::testing::ValuesIn(demo::gfn_SampleSizes()),
+                         [](const auto& size) { return demo::gfn_SampleSizeName(size.param); });
 
 }  // namespace
