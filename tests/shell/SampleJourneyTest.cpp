@@ -7,6 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "DiagramSnapshot.h"
 #include "SampleProject.h"
 #include "ShellTest.h"
 #include "comm/CommLink.h"
@@ -52,67 +53,6 @@ void WriteWithProgram(demo::enmSampleSize size, const std::string& file) {
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-}
-
-// What the diagram shows of the units, one word per list element: the KZ panels, the SF panels
-// on their KZ unit, the microphones (KZ unit/slot/number and kind), the sources (KZ unit/slot),
-// the standby amplifiers, the amplifiers and the zones (SF unit/slot).
-std::string ShownItems() {
-    std::string shown;
-    for (const typKzDtl& e : g_KzMng.Dtl) {
-        shown += "KZ" + std::to_string(e.Key1) + " ";
-    }
-    for (const typSfDtl& e : g_SfMng.Dtl) {
-        shown += "SF" + std::to_string(e.Key1) + "@" + std::to_string(e.Key3) + " ";
-    }
-    for (const typKzDtl& e : g_RmMng.Dtl) {
-        shown += "RM" + std::to_string(e.Key1) + "/" + std::to_string(e.Key2) + "/" +
-                 std::to_string(e.Key3) + "k" + std::to_string(e.Key5) + " ";
-    }
-    for (const typKzDtl& e : g_MusicMng.Dtl) {
-        shown += "M" + std::to_string(e.Key1) + "/" + std::to_string(e.Key2) + " ";
-    }
-    const std::pair<const char*, const typSfMng*> sfItems[] = {
-        {"SA", &g_SAmpMng}, {"A", &g_AmpMng}, {"Z", &g_ZoneMng}};
-    for (const auto& [word, list] : sfItems) {
-        for (const typSfDtl& e : list->Dtl) {
-            shown += word + std::to_string(e.Key1) + "/" + std::to_string(e.Key2) + " ";
-        }
-    }
-    return shown;
-}
-
-// The same words as a sample of that shape promises them (SampleProject.h): the microphones
-// of a KZ unit alternate between slots 1 and 2, the first of KZ unit 1 an emergency one; two
-// sources on slots 3 and 4; amplifiers with one zone each on the first slots of every SF unit,
-// and a standby amplifier on every odd SF unit.
-std::string ShapeItems(const demo::typSampleShape& shape) {
-    const auto kzCount = static_cast<int32_t>(shape.SfPerKz.size());
-    std::string kz, sf, rm, music, standby, amps, zones;
-    int32_t sfId = 0;
-    for (int32_t k = 1; k <= kzCount; ++k) {
-        const std::string K = std::to_string(k);
-        kz += "KZ" + K + " ";
-        const int32_t rms = k == 1 ? shape.RmsFirstKz : shape.RmsOtherKz;
-        for (int32_t slot = 1; slot <= 2; ++slot) {
-            for (int32_t i = slot - 1; i < rms; i += 2) {
-                const bool emergency = k == 1 && i == 0;
-                rm += "RM" + K + "/" + std::to_string(slot) + "/" + std::to_string(1 + i / 2) +
-                      (emergency ? "k1 " : "k0 ");
-            }
-        }
-        music += "M" + K + "/3 M" + K + "/4 ";
-        for (int32_t n = 0; n < shape.SfPerKz[static_cast<size_t>(k - 1)]; ++n) {
-            const std::string S = std::to_string(++sfId);
-            sf += "SF" + S + "@" + K + " ";
-            standby += sfId % 2 == 1 ? "SA" + S + "/1 " : "";
-            for (int32_t slot = 1; slot <= shape.AmpSlots; ++slot) {
-                amps += "A" + S + "/" + std::to_string(slot) + " ";
-                zones += "Z" + S + "/" + std::to_string(slot) + " ";
-            }
-        }
-    }
-    return kz + sf + rm + music + standby + amps + zones;
 }
 
 class SampleJourneyTest : public ShellTest,
@@ -162,6 +102,7 @@ TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
     const std::string sample = Folder.File("sample.md2");
     WriteWithProgram(GetParam(), sample);
     demo::typSampleShape shape = demo::gfn_SampleShape(GetParam());
+    const auto everyUnit = static_cast<int32_t>(shape.SfPerKz.size());
     Window = std::make_unique<frmMain>();
     gsb_SetFileDialog(&Dialog);  // the window installs the program's own
     Window->Load();
@@ -169,7 +110,7 @@ TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
     Dialog.Choose(sample);
     Window->ItemAction(kMenuFile, 1)->trigger();
     ASSERT_EQ(g_ProjectPath, sample);
-    EXPECT_EQ(ShownItems(), ShapeItems(shape));
+    EXPECT_EQ(gfn_ShownItems(), gfn_ShapeItems(shape, everyUnit));
     const int32_t lastSf = g_KzStatus.SfCnt;
     ASSERT_GE(lastSf, 2);
 
@@ -194,7 +135,7 @@ TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl WHERE SFId=" + std::to_string(lastSf)),
               0);
     --shape.SfPerKz.back();
-    EXPECT_EQ(ShownItems(), ShapeItems(shape));
+    EXPECT_EQ(gfn_ShownItems(), gfn_ShapeItems(shape, everyUnit));
     EXPECT_EQ(Shown(), downloadBoxes) << "the deletion shows no message";
 
     // What is left is downloaded as well.

@@ -355,6 +355,9 @@ TEST_F(UploadJourneyTest, AFullInstallationComesBackAsItWasPutIntoTheUnit) {
     const auto lost = gfn_SnapshotDifferences(put, uploaded, NotCarried(put));
     EXPECT_TRUE(lost.empty()) << gfn_DifferencesText(lost);
     ExpectModelIsTheFile();
+    // The diagram shows what the unit holds: every SF unit, and the settings of KZ unit 1.
+    EXPECT_EQ(gfn_ShownItems(),
+              gfn_ShapeItems(demo::gfn_SampleShape(demo::enmSampleSize::Large), 1));
     const std::string lists = gfn_DiagramListsText();
     const std::string navigator = gfn_NavigatorText();
 
