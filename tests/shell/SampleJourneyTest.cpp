@@ -24,6 +24,13 @@
 #include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
 
+namespace demo {
+// Names the size in the names and failures of the parameterised tests.
+void PrintTo(enmSampleSize size, std::ostream* out) {
+    *out << gfn_SampleSizeName(size);
+}
+}  // namespace demo
+
 namespace {
 
 // Picks one item of the next popup menu, as the user would.

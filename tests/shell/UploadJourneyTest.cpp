@@ -58,7 +58,9 @@ std::string StoredRows() {
 // The unit link talks to KZ unit 1 alone: the settings of further KZ units (their slots,
 // sources, microphones, EV messages, patterns and timer programs) never travel, and an upload
 // gives those units the default rows of a new unit. The SF units, with their amplifiers,
-// zones and control lines, travel for every KZ unit.
+// zones and control lines, travel for every KZ unit. (The history log, log_tbl, is read on its
+// own and never uploaded; the sample holds none, nor any link module of watari_tbl, so both
+// tables compare empty.)
 const std::set<std::string> kUnitOneOnly = {
     "kz_tbl",          "kzslot_tbl",         "music_tbl",     "rm_tbl",      "rmsw_tbl",
     "pri_tbl",         "evmsg_tbl",          "kzeq_tbl",      "baseptn_tbl", "basezone_tbl",
@@ -91,11 +93,10 @@ const typNotCarried kNotCarried[] = {
 std::string Cell(const typProjectSnapshot& snap, const std::string& table, const std::string& key,
                  const std::string& column) {
     const auto t = snap.find(table);
-    const auto row = t == snap.end() ? typSnapshotTable::const_iterator{} : t->second.find(key);
-    if (t == snap.end() || row == t->second.end()) {
+    if (t == snap.end() || !t->second.contains(key)) {
         return "";
     }
-    for (const auto& [name, value] : row->second) {
+    for (const auto& [name, value] : t->second.at(key)) {
         if (name == column) {
             return value;
         }
@@ -115,7 +116,7 @@ typSnapshotExempt NotCarried(const typProjectSnapshot& put) {
             }
         }
         // Summer time off travels as zeros; the upload dates it today.
-        if (table == "system_tbl" && column.starts_with("SmrTm")) {
+        if (table == "system_tbl" && (column == "SmrTmStr" || column == "SmrTmEnd")) {
             return Cell(put, table, key, "SmrTmEnabled") == "0";
         }
         // An event that starts an EV message (2) or a base pattern (3) travels without its
