@@ -15,6 +15,7 @@
 #include "data/db/DbGlobals.h"
 #include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
+#include "support/ProjectSnapshot.h"
 
 namespace {
 
@@ -65,39 +66,6 @@ const Exempt kExempt[] = {
 };
 // clang-format on
 
-using Table = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
-
-// Every project table of the open file: rows by primary key, cells by column.
-std::map<std::string, Table> Snapshot() {
-    std::map<std::string, Table> all;
-    for (const auto& t : gfn_ProjectQuery("SELECT name FROM sqlite_master WHERE type='table' "
-                                          "AND name LIKE '%_tbl' ORDER BY name")) {
-        const std::string& name = t[0];
-        std::vector<std::string> cols;
-        std::vector<std::pair<int, std::string>> keys;
-        for (const auto& c : gfn_ProjectQuery("PRAGMA table_info(\"" + name + "\")")) {
-            cols.push_back(c[1]);
-            if (c[5] != "0") {
-                keys.emplace_back(std::stoi(c[5]), c[1]);
-            }
-        }
-        std::sort(keys.begin(), keys.end());
-        Table& table = all[name];
-        for (const auto& row : gfn_ProjectQuery("SELECT * FROM \"" + name + "\"")) {
-            std::string key;
-            for (const auto& [pos, col] : keys) {
-                const auto at = std::find(cols.begin(), cols.end(), col) - cols.begin();
-                key += row[static_cast<size_t>(at)] + "/";
-            }
-            auto& cells = table[key];
-            for (size_t i = 0; i < cols.size(); ++i) {
-                cells.emplace_back(cols[i], row[i]);
-            }
-        }
-    }
-    return all;
-}
-
 bool IsExempt(const std::string& table, const std::string& key, const std::string& column) {
     for (const Exempt& e : kExempt) {
         if ((e.Variants >> g_FwVariant & 1) == 0) {
@@ -111,35 +79,6 @@ bool IsExempt(const std::string& table, const std::string& key, const std::strin
         }
     }
     return false;
-}
-
-// The differences no exemption explains, one line each.
-std::vector<std::string> Differences(const std::map<std::string, Table>& a,
-                                     const std::map<std::string, Table>& b) {
-    std::vector<std::string> out;
-    for (const auto& [name, rowsA] : a) {
-        const Table& rowsB = b.at(name);
-        for (const auto& [key, cells] : rowsA) {
-            const auto it = rowsB.find(key);
-            if (it == rowsB.end()) {
-                out.push_back(name + " " + key + " missing in B");
-                continue;
-            }
-            for (size_t i = 0; i < cells.size(); ++i) {
-                if (cells[i].second != it->second[i].second &&
-                    !IsExempt(name, key, cells[i].first)) {
-                    out.push_back(name + " " + key + " " + cells[i].first + ": " + cells[i].second +
-                                  " / " + it->second[i].second);
-                }
-            }
-        }
-        for (const auto& [key, cells] : rowsB) {
-            if (rowsA.find(key) == rowsA.end() && !IsExempt(name, key, "+rows")) {
-                out.push_back(name + " " + key + " only in B");
-            }
-        }
-    }
-    return out;
 }
 
 class MsgRoundTripTest : public SeqTest, public ::testing::WithParamInterface<std::pair<int, int>> {
@@ -168,19 +107,13 @@ TEST_P(MsgRoundTripTest, DownloadThenUploadGivesTheSameProject) {
     ASSERT_TRUE(Run(kCommDownload));
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
     EXPECT_EQ(gfn_ProjectDump(), before) << "a download changes nothing";
-    const auto a = Snapshot();
+    const auto a = gfn_ProjectSnapshot();
     g_ProjectDb.CloseDB();
     gsb_NewUploadTarget(Folder.File("b.md2"));
     ASSERT_TRUE(Run(kCommUpload));
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
-    const auto b = Snapshot();
-    const auto diff = Differences(a, b);
-    std::string lines;
-    for (const std::string& d : diff) {
-        lines += d + "\n";
-    }
-    EXPECT_TRUE(diff.empty()) << diff.size() << " differences (table key column: A / B):\n"
-                              << lines;
+    const auto diff = gfn_SnapshotDifferences(a, gfn_ProjectSnapshot(), IsExempt);
+    EXPECT_TRUE(diff.empty()) << gfn_DifferencesText(diff);
     EXPECT_THAT(Shown(), ElementsAre("msg0[2]", "msg0[3]"));
 }
 

@@ -1,10 +1,13 @@
-// A sample project of teron_demoproject in the running main window with the real diagram:
-// opened, downloaded to the simulated unit on a pseudo-terminal, and its last SF unit deleted
-// from the SF unit's popup menu, with no message but those the user asked for.
+// Each sample project, written by the built teron_demoproject, in the running main window with
+// the real diagram: opened and shown as the sample's shape says, downloaded to the simulated
+// unit on a pseudo-terminal, and its last SF unit deleted from the SF unit's popup menu, with
+// no message but those the user asked for.
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <filesystem>
 
+#include "DiagramSnapshot.h"
 #include "SampleProject.h"
 #include "ShellTest.h"
 #include "comm/CommLink.h"
@@ -20,6 +23,13 @@
 #include "shell/frmMain.h"
 #include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
+
+namespace demo {
+// Names the size in the names and failures of the parameterised tests.
+void PrintTo(enmSampleSize size, std::ostream* out) {
+    *out << gfn_SampleSizeName(size);
+}
+}  // namespace demo
 
 namespace {
 
@@ -41,7 +51,19 @@ class PickingPopup : public IPopupService {
     std::string Enabled;
 };
 
-class SampleJourneyTest : public ShellTest {
+// The sample file of size, written by the teron_demoproject program.
+void WriteWithProgram(demo::enmSampleSize size, const std::string& file) {
+    QProcess program;
+    program.start(TERON_DEMOPROJECT,
+                  {"--size", QString::fromStdString(demo::gfn_SampleSizeName(size)),
+                   QString::fromStdString(file)});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+class SampleJourneyTest : public ShellTest,
+                          public ::testing::WithParamInterface<demo::enmSampleSize> {
   protected:
     void SetUp() override {
         gfn_TestApp();
@@ -83,10 +105,11 @@ class SampleJourneyTest : public ShellTest {
     std::unique_ptr<frmMain> Window;
 };
 
-TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
+TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
     const std::string sample = Folder.File("sample.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    WriteWithProgram(GetParam(), sample);
+    demo::typSampleShape shape = demo::gfn_SampleShape(GetParam());
+    const auto everyUnit = static_cast<int32_t>(shape.SfPerKz.size());
     Window = std::make_unique<frmMain>();
     gsb_SetFileDialog(&Dialog);  // the window installs the program's own
     Window->Load();
@@ -94,7 +117,9 @@ TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
     Dialog.Choose(sample);
     Window->ItemAction(kMenuFile, 1)->trigger();
     ASSERT_EQ(g_ProjectPath, sample);
-    ASSERT_EQ(g_KzStatus.SfCnt, 4);
+    EXPECT_EQ(gfn_ShownItems(), gfn_ShapeItems(shape, everyUnit));
+    const int32_t lastSf = g_KzStatus.SfCnt;
+    ASSERT_GE(lastSf, 2);
 
     RunComm(3);
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
@@ -105,15 +130,19 @@ TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
     ASSERT_EQ(Shown(), downloadBoxes);
 
     // Delete, item 1 of the SF unit's popup menu on its name button.
-    QWidget* button = SfNameButton(4);
+    QWidget* button = SfNameButton(lastSf);
     ASSERT_NE(button, nullptr);
     Popup.Pick = 1;
     QTest::mouseClick(button, Qt::RightButton);
     EXPECT_EQ(Popup.Shown, std::vector<std::string>{"mnuSF"});
-    EXPECT_EQ(Popup.Enabled, "1111") << "add, delete, a separator and property";
-    EXPECT_EQ(g_KzStatus.SfCnt, 3);
-    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), 3);
-    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl WHERE SFId=4"), 0);
+    // Add, delete, a separator and property; a ninth SF unit cannot be added.
+    EXPECT_EQ(Popup.Enabled, std::string(lastSf < 8 ? "1" : "0") + "111");
+    EXPECT_EQ(g_KzStatus.SfCnt, lastSf - 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM sf_tbl"), lastSf - 1);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl WHERE SFId=" + std::to_string(lastSf)),
+              0);
+    --shape.SfPerKz.back();
+    EXPECT_EQ(gfn_ShownItems(), gfn_ShapeItems(shape, everyUnit));
     EXPECT_EQ(Shown(), downloadBoxes) << "the deletion shows no message";
 
     // What is left is downloaded as well.
@@ -121,5 +150,8 @@ TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
     EXPECT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
     EXPECT_EQ(Shown().size(), 4U);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySize, SampleJourneyTest, ::testing::ValuesIn(demo::gfn_SampleSizes()),
+                         [](const auto& size) { return demo::gfn_SampleSizeName(size.param); });
 
 }  // namespace

@@ -1,15 +1,19 @@
 // Upload through the running main window, against the simulated unit on a pseudo-terminal:
-// an installation of several KZ and SF units is downloaded, then uploaded into a new file
-// through the Communication menu, with the diagram drawn by the program's own host and every
-// setting dialog registered as the program registers it. After the upload ends, however it
-// ends, the model in memory is the file's, and a dialog closed with OK after a name change
-// keeps every row the upload stored.
+// an installation is downloaded, then uploaded into a new file through the Communication
+// menu, with the diagram and its navigator drawn by the program's own host and every setting
+// dialog registered as the program registers it. The largest sample installation comes back
+// table by table and cell by cell as it was put into the unit, but for what the unit does not
+// carry; its diagram and navigator are those of the same project opened from its file. After
+// the upload ends, however it ends, the model in memory is the file's, and a dialog closed
+// with OK after a name change keeps every row the upload stored.
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
 #include <set>
 #include <tuple>
 
+#include "DiagramSnapshot.h"
+#include "SampleProject.h"
 #include "ShellTest.h"
 #include "comm/CommLink.h"
 #include "comm/CommState.h"
@@ -33,6 +37,7 @@
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
 #include "support/ProjectQuery.h"
+#include "support/ProjectSnapshot.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -45,6 +50,83 @@ std::string StoredRows() {
     return gfn_ProjectRows("SELECT * FROM system_tbl") + "\n" +
            gfn_ProjectRows("SELECT * FROM kz_tbl ORDER BY KZId") + "\n" +
            gfn_ProjectRows("SELECT * FROM sf_tbl ORDER BY SFId");
+}
+
+// What the unit does not carry back, and why; everything else of the project file must come
+// back as it was put into the unit.
+//
+// The unit link talks to KZ unit 1 alone: the settings of further KZ units (their slots,
+// sources, microphones, EV messages, patterns and timer programs) never travel, and an upload
+// gives those units the default rows of a new unit. The SF units, with their amplifiers,
+// zones and control lines, travel for every KZ unit. (The history log, log_tbl, is read on its
+// own and never uploaded; the sample holds none, nor any link module of watari_tbl, so both
+// tables compare empty.)
+const std::set<std::string> kUnitOneOnly = {
+    "kz_tbl",          "kzslot_tbl",         "music_tbl",     "rm_tbl",      "rmsw_tbl",
+    "pri_tbl",         "evmsg_tbl",          "kzeq_tbl",      "baseptn_tbl", "basezone_tbl",
+    "intptn_tbl",      "outptn_tbl",         "evptn_tbl",     "volptn_tbl",  "dayprogram_tbl",
+    "weekprogram_tbl", "holidayprogram_tbl", "timerevent_tbl"};
+
+struct typNotCarried {
+    const char* Table;
+    const char* Column;
+    const char* Reason;
+};
+// clang-format off
+const typNotCarried kNotCarried[] = {
+    {"system_tbl", "MakeDate", "the project's own description: the new file's system information"},
+    {"system_tbl", "ProjName", "... likewise"},
+    {"system_tbl", "MakePerson", "... likewise"},
+    {"system_tbl", "Version1", "... likewise"},
+    {"system_tbl", "SystemName", "... likewise"},
+    {"system_tbl", "ApExpl", "... likewise"},
+    {"system_tbl", "Warning", "... likewise"},
+    {"kz_tbl", "Name", "the upload names the unit after its model"},
+    {"kzslot_tbl", "Name", "the upload names a slot after its module"},
+    {"sfslot_tbl", "Name", "the upload names a slot after its module"},
+    {"ss_tbl", "Name", "named SS- and the amplifier number"},
+    {"sf_tbl", "SAmpName", "named after its SF unit"},
+};
+// clang-format on
+
+// The cell of a snapshot's row ("" when there is none).
+std::string Cell(const typProjectSnapshot& snap, const std::string& table, const std::string& key,
+                 const std::string& column) {
+    const auto t = snap.find(table);
+    if (t == snap.end() || !t->second.contains(key)) {
+        return "";
+    }
+    for (const auto& [name, value] : t->second.at(key)) {
+        if (name == column) {
+            return value;
+        }
+    }
+    return "";
+}
+
+// The exemptions for a project put into the unit as snapshot put holds it.
+typSnapshotExempt NotCarried(const typProjectSnapshot& put) {
+    return [&put](const std::string& table, const std::string& key, const std::string& column) {
+        if (kUnitOneOnly.contains(table) && !key.starts_with("1/")) {
+            return true;
+        }
+        for (const typNotCarried& e : kNotCarried) {
+            if (table == e.Table && column == e.Column) {
+                return true;
+            }
+        }
+        // Summer time off travels as zeros; the upload dates it today.
+        if (table == "system_tbl" && (column == "SmrTmStr" || column == "SmrTmEnd")) {
+            return Cell(put, table, key, "SmrTmEnabled") == "0";
+        }
+        // An event that starts an EV message (2) or a base pattern (3) travels without its
+        // end: it comes back ending one minute after its start.
+        if (table == "timerevent_tbl" && column == "EndTime") {
+            const std::string function = Cell(put, table, key, "Function");
+            return function == "2" || function == "3";
+        }
+        return false;
+    };
 }
 
 class UploadJourneyTest : public ShellTest {
@@ -121,23 +203,37 @@ class UploadJourneyTest : public ShellTest {
         (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000);
     }
 
-    // The main window on the downloaded installation; the unit serves from here on.
-    void StartDownloaded(const std::vector<int32_t>& sfKz) {
-        const std::string site = Installation(sfKz);
+    // Opens a project file with File, Open.
+    void OpenWithFileMenu(const std::string& path) {
+        Dialog.Choose(path);
+        Window->ItemAction(kMenuFile, 1)->trigger();
+        ASSERT_EQ(g_ProjectPath, path);
+    }
+
+    // The main window on the project file site; the unit serves from here on.
+    void StartWith(const std::string& site) {
         Serve();
         Window = std::make_unique<frmMain>();
         gsb_SetFileDialog(&Dialog);
         Window->Load();
         ASSERT_EQ(g_CommState, 1) << ::testing::PrintToString(Shown());
-        Dialog.Choose(site);
-        Window->ItemAction(kMenuFile, 1)->trigger();
-        ASSERT_EQ(g_ProjectPath, site);
+        OpenWithFileMenu(site);
+    }
+
+    // Downloads the open project to the unit.
+    void Download() {
         RunComm(3);
         ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
         EXPECT_EQ(Shown(), std::vector<std::string>({"The settings of this project are downloaded "
                                                      "to the KZ main unit.\rDo you want to start?",
                                                      "Download has finished."}));
         Presenter.Boxes.clear();
+    }
+
+    // The main window on the downloaded installation.
+    void StartDownloaded(const std::vector<int32_t>& sfKz) {
+        StartWith(Installation(sfKz));
+        Download();
     }
 
     // Upload into the new file "upload.md2", sized in the system information dialog.
@@ -237,8 +333,17 @@ TEST_F(UploadJourneyTest, TheProgramInstallsItsUploadHost) {
     EXPECT_EQ(gfn_CommUi().Project, nullptr);
 }
 
-TEST_F(UploadJourneyTest, AnUploadedInstallationIsShownAndKeptByLaterEdits) {
-    StartDownloaded({1, 1, 2});
+TEST_F(UploadJourneyTest, AFullInstallationComesBackAsItWasPutIntoTheUnit) {
+    const std::string site = Folder.File("site.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(site, demo::enmSampleSize::Large, error)) << error;
+    StartWith(site);
+    Window->ItemAction(kMenuDisp, 2)->trigger();
+    ASSERT_NE(g_ViewOpen, 0) << "the navigator is open";
+    const typProjectSnapshot put = gfn_ProjectSnapshot();
+    ASSERT_EQ(put.size(), 31U) << "every table of the project file";
+    Download();
+
     UploadIntoNewFile();
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
     EXPECT_EQ(g_ProjectPath, Folder.File("upload.md2"));
@@ -247,26 +352,42 @@ TEST_F(UploadJourneyTest, AnUploadedInstallationIsShownAndKeptByLaterEdits) {
                             "file.\rDo you want to create the file and start?",
                             "Upload has finished."}));
     EXPECT_EQ(g_NewUploadFile, 0);
+    const typProjectSnapshot uploaded = gfn_ProjectSnapshot();
+    const auto lost = gfn_SnapshotDifferences(put, uploaded, NotCarried(put));
+    EXPECT_TRUE(lost.empty()) << gfn_DifferencesText(lost);
     ExpectModelIsTheFile();
-    EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
-    EXPECT_EQ(DiagramUnits(), FileUnits());
-    // What the unit sent differs from a new file's defaults, so a stale model would show.
-    EXPECT_EQ(gfn_ProjectInt("SELECT RunMode FROM system_tbl"), 1);
-    EXPECT_EQ(gfn_ProjectInt("SELECT InitVol9 FROM kz_tbl WHERE KZId=1"), -19);
-    EXPECT_EQ(gfn_ProjectInt("SELECT SAmpUse FROM sf_tbl WHERE SFId=2"), 1);
+    // The diagram shows what the unit holds: every SF unit, and the settings of KZ unit 1.
+    EXPECT_EQ(gfn_ShownItems(),
+              gfn_ShapeItems(demo::gfn_SampleShape(demo::enmSampleSize::Large), 1));
+    const std::string lists = gfn_DiagramListsText();
+    const std::string navigator = gfn_NavigatorText();
 
-    const std::string uploaded = StoredRows();
+    // The setting dialogs work on the uploaded rows: OK after a new name stores the name
+    // alone, and OK after the old name again gives back the file as the upload left it.
     Presenter.Boxes.clear();
-    g_CurKzId = 1;
-    g_CurKzSlot = 1;
-    RenameWithOk<frmKZProperty>(kShellKzProperty, &frmKZProperty::txtKZName, "Main");
-    g_CurSfId = 2;
-    RenameWithOk<frmSFProperty>(kShellSfProperty, &frmSFProperty::txtSFName, "Wing");
+    const auto rename = [this](const std::string& kzName, const std::string& sfName) {
+        g_CurKzId = 1;
+        g_CurKzSlot = 1;
+        RenameWithOk<frmKZProperty>(kShellKzProperty, &frmKZProperty::txtKZName, kzName);
+        g_CurSfId = 2;
+        RenameWithOk<frmSFProperty>(kShellSfProperty, &frmSFProperty::txtSFName, sfName);
+    };
+    const auto noExemption = [](auto&&...) { return false; };
+    rename("Main", "Wing");
+    EXPECT_EQ(gfn_SnapshotDifferences(uploaded, gfn_ProjectSnapshot(), noExemption),
+              std::vector<std::string>(
+                  {"kz_tbl 1/ Name: KZ-8400 / Main", "sf_tbl 2/ Name: SF-2 / Wing"}));
+    rename("KZ-8400", "SF-2");
+    const auto back = gfn_SnapshotDifferences(uploaded, gfn_ProjectSnapshot(), noExemption);
+    EXPECT_TRUE(back.empty()) << gfn_DifferencesText(back);
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
-    std::string renamed = uploaded;
-    renamed.replace(renamed.find("|KZ-8400|"), 9, "|Main|");
-    renamed.replace(renamed.find("|SF-2|"), 6, "|Wing|");
-    EXPECT_EQ(StoredRows(), renamed);
+
+    // The diagram and the navigator the upload showed are those of the same project opened
+    // from its file.
+    OpenWithFileMenu(Folder.File("upload.md2"));
+    EXPECT_EQ(gfn_DiagramListsText(), lists);
+    EXPECT_EQ(gfn_NavigatorText(), navigator);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }
 
 // An upload that ends early, by a reply that ends it with 200 or by Cancel while the unit

@@ -10,6 +10,7 @@
 #include "data/master/Caption.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/Lookups.h"
+#include "data/model/PriRanges.h"
 #include "data/model/SelectionMasks.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
@@ -257,6 +258,21 @@ int16_t fn_BldRm() {
     });
 }
 
+namespace {
+// The system's Mixing flag follows the microphones of KZ unit 1, as every other change of them
+// keeps it: each uploaded microphone sets it anew in the operation's system row, which later
+// replies write whole.
+bool fn_StoreMixing(uint8_t& errCode) {
+    if (g_CommUnitNo != 1) {
+        return true;
+    }
+    std::vector<typRm> rms;
+    const int16_t n = gfn_RmSelectRs(g_CommUnitNo, 0, 0, rms);
+    gsb_SetMixingFrom(g_CommSystem, g_CommUnitNo, rms, n, 0);
+    return fn_Stored([] { return gfn_SystemUpDateRs(g_CommSystem); }, errCode);
+}
+}  // namespace
+
 bool fn_SprRm(uint8_t& errCode) {
     return gfn_SprKind("fn_SprRm", 14, errCode, [&] {
         const enmRecNo no = gfn_RecNo(gfn_Pay(0), errCode);
@@ -277,7 +293,7 @@ bool fn_SprRm(uint8_t& errCode) {
         rm.RMNo = stored > 0 ? stored + 1 : 1;
         const typPri pri = fn_PriRow(rm.KZSlotNo, rm.RMNo, 0, 1, gfn_Pay(5), gfn_Pay(6));
         return fn_Stored([&] { return gfn_RmAddRs(rm); }, errCode) && fn_AddRmKeys(rm, errCode) &&
-               fn_Stored([&] { return gfn_PriAddRs(pri); }, errCode);
+               fn_Stored([&] { return gfn_PriAddRs(pri); }, errCode) && fn_StoreMixing(errCode);
     });
 }
 
