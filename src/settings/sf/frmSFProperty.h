@@ -34,25 +34,25 @@ class frmSFProperty : public SettingDialog {
     QCheckBox& chkOption() { return *m_ChkOption; }
 
     // The module pages and their controls by the indices of SfModulePages.h.
-    QWidget& picModule(int n) { return *m_P.picModule[static_cast<size_t>(n)]; }
-    QLabel& lblModule(int n) { return *m_P.lblModule[static_cast<size_t>(n)]; }
-    QGroupBox& fraAmp(int i) { return *m_P.fraAmp[static_cast<size_t>(i)]; }
-    QGroupBox& fraZone(int i) { return *m_P.fraZone[static_cast<size_t>(i)]; }
-    QLabel& lblSlotSet(int i) { return *m_P.lblSlotSet[static_cast<size_t>(i)]; }
+    QWidget& picModule(int n) { return *m_P.picModule.at(static_cast<size_t>(n)); }
+    QLabel& lblModule(int n) { return *m_P.lblModule.at(static_cast<size_t>(n)); }
+    QGroupBox& fraAmp(int i) { return *m_P.fraAmp.at(static_cast<size_t>(i)); }
+    QGroupBox& fraZone(int i) { return *m_P.fraZone.at(static_cast<size_t>(i)); }
+    QLabel& lblSlotSet(int i) { return *m_P.lblSlotSet.at(static_cast<size_t>(i)); }
     QGroupBox& fraPilot() { return *m_P.fraPilot; }
-    QLabel& lblPilot(int i) { return *m_P.lblPilot[static_cast<size_t>(i)]; }
-    VbTextBox& txtAmpName(int i) { return *m_P.txtAmpName[static_cast<size_t>(i)]; }
-    VbTextBox& txtZoneName(int i) { return *m_P.txtZoneName[static_cast<size_t>(i)]; }
-    QLabel& lblAmpNo(int i) { return *m_P.lblAmpNo[static_cast<size_t>(i)]; }
-    QLabel& lblStandbyAmpNo(int i) { return *m_P.lblStandbyAmpNo[static_cast<size_t>(i)]; }
-    QLabel& lblZoneNo(int i) { return *m_P.lblZoneNo[static_cast<size_t>(i)]; }
-    QCheckBox& chkEQAmp(int i) { return *m_P.chkEQAmp[static_cast<size_t>(i)]; }
+    QLabel& lblPilot(int i) { return *m_P.lblPilot.at(static_cast<size_t>(i)); }
+    VbTextBox& txtAmpName(int i) { return *m_P.txtAmpName.at(static_cast<size_t>(i)); }
+    VbTextBox& txtZoneName(int i) { return *m_P.txtZoneName.at(static_cast<size_t>(i)); }
+    QLabel& lblAmpNo(int i) { return *m_P.lblAmpNo.at(static_cast<size_t>(i)); }
+    QLabel& lblStandbyAmpNo(int i) { return *m_P.lblStandbyAmpNo.at(static_cast<size_t>(i)); }
+    QLabel& lblZoneNo(int i) { return *m_P.lblZoneNo.at(static_cast<size_t>(i)); }
+    QCheckBox& chkEQAmp(int i) { return *m_P.chkEQAmp.at(static_cast<size_t>(i)); }
     QCheckBox& chkEQAmp5SS() { return *m_P.chkEQAmp5SS; }
     QCheckBox& chkOutAtt() { return *m_P.chkOutAtt; }
     QPushButton& cmdDtl() { return *m_P.cmdDtl; }
-    VbComboBox& cmbZoneCnt(int i) { return *m_P.cmbZoneCnt[static_cast<size_t>(i)]; }
-    QLabel& lblCInNo(int i) { return *m_P.lblCInNo[static_cast<size_t>(i)]; }
-    QLabel& lblCOutNo(int i) { return *m_P.lblCOutNo[static_cast<size_t>(i)]; }
+    VbComboBox& cmbZoneCnt(int i) { return *m_P.cmbZoneCnt.at(static_cast<size_t>(i)); }
+    QLabel& lblCInNo(int i) { return *m_P.lblCInNo.at(static_cast<size_t>(i)); }
+    QLabel& lblCOutNo(int i) { return *m_P.lblCOutNo.at(static_cast<size_t>(i)); }
     FlexGrid& msgCin() { return *m_P.msgCin; }
     // The page shown (PageIdx).
     int16_t PageIdx() const { return m_PageIdx; }

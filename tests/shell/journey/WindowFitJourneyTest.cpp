@@ -1,9 +1,9 @@
 // Every window and dialog the program registers, opened as the program opens it on a sample
 // project that fills them (the setting dialogs from their buttons on the diagram in each
 // setting mode, the nested ones from their dialogs' buttons, the SF unit dialog on every
-// module page, the rest from the shell's commands), offscreen in the application face: no caption
-// is cut, no control stands on a frame's caption or line, no caption is crossed by another or by a
-// drawn line, and every dialog stands centred on the screen with a fixed size.
+// module page, the rest from the shell's commands), offscreen in the application face: no
+// caption is cut, no control stands on a frame's caption or line, no caption is crossed by
+// another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
