@@ -128,8 +128,8 @@ TEST_F(SfPropFormTest, ModulePagesShowAndEditTheSlotsRecords) {
         form.msgSlot_Click();
     };
     show(1);  // an amplifier module: number, name, EQ and attenuator
-    EXPECT_EQ(form.lblAmpNo().text().toStdString(), "1");
-    EXPECT_EQ(form.txtAmpName().Text(), "Zone-1");
+    EXPECT_EQ(form.lblAmpNo(1).text().toStdString(), "1");
+    EXPECT_EQ(form.txtAmpName(1).Text(), "Zone-1");
     EXPECT_TRUE(form.chkOutAtt().isVisible());
     EXPECT_FALSE(form.cmdDtl().isEnabled());
     EXPECT_FALSE(form.ApplyButton()->isEnabled());  // showing a slot changes nothing
@@ -138,7 +138,8 @@ TEST_F(SfPropFormTest, ModulePagesShowAndEditTheSlotsRecords) {
     EXPECT_EQ(form.Model().Work().AmpRec[0].OutAtt, 1);
 
     show(3);  // control inputs: their numbers and the failure-detect list
-    EXPECT_EQ(form.lblRange().text().toStdString(), "17 - 32");
+    EXPECT_EQ(form.lblCInNo(0).text().toStdString(), "17");
+    EXPECT_EQ(form.lblCInNo(1).text().toStdString(), "32");
     EXPECT_EQ(form.msgCin().Model().TextMatrix(1, 1).toStdString(), "17");
     form.msgCin().Model().SetRow(2);
     form.msgCin().Model().UserDblClick();
@@ -157,26 +158,26 @@ TEST_F(SfPropFormTest, FiveStationPageShowsItsZones) {
     frmSFProperty form(&Diagram);
     ASSERT_TRUE(form.Form_Load());
     form.show();
-    EXPECT_TRUE(form.cmbZoneCnt().isVisible());
-    EXPECT_EQ(form.cmbZoneCnt().ListIndex(), 2);
-    EXPECT_TRUE(form.txtZoneName(2).isVisible());
-    EXPECT_FALSE(form.txtZoneName(3).isVisible());
-    form.txtZoneName(0).TypeText("!");
+    EXPECT_TRUE(form.cmbZoneCnt(1).isVisible());
+    EXPECT_EQ(form.cmbZoneCnt(1).ListIndex(), 2);
+    EXPECT_TRUE(form.txtZoneName(9).isVisible());
+    EXPECT_FALSE(form.txtZoneName(10).isVisible());
+    form.txtZoneName(7).TypeText("!");
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
     // Enter goes down the zone rows shown and then to OK, never pressing it.
     form.activateWindow();
-    form.txtZoneName(1).setFocus();
-    QTest::keyClick(&form.txtZoneName(1), Qt::Key_Return);
-    EXPECT_EQ(form.focusWidget(), &form.txtZoneName(2));
-    QTest::keyClick(&form.txtZoneName(2), Qt::Key_Return);
+    form.txtZoneName(8).setFocus();
+    QTest::keyClick(&form.txtZoneName(8), Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), &form.txtZoneName(9));
+    QTest::keyClick(&form.txtZoneName(9), Qt::Key_Return);
     EXPECT_EQ(form.focusWidget(), form.OkButton());
     EXPECT_TRUE(form.isVisible());
     form.txtSFName().setFocus();
     QTest::keyClick(&form.txtSFName(), Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.focusWidget(), &form.msgSlot());
-    form.cmbZoneCnt().SetListIndex(4);
-    EXPECT_TRUE(form.txtZoneName(4).isVisible());
+    form.cmbZoneCnt(1).SetListIndex(4);
+    EXPECT_TRUE(form.txtZoneName(11).isVisible());
     form.cmdOK_Click();
     EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl WHERE SFId=2 AND SFSlotNo=2"), 5);
 }

@@ -35,6 +35,11 @@ std::string CaptionAt(const std::vector<std::string>& table, size_t row) {
     return row < table.size() ? table[row] : std::string();
 }
 
+template <class W, size_t N>
+typCtlArray Controls(const std::array<W*, N>& controls) {
+    return typCtlArray(controls.begin(), controls.end());
+}
+
 }  // namespace
 
 frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
@@ -132,23 +137,31 @@ void frmSFProperty::sb_SetCaption() {
         m_LblSFSet[1]->setText(QString::fromStdString(CaptionAt(c, 5)));
         m_FraSlotSet->setTitle(QString::fromStdString(CaptionAt(c, 10)));
         m_LblModuleKind->setText(QString::fromStdString(CaptionAt(c, 11)));
-        m_LblZoneCnt->setText(QString::fromStdString(CaptionAt(c, 19)));
+        // The page frames and captions: rows 12 to 57 in this order, and the label of the
+        // failure-detect list from the second table.
+        int16_t p = 12;
+        gsb_SetCaption(Controls(m_P.fraAmp), p, 6);
+        gsb_SetCaption(Controls(m_P.fraZone), p, 4);
+        gsb_SetCaption(Controls(m_P.lblSlotSet), p, 36);
+        int16_t e = 0;
+        gsb_SetCaptionEN(Controls(m_P.lblSlotSet), e, 37, 36);
+        p = 58;
+        gsb_SetCaptionEX(m_P.chkEQStandby, p);
+        gsb_SetCaption(Controls(m_P.chkEQAmp), p, 2);
+        gsb_SetCaptionEX(m_P.chkEQAmp5SS, p);
         int16_t i = 62;
         gsb_SetCmdBtnCaption(*this, i, 3);
         gsb_SetFlexGridCaption(m_MsgSlot->Model(), i, 2, kTrue);
         m_FraOption->setTitle(QString::fromStdString(CaptionAt(c, 76)));
-        m_LblSAmpCap->setText(QString::fromStdString(CaptionAt(c, 12)));
-        m_LblAmpCap->setText(QString::fromStdString(CaptionAt(c, 13)));
-        m_ChkEQ->setText(QString::fromStdString(CaptionAt(c, 59)));
-        m_ChkOutAtt->setText(QString::fromStdString(CaptionAt(c, 78)));
-        m_CmdDtl->setText(QString::fromStdString(CaptionAt(c, 79)));
-        m_FraPilot->setTitle(QString::fromStdString(CaptionAt(c, 80)));
-        m_LblPilot[0]->setText(QString::fromStdString(CaptionAt(c, 81)));
-        m_LblPilot[1]->setText(QString::fromStdString(CaptionAt(c, 82)));
-        m_CmdCin[0]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 1)));
-        m_CmdCin[1]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 2)));
+        m_P.chkOutAtt->setText(QString::fromStdString(CaptionAt(c, 78)));
+        m_P.cmdDtl->setText(QString::fromStdString(CaptionAt(c, 79)));
+        m_P.fraPilot->setTitle(QString::fromStdString(CaptionAt(c, 80)));
+        m_P.lblPilot[0]->setText(QString::fromStdString(CaptionAt(c, 81)));
+        m_P.lblPilot[1]->setText(QString::fromStdString(CaptionAt(c, 82)));
+        m_P.cmdCin[0]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 1)));
+        m_P.cmdCin[1]->setText(QString::fromStdString(CaptionAt(g_CaptionEN, 2)));
         for (int col = 0; col < 3; ++col) {
-            m_MsgCin->Model().SetTextMatrix(
+            m_P.msgCin->Model().SetTextMatrix(
                 0, col,
                 QString::fromStdString(CaptionAt(g_CaptionEN, static_cast<size_t>(3 + col))));
         }
@@ -192,15 +205,17 @@ void frmSFProperty::sb_InitFlexGrid() {
 
 // The zone counts a 5-station SS module offers; the slot shown selects its own.
 void frmSFProperty::sb_SetZoneCntCombo() {
-    m_CmbZoneCnt->clear();
-    for (int n = 1; n <= 5; ++n) {
-        m_CmbZoneCnt->addItem(QString::number(n));
+    for (VbComboBox* list : m_P.cmbZoneCnt) {
+        list->clear();
+        for (int n = 1; n <= 5; ++n) {
+            list->addItem(QString::number(n));
+        }
     }
 }
 
 // The control-input page's grid: 16 inputs with their failure-detection marks.
 void frmSFProperty::sb_InitCinFlexGrid() {
-    gsb_SetCheckFlexGrid(m_MsgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
+    gsb_SetCheckFlexGrid(m_P.msgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
 }
 
 void frmSFProperty::RefreshRow(int32_t row) {
@@ -218,114 +233,98 @@ void frmSFProperty::PaintRow(int32_t row, bool selected) {
 
 void frmSFProperty::ShowSlot() {
     FillScope fill(m_Filling);
-    const typSfPropWork& w = m_Model.Work();
-    const int32_t kind = w.SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
+    const int32_t kind = ShownKind();
     m_CmbModule->SetListIndex(fn_CnvData(kind, 1));
     // A slot whose row is missing from the file keeps its empty look and takes no module.
     const bool editable = m_Model.SlotEditable(m_ShownRow - 1);
     m_CmbModule->setEnabled(editable);
-    m_CmbZoneCnt->setEnabled(editable);
-    // Only the 5-station SS module offers its zone count; the amplifier with a 5-station SS
-    // shows its zones by the rows alone, and its count is never the user's to change.
-    const bool station = kind == 5;
-    m_LblZoneCnt->setVisible(station);
-    m_CmbZoneCnt->setVisible(station);
-    if (station) {
-        const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, m_ShownRow);
-        m_CmbZoneCnt->SetListIndex(s < 0 ? 4 : w.SsRec[static_cast<size_t>(s)].SSNum - 1);
-    }
-    ShowPage();
+    m_P.cmbZoneCnt[1]->setEnabled(editable);
+    sb_CtrlPicVisible(fn_GetModulePage(kind));
+    sb_DspCtrl(kind);
+}
+
+int32_t frmSFProperty::ShownKind() const {
+    return m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
 }
 
 void frmSFProperty::BuildPage() {
-    // The page stands right of the slot grid; its title names the module, and the zone count
-    // of a 5-station SS module stands on the title's line. The rows of the page start below.
-    m_Page = gfn_PlaceTwips(new QWidget(m_FraSlotSet), 3960, 640, 4860, 2655);
-    m_LblModule = gfn_PlaceTwips(new QLabel(m_Page), 0, 60, 2300, 255);
-    m_LblZoneCnt = gfn_PlaceTwips(new QLabel(m_Page), 2400, 60, 1300, 255);
-    m_CmbZoneCnt = gfn_PlaceTwips(new VbComboBox(m_Page), 3840, 0, 735, 300);
-    m_CmbZoneCnt->Click = [this] { cmbZoneCnt_Click(); };
-    constexpr int32_t y = 360;
-    m_LblAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, y + 60, 1100, 255);
-    m_LblAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, y + 60, 400, 255);
-    m_TxtAmpName = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, y, 2400, 270);
-    m_LblAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, y + 60, 2400, 255);
-    WireNameBox(*m_TxtAmpName);
-    m_TxtAmpName->KeyDown = [this](int16_t& key, int16_t) {
-        if (key == 13) {
-            OkButton()->setFocus();
-        }
-    };
-    m_TxtAmpName->Change = [this] {
-        if (m_Filling == 0) {
-            // The single-zone amplifier modules name their zone alike.
-            const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
-            m_Model.SetAmpName(m_ShownRow, m_TxtAmpName->Text(), kind != 1);
-            SlotEdited();
-        }
-    };
-    m_LblSAmpCap = gfn_PlaceTwips(new QLabel(m_Page), 0, y + 330, 1100, 255);
-    m_LblSAmpNo = gfn_PlaceTwips(new QLabel(m_Page), 1140, y + 330, 400, 255);
-    m_LblSAmpName = gfn_PlaceTwips(new QLabel(m_Page), 1560, y + 330, 2400, 255);
-    m_ChkEQ = gfn_PlaceTwips(new QCheckBox(m_Page), 0, y + 630, 1800, 255);
-    connect(m_ChkEQ, &QCheckBox::toggled, this, [this](bool on) {
-        if (m_Filling == 0) {
-            const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
-            m_Model.SetAmpEq(m_ShownRow, on, kind != 4 && kind != 1);
-            SlotEdited();
-        }
-    });
-    // 100 twips left of and 150 wider than its design place: "External attenuator" fits
-    // before the Detail button.
-    m_ChkOutAtt = gfn_PlaceTwips(new QCheckBox(m_Page), 1800, y + 630, 1950, 255);
-    connect(m_ChkOutAtt, &QCheckBox::toggled, this, [this](bool on) {
-        m_CmdDtl->setEnabled(on && ImpSvrcAvailable());
-        if (m_Filling == 0) {
-            m_Model.SetOutAtt(m_ShownRow, on);
-            SlotEdited();
-        }
-    });
-    // Enabled while the external attenuator is on.
-    m_CmdDtl = gfn_PlaceTwips(new QPushButton(m_Page), 3760, y + 570, 1000, 375);
-    m_CmdDtl->setEnabled(false);
-    connect(m_CmdDtl, &QPushButton::clicked, this,
-            [] { gfn_Commands().Run(kCmdShell, 0, kShellImpSvrcSet); });
-    for (int i = 0; i < 5; ++i) {
-        m_LblZoneNo[static_cast<size_t>(i)] =
-            gfn_PlaceTwips(new QLabel(m_Page), 1140, y + 930 + 270 * i, 400, 255);
-        VbTextBox* box = gfn_PlaceTwips(new VbTextBox(m_Page), 1560, y + 930 + 270 * i, 2400, 270);
-        m_TxtZoneName[static_cast<size_t>(i)] = box;
+    gsb_BuildSfPages(*m_FraSlotSet, m_P);
+    WireNameBoxes();
+    WirePages();
+}
+
+// The name boxes write the slot's amplifier or zone. The single-zone amplifier modules and
+// the amplifier with a 5-station SS name their first zone alike; the standby amplifier has no
+// zone. Enter goes down the zone boxes shown, then to OK.
+void frmSFProperty::WireNameBoxes() {
+    for (size_t i = 0; i < m_P.txtAmpName.size(); ++i) {
+        VbTextBox* box = m_P.txtAmpName[i];
         WireNameBox(*box);
-        // Enter goes down the zone rows shown, then to OK.
-        box->KeyDown = [this, i](int16_t& key, int16_t) {
-            if (key != 13) {
-                return;
-            }
-            if (i + 1 < 5 && m_TxtZoneName[static_cast<size_t>(i + 1)]->isVisible()) {
-                m_TxtZoneName[static_cast<size_t>(i + 1)]->setFocus();
-            } else {
+        box->KeyDown = [this](int16_t& key, int16_t) {
+            if (key == 13) {
                 OkButton()->setFocus();
             }
         };
         box->Change = [this, box, i] {
             if (m_Filling == 0) {
-                m_Model.SetZoneName(m_ShownRow, i + 1, box->Text());
+                m_Model.SetAmpName(m_ShownRow, box->Text(), i != 0);
                 SlotEdited();
             }
         };
     }
-    // The pilot-tone amplifiers carry a frame of captions about their pilot tone.
-    m_FraPilot = gfn_PlaceTwips(new QGroupBox(m_Page), 0, y + 960, 3960, 900);
-    for (int i = 0; i < 2; ++i) {
-        m_LblPilot[static_cast<size_t>(i)] =
-            gfn_PlaceTwips(new QLabel(m_FraPilot), 240, 300 + 270 * i, 3480, 255);
+    for (size_t i = 0; i < m_P.txtZoneName.size(); ++i) {
+        VbTextBox* box = m_P.txtZoneName[i];
+        WireNameBox(*box);
+        // Boxes 2 to 6 and 7 to 11 are the stations 1 to 5 of a 5-station page.
+        const bool hasNext = (i >= 2 && i < 6) || (i >= 7 && i < 11);
+        box->KeyDown = [this, i, hasNext](int16_t& key, int16_t) {
+            if (key != 13) {
+                return;
+            }
+            if (hasNext && m_P.txtZoneName[i + 1]->isVisible()) {
+                m_P.txtZoneName[i + 1]->setFocus();
+            } else {
+                OkButton()->setFocus();
+            }
+        };
+        const int32_t station = i <= 1 ? 1 : static_cast<int32_t>(i <= 6 ? i - 1 : i - 6);
+        box->Change = [this, box, station] {
+            if (m_Filling == 0) {
+                m_Model.SetZoneName(m_ShownRow, station, box->Text());
+                SlotEdited();
+            }
+        };
     }
-    m_LblRange = gfn_PlaceTwips(new QLabel(m_Page), 0, y + 60, 2400, 255);
-    m_MsgCin = new FlexGrid(m_Page, 17, 4);
-    m_MsgCin->Model().Move(0, y + 360, 2300, 1500);
-    auto& ev = m_MsgCin->Model().Events;
+}
+
+void frmSFProperty::WirePages() {
+    // The EQ boxes of the amplifier modules also end a bypass of the EQ; those of the standby
+    // amplifier and of the amplifier with a 5-station SS leave it.
+    const auto eq = [this](QCheckBox* box, bool clearBypass) {
+        connect(box, &QCheckBox::toggled, this, [this, clearBypass](bool on) {
+            if (m_Filling == 0) {
+                m_Model.SetAmpEq(m_ShownRow, on, clearBypass);
+                SlotEdited();
+            }
+        });
+    };
+    eq(m_P.chkEQAmp[0], true);
+    eq(m_P.chkEQAmp[1], true);
+    eq(m_P.chkEQAmp5SS, false);
+    eq(m_P.chkEQStandby, false);
+    connect(m_P.chkOutAtt, &QCheckBox::toggled, this, [this](bool on) {
+        m_P.cmdDtl->setEnabled(on && ImpSvrcAvailable());
+        if (m_Filling == 0) {
+            m_Model.SetOutAtt(m_ShownRow, on);
+            SlotEdited();
+        }
+    });
+    connect(m_P.cmdDtl, &QPushButton::clicked, this,
+            [] { gfn_Commands().Run(kCmdShell, 0, kShellImpSvrcSet); });
+    m_P.cmbZoneCnt[1]->Click = [this] { cmbZoneCnt_Click(); };
+    auto& ev = m_P.msgCin->Model().Events;
     const auto toggle = [this] {
-        m_Model.ToggleCinFault(m_ShownRow, m_MsgCin->Model().Row());
+        m_Model.ToggleCinFault(m_ShownRow, m_P.msgCin->Model().Row());
         if (m_Model.CinFaultSettable()) {
             FillCinGrid();
             SlotEdited();
@@ -337,10 +336,8 @@ void frmSFProperty::BuildPage() {
             toggle();
         }
     };
-    for (int i = 0; i < 2; ++i) {
-        auto* b = gfn_PlaceTwips(new QPushButton(m_Page), 2500, y + 360 + 420 * i, 1000, 375);
-        m_CmdCin[static_cast<size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] {
+    for (size_t i = 0; i < 2; ++i) {
+        connect(m_P.cmdCin[i], &QPushButton::clicked, this, [this, i] {
             if (m_Model.SetAllCinFault(m_ShownRow, i == 0) > 0) {
                 FillCinGrid();
                 SlotEdited();
@@ -355,7 +352,7 @@ void frmSFProperty::SlotEdited() {
 }
 
 void frmSFProperty::FillCinGrid() {
-    FlexGridModel& g = m_MsgCin->Model();
+    FlexGridModel& g = m_P.msgCin->Model();
     const auto [first, last] = m_Model.CinRange(m_ShownRow);
     std::array<uint8_t, 2> map{};
     for (int32_t t = 1; t <= 16 && first > 0; ++t) {
@@ -369,133 +366,148 @@ void frmSFProperty::FillCinGrid() {
     gsb_SetFlexGridChecked(g, map, 3, 16, 0);
 }
 
-// The page of the shown slot's module: the page itself, its amplifier rows, its zone rows and
-// its control inputs or outputs.
-void frmSFProperty::ShowPage() {
-    const int32_t kind = m_Model.Work().SlotRec[static_cast<size_t>(m_ShownRow - 1)].Module;
-    // Kinds that share a page (10 with 2, 11 with 9, 12 with 6) show the same controls.
-    const int16_t page = fn_GetModulePage(kind);
-    sb_CtrlPicVisible(page);
-    if (page == 2 || page == 9) {
-        sb_DspZoneInf(kind, page);
-    } else {
-        sb_DspAmpInf(kind, page);
-    }
-    sb_DspOutZoneInf(kind);
-    const bool cin = page == 6;
-    const bool cout = page == 7;
-    m_LblRange->setVisible(cin || cout);
-    m_MsgCin->setVisible(cin);
-    m_CmdCin[0]->setVisible(cin);
-    m_CmdCin[1]->setVisible(cin);
-    if (cin) {
-        sb_DspCInInf();
-    } else if (cout) {
-        sb_DspCOutInf();
-    }
-}
-
+// Hides the page shown and shows the page of a kind, titled by the module list's text (its
+// first entry for a kind the list does not offer). No module shows an empty page without a
+// title; the standby amplifier module's page has no size.
 void frmSFProperty::sb_CtrlPicVisible(int16_t page) {
-    // No module shows no page; the standby amplifier module's page has no size, so its slot
-    // leaves the page area empty. Every other page is titled by the module list's text, which
-    // is its first entry for a kind the list does not offer.
-    m_Page->setVisible(page != 0 && page != 1);
-    m_LblModule->setText(m_CmbModule->currentText());
-    m_FraPilot->setVisible(page == 9);
+    m_P.picModule[static_cast<size_t>(m_PageIdx)]->hide();
+    m_P.picModule[static_cast<size_t>(page)]->show();
+    m_P.lblModule[static_cast<size_t>(page)]->setText(m_CmbModule->currentText());
+    m_PageIdx = page;
 }
 
-// The amplifier row: the slot's own amplifier, or the one an SS or crossing module is fed by,
-// with the amplifier's EQ switch and, on page 2, its external attenuator.
-void frmSFProperty::ShowAmpRow(int32_t kind, int16_t page) {
+// Fills the page of the shown slot's kind from the working set.
+void frmSFProperty::sb_DspCtrl(int32_t kind) {
     const typSfPropWork& w = m_Model.Work();
-    const int32_t fam = gfn_SfFamilies(kind);
-    std::string ampName;
-    const std::string ampNo = m_Model.AmpNumber(m_ShownRow, ampName);
-    std::string sampName;
-    const std::string sampNo = m_Model.StandbyNumber(m_ShownRow, sampName);
-    const bool ownAmp = (fam & kSfFamAmp) != 0;
-    const bool fed = (fam & kSfFamSs) != 0 || kind == 8;
-    m_LblAmpCap->setVisible(ownAmp || fed);
-    m_LblAmpNo->setVisible(ownAmp || fed);
-    m_LblAmpNo->setText(QString::fromStdString(kind == 1 ? sampNo : ampNo));
-    m_TxtAmpName->setVisible(ownAmp);
-    m_TxtAmpName->SetText(kind == 1 ? sampName : ampName);
-    m_LblAmpName->setVisible(!ownAmp && fed);
-    m_LblAmpName->setText(QString::fromStdString(ampName));
     const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, w.SfId, m_ShownRow);
     const typAmp* amp = a >= 0 ? &w.AmpRec[static_cast<size_t>(a)] : nullptr;
-    m_ChkEQ->setVisible(ownAmp);
-    m_ChkEQ->setEnabled(kind != 1);
-    m_ChkEQ->setChecked(amp != nullptr && amp->EQ == 1);
-    const bool att = page == 2;
-    m_ChkOutAtt->setVisible(att);
-    m_ChkOutAtt->setChecked(amp != nullptr && amp->OutAtt == 1);
-    m_CmdDtl->setVisible(att);
-    m_CmdDtl->setEnabled(m_ChkOutAtt->isChecked() && ImpSvrcAvailable());
+    const bool eq = amp != nullptr && amp->EQ == 1;
+    const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, m_ShownRow);
+    const int32_t zones = s < 0 ? 0 : w.SsRec[static_cast<size_t>(s)].SSNum;
+    switch (fn_GetModulePage(kind)) {
+        case 1:
+            m_P.chkEQStandby->setChecked(eq);
+            sb_DspAmpInf(0, 0, 0, 0);
+            break;
+        case 2:
+            m_P.chkEQAmp[0]->setChecked(eq);
+            m_P.chkOutAtt->setChecked(amp != nullptr && amp->OutAtt == 1);
+            m_P.cmdDtl->setEnabled(m_P.chkOutAtt->isChecked() && ImpSvrcAvailable());
+            sb_DspZoneInf(1, 1);
+            break;
+        case 3:
+            sb_DspAmpInf(3, 2, 9, 11);
+            sb_DspOutZoneInf(1);
+            break;
+        case 4:
+            m_P.chkEQAmp5SS->setChecked(eq);
+            m_P.cmbZoneCnt[0]->SetListIndex(zones - 1);
+            sb_DspAmpInf(2, 3, 15, 0);
+            sb_DspOutZoneInf(2);
+            break;
+        case 5:
+            m_P.cmbZoneCnt[1]->SetListIndex(zones - 1);
+            sb_DspAmpInf(4, 4, 20, 22);
+            sb_DspOutZoneInf(7);
+            break;
+        case 6:
+            sb_DspCInInf();
+            break;
+        case 7:
+            sb_DspCOutInf();
+            break;
+        case 8:
+            sb_DspAmpInf(5, 5, 29, 31);
+            break;
+        case 9:
+            m_P.chkEQAmp[1]->setChecked(eq);
+            sb_DspZoneInf(0, 3);
+            break;
+        default:
+            break;
+    }
 }
 
-// The amplifier modules' page: the amplifier row; no standby row.
-void frmSFProperty::sb_DspZoneInf(int32_t kind, int16_t page) {
-    ShowAmpRow(kind, page);
-    m_LblSAmpCap->setVisible(false);
-    m_LblSAmpNo->setVisible(false);
-    m_LblSAmpName->setVisible(false);
+// The amplifier of an amplifier module's page: its number and its name box.
+void frmSFProperty::sb_DspZoneInf(size_t label, size_t box) {
+    std::string name;
+    m_P.lblAmpNo[label]->setText(QString::fromStdString(m_Model.AmpNumber(m_ShownRow, name)));
+    m_P.txtAmpName[box]->SetText(name);
 }
 
-// Every other page: the amplifier row and, under an SS or crossing module, the standby
-// amplifier row.
-void frmSFProperty::sb_DspAmpInf(int32_t kind, int16_t page) {
-    ShowAmpRow(kind, page);
+// The standby amplifier and amplifier rows of a page (mode 0 the standby page, 2 the amplifier
+// with a 5-station SS, 3, 4 and 5 the SS and crossing pages); the "Name" caption of a row
+// stands only beside a number.
+void frmSFProperty::sb_DspAmpInf(int mode, size_t row, size_t standbyCaption, size_t ampCaption) {
     std::string sampName;
     const std::string sampNo = m_Model.StandbyNumber(m_ShownRow, sampName);
-    const bool standbyRow = (gfn_SfFamilies(kind) & kSfFamSs) != 0 || kind == 8;
-    m_LblSAmpCap->setVisible(standbyRow && !sampNo.empty());
-    m_LblSAmpNo->setVisible(standbyRow);
-    m_LblSAmpNo->setText(QString::fromStdString(sampNo));
-    m_LblSAmpName->setVisible(standbyRow);
-    m_LblSAmpName->setText(QString::fromStdString(sampName));
+    m_P.lblStandbyAmpNo[row]->setText(QString::fromStdString(sampNo));
+    if (mode == 0) {
+        m_P.txtAmpName[0]->SetText(sampName);
+        return;
+    }
+    m_P.lblStandbyAmpName[row]->setText(QString::fromStdString(sampName));
+    m_P.lblSlotSet[standbyCaption]->setVisible(!sampNo.empty());
+    std::string ampName;
+    const std::string ampNo = m_Model.AmpNumber(m_ShownRow, ampName);
+    m_P.lblAmpNo[row]->setText(QString::fromStdString(ampNo));
+    if (mode == 2) {
+        m_P.txtAmpName[2]->SetText(ampName);
+        return;
+    }
+    m_P.lblAmpName[row]->setText(QString::fromStdString(ampName));
+    m_P.lblSlotSet[ampCaption]->setVisible(!ampNo.empty());
 }
 
-// Zone rows: the stations of an SS module; the zone of a single-station amplifier module
-// follows the amplifier's name.
-void frmSFProperty::sb_DspOutZoneInf(int32_t kind) {
+// The zone rows of an SS page from box first on: one on the single-station page, the slot's
+// zone count on a 5-station page, whose other rows are hidden.
+void frmSFProperty::sb_DspOutZoneInf(size_t first) {
     const typSfPropWork& w = m_Model.Work();
-    int32_t stations = kind == 3 ? 1 : 0;
-    if (kind == 4 || kind == 5) {
-        const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, m_ShownRow);
-        stations = s < 0 ? 0 : w.SsRec[static_cast<size_t>(s)].SSNum;
+    const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, m_ShownRow);
+    const int32_t boxes = first == 1 ? 1 : 5;
+    const int32_t zones = std::min(s < 0 ? 0 : w.SsRec[static_cast<size_t>(s)].SSNum, boxes);
+    for (int32_t station = 1; station <= zones; ++station) {
+        const auto box = first + static_cast<size_t>(station - 1);
+        std::string name;
+        const std::string no = m_Model.ZoneNumber(m_ShownRow, station, name);
+        m_P.lblZoneNo[box]->setText(QString::fromStdString(no));
+        m_P.txtZoneName[box]->SetText(name);
     }
-    sb_CtrlTxtVisible(stations - 1);
-    for (int32_t i = 0; i < 5; ++i) {
-        std::string zoneName;
-        const std::string zoneNo =
-            i < stations ? m_Model.ZoneNumber(m_ShownRow, i + 1, zoneName) : "";
-        m_LblZoneNo[static_cast<size_t>(i)]->setText(QString::fromStdString(zoneNo));
-        m_TxtZoneName[static_cast<size_t>(i)]->SetText(zoneName);
-    }
-}
-
-// Shows the zone rows 0 to last and hides the rest.
-void frmSFProperty::sb_CtrlTxtVisible(int32_t last) {
-    for (int32_t i = 0; i < 5; ++i) {
-        m_LblZoneNo[static_cast<size_t>(i)]->setVisible(i <= last);
-        m_TxtZoneName[static_cast<size_t>(i)]->setVisible(i <= last);
+    if (first >= 2) {
+        sb_CtrlTxtVisible(zones - 1, first);
     }
 }
 
-// The control-input page: the inputs' number range and their failure detection.
+// Shows the zone rows first to first + last of a 5-station page; the others are hidden and
+// emptied.
+void frmSFProperty::sb_CtrlTxtVisible(int32_t last, size_t first) {
+    for (int32_t i = 0; i < 5; ++i) {
+        const auto box = first + static_cast<size_t>(i);
+        const bool shown = i <= last;
+        m_P.lblZoneNo[box]->setVisible(shown);
+        m_P.txtZoneName[box]->setVisible(shown);
+        if (!shown) {
+            m_P.lblZoneNo[box]->clear();
+            m_P.txtZoneName[box]->SetText("");
+        }
+    }
+}
+
+// The control-input page: the inputs' first and last numbers and their failure detection.
 void frmSFProperty::sb_DspCInInf() {
     const auto [first, last] = m_Model.CinRange(m_ShownRow);
-    m_LblRange->setText(QString("%1 - %2").arg(first).arg(last));
-    m_CmdCin[0]->setEnabled(m_Model.CinFaultSettable());
-    m_CmdCin[1]->setEnabled(m_Model.CinFaultSettable());
+    m_P.lblCInNo[0]->setText(QString::number(first));
+    m_P.lblCInNo[1]->setText(QString::number(last));
+    m_P.cmdCin[0]->setEnabled(m_Model.CinFaultSettable());
+    m_P.cmdCin[1]->setEnabled(m_Model.CinFaultSettable());
     FillCinGrid();
 }
 
-// The control-output page: the outputs' number range.
+// The control-output page: the outputs' first and last numbers.
 void frmSFProperty::sb_DspCOutInf() {
     const auto [first, last] = m_Model.CoutRange(m_ShownRow);
-    m_LblRange->setText(QString("%1 - %2").arg(first).arg(last));
+    m_P.lblCOutNo[0]->setText(QString::number(first));
+    m_P.lblCOutNo[1]->setText(QString::number(last));
 }
 
 void frmSFProperty::msgSlot_Click() {
@@ -524,7 +536,7 @@ void frmSFProperty::cmbZoneCnt_Click() {
     if (m_Filling != 0) {
         return;
     }
-    if (m_Model.SetZoneCount(m_ShownRow, m_CmbZoneCnt->ListIndex() + 1) == 0 &&
+    if (m_Model.SetZoneCount(m_ShownRow, m_P.cmbZoneCnt[1]->ListIndex() + 1) == 0 &&
         m_Model.Work().SlotChg[static_cast<size_t>(m_ShownRow - 1)] == kTrue) {
         PaintRow(m_ShownRow, true);
         MarkChanged();

@@ -1,7 +1,7 @@
 #pragma once
 // The SF unit property dialog on screen: the SF name, the standby-amplifier option, the slot
-// grid with its popup, the module list and the page of the slot's module under its title (the
-// zone count of a 5-station SS module, the pilot-tone frame of the pilot-tone amplifiers).
+// grid with its popup, the module list and the page of the slot's module under its title
+// (SfModulePages.h lays the pages out).
 // Every action goes to clsSfPropModel (SfPropModel.h); the frame is SettingDialog's.
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "settings/sf/SfModulePages.h"
 #include "settings/sf/SfPropModel.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/SettingDialog.h"
@@ -30,21 +31,31 @@ class frmSFProperty : public SettingDialog {
     VbTextBox& txtSFName() { return *m_TxtSFName; }
     FlexGrid& msgSlot() { return *m_MsgSlot; }
     VbComboBox& cmbModule() { return *m_CmbModule; }
-    VbComboBox& cmbZoneCnt() { return *m_CmbZoneCnt; }
     QCheckBox& chkOption() { return *m_ChkOption; }
 
-    QWidget& picModule() { return *m_Page; }
-    QLabel& lblModule() { return *m_LblModule; }
-    QGroupBox& fraPilot() { return *m_FraPilot; }
-    QLabel& lblPilot(int i) { return *m_LblPilot[static_cast<size_t>(i)]; }
-    VbTextBox& txtAmpName() { return *m_TxtAmpName; }
-    VbTextBox& txtZoneName(int i) { return *m_TxtZoneName[static_cast<size_t>(i)]; }
-    QLabel& lblAmpNo() { return *m_LblAmpNo; }
-    QLabel& lblRange() { return *m_LblRange; }
-    QCheckBox& chkEQ() { return *m_ChkEQ; }
-    QCheckBox& chkOutAtt() { return *m_ChkOutAtt; }
-    QPushButton& cmdDtl() { return *m_CmdDtl; }
-    FlexGrid& msgCin() { return *m_MsgCin; }
+    // The module pages and their controls by the indices of SfModulePages.h.
+    QWidget& picModule(int n) { return *m_P.picModule.at(static_cast<size_t>(n)); }
+    QLabel& lblModule(int n) { return *m_P.lblModule.at(static_cast<size_t>(n)); }
+    QGroupBox& fraAmp(int i) { return *m_P.fraAmp.at(static_cast<size_t>(i)); }
+    QGroupBox& fraZone(int i) { return *m_P.fraZone.at(static_cast<size_t>(i)); }
+    QLabel& lblSlotSet(int i) { return *m_P.lblSlotSet.at(static_cast<size_t>(i)); }
+    QGroupBox& fraPilot() { return *m_P.fraPilot; }
+    QLabel& lblPilot(int i) { return *m_P.lblPilot.at(static_cast<size_t>(i)); }
+    VbTextBox& txtAmpName(int i) { return *m_P.txtAmpName.at(static_cast<size_t>(i)); }
+    VbTextBox& txtZoneName(int i) { return *m_P.txtZoneName.at(static_cast<size_t>(i)); }
+    QLabel& lblAmpNo(int i) { return *m_P.lblAmpNo.at(static_cast<size_t>(i)); }
+    QLabel& lblStandbyAmpNo(int i) { return *m_P.lblStandbyAmpNo.at(static_cast<size_t>(i)); }
+    QLabel& lblZoneNo(int i) { return *m_P.lblZoneNo.at(static_cast<size_t>(i)); }
+    QCheckBox& chkEQAmp(int i) { return *m_P.chkEQAmp.at(static_cast<size_t>(i)); }
+    QCheckBox& chkEQAmp5SS() { return *m_P.chkEQAmp5SS; }
+    QCheckBox& chkOutAtt() { return *m_P.chkOutAtt; }
+    QPushButton& cmdDtl() { return *m_P.cmdDtl; }
+    VbComboBox& cmbZoneCnt(int i) { return *m_P.cmbZoneCnt.at(static_cast<size_t>(i)); }
+    QLabel& lblCInNo(int i) { return *m_P.lblCInNo.at(static_cast<size_t>(i)); }
+    QLabel& lblCOutNo(int i) { return *m_P.lblCOutNo.at(static_cast<size_t>(i)); }
+    FlexGrid& msgCin() { return *m_P.msgCin; }
+    // The page shown (PageIdx).
+    int16_t PageIdx() const { return m_PageIdx; }
 
     void msgSlot_Click();
     void msgSlot_MouseDown(int16_t button, float y);
@@ -62,16 +73,18 @@ class frmSFProperty : public SettingDialog {
     void PaintRow(int32_t row, bool selected);
     void ShowSlot();
     void BuildPage();
-    void ShowPage();
+    void WirePages();
+    void WireNameBoxes();
     void sb_CtrlPicVisible(int16_t page);
-    void ShowAmpRow(int32_t kind, int16_t page);
-    void sb_DspZoneInf(int32_t kind, int16_t page);
-    void sb_DspAmpInf(int32_t kind, int16_t page);
-    void sb_DspOutZoneInf(int32_t kind);
-    void sb_CtrlTxtVisible(int32_t last);
+    void sb_DspCtrl(int32_t kind);
+    void sb_DspZoneInf(size_t label, size_t box);
+    void sb_DspAmpInf(int mode, size_t row, size_t standbyCaption, size_t ampCaption);
+    void sb_DspOutZoneInf(size_t first);
+    void sb_CtrlTxtVisible(int32_t last, size_t first);
     void sb_DspCInInf();
     void sb_DspCOutInf();
     void FillCinGrid();
+    int32_t ShownKind() const;
     void SlotEdited();
     void cmbModule_Click();
     void cmbZoneCnt_Click();
@@ -91,30 +104,8 @@ class frmSFProperty : public SettingDialog {
     FlexGrid* m_MsgSlot = nullptr;
     QLabel* m_LblModuleKind = nullptr;
     VbComboBox* m_CmbModule = nullptr;
-    QLabel* m_LblZoneCnt = nullptr;
-    VbComboBox* m_CmbZoneCnt = nullptr;
-    // The module page: its title, amplifier row, standby-amplifier row, zone rows, the
-    // pilot-tone frame, input/output range and the failure-detect list of a control-input
-    // module.
-    QWidget* m_Page = nullptr;
-    QLabel* m_LblModule = nullptr;
-    QLabel* m_LblAmpCap = nullptr;
-    QLabel* m_LblAmpNo = nullptr;
-    VbTextBox* m_TxtAmpName = nullptr;
-    QLabel* m_LblAmpName = nullptr;
-    QLabel* m_LblSAmpCap = nullptr;
-    QLabel* m_LblSAmpNo = nullptr;
-    QLabel* m_LblSAmpName = nullptr;
-    QCheckBox* m_ChkEQ = nullptr;
-    QCheckBox* m_ChkOutAtt = nullptr;
-    QPushButton* m_CmdDtl = nullptr;
-    std::array<QLabel*, 5> m_LblZoneNo{};
-    std::array<VbTextBox*, 5> m_TxtZoneName{};
-    QGroupBox* m_FraPilot = nullptr;
-    std::array<QLabel*, 2> m_LblPilot{};
-    QLabel* m_LblRange = nullptr;
-    FlexGrid* m_MsgCin = nullptr;
-    std::array<QPushButton*, 2> m_CmdCin{};
+    typSfPageControls m_P;
+    int16_t m_PageIdx = 0;
 };
 
 // Registers the dialog as dialog 2 (the SF buttons and the SF popup's item 3 open it) and as

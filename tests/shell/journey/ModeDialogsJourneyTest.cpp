@@ -97,7 +97,7 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
          [this] {
              EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(1), [](frmSFProperty& d) {
                  d.cmbModule().SetListIndex(1);
-                 d.chkEQ().setChecked(true);
+                 d.chkEQAmp(0).setChecked(true);
                  d.OkButton()->click();
              }));
          });
@@ -230,7 +230,7 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
     }));
     EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(1), [](frmSFProperty& d) {
         EXPECT_EQ(d.cmbModule().ListIndex(), 1);
-        EXPECT_TRUE(d.chkEQ().isChecked());
+        EXPECT_TRUE(d.chkEQAmp(0).isChecked());
         d.OkButton()->click();
     }));
     Window->ItemAction(kMenuEdit, kSystem)->trigger();

@@ -1,9 +1,9 @@
 // Every window and dialog the program registers, opened as the program opens it on a sample
 // project that fills them (the setting dialogs from their buttons on the diagram in each
-// setting mode, the nested ones from their dialogs' buttons, the rest from the shell's
-// commands), offscreen in the application face: no caption is cut, no control stands on a
-// frame's caption or line, no caption is crossed by another or by a drawn line, and every
-// dialog stands centred on the screen with a fixed size.
+// setting mode, the nested ones from their dialogs' buttons, the SF unit dialog on every
+// module page, the rest from the shell's commands), offscreen in the application face: no
+// caption is cut, no control stands on a frame's caption or line, no caption is crossed by
+// another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -26,6 +26,7 @@
 #include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
+#include "support/SfModules.h"
 
 namespace {
 
@@ -168,6 +169,12 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     const std::string sample = Folder.File("sample.md2");
     std::string error;
     ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    // The SF units' amplifiers fill slots 1 to 4; the other slots of the first two units take
+    // a module of every other page of the SF dialog, the 5-station SS with all its zones.
+    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
+    EXPECT_EQ(gfn_PlaceSfModules(1, {{5, 1}, {6, 3}, {7, 4, 2}, {8, 5, 5}, {9, 8}, {10, 9}}), 0);
+    EXPECT_EQ(gfn_PlaceSfModules(2, {{5, 6}, {6, 7}}), 0);
+    g_ProjectDb.CloseDB();
     g_ProjectPath = sample;
     Start();
     ASSERT_EQ(g_ProjectPath, sample);
@@ -187,8 +194,15 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
             for (int32_t sf = 1; sf <= 4; ++sf) {
                 Visit(
                     "SF unit " + std::to_string(sf), [this, sf] { SfButton(sf)->click(); },
-                    [this](QDialog& d) {
+                    [this, sf](QDialog& d) {
                         auto& s = static_cast<frmSFProperty&>(d);
+                        // Every slot's page, with the modules placed above.
+                        for (int32_t slot = 1; slot <= 10; ++slot) {
+                            s.msgSlot().Model().SetRow(slot);
+                            s.msgSlot_Click();
+                            Check("SF unit " + std::to_string(sf) + " slot " + std::to_string(slot),
+                                  s);
+                        }
                         if (s.cmdDtl().isVisible() && s.cmdDtl().isEnabled()) {
                             Visit("impedance", [&s] { s.cmdDtl().click(); });
                         }
