@@ -12,7 +12,6 @@
 
 #include "../../settings/GridClick.h"
 #include "JourneyTest.h"
-#include "SampleProject.h"
 #include "WindowFit.h"
 #include "data/db/DbGlobals.h"
 #include "diagram/DgmLists.h"
@@ -165,12 +164,7 @@ class WindowFitJourneyTest : public JourneyTest {
 };
 
 TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixedSize) {
-    const std::string sample = Folder.File("sample.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
-    g_ProjectPath = sample;
-    Start();
-    ASSERT_EQ(g_ProjectPath, sample);
+    StartOnSample();
     // The diagram's buttons and boxes at 100 % and 125 %.
     Check("main window", *Window, false);
     Window->ItemAction(kMenuZoom, 1)->trigger();
