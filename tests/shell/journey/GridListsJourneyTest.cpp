@@ -57,6 +57,15 @@ std::vector<std::string> fn_States(const FlexGrid& grid) {
     return states;
 }
 
+// The texts of a row, column by column.
+std::vector<std::string> fn_RowTexts(const FlexGrid& grid, int32_t row) {
+    std::vector<std::string> texts;
+    for (int32_t c = 0; c < grid.Model().Cols(); ++c) {
+        texts.push_back(grid.Model().TextMatrix(row, c).toStdString());
+    }
+    return texts;
+}
+
 // The rows (from 1) whose state differs between two readings.
 std::vector<int32_t> fn_Changed(const std::vector<std::string>& a,
                                 const std::vector<std::string>& b) {
@@ -106,6 +115,8 @@ class GridListsJourneyTest : public JourneyTest {
     static Opener UnitDialog(int32_t code) {
         return Via<QDialog>([code] {
             g_CurKzId = 1;
+            g_CurSfId = 1;  // the EQ dialog's amplifier
+            g_CurSfSlot = 1;
             gfn_Commands().Run(kCmdDialog, 0, gfn_KzCmdDlg(code)->DlgId);
         });
     }
@@ -222,6 +233,79 @@ TEST_F(GridListsJourneyTest, ACheckMarkListTogglesOnlyTheRowTheUserIsOn) {
             fn_Key(Qt::Key_Return);
             EXPECT_EQ(fn_States(grid), toggled);
             EXPECT_FALSE(d.isVisible()) << "OK closes the dialog";
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
+template <class T>
+std::function<FlexGrid&(QDialog&)> fn_TabList(int tab, FlexGrid& (T::*list)()) {
+    return [tab, list](QDialog& d) -> FlexGrid& {
+        T& f = As<T>(d);
+        f.tabTimerSet().setCurrentIndex(tab);
+        return (f.*list)();
+    };
+}
+
+TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
+    StartOnSample("UPDATE amp_tbl SET EQ = 1");  // the EQ dialog lists amplifiers with EQ
+    const auto ptnList = [](int16_t kind) {
+        return [kind](QDialog& d) -> FlexGrid& {
+            auto& f = As<frmPtnSet>(d);
+            f.tabPtnSet().setCurrentIndex(kind);
+            return f.List(kind);
+        };
+    };
+    const std::vector<typListCase> grids = {
+        {"KZ unit, slots", KzDialog(1, kKzCmdSlot),
+         [](QDialog& d) -> FlexGrid& { return As<frmKZProperty>(d).msgSlot(); }, 0, 8},
+        {"SF unit, slots", Via<frmSFProperty>([this] { SfButton(1)->click(); }),
+         [](QDialog& d) -> FlexGrid& { return As<frmSFProperty>(d).msgSlot(); }, 0, 10},
+        {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }, 0,
+         3},
+        {"control inputs", UnitDialog(kKzCmdCin),
+         [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); }, 0, 1},
+        {"control outputs", UnitDialog(kKzCmdCout),
+         [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }, 0, 1},
+        {"EQ", UnitDialog(kKzCmdEq),
+         [](QDialog& d) -> FlexGrid& { return As<frmEQSet>(d).msgLst(); }, 0, 1},
+        {"EV messages, first list", UnitDialog(kKzCmdEvMsg),
+         [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }, 0, 1},
+        {"control output patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnCout), 0, 1},
+        {"interrupt patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnInt), 0, 1},
+        {"EV patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnEV), 0, 1},
+        {"base patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnBase), 0, 1},
+        {"volume patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnVol), 0, 1},
+        {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay), 0, 1},
+        {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday), 0, 1},
+        {"emergency patterns", UnitDialog(kKzCmdEmr),
+         [](QDialog& d) -> FlexGrid& {
+             auto& f = As<frmEmrSet>(d);
+             f.tabEmrSet().setCurrentIndex(1);
+             return f.msgEmrPtn();
+         },
+         0, 1},
+        {"supervision factors", UnitDialog(kKzCmdSvFact),
+         [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }, 0, 1},
+    };
+    ScriptedPopup popup;
+    for (const typListCase& list : grids) {
+        SCOPED_TRACE(list.Name);
+        popup.Shown.clear();
+        const bool opened = list.Open([&](QDialog& d) {
+            FlexGrid& grid = list.List(d);
+            ASSERT_TRUE(grid.isVisible());
+            fn_Press(grid, list.Row, list.Col, Qt::LeftButton);
+            const std::vector<std::string> before = fn_RowTexts(grid, list.Row);
+            popup.Script = {1};  // Cut
+            fn_Press(grid, list.Row, list.Col, Qt::RightButton);
+            popup.Script = {5};  // Undo
+            fn_Press(grid, list.Row, list.Col, Qt::RightButton);
+            ASSERT_EQ(popup.Shown.size(), 2U);
+            EXPECT_TRUE(popup.Shown[1][5]) << "the cut can be undone";
+            EXPECT_EQ(fn_RowTexts(grid, list.Row), before);
         });
         EXPECT_TRUE(opened);
         EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
