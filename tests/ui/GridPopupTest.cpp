@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 #include "UiFixture.h"
 #include "platform/OleColor.h"
 #include "ui/common/FlexGridModel.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/PopupGrid.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ class FakeGridMenu : public IGridMenu {
 
 class GridPopupTest : public UiTest {
   protected:
-    GridPopupTest() : Grid(61, 3) {
+    GridPopupTest() {
         Grid.SetFillStyle(FlexGridModel::kFillRepeat);
         for (int32_t r = 0; r < Grid.Rows(); ++r) {
             Grid.SetRowHeight(r, 255);
@@ -36,17 +38,21 @@ class GridPopupTest : public UiTest {
         g_GridUndoFlag = 0;
         g_GridUndoRow = 0;
         g_DlgId = 6;
-        gsb_RegisterGrid(6, &Grid);
     }
     void TearDown() override {
-        gsb_UnregisterGrid(6);
         // The clip and undo state belong to the grid that goes with the test.
         g_GridClipFlag = 0;
         g_GridUndoFlag = 0;
         g_GridUndoRow = 0;
         UiTest::TearDown();
     }
-    FlexGridModel Grid;
+    // The grid under id 6, made once the application stands.
+    static PopupGrid* NewGrid() {
+        gfn_TestApp();
+        return new PopupGrid(6, nullptr, 61, 3);
+    }
+    std::unique_ptr<PopupGrid> Widget{NewGrid()};
+    FlexGridModel& Grid = Widget->Model();
     FakeGridMenu Menu;
 };
 
@@ -139,6 +145,31 @@ TEST_F(GridPopupTest, SetRowRepaintsTheClickedRowAndSetChgSelectsTheUndoRow) {
     EXPECT_EQ(Grid.BackColorAt(3, 0), kSysHighlight);
 
     g_DlgId = 17;  // the timer event list reselects its rows itself: no grid of that id
+    gsb_SetRow();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"gsb_SetRow"});
+}
+
+// Undo finds a grid by its id for exactly as long as the grid lives, whatever the dialog
+// does: no registration of its own can be missed.
+TEST_F(GridPopupTest, AGridIdNamesItsPopupGridWhileTheGridLives) {
+    EXPECT_EQ(PopupGrid::Find(6), &Grid);
+    {
+        PopupGrid first(9, nullptr, 20, 2);
+        auto second = std::make_unique<PopupGrid>(9, nullptr, 20, 2);
+        EXPECT_EQ(PopupGrid::Find(9), &second->Model()) << "the grid made last";
+        first.Claim();
+        EXPECT_EQ(PopupGrid::Find(9), &first.Model());
+        second.reset();
+        EXPECT_EQ(PopupGrid::Find(9), &first.Model()) << "a grid that goes releases only itself";
+
+        first.SetGridId(8);
+        EXPECT_EQ(PopupGrid::Find(9), nullptr);
+        EXPECT_EQ(PopupGrid::Find(8), &first.Model());
+    }
+    EXPECT_EQ(PopupGrid::Find(8), nullptr);
+    g_DlgId = 8;
+    g_PopupGridRow = 1;
+    g_GridUndoRow = 1;
     gsb_SetRow();
     EXPECT_EQ(Reports(), std::vector<std::string>{"gsb_SetRow"});
 }

@@ -21,6 +21,7 @@
 #include "ui/common/GridPopupProtocol.h"
 #include "ui/common/ListGrid.h"
 #include "ui/common/NameEditor.h"
+#include "ui/common/PopupGrid.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class ListDialog : public VbDialog {
     explicit ListDialog(int count) {
         setObjectName("frmTestList");
         MoveTwips(0, 0, 4000, 6000);
-        Grid = new FlexGrid(this, 2, 3);
+        Grid = new PopupGrid(6, this, 2, 3);
         Grid->Model().Move(120, 120, 3000, 2 * 255 + 30);
         Frame = new VbTextBox(this);
         Edit = new VbTextBox(this);
@@ -76,7 +77,7 @@ class ListDialog : public VbDialog {
             return Flags.at(static_cast<size_t>(i));
         };
         popupHooks.EnableApply = [this] { Apply->setEnabled(true); };
-        Popup = std::make_unique<clsGridPopup<typItem>>(6, Grid->Model(), *this, popupHooks);
+        Popup = std::make_unique<clsGridPopup<typItem>>(*Grid, *this, popupHooks);
         auto editorDown = Grid->Model().Events.MouseDown;
         Grid->Model().Events.MouseDown = [this, editorDown](int16_t b, int16_t s, float x,
                                                             float y) {
@@ -102,7 +103,7 @@ class ListDialog : public VbDialog {
 
     typItem& Current() { return Items.at(static_cast<size_t>(Grid->Model().Row() - 1)); }
 
-    FlexGrid* Grid;
+    PopupGrid* Grid;
     VbTextBox* Frame;
     VbTextBox* Edit;
     QPushButton* Ok;

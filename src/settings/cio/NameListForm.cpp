@@ -34,7 +34,7 @@ void NameListForm::BuildFrame(const QRect& label, const QRect& name, const QRect
     gsb_StyleKzName(*m_LblKZName);
     m_FraList = new QGroupBox(this);
     m_FraList->setGeometry(Twips(frame));
-    m_Grid = new FlexGrid(m_FraList, 2, cols);
+    m_Grid = new PopupGrid(m_GridId, m_FraList, 2, cols);
     m_Grid->setObjectName("msgList");
     m_Grid->Model().Move(gridLeft, gridTop, gridWidth, 600);
     const QString backdrop = "background-color: #FFFF80; border: none";
@@ -117,7 +117,7 @@ void NameListForm::OnMouseDown(int16_t button, float y) {
     if (at >= flags.size()) {
         return;  // a list without records offers no popup
     }
-    RunSlotPopup(g, y, m_GridId, flags[at],
+    RunSlotPopup(*m_Grid, y, flags[at],
                  [this](int16_t action, int16_t idx, const typPopupState& saved) {
                      const int32_t row = idx + 1;
                      if (!m_Hooks.GridAction(action, row, saved)) {

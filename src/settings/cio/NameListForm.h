@@ -20,6 +20,7 @@
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class VbTextBox;
@@ -86,7 +87,7 @@ class NameListForm : public SettingDialog {
     int16_t m_EditState = 1;
     QLabel* m_LblKZName = nullptr;
     QGroupBox* m_FraList = nullptr;
-    FlexGrid* m_Grid = nullptr;
+    PopupGrid* m_Grid = nullptr;
     VbTextBox* m_TxtBase = nullptr;
     VbTextBox* m_TxtName = nullptr;
     std::unique_ptr<clsListGrid> m_ListGrid;

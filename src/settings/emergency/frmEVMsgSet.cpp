@@ -38,7 +38,6 @@ frmEVMsgSet::frmEVMsgSet(IEvMsgDiagramPort* diagram, QWidget* parent)
 }
 
 frmEVMsgSet::~frmEVMsgSet() {
-    gsb_UnregisterGrid(kDlgId);
     for (typList& l : m_List) {
         // The boxes outlive their editors and lose the focus while the window goes.
         l.TxtName->GotFocus = nullptr;
@@ -53,7 +52,8 @@ void frmEVMsgSet::BuildList(int16_t list, int32_t left) {
     l.FraEV = gfn_PlaceTwips(new QGroupBox(this), left, 600, 5715, 3375);
     l.Fra[0] = gfn_PlaceTwips(new QGroupBox(l.FraEV), 120, 240, 3015, 3015);
     l.Fra[1] = gfn_PlaceTwips(new QGroupBox(l.FraEV), 3240, 240, 2355, 3015);
-    l.Grid = new FlexGrid(l.Fra[0], 2, 2);
+    // Both lists open the grid popup under the one grid id of the dialog.
+    l.Grid = new PopupGrid(kDlgId, l.Fra[0], 2, 2);
     l.Grid->setObjectName(list == 1 ? "msgEV" : "msgEV2");
     l.Grid->Model().Move(240, 360, 2580, 600);
     const int options = list == 1 ? 6 : 4;
@@ -229,14 +229,15 @@ void frmEVMsgSet::List_MouseDown(int16_t list, float y) {
     if (g.Row() < 1 || g.Row() > m_Model.Work().ListCnt[At(list - 1)]) {
         return;
     }
-    // Undo brings its row back in the list of the last change.
+    // The two lists share their grid id; undo brings its row back in the list of the last
+    // change, so that list is the one the id names.
     const int16_t undoList = m_Model.UndoList() != 0 ? m_Model.UndoList() : list;
-    gsb_RegisterGrid(kDlgId, &List(undoList).Grid->Model());
+    List(undoList).Grid->Claim();
     const int32_t idx = clsEvMsgSetModel::IndexOf(list, g.Row());
     int32_t changedIdx = -1;
     int16_t changedList = list;
     RunSlotPopup(
-        g, y, kDlgId, m_Model.Work().EvMsgChg[At(idx)],
+        *t.Grid, y, m_Model.Work().EvMsgChg[At(idx)],
         [&](int16_t action, int16_t rec, const typPopupState& saved) {
             if (action == kGridUndo) {
                 changedList = m_Model.UndoList();

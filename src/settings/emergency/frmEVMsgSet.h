@@ -16,6 +16,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/ListGrid.h"
 #include "ui/common/NameEditor.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class VbTextBox;
@@ -27,7 +28,7 @@ class frmEVMsgSet : public SettingDialog {
     struct typList {
         QGroupBox* FraEV = nullptr;
         std::array<QGroupBox*, 2> Fra{};  // name frame, kind frame
-        FlexGrid* Grid = nullptr;
+        PopupGrid* Grid = nullptr;
         VbTextBox* TxtName = nullptr;
         VbTextBox* TxtBase = nullptr;
         std::unique_ptr<clsListGrid> ListGrid;

@@ -52,7 +52,6 @@ frmEmrSet::frmEmrSet(QWidget* parent) : SettingDialog(parent) {
 }
 
 frmEmrSet::~frmEmrSet() {
-    gsb_UnregisterGrid(kDlgId);  // as the popup left it
     // The name box outlives its editor and loses the focus while the window goes.
     m_TxtName->GotFocus = nullptr;
     m_TxtName->LostFocus = nullptr;
@@ -151,7 +150,7 @@ void frmEmrSet::BuildPatternPage(QWidget* page) {
 }
 
 void frmEmrSet::BuildPatternList(QGroupBox* fra) {
-    m_MsgEmrPtn = new FlexGrid(fra, 2, 2);
+    m_MsgEmrPtn = new PopupGrid(kDlgId, fra, 2, 2);
     m_MsgEmrPtn->setObjectName("msgEmrPtn");
     m_MsgEmrPtn->Model().Move(120, 300, 2775, 600);
     m_List = std::make_unique<clsListGrid>(m_MsgEmrPtn->Model(), m_Model.ChangeFlags());

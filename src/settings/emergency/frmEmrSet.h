@@ -25,6 +25,7 @@
 #include "ui/common/InvalidRows.h"
 #include "ui/common/ListGrid.h"
 #include "ui/common/NameEditor.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class VbComboBox;
@@ -148,7 +149,7 @@ class frmEmrSet : public SettingDialog {
     QTabBar* m_TabEmrPtn = nullptr;
     std::array<int32_t, 2> m_TabRow{1, 1};
     std::array<int32_t, 2> m_TabTopRow{1, 1};
-    FlexGrid* m_MsgEmrPtn = nullptr;
+    PopupGrid* m_MsgEmrPtn = nullptr;
     VbTextBox* m_TxtName = nullptr;
     VbTextBox* m_TxtBase = nullptr;
     std::unique_ptr<clsListGrid> m_List;

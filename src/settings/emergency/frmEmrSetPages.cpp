@@ -331,10 +331,8 @@ void frmEmrSet::List_MouseDown(float y) {
     }
     const int32_t base = m_Model.Work().PtnBase;
     m_Model.LoadPopupState(static_cast<int16_t>(base / kEmrBlock));
-    // Undo finds the list by its grid id.
-    gsb_RegisterGrid(kDlgId, &g);
     int32_t changedIdx = -1;
-    RunSlotPopup(g, y, kDlgId, m_Model.ChangeFlags()[At(CurIdx())],
+    RunSlotPopup(*m_MsgEmrPtn, y, m_Model.ChangeFlags()[At(CurIdx())],
                  [this, base, &changedIdx](int16_t action, int16_t rec, const typPopupState&) {
                      const int32_t idx = base + rec;
                      if (!m_Model.GridCommand(action, idx)) {

@@ -116,14 +116,9 @@ frmEQSet::frmEQSet(QWidget* parent) : SettingDialog(parent) {
     m_View = std::make_unique<clsEqCurveView>(m_Response, *m_PicEQ);
 }
 
-frmEQSet::~frmEQSet() {
-    gsb_UnregisterGrid(kAmpGridId);
-    gsb_UnregisterGrid(kUnitGridId);
-}
-
 void frmEQSet::BuildList() {
     m_FraLst = gfn_PlaceTwips(new QGroupBox(this), 120, 540, 3000, 6660);
-    m_MsgLst = new FlexGrid(m_FraLst, 2, 2);
+    m_MsgLst = new PopupGrid(kAmpGridId, m_FraLst, 2, 2);
     m_MsgLst->setObjectName("msgLst");
     m_MsgLst->Model().Move(110, 300, 2780, 600);
     auto& ev = m_MsgLst->Model().Events;
@@ -251,7 +246,7 @@ bool frmEQSet::Form_Load() {
     if (m_Model.Load(g_CurKzId, g_CurSfId, g_CurSfSlot) != 0) {
         return false;
     }
-    gsb_RegisterGrid(m_Model.AmpMode() ? kAmpGridId : kUnitGridId, &m_MsgLst->Model());
+    m_MsgLst->SetGridId(m_Model.AmpMode() ? kAmpGridId : kUnitGridId);
     sb_InitControl();
     ClearChanged();
     return true;
@@ -444,9 +439,8 @@ void frmEQSet::msgLst_MouseDown(int16_t button, int16_t shift, float y) {
             m_InvRow.NavState = kNavPressed;
             return;
         }
-        const int16_t gridId = m_Model.AmpMode() ? kAmpGridId : kUnitGridId;
         const int16_t flag = m_Model.Changed(g.Row()) ? kTrue : kFalse;
-        RunSlotPopup(g, y, gridId, flag,
+        RunSlotPopup(*m_MsgLst, y, flag,
                      [this](int16_t action, int16_t idx, const typPopupState& s) {
                          const int32_t row = idx + 1;
                          const clsSlotClipboard<typEqSnap>::typSaved saved{s.ClipFlag, s.UndoFlag,

@@ -25,13 +25,13 @@
 #include "settings/eq/EqSetModel.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/InvalidRows.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class frmEQSet : public SettingDialog {
     Q_OBJECT
   public:
     explicit frmEQSet(QWidget* parent = nullptr);
-    ~frmEQSet() override;
 
     // Captions, the rows of g_CurKzId (amp mode preselects g_CurSfId, g_CurSfSlot) and the
     // controls; False when the rows could not be read (reported): the dialog must not open.
@@ -106,7 +106,7 @@ class frmEQSet : public SettingDialog {
     std::array<QLabel*, 18> m_LblEQSet{};
     QLabel* m_LblKZName = nullptr;
     QGroupBox* m_FraLst = nullptr;
-    FlexGrid* m_MsgLst = nullptr;
+    PopupGrid* m_MsgLst = nullptr;
     QGroupBox* m_FraEQSet = nullptr;
     std::array<QGroupBox*, 9> m_FraEQ{};
     std::array<EqBandSlider*, 9> m_Sld{};

@@ -37,12 +37,6 @@ frmKZProperty::frmKZProperty(IKzDiagramPort* diagram, QWidget* parent)
     BuildUnitFrame();
     BuildSlotFrame();
     PlaceButtons(6980, 7740, 9090, 10440);
-    // Undo on the slot grid brings its row back into view through the grid registry.
-    gsb_RegisterGrid(kGridId, &m_MsgSlot->Model());
-}
-
-frmKZProperty::~frmKZProperty() {
-    gsb_UnregisterGrid(kGridId);
 }
 
 void frmKZProperty::BuildUnitFrame() {
@@ -113,7 +107,7 @@ void frmKZProperty::BuildUnitFrame() {
 
 void frmKZProperty::BuildSlotFrame() {
     m_FraSlotSet[0] = gfn_PlaceTwips(new QGroupBox(this), 120, 2160, 11600, 4750);
-    m_MsgSlot = new FlexGrid(m_FraSlotSet[0], 9, 3);
+    m_MsgSlot = new PopupGrid(kGridId, m_FraSlotSet[0], 9, 3);
     m_MsgSlot->setObjectName("msgSlot");
     m_MsgSlot->Model().Move(240, 240, 3495, 2520);
     auto& ev = m_MsgSlot->Model().Events;
@@ -484,7 +478,7 @@ void frmKZProperty::msgSlot_MouseDown(int16_t button, float y) {
         return;
     }
     FlexGridModel& g = m_MsgSlot->Model();
-    RunSlotPopup(g, y, kGridId, m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)],
+    RunSlotPopup(*m_MsgSlot, y, m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)],
                  [this](int16_t action, int16_t idx, const typPopupState& saved) {
                      if (!m_Model.GridAction(action, idx, saved.UndoFlag, saved.UndoRow)) {
                          return false;

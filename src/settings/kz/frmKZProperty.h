@@ -12,6 +12,7 @@
 
 #include "settings/kz/KzPropModel.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class VbComboBox;
@@ -21,7 +22,6 @@ class frmKZProperty : public SettingDialog {
     Q_OBJECT
   public:
     explicit frmKZProperty(IKzDiagramPort* diagram, QWidget* parent = nullptr);
-    ~frmKZProperty() override;
 
     // Loads the captions and the working set of g_CurKzId, opened on g_CurKzSlot; false
     // when the unit could not be read (reported), and the dialog must not be shown.
@@ -92,7 +92,7 @@ class frmKZProperty : public SettingDialog {
     QLabel* m_LblEVSelect = nullptr;
     VbComboBox* m_CmbEVSelect = nullptr;
     std::array<QGroupBox*, 3> m_FraSlotSet{};
-    FlexGrid* m_MsgSlot = nullptr;
+    PopupGrid* m_MsgSlot = nullptr;
     std::array<QWidget*, 3> m_PicSlotSet{};
     std::array<QLabel*, 4> m_LblSlotSet{};
     std::array<QRadioButton*, 4> m_OptSlotSet{};

@@ -144,13 +144,14 @@ void frmMatrix::ShowMarks() {
     FlexGridModel& g = m_Grid->Model();
     const int32_t keepRow = g.Row();
     const int32_t keepCol = g.Col();
-    g.SetVisible(false);
-    for (int32_t q = 0; q < m_Model.Sources(); ++q) {
-        sb_SetFlexGridChecked(q);
-    }
+    // Drawn once when every column is done; the grid stays shown, so it keeps the focus.
+    g.HoldRedraw([&] {
+        for (int32_t q = 0; q < m_Model.Sources(); ++q) {
+            sb_SetFlexGridChecked(q);
+        }
+    });
     g.SetRow(keepRow);
     g.SetCol(keepCol);
-    g.SetVisible(true);
 }
 
 // The check pictures of source q's column, one for every zone the source feeds.

@@ -54,7 +54,6 @@ frmPtnSet::frmPtnSet(typPtnNoDiagram* /*diagram*/, QWidget* parent) : SettingDia
 
 frmPtnSet::~frmPtnSet() {
     for (int16_t k = 0; k < kPtnKinds; ++k) {
-        gsb_UnregisterGrid(static_cast<int16_t>(kFirstGridId + k));  // as the popup left it
         // The boxes outlive their editors and lose the focus while the window goes.
         VbTextBox* box = m_Page[At(k)].TxtName;
         box->GotFocus = nullptr;
@@ -111,7 +110,7 @@ void frmPtnSet::BuildVolumeSide() {
 void frmPtnSet::BuildList(int16_t kind) {
     typPage& p = m_Page[At(kind)];
     QGroupBox* fra = p.Fra[0];
-    p.List = new FlexGrid(fra, 2, 2);
+    p.List = new PopupGrid(static_cast<int16_t>(kFirstGridId + kind), fra, 2, 2);
     p.List->setObjectName(QString("msgPtnList%1").arg(kind));
     p.List->Model().Move(120, 910, 2775, 600);
     p.ListGrid = std::make_unique<clsListGrid>(p.List->Model(), m_Model.ChangeFlags(kind));

@@ -18,6 +18,7 @@
 #include "ui/common/InvalidRows.h"
 #include "ui/common/ListGrid.h"
 #include "ui/common/NameEditor.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class VbComboBox;
@@ -41,7 +42,7 @@ class frmPtnSet : public SettingDialog {
     struct typPage {
         QWidget* Pic = nullptr;
         std::array<QGroupBox*, 2> Fra{};
-        FlexGrid* List = nullptr;
+        PopupGrid* List = nullptr;
         VbTextBox* TxtName = nullptr;
         VbTextBox* TxtBase = nullptr;
         std::unique_ptr<clsListGrid> ListGrid;

@@ -176,11 +176,8 @@ void frmPtnSet::List_MouseDown(int16_t kind, int16_t /*button*/, float y) {
         return;
     }
     m_Model.LoadPopupState(kind);
-    // Undo finds the list by its grid id.
-    const auto gridId = static_cast<int16_t>(11 + kind);
-    gsb_RegisterGrid(gridId, &g);
     int32_t changedIdx = -1;
-    RunSlotPopup(g, y, gridId, m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
+    RunSlotPopup(*m_Page[At(kind)].List, y, m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
                  [this, kind, &changedIdx](int16_t action, int16_t idx, const typPopupState&) {
                      if (!m_Model.GridCommand(kind, action, idx)) {
                          return false;

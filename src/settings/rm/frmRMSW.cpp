@@ -50,7 +50,7 @@ frmRMSW::~frmRMSW() = default;
 
 void frmRMSW::BuildKeyFrame() {
     m_FraRMSW = gfn_PlaceTwips(new QGroupBox(this), 120, 450, 4785, 6000);
-    m_MsgRMSW = new FlexGrid(m_FraRMSW, 2, 3);
+    m_MsgRMSW = new PopupGrid(kKeyGridId, m_FraRMSW, 2, 3);
     m_MsgRMSW->setObjectName("msgRMSW");
     m_MsgRMSW->Model().Move(120, 240, 4545, 600);
     m_TxtBase = new VbTextBox(m_FraRMSW);
@@ -96,7 +96,7 @@ void frmRMSW::WireKeyGrid() {
         gfn_DspMsg(kKeyGridId, 0, kTrue, "", "", "");
         return true;
     };
-    m_Popup = std::make_unique<clsGridPopup<typRmSw>>(kKeyGridId, m_MsgRMSW->Model(), *this, hooks);
+    m_Popup = std::make_unique<clsGridPopup<typRmSw>>(*m_MsgRMSW, *this, hooks);
     auto& ev = m_MsgRMSW->Model().Events;
     const auto editorDown = ev.MouseDown;
     ev.MouseDown = [this, editorDown](int16_t b, int16_t s, float x, float y) {

@@ -81,7 +81,7 @@ class frmRMSW : public SettingDialog {
     QLabel* m_LblRMSW = nullptr;
     QLabel* m_LblKZName = nullptr;
     QGroupBox* m_FraRMSW = nullptr;
-    FlexGrid* m_MsgRMSW = nullptr;
+    PopupGrid* m_MsgRMSW = nullptr;
     VbTextBox* m_TxtBase = nullptr;
     VbTextBox* m_TxtSWName = nullptr;
     QGroupBox* m_FraAbilitySel = nullptr;

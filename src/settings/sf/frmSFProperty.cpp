@@ -74,7 +74,7 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     });
 
     m_FraSlotSet = gfn_PlaceTwips(new QGroupBox(this), 120, 1560, 9120, 3540);
-    m_MsgSlot = new FlexGrid(m_FraSlotSet, 11, 2);
+    m_MsgSlot = new PopupGrid(kDlgId, m_FraSlotSet, 11, 2);
     m_MsgSlot->setObjectName("msgSlot");
     m_MsgSlot->Model().Move(240, 240, 3495, 3060);
     auto& ev = m_MsgSlot->Model().Events;
@@ -94,12 +94,6 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     m_CmbModule->Click = [this] { cmbModule_Click(); };
     BuildPage();
     PlaceButtons(5220, 5190, 6540, 7890);
-    // Undo on the slot grid brings its row back into view through the grid registry.
-    gsb_RegisterGrid(kDlgId, &m_MsgSlot->Model());
-}
-
-frmSFProperty::~frmSFProperty() {
-    gsb_UnregisterGrid(kDlgId);
 }
 
 bool frmSFProperty::Form_Load() {
@@ -550,7 +544,7 @@ void frmSFProperty::msgSlot_MouseDown(int16_t button, float y) {
     }
     FlexGridModel& g = m_MsgSlot->Model();
     RunSlotPopup(
-        g, y, kDlgId, m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)],
+        *m_MsgSlot, y, m_Model.Work().SlotChg[static_cast<size_t>(g.Row() - 1)],
         [this](int16_t action, int16_t idx, const typPopupState& saved) {
             if (!m_Model.GridAction(action, idx, {saved.ClipFlag, saved.UndoFlag, saved.UndoRow})) {
                 return false;

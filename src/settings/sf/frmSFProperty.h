@@ -12,6 +12,7 @@
 #include "settings/sf/SfModulePages.h"
 #include "settings/sf/SfPropModel.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class VbComboBox;
@@ -21,7 +22,6 @@ class frmSFProperty : public SettingDialog {
     Q_OBJECT
   public:
     explicit frmSFProperty(ISfDiagramPort* diagram, QWidget* parent = nullptr);
-    ~frmSFProperty() override;
 
     // Loads the captions and the working set of g_CurSfId, opened on g_CurSfSlot; false when
     // the unit's rows could not be read (reported), and the dialog must not be shown.
@@ -101,7 +101,7 @@ class frmSFProperty : public SettingDialog {
     QGroupBox* m_FraOption = nullptr;
     QCheckBox* m_ChkOption = nullptr;
     QGroupBox* m_FraSlotSet = nullptr;
-    FlexGrid* m_MsgSlot = nullptr;
+    PopupGrid* m_MsgSlot = nullptr;
     QLabel* m_LblModuleKind = nullptr;
     VbComboBox* m_CmbModule = nullptr;
     typSfPageControls m_P;

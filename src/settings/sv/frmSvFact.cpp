@@ -47,7 +47,7 @@ frmSvFact::frmSvFact(QWidget* parent)
       m_LblKZName(gfn_PlaceTwips(new QLabel(this), 1080, 60, 7500, 195)),
       m_FraSavPF{gfn_PlaceTwips(new QGroupBox(this), 120, 360, 3015, 6460),
                  gfn_PlaceTwips(new QGroupBox(this), 3240, 360, 8460, 6460)},
-      m_MsgSavPF(new FlexGrid(m_FraSavPF[0], 2, 2)),
+      m_MsgSavPF(new PopupGrid(kDlgId, m_FraSavPF[0], 2, 2)),
       m_TxtBase(new VbTextBox(m_FraSavPF[0])),
       m_TxtName(new VbTextBox(m_FraSavPF[0])),
       m_FraUse(gfn_PlaceTwips(new QGroupBox(m_FraSavPF[0]), 120, 240, 2775, 735)),
@@ -141,12 +141,10 @@ frmSvFact::frmSvFact(QWidget* parent)
         editorMouseDown(button, shift, x, y);
         msgSavPF_MouseDown(button, y);
     };
-    gsb_RegisterGrid(kDlgId, &m_MsgSavPF->Model());
 }
 
-frmSvFact::~frmSvFact() {
-    gsb_UnregisterGrid(kDlgId);
-}
+// Out of line: the list and the name editor are complete types here only.
+frmSvFact::~frmSvFact() = default;
 
 bool frmSvFact::Form_Load() {
     m_CtrlState = kStateLoading;
@@ -300,7 +298,7 @@ void frmSvFact::msgSavPF_MouseDown(int16_t button, float y) {
     }
     FlexGridModel& g = m_MsgSavPF->Model();
     RunSlotPopup(
-        g, y, kDlgId, m_List->Flag(g.Row()),
+        *m_MsgSavPF, y, m_List->Flag(g.Row()),
         [this, &g](int16_t action, int16_t idx, const typPopupState& saved) {
             if (!m_Model.GridAction(action, idx, {saved.ClipFlag, saved.UndoFlag, saved.UndoRow})) {
                 return false;

@@ -14,6 +14,7 @@
 #include "settings/sv/SvFactModel.h"
 #include "settings/sv/SvFactPages.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class VbComboBox;
@@ -78,7 +79,7 @@ class frmSvFact : public SettingDialog {
     QLabel* m_LblKZName;
     std::array<QLabel*, 13> m_LblSavPF{};
     std::array<QGroupBox*, 2> m_FraSavPF{};
-    FlexGrid* m_MsgSavPF;
+    PopupGrid* m_MsgSavPF;
     VbTextBox* m_TxtBase;
     VbTextBox* m_TxtName;
     QGroupBox* m_FraUse;

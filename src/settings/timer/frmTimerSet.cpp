@@ -131,7 +131,7 @@ void frmTimerSet::BuildDayPage() {
     QWidget* page = m_PicBase[0];
     m_FraDay[0] = gfn_PlaceTwips(new QGroupBox(page), 0, 0, 3000, 4815);
     m_FraDay[1] = gfn_PlaceTwips(new QGroupBox(page), 3060, 0, 8300, 4815);
-    m_MsgDay = new FlexGrid(m_FraDay[0], 2, 2);
+    m_MsgDay = new PopupGrid(kDlgTimer, m_FraDay[0], 2, 2);
     m_MsgDay->setObjectName("msgDay");
     m_MsgDay->Model().Move(120, 280, 2760, 540);
     auto& ev = m_MsgDay->Model().Events;
@@ -201,7 +201,7 @@ void frmTimerSet::BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& gr
 }
 
 void frmTimerSet::BuildEventList() {
-    m_MsgEvent = new FlexGrid(m_FraDay[1], 2, 5);
+    m_MsgEvent = new PopupGrid(kDlgEvent, m_FraDay[1], 2, 5);
     m_MsgEvent->setObjectName("msgEvent");
     m_MsgEvent->Model().Move(2740, 280, 5420, 540);
     auto& ev = m_MsgEvent->Model().Events;
@@ -619,7 +619,7 @@ void frmTimerSet::msgDay_MouseDown(int16_t button, int16_t shift, float y) {
             return;
         }
         if (button == 2) {
-            RunPopup(g, y, 0, kDlgTimer, row, m_Model.Work().DayChg[At(row - 1)],
+            RunPopup(*m_MsgDay, y, 0, row, m_Model.Work().DayChg[At(row - 1)],
                      [this](int16_t action) {
                          typUseCascade cascade;
                          const int32_t idx = g_PopupRecIdx;
@@ -650,14 +650,15 @@ void frmTimerSet::msgDay_MouseDown(int16_t button, int16_t shift, float y) {
 
 // The shared grid popup for list g of this dialog: the list's own clip and undo state goes
 // into the popup globals before the menu and comes back after it.
-void frmTimerSet::RunPopup(FlexGridModel& grid, float y, int16_t g, int16_t dlgId, int32_t popupRow,
+void frmTimerSet::RunPopup(PopupGrid& popupGrid, float y, int16_t g, int32_t popupRow,
                            int16_t rowFlag, const std::function<bool(int16_t action)>& act) {
     const auto& w = m_Model.Work();
     g_GridClipFlag = w.GridClipFlag[At(g)];
     g_GridUndoFlag = w.GridUndoFlag[At(g)];
     g_GridUndoRow = w.GridUndoRow[At(g)];
+    FlexGridModel& grid = popupGrid.Model();
     if (gfn_SetGridMenu(grid, y) == kTrue) {
-        g_DlgId = dlgId;
+        g_DlgId = popupGrid.GridId();
         g_PopupGridRow = popupRow;
         g_PopupRowFlag = rowFlag;
         g_PopupAction = kGridNone;
@@ -725,7 +726,7 @@ void frmTimerSet::msgEvent_MouseDown(int16_t button, int16_t shift, float x, flo
         }
         const int32_t idx = m_Model.EventIdx(g.Row());
         if (button == 2) {
-            RunPopup(g, y, 1, kDlgEvent, idx + 1, m_Model.Work().EventChg[At(idx)],
+            RunPopup(*m_MsgEvent, y, 1, idx + 1, m_Model.Work().EventChg[At(idx)],
                      [this](int16_t action) {
                          FlexGridModel& e = m_MsgEvent->Model();
                          const int32_t rec = g_PopupRecIdx;

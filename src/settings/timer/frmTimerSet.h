@@ -21,6 +21,7 @@
 #include "settings/timer/EventSetModel.h"
 #include "settings/timer/TimerSetModel.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
 class QCalendarWidget;
@@ -157,8 +158,8 @@ class frmTimerSet : public SettingDialog {
     void ShowCascade(const typUseCascade& cascade);
     bool CheckPendingEntry();
     bool LeaveCellEndsEntry();
-    void RunPopup(FlexGridModel& grid, float y, int16_t g, int16_t dlgId, int32_t popupRow,
-                  int16_t rowFlag, const std::function<bool(int16_t action)>& act);
+    void RunPopup(PopupGrid& grid, float y, int16_t g, int32_t popupRow, int16_t rowFlag,
+                  const std::function<bool(int16_t action)>& act);
     void OpenEntry(int32_t col);
     void HandOverEvent();
     void sb_CtrlChange(int box);
@@ -179,10 +180,10 @@ class frmTimerSet : public SettingDialog {
     std::array<QWidget*, 4> m_PicBase{};
     QPushButton* m_CmdSort = nullptr;
     std::array<QGroupBox*, 2> m_FraDay{};
-    FlexGrid* m_MsgDay = nullptr;
+    PopupGrid* m_MsgDay = nullptr;
     VbTextBox* m_TxtBaseD = nullptr;
     VbTextBox* m_TxtNameD = nullptr;
-    FlexGrid* m_MsgEvent = nullptr;
+    PopupGrid* m_MsgEvent = nullptr;
     QPushButton* m_CmdEvent = nullptr;
     QWidget* m_PicDummy = nullptr;
     QWidget* m_PicTime = nullptr;
@@ -199,7 +200,7 @@ class frmTimerSet : public SettingDialog {
     std::array<VbComboBox*, 6> m_CmbST{};  // month, day, hour of the start, then the end
     std::array<QGroupBox*, 5> m_FraHoliday{};
     std::array<QLabel*, 7> m_LblHoliday{};
-    FlexGrid* m_MsgHoliday = nullptr;
+    PopupGrid* m_MsgHoliday = nullptr;
     VbTextBox* m_TxtBaseH = nullptr;
     VbTextBox* m_TxtNameH = nullptr;
     VbComboBox* m_CmbHoliday = nullptr;

@@ -42,7 +42,7 @@ void frmTimerSet::BuildHolidayPage() {
     for (int i = 0; i < 2; ++i) {
         m_FraHoliday[At(i)]->setObjectName(QString("fraHoliday%1").arg(i));
     }
-    m_MsgHoliday = new FlexGrid(m_FraHoliday[0], 2, 2);
+    m_MsgHoliday = new PopupGrid(kDlgHoliday, m_FraHoliday[0], 2, 2);
     m_MsgHoliday->setObjectName("msgHoliday");
     m_MsgHoliday->Model().Move(120, 280, 2760, 540);
     auto& ev = m_MsgHoliday->Model().Events;
@@ -303,7 +303,7 @@ void frmTimerSet::msgHoliday_MouseDown(int16_t button, int16_t shift, float y) {
             return;
         }
         if (button == 2) {
-            RunPopup(g, y, 2, kDlgHoliday, row, m_Model.Work().HolidayChg[At(row - 1)],
+            RunPopup(*m_MsgHoliday, y, 2, row, m_Model.Work().HolidayChg[At(row - 1)],
                      [this, row](int16_t action) {
                          const int32_t k = g_PopupRecIdx;
                          if (!m_Model.GridActionH(action, k)) {

@@ -200,28 +200,30 @@ void gsb_SetFlexGridChecked(FlexGridModel& Grid, ConstMapBytes Bitmap, int32_t S
                 ++byte;
             }
         }
-        const int32_t last = Grid.Rows() - 1;
-        Grid.SetFillStyle(FlexGridModel::kFillRepeat);
-        sb_PictureRun(Grid, 1, last, QImage());
-        Grid.SetVisible(false);
-        int32_t runStart = 1;
-        for (int32_t r = 2; r <= last + 1; ++r) {
-            const QString runText = Grid.TextMatrix(runStart, StateCol);
-            if (r <= last && Grid.TextMatrix(r, StateCol) == runText) {
-                continue;
+        // The pictures are drawn once, when all of them are in place. The grid is not
+        // hidden meanwhile: a hidden widget hands the keyboard focus on, and the user's next
+        // key would reach the button after the list.
+        Grid.HoldRedraw([&] {
+            const int32_t last = Grid.Rows() - 1;
+            Grid.SetFillStyle(FlexGridModel::kFillRepeat);
+            sb_PictureRun(Grid, 1, last, QImage());
+            int32_t runStart = 1;
+            for (int32_t r = 2; r <= last + 1; ++r) {
+                const QString runText = Grid.TextMatrix(runStart, StateCol);
+                if (r <= last && Grid.TextMatrix(r, StateCol) == runText) {
+                    continue;
+                }
+                if (runText == kChecked) {
+                    sb_PictureRun(Grid, runStart, r - 1, gfn_CheckPicture());
+                }
+                runStart = r;
             }
-            if (runText == kChecked) {
-                sb_PictureRun(Grid, runStart, r - 1, gfn_CheckPicture());
-            }
-            runStart = r;
-        }
-        Grid.SetFillStyle(FlexGridModel::kFillSingle);
+        });
     });
-    // The grid is shown again and on its row whatever happened above.
+    // The grid is back on its row whatever happened above.
     gsb_Guard("gsb_SetFlexGridChecked", [&] {
         Grid.SetFillStyle(FlexGridModel::kFillSingle);
         Grid.SetRow(current);
-        Grid.SetVisible(true);
         Grid.Refresh();
     });
 }

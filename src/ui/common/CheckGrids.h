@@ -19,8 +19,9 @@ class FlexGridModel;
 //   bitmap byte 0 = 00000110, offset 0   rows 2 and 3: "V" and the tick, others empty
 //   select all (row 3 invalid)           rows 1, 4, 5 ... get "V", the tick and their bits
 //
-// Pictures go to whole runs of checked rows at once, with the grid hidden meanwhile. Every
-// routine reports a failure with message 0/102 under its own name.
+// Pictures go to whole runs of checked rows at once and are drawn once, when all are in
+// place; the grid stays shown meanwhile, so it keeps the keyboard focus. Every routine
+// reports a failure with message 0/102 under its own name.
 
 // The tick drawn on checked rows: 32 x 32, transparent ground. The main window's image list
 // holds it as "Check".

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
 #include "ui/common/FlexGridModel.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/PopupGrid.h"
 
 int32_t g_PopupGridRow = 0;
 int16_t g_PopupRowFlag = 0;
@@ -21,11 +21,6 @@ int32_t g_GridUndoRow = 0;
 namespace {
 
 IGridMenu* g_GridMenu = nullptr;
-
-std::map<int16_t, FlexGridModel*>& fn_Grids() {
-    static std::map<int16_t, FlexGridModel*> grids;
-    return grids;
-}
 
 enum enmGridItem : int16_t {
     kItemCopy = 0,
@@ -62,14 +57,6 @@ IGridMenu* gfn_GridMenuItems() {
 
 void gsb_SetGridMenuItems(IGridMenu* menu) {
     g_GridMenu = menu;
-}
-
-void gsb_RegisterGrid(int16_t gridId, FlexGridModel* grid) {
-    fn_Grids()[gridId] = grid;
-}
-
-void gsb_UnregisterGrid(int16_t gridId) {
-    fn_Grids().erase(gridId);
 }
 
 int16_t gfn_SetGridMenu(FlexGridModel& Grid, float Y) {
@@ -131,11 +118,11 @@ void gsb_CtrlGridMenu(int16_t Action) {
 
 void gsb_SetRow() {
     gsb_Guard("gsb_SetRow", [&] {
-        const auto found = fn_Grids().find(g_DlgId);
-        if (found == fn_Grids().end() || found->second == nullptr) {
+        FlexGridModel* found = PopupGrid::Find(g_DlgId);
+        if (found == nullptr) {
             throw RuntimeFault(kFaultInternal, "No grid has the id " + std::to_string(g_DlgId));
         }
-        FlexGridModel& grid = *found->second;
+        FlexGridModel& grid = *found;
         if (g_PopupGridRow != g_GridUndoRow) {
             gsb_SelectGridRow(grid, g_PopupGridRow);
             gsb_ChgRowState(grid, 0, g_PopupRowFlag);

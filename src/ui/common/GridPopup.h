@@ -44,10 +44,6 @@ class IGridMenu {
 void gsb_SetGridMenuItems(IGridMenu* menu);
 IGridMenu* gfn_GridMenuItems();
 
-// While a dialog is loaded its grids are found by their grid id.
-void gsb_RegisterGrid(int16_t gridId, FlexGridModel* grid);
-void gsb_UnregisterGrid(int16_t gridId);
-
 // Whether a right click at y (twips from the grid's top) opens the popup, and which items
 // it offers: none on the header; Copy, Cut, Clear and, as the flags say, Paste and Undo on
 // the selected rows; elsewhere only Undo when one is pending, else no popup.
@@ -55,7 +51,7 @@ int16_t gfn_SetGridMenu(FlexGridModel& Grid, float Y);
 // Records the effect of the chosen action on the clip and undo state.
 void gsb_CtrlGridMenu(int16_t Action);
 // Gives the selection back to the row of the right click (painted unselected with its
-// flag) and scrolls the undo row into view.
+// flag) and scrolls the undo row into view, in the grid that g_DlgId names (PopupGrid.h).
 void gsb_SetRow();
 // Enables Apply, sets the flag and selects the undo row, painted selected and changed.
 void gsb_SetChg(const std::function<void()>& EnableApply, FlexGridModel& Grid, int16_t RecIdx,

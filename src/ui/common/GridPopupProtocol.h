@@ -7,6 +7,7 @@
 #include "ui/common/FlexGridModel.h"
 #include "ui/common/GridMenu.h"
 #include "ui/common/GridPopup.h"
+#include "ui/common/PopupGrid.h"
 
 // The right click of a list grid with the grid popup, for records of type T. The dialog
 // supplies its records through hooks; this class keeps the one-record clipboard and the
@@ -24,7 +25,7 @@
 //   refusal              Refuse(action, i) shows the dialog's message: the saved state comes
 //                        back and no record changes.
 //
-// While it lives the grid is registered under its grid id; when it goes (the dialog
+// The grid is a PopupGrid, which undo finds by its grid id; when this class goes (the dialog
 // unloads) the clip and undo flags are cleared, so the next dialog starts with Paste and
 // Undo off.
 template <class T>
@@ -40,17 +41,13 @@ class clsGridPopup {
         std::function<bool(int16_t action, int16_t recIdx)> Refuse;  // optional
     };
 
-    clsGridPopup(int16_t gridId, FlexGridModel& grid, QWidget& owner, typHooks hooks,
-                 bool keepsCopies = false)
-        : m_GridId(gridId),
-          m_Grid(grid),
+    clsGridPopup(PopupGrid& grid, QWidget& owner, typHooks hooks, bool keepsCopies = false)
+        : m_GridId(grid.GridId()),
+          m_Grid(grid.Model()),
           m_Owner(owner),
           m_Hooks(std::move(hooks)),
-          m_KeepsCopies(keepsCopies) {
-        gsb_RegisterGrid(gridId, &grid);
-    }
+          m_KeepsCopies(keepsCopies) {}
     ~clsGridPopup() {
-        gsb_UnregisterGrid(m_GridId);
         g_GridClipFlag = kFalse;
         g_GridUndoFlag = kFalse;
     }

@@ -12,6 +12,7 @@
 #include "ui/common/GridRows.h"
 #include "ui/common/KeyFilters.h"
 #include "ui/common/NameEditor.h"
+#include "ui/common/PopupGrid.h"
 
 namespace {
 
@@ -162,13 +163,14 @@ SettingDialog::typListEditor SettingDialog::MakeListEditor(
 }
 
 void SettingDialog::RunSlotPopup(
-    FlexGridModel& grid, float y, int16_t dlgId, int16_t rowFlag,
+    PopupGrid& popupGrid, float y, int16_t rowFlag,
     const std::function<bool(int16_t, int16_t, const typPopupState&)>& act) {
     gsb_Guard("msgSlot_MouseDown", [&] {
+        FlexGridModel& grid = popupGrid.Model();
         if (gfn_SetGridMenu(grid, y) != kTrue) {
             return;
         }
-        g_DlgId = dlgId;
+        g_DlgId = popupGrid.GridId();
         g_PopupGridRow = grid.Row();
         g_PopupRowFlag = rowFlag;
         const typPopupState saved{g_GridClipFlag, g_GridUndoFlag, g_GridUndoRow};

@@ -26,6 +26,7 @@
 #include "platform/qt/VbDialog.h"
 
 class FlexGridModel;
+class PopupGrid;
 class VbTextBox;
 class clsListGrid;
 class clsNameEditor;
@@ -97,15 +98,15 @@ class SettingDialog : public VbDialog {
                                  std::function<void(const std::string&)> rename,
                                  std::function<bool()> inUse);
 
-    // The slot grid's right click (grid id dlgId): the shared popup menu, and the chosen action
-    // handed to act(action, slot index, the popup state from before the menu) when one was
-    // chosen. act answers whether the slot changed; then the row is marked changed.
+    // The slot grid's right click (g_DlgId the grid's id): the shared popup menu, and the
+    // chosen action handed to act(action, slot index, the popup state from before the menu)
+    // when one was chosen. act answers whether the slot changed; then the row is marked changed.
     struct typPopupState {
         int16_t ClipFlag = 0;
         int16_t UndoFlag = 0;
         int32_t UndoRow = 0;
     };
-    void RunSlotPopup(FlexGridModel& grid, float y, int16_t dlgId, int16_t rowFlag,
+    void RunSlotPopup(PopupGrid& grid, float y, int16_t rowFlag,
                       const std::function<bool(int16_t, int16_t, const typPopupState&)>& act);
     // Makes the grid's current row the shown slot row when it lies in 1..rows: the earlier row
     // is painted plain and the new one selected. False when the row lies outside.

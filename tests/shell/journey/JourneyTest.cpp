@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "SampleProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
@@ -64,6 +65,22 @@ void JourneyTest::TearDown() {
     g_SfUnitTbl.clear();
     g_SfSlotTbl.clear();
     ShellTest::TearDown();
+}
+
+void JourneyTest::StartOnSample(const std::string& sql) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    if (!sql.empty()) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(sample.c_str(), &db), SQLITE_OK);
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << sql;
+    }
+    g_ProjectPath = sample;
+    Start();
+    ASSERT_EQ(g_ProjectPath, sample);
 }
 
 std::string JourneyTest::NewThroughFileMenu(const std::string& name, int sfUnits) {

@@ -21,6 +21,9 @@ class JourneyTest : public ShellTest {
 
     // The main window, loaded; it reopens g_ProjectPath when that names a file.
     void Start();
+    // The main window started on a medium sample project of teron_demoproject, written to
+    // sample.md2 of the program folder; sql, when given, runs on the file before it opens.
+    void StartOnSample(const std::string& sql = "");
     // File, New through the window's menu and its new-project dialog: a project of one KZ
     // unit with sfUnits SF units, in the file name (".md2" added) of the program folder.
     std::string NewThroughFileMenu(const std::string& name, int sfUnits);

@@ -12,7 +12,6 @@
 
 #include "../../settings/GridClick.h"
 #include "JourneyTest.h"
-#include "SampleProject.h"
 #include "WindowFit.h"
 #include "data/db/DbGlobals.h"
 #include "diagram/DgmLists.h"

@@ -1,0 +1,316 @@
+// The list grids of the setting dialogs as a user works them in the running program, on a
+// sample project: a check-mark list toggles the one row the user is on and keeps the focus,
+// so the next key goes to the list again; every grid with the popup cuts a row and undoes
+// the cut without a message.
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "JourneyTest.h"
+#include "diagram/DgmLists.h"
+#include "diagram/DgmState.h"
+#include "diagram/edit/DgmCommands.h"
+#include "platform/qt/VbComboBox.h"
+#include "settings/cio/frmCinSet.h"
+#include "settings/cio/frmCoutSet.h"
+#include "settings/emergency/frmEVMsgSet.h"
+#include "settings/emergency/frmEmrSet.h"
+#include "settings/eq/frmEQSet.h"
+#include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmMatrix.h"
+#include "settings/ptn/frmPtnSet.h"
+#include "settings/rm/RmPropModel.h"
+#include "settings/rm/frmRMSW.h"
+#include "settings/sf/frmSFProperty.h"
+#include "settings/sv/frmSvFact.h"
+#include "settings/timer/frmTimerSet.h"
+#include "shell/CommandRegistry.h"
+#include "ui/UiDoubles.h"
+#include "ui/common/FlexGrid.h"
+
+namespace {
+
+// The pixel centre of a cell of a list: rows and the header are 255 twips (17 pixels) high.
+QPoint fn_CellPoint(const FlexGrid& grid, int32_t row, int32_t col) {
+    const FlexGridModel& m = grid.Model();
+    int32_t left = 0;
+    for (int32_t c = 0; c < col; ++c) {
+        left += m.ColWidth(c);
+    }
+    return {(left + m.ColWidth(col) / 2) / 15, 17 * (row - m.TopRow() + 1) + 8};
+}
+
+// Each data row's check pictures, one mark a column: what the user sees ticked.
+std::vector<std::string> fn_States(const FlexGrid& grid) {
+    const FlexGridModel& m = grid.Model();
+    std::vector<std::string> states;
+    for (int32_t r = 1; r < m.Rows(); ++r) {
+        std::string marks;
+        for (int32_t c = 0; c < m.Cols(); ++c) {
+            marks += m.PictureAt(r, c) != nullptr ? 'V' : '.';
+        }
+        states.push_back(marks);
+    }
+    return states;
+}
+
+// The texts of a row, column by column.
+std::vector<std::string> fn_RowTexts(const FlexGrid& grid, int32_t row) {
+    std::vector<std::string> texts;
+    for (int32_t c = 0; c < grid.Model().Cols(); ++c) {
+        texts.push_back(grid.Model().TextMatrix(row, c).toStdString());
+    }
+    return texts;
+}
+
+// The rows (from 1) whose state differs between two readings.
+std::vector<int32_t> fn_Changed(const std::vector<std::string>& a,
+                                const std::vector<std::string>& b) {
+    std::vector<int32_t> rows;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] != b[i]) {
+            rows.push_back(static_cast<int32_t>(i) + 1);
+        }
+    }
+    return rows;
+}
+
+void fn_Key(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+    QApplication::processEvents();
+}
+
+class GridListsJourneyTest : public JourneyTest {
+  protected:
+    // How a case reaches its dialog: runs the act on the dialog once it is up, and ends the
+    // dialog afterwards when the act left it open. False when no dialog of type T came up.
+    using Opener = std::function<bool(const std::function<void(QDialog&)>& act)>;
+    template <class T>
+    static Opener Via(std::function<void()> open) {
+        return [open](const std::function<void(QDialog&)>& act) {
+            bool seen = false;
+            AnswerModal<T>([&seen, act](T& d) {
+                seen = true;
+                d.activateWindow();
+                act(d);
+                if (d.isVisible()) {
+                    d.done(QDialog::Rejected);
+                }
+            });
+            open();
+            QApplication::processEvents();
+            return seen;
+        };
+    }
+    // The dialog of a KZ unit 1 button, as the diagram's button opens it.
+    Opener KzDialog(int32_t slot, int32_t code) {
+        return Via<QDialog>([this, slot, code] { KzButton(1, slot, code)->click(); });
+    }
+    // A dialog of the unit that the diagram's system mode offers, through its command.
+    static Opener UnitDialog(int32_t code) {
+        return Via<QDialog>([code] {
+            g_CurKzId = 1;
+            g_CurSfId = 1;  // the EQ dialog's amplifier
+            g_CurSfSlot = 1;
+            gfn_Commands().Run(kCmdDialog, 0, gfn_KzCmdDlg(code)->DlgId);
+        });
+    }
+    // The key dialog of RM 1 on KZ unit 1's slot 1, key 3, as its property window opens it.
+    static Opener RmKeys() {
+        return Via<frmRMSW>([] {
+            g_CurKzId = 1;
+            g_CurKzSlot = 1;
+            g_CurRmNo = 1;
+            g_CurRmDevice = 0;
+            g_CmdBtnIdx = 1;
+            g_CurRmSwNo = 3;
+            gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
+        });
+    }
+    // The output-zone matrix, from the Edit button of the pattern dialog's base page.
+    Opener Matrix() {
+        return Via<frmMatrix>([this] {
+            AnswerModal<frmPtnSet>([](frmPtnSet& p) {
+                p.tabPtnSet().setCurrentIndex(kPtnBase);
+                p.cmdEdt().click();
+                p.done(QDialog::Rejected);
+            });
+            g_CurKzId = 1;
+            gfn_Commands().Run(kCmdDialog, 0, gfn_KzCmdDlg(kKzCmdPtn)->DlgId);
+        });
+    }
+};
+
+template <class T>
+T& As(QDialog& d) {
+    return *qobject_cast<T*>(&d);
+}
+
+// What one list needs: how its dialog is opened, and the list in it, made ready for input
+// (the page shown, the item whose selection it shows chosen).
+struct typListCase {
+    const char* Name;
+    std::function<bool(const std::function<void(QDialog&)>&)> Open;
+    std::function<FlexGrid&(QDialog&)> List;
+    int32_t Col = 0;  // the column the user clicks
+    int32_t Row = 2;  // the row the user clicks
+};
+
+void fn_Press(FlexGrid& grid, int32_t row, int32_t col, Qt::MouseButton button) {
+    QTest::mouseClick(grid.viewport(), button, {}, fn_CellPoint(grid, row, col));
+    QApplication::processEvents();
+}
+
+TEST_F(GridListsJourneyTest, ACheckMarkListTogglesOnlyTheRowTheUserIsOn) {
+    StartOnSample();
+    const std::vector<typListCase> lists = {
+        {"KZ unit, zones", KzDialog(3, kKzCmdSlot),
+         [](QDialog& d) -> FlexGrid& { return As<frmKZProperty>(d).msgZone(); }},
+        {"KZ unit, control outputs", KzDialog(3, kKzCmdSlot),
+         [](QDialog& d) -> FlexGrid& { return As<frmKZProperty>(d).msgCout(); }},
+        {"SF unit, control inputs", Via<frmSFProperty>([this] { SfButton(1)->click(); }),
+         [](QDialog& d) -> FlexGrid& {
+             auto& f = As<frmSFProperty>(d);
+             f.msgSlot().Model().SetRow(6);  // an empty slot takes a control input module
+             f.msgSlot_Click();
+             f.cmbModule().SetListIndex(3);
+             return f.msgCin();
+         }},
+        {"RM keys, zones", RmKeys(),
+         [](QDialog& d) -> FlexGrid& {
+             auto& f = As<frmRMSW>(d);
+             f.optAbility(kRmSwOptZoneSelect).click();
+             return f.msgZone();
+         }},
+        {"RM keys, control outputs", RmKeys(),
+         [](QDialog& d) -> FlexGrid& {
+             auto& f = As<frmRMSW>(d);
+             f.optAbility(kRmSwOptZoneSelect).click();
+             QTest::mouseClick(&f.tabZone(), Qt::LeftButton, {}, f.tabZone().tabRect(1).center());
+             return f.msgCout();
+         }},
+        {"patterns, control outputs", UnitDialog(kKzCmdPtn),
+         [](QDialog& d) -> FlexGrid& { return As<frmPtnSet>(d).CheckGrid(kPtnCout, 0); }},
+        {"output-zone matrix", Matrix(),
+         [](QDialog& d) -> FlexGrid& { return As<frmMatrix>(d).msgMatrix(); }, 2},
+        {"emergency, sequence outputs", UnitDialog(kKzCmdEmr),
+         [](QDialog& d) -> FlexGrid& {
+             auto& f = As<frmEmrSet>(d);
+             f.tabEmrSet().setCurrentIndex(2);
+             return *f.Panel(frmEmrSet::kPanelCout).Grid;
+         }},
+        {"supervision factors, SF units", UnitDialog(kKzCmdSvFact),
+         [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).Grid(kSvGridSF); }},
+    };
+    for (const typListCase& list : lists) {
+        SCOPED_TRACE(list.Name);
+        const bool opened = list.Open([&](QDialog& d) {
+            FlexGrid& grid = list.List(d);
+            ASSERT_TRUE(grid.isVisible());
+            ASSERT_GT(grid.Model().Rows(), list.Row);
+            fn_Press(grid, list.Row, list.Col, Qt::LeftButton);
+            const int32_t row = grid.Model().Row();
+            const std::vector<std::string> before = fn_States(grid);
+
+            fn_Key(Qt::Key_Space);
+            EXPECT_EQ(fn_Changed(before, fn_States(grid)), std::vector<int32_t>{row});
+            EXPECT_TRUE(grid.hasFocus());
+            EXPECT_EQ(grid.Model().Row(), row);
+            fn_Key(Qt::Key_Space);
+            EXPECT_EQ(fn_States(grid), before) << "Space twice gives the row back";
+
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+                               fn_CellPoint(grid, row, list.Col));
+            QApplication::processEvents();
+            const std::vector<std::string> toggled = fn_States(grid);
+            EXPECT_EQ(fn_Changed(before, toggled), std::vector<int32_t>{row});
+            // Enter toggles nothing: it is the dialog's OK.
+            fn_Key(Qt::Key_Return);
+            EXPECT_EQ(fn_States(grid), toggled);
+            EXPECT_FALSE(d.isVisible()) << "OK closes the dialog";
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
+template <class T>
+std::function<FlexGrid&(QDialog&)> fn_TabList(int tab, FlexGrid& (T::*list)()) {
+    return [tab, list](QDialog& d) -> FlexGrid& {
+        T& f = As<T>(d);
+        f.tabTimerSet().setCurrentIndex(tab);
+        return (f.*list)();
+    };
+}
+
+TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
+    StartOnSample("UPDATE amp_tbl SET EQ = 1");  // the EQ dialog lists amplifiers with EQ
+    const auto ptnList = [](int16_t kind) {
+        return [kind](QDialog& d) -> FlexGrid& {
+            auto& f = As<frmPtnSet>(d);
+            f.tabPtnSet().setCurrentIndex(kind);
+            return f.List(kind);
+        };
+    };
+    const std::vector<typListCase> grids = {
+        {"KZ unit, slots", KzDialog(1, kKzCmdSlot),
+         [](QDialog& d) -> FlexGrid& { return As<frmKZProperty>(d).msgSlot(); }, 0, 8},
+        {"SF unit, slots", Via<frmSFProperty>([this] { SfButton(1)->click(); }),
+         [](QDialog& d) -> FlexGrid& { return As<frmSFProperty>(d).msgSlot(); }, 0, 10},
+        {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }, 0,
+         3},
+        {"control inputs", UnitDialog(kKzCmdCin),
+         [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); }, 0, 1},
+        {"control outputs", UnitDialog(kKzCmdCout),
+         [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }, 0, 1},
+        {"EQ", UnitDialog(kKzCmdEq),
+         [](QDialog& d) -> FlexGrid& { return As<frmEQSet>(d).msgLst(); }, 0, 1},
+        {"EV messages, first list", UnitDialog(kKzCmdEvMsg),
+         [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }, 0, 1},
+        {"control output patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnCout), 0, 1},
+        {"interrupt patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnInt), 0, 1},
+        {"EV patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnEV), 0, 1},
+        {"base patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnBase), 0, 1},
+        {"volume patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnVol), 0, 1},
+        {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay), 0, 1},
+        {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday), 0, 1},
+        {"emergency patterns", UnitDialog(kKzCmdEmr),
+         [](QDialog& d) -> FlexGrid& {
+             auto& f = As<frmEmrSet>(d);
+             f.tabEmrSet().setCurrentIndex(1);
+             return f.msgEmrPtn();
+         },
+         0, 1},
+        {"supervision factors", UnitDialog(kKzCmdSvFact),
+         [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }, 0, 1},
+    };
+    ScriptedPopup popup;
+    for (const typListCase& list : grids) {
+        SCOPED_TRACE(list.Name);
+        popup.Shown.clear();
+        const bool opened = list.Open([&](QDialog& d) {
+            FlexGrid& grid = list.List(d);
+            ASSERT_TRUE(grid.isVisible());
+            fn_Press(grid, list.Row, list.Col, Qt::LeftButton);
+            const std::vector<std::string> before = fn_RowTexts(grid, list.Row);
+            popup.Script = {1};  // Cut
+            fn_Press(grid, list.Row, list.Col, Qt::RightButton);
+            popup.Script = {5};  // Undo
+            fn_Press(grid, list.Row, list.Col, Qt::RightButton);
+            ASSERT_EQ(popup.Shown.size(), 2U);
+            EXPECT_TRUE(popup.Shown[1][5]) << "the cut can be undone";
+            EXPECT_EQ(fn_RowTexts(grid, list.Row), before);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
+}  // namespace
