@@ -165,8 +165,14 @@ void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat)
         const uint8_t apiHdl = g_CommState;
         const uint8_t fcode = g_FCode;
         const uint8_t scode = gfn_LogSCode();
-        const std::string insert =
-            code == kCommModeRefused || code == kCommChkModeRefused ? gfn_UnitModeName() : "";
+        std::string insert;
+        if (code == kCommModeRefused || code == kCommChkModeRefused) {
+            insert = gfn_UnitModeName();
+        } else if (code == kCommSendFail && !g_CommDrv.PortFault().empty()) {
+            // Nothing went out because of the port: say which port and why.
+            code = kCommPortFail;
+            insert = g_CommDrv.PortFault();
+        }
         sb_EndComm(code, insert,
                    gfn_CommLogText(code, insert, apiHdl, fcode, scode, DrvStaH, DrvStaL, RcvDat));
     });

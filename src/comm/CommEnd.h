@@ -23,6 +23,9 @@ enum enmCommError : uint8_t {
     kCommFlashEndNak = 20,
     kCommChkModeRefused = 22,
     kCommBadVersion = 23,
+    // A send failure because the serial port took no bytes: the message names the port and
+    // the cause.
+    kCommPortFail = 24,
     kCommOtherCodes = 200,
     kCommBadLength = 201,
     kCommOtherRecord = 202,

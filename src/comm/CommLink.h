@@ -97,7 +97,9 @@ class ICommPort {
   public:
     virtual ~ICommPort() = default;
     virtual void Open(const typPortSettings& settings) = 0;
-    // Queues the bytes for sending, in order, behind whatever is queued already.
+    // Queues the bytes for sending, in order, behind whatever is queued already. A port that
+    // cannot take them throws kFaultPortIo with a description that names the port and why
+    // (the open that failed, or the write).
     virtual void Output(const uint8_t* bytes, size_t count) = 0;
     virtual size_t InBufferCount() = 0;
     // The next received byte; only called while InBufferCount is not 0.

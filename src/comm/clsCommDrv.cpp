@@ -65,6 +65,7 @@ void clsCommDrv::InitData(uint8_t byType) {
     m_iBadFrameCnt = 0;
     m_bRcvOverflow = false;
     m_bRcvDleDropped = false;
+    m_PortFault.clear();
 }
 
 void clsCommDrv::Evt_Rcv() {
@@ -419,7 +420,8 @@ bool clsCommDrv::Snd_Frame() {
 // The bytes are queued as one block behind what the port still holds; nothing queued is
 // ever discarded. A port that takes no bytes (not open, or failed) gives False without a
 // report of its own: the first such write ends the running operation with one message
-// instead of a report per write and the retries running into the time-out.
+// instead of a report per write and the retries running into the time-out. The port's
+// description of the refusal is kept for that message.
 int16_t clsCommDrv::Out_Port(const uint8_t* bytes, size_t count) {
     return gfn_Guard("Out_Port", static_cast<int16_t>(kFalse), [&] {
         if (m_Port == nullptr) {
@@ -431,8 +433,10 @@ int16_t clsCommDrv::Out_Port(const uint8_t* bytes, size_t count) {
             if (fault.Number() != kFaultPortIo) {
                 throw;
             }
+            m_PortFault = fault.what();
             return static_cast<int16_t>(kFalse);
         }
+        m_PortFault.clear();
         return static_cast<int16_t>(kTrue);
     });
 }

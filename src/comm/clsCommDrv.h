@@ -5,6 +5,7 @@
 // ICommPort, the six link timers are an ICommTimers, the sequencer hears its notices
 // through an ICommNoticeSink and failures go to an ICommErrorSink.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "comm/CommLink.h"
@@ -42,6 +43,9 @@ class clsCommDrv {
     void WaitUnitBid();
     // Handles the expiry of link timer iTimerNo.
     void Err_Timeout(int16_t iTimerNo);
+    // Why the port refused the last write (which port and the cause, as the port describes
+    // it); empty after a write it took and after InitData.
+    const std::string& PortFault() const { return m_PortFault; }
 
     uint8_t m_byType = 0;
     uint8_t m_bySndState = kSndIdle;
@@ -98,6 +102,7 @@ class clsCommDrv {
     ICommTimers* m_Timers = nullptr;
     ICommNoticeSink* m_Notices = nullptr;
     ICommErrorSink* m_Errors = nullptr;
+    std::string m_PortFault;
 };
 
 // The program's one driver, kept for the whole run.

@@ -60,8 +60,8 @@ class IDiagramHost {
     // Unloads the diagram window, which first closes the RM property windows; False when one
     // of them refused (g_RMCloseRefused is then 1).
     virtual bool UnloadWindow() = 0;
-    // Another project (or the same one read again) is shown: the RM clipboard and the marked
-    // name boxes of the diagram before are forgotten. DspControls does it too.
+    // Another project (or the same one read again) is shown: the marked name boxes of the
+    // diagram before are forgotten (the RM clipboard stays). DspControls does it too.
     virtual void ForgetEdits() {}
 };
 

@@ -224,6 +224,8 @@ bool MainController::MDIForm_Unload() {
         g_SfSlotTbl.clear();
         g_RmMng = typKzMng{};
         gsb_InitSFMg();
+        g_RmClipRec.clear();
+        g_RmSwClipRec.clear();
     });
     gsb_Guard("MDIForm_Unload", [] { gfn_DiagramHost().UnloadNavigator(); });
     // Written while the master database is still open, so that a failure report can be read.

@@ -8,6 +8,8 @@ int16_t g_InitStateBusy = 0;
 std::array<int16_t, 2> g_ToolbarGroupBtn{};
 typWinSize g_InitWinSize;
 int32_t g_ScrollExtH = 0;
+std::vector<typRm> g_RmClipRec;
+std::vector<typRmSw> g_RmSwClipRec;
 int16_t g_RmClipFlag = 0;
 int16_t g_RMCloseRefused = 0;
 int16_t g_RmPropTab = 0;

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/model/DialogContract.h"
+#include "data/records/DeviceRecords.h"
 #include "data/records/DiagramLists.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/PathsAndLists.h"
@@ -46,7 +48,12 @@ extern typWinSize g_InitWinSize;
 // Horizontal scroll extent of the diagram in twips.
 extern int32_t g_ScrollExtH;
 
-// The RM clipboard of the diagram holds a copy (True) or is empty (0).
+// The RM clipboard of the diagram (diagram/edit/RmClipboard.h): the copied RM row (element 0)
+// and its key rows. It holds a copy (g_RmClipFlag True) or is empty (0). It belongs to the run,
+// not to a project: opening another project keeps it, and only the main window's unload
+// frees it.
+extern std::vector<typRm> g_RmClipRec;
+extern std::vector<typRmSw> g_RmSwClipRec;
 extern int16_t g_RmClipFlag;
 // 1 while an RM property window refuses to close; the main window then refuses too.
 extern int16_t g_RMCloseRefused;

@@ -121,7 +121,7 @@ TEST_F(DspMsgTest, ANullTextIsReportedAndKeepsTheRecord) {
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text,
               "Failure in gfn_MsgCtrlSelectRs.\r\xEF\xBC\x88"
-              "94\xEF\xBC\x89Invalid use of Null");
+              "94\xEF\xBC\x89 Invalid use of Null");
     EXPECT_EQ(gfn_MsgCtrlSelectRs(55, 1, rec), -2);
     EXPECT_EQ(rec.Text, "before");
 }
@@ -145,7 +145,7 @@ TEST_F(DspMsgTest, FailureReportNamesTheProcedureAndTheFault) {
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text,
               "Failure in sb_Sample.\r\xEF\xBC\x88"
-              "13\xEF\xBC\x89Type mismatch");
+              "13\xEF\xBC\x89 Type mismatch");
     EXPECT_TRUE(Presenter.Boxes[0].BeepedBefore);
 }
 

@@ -1,6 +1,6 @@
-// The main window's serial link on a device that cannot be opened: the driver lets go of
-// the window's port and timers when the window goes, and an operation ends with one
-// message at its first write.
+// The main window's serial link on a device that cannot be opened: start-up says which port
+// and why, the driver lets go of the window's port and timers when the window goes, and an
+// operation ends with one message at its first write that names the port and the cause.
 #include <gmock/gmock.h>
 
 #include <QTest>
@@ -25,15 +25,17 @@ class MainWindowLinkTest : public ShellTest {
     void SetUp() override {
         gfn_TestApp();
         ShellTest::SetUp();
-        INIWriteSetting("Comm", "Device", Folder.File("no-such-tty"), gfn_IniFilePath());
+        INIWriteSetting("Comm", "Device", Device, gfn_IniFilePath());
     }
     // The start-up's report of the port that did not open, taken off the boxes.
     void TakePortOpenReport() {
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_THAT(Presenter.Boxes[0].Text, HasSubstr("InitMSComm"));
-        EXPECT_THAT(Presenter.Boxes[0].Text, HasSubstr("no-such-tty"));
+        EXPECT_EQ(Presenter.Boxes[0].Text, "An error occurred in InitMSComm.\r（8002） " + Cause);
         Presenter.Boxes.clear();
     }
+    const std::string Device = Folder.File("no-such-tty");
+    const std::string Cause =
+        "The serial port " + Device + " cannot be opened: No such file or directory";
 };
 
 // The driver lives for the whole run, the window's port and link timers only as long as the
@@ -62,12 +64,12 @@ TEST_F(MainWindowLinkTest, ADownloadWithoutAPortEndsWithOneMessageAndOneLogLine)
 
     window.ItemAction(kMenuComm, 3)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000));
-    EXPECT_EQ(g_CommResult, 12);
+    EXPECT_EQ(g_CommResult, 24);
     EXPECT_THAT(Shown(), ElementsAre(HasSubstr("Do you want to start?"),
-                                     "A message for the KZ main unit could not be built or sent."));
+                                     "Nothing could be sent to the KZ main unit.\r" + Cause));
     const std::string log = TempFolder::ReadAll(Folder.File("TeronComm.log"));
-    EXPECT_THAT(log,
-                HasSubstr("Error: A message for the KZ main unit could not be built or sent."));
+    EXPECT_THAT(
+        log, HasSubstr("Error: Nothing could be sent to the KZ main unit. " + Cause + " (ApiHdl="));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
 }
 

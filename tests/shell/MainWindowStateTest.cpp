@@ -349,11 +349,15 @@ TEST_F(MainWindowStateTest, PrintLoopsWhileTheDiagramPagesAreChosen) {
 TEST_F(MainWindowStateTest, ExitAndShutdownStopWhileAnRmWindowRefusesAndOtherwiseWriteTheSettings) {
     const std::string site = NewProject("site.md2");
     Load(site);
+    // A copy on the RM clipboard lives until the main window unloads.
+    g_RmClipRec = {typRm{}};
+    g_RmSwClipRec = std::vector<typRmSw>(15);
     Host.RefuseUnload = true;
     Main.MenuClick(kMenuFile, 9);
     EXPECT_EQ(Ui.Closed, 0);
     EXPECT_TRUE(Main.MDIForm_Unload());
     EXPECT_TRUE(g_MasterDb.IsOpen() && g_ProjectDb.IsOpen());
+    EXPECT_EQ(g_RmSwClipRec.size(), 15U);
     EXPECT_FALSE(std::filesystem::exists(gfn_IniFilePath()));
 
     Host.RefuseUnload = false;
@@ -365,6 +369,7 @@ TEST_F(MainWindowStateTest, ExitAndShutdownStopWhileAnRmWindowRefusesAndOtherwis
     EXPECT_EQ(INIGetSettingString("File", "DataBase", gfn_IniFilePath()), site);
     EXPECT_EQ(INIGetSettingInteger("Comm", "Port", gfn_IniFilePath(), 0), 4);
     EXPECT_TRUE(g_Caption.empty());
+    EXPECT_TRUE(g_RmClipRec.empty() && g_RmSwClipRec.empty());
 }
 
 TEST_F(MainWindowStateTest, AFailingShutdownStepStillWritesTheSettings) {

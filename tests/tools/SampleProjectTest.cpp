@@ -45,6 +45,7 @@ TEST_F(SampleProjectTest, EverySizeLoadsDownloadsAndOpensTheSupervisionFactorsEn
         }
         EXPECT_EQ(g_KzStatus.KzCnt, static_cast<int>(shape.SfPerKz.size()));
         EXPECT_EQ(g_KzStatus.SfCnt, sfTotal);
+        EXPECT_EQ(gfn_ProjectText("SELECT MakeDate FROM system_tbl"), "20260304") << "today";
         EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl"), sfTotal * shape.AmpSlots);
         EXPECT_LE(gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl"), 80);
         // Every sound source has its priority row, every microphone its keys.

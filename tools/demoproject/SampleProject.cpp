@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "data/db/DateTimeText.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/Counts.h"
@@ -67,10 +68,11 @@ void SetZone(typZoneMap& map, int32_t zone) {
 
 // The system row with the supervision factors, the units with their default rows and the
 // default names of the units' control inputs and outputs, as the system information dialog
-// writes a new project.
+// writes a new project: made today, as yyyymmdd.
 void AddUnits(const typSampleShape& shape) {
     typSystem sys;
     gsb_InitSystem(sys);
+    sys.MakeDate = gfn_TodayText();
     sys.ProjName = "Sample";
     sys.MakePerson = "Installer";
     sys.SystemName = "Sample site";

@@ -133,7 +133,9 @@ void gsb_ReportFailure(const std::string& procName, const std::exception& e) {
         number = kFaultOutOfMemory;
     }
     g_ReportingFailure = true;
+    // A blank after the closing parenthesis keeps the number apart from a description that
+    // begins with a letter or a path.
     gfn_DspMsg(0, 102, kTrue, procName,
-               "\xEF\xBC\x88" + std::to_string(number) + "\xEF\xBC\x89" + e.what(), "");
+               "\xEF\xBC\x88" + std::to_string(number) + "\xEF\xBC\x89 " + e.what(), "");
     g_ReportingFailure = false;
 }

@@ -20,8 +20,6 @@
 #include "diagram/edit/RmWindows.h"
 #include "shell/ShellGlobals.h"
 
-std::vector<typRm> g_RmClipRec;
-std::vector<typRmSw> g_RmSwClipRec;
 int16_t m_RmSwClipCnt = 0;
 
 namespace {

@@ -5,13 +5,20 @@
 // brings the target's priority into the range of its kind and the system's mixing flag up to date,
 // as one transaction. Refused pastes (an emergency-capable RM outside KZ unit 1 or beyond four on
 // it, more than 315 keys on the unit) and failed ones change nothing, the clipboard included.
+//
+// The clipboard lives for the run, not for a project: a copy made in one project can be pasted
+// after another one has been opened. The paste takes the target's unit, slot and RM numbers
+// and its default names; every other setting of the RM and its keys is carried over as copied,
+// as it is between the units of one project. A key that names a pattern, zone or EV message the
+// target does not have keeps it: its list in the key dialog then shows no choice, and the
+// download masks its zones and amplifiers to the installation.
 #include <cstdint>
 #include <vector>
 
 #include "data/records/DeviceRecords.h"
+#include "shell/ShellGlobals.h"
 
-extern std::vector<typRm> g_RmClipRec;
-extern std::vector<typRmSw> g_RmSwClipRec;
+// The number of key rows of the copy in g_RmSwClipRec.
 extern int16_t m_RmSwClipCnt;
 
 // Carries out the action left in g_PopupAction: 6 add, 7 delete, 8 copy, 9 paste, 10 the
@@ -19,5 +26,5 @@ extern int16_t m_RmSwClipCnt;
 void sb_CtrlRMMenu();
 void gsb_CopyRM();
 void gsb_PasteRM();
-// Empties the clipboard (start-up, and the main window's unload).
+// Empties the clipboard.
 void gsb_ClearRmClip();

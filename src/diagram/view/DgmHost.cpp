@@ -10,7 +10,6 @@
 #include "diagram/edit/EditCommands.h"
 #include "diagram/edit/EditUi.h"
 #include "diagram/edit/NameEdit.h"
-#include "diagram/edit/RmClipboard.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/PopupService.h"
 #include "shell/frmMain.h"
@@ -184,10 +183,9 @@ void DgmHost::UnloadNavigator() {
     }
 }
 
-// The RM clipboard and the marked name boxes belong to the diagram of one project: a paste
-// into another project, or into this one read again, would carry ids that are not there.
+// The marked name boxes belong to the diagram of one project. The RM clipboard does not: it
+// stays for the run.
 void DgmHost::ForgetEdits() {
-    gsb_ClearRmClip();
     gsb_ResetNameEdit();
 }
 

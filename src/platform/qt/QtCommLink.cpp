@@ -61,19 +61,24 @@ void QtCommLink::Open(const typPortSettings& settings) {
     m_Port.setParity(fn_Parity(settings.Parity));
     m_Port.setStopBits(fn_StopBits(settings.StopBits, m_DevicePath));
     m_Port.setFlowControl(QSerialPort::NoFlowControl);
+    m_OpenFault.clear();
     if (!m_Port.open(QIODevice::ReadWrite)) {
-        throw RuntimeFault(kFaultPortOpen,
-                           m_DevicePath + ": " + m_Port.errorString().toStdString());
+        m_OpenFault = "The serial port " + m_DevicePath +
+                      " cannot be opened: " + m_Port.errorString().toStdString();
+        throw RuntimeFault(kFaultPortOpen, m_OpenFault);
     }
 }
 
 void QtCommLink::Output(const uint8_t* bytes, size_t count) {
     if (!m_Port.isOpen()) {
-        throw RuntimeFault(kFaultPortIo, "The serial port is not open");
+        throw RuntimeFault(kFaultPortIo,
+                           m_OpenFault.empty() ? "The serial port is not open" : m_OpenFault);
     }
     const auto n = static_cast<qint64>(count);
     if (m_Port.write(reinterpret_cast<const char*>(bytes), n) != n) {
-        throw RuntimeFault(kFaultPortIo, m_Port.errorString().toStdString());
+        throw RuntimeFault(kFaultPortIo,
+                           "The serial port " + m_DevicePath +
+                               " cannot be written: " + m_Port.errorString().toStdString());
     }
     m_Port.flush();  // hands the bytes to the device now, without waiting for the event loop
 }

@@ -43,4 +43,6 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
     std::array<QTimer, kLinkTimerCount> m_Timers;
     std::string m_DeviceKey;
     std::string m_DevicePath;
+    // Why the last open failed (the port and the cause); empty once an open succeeded.
+    std::string m_OpenFault;
 };

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The Parts' two Gothic faces and the installed faces that stand in for them.
+// The two Gothic faces the report layouts are drawn for, and the installed faces that stand
+// in for them.
 struct FaceRow {
     RptFace Face;
     const char* DesignName;

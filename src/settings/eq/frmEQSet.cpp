@@ -52,7 +52,7 @@ QColor fn_Rgb(uint32_t rgb) {
 QLabel* fn_CurveLabel(QWidget* parent, const char* text, QColor color, float points, int32_t left,
                       int32_t top, int32_t width, int32_t height) {
     auto* label = gfn_PlaceTwips(new QLabel(text, parent), left, top, width, height);
-    // The application face at the Part's size, a half point smaller at a time while the text
+    // The application face at the label's own size, a half point smaller at a time while the text
     // is wider than its label: the face the form was drawn for is not there.
     QFont font = label->font();
     font.setBold(true);
