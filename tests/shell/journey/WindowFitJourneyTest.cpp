@@ -12,6 +12,7 @@
 
 #include "../../settings/GridClick.h"
 #include "JourneyTest.h"
+#include "SampleProject.h"
 #include "WindowFit.h"
 #include "data/db/DbGlobals.h"
 #include "diagram/DgmLists.h"
