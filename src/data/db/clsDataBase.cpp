@@ -72,10 +72,14 @@ clsDataBase::~clsDataBase() {
     CloseHandle();
 }
 
+void clsDataBase::ReleaseHandle() {
+    m_Statements->Clear();
+    clsReadOnce::Forget(m_Database);
+}
+
 void clsDataBase::CloseHandle() {
     if (m_Database != nullptr) {
-        m_Statements->Clear();
-        clsReadOnce::Forget(m_Database);
+        ReleaseHandle();
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
         m_FileName.clear();
@@ -225,7 +229,7 @@ int16_t clsDataBase::CloseDB() {
     if (m_Database == nullptr) {
         return kTrue;
     }
-    m_Statements->Clear();
+    ReleaseHandle();
     if (sqlite3_close(m_Database) != SQLITE_OK) {
         m_LastError = sqlite3_errmsg(m_Database);
         return kFalse;

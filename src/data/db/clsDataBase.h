@@ -196,6 +196,8 @@ class clsDataBase {
     int16_t OpenFile(const std::string& path, OpenMode mode);
     void Hold(sqlite3* db, const std::string& path, OpenMode mode);
     void sb_DspOpenErr(const std::string& path, OpenMode mode, const std::string& words);
+    // Lets go of everything that holds on to the connection before it closes.
+    void ReleaseHandle();
     void CloseHandle();
     static std::string TransName(int depth);
     void sb_DspDBErr(int16_t code, const std::string& text);
