@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/db/DbGlobals.h"
 #include "data/db/SqlShape.h"
+#include "data/db/StatementCache.h"
+#include "platform/RuntimeFault.h"
 #include "support/DataTest.h"
 
 namespace {
@@ -144,11 +147,10 @@ TEST_F(StatementCacheTest, AnotherFileGetsStatementsOfItsOwn) {
 
 TEST_F(StatementCacheTest, BoundValuesComeBackAsWritten) {
     ASSERT_EQ(Db.AddField("unit_tbl", {"Big"}, {kFldText}, {40}, 1), kTrue);
-    const std::string withNul("a\0'b", 4);
-    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'" + std::string("a\0''b", 5) + "','x')"), kDbDone);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'a''b;','x')"), kDbDone);
     ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,NULL,'')"), kDbDone);
     ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(3,''';--',NULL)"), kDbDone);
-    EXPECT_EQ(NameOf(1), withNul);
+    EXPECT_EQ(NameOf(1), "a'b;");
     EXPECT_EQ(NameOf(2), "<null>");
     EXPECT_EQ(NameOf(3), "';--");
     std::unique_ptr<clsRecordSet> rs;
@@ -165,6 +167,88 @@ TEST_F(StatementCacheTest, BoundValuesComeBackAsWritten) {
     EXPECT_EQ(rs->Fields(0).AsLong(), 1);
     ASSERT_EQ(Db.SelectDB(rs, "V", "wide_tbl", "", "V<0", ""), kDbDone);
     EXPECT_EQ(rs->Fields(0).AsLong(), -9223372036854775807);
+}
+
+// The column checks count a text's length up to its first NUL character, and the unit's text
+// fields end at one: a text holding one would pass a check it should fail and reach the unit
+// cut short. It is refused wherever a value is bound, and nothing is written.
+TEST_F(StatementCacheTest, ATextHoldingANulCharacterIsRefused) {
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'One')"), kDbDone);
+    const std::string tooLong = std::string("a\0", 2) + std::string(30, 'x');
+    typSqlShape row;
+    row.Text = "(?,?)";
+    row.Values = {DbValue::Long(2), DbValue::Text(std::string("b\0c", 3))};
+    const std::function<int16_t()> writes[] = {
+        [&] { return Db.InsertDB("unit_tbl", "", "(2,'" + tooLong + "')"); },
+        [&] { return Db.InsertShape("unit_tbl", row); },
+        [&] { return Db.UpdateDB("unit_tbl", "Name='" + tooLong + "'", "Id=1"); },
+    };
+    for (const auto& write : writes) {
+        EXPECT_EQ(write(), kDbFailure);
+        EXPECT_NE(Db.LastError().find("NUL"), std::string::npos) << Db.LastError();
+        EXPECT_NE(Db.LastErrorCode(), 0);
+    }
+    EXPECT_EQ(NameOf(1), "One");
+    EXPECT_EQ(NameOf(2), "<none>");
+    std::unique_ptr<clsRecordSet> rs;
+    EXPECT_EQ(Db.SelectDB(rs, "*", "unit_tbl", "", "Name='" + tooLong + "'", ""), kDbFailure);
+}
+
+// A read whose rows are handed on while its statement runs: a statement of the same shape run
+// for a row, or new shapes enough to fill the cache, leave the read where it was.
+class StatementCacheReadTest : public StatementCacheTest {
+  protected:
+    void SetUp() override {
+        StatementCacheTest::SetUp();
+        for (int id = 1; id <= 4; ++id) {
+            ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(" + std::to_string(id) + ",'N')"), kDbDone);
+        }
+    }
+    // The ids the read "SELECT Id FROM unit_tbl [WHERE where] ORDER BY Id" hands on, each with
+    // what inner() gives for it; a read that starts over is stopped after 8 rows.
+    std::vector<std::string> ReadIds(const std::string& where,
+                                     const std::function<std::string(int64_t)>& inner) {
+        std::vector<std::string> seen;
+        auto row = [&](const clsRecordSet& rs) {
+            if (seen.size() == 8) {
+                throw RuntimeFault(kFaultInternal, "The read started over.");
+            }
+            const int64_t id = rs.Fields(0).AsLong();
+            seen.push_back(std::to_string(id) + inner(id));
+        };
+        int16_t result = 0;
+        EXPECT_NO_THROW(result = Db.SelectEach("Id", "unit_tbl", where, "Id", row));
+        EXPECT_EQ(result, kDbDone);
+        return seen;
+    }
+};
+
+TEST_F(StatementCacheReadTest, TheSameShapeRunForARowLeavesTheReadInPlace) {
+    auto counted = [&](const std::string& where) {
+        std::unique_ptr<clsRecordSet> rs;
+        const int16_t r = Db.SelectDB(rs, "Id", "unit_tbl", "", where, "Id");
+        return ":" + std::to_string(r == kDbDone ? rs->RecordCount() : 0);
+    };
+    // With a value bound, and without one.
+    EXPECT_EQ(ReadIds("Id>0", [&](int64_t id) { return counted("Id>" + std::to_string(id)); }),
+              (std::vector<std::string>{"1:3", "2:2", "3:1", "4:0"}));
+    EXPECT_EQ(ReadIds("", [&](int64_t) { return counted(""); }),
+              (std::vector<std::string>{"1:4", "2:4", "3:4", "4:4"}));
+    // Afterwards the kept statement serves again.
+    EXPECT_EQ(ReadIds("Id>2", [](int64_t) { return ""; }), (std::vector<std::string>{"3", "4"}));
+}
+
+TEST_F(StatementCacheReadTest, ACacheFilledDuringAReadKeepsTheReadsStatement) {
+    int shape = 0;
+    auto newShapes = [&](int64_t) {
+        for (std::size_t i = 0; i < clsStatementCache::kMaxKept; ++i) {
+            std::unique_ptr<clsRecordSet> rs;
+            EXPECT_EQ(Db.SelectDB(rs, "Id+" + std::to_string(++shape), "unit_tbl", "", "Id=1", ""),
+                      kDbDone);
+        }
+        return std::string();
+    };
+    EXPECT_EQ(ReadIds("Id>0", newShapes), (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 // select again, as long as nothing the rows came from has changed:
 //
 //   - any row written to a table (insert, update, delete, also by a cascade) drops the kept
-//     reads of that table, from the engine's notice of the change;
-//   - a change the engine counts but does not name (a table emptied at once) drops them all;
+//     reads of that table, from the engine's notice of the change. Every change is named:
+//     the engine clears a whole table at once (a DELETE without a condition) without naming
+//     a row, so the first scope on a connection has it delete row by row from then on;
 //   - any rollback, of a savepoint or of the transaction, drops them all, since the rows it
 //     brings back are not named.
 //
 // So a kept read always equals a fresh one. The outermost scope's end drops every kept read;
-// nothing outlives the operation. Scopes nest: inner ones share the outer one's reads.
+// nothing outlives the operation. Scopes nest: inner ones share the outer one's reads. When the
+// database closes inside a scope, its reads go with it, and the scopes still open end without
+// touching it, also after a scope has begun on the next database.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,10 +53,12 @@ class clsReadOnce {
     static void Keep(sqlite3* db, typReadKey key, std::shared_ptr<const void> rows);
     // Drops every kept read of db: its rows may have come back by a rollback.
     static void DropAll(sqlite3* db);
-    // db closes: its kept reads go, and the scopes still open on it end without touching it.
+    // db is about to close: its kept reads go, its notices are taken off, and the scopes still
+    // open on it end without touching it.
     static void Forget(sqlite3* db);
 
   private:
+    // The database served (nullptr when none) and the store's generation then.
     sqlite3* m_Db = nullptr;
-    bool m_Outer = false;
+    uint64_t m_Generation = 0;
 };

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The result of binding a text that holds a NUL character: refused as a value outside its
+// column, as a text too long for it is.
+constexpr int kNulText = SQLITE_CONSTRAINT_CHECK;
+
 // True when nothing but blanks and semicolons follows a statement.
 bool OnlySpaceAfter(const char* tail) {
     for (; tail != nullptr && *tail != '\0'; ++tail) {
@@ -22,6 +26,9 @@ int Bind(sqlite3_stmt* st, int at, const DbValue& v) {
     }
     if (v.IsText()) {
         const std::string text = v.AsText();
+        if (text.find('\0') != std::string::npos) {
+            return kNulText;
+        }
         return sqlite3_bind_text64(st, at, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     return sqlite3_bind_int64(st, at, v.AsLong());
@@ -49,19 +56,33 @@ sqlite3_stmt* gfn_PrepareOne(sqlite3* db, const std::string& sql, unsigned flags
     return st;
 }
 
-sqlite3_stmt* clsStatementCache::Get(sqlite3* db, const std::string& sql, std::string& error) {
+typStatement clsStatementCache::Get(sqlite3* db, const std::string& sql, std::string& error) {
     if (auto it = m_Kept.find(sql); it != m_Kept.end()) {
-        return it->second;
+        if (sqlite3_stmt_busy(it->second) == 0) {
+            return {it->second, false};
+        }
+        // The kept statement is handing rows to a read that runs this shape again.
+        return {gfn_PrepareOne(db, sql, 0, error), true};
     }
     sqlite3_stmt* st = gfn_PrepareOne(db, sql, SQLITE_PREPARE_PERSISTENT, error);
     if (st == nullptr) {
-        return nullptr;
+        return {};
     }
     if (m_Kept.size() >= kMaxKept) {
-        Clear();
+        MakeRoom();
     }
     m_Kept.emplace(sql, st);
-    return st;
+    return {st, false};
+}
+
+void clsStatementCache::MakeRoom() {
+    std::erase_if(m_Kept, [](const auto& kept) {
+        if (sqlite3_stmt_busy(kept.second) != 0) {
+            return false;  // a read in progress steps it on; it goes at a later start
+        }
+        sqlite3_finalize(kept.second);
+        return true;
+    });
 }
 
 void clsStatementCache::Clear() {
@@ -71,21 +92,27 @@ void clsStatementCache::Clear() {
     m_Kept.clear();
 }
 
-clsStatementUse::clsStatementUse(sqlite3_stmt* st, const std::vector<DbValue>& values) : m_St(st) {
-    if (m_St == nullptr) {
+clsStatementUse::clsStatementUse(typStatement st, const std::vector<DbValue>& values) : m_St(st) {
+    if (m_St.St == nullptr) {
         return;
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (Bind(m_St, static_cast<int>(i + 1), values[i]) != SQLITE_OK) {
-            m_Bound = false;
-            return;
-        }
+    for (std::size_t i = 0; i < values.size() && m_BindCode == SQLITE_OK; ++i) {
+        m_BindCode = Bind(m_St.St, static_cast<int>(i + 1), values[i]);
     }
 }
 
 clsStatementUse::~clsStatementUse() {
-    if (m_St != nullptr) {
-        sqlite3_reset(m_St);
-        sqlite3_clear_bindings(m_St);
+    if (m_St.Once) {
+        sqlite3_finalize(m_St.St);
+    } else if (m_St.St != nullptr) {
+        sqlite3_reset(m_St.St);
+        sqlite3_clear_bindings(m_St.St);
     }
+}
+
+const char* clsStatementUse::BindError() const {
+    if (m_BindCode == kNulText) {
+        return "A text holds a NUL character, which no text field can store.";
+    }
+    return m_BindCode == SQLITE_OK ? "" : sqlite3_errstr(m_BindCode);
 }

@@ -13,9 +13,22 @@
 // A statement in use is held by a clsStatementUse; when that goes, the statement is reset and
 // its values are cleared, so a kept statement never holds a read transaction open or a value
 // of an earlier run, also after a failure or a rollback. The engine prepares again by itself
-// a statement whose tables have changed since. Clear() finalizes every kept statement: the
-// connection does it before it closes, as the engine does not close a file while statements
-// of it remain. The cache keeps at most kMaxKept shapes; past that it starts afresh.
+// a statement whose tables have changed since.
+//
+// A kept statement that is still stepping belongs to a read in progress (SelectEach hands each
+// row to its reader while the statement runs). Resetting it would start that read over or,
+// with its values cleared, end it early, so it is left alone:
+//
+//     Use("SELECT Id FROM kz_tbl WHERE Id>?", {0})   the read's kept statement, row 1 of 4
+//       Use("SELECT Id FROM kz_tbl WHERE Id>?", {1})   the reader runs the same shape: a
+//                                                      statement prepared for this run only,
+//                                                      finalized when its use goes
+//     row 2 of 4 ...
+//
+// For the same reason, when the cache is full (kMaxKept shapes) and starts afresh, it
+// finalizes only the statements that are not running; Clear() finalizes every kept statement:
+// the connection does it before it closes, as the engine does not close a file while
+// statements of it remain.
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -32,6 +45,13 @@ struct sqlite3_stmt;
 sqlite3_stmt* gfn_PrepareOne(sqlite3* db, const std::string& sql, unsigned flags,
                              std::string& error);
 
+// A statement handed out for one run: the kept one of its shape, or one prepared for this run
+// alone (Once), which its use finalizes.
+struct typStatement {
+    sqlite3_stmt* St = nullptr;
+    bool Once = false;
+};
+
 class clsStatementCache {
   public:
     static constexpr std::size_t kMaxKept = 256;
@@ -41,30 +61,41 @@ class clsStatementCache {
     clsStatementCache(const clsStatementCache&) = delete;
     clsStatementCache& operator=(const clsStatementCache&) = delete;
 
-    // The kept statement of sql, prepared now (gfn_PrepareOne) when there is none; nullptr
-    // with error set when it cannot be prepared.
-    sqlite3_stmt* Get(sqlite3* db, const std::string& sql, std::string& error);
+    // The statement for a run of sql: the kept one, prepared now (gfn_PrepareOne) when there is
+    // none, or one for this run alone while the kept one is running; no statement with error set
+    // when it cannot be prepared.
+    typStatement Get(sqlite3* db, const std::string& sql, std::string& error);
     void Clear();
     std::size_t Size() const { return m_Kept.size(); }
 
   private:
+    // Finalizes the kept statements that are not running.
+    void MakeRoom();
+
     std::unordered_map<std::string, sqlite3_stmt*> m_Kept;
 };
 
-// One run of a kept statement with its values bound; resets the statement when it goes.
+// One run of a statement with its values bound; resets the statement when it goes (or
+// finalizes it, when it was prepared for this run alone).
 class clsStatementUse {
   public:
-    // Binds values to st: Null, whole numbers and texts, the values a shape carries
-    // (nullptr allowed: then Ok() is false, as when a value cannot be bound).
-    clsStatementUse(sqlite3_stmt* st, const std::vector<DbValue>& values);
+    // Binds values to st: Null, whole numbers and texts, the values a shape carries (no
+    // statement allowed: then Ok() is false, as when a value cannot be bound). A text holding
+    // a NUL character is not bound: the column checks count a text only up to its first NUL,
+    // and the unit's text fields end at one.
+    clsStatementUse(typStatement st, const std::vector<DbValue>& values);
     ~clsStatementUse();
     clsStatementUse(const clsStatementUse&) = delete;
     clsStatementUse& operator=(const clsStatementUse&) = delete;
 
-    bool Ok() const { return m_St != nullptr && m_Bound; }
-    sqlite3_stmt* Statement() const { return m_St; }
+    bool Ok() const { return m_St.St != nullptr && m_BindCode == 0; }
+    sqlite3_stmt* Statement() const { return m_St.St; }
+    // Why a value could not be bound: the engine's result code and text (0 and "" when all
+    // were bound).
+    int BindCode() const { return m_BindCode; }
+    const char* BindError() const;
 
   private:
-    sqlite3_stmt* m_St;
-    bool m_Bound = true;
+    typStatement m_St;
+    int m_BindCode = 0;
 };

@@ -72,10 +72,14 @@ clsDataBase::~clsDataBase() {
     CloseHandle();
 }
 
+void clsDataBase::ReleaseHandle() {
+    m_Statements->Clear();
+    clsReadOnce::Forget(m_Database);
+}
+
 void clsDataBase::CloseHandle() {
     if (m_Database != nullptr) {
-        m_Statements->Clear();
-        clsReadOnce::Forget(m_Database);
+        ReleaseHandle();
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
         m_FileName.clear();
@@ -225,7 +229,7 @@ int16_t clsDataBase::CloseDB() {
     if (m_Database == nullptr) {
         return kTrue;
     }
-    m_Statements->Clear();
+    ReleaseHandle();
     if (sqlite3_close(m_Database) != SQLITE_OK) {
         m_LastError = sqlite3_errmsg(m_Database);
         return kFalse;
@@ -237,12 +241,20 @@ int16_t clsDataBase::CloseDB() {
     return kTrue;
 }
 
-sqlite3_stmt* clsDataBase::Prepare(const std::string& sql) {
-    sqlite3_stmt* st = m_Statements->Get(m_Database, sql, m_LastError);
-    if (st == nullptr) {
+typStatement clsDataBase::Prepare(const std::string& sql) {
+    const typStatement st = m_Statements->Get(m_Database, sql, m_LastError);
+    if (st.St == nullptr) {
         m_LastErrorCode = m_Database != nullptr ? sqlite3_extended_errcode(m_Database) : 0;
     }
     return st;
+}
+
+void clsDataBase::NoteUnusable(const clsStatementUse& use) {
+    // A statement that could not be prepared has noted its failure already.
+    if (use.Statement() != nullptr) {
+        m_LastError = use.BindError();
+        m_LastErrorCode = use.BindCode();
+    }
 }
 
 clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
@@ -256,9 +268,7 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
     }
     clsStatementUse use(Prepare(sql), values);
     if (!use.Ok()) {
-        if (use.Statement() != nullptr) {
-            NoteFailure();
-        }
+        NoteUnusable(use);
         return ExecOutcome::Failed;
     }
     int rc;
@@ -354,6 +364,7 @@ int16_t clsDataBase::SelectShape(std::unique_ptr<clsRecordSet>& RS, const std::s
     RS.reset();
     clsStatementUse use(Prepare(sql), values);
     if (!use.Ok()) {
+        NoteUnusable(use);
         return kDbFailure;
     }
     sqlite3_stmt* st = use.Statement();
@@ -387,6 +398,7 @@ int16_t clsDataBase::SelectEach(const std::string& SqlSel, const std::string& Sq
     std::vector<DbValue> values;
     clsStatementUse use(Prepare(SelectText(SqlSel, SqlTbl, "", SqlWhr, SqlOdr, values)), values);
     if (!use.Ok()) {
+        NoteUnusable(use);
         return kDbFailure;
     }
     sqlite3_stmt* st = use.Statement();

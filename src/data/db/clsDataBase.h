@@ -10,6 +10,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class clsStatementCache;
+class clsStatementUse;
+struct typStatement;
 struct typSqlShape;
 
 // Query results.
@@ -179,8 +181,10 @@ class clsDataBase {
 
     enum class ExecOutcome { Done, Refused, Failed };
 
-    // The kept statement of sql (see StatementCache.h); nullptr with LastError set.
-    sqlite3_stmt* Prepare(const std::string& sql);
+    // The statement for a run of sql (see StatementCache.h); none with LastError set.
+    typStatement Prepare(const std::string& sql);
+    // Notes why a statement handed out cannot run (a value it cannot take).
+    void NoteUnusable(const clsStatementUse& use);
     ExecOutcome Execute(const std::string& sql);
     void NoteFailure();
     ExecOutcome Execute(const std::string& sql, const std::vector<DbValue>& values);
@@ -196,6 +200,8 @@ class clsDataBase {
     int16_t OpenFile(const std::string& path, OpenMode mode);
     void Hold(sqlite3* db, const std::string& path, OpenMode mode);
     void sb_DspOpenErr(const std::string& path, OpenMode mode, const std::string& words);
+    // Lets go of everything that holds on to the connection before it closes.
+    void ReleaseHandle();
     void CloseHandle();
     static std::string TransName(int depth);
     void sb_DspDBErr(int16_t code, const std::string& text);

@@ -10,6 +10,7 @@
 #include "TableTest.h"
 #include "data/db/ReadOnce.h"
 #include "data/tables/KzTables.h"
+#include "data/tables/LogTable.h"
 #include "data/tables/TableFrame.h"
 
 namespace {
@@ -166,11 +167,47 @@ TEST_F(ReadOnceTest, ACascadeDropsTheReadsOfTheRowsItReaches) {
     EXPECT_TRUE(slots.empty());
 }
 
+// A refused write is named by the engine but never counted, and a table emptied at once is
+// counted but never named: neither may hide the other.
+TEST_F(ReadOnceTest, ARefusedWriteDoesNotHideATableEmptiedAtOnce) {
+    AddKzSlot(1, 1);
+    for (int id = 1; id <= 2; ++id) {
+        typLog log;
+        log.Id = id;
+        ASSERT_EQ(gfn_LogAddRs(log), 0);
+    }
+    clsTableTrans trans;
+    const clsReadOnce once(g_ProjectDb);
+    std::vector<typLog> logs;
+    ASSERT_EQ(gfn_LogSelectRs(logs, ""), 2);
+    // The slot moved to a unit that does not exist: refused, and the file is unchanged.
+    ASSERT_EQ(g_ProjectDb.UpdateDB("kzslot_tbl", "KZId=9", "KZId=1"), kDbDone);
+    ASSERT_EQ(Count("kzslot_tbl", "KZId=1"), 1);
+    ASSERT_EQ(gfn_LogDeleteRs(), 0);
+    EXPECT_EQ(gfn_LogSelectRs(logs, ""), -1) << "no rows";
+    EXPECT_TRUE(logs.empty());
+}
+
 TEST_F(ReadOnceTest, TheProjectClosingEndsTheScopeWithoutTouchingIt) {
+    const std::string file = g_ProjectDb.FileName();
     const clsReadOnce once(g_ProjectDb);
     Names();
     g_ProjectDb.CloseDB();
     EXPECT_FALSE(clsReadOnce::Serves(g_ProjectDb.Handle()));
+
+    // The file open again while the old scope lasts: nothing of the old connection is handed
+    // to the new one, and a scope of its own keeps and drops its reads as any scope does.
+    ASSERT_EQ(g_ProjectDb.OpenDB(file), kTrue);
+    sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountSelects, &m_Selects);
+    Raw("UPDATE kz_tbl SET Name='Renamed' WHERE KZId=1");
+    EXPECT_EQ(Names(), FreshNames());
+    const clsReadOnce again(g_ProjectDb);
+    int selects = 0;
+    EXPECT_EQ(Names(&selects), FreshNames());
+    Names(&selects);
+    EXPECT_EQ(selects, 0) << "kept";
+    Raw("UPDATE kz_tbl SET Name='Again' WHERE KZId=2");
+    EXPECT_EQ(Names(), FreshNames());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // columns, the parent rows its keys need, and a round trip of a filled record through the
 // table's own add and select functions.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct typTableCase {
     std::vector<std::function<void()>> Parents;
     std::function<void()> RoundTrip;
 };
+
+// A case prints as its table: the test framework would otherwise print the bytes of the
+// functions it holds.
+inline void PrintTo(const typTableCase& c, std::ostream* os) {
+    *os << c.Table;
+}
 
 // A record whose every bound member holds a value of its own (texts with an apostrophe);
 // the keys that name a parent row (KZId, KZSlotNo, RMNo, SFId, SFSlotNo) and the ids of the
