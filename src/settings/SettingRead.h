@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableIo.h"
 #include "data/tables/TableFrame.h"
@@ -35,7 +36,11 @@ bool gfn_ReadChecked(const char* procName, std::vector<Row>& rows, int16_t& coun
         // A read that has just told the user that the file is damaged (once per file) needs
         // no second box; later reads of the damaged file still name the list they miss, or
         // the dialog would open short of it without a word.
-        if (gfn_DamageMessagesShown() == damageShownBefore) {
+        // A file that cannot be read at all has been named once (TableFrame.h); every list
+        // of it fails alike, and a box for each would tell nothing more.
+        const bool fileNamed =
+            gfn_DbFileFailure(g_ProjectDb.LastErrorCode()) && gfn_FileFailureOngoing();
+        if (gfn_DamageMessagesShown() == damageShownBefore && !fileNamed) {
             gfn_DspMsg(99, MsgNo, kTrue, "", "", "");
         }
         return false;
