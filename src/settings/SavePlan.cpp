@@ -1,6 +1,5 @@
 #include "settings/SavePlan.h"
 
-#include "data/app/DbErrLog.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
@@ -20,9 +19,7 @@ class ProgressScope {
 
 // The failure of a plan goes to the log and, since nothing was saved, to the user as well.
 void sb_ReportPlanFailure(const typSavePlan& plan) {
-    g_DbErrFlag = 1;
-    gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, g_DlgId, plan.ReportKey, 0);
-    gfn_DspWriteFailed(kTrue);
+    gsb_ReportWriteFailed(g_DlgId, plan.ReportKey, kTrue);
 }
 
 void sb_RunCalls(const typSavePlan& plan) {

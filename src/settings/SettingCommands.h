@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "data/model/DialogContract.h"
+#include "data/tables/TableFrame.h"
 #include "shell/CommandRegistry.h"
 
 class QWidget;
@@ -18,6 +19,7 @@ class QWidget;
 template <class Form, class View>
 void gsb_ShowSettingDialog(QWidget* parent, int16_t dlgId) {
     g_DlgId = dlgId;
+    gsb_ForgetFileFailureShown();  // each opening says once why its lists are missing
     static View diagram;
     Form form(&diagram, parent);
     if (!form.Form_Load()) {
@@ -30,6 +32,7 @@ void gsb_ShowSettingDialog(QWidget* parent, int16_t dlgId) {
 template <class Form>
 void gsb_ShowSettingDialog(QWidget* parent, int16_t dlgId) {
     g_DlgId = dlgId;
+    gsb_ForgetFileFailureShown();
     Form form(parent);
     if (!form.Form_Load()) {
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableIo.h"
 #include "data/tables/TableFrame.h"
@@ -19,7 +20,7 @@ template <class Row, class Select>
 bool gfn_ReadChecked(const char* procName, std::vector<Row>& rows, int16_t& count,
                      int32_t reportKey, int16_t MsgNo, Select select) {
     bool failed = true;  // stays set when the select itself breaks off
-    const uint32_t damagedBefore = gfn_DamagedReads();
+    const uint32_t damageShownBefore = gfn_DamageMessagesShown();
     count = gfn_ReadTable(procName, rows, reportKey, MsgNo, [&](auto& r) {
         // Some selects answer 0 rows for a failure, as for an empty table; the table frame
         // counts their failures.
@@ -32,9 +33,14 @@ bool gfn_ReadChecked(const char* procName, std::vector<Row>& rows, int16_t& coun
         return result;
     });
     if (failed) {
-        // A read that met damaged contents has told the user that the file is damaged (once
-        // per file); this list's own message would only repeat it.
-        if (gfn_DamagedReads() == damagedBefore) {
+        // A read that has just told the user that the file is damaged (once per file) needs
+        // no second box; later reads of the damaged file still name the list they miss, or
+        // the dialog would open short of it without a word.
+        // A file that cannot be read at all has been named once (TableFrame.h); every list
+        // of it fails alike, and a box for each would tell nothing more.
+        const bool fileNamed =
+            gfn_DbFileFailure(g_ProjectDb.LastErrorCode()) && gfn_FileFailureOngoing();
+        if (gfn_DamageMessagesShown() == damageShownBefore && !fileNamed) {
             gfn_DspMsg(99, MsgNo, kTrue, "", "", "");
         }
         return false;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/app/DbErrLog.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/PriRanges.h"
 #include "data/model/RefUpkeep.h"
@@ -10,36 +10,53 @@
 #include "data/records/DiagramLists.h"
 #include "data/tables/AmpZoneTables.h"
 #include "data/tables/MusicEqTables.h"
+#include "data/tables/TableFrame.h"
 #include "platform/ProgressSink.h"
 
 namespace {
 
-// Message numbers of the database error reports.
+// Message numbers of the database error reports of the rows' reads.
 constexpr int16_t kMsgAmpRead = 100;
-constexpr int16_t kMsgAmpWrite = 101;
 constexpr int16_t kMsgMusicRead = 120;
-constexpr int16_t kMsgMusicWrite = 121;
 // The switches report under no dialog.
 constexpr int16_t kNoGrid = -1;
 // Progress: owner 2 (advanced by this code only), caption 0.
 constexpr int16_t kOwn = 2;
 
-void fn_ReportWrite(int16_t msgNo, int32_t key) {
-    gsb_CtrlDBErr(g_DbErrFlag, msgNo, kNoGrid, key, 0);
-    g_DbErrFlag = 1;
+// A switch that could not be written: logged and shown (message 99/10, naming the file and
+// why). A file that cannot be read at all has been named by its failed read already.
+void sb_ReportFailed(int32_t key) {
+    if (!(gfn_DbFileFailure(g_ProjectDb.LastErrorCode()) && gfn_FileFailureOngoing())) {
+        gsb_ReportWriteFailed(kNoGrid, key, kTrue);
+    }
 }
 
-// The steps of one switch inside one transaction: kept when all of them succeed.
+// The row a switch flips, read with its reader; False when there is none. A failed read is
+// reported as the failed switch it is.
+template <class Read>
+bool fn_ReadRow(int32_t key, Read&& read) {
+    const uint32_t failures = gfn_SelectFailures();
+    if (read() > 0) {
+        return true;
+    }
+    if (gfn_SelectFailures() != failures) {
+        sb_ReportFailed(key);
+    }
+    return false;
+}
+
+// The steps of one switch in one transaction: kept when every step succeeded and the
+// transaction stands on the disk. Any failure, also the commit's, is reported, and nothing of
+// the switch is kept.
 template <class Steps>
-bool fn_InOneTransaction(Steps&& steps) {
-    const bool own = !g_ProjectDb.InTransaction() && g_ProjectDb.BeginTrans() == kTrue;
-    const bool done = steps();
-    if (own) {
-        if (done) {
-            g_ProjectDb.CommitTrans();
-        } else {
-            g_ProjectDb.Rollback();
-        }
+bool fn_InOneTransaction(int32_t key, Steps&& steps) {
+    bool done = false;
+    {
+        clsTableTrans trans;
+        done = (trans.Begun() || g_ProjectDb.InTransaction()) && steps() && trans.Commit();
+    }
+    if (!done) {
+        sb_ReportFailed(key);
     }
     return done;
 }
@@ -73,12 +90,12 @@ bool gfn_CtrlMusicBgm(int32_t kzId, int32_t slot) {
     gsb_InitMainProgress(30 + upkeep.ReldatSteps, kOwn, 0, 0);
     std::vector<typMusic> rows;
     bool done = false;
-    if (gfn_ReadMusic(rows, kzId, slot, kMsgMusicRead) > 0 && gfn_BgmUpkeepReady()) {
+    if (gfn_BgmUpkeepReady() &&
+        fn_ReadRow(kzId, [&] { return gfn_ReadMusic(rows, kzId, slot, kMsgMusicRead); })) {
         typMusic music = rows.front();
-        done = fn_InOneTransaction([&] {
+        done = fn_InOneTransaction(kzId, [&] {
             music.BGM = music.BGM == 1 ? 0 : 1;
             if (gfn_MusicUpDateRs(music) != kDbDone) {
-                fn_ReportWrite(kMsgMusicWrite, kzId);
                 return false;
             }
             gsb_UpdMainProgress(20, kOwn, 0);
@@ -98,20 +115,14 @@ bool gfn_CtrlMusicBgm(int32_t kzId, int32_t slot) {
 
 bool gfn_CtrlAmpEq(int32_t sfId, int32_t slot, int32_t standby, int16_t ctlIdx) {
     std::vector<typAmp> rows;
-    if (gfn_ReadAmp(rows, sfId, slot, kMsgAmpRead) <= 0) {
+    if (!fn_ReadRow(sfId, [&] { return gfn_ReadAmp(rows, sfId, slot, kMsgAmpRead); })) {
         return false;
     }
     typAmp amp = rows.front();
     amp.EQ = amp.EQ == 1 ? 0 : 1;
     amp.EQBand.fill(0);
     amp.EQBypass = 0;
-    const bool written = fn_InOneTransaction([&] {
-        if (gfn_AmpUpDateRs(amp) != kDbDone) {
-            fn_ReportWrite(kMsgAmpWrite, sfId);
-            return false;
-        }
-        return true;
-    });
+    const bool written = fn_InOneTransaction(sfId, [&] { return gfn_AmpUpDateRs(amp) == kDbDone; });
     if (!written) {
         return false;
     }

@@ -25,11 +25,13 @@ void gsb_InstallBgmUpkeep();
 
 // Flips BGM of the music source of KZ unit kzId, slot, then keeps its patterns and priority in
 // step, behind the status-bar progress bar. True when the change was kept; False when there
-// was no such source or a step failed (a failed write is reported; nothing changed).
+// was no such source or a step failed (a failed read or write, the commit's too, is logged
+// and shown; nothing changed).
 bool gfn_CtrlMusicBgm(int32_t kzId, int32_t slot);
 
 // Flips EQ of the amplifier of SF unit sfId, slot, with all band gains and the bypass 0, and
 // stores the new flag as the fifth key of the diagram's element of control index ctlIdx (in
 // the standby amplifier list when standby is 1). True when written; False when there is no
-// such amplifier or the write failed (reported, nothing changed).
+// such amplifier or its read or write failed (logged and shown, nothing changed: the diagram's
+// key keeps the flag the file holds).
 bool gfn_CtrlAmpEq(int32_t sfId, int32_t slot, int32_t standby, int16_t ctlIdx);

@@ -34,11 +34,61 @@ TEST_F(KzPropModelTest, OpensOnTheUnitAndSlotWithTheResultWordReset) {
     EXPECT_FALSE(Model.Dirty());
 }
 
-TEST_F(KzPropModelTest, AFailedReadIsReportedAndTheDialogDoesNotOpen) {
-    gsb_ProjectExec("ALTER TABLE music_tbl RENAME TO gone_tbl");
-    EXPECT_EQ(Model.Load(1, 1), -2);
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), "read 120");
+// A list that cannot be read is reported with its own box and left empty; the dialog opens
+// all the same, refuses what needs that list, and its save writes nothing of it.
+TEST_F(KzPropModelTest, AFailedReadLeavesItsListEmptyAndWhatNeedsItOff) {
+    struct Case {
+        const char* table;
+        const char* shown;
+        bool typKzPropWork::*read;
+        bool slots;  // the slots stay editable
+        bool eq;     // the EQ slots stay editable and are saved
+    };
+    const Case cases[] = {
+        {"rm_tbl", "read 110", &typKzPropWork::RmRead, false, true},
+        {"music_tbl", "read 120", &typKzPropWork::MusicRead, false, true},
+        {"kzeq_tbl", "read 410", &typKzPropWork::EqRead, true, false},
+        {"zone_tbl", "read 220", &typKzPropWork::ZoneRead, true, true},
+        {"cout_tbl", "read 210", &typKzPropWork::CoutRead, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const auto rows = [] {
+            return gfn_ProjectRows("SELECT * FROM rm_tbl WHERE KZId=1") +
+                   gfn_ProjectRows("SELECT * FROM music_tbl WHERE KZId=1") +
+                   gfn_ProjectRows("SELECT * FROM pri_tbl WHERE KZId=1");
+        };
+        const std::string before = rows();
+        gsb_ProjectExec(std::string("ALTER TABLE ") + c.table + " RENAME TO gone_tbl");
+        Presenter.Boxes.clear();
+        ASSERT_EQ(Model.Load(1, 3), 0);
+        EXPECT_EQ(Shown(), (std::vector<std::string>{c.shown}));
+        const typKzPropWork& w = Model.Work();
+        EXPECT_FALSE(w.*c.read);
+        EXPECT_EQ(w.RmCnt + w.MusicCnt + w.EqCnt + w.ZoneCnt + w.CoutCnt,
+                  (c.read == &typKzPropWork::RmRead ? 0 : 2) +
+                      (c.read == &typKzPropWork::MusicRead ? 0 : 2) +
+                      (c.read == &typKzPropWork::EqRead ? 0 : 4) +
+                      (c.read == &typKzPropWork::ZoneRead ? 0 : 23) +
+                      (c.read == &typKzPropWork::CoutRead ? 0 : 16))
+            << "only the failed list is empty";
+        EXPECT_EQ(Model.SlotsEditable(), c.slots);
+        if (!c.slots) {
+            EXPECT_EQ(Model.SetSlotKind(5, kKzOptAudio), -2);
+            EXPECT_EQ(Model.Work().Slot[4].Module, 0);
+            EXPECT_FALSE(Model.GridAction(kGridCut, 2, 0, 0));
+            EXPECT_EQ(Model.Work().Slot[2].Module, 2);
+        }
+        const int32_t eq = Model.Work().KzRec.EQOption;
+        Model.SetEqSlot(1, (eq & 2) == 0);
+        EXPECT_EQ(Model.Work().KzRec.EQOption != eq, c.eq);
+        Model.SetName("Front desk");
+        EXPECT_EQ(Model.PlanSave().Texts().find("gsb_WriteKZEQ") != std::string::npos, c.eq);
+        EXPECT_EQ(Model.Save(), 0);
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId=1"), "Front desk");
+        gsb_ProjectExec(std::string("ALTER TABLE gone_tbl RENAME TO ") + c.table);
+        EXPECT_EQ(rows(), before) << "the RMs, sources and priorities stay as they were";
+    }
 }
 
 TEST_F(KzPropModelTest, SlotKindTable) {

@@ -60,11 +60,11 @@ TEST_F(SfPropFormTest, AListThatCannotBeReadLeavesOnlyTheNamesToEdit) {
     gsb_RegisterSfPropertyCommands(nullptr);
     const std::pair<std::string, std::string> cases[] = {
         {"amp_tbl", "The amplifier settings cannot be read."},
-        {"ss_tbl", "The SS settings cannot be read."},
+        {"ss_tbl", "The 5-station SS module settings cannot be read."},
         {"zone_tbl", "The output zone settings cannot be read."},
         {"cin_tbl", "The control input settings cannot be read."},
         {"cout_tbl", "The control output settings cannot be read."},
-        {"watari_tbl", "The watari settings cannot be read."}};
+        {"watari_tbl", "The SF crossing module settings cannot be read."}};
     for (const auto& [table, box] : cases) {
         SCOPED_TRACE(table);
         gsb_ProjectExec("ALTER TABLE " + table + " RENAME TO gone_tbl");

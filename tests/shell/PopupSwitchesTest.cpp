@@ -11,6 +11,7 @@
 #include "data/tables/AmpZoneTables.h"
 #include "data/tables/MusicEqTables.h"
 #include "shell/PopupSwitches.h"
+#include "support/ProjectQuery.h"
 
 namespace {
 
@@ -87,14 +88,16 @@ TEST_F(PopupSwitchesTest, EqFlipsWithFlatBandsAndTellsTheDiagram) {
     EXPECT_FALSE(gfn_CtrlAmpEq(1, 2, 0, 4));  // no amplifier there
 }
 
-TEST_F(PopupSwitchesTest, AFailedEqWriteIsLoggedAndChangesNothing) {
+TEST_F(PopupSwitchesTest, AFailedEqWriteIsLoggedShownAndChangesNothing) {
     BreakUpdates("amp_tbl");
     g_AmpMng.Dtl[0].Key5 = 7;
     EXPECT_FALSE(gfn_CtrlAmpEq(1, 1, 0, 4));
     EXPECT_EQ(Amp().EQBypass, 1);
     EXPECT_EQ(g_AmpMng.Dtl[0].Key5, 7);
-    EXPECT_NE(TempFolder::ReadAll(Folder.File("Teron.log")).find("amplifier"), std::string::npos);
-    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_NE(TempFolder::ReadAll(Folder.File("Teron.log")).find("cannot be updated"),
+              std::string::npos);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, gfn_WriteFailedText());
 }
 
 TEST_F(PopupSwitchesTest, UseAsBgmKeepsPatternsAndPriorityInStep) {
@@ -111,12 +114,15 @@ TEST_F(PopupSwitchesTest, UseAsBgmStopsAndRollsBackAtTheFirstFailure) {
     Upkeep(true, false);
     EXPECT_FALSE(gfn_CtrlMusicBgm(1, 1));  // the priority step fails: the flag goes back
     EXPECT_EQ(Music().BGM, 1);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_NE(Presenter.Boxes[0].Text.find("cannot be updated"), std::string::npos);
     Calls.clear();
     BreakUpdates("music_tbl");
     EXPECT_FALSE(gfn_CtrlMusicBgm(1, 1));  // the write fails: nothing else runs
     EXPECT_TRUE(Calls.empty());
     EXPECT_EQ(Music().BGM, 1);
-    EXPECT_NE(TempFolder::ReadAll(Folder.File("Teron.log")).find("music"), std::string::npos);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text, gfn_WriteFailedText());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 struct ShimFile {
     sqlite3_file Base;
     sqlite3_file* Real;
+    bool MainDb;
 };
 
 sqlite3_vfs g_Shim;
@@ -19,6 +20,7 @@ bool g_MethodsSet = false;
 long g_Points = 0;
 long g_KillAt = 0;
 bool g_RefuseJournals = false;
+bool g_RefuseDbWrites = false;
 
 void sb_Point() {
     ++g_Points;
@@ -31,6 +33,12 @@ sqlite3_file* Real(sqlite3_file* f) {
     return reinterpret_cast<ShimFile*>(f)->Real;
 }
 
+// A change of a database file that the disk refuses, as the system reports a write to a
+// disk remounted read-only.
+bool fn_Refused(sqlite3_file* f) {
+    return g_RefuseDbWrites && reinterpret_cast<ShimFile*>(f)->MainDb;
+}
+
 int xClose(sqlite3_file* f) {
     return Real(f)->pMethods->xClose(Real(f));
 }
@@ -39,10 +47,16 @@ int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
 }
 int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
     sb_Point();
+    if (fn_Refused(f)) {
+        return SQLITE_IOERR_WRITE;
+    }
     return Real(f)->pMethods->xWrite(Real(f), p, n, off);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     sb_Point();
+    if (fn_Refused(f)) {
+        return SQLITE_IOERR_TRUNCATE;
+    }
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int xSync(sqlite3_file* f, int flags) {
@@ -101,6 +115,7 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* ou
         return SQLITE_CANTOPEN;
     }
     shim->Real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    shim->MainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     const int rc = g_Real->xOpen(g_Real, name, shim->Real, flags, outFlags);
     sb_SetMethods();
     // SQLite calls xClose only on a file whose methods are set.
@@ -137,6 +152,10 @@ void gsb_RemoveFaultVfs() {
 
 void gsb_RefuseJournals(bool on) {
     g_RefuseJournals = on;
+}
+
+void gsb_RefuseDbWrites(bool on) {
+    g_RefuseDbWrites = on;
 }
 
 void gsb_ArmCrashVfs(long n) {

@@ -31,6 +31,11 @@ void gsb_RemoveFaultVfs();
 // While on, a journal cannot be created beside a database, as in a folder or on a disk
 // that was made read-only after the database was opened.
 void gsb_RefuseJournals(bool on);
+// While on, every write to a database file fails, as on a disk that was made read-only after
+// the database was opened: a change still starts (its journal is made) and fails when it
+// reaches the file, and the journal left behind then keeps every read from the file failing
+// until the file takes writes again.
+void gsb_RefuseDbWrites(bool on);
 // Starts counting from zero; the process ends at the n-th point from now. 0 counts only.
 void gsb_ArmCrashVfs(long n);
 // The points counted since the shim was last armed.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "data/app/DbErrLog.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 
@@ -54,4 +55,26 @@ std::string gfn_DbWriteWords(int code) {
 int16_t gfn_DspWriteFailed(int16_t Beep) {
     return gfn_DspMsg(99, kMsgWriteFailed, Beep, g_ProjectDb.FileName(),
                       gfn_DbWriteWords(g_ProjectDb.LastErrorCode()), "");
+}
+
+void gsb_ReportWriteFailed(int16_t DlgNo, int32_t key, int16_t Beep) {
+    g_DbErrFlag = 1;
+    gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, DlgNo, key, 0);
+    gfn_DspWriteFailed(Beep);
+}
+
+bool gfn_DbFileFailure(int code) {
+    switch (code & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
 }

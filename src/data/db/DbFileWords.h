@@ -27,3 +27,15 @@ std::string gfn_DbWriteWords(int code);
 // Shows message 99/kMsgWriteFailed for the project open in g_ProjectDb: its path and why
 // the last change failed. Beeps when Beep is True (-1). Returns the button pressed.
 int16_t gfn_DspWriteFailed(int16_t Beep);
+
+// A change that was not written: one line in the database error log (message 99/10 with
+// DlgNo and key) and message 99/10 shown.
+void gsb_ReportWriteFailed(int16_t DlgNo, int32_t key, int16_t Beep);
+
+// Message 0/kMsgFileUnreadable: the open project cannot be read at all (the disk, the
+// file's lock, a change the disk refused). Inserts: the file's path and why.
+inline constexpr int16_t kMsgFileUnreadable = 116;
+
+// True for the engine's codes of a file that cannot be read as a whole, as against a
+// statement or a table that fails on its own.
+bool gfn_DbFileFailure(int code);

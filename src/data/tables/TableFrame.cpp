@@ -2,10 +2,25 @@
 
 #include "data/app/DbErrLog.h"
 #include "data/app/DspMsg.h"
+#include "data/db/DbFileWords.h"
 #include "data/tables/TableConditions.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
+
+// The open project whose failure as a file the user has been told of, by its connection: one
+// message while its reads keep failing, not one per list. A read that succeeds ends it.
+const void* s_FileFailureShownFor = nullptr;
+
+void sb_ReportFileFailure() {
+    const int code = g_ProjectDb.LastErrorCode();
+    if (!gfn_DbFileFailure(code) || s_FileFailureShownFor == g_ProjectDb.Handle()) {
+        return;
+    }
+    s_FileFailureShownFor = g_ProjectDb.Handle();
+    gsb_LogDbFailureText("The project file cannot be read: " + g_ProjectDb.LastError(), 0);
+    gfn_DspMsg(0, kMsgFileUnreadable, kTrue, g_ProjectDb.FileName(), gfn_DbFileWords(code), "");
+}
 
 // A read without an order gives the rows in the order they were stored, whichever index the
 // engine picks for the condition.
@@ -16,6 +31,9 @@ std::string fn_Order(const std::string& order) {
 int16_t fn_Noted(int16_t selectResult) {
     if (selectResult == kTblFailed) {
         gsb_NoteSelectFailure();
+        sb_ReportFileFailure();
+    } else {
+        s_FileFailureShownFor = nullptr;
     }
     return selectResult;
 }
@@ -66,6 +84,14 @@ void gsb_ReportDamagedRows(const char* proc, const std::string& table, const std
     s_DamageShownPath = g_ProjectDb.FileName();
     ++s_DamageShown;
     gfn_DspMsg(0, kMsgFileDamaged, kTrue, g_ProjectDb.FileName(), gfn_DbErrLogPath(), "");
+}
+
+bool gfn_FileFailureOngoing() {
+    return s_FileFailureShownFor != nullptr && s_FileFailureShownFor == g_ProjectDb.Handle();
+}
+
+void gsb_ForgetFileFailureShown() {
+    s_FileFailureShownFor = nullptr;
 }
 
 uint32_t gfn_SelectFailures() {

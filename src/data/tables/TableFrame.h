@@ -49,6 +49,17 @@ int16_t gfn_RowCount(std::size_t rows);
 uint32_t gfn_SelectFailures();
 void gsb_NoteSelectFailure();
 
+// A select that fails because the file as a whole cannot be read (gfn_DbFileFailure: the
+// disk, the file's lock, a change the disk refused that left its journal behind) tells the
+// user once, naming the file and why (message 0/kMsgFileUnreadable), and logs the engine's
+// text. Further failures stay quiet until a select succeeds or the next user action starts
+// (gsb_ForgetFileFailureShown: a setting dialog opening, a diagram switch); each failed list
+// is still logged by its reader.
+//
+// True while the open project's failure as a file has been shown and no select succeeded.
+bool gfn_FileFailureOngoing();
+void gsb_ForgetFileFailureShown();
+
 // Message 0/kMsgFileDamaged: the open project holds values the program cannot read. Inserts:
 // the file's path and the path of the database error log.
 inline constexpr int16_t kMsgFileDamaged = 114;

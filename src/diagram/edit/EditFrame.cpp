@@ -1,6 +1,5 @@
 #include "diagram/edit/EditFrame.h"
 
-#include "data/app/DbErrLog.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
@@ -62,9 +61,7 @@ bool gfn_RunEdit(const typEditPlan& plan, const std::function<int16_t()>& db,
     const int16_t result = gfn_CompoundEdit(plan.Name, int16_t{-2}, db);
     if (result != 0) {
         before.Restore();
-        gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, g_DlgId, 0, 0);
-        g_DbErrFlag = 1;
-        gfn_DspWriteFailed(kTrue);
+        gsb_ReportWriteFailed(g_DlgId, 0, kTrue);
         return false;
     }
     gsb_Guard(plan.Name, display);

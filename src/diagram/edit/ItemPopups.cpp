@@ -8,6 +8,7 @@
 #include "data/model/TableReaders.h"
 #include "data/model/Topology.h"
 #include "data/records/DspCtrlInf.h"
+#include "data/tables/TableFrame.h"
 #include "diagram/DgmHover.h"
 #include "diagram/DgmLists.h"
 #include "diagram/edit/DgmCommands.h"
@@ -45,8 +46,10 @@ void fn_Item(MainMenuState& m, enmMenu menu, int item, bool enabled) {
     m.Item(menu, item).Enabled = enabled;
 }
 
-// An item picture pressed: the canvas takes the focus, which ends a name edit.
+// An item picture pressed: the canvas takes the focus, which ends a name edit. A press starts
+// a new action, so a file that cannot be read is named again by the reads that follow.
 void fn_Pressed() {
+    gsb_ForgetFileFailureShown();
     gsb_EditFocusCanvas();
     m_EditState = 0;
 }

@@ -53,9 +53,7 @@ int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
         }
         g_DlgResult = -3;
         m_W.DlgResult = -3;
-        if (ReadLists(true) != 0) {
-            return -2;
-        }
+        ReadLists(true);
         m_W.ZoneAdj = gfn_GetZoneAdj(KZId);
         m_W.CoutAdj = gfn_GetCoutAdj(KZId);
         Recount();
@@ -74,28 +72,25 @@ int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
     });
 }
 
-int16_t clsKzPropModel::ReadLists(bool all) {
+// Every list is read, each failure shown with its box; a list that could not be read stays
+// empty with its Read flag cleared, and the dialog opens without what needs it.
+void clsKzPropModel::ReadLists(bool all) {
     const int32_t k = m_W.KZId;
     if (all) {
-        if (!gfn_ReadChecked("gfn_ReadRM", m_W.Rm, m_W.RmCnt, k, 110,
-                             [&](auto& r) { return gfn_RmSelectRs(k, 0, 0, r); }) ||
-            !gfn_ReadChecked("gfn_ReadMusic", m_W.Music, m_W.MusicCnt, k, 120,
-                             [&](auto& r) { return gfn_MusicSelectRs(k, 0, r); }) ||
-            !gfn_ReadChecked("gfn_ReadKZEQ", m_W.Eq, m_W.EqCnt, k, 410,
-                             [&](auto& r) { return gfn_KzEqSelectRs(k, 0, r); })) {
-            return -2;
-        }
+        m_W.RmRead = gfn_ReadChecked("gfn_ReadRM", m_W.Rm, m_W.RmCnt, k, 110,
+                                     [&](auto& r) { return gfn_RmSelectRs(k, 0, 0, r); });
+        m_W.MusicRead = gfn_ReadChecked("gfn_ReadMusic", m_W.Music, m_W.MusicCnt, k, 120,
+                                        [&](auto& r) { return gfn_MusicSelectRs(k, 0, r); });
+        m_W.EqRead = gfn_ReadChecked("gfn_ReadKZEQ", m_W.Eq, m_W.EqCnt, k, 410,
+                                     [&](auto& r) { return gfn_KzEqSelectRs(k, 0, r); });
     }
     // Unit 1 links every zone; another unit the zones of its first SF unit, whose first bit
     // lies at ZoneAdj in the system-wide map. Apply reads the same selection again.
     const int32_t sf = k == 1 ? 0 : gfn_GetRelationSFID(k);
-    if (!gfn_ReadChecked("gfn_ReadOutZone", m_W.ZoneList, m_W.ZoneCnt, sf, 220,
-                         [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }) ||
-        !gfn_ReadChecked("gfn_ReadCout", m_W.CoutList, m_W.CoutCnt, k, 210,
-                         [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); })) {
-        return -2;
-    }
-    return 0;
+    m_W.ZoneRead = gfn_ReadChecked("gfn_ReadOutZone", m_W.ZoneList, m_W.ZoneCnt, sf, 220,
+                                   [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); });
+    m_W.CoutRead = gfn_ReadChecked("gfn_ReadCout", m_W.CoutList, m_W.CoutCnt, k, 210,
+                                   [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); });
 }
 
 void clsKzPropModel::Recount() {
@@ -132,6 +127,9 @@ void clsKzPropModel::SetRunMode(int16_t mode) {
 }
 
 void clsKzPropModel::SetEqSlot(int16_t k, bool on) {
+    if (!EqEditable()) {
+        return;
+    }
     const int32_t bit = 1 << k;
     if (on) {
         m_W.KzRec.EQOption |= bit;
@@ -199,6 +197,9 @@ int16_t clsKzPropModel::SetSlotKind(int32_t slotNo, int16_t option) {
     typKzSlot& slot = m_W.Slot[At(slotNo - 1)];
     if (option == gfn_KzSlotOption(slot.Module) || option < 0 || option > kKzOptAudio) {
         return 1;
+    }
+    if (!SlotsEditable()) {
+        return -2;
     }
     if (option == kKzOptRm && fn_CtrlSlotRM(2, slotNo) != 0) {
         return -2;
@@ -283,7 +284,8 @@ int16_t clsKzPropModel::AddSlotRms(int32_t slotNo) {
 }
 
 bool clsKzPropModel::SetModule(int32_t slotNo, int16_t moduleIdx) {
-    if (moduleIdx == m_W.ModuleIdx || moduleIdx < 0 || moduleIdx >= kKzModuleCount) {
+    if (!SlotsEditable() || moduleIdx == m_W.ModuleIdx || moduleIdx < 0 ||
+        moduleIdx >= kKzModuleCount) {
         return false;
     }
     m_W.ModuleIdx = moduleIdx;
@@ -298,15 +300,19 @@ int16_t clsKzPropModel::MusicIdx(int32_t slotNo) const {
     return gfn_GetMusicIdxEX(m_W.Music, m_W.MusicCnt, m_W.KZId, slotNo);
 }
 
+int16_t clsKzPropModel::EditableMusic(int32_t slotNo) const {
+    return SlotsEditable() ? MusicIdx(slotNo) : int16_t{-1};
+}
+
 void clsKzPropModel::SetMusicName(int32_t slotNo, const std::string& name) {
-    if (const int16_t m = MusicIdx(slotNo); m >= 0) {
+    if (const int16_t m = EditableMusic(slotNo); m >= 0) {
         m_W.Music[At(m)].Name = name;
         MarkSlot(slotNo);
     }
 }
 
 void clsKzPropModel::SetBgm(int32_t slotNo, bool on) {
-    if (const int16_t m = MusicIdx(slotNo); m >= 0) {
+    if (const int16_t m = EditableMusic(slotNo); m >= 0) {
         m_W.Music[At(m)].BGM = on ? 1 : 0;
         MarkSlot(slotNo);
     }
@@ -359,7 +365,7 @@ bool clsKzPropModel::LinkSet(int32_t slotNo, int16_t grid, int32_t row) const {
 }
 
 bool clsKzPropModel::FlipLink(int32_t slotNo, int16_t grid, int32_t row) {
-    const int16_t m = MusicIdx(slotNo);
+    const int16_t m = EditableMusic(slotNo);
     if (m < 0 || !LinkRowValid(grid, row)) {
         return false;
     }
@@ -394,7 +400,7 @@ int32_t clsKzPropModel::SetAllLinks(int32_t slotNo, int16_t grid, bool on) {
 
 bool clsKzPropModel::GridAction(int16_t action, int16_t idx, int16_t savedUndoFlag,
                                 int32_t savedUndoRow) {
-    if (idx < 0 || idx > 7) {
+    if (idx < 0 || idx > 7 || !SlotsEditable()) {
         return false;
     }
     if (!m_Clipboard.Run(action, idx, {g_GridClipFlag, savedUndoFlag, savedUndoRow})) {

@@ -61,6 +61,13 @@ struct typKzPropWork {
     int16_t RmOrgCnt = 0;
     std::vector<typMusic> MusicOrg;
     int16_t MusicOrgCnt = 0;
+    // Which lists were read when the dialog opened (the link lists also after an Apply). A
+    // list that could not be read is empty, and nothing of it is edited or saved.
+    bool RmRead = true;
+    bool MusicRead = true;
+    bool EqRead = true;
+    bool ZoneRead = true;
+    bool CoutRead = true;
 };
 
 enum enmKzLinkGrid : int16_t { kKzLinkZone = 0, kKzLinkCout = 1 };
@@ -70,11 +77,17 @@ class clsKzPropModel {
     explicit clsKzPropModel(IKzDiagramPort* diagram = nullptr);
 
     // Builds the working set of unit KZId, opened on slot curSlot. g_DlgResult becomes -3.
-    // 0, or -2 when a list could not be read (reported; the dialog must not open).
+    // 0, also when a list could not be read (reported; the list stays empty, its Read flag
+    // is false); -2 after a run-time failure (reported; the dialog must not open).
     int16_t Load(int32_t KZId, int32_t curSlot);
 
     const typKzPropWork& Work() const { return m_W; }
     bool Dirty() const { return m_Dirty; }
+    // A slot's kind, module, source and links change the RM and source lists together (a
+    // kind change moves rows between them, a paste carries both), so they wait for both.
+    bool SlotsEditable() const { return m_W.RmRead && m_W.MusicRead; }
+    // The EQ slots reset and write the unit's EQ rows.
+    bool EqEditable() const { return m_W.EqRead; }
 
     // Unit settings.
     void SetName(const std::string& name);
@@ -123,8 +136,10 @@ class clsKzPropModel {
 
   private:
     struct typSaveState;
-    int16_t ReadLists(bool report);
+    void ReadLists(bool all);
     void MarkSlot(int32_t slotNo);
+    // The slot's source when slots may be edited; -1 otherwise.
+    int16_t EditableMusic(int32_t slotNo) const;
     int32_t LinkBit(int16_t grid, int32_t row) const;
     bool FlipLink(int32_t slotNo, int16_t grid, int32_t row);
     void Recount();

@@ -164,10 +164,14 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
                  [slot] { return gfn_KzSlotUpDateRs(slot); });
     }
 
-    plan.Add("gsb_WriteKZEQ" + gfn_CallArgs({gfn_GetChgCnt(w.EqChg, 3)}), 60,
-             [eq = w.Eq, n = w.EqCnt, chg = w.EqChg, k]() mutable {
-                 return gsb_WriteKZEQ(eq, n, chg, k, 411);
-             });
+    if (w.EqRead) {
+        plan.Add("gsb_WriteKZEQ" + gfn_CallArgs({gfn_GetChgCnt(w.EqChg, 3)}), 60,
+                 [eq = w.Eq, n = w.EqCnt, chg = w.EqChg, k]() mutable {
+                     return gsb_WriteKZEQ(eq, n, chg, k, 411);
+                 });
+    } else {
+        plan.Advance(60);  // the unit's EQ rows were not read: none is written
+    }
 
     st.Rms = w.Rm;
     gsb_SetDefRMNm(st.Rms, w.RmCnt);

@@ -260,7 +260,8 @@ void frmKZProperty::sb_InitControl() {
     }
     m_OptOpeMode[static_cast<size_t>(m)]->setChecked(true);
     for (int k = 0; k < 4; ++k) {
-        m_ChkOption[static_cast<size_t>(k)]->setEnabled(w.SysRec.RunType != 0);
+        m_ChkOption[static_cast<size_t>(k)]->setEnabled(w.SysRec.RunType != 0 &&
+                                                        m_Model.EqEditable());
         m_ChkOption[static_cast<size_t>(k)]->setChecked((w.KzRec.EQOption >> k & 1) != 0);
     }
     sb_SetEVSelectCombo(0);
@@ -271,6 +272,25 @@ void frmKZProperty::sb_InitControl() {
     sb_InitCoutFlexGrid();
     // After the link grids: an input slot's page marks its source's links in them.
     sb_InitModule();
+    EnableSlotEdits();
+}
+
+// A list the slots need could not be read: the slots are shown as they are and stay so.
+void frmKZProperty::EnableSlotEdits() {
+    const bool on = m_Model.SlotsEditable();
+    for (QRadioButton* opt : m_OptSlotSet) {
+        opt->setEnabled(on);
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_TxtMusicName[0], m_TxtMusicName[1], m_CmbModule,
+                                         m_ChkBGM, m_MsgLink[0], m_MsgLink[1]}) {
+        w->setEnabled(on);
+    }
+    for (const auto& buttons : m_CmdLink) {
+        for (QPushButton* b : buttons) {
+            b->setEnabled(on);
+        }
+    }
 }
 
 void frmKZProperty::sb_SetEVSelectCombo(int16_t mode) {
@@ -474,7 +494,7 @@ void frmKZProperty::LinkAll(int grid, bool on) {
 }
 
 void frmKZProperty::msgSlot_MouseDown(int16_t button, float y) {
-    if (button != 2) {
+    if (button != 2 || !m_Model.SlotsEditable()) {
         return;
     }
     FlexGridModel& g = m_MsgSlot->Model();

@@ -24,7 +24,8 @@ class frmKZProperty : public SettingDialog {
     explicit frmKZProperty(IKzDiagramPort* diagram, QWidget* parent = nullptr);
 
     // Loads the captions and the working set of g_CurKzId, opened on g_CurKzSlot; false
-    // when the unit could not be read (reported), and the dialog must not be shown.
+    // after a run-time failure (reported), and the dialog must not be shown. A list that
+    // could not be read leaves it empty and what needs it disabled.
     bool Form_Load();
 
     clsKzPropModel& Model() { return m_Model; }
@@ -56,6 +57,7 @@ class frmKZProperty : public SettingDialog {
     void BuildLinkGrid(int grid, QWidget* pic);
     void sb_SetCaption();
     void sb_InitControl();
+    void EnableSlotEdits();
     // Mode 0 fills the EV option list, any other mode selects the stored option.
     void sb_SetEVSelectCombo(int16_t mode);
     void sb_InitFlexGrid();
@@ -105,6 +107,5 @@ class frmKZProperty : public SettingDialog {
 
 // Registers the dialog as dialog 1 (the KZ name and slot buttons and the KZ popup's item 3
 // open it) and as the shell's KZ property step. It opens modally for g_CurKzId and
-// g_CurKzSlot; the diagram of the main window takes the saved names. It is not shown when the
-// unit could not be read.
+// g_CurKzSlot; the diagram of the main window takes the saved names.
 void gsb_RegisterKzPropertyCommands(QWidget* parent);

@@ -1,6 +1,5 @@
 #include "shell/lifecycle/SystemInfWriter.h"
 
-#include "data/app/DbErrLog.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
@@ -98,9 +97,7 @@ void gsb_SetSystemFields(typSystem& sys, const std::string& makeDate, const std:
 }
 
 void gsb_ReportSystemWriteFailure() {
-    gsb_CtrlDBErr(g_DbErrFlag, kMsgWriteFailed, kDlgNo, 0, 0);
-    g_DbErrFlag = 1;
-    gfn_DspWriteFailed(0);
+    gsb_ReportWriteFailed(kDlgNo, 0, 0);
 }
 
 void gsb_InitSystemInfWork(typSystemInfWork& work) {
