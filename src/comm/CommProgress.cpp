@@ -1,5 +1,6 @@
 #include "comm/CommProgress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,8 +45,7 @@ void gsb_UpdProgress(int32_t step) {
         if (g_CommProgress.mode == 0) {
             g_CommProgress.done += step;
             if (g_CommProgress.done > g_CommProgress.total) {
-                gsb_EndProgress();
-                return;
+                return;  // past the total: the bar keeps its last picture
             }
             sb_Draw(fn_Fraction());
             return;
@@ -60,7 +60,18 @@ void gsb_UpdProgress(int32_t step) {
     });
 }
 
-void gsb_EndProgress() {}
+void gsb_EndProgress() {
+    gsb_Guard("gsb_EndProgress", [&] {
+        // The totals are the most an operation can take (a log of 2000 records, every kind
+        // of a download); one that ends early has ended all the same, and its result
+        // message must not stand over a bar that says otherwise.
+        if (!g_Shown || g_CommProgress.total <= 0) {
+            return;
+        }
+        g_CommProgress.done = std::max(g_CommProgress.done, g_CommProgress.total);
+        sb_Draw(1.0F);
+    });
+}
 
 void gsb_ClrProgress() {
     gsb_Guard("gsb_ClrProgress", [&] {

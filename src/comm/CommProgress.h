@@ -1,7 +1,8 @@
 #pragma once
 // The percent bar of the communication dialog: steps counted against a total, drawn as a
 // whole percent ("37%") over a bar filled to the fraction. Steps while the bar is hidden
-// are not counted; a step that carries the count past the total draws nothing.
+// are not counted; a step that carries the count past the total draws nothing. The end of a
+// successful operation fills the bar (gsb_EndProgress), however far its steps had come.
 #include <cstdint>
 
 struct typCommProgress {

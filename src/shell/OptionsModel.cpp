@@ -195,6 +195,10 @@ const std::array<std::string, 5>& OptionsModel::BoxLeft(int16_t box) {
     return m_Boxes;
 }
 
+bool OptionsModel::YearPending() const {
+    return m_Boxes[kBoxYear].size() < 4;
+}
+
 const std::array<std::string, 5>& OptionsModel::Spin(int16_t box, int step) {
     fn_CheckBox(box);
     const auto [low, high] = kRanges[static_cast<size_t>(box)];

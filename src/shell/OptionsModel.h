@@ -8,8 +8,9 @@
 // its default ("2002", "01", "01", "00", "00"). A date that is still no calendar date after
 // the default (29 February with the year put back to 2002) has its day clamped to the last
 // day of its month, so that what Send hands over is always a real date. A year that is
-// still being typed (fewer than four digits) is left alone until it is complete or the box
-// loses the focus.
+// still being typed (fewer than four digits) is left alone until it is complete; the dialog
+// does not let the focus leave the box while it is (YearPending), and the date to send keeps
+// the last complete year meanwhile.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,9 @@ class OptionsModel {
     const std::array<std::string, 5>& BoxChanged(int16_t box, const std::string& text);
     // The box lost the focus: an unfinished year gets its default.
     const std::array<std::string, 5>& BoxLeft(int16_t box);
+    // Whether the year box holds a year still being typed (fewer than four digits), which
+    // the date to send does not take.
+    bool YearPending() const;
     // The spin button of a box: one step up (+1) or down (-1) within the box's range.
     const std::array<std::string, 5>& Spin(int16_t box, int step);
     const std::array<std::string, 5>& Boxes() const { return m_Boxes; }

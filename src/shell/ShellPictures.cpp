@@ -85,6 +85,31 @@ QIcon fn_PrinterIcon() {
     return QIcon(pix);
 }
 
+// The icon with a pale grey picture of its own for a disabled button. The style greys a
+// picture without lightening it much, and the dark pictures (a black cross, a dark plate)
+// then look as if they could be pressed.
+QIcon fn_WithPaleDisabled(const QIcon& icon) {
+    if (icon.isNull()) {
+        return icon;
+    }
+    QIcon result;
+    for (int side : {16, 22, 24, 32, 48}) {
+        const QPixmap normal = icon.pixmap(side, side);
+        QImage pale = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pale.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(pale.scanLine(y));
+            for (int x = 0; x < pale.width(); ++x) {
+                // Black becomes a light grey (140); white stays white.
+                const int grey = 255 - (255 - qGray(line[x])) * 45 / 100;
+                line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+            }
+        }
+        result.addPixmap(normal, QIcon::Normal);
+        result.addPixmap(QPixmap::fromImage(pale), QIcon::Disabled);
+    }
+    return result;
+}
+
 }  // namespace
 
 QPixmap gfn_LogoPicture(const QSize& size) {
@@ -120,7 +145,9 @@ QPixmap gfn_TitlePicture(const QSize& size) {
     return pix;
 }
 
-QIcon gfn_ToolbarIcon(const std::string& key) {
+namespace {
+
+QIcon fn_ToolbarPicture(const std::string& key) {
     QStyle* style = QApplication::style();
     static const std::map<std::string, QStyle::StandardPixmap> standard = {
         {"New", QStyle::SP_FileIcon},
@@ -156,4 +183,10 @@ QIcon gfn_ToolbarIcon(const std::string& key) {
         return fn_TextIcon(it->second.first, it->second.second);
     }
     return {};
+}
+
+}  // namespace
+
+QIcon gfn_ToolbarIcon(const std::string& key) {
+    return fn_WithPaleDisabled(fn_ToolbarPicture(key));
 }

@@ -1,5 +1,6 @@
 #include "shell/frmOptions.h"
 
+#include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "platform/Clock.h"
@@ -8,6 +9,9 @@
 #include "ui/common/CaptionSetters.h"
 
 namespace {
+
+// The common message that names the years the unit's clock takes.
+constexpr int16_t kMsgYearRange = 121;
 
 constexpr std::array<int, 5> kBoxLeft = {120, 960, 1800, 2640, 3480};
 // The year box is 60 twips wider than designed so that its four digits fit; its spin button
@@ -152,6 +156,9 @@ frmOptions::frmOptions(QWidget* parent) : VbDialog(parent) {
             TakeDefault();
         };
         text->LostFocus = [this, box, text] {
+            if (box == kBoxYear && !CheckYearBox()) {
+                return;
+            }
             text->setCursorPosition(0);
             RestoreDefault();
             ShowBoxes(m_Model.BoxLeft(box));
@@ -258,6 +265,21 @@ void frmOptions::Mirror() {
     m_Apply->setEnabled(m_Model.ApplyEnabled());
     // Sending the clock waits for the link's operation.
     m_Send->setEnabled(m_Model.SendEnabled() && gfn_UnitLink().Supports(kCommSetClock));
+}
+
+bool frmOptions::CheckYearBox() {
+    if (m_CheckingYear || !m_Model.YearPending()) {
+        return true;
+    }
+    // The message box takes the focus from the box; its check must not run again meanwhile.
+    m_CheckingYear = true;
+    const auto [low, high] = gfn_SetBoxRange(kBoxYear);
+    gfn_DspMsg(0, kMsgYearRange, -1, std::to_string(low), std::to_string(high), "");
+    VbTextBox* year = m_SetBoxes[kBoxYear];
+    year->SetFocus();
+    year->selectAll();
+    m_CheckingYear = false;
+    return false;
 }
 
 void frmOptions::cmdSend_Click() {

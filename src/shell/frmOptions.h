@@ -49,10 +49,14 @@ class frmOptions : public VbDialog, public IUnitClockView {
     void ShowBoxes(const std::array<std::string, 5>& texts);
     void Mirror();
     void cmdSend_Click();
+    // A year still being typed when the focus leaves its box: says which years the unit
+    // takes and gives the focus back with the text selected. False when it did.
+    bool CheckYearBox();
 
     OptionsModel m_Model;
     int16_t m_State = 0;
     bool m_ReadStarted = false;
+    bool m_CheckingYear = false;
     QTabBar* m_Tabs = nullptr;
     std::array<QWidget*, 2> m_Pages{};
     std::array<QGroupBox*, 3> m_Frames{};

@@ -213,6 +213,46 @@ TEST_F(MainWindowTest, TheToolbarHasNoContextMenuAndPrintHasAPictureOfItsOwn) {
               save.convertToFormat(QImage::Format_ARGB32));
 }
 
+// The darkest grey of a toolbar button's picture (0 black, 255 white).
+int fn_Darkest(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+// A button the user cannot press must look it: each disabled button is drawn pale, nothing
+// darker than mid-grey, and clearly paler than the same button enabled (End RM property
+// setting among them).
+TEST_F(MainWindowTest, EveryDisabledToolbarButtonIsDrawnPalerThanWhenEnabled) {
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    frmMain window;
+    window.Load();
+    ASSERT_FALSE(window.ButtonAction(20)->isEnabled());
+    std::vector<std::string> alike;
+    for (int b = 1; b <= 31; ++b) {
+        QAction* action = window.ButtonAction(b);
+        QWidget* button = action != nullptr ? window.Toolbar()->widgetForAction(action) : nullptr;
+        if (button == nullptr || !button->isVisible() || action->icon().isNull() ||
+            action->isEnabled()) {
+            continue;
+        }
+        const int disabled = fn_Darkest(*button);
+        action->setEnabled(true);
+        const int enabled = fn_Darkest(*button);
+        action->setEnabled(false);
+        if (disabled < 128 || disabled < enabled + 60) {
+            alike.push_back(action->objectName().toStdString() + " " + std::to_string(enabled) +
+                            "/" + std::to_string(disabled));
+        }
+    }
+    EXPECT_EQ(alike, std::vector<std::string>{});
+}
+
 TEST_F(MainWindowTest, WithoutAProjectOnlyNewOpenOptionsAndTheViewItemsAreOffered) {
     // A serial device of the test's own: another test may hold the machine's port.
     ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));

@@ -1,5 +1,6 @@
 // The options, version and language dialogs, offscreen, against a recording link.
 #include <QApplication>
+#include <QTest>
 
 #include "ShellTest.h"
 #include "data/db/DbGlobals.h"
@@ -106,6 +107,38 @@ TEST_F(ShellDialogsTest, OptionsApplyOkCancelAndTheCloseBoxFollowTheCommonFrame)
     EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(g_CommSetting.Port, 1);
     EXPECT_TRUE(Link.Ended.empty());
+}
+
+// A year cut short must not turn into another year behind the user's back: leaving the box
+// says which years the unit takes and keeps the focus there; a whole year then leaves freely.
+TEST_F(ShellDialogsTest, AnUnfinishedYearKeepsTheFocusAndSaysWhichYearsAreTaken) {
+    frmOptions dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    VbTextBox* year = dialog.SetBox(kBoxYear);
+    year->setFocus();
+    year->selectAll();
+    year->TypeText("189");
+    QTest::keyClick(year, Qt::Key_Tab);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Enter a year of four digits, from 2002 to 2999.");
+    EXPECT_EQ(QApplication::focusWidget(), year);
+    EXPECT_EQ(year->Text(), "189");
+    EXPECT_EQ(year->selectedText(), "189");
+    EXPECT_EQ(dialog.Model().SetDate(), "20240601") << "the date to send keeps its year";
+
+    QTest::keyClick(year, Qt::Key_Return);  // Enter leaves the box as well
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text, Presenter.Boxes[0].Text);
+    EXPECT_EQ(QApplication::focusWidget(), year);
+
+    year->selectAll();
+    year->TypeText("2031");
+    QTest::keyClick(year, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.SetBox(kBoxMonth));
+    EXPECT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(dialog.Model().SetDate(), "20310601");
 }
 
 // The share of a list's field drawn in the colour, from 0 to 1.

@@ -7,6 +7,7 @@
 #include "comm/CommLink.h"
 #include "comm/CommState.h"
 #include "comm/qt/frmCommDlg.h"
+#include "log/qt/frmLog.h"
 #include "shell/CommandRegistry.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
@@ -26,6 +27,23 @@ class CommDlgWatch : public QObject {
         return false;
     }
     std::vector<std::string> Shown;
+};
+
+// Records, with every message box, what the communication dialog's bar shows behind it.
+class BarAtEachBox : public RecordingPresenter {
+  public:
+    int Show(const std::string& title, const std::string& text, int style) override {
+        std::string bar = "(no dialog)";
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dlg = qobject_cast<frmCommDlg*>(w)) {
+                bar =
+                    dlg->picBG()->isHidden() ? "(hidden)" : dlg->picBG()->ShownText().toStdString();
+            }
+        }
+        Bars.push_back(text + " | " + bar);
+        return RecordingPresenter::Show(title, text, style);
+    }
+    std::vector<std::string> Bars;
 };
 
 class UnitOverPtyTest : public ShellTest {
@@ -91,6 +109,36 @@ TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
     EXPECT_EQ(ReadClock([](frmOptions&) {}), "2031 12 24 9 45");
     EXPECT_EQ(Shown().back(), "Read clock has finished.");
     EXPECT_EQ(Shown().size(), 4U);
+}
+
+// The log's total is sized for the most records a unit keeps; a log of three records ends
+// far short of it, and the result stands over a bar that shows the work done.
+TEST_F(UnitOverPtyTest, TheHistoryLogReceiveEndsOverAFullBar) {
+    g_ProjectPath = NewProject("site.md2");
+    for (uint8_t n = 1; n <= 3; ++n) {
+        Unit->Log.push_back({0x07, 0xEA, 3, n, 9, 8, 7, 0x40, 0x16, 4, 0, 0, 0, 0, 0, n});
+    }
+    frmMain window;
+    window.Load();
+    ASSERT_EQ(g_CommState, 1);
+    std::vector<std::string> bars;
+    {
+        BarAtEachBox watch;
+        AnswerModal<frmLog>([](frmLog& log) {
+            log.cmdRcv()->click();
+            log.cmdClose()->click();
+        });
+        ASSERT_TRUE(window.ItemAction(kMenuTool, 8)->isEnabled());
+        window.ItemAction(kMenuTool, 8)->trigger();
+        bars = watch.Bars;
+        EXPECT_EQ(watch.Boxes.size(), bars.size());
+        for (const auto& box : watch.Boxes) {
+            EXPECT_FALSE(box.Text.empty());  // each box is in bars, with its text
+        }
+    }
+    gsb_SetPresenter(&Presenter);
+    EXPECT_EQ(g_CommResult, 0);
+    EXPECT_EQ(bars, std::vector<std::string>{"Get history log has finished. | 100%"});
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ QColor Colour(uint32_t rgb) {
 constexpr qreal kPenWidth = 15;
 constexpr qreal kHalfPen = kPenWidth / 2;
 
+// How a rule is stroked: the pen of the report with square or flat ends, or the one-pixel
+// hairline drawn along it.
+enum class Stroke { Square, Flat, Hair };
+
+// A filled rectangle this thin across is a rule.
+constexpr int kRuleMost = 2 * static_cast<int>(kPenWidth);
+
 // What a character puts on the page, from its pen position on the baseline.
 struct GlyphBox {
     QRectF Ink;
@@ -145,8 +152,8 @@ struct RptPageRenderer::Impl {
     std::vector<std::unique_ptr<FontEntry>> Fonts;
     std::map<const std::vector<uint8_t>*, QImage> Pictures;
     const FontEntry* FontSet = nullptr;
-    // The pen's colour and whether its ends are cut flat.
-    std::optional<std::pair<uint32_t, bool>> PenSet;
+    // The pen's colour and stroke.
+    std::optional<std::pair<uint32_t, Stroke>> PenSet;
 
     FontEntry& Use(const RptFont& font) {
         FontEntry* entry = nullptr;
@@ -167,21 +174,52 @@ struct RptPageRenderer::Impl {
         return *entry;
     }
 
-    void Pen(uint32_t rgb, bool flatEnds = false) {
-        if (PenSet != std::pair(rgb, flatEnds)) {
-            P.setPen(QPen(Colour(rgb), kPenWidth, Qt::SolidLine,
-                          flatEnds ? Qt::FlatCap : Qt::SquareCap));
-            PenSet = std::pair(rgb, flatEnds);
+    void Pen(uint32_t rgb, Stroke stroke = Stroke::Square) {
+        if (PenSet != std::pair(rgb, stroke)) {
+            if (stroke == Stroke::Hair) {
+                // Width 0: one device pixel at every scale, also where the page is played
+                // back smaller than it was drawn (the preview's zooms).
+                P.setPen(QPen(Colour(rgb), 0, Qt::SolidLine, Qt::FlatCap));
+            } else {
+                P.setPen(QPen(Colour(rgb), kPenWidth, Qt::SolidLine,
+                              stroke == Stroke::Flat ? Qt::FlatCap : Qt::SquareCap));
+            }
+            PenSet = std::pair(rgb, stroke);
         }
     }
 
-    // Draws under a clip to the area, leaving the painter as it was.
+    // A rule or border of 15 twips is thinner than a pixel once a page is shown below about
+    // 100 %, and would fall between the pixels; a hairline along its middle keeps it on the
+    // screen at every zoom and lies inside the rule wherever the rule is a pixel or wider.
+    void Hairline(uint32_t rgb, const QLineF& line) {
+        Pen(rgb, Stroke::Hair);
+        P.drawLine(line);
+    }
+    void Hairline(uint32_t rgb, const QRectF& box) {
+        Pen(rgb, Stroke::Hair);
+        P.drawRect(box);
+    }
+    // The hairline along the long middle of a thin filled rectangle.
+    void RuleHairline(uint32_t rgb, const QRect& rule) {
+        if (rule.height() <= rule.width()) {
+            const qreal y = rule.top() + rule.height() / 2.0;
+            Hairline(rgb, QLineF(rule.left(), y, rule.left() + rule.width(), y));
+        } else {
+            const qreal x = rule.left() + rule.width() / 2.0;
+            Hairline(rgb, QLineF(x, rule.top(), x, rule.top() + rule.height()));
+        }
+    }
+
+    // Draws under a clip to the area, leaving the painter as it was: a pen set inside is
+    // gone afterwards.
     template <typename Draw>
     void Clipped(const QRect& area, Draw draw) {
+        const auto pen = PenSet;
         P.save();
         P.setClipRect(area);
         draw();
         P.restore();
+        PenSet = pen;
     }
 
     void Item(const RptDrawItem& it);
@@ -272,14 +310,21 @@ void RptPageRenderer::Impl::Shape(const RptDrawItem& it, const QRect& band) {
         const QRect shown = box.intersected(band);
         if (!shown.isEmpty()) {
             P.fillRect(shown, Colour(it.BackColor));
+            if (std::min(shown.width(), shown.height()) <= kRuleMost) {
+                RuleHairline(it.BackColor, shown);
+            }
         }
         return;
     }
-    Pen(it.ForeColor);
-    if (Inside(QRectF(box).adjusted(-kHalfPen, -kHalfPen, kHalfPen, kHalfPen), QRectF(band))) {
+    auto draw = [&] {
+        Pen(it.ForeColor);
         P.drawRect(box);
+        Hairline(it.ForeColor, QRectF(box));
+    };
+    if (Inside(QRectF(box).adjusted(-kHalfPen, -kHalfPen, kHalfPen, kHalfPen), QRectF(band))) {
+        draw();
     } else {
-        Clipped(band, [&] { P.drawRect(box); });
+        Clipped(band, draw);
     }
 }
 
@@ -292,6 +337,7 @@ void RptPageRenderer::Impl::Line(const RptDrawItem& it, const QRect& band) {
     if (Inside(stroke, QRectF(band))) {
         Pen(it.ForeColor);
         P.drawLine(line);
+        Hairline(it.ForeColor, line);
     } else if (it.Width == 0) {
         // An upright rule (a column separator, as high as its band) reaches half a pen beyond
         // the band at each end: what the clip would leave of it is the stroke between the
@@ -299,12 +345,17 @@ void RptPageRenderer::Impl::Line(const RptDrawItem& it, const QRect& band) {
         const qreal top = std::max(stroke.top(), qreal(band.top()));
         const qreal bottom = std::min(stroke.bottom(), qreal(band.top() + band.height()));
         if (top < bottom) {
-            Pen(it.ForeColor, true);
-            P.drawLine(QLineF(line.x1(), top, line.x1(), bottom));
+            const QLineF shown(line.x1(), top, line.x1(), bottom);
+            Pen(it.ForeColor, Stroke::Flat);
+            P.drawLine(shown);
+            Hairline(it.ForeColor, shown);
         }
     } else {
-        Pen(it.ForeColor);
-        Clipped(band, [&] { P.drawLine(line); });
+        Clipped(band, [&] {
+            Pen(it.ForeColor);
+            P.drawLine(line);
+            Hairline(it.ForeColor, line);
+        });
     }
 }
 

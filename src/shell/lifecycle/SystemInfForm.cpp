@@ -258,7 +258,11 @@ void SystemInfForm::ApplyCompactLayout(int32_t formHeight) {
         b->move(b->x() + gfn_TwipsToPixels(720), gfn_TwipsToPixels(1720));
         b->raise();
     }
-    setFixedSize(gfn_TwipsToPixels(6000), gfn_TwipsToPixels(formHeight));
+    // The margin under the buttons is the one the page keeps at the form's left edge.
+    const int height = formHeight == kFitButtons
+                           ? m_Ok->geometry().bottom() + 1 + gfn_TwipsToPixels(120)
+                           : gfn_TwipsToPixels(formHeight);
+    setFixedSize(gfn_TwipsToPixels(6000), height);
 }
 
 bool SystemInfForm::CheckVersionBox() {

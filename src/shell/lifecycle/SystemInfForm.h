@@ -56,7 +56,9 @@ class SystemInfForm : public VbDialog {
     // Loads both caption tables and gives every control its caption (sb_SetCaption and
     // sb_SetCaptionEN).
     void Form_LoadCaptions();
-    // The system page alone with OK and Cancel at top 1720, the form 6000 wide and this high.
+    // The system page alone with OK and Cancel at top 1720, the form 6000 wide and this high;
+    // kFitButtons makes it end one margin below the buttons.
+    static constexpr int32_t kFitButtons = 0;
     void ApplyCompactLayout(int32_t formHeight);
     // Checks the version box: false (after message 26/0, with the text selected and the focus
     // back in the box) when it does not hold a version; else its text is normalised.

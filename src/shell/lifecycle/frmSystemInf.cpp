@@ -16,7 +16,9 @@ frmSystemInf::frmSystemInf(QWidget* parent) : SystemInfDialog(parent) {
 
 void frmSystemInf::LayOut() {
     if (g_DspCtrlInf.g_NewForUpload != 0) {
-        ApplyCompactLayout(3320);
+        // The designed 3320 twips counted the window's title bar and borders; the form
+        // itself ends under its buttons.
+        ApplyCompactLayout(kFitButtons);
         return;
     }
     ApplyTabbedLayout(kFramesHeight, 5280 - kFramesHeight);

@@ -102,13 +102,17 @@ TEST_F(MainWindowLifecycleTest, TheUploadsNewFileUsesTheCompactDialog) {
     window.Load();
     Dialog.Choose(Folder.File("up.md2"));
     QSize size;
-    AnswerModal<frmSystemInf>([&size](frmSystemInf& d) {
+    int underButtons = -1;
+    AnswerModal<frmSystemInf>([&](frmSystemInf& d) {
         size = d.size();
+        underButtons = d.height() - (d.OkButton()->geometry().bottom() + 1);
         d.OkButton()->click();
     });
     ASSERT_TRUE(gfn_Commands().Run(kCmdShell, 0, kShellNewForUpload));
     EXPECT_EQ(Dialog.Requests.back().Title, "New project file for the upload");
-    EXPECT_EQ(size, QSize(gfn_TwipsToPixels(6000), gfn_TwipsToPixels(3320)));
+    EXPECT_EQ(size.width(), gfn_TwipsToPixels(6000));
+    // The form ends one margin under its buttons, with no empty band below them.
+    EXPECT_EQ(underButtons, gfn_TwipsToPixels(120));
     EXPECT_EQ(g_DlgResult, -4);
 }
 

@@ -90,7 +90,7 @@ TEST_F(SystemDialogsTest, UploadModeShowsTheSystemPageAlone) {
     frmSystemInf d;
     EXPECT_TRUE(d.TabStrip()->isHidden());
     EXPECT_TRUE(d.ApplyButton()->isHidden());
-    EXPECT_EQ(d.size(), TwipsSize(6000, 3320));
+    EXPECT_EQ(d.size(), TwipsSize(6000, 1720 + 375 + 120));
     EXPECT_EQ(d.Page(0)->pos(), Twips(-120, -60, 0, 0).topLeft());
     EXPECT_EQ(d.OkButton()->geometry(), Twips(2340 + 720, 1720, 1215, 375));
     EXPECT_EQ(d.CancelButton()->geometry(), Twips(3690 + 720, 1720, 1215, 375));
