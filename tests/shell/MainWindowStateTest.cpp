@@ -98,7 +98,8 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_TRUE(Presenter.Boxes.empty());
 
     const std::string broken = NewProject("broken.md2");
-    gsb_ExecRaw(broken, "DELETE FROM kz_tbl");
+    // The rows of the KZ units go with them: the file is whole, it just has no KZ unit.
+    gsb_ExecRaw(broken, "PRAGMA foreign_keys=ON; DELETE FROM kz_tbl");
     MainController again(&Ui);
     g_ProjectPath = broken;
     again.MDIForm_Load();

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "ShellTest.h"
+#include "comm/CommEnd.h"
 #include "comm/CommLink.h"
 #include "comm/CommState.h"
 #include "comm/CommUi.h"
@@ -304,9 +305,14 @@ class UploadEndsEarlyTest : public UploadJourneyTest {
     }
 
     // Starts on the downloaded installation and uploads into a new file that fails; the
-    // rows of the user's project before the upload.
-    std::string UploadThatFails(const std::vector<int32_t>& sfKz) {
+    // rows of the user's project before the upload. beforeUpload changes the unit's
+    // records first.
+    std::string UploadThatFails(const std::vector<int32_t>& sfKz,
+                                const std::function<void()>& beforeUpload = {}) {
         StartDownloaded(sfKz);
+        if (beforeUpload) {
+            beforeUpload();
+        }
         const std::string before = StoredRows();
         UploadIntoNewFile();
         return before;
@@ -354,6 +360,23 @@ TEST_F(UploadEndsEarlyTest, Cancel) {
     const std::string before = UploadThatFails({1, 1, 2});
     EXPECT_EQ(g_CommResult, 2);
     ExpectTheUsersProjectBack(before, "Upload was cancelled.");
+}
+
+// The unit reports its third SF unit on KZ unit 4, which leaves KZ units 2 and 3 without one:
+// the project could not show it, so the upload is refused with one message that names them
+// and nothing of it is kept.
+TEST_F(UploadEndsEarlyTest, SfUnitsThatLeaveKzUnitsWithoutOne) {
+    const std::string before = UploadThatFails({1, 1, 2}, [this] {
+        // The SF records by SF number (old code '<'); byte 1 of a record is its KZ unit.
+        Unit->Records.at('<').at(3).at(1) = 4;
+    });
+    EXPECT_EQ(g_CommResult, kCommUnitsUnusable);
+    ExpectTheUsersProjectBack(before,
+                              "The settings of the KZ main unit cannot be kept in a project file: "
+                              "KZ units 2 and 3 have no SF unit. Nothing of them was stored.");
+    EXPECT_NE(TempFolder::ReadAll(Folder.File("TeronComm.log"))
+                  .find("cannot be kept in a project file: KZ units 2 and 3 have no SF unit."),
+              std::string::npos);
 }
 
 // SF units on KZ units the new file lacks: the KZ units are added with their default rows,

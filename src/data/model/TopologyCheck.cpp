@@ -1,5 +1,6 @@
 #include "data/model/TopologyCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -18,18 +19,34 @@ std::string fn_Numbered(const char* kind, size_t count) {
            ".";
 }
 
-// Each KZ unit 1 to units has exactly its slots 1 to 8, in order, and there are no other rows.
-std::string fn_KzSlotFault(const std::vector<typKzSlot>& slots, size_t units) {
+// Each unit 1 to units has exactly its slots 1 to perUnit, in order, and there are no other
+// rows: the diagram and a download take every slot of a unit from its row, and the unit
+// takes only whole units. Unit and No give a row's unit and slot number.
+template <class Slot, class Unit, class No>
+std::string fn_SlotFault(const std::vector<Slot>& slots, size_t units, int32_t perUnit,
+                         const char* kind, Unit unitOf, No noOf) {
     size_t i = 0;
     for (int32_t unit = 1; unit <= static_cast<int32_t>(units); ++unit) {
-        for (int32_t no = 1; no <= kKzSlots; ++no, ++i) {
-            if (i >= slots.size() || slots[i].KZId != unit || slots[i].KZSlotNo != no) {
-                return "KZ unit " + std::to_string(unit) + " does not have its " +
-                       std::to_string(kKzSlots) + " slots.";
+        for (int32_t no = 1; no <= perUnit; ++no, ++i) {
+            if (i >= slots.size() || unitOf(slots[i]) != unit || noOf(slots[i]) != no) {
+                return std::string(kind) + " unit " + std::to_string(unit) + " does not have its " +
+                       std::to_string(perUnit) + " slots.";
             }
         }
     }
-    return i == slots.size() ? "" : fn_StraySlots("KZ");
+    return i == slots.size() ? "" : fn_StraySlots(kind);
+}
+
+std::string fn_KzSlotFault(const std::vector<typKzSlot>& slots, size_t units) {
+    return fn_SlotFault(
+        slots, units, kKzSlots, "KZ", [](const typKzSlot& s) { return s.KZId; },
+        [](const typKzSlot& s) { return s.KZSlotNo; });
+}
+
+std::string fn_SfSlotFault(const std::vector<typSfSlot>& slots, size_t units) {
+    return fn_SlotFault(
+        slots, units, kSfSlots, "SF", [](const typSfSlot& s) { return s.SFId; },
+        [](const typSfSlot& s) { return s.SFSlotNo; });
 }
 
 std::string fn_KzFault(const typTopology& t) {
@@ -43,6 +60,35 @@ std::string fn_KzFault(const typTopology& t) {
         }
     }
     return fn_KzSlotFault(t.KzSlots, n);
+}
+
+// "2", "2 and 3", "2, 3 and 5".
+std::string fn_NumberList(const std::vector<int32_t>& numbers) {
+    std::string list;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const char* sep = i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ";
+        list += sep + std::to_string(numbers[i]);
+    }
+    return list;
+}
+
+// The diagram draws each KZ unit over its SF units, and the relation lookups count the SF
+// units of the KZ units before an SF unit to find its KZ unit: a KZ unit without one breaks
+// both.
+std::string fn_KzWithoutSfFault(const typTopology& t) {
+    std::vector<int32_t> bare;
+    for (const typKz& kz : t.KzUnits) {
+        const bool has = std::any_of(t.SfUnits.begin(), t.SfUnits.end(),
+                                     [&](const typSf& sf) { return sf.KZId == kz.KZId; });
+        if (!has) {
+            bare.push_back(kz.KZId);
+        }
+    }
+    if (bare.empty()) {
+        return "";
+    }
+    return (bare.size() == 1 ? "KZ unit " : "KZ units ") + fn_NumberList(bare) +
+           (bare.size() == 1 ? " has" : " have") + " no SF unit.";
 }
 
 std::string fn_SfFault(const typTopology& t) {
@@ -62,14 +108,8 @@ std::string fn_SfFault(const typTopology& t) {
         }
         previousKz = sf.KZId;
     }
-    // An SF slot without its row is an empty slot; a row must belong to a slot there is.
-    for (const typSfSlot& slot : t.SfSlots) {
-        if (slot.SFId < 1 || slot.SFId > static_cast<int32_t>(m) || slot.SFSlotNo < 1 ||
-            slot.SFSlotNo > kSfSlots) {
-            return fn_StraySlots("SF");
-        }
-    }
-    return "";
+    std::string fault = fn_KzWithoutSfFault(t);
+    return fault.empty() ? fn_SfSlotFault(t.SfSlots, m) : fault;
 }
 
 }  // namespace
