@@ -494,17 +494,8 @@ void MainController::sb_CtrlDownload() {
 void MainController::sb_CtrlUpload() {
     uint8_t kind = kCommUpload;
     int32_t unit = 1;
-    if (g_NewUploadFile != 0) {
-        if (gfn_DspMsg(100, 2002, kFalse, "", "", "") != 1) {
-            return;
-        }
-        // The still-empty upload project stays open: the upload writes into it.
-        SetInitState();
-        gfn_DiagramHost().SetScbStateH(0);
-        gfn_DiagramHost().SetScbStateV(0);
-        gfn_UnitLink().CtrlComm(kind, unit);
-        return;
-    }
+    // Every upload goes into a new file: one that failed deleted the file it made, so there
+    // is never a still-empty upload file to offer again.
     if (gfn_DspMsg(100, 2001, kFalse, "", "", "") != 1) {
         return;
     }
