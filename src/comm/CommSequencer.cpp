@@ -14,6 +14,7 @@
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
 #include "data/model/TopologyCheck.h"
+#include "data/project/UploadMark.h"
 #include "data/tables/SystemTable.h"
 
 clsCommSequencer g_CommSequencer;
@@ -830,7 +831,9 @@ void sb_EvtStartKind(uint8_t kind) {
 
 void sb_AfterUpload() {
     ICommProjectHost* host = gfn_CommUi().Project;
-    if (g_CommResult == 0 && g_ProjectDb.CommitTrans() == kTrue) {
+    // The upload's file loses the mark of an unfinished upload with the same commit.
+    if (g_CommResult == 0 && gfn_MarkUploadPending(g_ProjectDb, false) == kTrue &&
+        g_ProjectDb.CommitTrans() == kTrue) {
         if (host != nullptr)
             host->ReloadAfterUpload();
         return;

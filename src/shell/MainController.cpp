@@ -9,6 +9,7 @@
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "data/project/UploadMark.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
@@ -504,7 +505,12 @@ void MainController::sb_CtrlUpload() {
     if (g_DlgResult == -3) {
         return;
     }
-    // A failed or cancelled upload deletes this file and opens the previous project again.
+    // A failed or cancelled upload deletes this file and opens the previous project again;
+    // the mark lets the open check refuse it when the program ends before either. Only the
+    // program's own new file is marked, never a project that was open before.
+    if (g_ProjectPath != previous) {
+        gfn_MarkUploadPending(g_ProjectDb, true);
+    }
     gfn_UploadNewFile() = {g_ProjectPath, previous};
     g_NewUploadFile = kTrue;
     gfn_UnitLink().CtrlComm(kind, unit);

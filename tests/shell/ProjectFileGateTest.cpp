@@ -166,6 +166,10 @@ const typGateCase kGateCases[] = {
                               std::string(61, 'K') + "'");
      },
      "The field Name of the table kz_tbl holds a text longer than 60 characters."},
+    // What a program killed during an upload into a new file leaves.
+    {"UnfinishedUpload",
+     [](const std::string& p) { return fn_Raw(p, "PRAGMA user_version=1431325764"); },
+     "It was made for an upload from the KZ main unit that did not finish"},
     {"MissingTable",
      [](const std::string& p) { return fn_Raw(p, "PRAGMA foreign_keys=OFF; DROP TABLE zone_tbl"); },
      "The table zone_tbl is missing."},

@@ -379,6 +379,48 @@ TEST_F(UploadEndsEarlyTest, SfUnitsThatLeaveKzUnitsWithoutOne) {
               std::string::npos);
 }
 
+// A copy of the new file taken while the upload runs is what a program killed at that moment
+// leaves (with its journal, once the engine has written one): opening it is refused with a
+// message that names it, and the file of the finished upload is an ordinary project.
+TEST_F(UploadJourneyTest, AFileLeftByAnUploadThatNeverEndedIsRefused) {
+    StartDownloaded({1, 1, 2});
+    const std::string upload = Folder.File("upload.md2");
+    const std::string left = Folder.File("left.md2");
+    // The copy is taken when the unit receives the request of the supervision settings,
+    // which come after the KZ and SF units: the upload has written rows by then.
+    SimUnit& line = Port->Unit();
+    line.Answer = [this, upload, left](const SimUnit::Bytes& text) {
+        if (text.size() >= 2 && text[0] == ' ' && text[1] == 0x26 &&
+            !std::filesystem::exists(left)) {
+            std::filesystem::copy_file(upload, left);
+            if (std::filesystem::exists(upload + "-journal")) {
+                std::filesystem::copy_file(upload + "-journal", left + "-journal");
+            }
+        }
+        return Unit->Answer(text);
+    };
+    UploadIntoNewFile();
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(std::filesystem::exists(left));
+    EXPECT_EQ(Shown().back(), "Upload has finished.");
+    Presenter.Boxes.clear();
+
+    Dialog.Choose(left);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    EXPECT_EQ(Shown(), std::vector<std::string>({"The project file " + left +
+                                                 " cannot be opened.\rIt was made for an upload "
+                                                 "from the KZ main unit that did not finish, and "
+                                                 "holds nothing of the unit. It can be deleted."}));
+    EXPECT_EQ(g_ProjectPath, upload);
+    EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
+
+    Presenter.Boxes.clear();
+    Dialog.Choose(upload);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(g_ProjectDb.FileName(), upload);
+}
+
 // SF units on KZ units the new file lacks: the KZ units are added with their default rows,
 // and every SF unit is stored.
 TEST_F(UploadJourneyTest, SfUnitsOnFurtherKzUnitsAreAllStored) {

@@ -13,6 +13,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectSchema.h"
+#include "data/project/UploadMark.h"
 
 namespace {
 
@@ -318,6 +319,11 @@ Verdict fn_Examine(CheckConnection& c) {
     const bool marked = appId == std::to_string(kTeronApplicationId);
     if (!marked && appId != "0") {
         return {Kind::NotProject, "The file belongs to another program."};
+    }
+    if (c.Rows("PRAGMA user_version").at(0).at(0) == std::to_string(kUploadPendingMark)) {
+        return {Kind::Unusable,
+                "It was made for an upload from the KZ main unit that did not finish, and holds "
+                "nothing of the unit. It can be deleted."};
     }
     Verdict v = fn_CheckObjects(c);
     if (v.Kind != Kind::Current) {

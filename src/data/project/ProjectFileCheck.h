@@ -7,6 +7,8 @@
 //   SQLite header?                      else not a project file (0/110)
 //   hot journal -> rolled back          read-only: cannot be used (0/112)
 //   application id of another program?  not a project file
+//   mark of an unfinished upload?       cannot be used: the program ended during the upload
+//                                       into it, and it holds nothing of the unit
 //   every project table there?          else not a project file
 //   triggers, views, unknown tables,    cannot be used: a project file never holds them, and
 //   indexes of its own?                 a trigger would run on the program's own edits
