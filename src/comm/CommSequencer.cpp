@@ -64,7 +64,10 @@ bool fn_UploadStorable() {
         sb_Report(kCommDbFail);
         return false;
     }
-    const std::string fault = gfn_TopologyFault(t);
+    std::string fault = gfn_TopologyFault(t);
+    if (fault.empty()) {
+        fault = gfn_KzWithoutSfFault(t);
+    }
     if (!fault.empty()) {
         gsb_ErrCommText(kCommUnitsUnusable, fault);
         return false;

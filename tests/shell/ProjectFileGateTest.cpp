@@ -112,7 +112,11 @@ const typGateCase kGateCases[] = {
     {"HotJournal", [](const std::string& p) { return fn_CrashedCopy(p); }, nullptr},
     {"KzIdGap",
      [](const std::string& p) {
-         return fn_Raw(p, fn_CopyRows("kz_tbl", "KZId", 3) + fn_CopyRows("kzslot_tbl", "KZId", 3));
+         // KZ unit 3 with an SF unit of its own, so that the gap is all that is wrong.
+         return fn_Raw(p, fn_CopyRows("kz_tbl", "KZId", 3) + fn_CopyRows("kzslot_tbl", "KZId", 3) +
+                              fn_CopyRows("sf_tbl", "SFId", 2) +
+                              fn_CopyRows("sfslot_tbl", "SFId", 2) +
+                              "UPDATE sf_tbl SET KZId=3 WHERE SFId=2;");
      },
      "The KZ units are not numbered 1 to 2."},
     {"SfIdGap",
@@ -141,7 +145,7 @@ const typGateCase kGateCases[] = {
      "KZ unit 2 has no SF unit."},
     {"SfUnitWithoutSlotRows",
      [](const std::string& p) { return fn_Raw(p, fn_CopyRows("sf_tbl", "SFId", 2)); },
-     "SF unit 2 does not have its 10 slots."},
+     "SF unit 2 has no slot rows."},
     // Rows that break a relation: the diagram would not show them, and a download would stop
     // on them or send them to the unit.
     {"RmInASlotWithoutRmModule",

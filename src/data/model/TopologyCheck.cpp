@@ -19,34 +19,38 @@ std::string fn_Numbered(const char* kind, size_t count) {
            ".";
 }
 
-// Each unit 1 to units has exactly its slots 1 to perUnit, in order, and there are no other
-// rows: the diagram and a download take every slot of a unit from its row, and the unit
-// takes only whole units. Unit and No give a row's unit and slot number.
-template <class Slot, class Unit, class No>
-std::string fn_SlotFault(const std::vector<Slot>& slots, size_t units, int32_t perUnit,
-                         const char* kind, Unit unitOf, No noOf) {
+// Each KZ unit 1 to units has exactly its slots 1 to 8, in order, and there are no other rows.
+std::string fn_KzSlotFault(const std::vector<typKzSlot>& slots, size_t units) {
     size_t i = 0;
     for (int32_t unit = 1; unit <= static_cast<int32_t>(units); ++unit) {
-        for (int32_t no = 1; no <= perUnit; ++no, ++i) {
-            if (i >= slots.size() || unitOf(slots[i]) != unit || noOf(slots[i]) != no) {
-                return std::string(kind) + " unit " + std::to_string(unit) + " does not have its " +
-                       std::to_string(perUnit) + " slots.";
+        for (int32_t no = 1; no <= kKzSlots; ++no, ++i) {
+            if (i >= slots.size() || slots[i].KZId != unit || slots[i].KZSlotNo != no) {
+                return "KZ unit " + std::to_string(unit) + " does not have its " +
+                       std::to_string(kKzSlots) + " slots.";
             }
         }
     }
-    return i == slots.size() ? "" : fn_StraySlots(kind);
+    return i == slots.size() ? "" : fn_StraySlots("KZ");
 }
 
-std::string fn_KzSlotFault(const std::vector<typKzSlot>& slots, size_t units) {
-    return fn_SlotFault(
-        slots, units, kKzSlots, "KZ", [](const typKzSlot& s) { return s.KZId; },
-        [](const typKzSlot& s) { return s.KZSlotNo; });
-}
-
+// An SF slot without its row is an empty slot, but every row must belong to a slot there is,
+// and an SF unit keeps at least one of its rows: a download sends an SF unit's text from its
+// slot rows, and without any it cannot build one.
 std::string fn_SfSlotFault(const std::vector<typSfSlot>& slots, size_t units) {
-    return fn_SlotFault(
-        slots, units, kSfSlots, "SF", [](const typSfSlot& s) { return s.SFId; },
-        [](const typSfSlot& s) { return s.SFSlotNo; });
+    std::vector<bool> hasRow(units, false);
+    for (const typSfSlot& slot : slots) {
+        if (slot.SFId < 1 || slot.SFId > static_cast<int32_t>(units) || slot.SFSlotNo < 1 ||
+            slot.SFSlotNo > kSfSlots) {
+            return fn_StraySlots("SF");
+        }
+        hasRow[static_cast<size_t>(slot.SFId - 1)] = true;
+    }
+    for (size_t i = 0; i < units; ++i) {
+        if (!hasRow[i]) {
+            return "SF unit " + std::to_string(i + 1) + " has no slot rows.";
+        }
+    }
+    return "";
 }
 
 std::string fn_KzFault(const typTopology& t) {
@@ -60,35 +64,6 @@ std::string fn_KzFault(const typTopology& t) {
         }
     }
     return fn_KzSlotFault(t.KzSlots, n);
-}
-
-// "2", "2 and 3", "2, 3 and 5".
-std::string fn_NumberList(const std::vector<int32_t>& numbers) {
-    std::string list;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        const char* sep = i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ";
-        list += sep + std::to_string(numbers[i]);
-    }
-    return list;
-}
-
-// The diagram draws each KZ unit over its SF units, and the relation lookups count the SF
-// units of the KZ units before an SF unit to find its KZ unit: a KZ unit without one breaks
-// both.
-std::string fn_KzWithoutSfFault(const typTopology& t) {
-    std::vector<int32_t> bare;
-    for (const typKz& kz : t.KzUnits) {
-        const bool has = std::any_of(t.SfUnits.begin(), t.SfUnits.end(),
-                                     [&](const typSf& sf) { return sf.KZId == kz.KZId; });
-        if (!has) {
-            bare.push_back(kz.KZId);
-        }
-    }
-    if (bare.empty()) {
-        return "";
-    }
-    return (bare.size() == 1 ? "KZ unit " : "KZ units ") + fn_NumberList(bare) +
-           (bare.size() == 1 ? " has" : " have") + " no SF unit.";
 }
 
 std::string fn_SfFault(const typTopology& t) {
@@ -108,8 +83,7 @@ std::string fn_SfFault(const typTopology& t) {
         }
         previousKz = sf.KZId;
     }
-    std::string fault = fn_KzWithoutSfFault(t);
-    return fault.empty() ? fn_SfSlotFault(t.SfSlots, m) : fault;
+    return fn_SfSlotFault(t.SfSlots, m);
 }
 
 }  // namespace
@@ -120,4 +94,32 @@ std::string gfn_TopologyFault(const typTopology& t) {
         fault = fn_SfFault(t);
     }
     return fault;
+}
+
+std::string gfn_KzWithoutSfWords(const std::vector<int32_t>& KZIds) {
+    if (KZIds.empty()) {
+        return "";
+    }
+    // "2", "2 and 3", "2, 3 and 5".
+    std::string list;
+    for (size_t i = 0; i < KZIds.size(); ++i) {
+        const char* sep = i == 0 ? "" : i + 1 == KZIds.size() ? " and " : ", ";
+        list += sep + std::to_string(KZIds[i]);
+    }
+    const bool one = KZIds.size() == 1;
+    return (one ? "KZ unit " : "KZ units ") + list + (one ? " has" : " have") + " no SF unit.";
+}
+
+std::string gfn_KzWithoutSfFault(const typTopology& t) {
+    std::vector<int32_t> bare;
+    if (t.System.RunType != 0) {
+        return "";
+    }
+    for (const typKz& kz : t.KzUnits) {
+        if (std::none_of(t.SfUnits.begin(), t.SfUnits.end(),
+                         [&](const typSf& sf) { return sf.KZId == kz.KZId; })) {
+            bare.push_back(kz.KZId);
+        }
+    }
+    return gfn_KzWithoutSfWords(bare);
 }

@@ -11,6 +11,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/TopologyCheck.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectSchema.h"
 #include "data/project/UploadMark.h"
@@ -289,10 +290,10 @@ Verdict fn_CheckValues(CheckConnection& c) {
 constexpr int kKzModuleRm = 1;
 
 // Rows that break a relation the program relies on: a row whose row in the table it hangs
-// from is missing (an RM's keys without the RM, an amplifier without its SF slot), and an RM
-// in a slot that holds no RM module. The engine keeps these relations on every write, but a
-// file written elsewhere may break them; the diagram would not show such rows, and a download
-// would send them to the unit or stop on them.
+// from is missing (an RM's keys without the RM, an amplifier without its SF slot), a KZ unit
+// without an SF unit (TopologyCheck.h), and an RM in a slot that holds no RM module. The engine
+// keeps these relations on every write, but a file written elsewhere may break them; the diagram
+// would not show such rows, and a download would send them to the unit or stop on them.
 Verdict fn_CheckRelations(CheckConnection& c) {
     const auto orphans = c.Rows("SELECT \"table\", parent FROM pragma_foreign_key_check LIMIT 1");
     if (!orphans.empty()) {
@@ -300,6 +301,17 @@ Verdict fn_CheckRelations(CheckConnection& c) {
                 "Rows of the table " + orphans[0].at(0) + " belong to rows of the table " +
                     orphans[0].at(1) + " that the file does not have.",
                 kMsgUnitsUnusable};
+    }
+    // Only a system of SF units (RunType 0, or no system row) is shown with them.
+    std::vector<int32_t> bare;
+    for (const auto& row :
+         c.Rows("SELECT KZId FROM kz_tbl k WHERE NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 "
+                "AND RunType<>0) AND NOT EXISTS (SELECT 1 FROM sf_tbl s WHERE s.KZId=k.KZId) "
+                "ORDER BY KZId")) {
+        bare.push_back(std::stoi(row.at(0)));
+    }
+    if (!bare.empty()) {
+        return {Kind::Unusable, gfn_KzWithoutSfWords(bare), kMsgUnitsUnusable};
     }
     const auto rms = c.Rows(
         "SELECT r.KZSlotNo, r.KZId FROM rm_tbl r JOIN kzslot_tbl s ON s.KZId=r.KZId AND "

@@ -20,8 +20,9 @@
 //   numbers in the number fields?       else damaged: a reader would fail on the value
 //   texts within their fields' sizes?   else cannot be used (0/113): every save of the row
 //                                       would fail
-//   every row's parent row there, every else cannot be used (0/113): the diagram would not
-//   RM in a slot with an RM module?     show the row, a download would send it or stop
+//   every row's parent row there, an SF else cannot be used (0/113): the diagram would not
+//   unit on every KZ unit, every RM in  show the row, a download would send it or stop
+//   a slot with an RM module?
 //
 // A file that another connection holds cannot be looked into; it counts as a current
 // project, and opening it reports the lock.
