@@ -157,25 +157,38 @@ std::string gfn_CommLogText(uint8_t code, const std::string& insert, uint8_t api
            ",DrvStaL=" + std::to_string(DrvStaL) + ",RcvDat=" + std::to_string(RcvDat) + ")";
 }
 
+namespace {
+
+void sb_ErrComm(uint8_t code, const std::string& insert, uint8_t DrvStaH, uint8_t DrvStaL,
+                uint8_t RcvDat) {
+    if (code == kCommBusy || g_CommState <= 1) {
+        return;
+    }
+    const uint8_t apiHdl = g_CommState;
+    const uint8_t fcode = g_FCode;
+    const uint8_t scode = gfn_LogSCode();
+    sb_EndComm(code, insert,
+               gfn_CommLogText(code, insert, apiHdl, fcode, scode, DrvStaH, DrvStaL, RcvDat));
+}
+
+}  // namespace
+
 void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat) {
     gsb_Guard("gsb_ErrComm", [&] {
-        if (code == kCommBusy || g_CommState <= 1) {
-            return;
-        }
-        const uint8_t apiHdl = g_CommState;
-        const uint8_t fcode = g_FCode;
-        const uint8_t scode = gfn_LogSCode();
         std::string insert;
         if (code == kCommModeRefused || code == kCommChkModeRefused) {
-            insert = gfn_UnitModeName();
+            insert = g_CommState > 1 ? gfn_UnitModeName() : "";
         } else if (code == kCommSendFail && !g_CommDrv.PortFault().empty()) {
             // Nothing went out because of the port: say which port and why.
             code = kCommPortFail;
             insert = g_CommDrv.PortFault();
         }
-        sb_EndComm(code, insert,
-                   gfn_CommLogText(code, insert, apiHdl, fcode, scode, DrvStaH, DrvStaL, RcvDat));
+        sb_ErrComm(code, insert, DrvStaH, DrvStaL, RcvDat);
     });
+}
+
+void gsb_ErrCommText(uint8_t code, const std::string& insert) {
+    gsb_Guard("gsb_ErrComm", [&] { sb_ErrComm(code, insert, 0, 0, 0); });
 }
 
 void sb_WrtCommLog(const std::string& text) {

@@ -30,6 +30,8 @@ enum enmCommError : uint8_t {
     kCommBadLength = 201,
     kCommOtherRecord = 202,
     kCommDbFail = 203,
+    // The units an upload stored form no project the program can show (the insert says why).
+    kCommUnitsUnusable = 223,
     kCommGenChkStarted = 255,
 };
 
@@ -44,6 +46,8 @@ void gsb_RunPendingEnds();
 // Ends the running operation with an error code and writes its log line after the message.
 // Code 10, and any error while no operation runs, is dropped.
 void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat);
+// The same for an error whose message and log line carry insert.
+void gsb_ErrCommText(uint8_t code, const std::string& insert);
 // Appends "yyyy/mm/dd hh:mm:ss text" and CR LF to TeronComm.log in the program folder.
 void sb_WrtCommLog(const std::string& text);
 // The log text of an error: message 100/1000+code, the insert and the field list.

@@ -11,7 +11,10 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterInfTexts.h"
+#include "data/model/ReadData.h"
 #include "data/model/Topology.h"
+#include "data/model/TopologyCheck.h"
+#include "data/project/UploadMark.h"
 #include "data/tables/SystemTable.h"
 
 clsCommSequencer g_CommSequencer;
@@ -49,6 +52,27 @@ void sb_Name(uint8_t code) {
     if (ICommDialog* dlg = gfn_CommUi().Dialog) {
         dlg->SetDetailText(g_DetailLabel);
     }
+}
+
+// Whether the units an upload stored make a project the program can show; otherwise the
+// upload ends with an error and its rows are rolled back. A unit may report SF units on KZ
+// units that leave another KZ unit without one, which the diagram and the relation lookups
+// cannot show.
+bool fn_UploadStorable() {
+    typTopology t;
+    if (gfn_ReadTopology(t) >= 0) {
+        sb_Report(kCommDbFail);
+        return false;
+    }
+    std::string fault = gfn_TopologyFault(t);
+    if (fault.empty()) {
+        fault = gfn_KzWithoutSfFault(t);
+    }
+    if (!fault.empty()) {
+        gsb_ErrCommText(kCommUnitsUnusable, fault);
+        return false;
+    }
+    return true;
 }
 
 // Sends the text of g_FCode and g_SCode; false after reporting 12 when it did not go out
@@ -374,6 +398,9 @@ bool fn_OnEot() {
             g_CommState = 20;
             return true;
         case 21:
+            if (g_CommKind == kCommUpload && !fn_UploadStorable()) {
+                return true;
+            }
             gsb_UpdProgress(10);
             gsb_EndProgress();
             gsb_EndComm(0, "");
@@ -807,7 +834,9 @@ void sb_EvtStartKind(uint8_t kind) {
 
 void sb_AfterUpload() {
     ICommProjectHost* host = gfn_CommUi().Project;
-    if (g_CommResult == 0 && g_ProjectDb.CommitTrans() == kTrue) {
+    // The upload's file loses the mark of an unfinished upload with the same commit.
+    if (g_CommResult == 0 && gfn_MarkUploadPending(g_ProjectDb, false) == kTrue &&
+        g_ProjectDb.CommitTrans() == kTrue) {
         if (host != nullptr)
             host->ReloadAfterUpload();
         return;

@@ -9,6 +9,7 @@
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "data/project/UploadMark.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
@@ -496,17 +497,8 @@ void MainController::sb_CtrlDownload() {
 void MainController::sb_CtrlUpload() {
     uint8_t kind = kCommUpload;
     int32_t unit = 1;
-    if (g_NewUploadFile != 0) {
-        if (gfn_DspMsg(100, 2002, kFalse, "", "", "") != 1) {
-            return;
-        }
-        // The still-empty upload project stays open: the upload writes into it.
-        SetInitState();
-        gfn_DiagramHost().SetScbStateH(0);
-        gfn_DiagramHost().SetScbStateV(0);
-        gfn_UnitLink().CtrlComm(kind, unit);
-        return;
-    }
+    // Every upload goes into a new file: one that failed deleted the file it made, so there
+    // is never a still-empty upload file to offer again.
     if (gfn_DspMsg(100, 2001, kFalse, "", "", "") != 1) {
         return;
     }
@@ -515,7 +507,12 @@ void MainController::sb_CtrlUpload() {
     if (g_DlgResult == -3) {
         return;
     }
-    // A failed or cancelled upload deletes this file and opens the previous project again.
+    // A failed or cancelled upload deletes this file and opens the previous project again;
+    // the mark lets the open check refuse it when the program ends before either. Only the
+    // program's own new file is marked, never a project that was open before.
+    if (g_ProjectPath != previous) {
+        gfn_MarkUploadPending(g_ProjectDb, true);
+    }
     gfn_UploadNewFile() = {g_ProjectPath, previous};
     g_NewUploadFile = kTrue;
     gfn_UnitLink().CtrlComm(kind, unit);

@@ -11,6 +11,8 @@
 #include "comm/clsCommDrv.h"
 #include "comm/messages/CheckMsgs.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzUnitEdits.h"
+#include "data/model/SfEdits.h"
 #include "data/tables/LogTable.h"
 #include "data/tables/SystemTable.h"
 
@@ -73,6 +75,12 @@ class SeqFlowTest : public SeqTest {
         // The test kinds carry one-byte records, which no unit layout has.
         unit.UnitLayouts = false;
         ASSERT_EQ(gfn_SystemAddRs(typSystem{}), 0);
+        // The units of a file made for an upload, which an upload must leave showable.
+        ASSERT_EQ(fnc_KzAdd(gfn_NewKz(1)), 0);
+        typSf sf;
+        gsb_InitSF(sf, 1);
+        sf.KZId = 1;
+        ASSERT_EQ(fnc_SfAdd(sf), 0);
     }
     void TearDown() override {
         for (const auto& [k, coders] : m_Kept) {

@@ -22,7 +22,8 @@ class ProjectConvertTest : public ProjectFileTest {
         if (withRows) {
             sql +=
                 "INSERT INTO kz_tbl (KZId) VALUES (1);"
-                "INSERT INTO kzslot_tbl (KZId, KZSlotNo) VALUES (1, 1);"
+                "INSERT INTO kzslot_tbl (KZId, KZSlotNo, Module) VALUES (1, 1, 1);"
+                "INSERT INTO sf_tbl (SFId, KZId) VALUES (1, 1);"
                 "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo) VALUES (1, 1, 1);"
                 "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name) VALUES"
                 " (1, 1, 1, 3, 'c'), (1, 1, 1, 1, 'a'), (1, 1, 1, 2, 'it''s');"

@@ -98,7 +98,8 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_TRUE(Presenter.Boxes.empty());
 
     const std::string broken = NewProject("broken.md2");
-    gsb_ExecRaw(broken, "DELETE FROM kz_tbl");
+    // The rows of the KZ units go with them: the file is whole, it just has no KZ unit.
+    gsb_ExecRaw(broken, "PRAGMA foreign_keys=ON; DELETE FROM kz_tbl");
     MainController again(&Ui);
     g_ProjectPath = broken;
     again.MDIForm_Load();
@@ -386,7 +387,7 @@ TEST_F(MainWindowStateTest, AFailingShutdownStepStillWritesTheSettings) {
     EXPECT_FALSE(g_MasterDb.IsOpen());
 }
 
-TEST_F(MainWindowStateTest, DownloadAndUploadAskFirstAndKeepTheEmptyUploadProjectOpen) {
+TEST_F(MainWindowStateTest, DownloadAndUploadAskFirstAndAnUploadAlwaysGoesIntoANewFile) {
     const std::string site = NewProject("site.md2");
     Load(site);
     Link.Started.clear();
@@ -410,20 +411,15 @@ TEST_F(MainWindowStateTest, DownloadAndUploadAskFirstAndKeepTheEmptyUploadProjec
     EXPECT_EQ(g_NewUploadFile, kTrue);
     EXPECT_EQ(Link.Started, std::vector<int>{kCommUpload});
 
-    // Upload again into that still-empty file: Cancel changes nothing, OK uploads into the
-    // project, which stays open for it.
+    // While that file is still the empty one made for the upload, the next upload asks for
+    // a new file all the same: Cancel changes nothing.
     Link.Started.clear();
     Presenter.Answers = {kResultCancel};
     Main.MenuClick(kMenuComm, 4);
     EXPECT_TRUE(Link.Started.empty());
     EXPECT_TRUE(g_ProjectDb.IsOpen());
-    Presenter.Answers = {kResultOk};
-    Main.MenuClick(kMenuComm, 4);
-    EXPECT_EQ(Link.Started, std::vector<int>{kCommUpload});
-    EXPECT_TRUE(Link.ProjectOpenAtStart.back());
-    EXPECT_EQ(Host.Scroll, (std::vector<int>{100, 200}));
     const auto texts = Shown();
-    EXPECT_NE(texts.back().find("still empty"), std::string::npos);
+    EXPECT_NE(texts.back().find("uploaded into a new project file"), std::string::npos);
 }
 
 TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {

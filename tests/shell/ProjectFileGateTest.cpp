@@ -72,12 +72,20 @@ void fn_DamageKzPage(const std::string& path) {
     f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
-// SQL that adds a copy of the rows of table whose field is 1, with field set to id.
-std::string fn_CopyRows(const char* table, const char* field, int id) {
+// SQL that adds copies of the rows of table whose field is 1, one with field set to each id.
+std::string fn_CopyRows(const char* table, const char* field, std::initializer_list<int> ids) {
     const std::string t(table);
-    return "CREATE TEMP TABLE copy_" + t + " AS SELECT * FROM " + t + " WHERE " + field +
-           "=1; UPDATE copy_" + t + " SET " + field + "=" + std::to_string(id) + "; INSERT INTO " +
-           t + " SELECT * FROM copy_" + t + ";";
+    std::string sql =
+        "CREATE TEMP TABLE copy_" + t + " AS SELECT * FROM " + t + " WHERE " + field + "=1;";
+    for (const int id : ids) {
+        sql += "UPDATE copy_" + t + " SET " + field + "=" + std::to_string(id) + "; INSERT INTO " +
+               t + " SELECT * FROM copy_" + t + ";";
+    }
+    return sql;
+}
+
+std::string fn_CopyRows(const char* table, const char* field, int id) {
+    return fn_CopyRows(table, field, {id});
 }
 
 enum class enmGatePath { Startup, FileOpen };
@@ -104,7 +112,11 @@ const typGateCase kGateCases[] = {
     {"HotJournal", [](const std::string& p) { return fn_CrashedCopy(p); }, nullptr},
     {"KzIdGap",
      [](const std::string& p) {
-         return fn_Raw(p, fn_CopyRows("kz_tbl", "KZId", 3) + fn_CopyRows("kzslot_tbl", "KZId", 3));
+         // KZ unit 3 with an SF unit of its own, so that the gap is all that is wrong.
+         return fn_Raw(p, fn_CopyRows("kz_tbl", "KZId", 3) + fn_CopyRows("kzslot_tbl", "KZId", 3) +
+                              fn_CopyRows("sf_tbl", "SFId", 2) +
+                              fn_CopyRows("sfslot_tbl", "SFId", 2) +
+                              "UPDATE sf_tbl SET KZId=3 WHERE SFId=2;");
      },
      "The KZ units are not numbered 1 to 2."},
     {"SfIdGap",
@@ -122,6 +134,46 @@ const typGateCase kGateCases[] = {
     {"MissingSlotRows",
      [](const std::string& p) { return fn_Raw(p, "DELETE FROM kzslot_tbl WHERE KZSlotNo > 3"); },
      "KZ unit 1 does not have its 8 slots."},
+    // KZ units 2 and 3, SF unit 2 on KZ unit 3: KZ unit 2 has none.
+    {"KzUnitWithoutSf",
+     [](const std::string& p) {
+         return fn_Raw(
+             p, fn_CopyRows("kz_tbl", "KZId", {2, 3}) + fn_CopyRows("kzslot_tbl", "KZId", {2, 3}) +
+                    fn_CopyRows("sf_tbl", "SFId", 2) + fn_CopyRows("sfslot_tbl", "SFId", 2) +
+                    "UPDATE sf_tbl SET KZId=3 WHERE SFId=2;");
+     },
+     "KZ unit 2 has no SF unit."},
+    {"SfUnitWithoutSlotRows",
+     [](const std::string& p) { return fn_Raw(p, fn_CopyRows("sf_tbl", "SFId", 2)); },
+     "SF unit 2 has no slot rows."},
+    // Rows that break a relation: the diagram would not show them, and a download would stop
+    // on them or send them to the unit.
+    {"RmInASlotWithoutRmModule",
+     [](const std::string& p) {
+         return fn_Raw(p, "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, 'RM')");
+     },
+     "The table rm_tbl holds a remote microphone in slot 3 of KZ unit 1, which has no RM "
+     "module."},
+    {"KeysOfAMissingRm",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name) "
+                       "VALUES (1, 3, 1, 1, 'SW')");
+     },
+     "Rows of the table rmsw_tbl belong to rows of the table rm_tbl that the file does not "
+     "have."},
+    // The engine checks a text's length on every write, not on the check's read-only
+    // connection: every save of the row would fail.
+    {"NameTooLong",
+     [](const std::string& p) {
+         return fn_Raw(p, "PRAGMA ignore_check_constraints=ON; UPDATE kz_tbl SET Name='" +
+                              std::string(61, 'K') + "'");
+     },
+     "The field Name of the table kz_tbl holds a text longer than 60 characters."},
+    // What a program killed during an upload into a new file leaves.
+    {"UnfinishedUpload",
+     [](const std::string& p) { return fn_Raw(p, "PRAGMA user_version=1431325764"); },
+     "It was made for an upload from the KZ main unit that did not finish"},
     {"MissingTable",
      [](const std::string& p) { return fn_Raw(p, "PRAGMA foreign_keys=OFF; DROP TABLE zone_tbl"); },
      "The table zone_tbl is missing."},

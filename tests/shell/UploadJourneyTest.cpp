@@ -15,6 +15,7 @@
 #include "DiagramSnapshot.h"
 #include "SampleProject.h"
 #include "ShellTest.h"
+#include "comm/CommEnd.h"
 #include "comm/CommLink.h"
 #include "comm/CommState.h"
 #include "comm/CommUi.h"
@@ -425,9 +426,14 @@ class UploadEndsEarlyTest : public UploadJourneyTest {
     }
 
     // Starts on the downloaded installation and uploads into a new file that fails; the
-    // rows of the user's project before the upload.
-    std::string UploadThatFails(const std::vector<int32_t>& sfKz) {
+    // rows of the user's project before the upload. beforeUpload changes the unit's
+    // records first.
+    std::string UploadThatFails(const std::vector<int32_t>& sfKz,
+                                const std::function<void()>& beforeUpload = {}) {
         StartDownloaded(sfKz);
+        if (beforeUpload) {
+            beforeUpload();
+        }
         const std::string before = StoredRows();
         UploadIntoNewFile();
         return before;
@@ -475,6 +481,65 @@ TEST_F(UploadEndsEarlyTest, Cancel) {
     const std::string before = UploadThatFails({1, 1, 2});
     EXPECT_EQ(g_CommResult, 2);
     ExpectTheUsersProjectBack(before, "Upload was cancelled.");
+}
+
+// The unit reports its third SF unit on KZ unit 4, which leaves KZ units 2 and 3 without one:
+// the project could not show it, so the upload is refused with one message that names them
+// and nothing of it is kept.
+TEST_F(UploadEndsEarlyTest, SfUnitsThatLeaveKzUnitsWithoutOne) {
+    const std::string before = UploadThatFails({1, 1, 2}, [this] {
+        // The SF records by SF number (old code '<'); byte 1 of a record is its KZ unit.
+        Unit->Records.at('<').at(3).at(1) = 4;
+    });
+    EXPECT_EQ(g_CommResult, kCommUnitsUnusable);
+    ExpectTheUsersProjectBack(before,
+                              "The settings of the KZ main unit cannot be kept in a project file: "
+                              "KZ units 2 and 3 have no SF unit. Nothing of them was stored.");
+    EXPECT_NE(TempFolder::ReadAll(Folder.File("TeronComm.log"))
+                  .find("cannot be kept in a project file: KZ units 2 and 3 have no SF unit."),
+              std::string::npos);
+}
+
+// A copy of the new file taken while the upload runs is what a program killed at that moment
+// leaves (with its journal, once the engine has written one): opening it is refused with a
+// message that names it, and the file of the finished upload is an ordinary project.
+TEST_F(UploadJourneyTest, AFileLeftByAnUploadThatNeverEndedIsRefused) {
+    StartDownloaded({1, 1, 2});
+    const std::string upload = Folder.File("upload.md2");
+    const std::string left = Folder.File("left.md2");
+    // The copy is taken when the unit receives the request of the supervision settings,
+    // which come after the KZ and SF units: the upload has written rows by then.
+    SimUnit& line = Port->Unit();
+    line.Answer = [this, upload, left](const SimUnit::Bytes& text) {
+        if (text.size() >= 2 && text[0] == ' ' && text[1] == 0x26 &&
+            !std::filesystem::exists(left)) {
+            std::filesystem::copy_file(upload, left);
+            if (std::filesystem::exists(upload + "-journal")) {
+                std::filesystem::copy_file(upload + "-journal", left + "-journal");
+            }
+        }
+        return Unit->Answer(text);
+    };
+    UploadIntoNewFile();
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(std::filesystem::exists(left));
+    EXPECT_EQ(Shown().back(), "Upload has finished.");
+    Presenter.Boxes.clear();
+
+    Dialog.Choose(left);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    EXPECT_EQ(Shown(), std::vector<std::string>({"The project file " + left +
+                                                 " cannot be opened.\rIt was made for an upload "
+                                                 "from the KZ main unit that did not finish, and "
+                                                 "holds nothing of the unit. It can be deleted."}));
+    EXPECT_EQ(g_ProjectPath, upload);
+    EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
+
+    Presenter.Boxes.clear();
+    Dialog.Choose(upload);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(g_ProjectDb.FileName(), upload);
 }
 
 // SF units on KZ units the new file lacks: the KZ units are added with their default rows,

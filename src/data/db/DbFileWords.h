@@ -8,6 +8,10 @@
 // file's path and why (gfn_DbFileWords, or a check's own words).
 inline constexpr int16_t kMsgFileCannotOpen = 112;
 
+// Message 0/kMsgUnitsUnusable: a project file whose units or rows break what the program
+// relies on. Inserts: the file's path and what is wrong, naming the units or the table.
+inline constexpr int16_t kMsgUnitsUnusable = 113;
+
 // Why a file cannot be used, for an engine result code (primary or extended).
 std::string gfn_DbFileWords(int code);
 

@@ -1,5 +1,6 @@
 #include "data/model/TopologyCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,26 @@ std::string fn_KzSlotFault(const std::vector<typKzSlot>& slots, size_t units) {
     return i == slots.size() ? "" : fn_StraySlots("KZ");
 }
 
+// An SF slot without its row is an empty slot, but every row must belong to a slot there is,
+// and an SF unit keeps at least one of its rows: a download sends an SF unit's text from its
+// slot rows, and without any it cannot build one.
+std::string fn_SfSlotFault(const std::vector<typSfSlot>& slots, size_t units) {
+    std::vector<bool> hasRow(units, false);
+    for (const typSfSlot& slot : slots) {
+        if (slot.SFId < 1 || slot.SFId > static_cast<int32_t>(units) || slot.SFSlotNo < 1 ||
+            slot.SFSlotNo > kSfSlots) {
+            return fn_StraySlots("SF");
+        }
+        hasRow[static_cast<size_t>(slot.SFId - 1)] = true;
+    }
+    for (size_t i = 0; i < units; ++i) {
+        if (!hasRow[i]) {
+            return "SF unit " + std::to_string(i + 1) + " has no slot rows.";
+        }
+    }
+    return "";
+}
+
 std::string fn_KzFault(const typTopology& t) {
     const size_t n = t.KzUnits.size();
     if (n > static_cast<size_t>(kMaxKzUnits)) {
@@ -62,14 +83,7 @@ std::string fn_SfFault(const typTopology& t) {
         }
         previousKz = sf.KZId;
     }
-    // An SF slot without its row is an empty slot; a row must belong to a slot there is.
-    for (const typSfSlot& slot : t.SfSlots) {
-        if (slot.SFId < 1 || slot.SFId > static_cast<int32_t>(m) || slot.SFSlotNo < 1 ||
-            slot.SFSlotNo > kSfSlots) {
-            return fn_StraySlots("SF");
-        }
-    }
-    return "";
+    return fn_SfSlotFault(t.SfSlots, m);
 }
 
 }  // namespace
@@ -80,4 +94,32 @@ std::string gfn_TopologyFault(const typTopology& t) {
         fault = fn_SfFault(t);
     }
     return fault;
+}
+
+std::string gfn_KzWithoutSfWords(const std::vector<int32_t>& KZIds) {
+    if (KZIds.empty()) {
+        return "";
+    }
+    // "2", "2 and 3", "2, 3 and 5".
+    std::string list;
+    for (size_t i = 0; i < KZIds.size(); ++i) {
+        const char* sep = i == 0 ? "" : i + 1 == KZIds.size() ? " and " : ", ";
+        list += sep + std::to_string(KZIds[i]);
+    }
+    const bool one = KZIds.size() == 1;
+    return (one ? "KZ unit " : "KZ units ") + list + (one ? " has" : " have") + " no SF unit.";
+}
+
+std::string gfn_KzWithoutSfFault(const typTopology& t) {
+    std::vector<int32_t> bare;
+    if (t.System.RunType != 0) {
+        return "";
+    }
+    for (const typKz& kz : t.KzUnits) {
+        if (std::none_of(t.SfUnits.begin(), t.SfUnits.end(),
+                         [&](const typSf& sf) { return sf.KZId == kz.KZId; })) {
+            bare.push_back(kz.KZId);
+        }
+    }
+    return gfn_KzWithoutSfWords(bare);
 }

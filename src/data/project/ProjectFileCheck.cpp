@@ -11,8 +11,10 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/TopologyCheck.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectSchema.h"
+#include "data/project/UploadMark.h"
 
 namespace {
 
@@ -214,15 +216,41 @@ std::string fn_ValueCondition(const typFieldDef& f) {
     }
 }
 
-// The first field of a project table whose values the readers cannot take, or "".
-std::string fn_BadValueField(CheckConnection& c, const typTableDef& t) {
+int16_t fn_TextSize(const typFieldDef& f) {
+    return f.Size > 0 ? f.Size : int16_t{255};
+}
+
+int16_t fn_TextSize(const typTableDef& t, const std::string& field) {
+    for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+        if (f.Name == field) {
+            return fn_TextSize(f);
+        }
+    }
+    return 0;
+}
+
+// What every text of a field meets: no more characters than the field holds. The engine
+// checks that on every write of the row, but not on a read-only connection, so a longer text
+// would make every save of the row fail.
+std::string fn_TextCondition(const typFieldDef& f) {
+    if (f.Type != kFldText) {
+        return "";
+    }
+    const std::string col = "\"" + f.Name + "\"";
+    return col + " IS NULL OR length(" + col + ") <= " + std::to_string(fn_TextSize(f));
+}
+
+// The first field of a project table with a value that breaks its condition (one of the two
+// above), or "".
+std::string fn_FirstFieldBreaking(CheckConnection& c, const typTableDef& t,
+                                  std::string (*condition)(const typFieldDef&)) {
     std::set<std::string> have;
     for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
         have.insert(Lower(row[0]));
     }
     std::string cases;
     for (const auto& f : gfn_ExpandColumns(t.Columns)) {
-        const std::string cond = fn_ValueCondition(f);
+        const std::string cond = condition(f);
         if (!cond.empty() && have.count(Lower(f.Name)) != 0) {
             cases += " WHEN NOT (" + cond + ") THEN '" + f.Name + "'";
         }
@@ -238,12 +266,62 @@ std::string fn_BadValueField(CheckConnection& c, const typTableDef& t) {
 
 Verdict fn_CheckValues(CheckConnection& c) {
     for (const auto& t : gfn_ProjectTables()) {
-        const std::string field = fn_BadValueField(c, t);
+        const std::string field = fn_FirstFieldBreaking(c, t, fn_ValueCondition);
         if (!field.empty()) {
             return {Kind::Unusable, "Its contents are damaged: the field " + field +
                                         " of the table " + t.Name +
                                         " holds a value that is not what the program expects."};
         }
+    }
+    for (const auto& t : gfn_ProjectTables()) {
+        const std::string field = fn_FirstFieldBreaking(c, t, fn_TextCondition);
+        if (!field.empty()) {
+            return {Kind::Unusable,
+                    "The field " + field + " of the table " + t.Name +
+                        " holds a text longer than " + std::to_string(fn_TextSize(t, field)) +
+                        " characters.",
+                    kMsgUnitsUnusable};
+        }
+    }
+    return {Kind::Current, ""};
+}
+
+// The remote-microphone input module: the one kind of KZ slot that serves RMs.
+constexpr int kKzModuleRm = 1;
+
+// Rows that break a relation the program relies on: a row whose row in the table it hangs
+// from is missing (an RM's keys without the RM, an amplifier without its SF slot), a KZ unit
+// without an SF unit (TopologyCheck.h), and an RM in a slot that holds no RM module. The engine
+// keeps these relations on every write, but a file written elsewhere may break them; the diagram
+// would not show such rows, and a download would send them to the unit or stop on them.
+Verdict fn_CheckRelations(CheckConnection& c) {
+    const auto orphans = c.Rows("SELECT \"table\", parent FROM pragma_foreign_key_check LIMIT 1");
+    if (!orphans.empty()) {
+        return {Kind::Unusable,
+                "Rows of the table " + orphans[0].at(0) + " belong to rows of the table " +
+                    orphans[0].at(1) + " that the file does not have.",
+                kMsgUnitsUnusable};
+    }
+    // Only a system of SF units (RunType 0, or no system row) is shown with them.
+    std::vector<int32_t> bare;
+    for (const auto& row :
+         c.Rows("SELECT KZId FROM kz_tbl k WHERE NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 "
+                "AND RunType<>0) AND NOT EXISTS (SELECT 1 FROM sf_tbl s WHERE s.KZId=k.KZId) "
+                "ORDER BY KZId")) {
+        bare.push_back(std::stoi(row.at(0)));
+    }
+    if (!bare.empty()) {
+        return {Kind::Unusable, gfn_KzWithoutSfWords(bare), kMsgUnitsUnusable};
+    }
+    const auto rms = c.Rows(
+        "SELECT r.KZSlotNo, r.KZId FROM rm_tbl r JOIN kzslot_tbl s ON s.KZId=r.KZId AND "
+        "s.KZSlotNo=r.KZSlotNo WHERE s.Module IS NOT " +
+        std::to_string(kKzModuleRm) + " LIMIT 1");
+    if (!rms.empty()) {
+        return {Kind::Unusable,
+                "The table rm_tbl holds a remote microphone in slot " + rms[0].at(0) +
+                    " of KZ unit " + rms[0].at(1) + ", which has no RM module.",
+                kMsgUnitsUnusable};
     }
     return {Kind::Current, ""};
 }
@@ -253,6 +331,11 @@ Verdict fn_Examine(CheckConnection& c) {
     const bool marked = appId == std::to_string(kTeronApplicationId);
     if (!marked && appId != "0") {
         return {Kind::NotProject, "The file belongs to another program."};
+    }
+    if (c.Rows("PRAGMA user_version").at(0).at(0) == std::to_string(kUploadPendingMark)) {
+        return {Kind::Unusable,
+                "It was made for an upload from the KZ main unit that did not finish, and holds "
+                "nothing of the unit. It can be deleted."};
     }
     Verdict v = fn_CheckObjects(c);
     if (v.Kind != Kind::Current) {
@@ -270,8 +353,11 @@ Verdict fn_Examine(CheckConnection& c) {
     if (check.size() != 1 || check[0].at(0) != "ok") {
         return {Kind::Unusable, gfn_DbFileWords(SQLITE_CORRUPT)};
     }
-    const Verdict values = fn_CheckValues(c);
-    return values.Kind == Kind::Current ? v : values;
+    Verdict rows = fn_CheckValues(c);
+    if (rows.Kind == Kind::Current) {
+        rows = fn_CheckRelations(c);
+    }
+    return rows.Kind == Kind::Current ? v : rows;
 }
 
 Verdict fn_FromFailure(int code) {
@@ -319,7 +405,7 @@ enmProjectFileKind gfn_CheckProjectFileKind(const std::string& path) {
     if (v.Kind == Kind::NotProject) {
         gfn_DspMsg(0, kMsgNotProjectFile, kTrue, path, v.Reason, "");
     } else if (v.Kind == Kind::Unusable) {
-        gfn_DspMsg(0, kMsgFileCannotOpen, kTrue, path, v.Reason, "");
+        gfn_DspMsg(0, v.Message, kTrue, path, v.Reason, "");
     }
     return v.Kind;
 }

@@ -7,6 +7,8 @@
 //   SQLite header?                      else not a project file (0/110)
 //   hot journal -> rolled back          read-only: cannot be used (0/112)
 //   application id of another program?  not a project file
+//   mark of an unfinished upload?       cannot be used: the program ended during the upload
+//                                       into it, and it holds nothing of the unit
 //   every project table there?          else not a project file
 //   triggers, views, unknown tables,    cannot be used: a project file never holds them, and
 //   indexes of its own?                 a trigger would run on the program's own edits
@@ -16,11 +18,18 @@
 //                                       on a copy); any other field missing: cannot be used
 //   PRAGMA quick_check "ok"?            else damaged: cannot be used
 //   numbers in the number fields?       else damaged: a reader would fail on the value
+//   texts within their fields' sizes?   else cannot be used (0/113): every save of the row
+//                                       would fail
+//   every row's parent row there, an SF else cannot be used (0/113): the diagram would not
+//   unit on every KZ unit, every RM in  show the row, a download would send it or stop
+//   a slot with an RM module?
 //
 // A file that another connection holds cannot be looked into; it counts as a current
 // project, and opening it reports the lock.
 #include <cstdint>
 #include <string>
+
+#include "data/db/DbFileWords.h"
 
 // Message 0/kMsgNotProjectFile: the chosen file is no project file of this program. Its one
 // insert is the file's path.
@@ -38,6 +47,9 @@ struct typProjectFileVerdict {
     enmProjectFileKind Kind = enmProjectFileKind::NotProject;
     // Why the file is refused, in the user's words; empty for a usable one.
     std::string Reason;
+    // The message that refuses an unusable file: 0/112, or 0/113 for rows that break what
+    // the program relies on.
+    int16_t Message = kMsgFileCannotOpen;
 };
 
 // What the file at path is (see above). Shows nothing.

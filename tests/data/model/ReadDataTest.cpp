@@ -77,15 +77,15 @@ TEST_F(ReadDataTest, SecondLoadReplacesTheCountsOfTheFirst) {
     AddSystem(0);
     for (int kz = 1; kz <= 5; ++kz) {
         AddKz(kz);
+        AddSf(kz, kz);
     }
-    AddSf(1, 5);
-    AddSf(2, 5);
+    AddSf(6, 5);
     ASSERT_EQ(gfn_ReadData(), 0);
     EXPECT_EQ(g_KzStatus.KzSf[4].SfCnt, 2);
-    Exec("DELETE FROM sf_tbl WHERE SFId=2");
+    Exec("DELETE FROM sf_tbl WHERE SFId=6");
     ASSERT_EQ(gfn_ReadData(), 0);
     EXPECT_EQ(g_KzStatus.KzSf[4].SfCnt, 1);
-    EXPECT_EQ(g_KzStatus.SfCnt, 1);
+    EXPECT_EQ(g_KzStatus.SfCnt, 5);
 }
 
 // Each failing step shows its message, and the model of the project loaded before stays
