@@ -14,7 +14,9 @@
 #include "JourneyTest.h"
 #include "SampleProject.h"
 #include "WindowFit.h"
+#include "comm/messages/MsgKz.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/SqlText.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemPopups.h"
@@ -260,3 +262,40 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
 }
 
 }  // namespace
+
+// Every name an upload writes into a KZ slot (gfn_KzSlotModelName), on the slot buttons of the
+// diagram at every zoom: the modules' names on the first unit's slots and beyond, the
+// empty slots' "Slot-n" on the slots of their own number.
+TEST_F(WindowFitJourneyTest, TheSlotButtonsShowEveryModuleNameAtEveryZoom) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    std::vector<std::string> names;
+    for (int32_t module = 1; module <= 18; ++module) {
+        const std::string name = gfn_KzSlotModelName(module, 1);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    // Two units of eight slots: the module names first, the rest keep "Slot-n".
+    ASSERT_LE(names.size(), 16U);
+    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
+    for (std::size_t i = 0; i < 16; ++i) {
+        const auto kz = static_cast<int64_t>(1 + i / 8);
+        const auto slot = static_cast<int32_t>(1 + i % 8);
+        const std::string name = i < names.size() ? names[i] : gfn_KzSlotModelName(0, slot);
+        ASSERT_EQ(g_ProjectDb.UpdateDB(
+                      "kzslot_tbl", gfn_BldSqlSet(name, "Name", 1),
+                      "KZId = " + std::to_string(kz) + " AND KZSlotNo = " + std::to_string(slot)),
+                  0);
+    }
+    g_ProjectDb.CloseDB();
+    g_ProjectPath = sample;
+    Start();
+    for (int level = 0; level < 5; ++level) {
+        Window->ItemAction(kMenuZoom, level)->trigger();
+        QApplication::processEvents();
+        Check("main window at zoom " + std::to_string(level), *Window, false);
+    }
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+}
