@@ -299,3 +299,37 @@ TEST_F(WindowFitJourneyTest, TheSlotButtonsShowEveryModuleNameAtEveryZoom) {
     }
     EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
 }
+
+// The drop-down lists hold master texts (and the page names of the diagram's print): the
+// longest of them must show whole in the closed list.
+TEST_F(WindowFitJourneyTest, TheLongestEntryOfEveryListShowsWhole) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Large, error)) << error;
+    g_ProjectPath = sample;
+    Start();
+    auto lists = [this](const std::string& what) {
+        return [this, what](QDialog& d) {
+            for (const typCutCaption& cut : gfn_CutListEntries(d)) {
+                Cuts.insert(what + ": " + gfn_Describe(cut));
+            }
+        };
+    };
+    for (int mode : kModes) {
+        Window->ItemAction(kMenuEdit, mode)->trigger();
+        QApplication::processEvents();
+        QPushButton* b = KzButton(1, 1, kKzCmdSlot);
+        if (b != nullptr && b->isEnabled()) {
+            Visit(
+                "KZ unit", [b] { b->click(); }, lists("KZ unit"));
+            break;
+        }
+    }
+    g_PrintMode = 3;
+    Visit(
+        "page selection", [] { gfn_Commands().Run(kCmdShell, 0, kShellPrintSel); },
+        lists("page selection"));
+    EXPECT_TRUE(Visited.contains("frmKZProperty"));
+    EXPECT_TRUE(Visited.contains("frmPrintSel"));
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+}
