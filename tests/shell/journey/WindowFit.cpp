@@ -350,3 +350,17 @@ std::vector<typCutCaption> gfn_CutListEntries(const QWidget& window) {
     });
     return cuts;
 }
+
+std::vector<std::string> gfn_TabsOutsideBar(const QWidget& window) {
+    std::vector<std::string> found;
+    fn_EachVisible(window, [&found](const QWidget& w) {
+        const auto* t = qobject_cast<const QTabBar*>(&w);
+        for (int i = 0; t != nullptr && i < t->count(); ++i) {
+            const QRect r = t->tabRect(i);
+            if (r.left() < 0 || r.right() >= t->width()) {
+                found.push_back(fn_Name(*t) + " \"" + t->tabText(i).toStdString() + "\"");
+            }
+        }
+    });
+    return found;
+}

@@ -28,6 +28,7 @@
 #include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
+#include "shell/lifecycle/SystemInfForm.h"
 #include "support/SfModules.h"
 
 namespace {
@@ -332,4 +333,25 @@ TEST_F(WindowFitJourneyTest, TheLongestEntryOfEveryListShowsWhole) {
     EXPECT_TRUE(Visited.contains("frmKZProperty"));
     EXPECT_TRUE(Visited.contains("frmPrintSel"));
     EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+}
+
+// A unit name of 60 bytes, the most a name box takes, on the new project's unit tab: the
+// system tab stays in view and the unit's tab shows its name whole or visibly shortened.
+TEST_F(WindowFitJourneyTest, ALongUnitNameLeavesEveryTabOfTheNewProjectInView) {
+    Start();
+    Dialog.Choose(Folder.File("fresh"));
+    std::vector<std::string> outside;
+    Visit(
+        "system information", [] { gfn_Commands().Run(kCmdShell, 0, kShellNew); },
+        [&](QDialog& d) {
+            auto& s = static_cast<SystemInfForm&>(d);
+            s.KzNameBox(0)->SetText(std::string(60, 'W'));
+            s.KzNameBox(0)->LostFocus();
+            EXPECT_EQ(s.Tabs()->tabToolTip(1).toStdString(), std::string(60, 'W'));
+            Check("system information with a long unit name", d);
+            outside = gfn_TabsOutsideBar(d);
+        });
+    EXPECT_TRUE(Visited.contains("frmSystemInf"));
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 }
