@@ -202,7 +202,7 @@ TEST_F(PrintFlowTest, SystemDiagramPagesFromFilePrint) {
     EXPECT_EQ(selShows, 1);
     EXPECT_EQ(returnedOn, diagramRow);
     EXPECT_EQ(g_PrintMode, -1);
-    EXPECT_EQ(pages, (std::vector<std::string>{"RMs 5 and up", "RMs 1 to 4 and music", "SF unit 1",
+    EXPECT_EQ(pages, (std::vector<std::string>{"RMs 5 and up", "RMs 1 to 4, music", "SF unit 1",
                                                "SF unit 2"}));
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(g_NewUploadFile, newFile);

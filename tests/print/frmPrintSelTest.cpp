@@ -130,7 +130,7 @@ TEST_F(frmPrintSelTest, DiagramPagesThroughTheCamera) {
     EXPECT_EQ(dialog.windowTitle(), "Print system diagram");
     // RMs 1 and 2 and music: slots 1 to 4.
     ASSERT_EQ(dialog.DataSel()->count(), 4);
-    EXPECT_EQ(dialog.DataSel()->itemText(0), "RMs 1 to 4 and music");
+    EXPECT_EQ(dialog.DataSel()->itemText(0), "RMs 1 to 4, music");
     EXPECT_EQ(dialog.DataSel()->itemText(3), "SF unit 3");
     EXPECT_EQ(dialog.PageLabel()->text(), "4");
     EXPECT_EQ(dialog.Model().PageShift(), 1);

@@ -15,6 +15,7 @@
 #include "diagram/edit/DgmCommands.h"
 #include "diagram/edit/ItemPopups.h"
 #include "diagram/edit/NameEdit.h"
+#include "diagram/view/DgmButtonText.h"
 #include "platform/Twips.h"
 #include "platform/qt/VbTextBox.h"
 #include "shell/CommandRegistry.h"
@@ -485,8 +486,8 @@ void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c,
     w->setGeometry(PixelRect(c));
     if (array.Kind() == DgmKind::Button) {
         auto* b = static_cast<QPushButton*>(w);
-        b->setText(QString::fromStdString(c.Caption));
-        b->setFont(gfn_DgmFont(c.FontSize, c.Bold, false));
+        gsb_SetDgmButtonText(*b, QString::fromStdString(c.Caption),
+                             gfn_DgmFont(c.FontSize, c.Bold, false));
         // Shown enabled only when its rule allows it and its dialog exists.
         bool dialog = false;
         if (&array == &f.cmdKZ) {

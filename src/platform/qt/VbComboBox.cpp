@@ -1,8 +1,11 @@
 #include "platform/qt/VbComboBox.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/RuntimeFault.h"
 
@@ -63,4 +66,23 @@ void VbComboBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+void VbComboBox::WidenToEntries(int maxRight) {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const int field =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+            .width();
+    const QFontMetrics fm(font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        // The closed box draws its text a pixel in from either side of its field.
+        widest = std::max(widest, fm.horizontalAdvance(itemText(i)) + 2);
+    }
+    const int grow = std::min(widest - field, maxRight - geometry().right());
+    if (grow > 0) {
+        resize(width() + grow, height());
+    }
 }

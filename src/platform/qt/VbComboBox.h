@@ -18,6 +18,11 @@ class VbComboBox : public QComboBox {
     bool Locked() const { return m_Locked; }
     void SetLocked(bool locked) { m_Locked = locked; }
 
+    // Widens the box to the right, never past maxRight (a column of its parent), until every
+    // entry shows whole once chosen; it never narrows. For lists of master texts, whose
+    // wording and language may be longer than the box its form was laid out for.
+    void WidenToEntries(int maxRight);
+
     void showPopup() override;
 
   protected:

@@ -302,6 +302,9 @@ void frmKZProperty::sb_SetEVSelectCombo(int16_t mode) {
     for (const auto& text : m_EvSelText) {
         m_CmbEVSelect->addItem(Q(text));
     }
+    // Its frame leaves room to its right: it grows there to show its longest text, keeping
+    // the frame's left margin free on the right.
+    m_CmbEVSelect->WidenToEntries(m_FraKZSet[3]->width() - 1 - m_LblEVSelect->x());
 }
 
 void frmKZProperty::sb_InitModule() {

@@ -74,11 +74,12 @@ void SystemInfDialog::InitNewProjectControls() {
         }
     }
     for (int i = 0; i < 4; ++i) {
-        Tabs()->setTabText(i + 1, QString::fromStdString(KzNameBox(i)->Text()));
+        SetUnitTab(i + 1, QString::fromStdString(KzNameBox(i)->Text()));
     }
     for (int tab = 4; tab >= 2; --tab) {
         Tabs()->removeTab(tab);
     }
+    FitUnitTabs();
     Page(0)->show();
     ShowTab(1);
     m_CurTab = 1;

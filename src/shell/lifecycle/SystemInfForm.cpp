@@ -1,5 +1,6 @@
 #include "shell/lifecycle/SystemInfForm.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include "data/app/DspMsg.h"
@@ -194,7 +195,7 @@ void SystemInfForm::BuildUnitPage(int page) {
         gsb_Guard("txtKZName_LostFocus", [&] {
             const int tab = static_cast<int>(p) + 1;
             if (tab < m_Tabs->count()) {
-                m_Tabs->setTabText(tab, QString::fromStdString(box->Text()));
+                SetUnitTab(tab, QString::fromStdString(box->Text()));
             }
         });
         RestoreDefault();
@@ -284,6 +285,34 @@ bool SystemInfForm::CheckVersionBox() {
     version->SetFocus();
     m_Checking = false;
     return false;
+}
+
+void SystemInfForm::SetUnitTab(int tab, const QString& name) {
+    m_Tabs->setTabData(tab, name);
+    FitUnitTabs();
+}
+
+void SystemInfForm::FitUnitTabs() {
+    const int units = m_Tabs->count() - 1;
+    if (units < 1) {
+        return;
+    }
+    const QFontMetrics fm(m_Tabs->font());
+    // A tab is its text and the style's room around it, as the system tab shows at its own
+    // width; an expanding bar stretches its tabs over whatever room is left.
+    const bool expanding = m_Tabs->expanding();
+    m_Tabs->setExpanding(false);
+    const int system = m_Tabs->tabRect(0).width();
+    m_Tabs->setExpanding(expanding);
+    const int around = system - fm.horizontalAdvance(m_Tabs->tabText(0));
+    const int share = (m_Tabs->width() - system) / units - around;
+    for (int tab = 1; tab <= units; ++tab) {
+        const QString name = m_Tabs->tabData(tab).toString();
+        const QString text =
+            fm.horizontalAdvance(name) <= share ? name : fm.elidedText(name, Qt::ElideRight, share);
+        m_Tabs->setTabText(tab, text);
+        m_Tabs->setTabToolTip(tab, text == name ? QString() : name);
+    }
 }
 
 void SystemInfForm::ShowTab(int tab) {

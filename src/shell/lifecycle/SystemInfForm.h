@@ -65,6 +65,12 @@ class SystemInfForm : public VbDialog {
     bool CheckVersionBox();
     // Selects the tab (1-based) and shows its page.
     void ShowTab(int tab);
+    // Names the tab of a KZ unit (tab index 1 to 4) after the unit. The unit tabs share what
+    // the system tab leaves of the bar: a name longer than its share is shortened with "…"
+    // and kept whole in the tab's tooltip, so that no tab is pushed out of view.
+    void SetUnitTab(int tab, const QString& name);
+    // Shares the bar out again after unit tabs were added or removed.
+    void FitUnitTabs();
     // The system page and the central unit's page on tabs without the KZ-count and KZ-type
     // frames: the strip, the two pages and the form lose framesHeight twips, the central
     // unit's name row moves to the first row and its SF-count frame 600 twips up, and OK,

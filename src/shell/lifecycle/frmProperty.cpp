@@ -119,7 +119,8 @@ void frmProperty::ShowCounts() {
 void frmProperty::sb_CtrlTabVisible(int16_t index) {
     for (int k = 2; k <= 4; ++k) {
         if (k <= index + 1 && Tabs()->count() < k + 1) {
-            Tabs()->addTab(QString::fromStdString(KzNameBox(k - 1)->Text()));
+            Tabs()->addTab(QString());
+            Tabs()->setTabData(k, QString::fromStdString(KzNameBox(k - 1)->Text()));
         }
     }
     for (int k = 4; k >= 2; --k) {
@@ -127,6 +128,7 @@ void frmProperty::sb_CtrlTabVisible(int16_t index) {
             Tabs()->removeTab(k);
         }
     }
+    FitUnitTabs();
 }
 
 void frmProperty::tabSystemInf_Click(int tab) {

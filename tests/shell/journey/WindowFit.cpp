@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextDocument>
@@ -324,4 +326,41 @@ std::string gfn_PlacementFault(const QWidget& window) {
 std::string gfn_Describe(const typCutCaption& cut) {
     return cut.Window + " " + cut.Control + " \"" + cut.Text + "\" needs " +
            std::to_string(cut.Needed) + " px, has " + std::to_string(cut.Has);
+}
+
+std::vector<typCutCaption> gfn_CutListEntries(const QWidget& window) {
+    std::vector<typCutCaption> cuts;
+    typFitScan scan{window, cuts};
+    fn_EachVisible(window, [&scan](const QWidget& w) {
+        const auto* c = qobject_cast<const QComboBox*>(&w);
+        if (c == nullptr || c->isEditable()) {
+            return;
+        }
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.frame = c->hasFrame();
+        const QRect field =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm(c->font());
+        for (int i = 0; i < c->count(); ++i) {
+            // The closed box draws its text a pixel in from either side of its field.
+            const QString text = c->itemText(i);
+            scan.Cut(*c, text, fm.horizontalAdvance(text) + 2, field.width());
+        }
+    });
+    return cuts;
+}
+
+std::vector<std::string> gfn_TabsOutsideBar(const QWidget& window) {
+    std::vector<std::string> found;
+    fn_EachVisible(window, [&found](const QWidget& w) {
+        const auto* t = qobject_cast<const QTabBar*>(&w);
+        for (int i = 0; t != nullptr && i < t->count(); ++i) {
+            const QRect r = t->tabRect(i);
+            if (r.left() < 0 || r.right() >= t->width()) {
+                found.push_back(fn_Name(*t) + " \"" + t->tabText(i).toStdString() + "\"");
+            }
+        }
+    });
+    return found;
 }

@@ -38,3 +38,10 @@ int gfn_FrameLineTop(const QWidget& frame);
 std::string gfn_PlacementFault(const QWidget& window);
 
 std::string gfn_Describe(const typCutCaption& cut);
+
+// Entries of the window's visible drop-down lists that the closed list cannot show whole:
+// every entry of a list is measured in the list's closed box, where it stands once chosen.
+std::vector<typCutCaption> gfn_CutListEntries(const QWidget& window);
+
+// Tabs that do not stand whole across their tab bar (scrolled out of it or past its end).
+std::vector<std::string> gfn_TabsOutsideBar(const QWidget& window);

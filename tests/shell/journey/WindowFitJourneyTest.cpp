@@ -14,7 +14,9 @@
 #include "JourneyTest.h"
 #include "SampleProject.h"
 #include "WindowFit.h"
+#include "comm/messages/MsgKz.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/SqlText.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemPopups.h"
@@ -26,6 +28,7 @@
 #include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
+#include "shell/lifecycle/SystemInfForm.h"
 #include "support/SfModules.h"
 
 namespace {
@@ -260,3 +263,95 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
 }
 
 }  // namespace
+
+// Every name an upload writes into a KZ slot (gfn_KzSlotModelName), on the slot buttons of the
+// diagram at every zoom: the modules' names on the first unit's slots and beyond, the
+// empty slots' "Slot-n" on the slots of their own number.
+TEST_F(WindowFitJourneyTest, TheSlotButtonsShowEveryModuleNameAtEveryZoom) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    std::vector<std::string> names;
+    for (int32_t module = 1; module <= 18; ++module) {
+        const std::string name = gfn_KzSlotModelName(module, 1);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    // Two units of eight slots: the module names first, the rest keep "Slot-n".
+    ASSERT_LE(names.size(), 16U);
+    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
+    for (std::size_t i = 0; i < 16; ++i) {
+        const auto kz = static_cast<int64_t>(1 + i / 8);
+        const auto slot = static_cast<int32_t>(1 + i % 8);
+        const std::string name = i < names.size() ? names[i] : gfn_KzSlotModelName(0, slot);
+        ASSERT_EQ(g_ProjectDb.UpdateDB(
+                      "kzslot_tbl", gfn_BldSqlSet(name, "Name", 1),
+                      "KZId = " + std::to_string(kz) + " AND KZSlotNo = " + std::to_string(slot)),
+                  0);
+    }
+    g_ProjectDb.CloseDB();
+    g_ProjectPath = sample;
+    Start();
+    for (int level = 0; level < 5; ++level) {
+        Window->ItemAction(kMenuZoom, level)->trigger();
+        QApplication::processEvents();
+        Check("main window at zoom " + std::to_string(level), *Window, false);
+    }
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+}
+
+// The drop-down lists hold master texts (and the page names of the diagram's print): the
+// longest of them must show whole in the closed list.
+TEST_F(WindowFitJourneyTest, TheLongestEntryOfEveryListShowsWhole) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Large, error)) << error;
+    g_ProjectPath = sample;
+    Start();
+    auto lists = [this](const std::string& what) {
+        return [this, what](QDialog& d) {
+            for (const typCutCaption& cut : gfn_CutListEntries(d)) {
+                Cuts.insert(what + ": " + gfn_Describe(cut));
+            }
+        };
+    };
+    for (int mode : kModes) {
+        Window->ItemAction(kMenuEdit, mode)->trigger();
+        QApplication::processEvents();
+        QPushButton* b = KzButton(1, 1, kKzCmdSlot);
+        if (b != nullptr && b->isEnabled()) {
+            Visit(
+                "KZ unit", [b] { b->click(); }, lists("KZ unit"));
+            break;
+        }
+    }
+    g_PrintMode = 3;
+    Visit(
+        "page selection", [] { gfn_Commands().Run(kCmdShell, 0, kShellPrintSel); },
+        lists("page selection"));
+    EXPECT_TRUE(Visited.contains("frmKZProperty"));
+    EXPECT_TRUE(Visited.contains("frmPrintSel"));
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+}
+
+// A unit name of 60 bytes, the most a name box takes, on the new project's unit tab: the
+// system tab stays in view and the unit's tab shows its name whole or visibly shortened.
+TEST_F(WindowFitJourneyTest, ALongUnitNameLeavesEveryTabOfTheNewProjectInView) {
+    Start();
+    Dialog.Choose(Folder.File("fresh"));
+    std::vector<std::string> outside;
+    Visit(
+        "system information", [] { gfn_Commands().Run(kCmdShell, 0, kShellNew); },
+        [&](QDialog& d) {
+            auto& s = static_cast<SystemInfForm&>(d);
+            s.KzNameBox(0)->SetText(std::string(60, 'W'));
+            s.KzNameBox(0)->LostFocus();
+            EXPECT_EQ(s.Tabs()->tabToolTip(1).toStdString(), std::string(60, 'W'));
+            Check("system information with a long unit name", d);
+            outside = gfn_TabsOutsideBar(d);
+        });
+    EXPECT_TRUE(Visited.contains("frmSystemInf"));
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+}
