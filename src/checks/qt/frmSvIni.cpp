@@ -29,10 +29,15 @@ frmSvIni::frmSvIni(QWidget* parent) : CheckForm(parent, "frmSvIni") {
         auto* box = new QLabel(m_Frame);
         box->setObjectName(QString("picState%1").arg(i));
         box->setGeometry(gfn_TwipsRect(885, 360 + 300 * i, 3975, 320));
+        // A white, sunken box; the state text stands inside its border.
+        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         box->setAutoFillBackground(true);
+        QPalette white = box->palette();
+        white.setColor(QPalette::Window, gfn_QColor(kSysWindow, palette()));
+        box->setPalette(white);
         m_State[static_cast<size_t>(i)] = new QLabel(box);
         m_State[static_cast<size_t>(i)]->setObjectName(QString("lblState%1").arg(i));
-        m_State[static_cast<size_t>(i)]->setGeometry(box->rect());
+        m_State[static_cast<size_t>(i)]->setGeometry(box->contentsRect());
         // The state box only shows a result: it takes no input (neither it nor its label
         // takes focus), but a disabled widget would grey the state out.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);

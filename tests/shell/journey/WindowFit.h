@@ -38,3 +38,7 @@ int gfn_FrameLineTop(const QWidget& frame);
 std::string gfn_PlacementFault(const QWidget& window);
 
 std::string gfn_Describe(const typCutCaption& cut);
+
+// The grids of the window without a vertical scroll bar that show part of a row at their
+// bottom: their name and the row.
+std::vector<std::string> gfn_GridsShowingPartOfARow(const QWidget& window);

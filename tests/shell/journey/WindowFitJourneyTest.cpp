@@ -6,6 +6,7 @@
 // another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
 #include <QApplication>
 #include <QDialog>
+#include <QTabBar>
 #include <QTimer>
 #include <map>
 #include <set>
@@ -261,6 +262,37 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     EXPECT_TRUE(OnFrames.empty()) << Lines(OnFrames);
     EXPECT_TRUE(Crossed.empty()) << Lines(Crossed);
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
+}
+
+TEST_F(WindowFitJourneyTest, CheckGridsShowWholeRowsAndTheStateBoxesStandOutWhite) {
+    StartOnSample();
+    std::set<std::string> parts;
+    Visit(
+        "supervision check", [] { gfn_Commands().Run(kCmdShell, 0, kShellSvChk); },
+        [&parts](QDialog& d) {
+            auto* tabs = d.findChild<QTabBar*>("tabSvChk");
+            ASSERT_NE(tabs, nullptr);
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                for (const std::string& p : gfn_GridsShowingPartOfARow(d)) {
+                    parts.insert("page " + std::to_string(page) + ": " + p);
+                }
+            }
+        });
+    EXPECT_TRUE(parts.empty()) << Lines(parts);
+    // The state boxes of the supervision initialisation: white inside a border that is not.
+    Visit(
+        "supervision initialisation", [] { gfn_Commands().Run(kCmdShell, 0, kShellSvIni); },
+        [](QDialog& d) {
+            for (int i = 0; i < 8; ++i) {
+                auto* box = d.findChild<QWidget*>(QString("picState%1").arg(i));
+                ASSERT_NE(box, nullptr);
+                const QImage image = box->grab().toImage();
+                const QPoint inside(image.width() - 4, image.height() / 2);
+                EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white)) << i;
+                EXPECT_NE(image.pixelColor(0, 0), QColor(Qt::white)) << i;
+            }
+        });
 }
 
 // The step texts of the unit communication (group 0 of the communication texts) that each
