@@ -29,12 +29,10 @@ frmSvIni::frmSvIni(QWidget* parent) : CheckForm(parent, "frmSvIni") {
         auto* box = new QLabel(m_Frame);
         box->setObjectName(QString("picState%1").arg(i));
         box->setGeometry(gfn_TwipsRect(885, 360 + 300 * i, 3975, 320));
-        // A white, sunken box; the state text stands inside its border.
-        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        box->setAutoFillBackground(true);
-        QPalette white = box->palette();
-        white.setColor(QPalette::Window, gfn_QColor(kSysWindow, palette()));
-        box->setPalette(white);
+        // A white, sunken box; the state text stands inside its border. The frame around it
+        // draws through a style sheet, which a palette does not reach: the box has its own.
+        box->setStyleSheet(QString("QLabel#%1 { background-color: %2; border: 2px inset gray; }")
+                               .arg(box->objectName(), gfn_QColor(kSysWindow, palette()).name()));
         m_State[static_cast<size_t>(i)] = new QLabel(box);
         m_State[static_cast<size_t>(i)]->setObjectName(QString("lblState%1").arg(i));
         m_State[static_cast<size_t>(i)]->setGeometry(box->contentsRect());
