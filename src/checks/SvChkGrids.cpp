@@ -185,7 +185,9 @@ void sb_InitDSFlexGrid(std::vector<typSvChkGrid>& out, const typSvChkProject& p,
                        CheckCaptions& first, CheckCaptions& second) {
     for (int32_t k = 0; k < 2; ++k) {
         CheckCaptions& labels = k == 0 ? first : second;
-        const typShape s{7, k == 0 ? 11 : 7, 1370, 10760, 2260, 840, 0, false, {5}};
+        // The unit reports four results per port (rows 1 to 4): the rows under them stay
+        // hidden, so no part of an empty row shows under "Result 4".
+        const typShape s{7, k == 0 ? 11 : 7, 1370, 10760, 2260, 840, 0, false, {5, 6}};
         typSvChkGrid g = fn_Grid(
             "msgDS", k, 3, s, labels,
             [k](int32_t c) {

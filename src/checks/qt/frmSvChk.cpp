@@ -90,7 +90,9 @@ frmSvChk::frmSvChk(QWidget* parent) : CheckForm(parent, "frmSvChk") {
         m_Mode[static_cast<size_t>(i)] = opt;
     }
     m_Buttons = StopButtons(m_Model, [this] { m_Model.Start(); });
-    lblComment()->setGeometry(gfn_TwipsRect(9240, 7080, 2535, 240));
+    // The status line stands right-aligned above the mode frame and the buttons, across
+    // both, so the longest step text of the check has room.
+    lblComment()->setGeometry(gfn_TwipsRect(5160, 6780, 6615, 240));
     lblComment()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(m_Tabs, &QTabBar::currentChanged, this,
             [this](int i) { gsb_Guard("tabSvChk_Click", [&] { m_Model.ShowPage(i); }); });

@@ -29,10 +29,13 @@ frmSvIni::frmSvIni(QWidget* parent) : CheckForm(parent, "frmSvIni") {
         auto* box = new QLabel(m_Frame);
         box->setObjectName(QString("picState%1").arg(i));
         box->setGeometry(gfn_TwipsRect(885, 360 + 300 * i, 3975, 320));
-        box->setAutoFillBackground(true);
+        // A white, sunken box; the state text stands inside its border. The frame around it
+        // draws through a style sheet, which a palette does not reach: the box has its own.
+        box->setStyleSheet(QString("QLabel#%1 { background-color: %2; border: 2px inset gray; }")
+                               .arg(box->objectName(), gfn_QColor(kSysWindow, palette()).name()));
         m_State[static_cast<size_t>(i)] = new QLabel(box);
         m_State[static_cast<size_t>(i)]->setObjectName(QString("lblState%1").arg(i));
-        m_State[static_cast<size_t>(i)]->setGeometry(box->rect());
+        m_State[static_cast<size_t>(i)]->setGeometry(box->contentsRect());
         // The state box only shows a result: it takes no input (neither it nor its label
         // takes focus), but a disabled widget would grey the state out.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -364,3 +364,26 @@ std::vector<std::string> gfn_TabsOutsideBar(const QWidget& window) {
     });
     return found;
 }
+
+std::vector<std::string> gfn_GridsShowingPartOfARow(const QWidget& window) {
+    std::vector<std::string> found;
+    fn_EachVisible(window, [&](const QWidget& w) {
+        const auto* g = qobject_cast<const FlexGrid*>(&w);
+        if (g == nullptr || g->Model().ShowsVScrollBar()) {
+            return;
+        }
+        const FlexGridModel& m = g->Model();
+        const int32_t inner = m.Height() - 2 * FlexGridModel::kBorderTwips -
+                              (m.ShowsHScrollBar() ? FlexGridModel::kScrollBarTwips : 0);
+        int32_t top = 0;
+        for (int32_t r = 0; r < m.Rows() && top < inner; ++r) {
+            const int32_t h = m.RowHeight(r);
+            if (h > 0 && top + h > inner) {
+                found.push_back(fn_Name(*g) + " row " + std::to_string(r) + " \"" +
+                                m.TextMatrix(r, 0).toStdString() + "\"");
+            }
+            top += h;
+        }
+    });
+    return found;
+}

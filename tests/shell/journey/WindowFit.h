@@ -45,3 +45,7 @@ std::vector<typCutCaption> gfn_CutListEntries(const QWidget& window);
 
 // Tabs that do not stand whole across their tab bar (scrolled out of it or past its end).
 std::vector<std::string> gfn_TabsOutsideBar(const QWidget& window);
+
+// The grids of the window without a vertical scroll bar that show part of a row at their
+// bottom: their name and the row.
+std::vector<std::string> gfn_GridsShowingPartOfARow(const QWidget& window);

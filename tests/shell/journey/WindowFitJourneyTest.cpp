@@ -6,6 +6,7 @@
 // another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
 #include <QApplication>
 #include <QDialog>
+#include <QTabBar>
 #include <QTimer>
 #include <map>
 #include <set>
@@ -14,9 +15,13 @@
 #include "JourneyTest.h"
 #include "SampleProject.h"
 #include "WindowFit.h"
+#include "checks/qt/CheckForm.h"
 #include "comm/messages/MsgKz.h"
+#include "comm/qt/frmCommDlg.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/SqlText.h"
+#include "data/master/MasterInfTexts.h"
+#include "data/master/MasterRead.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemPopups.h"
@@ -260,6 +265,103 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     EXPECT_TRUE(OnFrames.empty()) << Lines(OnFrames);
     EXPECT_TRUE(Crossed.empty()) << Lines(Crossed);
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
+}
+
+TEST_F(WindowFitJourneyTest, CheckGridsShowWholeRowsAndTheStateBoxesStandOutWhite) {
+    StartOnSample();
+    std::set<std::string> parts;
+    Visit(
+        "supervision check", [] { gfn_Commands().Run(kCmdShell, 0, kShellSvChk); },
+        [&parts](QDialog& d) {
+            auto* tabs = d.findChild<QTabBar*>("tabSvChk");
+            ASSERT_NE(tabs, nullptr);
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                for (const std::string& p : gfn_GridsShowingPartOfARow(d)) {
+                    parts.insert("page " + std::to_string(page) + ": " + p);
+                }
+            }
+        });
+    EXPECT_TRUE(parts.empty()) << Lines(parts);
+    // The state boxes of the supervision initialisation: white inside a border that is not.
+    Visit(
+        "supervision initialisation", [] { gfn_Commands().Run(kCmdShell, 0, kShellSvIni); },
+        [](QDialog& d) {
+            for (int i = 0; i < 8; ++i) {
+                auto* box = d.findChild<QWidget*>(QString("picState%1").arg(i));
+                ASSERT_NE(box, nullptr);
+                const QImage image = box->grab().toImage();
+                const QPoint inside(image.width() - 4, image.height() / 2);
+                EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white)) << i;
+                EXPECT_NE(image.pixelColor(0, 0), QColor(Qt::white)) << i;
+            }
+        });
+}
+
+// The step texts of the unit communication (group 0 of the communication texts) that each
+// check dialog's status line shows: the start, the unit's mode and preparation common to
+// every check, then the check's own start, stop and running texts.
+struct typCheckSteps {
+    const char* What;
+    int16_t Command;
+    std::vector<uint8_t> Steps;
+};
+const typCheckSteps kCheckSteps[] = {
+    {"supervision initialisation", kShellSvIni, {0, 1, 2, 13, 14}},
+    {"general check", kShellGenChk, {0, 1, 2, 15, 16, 17}},
+    {"supervision check", kShellSvChk, {0, 1, 2, 18, 19, 20}},
+    {"configuration check", kShellCnfgChk, {0, 1, 2, 21}},
+    {"connection check", kShellCnctChk, {0, 1, 2, 23, 24, 25}},
+};
+
+// Every text of a group of the communication texts in the current language.
+std::vector<std::string> CommTexts(uint8_t group) {
+    std::vector<std::string> texts;
+    gfn_MasterEachRow(
+        "InfDatNo", "CommInf", "InfNo=" + std::to_string(group), "InfDatNo",
+        [&](const clsRecordSet& rs) {
+            texts.push_back(gfn_GetCommInf(group, static_cast<uint8_t>(rs.Fields(0).AsLong())));
+        });
+    return texts;
+}
+
+class StepTextFitTest : public WindowFitJourneyTest {
+  protected:
+    // The label shows each text in turn, as the running dialog shows it.
+    void EachText(const std::string& what, QWidget& window, QLabel& label,
+                  const std::vector<std::string>& texts) {
+        label.show();
+        for (const std::string& text : texts) {
+            label.setText(QString::fromStdString(text));
+            Check(what + " \"" + text + "\"", window, false);
+        }
+    }
+};
+
+TEST_F(StepTextFitTest, EveryStepTextFitsTheCheckOrCommunicationDialogThatShowsIt) {
+    StartOnSample();
+    for (const typCheckSteps& c : kCheckSteps) {
+        Visit(
+            c.What, [&c] { gfn_Commands().Run(kCmdShell, 0, c.Command); },
+            [&](QDialog& d) {
+                std::vector<std::string> texts;
+                for (uint8_t step : c.Steps) {
+                    texts.push_back(gfn_GetCommInf(0, step));
+                }
+                EachText(c.What, d, *static_cast<CheckForm&>(d).lblComment(), texts);
+            });
+    }
+    // The communication dialog of the transfers shows every step text and, under it, the
+    // name of each part of the data it sends or reads.
+    frmCommDlg comm;
+    const std::vector<std::string> steps = CommTexts(0);
+    const std::vector<std::string> names = CommTexts(1);
+    ASSERT_FALSE(steps.empty());
+    ASSERT_FALSE(names.empty());
+    EachText("communication", comm, *comm.lblCom(), steps);
+    EachText("communication", comm, *comm.lblDtl(), names);
+    comm.Unload();
+    EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
 }
 
 }  // namespace
