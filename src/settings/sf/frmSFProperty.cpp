@@ -364,8 +364,12 @@ void frmSFProperty::FillCinGrid() {
 // first entry for a kind the list does not offer). No module shows an empty page without a
 // title; the standby amplifier module's page has no size.
 void frmSFProperty::sb_CtrlPicVisible(int16_t page) {
-    m_P.picModule[static_cast<size_t>(m_PageIdx)]->hide();
-    m_P.picModule[static_cast<size_t>(page)]->show();
+    // The page shown stays up: hiding it would hand the focus of its list or box to the next
+    // control of the dialog, and the next key would land there.
+    if (page != m_PageIdx) {
+        m_P.picModule[static_cast<size_t>(m_PageIdx)]->hide();
+        m_P.picModule[static_cast<size_t>(page)]->show();
+    }
     m_P.lblModule[static_cast<size_t>(page)]->setText(m_CmbModule->currentText());
     m_PageIdx = page;
 }
