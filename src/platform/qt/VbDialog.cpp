@@ -10,8 +10,20 @@
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/Twips.h"
+#include "platform/qt/VbTextBox.h"
 
 VbDialog::VbDialog(QWidget* parent) : QDialog(parent) {}
+
+VbDialog::~VbDialog() {
+    for (VbTextBox* box : findChildren<VbTextBox*>()) {
+        box->KeyPress = nullptr;
+        box->KeyDown = nullptr;
+        box->Change = nullptr;
+        box->GotFocus = nullptr;
+        box->LostFocus = nullptr;
+        box->Click = nullptr;
+    }
+}
 
 void VbDialog::MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height) {
     setGeometry(gfn_TwipsToPixels(left), gfn_TwipsToPixels(top), gfn_TwipsToPixels(width),

@@ -23,6 +23,9 @@ class VbDialog : public QDialog {
     enum enmUnloadMode : int16_t { kUnloadCloseBox = 0, kUnloadCode = 1 };
 
     explicit VbDialog(QWidget* parent = nullptr);
+    // Unhooks the handlers of every text box of the form: QDialog's destructor hides the
+    // window, and the box that had the focus loses it after the form's own members are gone.
+    ~VbDialog() override;
 
     void MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height);
     // Fixes the dialog's size to width × height twips and centres it on the screen.

@@ -102,15 +102,6 @@ void SettingDialog::cmdCancel_Click() {
     Unload();
 }
 
-// Every text box of the form is unhooked, not only the name boxes: a box loses its focus
-// while QDialog's destructor hides the window, after the form's own members are gone.
-SettingDialog::~SettingDialog() {
-    for (VbTextBox* box : findChildren<VbTextBox*>()) {
-        box->GotFocus = nullptr;
-        box->LostFocus = nullptr;
-    }
-}
-
 bool SettingDialog::MoveShownRow(FlexGridModel& grid, int32_t rows, int32_t& shown,
                                  const std::function<void(int32_t, bool)>& paint) {
     const int32_t row = grid.Row();

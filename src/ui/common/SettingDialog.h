@@ -56,7 +56,6 @@ class SettingDialog : public VbDialog {
     explicit SettingDialog(QWidget* parent = nullptr);
     // Unhooks the name boxes: the widgets outlive this part of the dialog and lose their focus
     // while the window itself is destroyed.
-    ~SettingDialog() override;
 
     QPushButton* OkButton() const { return m_Ok; }
     QPushButton* CancelButton() const { return m_Cancel; }
