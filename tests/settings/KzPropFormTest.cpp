@@ -85,6 +85,7 @@ TEST_F(KzPropFormTest, TypingEnablesApplyAndTheAnswersToTheQuestion) {
     EXPECT_TRUE(Diagram.Calls.empty());
 
     form = Form();
+    form->txtKZName().end(false);  // the caret after the name, as End puts it
     form->txtKZName().TypeText("Y");
     Presenter.Answers = {kResultYes};
     form->close();  // the close box asks the same question
@@ -141,6 +142,7 @@ TEST_F(KzPropFormTest, PagesAndRowColoursFollowTheModel) {
 
 TEST_F(KzPropFormTest, AfterOkTheDiagramShowsTheNewNames) {
     auto form = Form();
+    form->txtKZName().end(false);  // the caret after the name, as End puts it
     form->txtKZName().TypeText(" hall");
     form->cmbModule().SetListIndex(4);
     form->cmdOK_Click();

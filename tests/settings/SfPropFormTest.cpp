@@ -79,6 +79,7 @@ TEST_F(SfPropFormTest, AListThatCannotBeReadLeavesOnlyTheNamesToEdit) {
                 EXPECT_FALSE(form.cmbModule().isEnabled());
                 EXPECT_FALSE(form.chkOption().isEnabled());
                 EXPECT_EQ(form.Model().SetModule(5, 1), -2);
+                form.txtSFName().end(false);  // the caret after the name, as End puts it
                 form.txtSFName().TypeText("X");
                 form.cmdOK_Click();
             }));
@@ -101,6 +102,7 @@ TEST_F(SfPropFormTest, ModuleListNameAndApply) {
     form.cmbModule().SetListIndex(1);
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
     EXPECT_EQ(grid.TextMatrix(6, 1).toStdString(), "KZ-840PA");
+    form.txtSFName().end(false);  // the caret after the name, as End puts it
     form.txtSFName().TypeText("X");
     form.cmdApply_Click();
     EXPECT_FALSE(form.ApplyButton()->isEnabled());
@@ -162,6 +164,7 @@ TEST_F(SfPropFormTest, FiveStationPageShowsItsZones) {
     EXPECT_EQ(form.cmbZoneCnt(1).ListIndex(), 2);
     EXPECT_TRUE(form.txtZoneName(9).isVisible());
     EXPECT_FALSE(form.txtZoneName(10).isVisible());
+    form.txtZoneName(7).end(false);  // the caret after the name, as End puts it
     form.txtZoneName(7).TypeText("!");
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
     // Enter goes down the zone rows shown and then to OK, never pressing it.

@@ -109,4 +109,21 @@ TEST_F(FlexGridWidgetTest, ACutTextShowsWhollyInItsTooltip) {
     QToolTip::hideText();
 }
 
+// A cut text shows its start and marks the cut with "…" inside the cell's 2-pixel margins;
+// a text that fits, and an empty cell, show as they are.
+TEST_F(FlexGridWidgetTest, ACutTextShowsItsStartAndAnEllipsisAtTheCut) {
+    const QString shown = Grid.ShownText(1, 0);
+    EXPECT_TRUE(shown.startsWith("A detail")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LT(shown.size(), QString("A detail far too long for its cell").size());
+    EXPECT_EQ(Grid.ShownText(0, 0), "Result");
+    EXPECT_EQ(Grid.ShownText(2, 0), "");
+    // A header merged over two columns has their room together: too wide for one, whole.
+    Grid.Model().SetMergeCells(1);
+    Grid.Model().SetMergeRow(0, true);
+    Grid.Model().SetTextMatrix(0, 1, "Merged");
+    Grid.Model().SetTextMatrix(0, 2, "Merged");
+    EXPECT_EQ(Grid.ShownText(0, 1), "Merged");
+}
+
 }  // namespace

@@ -148,8 +148,11 @@ std::string VbTextBox::Text() const {
     return text().toStdString();
 }
 
+// Text set by the program puts the caret at its start, so a name longer than the box shows
+// its beginning rather than its end.
 void VbTextBox::SetText(const std::string& text) {
     setText(QString::fromStdString(text));
+    setCursorPosition(0);
 }
 
 int32_t VbTextBox::SelStart() const {

@@ -1,5 +1,7 @@
 #include "settings/cio/frmCinSet.h"
 
+#include "ui/common/NameLabel.h"
+
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
@@ -123,7 +125,7 @@ bool frmCinSet::Form_Load() {
     if (m_Model.Load(g_CurKzId, m_Texts) != 0) {
         return false;
     }
-    lblKZName().setText(Q(gfn_KzUnitName(g_CurKzId)));
+    gsb_SetNameLabel(lblKZName(), Q(gfn_KzUnitName(g_CurKzId)));
     FillChoices();
     const int32_t count = m_Model.Rows().Count();
     FillList(count, {350, 2150, 1900});

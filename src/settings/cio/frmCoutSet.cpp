@@ -1,5 +1,7 @@
 #include "settings/cio/frmCoutSet.h"
 
+#include "ui/common/NameLabel.h"
+
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
@@ -30,7 +32,7 @@ bool frmCoutSet::Form_Load() {
     if (m_Model.Load(g_CurKzId) != 0) {
         return false;
     }
-    lblKZName().setText(QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
+    gsb_SetNameLabel(lblKZName(), QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
     FillList(m_Model.List().Count(), {350, 3050});
     ClearChanged();
     EditState() = kEditIdle;

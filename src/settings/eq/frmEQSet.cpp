@@ -1,5 +1,7 @@
 #include "settings/eq/frmEQSet.h"
 
+#include "ui/common/NameLabel.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -283,7 +285,7 @@ void frmEQSet::sb_SetCaption() {
 void frmEQSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         if (g_CurKzId >= 1 && At(g_CurKzId - 1) < g_KzUnitTbl.size()) {
-            m_LblKZName->setText(Q(g_KzUnitTbl[At(g_CurKzId - 1)].Name));
+            gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl[At(g_CurKzId - 1)].Name));
         }
         m_LblComment[0]->setText(Q(m_CurveText[At(g_EqCurveMode == 1 ? 1 : 0)]));
         ShowBandColours();

@@ -1,5 +1,7 @@
 #include "settings/rm/frmRMProperty.h"
 
+#include "ui/common/NameLabel.h"
+
 #include <QApplication>
 #include <QGroupBox>
 
@@ -291,7 +293,7 @@ void frmRMProperty::sb_InitControl() {
     m_LblKZName->move(m_LblRMProperty->x() + m_LblRMProperty->width() + gfn_TwipsToPixels(100),
                       m_LblKZName->y());
     if (w.KZId >= 1 && At(w.KZId) <= g_KzUnitTbl.size()) {
-        m_LblKZName->setText(Q(g_KzUnitTbl[At(w.KZId - 1)].Name));
+        gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl[At(w.KZId - 1)].Name));
     }
     m_TxtRMName->SetText(rm.Name);
     m_LblSlotNo->setText(QString::number(rm.KZSlotNo));

@@ -1,5 +1,7 @@
 #include "settings/rm/frmRMSW.h"
 
+#include "ui/common/NameLabel.h"
+
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -344,7 +346,7 @@ void frmRMSW::sb_SetCaption() {
 
 void frmRMSW::sb_InitControl() {
     const typRmSwWork& w = m_Model.Work();
-    m_LblKZName->setText(Q(g_KzUnitTbl.at(static_cast<size_t>(w.KzId - 1)).Name));
+    gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl.at(static_cast<size_t>(w.KzId - 1)).Name));
     for (int16_t c = 0; c < kRmSwCombos; ++c) {
         VbComboBox* combo = m_Cmb[static_cast<size_t>(c)];
         combo->clear();

@@ -1,5 +1,7 @@
 #include "settings/timer/frmEventSet.h"
 
+#include "ui/common/NameLabel.h"
+
 #include "data/app/Guard.h"
 #include "data/db/DateTimeText.h"
 #include "data/master/Caption.h"
@@ -121,8 +123,9 @@ void frmEventSet::Form_Load() {
     sb_SetCaption();
     m_Model.Load(m_HandOver, g_CurKzId);
     const std::size_t kz = At(g_CurKzId - 1);
-    m_LblKZName->setText(kz < g_KzUnitTbl.size() ? QString::fromStdString(g_KzUnitTbl[kz].Name)
-                                                 : QString());
+    gsb_SetNameLabel(*m_LblKZName, kz < g_KzUnitTbl.size()
+                                       ? QString::fromStdString(g_KzUnitTbl[kz].Name)
+                                       : QString());
     m_LblDayName->setText(QString::fromStdString(m_HandOver.SubDlgTitle));
     m_LblEventNo->setText(QString::number(m_HandOver.EventNo));
     for (std::size_t c = 0; c < m_Combo.size(); ++c) {

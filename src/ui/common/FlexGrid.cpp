@@ -120,18 +120,32 @@ void FlexGrid::SetReadOnly(bool readOnly) {
     }
 }
 
+int FlexGrid::CellWidth(int32_t row, int32_t col) const {
+    int width = fn_Px(m_Model.ColWidth(col));
+    for (int32_t k = col + 1; k < m_Model.Cols() && m_Model.MergesLeft(row, k); ++k) {
+        width += fn_Px(m_Model.ColWidth(k));
+    }
+    return width;
+}
+
 QString FlexGrid::CutText(int32_t row, int32_t col) {
     const QString text = m_Model.TextMatrix(row, col);
     if (text.isEmpty()) {
         return {};
     }
-    int width = fn_Px(m_Model.ColWidth(col));
-    for (int32_t k = col + 1; k < m_Model.Cols() && m_Model.MergesLeft(row, k); ++k) {
-        width += fn_Px(m_Model.ColWidth(k));
-    }
     // The text is drawn 2 pixels in from either side of its cell.
     const QFontMetrics metrics(CellFont(m_Model.FontAt(row, col)));
-    return metrics.horizontalAdvance(text) > width - 4 ? text : QString();
+    return metrics.horizontalAdvance(text) > CellWidth(row, col) - 4 ? text : QString();
+}
+
+QString FlexGrid::ShownText(int32_t row, int32_t col) {
+    const QString text = m_Model.TextMatrix(row, col);
+    if (CutText(row, col).isEmpty() || text.contains(QLatin1Char('\n'))) {
+        return text;
+    }
+    // Cut where CutText finds it cut, so every shortened text also has its tooltip.
+    const QFontMetrics metrics(CellFont(m_Model.FontAt(row, col)));
+    return metrics.elidedText(text, Qt::ElideRight, std::max(CellWidth(row, col) - 4, 0));
 }
 
 bool FlexGrid::viewportEvent(QEvent* event) {
@@ -200,10 +214,10 @@ void FlexGrid::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int3
         target.moveCenter(rect.center());
         painter.drawImage(target, *picture);
     }
-    const QString text = m.TextMatrix(row, col);
+    const QString text = ShownText(row, col);
     if (!text.isEmpty()) {
         bool number = false;
-        text.toDouble(&number);
+        m.TextMatrix(row, col).toDouble(&number);
         painter.setFont(CellFont(m.FontAt(row, col)));
         painter.setPen(highlighted ? pal.color(QPalette::HighlightedText)
                                    : gfn_QColor(m.ForeColorAt(row, col), pal));

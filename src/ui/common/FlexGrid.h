@@ -25,6 +25,10 @@ class FlexGrid : public QAbstractScrollArea {
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const { return m_ReadOnly; }
 
+    // The cell's text as the cell draws it: whole when it fits, else its start up to "…"
+    // (the whole text is then the cell's tooltip).
+    QString ShownText(int32_t row, int32_t col);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,6 +48,8 @@ class FlexGrid : public QAbstractScrollArea {
     int PaintRow(QPainter& painter, int32_t row, int y, bool firstShown);
     // The cell's whole text when it does not fit the cell, else an empty text.
     QString CutText(int32_t row, int32_t col);
+    // The pixels across the cell, with the cells merged into it on its right.
+    int CellWidth(int32_t row, int32_t col) const;
 
     FlexGridModel m_Model;
     std::vector<std::pair<FlexGridModel::typFont, QFont>> m_Fonts;

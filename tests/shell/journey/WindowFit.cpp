@@ -150,6 +150,9 @@ struct typFitScan {
             if (m.MergeRow(0) && c > 0 && m.TextMatrix(0, c - 1) == text) {
                 continue;  // drawn once across the merged cells
             }
+            if (const_cast<FlexGrid&>(g).ShownText(0, c).endsWith(kEllipsis)) {
+                continue;  // the grid marks the cut and shows the whole text as tooltip
+            }
             int32_t twips = m.ColWidth(c);
             for (int32_t n = c + 1; m.MergeRow(0) && n < m.Cols() && m.TextMatrix(0, n) == text;
                  ++n) {

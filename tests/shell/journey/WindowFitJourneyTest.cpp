@@ -6,6 +6,7 @@
 // another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <map>
@@ -456,4 +457,68 @@ TEST_F(WindowFitJourneyTest, ALongUnitNameLeavesEveryTabOfTheNewProjectInView) {
     EXPECT_TRUE(Visited.contains("frmSystemInf"));
     EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
     EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+}
+
+namespace {
+
+// A name of 60 bytes, the most a name box takes, whose start and end differ.
+std::string LongName() {
+    std::string name = "Start of a long name";
+    while (name.size() < 60) {
+        name += '.';
+    }
+    return name.substr(0, 59) + "E";
+}
+
+// The boxes among the window's visible text boxes that hold the name but do not show its
+// start: the caret (which the box keeps in view) stands elsewhere or part of it is selected.
+std::vector<std::string> BoxesNotAtStart(const QWidget& window, const std::string& name) {
+    std::vector<std::string> found;
+    for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
+        if (e->isVisibleTo(&window) && e->text().toStdString() == name &&
+            (e->cursorPosition() != 0 || e->hasSelectedText())) {
+            found.push_back(e->objectName().toStdString() + " caret at " +
+                            std::to_string(e->cursorPosition()));
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// The program sets 60-byte names into the diagram's name boxes and the KZ dialog's: each box
+// shows the start of its name.
+TEST_F(WindowFitJourneyTest, TheNameBoxesShowTheStartOfALongName) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    const std::string name = LongName();
+    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
+    ASSERT_EQ(g_ProjectDb.UpdateDB("kz_tbl", gfn_BldSqlSet(name, "Name", 1), "KZId = 1"), 0);
+    ASSERT_EQ(g_ProjectDb.UpdateDB("zone_tbl", gfn_BldSqlSet(name, "Name", 1), "1 = 1"), 0);
+    g_ProjectDb.CloseDB();
+    g_ProjectPath = sample;
+    Start();
+    std::vector<std::string> found;
+    bool kzSeen = false;
+    for (int mode : kModes) {
+        Window->ItemAction(kMenuEdit, mode)->trigger();
+        QApplication::processEvents();
+        for (const std::string& f : BoxesNotAtStart(*Window, name)) {
+            found.push_back("mode " + std::to_string(mode) + ": " + f);
+        }
+        QPushButton* b = KzButton(1, 1, kKzCmdSlot);
+        if (!kzSeen && b != nullptr && b->isEnabled()) {
+            kzSeen = true;
+            Visit(
+                "KZ unit", [b] { b->click(); },
+                [&](QDialog& d) {
+                    for (const std::string& f : BoxesNotAtStart(d, name)) {
+                        found.push_back("KZ unit: " + f);
+                    }
+                });
+        }
+    }
+    EXPECT_TRUE(Visited.contains("frmKZProperty"));
+    EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
 }
