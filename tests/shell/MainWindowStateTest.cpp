@@ -417,8 +417,15 @@ TEST_F(MainWindowStateTest, DownloadAndUploadAskFirstAndKeepTheEmptyUploadProjec
     EXPECT_EQ(Link.Started, std::vector<int>{kCommUpload});
     EXPECT_TRUE(Link.ProjectOpenAtStart.back());
     EXPECT_EQ(Host.Scroll, (std::vector<int>{100, 200}));
-    const auto texts = Shown();
-    EXPECT_NE(texts.back().find("still empty"), std::string::npos);
+    // Each start asked first: twice for the download, twice for the new file, twice for the
+    // still-empty one.
+    using testing::HasSubstr;
+    EXPECT_THAT(Shown(), testing::ElementsAre(HasSubstr("downloaded to the KZ main unit"),
+                                              HasSubstr("downloaded to the KZ main unit"),
+                                              HasSubstr("into a new project file"),
+                                              HasSubstr("into a new project file"),
+                                              HasSubstr("the open, still empty project file"),
+                                              HasSubstr("the open, still empty project file")));
 }
 
 TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {

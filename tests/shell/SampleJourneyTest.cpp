@@ -119,7 +119,7 @@ TEST_F(SampleJourneyTest, ASampleIsDownloadedAndItsLastSfUnitDeleted) {
     // What is left is downloaded as well.
     RunComm(3);
     EXPECT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
-    EXPECT_EQ(Shown().size(), 4U);
+    EXPECT_EQ(Shown().Since(2), downloadBoxes);
 }
 
 }  // namespace
