@@ -29,13 +29,18 @@ void ConsolePresenter::Beep() {
 
 namespace {
 ConsolePresenter g_ConsolePresenter;
-IMessagePresenter* g_Presenter = &g_ConsolePresenter;
+IMessagePresenter* g_Fallback = &g_ConsolePresenter;
+IMessagePresenter* g_Presenter = nullptr;
 }  // namespace
 
 IMessagePresenter& gfn_Presenter() {
-    return *g_Presenter;
+    return g_Presenter != nullptr ? *g_Presenter : *g_Fallback;
 }
 
 void gsb_SetPresenter(IMessagePresenter* presenter) {
-    g_Presenter = presenter != nullptr ? presenter : &g_ConsolePresenter;
+    g_Presenter = presenter;
+}
+
+void gsb_SetFallbackPresenter(IMessagePresenter* presenter) {
+    g_Fallback = presenter != nullptr ? presenter : &g_ConsolePresenter;
 }

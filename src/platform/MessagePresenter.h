@@ -48,5 +48,9 @@ class ConsolePresenter : public IMessagePresenter {
 int gfn_DefaultButton(int style);
 
 IMessagePresenter& gfn_Presenter();
-// Installs a presenter; nullptr returns to the console presenter. The caller keeps ownership.
+// Installs a presenter; nullptr returns to the fallback presenter. The caller keeps ownership.
 void gsb_SetPresenter(IMessagePresenter* presenter);
+// Sets the presenter that serves while none is installed; nullptr returns to the console
+// presenter, which the program keeps there. The test programs put one there that fails the
+// test on any box, so that no box shown outside a test's own recorder passes unnoticed.
+void gsb_SetFallbackPresenter(IMessagePresenter* presenter);

@@ -116,14 +116,6 @@ bool SeqTest::RunToEnd(int64_t limitUs) {
     return clock.RunUntil([&] { return ended > before; }, limitUs);
 }
 
-std::vector<std::string> SeqTest::Shown() const {
-    std::vector<std::string> texts;
-    for (const auto& box : Presenter.Boxes) {
-        texts.push_back(box.Text);
-    }
-    return texts;
-}
-
 std::string SeqTest::LogFile() const {
     return TempFolder::ReadAll(Folder.File("TeronComm.log"));
 }

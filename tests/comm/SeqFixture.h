@@ -134,7 +134,7 @@ class SeqTest : public DataTest, public IDeferredCalls, protected SimLine {
     bool RunToEnd(int64_t limitUs = 120'000'000);
     // The texts the unit received, and the messages shown ("100/n:insert").
     std::vector<Bytes> Texts() { return link.Unit().Received; }
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
     std::string LogFile() const;
 
     int ended = 0;

@@ -288,10 +288,14 @@ TEST_F(SeqTest, ABadClockTextSendsNothingAndEndsWith12) {
     EXPECT_THAT(Shown(), ElementsAre(HasSubstr("Failure in fn_BldTime"), "msg12[]"));
 }
 
-// A value out of range makes the text fail rather than go out one byte short.
-TEST(SendTextTest, AFailedAppendFailsTheText) {
+// A value out of range makes the text fail rather than go out one byte short, and is
+// reported as the failure of the append.
+using SendTextTest = DataTest;
+
+TEST_F(SendTextTest, AFailedAppendFailsTheText) {
     gsb_ClrSndText();
     gsb_SetDataL(256);
+    EXPECT_THAT(Presenter.Texts(), ElementsAre(HasSubstr("Failure in gsb_SetDataL")));
     EXPECT_TRUE(g_SndTextFault);
     EXPECT_EQ(g_SndTextLen, 0);
     gsb_ClrSndText();
@@ -309,9 +313,10 @@ TEST_F(SeqTest, AFrameWhereATurnAwaitsTheEotIsIgnoredOrRefusedByState) {
     struct Case {
         uint8_t Kind;
         uint8_t State;
-        int16_t Result;  // -1: ignored, the operation goes on
+        int16_t Result;   // -1: ignored, the operation goes on
+        const char* Box;  // the box at the end
     };
-    const Case cases[] = {{kCommSvChk, 26, -1}, {kCommCnctChk, 30, 11}};
+    const Case cases[] = {{kCommSvChk, 26, -1, "msg2[10]"}, {kCommCnctChk, 30, 11, "msg11[]"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.State));
         gsb_CtrlComm(c.Kind, 1);
@@ -326,6 +331,7 @@ TEST_F(SeqTest, AFrameWhereATurnAwaitsTheEotIsIgnoredOrRefusedByState) {
         ASSERT_TRUE(RunToEnd());
         EXPECT_EQ(g_CommResult, c.Result < 0 ? 2 : c.Result);
         ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back(), c.Box);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,12 +33,8 @@ class MasterDbTest : public ::testing::Test {
 
     // The procedure named in the first failure report shown, "" when none was shown.
     std::string ReportedProc() const {
-        for (const auto& box : m_Shown.Boxes) {
-            if (box.Text.rfind("Failure in ", 0) == 0) {
-                return box.Text.substr(11, box.Text.find('.') - 11);
-            }
-        }
-        return "";
+        const std::string text = m_Shown.Texts().FirstMatching(testing::StartsWith("Failure in "));
+        return text.empty() ? "" : text.substr(11, text.find('.') - 11);
     }
 
     TempFolder m_Folder;

@@ -102,7 +102,9 @@ TEST_F(MasterReadersTest, UnreadableValuesAreReportedWithTheReadersName) {
         m_Shown.Boxes.clear();
         EXPECT_TRUE(c.GaveFailureValue()) << c.Proc;
         ASSERT_FALSE(m_Shown.Boxes.empty()) << c.Proc;
-        EXPECT_EQ(ReportedProc(), c.Proc) << m_Shown.Boxes[0].Text;
+        // Each value read reports itself: two boxes where two values fail.
+        EXPECT_THAT(m_Shown.Texts(),
+                    testing::Each(testing::StartsWith("Failure in " + std::string(c.Proc) + ".")));
     }
 }
 

@@ -37,14 +37,6 @@ std::string ProjectFileTest::NewProjectFile(const std::string& name) {
     return path;
 }
 
-std::vector<std::string> ProjectFileTest::Shown() const {
-    std::vector<std::string> texts;
-    for (const auto& b : Presenter.Boxes) {
-        texts.push_back(b.Text);
-    }
-    return texts;
-}
-
 int ProjectFileTest::Count(const std::string& table, const std::string& where) {
     std::unique_ptr<clsRecordSet> rs;
     const int16_t r = g_ProjectDb.SelectDB(rs, "count(*)", table, "", where, "");

@@ -22,7 +22,7 @@ class ProjectFileTest : public ::testing::Test {
     std::string NewProjectFile(const std::string& name);
 
     // The texts of the boxes shown so far.
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
 
     // The number of rows of a table of the open project matching a condition.
     static int Count(const std::string& table, const std::string& where);

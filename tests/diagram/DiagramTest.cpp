@@ -95,11 +95,3 @@ void DiagramTest::Draw() {
     Load();
     gsb_DspControls();
 }
-
-std::vector<std::string> DiagramTest::Shown() const {
-    std::vector<std::string> texts;
-    for (const auto& b : Presenter.Boxes) {
-        texts.push_back(b.Text);
-    }
-    return texts;
-}

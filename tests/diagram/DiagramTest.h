@@ -35,5 +35,5 @@ class DiagramTest : public DataTest {
     static void Draw();
 
     static DgmCtl& Ctl(DgmArray& a, int16_t index) { return a(index); }
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
 };

@@ -87,13 +87,7 @@ class DiagramWindowFixture : public ::testing::Test {
     }
 
     static QRect Px(const DgmCtl& c) { return DiagramWindow::PixelRect(c); }
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> t;
-        for (const auto& b : Presenter.Boxes) {
-            t.push_back(b.Text);
-        }
-        return t;
-    }
+    BoxTexts Shown() const { return Presenter.Texts(); }
 
     TempFolder Folder;
     PrivatePty Pty;

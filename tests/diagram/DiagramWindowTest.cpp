@@ -1,5 +1,6 @@
 // The diagram in the main window, offscreen: a project reopened by the shell at start, drawn
 // by the diagram host through the real window.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -201,15 +202,10 @@ TEST_F(DiagramWindowTest, NavigatorFromViewAndToolbarScrollsOnAPress) {
 
 TEST_F(DiagramWindowTest, MissingPictureFilesAreReportedAndTheBuildCompletes) {
     Start(2, {"TeronRM.bmp", "TeronCMusic.bmp"});
-    std::vector<std::string> pictures;
-    for (const std::string& t : Shown()) {
-        if (t.find("Form_Load") != std::string::npos) {
-            pictures.push_back(t);
-        }
-    }
-    ASSERT_EQ(pictures.size(), 2U);
-    EXPECT_NE(pictures[0].find("TeronRM.bmp"), std::string::npos);
-    EXPECT_NE(pictures[1].find("TeronCMusic.bmp"), std::string::npos);
+    // One report for each missing picture, and no other box.
+    EXPECT_THAT(Shown(),
+                testing::ElementsAre(testing::ContainsRegex("Form_Load.*TeronRM\\.bmp"),
+                                     testing::ContainsRegex("Form_Load.*TeronCMusic\\.bmp")));
     typMainChild& f = g_MainChild;
     EXPECT_EQ(f.imgRM(0).Width, 480) << "the built-in picture stays";
     EXPECT_FALSE(View->Pictures().Get(kPicRM).isNull());

@@ -130,7 +130,10 @@ TEST_F(ScrollZoomTest, ZoomMovesTheExtentAndStopsAtTheEnds) {
 TEST_F(ScrollZoomTest, AFailedZoomStillShowsTheCanvas) {
     Project(0);
     gsb_CtrlZoom(1, false, 1e30F, true);
-    EXPECT_FALSE(Shown().empty());
+    // Each layout step that overflows reports itself and the zoom goes on to the end.
+    EXPECT_THAT(Shown(), testing::ElementsAre(testing::HasSubstr("gsb_SetPosSF"),
+                                              testing::HasSubstr("gsb_SetPosKZ"),
+                                              testing::HasSubstr("gsb_CtrlZoom")));
     EXPECT_TRUE(g_MainChild.picBase.Visible);
 }
 

@@ -297,17 +297,21 @@ TEST_F(LogViewerTest, AnUnwritableTargetIsNamedWithTheCauseAndChangesNothing) {
     const struct {
         std::string Path;
         const char* Cause;
+        std::vector<std::string> Asked;  // before the failure: replace the file?
     } cases[] = {
-        {missing, "The folder does not exist."},
-        {locked, "The file or its folder is write-protected, or access to it is denied."},
+        {missing, "The folder does not exist.", {}},
+        {locked,
+         "The file or its folder is write-protected, or access to it is denied.",
+         {"The file locked.txt exists."}},
     };
     for (const auto& c : cases) {
         Presenter.Boxes.clear();
         Presenter.Answers = {6};  // replace the existing file
         Files.Paths = {c.Path};
         EXPECT_FALSE(Viewer.Export());
-        ASSERT_FALSE(Shown().empty());
-        EXPECT_EQ(Shown().back(), "The log cannot be written to " + c.Path + ".\r" + c.Cause);
+        std::vector<std::string> boxes = c.Asked;
+        boxes.push_back("The log cannot be written to " + c.Path + ".\r" + c.Cause);
+        EXPECT_EQ(Shown(), boxes);
         EXPECT_EQ(Viewer.ListedCount(), 2);
         EXPECT_TRUE(Viewer.SaveEnabled());
     }

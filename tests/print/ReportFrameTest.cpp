@@ -150,7 +150,7 @@ TEST_F(ReportFrameTest, KeyOnSeqNoOrOnTheNamedField) {
     EXPECT_NE(rs->Fields(0).AsText().find("PRIMARY KEY (\"SeqNo\")"), std::string::npos);
     // A second key on the same table is refused with the database's own message.
     EXPECT_EQ(fn_SetPrintKey("TempKey", "No"), kFalse);
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_THAT(Shown(), testing::ElementsAre("The key TempKey(No) cannot be set."));
 }
 
 TEST_F(ReportFrameTest, CaptionsGoToTheFirstCountLessOneLabelsInCollectionOrder) {

@@ -35,14 +35,6 @@ void ReportTest::TearDown() {
     g_DspCtrlInf = typDspCtrlInf{};
 }
 
-std::vector<std::string> ReportTest::Shown() const {
-    std::vector<std::string> texts;
-    for (const auto& b : Presenter.Boxes) {
-        texts.push_back(b.Text);
-    }
-    return texts;
-}
-
 std::vector<std::string> ReportTest::TempTables() {
     std::vector<std::string> names;
     std::unique_ptr<clsRecordSet> rs;

@@ -21,7 +21,7 @@ class ReportTest : public ::testing::Test {
     virtual void FillProject() { gsb_FillReportProject(Size()); }
 
     // The texts of the message boxes shown so far.
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
     // The names of the connection's temporary tables.
     static std::vector<std::string> TempTables();
     // The project file's bytes.

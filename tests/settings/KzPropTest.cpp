@@ -120,14 +120,6 @@ void KzPropTest::Open(int32_t kz, int32_t slot) {
     ASSERT_EQ(Model.Load(kz, slot), 0);
 }
 
-std::vector<std::string> KzPropTest::Shown() const {
-    std::vector<std::string> out;
-    for (const auto& box : Presenter.Boxes) {
-        out.push_back(box.Text);
-    }
-    return out;
-}
-
 void KzPropTest::Inject(const std::string& table, const std::string& op) {
     gsb_ProjectExec("CREATE TRIGGER fail_" + table + "_" + op + " BEFORE " + op + " ON " + table +
                     " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");

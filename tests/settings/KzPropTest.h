@@ -33,7 +33,7 @@ class KzPropTest : public DataTest {
     // Loads the model of unit kz opened on slot; the load must succeed.
     void Open(int32_t kz, int32_t slot = 1);
     // The texts of the message boxes shown so far, and their form/number as "1/3".
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
     // Makes every statement of kind op on table fail.
     static void Inject(const std::string& table, const std::string& op);
     // SF unit 3 moves to unit 1 in the loaded topology: unit 2 is left without an SF unit.

@@ -2,6 +2,7 @@
 // business microphone (slot 1, RM 1), an emergency one (RM 2, a device), a business music
 // source (slot 3) and a BGM source (slot 4); unit 2 with none. Groups and their order, the
 // load-time corrections, moves and rules, and the save of the flagged rows, asserted with SQL.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "KzPropTest.h"
@@ -183,7 +184,7 @@ TEST_F(PriSetModelTest, AFailedSaveLeavesTheFileAndTheFlags) {
     EXPECT_TRUE(gfn_ProjectDump() == before);
     EXPECT_TRUE(Pri.Dirty());
     EXPECT_EQ(Pri.Work().PriChg[Pri.Work().SelPriIdx], kTrue);
-    EXPECT_EQ(Shown().size(), 1U);
+    EXPECT_THAT(Shown(), testing::ElementsAre("Writing failed.\rTable " + g_ProjectDb.FileName()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // units 1 and 2, unit 2 with zones 21-23 on SF unit 3): use and name rules, row guards, the
 // emptying of patterns without a zone, and the save with its reference clean-up and its
 // all-or-nothing failure.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,7 +307,9 @@ TEST_F(PtnSetModelTest, AFailedWriteOrCleanUpLeavesTheFileAsItWas) {
         EXPECT_EQ(Ptn.Work().LoadUse[kPtnCout][2], 1);
         gsb_ProjectExec(std::string("DROP TRIGGER fail_") + table + "_UPDATE");
     }
+    // One report for each table that refused.
     EXPECT_EQ(Shown().size(), 9U);
+    EXPECT_THAT(Shown(), testing::Each("Writing failed.\rTable " + g_ProjectDb.FileName()));
 }
 
 TEST_F(PtnSetModelTest, OutOfUseClearsOnlyTheUnitsReferencesOfEachKind) {

@@ -88,10 +88,7 @@ class RmPropFormTest : public RmPropTest {
                                std::to_string(slot) + " AND RMNo=" + std::to_string(rm));
     }
     // The texts of the boxes shown since the mark.
-    std::vector<std::string> ShownSince(std::size_t mark) const {
-        const std::vector<std::string> all = Shown();
-        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end()};
-    }
+    BoxTexts ShownSince(std::size_t mark) const { return Shown().Since(mark); }
     static void Focus(QWidget& w) {
         w.window()->activateWindow();
         w.setFocus();

@@ -99,14 +99,6 @@ void RmPropTest::Open(clsRmPropModel& model, int32_t kz, int32_t slot, int32_t r
     ASSERT_EQ(model.Load(winIdx, single), 0);
 }
 
-std::vector<std::string> RmPropTest::Shown() const {
-    std::vector<std::string> out;
-    for (const auto& box : Presenter.Boxes) {
-        out.push_back(box.Text);
-    }
-    return out;
-}
-
 void RmPropTest::Inject(const std::string& table, const std::string& op) {
     gsb_ProjectExec("CREATE TRIGGER fail_" + table + "_" + op + " BEFORE " + op + " ON " + table +
                     " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");

@@ -34,7 +34,7 @@ class RmPropTest : public DataTest {
     // The diagram entry of an RM.
     static typKzDtl Entry(int32_t kz, int32_t slot, int32_t rm);
     // The texts of the message boxes shown so far.
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
     // Makes every statement of kind op on table fail.
     static void Inject(const std::string& table, const std::string& op);
 

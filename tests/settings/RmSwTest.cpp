@@ -121,14 +121,6 @@ void RmSwTest::Open(int32_t kz, int32_t slot, int32_t rm, int32_t swNo) {
     ASSERT_EQ(Model.Load(Request(kz, slot, rm, swNo), kTexts), 0);
 }
 
-std::vector<std::string> RmSwTest::Shown() const {
-    std::vector<std::string> out;
-    for (const auto& box : Presenter.Boxes) {
-        out.push_back(box.Text);
-    }
-    return out;
-}
-
 void RmSwTest::Inject(const std::string& table, const std::string& op, const std::string& when) {
     gsb_ProjectExec("CREATE TRIGGER fail_" + table + "_" + op + " BEFORE " + op + " ON " + table +
                     (when.empty() ? "" : " WHEN " + when) +

@@ -24,7 +24,7 @@ class RmSwTest : public DataTest {
     static typRmSwRequest Request(int32_t kz, int32_t slot, int32_t rm, int32_t swNo);
     // Rebuilds the globals and the diagram lists from the file.
     static void Reload();
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
     static void Inject(const std::string& table, const std::string& op, const std::string& when);
     const typRmSw& Key(int32_t swNo) const { return Model.Work().RmSw.at(swNo - 1); }
 

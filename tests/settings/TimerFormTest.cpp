@@ -192,11 +192,10 @@ TEST_F(TimerFormTest, ABadTimeEntryRefusesEveryWayOut) {
     form->picDummy().setFocus(Qt::TabFocusReason);
     Presenter.Answers = {6};  // Yes to saving on Cancel
     form->cmdCancel_Click();
-    const std::vector<std::string> shown = Shown();
-    ASSERT_EQ(shown.size(), 8u);
-    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 7u}) {
-        EXPECT_EQ(shown[i], "The start time is later than the end time.") << i;
-    }
+    // Every way out is refused; Cancel asks to save first, and the save is refused too.
+    const std::string refused = "The start time is later than the end time.";
+    EXPECT_THAT(Shown(), testing::ElementsAre(refused, refused, refused, refused, refused, refused,
+                                              testing::HasSubstr("Do you want to save"), refused));
     EXPECT_EQ(form->msgEvent().Model().TopRow(), 1);
     EXPECT_EQ(form->msgEvent().Model().Row(), 1);
     EXPECT_TRUE(form->isVisible());
@@ -417,13 +416,14 @@ TEST_F(TimerFormTest, ClicksOnOtherRowsStayOnTheRefusedEntry) {
     form->msgDay().Model().UserMouseDown(1, 0, 500, Y(5));
     form->msgDay().Model().UserMouseUp(1, 0, 500, Y(5));
     QApplication::processEvents();
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_THAT(Shown(), testing::ElementsAre("The start time is later than the end time."));
     EXPECT_EQ(form->msgDay().Model().Row(), 3);
     EXPECT_EQ(form->Model().Work().DayRow, 3);
     form->msgEvent().Model().UserMouseDown(1, 0, X(1), Y(6));
     form->msgEvent().Model().UserMouseUp(1, 0, X(1), Y(6));
     QApplication::processEvents();
-    EXPECT_EQ(Shown().size(), 2u);
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown().back(), "The start time is later than the end time.");
     EXPECT_EQ(form->msgEvent().Model().Row(), 1);
     EXPECT_TRUE(form->picTime().isVisible());
 
@@ -495,7 +495,7 @@ TEST_F(TimerFormTest, LeavingTheDayTabWithABadEntryStaysOnIt) {
     Presenter.Boxes.clear();
     QTabBar& tab = form->tabTimerSet();
     QTest::mouseClick(&tab, Qt::LeftButton, {}, tab.tabRect(2).center());
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_THAT(Shown(), testing::ElementsAre("The start time is later than the end time."));
     EXPECT_EQ(tab.currentIndex(), 0);
     EXPECT_TRUE(form->msgEvent().isVisible());
     EXPECT_FALSE(form->msgHoliday().isVisible());
@@ -786,7 +786,9 @@ TEST_F(TimerHolidayFormTest, ASaveRefusedFromTheWeekTabLandsOnTheHolidayPage) {
     Presenter.Answers = {6};  // Yes to saving on Cancel: refused the same way
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_THAT(Shown().Since(1),
+                testing::ElementsAre(testing::HasSubstr("Do you want to save"),
+                                     "The start date is later than the end date."));
     EXPECT_EQ(gfn_ProjectDump(), dump);
     form->cmbDate(0, 2).SetListIndex(0);  // program 9 from 1 May: in order now
     form->cmdApply_Click();               // program 12 is still out of order

@@ -418,8 +418,13 @@ TEST_F(MainWindowStateTest, DownloadAndUploadAskFirstAndAnUploadAlwaysGoesIntoAN
     Main.MenuClick(kMenuComm, 4);
     EXPECT_TRUE(Link.Started.empty());
     EXPECT_TRUE(g_ProjectDb.IsOpen());
-    const auto texts = Shown();
-    EXPECT_NE(texts.back().find("uploaded into a new project file"), std::string::npos);
+    // Each start asked first: twice for the download, three times for the new file.
+    using testing::HasSubstr;
+    EXPECT_THAT(Shown(), testing::ElementsAre(HasSubstr("downloaded to the KZ main unit"),
+                                              HasSubstr("downloaded to the KZ main unit"),
+                                              HasSubstr("uploaded into a new project file"),
+                                              HasSubstr("uploaded into a new project file"),
+                                              HasSubstr("uploaded into a new project file")));
 }
 
 TEST_F(MainWindowStateTest, PopupItemsLeaveTheirCodesOrRunTheirCommands) {

@@ -34,6 +34,7 @@
 #include "shell/UnitLink.h"
 #include "shell/UploadProjectHost.h"
 #include "shell/lifecycle/CtrlNew.h"
+#include "support/StrayBoxGuard.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/MainProgress.h"
 
@@ -87,6 +88,11 @@ using ProgramWiringTest = ProgramFixture;
 TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
     Start();
     EXPECT_NE(dynamic_cast<QtMessagePresenter*>(Installed), nullptr) << "gsb_SetPresenter";
+    // The program keeps the console as the fallback presenter, so the test programs' guard is
+    // still the one there.
+    gsb_SetPresenter(nullptr);
+    EXPECT_EQ(&gfn_Presenter(), gfn_StrayBoxGuard()) << "gsb_SetFallbackPresenter";
+    gsb_SetPresenter(&Presenter);
     EXPECT_NE(dynamic_cast<PreviewReportPresenter*>(gfn_ReportPresenter()), nullptr)
         << "gsb_SetReportPresenter / gsb_InstallProgramReportPresenter";
     EXPECT_EQ(&gfn_DiagramHost(), &Wiring->Diagram()) << "gsb_SetDiagramHost";
@@ -155,6 +161,7 @@ TEST_F(ProgramWiringTest, TheHeadersDeclareNoHookThatIsNotChecked) {
     // the check dialogs install as a member of typCommUi, the commands' registry that the
     // main window fills, and the record of an upload's new file and the project before it.
     const std::set<std::string> known = {"gsb_SetPresenter",
+                                         "gsb_SetFallbackPresenter",
                                          "gsb_SetReportPresenter",
                                          "gsb_InstallProgramReportPresenter",
                                          "gsb_SetDiagramHost",

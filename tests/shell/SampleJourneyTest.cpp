@@ -148,7 +148,7 @@ TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
     // What is left is downloaded as well.
     RunComm(3);
     EXPECT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
-    EXPECT_EQ(Shown().size(), 4U);
+    EXPECT_EQ(Shown().Since(2), downloadBoxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, SampleJourneyTest, ::testing::ValuesIn(demo::gfn_SampleSizes()),

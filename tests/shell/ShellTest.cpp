@@ -177,14 +177,6 @@ std::string ShellTest::OlderProject(const std::string& name) {
     return path;
 }
 
-std::vector<std::string> ShellTest::Shown() const {
-    std::vector<std::string> texts;
-    for (const auto& box : Presenter.Boxes) {
-        texts.push_back(box.Text);
-    }
-    return texts;
-}
-
 void ShellTest::Record(int16_t shellCommand, const std::string& name) {
     gfn_Commands().Register(kCmdShell, 0, shellCommand, [this, name] { Ran.push_back(name); });
 }

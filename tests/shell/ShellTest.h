@@ -119,7 +119,7 @@ class ShellTest : public ::testing::Test {
     // An older project file: a current one without the fields later versions added.
     std::string OlderProject(const std::string& name);
     // The texts of the boxes shown so far, and their count.
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
     // Registers a command that records its name in Ran.
     void Record(int16_t shellCommand, const std::string& name);
     // Acts on the next modal dialog of type T once it runs.

@@ -12,26 +12,6 @@ void fn_Describe(std::ostringstream& out, const RecordingPresenter::Shown& box) 
 
 }  // namespace
 
-const RecordingPresenter::Shown& RecordingPresenter::BoxList::operator[](size_t i) const {
-    m_Seen.at(i) = true;
-    return m_Boxes[i];
-}
-
-std::vector<RecordingPresenter::Shown>::const_iterator RecordingPresenter::BoxList::begin() const {
-    m_Seen.assign(m_Seen.size(), true);
-    return m_Boxes.begin();
-}
-
-void RecordingPresenter::BoxList::clear() {
-    for (size_t i = 0; i < m_Boxes.size(); ++i) {
-        if (!m_Seen[i]) {
-            m_DroppedUnseen.push_back(m_Boxes[i]);
-        }
-    }
-    m_Boxes.clear();
-    m_Seen.clear();
-}
-
 RecordingPresenter::RecordingPresenter() {
     gsb_SetPresenter(this);
 }
@@ -39,24 +19,17 @@ RecordingPresenter::RecordingPresenter() {
 RecordingPresenter::~RecordingPresenter() {
     gsb_SetPresenter(nullptr);
     std::ostringstream unseen;
-    size_t count = Boxes.m_DroppedUnseen.size();
-    for (const Shown& box : Boxes.m_DroppedUnseen) {
+    const std::vector<Shown> never = Boxes.Unseen();
+    for (const Shown& box : never) {
         fn_Describe(unseen, box);
     }
-    for (size_t i = 0; i < Boxes.m_Boxes.size(); ++i) {
-        if (!Boxes.m_Seen[i]) {
-            fn_Describe(unseen, Boxes.m_Boxes[i]);
-            ++count;
-        }
-    }
-    if (count > 0) {
-        ADD_FAILURE() << count << " message box(es) shown that the test never looked at:"
-                      << unseen.str();
+    if (!never.empty()) {
+        ADD_FAILURE() << never.size() << " message box(es) shown that the test never looked at"
+                      << " (read a box by index, match it, or Expect it):" << unseen.str();
     }
     for (const typExpected& expected : m_Expected) {
         if (!expected.Matched) {
-            ADD_FAILURE() << "An expected message box never came: \"" << expected.Fragment
-                          << "\"";
+            ADD_FAILURE() << "An expected message box never came: \"" << expected.Fragment << "\"";
         }
     }
 }
@@ -69,8 +42,7 @@ int RecordingPresenter::Show(const std::string& title, const std::string& text, 
             expected = true;
         }
     }
-    Boxes.m_Boxes.push_back({title, text, style, Beeps > m_BeepsAtLastBox});
-    Boxes.m_Seen.push_back(expected);
+    Boxes.Add({title, text, style, Beeps > m_BeepsAtLastBox}, expected);
     m_BeepsAtLastBox = Beeps;
     if (Answers.empty()) {
         return gfn_DefaultButton(style);

@@ -1,4 +1,5 @@
 #pragma once
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,12 +32,10 @@ class UiTest : public ::testing::Test {
     // The routine names of the failure reports shown, in order.
     std::vector<std::string> Reports() const {
         std::vector<std::string> names;
-        for (const auto& box : Presenter.Boxes) {
-            const size_t at = box.Text.find("Failure in ");
-            if (at != std::string::npos) {
-                const size_t start = at + 11;
-                names.push_back(box.Text.substr(start, box.Text.find('.', start) - start));
-            }
+        for (const std::string& text :
+             Presenter.Texts().Matching(testing::HasSubstr("Failure in "))) {
+            const size_t start = text.find("Failure in ") + 11;
+            names.push_back(text.substr(start, text.find('.', start) - start));
         }
         return names;
     }

@@ -93,11 +93,3 @@ std::vector<std::string> ModelTest::LogLines() const {
     }
     return lines;
 }
-
-std::vector<std::string> ModelTest::Shown() const {
-    std::vector<std::string> texts;
-    for (const auto& b : Presenter.Boxes) {
-        texts.push_back(b.Text);
-    }
-    return texts;
-}

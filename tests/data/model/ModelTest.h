@@ -24,5 +24,5 @@ class ModelTest : public DataTest {
     // The lines of Teron.log.
     std::vector<std::string> LogLines() const;
     // The texts of the message boxes shown so far.
-    std::vector<std::string> Shown() const;
+    BoxTexts Shown() const { return Presenter.Texts(); }
 };
