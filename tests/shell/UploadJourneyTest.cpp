@@ -523,7 +523,10 @@ TEST_F(UploadJourneyTest, AFileLeftByAnUploadThatNeverEndedIsRefused) {
     UploadIntoNewFile();
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
     ASSERT_TRUE(std::filesystem::exists(left));
-    EXPECT_EQ(Shown().back(), "Upload has finished.");
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The settings of the KZ main unit are uploaded into a new project "
+                            "file.\rDo you want to create the file and start?",
+                            "Upload has finished."}));
     Presenter.Boxes.clear();
 
     Dialog.Choose(left);
