@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -124,6 +125,33 @@ TEST_F(FlexGridWidgetTest, ACutTextShowsItsStartAndAnEllipsisAtTheCut) {
     Grid.Model().SetTextMatrix(0, 1, "Merged");
     Grid.Model().SetTextMatrix(0, 2, "Merged");
     EXPECT_EQ(Grid.ShownText(0, 1), "Merged");
+}
+
+// A text a little wider than its cell ("RM-8", "Slot-10" in the narrow first column of a
+// check grid) is drawn whole in a condensed font, with no tooltip; one that stays too wide
+// even at the narrowest stretch is cut, in that narrowest font.
+TEST_F(FlexGridWidgetTest, ATextALittleTooWideIsCondensedNotCut) {
+    const int room = gfn_TwipsToPixels(600) - 4;
+    const QFont plain = Grid.FittedText(0, 0).Font;  // "Result" fits: the cell font as it is
+    QString text = "Slot-1";
+    while (QFontMetrics(plain).horizontalAdvance(text) <= room) {
+        text += "0";  // just too wide for the plain font
+    }
+    Grid.Model().SetTextMatrix(2, 1, text);
+    const typFitText fit = Grid.FittedText(2, 1);
+    EXPECT_EQ(fit.Text, text);
+    EXPECT_FALSE(fit.Cut);
+    EXPECT_LT(fit.Font.stretch(), 100);
+    EXPECT_GE(fit.Font.stretch(), kMinFitStretch);
+    EXPECT_LE(QFontMetrics(fit.Font).horizontalAdvance(text), room);
+    Grid.SetReadOnly(true);
+    const QPoint at(gfn_TwipsToPixels(1200 + 300), gfn_TwipsToPixels(2 * 255 + 100));
+    EXPECT_EQ(TipAt(at), "") << "a whole text needs no tooltip";
+
+    const typFitText cut = Grid.FittedText(1, 0);
+    EXPECT_TRUE(cut.Cut);
+    EXPECT_EQ(cut.Font.stretch(), kMinFitStretch);
+    EXPECT_LE(QFontMetrics(cut.Font).horizontalAdvance(cut.Text), gfn_TwipsToPixels(1200) - 4);
 }
 
 }  // namespace

@@ -128,24 +128,22 @@ int FlexGrid::CellWidth(int32_t row, int32_t col) const {
     return width;
 }
 
-QString FlexGrid::CutText(int32_t row, int32_t col) {
+typFitText FlexGrid::FittedText(int32_t row, int32_t col) {
+    const QFont& font = CellFont(m_Model.FontAt(row, col));
     const QString text = m_Model.TextMatrix(row, col);
-    if (text.isEmpty()) {
-        return {};
+    if (text.contains(QLatin1Char('\n'))) {
+        return {font, text, false};  // lines of their own are drawn as they are
     }
     // The text is drawn 2 pixels in from either side of its cell.
-    const QFontMetrics metrics(CellFont(m_Model.FontAt(row, col)));
-    return metrics.horizontalAdvance(text) > CellWidth(row, col) - 4 ? text : QString();
+    return gfn_FitText(font, text, std::max(CellWidth(row, col) - 4, 0));
+}
+
+QString FlexGrid::CutText(int32_t row, int32_t col) {
+    return FittedText(row, col).Cut ? m_Model.TextMatrix(row, col) : QString();
 }
 
 QString FlexGrid::ShownText(int32_t row, int32_t col) {
-    const QString text = m_Model.TextMatrix(row, col);
-    if (CutText(row, col).isEmpty() || text.contains(QLatin1Char('\n'))) {
-        return text;
-    }
-    // Cut where CutText finds it cut, so every shortened text also has its tooltip.
-    const QFontMetrics metrics(CellFont(m_Model.FontAt(row, col)));
-    return metrics.elidedText(text, Qt::ElideRight, std::max(CellWidth(row, col) - 4, 0));
+    return FittedText(row, col).Text;
 }
 
 bool FlexGrid::viewportEvent(QEvent* event) {
@@ -214,11 +212,12 @@ void FlexGrid::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int3
         target.moveCenter(rect.center());
         painter.drawImage(target, *picture);
     }
-    const QString text = ShownText(row, col);
+    const typFitText fit = FittedText(row, col);
+    const QString& text = fit.Text;
     if (!text.isEmpty()) {
         bool number = false;
         m.TextMatrix(row, col).toDouble(&number);
-        painter.setFont(CellFont(m.FontAt(row, col)));
+        painter.setFont(fit.Font);
         painter.setPen(highlighted ? pal.color(QPalette::HighlightedText)
                                    : gfn_QColor(m.ForeColorAt(row, col), pal));
         const int16_t align = m.AlignmentAt(row, col);

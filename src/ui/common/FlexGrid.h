@@ -3,13 +3,15 @@
 #include <QFont>
 #include <vector>
 
+#include "ui/common/FitText.h"
 #include "ui/common/FlexGridModel.h"
 
 // The list grid on screen: paints its FlexGridModel (cells, header, pictures, and the
 // selection only while the model's HighLight asks for it), keeps the widget's place and size
 // on the model's twips geometry, shows the scroll bars the model shows, and hands mouse, key
-// and scroll-bar input to the model's User... calls, which raise the grid's events. A cell
-// whose text is cut shows the whole text as its tooltip. Code works on Model().
+// and scroll-bar input to the model's User... calls, which raise the grid's events. A text
+// wider than its cell is drawn condensed or cut as gfn_FitText fits it; a cut text shows
+// whole as the cell's tooltip. Code works on Model().
 class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -25,8 +27,9 @@ class FlexGrid : public QAbstractScrollArea {
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const { return m_ReadOnly; }
 
-    // The cell's text as the cell draws it: whole when it fits, else its start up to "…"
-    // (the whole text is then the cell's tooltip).
+    // The cell's text and font as the cell draws them: whole when it fits, condensed when
+    // that makes it fit, else its start up to "…" (the whole text is then the cell's tooltip).
+    typFitText FittedText(int32_t row, int32_t col);
     QString ShownText(int32_t row, int32_t col);
 
   protected:

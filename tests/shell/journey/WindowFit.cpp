@@ -150,7 +150,8 @@ struct typFitScan {
             if (m.MergeRow(0) && c > 0 && m.TextMatrix(0, c - 1) == text) {
                 continue;  // drawn once across the merged cells
             }
-            if (const_cast<FlexGrid&>(g).ShownText(0, c).endsWith(kEllipsis)) {
+            const typFitText fit = const_cast<FlexGrid&>(g).FittedText(0, c);
+            if (fit.Cut) {
                 continue;  // the grid marks the cut and shows the whole text as tooltip
             }
             int32_t twips = m.ColWidth(c);
@@ -158,14 +159,8 @@ struct typFitScan {
                  ++n) {
                 twips += m.ColWidth(n);
             }
-            const FlexGridModel::typFont& f = m.FontAt(0, c);
-            QFont font = g.font();
-            if (!f.Name.isEmpty()) {
-                font.setFamily(f.Name);
-            }
-            font.setPointSizeF(f.Size > 0 ? f.Size : 9);
-            font.setBold(f.Bold);
-            font.setItalic(f.Italic);
+            // Measured in the font the cell draws it in (condensed when that makes it fit).
+            const QFont& font = fit.Font;
             // A cell draws its text a pixel in from its left and right and its line on its
             // right edge; what is drawn of the text counts, not the room after its last letter.
             const int ink = QFontMetrics(font).boundingRect(text).right() + 1;

@@ -1,0 +1,46 @@
+#include "ui/common/FitText.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+// The text cut to room: its leading characters and "…".
+QString fn_Elided(const QFont& font, const QString& text, int room, const FitMeasure& measure) {
+    for (qsizetype n = text.size() - 1; n > 0; --n) {
+        const QString shown = text.left(n) + kEllipsis;
+        if (measure(font, shown) <= room) {
+            return shown;
+        }
+    }
+    return QString(kEllipsis);
+}
+
+}  // namespace
+
+int gfn_FitAdvance(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+typFitText gfn_FitText(const QFont& font, const QString& text, int room,
+                       const FitMeasure& measure) {
+    typFitText fit{font, text, false};
+    const int width = text.isEmpty() ? 0 : measure(font, text);
+    if (width <= room) {
+        return fit;
+    }
+    // The stretch that the width suggests; rounding of the glyphs' advances may want a step
+    // or two less.
+    int stretch = std::clamp(100 * std::max(room, 0) / width, kMinFitStretch, 99);
+    fit.Font.setStretch(stretch);
+    while (measure(fit.Font, text) > room && stretch > kMinFitStretch) {
+        fit.Font.setStretch(--stretch);
+    }
+    if (measure(fit.Font, text) > room) {
+        fit.Text = fn_Elided(fit.Font, text, room, measure);
+        fit.Cut = true;
+    }
+    return fit;
+}

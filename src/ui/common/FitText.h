@@ -1,0 +1,28 @@
+#pragma once
+// A text fitted into a fixed room, as the diagram's buttons and the list grids' cells draw it.
+// Sizes there are fixed by the layout, so a text can be wider than its room. Such a text keeps
+// its point size and is drawn condensed, down to kMinFitStretch % of its letters' width, so that
+// every letter stays readable ("Slot-10", "RM-8" in a narrow column, "KZ-840RA" next to
+// "KZ-840RB"). A text that does not fit even so shows its start up to "…" in the most condensed
+// font; the caller then gives the whole text as tooltip.
+#include <QFont>
+#include <QString>
+#include <functional>
+
+constexpr int kMinFitStretch = 70;
+
+struct typFitText {
+    QFont Font;
+    QString Text;
+    bool Cut = false;  // Text is the start of the text and "…"
+};
+
+// How wide text is drawn in font, in pixels.
+using FitMeasure = std::function<int(const QFont& font, const QString& text)>;
+
+// The advance of the text in the font's metrics.
+int gfn_FitAdvance(const QFont& font, const QString& text);
+
+// Fits text into room pixels as above, measuring with measure.
+typFitText gfn_FitText(const QFont& font, const QString& text, int room,
+                       const FitMeasure& measure = gfn_FitAdvance);
