@@ -1,4 +1,5 @@
 #include "shell/FileDialogService.h"
+#include "platform/SeamRegistry.h"
 
 namespace {
 
@@ -10,6 +11,10 @@ class NoFileDialog : public IFileDialog {
 
 NoFileDialog g_NoFileDialog;
 IFileDialog* g_FileDialog = &g_NoFileDialog;
+
+const SeamDecl kFileDialogSeam{kSeamAtStart,
+                               {"gsb_SetFileDialog", "gfn_FileDialog", "gfn_InstalledFileDialog"},
+                               [] { return g_FileDialog != &g_NoFileDialog; }};
 std::string g_LastName;
 
 // Hands every request to the installed service and keeps the name chosen, as the common
