@@ -1,4 +1,5 @@
 #include "comm/CommUi.h"
+
 #include "platform/SeamRegistry.h"
 
 typCommUi& gfn_CommUi() {

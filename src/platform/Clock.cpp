@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <ctime>
+
 #include "platform/SeamRegistry.h"
 
 LocalDateTime SystemClock::Now() const {

@@ -1,6 +1,7 @@
 #include "platform/MessagePresenter.h"
 
 #include <iostream>
+
 #include "platform/SeamRegistry.h"
 
 int gfn_DefaultButton(int style) {

@@ -1,4 +1,5 @@
 #include "platform/ProgressSink.h"
+
 #include "platform/SeamRegistry.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "shell/FileDialogService.h"
+
 #include "platform/SeamRegistry.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "data/model/ViewPorts.h"
+
 #include "platform/SeamRegistry.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "diagram/edit/EditUi.h"
+
 #include "platform/SeamRegistry.h"
 
 int16_t m_EditState = 0;

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QMenu>
+
 #include "platform/SeamRegistry.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <type_traits>
+
 #include "platform/SeamRegistry.h"
 
 namespace {
