@@ -4,6 +4,7 @@
 #include "checks/CnfgChkModel.h"
 #include "checks/SvIniModel.h"
 #include "comm/CommState.h"
+#include "platform/SeamRegistry.h"
 
 namespace {
 
@@ -21,6 +22,16 @@ CheckDisplay& gfn_CheckDisplay() {
     static CheckDisplay display;
     return display;
 }
+
+namespace {
+
+// An open check dialog registers with the display, which then takes the checks' place in the
+// sequencer's interfaces.
+const SeamDecl kCheckDisplaySeam{kSeamWhileOpen,
+                                 {"gfn_CheckDisplay", "CheckDisplay::Register"},
+                                 [] { return gfn_CommUi().Checks == &gfn_CheckDisplay(); }};
+
+}  // namespace
 
 void CheckDisplay::Register(CheckDialog* dialog) {
     m_Open[static_cast<size_t>(dialog->Kind() - kCommSvIni)] = dialog;

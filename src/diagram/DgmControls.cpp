@@ -1,10 +1,17 @@
 #include "diagram/DgmControls.h"
 
 #include "platform/RuntimeFault.h"
+#include "platform/SeamRegistry.h"
 
 namespace {
 const FixedTextMeasure g_FixedMeasure;
 const IDgmTextMeasure* g_Measure = &g_FixedMeasure;
+
+// The diagram window measures with the screen's fonts; the fixed measure serves tests without
+// a window.
+const SeamDecl kTextMeasureSeam{kSeamAtStart, {"gsb_SetDgmTextMeasure", "gfn_DgmTextMeasure"}, [] {
+                                    return g_Measure != &g_FixedMeasure;
+                                }};
 }  // namespace
 
 float FixedTextMeasure::TextWidth(const std::string& text, float fontSize, bool) const {

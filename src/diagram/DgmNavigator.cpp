@@ -7,12 +7,18 @@
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
+#include "platform/SeamRegistry.h"
 #include "platform/WholeNumber.h"
 
 typNavigator g_Navigator;
 
 namespace {
 IDgmNavigatorView* g_NavView = nullptr;
+
+// The navigator window shows itself to the diagram while it is open.
+const SeamDecl kNavigatorSeam{kSeamWhileOpen,
+                              {"gsb_SetDgmNavigatorView", "gfn_DgmNavigatorView"},
+                              [] { return g_NavView != nullptr; }};
 
 void Changed() {
     if (g_NavView != nullptr) {

@@ -15,6 +15,7 @@
 #include "log/LogDecode.h"
 #include "log/LogExport.h"
 #include "platform/ProgressSink.h"
+#include "platform/SeamRegistry.h"
 #include "print/reports/PrintNameLists.h"
 #include "shell/FileDialogService.h"
 #include "shell/ShellGlobals.h"
@@ -77,6 +78,14 @@ typPrintLogFn& gfn_PrintLogSeam() {
     static typPrintLogFn seam;
     return seam;
 }
+
+namespace {
+
+// The print part puts the log report in when its commands are registered.
+const SeamDecl kPrintLogSeam{
+    kSeamAtStart, {"gfn_PrintLogSeam"}, [] { return static_cast<bool>(gfn_PrintLogSeam()); }};
+
+}  // namespace
 
 void clsLogViewer::sb_CtrlReadDB(const std::string& where, bool refresh) {
     gsb_Guard("sb_CtrlReadDB", [&] {

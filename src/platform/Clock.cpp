@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/SeamRegistry.h"
+
 LocalDateTime SystemClock::Now() const {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -13,6 +15,10 @@ LocalDateTime SystemClock::Now() const {
 namespace {
 const SystemClock kSystemClock;
 const IClock* g_Clock = &kSystemClock;
+
+// The program keeps the system clock; tests put a clock of their own here.
+const SeamDecl kClockSeam{
+    kSeamAtStart, {"gsb_SetClock", "gfn_Clock"}, [] { return g_Clock == &kSystemClock; }};
 }  // namespace
 
 const IClock& gfn_Clock() {

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/SeamRegistry.h"
+
 int gfn_DefaultButton(int style) {
     switch (style & 7) {
         case kStyleOkCancel:
@@ -31,6 +33,11 @@ namespace {
 ConsolePresenter g_ConsolePresenter;
 IMessagePresenter* g_Fallback = &g_ConsolePresenter;
 IMessagePresenter* g_Presenter = nullptr;
+
+// The program installs its boxes; the fallback stays the console's in the program.
+const SeamDecl kPresenterSeam{kSeamAtStart,
+                              {"gsb_SetPresenter", "gfn_Presenter", "gsb_SetFallbackPresenter"},
+                              [] { return g_Presenter != nullptr; }};
 }  // namespace
 
 IMessagePresenter& gfn_Presenter() {

@@ -1,8 +1,14 @@
 #include "platform/ProgressSink.h"
 
+#include "platform/SeamRegistry.h"
+
 namespace {
 IProgressSink* g_ProgressSink = nullptr;
-}
+
+const SeamDecl kProgressSeam{kSeamAtStart, {"gsb_SetProgressSink", "gfn_ProgressSink"}, [] {
+                                 return g_ProgressSink != nullptr;
+                             }};
+}  // namespace
 
 void gsb_InitMainProgress(int32_t total, int16_t ownerId, int16_t captionIdx, int16_t stepMode) {
     if (g_ProgressSink != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/SeamRegistry.h"
 #include "shell/MainMenuState.h"
 
 namespace {
@@ -74,3 +75,18 @@ CommandRegistry& gfn_Commands() {
     static CommandRegistry registry;
     return registry;
 }
+
+namespace {
+
+// The parts of the program register their commands when the main window is made; every
+// shell step has one there.
+const SeamDecl kCommandsSeam{kSeamAtStart, {"gfn_Commands", "CommandRegistry::Register"}, [] {
+                                 for (int16_t step = 0; step < kShellStepCount; ++step) {
+                                     if (!gfn_Commands().Has(kCmdShell, 0, step)) {
+                                         return false;
+                                     }
+                                 }
+                                 return true;
+                             }};
+
+}  // namespace

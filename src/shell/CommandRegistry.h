@@ -47,11 +47,9 @@ enum enmShellCommand : int16_t {
     kShellDelMusic,      // deletes the selected music source
     kShellDelAmp,        // deletes the selected amplifier
     kShellDelSAmp,       // deletes the selected standby amplifier
-    kShellGridMenu,      // the grid popup's clipboard step for the code in g_PopupAction
-    kShellMusicBgm,      // flips Use as BGM of the music source g_CurKzId, g_CurKzSlot
-    kShellAmpEq,         // flips EQ of the amplifier g_CurSfId, g_CurSfSlot
     kShellImpSvrcSet,    // impedance supervision dialog (the SF dialog's Detail button)
     kShellRmSw,          // key function dialog of the selected RM, key g_CurRmSwNo
+    kShellStepCount,     // the number of steps, not a step: new steps go above
 };
 
 class CommandRegistry {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/records/DspCtrlInf.h"
+#include "platform/SeamRegistry.h"
 #include "shell/ShellGlobals.h"
 
 void TitleDiagramHost::DspControls() {
@@ -28,6 +29,9 @@ void TitleDiagramHost::CtrlZoom(int16_t step, bool useStep, float factor, bool a
 namespace {
 TitleDiagramHost g_TitleHost;
 IDiagramHost* g_Host = &g_TitleHost;
+
+const SeamDecl kDiagramHostSeam{
+    kSeamAtStart, {"gsb_SetDiagramHost", "gfn_DiagramHost"}, [] { return g_Host != &g_TitleHost; }};
 }  // namespace
 
 IDiagramHost& gfn_DiagramHost() {

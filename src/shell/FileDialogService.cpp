@@ -1,5 +1,7 @@
 #include "shell/FileDialogService.h"
 
+#include "platform/SeamRegistry.h"
+
 namespace {
 
 class NoFileDialog : public IFileDialog {
@@ -10,6 +12,10 @@ class NoFileDialog : public IFileDialog {
 
 NoFileDialog g_NoFileDialog;
 IFileDialog* g_FileDialog = &g_NoFileDialog;
+
+const SeamDecl kFileDialogSeam{kSeamAtStart,
+                               {"gsb_SetFileDialog", "gfn_FileDialog", "gfn_InstalledFileDialog"},
+                               [] { return g_FileDialog != &g_NoFileDialog; }};
 std::string g_LastName;
 
 // Hands every request to the installed service and keeps the name chosen, as the common

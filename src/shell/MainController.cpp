@@ -13,6 +13,7 @@
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
+#include "platform/SeamRegistry.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -25,6 +26,10 @@
 MainController* g_frmMain = nullptr;
 
 namespace {
+
+// The main window's controller while the window lives.
+const SeamDecl kMainControllerSeam{
+    kSeamAtStart, {"g_frmMain"}, [] { return g_frmMain != nullptr; }};
 
 bool fn_Has(int16_t command) {
     return gfn_Commands().Has(kCmdShell, 0, command);

@@ -12,6 +12,7 @@
 #include "data/tables/MusicEqTables.h"
 #include "data/tables/TableFrame.h"
 #include "platform/ProgressSink.h"
+#include "platform/SeamRegistry.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ void gsb_InstallBgmUpkeep() {
 bool gfn_BgmUpkeepReady() {
     return gfn_BgmUpkeep().UpdReldatMusic && gfn_BgmUpkeep().UpdPri;
 }
+
+namespace {
+
+static_assert(gfn_MemberCount<typBgmUpkeep>() == 3, "probe the new member of typBgmUpkeep here");
+const SeamDecl kBgmUpkeepSeam{kSeamAtStart, {"gfn_BgmUpkeep", "gsb_InstallBgmUpkeep"}, [] {
+                                  return gfn_BgmUpkeepReady() && gfn_BgmUpkeep().ReldatSteps > 0;
+                              }};
+
+}  // namespace
 
 bool gfn_CtrlMusicBgm(int32_t kzId, int32_t slot) {
     const typBgmUpkeep& upkeep = gfn_BgmUpkeep();

@@ -2,6 +2,7 @@
 
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
+#include "platform/SeamRegistry.h"
 
 namespace {
 
@@ -18,6 +19,15 @@ typProjectModelSeam g_Seam = fn_ModelReader();
 typProjectModelSeam& gfn_ProjectModel() {
     return g_Seam;
 }
+
+namespace {
+
+static_assert(gfn_MemberCount<typProjectModelSeam>() == 2,
+              "probe the new member of typProjectModelSeam here");
+const SeamDecl kProjectModelSeam{
+    kSeamAtStart, {"gfn_ProjectModel"}, [] { return g_Seam.ReadData && g_Seam.Texts; }};
+
+}  // namespace
 
 void gsb_ResetProjectModel() {
     g_Seam = fn_ModelReader();

@@ -4,6 +4,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
+#include "platform/SeamRegistry.h"
 
 void DriverLink::SetPort(ICommPort* port, ICommTimers* timers) {
     m_Port = port;
@@ -37,6 +38,13 @@ void DriverLink::EndComm(uint8_t& /*result*/, std::string& /*insert*/) {
 namespace {
 DriverLink g_Driver;
 IUnitLink* g_Link = &g_Driver;
+
+// The main window installs the sequencer's link, and gives the driver link its serial port.
+const SeamDecl kUnitLinkSeam{
+    kSeamAtStart, {"gsb_SetUnitLink", "gfn_UnitLink"}, [] { return g_Link != &g_Driver; }};
+const SeamDecl kDriverPortSeam{kSeamAtStart, {"DriverLink::SetPort", "gfn_DriverLink"}, [] {
+                                   return g_Driver.Port() != nullptr;
+                               }};
 }  // namespace
 
 IUnitLink& gfn_UnitLink() {

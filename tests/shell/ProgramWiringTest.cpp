@@ -1,14 +1,18 @@
-// The program's wiring as main.cpp and the main window install it: every port, host and hook
-// that the core and the dialogs reach through has its production side, and the headers
-// declare no hook that this test does not check.
+// The program's wiring as main.cpp and the main window install it: every seam that the core
+// and the dialogs reach through (platform/SeamRegistry.h) has the program's own side, and the
+// headers declare no seam that is not declared there.
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "ModalProbe.h"
 #include "ProgramFixture.h"
+#include "SeamScan.h"
 #include "checks/CheckDisplay.h"
 #include "checks/CheckFrame.h"
 #include "checks/CnfgChkModel.h"
@@ -22,17 +26,23 @@
 #include "log/LogViewer.h"
 #include "platform/Clock.h"
 #include "platform/ProgressSink.h"
+#include "platform/SeamRegistry.h"
 #include "platform/qt/AppPrinter.h"
 #include "platform/qt/PopupService.h"
 #include "platform/qt/QtMessagePresenter.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
 #include "print/labels/LabelFont.h"
+#include "settings/kz/frmKZProperty.h"
+#include "shell/CommandRegistry.h"
+#include "shell/MainController.h"
 #include "shell/PopupSwitches.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/QtFileDialogService.h"
 #include "shell/UnitLink.h"
 #include "shell/UploadProjectHost.h"
+#include "shell/frmAbout.h"
+#include "shell/frmOptions.h"
 #include "shell/lifecycle/CtrlNew.h"
 #include "support/StrayBoxGuard.h"
 #include "ui/common/GridPopup.h"
@@ -40,47 +50,38 @@
 
 namespace {
 
-// The number of members of an aggregate: a member added to a hook struct changes it, so the
-// check below has to learn the new member.
-struct AnyMember {
-    template <class T>
-    operator T() const;
-};
-template <class T, class... Members>
-constexpr size_t gfn_MemberCount() {
-    if constexpr (requires { T{Members{}..., AnyMember{}}; }) {
-        return gfn_MemberCount<T, Members..., AnyMember>();
-    } else {
-        return sizeof...(Members);
+// A seam by its names, as the failures name it.
+std::string fn_Names(const typSeam& seam) {
+    std::string names;
+    for (const std::string& name : seam.Names) {
+        names += (names.empty() ? "" : " / ") + name;
     }
+    return names;
 }
 
-// Every hook the headers under src/ declare: setters that take an interface, a factory or a
-// probe, installers, and the accessors that hand out a hook struct or service to fill in.
-std::set<std::string> fn_DeclaredHooks() {
-    const std::regex setter(R"(void (gsb_(Set|Install)\w+)\(([^)]*)\))");
-    const std::regex hookParam(R"(^\s*(const\s+)?I[A-Z]\w*\s*\*|(Factory|Probe)\s+\w+\s*$)");
-    const std::regex accessor(R"((^|\n)\s*[A-Za-z_]\w*\s*&\s*(gfn_\w+)\(\);)");
-    std::set<std::string> hooks;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(TERON_SOURCE_DIR)) {
-        if (entry.path().extension() != ".h") {
-            continue;
-        }
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        for (std::sregex_iterator m(s.begin(), s.end(), setter), end; m != end; ++m) {
-            const std::string params = (*m)[3];
-            if ((*m)[2] == "Install" || std::regex_search(params, hookParam)) {
-                hooks.insert((*m)[1]);
-            }
-        }
-        for (std::sregex_iterator m(s.begin(), s.end(), accessor), end; m != end; ++m) {
-            hooks.insert((*m)[2]);
+// The seams filled at start that report themselves not filled.
+std::vector<std::string> fn_Unfilled() {
+    std::vector<std::string> unfilled;
+    for (const typSeam& seam : gfn_Seams()) {
+        if (seam.Fill == kSeamAtStart && !seam.Filled()) {
+            unfilled.push_back(fn_Names(seam));
         }
     }
-    return hooks;
+    return unfilled;
+}
+
+// Every header under src/ with its text.
+std::map<std::string, std::string> fn_Headers() {
+    std::map<std::string, std::string> headers;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TERON_SOURCE_DIR)) {
+        if (entry.path().extension() == ".h") {
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            headers[entry.path().string()] = text.str();
+        }
+    }
+    return headers;
 }
 
 using ProgramWiringTest = ProgramFixture;
@@ -117,7 +118,6 @@ TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
 
     // The hook structs, member by member.
     const typCommUi& comm = gfn_CommUi();
-    static_assert(gfn_MemberCount<typCommUi>() == 6, "check the new member of typCommUi here");
     EXPECT_NE(comm.Dialog, nullptr);
     EXPECT_NE(comm.Bar, nullptr);
     EXPECT_NE(comm.Answers, nullptr);
@@ -129,21 +129,16 @@ TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
         EXPECT_EQ(comm.Checks, &gfn_CheckDisplay());
     }
     const typBgmUpkeep& bgm = gfn_BgmUpkeep();
-    static_assert(gfn_MemberCount<typBgmUpkeep>() == 3, "check the new member here");
     EXPECT_TRUE(bgm.UpdReldatMusic && bgm.UpdPri);
     EXPECT_GT(bgm.ReldatSteps, 0);
     const typEditUi& edit = gfn_EditUi();
-    static_assert(gfn_MemberCount<typEditUi>() == 5, "check the new member here");
     EXPECT_TRUE(edit.Hourglass && edit.Popup && edit.Refresh && edit.FocusCanvas &&
                 edit.EnableWindow);
     const typProjectModelSeam& model = gfn_ProjectModel();
-    static_assert(gfn_MemberCount<typProjectModelSeam>() == 2, "check the new member here");
     EXPECT_TRUE(model.ReadData && model.Texts);
     const typNewProjectSeam& made = gfn_NewProjectSeam();
-    static_assert(gfn_MemberCount<typNewProjectSeam>() == 2, "check the new member here");
     EXPECT_TRUE(made.ShowSystemInf && made.SetWait);
     const typCheckEnv& checks = gfn_CheckEnv();
-    static_assert(gfn_MemberCount<typCheckEnv>() == 2, "check the new member here");
     EXPECT_TRUE(checks.Timers && checks.Hourglass);
     EXPECT_TRUE(static_cast<bool>(gfn_PrintLogSeam())) << "the log report";
 
@@ -156,54 +151,155 @@ TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
     }
 }
 
-TEST_F(ProgramWiringTest, TheHeadersDeclareNoHookThatIsNotChecked) {
-    // Checked above; the last four are no hooks: the printer's settings, the display that
-    // the check dialogs install as a member of typCommUi, the commands' registry that the
-    // main window fills, and the record of an upload's new file and the project before it.
-    const std::set<std::string> known = {"gsb_SetPresenter",
-                                         "gsb_SetFallbackPresenter",
-                                         "gsb_SetReportPresenter",
-                                         "gsb_InstallProgramReportPresenter",
-                                         "gsb_SetDiagramHost",
-                                         "gsb_SetDiagramView",
-                                         "gsb_InstallDiagramViewPort",
-                                         "gsb_SetStatusBarView",
-                                         "gsb_SetProgressSink",
-                                         "gsb_SetFileDialog",
-                                         "gsb_SetUnitLink",
-                                         "gsb_SetRmWindowFactory",
-                                         "gsb_SetGridMenuItems",
-                                         "gsb_SetDgmTextMeasure",
-                                         "gsb_SetPopupService",
-                                         "gsb_SetClock",
-                                         "gsb_SetPrinterList",
-                                         "gsb_SetLabelHeightProbe",
-                                         "gsb_SetDgmNavigatorView",
-                                         "gsb_InstallBgmUpkeep",
-                                         "gsb_InstallQtCheckEnv",
-                                         "gfn_Presenter",
-                                         "gfn_DiagramHost",
-                                         "gfn_FileDialog",
-                                         "gfn_UnitLink",
-                                         "gfn_DriverLink",
-                                         "gfn_PopupService",
-                                         "gfn_CommUi",
-                                         "gfn_BgmUpkeep",
-                                         "gfn_EditUi",
-                                         "gfn_ProjectModel",
-                                         "gfn_NewProjectSeam",
-                                         "gfn_CheckEnv",
-                                         "gfn_PrintLogSeam",
-                                         "gfn_AppPrinter",
-                                         "gfn_CheckDisplay",
-                                         "gfn_Commands",
-                                         "gfn_UploadNewFile"};
-    const std::set<std::string> declared = fn_DeclaredHooks();
-    for (const std::string& name : declared) {
-        EXPECT_TRUE(known.count(name)) << name << ": a new hook; check its production side";
+TEST_F(ProgramWiringTest, EverySeamFilledAtStartIsFilledByTheProgramsOwnWiring) {
+    Start();
+    // The presenter the wiring installed, not the test's recorder, for the presenter's seam.
+    gsb_SetPresenter(Installed);
+    const std::vector<std::string> unfilled = fn_Unfilled();
+    gsb_SetPresenter(&Presenter);
+    for (const std::string& names : unfilled) {
+        ADD_FAILURE() << names << ": not filled by the program's wiring";
     }
-    for (const std::string& name : known) {
-        EXPECT_TRUE(declared.count(name)) << name << " is declared no more";
+    for (const auto& box : Presenter.Boxes) {
+        ADD_FAILURE() << "unexpected box: " << box.Text;
+    }
+}
+
+// The end of the unit request that the options and version dialogs start when they open: on
+// a line without a unit it is cancelled as the dialog goes, or fails to be sent. Any other box
+// fails the test (support/BoxList.h).
+bool fn_IsRequestEnd(const std::string& text) {
+    return text.ends_with(" was cancelled.") ||
+           text == "A message for the KZ main unit could not be built or sent.";
+}
+
+TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow) {
+    Start();
+    int shows = 0;
+    const auto modal = [&]<class Form>(enmShellCommand command, std::function<void()> check) {
+        const size_t before = Presenter.Boxes.size();
+        gsb_OnModal<Form>(shows, [check](Form&) { check(); });
+        gfn_Commands().Run(kCmdShell, 0, command);
+        Presenter.Boxes.Texts().Since(before).Matching(testing::Truly(fn_IsRequestEnd));
+    };
+    const std::map<std::string, std::function<void(std::function<void()>)>> openers = {
+        {"gsb_SetDgmNavigatorView",
+         [&](auto check) {
+             Window->ItemAction(kMenuDisp, 2)->trigger();
+             check();
+             Window->ItemAction(kMenuDisp, 2)->trigger();
+         }},
+        {"gfn_CheckDisplay",
+         [](auto check) {
+             CnfgChkModel open;
+             check();
+         }},
+        {"IUnitLink::SetClockView",
+         [&](auto check) { modal.operator()<frmOptions>(kShellOptions, check); }},
+        {"IUnitLink::SetFirmwareView",
+         [&](auto check) { modal.operator()<frmAbout>(kShellAbout, check); }},
+        {"PopupGrid::Find",
+         [&](auto check) {
+             g_CurKzId = 1;
+             modal.operator()<frmKZProperty>(kShellKzProperty, check);
+         }},
+    };
+    int opened = 0;
+    for (const typSeam& seam : gfn_Seams()) {
+        if (seam.Fill != kSeamWhileOpen) {
+            continue;
+        }
+        const auto opener = openers.find(seam.Names.front());
+        if (opener == openers.end()) {
+            ADD_FAILURE() << fn_Names(seam) << ": filled while a window is open; open it here";
+            continue;
+        }
+        EXPECT_FALSE(seam.Filled()) << fn_Names(seam) << " before its window opens";
+        bool filled = false;
+        opener->second([&] { filled = seam.Filled(); });
+        ++opened;
+        EXPECT_TRUE(filled) << fn_Names(seam) << ": not filled while its window is open";
+        EXPECT_FALSE(seam.Filled()) << fn_Names(seam) << " after its window went";
+    }
+    EXPECT_EQ(opened, static_cast<int>(openers.size())) << "an opener of a seam that is gone";
+    EXPECT_EQ(shows, 3);
+}
+
+// The check above finds a seam of each form that the program leaves unfilled, and names it.
+TEST_F(ProgramWiringTest, ASeamOfEachFormLeftUnfilledIsNamed) {
+    Start();
+    gsb_SetPresenter(Installed);
+    MainController* const controller = g_frmMain;
+    struct typBreak {
+        const char* Seam;
+        std::function<void()> Break;
+    };
+    const std::vector<typBreak> breaks = {
+        {"gsb_SetProgressSink / gfn_ProgressSink", [] { gsb_SetProgressSink(nullptr); }},
+        {"SequencerLink::SetPort / g_CommDrvPort / g_CommDrvTimers",
+         [] { dynamic_cast<SequencerLink&>(gfn_UnitLink()).SetPort(nullptr, nullptr); }},
+        {"SequencerLink::SetProjectHost",
+         [] { dynamic_cast<SequencerLink&>(gfn_UnitLink()).SetProjectHost(nullptr); }},
+        {"gsb_SetLabelHeightProbe",
+         [] { gsb_SetLabelHeightProbe([](const std::string&, int16_t, bool) { return 1; }); }},
+        {"g_frmMain", [] { g_frmMain = nullptr; }},
+        {"gfn_EditUi", [] { gfn_EditUi().Refresh = nullptr; }},
+        {"gfn_Commands / CommandRegistry::Register",
+         [] { gfn_Commands().Unregister(kCmdShell, 0, kShellRmSw); }},
+        {"gsb_SetRmWindowFactory", [] { gsb_SetRmWindowFactory(nullptr); }},
+    };
+    std::vector<std::string> expected;
+    for (const typBreak& b : breaks) {
+        b.Break();
+        expected.push_back(b.Seam);
+    }
+    std::vector<std::string> unfilled = fn_Unfilled();
+    gsb_SetPresenter(&Presenter);
+    gsb_SetLabelHeightProbe(nullptr);
+    g_frmMain = controller;
+    std::sort(unfilled.begin(), unfilled.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(unfilled, expected);
+}
+
+// What the scan finds in the form of a seam and is none, each with why.
+const std::map<std::string, std::string> kNoSeams = {
+    {"gfn_AppPrinter", "the printer's settings, one object of the program"},
+    {"gfn_UploadNewFile", "the record of an upload's new file and the project before it"},
+    {"clsCommDrv::Attach", "the sequencer attaches its driver to g_CommDrvPort itself"},
+    {"gsb_SetKindCoders", "a test's replacement of a data kind's built-in coders"},
+    {"gsb_SetChg", "takes the form's Apply for the one call"},
+    {"gsb_SetSel", "selects the text of the box it is given"},
+    {"gsb_SetInputTxt", "edits the grid and boxes it is given"},
+    {"gsb_SetFlexGridCaption", "writes captions into the grid it is given"},
+    {"gsb_SetFlexGridCaptionEX", "writes captions into the grid it is given"},
+    {"gsb_SetFlexGridCaptionEX2", "writes captions into the grid it is given"},
+    {"gsb_SetFlexGridCaptionEN", "writes captions into the grid it is given"},
+};
+
+TEST(ProgramWiringScanTest, TheHeadersDeclareNoSeamThatIsNotDeclaredAsOne) {
+    std::set<std::string> declared;
+    for (const typSeam& seam : gfn_Seams()) {
+        declared.insert(seam.Names.begin(), seam.Names.end());
+    }
+    std::set<std::string> found;
+    std::string allHeaders;
+    for (const auto& [path, text] : fn_Headers()) {
+        for (const typFoundSeam& seam : gfn_ScanSeams(text)) {
+            found.insert(seam.Name);
+            EXPECT_TRUE(declared.count(seam.Name) || kNoSeams.count(seam.Name))
+                << seam.Name << " (" << gfn_SeamFormName(seam.Form) << ", " << path
+                << "): a seam that no SeamDecl declares";
+        }
+        allHeaders += text;
+    }
+    for (const std::string& name : declared) {
+        const std::string word =
+            name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+        EXPECT_NE(allHeaders.find(word), std::string::npos) << name << " is declared no more";
+    }
+    for (const auto& [name, why] : kNoSeams) {
+        EXPECT_TRUE(found.count(name)) << name << " is declared no more";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "comm/CommEnd.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
+#include "platform/SeamRegistry.h"
 
 void QtCommUi::Load() {
     m_Dlg = std::make_unique<frmCommDlg>();
@@ -104,6 +105,30 @@ bool fn_SendsConfiguration(uint8_t kind) {
 void SequencerLink::SetProjectHost(ICommProjectHost* host) {
     gfn_CommUi().Project = host;
 }
+
+namespace {
+
+// The sequencer's link of the program: gfn_UnitLink when the main window installed it.
+const SequencerLink* fn_Link() {
+    return dynamic_cast<const SequencerLink*>(&gfn_UnitLink());
+}
+
+// The main window gives the link its serial port, and the upload its project host; the
+// options and version dialogs take the unit's answers while they are open.
+const SeamDecl kSequencerPortSeam{kSeamAtStart,
+                                  {"SequencerLink::SetPort", "g_CommDrvPort", "g_CommDrvTimers"},
+                                  [] { return g_CommDrvPort && g_CommDrvTimers; }};
+const SeamDecl kProjectHostSeam{kSeamAtStart, {"SequencerLink::SetProjectHost"}, [] {
+                                    return gfn_CommUi().Project != nullptr;
+                                }};
+const SeamDecl kClockViewSeam{kSeamWhileOpen, {"IUnitLink::SetClockView"}, [] {
+                                  return fn_Link() && fn_Link()->ClockView() != nullptr;
+                              }};
+const SeamDecl kFirmwareViewSeam{kSeamWhileOpen, {"IUnitLink::SetFirmwareView"}, [] {
+                                     return fn_Link() && fn_Link()->FirmwareView() != nullptr;
+                                 }};
+
+}  // namespace
 
 bool SequencerLink::Supports(uint8_t kind) const {
     return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||

@@ -50,6 +50,8 @@ class SequencerLink : public IUnitLink {
     void SetClockView(IUnitClockView* view) override { m_Ui.ClockView = view; }
     void SetFirmwareView(IFirmwareView* view) override { m_Ui.FirmwareView = view; }
     QtCommUi& Ui() { return m_Ui; }
+    IUnitClockView* ClockView() const { return m_Ui.ClockView; }
+    IFirmwareView* FirmwareView() const { return m_Ui.FirmwareView; }
 
   private:
     QtCommUi m_Ui;

@@ -1,8 +1,20 @@
 #include "data/model/ViewPorts.h"
 
+#include "platform/SeamRegistry.h"
+
 namespace {
 IDiagramView* g_DiagramView = nullptr;
 IStatusBarView* g_StatusBarView = nullptr;
+
+// The diagram window installs its view (gsb_InstallDiagramViewPort) when the diagram host is
+// made; the main window is the status bar.
+const SeamDecl kDiagramViewSeam{
+    kSeamAtStart, {"gsb_SetDiagramView", "gfn_DiagramView", "gsb_InstallDiagramViewPort"}, [] {
+        return g_DiagramView != nullptr;
+    }};
+const SeamDecl kStatusBarSeam{kSeamAtStart, {"gsb_SetStatusBarView", "gfn_StatusBarView"}, [] {
+                                  return g_StatusBarView != nullptr;
+                              }};
 }  // namespace
 
 IDiagramView* gfn_DiagramView() {

@@ -7,6 +7,7 @@
 #include "data/records/DiagramLists.h"
 #include "diagram/DgmLists.h"
 #include "diagram/edit/EditUi.h"
+#include "platform/SeamRegistry.h"
 #include "shell/MainController.h"
 #include "shell/ShellGlobals.h"
 
@@ -28,6 +29,10 @@ int16_t g_RmCloseAsked = 0;
 namespace {
 
 RmWindowFactory g_Factory;
+
+// The RM property part installs the factory of its windows when its commands are registered.
+const SeamDecl kRmFactorySeam{
+    kSeamAtStart, {"gsb_SetRmWindowFactory"}, [] { return static_cast<bool>(g_Factory); }};
 
 void fn_FreeTable() {
     for (auto& w : g_RmPropForms) {

@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "data/app/Guard.h"
+#include "platform/SeamRegistry.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ class SystemPrinters : public IPrinterList {
 };
 
 const IPrinterList* s_List = nullptr;
+
+// The program lists the system's printers; tests put a list of their own here.
+const SeamDecl kPrinterListSeam{
+    kSeamAtStart, {"gsb_SetPrinterList", "gfn_PrinterList", "gfn_InstalledPrinterList"}, [] {
+        return s_List == nullptr;
+    }};
 
 const IPrinterList& List() {
     static SystemPrinters system;

@@ -3,9 +3,16 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "platform/SeamRegistry.h"
+
 namespace {
 IPopupService* g_PopupService = nullptr;
-}
+
+// The program keeps the Qt menus; tests answer the popups themselves.
+const SeamDecl kPopupSeam{kSeamAtStart, {"gsb_SetPopupService", "gfn_PopupService"}, [] {
+                              return g_PopupService == nullptr;
+                          }};
+}  // namespace
 
 void QtPopupService::Popup(QMenu& menu, QWidget&) {
     menu.exec(QCursor::pos());

@@ -3,9 +3,16 @@
 #include <map>
 #include <type_traits>
 
+#include "platform/SeamRegistry.h"
+
 namespace {
 IReportPresenter* s_Presenter = nullptr;
-}
+
+const SeamDecl kReportSeam{
+    kSeamAtStart,
+    {"gsb_SetReportPresenter", "gfn_ReportPresenter", "gsb_InstallProgramReportPresenter"},
+    [] { return s_Presenter != nullptr; }};
+}  // namespace
 
 // A reallocation of Reports must move its elements, not copy them, or the re-pointed
 // pictures would dangle.

@@ -5,6 +5,7 @@
 
 #include "data/app/Guard.h"
 #include "platform/RuntimeFault.h"
+#include "platform/SeamRegistry.h"
 #include "print/engine/ReportRenderer.h"
 
 namespace {
@@ -13,6 +14,9 @@ LabelHeightProbe& Probe() {
     static LabelHeightProbe probe;
     return probe;
 }
+
+// The program measures labels with the font's metrics; tests put a probe of their own here.
+const SeamDecl kLabelProbeSeam{kSeamAtStart, {"gsb_SetLabelHeightProbe"}, [] { return !Probe(); }};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
+#include "platform/SeamRegistry.h"
 #include "platform/qt/MousePointer.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
@@ -146,6 +147,18 @@ typNewProjectSeam& gfn_NewProjectSeam() {
     static typNewProjectSeam seam;
     return seam;
 }
+
+namespace {
+
+// Filled when the lifecycle commands are registered.
+static_assert(gfn_MemberCount<typNewProjectSeam>() == 2,
+              "probe the new member of typNewProjectSeam here");
+const SeamDecl kNewProjectSeam{kSeamAtStart, {"gfn_NewProjectSeam"}, [] {
+                                   const typNewProjectSeam& seam = gfn_NewProjectSeam();
+                                   return seam.ShowSystemInf && seam.SetWait;
+                               }};
+
+}  // namespace
 
 void gsb_CtrlNew(int16_t& mode) {
     s_Loaded = false;

@@ -6,6 +6,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
+#include "platform/SeamRegistry.h"
 #include "ui/common/FlexGridModel.h"
 #include "ui/common/GridRows.h"
 #include "ui/common/PopupGrid.h"
@@ -21,6 +22,11 @@ int32_t g_GridUndoRow = 0;
 namespace {
 
 IGridMenu* g_GridMenu = nullptr;
+
+// The main window's grid popup menu.
+const SeamDecl kGridMenuSeam{kSeamAtStart, {"gsb_SetGridMenuItems", "gfn_GridMenuItems"}, [] {
+                                 return g_GridMenu != nullptr;
+                             }};
 
 enum enmGridItem : int16_t {
     kItemCopy = 0,

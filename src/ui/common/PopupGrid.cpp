@@ -1,6 +1,9 @@
 #include "ui/common/PopupGrid.h"
 
 #include <map>
+#include <set>
+
+#include "platform/SeamRegistry.h"
 
 namespace {
 
@@ -9,15 +12,34 @@ std::map<int16_t, PopupGrid*>& fn_Grids() {
     return grids;
 }
 
+// Every popup grid that lives, whether or not its id names it at the moment.
+std::set<const PopupGrid*>& fn_Live() {
+    static std::set<const PopupGrid*> live;
+    return live;
+}
+
+// While a dialog with list grids is open, the id of each of its grids names a grid, so undo
+// finds one.
+const SeamDecl kPopupGridSeam{kSeamWhileOpen, {"PopupGrid::Find"}, [] {
+                                  for (const PopupGrid* grid : fn_Live()) {
+                                      if (PopupGrid::Find(grid->GridId()) == nullptr) {
+                                          return false;
+                                      }
+                                  }
+                                  return !fn_Live().empty();
+                              }};
+
 }  // namespace
 
 PopupGrid::PopupGrid(int16_t gridId, QWidget* parent, int32_t rows, int32_t cols)
     : FlexGrid(parent, rows, cols), m_GridId(gridId) {
+    fn_Live().insert(this);
     Claim();
 }
 
 PopupGrid::~PopupGrid() {
     Release();
+    fn_Live().erase(this);
 }
 
 void PopupGrid::SetGridId(int16_t gridId) {

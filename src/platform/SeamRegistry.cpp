@@ -1,0 +1,22 @@
+#include "platform/SeamRegistry.h"
+
+#include <utility>
+
+namespace {
+
+// A function's static: the seams declare themselves from static objects of other files,
+// whose construction order is unspecified.
+std::vector<typSeam>& fn_Seams() {
+    static std::vector<typSeam> seams;
+    return seams;
+}
+
+}  // namespace
+
+const std::vector<typSeam>& gfn_Seams() {
+    return fn_Seams();
+}
+
+SeamDecl::SeamDecl(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled) {
+    fn_Seams().push_back(typSeam{fill, std::move(names), std::move(filled)});
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The seams of the program: every place where the core or a dialog reaches something that
+// the program installs at run time (a setter of an interface, a member setter, a setter of a
+// reference or a function, a global pointer, a hook struct, a registry, a factory). A seam
+// declares itself once, beside its definition, with the names its header gives it and a
+// probe that says whether the program's own side is in place:
+//
+//     // platform/Clock.cpp, in its unnamed namespace
+//     const SeamDecl kClockSeam{kSeamAtStart, {"gsb_SetClock", "gfn_Clock"},
+//                               [] { return g_Clock == &kSystemClock; }};
+//
+// The wiring test starts the program as main.cpp does and asks every seam in gfn_Seams()
+// whether it is filled; a seam that a window fills only while it is open (kSeamWhileOpen)
+// is asked with that window open. A scan of the headers under src/ fails on any declaration
+// of a seam's form whose name no seam lists here, so a seam cannot be added unseen.
+//
+// A hook struct's probe asks each member; gfn_MemberCount beside it makes a new member a
+// compile error until the probe asks it too:
+//
+//     static_assert(gfn_MemberCount<typEditUi>() == 5, "probe the new member of typEditUi");
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+enum enmSeamFill {
+    kSeamAtStart,    // filled by the program's wiring before its main window shows
+    kSeamWhileOpen,  // filled by a window while it is open, emptied when it goes
+};
+
+struct typSeam {
+    enmSeamFill Fill = kSeamAtStart;
+    // The names under which headers declare the seam: its setters, accessors, globals.
+    std::vector<std::string> Names;
+    // True when the program's own side is in place.
+    std::function<bool()> Filled;
+};
+
+// Every declared seam, in no particular order.
+const std::vector<typSeam>& gfn_Seams();
+
+// Adds a seam to gfn_Seams(): a static object of this class beside the seam's definition
+// declares it, so the seam is listed whenever its definition is part of the program.
+class SeamDecl {
+  public:
+    SeamDecl(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled);
+};
+
+// The number of members of an aggregate (hook structs are aggregates).
+namespace seam_detail {
+struct AnyMember {
+    template <class T>
+    operator T() const;
+};
+}  // namespace seam_detail
+
+template <class T, class... Members>
+constexpr std::size_t gfn_MemberCount() {
+    if constexpr (requires { T{Members{}..., seam_detail::AnyMember{}}; }) {
+        return gfn_MemberCount<T, Members..., seam_detail::AnyMember>();
+    } else {
+        return sizeof...(Members);
+    }
+}
