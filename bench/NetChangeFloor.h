@@ -106,6 +106,14 @@ inline std::string Quote(const std::string& name) {
     return q + "\"";
 }
 
+inline std::string Literal(const std::string& text) {
+    std::string q = "'";
+    for (char c : text) {
+        q += c == '\'' ? std::string("''") : std::string(1, c);
+    }
+    return q + "'";
+}
+
 // A read-only connection to a file, closed with the object.
 class ReadDb {
   public:
@@ -328,6 +336,14 @@ class clsNetChange {
         return text;
     }
     bool Empty() const { return m_Shapes.empty() && m_Cascaded == 0; }
+    // The tables the change touches.
+    std::vector<std::string> Tables() const {
+        std::vector<std::string> names;
+        for (const auto& [table, counts] : m_Tables) {
+            names.push_back(table);
+        }
+        return names;
+    }
 
   private:
     // One statement text and the values of each of its runs.

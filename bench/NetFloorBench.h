@@ -1,11 +1,11 @@
 #pragma once
 // The net-change floor of a writing benchmark (see NetChangeFloor.h): the project file is
 // taken before and after one run of the program's operation, and each timed run of the floor
-// replays the net change on a fresh copy of the before-file, opened as the program opens a
-// project. Disk flushes are off on both sides (PRAGMA synchronous=OFF on the program's
-// connection too, through gsb_NoDiskFlushes), so that the ratio shows the program's own share
-// of the work. After its runs the floor's file must equal the program's, cell by cell, or
-// the benchmark fails.
+// replays the net change on a copy of the before-file, opened as the program opens a project
+// and kept open (the change is undone, untimed, between runs). Disk flushes are off on both sides
+// (PRAGMA synchronous=OFF on the program's connection too, through gsb_NoDiskFlushes), so that the
+// ratio shows the program's own share of the work. After its runs the floor's file must equal the
+// program's, cell by cell, or the benchmark fails.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -71,6 +71,7 @@ class clsNetFloor {
         Copy(project, m_After);
         try {
             m_Change = std::make_unique<clsNetChange>(m_Before, m_After);
+            m_Undo = std::make_unique<clsNetChange>(m_After, m_Before);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the net change of %s cannot be worked out: %s\n", what, e.what());
             std::exit(1);
@@ -80,26 +81,56 @@ class clsNetFloor {
         std::fflush(stdout);
     }
 
-    // The benchmark of the floor: each run replays the change on a fresh, warm copy of the
-    // before-file; the copy and the opening are not timed.
+    // Puts the tables the change touched on the program's connection back as they were
+    // before the operation, so that the next run makes the same change (untimed work of the
+    // program's benchmark; the program's lists are to be read again after it).
+    void RestoreProgramFile() const {
+        std::string sql = "PRAGMA foreign_keys=OFF; ATTACH " + netfloor::Literal(m_Before) +
+                          " AS floorbefore; BEGIN;";
+        for (const auto& t : m_Change->Tables()) {
+            const std::string q = netfloor::Quote(t);
+            sql += "DELETE FROM main." + q + "; INSERT INTO main." + q +
+                   " SELECT * FROM floorbefore." + q + ";";
+        }
+        sql += "COMMIT; DETACH floorbefore; PRAGMA foreign_keys=ON;";
+        char* msg = nullptr;
+        if (sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+            std::fprintf(stderr, "the project cannot be put back: %s\n", msg);
+            std::exit(1);
+        }
+    }
+
+    // The benchmark of the floor: each run replays the change on a warm connection to a copy
+    // of the before-file; the change undone after each run is not timed.
     void Run(benchmark::State& state) const {
+        Copy(m_Before, m_Work);
+        sqlite3* db = gfn_OpenFloorDb(m_Work);
         std::string error;
+        bool ok = true;
         for (auto _ : state) {
+            ok = m_Change->Replay(db, error);
             state.PauseTiming();
-            Copy(m_Before, m_Work);
-            sqlite3* db = gfn_OpenFloorDb(m_Work);
-            state.ResumeTiming();
-            const bool ok = m_Change->Replay(db, error);
-            state.PauseTiming();
-            sqlite3_close(db);
+            ok = ok && m_Undo->Replay(db, error);
             state.ResumeTiming();
             if (!ok) {
-                Fail(state, "the floor's replay failed: " + error);
-                return;
+                break;
             }
         }
-        if (const std::string diff = gfn_FileDifferences(m_Work, m_After); !diff.empty()) {
+        ok = ok && m_Change->Replay(db, error);
+        sqlite3_close(db);
+        if (!ok) {
+            Fail(state, "the floor's replay failed: " + error);
+        } else if (const std::string diff = gfn_FileDifferences(m_Work, m_After); !diff.empty()) {
             Fail(state, "the floor's file differs from the program's: " + diff);
+        }
+    }
+
+    // After the program's benchmark: its last run left the file the floor replays to, or
+    // the runs did other work than the one the floor measures.
+    void CheckProgramRun(benchmark::State& state, const std::string& project) const {
+        Copy(project, m_Work);
+        if (const std::string diff = gfn_FileDifferences(m_Work, m_After); !diff.empty()) {
+            Fail(state, "the program's last run left another file than its first: " + diff);
         }
     }
 
@@ -117,4 +148,5 @@ class clsNetFloor {
     std::string m_After;
     std::string m_Work;
     std::unique_ptr<clsNetChange> m_Change;
+    std::unique_ptr<clsNetChange> m_Undo;
 };

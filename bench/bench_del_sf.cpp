@@ -74,16 +74,20 @@ bool OpenWork() {
 
 clsNetFloor* g_Floor = nullptr;
 
+// Each run starts from the project as it was before the first deletion, in the file and in
+// the model, on the open project.
 void BM_DelSfFromTheDiagram(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        if (!OpenWork()) {
-            state.SkipWithError("project not opened");
+        g_Floor->RestoreProgramFile();
+        if (gfn_ReadData() != 0) {
+            state.SkipWithError("project not read");
             break;
         }
         state.ResumeTiming();
         gsb_DelSF(8, false);
     }
+    g_Floor->CheckProgramRun(state, kWork);
 }
 
 void BM_NetChangeFloor(benchmark::State& state) {
