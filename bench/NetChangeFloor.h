@@ -16,6 +16,7 @@
 // floor when its file equals the program's.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -350,6 +351,22 @@ class clsNetChange {
     struct Shape {
         std::string Sql;
         std::vector<std::vector<const typNetCell*>> Runs;
+        std::vector<std::pair<int64_t, size_t>> Order;  // each run's rowid, and the run
+
+        void Add(const typNetRow& row, std::vector<const typNetCell*> cells) {
+            Order.emplace_back(row[0].Int, Runs.size());
+            Runs.push_back(std::move(cells));
+        }
+        // The runs in the order of the rows in the file, as a plain writer goes through them.
+        void SortByRowid() {
+            std::sort(Order.begin(), Order.end());
+            std::vector<std::vector<const typNetCell*>> sorted;
+            for (const auto& [rowid, at] : Order) {
+                sorted.push_back(std::move(Runs[at]));
+            }
+            Runs = std::move(sorted);
+            Order.clear();
+        }
     };
 
     static std::string RuleId(const netfloor::CascadeRule& r) {
@@ -417,7 +434,7 @@ class clsNetChange {
                 if (Cascades(t, row, rules, deleted)) {
                     ++cascaded;
                 } else {
-                    del.Runs.push_back(KeyCells(t, row));
+                    del.Add(row, KeyCells(t, row));
                 }
             }
         }
@@ -440,7 +457,7 @@ class clsNetChange {
                 for (const auto& cell : row) {
                     cells.push_back(&cell);
                 }
-                ins.Runs.push_back(std::move(cells));
+                ins.Add(row, std::move(cells));
                 continue;
             }
             std::vector<size_t> changed;
@@ -465,7 +482,7 @@ class clsNetChange {
             for (const typNetCell* k : KeyCells(t, row)) {
                 cells.push_back(k);
             }
-            s.Runs.push_back(std::move(cells));
+            s.Add(row, std::move(cells));
         }
         if (del.Runs.empty() && ins.Runs.empty() && updates.empty() && cascaded == 0) {
             return;
@@ -482,11 +499,13 @@ class clsNetChange {
                            " column sets)";
         for (auto* s : {&del, &ins}) {
             if (!s->Runs.empty()) {
+                s->SortByRowid();
                 m_Shapes.push_back(std::move(*s));
             }
         }
         for (auto& [changed, s] : updates) {
             s.Sql = "UPDATE " + netfloor::Quote(t.Name) + " SET " + s.Sql + Where(t);
+            s.SortByRowid();
             m_Shapes.push_back(std::move(s));
         }
     }
