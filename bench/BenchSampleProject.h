@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "DemoProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/project/CreateDb.h"
 
 inline std::string gfn_MakeSampleProject(const char* folderName, int rmPerSlot) {
-    const auto folder = std::filesystem::temp_directory_path() / folderName;
-    std::filesystem::create_directories(folder);
+    const auto folder = gfn_BenchFolder(folderName);
     const std::string path = (folder / "maximal.md2").string();
     std::filesystem::remove(path);
     if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/project/CreateDb.h"
@@ -15,8 +16,7 @@
 // A new project `file` in the temporary folder `folder`, with the system row and KZ unit 1
 // ("KZ-1", with its default rows), open in g_ProjectDb. Ends the program when that fails.
 inline std::string gfn_NewSettingBenchProject(const char* folder, const char* file) {
-    const auto dir = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::create_directories(dir);
+    const auto dir = gfn_BenchFolder(folder);
     const std::string path = (dir / file).string();
     std::filesystem::remove(path);
     typSystem sys;

@@ -5,12 +5,14 @@
 // clsNetChange compares the file before an operation with the file the program left after
 // it, table by table and keyed on each table's primary key (the rowid where a table has
 // none): the rows deleted, the rows inserted, and for the rows kept the columns that differ.
-// Replay() makes that change on a fresh copy of the before-file with raw SQLite: one
-// transaction, one prepared statement per shape (table and set of changed columns), every
-// value bound with its stored type. Foreign keys stay on, as on the program's connection;
-// their cascades are the engine's work, so a row that a cascade deletes is not deleted again,
-// and the checks are deferred to the commit so that the order of the statements does not
-// matter. A schema with triggers is refused: their effects would be applied twice.
+// Replay() makes that change on a copy of the before-file with raw SQLite: one transaction,
+// one prepared statement per shape (table and set of changed columns), the rows in file
+// order, every value bound with its stored type. Foreign keys stay on, as on the program's
+// connection; their cascades are the engine's work, so a row that a cascade deletes is not
+// deleted again, and the checks are deferred to the commit so that the order of the
+// statements does not matter. (The project's relations name primary keys, and a changed key
+// is a delete and an insert, so no update of the replay cascades.) A schema with triggers is
+// refused: their effects would be applied twice.
 //
 // gfn_FileDifferences() compares two files cell by cell, types included; a floor is only a
 // floor when its file equals the program's.
@@ -557,8 +559,11 @@ inline std::string gfn_FileDifferences(const std::string& a, const std::string& 
         const netfloor::ReadDb x(a);
         const netfloor::ReadDb y(b);
         for (const char* mark : {"PRAGMA user_version", "PRAGMA application_id"}) {
-            if (x.Rows(mark) != y.Rows(mark)) {
-                return std::string(mark) + " differs";
+            const auto left = x.Rows(mark);
+            const auto right = y.Rows(mark);
+            if (left != right) {
+                return std::string(mark) + " differs: " + left.at(0).at(0).Show() + " and " +
+                       right.at(0).at(0).Show();
             }
         }
         const clsNetChange change(a, b);

@@ -54,10 +54,12 @@ class clsNetFloor {
         std::filesystem::create_directories(folder);
     }
     ~clsNetFloor() {
+        std::error_code ec;
         for (const auto* f : {&m_Before, &m_After, &m_Work}) {
-            std::error_code ec;
             std::filesystem::remove(*f, ec);
         }
+        // The folder goes too once the benchmark has removed its project.
+        std::filesystem::remove(std::filesystem::path(m_Work).parent_path(), ec);
     }
     clsNetFloor(const clsNetFloor&) = delete;
     clsNetFloor& operator=(const clsNetFloor&) = delete;

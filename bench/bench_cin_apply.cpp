@@ -115,6 +115,6 @@ int main(int argc, char** argv) {
         gfn_RunWithRatio(argc, argv, "control input Apply, 128 inputs and 315 factors",
                          "BM_CinApply128", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(g_Path);
+    std::filesystem::remove_all(std::filesystem::path(g_Path).parent_path());
     return result;
 }

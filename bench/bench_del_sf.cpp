@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "teron-bench-delsf";
+const std::filesystem::path kFolder = gfn_BenchFolder("teron-bench-delsf");
 const std::string kPristine = (kFolder / "pristine.md2").string();
 const std::string kWork = (kFolder / "work.md2").string();
 

@@ -184,6 +184,6 @@ int main(int argc, char** argv) {
     g_Window = nullptr;
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }

@@ -102,6 +102,6 @@ int main(int argc, char** argv) {
         gfn_RunWithRatio(argc, argv, "emergency Apply taking 50 referred patterns out of use",
                          "BM_EmrApplyOutOfUse", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }

@@ -110,6 +110,6 @@ int main(int argc, char** argv) {
     const int result = gfn_RunWithRatio(argc, argv, "EV message Apply changing 16 kinds",
                                         "BM_EvApplySixteenKinds", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -28,8 +29,7 @@ const std::vector<std::string> kTables = {
     "kzeq_tbl"};
 
 std::string MakeProject() {
-    static const auto folder = std::filesystem::temp_directory_path() / "teron-bench-kzadd";
-    std::filesystem::create_directories(folder);
+    static const auto folder = gfn_BenchFolder("teron-bench-kzadd");
     const std::string path = (folder / "units.md2").string();
     std::filesystem::remove(path);
     if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
@@ -100,6 +100,6 @@ int main(int argc, char** argv) {
     const int result = gfn_RunWithRatio(argc, argv, "fnc_KzAdd x7", "BM_KzAddSevenUnits",
                                         "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(g_Path);
+    std::filesystem::remove_all(std::filesystem::path(g_Path).parent_path());
     return result;
 }

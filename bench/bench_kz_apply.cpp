@@ -104,6 +104,6 @@ int main(int argc, char** argv) {
     const int result = gfn_RunWithRatio(argc, argv, "KZ Apply of eight slots",
                                         "BM_KzApplyEightSlots", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchApp.h"
+#include "BenchFolder.h"
 #include "BenchProgressBar.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const auto g_Folder = std::filesystem::temp_directory_path() / "teron-bench-newproject";
+const auto g_Folder = gfn_BenchFolder("teron-bench-newproject");
 
 std::string ProjectPath() {
     return (g_Folder / "new.md2").string();

@@ -72,6 +72,6 @@ int main(int argc, char** argv) {
     gsb_SetDiagramHost(nullptr);
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }

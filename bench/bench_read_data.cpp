@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "BenchProject.h"
 #include "PreparedReads.h"
 #include "RatioReporter.h"
@@ -51,12 +52,11 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    static const auto folder = std::filesystem::temp_directory_path() / "teron-bench-read";
-    std::filesystem::create_directories(folder);
+    static const auto folder = gfn_BenchFolder("teron-bench-read");
     const std::string path = gfn_MakeSevenUnitProject((folder / "seven.md2").string());
     const int result = gfn_RunWithRatio(argc, argv, "gfn_ReadData", "BM_ReadData", "raw SQLite",
                                         "BM_RawSqliteSameRows");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }

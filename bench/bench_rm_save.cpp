@@ -144,6 +144,6 @@ int main(int argc, char** argv) {
     const int result = gfn_RunWithRatio(argc, argv, "RM save, FM-6400 to RM-6400 with 9 units",
                                         "BM_RmSaveFmToNineUnits", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }

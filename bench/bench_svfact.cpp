@@ -209,6 +209,6 @@ int main(int argc, char** argv) {
                         "BM_NetChangeFloor");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
 }
