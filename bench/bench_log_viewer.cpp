@@ -175,7 +175,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "FAILED: the floor's bytes differ from the export's\n");
         return 1;
     }
+    // The bytes written whole into a new file (a file truncated and written again costs the
+    // file system more than a new one).
     const auto write = [&](const std::string& bytes) {
+        std::remove(out.c_str());
         std::FILE* file = std::fopen(out.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
