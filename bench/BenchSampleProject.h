@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "DemoProject.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/project/CreateDb.h"
 
 inline std::string gfn_MakeSampleProject(const char* folderName, int rmPerSlot) {
-    const auto folder = std::filesystem::temp_directory_path() / folderName;
-    std::filesystem::create_directories(folder);
+    const auto folder = gfn_BenchFolder(folderName);
     const std::string path = (folder / "maximal.md2").string();
     std::filesystem::remove(path);
     if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
@@ -51,16 +51,4 @@ inline size_t gfn_RawReadCells(const char* sql) {
 // Runs sql on the open project, its result unread.
 inline void gsb_RawExec(const char* sql) {
     sqlite3_exec(g_ProjectDb.Handle(), sql, nullptr, nullptr, nullptr);
-}
-
-// Prepares sql once and runs it for ? = 1 to count, as a raw SQLite writer would.
-inline void gsb_RawRunFor(const std::string& sql, int count) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql.c_str(), -1, &st, nullptr);
-    for (int id = 1; id <= count; ++id) {
-        sqlite3_bind_int(st, 1, id);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Shared by the benchmarks of the setting dialogs' saves: a new project with the system row
-// and KZ unit 1, and the timed loop of the raw SQLite reference.
-#include <benchmark/benchmark.h>
+// and KZ unit 1.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/project/CreateDb.h"
@@ -16,8 +16,7 @@
 // A new project `file` in the temporary folder `folder`, with the system row and KZ unit 1
 // ("KZ-1", with its default rows), open in g_ProjectDb. Ends the program when that fails.
 inline std::string gfn_NewSettingBenchProject(const char* folder, const char* file) {
-    const auto dir = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::create_directories(dir);
+    const auto dir = gfn_BenchFolder(folder);
     const std::string path = (dir / file).string();
     std::filesystem::remove(path);
     typSystem sys;
@@ -31,18 +30,4 @@ inline std::string gfn_NewSettingBenchProject(const char* folder, const char* fi
         std::exit(1);
     }
     return path;
-}
-
-// Times raw() after an untimed reset() in every iteration; raw gives the number of rows (or
-// statements) it wrote, reported under `counter`.
-template <class Reset, class Raw>
-void gsb_TimeRawAfterReset(benchmark::State& state, const char* counter, Reset reset, Raw raw) {
-    size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        reset();
-        state.ResumeTiming();
-        rows = raw();
-    }
-    state.counters[counter] = static_cast<double>(rows);
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "PtyUnitRunner.h"
+#include "RatioReporter.h"
 #include "checks/CnctChkModel.h"
 #include "checks/qt/QtCheckTimer.h"
 #include "checks/qt/frmSvChk.h"
@@ -160,6 +161,7 @@ void sb_DialogLoads(int loads) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gsb_PrintLoad("start");
     QApplication app(argc, argv);
     gsb_UseAppFace(app);
     const int loads = argc > 1 ? std::atoi(argv[1]) : 20;
@@ -180,5 +182,6 @@ int main(int argc, char** argv) {
     gfn_CheckEnv() = {};
     g_MasterDb.CloseDB();
     gsb_SetPresenter(nullptr);
+    gsb_PrintLoad("end");
     return ok ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "LinkFloor.h"
+#include "RatioReporter.h"
 #include "comm/CommKinds.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
@@ -243,6 +244,7 @@ void sb_Print(const char* name, const Measure& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gsb_PrintLoad("start");
     QCoreApplication app(argc, argv);
     QuietPresenter presenter;
     gsb_SetPresenter(&presenter);
@@ -299,5 +301,6 @@ int main(int argc, char** argv) {
     sb_Print("download", down);
     sb_Print("upload", up);
     gsb_PrintUnitPacing(runner);
+    gsb_PrintLoad("end");
     return clientOk && down.Result == 0 && up.Result == 0 ? 0 : 1;
 }

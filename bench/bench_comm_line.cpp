@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "LinkFloor.h"
+#include "RatioReporter.h"
 #include "comm/sim/CommDoubles.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
@@ -96,6 +97,7 @@ bool fn_Round(QCoreApplication& app, PtyUnitRunner& runner, int exchanges, typLi
 }  // namespace
 
 int main(int argc, char** argv) {
+    gsb_PrintLoad("start");
     QCoreApplication app(argc, argv);
     const int exchanges = argc > 1 ? std::atoi(argv[1]) : 100;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
@@ -129,5 +131,6 @@ int main(int argc, char** argv) {
                 kTextBytes);
     gsb_PrintLinkFigures("all", total);
     gsb_PrintUnitPacing(runner);
+    gsb_PrintLoad("end");
     return 0;
 }

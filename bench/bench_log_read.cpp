@@ -2,7 +2,8 @@
 // viewer's Receive runs it (log_tbl emptied and refilled in one transaction, one row per
 // record as it arrives), next to raw SQLite inserting the same rows in one transaction with
 // one prepared statement. The virtual clock takes no real time: the figure is the cost of
-// the protocol, the parsing and the row inserts. Prints both times and their ratio.
+// the protocol, the parsing and the row inserts. Prints three runs of each, their ratios and
+// the machine's load.
 //
 //   bench_log_read [records]     default 2000
 #include <sqlite3.h>
@@ -16,6 +17,7 @@
 
 #include "BenchProject.h"
 #include "BenchTiming.h"
+#include "RatioReporter.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
 #include "comm/CommUi.h"
@@ -104,7 +106,8 @@ int main(int argc, char** argv) {
     g_CommDrvTimers = &link;
     gsb_CtrlComm(kCommInit, 1);
 
-    double best = 1e9;
+    gsb_PrintLoad("start");
+    std::vector<double> programMs;
     int64_t virtualUs = 0;
     for (int rep = 0; rep < 3; ++rep) {
         const int64_t begin = clock.Now();
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
         gsb_CtrlComm(kCommGetLog, 1);
         clock.RunUntil([] { return g_CommState == 1; }, 3'600'000'000LL);
         const bool ok = g_CommResult == 0 && g_ProjectDb.CommitTrans() == kTrue;
-        best = std::min(best, gfn_Seconds(std::chrono::steady_clock::now() - start));
+        programMs.push_back(gfn_Seconds(std::chrono::steady_clock::now() - start) * 1e3);
         virtualUs = clock.Now() - begin;
         if (!ok) {
             g_ProjectDb.Rollback();
@@ -130,16 +133,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%d rows received of %d\n", n, records);
         return 1;
     }
-    double raw = 1e9;
+    std::vector<double> rawMs;
     for (int rep = 0; rep < 3; ++rep) {
-        raw = std::min(raw, fn_RawInserts(path, rows));
+        rawMs.push_back(fn_RawInserts(path, rows) * 1e3);
     }
     std::filesystem::remove_all(dir);
     std::printf("records                     %d\n", records);
     std::printf("line time (virtual)         %.1f s at 19200 baud\n",
                 static_cast<double>(virtualUs) / 1e6);
-    std::printf("log read through the unit   %.2f ms\n", best * 1e3);
-    std::printf("raw SQLite, same rows       %.2f ms\n", raw * 1e3);
-    std::printf("ratio                       %.2f\n", best / raw);
+    gsb_PrintRatios("log read through the unit", "raw SQLite, same rows", programMs, rawMs);
+    gsb_PrintLoad("end");
     return 0;
 }

@@ -3,9 +3,12 @@
 //   grid) against raw SQLite reading the same records, making their texts as the viewer must
 //   and filling a plain model with them (one QString per cell, eight columns);
 // - the text export of those records (decode, convert to CP932, write the file whole)
-//   against making the same texts, one iconv conversion of the whole UTF-8 text into one
-//   buffer and one write of the bytes; the conversion and write alone are shown beside it.
-// Prints the times and their ratios (targets: opening at most 2x, export at most 1.5x).
+//   against its net floor: making the same texts, their CP932 bytes the fastest plain way (an
+//   all-ASCII text is a copy of itself; any other is converted in one iconv call) and one
+//   write; the floor's bytes must equal the export's. One conversion of the whole text and
+//   its write are shown beside it.
+// Prints three runs of each with their ratios (targets: opening at most 2x, export at most
+// 1.5x) and the machine's load at the start and end.
 //
 //   bench_log_viewer [records]     default 40000
 #include <iconv.h>
@@ -19,13 +22,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "BenchApp.h"
 #include "BenchProject.h"
 #include "BenchTiming.h"
+#include "RatioReporter.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/LogTable.h"
 #include "log/LogExport.h"
@@ -68,6 +71,27 @@ std::string fn_ConvertOnce(iconv_t cd, const std::string& utf8) {
     }
     out.resize(out.size() - dstLeft);
     return out;
+}
+
+bool fn_IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The export's bytes the fastest plain way: an all-ASCII text is its own CP932 bytes (a
+// copy); any other text goes through one conversion.
+std::string fn_FloorBytes(iconv_t cd, const std::string& utf8) {
+    return fn_IsAscii(utf8) ? utf8 : fn_ConvertOnce(cd, utf8);
+}
+
+// Three runs of run, each the best of reps, in milliseconds.
+template <class F>
+std::vector<double> gfn_ThreeRunsMs(int reps, F&& run) {
+    std::vector<double> ms;
+    for (int i = 0; i < 3; ++i) {
+        ms.push_back(gfn_BestSeconds(reps, run) * 1e3);
+    }
+    return ms;
 }
 
 std::string fn_Text(sqlite3_stmt* st, int col) {
@@ -133,8 +157,9 @@ int main(int argc, char** argv) {
     const std::string path = gfn_MakeSevenUnitProject((dir / "log.md2").string());
     sb_AddRecords(records);
 
+    gsb_PrintLoad("start");
     int32_t listed = 0;
-    const double open = gfn_BestSeconds(5, [&] {
+    const std::vector<double> open = gfn_ThreeRunsMs(5, [&] {
         frmLog form;
         listed = form.Model().ListedCount();
     });
@@ -142,22 +167,25 @@ int main(int argc, char** argv) {
     viewer.Load();
     const std::string text = gfn_LogExportText(viewer.Records());
     const std::string out = (dir / "log.txt").string();
-    const double exported =
-        gfn_BestSeconds(9, [&] { gsb_WriteFileWhole(out, gfn_LogExportText(viewer.Records())); });
+    const std::vector<double> exported =
+        gfn_ThreeRunsMs(9, [&] { gsb_WriteFileWhole(out, gfn_LogExportText(viewer.Records())); });
     const std::string utf8 = gfn_LogExportLines(viewer.Records());
     iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (fn_ConvertOnce(cd, utf8) != text) {
-        std::fprintf(stderr, "the reference conversion gives other bytes than the export\n");
+    if (fn_FloorBytes(cd, utf8) != text) {
+        std::fprintf(stderr, "FAILED: the floor's bytes differ from the export's\n");
         return 1;
     }
-    const auto convertAndWrite = [&](const std::string& lines) {
-        const std::string bytes = fn_ConvertOnce(cd, lines);
-        std::ofstream file(out, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // The bytes written whole into a new file (a file truncated and written again costs the
+    // file system more than a new one).
+    const auto write = [&](const std::string& bytes) {
+        std::remove(out.c_str());
+        std::FILE* file = std::fopen(out.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
     };
-    const double floorExport =
-        gfn_BestSeconds(9, [&] { convertAndWrite(gfn_LogExportLines(viewer.Records())); });
-    const double convertWrite = gfn_BestSeconds(9, [&] { convertAndWrite(utf8); });
+    const std::vector<double> floorExport =
+        gfn_ThreeRunsMs(9, [&] { write(fn_FloorBytes(cd, gfn_LogExportLines(viewer.Records()))); });
+    const double convertWrite = gfn_BestSeconds(9, [&] { write(fn_ConvertOnce(cd, utf8)); });
     const double texts = gfn_BestSeconds(9, [&] { gfn_LogExportLines(viewer.Records()); });
     iconv_close(cd);
     // The read alone, by the table engine and raw, to show how much of the opening it takes.
@@ -172,7 +200,7 @@ int main(int argc, char** argv) {
     sqlite3_open(path.c_str(), &db);
     std::vector<typLog> recs;
     std::vector<QString> cells;
-    const double floorOpen = gfn_BestSeconds(5, [&] {
+    const std::vector<double> floorOpen = gfn_ThreeRunsMs(5, [&] {
         sb_ReadRecords(db, recs);
         fn_FillPlainModel(recs, cells);
     });
@@ -188,16 +216,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "listed %d, read %zu of %d\n", listed, recs.size(), records);
         return 1;
     }
-    std::printf("records                                   %d\n", records);
-    std::printf("open the viewer                           %.1f ms\n", open * 1e3);
-    std::printf("raw SQLite read + the texts + plain model %.1f ms\n", floorOpen * 1e3);
-    std::printf("ratio (target 2)                          %.2f\n", open / floorOpen);
+    std::printf("records: %d; export: %zu bytes, %s\n", records, text.size(),
+                fn_IsAscii(utf8) ? "all ASCII" : "not all ASCII");
+    gsb_PrintRatios("opening the viewer (target 2)", "raw SQLite read + the texts + plain model",
+                    open, floorOpen);
     std::printf("  reading log_tbl: table engine %.1f ms, raw SQLite %.1f ms\n", engineRead * 1e3,
                 rawRead * 1e3);
-    std::printf("export (%zu bytes)                   %.1f ms\n", text.size(), exported * 1e3);
-    std::printf("the texts + one conversion + one write    %.1f ms\n", floorExport * 1e3);
-    std::printf("ratio (target 1.5)                        %.2f\n", exported / floorExport);
-    std::printf("  making the texts %.1f ms; one conversion + one write %.1f ms (ratio %.2f)\n",
-                texts * 1e3, convertWrite * 1e3, exported / convertWrite);
+    gsb_PrintRatios("export (target 1.5)", "net floor (the texts, their bytes, one write)",
+                    exported, floorExport);
+    std::printf(
+        "  making the texts %.1f ms; one conversion of the whole text + one write %.1f ms\n",
+        texts * 1e3, convertWrite * 1e3);
+    gsb_PrintLoad("end");
     return 0;
 }
