@@ -87,17 +87,11 @@ class clsNetFloor {
     // before the operation, so that the next run makes the same change (untimed work of the
     // program's benchmark; the program's lists are to be read again after it).
     void RestoreProgramFile() const {
-        std::string sql = "PRAGMA foreign_keys=OFF; ATTACH " + netfloor::Literal(m_Before) +
-                          " AS floorbefore; BEGIN;";
-        for (const auto& t : m_Change->Tables()) {
-            const std::string q = netfloor::Quote(t);
-            sql += "DELETE FROM main." + q + "; INSERT INTO main." + q +
-                   " SELECT * FROM floorbefore." + q + ";";
-        }
-        sql += "COMMIT; DETACH floorbefore; PRAGMA foreign_keys=ON;";
-        char* msg = nullptr;
-        if (sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
-            std::fprintf(stderr, "the project cannot be put back: %s\n", msg);
+        // The change undone row by row: no schema change, so the program's prepared
+        // statements stay as warm as the floor's (an ATTACH would expire them all).
+        std::string error;
+        if (!m_Undo->Replay(g_ProjectDb.Handle(), error)) {
+            std::fprintf(stderr, "the project cannot be put back: %s\n", error.c_str());
             std::exit(1);
         }
     }
