@@ -61,3 +61,11 @@ int16_t gfn_RmSwDeleteRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t S
         "gfn_RmSwDeleteRs", gfn_RmSwDesc().Table(),
         gfn_KeyCascade({{"KZId", KZId}, {"KZSlotNo", KZSlotNo}, {"RMNo", RMNo}, {"SWNo", SWNo}}));
 }
+
+int16_t gfn_RmSwDeleteRange(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t firstSWNo,
+                            int32_t lastSWNo) {
+    const std::string where =
+        gfn_JoinTerms({gfn_KeyTerms({{"KZId", KZId}, {"KZSlotNo", KZSlotNo}, {"RMNo", RMNo}}),
+                       "SWNo>=" + std::to_string(firstSWNo), "SWNo<=" + std::to_string(lastSWNo)});
+    return gfn_DeleteRows("gfn_RmSwDeleteRange", gfn_RmSwDesc().Table(), where);
+}

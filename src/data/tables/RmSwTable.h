@@ -19,3 +19,6 @@ int16_t gfn_RmSwSelectKeys(int32_t KZId, int32_t KZSlotNo, int32_t RMNo,
 int16_t gfn_RmSwUpDateRs(const typRmSw& rec);
 int16_t gfn_RmSwAddRs(const typRmSw& rec);
 int16_t gfn_RmSwDeleteRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t SWNo);
+// Deletes keys firstSWNo to lastSWNo of one RM in one statement. 0, or -2.
+int16_t gfn_RmSwDeleteRange(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t firstSWNo,
+                            int32_t lastSWNo);

@@ -1,7 +1,10 @@
 // The save of the RM property window: the plan (mixing, the RM row with its key count, the
 // key rows with emergency uses cleared and default names, the priorities) and what a
 // committed save hands to g_System, the restore point and the diagram.
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "data/db/DbGlobals.h"
 #include "data/model/Counts.h"
@@ -10,6 +13,7 @@
 #include "data/model/PriRanges.h"
 #include "data/model/TableWriters.h"
 #include "data/model/Topology.h"
+#include "data/tables/RmSwTable.h"
 #include "data/tables/RmTable.h"
 #include "settings/rm/RmPropModel.h"
 
@@ -42,6 +46,33 @@ void SetDefSWName(std::vector<typRmSw>& keys) {
     for (typRmSw& k : keys) {
         gfn_SetDefSWName(k);
     }
+}
+
+// Which of the key rows to write: every row but the keys the window added (rows from added
+// on) that fnc_RmUpdate has just inserted as they end, so that they are not written twice.
+// Only rows the file holds exactly so are left, so the file ends as writing them all would
+// leave it; when the stored keys cannot be read, all rows are written.
+std::vector<int16_t> KeysToWrite(const std::vector<typRmSw>& keys, std::size_t added) {
+    std::vector<int16_t> flags(keys.size(), kTrue);
+    if (added >= keys.size()) {
+        return flags;
+    }
+    std::vector<typRmSw> stored;
+    const typRmSw& first = keys[added];
+    if (gfn_RmSwSelectKeys(first.KZId, first.KZSlotNo, first.RMNo, stored) < 1) {
+        return flags;
+    }
+    std::map<int32_t, const typRmSw*> bySWNo;
+    for (const typRmSw& row : stored) {
+        bySWNo.emplace(row.SWNo, &row);
+    }
+    for (std::size_t i = added; i < keys.size(); ++i) {
+        const auto at = bySWNo.find(keys[i].SWNo);
+        if (at != bySWNo.end() && *at->second == keys[i]) {
+            flags[i] = kFalse;
+        }
+    }
+    return flags;
 }
 
 // Priorities by the unit's RM rows as the transaction sees them, so that an RM another
@@ -92,12 +123,16 @@ typSavePlan clsRmPropModel::Plan(typSaveState& st) {
     const int32_t k = w.KZId;
     plan.Add("gsb_SetMixing" + gfn_CallArgs({k}), 1,
              [&sys = st.Sys, k] { return gsb_SetMixing(sys, k, kTrue); });
+    // The keys the RM gains are inserted as they end; the key write then finds them as they
+    // are and leaves them.
     plan.Add("fnc_RmUpdate" + gfn_CallArgs({k, st.Rm.KZSlotNo, st.Rm.RMNo}),
-             1 + std::abs(w.RmSwCnt - w.RmSwCntDb), [&rm = st.Rm] { return fnc_RmUpdate(rm, 0); });
+             1 + std::abs(w.RmSwCnt - w.RmSwCntDb),
+             [&rm = st.Rm, &keys = st.Keys] { return fnc_RmUpdate(rm, 0, keys); });
     if (!st.Keys.empty()) {
         const int16_t n = static_cast<int16_t>(st.Keys.size());
-        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&keys = st.Keys, n, k] {
-            const std::vector<int16_t> flags(keys.size(), kTrue);
+        const auto added = static_cast<std::size_t>(std::max<int32_t>(w.RmSwCntDb, 0));
+        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&keys = st.Keys, n, k, added] {
+            const std::vector<int16_t> flags = KeysToWrite(keys, added);
             return gsb_WriteRMSW(keys, n, flags, k, 131);
         });
     }
