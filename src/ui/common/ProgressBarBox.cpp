@@ -49,24 +49,35 @@ ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-void ProgressBarBox::Show(const std::string& text, float ratio) {
+void ProgressBarBox::Show(const std::string& text, float ratio, bool now) {
     QString shown = QString::fromStdString(text);
     const bool textChanged = shown != m_Text;
     m_Text = std::move(shown);
     m_Ratio = ratio;
-    gsb_ShowProgressBar(*this, textChanged);
+    const bool appeared = isHidden();
+    if (appeared) {
+        show();
+    }
+    if (appeared || now) {
+        m_Pace.Painted();
+        repaint();
+    } else if (textChanged && m_Pace.Due()) {
+        repaint();
+    } else {
+        update();
+    }
 }
 
 void ProgressBarBox::Begin(const std::string& text) {
-    Show(text, 0);
+    Show(text, 0, true);
 }
 
 void ProgressBarBox::Draw(const std::string& text, float ratio) {
-    Show(text, ratio);
+    Show(text, ratio, false);
 }
 
 void ProgressBarBox::Finish(const std::string& text) {
-    Show(text, 1);
+    Show(text, 1, true);
 }
 
 void ProgressBarBox::Hide() {
