@@ -1,20 +1,20 @@
 // Time of a control input Apply on a unit with 128 inputs, all external fault inputs over
 // all 315 supervision factors: every input gets another purpose, so the Apply writes the 128
 // input rows, masks and writes the 315 factors (each falls out of use) and clears the RM keys
-// that named them, in one transaction. Next to raw SQLite writing the same rows in one
-// transaction with prepared statements. The rows are written whole, every non-key column, as
-// the table engine's updates write them; the dialog's opening (reading its lists) is not
-// part of the Apply and is not timed.
+// that named them, in one transaction. Next to the net-change floor (NetFloorBench.h): raw
+// SQLite making only the net change (the rows and columns that differ) in one transaction, on
+// a copy of the same file. The dialog's opening (reading its lists) is not part of the Apply
+// and is not timed. Disk flushes are off on both connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
+#include <filesystem>
 #include <string>
 
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
-#include "RawRowRewrite.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
@@ -54,54 +54,13 @@ bool ApplyAllInputs(clsCinSetModel& model) {
     return model.Apply() == 0;
 }
 
-// The rows as the Apply writes them, captured from the reset project.
-struct typRawRows {
-    clsRawRowRewrite Inputs{"cin_tbl", "KZId=1"};
-    clsRawRowRewrite Factors{"svfact_tbl", ""};
-};
-
-size_t RawSameRows(const typRawRows& raw) {
-    sqlite3* db = g_ProjectDb.Handle();
-    Exec("BEGIN");
-    const int64_t purpose = 9;
-    const int64_t zero = 0;
-    size_t rows = raw.Inputs.Run({{"Function", &purpose},
-                                  {"VolWidth", &zero},
-                                  {"Monitor_SFID", &zero},
-                                  {"Monitor_SFSlotNo", &zero},
-                                  {"Monitor_SSNo", &zero},
-                                  {"IntPtnID", &zero},
-                                  {"EVPtnID", &zero},
-                                  {"BasePtnID", &zero},
-                                  {"CoutPtnID", &zero},
-                                  {"VolPtnID", &zero},
-                                  {"EmrPtnID", &zero},
-                                  {"CoutTermNo", &zero}});
-    std::map<std::string, const int64_t*> unused{{"Use", &zero}, {"Name", nullptr}};
-    for (int b = 1; b <= 16; ++b) {
-        unused["ExtFaultCin" + std::to_string(b)] = &zero;
-    }
-    rows += raw.Factors.Run(unused);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "UPDATE rmsw_tbl SET SvFactID=0, Function=0, Name=NULL "
-                       "WHERE SvFactID>=? AND SvFactID<=?",
-                       -1, &st, nullptr);
-    for (int id = 1; id <= kFactors; ++id) {
-        sqlite3_bind_int(st, 1, id);
-        sqlite3_bind_int(st, 2, id);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    Exec("COMMIT");
-    return rows + kFactors;
-}
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
 
 void BM_CinApply128(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        ResetInputs();
+        g_Floor->RestoreProgramFile();
         clsCinSetModel model;
         const bool loaded = LoadAllInputs(model);
         state.ResumeTiming();
@@ -110,21 +69,20 @@ void BM_CinApply128(benchmark::State& state) {
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-void BM_RawSqliteSameRows(benchmark::State& state) {
-    ResetInputs();
-    const typRawRows raw;
-    gsb_TimeRawAfterReset(state, "statements", ResetInputs, [&raw] { return RawSameRows(raw); });
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_CinApply128)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    gfn_NewSettingBenchProject("teron-bench-cinapply", "cin.md2");
+    g_Path = gfn_NewSettingBenchProject("teron-bench-cinapply", "cin.md2");
     typSf sf;
     sf.SFId = 1;
     sf.KZId = 1;
@@ -142,10 +100,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("control input Apply, 128 inputs and 315 factors", "BM_CinApply128",
-                        "raw SQLite", "BM_RawSqliteSameRows");
-    return 0;
+    gsb_NoDiskFlushes();
+    ResetInputs();
+    clsNetFloor floor(std::filesystem::path(g_Path).parent_path());
+    floor.TakeBefore(g_Path);
+    clsCinSetModel model;
+    if (!LoadAllInputs(model) || !ApplyAllInputs(model)) {
+        std::fprintf(stderr, "the Apply failed\n");
+        return 1;
+    }
+    floor.TakeAfter(g_Path, "the control input Apply");
+    g_Floor = &floor;
+    const int result =
+        gfn_RunWithRatio(argc, argv, "control input Apply, 128 inputs and 315 factors",
+                         "BM_CinApply128", "net floor", "BM_NetChangeFloor");
+    g_ProjectDb.CloseDB();
+    std::filesystem::remove(g_Path);
+    return result;
 }

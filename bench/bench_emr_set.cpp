@@ -1,7 +1,8 @@
 // Time of the emergency dialog's Apply on the maximal sample project: phase 1 of the sequence
 // loses its EV message, which takes all 50 sequence patterns out of use while control inputs
-// and RM keys refer to them. Next to raw SQLite running the same statements in one
-// transaction.
+// and RM keys refer to them. Next to the net-change floor (NetFloorBench.h): raw SQLite making
+// only the net change in one transaction, on a copy of the same file. Disk flushes are off on
+// both connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 
 #include "BenchSampleProject.h"
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/model/Topology.h"
 #include "data/tables/EmrTables.h"
@@ -32,12 +34,21 @@ void Seed() {
     gsb_RawExec("COMMIT");
 }
 
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+
+// The emergency dialog opened on KZ unit 1 with phase 1's message taken away; false when
+// the sequence has none.
+bool LoadWithoutMessage(clsEmrSetModel& model) {
+    return model.Load(1) == 0 && model.PickEv(0, 0);
+}
+
 void BM_EmrApplyOutOfUse(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Seed();
         clsEmrSetModel model;
-        if (model.Load(1) != 0 || !model.PickEv(0, 0)) {
+        if (!LoadWithoutMessage(model)) {
             state.SkipWithError("the sequence has no message to take away");
             break;
         }
@@ -47,25 +58,15 @@ void BM_EmrApplyOutOfUse(benchmark::State& state) {
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-size_t RawOutOfUse() {
-    gsb_RawExec("BEGIN");
-    gsb_RawExec("UPDATE emr_tbl SET Phase1_EVNo=0 WHERE Id=1");
-    gsb_RawRunFor("UPDATE emrptn_tbl SET Use=0, Name=NULL WHERE EmrPtnID=?", 50);
-    gsb_RawRunFor(
-        "UPDATE cin_tbl SET EmrPtnID=0, Function=0, Name=NULL, VolWidth=0 WHERE EmrPtnID=?", 50);
-    gsb_RawRunFor("UPDATE rmsw_tbl SET EmrPtnID=0, Function=0, Name=NULL WHERE EmrPtnID=?", 50);
-    gsb_RawExec("COMMIT");
-    return 1 + 3 * 50;
-}
-
-void BM_RawSqliteOutOfUse(benchmark::State& state) {
-    gsb_TimeRawAfterReset(state, "statements", Seed, RawOutOfUse);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_EmrApplyOutOfUse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteOutOfUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -85,13 +86,22 @@ int main(int argc, char** argv) {
         ptn.EmrPtnID = id;
         gfn_EmPtnAddRs(ptn);
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("emergency Apply taking 50 referred patterns out of use",
-                        "BM_EmrApplyOutOfUse", "raw SQLite", "BM_RawSqliteOutOfUse");
-    benchmark::Shutdown();
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    Seed();
+    floor.TakeBefore(path);
+    clsEmrSetModel model;
+    if (!LoadWithoutMessage(model) || model.Save() != 0) {
+        std::fprintf(stderr, "the Apply failed\n");
+        return 1;
+    }
+    floor.TakeAfter(path, "the emergency Apply");
+    g_Floor = &floor;
+    g_Path = path;
+    const int result =
+        gfn_RunWithRatio(argc, argv, "emergency Apply taking 50 referred patterns out of use",
+                         "BM_EmrApplyOutOfUse", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }

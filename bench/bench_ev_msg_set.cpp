@@ -1,7 +1,9 @@
 // Time of the EV message dialog's Apply on the maximal sample project: all sixteen messages of
 // KZ unit 1 change from business to emergency alarm, so every message is written, its
 // priority row moves into the alarm band and the EV broadcast patterns and RM keys lose the
-// business message. Next to raw SQLite running the same statements in one transaction.
+// business message. Next to the net-change floor (NetFloorBench.h): raw SQLite making only the
+// net change in one transaction, on a copy of the same file. Disk flushes are off on both
+// connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +13,7 @@
 
 #include "BenchSampleProject.h"
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/model/Topology.h"
 #include "settings/emergency/EvMsgSetModel.h"
@@ -43,18 +46,27 @@ void Seed() {
     gsb_RawExec("COMMIT");
 }
 
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+
+// The dialog opened on KZ unit 1 with every message made an emergency alarm; false when a
+// kind could not be chosen.
+bool LoadAllAlarms(clsEvMsgSetModel& model) {
+    model.Load(1);
+    bool all = true;
+    for (int32_t idx = 0; idx < kMessages; ++idx) {
+        const int16_t list = idx < 8 ? 1 : 2;
+        all &= model.SetKind(list, idx, clsEvMsgSetModel::OptionOfKind(list, kAlarm));
+    }
+    return all;
+}
+
 void BM_EvApplySixteenKinds(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Seed();
         clsEvMsgSetModel model;
-        model.Load(1);
-        bool all = true;
-        for (int32_t idx = 0; idx < kMessages; ++idx) {
-            const int16_t list = idx < 8 ? 1 : 2;
-            all &= model.SetKind(list, idx, clsEvMsgSetModel::OptionOfKind(list, kAlarm));
-        }
-        if (!all) {
+        if (!LoadAllAlarms(model)) {
             state.SkipWithError("a kind could not be chosen");
             break;
         }
@@ -64,28 +76,15 @@ void BM_EvApplySixteenKinds(benchmark::State& state) {
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-size_t RawSixteenKinds() {
-    gsb_RawExec("BEGIN");
-    gsb_RawRunFor("UPDATE evmsg_tbl SET Name='Emergency alarm', Kind=3 WHERE KZId=1 AND EVNo=?",
-                  kMessages);
-    gsb_RawRunFor("UPDATE pri_tbl SET Kind=3, Pri=50, PriStyle=0 WHERE KZId=1 AND EVNo=?",
-                  kMessages);
-    gsb_RawRunFor("UPDATE evptn_tbl SET Use=0, Name=NULL, Zone1=0, EVNo=0 WHERE KZId=1 AND EVNo=?",
-                  kMessages);
-    gsb_RawRunFor("UPDATE rmsw_tbl SET EVNo=0, Function=0, Name=NULL WHERE KZId=1 AND EVNo=?",
-                  kMessages);
-    gsb_RawExec("COMMIT");
-    return 4 * kMessages;
-}
-
-void BM_RawSqliteSixteenKinds(benchmark::State& state) {
-    gsb_TimeRawAfterReset(state, "statements", Seed, RawSixteenKinds);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_EvApplySixteenKinds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteSixteenKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -96,13 +95,21 @@ int main(int argc, char** argv) {
         g_KzUnitTbl.resize(1);
     }
     g_KzUnitTbl[0].EVOption = 3;
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("EV message Apply changing 16 kinds", "BM_EvApplySixteenKinds",
-                        "raw SQLite", "BM_RawSqliteSixteenKinds");
-    benchmark::Shutdown();
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    Seed();
+    floor.TakeBefore(path);
+    clsEvMsgSetModel model;
+    if (!LoadAllAlarms(model) || model.Save() != 0) {
+        std::fprintf(stderr, "the Apply failed\n");
+        return 1;
+    }
+    floor.TakeAfter(path, "the EV message Apply");
+    g_Floor = &floor;
+    g_Path = path;
+    const int result = gfn_RunWithRatio(argc, argv, "EV message Apply changing 16 kinds",
+                                        "BM_EvApplySixteenKinds", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }

@@ -1,6 +1,7 @@
 // Time to create seven KZ units with their default rows through fnc_KzAdd (each unit its own
-// transaction), next to raw SQLite inserting the same rows into the same file in one
-// transaction with prepared statements.
+// transaction), next to the net-change floor (NetFloorBench.h): raw SQLite inserting the same
+// rows, every value bound with its type, in one transaction on a copy of the same file. Disk
+// flushes are off on both connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
-#include "RowCopy.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/project/CreateDb.h"
@@ -60,7 +61,8 @@ bool AddUnits() {
     return true;
 }
 
-std::vector<typTableRows> g_Rows;
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
 
 void BM_KzAddSevenUnits(benchmark::State& state) {
     for (auto _ : state) {
@@ -72,47 +74,32 @@ void BM_KzAddSevenUnits(benchmark::State& state) {
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-void BM_RawSqliteSameRows(benchmark::State& state) {
-    size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ClearUnits();
-        state.ResumeTiming();
-        rows = gfn_InsertRows(g_Rows);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_KzAddSevenUnits)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string path = MakeProject();
+    g_Path = MakeProject();
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(g_Path).parent_path());
+    floor.TakeBefore(g_Path);
     if (!AddUnits()) {
         std::fprintf(stderr, "fnc_KzAdd failed\n");
         return 1;
     }
-    g_Rows = gfn_CaptureRows(kTables);
-    size_t rows = 0;
-    for (const auto& tr : g_Rows) {
-        rows += tr.Rows.size();
-    }
-    std::printf("rows of seven units: %zu\n", rows);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double model = reporter.Times["BM_KzAddSevenUnits"];
-    const double raw = reporter.Times["BM_RawSqliteSameRows"];
-    if (model > 0 && raw > 0) {
-        std::printf("fnc_KzAdd x7: %.1f ms, raw SQLite: %.1f ms, ratio %.1f\n", model, raw,
-                    model / raw);
-    }
-    benchmark::Shutdown();
+    floor.TakeAfter(g_Path, "adding seven KZ units");
+    g_Floor = &floor;
+    const int result = gfn_RunWithRatio(argc, argv, "fnc_KzAdd x7", "BM_KzAddSevenUnits",
+                                        "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
-    std::filesystem::remove(path);
-    return 0;
+    std::filesystem::remove(g_Path);
+    return result;
 }

@@ -1,7 +1,8 @@
 // Time of a KZ unit property Apply that turns all eight input slots into audio inputs
 // (the model's plan run in one transaction: system and unit rows, eight slot edits with
-// their music and priority rows, the RM rows, priorities and mixing), next to raw SQLite
-// writing the same rows in one transaction with prepared statements.
+// their music and priority rows, the RM rows, priorities and mixing), next to the net-change
+// floor (NetFloorBench.h): raw SQLite making only the net change in one transaction, on a
+// copy of the same file. Disk flushes are off on both connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,8 +12,8 @@
 #include <vector>
 
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
-#include "RowCopy.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/ReadData.h"
@@ -36,6 +37,15 @@ void ResetSlots() {
     gfn_ReadData();
 }
 
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+
+// The project as it was before the measured Apply, in the file and in the model.
+void Reset() {
+    g_Floor->RestoreProgramFile();
+    gfn_ReadData();
+}
+
 bool ApplyEightSlots() {
     clsKzPropModel model;
     if (model.Load(1, 1) != 0) {
@@ -47,59 +57,25 @@ bool ApplyEightSlots() {
     return model.Apply() == 0;
 }
 
-std::vector<typTableRows> g_Music;
-std::vector<typTableRows> g_Pri;
-
-// The rows the Apply writes: the system and unit rows, eight slot rows, eight music rows
-// and their eight priority rows.
-size_t RawSameRows() {
-    sqlite3* db = g_ProjectDb.Handle();
-    Exec("BEGIN");
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE system_tbl SET RunType=?, RunMode=?, Mixing=? WHERE Id=1", -1,
-                       &st, nullptr);
-    sqlite3_bind_int(st, 1, 0);
-    sqlite3_bind_int(st, 2, 0);
-    sqlite3_bind_int(st, 3, 0);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "UPDATE kz_tbl SET Name=? WHERE KZId=1", -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, "KZ-1", -1, SQLITE_STATIC);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "UPDATE kzslot_tbl SET Name=?, Module=? WHERE KZId=1 AND KZSlotNo=?", -1,
-                       &st, nullptr);
-    for (int slot = 1; slot <= 8; ++slot) {
-        sqlite3_bind_text(st, 1, "H-24", -1, SQLITE_STATIC);
-        sqlite3_bind_int(st, 2, 12);
-        sqlite3_bind_int(st, 3, slot);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    const size_t inserted = gfn_InsertRowsIn(g_Music) + gfn_InsertRowsIn(g_Pri);
-    Exec("COMMIT");
-    return 10 + inserted;
-}
-
 void BM_KzApplyEightSlots(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        ResetSlots();
+        Reset();
         state.ResumeTiming();
         if (!ApplyEightSlots()) {
             state.SkipWithError("the Apply failed");
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-void BM_RawSqliteSameRows(benchmark::State& state) {
-    gsb_TimeRawAfterReset(state, "rows", ResetSlots, RawSameRows);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_KzApplyEightSlots)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -109,19 +85,24 @@ int main(int argc, char** argv) {
     sf.SFId = 1;
     sf.KZId = 1;
     sf.Name = "SF-1";
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    // The first Apply also seeds the supervision factors; the measured one does not.
     if (fnc_SfAdd(sf) != 0 || gfn_ReadData() != 0 || !ApplyEightSlots()) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
     }
-    // The rows the Apply inserted, as the raw reference inserts them.
-    g_Music = gfn_CaptureRows({"music_tbl"});
-    g_Pri = gfn_CaptureRows({"pri_tbl"});
-    std::erase_if(g_Pri[0].Rows, [](const auto& row) {
-        return row[1].second == "0" || row[2].second != "0" || row[3].second != "0";
-    });
-    const int result =
-        gfn_RunWithRatio(argc, argv, "KZ Apply of eight slots", "BM_KzApplyEightSlots",
-                         "raw SQLite", "BM_RawSqliteSameRows");
+    ResetSlots();
+    floor.TakeBefore(path);
+    if (!ApplyEightSlots()) {
+        std::fprintf(stderr, "the Apply failed\n");
+        return 1;
+    }
+    floor.TakeAfter(path, "the KZ Apply of eight slots");
+    g_Floor = &floor;
+    g_Path = path;
+    const int result = gfn_RunWithRatio(argc, argv, "KZ Apply of eight slots",
+                                        "BM_KzApplyEightSlots", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
     return result;

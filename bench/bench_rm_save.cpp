@@ -1,8 +1,9 @@
 // Time of an RM property save that turns an FM-6400 without expansion units into an RM-6400
 // with nine (5 keys to 105) on a KZ unit with eight RMs and 310 keys after the save, as full
 // as the unit's key room allows: the model's plan run in one transaction (mixing, the RM row
-// with its hundred new keys, every key row, priorities), next to raw SQLite running the same
-// statements in one transaction.
+// with its hundred new keys, every key row, priorities), next to the net-change floor
+// (NetFloorBench.h): raw SQLite making only the net change in one transaction, on a copy of
+// the same file. Disk flushes are off on both connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DialogContract.h"
@@ -27,10 +29,6 @@
 #include "shell/ShellGlobals.h"
 
 namespace {
-
-void Exec(const std::string& sql) {
-    sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, nullptr);
-}
 
 typRm Mic(int slot, int no, int device) {
     typRm rm;
@@ -51,10 +49,12 @@ void BuildRmMng() {
     gsb_BldRMMng(rows, n, 1, idx, count);
 }
 
-// RM 1-1-1 back to an FM-6400 with five keys, in the file and the diagram list.
-void ResetRm() {
-    typRm fm = Mic(1, 1, 1);
-    fnc_RmUpdate(fm, 0);
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+
+// The project as it was before the first save, in the file and the diagram list.
+void Reset() {
+    g_Floor->RestoreProgramFile();
     BuildRmMng();
 }
 
@@ -71,19 +71,25 @@ void Select() {
     }
 }
 
+// Selects RM 1-1-1 and makes it an RM-6400 with nine expansion units in the window's model;
+// an empty text, or what went wrong.
+std::string PrepareNineUnits(clsRmPropModel& model) {
+    Select();
+    if (model.Load(0, true) != 0 || model.SetDevice(0) != 0) {
+        return "the window could not be prepared";
+    }
+    model.SetUnit(9);
+    return model.Work().RmSwCnt == 105 ? "" : "the unit has no room for nine expansion units";
+}
+
+// Each run starts from the project as it was before the first save.
 void BM_RmSaveFmToNineUnits(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        ResetRm();
-        Select();
+        Reset();
         clsRmPropModel model;
-        if (model.Load(0, true) != 0 || model.SetDevice(0) != 0) {
-            state.SkipWithError("the window could not be prepared");
-            break;
-        }
-        model.SetUnit(9);
-        if (model.Work().RmSwCnt != 105) {
-            state.SkipWithError("the unit has no room for nine expansion units");
+        if (const std::string error = PrepareNineUnits(model); !error.empty()) {
+            state.SkipWithError(error.c_str());
             break;
         }
         state.ResumeTiming();
@@ -92,50 +98,15 @@ void BM_RmSaveFmToNineUnits(benchmark::State& state) {
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-// The statements of the save: the system row, the RM row, 100 new key rows, every one of the
-// 105 key rows, and the RM's priority row.
-size_t RawSameStatements() {
-    sqlite3* db = g_ProjectDb.Handle();
-    Exec("BEGIN");
-    Exec("UPDATE system_tbl SET Mixing=0 WHERE Id=1");
-    Exec(
-        "UPDATE rm_tbl SET Device=0, Kind=0, Unit=9, MicCheck=1, EmrBtn=0 WHERE KZId=1 AND "
-        "KZSlotNo=1 AND RMNo=1");
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Function) VALUES "
-                       "(1, 1, 1, ?, 0)",
-                       -1, &st, nullptr);
-    for (int k = 6; k <= 105; ++k) {
-        sqlite3_bind_int(st, 1, k);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_prepare_v2(db,
-                       "UPDATE rmsw_tbl SET Name=?, Function=0 WHERE KZId=1 AND KZSlotNo=1 AND "
-                       "RMNo=1 AND SWNo=?",
-                       -1, &st, nullptr);
-    for (int k = 1; k <= 105; ++k) {
-        sqlite3_bind_null(st, 1);
-        sqlite3_bind_int(st, 2, k);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    Exec("UPDATE pri_tbl SET Pri=64 WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1 AND EVNo=0");
-    Exec("COMMIT");
-    return 2 + 100 + 105 + 1;
-}
-
-void BM_RawSqliteSameStatements(benchmark::State& state) {
-    gsb_TimeRawAfterReset(state, "statements", ResetRm, RawSameStatements);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_RmSaveFmToNineUnits)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteSameStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -158,9 +129,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_DbErrFlag = 1;
-    const int result =
-        gfn_RunWithRatio(argc, argv, "RM save, FM-6400 to RM-6400 with 9 units",
-                         "BM_RmSaveFmToNineUnits", "raw SQLite", "BM_RawSqliteSameStatements");
+    gsb_NoDiskFlushes();
+    BuildRmMng();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    floor.TakeBefore(path);
+    clsRmPropModel model;
+    if (const std::string error = PrepareNineUnits(model); !error.empty() || model.Save() != 0) {
+        std::fprintf(stderr, "the first save failed: %s\n", error.c_str());
+        return 1;
+    }
+    floor.TakeAfter(path, "the RM save");
+    g_Floor = &floor;
+    g_Path = path;
+    const int result = gfn_RunWithRatio(argc, argv, "RM save, FM-6400 to RM-6400 with 9 units",
+                                        "BM_RmSaveFmToNineUnits", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
     return result;

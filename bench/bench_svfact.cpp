@@ -1,7 +1,9 @@
 // Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
-// amplifiers and zones, 315 patterns, 128 control inputs): opening its working set, then giving
-// every pattern a control output and saving, next to raw SQLite reading the same rows and updating
-// the 315 pattern rows in one transaction (every non-key column, as the save writes them). The
+// amplifiers and zones, 315 patterns, 128 control inputs): opening its working set, next to raw
+// SQLite reading the same rows; then giving every pattern a control output and saving, next to
+// the net-change floor (NetFloorBench.h: raw SQLite making only the net change, the rows and
+// columns that differ, in one transaction on a copy of the same file; disk flushes off on both
+// connections). The
 // window's opening adds the captions, the list and the factor grids to the working set; its
 // floor adds to the raw read the same cells filled plainly into one QTableWidget per grid of
 // the window (the texts the window shows, taken from one opening), so that the ratio shows
@@ -21,8 +23,8 @@
 #include "BenchApp.h"
 #include "BenchSampleProject.h"
 #include "DemoProject.h"
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
-#include "RawRowRewrite.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemUpdate.h"
@@ -121,39 +123,38 @@ void BM_RawSqliteReadAndPlainFill(benchmark::State& state) {
     state.counters["grids"] = static_cast<double>(grids.size());
 }
 
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+
+// Gives every pattern control output 1 and saves; false when the save fails.
+bool OkEveryPattern(clsSvFactModel& model) {
+    for (int32_t i = 0; i < model.Work().SavPFCnt; ++i) {
+        model.ShowPattern(i);
+        model.SetCout(i, 1);
+        model.MarkChanged(i);  // written even where the unit has fewer outputs
+    }
+    return model.Save() == 0;
+}
+
+// Each run starts from the project as it was before the first save.
 void BM_SvFactOkEveryPattern(benchmark::State& state) {
-    int16_t entry = 1;
     for (auto _ : state) {
         state.PauseTiming();
+        g_Floor->RestoreProgramFile();
         clsSvFactModel model;
         model.Load(1);
-        entry = entry == 1 ? 2 : 1;  // another output each round, so every row changes
-        state.ResumeTiming();
-        for (int32_t i = 0; i < model.Work().SavPFCnt; ++i) {
-            model.ShowPattern(i);
-            model.SetCout(i, entry);
-            model.MarkChanged(i);  // written even where the unit has fewer outputs
-        }
         state.counters["outputs"] = model.Work().CoutCnt;
-        if (model.Save() != 0) {
+        state.ResumeTiming();
+        if (!OkEveryPattern(model)) {
             state.SkipWithError("the save failed");
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-void BM_RawSqliteWrite(benchmark::State& state) {
-    const clsRawRowRewrite rows("svfact_tbl", "");
-    const int64_t kz = 1;
-    const int64_t zero = 0;
-    int64_t term = 1;
-    for (auto _ : state) {
-        term = term == 1 ? 2 : 1;
-        sqlite3* db = g_ProjectDb.Handle();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        rows.Run({{"KZId", &kz}, {"SFId", &zero}, {"SFSlotNo", &zero}, {"TermNo", &term}});
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_SvFactOpen)->Unit(benchmark::kMillisecond);
@@ -161,7 +162,7 @@ BENCHMARK(BM_SvFactWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteReadAndPlainFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvFactOkEveryPattern)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -186,17 +187,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the patterns could not be seeded\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    floor.TakeBefore(path);
+    clsSvFactModel model;
+    if (model.Load(1) != 0 || !OkEveryPattern(model)) {
+        std::fprintf(stderr, "the save failed\n");
+        return 1;
+    }
+    floor.TakeAfter(path, "OK after changing every pattern");
+    g_Floor = &floor;
+    g_Path = path;
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("supervision-factor editor opening", "BM_SvFactOpen", "raw SQLite",
                         "BM_RawSqliteRead");
     reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpen",
                         "raw SQLite and plain tables", "BM_RawSqliteReadAndPlainFill");
-    reporter.PrintRatio("OK after changing every pattern", "BM_SvFactOkEveryPattern", "raw SQLite",
-                        "BM_RawSqliteWrite");
-    benchmark::Shutdown();
+    reporter.PrintRatio("OK after changing every pattern", "BM_SvFactOkEveryPattern", "net floor",
+                        "BM_NetChangeFloor");
+    const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }
