@@ -87,6 +87,21 @@ TEST_F(RmPropSaveTest, GainedKeysAreInsertedAsTheyEndAndLostKeysGoAtOnce) {
               others);
 }
 
+// A key the RM is to gain already stands in the file (put there after the window read it):
+// the save still leaves every key as the window holds it.
+TEST_F(RmPropSaveTest, AGainedKeyAlreadyInTheFileEndsAsTheWindowHoldsIt) {
+    Open(Model, 1, 2, 1);
+    ASSERT_EQ(Model.SetDevice(0), 0);
+    gsb_ProjectExec(
+        "INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function) VALUES (1,2,1,8,'Stray',3)");
+    ASSERT_EQ(Model.Save(), 0);
+    const auto& saved = Model.Work().RmSwRec;
+    EXPECT_EQ(StoredKeys(1, 2, 1), std::vector<typRmSw>(saved.begin(), saved.begin() + 15));
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name,Function FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 AND "
+                              "RMNo=1 AND SWNo=8"),
+              "<null>|0\n");
+}
+
 TEST_F(RmPropSaveTest, BusinessRmLosesEmergencyUsesAndKeysGetDefaultNames) {
     // Keys 1-6 with functions 11, 20, 21, 30 (emergency uses), 10 and 22 (kept), all named,
     // with emergency data; key 7 used without a name; key 8 unused with a name.

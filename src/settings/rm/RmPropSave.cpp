@@ -1,9 +1,7 @@
 // The save of the RM property window: the plan (mixing, the RM row with its key count, the
 // key rows with emergency uses cleared and default names, the priorities) and what a
 // committed save hands to g_System, the restore point and the diagram.
-#include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <vector>
 
 #include "data/db/DbGlobals.h"
@@ -13,7 +11,6 @@
 #include "data/model/PriRanges.h"
 #include "data/model/TableWriters.h"
 #include "data/model/Topology.h"
-#include "data/tables/RmSwTable.h"
 #include "data/tables/RmTable.h"
 #include "settings/rm/RmPropModel.h"
 
@@ -22,6 +19,7 @@ struct clsRmPropModel::typSaveState {
     typSystem Sys;
     typRm Rm;
     std::vector<typRmSw> Keys;
+    typRmFinalKeys Inserted;  // the keys fnc_RmUpdate inserted as Keys gives them
 };
 
 namespace {
@@ -48,27 +46,15 @@ void SetDefSWName(std::vector<typRmSw>& keys) {
     }
 }
 
-// Which of the key rows to write: every row but the keys the window added (rows from added
-// on) that fnc_RmUpdate has just inserted as they end, so that they are not written twice.
-// Only rows the file holds exactly so are left, so the file ends as writing them all would
-// leave it; when the stored keys cannot be read, all rows are written.
-std::vector<int16_t> KeysToWrite(const std::vector<typRmSw>& keys, std::size_t added) {
+// Which of the key rows to write: every row but those fnc_RmUpdate has just inserted as they
+// are (the keys the RM gained), so that those are not written twice.
+std::vector<int16_t> KeysToWrite(const std::vector<typRmSw>& keys, const typRm& rm,
+                                 const typRmFinalKeys& inserted) {
     std::vector<int16_t> flags(keys.size(), kTrue);
-    if (added >= keys.size()) {
-        return flags;
-    }
-    std::vector<typRmSw> stored;
-    const typRmSw& first = keys[added];
-    if (gfn_RmSwSelectKeys(first.KZId, first.KZSlotNo, first.RMNo, stored) < 1) {
-        return flags;
-    }
-    std::map<int32_t, const typRmSw*> bySWNo;
-    for (const typRmSw& row : stored) {
-        bySWNo.emplace(row.SWNo, &row);
-    }
-    for (std::size_t i = added; i < keys.size(); ++i) {
-        const auto at = bySWNo.find(keys[i].SWNo);
-        if (at != bySWNo.end() && *at->second == keys[i]) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const typRmSw& k = keys[i];
+        if (k.KZId == rm.KZId && k.KZSlotNo == rm.KZSlotNo && k.RMNo == rm.RMNo &&
+            k.SWNo >= inserted.First && k.SWNo <= inserted.Last) {
             flags[i] = kFalse;
         }
     }
@@ -123,17 +109,17 @@ typSavePlan clsRmPropModel::Plan(typSaveState& st) {
     const int32_t k = w.KZId;
     plan.Add("gsb_SetMixing" + gfn_CallArgs({k}), 1,
              [&sys = st.Sys, k] { return gsb_SetMixing(sys, k, kTrue); });
-    // The keys the RM gains are inserted as they end; the key write then finds them as they
-    // are and leaves them.
+    // The keys the RM gains are inserted as they end, and the key write leaves them.
     plan.Add("fnc_RmUpdate" + gfn_CallArgs({k, st.Rm.KZSlotNo, st.Rm.RMNo}),
-             1 + std::abs(w.RmSwCnt - w.RmSwCntDb),
-             [&rm = st.Rm, &keys = st.Keys] { return fnc_RmUpdate(rm, 0, keys); });
+             1 + std::abs(w.RmSwCnt - w.RmSwCntDb), [&st] {
+                 st.Inserted = typRmFinalKeys{.Rows = st.Keys};
+                 return fnc_RmUpdate(st.Rm, 0, &st.Inserted);
+             });
     if (!st.Keys.empty()) {
         const int16_t n = static_cast<int16_t>(st.Keys.size());
-        const auto added = static_cast<std::size_t>(std::max<int32_t>(w.RmSwCntDb, 0));
-        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&keys = st.Keys, n, k, added] {
-            const std::vector<int16_t> flags = KeysToWrite(keys, added);
-            return gsb_WriteRMSW(keys, n, flags, k, 131);
+        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&st, n, k] {
+            const std::vector<int16_t> flags = KeysToWrite(st.Keys, st.Rm, st.Inserted);
+            return gsb_WriteRMSW(st.Keys, n, flags, k, 131);
         });
     }
     plan.Add("gsb_UpdPri" + gfn_CallArgs({k}), 1, [k] { return UpdPriFromRows(k); });
