@@ -52,15 +52,3 @@ inline size_t gfn_RawReadCells(const char* sql) {
 inline void gsb_RawExec(const char* sql) {
     sqlite3_exec(g_ProjectDb.Handle(), sql, nullptr, nullptr, nullptr);
 }
-
-// Prepares sql once and runs it for ? = 1 to count, as a raw SQLite writer would.
-inline void gsb_RawRunFor(const std::string& sql, int count) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(g_ProjectDb.Handle(), sql.c_str(), -1, &st, nullptr);
-    for (int id = 1; id <= count; ++id) {
-        sqlite3_bind_int(st, 1, id);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-}

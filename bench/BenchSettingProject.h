@@ -1,7 +1,6 @@
 #pragma once
 // Shared by the benchmarks of the setting dialogs' saves: a new project with the system row
-// and KZ unit 1, and the timed loop of the raw SQLite reference.
-#include <benchmark/benchmark.h>
+// and KZ unit 1.
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,18 +30,4 @@ inline std::string gfn_NewSettingBenchProject(const char* folder, const char* fi
         std::exit(1);
     }
     return path;
-}
-
-// Times raw() after an untimed reset() in every iteration; raw gives the number of rows (or
-// statements) it wrote, reported under `counter`.
-template <class Reset, class Raw>
-void gsb_TimeRawAfterReset(benchmark::State& state, const char* counter, Reset reset, Raw raw) {
-    size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        reset();
-        state.ResumeTiming();
-        rows = raw();
-    }
-    state.counters[counter] = static_cast<double>(rows);
 }

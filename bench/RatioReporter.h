@@ -50,7 +50,7 @@ inline void gsb_PrintRatios(const char* what, const char* reference,
     std::printf("%s ÷ %s:", what, reference);
     for (size_t i = 0; i < n; ++i) {
         ratios.push_back(programMs[i] / floorMs[i]);
-        std::printf("%s %.2f / %.2f ms = %.2f", i == 0 ? "" : ",", programMs[i], floorMs[i],
+        std::printf("%s %.3g / %.3g ms = %.2f", i == 0 ? "" : ",", programMs[i], floorMs[i],
                     ratios.back());
     }
     std::printf(" (median %.2f)\n", gfn_Median(ratios));

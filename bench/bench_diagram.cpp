@@ -1,12 +1,14 @@
 // The diagram of a maximal project (7 KZ units, 8 SF units, 8 RMs per KZ unit, 80 amplifiers
 // with a zone each): a full redraw and one zoom step, model and window together, each next to
-// creating, placing and moving as many plain Qt widgets in the same run.
+// creating, placing and moving as many plain Qt widgets in the same run; the full redraw also
+// next to its floor, as many shown plain widgets given their places and captions.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "BenchApp.h"
 #include "BenchSampleProject.h"
@@ -83,6 +85,51 @@ void BM_PlainWidgetsCreatePlaceMove(benchmark::State& state) {
     }
 }
 
+// One item of the diagram as the window shows it: where, and its caption.
+struct typShownItem {
+    QRect Rect;
+    QString Text;
+};
+
+// Every visible widget of the window after a full redraw, placed in the window's
+// coordinates.
+std::vector<typShownItem> ShownItems() {
+    gsb_DspControls();
+    g_Window->Sync();
+    std::vector<typShownItem> items;
+    for (QWidget* w : g_Window->findChildren<QWidget*>()) {
+        if (w->isVisible()) {
+            items.push_back({QRect(w->mapTo(g_Window, QPoint(0, 0)), w->size()),
+                             w->property("text").toString()});
+        }
+    }
+    return items;
+}
+
+// The floor of the full redraw: as many plain widgets as the diagram shows, already made and
+// shown on a canvas, each given its place and caption once (moved by a pixel each round, so
+// that every place changes).
+void BM_PlainWidgetsPlaced(benchmark::State& state) {
+    const std::vector<typShownItem> items = ShownItems();
+    QWidget canvas;
+    canvas.resize(3000, 6000);
+    canvas.show();
+    std::vector<QPushButton*> widgets;
+    for (size_t i = 0; i < items.size(); ++i) {
+        widgets.push_back(new QPushButton(&canvas));
+        widgets.back()->show();
+    }
+    int d = 1;
+    for (auto _ : state) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            widgets[i]->setGeometry(items[i].Rect.translated(d, d));
+            widgets[i]->setText(d > 0 ? items[i].Text : QString());
+        }
+        d = -d;
+    }
+    state.counters["items"] = static_cast<double>(items.size());
+}
+
 // The zoom's reference: moving and resizing the same number of existing plain widgets once.
 void BM_PlainWidgetsMove(benchmark::State& state) {
     gsb_DspControls();
@@ -94,6 +141,7 @@ void BM_PlainWidgetsMove(benchmark::State& state) {
     std::vector<QWidget*> widgets;
     for (int i = 0; i < n; ++i) {
         widgets.push_back(new QPushButton("Slot", &canvas));
+        widgets.back()->show();  // a hidden widget is moved for nothing
     }
     int d = 1;
     for (auto _ : state) {
@@ -106,6 +154,7 @@ void BM_PlainWidgetsMove(benchmark::State& state) {
 
 BENCHMARK(BM_DiagramFullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetsCreatePlaceMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWidgetsPlaced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiagramZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetsMove)->Unit(benchmark::kMillisecond);
 
@@ -120,18 +169,21 @@ int main(int argc, char** argv) {
     window.resize(800, 600);
     window.show();
     g_Window = &window;
-    benchmark::Initialize(&argc, argv);
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("full redraw of a maximal diagram", "BM_DiagramFullRedraw",
                         "as many plain widgets created, placed and moved",
                         "BM_PlainWidgetsCreatePlaceMove");
+    reporter.PrintRatio("full redraw of a maximal diagram", "BM_DiagramFullRedraw",
+                        "as many shown plain widgets placed and captioned",
+                        "BM_PlainWidgetsPlaced");
     reporter.PrintRatio("one zoom step", "BM_DiagramZoomStep", "as many plain widgets moved",
                         "BM_PlainWidgetsMove");
-    benchmark::Shutdown();
+    const int result = gfn_BenchFinish();
     g_Window = nullptr;
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }

@@ -113,22 +113,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     MakeOlderProject();
-    benchmark::Initialize(&argc, argv);
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double open = reporter.Times["BM_OpenOlderProject"];
-    const double raw = reporter.Times["BM_CopyAndRawRead"];
-    if (open > 0 && raw > 0) {
-        std::printf(
-            "opening an older project: %.2f ms, file copy and raw SQLite: %.2f ms, "
-            "ratio %.1f\n",
-            open, raw, open / raw);
-    }
-    benchmark::Shutdown();
+    reporter.PrintRatio("opening an older project", "BM_OpenOlderProject",
+                        "file copy and raw SQLite", "BM_CopyAndRawRead");
+    const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     gsb_SetFileDialog(nullptr);
     gsb_SetPresenter(nullptr);
     fs::remove_all(kFolder);
-    return 0;
+    return result;
 }

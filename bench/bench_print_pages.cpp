@@ -61,17 +61,17 @@ int main(int argc, char** argv) {
     view->resize(1000, 700);
     view->show();
     host.DspControls();
-    benchmark::Initialize(&argc, argv);
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("ten diagram pages (place, zoom, scroll, grab, restore)",
                         "BM_CaptureTenDiagramPages", "ten grabs of a plain widget",
                         "BM_GrabPlainWidgetTenTimes");
-    benchmark::Shutdown();
+    const int result = gfn_BenchFinish();
     g_Host = nullptr;
     gsb_SetDiagramHost(nullptr);
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }

@@ -1,7 +1,9 @@
 // Time of the pattern dialog on the maximal sample project (eight SF units, 80 amplifiers and
 // zones): loading the working set of KZ unit 1 (296 patterns, 160 base-zone rows and the
-// lists), and an OK that takes all 296 patterns out of use while control inputs, RM keys and
-// timer events refer to them. Each next to raw SQLite doing the same in one transaction.
+// lists) next to raw SQLite reading the same rows into values (PreparedReads.h), and an OK that
+// takes all 296 patterns out of use while control inputs, RM keys and timer events refer to
+// them, next to the net-change floor (NetFloorBench.h: raw SQLite making only the net change
+// in one transaction, on a copy of the same file; disk flushes off on both connections).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +13,8 @@
 
 #include "BenchSampleProject.h"
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
+#include "PreparedReads.h"
 #include "RatioReporter.h"
 #include "settings/ptn/PtnSetModel.h"
 #include "ui/common/GridPopup.h"
@@ -29,25 +33,23 @@ void BM_PtnSetLoad(benchmark::State& state) {
 }
 
 void BM_RawSqliteRead(benchmark::State& state) {
-    static const char* const reads[] = {
-        "SELECT * FROM outptn_tbl WHERE KZId=1 ORDER BY CoutPtnID",
-        "SELECT * FROM intptn_tbl WHERE KZId=1 ORDER BY IntPtnID",
-        "SELECT * FROM evptn_tbl WHERE KZId=1 ORDER BY EVPtnID",
-        "SELECT * FROM baseptn_tbl WHERE KZId=1 ORDER BY BasePtnID",
-        "SELECT * FROM basezone_tbl WHERE KZId=1 ORDER BY BasePtnID, KZSlotNo",
-        "SELECT * FROM volptn_tbl WHERE KZId=1 ORDER BY VolPtnID",
-        "SELECT * FROM music_tbl WHERE KZId=1 ORDER BY KZSlotNo",
-        "SELECT * FROM evmsg_tbl WHERE KZId=1 ORDER BY EVNo",
-        "SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo",
-        "SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo",
-        "SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo",
-    };
+    clsPreparedReads reads(
+        g_ProjectDb.Handle(),
+        {
+            "SELECT * FROM outptn_tbl WHERE KZId=1 ORDER BY CoutPtnID",
+            "SELECT * FROM intptn_tbl WHERE KZId=1 ORDER BY IntPtnID",
+            "SELECT * FROM evptn_tbl WHERE KZId=1 ORDER BY EVPtnID",
+            "SELECT * FROM baseptn_tbl WHERE KZId=1 ORDER BY BasePtnID",
+            "SELECT * FROM basezone_tbl WHERE KZId=1 ORDER BY BasePtnID, KZSlotNo",
+            "SELECT * FROM volptn_tbl WHERE KZId=1 ORDER BY VolPtnID",
+            "SELECT * FROM music_tbl WHERE KZId=1 ORDER BY KZSlotNo",
+            "SELECT * FROM evmsg_tbl WHERE KZId=1 ORDER BY EVNo",
+            "SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo",
+            "SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo",
+            "SELECT * FROM amp_tbl ORDER BY SFId, SFSlotNo",
+        });
     for (auto _ : state) {
-        size_t cells = 0;
-        for (const char* sql : reads) {
-            cells += gfn_RawReadCells(sql);
-        }
-        benchmark::DoNotOptimize(cells);
+        benchmark::DoNotOptimize(reads.Read());
     }
 }
 
@@ -71,76 +73,45 @@ void Seed() {
     gsb_RawExec("COMMIT");
 }
 
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+
+// The dialog opened on KZ unit 1 with every pattern cleared.
+void LoadAllCleared(clsPtnSetModel& model) {
+    model.Load(1);
+    for (int16_t kind = 0; kind < kPtnKinds; ++kind) {
+        for (int32_t i = 0; i < model.Count(kind); ++i) {
+            model.LoadPopupState(kind);
+            g_PopupGridRow = i + 1;
+            gsb_CtrlGridMenu(kGridClear);
+            model.GridCommand(kind, kGridClear, i);
+        }
+    }
+}
+
 void BM_PtnSetOkAllOutOfUse(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Seed();
         clsPtnSetModel model;
-        model.Load(1);
-        for (int16_t kind = 0; kind < kPtnKinds; ++kind) {
-            for (int32_t i = 0; i < model.Count(kind); ++i) {
-                model.LoadPopupState(kind);
-                g_PopupGridRow = i + 1;
-                gsb_CtrlGridMenu(kGridClear);
-                model.GridCommand(kind, kGridClear, i);
-            }
-        }
+        LoadAllCleared(model);
         state.ResumeTiming();
         if (model.Save() != 0) {
             state.SkipWithError("the save failed");
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-// The pattern rows, then each pattern's references in control inputs, RM keys (but for
-// interrupt and EV patterns) and timer events.
-size_t RawOutOfUse() {
-    struct Kind {
-        const char* table;
-        const char* id;
-        int count;
-        bool keys;
-    };
-    static const Kind kinds[] = {{"outptn_tbl", "CoutPtnID", 50, true},
-                                 {"intptn_tbl", "IntPtnID", 50, false},
-                                 {"evptn_tbl", "EVPtnID", 20, false},
-                                 {"baseptn_tbl", "BasePtnID", 20, true},
-                                 {"volptn_tbl", "VolPtnID", 156, true}};
-    size_t statements = 0;
-    gsb_RawExec("BEGIN");
-    for (const Kind& k : kinds) {
-        const std::string id = k.id;
-        gsb_RawRunFor(std::string("UPDATE ") + k.table + " SET Use=0, Name=NULL WHERE KZId=1 AND " +
-                          id + "=?",
-                      k.count);
-        gsb_RawRunFor("UPDATE cin_tbl SET " + id +
-                          "=0, Function=0, Name=NULL, VolWidth=0 WHERE KZId=1 AND " + id + "=?",
-                      k.count);
-        if (k.keys) {
-            gsb_RawRunFor("UPDATE rmsw_tbl SET " + id +
-                              "=0, Function=0, Name=NULL WHERE KZId=1 AND " + id + "=?",
-                          k.count);
-        }
-        gsb_RawRunFor(
-            "UPDATE timerevent_tbl SET " + id +
-                "=0, Function=0, VolWidth=0, StrTime=NULL, EndTime=NULL WHERE KZId=1 AND " + id +
-                "=?",
-            k.count);
-        statements += static_cast<size_t>(k.count) * (k.keys ? 4 : 3);
-    }
-    gsb_RawExec("COMMIT");
-    return statements;
-}
-
-void BM_RawSqliteOutOfUse(benchmark::State& state) {
-    gsb_TimeRawAfterReset(state, "statements", Seed, RawOutOfUse);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_PtnSetLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PtnSetOkAllOutOfUse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteOutOfUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -159,15 +130,33 @@ int main(int argc, char** argv) {
         }
     }
     gsb_RawExec("COMMIT");
-    benchmark::Initialize(&argc, argv);
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    // The first OK also adds the base patterns the sample lacks; the measured one does not.
+    for (int run = 0; run < 2; ++run) {
+        Seed();
+        if (run == 1) {
+            floor.TakeBefore(path);
+        }
+        clsPtnSetModel model;
+        LoadAllCleared(model);
+        if (model.Save() != 0) {
+            std::fprintf(stderr, "the OK failed\n");
+            return 1;
+        }
+    }
+    floor.TakeAfter(path, "the pattern OK");
+    g_Floor = &floor;
+    g_Path = path;
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("pattern dialog loading", "BM_PtnSetLoad", "raw SQLite",
                         "BM_RawSqliteRead");
     reporter.PrintRatio("OK taking 296 referred patterns out of use", "BM_PtnSetOkAllOutOfUse",
-                        "raw SQLite", "BM_RawSqliteOutOfUse");
-    benchmark::Shutdown();
+                        "net floor", "BM_NetChangeFloor");
+    const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }

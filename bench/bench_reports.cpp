@@ -294,17 +294,17 @@ int main(int argc, char** argv) {
     }
     gsb_FillReportProject(ReportProjectSize::Maximal);
     PrintKindTable();
-    benchmark::Initialize(&argc, argv);
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("every report kind to PDF", "BM_ReportKindsToPdf/iterations:1",
                         "the same pages drawn straight", "BM_StraightPdfFloor/iterations:1");
     reporter.PrintRatio("every report kind to PDF", "BM_ReportKindsToPdf/iterations:1",
                         "raw SQLite reading their rows", "BM_RawSqliteSourceRows");
-    benchmark::Shutdown();
+    const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     AllShown().clear();
     std::filesystem::remove_all(kFolder);
-    return 0;
+    return result;
 }

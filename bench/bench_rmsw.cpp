@@ -1,7 +1,9 @@
 // The RM key function dialog on a full KZ unit 1 (80 zones, 128 control outputs, every
 // pattern, 16 EV messages) with an RM-6400 of nine expansion units (105 keys): loading the
-// model (ten reads, EV split, lists), next to raw SQLite running the same ten selects; and
-// saving 105 changed keys, next to raw SQLite updating the same rows in one transaction.
+// model (ten reads, EV split, lists), next to raw SQLite running the same ten selects into
+// values (PreparedReads.h); and saving 105 changed keys, next to the net-change floor
+// (NetFloorBench.h: raw SQLite making only the net change in one transaction, on a copy of the
+// same file; disk flushes off on both connections).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -12,6 +14,8 @@
 
 #include "BenchProject.h"
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
+#include "PreparedReads.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzSlotEdits.h"
@@ -47,39 +51,46 @@ void BM_RmSwLoad(benchmark::State& state) {
     }
 }
 
-size_t RawSameReads() {
-    sqlite3* db = g_ProjectDb.Handle();
-    std::vector<std::vector<Value>> rows;
-    size_t n = 0;
-    const char* sql[] = {
-        "SELECT * FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1 ORDER BY SWNo",
-        "SELECT * FROM baseptn_tbl WHERE KZId=1 ORDER BY BasePtnID",
-        "SELECT * FROM outptn_tbl WHERE KZId=1 ORDER BY CoutPtnID",
-        "SELECT * FROM volptn_tbl WHERE KZId=1 ORDER BY VolPtnID",
-        "SELECT * FROM svfact_tbl ORDER BY SvFactID",
-        "SELECT * FROM evmsg_tbl WHERE KZId=1",
-        "SELECT * FROM emrptn_tbl ORDER BY EmrPtnID",
-        "SELECT * FROM emr_tbl",
-        "SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo",
-        "SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo",
-    };
-    for (const char* s : sql) {
-        n += gfn_ReadRaw(db, s, rows);
-    }
-    return n;
-}
-
 void BM_RawSqliteSameReads(benchmark::State& state) {
+    clsPreparedReads reads(
+        g_ProjectDb.Handle(),
+        {
+            "SELECT * FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1 ORDER BY SWNo",
+            "SELECT * FROM baseptn_tbl WHERE KZId=1 ORDER BY BasePtnID",
+            "SELECT * FROM outptn_tbl WHERE KZId=1 ORDER BY CoutPtnID",
+            "SELECT * FROM volptn_tbl WHERE KZId=1 ORDER BY VolPtnID",
+            "SELECT * FROM svfact_tbl ORDER BY SvFactID",
+            "SELECT * FROM evmsg_tbl WHERE KZId=1",
+            "SELECT * FROM emrptn_tbl ORDER BY EmrPtnID",
+            "SELECT * FROM emr_tbl",
+            "SELECT * FROM zone_tbl ORDER BY SFId, SFSlotNo, SSNo",
+            "SELECT * FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo",
+        });
     size_t rows = 0;
     for (auto _ : state) {
-        rows = RawSameReads();
+        rows = reads.Read();
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+
 void ResetKeys() {
     sqlite3_exec(g_ProjectDb.Handle(), "UPDATE rmsw_tbl SET Function=0, Name=NULL, Timeout=0",
                  nullptr, nullptr, nullptr);
+}
+
+// The dialog opened on key 1 of RM 1-1-1 with every key given another function; false when
+// a key could not be changed.
+bool LoadAllChanged(clsRmSwModel& model) {
+    bool ok = model.Load(Request(), kTexts) == 0;
+    for (int32_t row = 1; ok && row <= 105; ++row) {
+        model.ShowKey(row);
+        // Key 1 offers only none and the emergency function.
+        ok = model.ChooseAbility(row == 1 ? kRmSwOptEmergency : int16_t{12});
+    }
+    return ok;
 }
 
 void BM_RmSwSave105Keys(benchmark::State& state) {
@@ -87,13 +98,7 @@ void BM_RmSwSave105Keys(benchmark::State& state) {
         state.PauseTiming();
         ResetKeys();
         clsRmSwModel model;
-        bool ok = model.Load(Request(), kTexts) == 0;
-        for (int32_t row = 1; ok && row <= 105; ++row) {
-            model.ShowKey(row);
-            // Key 1 offers only none and the emergency function.
-            ok = model.ChooseAbility(row == 1 ? kRmSwOptEmergency : int16_t{12});
-        }
-        if (!ok) {
+        if (!LoadAllChanged(model)) {
             state.SkipWithError("the keys could not be changed");
             break;
         }
@@ -103,46 +108,17 @@ void BM_RmSwSave105Keys(benchmark::State& state) {
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-// Every column of the 105 key rows, as the writer sets them, in one transaction.
-size_t RawSameUpdates() {
-    sqlite3* db = g_ProjectDb.Handle();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    std::string sql =
-        "UPDATE rmsw_tbl SET Name=?, Function=17, Pulse_Level=0, TalkSwType=0, "
-        "Timeout=21, OnChime=0, OffChime=0, ChimeNo=0, SFId=0, SFSlotNo=0, SSNo=0, "
-        "EVNo=0, BasePtnID=0, CoutPtnID=0, VolPtnID=0, EVNo_War=0, EVNo_Eva=0, "
-        "EVNo_Fal=0, EVNo_Res=0, SvFactID=0, EmrPtnID=0, TimeoutPass=0";
-    for (int z = 1; z <= 13; ++z) {
-        sql += ", Zone" + std::to_string(z) + "=0";
-    }
-    for (int c = 1; c <= 16; ++c) {
-        sql += ", Cout" + std::to_string(c) + "=0";
-    }
-    sql += " WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1 AND SWNo=?";
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    for (int k = 1; k <= 105; ++k) {
-        const std::string name = "SW-1-1-" + std::to_string(k);
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, k);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    return 105;
-}
-
-void BM_RawSqliteSameUpdates(benchmark::State& state) {
-    gsb_TimeRawAfterReset(state, "rows", ResetKeys, RawSameUpdates);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_RmSwLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RmSwSave105Keys)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteSameUpdates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 // KZ unit 1 as full as it gets: an RM-6400 with nine units, one SF unit with 80 zones, 128
 // control outputs, 16 EV messages, every pattern in use.
@@ -192,15 +168,27 @@ int main(int argc, char** argv) {
     gsb_BldKZMng();
     gsb_BldSFMng();
     g_DbErrFlag = 1;
-    benchmark::Initialize(&argc, argv);
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    ResetKeys();
+    floor.TakeBefore(path);
+    clsRmSwModel model;
+    if (!LoadAllChanged(model) || model.Save() != 0) {
+        std::fprintf(stderr, "the save failed\n");
+        return 1;
+    }
+    floor.TakeAfter(path, "the RM key save");
+    g_Floor = &floor;
+    g_Path = path;
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("RM key dialog load, 105 keys", "BM_RmSwLoad", "raw SQLite",
                         "BM_RawSqliteSameReads");
-    reporter.PrintRatio("RM key dialog save, 105 keys", "BM_RmSwSave105Keys", "raw SQLite",
-                        "BM_RawSqliteSameUpdates");
-    benchmark::Shutdown();
+    reporter.PrintRatio("RM key dialog save, 105 keys", "BM_RmSwSave105Keys", "net floor",
+                        "BM_NetChangeFloor");
+    const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }

@@ -277,7 +277,7 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    gsb_BenchInitialize(&argc, argv);
     if (!fn_BuildProject(fn_ProjectPath())) {
         std::fprintf(stderr, "building the project failed\n");
         return 1;
@@ -294,7 +294,9 @@ int main(int argc, char** argv) {
             kKzUnits, kSfUnits, g_Rows, functions, raw, functions / raw, sets, sets / raw);
     }
     g_ProjectDb.CloseDB();
+    reporter.PrintRatio("reading every table through the table functions",
+                        "BM_ReadEveryTableThroughTheFunctions", "raw SQLite",
+                        "BM_RawSqliteSameRows");
     std::filesystem::remove(fn_ProjectPath());
-    benchmark::Shutdown();
-    return 0;
+    return gfn_BenchFinish();
 }

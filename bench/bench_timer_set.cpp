@@ -1,7 +1,8 @@
 // The timer dialog on a full unit (ten day programs of 32 events, every event with a
 // function): opening it (the nine reads and the scratch table with day program 1) next to raw
-// SQLite reading the same rows, and an OK that writes all day programs and events next to raw
-// SQLite updating the same rows in one transaction with prepared statements.
+// SQLite reading the same rows, and an OK that gives every event other times next to the
+// net-change floor (NetFloorBench.h: raw SQLite making only the net change in one transaction,
+// on a copy of the same file; disk flushes off on both connections).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,13 +11,15 @@
 #include <string>
 
 #include "BenchSettingProject.h"
+#include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "settings/timer/TimerSetModel.h"
 
 namespace {
 
-int g_Round = 0;
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
 
 bool OpenDialog(clsTimerSetModel& model) {
     model.Load(1);
@@ -67,51 +70,13 @@ size_t RawOpen() {
 // Every event of the unit gets other times, so that every program and event is flagged.
 void EditAll(clsTimerSetModel& model) {
     model.Load(1);
-    ++g_Round;
-    const std::string start = g_Round % 2 == 0 ? "0800" : "0900";
+    const std::string start = "0900";
     for (int32_t i = 0; i < model.Work().Cnt[1]; ++i) {
         typTimerEvent e = model.Work().TimerEvent[static_cast<size_t>(i)];
         e.StrTime = start;
         e.EndTime = "1000";
         model.TakeEvent(i, e);
     }
-}
-
-size_t RawWriteAll() {
-    sqlite3* db = g_ProjectDb.Handle();
-    ++g_Round;
-    const char* start = g_Round % 2 == 0 ? "0800" : "0900";
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* day = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE dayprogram_tbl SET Name=?,Use=1 WHERE KZId=1 AND DayProgramID=?",
-                       -1, &day, nullptr);
-    sqlite3_stmt* ev = nullptr;
-    sqlite3_prepare_v2(db,
-                       "UPDATE timerevent_tbl SET Function=1,VolWidth=0,IntPtnID=1,EVPtnID=0,"
-                       "BasePtnID=0,CoutPtnID=0,VolPtnID=0,StrTime=?,EndTime='1000' "
-                       "WHERE KZId=1 AND DayProgramID=? AND Id=?",
-                       -1, &ev, nullptr);
-    size_t n = 0;
-    for (int d = 1; d <= 10; ++d) {
-        const std::string name = "DAYPROG-" + std::to_string(d);
-        sqlite3_bind_text(day, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(day, 2, d);
-        sqlite3_step(day);
-        sqlite3_reset(day);
-        ++n;
-        for (int id = 1; id <= 32; ++id) {
-            sqlite3_bind_text(ev, 1, start, -1, SQLITE_STATIC);
-            sqlite3_bind_int(ev, 2, d);
-            sqlite3_bind_int(ev, 3, id);
-            sqlite3_step(ev);
-            sqlite3_reset(ev);
-            ++n;
-        }
-    }
-    sqlite3_finalize(day);
-    sqlite3_finalize(ev);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    return n;
 }
 
 void BM_TimerOpen(benchmark::State& state) {
@@ -132,9 +97,11 @@ void BM_RawSqliteOpen(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// Each run starts from the project as it was before the first OK.
 void BM_TimerOkAll(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
+        g_Floor->RestoreProgramFile();
         clsTimerSetModel model;
         EditAll(model);
         state.ResumeTiming();
@@ -143,17 +110,17 @@ void BM_TimerOkAll(benchmark::State& state) {
             break;
         }
     }
+    g_Floor->CheckProgramRun(state, g_Path);
 }
 
-void BM_RawSqliteWriteAll(benchmark::State& state) {
-    gsb_TimeRawAfterReset(
-        state, "rows", [] {}, RawWriteAll);
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
 }
 
 BENCHMARK(BM_TimerOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimerOkAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteWriteAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -167,14 +134,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
+    gsb_NoDiskFlushes();
+    clsNetFloor floor(std::filesystem::path(path).parent_path());
+    floor.TakeBefore(path);
+    clsTimerSetModel model;
+    EditAll(model);
+    if (model.Save() != 0) {
+        std::fprintf(stderr, "the OK failed\n");
+        return 1;
+    }
+    floor.TakeAfter(path, "the timer OK");
+    g_Floor = &floor;
+    g_Path = path;
+    gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("Timer dialog opening", "BM_TimerOpen", "raw SQLite", "BM_RawSqliteOpen");
-    reporter.PrintRatio("Timer OK writing all programs and events", "BM_TimerOkAll", "raw SQLite",
-                        "BM_RawSqliteWriteAll");
-    benchmark::Shutdown();
+    reporter.PrintRatio("Timer OK writing all programs and events", "BM_TimerOkAll", "net floor",
+                        "BM_NetChangeFloor");
+    const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove(path);
-    return 0;
+    return result;
 }
