@@ -50,9 +50,12 @@ ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
 }
 
 void ProgressBarBox::Show(const std::string& text, float ratio, bool now) {
-    QString shown = QString::fromStdString(text);
-    const bool textChanged = shown != m_Text;
-    m_Text = std::move(shown);
+    // Most steps keep the text: it is converted only when it changes.
+    const bool textChanged = text != m_TextBytes;
+    if (textChanged) {
+        m_Text = QString::fromStdString(text);
+        m_TextBytes = text;
+    }
     m_Ratio = ratio;
     const bool appeared = isHidden();
     if (appeared) {
@@ -82,6 +85,7 @@ void ProgressBarBox::Finish(const std::string& text) {
 
 void ProgressBarBox::Hide() {
     m_Text.clear();
+    m_TextBytes.clear();
     m_Ratio = 0;
     hide();
 }

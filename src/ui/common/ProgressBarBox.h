@@ -63,6 +63,7 @@ class ProgressBarBox : public QFrame, public IProgressBarView {
     void Show(const std::string& text, float ratio, bool now);
 
     QString m_Text;
+    std::string m_TextBytes;  // m_Text as it was handed
     float m_Ratio = 0;
     clsRepaintPace m_Pace{kPaintInterval};
 };
