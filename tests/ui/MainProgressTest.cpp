@@ -63,6 +63,18 @@ TEST_F(MainProgressTest, StepModeDrawsEachUnitAndLeavesTheHundredToTheEnd) {
     EXPECT_FALSE(Progress.Running());
 }
 
+// The text is kept while the percentage stays, but not past a change of caption or job.
+TEST_F(MainProgressTest, ATextWithinOnePercentageFollowsTheCaption) {
+    gsb_InitMainProgress(1000, 2, 0, 1);
+    gsb_UpdMainProgress(1, 2, 0);
+    gsb_UpdMainProgress(1, 2, 1);
+    gsb_InitMainProgress(4, 2, 1, 0);
+    gsb_UpdMainProgress(0, 2, 1);
+    EXPECT_EQ(Bar.Log, (std::vector<std::string>{"begin Saving     0%", "Saving     0%|0",
+                                                 "Reading     0%|0", "begin Reading     0%",
+                                                 "Reading     0%|0"}));
+}
+
 TEST_F(MainProgressTest, WithoutStepModeAnAdvanceIsDrawnOnceAndCountsPastTheTotal) {
     gsb_InitMainProgress(10, 3, 0, 0);
     gsb_UpdMainProgress(10, 3, 0);
