@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/AnsiText.h"
 #include "platform/OleColor.h"
@@ -95,6 +96,56 @@ TEST(AnsiTextTest, ConversionKeepsWhatItCanAndMarksWhatItCannot) {
     // A stray continuation byte is one unknown character; what follows it still converts.
     EXPECT_EQ(gfn_ToAnsi("\x80z"), "?z");
     EXPECT_EQ(gfn_ToAnsi("\xE3\x81"), "??");
+}
+
+// ASCII runs of every length next to double-byte, unknown and broken characters: the bytes
+// are those of the code page, whatever lies on either side of a run.
+TEST(AnsiTextTest, TextsOfEveryMakeConvertToTheirCodePageBytes) {
+    std::string allAscii;
+    for (int c = 0; c < 128; ++c) {
+        allAscii += static_cast<char>(c);
+    }
+    struct Case {
+        const char* What;
+        std::string Text;
+        std::string Bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", ""},
+        {"all ASCII with NUL", allAscii, allAscii},
+        {"Japanese", "\u653E\u9001\u30BE\u30FC\u30F3", "\x95\xFA\x91\x97\x83\x5D\x81\x5B\x83\x93"},
+        {"mixed", "Zone-1 \u653E\u9001 ok\uFF71,\r\n", "Zone-1 \x95\xFA\x91\x97 ok\xB1,\r\n"},
+        {"backslash and tilde", "C:\\x~y", "C:\\x~y"},
+        {"outside the code page", "\u00E9t\u00E9 \U0001F600!\u20AC", "?t? ?!?"},
+        {"a cut sequence before ASCII",
+         "\xE3\x81"
+         "A",
+         "??A"},
+        {"a lead byte before ASCII",
+         "x\xE3"
+         "A\x81"
+         "B",
+         "x?A?B"},
+        {"an overlong slash", "\xC0\xAF/", "?\?/"},
+        {"a cut four-byte character at the end", "abcdefghi\xF0\x9F\x98", "abcdefghi???"},
+        {"a run of eight after a kanji",
+         "\u653E"
+         "12345678\u653E",
+         "\x95\xFA"
+         "12345678\x95\xFA"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(gfn_ToAnsi(c.Text), c.Bytes) << c.What;
+    }
+    // Every ASCII run length from 0 to 40 between the characters of the cases.
+    std::string text;
+    std::string bytes;
+    for (size_t n = 0; n <= 40; ++n) {
+        const Case& c = cases[n % cases.size()];
+        text += std::string(n, 'a') + c.Text;
+        bytes += std::string(n, 'a') + c.Bytes;
+    }
+    EXPECT_EQ(gfn_ToAnsi(text), bytes);
 }
 
 // A long text (an exported history log) converts to the same bytes as its characters one by

@@ -2,9 +2,13 @@
 // a failure at each write leaving everything as it was.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RmPropTest.h"
 #include "data/model/Topology.h"
+#include "data/tables/RmSwTable.h"
 #include "support/ProjectQuery.h"
+#include "support/StatementCount.h"
 
 namespace {
 
@@ -37,6 +41,65 @@ TEST_F(RmPropSaveTest, SavesTheRmItsKeysAndTheDiagram) {
     EXPECT_EQ(Model.Work().RmSwCntDb, 25);
     ASSERT_EQ(Diagram.Calls.size(), 1u);
     EXPECT_EQ(Diagram.Calls[0], "rm " + std::to_string(Entry(1, 2, 2).CtlIdx) + " Hall blue");
+}
+
+// The keys of the RM in the file, as the table engine reads them.
+std::vector<typRmSw> StoredKeys(int32_t kz, int32_t slot, int32_t rm) {
+    std::vector<typRmSw> rows;
+    gfn_RmSwSelectKeys(kz, slot, rm, rows);
+    return rows;
+}
+
+// An FM-6400 with a used key becomes an RM-6400 with an expansion unit and back: the keys it
+// gains are inserted as the window ends them and not written again, the keys it loses go in
+// one statement, and every key in the file is the window's row, Nulls where they were.
+TEST_F(RmPropSaveTest, GainedKeysAreInsertedAsTheyEndAndLostKeysGoAtOnce) {
+    gsb_ProjectExec(
+        "UPDATE rmsw_tbl SET Function=10, Name='K3', Zone1=5 WHERE KZId=1 AND KZSlotNo=2 AND "
+        "RMNo=1 AND SWNo=3");
+    const int64_t others = gfn_ProjectInt(
+        "SELECT COUNT(*) FROM rmsw_tbl WHERE NOT (KZId=1 AND KZSlotNo=2 AND RMNo=1)");
+    Open(Model, 1, 2, 1);
+    ASSERT_EQ(Model.SetDevice(0), 0);
+    Model.SetUnit(1);
+    ASSERT_EQ(Model.Work().RmSwCnt, 25);
+    {
+        const StatementCount statements;
+        ASSERT_EQ(Model.Save(), 0);
+        EXPECT_EQ(statements.Count("INSERT INTO rmsw_tbl"), 20);
+        EXPECT_EQ(statements.Count("UPDATE rmsw_tbl"), 5) << "the keys it had";
+    }
+    const auto& saved = Model.Work().RmSwRec;
+    EXPECT_EQ(StoredKeys(1, 2, 1), std::vector<typRmSw>(saved.begin(), saved.begin() + 25));
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 AND "
+                             "RMNo=1 AND Name IS NULL AND Function=0"),
+              24);
+
+    Model.SetUnit(0);
+    {
+        const StatementCount statements;
+        ASSERT_EQ(Model.Save(), 0);
+        EXPECT_EQ(statements.Count("DELETE FROM rmsw_tbl"), 1);
+    }
+    EXPECT_EQ(StoredKeys(1, 2, 1), std::vector<typRmSw>(saved.begin(), saved.begin() + 15));
+    EXPECT_EQ(gfn_ProjectInt(
+                  "SELECT COUNT(*) FROM rmsw_tbl WHERE NOT (KZId=1 AND KZSlotNo=2 AND RMNo=1)"),
+              others);
+}
+
+// A key the RM is to gain already stands in the file (put there after the window read it):
+// the save still leaves every key as the window holds it.
+TEST_F(RmPropSaveTest, AGainedKeyAlreadyInTheFileEndsAsTheWindowHoldsIt) {
+    Open(Model, 1, 2, 1);
+    ASSERT_EQ(Model.SetDevice(0), 0);
+    gsb_ProjectExec(
+        "INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function) VALUES (1,2,1,8,'Stray',3)");
+    ASSERT_EQ(Model.Save(), 0);
+    const auto& saved = Model.Work().RmSwRec;
+    EXPECT_EQ(StoredKeys(1, 2, 1), std::vector<typRmSw>(saved.begin(), saved.begin() + 15));
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name,Function FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 AND "
+                              "RMNo=1 AND SWNo=8"),
+              "<null>|0\n");
 }
 
 TEST_F(RmPropSaveTest, BusinessRmLosesEmergencyUsesAndKeysGetDefaultNames) {

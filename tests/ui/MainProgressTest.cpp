@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,18 @@ TEST_F(MainProgressTest, StepModeDrawsEachUnitAndLeavesTheHundredToTheEnd) {
                            "Reading     90%|90", "finish Saving     100%", "hide"}));
     EXPECT_EQ(g_MainProgress.PrgCount, 10);
     EXPECT_FALSE(Progress.Running());
+}
+
+// The text is kept while the percentage stays, but not past a change of caption or job.
+TEST_F(MainProgressTest, ATextWithinOnePercentageFollowsTheCaption) {
+    gsb_InitMainProgress(1000, 2, 0, 1);
+    gsb_UpdMainProgress(1, 2, 0);
+    gsb_UpdMainProgress(1, 2, 1);
+    gsb_InitMainProgress(4, 2, 1, 0);
+    gsb_UpdMainProgress(0, 2, 1);
+    EXPECT_EQ(Bar.Log, (std::vector<std::string>{"begin Saving     0%", "Saving     0%|0",
+                                                 "Reading     0%|0", "begin Reading     0%",
+                                                 "Reading     0%|0"}));
 }
 
 TEST_F(MainProgressTest, WithoutStepModeAnAdvanceIsDrawnOnceAndCountsPastTheTotal) {
@@ -135,31 +149,71 @@ TEST_F(MainProgressTest, TheBarBoxIsShownOnlyWhileAJobRuns) {
     EXPECT_TRUE(box.isHidden());
 }
 
-// A job of many units runs without returning to the event loop: the bar is painted when its
-// text (the percentage) changes, not on every unit, and still ends on the right figures.
-TEST_F(MainProgressTest, ALongJobPaintsTheBarOncePerPercentage) {
-    gfn_TestApp();
-    QWidget window;
-    ProgressBarBox box(&window);
-    box.setGeometry(10, 20, 300, 18);
-    window.show();
-    QApplication::processEvents();
-    int paints = 0;
-    box.Painted = [&] { ++paints; };
-    clsMainProgress progress(box, std::chrono::milliseconds(0));
-    gsb_SetProgressSink(&progress);
-    gsb_InitMainProgress(2000, 2, 0, 1);
-    for (int i = 0; i < 1999; ++i) {
-        gsb_UpdMainProgress(1, 2, 0);
+// A bar on a shown window, counting its paints, on a clock the test steps.
+class PacedBarTest : public MainProgressTest {
+  protected:
+    void SetUp() override {
+        MainProgressTest::SetUp();
+        gfn_TestApp();
+        Window = std::make_unique<QWidget>();
+        Box = new ProgressBarBox(Window.get());
+        Box->setGeometry(10, 20, 300, 18);
+        Window->show();
+        QApplication::processEvents();
+        Box->Painted = [this] { ++Paints; };
+        Box->SetPaceClock([this] { return Now; });
+        BoxProgress = std::make_unique<clsMainProgress>(*Box, std::chrono::milliseconds(0));
+        gsb_SetProgressSink(BoxProgress.get());
     }
-    EXPECT_EQ(box.ShownText(), "Saving     100%");
-    EXPECT_FLOAT_EQ(box.ShownRatio(), 0.9995F);
-    // 0 %, then 1 % to 100 %: one paint each.
-    EXPECT_EQ(paints, 101);
+    void TearDown() override {
+        MainProgressTest::TearDown();
+        BoxProgress.reset();
+        Window.reset();
+    }
+    // Runs count units of one step each, the clock moving by step before each.
+    void Steps(int count, std::chrono::microseconds step) {
+        for (int i = 0; i < count; ++i) {
+            Now += step;
+            gsb_UpdMainProgress(1, 2, 0);
+        }
+    }
+    std::unique_ptr<QWidget> Window;
+    ProgressBarBox* Box = nullptr;  // owned by Window
+    std::unique_ptr<clsMainProgress> BoxProgress;
+    std::chrono::steady_clock::time_point Now{};
+    int Paints = 0;
+};
+
+// A job of many quick units runs without returning to the event loop: the bar is painted when
+// it appears, then once per paint interval while its percentage moves, and at its end; text
+// and fill follow every unit, and the last fill is painted when the loop runs.
+TEST_F(PacedBarTest, AQuickLongJobPaintsAtThePaceOfTheEyeAndEndsFull) {
+    gsb_InitMainProgress(2000, 2, 0, 1);
+    EXPECT_EQ(Paints, 1);
+    Steps(1999, std::chrono::microseconds(100));  // 200 ms, a new percentage every 2 ms
+    EXPECT_EQ(Box->ShownText(), "Saving     100%");
+    EXPECT_FLOAT_EQ(Box->ShownRatio(), 0.9995F);
+    EXPECT_EQ(Paints, 1 + 6) << "0 %, then one paint per 30 ms";
     QApplication::processEvents();
-    EXPECT_GE(paints, 102) << "the last fill is painted when the loop runs";
+    EXPECT_EQ(Paints, 8) << "the last fill is painted when the loop runs";
     gsb_EndMainProgress(0);
-    EXPECT_TRUE(box.isHidden());
+    EXPECT_EQ(Paints, 9) << "the full bar is on screen before the end returns";
+    EXPECT_TRUE(Box->isHidden());
+}
+
+// Units slower than the interval paint every new percentage at once; a unit that leaves the
+// percentage as it was paints nothing.
+TEST_F(PacedBarTest, ASlowJobPaintsEveryNewPercentage) {
+    gsb_InitMainProgress(10, 2, 0, 1);
+    Steps(9, std::chrono::milliseconds(50));
+    EXPECT_EQ(Paints, 1 + 9);
+    EXPECT_EQ(Box->ShownText(), "Saving     90%");
+    gsb_InitMainProgress(1000, 2, 0, 1);
+    const int started = Paints;
+    Steps(4, std::chrono::milliseconds(50));  // 0.1 % to 0.4 %: still "0%"
+    EXPECT_EQ(Paints, started);
+    gsb_EndMainProgress(0);
+    EXPECT_EQ(Paints, started + 1);
 }
 
 }  // namespace

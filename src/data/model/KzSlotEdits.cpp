@@ -1,11 +1,13 @@
 #include "data/model/KzSlotEdits.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/DefaultNames.h"
+#include "data/tables/RmSwTable.h"
 #include "data/tables/TableAccess.h"
 #include "data/tables/TableConditions.h"
 
@@ -54,19 +56,48 @@ void fn_WriteModule(typKzSlot slot, int32_t module, int16_t code) {
     gsb_StepAs(gfn_KzSlotUpDateRs(slot), code);
 }
 
+// Key SWNo that a stored microphone gains: the last of the caller's rows with the same four
+// keys (the row a write of them all would leave), else a default key with its default name.
+typRmSw fn_GainedKey(const typRm& rm, int32_t SWNo, std::span<const typRmSw> rows) {
+    const typRmSw key = fn_Key(rm, SWNo);
+    for (auto k = rows.rbegin(); k != rows.rend(); ++k) {
+        if (k->KZId == key.KZId && k->KZSlotNo == key.KZSlotNo && k->RMNo == key.RMNo &&
+            k->SWNo == SWNo) {
+            return *k;
+        }
+    }
+    typRmSw named = key;
+    named.Name = gfn_GetDefNm("SW-", 0, rm.KZSlotNo, "SW-", rm.RMNo, SWNo);
+    return named;
+}
+
+// The caller's rows for the keys first..last, when none of them stands in the file yet (an
+// insert over one would change nothing); else none.
+std::span<const typRmSw> fn_RowsToInsert(const typRm& rm, int32_t first, int32_t last,
+                                         typRmFinalKeys* finalKeys) {
+    if (finalKeys == nullptr || first > last ||
+        gfn_RmSwCountRange(rm.KZId, rm.KZSlotNo, rm.RMNo, first, last) != 0) {
+        return {};
+    }
+    finalKeys->First = first;
+    finalKeys->Last = last;
+    return finalKeys->Rows;
+}
+
 // Brings the stored microphone's keys to the count of rm's device and units, then rewrites it.
-void fn_UpdateStoredRm(typRm& rm) {
+// The keys above a lower count go in one statement.
+void fn_UpdateStoredRm(typRm& rm, typRmFinalKeys* finalKeys) {
     std::vector<typRm> stored;
     gsb_StepAs(gfn_RmSelectRs(rm.KZId, rm.KZSlotNo, rm.RMNo, stored) >= 1 ? 0 : kFailed, kFailed);
     const int32_t oldCount = gfn_RmKeyCount(stored.front().Device, stored.front().Unit);
     const int32_t newCount = gfn_RmKeyCount(rm.Device, rm.Unit);
+    const std::span<const typRmSw> rows = fn_RowsToInsert(rm, oldCount + 1, newCount, finalKeys);
     for (int32_t n = oldCount + 1; n <= newCount; ++n) {
-        typRmSw key = fn_Key(rm, n);
-        key.Name = gfn_GetDefNm("SW-", 0, rm.KZSlotNo, "SW-", rm.RMNo, n);
-        gsb_Step(gfn_RmSwAddRs(key));
+        gsb_Step(gfn_RmSwAddRs(fn_GainedKey(rm, n, rows)));
     }
-    for (int32_t n = newCount + 1; n <= oldCount; ++n) {
-        gsb_StepAs(gfn_RmSwDeleteRs(rm.KZId, rm.KZSlotNo, rm.RMNo, n), kFailed);
+    if (newCount < oldCount) {
+        gsb_StepAs(gfn_RmSwDeleteRange(rm.KZId, rm.KZSlotNo, rm.RMNo, newCount + 1, oldCount),
+                   kFailed);
     }
     gsb_StepAs(gfn_RmUpDateRs(rm), kFailed);
 }
@@ -103,7 +134,11 @@ int16_t fnc_MusicAdd(const typMusic& music) {
     });
 }
 
-int16_t fnc_RmUpdate(typRm& rm, int16_t mode) {
+int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys) {
+    if (finalKeys != nullptr) {
+        finalKeys->First = 1;
+        finalKeys->Last = 0;
+    }
     return gfn_CompoundEdit("fnc_RmUpdate", kFailed, [&]() -> int16_t {
         const typKzSlot slot = fn_ReadSlot(rm.KZId, rm.KZSlotNo);
         if (slot.Module == 0) {
@@ -112,7 +147,7 @@ int16_t fnc_RmUpdate(typRm& rm, int16_t mode) {
             gsb_StepAs(fnc_RmAdd(rm), kFailed);
             gsb_StepAs(gfn_RmUpDateRs(rm), kFailed);
         } else if (slot.Module == 1) {
-            fn_UpdateStoredRm(rm);
+            fn_UpdateStoredRm(rm, finalKeys);
         } else if (fn_IsAudioModule(slot.Module)) {
             gsb_StepAs(fnc_MusicDelete(rm.KZId, rm.KZSlotNo), -4);
             gsb_StepAs(fnc_RmAdd(rm), -5);

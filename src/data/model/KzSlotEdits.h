@@ -5,6 +5,7 @@
 // microphones left after a deletion are renumbered from 1. Each edit is one transaction
 // (CompoundEdit.h): on failure the file is as it was and the edit's code reaches the caller.
 #include <cstdint>
+#include <span>
 
 #include "data/records/DeviceRecords.h"
 
@@ -14,7 +15,18 @@ int32_t gfn_RmKeyCount(int32_t Device, int32_t Unit);
 // mode 1 adds rm as a further microphone; any other mode updates the stored one. 0, or -1 (no
 // slot row), -2 (microphone or key rows), -4 (removing the audio input), -5 (adding the
 // microphone after it), -6 (the slot row).
-int16_t fnc_RmUpdate(typRm& rm, int16_t mode);
+// The keys a stored microphone gains get their default names, unless the caller hands the
+// key rows as they must end (the RM property save, which writes them next): when none of the
+// gained keys stands in the file yet, each goes in as the last of Rows with its four keys,
+// and First..Last tells the keys inserted so, which need no second write. Otherwise (and for
+// a slot that was not a microphone input) First > Last and nothing differs from a call
+// without the rows.
+struct typRmFinalKeys {
+    std::span<const typRmSw> Rows;
+    int32_t First = 1;
+    int32_t Last = 0;
+};
+int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys = nullptr);
 // module 2 to 18. 0, or -1 (module below 2, no slot row), -2 (adding the audio input),
 // -3 (removing the microphones), -4 (updating the audio input), -5 (the slot row).
 int16_t fnc_MusicUpdate(const typMusic& music, int32_t module);

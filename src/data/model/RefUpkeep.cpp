@@ -1,5 +1,6 @@
 #include "data/model/RefUpkeep.h"
 
+#include <utility>
 #include <vector>
 
 #include "data/model/BitRenumber.h"
@@ -108,11 +109,18 @@ int16_t gsb_UpdReldatCin(int32_t firstInput, int16_t mode) {
 
 int16_t gsb_UpdReldatSvFact(std::span<const int32_t> oldUse, std::span<const typSavPF> rows) {
     return gfn_CompoundEdit("gsb_UpdReldatSvFact", kDbFailure, [&]() -> int16_t {
+        std::vector<int32_t> dropped;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (gfn_At(oldUse, static_cast<int64_t>(i)) == 1 && rows[i].Use == 0) {
-                gsb_Step(gsb_UpdDataAt("rmsw_tbl", "SvFactID", rows[i].SvFactID,
-                                       kUpdFunction + kUpdName, -1));
+                dropped.push_back(rows[i].SvFactID);
             }
+        }
+        // Every key that named one of them gets the same reset, so one range statement per run
+        // of consecutive pattern ids does what a statement per pattern did.
+        for (const typIdRun& run : gfn_IdRuns(std::move(dropped))) {
+            int32_t last = run.Last;
+            gsb_Step(gsb_UpdData("rmsw_tbl", "SvFactID", run.First, last, kUpdFunction + kUpdName,
+                                 -1, 0, 0));
         }
         return 0;
     });

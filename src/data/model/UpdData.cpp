@@ -1,5 +1,6 @@
 #include "data/model/UpdData.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -109,4 +110,19 @@ int16_t gsb_UpdDataAt(const std::string& table, const std::string& keyColumn, in
                       int32_t mask, int16_t keyReset, int32_t KZId, uint8_t value, int16_t column) {
     int32_t last = -1;
     return gsb_UpdData(table, keyColumn, key, last, mask, keyReset, value, column, KZId);
+}
+
+std::vector<typIdRun> gfn_IdRuns(std::vector<int32_t> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<typIdRun> runs;
+    for (const int32_t id : ids) {
+        const bool extends = !runs.empty() && static_cast<int64_t>(runs.back().Last) + 1 == id;
+        if (extends && id != -1) {
+            runs.back().Last = id;
+        } else {
+            runs.push_back(typIdRun{id, id});
+        }
+    }
+    return runs;
 }

@@ -12,6 +12,7 @@
 // supervision factors) and for tables without a KZId column.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum enmUpdFieldMask : int32_t {
     kUpdFunction = 1,
@@ -52,3 +53,14 @@ int16_t gsb_UpdData(const std::string& table, const std::string& keyColumn, int3
 int16_t gsb_UpdDataAt(const std::string& table, const std::string& keyColumn, int32_t key,
                       int32_t mask, int16_t keyReset, int32_t KZId = 0, uint8_t value = 0,
                       int16_t column = 0);
+
+// A run of consecutive key values, first to last, for one gsb_UpdData call.
+struct typIdRun {
+    int32_t First = 0;
+    int32_t Last = 0;
+    bool operator==(const typIdRun&) const = default;
+};
+// The distinct ids as runs of consecutive values, in ascending order: {7, 3, 4, 3, 9, 8}
+// gives 3..4 and 7..9. A run never ends at -1 after a lower first value, since gsb_UpdData
+// reads a last key of -1 as the first: -1 starts a run of its own.
+std::vector<typIdRun> gfn_IdRuns(std::vector<int32_t> ids);

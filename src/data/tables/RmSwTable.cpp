@@ -1,5 +1,8 @@
 #include "data/tables/RmSwTable.h"
 
+#include <string>
+
+#include "data/db/DbGlobals.h"
 #include "data/tables/TableConditions.h"
 #include "data/tables/TableFrame.h"
 
@@ -60,4 +63,30 @@ int16_t gfn_RmSwDeleteRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t S
     return gfn_DeleteRows(
         "gfn_RmSwDeleteRs", gfn_RmSwDesc().Table(),
         gfn_KeyCascade({{"KZId", KZId}, {"KZSlotNo", KZSlotNo}, {"RMNo", RMNo}, {"SWNo", SWNo}}));
+}
+
+namespace {
+
+std::string fn_RangeWhere(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t firstSWNo,
+                          int32_t lastSWNo) {
+    return gfn_JoinTerms({gfn_KeyTerms({{"KZId", KZId}, {"KZSlotNo", KZSlotNo}, {"RMNo", RMNo}}),
+                          "SWNo>=" + std::to_string(firstSWNo),
+                          "SWNo<=" + std::to_string(lastSWNo)});
+}
+
+}  // namespace
+
+int32_t gfn_RmSwCountRange(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t firstSWNo,
+                           int32_t lastSWNo) {
+    int32_t count = 0;
+    const int16_t read = g_ProjectDb.SelectEach(
+        "SWNo", gfn_RmSwDesc().Table(), fn_RangeWhere(KZId, KZSlotNo, RMNo, firstSWNo, lastSWNo),
+        "", [&count](const clsRecordSet&) { ++count; });
+    return read == -2 ? -2 : count;
+}
+
+int16_t gfn_RmSwDeleteRange(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t firstSWNo,
+                            int32_t lastSWNo) {
+    return gfn_DeleteRows("gfn_RmSwDeleteRange", gfn_RmSwDesc().Table(),
+                          fn_RangeWhere(KZId, KZSlotNo, RMNo, firstSWNo, lastSWNo));
 }

@@ -19,3 +19,9 @@ int16_t gfn_RmSwSelectKeys(int32_t KZId, int32_t KZSlotNo, int32_t RMNo,
 int16_t gfn_RmSwUpDateRs(const typRmSw& rec);
 int16_t gfn_RmSwAddRs(const typRmSw& rec);
 int16_t gfn_RmSwDeleteRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t SWNo);
+// How many keys firstSWNo to lastSWNo of one RM has; -2 when the read failed.
+int32_t gfn_RmSwCountRange(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t firstSWNo,
+                           int32_t lastSWNo);
+// Deletes keys firstSWNo to lastSWNo of one RM in one statement. 0, or -2.
+int16_t gfn_RmSwDeleteRange(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t firstSWNo,
+                            int32_t lastSWNo);

@@ -2,6 +2,7 @@
 // key rows with emergency uses cleared and default names, the priorities) and what a
 // committed save hands to g_System, the restore point and the diagram.
 #include <cstdlib>
+#include <vector>
 
 #include "data/db/DbGlobals.h"
 #include "data/model/Counts.h"
@@ -18,6 +19,7 @@ struct clsRmPropModel::typSaveState {
     typSystem Sys;
     typRm Rm;
     std::vector<typRmSw> Keys;
+    typRmFinalKeys Inserted;  // the keys fnc_RmUpdate inserted as Keys gives them
 };
 
 namespace {
@@ -42,6 +44,21 @@ void SetDefSWName(std::vector<typRmSw>& keys) {
     for (typRmSw& k : keys) {
         gfn_SetDefSWName(k);
     }
+}
+
+// Which of the key rows to write: every row but those fnc_RmUpdate has just inserted as they
+// are (the keys the RM gained), so that those are not written twice.
+std::vector<int16_t> KeysToWrite(const std::vector<typRmSw>& keys, const typRm& rm,
+                                 const typRmFinalKeys& inserted) {
+    std::vector<int16_t> flags(keys.size(), kTrue);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const typRmSw& k = keys[i];
+        if (k.KZId == rm.KZId && k.KZSlotNo == rm.KZSlotNo && k.RMNo == rm.RMNo &&
+            k.SWNo >= inserted.First && k.SWNo <= inserted.Last) {
+            flags[i] = kFalse;
+        }
+    }
+    return flags;
 }
 
 // Priorities by the unit's RM rows as the transaction sees them, so that an RM another
@@ -92,13 +109,17 @@ typSavePlan clsRmPropModel::Plan(typSaveState& st) {
     const int32_t k = w.KZId;
     plan.Add("gsb_SetMixing" + gfn_CallArgs({k}), 1,
              [&sys = st.Sys, k] { return gsb_SetMixing(sys, k, kTrue); });
+    // The keys the RM gains are inserted as they end, and the key write leaves them.
     plan.Add("fnc_RmUpdate" + gfn_CallArgs({k, st.Rm.KZSlotNo, st.Rm.RMNo}),
-             1 + std::abs(w.RmSwCnt - w.RmSwCntDb), [&rm = st.Rm] { return fnc_RmUpdate(rm, 0); });
+             1 + std::abs(w.RmSwCnt - w.RmSwCntDb), [&st] {
+                 st.Inserted = typRmFinalKeys{.Rows = st.Keys};
+                 return fnc_RmUpdate(st.Rm, 0, &st.Inserted);
+             });
     if (!st.Keys.empty()) {
         const int16_t n = static_cast<int16_t>(st.Keys.size());
-        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&keys = st.Keys, n, k] {
-            const std::vector<int16_t> flags(keys.size(), kTrue);
-            return gsb_WriteRMSW(keys, n, flags, k, 131);
+        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&st, n, k] {
+            const std::vector<int16_t> flags = KeysToWrite(st.Keys, st.Rm, st.Inserted);
+            return gsb_WriteRMSW(st.Keys, n, flags, k, 131);
         });
     }
     plan.Add("gsb_UpdPri" + gfn_CallArgs({k}), 1, [k] { return UpdPriFromRows(k); });

@@ -59,7 +59,13 @@ void clsMainProgress::DrawRatio(const std::string& caption) {
     const float ratio = static_cast<float>(p.PrgCount) / static_cast<float>(p.PrgTotal);
     // The percentage is rounded as the number format rounds: halves away from zero.
     const long percent = std::lround(static_cast<double>(ratio) * 100.0);
-    m_View.Draw(gfn_ProgressText(caption, std::to_string(percent) + "%"), ratio);
+    // A step within the same percentage keeps the text: it is made once per percentage.
+    if (percent != m_TextPercent || caption != m_TextCaption) {
+        m_Text = gfn_ProgressText(caption, std::to_string(percent) + "%");
+        m_TextPercent = percent;
+        m_TextCaption = caption;
+    }
+    m_View.Draw(m_Text, ratio);
 }
 
 void clsMainProgress::Update(int32_t steps, int16_t ownerId, int16_t captionIdx) {

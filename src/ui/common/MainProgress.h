@@ -49,6 +49,10 @@ class clsMainProgress : public IProgressSink {
     IProgressBarView& m_View;
     std::chrono::milliseconds m_HoldTime;
     bool m_Running = false;
+    // The text last drawn, with the percentage and caption it was made of.
+    std::string m_Text;
+    long m_TextPercent = -1;
+    std::string m_TextCaption;
 };
 
 // The text of the bar for a caption and a percentage text.

@@ -49,28 +49,43 @@ ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-void ProgressBarBox::Show(const std::string& text, float ratio) {
-    QString shown = QString::fromStdString(text);
-    const bool textChanged = shown != m_Text;
-    m_Text = std::move(shown);
+void ProgressBarBox::Show(const std::string& text, float ratio, bool now) {
+    // Most steps keep the text: it is converted only when it changes.
+    const bool textChanged = text != m_TextBytes;
+    if (textChanged) {
+        m_Text = QString::fromStdString(text);
+        m_TextBytes = text;
+    }
     m_Ratio = ratio;
-    gsb_ShowProgressBar(*this, textChanged);
+    const bool appeared = isHidden();
+    if (appeared) {
+        show();
+    }
+    if (appeared || now) {
+        m_Pace.Painted();
+        repaint();
+    } else if (textChanged && m_Pace.Due()) {
+        repaint();
+    } else {
+        update();
+    }
 }
 
 void ProgressBarBox::Begin(const std::string& text) {
-    Show(text, 0);
+    Show(text, 0, true);
 }
 
 void ProgressBarBox::Draw(const std::string& text, float ratio) {
-    Show(text, ratio);
+    Show(text, ratio, false);
 }
 
 void ProgressBarBox::Finish(const std::string& text) {
-    Show(text, 1);
+    Show(text, 1, true);
 }
 
 void ProgressBarBox::Hide() {
     m_Text.clear();
+    m_TextBytes.clear();
     m_Ratio = 0;
     hide();
 }

@@ -1,10 +1,13 @@
 #pragma once
 #include <QFrame>
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <utility>
 
 #include "platform/OleColor.h"
 #include "ui/common/MainProgress.h"
+#include "ui/common/RepaintPace.h"
 
 class QPainter;
 
@@ -30,7 +33,9 @@ void gsb_PaintProgressBar(QPainter& painter, const QRect& rect, const QString& t
 void gsb_ShowProgressBar(QWidget& bar, bool textChanged);
 
 // The status-bar progress bar: a box laid over status panel 2, hidden while no job runs and
-// sunk into the panel while one does. A new text is painted at once (gsb_ShowProgressBar).
+// sunk into the panel while one does. The bar is painted at once when it appears and when it
+// ends, and a new text in between when the pace allows (every kPaintInterval at most); every
+// other change is left to the next paint. The text and fill are kept on every step.
 class ProgressBarBox : public QFrame, public IProgressBarView {
     Q_OBJECT
   public:
@@ -46,13 +51,19 @@ class ProgressBarBox : public QFrame, public IProgressBarView {
 
     const QString& ShownText() const { return m_Text; }
     float ShownRatio() const { return m_Ratio; }
+    // The clock of the paint pace (tests step their own).
+    void SetPaceClock(clsRepaintPace::Clock clock) { m_Pace.SetClock(std::move(clock)); }
+
+    static constexpr std::chrono::milliseconds kPaintInterval{30};
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void Show(const std::string& text, float ratio);
+    void Show(const std::string& text, float ratio, bool now);
 
     QString m_Text;
+    std::string m_TextBytes;  // m_Text as it was handed
     float m_Ratio = 0;
+    clsRepaintPace m_Pace{kPaintInterval};
 };

@@ -3,12 +3,18 @@
 // across its two columns, and the input-fault masks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "CompoundTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/RefUpkeep.h"
 #include "data/model/SvFactUpkeep.h"
+#include "data/model/UpdData.h"
 #include "data/tables/SvFactTable.h"
+#include "support/StatementCount.h"
 
 namespace {
 
@@ -111,6 +117,59 @@ TEST_F(SvFactUpkeepTest, UseGoneFromOneToZeroUnlinksTheKeys) {
     const std::vector<int32_t> oldUse = {1, 0};
     ASSERT_EQ(gsb_UpdReldatSvFact(oldUse, rows), 0);
     EXPECT_EQ(Rows("SELECT SWNo,SvFactID FROM rmsw_tbl ORDER BY SWNo"), "5|0\n6|6\n");
+}
+
+// The keys of patterns that fell out of use are reset by one range statement per run of
+// consecutive ids; the file ends as one statement per pattern left it. Keys name the dropped
+// ids, ids next to them that stay in use, and the "no pattern" 0.
+TEST_F(SvFactUpkeepTest, DroppedPatternsUnlinkTheirKeysAsOneStatementPerPatternDid) {
+    for (int id = 0; id <= 12; ++id) {
+        const std::string n = std::to_string(id);
+        Exec(
+            "INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function,SvFactID) VALUES (1,1,1," +
+            std::to_string(20 + id) + ",'K" + n + "',12," + n + ")");
+        Exec(
+            "INSERT INTO rmsw_tbl (KZId,KZSlotNo,RMNo,SWNo,Name,Function,SvFactID) VALUES (1,1,1," +
+            std::to_string(40 + id) + ",NULL,5," + n + ")");
+    }
+    // Dropped: 10, 2, 3, 4, 7, 9 (4 listed twice); 5 was not in use, 6 still is.
+    const std::vector<int32_t> ids = {10, 2, 5, 3, 4, 6, 7, 9, 4};
+    const std::vector<int32_t> oldUse = {1, 1, 0, 1, 1, 1, 1, 1, 1};
+    std::vector<typSavPF> rows(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        rows[i].SvFactID = ids[i];
+        rows[i].Use = ids[i] == 6 ? 1 : 0;
+    }
+    ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (oldUse[i] == 1 && rows[i].Use == 0) {
+            ASSERT_EQ(gsb_UpdDataAt("rmsw_tbl", "SvFactID", ids[i], kUpdFunction + kUpdName, -1),
+                      0);
+        }
+    }
+    const std::string perPattern = Dump();
+    ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+
+    const StatementCount statements;
+    ASSERT_EQ(gsb_UpdReldatSvFact(oldUse, rows), 0);
+    EXPECT_EQ(Dump(), perPattern);
+    EXPECT_EQ(statements.Count("UPDATE rmsw_tbl"), 3) << "2..4, 7, 9..10";
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM rmsw_tbl WHERE SvFactID=0 AND Function=0"), 2 * 6);
+}
+
+TEST(IdRunsTest, RunsOfConsecutiveIds) {
+    const std::vector<std::pair<std::vector<int32_t>, std::vector<typIdRun>>> cases = {
+        {{}, {}},
+        {{7, 3, 4, 3, 9, 8}, {{3, 4}, {7, 9}}},
+        {{1}, {{1, 1}}},
+        // A last key of -1 would mean the first: -1 starts a run.
+        {{-3, -2, -1, 0, 1}, {{-3, -2}, {-1, 1}}},
+        {{2147483647, 2147483646, -2147483647 - 1},
+         {{-2147483647 - 1, -2147483647 - 1}, {2147483646, 2147483647}}},
+    };
+    for (const auto& [ids, runs] : cases) {
+        EXPECT_EQ(gfn_IdRuns(ids), runs);
+    }
 }
 
 TEST_F(SvFactUpkeepTest, AFailureHalfWayLeavesEveryTableAsItWas) {
