@@ -26,4 +26,24 @@ TEST(NameLabelTest, ALongNameShowsItsStartAndMarksTheCut) {
     EXPECT_EQ(label.toolTip(), "");
 }
 
+// Under a title and behind an indent, the name takes only what its line leaves: the lead
+// stands whole and the name's line fits the label.
+TEST(NameLabelTest, ANameBehindALeadTakesWhatItsLineLeaves) {
+    QtTestAppEnvironment::App();
+    QLabel label;
+    label.setGeometry(0, 0, 200, 34);
+    const QFontMetrics metrics(label.font());
+    const QString lead = "A title wider than the indent\n" + QString(10, ' ');
+    const QString name = QString(59, 'W') + "E";
+    gsb_SetNameLabel(label, name, lead);
+    ASSERT_TRUE(label.text().startsWith(lead + "WW")) << label.text().toStdString();
+    EXPECT_TRUE(label.text().endsWith(QChar(0x2026)));
+    EXPECT_LE(metrics.horizontalAdvance(label.text().mid(lead.indexOf('\n') + 1)), 200);
+    EXPECT_EQ(label.toolTip(), name);
+
+    gsb_SetNameLabel(label, "Site", lead);
+    EXPECT_EQ(label.text(), lead + "Site");
+    EXPECT_EQ(label.toolTip(), "");
+}
+
 }  // namespace

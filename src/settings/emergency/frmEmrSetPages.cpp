@@ -82,7 +82,7 @@ void frmEmrSet::tabPhase_Click() {
 
 void frmEmrSet::sb_SetPhaseData() {
     const int16_t tab = PhaseTab();
-    m_TxtEVMsgName->setText(Q(m_Model.PhaseEvText(tab)));
+    m_TxtEVMsgName->SetText(m_Model.PhaseEvText(tab));
     m_TxtContTime->setText(Q(m_Model.PhaseTimeText(tab)));
     ShowChecks();
     sb_SetZoneEnabled();

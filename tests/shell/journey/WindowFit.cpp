@@ -40,6 +40,19 @@ std::string fn_Name(const QObject& o) {
     return o.objectName().isEmpty() ? o.metaObject()->className() : o.objectName().toStdString();
 }
 
+// The font a grid cell draws its text in.
+QFont fn_CellFont(const FlexGrid& g, int32_t row, int32_t col) {
+    const FlexGridModel::typFont& f = g.Model().FontAt(row, col);
+    QFont font = g.font();
+    if (!f.Name.isEmpty()) {
+        font.setFamily(f.Name);
+    }
+    font.setPointSizeF(f.Size > 0 ? f.Size : 9);
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    return font;
+}
+
 struct typFitScan {
     const QWidget& Window;
     std::vector<typCutCaption>& Cuts;
@@ -158,14 +171,7 @@ struct typFitScan {
                  ++n) {
                 twips += m.ColWidth(n);
             }
-            const FlexGridModel::typFont& f = m.FontAt(0, c);
-            QFont font = g.font();
-            if (!f.Name.isEmpty()) {
-                font.setFamily(f.Name);
-            }
-            font.setPointSizeF(f.Size > 0 ? f.Size : 9);
-            font.setBold(f.Bold);
-            font.setItalic(f.Italic);
+            const QFont font = fn_CellFont(g, 0, c);
             // A cell draws its text a pixel in from its left and right and its line on its
             // right edge; what is drawn of the text counts, not the room after its last letter.
             const int ink = QFontMetrics(font).boundingRect(text).right() + 1;
@@ -389,4 +395,54 @@ std::vector<std::string> gfn_GridsShowingPartOfARow(const QWidget& window) {
         }
     });
     return found;
+}
+
+namespace {
+
+// The pixels across a cell with the cells merged into it on its right.
+int fn_CellPixels(const FlexGridModel& m, int32_t row, int32_t col) {
+    int32_t twips = m.ColWidth(col);
+    for (int32_t k = col + 1; k < m.Cols() && m.MergesLeft(row, k); ++k) {
+        twips += m.ColWidth(k);
+    }
+    return gfn_TwipsToPixels(twips);
+}
+
+void fn_ScanBodyCells(typFitScan& scan, const FlexGrid& g) {
+    const FlexGridModel& m = g.Model();
+    for (int32_t r = m.FixedRows(); r < m.Rows(); ++r) {
+        for (int32_t c = 0; c < m.Cols(); ++c) {
+            if (m.ColWidth(c) <= 0 || m.RowHeight(r) <= 0 || m.MergesLeft(r, c)) {
+                continue;
+            }
+            const QString shown = const_cast<FlexGrid&>(g).ShownText(r, c);
+            if (shown.isEmpty() || shown.endsWith(kEllipsis)) {
+                continue;
+            }
+            // The text stands a pixel in from either side of its cell; a text of several
+            // lines is as wide as its widest line.
+            const QRect need = QFontMetrics(fn_CellFont(g, r, c))
+                                   .boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), 0, shown);
+            const int has = fn_CellPixels(m, r, c);
+            if (need.width() + 2 > has) {
+                scan.Cuts.push_back(
+                    {scan.Window.metaObject()->className(),
+                     fn_Name(g) + " row " + std::to_string(r) + " col " + std::to_string(c),
+                     shown.toStdString(), need.width() + 2, has});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<typCutCaption> gfn_CutGridCells(const QWidget& window) {
+    std::vector<typCutCaption> cuts;
+    typFitScan scan{window, cuts};
+    fn_EachVisible(window, [&scan](const QWidget& w) {
+        if (const auto* g = qobject_cast<const FlexGrid*>(&w)) {
+            fn_ScanBodyCells(scan, *g);
+        }
+    });
+    return cuts;
 }

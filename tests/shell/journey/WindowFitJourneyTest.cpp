@@ -28,6 +28,7 @@
 #include "diagram/edit/ItemPopups.h"
 #include "diagram/edit/RmWindows.h"
 #include "platform/qt/VbDialog.h"
+#include "settings/emergency/frmEmrSet.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/frmRMProperty.h"
 #include "settings/sf/frmSFProperty.h"
@@ -94,6 +95,9 @@ class WindowFitJourneyTest : public JourneyTest {
     void Check(const std::string& what, const QWidget& window, bool dialog = true) {
         const std::string name = window.metaObject()->className();
         Visited.insert(name);
+        if (Scan) {
+            Scan(what, window);
+        }
         for (const typCutCaption& cut : gfn_CutCaptions(window)) {
             Cuts.insert(what + ": " + gfn_Describe(cut));
         }
@@ -166,6 +170,35 @@ class WindowFitJourneyTest : public JourneyTest {
         return {};
     }
 
+    // The SF unit's dialog on every slot's page, and the impedance dialog where it offers it.
+    void SfUnitPages(int32_t sf) {
+        Visit(
+            "SF unit " + std::to_string(sf), [this, sf] { SfButton(sf)->click(); },
+            [this, sf](QDialog& d) {
+                auto& s = static_cast<frmSFProperty&>(d);
+                for (int32_t slot = 1; slot <= 10; ++slot) {
+                    s.msgSlot().Model().SetRow(slot);
+                    s.msgSlot_Click();
+                    Check("SF unit " + std::to_string(sf) + " slot " + std::to_string(slot), s);
+                }
+                if (s.cmdDtl().isVisible() && s.cmdDtl().isEnabled()) {
+                    Visit("impedance", [&s] { s.cmdDtl().click(); });
+                }
+            });
+    }
+
+    // The first RM's property window and its key function dialog.
+    void RmWindows() {
+        Visit(
+            "RM property", [] { imgRM_DblClick(gfn_GetRMImgIndex(1, 1, 1)); },
+            [this](QDialog& d) {
+                auto& rm = static_cast<frmRMProperty&>(d);
+                Visit("RM key functions", [&rm] { rm.cmdRMSW(0)->click(); });
+            });
+    }
+
+    // A test's own look at each window Check sees.
+    std::function<void(const std::string&, const QWidget&)> Scan;
     std::set<int32_t> Codes;
     std::set<std::string> Visited;
     std::set<std::string> Cuts;
@@ -201,28 +234,9 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
         KzButtons(mode);
         if (mode == 4) {
             for (int32_t sf = 1; sf <= 4; ++sf) {
-                Visit(
-                    "SF unit " + std::to_string(sf), [this, sf] { SfButton(sf)->click(); },
-                    [this, sf](QDialog& d) {
-                        auto& s = static_cast<frmSFProperty&>(d);
-                        // Every slot's page, with the modules placed above.
-                        for (int32_t slot = 1; slot <= 10; ++slot) {
-                            s.msgSlot().Model().SetRow(slot);
-                            s.msgSlot_Click();
-                            Check("SF unit " + std::to_string(sf) + " slot " + std::to_string(slot),
-                                  s);
-                        }
-                        if (s.cmdDtl().isVisible() && s.cmdDtl().isEnabled()) {
-                            Visit("impedance", [&s] { s.cmdDtl().click(); });
-                        }
-                    });
+                SfUnitPages(sf);
             }
-            Visit(
-                "RM property", [] { imgRM_DblClick(gfn_GetRMImgIndex(1, 1, 1)); },
-                [this](QDialog& d) {
-                    auto& rm = static_cast<frmRMProperty&>(d);
-                    Visit("RM key functions", [&rm] { rm.cmdRMSW(0)->click(); });
-                });
+            RmWindows();
         }
     }
     // The SF dialog's Detail button runs the shell's step; it is enabled only on an SF unit
@@ -521,4 +535,158 @@ TEST_F(WindowFitJourneyTest, TheNameBoxesShowTheStartOfALongName) {
     }
     EXPECT_TRUE(Visited.contains("frmKZProperty"));
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+}
+
+namespace {
+
+// The name columns a user types into, each filled with a 60-byte name of its own that starts
+// with the column's tag and is wide in any face.
+struct typNameColumn {
+    const char* Table;
+    const char* Column;
+    const char* Tag;
+};
+const typNameColumn kNameColumns[] = {
+    {"system_tbl", "SystemName", "sys"},
+    {"kz_tbl", "Name", "kz"},
+    {"sf_tbl", "Name", "sf"},
+    {"sf_tbl", "SAmpName", "samp"},
+    {"amp_tbl", "Name", "amp"},
+    {"music_tbl", "Name", "src"},
+    {"rm_tbl", "Name", "rm"},
+    {"evmsg_tbl", "Name", "ev"},
+    {"zone_tbl", "Name", "zone"},
+    {"cout_tbl", "Name", "cout"},
+    {"cin_tbl", "Name", "cin"},
+    {"baseptn_tbl", "Name", "base"},
+    {"outptn_tbl", "Name", "out"},
+    {"intptn_tbl", "Name", "int"},
+    {"evptn_tbl", "Name", "evptn"},
+    {"volptn_tbl", "Name", "vol"},
+    {"rmsw_tbl", "Name", "key"},
+    {"dayprogram_tbl", "Name", "day"},
+    {"weekprogram_tbl", "Name", "week"},
+    {"holidayprogram_tbl", "Name", "hol"},
+    {"emr_tbl", "Phase1_Name", "ph1"},
+    {"emr_tbl", "Phase2_Name", "ph2"},
+    {"emr_tbl", "Phase3_Name", "ph3"},
+    {"emrptn_tbl", "Name", "emr"},
+    {"svfact_tbl", "Name", "fact"},
+};
+
+// The marker every long name carries: a text holding it shows (part of) one of them.
+const QString kWide = "WWWWWWWW";
+
+std::string WideName(const std::string& tag) {
+    std::string name = tag + " ";
+    name += std::string(59 - name.size(), 'W');
+    return name + "E";
+}
+
+}  // namespace
+
+// Every name a user can type, 60 bytes long, in every window that shows it: a name label or
+// a grid cell that cannot show a name whole shows its start up to "…" (with the whole name
+// as its tooltip), and a name box shows the name's start.
+TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
+    // Modules of every SF dialog page, as in the caption test, with their amplifiers' names.
+    EXPECT_EQ(gfn_PlaceSfModules(1, {{5, 1}, {6, 3}, {7, 4, 2}, {8, 5, 5}, {9, 8}, {10, 9}}), 0);
+    EXPECT_EQ(gfn_PlaceSfModules(2, {{5, 6}, {6, 7}}), 0);
+    std::vector<std::string> names;
+    for (const typNameColumn& n : kNameColumns) {
+        names.push_back(WideName(n.Tag));
+        ASSERT_EQ(g_ProjectDb.UpdateDB(n.Table, gfn_BldSqlSet(names.back(), n.Column, 1), "1 = 1"),
+                  0)
+            << n.Table;
+    }
+    // The emergency sequence's first phase plays an EV message, whose name its pattern page
+    // shows.
+    ASSERT_EQ(
+        g_ProjectDb.UpdateDB("emr_tbl", "Phase1_EVNo = (SELECT MIN(EVNo) FROM evmsg_tbl)", "1 = 1"),
+        0);
+    g_ProjectDb.CloseDB();
+    g_ProjectPath = sample;
+    Start();
+
+    std::set<std::string> found;
+    auto scan = [&](const std::string& what, const QWidget& w) {
+        // A name box cannot mark a cut: it shows the name's start instead (below).
+        std::set<std::string> boxTexts;
+        for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
+            boxTexts.insert(e->displayText().toStdString());
+        }
+        for (const typCutCaption& c : gfn_CutCaptions(w)) {
+            if (!boxTexts.contains(c.Text) && QString::fromStdString(c.Text).contains(kWide)) {
+                found.insert(what + ": " + gfn_Describe(c));
+            }
+        }
+        for (const typCutCaption& c : gfn_CutGridCells(w)) {
+            found.insert(what + ": " + gfn_Describe(c));
+        }
+        for (const std::string& name : names) {
+            for (const std::string& b : BoxesNotAtStart(w, name)) {
+                found.insert(what + ": " + b);
+            }
+        }
+    };
+    Scan = scan;
+    for (int level = 0; level < 5; ++level) {
+        Window->ItemAction(kMenuZoom, level)->trigger();
+        QApplication::processEvents();
+        scan("main window at zoom " + std::to_string(level), *Window);
+    }
+    Window->ItemAction(kMenuZoom, 2)->trigger();
+    QApplication::processEvents();
+    for (int mode : kModes) {
+        Window->ItemAction(kMenuEdit, mode)->trigger();
+        QApplication::processEvents();
+        scan("main window in mode " + std::to_string(mode), *Window);
+        KzButtons(mode);
+    }
+    // The emergency dialog's pages and, on the pattern page, each phase's EV message.
+    Window->ItemAction(kMenuEdit, 6)->trigger();
+    QApplication::processEvents();
+    Visit(
+        "emergency", [this] { KzButton(1, 1, kKzCmdEmr)->click(); },
+        [&scan](QDialog& d) {
+            auto& e = static_cast<frmEmrSet&>(d);
+            for (int page = 0; page < e.tabEmrSet().count(); ++page) {
+                e.tabEmrSet().setCurrentIndex(page);
+                for (int phase = 0; phase < e.tabPhase().count(); ++phase) {
+                    e.tabPhase().setCurrentIndex(phase);
+                    scan("emergency page " + std::to_string(page) + " phase " +
+                             std::to_string(phase),
+                         d);
+                }
+            }
+        });
+    Window->ItemAction(kMenuEdit, 4)->trigger();
+    QApplication::processEvents();
+    SfUnitPages(1);
+    SfUnitPages(2);
+    RmWindows();
+    Shell("history log", kShellLog);
+    Shell("impedance", kShellImpSvrcSet);
+    Shell("supervision initialisation", kShellSvIni);
+    Shell("supervision check", kShellSvChk);
+    Shell("connection check", kShellCnctChk);
+    Shell("configuration check", kShellCnfgChk);
+    g_PrintMode = 4;
+    Shell("microphone selection", kShellPrintSel);
+    // The version dialog names the system; it asks the unit for its firmware, which does not
+    // answer here.
+    Presenter.Expect("Firmware version was cancelled.");
+    Shell("version", kShellAbout);
+
+    for (const char* form : {"frmKZProperty", "frmSFProperty", "frmEVMsgSet", "frmPrioritySet",
+                             "frmEQSet", "frmInitVolSet", "frmPtnSet", "frmMatrix", "frmEmrSet",
+                             "frmSvFact", "frmSvrcSet", "frmImpSvrcSet", "frmCinSet", "frmCoutSet",
+                             "frmTimerSet", "frmEventSet", "frmRMProperty", "frmRMSW", "frmLog"}) {
+        EXPECT_TRUE(Visited.contains(form)) << form;
+    }
+    EXPECT_TRUE(found.empty()) << Lines(found);
 }
