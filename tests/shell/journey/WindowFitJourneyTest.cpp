@@ -282,6 +282,41 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
 }
 
+namespace {
+
+// The share of the pixels of part of a picture that are white.
+double WhiteShare(const QImage& image, const QRect& part) {
+    int white = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            white += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    return part.isEmpty() ? 0 : double(white) / (part.width() * part.height());
+}
+
+// What is wrong with a white box with a border at place in a picture of its window: its
+// inside (clear of its border) white, its top and left border lines and the column left of
+// it not white. Empty when it is drawn so.
+std::string StateBoxFault(const QImage& window, const QRect& place) {
+    std::string fault;
+    const QRect inside = place.adjusted(3, 3, -3, -3);
+    if (WhiteShare(window, inside) < 0.95) {
+        fault += "its inside is not white; ";
+    }
+    const QRect top(place.left() + 2, place.top(), place.width() - 4, 1);
+    const QRect left(place.left(), place.top() + 2, 1, place.height() - 4);
+    if (WhiteShare(window, top) > 0.05 || WhiteShare(window, left) > 0.05) {
+        fault += "its border is missing; ";
+    }
+    if (WhiteShare(window, left.translated(-2, 0)) > 0.05) {
+        fault += "it does not stand out from its frame; ";
+    }
+    return fault;
+}
+
+}  // namespace
+
 TEST_F(WindowFitJourneyTest, CheckGridsShowWholeRowsAndTheStateBoxesStandOutWhite) {
     StartOnSample();
     std::set<std::string> parts;
@@ -298,17 +333,17 @@ TEST_F(WindowFitJourneyTest, CheckGridsShowWholeRowsAndTheStateBoxesStandOutWhit
             }
         });
     EXPECT_TRUE(parts.empty()) << Lines(parts);
-    // The state boxes of the supervision initialisation: white inside a border that is not.
+    // The state boxes of the supervision initialisation, as the dialog draws them: white
+    // inside a border that is not, on a frame that is not.
     Visit(
         "supervision initialisation", [] { gfn_Commands().Run(kCmdShell, 0, kShellSvIni); },
         [](QDialog& d) {
+            const QImage dialog = d.grab().toImage();
             for (int i = 0; i < 8; ++i) {
                 auto* box = d.findChild<QWidget*>(QString("picState%1").arg(i));
                 ASSERT_NE(box, nullptr);
-                const QImage image = box->grab().toImage();
-                const QPoint inside(image.width() - 4, image.height() / 2);
-                EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white)) << i;
-                EXPECT_NE(image.pixelColor(0, 0), QColor(Qt::white)) << i;
+                const QRect place(box->mapTo(&d, QPoint(0, 0)), box->size());
+                EXPECT_EQ(StateBoxFault(dialog, place), "") << "picState" << i;
             }
         });
 }
