@@ -520,12 +520,13 @@ std::string LongName() {
 }
 
 // The boxes among the window's visible text boxes that hold the name but do not show its
-// start: the caret (which the box keeps in view) stands elsewhere or part of it is selected.
+// start: the caret, which the box keeps in view, stands elsewhere (a box that selects its
+// name on focus keeps the caret at the selection's start).
 std::vector<std::string> BoxesNotAtStart(const QWidget& window, const std::string& name) {
     std::vector<std::string> found;
     for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
         if (e->isVisibleTo(&window) && e->text().toStdString() == name &&
-            (e->cursorPosition() != 0 || e->hasSelectedText())) {
+            e->cursorPosition() != 0) {
             found.push_back(e->objectName().toStdString() + " caret at " +
                             std::to_string(e->cursorPosition()));
         }
@@ -582,6 +583,8 @@ struct typNameColumn {
     const char* Tag;
 };
 const typNameColumn kNameColumns[] = {
+    {"system_tbl", "ProjName", "proj"},
+    {"system_tbl", "MakePerson", "maker"},
     {"system_tbl", "SystemName", "sys"},
     {"kz_tbl", "Name", "kz"},
     {"sf_tbl", "Name", "sf"},
@@ -716,11 +719,14 @@ TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
     // answer here.
     Presenter.Expect("Firmware version was cancelled.");
     Shell("version", kShellAbout);
+    Shell("properties", kShellProperty);
 
-    for (const char* form : {"frmKZProperty", "frmSFProperty", "frmEVMsgSet", "frmPrioritySet",
-                             "frmEQSet", "frmInitVolSet", "frmPtnSet", "frmMatrix", "frmEmrSet",
-                             "frmSvFact", "frmSvrcSet", "frmImpSvrcSet", "frmCinSet", "frmCoutSet",
-                             "frmTimerSet", "frmEventSet", "frmRMProperty", "frmRMSW", "frmLog"}) {
+    for (const char* form :
+         {"frmKZProperty", "frmSFProperty", "frmEVMsgSet", "frmPrioritySet", "frmEQSet",
+          "frmInitVolSet", "frmPtnSet",     "frmMatrix",   "frmEmrSet",      "frmSvFact",
+          "frmSvrcSet",    "frmImpSvrcSet", "frmCinSet",   "frmCoutSet",     "frmTimerSet",
+          "frmEventSet",   "frmRMProperty", "frmRMSW",     "frmLog",         "frmAbout",
+          "frmProperty1"}) {
         EXPECT_TRUE(Visited.contains(form)) << form;
     }
     EXPECT_TRUE(found.empty()) << Lines(found);
