@@ -713,6 +713,9 @@ TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
     Shell("supervision check", kShellSvChk);
     Shell("connection check", kShellCnctChk);
     Shell("configuration check", kShellCnfgChk);
+    Shell("general check", kShellGenChk);
+    Presenter.Expect("The printer cannot be set up.");
+    Shell("print", kShellPrint);
     g_PrintMode = 4;
     Shell("microphone selection", kShellPrintSel);
     // The version dialog names the system; it asks the unit for its firmware, which does not
