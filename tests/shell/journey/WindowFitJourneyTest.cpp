@@ -27,6 +27,7 @@
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemPopups.h"
 #include "diagram/edit/RmWindows.h"
+#include "diagram/view/DiagramWindow.h"
 #include "platform/qt/VbDialog.h"
 #include "settings/emergency/frmEmrSet.h"
 #include "settings/ptn/frmPtnSet.h"
@@ -170,6 +171,18 @@ class WindowFitJourneyTest : public JourneyTest {
         return {};
     }
 
+    // Writes a medium sample project at sample and opens it in g_ProjectDb: the SF units'
+    // amplifiers fill slots 1 to 4; the other slots of the first two units take a module of
+    // every other page of the SF dialog, the 5-station SS with all its zones.
+    static void OpenSampleWithEveryModule(const std::string& sample) {
+        std::string error;
+        ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+        ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
+        EXPECT_EQ(gfn_PlaceSfModules(1, {{5, 1}, {6, 3}, {7, 4, 2}, {8, 5, 5}, {9, 8}, {10, 9}}),
+                  0);
+        EXPECT_EQ(gfn_PlaceSfModules(2, {{5, 6}, {6, 7}}), 0);
+    }
+
     // The SF unit's dialog on every slot's page, and the impedance dialog where it offers it.
     void SfUnitPages(int32_t sf) {
         Visit(
@@ -209,13 +222,7 @@ class WindowFitJourneyTest : public JourneyTest {
 
 TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixedSize) {
     const std::string sample = Folder.File("sample.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
-    // The SF units' amplifiers fill slots 1 to 4; the other slots of the first two units take
-    // a module of every other page of the SF dialog, the 5-station SS with all its zones.
-    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
-    EXPECT_EQ(gfn_PlaceSfModules(1, {{5, 1}, {6, 3}, {7, 4, 2}, {8, 5, 5}, {9, 8}, {10, 9}}), 0);
-    EXPECT_EQ(gfn_PlaceSfModules(2, {{5, 6}, {6, 7}}), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenSampleWithEveryModule(sample));
     g_ProjectDb.CloseDB();
     g_ProjectPath = sample;
     Start();
@@ -628,12 +635,7 @@ std::string WideName(const std::string& tag) {
 // as its tooltip), and a name box shows the name's start.
 TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
     const std::string sample = Folder.File("sample.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
-    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
-    // Modules of every SF dialog page, as in the caption test, with their amplifiers' names.
-    EXPECT_EQ(gfn_PlaceSfModules(1, {{5, 1}, {6, 3}, {7, 4, 2}, {8, 5, 5}, {9, 8}, {10, 9}}), 0);
-    EXPECT_EQ(gfn_PlaceSfModules(2, {{5, 6}, {6, 7}}), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenSampleWithEveryModule(sample));
     std::vector<std::string> names;
     for (const typNameColumn& n : kNameColumns) {
         names.push_back(WideName(n.Tag));
@@ -733,4 +735,40 @@ TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
         EXPECT_TRUE(Visited.contains(form)) << form;
     }
     EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+// Eight RMs on KZ unit 1, four on each of its first two slots: at 100 %, scrolled fully left,
+// each RM's picture and number stand whole inside the diagram's viewport, at the window's
+// first size and at the smallest the window takes.
+TEST_F(WindowFitJourneyTest, ScrolledFullyLeftTheRmChainsStandWholeInTheDiagram) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Large, error)) << error;
+    g_ProjectPath = sample;
+    Start();
+    ASSERT_EQ(g_ZoomFactor, 1.0F);
+    DiagramWindow* view = Diagram->Window();
+    const typMainChild& f = g_MainChild;
+    std::vector<int16_t> rms;
+    for (const typKzDtl& e : g_RmMng.Dtl) {
+        if (e.Key1 == 1) {
+            rms.push_back(e.CtlIdx);
+        }
+    }
+    ASSERT_EQ(rms.size(), 8U);
+    for (const QSize size : {Window->size(), QSize(1, 1)}) {
+        Window->resize(size);
+        QApplication::processEvents();
+        view->ScrollH()->setValue(view->ScrollH()->minimum());
+        QApplication::processEvents();
+        // The pictures are widgets on the canvas, the numbers are drawn on it.
+        const QPoint canvas = view->Canvas()->mapTo(view->Viewport(), QPoint(0, 0));
+        for (int16_t i : rms) {
+            for (const DgmArray* a : {&f.imgRM, &f.lblRM}) {
+                const QRect r = DiagramWindow::PixelRect((*a)(i)).translated(canvas);
+                EXPECT_GE(r.left(), 0)
+                    << "RM control " << i << " at window width " << Window->width();
+            }
+        }
+    }
 }
