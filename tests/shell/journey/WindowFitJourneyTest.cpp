@@ -29,6 +29,7 @@
 #include "diagram/edit/RmWindows.h"
 #include "diagram/view/DiagramWindow.h"
 #include "platform/qt/VbDialog.h"
+#include "platform/qt/VbTextBox.h"
 #include "settings/emergency/frmEmrSet.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/frmRMProperty.h"
@@ -681,6 +682,16 @@ TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
     }
     Window->ItemAction(kMenuZoom, 2)->trigger();
     QApplication::processEvents();
+    // A diagram name box taken with the keyboard selects its name whole and still shows its
+    // start.
+    const typMainChild& f = g_MainChild;
+    for (const DgmArray* a : {&f.txtRM, &f.txtMusic, &f.txtSAmp, &f.txtAmp, &f.txtZone}) {
+        auto* box = qobject_cast<VbTextBox*>(Diagram->Window()->WidgetOf(*a, 1));
+        ASSERT_NE(box, nullptr) << a->Name();
+        box->GotFocus();
+        EXPECT_TRUE(box->hasSelectedText()) << a->Name();
+        scan("main window with " + box->objectName().toStdString() + " taken", *Window);
+    }
     for (int mode : kModes) {
         Window->ItemAction(kMenuEdit, mode)->trigger();
         QApplication::processEvents();
