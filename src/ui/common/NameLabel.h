@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QLabel;
+class QTabBar;
 
 // Shows a name in a label of fixed width: whole when it fits, else its start up to "…",
 // with the whole name as the label's tooltip. A name that fits leaves no tooltip.
@@ -11,3 +13,8 @@ void gsb_SetNameLabel(QLabel& label, const QString& name);
 // above ("Title\n    " puts the name, indented, under a title), and the name takes what its
 // line leaves of the label's width.
 void gsb_SetNameLabel(QLabel& label, const QString& name, const QString& lead);
+
+// Names on the tabs of a bar from first on (the tabs exist): they share evenly what the tabs
+// before first leave of the bar's width, and a name longer than its share shows its start
+// up to "…", with the whole name as the tab's tooltip.
+void gsb_SetNameTabs(QTabBar& bar, int first, const QStringList& names);

@@ -655,13 +655,15 @@ TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
 
     std::set<std::string> found;
     auto scan = [&](const std::string& what, const QWidget& w) {
-        // A name box cannot mark a cut: it shows the name's start instead (below).
-        std::set<std::string> boxTexts;
+        // A name box cannot mark a cut: it shows the name's start instead (below). The scan
+        // names a control by its object name, or by its class when it has none.
+        std::set<std::string> boxes;
         for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
-            boxTexts.insert(e->displayText().toStdString());
+            boxes.insert(e->objectName().isEmpty() ? e->metaObject()->className()
+                                                   : e->objectName().toStdString());
         }
         for (const typCutCaption& c : gfn_CutCaptions(w)) {
-            if (!boxTexts.contains(c.Text) && QString::fromStdString(c.Text).contains(kWide)) {
+            if (!boxes.contains(c.Control) && QString::fromStdString(c.Text).contains(kWide)) {
                 found.insert(what + ": " + gfn_Describe(c));
             }
         }
