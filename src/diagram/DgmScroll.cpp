@@ -32,17 +32,32 @@ void gsb_CtrlScbState(DgmScrollBar& bar, int32_t offset, int32_t extent, int32_t
     });
 }
 
+namespace {
+
+// The left end of the horizontal scroll range: 500 twips left of the leftmost RM picture,
+// whose number label stands in that margin. Each KZ slot's RMs run leftwards in a chain, so
+// the RM with the largest number is the leftmost one only while every chain is numbered
+// from 1 without gaps; the leftmost picture is taken whatever the numbers.
+int32_t fn_ScrollMinH() {
+    typMainChild& f = g_MainChild;
+    bool any = false;
+    float left = 0;
+    for (int16_t i = 0; i < g_RmMng.Cnt; ++i) {
+        const int16_t c = g_RmMng.Dtl[static_cast<std::size_t>(i)].CtlIdx;
+        if (f.imgRM.IsLoaded(c)) {
+            left = any ? std::min(left, f.imgRM(c).Left) : f.imgRM(c).Left;
+            any = true;
+        }
+    }
+    return any ? gfn_CLng(left - 500.0) : 27000;
+}
+
+}  // namespace
+
 void gsb_SetScbStateH(int16_t mode) {
     gsb_Guard("gsb_SetScbStateH", [&] {
         typMainChild& f = g_MainChild;
-        if (g_RmMng.Cnt == 0) {
-            g_ScrollMinH = 27000;
-        } else {
-            std::vector<typKzDtl> copy(g_RmMng.Dtl.begin(), g_RmMng.Dtl.begin() + g_RmMng.Cnt);
-            std::stable_sort(copy.begin(), copy.end(),
-                             [](const typKzDtl& a, const typKzDtl& b) { return a.Key3 < b.Key3; });
-            g_ScrollMinH = gfn_CLng(f.imgRM(copy.back().CtlIdx).Left - 500.0);
-        }
+        g_ScrollMinH = fn_ScrollMinH();
         DgmScrollBar& bar = f.scbH;
         gsb_CtrlScbState(bar, g_ScrollMinH, g_ScrollExtH, gfn_CLng(f.picMain.Width));
         // Puts the canvas at the bar's value, or at the minimum while the content fits.

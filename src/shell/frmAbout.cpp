@@ -11,6 +11,7 @@
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellPictures.h"
 #include "shell/TwipsRect.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ void frmAbout::Form_Load() {
         gfn_CaptionSelectRs("VersionInf");
         const typProjectTexts texts = gfn_ProjectModel().Texts();
         setWindowTitle(fn_Row(0));
-        m_Title->setText(fn_RowAndText(1, texts.SystemName));
+        // The system's name, as long as a user typed it, shortened to its line.
+        gsb_SetNameLabel(*m_Title, QString::fromStdString(texts.SystemName), fn_RowAndText(1, ""));
         m_Version->setText(fn_Row(2) + QString::fromStdString(gfn_GetVersion()));
         m_Description->setText(fn_RowAndText(3, texts.ApExpl));
         m_Disclaimer->setText(fn_RowAndText(4, texts.Warning));

@@ -5,6 +5,7 @@
 #include "diagram/DgmScroll.h"
 #include "diagram/DgmState.h"
 #include "diagram/DgmWindow.h"
+#include "print/front/PrintSelModel.h"
 
 namespace {
 class ScrollZoomTest : public DiagramTest {
@@ -205,4 +206,77 @@ TEST_F(ScrollZoomTest, NavigatorFrameClickAndMiniature) {
     EXPECT_EQ(f.scbH.Value(), 4000) << "beyond the range: the bar's Max";
     g_ViewOpen = 0;
 }
+}  // namespace
+
+namespace {
+
+// RMs of one KZ slot: the unit, the slot and the numbers of its RMs.
+struct typRmRow {
+    int Kz;
+    int Slot;
+    std::vector<int> Numbers;
+};
+struct typRmLayout {
+    const char* What;
+    int KzUnits;
+    std::vector<typRmRow> Rows;
+};
+
+class RmEdgeTest : public DiagramTest, public ::testing::WithParamInterface<typRmLayout> {};
+
+// Scrolled fully left at 100 %, every RM's picture and number stand inside the diagram; the
+// printed pages "RMs 1 to 4 and music" and "far ends of the RM chains" take each RM of its
+// chain's first four or the rest whole.
+TEST_P(RmEdgeTest, ScrolledFullyLeftEveryRmStandsWholeOnScreenAndOnItsPage) {
+    const typRmLayout& c = GetParam();
+    AddSystem();
+    for (int kz = 1; kz <= c.KzUnits; ++kz) {
+        AddKz(kz);
+        AddSf(kz, kz);
+    }
+    for (const typRmRow& r : c.Rows) {
+        for (int n : r.Numbers) {
+            AddRm(r.Kz, r.Slot, n);
+        }
+    }
+    Draw();
+    ASSERT_EQ(g_ZoomFactor, 1.0F);
+    gsb_SetScbStateH(2);
+    typMainChild& f = g_MainChild;
+    int checked = 0;
+    for (const typKzDtl& e : g_RmMng.Dtl) {
+        SCOPED_TRACE("KZ " + std::to_string(e.Key1) + " slot " + std::to_string(e.Key2) + " RM " +
+                     std::to_string(e.Key3));
+        const float left = std::min(f.imgRM(e.CtlIdx).Left, f.lblRM(e.CtlIdx).Left);
+        EXPECT_GE(left + f.picBase.Left, 0.0F);
+        // Its place in its chain: the first four stand on the near page, the rest on the far.
+        int rank = 0;
+        for (const typKzDtl& o : g_RmMng.Dtl) {
+            rank += o.Key1 == e.Key1 && o.Key2 == e.Key2 && o.Key3 <= e.Key3 ? 1 : 0;
+        }
+        const typPageSlot& page = kPageSlots[rank <= 4 ? 1 : 0];
+        EXPECT_GE(left, static_cast<float>(-page.Left)) << "rank " << rank;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, RmEdgeTest,
+    ::testing::Values(
+        typRmLayout{"two slots of four", 1, {{1, 1, {1, 2, 3, 4}}, {1, 2, {1, 2, 3, 4}}}},
+        typRmLayout{"a chain of eight", 1, {{1, 1, {1, 2, 3, 4, 5, 6, 7, 8}}}},
+        typRmLayout{"numbered across the unit", 1, {{1, 1, {1, 2, 3, 4}}, {1, 2, {5, 6, 7, 8}}}},
+        typRmLayout{"eight on the second of three units",
+                    3,
+                    {{1, 1, {1}}, {2, 1, {1, 2, 3, 4}}, {2, 2, {1, 2, 3, 4}}, {3, 2, {1, 2}}}},
+        typRmLayout{"a short chain numbered high after a long one",
+                    2,
+                    {{1, 1, {1, 2, 3, 4}}, {1, 2, {1, 2, 3, 4}}, {2, 1, {5}}}}),
+    [](const ::testing::TestParamInfo<typRmLayout>& layout) {
+        std::string name = layout.param.What;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
 }  // namespace

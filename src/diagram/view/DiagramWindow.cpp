@@ -453,12 +453,12 @@ QWidget* DiagramWindow::CreateNameBox(const DgmArray& array, int16_t index) {
         const bool selectAll = gfn_NameBoxGotFocus(kind, index, byMouse);
         Sync();
         if (selectAll) {
-            box->selectAll();
+            gsb_SetSel(*box);
         }
     };
     box->Click = [this, box, kind, index] {
         if (gfn_NameBoxClick(kind, index)) {
-            box->selectAll();
+            gsb_SetSel(*box);
         }
         Sync();
     };

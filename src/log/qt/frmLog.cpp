@@ -15,6 +15,7 @@
 #include "shell/TwipsRect.h"
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -161,8 +162,9 @@ void frmLog::sb_SetCaption() {
 void frmLog::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const auto kz = static_cast<size_t>(g_CurKzId - 1);
-        m_KzName->setText(kz < g_KzUnitTbl.size() ? QString::fromStdString(g_KzUnitTbl[kz].Name)
-                                                  : QString());
+        gsb_SetNameLabel(*m_KzName, kz < g_KzUnitTbl.size()
+                                        ? QString::fromStdString(g_KzUnitTbl[kz].Name)
+                                        : QString());
         m_Opt[0]->setChecked(true);
         sb_SyncFilter();
         if (m_Model.ListedCount() > 0) {

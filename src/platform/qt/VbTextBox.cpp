@@ -168,10 +168,14 @@ void VbTextBox::SetSelStart(int32_t start) {
     setCursorPosition(std::clamp(start, 0, static_cast<int32_t>(text().size())));
 }
 
+// The caret stays at the selection's start (the selection runs back to it from its end): a
+// name selected whole, as a box selects it on focus, shows its start when it is longer than
+// the box. Typing, Backspace and Delete replace the selection wherever the caret stands.
 void VbTextBox::SetSelLength(int32_t length) {
     const int32_t start = SelStart();
     const int32_t room = static_cast<int32_t>(text().size()) - start;
-    setSelection(start, std::clamp(length, 0, room));
+    const int32_t shown = std::clamp(length, 0, room);
+    setSelection(start + shown, -shown);
 }
 
 int32_t VbTextBox::Left() const {

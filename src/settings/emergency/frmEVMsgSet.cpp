@@ -10,6 +10,7 @@
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void frmEVMsgSet::sb_InitControl() {
         PlaceCentredTwips(l.Width, 4575);
         m_List[1].FraEV->setVisible(l.ShowEv2);
         PlaceButtons(4065, l.ButtonLeft[0], l.ButtonLeft[1], l.ButtonLeft[2]);
-        m_LblKZName->setText(Q(m_Model.Work().UnitName));
+        gsb_SetNameLabel(*m_LblKZName, Q(m_Model.Work().UnitName));
         for (int16_t list = 1; list <= 2; ++list) {
             typList& t = List(list);
             for (std::size_t i = 0; i < t.Opt.size(); ++i) {

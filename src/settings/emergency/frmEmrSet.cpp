@@ -13,6 +13,7 @@
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridPopup.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -294,7 +295,7 @@ void frmEmrSet::sb_SetCaption() {
 void frmEmrSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typEmrSetWork& w = m_Model.Work();
-        m_LblKZName->setText(Q(w.KzName));
+        gsb_SetNameLabel(*m_LblKZName, Q(w.KzName));
         if (m_Model.HasSequence()) {
             m_OptAfterFM[w.Emr[0].AfterFM == 1 ? 1 : 0]->setChecked(true);
         }
@@ -401,8 +402,8 @@ void frmEmrSet::InitSequencePage() {
         return;
     }
     const typEmr& e = w.Emr[0];
-    m_TxtPhName[0]->setText(Q(e.Phase1_Name));
-    m_TxtPhName[1]->setText(Q(e.Phase2_Name));
+    m_TxtPhName[0]->SetText(e.Phase1_Name);
+    m_TxtPhName[1]->SetText(e.Phase2_Name);
     for (int16_t k = 0; k < 2; ++k) {
         FillCombo(*m_CmbEV[At(k)], m_Model.EvList(k).Texts(), m_Model.EvList(k).Index());
     }

@@ -8,6 +8,7 @@
 #include "settings/emergency/frmEmrSet.h"
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridPopup.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void frmEmrSet::tabPhase_Click() {
 
 void frmEmrSet::sb_SetPhaseData() {
     const int16_t tab = PhaseTab();
-    m_TxtEVMsgName->setText(Q(m_Model.PhaseEvText(tab)));
+    m_TxtEVMsgName->SetText(m_Model.PhaseEvText(tab));
     m_TxtContTime->setText(Q(m_Model.PhaseTimeText(tab)));
     ShowChecks();
     sb_SetZoneEnabled();
@@ -286,17 +287,22 @@ void frmEmrSet::sb_ChgPhaseTab() {
     FillScope fill(m_Filling);
     const int want = m_Model.LastPhase() + 1;
     const typEmr* e = m_Model.HasSequence() ? &m_Model.Work().Emr[0] : nullptr;
-    while (m_TabPhase->count() < want) {
-        const int n = m_TabPhase->count();
+    QStringList names;
+    for (int n = 0; n < want; ++n) {
         std::string name;
         if (e != nullptr) {
             name = n == 0 ? e->Phase1_Name : (n == 1 ? e->Phase2_Name : e->Phase3_Name);
         }
-        m_TabPhase->addTab(Q(name));
+        names.push_back(Q(name));
+    }
+    while (m_TabPhase->count() < want) {
+        m_TabPhase->addTab(QString());
     }
     while (m_TabPhase->count() > want) {
         m_TabPhase->removeTab(m_TabPhase->count() - 1);
     }
+    // The phases' names share the bar.
+    gsb_SetNameTabs(*m_TabPhase, 0, names);
 }
 
 void frmEmrSet::cmbEV2_Click(int16_t block) {

@@ -10,6 +10,7 @@
 #include "settings/SettingCommands.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/CaptionSetters.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void frmPrioritySet::sb_SetCaption() {
 void frmPrioritySet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typPriSetWork& w = m_Model.Work();
-        m_LblKZName->setText(Q(w.UnitName));
+        gsb_SetNameLabel(*m_LblKZName, Q(w.UnitName));
         for (int16_t g = 0; g < kPriDlgGroups; ++g) {
             typPage& p = Page(g);
             const bool movable = clsPriSetModel::Movable(g);

@@ -7,6 +7,7 @@
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ bool frmMatrix::Form_Load() {
     sb_SetCaption();
     const int32_t kz = m_Request.KZId;
     if (kz >= 1 && At(kz) <= g_KzUnitTbl.size()) {
-        m_LblKZName->setText(QString::fromStdString(g_KzUnitTbl[At(kz - 1)].Name));
+        gsb_SetNameLabel(*m_LblKZName, QString::fromStdString(g_KzUnitTbl[At(kz - 1)].Name));
     }
-    m_LblBasePtnName->setText(QString::fromStdString(m_Request.Title));
+    gsb_SetNameLabel(*m_LblBasePtnName, QString::fromStdString(m_Request.Title));
     gsb_InitZoneInvRow(m_InvRow, m_Request.OutZone, static_cast<int16_t>(m_Model.Rows()));
     if (m_Model.Rows() == 0 && m_Model.Sources() == 0) {
         m_Grid->setVisible(false);
@@ -166,9 +167,9 @@ void frmMatrix::sb_SetFlexGridChecked(int32_t q) {
 
 void frmMatrix::ShowMusicName() {
     const int32_t q = m_Grid->Model().Col() - 2;
-    m_LblMusicName->setText(q >= 0 && q < m_Model.Sources()
-                                ? QString::fromStdString(m_Request.Sources[At(q)].Name)
-                                : QString());
+    gsb_SetNameLabel(*m_LblMusicName, q >= 0 && q < m_Model.Sources()
+                                          ? QString::fromStdString(m_Request.Sources[At(q)].Name)
+                                          : QString());
 }
 
 void frmMatrix::msgMatrix_DblClick() {

@@ -15,6 +15,7 @@
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ void frmPtnSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typPtnSetWork& w = m_Model.Work();
         if (w.KzId >= 1 && At(w.KzId) <= g_KzUnitTbl.size()) {
-            m_LblKZName->setText(Q(g_KzUnitTbl[At(w.KzId - 1)].Name));
+            gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl[At(w.KzId - 1)].Name));
         }
         for (int16_t k = 0; k < kPtnKinds; ++k) {
             typPage& p = m_Page[At(k)];

@@ -20,6 +20,7 @@
 #include "ui/common/GridMenu.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ bool frmSFProperty::Form_Load() {
     const typSfPropWork& w = m_Model.Work();
     m_TxtSFName->SetText(w.SfRec.Name);
     const size_t kz = static_cast<size_t>(w.KzId - 1);
-    m_LblKZName->setText(kz < g_KzUnitTbl.size() ? QString::fromStdString(g_KzUnitTbl[kz].Name)
-                                                 : QString());
+    gsb_SetNameLabel(*m_LblKZName, kz < g_KzUnitTbl.size()
+                                       ? QString::fromStdString(g_KzUnitTbl[kz].Name)
+                                       : QString());
     m_ChkOption->setChecked(w.SfRec.SAmpUse == 1);
     // Without a complete working set only the names can be edited.
     m_ChkOption->setEnabled(m_Model.SlotsEditable());
@@ -444,7 +446,7 @@ void frmSFProperty::sb_DspAmpInf(int mode, size_t row, size_t standbyCaption, si
         m_P.txtAmpName[0]->SetText(sampName);
         return;
     }
-    m_P.lblStandbyAmpName[row]->setText(QString::fromStdString(sampName));
+    gsb_SetNameLabel(*m_P.lblStandbyAmpName[row], QString::fromStdString(sampName));
     m_P.lblSlotSet[standbyCaption]->setVisible(!sampNo.empty());
     std::string ampName;
     const std::string ampNo = m_Model.AmpNumber(m_ShownRow, ampName);
@@ -453,7 +455,7 @@ void frmSFProperty::sb_DspAmpInf(int mode, size_t row, size_t standbyCaption, si
         m_P.txtAmpName[2]->SetText(ampName);
         return;
     }
-    m_P.lblAmpName[row]->setText(QString::fromStdString(ampName));
+    gsb_SetNameLabel(*m_P.lblAmpName[row], QString::fromStdString(ampName));
     m_P.lblSlotSet[ampCaption]->setVisible(!ampNo.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "settings/sv/SvFormText.h"
 #include "shell/CommandRegistry.h"
 #include "ui/common/CaptionSetters.h"
+#include "ui/common/NameLabel.h"
 
 frmImpSvrcSet::frmImpSvrcSet(QWidget* parent)
     : SvSystemDialog(parent),
@@ -53,7 +54,7 @@ void frmImpSvrcSet::sb_SetCaption() {
 }
 
 void frmImpSvrcSet::sb_InitControl() {
-    m_LblKZName->setText(QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
+    gsb_SetNameLabel(*m_LblKZName, QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
     m_LblKZName->adjustSize();
     ShowSystemWork();
     ClearChanged();

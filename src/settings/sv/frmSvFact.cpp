@@ -17,6 +17,7 @@
 #include "ui/common/GridRows.h"
 #include "ui/common/ListGrid.h"
 #include "ui/common/NameEditor.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void frmSvFact::sb_SetCaption() {
 void frmSvFact::sb_InitControl() {
     const typSvFactWork& w = m_Model.Work();
     const std::string kzName = gfn_KzUnitName(w.EditKzId);
-    m_LblKZName->setText(Q(kzName));
+    gsb_SetNameLabel(*m_LblKZName, Q(kzName));
     sb_InitFlexGrid();
     const bool patterns = w.SavPFCnt > 0;
     m_FraSavPF[0]->setEnabled(patterns);

@@ -6,6 +6,7 @@
 #include "settings/sv/SvDiagramView.h"
 #include "settings/sv/SvFormText.h"
 #include "ui/common/CaptionSetters.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void frmSvrcSet::sb_SetCaption() {
 }
 
 void frmSvrcSet::sb_InitControl() {
-    m_LblKZName->setText(QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
+    gsb_SetNameLabel(*m_LblKZName, QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
     m_LblKZName->adjustSize();
     const int32_t interval = m_Model.Work().BatIntvl;
     if (interval >= 0 && interval <= 4) {

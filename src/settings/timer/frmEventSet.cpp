@@ -126,7 +126,7 @@ void frmEventSet::Form_Load() {
     gsb_SetNameLabel(*m_LblKZName, kz < g_KzUnitTbl.size()
                                        ? QString::fromStdString(g_KzUnitTbl[kz].Name)
                                        : QString());
-    m_LblDayName->setText(QString::fromStdString(m_HandOver.SubDlgTitle));
+    gsb_SetNameLabel(*m_LblDayName, QString::fromStdString(m_HandOver.SubDlgTitle));
     m_LblEventNo->setText(QString::number(m_HandOver.EventNo));
     for (std::size_t c = 0; c < m_Combo.size(); ++c) {
         if (m_Combo[c] == nullptr) {

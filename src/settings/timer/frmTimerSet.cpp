@@ -23,6 +23,7 @@
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
 #include "ui/common/NameEditor.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -300,7 +301,8 @@ bool frmTimerSet::Form_Load() {
         sb_SetCaption();
         m_Model.Load(g_CurKzId);
         const std::size_t kz = At(g_CurKzId - 1);
-        m_LblKZName->setText(kz < g_KzUnitTbl.size() ? Q(g_KzUnitTbl[kz].Name) : QString());
+        gsb_SetNameLabel(*m_LblKZName,
+                         kz < g_KzUnitTbl.size() ? Q(g_KzUnitTbl[kz].Name) : QString());
         const auto& w = m_Model.Work();
         sb_InitFlexGridD();
         sb_InitFlexGridE();

@@ -21,6 +21,7 @@
 #include "ui/common/GridMenu.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void frmInitVolSet::sb_SetCaption() {
 void frmInitVolSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typInitVolWork& w = m_Model.Work();
-        m_LblKZName->setText(Q(w.Kz.Name));
+        gsb_SetNameLabel(*m_LblKZName, Q(w.Kz.Name));
         sb_InitFlexGridM();
         SelectRange(kVolListM, w.SelRowM, w.SelRowM);
         ShowSlider(kVolListM, w.SelRowM);

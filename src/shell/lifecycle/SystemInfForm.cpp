@@ -1,6 +1,5 @@
 #include "shell/lifecycle/SystemInfForm.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include "data/app/DspMsg.h"
@@ -11,6 +10,7 @@
 #include "shell/lifecycle/VersionBox.h"
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/KeyFilters.h"
+#include "ui/common/NameLabel.h"
 
 namespace {
 
@@ -293,26 +293,12 @@ void SystemInfForm::SetUnitTab(int tab, const QString& name) {
 }
 
 void SystemInfForm::FitUnitTabs() {
-    const int units = m_Tabs->count() - 1;
-    if (units < 1) {
-        return;
+    // The unit tabs share what the system tab leaves of the bar.
+    QStringList names;
+    for (int tab = 1; tab < m_Tabs->count(); ++tab) {
+        names.push_back(m_Tabs->tabData(tab).toString());
     }
-    const QFontMetrics fm(m_Tabs->font());
-    // A tab is its text and the style's room around it, as the system tab shows at its own
-    // width; an expanding bar stretches its tabs over whatever room is left.
-    const bool expanding = m_Tabs->expanding();
-    m_Tabs->setExpanding(false);
-    const int system = m_Tabs->tabRect(0).width();
-    m_Tabs->setExpanding(expanding);
-    const int around = system - fm.horizontalAdvance(m_Tabs->tabText(0));
-    const int share = (m_Tabs->width() - system) / units - around;
-    for (int tab = 1; tab <= units; ++tab) {
-        const QString name = m_Tabs->tabData(tab).toString();
-        const QString text =
-            fm.horizontalAdvance(name) <= share ? name : fm.elidedText(name, Qt::ElideRight, share);
-        m_Tabs->setTabText(tab, text);
-        m_Tabs->setTabToolTip(tab, text == name ? QString() : name);
-    }
+    gsb_SetNameTabs(*m_Tabs, 1, names);
 }
 
 void SystemInfForm::ShowTab(int tab) {

@@ -385,3 +385,54 @@ std::vector<std::string> gfn_GridsShowingPartOfARow(const QWidget& window) {
     });
     return found;
 }
+
+namespace {
+
+// The pixels across a cell with the cells merged into it on its right.
+int fn_CellPixels(const FlexGridModel& m, int32_t row, int32_t col) {
+    int32_t twips = m.ColWidth(col);
+    for (int32_t k = col + 1; k < m.Cols() && m.MergesLeft(row, k); ++k) {
+        twips += m.ColWidth(k);
+    }
+    return gfn_TwipsToPixels(twips);
+}
+
+void fn_ScanBodyCells(typFitScan& scan, const FlexGrid& g) {
+    const FlexGridModel& m = g.Model();
+    for (int32_t r = m.FixedRows(); r < m.Rows(); ++r) {
+        for (int32_t c = 0; c < m.Cols(); ++c) {
+            if (m.ColWidth(c) <= 0 || m.RowHeight(r) <= 0 || m.MergesLeft(r, c)) {
+                continue;
+            }
+            const typFitText fit = const_cast<FlexGrid&>(g).FittedText(r, c);
+            const QString& shown = fit.Text;
+            if (shown.isEmpty() || fit.Cut) {
+                continue;
+            }
+            // The text stands a pixel in from either side of its cell, in the font the cell
+            // draws it in; a text of several lines is as wide as its widest line.
+            const QRect need = QFontMetrics(fit.Font).boundingRect(
+                QRect(0, 0, INT_MAX / 4, INT_MAX / 4), 0, shown);
+            const int has = fn_CellPixels(m, r, c);
+            if (need.width() + 2 > has) {
+                scan.Cuts.push_back(
+                    {scan.Window.metaObject()->className(),
+                     fn_Name(g) + " row " + std::to_string(r) + " col " + std::to_string(c),
+                     shown.toStdString(), need.width() + 2, has});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<typCutCaption> gfn_CutGridCells(const QWidget& window) {
+    std::vector<typCutCaption> cuts;
+    typFitScan scan{window, cuts};
+    fn_EachVisible(window, [&scan](const QWidget& w) {
+        if (const auto* g = qobject_cast<const FlexGrid*>(&w)) {
+            fn_ScanBodyCells(scan, *g);
+        }
+    });
+    return cuts;
+}

@@ -49,3 +49,7 @@ std::vector<std::string> gfn_TabsOutsideBar(const QWidget& window);
 // The grids of the window without a vertical scroll bar that show part of a row at their
 // bottom: their name and the row.
 std::vector<std::string> gfn_GridsShowingPartOfARow(const QWidget& window);
+
+// The body cells of the window's visible grids whose text, as the cell draws it, is wider
+// than the cell without ending in "…": the cell cuts it with no sign.
+std::vector<typCutCaption> gfn_CutGridCells(const QWidget& window);

@@ -27,7 +27,10 @@
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemPopups.h"
 #include "diagram/edit/RmWindows.h"
+#include "diagram/view/DiagramWindow.h"
 #include "platform/qt/VbDialog.h"
+#include "platform/qt/VbTextBox.h"
+#include "settings/emergency/frmEmrSet.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/frmRMProperty.h"
 #include "settings/sf/frmSFProperty.h"
@@ -94,6 +97,9 @@ class WindowFitJourneyTest : public JourneyTest {
     void Check(const std::string& what, const QWidget& window, bool dialog = true) {
         const std::string name = window.metaObject()->className();
         Visited.insert(name);
+        if (Scan) {
+            Scan(what, window);
+        }
         for (const typCutCaption& cut : gfn_CutCaptions(window)) {
             Cuts.insert(what + ": " + gfn_Describe(cut));
         }
@@ -166,6 +172,47 @@ class WindowFitJourneyTest : public JourneyTest {
         return {};
     }
 
+    // Writes a medium sample project at sample and opens it in g_ProjectDb: the SF units'
+    // amplifiers fill slots 1 to 4; the other slots of the first two units take a module of
+    // every other page of the SF dialog, the 5-station SS with all its zones.
+    static void OpenSampleWithEveryModule(const std::string& sample) {
+        std::string error;
+        ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
+        ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
+        EXPECT_EQ(gfn_PlaceSfModules(1, {{5, 1}, {6, 3}, {7, 4, 2}, {8, 5, 5}, {9, 8}, {10, 9}}),
+                  0);
+        EXPECT_EQ(gfn_PlaceSfModules(2, {{5, 6}, {6, 7}}), 0);
+    }
+
+    // The SF unit's dialog on every slot's page, and the impedance dialog where it offers it.
+    void SfUnitPages(int32_t sf) {
+        Visit(
+            "SF unit " + std::to_string(sf), [this, sf] { SfButton(sf)->click(); },
+            [this, sf](QDialog& d) {
+                auto& s = static_cast<frmSFProperty&>(d);
+                for (int32_t slot = 1; slot <= 10; ++slot) {
+                    s.msgSlot().Model().SetRow(slot);
+                    s.msgSlot_Click();
+                    Check("SF unit " + std::to_string(sf) + " slot " + std::to_string(slot), s);
+                }
+                if (s.cmdDtl().isVisible() && s.cmdDtl().isEnabled()) {
+                    Visit("impedance", [&s] { s.cmdDtl().click(); });
+                }
+            });
+    }
+
+    // The first RM's property window and its key function dialog.
+    void RmWindows() {
+        Visit(
+            "RM property", [] { imgRM_DblClick(gfn_GetRMImgIndex(1, 1, 1)); },
+            [this](QDialog& d) {
+                auto& rm = static_cast<frmRMProperty&>(d);
+                Visit("RM key functions", [&rm] { rm.cmdRMSW(0)->click(); });
+            });
+    }
+
+    // A test's own look at each window Check sees.
+    std::function<void(const std::string&, const QWidget&)> Scan;
     std::set<int32_t> Codes;
     std::set<std::string> Visited;
     std::set<std::string> Cuts;
@@ -176,13 +223,7 @@ class WindowFitJourneyTest : public JourneyTest {
 
 TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixedSize) {
     const std::string sample = Folder.File("sample.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Medium, error)) << error;
-    // The SF units' amplifiers fill slots 1 to 4; the other slots of the first two units take
-    // a module of every other page of the SF dialog, the 5-station SS with all its zones.
-    ASSERT_EQ(g_ProjectDb.OpenDB(sample), kTrue);
-    EXPECT_EQ(gfn_PlaceSfModules(1, {{5, 1}, {6, 3}, {7, 4, 2}, {8, 5, 5}, {9, 8}, {10, 9}}), 0);
-    EXPECT_EQ(gfn_PlaceSfModules(2, {{5, 6}, {6, 7}}), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenSampleWithEveryModule(sample));
     g_ProjectDb.CloseDB();
     g_ProjectPath = sample;
     Start();
@@ -201,28 +242,9 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
         KzButtons(mode);
         if (mode == 4) {
             for (int32_t sf = 1; sf <= 4; ++sf) {
-                Visit(
-                    "SF unit " + std::to_string(sf), [this, sf] { SfButton(sf)->click(); },
-                    [this, sf](QDialog& d) {
-                        auto& s = static_cast<frmSFProperty&>(d);
-                        // Every slot's page, with the modules placed above.
-                        for (int32_t slot = 1; slot <= 10; ++slot) {
-                            s.msgSlot().Model().SetRow(slot);
-                            s.msgSlot_Click();
-                            Check("SF unit " + std::to_string(sf) + " slot " + std::to_string(slot),
-                                  s);
-                        }
-                        if (s.cmdDtl().isVisible() && s.cmdDtl().isEnabled()) {
-                            Visit("impedance", [&s] { s.cmdDtl().click(); });
-                        }
-                    });
+                SfUnitPages(sf);
             }
-            Visit(
-                "RM property", [] { imgRM_DblClick(gfn_GetRMImgIndex(1, 1, 1)); },
-                [this](QDialog& d) {
-                    auto& rm = static_cast<frmRMProperty&>(d);
-                    Visit("RM key functions", [&rm] { rm.cmdRMSW(0)->click(); });
-                });
+            RmWindows();
         }
     }
     // The SF dialog's Detail button runs the shell's step; it is enabled only on an SF unit
@@ -268,6 +290,41 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
 }
 
+namespace {
+
+// The share of the pixels of part of a picture that are white.
+double WhiteShare(const QImage& image, const QRect& part) {
+    int white = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            white += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    return part.isEmpty() ? 0 : double(white) / (part.width() * part.height());
+}
+
+// What is wrong with a white box with a border at place in a picture of its window: its
+// inside (clear of its border) white, its top and left border lines and the column left of
+// it not white. Empty when it is drawn so.
+std::string StateBoxFault(const QImage& window, const QRect& place) {
+    std::string fault;
+    const QRect inside = place.adjusted(3, 3, -3, -3);
+    if (WhiteShare(window, inside) < 0.95) {
+        fault += "its inside is not white; ";
+    }
+    const QRect top(place.left() + 2, place.top(), place.width() - 4, 1);
+    const QRect left(place.left(), place.top() + 2, 1, place.height() - 4);
+    if (WhiteShare(window, top) > 0.05 || WhiteShare(window, left) > 0.05) {
+        fault += "its border is missing; ";
+    }
+    if (WhiteShare(window, left.translated(-2, 0)) > 0.05) {
+        fault += "it does not stand out from its frame; ";
+    }
+    return fault;
+}
+
+}  // namespace
+
 TEST_F(WindowFitJourneyTest, CheckGridsShowWholeRowsAndTheStateBoxesStandOutWhite) {
     StartOnSample();
     std::set<std::string> parts;
@@ -284,17 +341,17 @@ TEST_F(WindowFitJourneyTest, CheckGridsShowWholeRowsAndTheStateBoxesStandOutWhit
             }
         });
     EXPECT_TRUE(parts.empty()) << Lines(parts);
-    // The state boxes of the supervision initialisation: white inside a border that is not.
+    // The state boxes of the supervision initialisation, as the dialog draws them: white
+    // inside a border that is not, on a frame that is not.
     Visit(
         "supervision initialisation", [] { gfn_Commands().Run(kCmdShell, 0, kShellSvIni); },
         [](QDialog& d) {
+            const QImage dialog = d.grab().toImage();
             for (int i = 0; i < 8; ++i) {
                 auto* box = d.findChild<QWidget*>(QString("picState%1").arg(i));
                 ASSERT_NE(box, nullptr);
-                const QImage image = box->grab().toImage();
-                const QPoint inside(image.width() - 4, image.height() / 2);
-                EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white)) << i;
-                EXPECT_NE(image.pixelColor(0, 0), QColor(Qt::white)) << i;
+                const QRect place(box->mapTo(&d, QPoint(0, 0)), box->size());
+                EXPECT_EQ(StateBoxFault(dialog, place), "") << "picState" << i;
             }
         });
 }
@@ -471,12 +528,13 @@ std::string LongName() {
 }
 
 // The boxes among the window's visible text boxes that hold the name but do not show its
-// start: the caret (which the box keeps in view) stands elsewhere or part of it is selected.
+// start: the caret, which the box keeps in view, stands elsewhere (a box that selects its
+// name on focus keeps the caret at the selection's start).
 std::vector<std::string> BoxesNotAtStart(const QWidget& window, const std::string& name) {
     std::vector<std::string> found;
     for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
         if (e->isVisibleTo(&window) && e->text().toStdString() == name &&
-            (e->cursorPosition() != 0 || e->hasSelectedText())) {
+            e->cursorPosition() != 0) {
             found.push_back(e->objectName().toStdString() + " caret at " +
                             std::to_string(e->cursorPosition()));
         }
@@ -521,4 +579,209 @@ TEST_F(WindowFitJourneyTest, TheNameBoxesShowTheStartOfALongName) {
     }
     EXPECT_TRUE(Visited.contains("frmKZProperty"));
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+}
+
+namespace {
+
+// The name columns a user types into, each filled with a 60-byte name of its own that starts
+// with the column's tag and is wide in any face.
+struct typNameColumn {
+    const char* Table;
+    const char* Column;
+    const char* Tag;
+};
+const typNameColumn kNameColumns[] = {
+    {"system_tbl", "ProjName", "proj"},
+    {"system_tbl", "MakePerson", "maker"},
+    {"system_tbl", "SystemName", "sys"},
+    {"kz_tbl", "Name", "kz"},
+    {"sf_tbl", "Name", "sf"},
+    {"sf_tbl", "SAmpName", "samp"},
+    {"amp_tbl", "Name", "amp"},
+    {"music_tbl", "Name", "src"},
+    {"rm_tbl", "Name", "rm"},
+    {"evmsg_tbl", "Name", "ev"},
+    {"zone_tbl", "Name", "zone"},
+    {"cout_tbl", "Name", "cout"},
+    {"cin_tbl", "Name", "cin"},
+    {"baseptn_tbl", "Name", "base"},
+    {"outptn_tbl", "Name", "out"},
+    {"intptn_tbl", "Name", "int"},
+    {"evptn_tbl", "Name", "evptn"},
+    {"volptn_tbl", "Name", "vol"},
+    {"rmsw_tbl", "Name", "key"},
+    {"dayprogram_tbl", "Name", "day"},
+    {"weekprogram_tbl", "Name", "week"},
+    {"holidayprogram_tbl", "Name", "hol"},
+    {"emr_tbl", "Phase1_Name", "ph1"},
+    {"emr_tbl", "Phase2_Name", "ph2"},
+    {"emr_tbl", "Phase3_Name", "ph3"},
+    {"emrptn_tbl", "Name", "emr"},
+    {"svfact_tbl", "Name", "fact"},
+};
+
+// The marker every long name carries: a text holding it shows (part of) one of them.
+const QString kWide = "WWWWWWWW";
+
+std::string WideName(const std::string& tag) {
+    std::string name = tag + " ";
+    name += std::string(59 - name.size(), 'W');
+    return name + "E";
+}
+
+}  // namespace
+
+// Every name a user can type, 60 bytes long, in every window that shows it: a name label or
+// a grid cell that cannot show a name whole shows its start up to "…" (with the whole name
+// as its tooltip), and a name box shows the name's start.
+TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
+    const std::string sample = Folder.File("sample.md2");
+    ASSERT_NO_FATAL_FAILURE(OpenSampleWithEveryModule(sample));
+    std::vector<std::string> names;
+    for (const typNameColumn& n : kNameColumns) {
+        names.push_back(WideName(n.Tag));
+        ASSERT_EQ(g_ProjectDb.UpdateDB(n.Table, gfn_BldSqlSet(names.back(), n.Column, 1), "1 = 1"),
+                  0)
+            << n.Table;
+    }
+    // The emergency sequence's first phase plays an EV message, whose name its pattern page
+    // shows.
+    ASSERT_EQ(
+        g_ProjectDb.UpdateDB("emr_tbl", "Phase1_EVNo = (SELECT MIN(EVNo) FROM evmsg_tbl)", "1 = 1"),
+        0);
+    g_ProjectDb.CloseDB();
+    g_ProjectPath = sample;
+    Start();
+
+    std::set<std::string> found;
+    auto scan = [&](const std::string& what, const QWidget& w) {
+        // A name box cannot mark a cut: it shows the name's start instead (below). The scan
+        // names a control by its object name, or by its class when it has none.
+        std::set<std::string> boxes;
+        for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
+            boxes.insert(e->objectName().isEmpty() ? e->metaObject()->className()
+                                                   : e->objectName().toStdString());
+        }
+        for (const typCutCaption& c : gfn_CutCaptions(w)) {
+            if (!boxes.contains(c.Control) && QString::fromStdString(c.Text).contains(kWide)) {
+                found.insert(what + ": " + gfn_Describe(c));
+            }
+        }
+        for (const typCutCaption& c : gfn_CutGridCells(w)) {
+            found.insert(what + ": " + gfn_Describe(c));
+        }
+        for (const std::string& name : names) {
+            for (const std::string& b : BoxesNotAtStart(w, name)) {
+                found.insert(what + ": " + b);
+            }
+        }
+    };
+    Scan = scan;
+    for (int level = 0; level < 5; ++level) {
+        Window->ItemAction(kMenuZoom, level)->trigger();
+        QApplication::processEvents();
+        scan("main window at zoom " + std::to_string(level), *Window);
+    }
+    Window->ItemAction(kMenuZoom, 2)->trigger();
+    QApplication::processEvents();
+    // A diagram name box taken with the keyboard selects its name whole and still shows its
+    // start.
+    const typMainChild& f = g_MainChild;
+    for (const DgmArray* a : {&f.txtRM, &f.txtMusic, &f.txtSAmp, &f.txtAmp, &f.txtZone}) {
+        auto* box = qobject_cast<VbTextBox*>(Diagram->Window()->WidgetOf(*a, 1));
+        ASSERT_NE(box, nullptr) << a->Name();
+        box->GotFocus();
+        EXPECT_TRUE(box->hasSelectedText()) << a->Name();
+        scan("main window with " + box->objectName().toStdString() + " taken", *Window);
+    }
+    for (int mode : kModes) {
+        Window->ItemAction(kMenuEdit, mode)->trigger();
+        QApplication::processEvents();
+        scan("main window in mode " + std::to_string(mode), *Window);
+        KzButtons(mode);
+    }
+    // The emergency dialog's pages and, on the pattern page, each phase's EV message.
+    Window->ItemAction(kMenuEdit, 6)->trigger();
+    QApplication::processEvents();
+    Visit(
+        "emergency", [this] { KzButton(1, 1, kKzCmdEmr)->click(); },
+        [&scan](QDialog& d) {
+            auto& e = static_cast<frmEmrSet&>(d);
+            for (int page = 0; page < e.tabEmrSet().count(); ++page) {
+                e.tabEmrSet().setCurrentIndex(page);
+                for (int phase = 0; phase < e.tabPhase().count(); ++phase) {
+                    e.tabPhase().setCurrentIndex(phase);
+                    scan("emergency page " + std::to_string(page) + " phase " +
+                             std::to_string(phase),
+                         d);
+                }
+            }
+        });
+    Window->ItemAction(kMenuEdit, 4)->trigger();
+    QApplication::processEvents();
+    SfUnitPages(1);
+    SfUnitPages(2);
+    RmWindows();
+    Shell("history log", kShellLog);
+    Shell("impedance", kShellImpSvrcSet);
+    Shell("supervision initialisation", kShellSvIni);
+    Shell("supervision check", kShellSvChk);
+    Shell("connection check", kShellCnctChk);
+    Shell("configuration check", kShellCnfgChk);
+    Shell("general check", kShellGenChk);
+    Presenter.Expect("The printer cannot be set up.");
+    Shell("print", kShellPrint);
+    g_PrintMode = 4;
+    Shell("microphone selection", kShellPrintSel);
+    // The version dialog names the system; it asks the unit for its firmware, which does not
+    // answer here.
+    Presenter.Expect("Firmware version was cancelled.");
+    Shell("version", kShellAbout);
+    Shell("properties", kShellProperty);
+
+    for (const char* form :
+         {"frmKZProperty", "frmSFProperty", "frmEVMsgSet", "frmPrioritySet", "frmEQSet",
+          "frmInitVolSet", "frmPtnSet",     "frmMatrix",   "frmEmrSet",      "frmSvFact",
+          "frmSvrcSet",    "frmImpSvrcSet", "frmCinSet",   "frmCoutSet",     "frmTimerSet",
+          "frmEventSet",   "frmRMProperty", "frmRMSW",     "frmLog",         "frmAbout",
+          "frmProperty1"}) {
+        EXPECT_TRUE(Visited.contains(form)) << form;
+    }
+    EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+// Eight RMs on KZ unit 1, four on each of its first two slots: at 100 %, scrolled fully left,
+// each RM's picture and number stand whole inside the diagram's viewport, at the window's
+// first size and at the smallest the window takes.
+TEST_F(WindowFitJourneyTest, ScrolledFullyLeftTheRmChainsStandWholeInTheDiagram) {
+    const std::string sample = Folder.File("sample.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(sample, demo::enmSampleSize::Large, error)) << error;
+    g_ProjectPath = sample;
+    Start();
+    ASSERT_EQ(g_ZoomFactor, 1.0F);
+    DiagramWindow* view = Diagram->Window();
+    const typMainChild& f = g_MainChild;
+    std::vector<int16_t> rms;
+    for (const typKzDtl& e : g_RmMng.Dtl) {
+        if (e.Key1 == 1) {
+            rms.push_back(e.CtlIdx);
+        }
+    }
+    ASSERT_EQ(rms.size(), 8U);
+    for (const QSize size : {Window->size(), QSize(1, 1)}) {
+        Window->resize(size);
+        QApplication::processEvents();
+        view->ScrollH()->setValue(view->ScrollH()->minimum());
+        QApplication::processEvents();
+        // The pictures are widgets on the canvas, the numbers are drawn on it.
+        const QPoint canvas = view->Canvas()->mapTo(view->Viewport(), QPoint(0, 0));
+        for (int16_t i : rms) {
+            for (const DgmArray* a : {&f.imgRM, &f.lblRM}) {
+                const QRect r = DiagramWindow::PixelRect((*a)(i)).translated(canvas);
+                EXPECT_GE(r.left(), 0)
+                    << "RM control " << i << " at window width " << Window->width();
+            }
+        }
+    }
 }
