@@ -1,10 +1,13 @@
 // The database class: result codes of every operation, the progress step and upload flag
 // after writes, and the behaviour of keys and relations that the program relies on.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
@@ -328,6 +331,54 @@ TEST_F(DataBaseTest, TransactionsNest) {
     std::unique_ptr<clsRecordSet> rs;
     ASSERT_EQ(next.SelectDB(rs, "count(*)", "unit_tbl", "", "", ""), kDbDone);
     EXPECT_EQ(rs->Fields(0).AsLong(), 2);
+}
+
+static int NoteSavepoints(unsigned, void* seen, void*, void* sql) {
+    const std::string text = static_cast<const char*>(sql);
+    if (text.starts_with("SAVEPOINT")) {
+        static_cast<std::vector<std::string>*>(seen)->push_back(text);
+    }
+    return 0;
+}
+
+// An inner level makes its savepoint only when it first writes, outer levels without one
+// first: a level that only reads costs none, and every rollback still undoes its own level.
+TEST_F(DataBaseTest, InnerLevelsMakeTheirSavepointsAtTheirFirstWrite) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    std::vector<std::string> made;
+    sqlite3_trace_v2(Db.Handle(), SQLITE_TRACE_STMT, NoteSavepoints, &made);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_EQ(made, std::vector<std::string>{"SAVEPOINT teron_trans_1"})
+        << "levels that only read make no savepoint";
+
+    ASSERT_EQ(Db.BeginTrans(), kTrue);  // level 2: no write of its own before level 3's
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
+    EXPECT_EQ(made.size(), 3U);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_EQ(Count("unit_tbl", "Id=2"), 0);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(3,'C')"), kDbDone);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.DeleteDB("unit_tbl", "Id=1"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    ASSERT_EQ(Db.Rollback(), kTrue);  // level 2 undoes C and the delete of level 3
+    EXPECT_EQ(Count("unit_tbl"), 1);
+    EXPECT_EQ(Count("unit_tbl", "Id=1"), 1);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(4,'D')"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    EXPECT_FALSE(Db.InTransaction());
+    sqlite3_trace_v2(Db.Handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(Count("unit_tbl"), 2);
+    EXPECT_EQ(Count("unit_tbl", "Id=4"), 1);
 }
 
 // A damaged page met inside nested transactions: the statements fail, the undo of the inner
