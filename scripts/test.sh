@@ -11,6 +11,23 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 drop=${TERON_DROP_BUILDS:-0}
 
+# The tests' files go to a folder in memory when the machine has one with room to spare (and
+# TMPDIR is not set already): every save syncs its project file, and on a disk those waits are
+# most of the tests' run time. The files themselves are the same wherever they are kept.
+use_memory_for_test_files() {
+  local shm=/dev/shm free_kb
+  if [ -n "${TMPDIR:-}" ] || [ ! -d "$shm" ] || [ ! -w "$shm" ]; then
+    return 0
+  fi
+  free_kb=$(df -Pk "$shm" | awk 'NR == 2 { print $4 }')
+  if [ "${free_kb:-0}" -lt 1048576 ]; then
+    return 0
+  fi
+  TMPDIR=$(mktemp -d "$shm/teron-test.XXXXXX")
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+}
+
 configure() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DTERON_WERROR=ON "$@"
@@ -61,6 +78,7 @@ run_one_program_at_a_time() {
 # The test builds carry no full debug information: it costs a large share of the compile and link time, and the
 # sanitizers' reports need only the line tables (-g1) for their stack traces.
 export QT_QPA_PLATFORM=offscreen
+use_memory_for_test_files
 run build 1 -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 asan=(build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTERON_SANITIZE=ON -DTERON_BUILD_BENCH=OFF)
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1

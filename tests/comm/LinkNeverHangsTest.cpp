@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int64_t kSecUs = 1'000'000;
-constexpr uint8_t kOther = 0x41;
+// A byte of text: no control code of the link.
+constexpr uint8_t kTextByte = 0x41;
 // The time the unit's bytes take on the line after the moment.
 constexpr int64_t kLineUs = 100'000;
 
@@ -57,7 +58,7 @@ const HangCase kHangCases[] = {
     {"cut frame, then the unit's frame",
      kCommGetLog,
      20,
-     {kDLE, kSTX, kOther},
+     {kDLE, kSTX, kTextByte},
      {},
      0,
      60 * kSecUs,

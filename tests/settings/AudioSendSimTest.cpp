@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint32_t kLightYellow = 0x80FFFF;  // a changed row, selected
+constexpr uint32_t kChangedSelectedFore = 0x80FFFF;  // a changed row, selected
 
 class AudioSendSimTest : public AudioTest, public IDeferredCalls, public IUnitLink, SimLine {
   protected:
@@ -79,7 +79,7 @@ TEST_F(AudioSendSimTest, EqOfTheAmplifierBehindAStandbyOneReachesTheUnitAndStays
     EXPECT_EQ(gfn_ProjectDump(), before);
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
     EXPECT_TRUE(form.cmdSend().isEnabled());
-    EXPECT_EQ(g.ForeColorAt(3, 1), kLightYellow);
+    EXPECT_EQ(g.ForeColorAt(3, 1), kChangedSelectedFore);
     EXPECT_EQ(form.updEQSet(8).value(), -12);
 
     form.cmdApply_Click();
@@ -117,7 +117,7 @@ TEST_F(AudioSendSimTest, InitialVolumesReachTheUnitAndStayPending) {
     EXPECT_EQ(gfn_ProjectDump(), before);
     EXPECT_EQ(g_KzUnitTbl[0].InitVol, units[0].InitVol);
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
-    EXPECT_EQ(a.ForeColorAt(3, 2), kLightYellow);
+    EXPECT_EQ(a.ForeColorAt(3, 2), kChangedSelectedFore);
     EXPECT_TRUE(form.Model().Changed(kVolListM, 1));
 
     form.cmdApply_Click();

@@ -21,10 +21,10 @@ EqBandSlider::EqBandSlider(QWidget* parent) : QWidget(parent) {
     m_Quick.setSingleShot(true);
     m_Logic.Scroll = [this] {
         update();
-        emit Scroll();
+        Q_EMIT Scroll();
     };
-    m_Logic.Change = [this] { emit Change(); };
-    m_Logic.DspValue = [this](int16_t show) { emit DspValue(show); };
+    m_Logic.Change = [this] { Q_EMIT Change(); };
+    m_Logic.DspValue = [this](int16_t show) { Q_EMIT DspValue(show); };
     connect(&m_Repeat, &QTimer::timeout, this, [this] { m_Logic.RepeatTick(); });
     connect(&m_Quick, &QTimer::timeout, this, [this] {
         m_Logic.QuickTick();

@@ -18,7 +18,7 @@ class EqBandSlider : public QWidget {
     int32_t Value() const { return m_Logic.Value(); }
     void SetValue(int32_t value);
 
-  signals:
+  Q_SIGNALS:
     void Scroll();
     void Change();
     void DspValue(int show);
