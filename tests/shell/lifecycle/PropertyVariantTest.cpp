@@ -16,14 +16,10 @@
 #include "shell/lifecycle/CtrlNew.h"
 #include "shell/lifecycle/frmProperty.h"
 #include "support/ProjectQuery.h"
+#include "support/TwipsRect.h"
 #include "ui/QtTestApp.h"
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return {gfn_TwipsToPixels(left), gfn_TwipsToPixels(top), gfn_TwipsToPixels(width),
-            gfn_TwipsToPixels(height)};
-}
 
 class PropertyVariantTest : public ShellTest {
   protected:
@@ -77,13 +73,13 @@ TEST_F(PropertyVariantTest, NormalAndCompactLayouts) {
         frmProperty d;
         EXPECT_EQ(g_DlgResult, -3);
         EXPECT_EQ(d.size(), QSize(gfn_TwipsToPixels(6375), gfn_TwipsToPixels(3465)));
-        EXPECT_EQ(d.OkButton()->geometry(), Twips(2220, 2880, 1215, 375));
-        EXPECT_EQ(d.CancelButton()->geometry(), Twips(3600, 2880, 1215, 375));
-        EXPECT_EQ(d.ApplyButton()->geometry(), Twips(4920, 2880, 1215, 375));
+        EXPECT_EQ(d.OkButton()->geometry(), gfn_TwipsRect(2220, 2880, 1215, 375));
+        EXPECT_EQ(d.CancelButton()->geometry(), gfn_TwipsRect(3600, 2880, 1215, 375));
+        EXPECT_EQ(d.ApplyButton()->geometry(), gfn_TwipsRect(4920, 2880, 1215, 375));
         EXPECT_EQ(d.TabStrip()->height(), gfn_TwipsToPixels(2775));
         EXPECT_EQ(d.Page(0)->height(), gfn_TwipsToPixels(2420));
         EXPECT_EQ(d.Page(1)->height(), gfn_TwipsToPixels(2420));
-        EXPECT_EQ(d.SfCntFrame(0)->geometry(), Twips(360, 600, 5415, 1575));
+        EXPECT_EQ(d.SfCntFrame(0)->geometry(), gfn_TwipsRect(360, 600, 5415, 1575));
         EXPECT_EQ(d.Tabs()->count(), 2);
         EXPECT_TRUE(d.KzCntFrame()->isHidden() && d.KzTypeFrame()->isHidden());
         EXPECT_TRUE(d.SfCntOptions(0).Element(5)->isHidden());
@@ -93,7 +89,7 @@ TEST_F(PropertyVariantTest, NormalAndCompactLayouts) {
     g_DspCtrlInf.g_NewForUpload = 1;
     frmProperty d;
     EXPECT_EQ(d.size(), QSize(gfn_TwipsToPixels(6000), gfn_TwipsToPixels(2600)));
-    EXPECT_EQ(d.OkButton()->geometry(), Twips(2940, 1720, 1215, 375));
+    EXPECT_EQ(d.OkButton()->geometry(), gfn_TwipsRect(2940, 1720, 1215, 375));
     EXPECT_TRUE(d.TabStrip()->isHidden() && d.ApplyButton()->isHidden());
 }
 

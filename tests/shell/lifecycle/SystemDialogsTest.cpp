@@ -17,14 +17,10 @@
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/FaultVfs.h"
 #include "support/ProjectQuery.h"
+#include "support/TwipsRect.h"
 #include "ui/QtTestApp.h"
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return {gfn_TwipsToPixels(left), gfn_TwipsToPixels(top), gfn_TwipsToPixels(width),
-            gfn_TwipsToPixels(height)};
-}
 
 QSize TwipsSize(int width, int height) {
     return {gfn_TwipsToPixels(width), gfn_TwipsToPixels(height)};
@@ -74,11 +70,11 @@ TEST_F(SystemDialogsTest, NewProjectModeOpensOnTwoTabs) {
     EXPECT_EQ(g_DspCtrlInf.g_MultiKz, 0);
     EXPECT_TRUE(d.KzCntOptions().Element(1)->isHidden());
     EXPECT_EQ(d.size(), TwipsSize(6375, 5745 - 1560));
-    EXPECT_EQ(d.OkButton()->geometry(), Twips(2340, 3720, 1215, 375));
-    EXPECT_EQ(d.ApplyButton()->geometry(), Twips(5040, 3720, 1215, 375));
-    EXPECT_EQ(d.KzNameBox(0)->geometry(), Twips(1800, 240, 3900, 270));
-    EXPECT_EQ(d.KzLabel(0, 0)->geometry(), Twips(360, 240, 1200, 180));
-    EXPECT_EQ(d.SfCntFrame(0)->geometry(), Twips(360, 600, 5415, 2295));
+    EXPECT_EQ(d.OkButton()->geometry(), gfn_TwipsRect(2340, 3720, 1215, 375));
+    EXPECT_EQ(d.ApplyButton()->geometry(), gfn_TwipsRect(5040, 3720, 1215, 375));
+    EXPECT_EQ(d.KzNameBox(0)->geometry(), gfn_TwipsRect(1800, 240, 3900, 270));
+    EXPECT_EQ(d.KzLabel(0, 0)->geometry(), gfn_TwipsRect(360, 240, 1200, 180));
+    EXPECT_EQ(d.SfCntFrame(0)->geometry(), gfn_TwipsRect(360, 600, 5415, 2295));
     EXPECT_EQ(d.Page(1)->height(), gfn_TwipsToPixels(4700 - 1560));
     EXPECT_EQ(d.windowTitle(), "System Information");
     EXPECT_EQ(d.DefTexts()[2], "Do not change the settings while the system is in operation.");
@@ -91,9 +87,9 @@ TEST_F(SystemDialogsTest, UploadModeShowsTheSystemPageAlone) {
     EXPECT_TRUE(d.TabStrip()->isHidden());
     EXPECT_TRUE(d.ApplyButton()->isHidden());
     EXPECT_EQ(d.size(), TwipsSize(6000, 1720 + 375 + 120));
-    EXPECT_EQ(d.Page(0)->pos(), Twips(-120, -60, 0, 0).topLeft());
-    EXPECT_EQ(d.OkButton()->geometry(), Twips(2340 + 720, 1720, 1215, 375));
-    EXPECT_EQ(d.CancelButton()->geometry(), Twips(3690 + 720, 1720, 1215, 375));
+    EXPECT_EQ(d.Page(0)->pos(), gfn_TwipsRect(-120, -60, 0, 0).topLeft());
+    EXPECT_EQ(d.OkButton()->geometry(), gfn_TwipsRect(2340 + 720, 1720, 1215, 375));
+    EXPECT_EQ(d.CancelButton()->geometry(), gfn_TwipsRect(3690 + 720, 1720, 1215, 375));
     d.OkButton()->click();
     EXPECT_EQ(g_DlgResult, -4);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM sf_tbl"), 1);
@@ -282,8 +278,8 @@ TEST_F(SystemDialogsTest, PropertiesShowAndWriteTheSystemRow) {
         "SmrTmStr='0301'");
     frmProperty1 d;
     EXPECT_EQ(d.size(), TwipsSize(6000, 2600));
-    EXPECT_EQ(d.OkButton()->geometry(), Twips(2940, 1720, 1215, 375));
-    EXPECT_EQ(d.CancelButton()->geometry(), Twips(4320, 1720, 1215, 375));
+    EXPECT_EQ(d.OkButton()->geometry(), gfn_TwipsRect(2940, 1720, 1215, 375));
+    EXPECT_EQ(d.CancelButton()->geometry(), gfn_TwipsRect(4320, 1720, 1215, 375));
     EXPECT_EQ(d.DateLabel()->text(), "2020/01/02");
     EXPECT_EQ(d.SystemBox(0)->Text(), "Hall");
     EXPECT_EQ(d.SystemBox(2)->Text(), "V4.5.6");
