@@ -1,6 +1,8 @@
 #include "data/model/BitRenumber.h"
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "data/model/CompoundEdit.h"
@@ -10,6 +12,12 @@
 
 namespace {
 
+constexpr const char* kKzOrder = "KZId,KZSlotNo";
+constexpr const char* kRmSwOrder = "KZId,KZSlotNo,RMNo,SWNo";
+// The bytes the use tests read: of a zone or amplifier map, of a control-output map.
+constexpr int kZoneMapBytes = kZonePositions / 8;
+constexpr int kCoutMapBytes = 16;
+
 // Tests one map and, when in use, shifts it; true when it was in use.
 using MapOp = std::function<bool(MapBytes)>;
 
@@ -17,40 +25,70 @@ void fn_Progress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
-// Reads a table, applies op to the maps each row names, writes the rows that had a map in use
-// and accounts for the expected number of rows in progress steps.
+// The condition of the rows that have one of the given maps in use: a map is in use when one
+// of its first bytes (columns prefix1 to prefixN) is not 0. A NULL column reads as 0 and the
+// row is left out, as the use test would.
+std::string fn_AnyInUse(std::initializer_list<const char*> prefixes, int bytes) {
+    std::string where;
+    for (const char* prefix : prefixes) {
+        for (int n = 1; n <= bytes; ++n) {
+            where +=
+                (where.empty() ? "(" : " or ") + std::string(prefix) + std::to_string(n) + "<>0";
+        }
+    }
+    return where + ")";
+}
+
+// The table a walk reads: its rows in key order, only those whose maps may be in use (a row
+// with every map clear is never written, so it need not be read; the shift still tests each
+// row it gets).
 template <class Row>
-void fn_Walk(int32_t expected, const std::function<int16_t(std::vector<Row>&)>& select,
-             int16_t (*update)(const Row&), const std::function<bool(Row&)>& shiftRow) {
+struct typWalkTable {
+    const char* Proc;
+    const clsTableDesc<Row>& Desc;
+    enmSelShape Shape;
+    std::string Where;
+    const char* Order;
+};
+
+// Reads the rows of a table whose maps may be in use, applies op to the maps each row names,
+// writes the rows that had a map in use and accounts for the expected number of rows in
+// progress steps.
+template <class Row>
+void fn_Walk(int32_t expected, const typWalkTable<Row>& table, int16_t (*update)(const Row&),
+             const std::function<bool(Row&)>& shiftRow) {
     std::vector<Row> rows;
-    const int16_t read = select(rows);
+    const int16_t read =
+        gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows, table.Where, table.Order);
     gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
     for (Row& row : rows) {
         if (shiftRow(row)) {
             gsb_Step(update(row));
         }
-        fn_Progress(1);
     }
-    fn_Progress(expected - static_cast<int32_t>(rows.size()));
+    fn_Progress(expected);
 }
 
 // Every map, in every table, that holds zone positions.
 void fn_WalkZoneMaps(const MapOp& op) {
-    fn_Walk<typMusic>(
-        8, [](auto& r) { return gfn_MusicSelectRs(0, 0, r); }, gfn_MusicUpDateRs,
-        [&](typMusic& r) { return op(r.Zone); });
-    fn_Walk<typBaseZone>(
-        160, [](auto& r) { return gfn_BaseZoneSelectRs(0, 0, 0, r); }, gfn_BaseZoneUpDateRs,
-        [&](typBaseZone& r) { return op(r.Zone); });
+    static const std::string zone = fn_AnyInUse({"Zone"}, kZoneMapBytes);
+    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, zone, kKzOrder},
+                      gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Zone); });
+    fn_Walk<typBaseZone>(160,
+                         {"gfn_BaseZoneSelectRs", gfn_BaseZoneDesc(), enmSelShape::A, zone,
+                          "KZId,BasePtnID,KZSlotNo"},
+                         gfn_BaseZoneUpDateRs, [&](typBaseZone& r) { return op(r.Zone); });
     fn_Walk<typIntPtn>(
-        50, [](auto& r) { return gfn_IntPtnSelectRs(0, 0, r); }, gfn_IntPtnUpDateRs,
-        [&](typIntPtn& r) { return op(r.Zone); });
-    fn_Walk<typEvPtn>(
-        20, [](auto& r) { return gfn_EvPtnSelectRs(0, 0, r); }, gfn_EvPtnUpDateRs,
-        [&](typEvPtn& r) { return op(r.Zone); });
+        50, {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, zone, "KZId,IntPtnID"},
+        gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Zone); });
+    fn_Walk<typEvPtn>(20,
+                      {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, zone, "KZId,EVPtnID"},
+                      gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Zone); });
     fn_Walk<typEmrPtn>(
-        150, [](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }, gfn_EmPtnUpDateRs,
-        [&](typEmrPtn& r) {
+        150,
+        {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A,
+         fn_AnyInUse({"Phase1_Zone", "Phase2_Zone", "Phase3_Zone"}, kZoneMapBytes), "EmrPtnID"},
+        gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
             bool used = op(r.Phase1_Zone);
             if (r.EmrPtnID <= 50) {  // phases 2 and 3 belong to the patterns of one list
                 used = op(r.Phase2_Zone) || used;
@@ -58,48 +96,49 @@ void fn_WalkZoneMaps(const MapOp& op) {
             }
             return used;
         });
-    fn_Walk<typRmSw>(
-        315, [](auto& r) { return gfn_RmSwSelectRs(0, 0, 0, 0, r, 0); }, gfn_RmSwUpDateRs,
-        [&](typRmSw& r) { return op(r.Zone); });
+    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, zone, kRmSwOrder},
+                     gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Zone); });
 }
 
 // Every map, in every table, that holds control outputs.
 void fn_WalkCoutMaps(const MapOp& op) {
-    fn_Walk<typMusic>(
-        8, [](auto& r) { return gfn_MusicSelectRs(0, 0, r); }, gfn_MusicUpDateRs,
-        [&](typMusic& r) { return op(r.Cout); });
+    static const std::string cout = fn_AnyInUse({"Cout"}, kCoutMapBytes);
+    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, cout, kKzOrder},
+                      gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Cout); });
     fn_Walk<typBasePtn>(
-        20, [](auto& r) { return gfn_BasePtnSelectRs(0, 0, r, 1); }, gfn_BasePtnUpDateRs,
-        [&](typBasePtn& r) { return op(r.Cout); });
+        20, {"gfn_BasePtnSelectRs", gfn_BasePtnDesc(), enmSelShape::A, cout, "KZId,BasePtnID"},
+        gfn_BasePtnUpDateRs, [&](typBasePtn& r) { return op(r.Cout); });
     fn_Walk<typIntPtn>(
-        50, [](auto& r) { return gfn_IntPtnSelectRs(0, 0, r); }, gfn_IntPtnUpDateRs,
-        [&](typIntPtn& r) { return op(r.Cout); });
+        50, {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, cout, "KZId,IntPtnID"},
+        gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Cout); });
     fn_Walk<typCOutPtn>(
-        50, [](auto& r) { return gfn_OutPtnSelectRs(0, 0, r); }, gfn_OutPtnUpDateRs,
-        [&](typCOutPtn& r) { return op(r.Cout); });
-    fn_Walk<typEvPtn>(
-        20, [](auto& r) { return gfn_EvPtnSelectRs(0, 0, r); }, gfn_EvPtnUpDateRs,
-        [&](typEvPtn& r) { return op(r.Cout); });
-    fn_Walk<typEmr>(
-        1, [](auto& r) { return gfn_EmSelectRs(r); }, gfn_EmUpDateRs,
-        [&](typEmr& r) { return op(r.Cout); });
-    fn_Walk<typEmrPtn>(
-        150, [](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }, gfn_EmPtnUpDateRs,
-        [&](typEmrPtn& r) {
-            bool used = op(r.Phase1_Cout);
-            if (r.EmrPtnID <= 50) {
-                used = op(r.Phase2_Cout) || used;
-            }
-            return used;
-        });
-    fn_Walk<typRmSw>(
-        315, [](auto& r) { return gfn_RmSwSelectRs(0, 0, 0, 0, r, 0); }, gfn_RmSwUpDateRs,
-        [&](typRmSw& r) { return op(r.Cout); });
+        50, {"gfn_OutPtnSelectRs", gfn_OutPtnDesc(), enmSelShape::A, cout, "KZId,CoutPtnID"},
+        gfn_OutPtnUpDateRs, [&](typCOutPtn& r) { return op(r.Cout); });
+    fn_Walk<typEvPtn>(20,
+                      {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, cout, "KZId,EVPtnID"},
+                      gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Cout); });
+    fn_Walk<typEmr>(1, {"gfn_EmSelectRs", gfn_EmDesc(), enmSelShape::A, "Id=1 and " + cout, ""},
+                    gfn_EmUpDateRs, [&](typEmr& r) { return op(r.Cout); });
+    static const std::string phases = fn_AnyInUse({"Phase1_Cout", "Phase2_Cout"}, kCoutMapBytes);
+    fn_Walk<typEmrPtn>(150,
+                       {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, phases, "EmrPtnID"},
+                       gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
+                           bool used = op(r.Phase1_Cout);
+                           if (r.EmrPtnID <= 50) {
+                               used = op(r.Phase2_Cout) || used;
+                           }
+                           return used;
+                       });
+    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, cout, kRmSwOrder},
+                     gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Cout); });
 }
 
 void fn_WalkAmpMaps(const MapOp& op) {
+    static const std::string amp = fn_AnyInUse({"Amp"}, kZoneMapBytes);
     std::vector<typVolPtn> rows;
-    gsb_StepAs(gfn_VolPtnSelectRs(0, 0, rows) == kDbFailure ? kDbFailure : 0, kDbFailure);
+    const int16_t read = gfn_SelectRows("gfn_VolPtnSelectRs", gfn_VolPtnDesc(), enmSelShape::A,
+                                        rows, amp, "KZId,VolPtnID");
+    gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
     for (typVolPtn& row : rows) {
         if (op(row.Amp)) {
             gsb_Step(gfn_VolPtnUpDateRs(row));
