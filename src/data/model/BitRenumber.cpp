@@ -1,11 +1,11 @@
 #include "data/model/BitRenumber.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "data/model/CompoundEdit.h"
+#include "data/model/LiveRows.h"
 #include "data/model/SelectionBits.h"
 #include "data/tables/TableAccess.h"
 #include "platform/ProgressSink.h"
@@ -14,9 +14,6 @@ namespace {
 
 constexpr const char* kKzOrder = "KZId,KZSlotNo";
 constexpr const char* kRmSwOrder = "KZId,KZSlotNo,RMNo,SWNo";
-// The bytes the use tests read: of a zone or amplifier map, of a control-output map.
-constexpr int kZoneMapBytes = kZonePositions / 8;
-constexpr int kCoutMapBytes = 16;
 
 // Tests one map and, when in use, shifts it; true when it was in use.
 using MapOp = std::function<bool(MapBytes)>;
@@ -25,42 +22,28 @@ void fn_Progress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
-// The condition of the rows that have one of the given maps in use: a map is in use when one
-// of its first bytes (columns prefix1 to prefixN) is not 0. A NULL column reads as 0 and the
-// row is left out, as the use test would.
-std::string fn_AnyInUse(std::initializer_list<const char*> prefixes, int bytes) {
-    std::string where;
-    for (const char* prefix : prefixes) {
-        for (int n = 1; n <= bytes; ++n) {
-            where +=
-                (where.empty() ? "(" : " or ") + std::string(prefix) + std::to_string(n) + "<>0";
-        }
-    }
-    return where + ")";
-}
-
-// The table a walk reads: its rows in key order, only those whose maps may be in use (a row
-// with every map clear is never written, so it need not be read; the shift still tests each
-// row it gets).
+// The table a walk reads: its live rows in key order (LiveRows.h). A row with every map clear
+// is never written, so it need not be read; the shift still tests each row it gets.
 template <class Row>
 struct typWalkTable {
     const char* Proc;
     const clsTableDesc<Row>& Desc;
     enmSelShape Shape;
-    std::string Where;
     const char* Order;
 };
 
-// Reads the rows of a table whose maps may be in use, applies op to the maps each row names,
-// writes the rows that had a map in use and accounts for the expected number of rows in
-// progress steps.
 template <class Row>
-void fn_Walk(int32_t expected, const typWalkTable<Row>& table, int16_t (*update)(const Row&),
-             const std::function<bool(Row&)>& shiftRow) {
-    std::vector<Row> rows;
-    const int16_t read =
-        gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows, table.Where, table.Order);
+void fn_ReadLive(const typWalkTable<Row>& table, std::vector<Row>& rows) {
+    const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
+                                        gfn_LiveRows(table.Desc.Table()), table.Order);
     gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
+}
+
+// Applies op to the maps each row names, writes the rows that had a map in use and accounts
+// for the expected number of rows in progress steps.
+template <class Row>
+void fn_Shift(int32_t expected, std::vector<Row>& rows, int16_t (*update)(const Row&),
+              const std::function<bool(Row&)>& shiftRow) {
     for (Row& row : rows) {
         if (shiftRow(row)) {
             gsb_Step(update(row));
@@ -69,59 +52,61 @@ void fn_Walk(int32_t expected, const typWalkTable<Row>& table, int16_t (*update)
     fn_Progress(expected);
 }
 
+template <class Row>
+void fn_Walk(int32_t expected, const typWalkTable<Row>& table, int16_t (*update)(const Row&),
+             const std::function<bool(Row&)>& shiftRow) {
+    std::vector<Row> rows;
+    fn_ReadLive(table, rows);
+    fn_Shift(expected, rows, update, shiftRow);
+}
+
 // Every map, in every table, that holds zone positions.
 void fn_WalkZoneMaps(const MapOp& op) {
-    static const std::string zone = fn_AnyInUse({"Zone"}, kZoneMapBytes);
-    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, zone, kKzOrder},
+    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, kKzOrder},
                       gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Zone); });
-    fn_Walk<typBaseZone>(160,
-                         {"gfn_BaseZoneSelectRs", gfn_BaseZoneDesc(), enmSelShape::A, zone,
-                          "KZId,BasePtnID,KZSlotNo"},
-                         gfn_BaseZoneUpDateRs, [&](typBaseZone& r) { return op(r.Zone); });
-    fn_Walk<typIntPtn>(
-        50, {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, zone, "KZId,IntPtnID"},
-        gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Zone); });
-    fn_Walk<typEvPtn>(20,
-                      {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, zone, "KZId,EVPtnID"},
+    fn_Walk<typBaseZone>(
+        160,
+        {"gfn_BaseZoneSelectRs", gfn_BaseZoneDesc(), enmSelShape::A, "KZId,BasePtnID,KZSlotNo"},
+        gfn_BaseZoneUpDateRs, [&](typBaseZone& r) { return op(r.Zone); });
+    fn_Walk<typIntPtn>(50,
+                       {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, "KZId,IntPtnID"},
+                       gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Zone); });
+    fn_Walk<typEvPtn>(20, {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, "KZId,EVPtnID"},
                       gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Zone); });
-    fn_Walk<typEmrPtn>(
-        150,
-        {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A,
-         fn_AnyInUse({"Phase1_Zone", "Phase2_Zone", "Phase3_Zone"}, kZoneMapBytes), "EmrPtnID"},
-        gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
-            bool used = op(r.Phase1_Zone);
-            if (r.EmrPtnID <= 50) {  // phases 2 and 3 belong to the patterns of one list
-                used = op(r.Phase2_Zone) || used;
-                used = op(r.Phase3_Zone) || used;
-            }
-            return used;
-        });
-    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, zone, kRmSwOrder},
+    fn_Walk<typEmrPtn>(150, {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, "EmrPtnID"},
+                       gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
+                           bool used = op(r.Phase1_Zone);
+                           // Phases 2 and 3 belong to the patterns of one list.
+                           if (r.EmrPtnID <= 50) {
+                               used = op(r.Phase2_Zone) || used;
+                               used = op(r.Phase3_Zone) || used;
+                           }
+                           return used;
+                       });
+    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, kRmSwOrder},
                      gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Zone); });
 }
 
 // Every map, in every table, that holds control outputs.
 void fn_WalkCoutMaps(const MapOp& op) {
-    static const std::string cout = fn_AnyInUse({"Cout"}, kCoutMapBytes);
-    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, cout, kKzOrder},
+    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, kKzOrder},
                       gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Cout); });
     fn_Walk<typBasePtn>(
-        20, {"gfn_BasePtnSelectRs", gfn_BasePtnDesc(), enmSelShape::A, cout, "KZId,BasePtnID"},
+        20, {"gfn_BasePtnSelectRs", gfn_BasePtnDesc(), enmSelShape::A, "KZId,BasePtnID"},
         gfn_BasePtnUpDateRs, [&](typBasePtn& r) { return op(r.Cout); });
-    fn_Walk<typIntPtn>(
-        50, {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, cout, "KZId,IntPtnID"},
-        gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Cout); });
-    fn_Walk<typCOutPtn>(
-        50, {"gfn_OutPtnSelectRs", gfn_OutPtnDesc(), enmSelShape::A, cout, "KZId,CoutPtnID"},
-        gfn_OutPtnUpDateRs, [&](typCOutPtn& r) { return op(r.Cout); });
-    fn_Walk<typEvPtn>(20,
-                      {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, cout, "KZId,EVPtnID"},
+    fn_Walk<typIntPtn>(50,
+                       {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, "KZId,IntPtnID"},
+                       gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Cout); });
+    fn_Walk<typCOutPtn>(50,
+                        {"gfn_OutPtnSelectRs", gfn_OutPtnDesc(), enmSelShape::A, "KZId,CoutPtnID"},
+                        gfn_OutPtnUpDateRs, [&](typCOutPtn& r) { return op(r.Cout); });
+    fn_Walk<typEvPtn>(20, {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, "KZId,EVPtnID"},
                       gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Cout); });
-    fn_Walk<typEmr>(1, {"gfn_EmSelectRs", gfn_EmDesc(), enmSelShape::A, "Id=1 and " + cout, ""},
-                    gfn_EmUpDateRs, [&](typEmr& r) { return op(r.Cout); });
-    static const std::string phases = fn_AnyInUse({"Phase1_Cout", "Phase2_Cout"}, kCoutMapBytes);
-    fn_Walk<typEmrPtn>(150,
-                       {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, phases, "EmrPtnID"},
+    // The sequence is one row: read whole, as the emergency upkeep reads it.
+    std::vector<typEmr> sequence;
+    gsb_StepAs(gfn_EmSelectRs(sequence) == kDbFailure ? kDbFailure : 0, kDbFailure);
+    fn_Shift<typEmr>(1, sequence, gfn_EmUpDateRs, [&](typEmr& r) { return op(r.Cout); });
+    fn_Walk<typEmrPtn>(150, {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, "EmrPtnID"},
                        gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
                            bool used = op(r.Phase1_Cout);
                            if (r.EmrPtnID <= 50) {
@@ -129,16 +114,14 @@ void fn_WalkCoutMaps(const MapOp& op) {
                            }
                            return used;
                        });
-    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, cout, kRmSwOrder},
+    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, kRmSwOrder},
                      gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Cout); });
 }
 
 void fn_WalkAmpMaps(const MapOp& op) {
-    static const std::string amp = fn_AnyInUse({"Amp"}, kZoneMapBytes);
     std::vector<typVolPtn> rows;
-    const int16_t read = gfn_SelectRows("gfn_VolPtnSelectRs", gfn_VolPtnDesc(), enmSelShape::A,
-                                        rows, amp, "KZId,VolPtnID");
-    gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
+    fn_ReadLive<typVolPtn>(
+        {"gfn_VolPtnSelectRs", gfn_VolPtnDesc(), enmSelShape::A, "KZId,VolPtnID"}, rows);
     for (typVolPtn& row : rows) {
         if (op(row.Amp)) {
             gsb_Step(gfn_VolPtnUpDateRs(row));

@@ -219,12 +219,10 @@ TEST_F(UnitEditsTest, SfDeletionReadsEachPatternTableOnceForAllItsModules) {
     sqlite3_trace_v2(g_ProjectDb.Handle(), 0, nullptr, nullptr);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM sf_tbl"), 1);
     EXPECT_EQ(Rows("SELECT Use,Zone1 FROM intptn_tbl WHERE IntPtnID=2"), "0|0\n");
-    // Each query once, for all four modules; the reset pattern's table's upkeep query (of the
-    // patterns in use) once more after its write.
+    // Once each, for all four modules; the reset pattern's table once more after its write.
     ASSERT_FALSE(reads.empty());
     for (const auto& [sql, n] : reads) {
-        const bool again = sql.starts_with("SELECT * FROM intptn_tbl WHERE Use");
-        EXPECT_EQ(n, again ? 2 : 1) << sql;
+        EXPECT_EQ(n, sql.find("intptn_tbl") != std::string::npos ? 2 : 1) << sql;
     }
 }
 
