@@ -92,8 +92,8 @@ void fn_MaskSvFact(int32_t KZId) {
 
 // The rows of the last SF unit: every module taken out of the maps, last slot first, and its
 // references kept up; then the unit's rows deleted together, its SF references and the default
-// names. The module rows stay until then: the upkeep of a later slot may touch them (an input
-// of the unit cleared), which changes nothing that stays, and nothing reads them to decide.
+// names. The module rows stay until then: the upkeep of a later slot may still change them (an
+// input of the unit cleared or renumbered), but no change to a row that stays depends on them.
 void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
     // The upkeep of every removed module reads the same pattern tables: each is read once.
     const clsReadOnce once(g_ProjectDb);
