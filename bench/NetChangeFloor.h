@@ -270,6 +270,19 @@ inline std::vector<CascadeRule> CascadeRules(const std::string& file) {
     return rules;
 }
 
+// How many cascading relations lie above table: 0 for a table that is no child; a parent's rows
+// come back before its children's when the keys are checked at once.
+inline int ParentDepth(const std::vector<CascadeRule>& rules, const std::string& table,
+                       int guard = 0) {
+    int depth = 0;
+    for (const auto& rule : rules) {
+        if (rule.Child == table && rule.Parent != table && guard < 64) {
+            depth = std::max(depth, 1 + ParentDepth(rules, rule.Parent, guard + 1));
+        }
+    }
+    return depth;
+}
+
 inline size_t ColumnAt(const TableShape& t, const std::string& name) {
     for (size_t c = 0; c < t.Columns.size(); ++c) {
         if (sqlite3_stricmp(t.Columns[c].c_str(), name.c_str()) == 0) {
@@ -314,11 +327,25 @@ class clsNetChange {
         for (const auto& s : m_Shapes) {
             ok = ok && RunShape(db, s, error);
         }
-        if (ok && Exec(db, "COMMIT", error)) {
-            return true;
+        return Finish(db, ok, error);
+    }
+
+    // Replay() with the keys checked at each statement, as the connection has them: the
+    // deletes, then the inserts parents first, then the updates. A pragma would make the
+    // engine prepare every statement of the connection again, so this is how a change is
+    // undone on the program's own connection without cooling its prepared statements.
+    bool ReplayKeysInOrder(sqlite3* db, std::string& error) const {
+        std::vector<const Shape*> order;
+        for (const auto& s : m_Shapes) {
+            order.push_back(&s);
         }
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Shape* a, const Shape* b) { return a->Step < b->Step; });
+        bool ok = Exec(db, "BEGIN", error);
+        for (const Shape* s : order) {
+            ok = ok && RunShape(db, *s, error);
+        }
+        return Finish(db, ok, error);
     }
 
     // "46 deletes (12 more by cascade), 3 inserts, 208 updates of 412 columns in 5 tables;
@@ -354,6 +381,7 @@ class clsNetChange {
         std::string Sql;
         std::vector<std::vector<const typNetCell*>> Runs;
         std::vector<std::pair<int64_t, size_t>> Order;  // each run's rowid, and the run
+        int Step = 0;  // its place when keys are checked at once: deletes, inserts, updates
 
         void Add(const typNetRow& row, std::vector<const typNetCell*> cells) {
             Order.emplace_back(row[0].Int, Runs.size());
@@ -499,6 +527,7 @@ class clsNetChange {
                            std::to_string(ins.Runs.size()) + " inserts, " +
                            std::to_string(updated) + " updates (" + std::to_string(updates.size()) +
                            " column sets)";
+        ins.Step = 1 + netfloor::ParentDepth(rules, t.Name);
         for (auto* s : {&del, &ins}) {
             if (!s->Runs.empty()) {
                 s->SortByRowid();
@@ -507,9 +536,18 @@ class clsNetChange {
         }
         for (auto& [changed, s] : updates) {
             s.Sql = "UPDATE " + netfloor::Quote(t.Name) + " SET " + s.Sql + Where(t);
+            s.Step = 1000;
             s.SortByRowid();
             m_Shapes.push_back(std::move(s));
         }
+    }
+
+    static bool Finish(sqlite3* db, bool ok, std::string& error) {
+        if (ok && Exec(db, "COMMIT", error)) {
+            return true;
+        }
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
     }
 
     static bool Exec(sqlite3* db, const char* sql, std::string& error) {

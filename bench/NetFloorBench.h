@@ -87,10 +87,10 @@ class clsNetFloor {
     // before the operation, so that the next run makes the same change (untimed work of the
     // program's benchmark; the program's lists are to be read again after it).
     void RestoreProgramFile() const {
-        // The change undone row by row: no schema change, so the program's prepared
-        // statements stay as warm as the floor's (an ATTACH would expire them all).
+        // The change undone row by row: no schema change and no pragma, so the program's
+        // prepared statements stay as warm as the floor's (an ATTACH would expire them all).
         std::string error;
-        if (!m_Undo->Replay(g_ProjectDb.Handle(), error)) {
+        if (!m_Undo->ReplayKeysInOrder(g_ProjectDb.Handle(), error)) {
             std::fprintf(stderr, "the project cannot be put back: %s\n", error.c_str());
             std::exit(1);
         }

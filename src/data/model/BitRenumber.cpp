@@ -1,14 +1,19 @@
 #include "data/model/BitRenumber.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/model/CompoundEdit.h"
+#include "data/model/LiveRows.h"
 #include "data/model/SelectionBits.h"
 #include "data/tables/TableAccess.h"
 #include "platform/ProgressSink.h"
 
 namespace {
+
+constexpr const char* kKzOrder = "KZId,KZSlotNo";
+constexpr const char* kRmSwOrder = "KZId,KZSlotNo,RMNo,SWNo";
 
 // Tests one map and, when in use, shifts it; true when it was in use.
 using MapOp = std::function<bool(MapBytes)>;
@@ -17,89 +22,106 @@ void fn_Progress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
-// Reads a table, applies op to the maps each row names, writes the rows that had a map in use
-// and accounts for the expected number of rows in progress steps.
+// The table a walk reads: its live rows in key order (LiveRows.h). A row with every map clear
+// is never written, so it need not be read; the shift still tests each row it gets.
 template <class Row>
-void fn_Walk(int32_t expected, const std::function<int16_t(std::vector<Row>&)>& select,
-             int16_t (*update)(const Row&), const std::function<bool(Row&)>& shiftRow) {
-    std::vector<Row> rows;
-    const int16_t read = select(rows);
+struct typWalkTable {
+    const char* Proc;
+    const clsTableDesc<Row>& Desc;
+    enmSelShape Shape;
+    const char* Order;
+};
+
+template <class Row>
+void fn_ReadLive(const typWalkTable<Row>& table, std::vector<Row>& rows) {
+    const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
+                                        gfn_LiveRows(table.Desc.Table()), table.Order);
     gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
+}
+
+// Applies op to the maps each row names, writes the rows that had a map in use and accounts
+// for the expected number of rows in progress steps.
+template <class Row>
+void fn_Shift(int32_t expected, std::vector<Row>& rows, int16_t (*update)(const Row&),
+              const std::function<bool(Row&)>& shiftRow) {
     for (Row& row : rows) {
         if (shiftRow(row)) {
             gsb_Step(update(row));
         }
-        fn_Progress(1);
     }
-    fn_Progress(expected - static_cast<int32_t>(rows.size()));
+    fn_Progress(expected);
+}
+
+template <class Row>
+void fn_Walk(int32_t expected, const typWalkTable<Row>& table, int16_t (*update)(const Row&),
+             const std::function<bool(Row&)>& shiftRow) {
+    std::vector<Row> rows;
+    fn_ReadLive(table, rows);
+    fn_Shift(expected, rows, update, shiftRow);
 }
 
 // Every map, in every table, that holds zone positions.
 void fn_WalkZoneMaps(const MapOp& op) {
-    fn_Walk<typMusic>(
-        8, [](auto& r) { return gfn_MusicSelectRs(0, 0, r); }, gfn_MusicUpDateRs,
-        [&](typMusic& r) { return op(r.Zone); });
+    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, kKzOrder},
+                      gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Zone); });
     fn_Walk<typBaseZone>(
-        160, [](auto& r) { return gfn_BaseZoneSelectRs(0, 0, 0, r); }, gfn_BaseZoneUpDateRs,
-        [&](typBaseZone& r) { return op(r.Zone); });
-    fn_Walk<typIntPtn>(
-        50, [](auto& r) { return gfn_IntPtnSelectRs(0, 0, r); }, gfn_IntPtnUpDateRs,
-        [&](typIntPtn& r) { return op(r.Zone); });
-    fn_Walk<typEvPtn>(
-        20, [](auto& r) { return gfn_EvPtnSelectRs(0, 0, r); }, gfn_EvPtnUpDateRs,
-        [&](typEvPtn& r) { return op(r.Zone); });
-    fn_Walk<typEmrPtn>(
-        150, [](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }, gfn_EmPtnUpDateRs,
-        [&](typEmrPtn& r) {
-            bool used = op(r.Phase1_Zone);
-            if (r.EmrPtnID <= 50) {  // phases 2 and 3 belong to the patterns of one list
-                used = op(r.Phase2_Zone) || used;
-                used = op(r.Phase3_Zone) || used;
-            }
-            return used;
-        });
-    fn_Walk<typRmSw>(
-        315, [](auto& r) { return gfn_RmSwSelectRs(0, 0, 0, 0, r, 0); }, gfn_RmSwUpDateRs,
-        [&](typRmSw& r) { return op(r.Zone); });
+        160,
+        {"gfn_BaseZoneSelectRs", gfn_BaseZoneDesc(), enmSelShape::A, "KZId,BasePtnID,KZSlotNo"},
+        gfn_BaseZoneUpDateRs, [&](typBaseZone& r) { return op(r.Zone); });
+    fn_Walk<typIntPtn>(50,
+                       {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, "KZId,IntPtnID"},
+                       gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Zone); });
+    fn_Walk<typEvPtn>(20, {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, "KZId,EVPtnID"},
+                      gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Zone); });
+    fn_Walk<typEmrPtn>(150, {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, "EmrPtnID"},
+                       gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
+                           bool used = op(r.Phase1_Zone);
+                           // Phases 2 and 3 belong to the patterns of one list.
+                           if (r.EmrPtnID <= 50) {
+                               used = op(r.Phase2_Zone) || used;
+                               used = op(r.Phase3_Zone) || used;
+                           }
+                           return used;
+                       });
+    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, kRmSwOrder},
+                     gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Zone); });
 }
 
 // Every map, in every table, that holds control outputs.
 void fn_WalkCoutMaps(const MapOp& op) {
-    fn_Walk<typMusic>(
-        8, [](auto& r) { return gfn_MusicSelectRs(0, 0, r); }, gfn_MusicUpDateRs,
-        [&](typMusic& r) { return op(r.Cout); });
+    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, kKzOrder},
+                      gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Cout); });
     fn_Walk<typBasePtn>(
-        20, [](auto& r) { return gfn_BasePtnSelectRs(0, 0, r, 1); }, gfn_BasePtnUpDateRs,
-        [&](typBasePtn& r) { return op(r.Cout); });
-    fn_Walk<typIntPtn>(
-        50, [](auto& r) { return gfn_IntPtnSelectRs(0, 0, r); }, gfn_IntPtnUpDateRs,
-        [&](typIntPtn& r) { return op(r.Cout); });
-    fn_Walk<typCOutPtn>(
-        50, [](auto& r) { return gfn_OutPtnSelectRs(0, 0, r); }, gfn_OutPtnUpDateRs,
-        [&](typCOutPtn& r) { return op(r.Cout); });
-    fn_Walk<typEvPtn>(
-        20, [](auto& r) { return gfn_EvPtnSelectRs(0, 0, r); }, gfn_EvPtnUpDateRs,
-        [&](typEvPtn& r) { return op(r.Cout); });
-    fn_Walk<typEmr>(
-        1, [](auto& r) { return gfn_EmSelectRs(r); }, gfn_EmUpDateRs,
-        [&](typEmr& r) { return op(r.Cout); });
-    fn_Walk<typEmrPtn>(
-        150, [](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); }, gfn_EmPtnUpDateRs,
-        [&](typEmrPtn& r) {
-            bool used = op(r.Phase1_Cout);
-            if (r.EmrPtnID <= 50) {
-                used = op(r.Phase2_Cout) || used;
-            }
-            return used;
-        });
-    fn_Walk<typRmSw>(
-        315, [](auto& r) { return gfn_RmSwSelectRs(0, 0, 0, 0, r, 0); }, gfn_RmSwUpDateRs,
-        [&](typRmSw& r) { return op(r.Cout); });
+        20, {"gfn_BasePtnSelectRs", gfn_BasePtnDesc(), enmSelShape::A, "KZId,BasePtnID"},
+        gfn_BasePtnUpDateRs, [&](typBasePtn& r) { return op(r.Cout); });
+    fn_Walk<typIntPtn>(50,
+                       {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, "KZId,IntPtnID"},
+                       gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Cout); });
+    fn_Walk<typCOutPtn>(50,
+                        {"gfn_OutPtnSelectRs", gfn_OutPtnDesc(), enmSelShape::A, "KZId,CoutPtnID"},
+                        gfn_OutPtnUpDateRs, [&](typCOutPtn& r) { return op(r.Cout); });
+    fn_Walk<typEvPtn>(20, {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, "KZId,EVPtnID"},
+                      gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Cout); });
+    // The sequence is one row: read whole, as the emergency upkeep reads it.
+    std::vector<typEmr> sequence;
+    gsb_StepAs(gfn_EmSelectRs(sequence) == kDbFailure ? kDbFailure : 0, kDbFailure);
+    fn_Shift<typEmr>(1, sequence, gfn_EmUpDateRs, [&](typEmr& r) { return op(r.Cout); });
+    fn_Walk<typEmrPtn>(150, {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, "EmrPtnID"},
+                       gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
+                           bool used = op(r.Phase1_Cout);
+                           if (r.EmrPtnID <= 50) {
+                               used = op(r.Phase2_Cout) || used;
+                           }
+                           return used;
+                       });
+    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, kRmSwOrder},
+                     gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Cout); });
 }
 
 void fn_WalkAmpMaps(const MapOp& op) {
     std::vector<typVolPtn> rows;
-    gsb_StepAs(gfn_VolPtnSelectRs(0, 0, rows) == kDbFailure ? kDbFailure : 0, kDbFailure);
+    fn_ReadLive<typVolPtn>(
+        {"gfn_VolPtnSelectRs", gfn_VolPtnDesc(), enmSelShape::A, "KZId,VolPtnID"}, rows);
     for (typVolPtn& row : rows) {
         if (op(row.Amp)) {
             gsb_Step(gfn_VolPtnUpDateRs(row));

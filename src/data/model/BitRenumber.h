@@ -1,8 +1,9 @@
 #pragma once
 // Renumbering the selection maps stored across the project when zones, amplifiers or a block
-// of 16 control outputs are inserted or removed. Each run reads a list of tables, shifts every
-// map in use row by row (SelectionBits.h) and writes back the rows that had a map in use, all
-// in one transaction: a failed read or write undoes the run and gives 0.
+// of 16 control outputs are inserted or removed. Each run reads, from a list of tables, the
+// rows with a map in use (only those: a table of clear maps costs one scan, not its records),
+// shifts their maps (SelectionBits.h) and writes them back, all in one transaction: a failed read
+// or write undoes the run and gives 0.
 //
 //     gfn_ZoneBitAdd(6, 2)   zone 6 and up move two places in music sources, base zones,
 //                            interrupt, EV and emergency patterns and RM keys

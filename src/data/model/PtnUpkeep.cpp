@@ -1,16 +1,19 @@
 #include "data/model/PtnUpkeep.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/model/Checked.h"
 #include "data/model/CompoundEdit.h"
+#include "data/model/LiveRows.h"
 #include "data/model/PtnRefClear.h"
 #include "data/model/SelectionBits.h"
 #include "data/model/TableWriters.h"
 #include "data/model/UpdData.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/TableAccess.h"
+#include "data/tables/TableConditions.h"
 #include "platform/ProgressSink.h"
 
 namespace {
@@ -28,6 +31,17 @@ void fn_Progress(double steps) {
 // A select's result as a step: only a failed read ends the run.
 void fn_Read(int16_t result) {
     gsb_StepAs(result == kDbFailure ? kDbFailure : 0, kDbFailure);
+}
+
+// The patterns of one unit (every unit's for KZId 0) that an upkeep may reset: its live rows
+// (LiveRows.h), which hold every pattern in use. The test of each row stays with the caller.
+template <class Row>
+void fn_ReadUsed(const char* proc, const clsTableDesc<Row>& desc, const char* idColumn,
+                 int32_t KZId, std::vector<Row>& rows) {
+    const std::string& live = gfn_LiveRows(desc.Table());
+    fn_Read(gfn_SelectRows(proc, desc, enmSelShape::A, rows,
+                           KZId != 0 ? gfn_KeyTerm("KZId", KZId) + " and " + live : live,
+                           std::string("KZId,") + idColumn));
 }
 
 bool fn_Empty(ConstMapBytes zone) {
@@ -85,7 +99,8 @@ struct typEmrSet {
     std::vector<int16_t> Flags;
 };
 
-typEmrSet fn_ReadEmr(bool needSequence) {
+// The sequence and the emergency patterns (only the live ones, LiveRows.h, when usedOnly).
+typEmrSet fn_ReadEmr(bool needSequence, bool usedOnly = false) {
     typEmrSet set;
     std::vector<typEmr> seq;
     fn_Read(gfn_EmSelectRs(seq));
@@ -95,7 +110,12 @@ typEmrSet fn_ReadEmr(bool needSequence) {
     if (!seq.empty()) {
         set.Seq = seq.front();
     }
-    fn_Read(gfn_EmPtnSelectRs(0, set.Rows, 0));
+    if (usedOnly) {
+        fn_Read(gfn_SelectRows("gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, set.Rows,
+                               gfn_LiveRows("emrptn_tbl"), "EmrPtnID"));
+    } else {
+        fn_Read(gfn_EmPtnSelectRs(0, set.Rows, 0));
+    }
     set.Flags.assign(set.Rows.size(), 0);
     return set;
 }
@@ -122,7 +142,7 @@ bool fn_InRange(int32_t v, int32_t lo, int32_t hi) {
 int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
     return fn_Run("sb_UpdReldatCoutPtn", [&] {
         std::vector<typCOutPtn> rows;
-        fn_Read(gfn_OutPtnSelectRs(KZId, 0, rows));
+        fn_ReadUsed("gfn_OutPtnSelectRs", gfn_OutPtnDesc(), "CoutPtnID", KZId, rows);
         fn_UnitPatterns<typCOutPtn>(
             {"outptn_tbl", "CoutPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 50, rows,
             &typCOutPtn::CoutPtnID, [](const typCOutPtn& r) { return fn_NoOutputs(r.Cout); });
@@ -132,7 +152,7 @@ int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
 int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
     return fn_Run("sb_UpdReldatIntPtn", [&] {
         std::vector<typIntPtn> rows;
-        fn_Read(gfn_IntPtnSelectRs(KZId, 0, rows));
+        fn_ReadUsed("gfn_IntPtnSelectRs", gfn_IntPtnDesc(), "IntPtnID", KZId, rows);
         fn_UnitPatterns<typIntPtn>(
             {"intptn_tbl", "IntPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdKZSlotNo,
              kLeftAlone, kIncluded},
@@ -158,7 +178,7 @@ int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
     const int32_t top = hi;
     return fn_Run("sb_UpdReldatEvPtn", [&] {
         std::vector<typEvPtn> rows;
-        fn_Read(gfn_EvPtnSelectRs(KZId, 0, rows));
+        fn_ReadUsed("gfn_EvPtnSelectRs", gfn_EvPtnDesc(), "EVPtnID", KZId, rows);
         fn_UnitPatterns<typEvPtn>(
             {"evptn_tbl", "EVPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdEVNo,
              kLeftAlone, kIncluded},
@@ -182,7 +202,11 @@ int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
         int32_t last = -1;
         gsb_Step(gsb_UpdData("basezone_tbl", "KZSlotNo", KZSlotNo, last, kUpdZone, 0, 0, 0, KZId));
         std::vector<typBasePtn> rows;
-        fn_Read(gfn_BasePtnSelectRs(KZId, 0, rows, 1));
+        if (KZId == 0) {
+            fn_ReadUsed("gfn_BasePtnSelectRs", gfn_BasePtnDesc(), "BasePtnID", 0, rows);
+        } else {
+            fn_Read(gfn_BasePtnSelectRs(KZId, 0, rows, 1));  // also completes the unit's rows
+        }
         fn_UnitPatterns<typBasePtn>(
             {"baseptn_tbl", "BasePtnID", kUpdName + kUpdUse + kUpdCout, kIncluded, kIncluded}, 20,
             rows, &typBasePtn::BasePtnID, [](const typBasePtn& r) {
@@ -202,7 +226,7 @@ int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
 int16_t sb_UpdReldatVolPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
     return fn_Run("sb_UpdReldatVolPtn", [&] {
         std::vector<typVolPtn> rows;
-        fn_Read(gfn_VolPtnSelectRs(KZId, 0, rows));
+        fn_ReadUsed("gfn_VolPtnSelectRs", gfn_VolPtnDesc(), "VolPtnID", KZId, rows);
         fn_UnitPatterns<typVolPtn>(
             {"volptn_tbl", "VolPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 156, rows,
             &typVolPtn::VolPtnID, [&](const typVolPtn& r) {
@@ -313,7 +337,7 @@ int16_t sb_UpdReldatEmgPtn(int32_t lo, int32_t& hi) {
 
 int16_t sb_UpdReldatEmgPtnEX() {
     return fn_Run("sb_UpdReldatEmgPtnEX", [&] {
-        typEmrSet set = fn_ReadEmr(true);
+        typEmrSet set = fn_ReadEmr(true, true);
         for (std::size_t i = 0; i < set.Rows.size(); ++i) {
             typEmrPtn& r = set.Rows[i];
             int16_t& flag = set.Flags[i];

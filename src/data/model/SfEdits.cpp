@@ -99,6 +99,39 @@ void fn_ChangeZoneCount(int32_t SFId, int32_t SFSlotNo, int32_t count) {
     gsb_Step(gfn_SSUpDateRs(at->SS));
 }
 
+// Takes the zones of the slot's SS, when it has one, out of every zone map.
+void fn_ZonesOut(int32_t SFId, int32_t SFSlotNo) {
+    if (const auto at = fn_FindZones(SFId, SFSlotNo)) {
+        fn_MapRun(gfn_ZoneBitDel(at->Pos, at->SS.SSNum));
+    }
+}
+
+// Takes the module the slot holds out of every selection map, by its stored kind, in the order
+// its removal does: the amplifier's position, then its zones; an output block.
+void fn_ModuleMapsOut(const typSlotAt& at) {
+    const int32_t sf = at.Slot.SFId;
+    const int32_t slot = at.Slot.SFSlotNo;
+    switch (at.Slot.Module) {
+        case 2:
+        case 4:
+        case 9:
+        case 10:
+        case 11:
+            fn_MapRun(fnc_AmpBitDel(at.AmpPos));
+            fn_ZonesOut(sf, slot);
+            break;
+        case 3:
+        case 5:
+            fn_ZonesOut(sf, slot);
+            break;
+        case kSfModuleCout:
+            fn_MapRun(gfn_CoutBitDel(16 * at.CoutBlock));
+            break;
+        default:
+            break;
+    }
+}
+
 // Removes the module the slot holds, by its stored kind.
 void fn_RemoveModule(const typSlotAt& at) {
     const int32_t sf = at.Slot.SFId;
@@ -273,6 +306,10 @@ int16_t fnc_SfSlotDelete(int32_t SFId, int32_t SFSlotNo) {
     });
 }
 
+int16_t fnc_SfSlotMapsOut(int32_t SFId, int32_t SFSlotNo) {
+    return fn_SlotEdit("fnc_SfSlotMapsOut", SFId, SFSlotNo, fn_ModuleMapsOut);
+}
+
 int16_t fnc_StadbyAmpDelete(int32_t SFId, int32_t SFSlotNo) {
     return gfn_AmpDeleteRs(SFId, SFSlotNo);
 }
@@ -287,9 +324,7 @@ int16_t fnc_AmpDelete(int32_t SFId, int32_t SFSlotNo, int32_t ampPos) {
 
 int16_t fnc_SSDelete(int32_t SFId, int32_t SFSlotNo) {
     return fn_Edit("fnc_SSDelete", [&] {
-        if (const auto at = fn_FindZones(SFId, SFSlotNo)) {
-            fn_MapRun(gfn_ZoneBitDel(at->Pos, at->SS.SSNum));
-        }
+        fn_ZonesOut(SFId, SFSlotNo);
         gsb_Step(gfn_OutZoneDeleteRs(SFId, SFSlotNo, 0));
         gsb_Step(gfn_SSDeleteRs(SFId, SFSlotNo));
     });

@@ -26,6 +26,12 @@ int16_t fnc_CtrOutAdd(int32_t SFId, int32_t SFSlotNo);
 // Removes the slot's module and marks it empty; a failed removal ends the edit.
 int16_t fnc_SfSlotDelete(int32_t SFId, int32_t SFSlotNo);
 
+// Takes the slot's module out of every selection map as fnc_SfSlotDelete does, and leaves its
+// rows and the slot as they are: for the deletion of a whole SF unit, which takes its modules
+// out last slot first (the positions of the slots before stay valid) and then deletes every
+// row of the unit at once (fnc_SfDelete).
+int16_t fnc_SfSlotMapsOut(int32_t SFId, int32_t SFSlotNo);
+
 // The removals of one module family.
 int16_t fnc_StadbyAmpDelete(int32_t SFId, int32_t SFSlotNo);
 int16_t fnc_AmpDelete(int32_t SFId, int32_t SFSlotNo, int32_t ampPos);

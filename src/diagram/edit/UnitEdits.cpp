@@ -90,8 +90,10 @@ void fn_MaskSvFact(int32_t KZId) {
     gsb_Step(gsb_WriteSavPF(patterns, n, flags, KZId, 361));
 }
 
-// The rows of the last SF unit: every module removed from its slot, last slot first, with its
-// map positions and references; then the unit's rows, its SF references and the default names.
+// The rows of the last SF unit: every module taken out of the maps, last slot first, and its
+// references kept up; then the unit's rows deleted together, its SF references and the default
+// names. The module rows stay until then: the upkeep of a later slot may still change them (an
+// input of the unit cleared or renumbered), but no change to a row that stays depends on them.
 void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
     // The upkeep of every removed module reads the same pattern tables: each is read once.
     const clsReadOnce once(g_ProjectDb);
@@ -108,7 +110,7 @@ void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
         const int16_t first = it->Module == kSfModuleCout
                                   ? gfn_GetCOutNo(outs, nOut, 1, SFId, slot, -1, -1)
                                   : int16_t{-1};
-        gsb_Step(fnc_SfSlotDelete(SFId, slot));
+        gsb_Step(fnc_SfSlotMapsOut(SFId, slot));
         if (ampNo > 0) {
             gsb_Step(gsb_UpdReldatZone(SFId, slot, ampNo, 0));
         }

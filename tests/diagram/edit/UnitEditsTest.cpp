@@ -8,10 +8,17 @@
 
 #include "EditTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/DefaultNames.h"
 #include "data/model/KzUnitEdits.h"
+#include "data/model/Lookups.h"
+#include "data/model/RefUpkeep.h"
 #include "data/model/SfEdits.h"
+#include "data/model/SfModules.h"
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
+#include "data/tables/AmpZoneTables.h"
+#include "data/tables/CtrTables.h"
+#include "data/tables/SfTables.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/UnitEdits.h"
@@ -224,6 +231,67 @@ TEST_F(UnitEditsTest, SfDeletionReadsEachPatternTableOnceForAllItsModules) {
     for (const auto& [sql, n] : reads) {
         EXPECT_EQ(n, sql.find("intptn_tbl") != std::string::npos ? 2 : 1) << sql;
     }
+}
+
+// The rows of an SF unit removed slot by slot, last first, each with its upkeep, then the unit:
+// the way the deletion went before its modules' rows were left for one delete per table.
+void DeleteSfSlotBySlot(int32_t SFId) {
+    std::vector<typAmp> amps;
+    const int16_t nAmp = gfn_AmpSelectRs(0, 0, amps, 0);
+    std::vector<typCOut> outs;
+    const int16_t nOut = gfn_CtrOutSelectRs(1, 0, 0, outs);
+    std::vector<typSfSlot> slots;
+    gfn_SfSlotSelectRs(SFId, 0, slots);
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+        const int32_t slot = it->SFSlotNo;
+        const int32_t ampNo =
+            gfn_IsAmpModule(it->Module) ? gfn_GetAmpNoEX(amps, nAmp, SFId, slot, 0) : 0;
+        const int16_t first = it->Module == kSfModuleCout
+                                  ? gfn_GetCOutNo(outs, nOut, 1, SFId, slot, -1, -1)
+                                  : int16_t{-1};
+        ASSERT_EQ(fnc_SfSlotDelete(SFId, slot), 0);
+        if (ampNo > 0) {
+            ASSERT_EQ(gsb_UpdReldatZone(SFId, slot, ampNo, 0), 0);
+        }
+        if (first >= 0) {
+            const int32_t term = outs[static_cast<std::size_t>(first)].TermNo;
+            ASSERT_EQ(gsb_UpdReldatCout(SFId, slot, first + 1, 0, term), 0);
+        }
+    }
+    ASSERT_EQ(fnc_SfDelete(SFId), 0);
+    ASSERT_EQ(gsb_UpdReldatSf(SFId, 0), 0);
+    ASSERT_EQ(gsb_SetDefCinNm(), 0);
+    ASSERT_EQ(gsb_SetDefCoutNm(), 0);
+}
+
+TEST_F(UnitEditsTest, SfDeletionLeavesTheFileAsRemovingEachSlotFirstDid) {
+    MakeProject(2);
+    ASSERT_EQ(fnc_AmpAdd(Amp(1, 1), 2, 4), 0);
+    ASSERT_EQ(fnc_AmpAdd(Amp(2, 1), 2, 4), 0);
+    ASSERT_EQ(fnc_SSAdd(typSS{2, 2, "SS-2-2", 2}, 5), 0);
+    ASSERT_EQ(fnc_CtrOutAdd(2, 3), 0);
+    ASSERT_EQ(fnc_CtrInAdd(2, 4, 6), 0);
+    Draw();
+    // Inputs of the deleted unit and of the KZ unit that watch its SS or drive its outputs
+    // (block 1 is outputs 17 to 32), maps and patterns in use across its zones and block.
+    for (const char* set :
+         {"cin_tbl SET Function=5, Monitor_SFID=2, Monitor_SFSlotNo=2 WHERE TermNo IN (1,2)",
+          "cin_tbl SET Function=8, CoutTermNo=20 WHERE TermNo IN (3,4)",
+          "cin_tbl SET Function=8, CoutTermNo=40 WHERE TermNo=5",
+          "intptn_tbl SET Use=1, Name='I', Zone1=60 WHERE IntPtnID=1",
+          "intptn_tbl SET Use=1, Name='J', Zone1=3, Cout3=1 WHERE IntPtnID=2",
+          "outptn_tbl SET Use=1, Name='O', Cout3=4 WHERE CoutPtnID=1",
+          "volptn_tbl SET Use=1, Name='V', InOut=1, Amp1=2 WHERE VolPtnID=1",
+          "emrptn_tbl SET Use=1, Name='E', Phase1_Zone1=12, Phase2_Cout3=1 WHERE EmrPtnID=3"}) {
+        gsb_ProjectExec(std::string("UPDATE ") + set);
+    }
+    ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+    DeleteSfSlotBySlot(2);
+    const std::string slotBySlot = gfn_ProjectDump();
+    ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+    gsb_DelSF(2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM sf_tbl"), 1);
+    EXPECT_EQ(gfn_ProjectDump(), slotBySlot);
 }
 
 TEST_F(UnitEditsTest, DeletingTheLastKzUnitTakesBothItsSfUnits) {

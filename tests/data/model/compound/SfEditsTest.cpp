@@ -148,6 +148,66 @@ TEST_F(SfEditsTest, AmplifierPositionsMoveInEveryUnitsVolumePatterns) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM amp_tbl"), 2);
 }
 
+TEST_F(SfEditsTest, RenumberingReachesEveryMapInUseWhereverItsBitsAre) {
+    const auto zeros = [](int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i) {
+            list += ",0";
+        }
+        return list;
+    };
+    Exec("INSERT INTO music_tbl VALUES (1,1,'M'" + zeros(31) + ")");
+    Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
+    Exec("INSERT INTO rmsw_tbl VALUES (1,1,1,1,'K'" + zeros(50) + ")");
+    // Zone 9 (the first bit of the second byte) in every zone map; amplifier 9 likewise.
+    for (const char* set :
+         {"music_tbl SET Zone2=1", "basezone_tbl SET Zone2=1 WHERE BasePtnID=1 AND KZSlotNo=1",
+          "intptn_tbl SET Zone2=1 WHERE IntPtnID=1", "evptn_tbl SET Zone2=1 WHERE EVPtnID=1",
+          "emrptn_tbl SET Phase3_Zone2=1 WHERE EmrPtnID=5",
+          "emrptn_tbl SET Phase1_Zone2=1 WHERE EmrPtnID=60",
+          "emrptn_tbl SET Phase2_Zone2=1 WHERE EmrPtnID=70", "rmsw_tbl SET Zone2=1",
+          "volptn_tbl SET Amp2=1 WHERE VolPtnID=1"}) {
+        Exec(std::string("UPDATE ") + set);
+    }
+    ASSERT_EQ(gfn_ZoneBitDel(0, 1), -1);
+    ASSERT_EQ(fnc_AmpBitDel(0), -1);
+    // Each moves down to zone 8; phase 2 of a pattern of the second list is no zone map.
+    EXPECT_EQ(Rows("SELECT 'music',Zone1,Zone2 FROM music_tbl UNION ALL "
+                   "SELECT 'base',Zone1,Zone2 FROM basezone_tbl WHERE Zone1+Zone2>0 UNION ALL "
+                   "SELECT 'int',Zone1,Zone2 FROM intptn_tbl WHERE Zone1+Zone2>0 UNION ALL "
+                   "SELECT 'ev',Zone1,Zone2 FROM evptn_tbl WHERE Zone1+Zone2>0 UNION ALL "
+                   "SELECT 'emr5',Phase3_Zone1,Phase3_Zone2 FROM emrptn_tbl WHERE EmrPtnID=5 "
+                   "UNION ALL SELECT 'emr60',Phase1_Zone1,Phase1_Zone2 FROM emrptn_tbl WHERE "
+                   "EmrPtnID=60 UNION ALL SELECT 'emr70',Phase2_Zone1,Phase2_Zone2 FROM "
+                   "emrptn_tbl WHERE EmrPtnID=70 UNION ALL SELECT 'rmsw',Zone1,Zone2 FROM rmsw_tbl "
+                   "UNION ALL SELECT 'vol',Amp1,Amp2 FROM volptn_tbl WHERE Amp1+Amp2>0"),
+              "music|128|0\nbase|128|0\nbase|128|0\nint|128|0\nint|128|0\nev|128|0\n"
+              "ev|128|0\nemr5|128|0\nemr60|128|0\nemr70|0|1\nrmsw|128|0\nvol|128|0\n"
+              "vol|128|0\n");
+    // Output 5 of block 0 in every output map; a new block 1 leaves it where it is, so block
+    // 1's outputs must move: output 17 (Cout3) goes to block 2 (Cout5).
+    for (const char* set :
+         {"music_tbl SET Cout3=1", "baseptn_tbl SET Cout3=1 WHERE BasePtnID=1",
+          "intptn_tbl SET Cout3=1 WHERE IntPtnID=1", "outptn_tbl SET Cout3=1 WHERE CoutPtnID=1",
+          "evptn_tbl SET Cout3=1 WHERE EVPtnID=1", "emr_tbl SET Cout3=1",
+          "emrptn_tbl SET Phase2_Cout3=1 WHERE EmrPtnID=5",
+          "emrptn_tbl SET Phase2_Cout3=1 WHERE EmrPtnID=70", "rmsw_tbl SET Cout3=1"}) {
+        Exec(std::string("UPDATE ") + set);
+    }
+    ASSERT_EQ(gfn_CoutBitAdd(1), -1);
+    EXPECT_EQ(Rows("SELECT 'music',Cout3,Cout5 FROM music_tbl UNION ALL "
+                   "SELECT 'base',Cout3,Cout5 FROM baseptn_tbl WHERE BasePtnID=1 UNION ALL "
+                   "SELECT 'int',Cout3,Cout5 FROM intptn_tbl WHERE IntPtnID=1 UNION ALL "
+                   "SELECT 'out',Cout3,Cout5 FROM outptn_tbl WHERE CoutPtnID=1 UNION ALL "
+                   "SELECT 'ev',Cout3,Cout5 FROM evptn_tbl WHERE EVPtnID=1 UNION ALL "
+                   "SELECT 'emr',Cout3,Cout5 FROM emr_tbl UNION ALL "
+                   "SELECT 'emr5',Phase2_Cout3,Phase2_Cout5 FROM emrptn_tbl WHERE EmrPtnID=5 "
+                   "UNION ALL SELECT 'emr70',Phase2_Cout3,Phase2_Cout5 FROM emrptn_tbl WHERE "
+                   "EmrPtnID=70 UNION ALL SELECT 'rmsw',Cout3,Cout5 FROM rmsw_tbl"),
+              "music|0|1\nbase|0|1\nbase|0|1\nint|0|1\nint|0|1\nout|0|1\nout|0|1\nev|0|1\n"
+              "ev|0|1\nemr|0|1\nemr5|0|1\nemr70|1|0\nrmsw|0|1\n");
+}
+
 TEST_F(SfEditsTest, ZoneAndOutputRunsAdvanceTheirFixedSteps) {
     Progress.Steps = 0;
     ASSERT_EQ(gfn_ZoneBitAdd(0, 1), -1);

@@ -1,0 +1,57 @@
+#include "data/model/LiveRows.h"
+
+#include <initializer_list>
+#include <map>
+
+#include "data/model/SelectionBits.h"
+
+namespace {
+
+// The bytes the use tests read: of a zone or amplifier map, of an output map.
+constexpr int kZoneMapBytes = kZonePositions / 8;
+constexpr int kCoutMapBytes = 16;
+
+struct typMapColumns {
+    const char* Prefix;
+    int Bytes;
+};
+
+std::string fn_Condition(bool use, std::initializer_list<typMapColumns> maps) {
+    std::string where = use ? "Use<>0" : "";
+    for (const typMapColumns& map : maps) {
+        for (int n = 1; n <= map.Bytes; ++n) {
+            where +=
+                (where.empty() ? "" : " or ") + std::string(map.Prefix) + std::to_string(n) + "<>0";
+        }
+    }
+    return "(" + where + ")";
+}
+
+std::map<std::string, std::string> fn_MakeConditions() {
+    const typMapColumns zone{"Zone", kZoneMapBytes};
+    const typMapColumns cout{"Cout", kCoutMapBytes};
+    return {
+        {"music_tbl", fn_Condition(false, {zone, cout})},
+        {"basezone_tbl", fn_Condition(false, {zone})},
+        {"baseptn_tbl", fn_Condition(true, {cout})},
+        {"intptn_tbl", fn_Condition(true, {zone, cout})},
+        {"outptn_tbl", fn_Condition(true, {cout})},
+        {"evptn_tbl", fn_Condition(true, {zone, cout})},
+        {"volptn_tbl", fn_Condition(true, {{"Amp", kZoneMapBytes}})},
+        {"emrptn_tbl", fn_Condition(true, {{"Phase1_Zone", kZoneMapBytes},
+                                           {"Phase2_Zone", kZoneMapBytes},
+                                           {"Phase3_Zone", kZoneMapBytes},
+                                           {"Phase1_Cout", kCoutMapBytes},
+                                           {"Phase2_Cout", kCoutMapBytes}})},
+        {"rmsw_tbl", fn_Condition(false, {zone, cout})},
+    };
+}
+
+}  // namespace
+
+const std::string& gfn_LiveRows(const std::string& table) {
+    static const std::map<std::string, std::string> conditions = fn_MakeConditions();
+    static const std::string none;
+    const auto it = conditions.find(table);
+    return it == conditions.end() ? none : it->second;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The rows of the pattern and map tables that a map renumbering (BitRenumber.h) or a pattern
+// upkeep (PtnUpkeep.h) can change: a pattern in use, or a row with a map in use. A map is in
+// use when one of the bytes its use test reads is not 0 (the first 10 of a zone or amplifier
+// map, the 16 of an output map); a NULL reads as 0.
+//
+// Every run reads its table with the one condition of that table and tests each row it gets
+// as before, so the rows it changes are the same as when it read the whole table. One
+// condition for all runs lets an operation that runs many of them (an SF deletion runs both
+// kinds for every module) scan each table once while it is unchanged (clsReadOnce):
+//
+//     gfn_LiveRows("intptn_tbl")   "(Use<>0 or Zone1<>0 or ... or Zone10<>0 or Cout1<>0 or
+//                                   ... or Cout16<>0)"
+#include <string>
+
+// The condition of the table's live rows, in parentheses; empty for a table without one.
+const std::string& gfn_LiveRows(const std::string& table);
