@@ -51,27 +51,51 @@ run_whole_programs() {
     'echo "== $1 as one process"; "$0/bin/$1" --gtest_brief=1' "$1"
 }
 
-run() {
-  local dir=$1 whole=$2; shift 2
+# One test program under the sanitizers: the program's tests split into one share per core
+# (gtest's sharding), each share one process. A process of its own for every test, as ctest
+# gives, costs the sanitized program's start-up hundreds of times over; the normal build has
+# already run every test that way, and every program as one process.
+run_program_in_shares() {
+  local dir=$1 program=$2 share pids=() failed=0
+  echo "== $program in $jobs shares"
+  for ((share = 0; share < jobs; share++)); do
+    GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$share \
+      timeout 1800 "$dir/bin/$program" --gtest_brief=1 &
+    pids+=("$!")
+  done
+  for share in "${pids[@]}"; do
+    wait "$share" || failed=1
+  done
+  if [ "$failed" = 1 ]; then
+    echo "== $program failed under the sanitizers" >&2
+    return 1
+  fi
+}
+
+run_normal() {
+  local dir=$1; shift
   configure "$dir" "$@"
   cmake --build "$dir" -j "$jobs"
   run_tests "$dir"
-  if [ "$whole" = 1 ]; then
-    run_whole_programs "$dir"
-  fi
+  run_whole_programs "$dir"
   if [ "$drop" = 1 ]; then
     rm -rf "$dir"
   fi
 }
 
-run_one_program_at_a_time() {
+run_sanitized() {
   local dir=$1; shift
   configure "$dir" "$@"
   local program
+  if [ "$drop" != 1 ]; then
+    cmake --build "$dir" -j "$jobs"
+  fi
   for program in $(test_programs "$dir"); do
     cmake --build "$dir" -j "$jobs" --target "$program"
-    run_tests "$dir" -L "^${program#test_}\$"
-    rm -rf "$dir/bin/$program" "$dir/tests/CMakeFiles/$program.dir"
+    run_program_in_shares "$dir" "$program"
+    if [ "$drop" = 1 ]; then
+      rm -rf "$dir/bin/$program" "$dir/tests/CMakeFiles/$program.dir"
+    fi
   done
 }
 
@@ -79,11 +103,6 @@ run_one_program_at_a_time() {
 # sanitizers' reports need only the line tables (-g1) for their stack traces.
 export QT_QPA_PLATFORM=offscreen
 use_memory_for_test_files
-run build 1 -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
-asan=(build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTERON_SANITIZE=ON -DTERON_BUILD_BENCH=OFF)
+run_normal build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-if [ "$drop" = 1 ]; then
-  run_one_program_at_a_time "${asan[@]}"
-else
-  run "${asan[0]}" 0 "${asan[@]:1}"
-fi
+run_sanitized build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTERON_SANITIZE=ON -DTERON_BUILD_BENCH=OFF
