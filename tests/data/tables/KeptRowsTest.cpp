@@ -11,6 +11,7 @@
 #include "TableTest.h"
 #include "data/db/KeptRows.h"
 #include "data/tables/KzTables.h"
+#include "data/tables/PriEvMsgTables.h"
 #include "data/tables/TableFrame.h"
 
 namespace {
@@ -28,6 +29,7 @@ int NoteUpdates(unsigned, void* updates, void*, void* sql) {
 struct typWriters {
     std::function<int16_t(const typKz&)> Kz;
     std::function<int16_t(const typKzSlot&)> Slot;
+    std::function<int16_t(const typPri&)> Pri;
 };
 
 int16_t WholeKz(const typKz& rec) {
@@ -38,6 +40,11 @@ int16_t WholeKz(const typKz& rec) {
 int16_t WholeSlot(const typKzSlot& rec) {
     return g_ProjectDb.UpdateShape("kzslot_tbl", gfn_KzSlotDesc().SetList(rec),
                                    gfn_KzSlotDesc().KeyCondition(rec));
+}
+
+int16_t WholePri(const typPri& rec) {
+    return g_ProjectDb.UpdateShape("pri_tbl", gfn_PriDesc().SetList(rec),
+                                   gfn_PriDesc().KeyCondition(rec));
 }
 
 class KeptRowsTest : public TableTest {
@@ -56,6 +63,10 @@ class KeptRowsTest : public TableTest {
         slot.KZSlotNo = 1;
         slot.Name = "Slot";
         ASSERT_EQ(gfn_KzSlotAddRs(slot), 0);
+        // A table in no relation, which the engine would empty at once.
+        for (int rm = 1; rm <= 2; ++rm) {
+            ASSERT_EQ(gfn_PriAddRs(typPri{1, 1, rm, 0, 0, 100 + rm, 0}), 0);
+        }
         g_ProjectDb.KeptRows().DropAll();  // each case keeps what it reads itself
     }
     void TearDown() override {
@@ -76,6 +87,11 @@ class KeptRowsTest : public TableTest {
         gfn_KzSlotSelectRs(kz, 1, rows);
         return rows.empty() ? typKzSlot{} : rows.front();
     }
+    static typPri PriOf(int rm) {
+        std::vector<typPri> rows;
+        gfn_PriSelectRs(1, 1, rm, 0, rows);
+        return rows.empty() ? typPri{} : rows.front();
+    }
     static typKz Renamed(typKz u, const std::string& name) {
         u.Name = name;
         return u;
@@ -84,7 +100,7 @@ class KeptRowsTest : public TableTest {
     // Every cell of the unit and slot tables with its storage class, in row order.
     static std::vector<std::string> Cells() {
         std::vector<std::string> cells;
-        for (const char* table : {"kz_tbl", "kzslot_tbl"}) {
+        for (const char* table : {"kz_tbl", "kzslot_tbl", "pri_tbl"}) {
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(g_ProjectDb.Handle(),
                                (std::string("SELECT * FROM ") + table + " ORDER BY rowid").c_str(),
@@ -108,21 +124,21 @@ class KeptRowsTest : public TableTest {
         std::vector<int64_t> Reached;
     };
     using typEdit = std::function<void(const typWriters&)>;
+    // A writer that notes its result and the rows it reached in out.
+    template <class R>
+    static std::function<int16_t(const R&)> Noting(const std::function<int16_t(const R&)>& write,
+                                                   typOutcome& out) {
+        return [&write, &out](const R& rec) {
+            const int64_t before = g_ProjectDb.RowsReached();
+            out.Results.push_back(write(rec));
+            out.Reached.push_back(g_ProjectDb.RowsReached() - before);
+            return out.Results.back();
+        };
+    }
     static typOutcome Run(const typEdit& edit, const typWriters& writers) {
         typOutcome out;
-        auto noted = [&out](int16_t result, int64_t before) {
-            out.Results.push_back(result);
-            out.Reached.push_back(g_ProjectDb.RowsReached() - before);
-            return result;
-        };
-        const typWriters counted{[&](const typKz& r) {
-                                     const int64_t before = g_ProjectDb.RowsReached();
-                                     return noted(writers.Kz(r), before);
-                                 },
-                                 [&](const typKzSlot& r) {
-                                     const int64_t before = g_ProjectDb.RowsReached();
-                                     return noted(writers.Slot(r), before);
-                                 }};
+        const typWriters counted{Noting(writers.Kz, out), Noting(writers.Slot, out),
+                                 Noting(writers.Pri, out)};
         Raw("SAVEPOINT probe");
         edit(counted);
         out.Cells = Cells();
@@ -138,8 +154,9 @@ class KeptRowsTest : public TableTest {
     };
     static void ExpectAsWholeRows(const std::vector<typCase>& cases) {
         for (const typCase& c : cases) {
-            const typOutcome whole = Run(c.Edit, {WholeKz, WholeSlot});
-            const typOutcome kept = Run(c.Edit, {gfn_KZUpDateRs, gfn_KzSlotUpDateRs});
+            const typOutcome whole = Run(c.Edit, {WholeKz, WholeSlot, WholePri});
+            const typOutcome kept =
+                Run(c.Edit, {gfn_KZUpDateRs, gfn_KzSlotUpDateRs, gfn_PriUpDateRs});
             EXPECT_EQ(kept.Cells, whole.Cells) << c.What;
             EXPECT_EQ(kept.Results, whole.Results) << c.What;
             EXPECT_EQ(kept.Reached, whole.Reached) << c.What;
@@ -227,13 +244,10 @@ TEST_F(KeptRowsTest, AChangeBehindTheKeepersBackIsNeverMissed) {
          }},
         {"the table emptied at once, then a row added",
          [](const typWriters& w) {
-             Raw("DELETE FROM kzslot_tbl");
-             const typKz two = Unit(2);
-             Raw("DELETE FROM kz_tbl");
-             typKz one;
-             one.KZId = 1;
-             gfn_KzAddRs(one);
-             w.Kz(two);
+             const typPri two = PriOf(2);
+             Raw("DELETE FROM pri_tbl");
+             gfn_PriAddRs(typPri{1, 1, 1});
+             w.Pri(two);
          }},
         {"a savepoint of the program undone",
          [](const typWriters& w) {
@@ -254,17 +268,20 @@ TEST_F(KeptRowsTest, AChangeBehindTheKeepersBackIsNeverMissed) {
              Raw("RELEASE sp");
              w.Kz(Renamed(typKz{1}, "Inner"));
          }},
-        {"the table dropped and made again",
+        {"the table dropped",
          [](const typWriters& w) {
-             const std::string sql = Value("sql", "sqlite_master", "name='kz_tbl'");
-             Raw("DELETE FROM kzslot_tbl");
-             const typKz two = Unit(2);
-             Raw("DROP TABLE kz_tbl");
+             const typPri two = PriOf(2);
+             Raw("DROP TABLE pri_tbl");
+             w.Pri(two);
+         }},
+        {"the table renamed and another made in its place",
+         [](const typWriters& w) {
+             const std::string sql = Value("sql", "sqlite_master", "name='pri_tbl'");
+             const typPri two = PriOf(2);
+             Raw("ALTER TABLE pri_tbl RENAME TO pri_old");
              Raw(sql);
-             typKz one;
-             one.KZId = 1;
-             gfn_KzAddRs(one);
-             w.Kz(two);
+             gfn_PriAddRs(typPri{1, 1, 1});
+             w.Pri(two);
          }},
     });
 }
@@ -291,8 +308,8 @@ TEST_F(KeptRowsTest, OnlyTheColumnsThatDifferAreWrittenAndAnUnchangedRowIsReache
     u.EQOption = 1;
     u.InitVol[0] = 7;
     EXPECT_EQ(gfn_KZUpDateRs(u), 0);
-    EXPECT_EQ(updates, std::vector<std::string>{
-                           "UPDATE kz_tbl SET EQOption=?,InitVol1=? WHERE KZId=? "});
+    EXPECT_EQ(updates,
+              std::vector<std::string>{"UPDATE kz_tbl SET EQOption=?,InitVol1=? WHERE KZId=? "});
     EXPECT_EQ(Unit(1), u);
 
     // A row that is not there is not reached.
