@@ -172,12 +172,16 @@ void clsKeptRows::DropAll() {
 }
 
 void clsKeptRows::BeginOwnWrite(const std::string& table, int op) {
-    m_Own = typOwnWrite{true, table, op, 0, false};
+    m_Own.Active = true;
+    m_Own.Table = table;
+    m_Own.Op = op;
+    m_Own.Seen = 0;
+    m_Own.Spoiled = false;
 }
 
 bool clsKeptRows::EndOwnWrite() {
     const bool one = m_Own.Active && m_Own.Seen == 1 && !m_Own.Spoiled;
-    m_Own = typOwnWrite{};
+    m_Own.Active = false;
     return one;
 }
 

@@ -499,13 +499,6 @@ bool fn_Unchanged(const DbValue& v, const DbValue& kept) {
 
 }  // namespace
 
-bool clsDataBase::OwnWrite(const std::string& table, int op, const std::function<int16_t()>& write,
-                           int16_t& result) {
-    m_KeptRows->BeginOwnWrite(table, op);
-    result = write();
-    return m_KeptRows->EndOwnWrite() && result == kDbDone;
-}
-
 int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row) {
     const std::vector<DbValue>& values = row.Values.Values;
     const std::vector<std::size_t>& fields = *row.SetFields;
@@ -526,19 +519,19 @@ int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row
             changed.push_back(j);
         }
     }
-    typSqlShape set;
-    if (changed.size() == values.size()) {
-        set = row.Values;
-    } else {
-        set.Values.reserve(changed.size());
+    typSqlShape some;
+    if (changed.size() < values.size()) {
+        some.Values.reserve(changed.size());
         for (std::size_t j : changed) {
-            set.Text += (set.Text.empty() ? "" : ",") + (*row.Columns)[fields[j]] + "=?";
-            set.Values.push_back(values[j]);
+            some.Text += (some.Text.empty() ? "" : ",") + (*row.Columns)[fields[j]] + "=?";
+            some.Values.push_back(values[j]);
         }
     }
-    int16_t result = kDbFailure;
-    if (!OwnWrite(
-            SqlTbl, SQLITE_UPDATE, [&] { return UpdateShape(SqlTbl, set, row.Key); }, result)) {
+    // The keeper's own write: true afterwards when it changed exactly its row.
+    m_KeptRows->BeginOwnWrite(SqlTbl, SQLITE_UPDATE);
+    const int16_t result =
+        UpdateShape(SqlTbl, changed.size() < values.size() ? some : row.Values, row.Key);
+    if (!m_KeptRows->EndOwnWrite() || result != kDbDone) {
         m_KeptRows->Drop(SqlTbl, row.Kind, row.Key.Values);
         return result;
     }
@@ -557,9 +550,9 @@ int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row
 }
 
 int16_t clsDataBase::InsertRow(const std::string& SqlTbl, const typRowWrite& row) {
-    int16_t result = kDbFailure;
-    if (OwnWrite(
-            SqlTbl, SQLITE_INSERT, [&] { return InsertShape(SqlTbl, row.Values); }, result)) {
+    m_KeptRows->BeginOwnWrite(SqlTbl, SQLITE_INSERT);
+    const int16_t result = InsertShape(SqlTbl, row.Values);
+    if (m_KeptRows->EndOwnWrite() && result == kDbDone) {
         m_KeptRows->Keep(SqlTbl, row.Kind, row.Key.Values, row.Values.Values);
     }
     return result;

@@ -216,10 +216,6 @@ class clsDataBase {
     void ExecOrThrow(const std::string& sql);
     int16_t SelectShape(std::unique_ptr<clsRecordSet>& RS, const std::string& sql,
                         const std::vector<DbValue>& values);
-    // Runs write (of one row of table, with the engine's notice op) as the keeper's own:
-    // true when it succeeded and changed exactly that row.
-    bool OwnWrite(const std::string& table, int op, const std::function<int16_t()>& write,
-                  int16_t& result);
     ExecOutcome UpdateRowByRow(const std::string& table, const typSqlShape& set,
                                const typSqlShape& where);
     int16_t RunAction(const std::string& sql, const std::vector<DbValue>& values);
