@@ -51,7 +51,8 @@ std::vector<typRmSw> StoredKeys(int32_t kz, int32_t slot, int32_t rm) {
 }
 
 // An FM-6400 with a used key becomes an RM-6400 with an expansion unit and back: the keys it
-// gains are inserted as the window ends them and not written again, the keys it loses go in
+// gains are inserted as the window ends them and not written again, the keys it had and
+// left as they were are not written at all, the keys it loses go in
 // one statement, and every key in the file is the window's row, Nulls where they were.
 TEST_F(RmPropSaveTest, GainedKeysAreInsertedAsTheyEndAndLostKeysGoAtOnce) {
     gsb_ProjectExec(
@@ -67,7 +68,7 @@ TEST_F(RmPropSaveTest, GainedKeysAreInsertedAsTheyEndAndLostKeysGoAtOnce) {
         const StatementCount statements;
         ASSERT_EQ(Model.Save(), 0);
         EXPECT_EQ(statements.Count("INSERT INTO rmsw_tbl"), 20);
-        EXPECT_EQ(statements.Count("UPDATE rmsw_tbl"), 5) << "the keys it had";
+        EXPECT_EQ(statements.Count("UPDATE rmsw_tbl"), 0) << "the keys it had hold their values";
     }
     const auto& saved = Model.Work().RmSwRec;
     EXPECT_EQ(StoredKeys(1, 2, 1), std::vector<typRmSw>(saved.begin(), saved.begin() + 25));

@@ -1,7 +1,5 @@
 #include "comm/messages/MsgShapes.h"
 
-#include <sqlite3.h>
-
 #include "comm/CommKinds.h"
 #include "comm/CommProgress.h"
 #include "data/db/DbGlobals.h"
@@ -66,8 +64,7 @@ enmRecNo gfn_RecNo(uint8_t number, uint8_t& errCode) {
 }
 
 int64_t gfn_RowsChanged() {
-    sqlite3* db = g_ProjectDb.Handle();
-    return db == nullptr ? 0 : sqlite3_total_changes64(db);
+    return g_ProjectDb.RowsReached();
 }
 
 void gsb_EarlyEnd(int32_t stepsLeft) {

@@ -111,10 +111,11 @@ enum class enmRecNo : uint8_t { Nothing, Match, Wrong };
 // The record number of a reply: Nothing for 0, Match for g_ReqRecNo, else Wrong with 202.
 enmRecNo gfn_RecNo(uint8_t number, uint8_t& errCode);
 
-// The total of rows the project file has changed so far.
+// The total of rows the writes to the project file have reached so far (changed, or updated
+// with the values they held already).
 int64_t gfn_RowsChanged();
-// Runs one write of the upload and checks that it stored a row: false with 203 when the
-// writer failed or changed nothing.
+// Runs one write of the upload and checks that it reached a row: false with 203 when the
+// writer failed or reached none.
 template <class W>
 bool fn_Stored(W&& write, uint8_t& errCode) {
     const int64_t before = gfn_RowsChanged();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -22,6 +23,10 @@ class DbValue {
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(m_Value); }
     bool IsText() const { return std::holds_alternative<std::string>(m_Value); }
+    // The same kind and the same value (a text byte for byte), so that binding one stores
+    // what the other stored.
+    bool SameAs(const DbValue& o) const { return m_Value == o.m_Value; }
+    std::size_t Hash() const { return std::hash<decltype(m_Value)>{}(m_Value); }
 
     int64_t AsLong() const;   // whole number; a real is rounded, a numeric text converted
     int32_t AsInt32() const;  // fails with "Overflow" outside 32 bits

@@ -1,10 +1,10 @@
 #include "data/db/ReadOnce.h"
 
-#include <sqlite3.h>
 #include <strings.h>
 
 #include <string>
 
+#include "data/db/KeptRows.h"
 #include "data/db/clsDataBase.h"
 
 namespace {
@@ -20,55 +20,6 @@ struct typReadStore {
 };
 
 typReadStore s_Store;
-// The connection that deletes row by row (fn_Authorize).
-sqlite3* s_NamesEveryDelete = nullptr;
-
-void fn_DropTable(const char* table) {
-    for (auto it = s_Store.Reads.begin(); it != s_Store.Reads.end();) {
-        it = strcasecmp(it->first.Table.c_str(), table) == 0 ? s_Store.Reads.erase(it)
-                                                             : std::next(it);
-    }
-}
-
-void fn_RowChanged(void*, int, const char*, const char* table, sqlite3_int64) {
-    fn_DropTable(table);
-}
-
-void fn_RolledBack(void*) {
-    s_Store.Reads.clear();
-}
-
-// The table a DROP being prepared removes: the engine asks next for leave to delete its rows.
-thread_local std::string t_Dropping;
-
-// A delete is authorized with the table emptied row by row: the engine would otherwise clear
-// a whole table at once (a DELETE without a condition) without naming a single row. The same
-// answer to the delete a DROP asks for, or to a delete from the engine's own schema tables,
-// would skip the DROP: those are allowed as they are.
-int fn_Authorize(void*, int action, const char* table, const char*, const char*, const char*) {
-    switch (action) {
-        case SQLITE_DROP_TABLE:
-        case SQLITE_DROP_TEMP_TABLE:
-        case SQLITE_DROP_VIEW:
-        case SQLITE_DROP_TEMP_VIEW:
-            t_Dropping = table != nullptr ? table : "";
-            return SQLITE_OK;
-        case SQLITE_DELETE: {
-            const bool dropped = table != nullptr && t_Dropping == table;
-            t_Dropping.clear();
-            const bool schema = table == nullptr || strncasecmp(table, "sqlite_", 7) == 0;
-            return dropped || schema ? SQLITE_OK : SQLITE_IGNORE;
-        }
-        default:
-            t_Dropping.clear();
-            return SQLITE_OK;
-    }
-}
-
-void fn_Unhook(sqlite3* db) {
-    sqlite3_update_hook(db, nullptr, nullptr);
-    sqlite3_rollback_hook(db, nullptr, nullptr);
-}
 
 bool fn_Serves(sqlite3* db) {
     return db != nullptr && s_Store.Depth > 0 && s_Store.Db == db;
@@ -83,13 +34,7 @@ clsReadOnce::clsReadOnce(clsDataBase& db) : m_Db(db.Handle()), m_Generation(s_St
     }
     if (s_Store.Depth++ == 0) {
         s_Store.Db = m_Db;
-        if (s_NamesEveryDelete != m_Db) {
-            // Prepared statements are made again by the engine under the new rule.
-            sqlite3_set_authorizer(m_Db, fn_Authorize, nullptr);
-            s_NamesEveryDelete = m_Db;
-        }
-        sqlite3_update_hook(m_Db, fn_RowChanged, nullptr);
-        sqlite3_rollback_hook(m_Db, fn_RolledBack, nullptr);
+        db.KeptRows().NameEveryChange();
     }
 }
 
@@ -98,7 +43,6 @@ clsReadOnce::~clsReadOnce() {
         return;  // it served nothing, or its database has closed since
     }
     if (--s_Store.Depth == 0) {
-        fn_Unhook(m_Db);
         s_Store.Reads.clear();
         s_Store.Db = nullptr;
     }
@@ -128,12 +72,18 @@ void clsReadOnce::DropAll(sqlite3* db) {
     }
 }
 
-void clsReadOnce::Forget(sqlite3* db) {
-    if (s_NamesEveryDelete == db) {
-        s_NamesEveryDelete = nullptr;
+void clsReadOnce::TableChanged(sqlite3* db, const char* table) {
+    if (!fn_Serves(db)) {
+        return;
     }
+    for (auto it = s_Store.Reads.begin(); it != s_Store.Reads.end();) {
+        it = strcasecmp(it->first.Table.c_str(), table) == 0 ? s_Store.Reads.erase(it)
+                                                             : std::next(it);
+    }
+}
+
+void clsReadOnce::Forget(sqlite3* db) {
     if (db != nullptr && s_Store.Db == db) {
-        fn_Unhook(db);
         const uint64_t next = s_Store.Generation + 1;
         s_Store = typReadStore{};
         s_Store.Generation = next;

@@ -6,11 +6,10 @@
 // select again, as long as nothing the rows came from has changed:
 //
 //   - any row written to a table (insert, update, delete, also by a cascade) drops the kept
-//     reads of that table, from the engine's notice of the change. Every change is named:
-//     the engine clears a whole table at once (a DELETE without a condition) without naming
-//     a row, so the first scope on a connection has it delete row by row from then on;
-//   - any rollback, of a savepoint or of the transaction, drops them all, since the rows it
-//     brings back are not named.
+//     reads of that table, from the engine's notice of the change (DbNotices.h, which also
+//     has a table emptied at once name every row);
+//   - any rollback, of a savepoint or of the transaction, and any change of the schema drop
+//     them all, since the rows they bring back or take away are not named.
 //
 // So a kept read always equals a fresh one. The outermost scope's end drops every kept read;
 // nothing outlives the operation. Scopes nest: inner ones share the outer one's reads. When the
@@ -51,10 +50,12 @@ class clsReadOnce {
     static std::shared_ptr<const void> Find(sqlite3* db, const typReadKey& key);
     // Keeps the records of a select that read its rows without failure (no-op outside a scope).
     static void Keep(sqlite3* db, typReadKey key, std::shared_ptr<const void> rows);
+    // Drops the kept reads of table on db: a row of it has changed.
+    static void TableChanged(sqlite3* db, const char* table);
     // Drops every kept read of db: its rows may have come back by a rollback.
     static void DropAll(sqlite3* db);
-    // db is about to close: its kept reads go, its notices are taken off, and the scopes still
-    // open on it end without touching it.
+    // db is about to close: its kept reads go, and the scopes still open on it end without
+    // touching it.
     static void Forget(sqlite3* db);
 
   private:

@@ -9,6 +9,8 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/DbNotices.h"
+#include "data/db/KeptRows.h"
 #include "data/db/ReadOnce.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
@@ -66,7 +68,9 @@ std::vector<std::string> ColumnNames(sqlite3_stmt* st) {
 
 }  // namespace
 
-clsDataBase::clsDataBase() : m_Statements(std::make_unique<clsStatementCache>()) {}
+clsDataBase::clsDataBase()
+    : m_Statements(std::make_unique<clsStatementCache>()),
+      m_KeptRows(std::make_unique<clsKeptRows>()) {}
 
 clsDataBase::~clsDataBase() {
     CloseHandle();
@@ -74,6 +78,7 @@ clsDataBase::~clsDataBase() {
 
 void clsDataBase::ReleaseHandle() {
     m_Statements->Clear();
+    gsb_UnwatchChanges(m_Database, *m_KeptRows);
     clsReadOnce::Forget(m_Database);
 }
 
@@ -94,6 +99,7 @@ void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
     m_Database = db;
     m_FileName = path;
     m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
+    gsb_WatchChanges(db, *m_KeptRows);
 }
 
 sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::string& error) {
@@ -233,6 +239,7 @@ int16_t clsDataBase::CloseDB() {
     ReleaseHandle();
     if (sqlite3_close(m_Database) != SQLITE_OK) {
         m_LastError = sqlite3_errmsg(m_Database);
+        gsb_WatchChanges(m_Database, *m_KeptRows);  // still open: its changes are still told
         return kFalse;
     }
     m_Database = nullptr;
@@ -266,7 +273,8 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
 clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
                                               const std::vector<DbValue>& values) {
     if (sql.starts_with("ROLLBACK")) {
-        clsReadOnce::DropAll(m_Database);  // the rows it brings back are not named
+        // The rows it brings back are not named. A kept statement is authorized only once.
+        gsb_DropKeptRows(m_Database, m_KeptRows.get());
     } else if (!IsLevelStatement(sql) && !OpenPendingLevels()) {
         return ExecOutcome::Failed;
     }
@@ -478,6 +486,80 @@ int16_t clsDataBase::UpdateShape(const std::string& SqlTbl, const typSqlShape& S
     }
     AfterSuccessfulWrite();
     return kDbDone;
+}
+
+namespace {
+
+// Whether binding v stores what the kept cell holds: the same kind and value. A text holding
+// a NUL character cannot be bound at all; it always counts as changed, so that its write fails
+// as it would.
+bool fn_Unchanged(const DbValue& v, const DbValue& kept) {
+    return v.SameAs(kept) && !(v.IsText() && v.AsText().find('\0') != std::string::npos);
+}
+
+}  // namespace
+
+int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row) {
+    const std::vector<DbValue>& values = row.Values.Values;
+    const std::vector<std::size_t>& fields = *row.SetFields;
+    std::vector<std::size_t> changed;  // positions in values
+    if (const clsKeptRows::typCells* kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values)) {
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            if (!fn_Unchanged(values[j], (*kept)[fields[j]])) {
+                changed.push_back(j);
+            }
+        }
+        if (changed.empty()) {
+            ++m_RowsUnchanged;
+            AfterSuccessfulWrite();  // the update would leave every cell as it is
+            return kDbDone;
+        }
+    } else {
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            changed.push_back(j);
+        }
+    }
+    typSqlShape some;
+    if (changed.size() < values.size()) {
+        some.Values.reserve(changed.size());
+        for (std::size_t j : changed) {
+            some.Text += (some.Text.empty() ? "" : ",") + (*row.Columns)[fields[j]] + "=?";
+            some.Values.push_back(values[j]);
+        }
+    }
+    // The keeper's own write: true afterwards when it changed exactly its row.
+    m_KeptRows->BeginOwnWrite(SqlTbl, SQLITE_UPDATE);
+    const int16_t result =
+        UpdateShape(SqlTbl, changed.size() < values.size() ? some : row.Values, row.Key);
+    if (!m_KeptRows->EndOwnWrite() || result != kDbDone) {
+        m_KeptRows->Drop(SqlTbl, row.Kind, row.Key.Values);
+        return result;
+    }
+    clsKeptRows::typCells* kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values);
+    if (kept == nullptr) {
+        // Written whole: kept from now on. The fields an update does not write (the key and
+        // the add's own) are never compared and stay Null.
+        m_KeptRows->Keep(SqlTbl, row.Kind, row.Key.Values,
+                         clsKeptRows::typCells(row.Columns->size()));
+        kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values);
+    }
+    for (std::size_t j = 0; kept != nullptr && j < changed.size(); ++j) {
+        (*kept)[fields[changed[j]]] = values[changed[j]];
+    }
+    return result;
+}
+
+int16_t clsDataBase::InsertRow(const std::string& SqlTbl, const typRowWrite& row) {
+    m_KeptRows->BeginOwnWrite(SqlTbl, SQLITE_INSERT);
+    const int16_t result = InsertShape(SqlTbl, row.Values);
+    if (m_KeptRows->EndOwnWrite() && result == kDbDone) {
+        m_KeptRows->Keep(SqlTbl, row.Kind, row.Key.Values, row.Values.Values);
+    }
+    return result;
+}
+
+int64_t clsDataBase::RowsReached() const {
+    return m_Database == nullptr ? 0 : sqlite3_total_changes64(m_Database) + m_RowsUnchanged;
 }
 
 clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,

@@ -32,9 +32,10 @@ class clsRecordSet {
     // The cell idx of the current row, for the reader that refills it.
     DbValue& Cell(int idx);
 
-  private:
+    // The cells of the current row, in column order; fails as Fields does past the end.
     const std::vector<DbValue>& CurrentRow() const;
 
+  private:
     std::vector<std::string> m_Names;
     std::vector<std::vector<DbValue>> m_Rows;
     size_t m_Pos = 0;

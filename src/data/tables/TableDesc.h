@@ -45,7 +45,9 @@
 
 #include "data/db/DbValue.h"
 #include "data/db/FixedText.h"
+#include "data/db/KeptRows.h"
 #include "data/db/SqlShape.h"
+#include "data/db/clsDataBase.h"
 #include "data/db/clsRecordSet.h"
 
 // How a member is filled from its column.
@@ -180,6 +182,11 @@ std::vector<typFieldBind<R>> Run(const char* prefix, std::array<T, N> R::*member
     return run;
 }
 
+// Passed among the bindings of a table whose rows the engine never updates (the history log):
+// its reads and adds keep nothing of its rows (KeptRows.h).
+struct typNotKept {};
+inline constexpr typNotKept kNotKept{};
+
 // The schema facts a descriptor takes: the table's columns in file order and its key columns.
 struct typDescSchema {
     std::vector<std::string> Columns;
@@ -213,6 +220,39 @@ class clsTableDesc {
     // "k1=? AND k2=?": the key columns of the record's row.
     typSqlShape KeyCondition(const R& rec) const { return fn_Shape(m_KeyText, rec, fn_IsKey); }
 
+    // Whether the rows read and written through the descriptor are kept (KeptRows.h): a table
+    // with a key that the engine updates, and no column written as a fixed literal (its value
+    // is in no list of values).
+    bool Kept() const { return m_Kept; }
+    // One row's update and add for the row keeper (clsDataBase::UpdateRow, InsertRow).
+    typRowWrite UpdateWrite(const R& rec) const {
+        return {this, &m_Columns, &m_SetFields, SetList(rec), KeyCondition(rec)};
+    }
+    typRowWrite AddWrite(const R& rec) const {
+        return {this, &m_Columns, &m_SetFields, Values(rec), KeyCondition(rec)};
+    }
+    // Keeps the current row of rs, read with the column positions at (see ReadNext), as
+    // stored in table (clsKeptRows::TableFor): its cells in field order under its key cells.
+    void KeepRow(const clsRecordSet& rs, const std::vector<int>& at, clsKeptRows& kept,
+                 clsKeptRows::typTable& table, clsKeptRows::typKey& key) const {
+        const std::vector<DbValue>& row = rs.CurrentRow();
+        key.clear();
+        for (std::size_t i = 0; i < m_Fields.size(); ++i) {
+            if (at[i] < 0) {
+                return;  // a column the file lacks: nothing to compare with
+            }
+            if (m_Fields[i].Key) {
+                key.push_back(row[static_cast<std::size_t>(at[i])]);
+            }
+        }
+        if (clsKeptRows::typCells* cells = kept.KeepCells(table, key)) {
+            cells->resize(m_Fields.size());
+            for (std::size_t i = 0; i < m_Fields.size(); ++i) {
+                (*cells)[i] = row[static_cast<std::size_t>(at[i])];
+            }
+        }
+    }
+
     // Appends one fresh record per row of rs, each member from its column by name. A failure
     // throws; the caller decides what becomes of the records appended so far.
     void Read(clsRecordSet& rs, std::vector<R>& out) const {
@@ -245,6 +285,7 @@ class clsTableDesc {
             to.push_back(std::move(b));
         }
     }
+    void fn_Append(std::vector<typFieldBind<R>>&, typNotKept) { m_NotKept = true; }
 
     static bool fn_Any(const typFieldBind<R>&) { return true; }
     static bool fn_Settable(const typFieldBind<R>& f) { return !f.Key && !f.AddOnly; }
@@ -320,6 +361,18 @@ class clsTableDesc {
         m_ValuesText = "(" + fn_Text(fn_Any, false, ",") + ")";
         m_SetText = fn_Text(fn_Settable, true, ",");
         m_KeyText = fn_Text(fn_IsKey, true, " AND ");
+        bool fixed = false;
+        bool keyed = false;
+        for (std::size_t i = 0; i < m_Fields.size(); ++i) {
+            const auto& f = m_Fields[i];
+            m_Columns.push_back(f.Column);
+            fixed = fixed || !f.Fixed.empty();
+            keyed = keyed || f.Key;
+            if (fn_Settable(f)) {
+                m_SetFields.push_back(i);
+            }
+        }
+        m_Kept = !m_NotKept && !fixed && keyed && !m_SetFields.empty() && m_Problems.empty();
     }
 
     std::string m_Table;
@@ -329,6 +382,11 @@ class clsTableDesc {
     std::string m_ValuesText;
     std::string m_SetText;
     std::string m_KeyText;
+    // Each field's column, the settable fields, and whether rows are kept.
+    std::vector<std::string> m_Columns;
+    std::vector<std::size_t> m_SetFields;
+    bool m_NotKept = false;
+    bool m_Kept = false;
 };
 
 // Reads the cell of column at[i] for binding i; a missing column is a run-time failure,

@@ -13,8 +13,13 @@
 // 0/kMsgFileDamaged), and the function, table and failure go to the database error log.
 // Any other failure is reported with message 0/102 under the function's name.
 //
-// Update, add and delete: UpdateShape, InsertShape or DeleteDB with the descriptor's shapes;
-// the result is theirs (0 done, -2 failed). A run-time failure inside the writer is reported the
+// The rows a select reads, and the rows an update or add writes, are kept as stored
+// (KeptRows.h; not for a table marked kNotKept): an update of a kept row writes only the
+// columns whose values differ, and nothing when none does.
+//
+// Update, add and delete: UpdateRow (UpdateShape for a table whose rows are not kept),
+// InsertRow (InsertShape) or DeleteDB with the descriptor's shapes; the result is theirs (0
+// done, -2 failed). A run-time failure inside the writer is reported the
 // same way and gives -2, never the 0 of success.
 #include <cstdint>
 #include <functional>
@@ -92,9 +97,16 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
                                : static_cast<int32_t>(out.size());
         }
         std::vector<int> at;
+        clsKeptRows& kept = g_ProjectDb.KeptRows();
+        clsKeptRows::typTable* keptIn =
+            table.empty() && desc.Kept() ? kept.TableFor(desc.Table(), &desc) : nullptr;
+        clsKeptRows::typKey keyCells;
         const int16_t r = gfn_EachRow(from, key.Where, order, [&](const clsRecordSet& rs) {
             reading = true;
             desc.ReadNext(rs, at, out);
+            if (keptIn != nullptr) {
+                desc.KeepRow(rs, at, kept, *keptIn, keyCells);
+            }
         });
         if (r != kDbDone && r != kDbNoRows) {
             out.clear();  // a query that failed after some rows hands none of them on
@@ -144,6 +156,9 @@ template <class R>
 int16_t gfn_UpdateRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
                       const std::string& table = {}) {
     return gfn_Guard(proc, kTblFailed, [&] {
+        if (table.empty() && desc.Kept()) {
+            return g_ProjectDb.UpdateRow(desc.Table(), desc.UpdateWrite(rec));
+        }
         return g_ProjectDb.UpdateShape(table.empty() ? desc.Table() : table, desc.SetList(rec),
                                        desc.KeyCondition(rec));
     });
@@ -153,6 +168,9 @@ template <class R>
 int16_t gfn_AddRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
                    const std::string& table = {}) {
     return gfn_Guard(proc, kTblFailed, [&] {
+        if (table.empty() && desc.Kept()) {
+            return g_ProjectDb.InsertRow(desc.Table(), desc.AddWrite(rec));
+        }
         return g_ProjectDb.InsertShape(table.empty() ? desc.Table() : table, desc.Values(rec));
     });
 }
