@@ -22,7 +22,7 @@ typCheckGridDesc fn_Desc(const char* name, int32_t rows, int32_t height, int32_t
             {4, 4, 1}, {4, 4, 1}, 0, {}, {},     enabled};
 }
 
-const std::array<typCheckGridDesc, 5>& fn_Descs() {
+const std::array<typCheckGridDesc, 5>& fn_CnctDescs() {
     static const std::array<typCheckGridDesc, 5> descs = {{
         fn_Desc("msgRM", 9, 2385, 3175, 0, false),
         fn_Desc("msgSF", 9, 1620, 3175, 2, true),
@@ -45,7 +45,7 @@ int32_t fn_Count(Select select) {
 CnctChkModel::CnctChkModel() : StopCheckDialog(kCommCnctChk) {}
 
 const typCheckGridDesc& CnctChkModel::GridDesc(int grid) {
-    return fn_Descs()[static_cast<size_t>(grid)];
+    return fn_CnctDescs()[static_cast<size_t>(grid)];
 }
 
 void CnctChkModel::Load() {

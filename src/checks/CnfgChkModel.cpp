@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::array<typCheckGridDesc, 3>& fn_Descs() {
+const std::array<typCheckGridDesc, 3>& fn_CnfgDescs() {
     static const std::array<typCheckGridDesc, 3> descs = {{
         {"msgRM",
          25,
@@ -66,7 +66,7 @@ std::string fn_Code(uint8_t group, uint8_t code) {
 CnfgChkModel::CnfgChkModel() : CheckDialog(kCommCnfgChk) {}
 
 const typCheckGridDesc& CnfgChkModel::GridDesc(int grid) {
-    return fn_Descs()[static_cast<size_t>(grid)];
+    return fn_CnfgDescs()[static_cast<size_t>(grid)];
 }
 
 bool CnfgChkModel::Load() {

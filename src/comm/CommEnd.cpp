@@ -31,7 +31,7 @@ std::string fn_Hex(uint8_t v) {
     return buf;
 }
 
-bool fn_IsCheck(uint8_t kind) {
+bool fn_IsCheckKind(uint8_t kind) {
     return kind >= kCommSvIni && kind <= kCommCnctChk;
 }
 
@@ -71,7 +71,7 @@ void sb_EndComm(uint8_t result, std::string insert, const std::string& logText) 
     g_CommDrv.StopAllTimers();
     g_CommResult = result;
     typCommUi& ui = gfn_CommUi();
-    if (fn_IsCheck(kind)) {
+    if (fn_IsCheckKind(kind)) {
         sb_EndCheck(kind, result);
     } else if (ui.Dialog != nullptr) {
         const uint8_t step = result == 0 ? 9 : result == 2 ? 11 : 10;

@@ -24,7 +24,7 @@ namespace {
 constexpr uint8_t kAck0 = 0x00;
 constexpr uint8_t kAck1 = 0x01;
 
-bool fn_IsCheck() {
+bool fn_IsCheckRun() {
     return g_CommKind >= kCommSvIni && g_CommKind <= kCommCnctChk;
 }
 
@@ -35,7 +35,7 @@ void sb_Report(uint8_t code) {
 void sb_Step(uint8_t no) {
     g_StepLabel = gfn_GetCommInf(0, no);
     typCommUi& ui = gfn_CommUi();
-    if (fn_IsCheck()) {
+    if (fn_IsCheckRun()) {
         if (ui.Checks != nullptr) {
             ui.Checks->SetComment(g_StepLabel);
         }
@@ -45,7 +45,7 @@ void sb_Step(uint8_t no) {
 }
 
 void sb_Name(uint8_t code) {
-    if (fn_IsCheck()) {
+    if (fn_IsCheckRun()) {
         return;
     }
     g_DetailLabel = code == 0xFF ? std::string() : gfn_GetCommInf(1, code);

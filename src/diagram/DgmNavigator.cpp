@@ -45,7 +45,7 @@ const NavZoom* ZoomRow() {
     return nullptr;
 }
 
-float N(double x) {
+float NavX(double x) {
     return static_cast<float>(gfn_CLng(x));
 }
 
@@ -135,9 +135,9 @@ void gsb_BldDspArea() {
         const IDgmTextMeasure& m = gfn_DgmTextMeasure();
         for (int16_t i = 0; i < g_KzMng.Cnt; ++i) {
             DgmCtl& r = v.shpKZ.at(static_cast<std::size_t>(i));
-            r.Left = N(16500.0 / s);
-            r.Width = N(2620.0 / s);
-            r.Height = N(5385.0 / s);
+            r.Left = NavX(16500.0 / s);
+            r.Width = NavX(2620.0 / s);
+            r.Height = NavX(5385.0 / s);
             r.Visible = true;
             DgmCtl& l = v.lblKZ.at(static_cast<std::size_t>(i));
             l.Caption = g_KzUnitTbl.at(static_cast<std::size_t>(i)).Name;
@@ -150,17 +150,17 @@ void gsb_BldDspArea() {
         for (int16_t i = 0; i < g_SfMng.Cnt; ++i) {
             const typSfDtl& e = g_SfMng.Dtl[static_cast<std::size_t>(i)];
             DgmCtl& r = v.shpSF.at(static_cast<std::size_t>(i));
-            float top = N(400.0 / s);
+            float top = NavX(400.0 / s);
             if (e.Key1 != 1 && i > 0) {
                 const DgmCtl& prev = v.shpSF.at(static_cast<std::size_t>(i - 1));
-                top = N(prev.Top + prev.Height + N(400.0 / s));
+                top = NavX(prev.Top + prev.Height + NavX(400.0 / s));
             }
             const int16_t rows = SfRows(e.Key1);
-            const float u = N(6555.0 / s);
-            r.Left = N(19250.0 / s + 30);
+            const float u = NavX(6555.0 / s);
+            r.Left = NavX(19250.0 / s + 30);
             r.Top = top;
-            r.Width = N(1755.0 / s);
-            r.Height = N(u / 11.0 * (rows - 11) + u);
+            r.Width = NavX(1755.0 / s);
+            r.Height = NavX(u / 11.0 * (rows - 11) + u);
             r.Visible = true;
             if (e.Key3 != prevKz) {
                 prevKz = e.Key3;
@@ -181,7 +181,7 @@ void gsb_BldDspArea() {
         // and be cut off. The picture reaches at least the gap of one unit below it.
         if (g_SfMng.Cnt >= 1) {
             const DgmCtl& last = v.shpSF.at(static_cast<std::size_t>(g_SfMng.Cnt - 1));
-            const float bottom = last.Top + last.Height + N(400.0 / s);
+            const float bottom = last.Top + last.Height + NavX(400.0 / s);
             if (bottom > v.PicHeight) {
                 v.WinHeight += bottom - v.PicHeight;
                 v.PicHeight = bottom;
@@ -225,11 +225,11 @@ void frmView_MouseDown(float X, float Y) {
             bar.SetValue(static_cast<int16_t>(
                 std::max<int32_t>(bar.Min(), std::min<int32_t>(value, bar.Max()))));
         };
-        float px = N(N(X) - d.Width / 2);
+        float px = NavX(NavX(X) - d.Width / 2);
         px = std::max(px, 20.0F);
-        clampTo(f.scbH, gfn_CLng(N((px - 20) / z->kx * s + z->X0) / 10.0));
-        float py = N(N(Y) - d.Height / 2);
+        clampTo(f.scbH, gfn_CLng(NavX((px - 20) / z->kx * s + z->X0) / 10.0));
+        float py = NavX(NavX(Y) - d.Height / 2);
         py = std::max(py, 20.0F);
-        clampTo(f.scbV, gfn_CLng(N((py - 20) / z->ky * s) / 10.0));
+        clampTo(f.scbV, gfn_CLng(NavX((py - 20) / z->ky * s) / 10.0));
     });
 }

@@ -16,7 +16,7 @@
 namespace {
 
 const std::string kNoName = "***";
-const std::string kBlank = " ";
+const std::string kLogBlank = " ";
 // Standby amplifiers are numbered 50 + SFId; 0x26 accepts those of SF units 1 to 8.
 constexpr int kSAmpBase = 50;
 constexpr int kSAmpLast = kSAmpBase + 8;
@@ -131,7 +131,7 @@ const std::string& fn_MusicName(int32_t unit, uint8_t n) {
 
 const std::string& fn_CinName(uint8_t n) {
     const std::string& name = fn_NthName(g_PrintLists.CIn, n);
-    return name.empty() ? kBlank : name;
+    return name.empty() ? kLogBlank : name;
 }
 
 const std::string& fn_SfName(uint8_t n) {
@@ -284,7 +284,7 @@ void sb_Decode0x26(const std::array<uint8_t, 9>& b, clsParts& p, std::string& na
         p.Label(kLabelSAmp, b[1] - kSAmpBase);
         name = fn_SAmpName(b[1], kSAmpBase);
     } else {
-        p.Text(kBlank);
+        p.Text(kLogBlank);
     }
     p.Inf(b[2], kList26).Inf(b[3], kListState);
 }
@@ -391,7 +391,7 @@ void gsb_AppendLogInf(std::string& out, int32_t value, int16_t list) {
 size_t gfn_AppendAddInf(const std::array<uint8_t, 9>& data, std::string& out, std::string& name) {
     const size_t start = out.size();
     size_t comma = std::string::npos;
-    name = kBlank;
+    name = kLogBlank;
     try {
         const uint8_t code = data[0];
         if (fn_InRange(code, 0x11, 0x18)) {
@@ -402,7 +402,7 @@ size_t gfn_AppendAddInf(const std::array<uint8_t, 9>& data, std::string& out, st
             sb_AppendHex(out, code);
             comma = out.size();
             out += ',';
-            out += kBlank;
+            out += kLogBlank;
             return comma;
         }
         comma = out.size();

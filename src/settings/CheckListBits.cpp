@@ -1,12 +1,5 @@
 #include "settings/CheckListBits.h"
-
-namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-}  // namespace
+#include "platform/IndexCast.h"
 
 int32_t gfn_ListBit(int32_t row, int32_t count, int32_t adj, int32_t lastBit, const typInvRow& inv,
                     int32_t KZId, bool greyed) {
@@ -14,7 +7,8 @@ int32_t gfn_ListBit(int32_t row, int32_t count, int32_t adj, int32_t lastBit, co
     if (row < 1 || row > count || bit > lastBit) {
         return 0;
     }
-    if (greyed && At(row) <= inv.RowState.size() && inv.RowState[At(row - 1)] != KZId) {
+    if (greyed && gfn_Index(row) <= inv.RowState.size() &&
+        inv.RowState[gfn_Index(row - 1)] != KZId) {
         return 0;
     }
     return bit;
@@ -23,8 +17,8 @@ int32_t gfn_ListBit(int32_t row, int32_t count, int32_t adj, int32_t lastBit, co
 void gsb_FlipBit(MapBytes map, int32_t n) {
     const int16_t e = gfn_GetBitArrayIdx(n);
     const uint8_t mask = static_cast<uint8_t>(1U << static_cast<unsigned>((n - 1) % 8));
-    const int16_t v = (map[At(e)] & mask) != 0 ? -1 : 1;
-    map[At(e)] = static_cast<uint8_t>(gfn_GetBitArrayData(n, map, e, v));
+    const int16_t v = (map[gfn_Index(e)] & mask) != 0 ? -1 : 1;
+    map[gfn_Index(e)] = static_cast<uint8_t>(gfn_GetBitArrayData(n, map, e, v));
 }
 
 int16_t gfn_SetAllListBits(MapBytes map, int32_t rows, const std::function<int32_t(int32_t)>& bitOf,
@@ -35,7 +29,7 @@ int16_t gfn_SetAllListBits(MapBytes map, int32_t rows, const std::function<int32
         if (n == 0) {
             continue;  // greyed, or beyond the map
         }
-        const bool set = (map[At((n - 1) / 8)] >> ((n - 1) % 8) & 1) != 0;
+        const bool set = (map[gfn_Index((n - 1) / 8)] >> ((n - 1) % 8) & 1) != 0;
         if (set != on) {
             gsb_FlipBit(map, n);
             ++changed;

@@ -7,27 +7,37 @@
 
 namespace {
 
-using Key = std::tuple<int16_t, int16_t, int16_t>;
+using typMenuKey = std::tuple<int16_t, int16_t, int16_t>;
 
-Key fn_Menu(enmMenu menu, int16_t index) {
+typMenuKey fn_MenuKey(enmMenu menu, int16_t index) {
     return {kCmdMenu, menu, index};
 }
 
 // The one key of a command: a step of the shell, or a toolbar button, that is also a menu
 // item is kept under that item.
-Key fn_Key(int16_t kind, int16_t group, int16_t index) {
+typMenuKey fn_Key(int16_t kind, int16_t group, int16_t index) {
     if (kind == kCmdShell) {
-        static const std::array<std::pair<int16_t, Key>, 20> items = {{
-            {kShellNew, fn_Menu(kMenuFile, 0)},      {kShellNewForUpload, fn_Menu(kMenuComm, 4)},
-            {kShellProperty, fn_Menu(kMenuFile, 4)}, {kShellPrint, fn_Menu(kMenuFile, 7)},
-            {kShellRmClose, fn_Menu(kMenuEdit, 9)},  {kShellSvIni, fn_Menu(kMenuTool, 2)},
-            {kShellCnfgChk, fn_Menu(kMenuTool, 3)},  {kShellCnctChk, fn_Menu(kMenuTool, 4)},
-            {kShellGenChk, fn_Menu(kMenuTool, 5)},   {kShellSvChk, fn_Menu(kMenuTool, 6)},
-            {kShellLog, fn_Menu(kMenuTool, 8)},      {kShellOptions, fn_Menu(kMenuTool, 0)},
-            {kShellAbout, fn_Menu(kMenuHelp, 0)},    {kShellKzProperty, fn_Menu(kMenuKZ, 3)},
-            {kShellSfProperty, fn_Menu(kMenuSF, 3)}, {kShellAddKz, fn_Menu(kMenuKZ, 0)},
-            {kShellDelKz, fn_Menu(kMenuKZ, 1)},      {kShellAddSf, fn_Menu(kMenuSF, 0)},
-            {kShellDelSf, fn_Menu(kMenuSF, 1)},      {kShellDelMusic, fn_Menu(kMenuMusic, 0)},
+        static const std::array<std::pair<int16_t, typMenuKey>, 20> items = {{
+            {kShellNew, fn_MenuKey(kMenuFile, 0)},
+            {kShellNewForUpload, fn_MenuKey(kMenuComm, 4)},
+            {kShellProperty, fn_MenuKey(kMenuFile, 4)},
+            {kShellPrint, fn_MenuKey(kMenuFile, 7)},
+            {kShellRmClose, fn_MenuKey(kMenuEdit, 9)},
+            {kShellSvIni, fn_MenuKey(kMenuTool, 2)},
+            {kShellCnfgChk, fn_MenuKey(kMenuTool, 3)},
+            {kShellCnctChk, fn_MenuKey(kMenuTool, 4)},
+            {kShellGenChk, fn_MenuKey(kMenuTool, 5)},
+            {kShellSvChk, fn_MenuKey(kMenuTool, 6)},
+            {kShellLog, fn_MenuKey(kMenuTool, 8)},
+            {kShellOptions, fn_MenuKey(kMenuTool, 0)},
+            {kShellAbout, fn_MenuKey(kMenuHelp, 0)},
+            {kShellKzProperty, fn_MenuKey(kMenuKZ, 3)},
+            {kShellSfProperty, fn_MenuKey(kMenuSF, 3)},
+            {kShellAddKz, fn_MenuKey(kMenuKZ, 0)},
+            {kShellDelKz, fn_MenuKey(kMenuKZ, 1)},
+            {kShellAddSf, fn_MenuKey(kMenuSF, 0)},
+            {kShellDelSf, fn_MenuKey(kMenuSF, 1)},
+            {kShellDelMusic, fn_MenuKey(kMenuMusic, 0)},
         }};
         for (const auto& [command, key] : items) {
             if (command == index) {
@@ -35,8 +45,10 @@ Key fn_Key(int16_t kind, int16_t group, int16_t index) {
             }
         }
     } else if (kind == kCmdButton) {
-        static const std::array<std::pair<int16_t, Key>, 3> buttons = {
-            {{1, fn_Menu(kMenuFile, 0)}, {4, fn_Menu(kMenuFile, 7)}, {20, fn_Menu(kMenuEdit, 9)}}};
+        static const std::array<std::pair<int16_t, typMenuKey>, 3> buttons = {
+            {{1, fn_MenuKey(kMenuFile, 0)},
+             {4, fn_MenuKey(kMenuFile, 7)},
+             {20, fn_MenuKey(kMenuEdit, 9)}}};
         for (const auto& [button, key] : buttons) {
             if (button == index) {
                 return key;

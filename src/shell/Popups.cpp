@@ -18,8 +18,8 @@ namespace {
 // Form id and numbers of the messages that refuse deleting an SF unit linked to the one
 // before it.
 constexpr int16_t kSfFormId = 2;
-constexpr int16_t kMsgSfZoneLinked = 50;
-constexpr int16_t kMsgSfLinked = 51;
+constexpr int16_t kPopupSfZoneLinked = 50;
+constexpr int16_t kPopupSfLinked = 51;
 
 bool fn_AnyInList(const typSfMng& list, int32_t sf, int32_t slot) {
     const auto end =
@@ -97,7 +97,8 @@ void MainController::sb_CtrlDelSf() {
     const bool zoneWithoutAmp = fn_AnyInList(g_ZoneMng, sf, 1) && !fn_AnyInList(g_AmpMng, sf, 1);
     const bool linkedToPrevious = fn_AnyInList(g_WatariMng, sf - 1, -1);
     if (linkedToPrevious) {
-        gfn_DspMsg(kSfFormId, zoneWithoutAmp ? kMsgSfZoneLinked : kMsgSfLinked, kTrue, "", "", "");
+        gfn_DspMsg(kSfFormId, zoneWithoutAmp ? kPopupSfZoneLinked : kPopupSfLinked, kTrue, "", "",
+                   "");
         return;
     }
     sb_RunShell(kShellDelSf);

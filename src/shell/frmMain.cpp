@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "print/front/frmPrint.h"
 #include "settings/cio/frmCinSet.h"
 #include "settings/emergency/frmEVMsgSet.h"
@@ -63,10 +64,6 @@ class TitleArea : public QWidget {
 // wider than designed so that "2026/12/12" fits inside its inset frame.
 constexpr std::array<int, 6> kPanelTwips = {3000, 2400, 600, 600, 1200, 1100};
 constexpr int kStripTwips = 255;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -155,8 +152,8 @@ void frmMain::BuildMenus() {
 
 QMenu* frmMain::BuildMenu(enmMenu id, QWidget* parent) {
     MainMenuState& model = m_Controller.Menu();
-    auto* menu = new QMenu(Q(model.Menu(id).Caption), parent);
-    menu->setObjectName(Q(model.Menu(id).Name));
+    auto* menu = new QMenu(gfn_QText(model.Menu(id).Caption), parent);
+    menu->setObjectName(gfn_QText(model.Menu(id).Name));
     m_Menus[id] = menu;
     const auto& items = model.Menu(id).Items;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -168,10 +165,10 @@ QMenu* frmMain::BuildMenu(enmMenu id, QWidget* parent) {
             QMenu* sub = BuildMenu(id == kMenuDisp ? kMenuZoom : kMenuEQMem, menu);
             action = menu->addMenu(sub);
         } else {
-            action = menu->addAction(Q(items[i].Caption));
+            action = menu->addAction(gfn_QText(items[i].Caption));
             action->setCheckable(items[i].Checkable);
             if (!items[i].Shortcut.empty()) {
-                action->setShortcut(QKeySequence(Q(items[i].Shortcut)));
+                action->setShortcut(QKeySequence(gfn_QText(items[i].Shortcut)));
             }
             connect(action, &QAction::triggered, this, [this, id, index] {
                 if (!m_Mirroring) {
@@ -210,8 +207,8 @@ void frmMain::BuildToolbar() {
                 }
             });
         } else {
-            action = m_Toolbar->addAction(gfn_ToolbarIcon(state.Key), Q(state.Key));
-            action->setObjectName(Q(state.Key));
+            action = m_Toolbar->addAction(gfn_ToolbarIcon(state.Key), gfn_QText(state.Key));
+            action->setObjectName(gfn_QText(state.Key));
             action->setCheckable(state.Kind == enmButtonKind::Check ||
                                  state.Kind == enmButtonKind::Group);
             connect(action, &QAction::triggered, this, [this, b] {
@@ -298,7 +295,7 @@ QMenu* frmMain::PopupMenu(enmMenu menu) const {
 void frmMain::Mirror() {
     m_Mirroring = true;
     MainMenuState& model = m_Controller.Menu();
-    setWindowTitle(Q(model.Title));
+    setWindowTitle(gfn_QText(model.Title));
     for (const auto& [key, action] : m_Items) {
         const enmMenu id = static_cast<enmMenu>(key.first);
         const typMenuItemState& item = model.Item(id, key.second);
@@ -307,7 +304,7 @@ void frmMain::Mirror() {
             continue;
         }
         const bool submenu = action->menu() != nullptr;
-        action->setText(Q(item.Caption));
+        action->setText(gfn_QText(item.Caption));
         action->setEnabled(item.Enabled && (submenu || m_Controller.Available(id, key.second)));
         if (!submenu) {
             action->setChecked(item.Checked);
@@ -318,12 +315,12 @@ void frmMain::Mirror() {
     for (size_t i = 0; i < gridItems.size(); ++i) {
         const typMenuItemState& item = model.Item(kMenuGrid, static_cast<int>(i));
         if (!item.IsSeparator()) {
-            static_cast<QAction*>(gridItems[i])->setText(Q(item.Caption));
+            static_cast<QAction*>(gridItems[i])->setText(gfn_QText(item.Caption));
         }
     }
     for (const auto& [id, menu] : m_Menus) {
         const typMenuState& state = model.Menu(static_cast<enmMenu>(id));
-        menu->setTitle(Q(state.Caption));
+        menu->setTitle(gfn_QText(state.Caption));
         if (!state.Popup && menu->menuAction() != nullptr) {
             menu->menuAction()->setVisible(state.Visible);
         }
@@ -337,11 +334,11 @@ void frmMain::Mirror() {
         }
         if (state.Kind == enmButtonKind::Placeholder) {
             m_Zoom->setEnabled(model.ZoomEnabled);
-            m_Zoom->setToolTip(Q(model.ZoomToolTip));
+            m_Zoom->setToolTip(gfn_QText(model.ZoomToolTip));
             m_Zoom->setCurrentIndex(model.ZoomIndex());
             continue;
         }
-        action->setToolTip(Q(state.ToolTip));
+        action->setToolTip(gfn_QText(state.ToolTip));
         action->setEnabled(state.Enabled && m_Controller.ButtonAvailable(b));
         action->setChecked(state.Pressed);
     }
@@ -371,7 +368,7 @@ void frmMain::SizeToStart() {
 
 void frmMain::SetPanelText(int16_t panel, const std::string& text) {
     if (panel >= 1 && panel <= static_cast<int16_t>(m_Panels.size())) {
-        Panel(panel)->setText(Q(text));
+        Panel(panel)->setText(gfn_QText(text));
     }
 }
 

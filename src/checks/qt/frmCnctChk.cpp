@@ -5,31 +5,28 @@
 #include "comm/CommState.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
+#include "platform/qt/QtText.h"
 #include "shell/TwipsRect.h"
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The frames of the grids in caption order (RM, SF, standby amplifier, amplifier, speaker
 // line); the frames' own indexes differ.
-struct typFramePlace {
+struct typCnctFramePlace {
     int Index, Left, Top, Width, Height;
 };
-constexpr typFramePlace kFrames[] = {{0, 120, 120, 3675, 2775},
-                                     {1, 120, 3040, 3675, 2010},
-                                     {4, 120, 5200, 3675, 2010},
-                                     {2, 3940, 120, 3855, 7095},
-                                     {3, 7920, 120, 3855, 7095}};
+constexpr typCnctFramePlace kCnctFrames[] = {{0, 120, 120, 3675, 2775},
+                                             {1, 120, 3040, 3675, 2010},
+                                             {4, 120, 5200, 3675, 2010},
+                                             {2, 3940, 120, 3855, 7095},
+                                             {3, 7920, 120, 3855, 7095}};
 
 }  // namespace
 
 frmCnctChk::frmCnctChk(QWidget* parent) : CheckForm(parent, "frmCnctChk") {
     setFixedSize(gfn_TwipsToPixels(CnctChkModel::kWidth), gfn_TwipsToPixels(CnctChkModel::kHeight));
     for (size_t g = 0; g < 5; ++g) {
-        const typFramePlace& p = kFrames[g];
+        const typCnctFramePlace& p = kCnctFrames[g];
         m_Frames[g] = BlueFrame(QString("fraRes%1").arg(p.Index),
                                 gfn_TwipsRect(p.Left, p.Top, p.Width, p.Height));
         m_Grids[g] = new FlexGrid(m_Frames[g]);
@@ -60,15 +57,16 @@ void frmCnctChk::Form_Load() {
     gsb_Guard("Form_Load", [&] {
         gfn_CaptionSelectRs("CnctChk");
         m_Model.Load();
-        setWindowTitle(Q(m_Model.Title));
+        setWindowTitle(gfn_QText(m_Model.Title));
         for (size_t g = 0; g < 5; ++g) {
-            m_Frames[g]->setTitle(Q(m_Model.FrameTexts[static_cast<size_t>(kFrames[g].Index)]));
+            m_Frames[g]->setTitle(
+                gfn_QText(m_Model.FrameTexts[static_cast<size_t>(kCnctFrames[g].Index)]));
         }
-        m_Expl->setText(Q(m_Model.ExplText));
+        m_Expl->setText(gfn_QText(m_Model.ExplText));
         m_Expl->adjustSize();
-        m_Buttons.Start->setText(Q(m_Model.StartText));
-        m_Buttons.Cancel->setText(Q(m_Model.CancelText));
-        m_Buttons.End->setText(Q(m_Model.EndText));
+        m_Buttons.Start->setText(gfn_QText(m_Model.StartText));
+        m_Buttons.Cancel->setText(gfn_QText(m_Model.CancelText));
+        m_Buttons.End->setText(gfn_QText(m_Model.EndText));
     });
     Refresh();
 }

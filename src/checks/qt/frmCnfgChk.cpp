@@ -3,18 +3,15 @@
 #include "checks/qt/CheckGridView.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
+#include "platform/qt/QtText.h"
 #include "shell/TwipsRect.h"
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-struct typFramePlace {
+struct typCnfgFramePlace {
     int Left, Top, Width, Height, ResTop;
 };
-constexpr typFramePlace kFrames[] = {
+constexpr typCnfgFramePlace kCnfgFrames[] = {
     {120, 120, 5745, 4140, 3765}, {120, 4440, 5745, 3360, 2985}, {6000, 120, 5745, 6480, 6080}};
 
 }  // namespace
@@ -24,7 +21,7 @@ frmCnfgChk::frmCnfgChk(QWidget* parent) : CheckForm(parent, "frmCnfgChk") {
     QFont bold = font();
     bold.setBold(true);
     for (size_t i = 0; i < 3; ++i) {
-        const typFramePlace& p = kFrames[i];
+        const typCnfgFramePlace& p = kCnfgFrames[i];
         auto* frame =
             BlueFrame(QString("fraRes%1").arg(i), gfn_TwipsRect(p.Left, p.Top, p.Width, p.Height));
         m_Frames[i] = frame;
@@ -58,19 +55,19 @@ void frmCnfgChk::Form_Load() {
     gsb_Guard("Form_Load", [&] {
         gfn_CaptionSelectRs("CnfgChk");
         m_Loaded = m_Model.Load();
-        setWindowTitle(Q(m_Model.Title));
+        setWindowTitle(gfn_QText(m_Model.Title));
         for (size_t i = 0; i < 3; ++i) {
-            m_Frames[i]->setTitle(Q(m_Model.FrameTexts[i]));
-            m_Res[i]->setText(Q(m_Model.ResTexts[i]));
+            m_Frames[i]->setTitle(gfn_QText(m_Model.FrameTexts[i]));
+            m_Res[i]->setText(gfn_QText(m_Model.ResTexts[i]));
             m_Res[i]->adjustSize();
             m_DiffCnt[i]->hide();
             m_Res[i]->hide();
             // The result caption ends where the count begins.
             m_Res[i]->move(m_DiffCnt[i]->x() - m_Res[i]->width(), m_Res[i]->y());
         }
-        m_Expl->setText(Q(m_Model.ExplText));
-        m_Start->setText(Q(m_Model.StartText));
-        m_Cancel->setText(Q(m_Model.CancelText));
+        m_Expl->setText(gfn_QText(m_Model.ExplText));
+        m_Start->setText(gfn_QText(m_Model.StartText));
+        m_Cancel->setText(gfn_QText(m_Model.CancelText));
     });
     Refresh();
 }
@@ -80,7 +77,7 @@ void frmCnfgChk::Refresh() {
     gsb_ShowChangedGrids(m_Model.Grids, m_Grids, m_Shown);
     for (size_t i = 0; i < 3; ++i) {
         m_Res[i]->setVisible(m_Model.ResVisible[i]);
-        m_DiffCnt[i]->setText(Q(m_Model.DiffCnt[i]));
+        m_DiffCnt[i]->setText(gfn_QText(m_Model.DiffCnt[i]));
         m_DiffCnt[i]->adjustSize();
         m_DiffCnt[i]->setVisible(m_Model.ResVisible[i]);
     }

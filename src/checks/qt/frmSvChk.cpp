@@ -4,23 +4,20 @@
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "platform/qt/QtOleColor.h"
+#include "platform/qt/QtText.h"
 #include "shell/TwipsRect.h"
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The frames fraRes(0..7): page and place within it (the RM frame 250 twips shorter, the KZ
 // frame 250 higher, for the RM grid's hidden row).
-struct typFramePlace {
+struct typSvFramePlace {
     int Page, Left, Top, Width, Height;
 };
-constexpr typFramePlace kFrames[] = {{0, 0, 120, 6080, 2415 - 250}, {0, 0, 2760 - 250, 6080, 2980},
-                                     {0, 6240, 120, 4900, 4900},    {1, 0, 120, 11175, 3015},
-                                     {1, 0, 3360, 11175, 1695},     {2, 0, 120, 11175, 5615},
-                                     {3, 0, 120, 11175, 3495},      {4, 0, 120, 11175, 5655}};
+constexpr typSvFramePlace kSvFrames[] = {
+    {0, 0, 120, 6080, 2415 - 250}, {0, 0, 2760 - 250, 6080, 2980}, {0, 6240, 120, 4900, 4900},
+    {1, 0, 120, 11175, 3015},      {1, 0, 3360, 11175, 1695},      {2, 0, 120, 11175, 5615},
+    {3, 0, 120, 11175, 3495},      {4, 0, 120, 11175, 5655}};
 
 int fn_FrameOf(const std::string& grid) {
     static const char* names[] = {"msgRM",   "msgKZ", "msgSF", "msgAmp",
@@ -46,7 +43,7 @@ frmSvChk::frmSvChk(QWidget* parent) : CheckForm(parent, "frmSvChk") {
         m_Pages[static_cast<size_t>(i)]->setGeometry(gfn_TwipsRect(360, 480, 11175, 5775));
     }
     for (size_t f = 0; f < 8; ++f) {
-        const typFramePlace& p = kFrames[f];
+        const typSvFramePlace& p = kSvFrames[f];
         m_Frames[f] =
             BlueFrame(QString("fraRes%1").arg(f), gfn_TwipsRect(p.Left, p.Top, p.Width, p.Height));
         m_Frames[f]->setParent(m_Pages[static_cast<size_t>(p.Page)]);
@@ -119,7 +116,7 @@ void frmSvChk::Form_Load() {
         m_Mode[0]->setChecked(true);
         for (const typSvChkGrid& g : m_Model.Grids) {
             auto* view = new FlexGrid(m_Frames[static_cast<size_t>(fn_FrameOf(g.Name))]);
-            view->setObjectName(QString("%1%2").arg(Q(g.Name)).arg(g.K));
+            view->setObjectName(QString("%1%2").arg(gfn_QText(g.Name)).arg(g.K));
             gsb_LayoutCheckGrid(g.Grid.Desc(), view->Model(), g.Left, g.Top);
             m_Grids.push_back(view);
             m_Shown.push_back(0);
@@ -127,21 +124,21 @@ void frmSvChk::Form_Load() {
         for (QScrollBar* bar : findChildren<QScrollBar*>()) {
             bar->raise();
         }
-        setWindowTitle(Q(m_Model.Title));
+        setWindowTitle(gfn_QText(m_Model.Title));
         for (int i = 0; i < 5; ++i)
-            m_Tabs->setTabText(i, Q(m_Model.Tabs[static_cast<size_t>(i)]));
+            m_Tabs->setTabText(i, gfn_QText(m_Model.Tabs[static_cast<size_t>(i)]));
         for (size_t f = 0; f < 8; ++f)
-            m_Frames[f]->setTitle(Q(m_Model.FrameTexts[f]));
+            m_Frames[f]->setTitle(gfn_QText(m_Model.FrameTexts[f]));
         for (size_t i = 0; i < 4; ++i) {
-            m_Expl[i]->setText(Q(m_Model.ExplTexts[i]));
+            m_Expl[i]->setText(gfn_QText(m_Model.ExplTexts[i]));
             m_Expl[i]->adjustSize();
         }
-        m_ModeFrame->setTitle(Q(m_Model.FrameMode));
-        m_Mode[0]->setText(Q(m_Model.ModeTexts[0]));
-        m_Mode[1]->setText(Q(m_Model.ModeTexts[1]));
-        m_Buttons.Start->setText(Q(m_Model.StartText));
-        m_Buttons.Cancel->setText(Q(m_Model.CancelText));
-        m_Buttons.End->setText(Q(m_Model.EndText));
+        m_ModeFrame->setTitle(gfn_QText(m_Model.FrameMode));
+        m_Mode[0]->setText(gfn_QText(m_Model.ModeTexts[0]));
+        m_Mode[1]->setText(gfn_QText(m_Model.ModeTexts[1]));
+        m_Buttons.Start->setText(gfn_QText(m_Model.StartText));
+        m_Buttons.Cancel->setText(gfn_QText(m_Model.CancelText));
+        m_Buttons.End->setText(gfn_QText(m_Model.EndText));
     });
     Refresh();
 }

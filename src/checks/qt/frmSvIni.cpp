@@ -7,15 +7,8 @@
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "platform/qt/QtOleColor.h"
+#include "platform/qt/QtText.h"
 #include "shell/TwipsRect.h"
-
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 frmSvIni::frmSvIni(QWidget* parent) : CheckForm(parent, "frmSvIni") {
     m_Frame = BlueFrame("fraState", gfn_TwipsRect(120, 120, 5175, 3075));
@@ -79,7 +72,7 @@ void frmSvIni::Refresh() {
     CheckForm::Refresh();
     setFixedSize(gfn_TwipsToPixels(SvIniModel::kWidth), gfn_TwipsToPixels(m_Model.Height));
     for (size_t i = 0; i < 8; ++i) {
-        m_State[i]->setText(Q(m_Model.States[i]));
+        m_State[i]->setText(gfn_QText(m_Model.States[i]));
     }
     ShowButton(m_Start, m_Model.cmdStart);
     ShowButton(m_Cancel, m_Model.cmdCancel);

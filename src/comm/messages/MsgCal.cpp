@@ -29,7 +29,7 @@ constexpr int32_t kFnBase = 3;
 constexpr int32_t kFnCout = 4;
 constexpr int32_t kFnVolUp = 6;
 constexpr int32_t kFnVolDown = 7;
-constexpr int32_t kOldUnitBasePatterns = 5;
+constexpr int32_t kCalOldUnitBasePatterns = 5;
 constexpr uint8_t kNoEnd = 255;
 
 int32_t fn_EventPattern(const typTimerEvent& e) {
@@ -74,7 +74,7 @@ void sb_SetEventPattern(typTimerEvent& e, int32_t pattern) {
 }
 
 void sb_AppendEvent(typTimerEvent e) {
-    if (gfn_Widths().DayAdapted && e.Function == kFnBase && e.BasePtnID > kOldUnitBasePatterns) {
+    if (gfn_Widths().DayAdapted && e.Function == kFnBase && e.BasePtnID > kCalOldUnitBasePatterns) {
         e.Function = 0;
         e.StrTime = "0";
         e.EndTime = "0";

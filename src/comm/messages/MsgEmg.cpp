@@ -20,7 +20,7 @@ enum enmEmgBlock : int32_t { kBlockEmg = 1, kBlockWar = 51, kBlockEva = 101 };
 // blocks count from their id less 50.
 constexpr int32_t kWarEvaNameOffset = 50;
 
-int16_t fn_Z() {
+int16_t fn_EmgZones() {
     return gfn_Widths().ZoneBytes;
 }
 
@@ -54,7 +54,7 @@ bool fn_SprEmrRow(const char* proc, int16_t length, uint8_t& errCode, Take take)
 // Masks a zone map of the working copy and tells whether it or the outputs carry a bit.
 bool fn_MapsInUse(typZoneMap& zone, const typCoutMap& cout) {
     gfn_LookMaskZone(zone, gfn_Widths().SfUnits);
-    return gfn_GetUseState(zone, static_cast<int16_t>(fn_Z() - 1)) != 0 ||
+    return gfn_GetUseState(zone, static_cast<int16_t>(fn_EmgZones() - 1)) != 0 ||
            gfn_GetUseStateC(cout) != 0;
 }
 
@@ -65,9 +65,9 @@ int16_t fn_AppendEmgPtn(typEmrPtn& row) {
         return -1;
     }
     gsb_SetDataL(row.EmrPtnID);
-    gsb_SetMap(row.Phase1_Zone, fn_Z());
+    gsb_SetMap(row.Phase1_Zone, fn_EmgZones());
     gsb_SetMap(row.Phase1_Cout, 16);
-    gsb_SetMap(row.Phase2_Zone, fn_Z());
+    gsb_SetMap(row.Phase2_Zone, fn_EmgZones());
     gsb_SetMap(row.Phase2_Cout, 16);
     return 0;
 }
@@ -79,7 +79,7 @@ int16_t fn_AppendBlockPtn(typEmrPtn& row, int32_t first) {
     }
     gsb_SetDataL(row.EmrPtnID - first + 1);
     gsb_SetDataL(row.EVNo);
-    gsb_SetMap(row.Phase1_Zone, fn_Z());
+    gsb_SetMap(row.Phase1_Zone, fn_EmgZones());
     gsb_SetMap(row.Phase1_Cout, 16);
     return 0;
 }
@@ -94,7 +94,7 @@ int16_t fn_BldPtnBlock(const char* proc, int32_t first, Append append) {
 }
 
 bool fn_SprBlockPtn(const char* proc, int32_t first, uint8_t& errCode) {
-    const int16_t z = fn_Z();
+    const int16_t z = fn_EmgZones();
     return gfn_SprPattern<typEmrPtn>(
         proc, gfn_WarPatTextLen(g_FwVariant), kPtnNameEmr, first - 1 - kWarEvaNameOffset, errCode,
         [first](int32_t n, auto& rows) {
@@ -159,7 +159,7 @@ int16_t fn_BldEmgPat() {
 }
 
 bool fn_SprEmgPat(uint8_t& errCode) {
-    const int16_t z = fn_Z();
+    const int16_t z = fn_EmgZones();
     return gfn_SprPattern<typEmrPtn>(
         "fn_SprEmgPat", gfn_EmgPatTextLen(g_FwVariant), kPtnNameEmr, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_EmPtnSelectRs(n, rows, kEmPtnOne); },

@@ -24,7 +24,7 @@ constexpr int16_t kVolPatterns = 156;
 constexpr int32_t kBaseFrames = 20;
 constexpr int16_t kSlots = 8;
 
-int16_t fn_Z() {
+int16_t fn_PatZones() {
     return gfn_Widths().ZoneBytes;
 }
 
@@ -32,7 +32,7 @@ int16_t fn_Z() {
 // whether a zone byte the text carries is still set.
 bool fn_MaskedZonesInUse(typZoneMap& zone) {
     gfn_LookMaskZone(zone, gfn_Widths().SfUnits);
-    return gfn_GetUseState(zone, static_cast<int16_t>(fn_Z() - 1)) != 0;
+    return gfn_GetUseState(zone, static_cast<int16_t>(fn_PatZones() - 1)) != 0;
 }
 
 // Interrupt and EV patterns: number, slot or EV message, zones, outputs.
@@ -44,7 +44,7 @@ int16_t fn_AppendZonePtn(Rec& row, int32_t id, int32_t second) {
     }
     gsb_SetDataL(id);
     gsb_SetDataL(second);
-    gsb_SetMap(row.Zone, fn_Z());
+    gsb_SetMap(row.Zone, fn_PatZones());
     gsb_SetMap(row.Cout, 16);
     return 0;
 }
@@ -52,7 +52,7 @@ int16_t fn_AppendZonePtn(Rec& row, int32_t id, int32_t second) {
 // The reverse of fn_AppendZonePtn: second (slot or EV message) 0 empties the pattern.
 template <class Rec>
 int fn_TakeZonePtn(Rec& row, int32_t& second) {
-    const int16_t z = fn_Z();
+    const int16_t z = fn_PatZones();
     second = gfn_Pay(1);
     gsb_GetMap(row.Zone, 2, z);
     gsb_GetMap(row.Cout, 2 + z, 16);
@@ -67,7 +67,7 @@ int16_t fn_AppendBase(const typBasePtn& row) {
     if (gfn_BaseZoneSelectRs(row.KZId, row.BasePtnID, 0, zones) < 1) {
         return -2;
     }
-    const int16_t z = fn_Z();
+    const int16_t z = fn_PatZones();
     gsb_SetDataL(row.BasePtnID);
     for (typBaseZone& zone : zones) {
         std::vector<typMusic> music;
@@ -88,7 +88,7 @@ int16_t fn_AppendBase(const typBasePtn& row) {
 // Stores the slot groups of a base-pattern reply; 1 when a stored zone byte is set, 0 when
 // none, -1 on a failure.
 int fn_TakeBaseZones(int32_t basePtnId, uint8_t& errCode) {
-    const int16_t z = fn_Z();
+    const int16_t z = fn_PatZones();
     bool inUse = false;
     for (int32_t s = 1; s <= kSlots; ++s) {
         const int at = 1 + (s - 1) * (1 + z);
@@ -128,7 +128,7 @@ int32_t fn_SingleAmp(const typAmpMap& amp, int16_t z) {
 }
 
 int16_t fn_AppendVol(typVolPtn& row) {
-    const int16_t z = fn_Z();
+    const int16_t z = fn_PatZones();
     if (row.InOut != 0) {
         gfn_LookMaskAmp(row.Amp, gfn_Widths().SfUnits);
         row.Use = gfn_GetUseState(row.Amp, static_cast<int16_t>(z - 1)) != 0 ? 1 : 0;
@@ -157,7 +157,7 @@ int fn_TakeVol(typVolPtn& row) {
     const uint8_t pos = gfn_Pay(3);
     if (form != 0) {
         row.InOut = form;
-        gsb_GetMap(row.Amp, 4, fn_Z());
+        gsb_GetMap(row.Amp, 4, fn_PatZones());
     } else if (slot != 0) {
         row.InOut = 0;
         row.KZSlotNo = slot;
@@ -258,7 +258,7 @@ int16_t fn_BldBasePat() {
 }
 
 bool fn_SprBasePat(uint8_t& errCode) {
-    const int16_t z = fn_Z();
+    const int16_t z = fn_PatZones();
     return gfn_SprPattern<typBasePtn>(
         "fn_SprBasePat", gfn_BasePatTextLen(g_FwVariant), kPtnNameBase, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_BasePtnSelectRs(g_CommUnitNo, n, rows, 1); },

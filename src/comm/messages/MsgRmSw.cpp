@@ -18,8 +18,8 @@ std::vector<typRm> s_ReplyRms;
 
 constexpr int32_t kKeyFrames = 315;
 constexpr int32_t kTimeoutLast = 21;  // the last entry of the time-out list
-constexpr int32_t kEmgPtnFold = 50;
-constexpr int32_t kOldUnitBasePatterns = 5;
+constexpr int32_t kRmSwEmgPtnFold = 50;
+constexpr int32_t kRmSwOldUnitBasePatterns = 5;
 
 // Key functions the messages treat apart.
 enum enmKeyFn : int32_t {
@@ -56,7 +56,7 @@ void sb_ReduceKey(typRmSw& key, int32_t ampNo, int32_t ampCount) {
         }
         return;
     }
-    if ((key.Function == kKeyBase && key.BasePtnID > kOldUnitBasePatterns) ||
+    if ((key.Function == kKeyBase && key.BasePtnID > kRmSwOldUnitBasePatterns) ||
         (key.Function == kKeyMonitor && ampNo > ampCount) || key.Function == kKeyEvMute) {
         key.Function = 0;
     } else if (key.Function == kKeyTalk && key.TalkSwType == 0) {
@@ -79,8 +79,8 @@ std::pair<int32_t, int32_t> fn_KeyParameter(const typRmSw& key, int32_t ampNo) {
         case kKeySvAccept:
             return {(key.SvFactID & ~0xFF) / 256, key.SvFactID & 0xFF};
         case kKeyEmgStart:
-            return {0, gfn_CommEvOption() == 3 && key.EmrPtnID > kEmgPtnFold
-                           ? key.EmrPtnID - kEmgPtnFold
+            return {0, gfn_CommEvOption() == 3 && key.EmrPtnID > kRmSwEmgPtnFold
+                           ? key.EmrPtnID - kRmSwEmgPtnFold
                            : key.EmrPtnID};
         case kKeyEmgRecover:
             return {0, key.EVNo_Res};
@@ -173,7 +173,7 @@ bool fn_TakeKey(typRmSw& key, uint8_t& errCode) {
             if (gfn_CommEvOption() <= 1) {
                 key.EmrPtnID = p;
             } else if (p != 0) {
-                key.EmrPtnID = p + kEmgPtnFold;
+                key.EmrPtnID = p + kRmSwEmgPtnFold;
             }
             break;
         case kKeyEmgRecover:

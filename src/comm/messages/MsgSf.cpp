@@ -53,8 +53,8 @@ enum enmCinFn : int32_t {
 };
 
 // Emergency patterns above this number travel less it when the unit has EV option 3.
-constexpr int32_t kEmgPtnFold = 50;
-constexpr int32_t kOldUnitBasePatterns = 5;
+constexpr int32_t kSfEmgPtnFold = 50;
+constexpr int32_t kSfOldUnitBasePatterns = 5;
 constexpr int32_t kOldUnitSfUnits = 5;
 // An installation has at most seven KZ units; an SF record naming another is refused.
 constexpr int32_t kMaxKzUnits = 7;
@@ -221,7 +221,7 @@ int32_t fn_SentFunction(const typCIn& cin) {
     if (cin.Function == kFnExtFault) {
         return w.CinDrops28 ? 0 : cin.Function;
     }
-    if ((cin.Function == kFnBase && cin.BasePtnID > kOldUnitBasePatterns) ||
+    if ((cin.Function == kFnBase && cin.BasePtnID > kSfOldUnitBasePatterns) ||
         cin.Function == kFnEvMute) {
         return 0;
     }
@@ -252,8 +252,8 @@ int32_t fn_CinParameter(const typCIn& cin, int32_t function) {
         case kFnSvAck:
             return cin.CoutTermNo;
         case kFnEmgStart:
-            return gfn_CommEvOption() == 3 && cin.EmrPtnID > kEmgPtnFold
-                       ? cin.EmrPtnID - kEmgPtnFold
+            return gfn_CommEvOption() == 3 && cin.EmrPtnID > kSfEmgPtnFold
+                       ? cin.EmrPtnID - kSfEmgPtnFold
                        : cin.EmrPtnID;
         default:
             return 0;
@@ -296,7 +296,7 @@ bool fn_TakeCinReply(typCIn& row, uint8_t& errCode) {
             if (gfn_CommEvOption() == 0 || gfn_CommEvOption() == 1) {
                 row.EmrPtnID = p;
             } else if (p != 0) {
-                row.EmrPtnID = p + kEmgPtnFold;
+                row.EmrPtnID = p + kSfEmgPtnFold;
             }
             break;
         default:

@@ -14,7 +14,7 @@ namespace {
 
 // A text field between double quotes. A double quote inside is doubled and a line break
 // becomes a blank, so that every record stays on one readable line.
-std::string Quoted(const std::string& s) {
+std::string CsvQuoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
         if (c == '"') {
@@ -36,7 +36,7 @@ std::string TimeText(const LocalDateTime& t) {
 }
 
 // The sequence number at the start of a record line; false when the line holds none.
-bool LeadingNumber(const std::string& line, int64_t& n) {
+bool LeadingLogNumber(const std::string& line, int64_t& n) {
     size_t i = 0;
     while (i < line.size() && line[i] == ' ') {
         ++i;
@@ -85,7 +85,7 @@ int32_t gfn_NextDbErrSeq(const std::string& path) {
     std::string line;
     while (std::getline(in, line)) {
         int64_t n = 0;
-        if (LeadingNumber(line, n)) {
+        if (LeadingLogNumber(line, n)) {
             last = n;
         }
     }
@@ -102,8 +102,8 @@ void sb_AppendRecord(const std::string& message, int16_t DlgNo, int32_t Key1, in
     const std::string time = TimeText(gfn_Clock().Now());
     // A record always starts on a line of its own.
     const std::string lead = EndsInsideALine(path) ? "\r\n" : "";
-    const std::string record = lead + std::to_string(seq) + "," + Quoted(time) + "," +
-                               Quoted(message) + "," + std::to_string(DlgNo) + "," +
+    const std::string record = lead + std::to_string(seq) + "," + CsvQuoted(time) + "," +
+                               CsvQuoted(message) + "," + std::to_string(DlgNo) + "," +
                                std::to_string(Key1) + "," + std::to_string(Key2) + "\r\n";
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (f == nullptr) {

@@ -18,7 +18,7 @@ constexpr const char* kRmSwOrder = "KZId,KZSlotNo,RMNo,SWNo";
 // Tests one map and, when in use, shifts it; true when it was in use.
 using MapOp = std::function<bool(MapBytes)>;
 
-void fn_Progress(double steps) {
+void fn_RenumberProgress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
@@ -49,7 +49,7 @@ void fn_Shift(int32_t expected, std::vector<Row>& rows, int16_t (*update)(const 
             gsb_Step(update(row));
         }
     }
-    fn_Progress(expected);
+    fn_RenumberProgress(expected);
 }
 
 template <class Row>
@@ -140,7 +140,7 @@ MapOp fn_ShiftInUse(int32_t (*inUse)(ConstMapBytes), std::function<void(MapBytes
     };
 }
 
-int16_t fn_Run(const char* name, const std::function<void()>& walk) {
+int16_t fn_RunRenumber(const char* name, const std::function<void()>& walk) {
     return gfn_CompoundEdit(name, kDbFailure,
                             [&] {
                                 walk();
@@ -153,42 +153,42 @@ int16_t fn_Run(const char* name, const std::function<void()>& walk) {
 }  // namespace
 
 int16_t gfn_ZoneBitAdd(int32_t pos, int32_t n) {
-    return fn_Run("gfn_ZoneBitAdd", [&] {
+    return fn_RunRenumber("gfn_ZoneBitAdd", [&] {
         fn_WalkZoneMaps(
             fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitAdd(m, pos, n); }));
     });
 }
 
 int16_t gfn_ZoneBitDel(int32_t pos, int32_t n) {
-    return fn_Run("gfn_ZoneBitDel", [&] {
+    return fn_RunRenumber("gfn_ZoneBitDel", [&] {
         fn_WalkZoneMaps(
             fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitDel(m, pos, n); }));
     });
 }
 
 int16_t gfn_CoutBitAdd(int32_t block) {
-    return fn_Run("gfn_CoutBitAdd", [&] {
+    return fn_RunRenumber("gfn_CoutBitAdd", [&] {
         fn_WalkCoutMaps(
             fn_ShiftInUse(gfn_GetUseStateC, [&](MapBytes m) { fn_CoutBitAdd(m, block); }));
     });
 }
 
 int16_t gfn_CoutBitDel(int32_t first) {
-    return fn_Run("gfn_CoutBitDel", [&] {
+    return fn_RunRenumber("gfn_CoutBitDel", [&] {
         fn_WalkCoutMaps(
             fn_ShiftInUse(gfn_GetUseStateC, [&](MapBytes m) { fn_CoutBitDel(m, first); }));
     });
 }
 
 int16_t fnc_AmpBitAdd(int32_t pos) {
-    return fn_Run("fnc_AmpBitAdd", [&] {
+    return fn_RunRenumber("fnc_AmpBitAdd", [&] {
         fn_WalkAmpMaps(
             fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitAdd(m, pos, 1); }));
     });
 }
 
 int16_t fnc_AmpBitDel(int32_t pos) {
-    return fn_Run("fnc_AmpBitDel", [&] {
+    return fn_RunRenumber("fnc_AmpBitDel", [&] {
         fn_WalkAmpMaps(
             fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitDel(m, pos, 1); }));
     });

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int16_t kFailed = -2;
+constexpr int16_t kKzSlotEditFailed = -2;
 
 bool fn_IsAudioModule(int32_t module) {
     return module >= 2 && module <= 18;
@@ -51,7 +51,7 @@ typKzSlot fn_ReadSlot(int32_t KZId, int32_t KZSlotNo) {
     return rows.front();
 }
 
-void fn_WriteModule(typKzSlot slot, int32_t module, int16_t code) {
+void fn_WriteKzSlotModule(typKzSlot slot, int32_t module, int16_t code) {
     slot.Module = module;
     gsb_StepAs(gfn_KzSlotUpDateRs(slot), code);
 }
@@ -88,7 +88,8 @@ std::span<const typRmSw> fn_RowsToInsert(const typRm& rm, int32_t first, int32_t
 // The keys above a lower count go in one statement.
 void fn_UpdateStoredRm(typRm& rm, typRmFinalKeys* finalKeys) {
     std::vector<typRm> stored;
-    gsb_StepAs(gfn_RmSelectRs(rm.KZId, rm.KZSlotNo, rm.RMNo, stored) >= 1 ? 0 : kFailed, kFailed);
+    gsb_StepAs(gfn_RmSelectRs(rm.KZId, rm.KZSlotNo, rm.RMNo, stored) >= 1 ? 0 : kKzSlotEditFailed,
+               kKzSlotEditFailed);
     const int32_t oldCount = gfn_RmKeyCount(stored.front().Device, stored.front().Unit);
     const int32_t newCount = gfn_RmKeyCount(rm.Device, rm.Unit);
     const std::span<const typRmSw> rows = fn_RowsToInsert(rm, oldCount + 1, newCount, finalKeys);
@@ -97,9 +98,9 @@ void fn_UpdateStoredRm(typRm& rm, typRmFinalKeys* finalKeys) {
     }
     if (newCount < oldCount) {
         gsb_StepAs(gfn_RmSwDeleteRange(rm.KZId, rm.KZSlotNo, rm.RMNo, newCount + 1, oldCount),
-                   kFailed);
+                   kKzSlotEditFailed);
     }
-    gsb_StepAs(gfn_RmUpDateRs(rm), kFailed);
+    gsb_StepAs(gfn_RmUpDateRs(rm), kKzSlotEditFailed);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ int32_t gfn_RmKeyCount(int32_t Device, int32_t Unit) {
 }
 
 int16_t fnc_RmAdd(typRm& rm) {
-    return gfn_CompoundEdit("fnc_RmAdd", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_RmAdd", kKzSlotEditFailed, [&]() -> int16_t {
         gsb_RequireNew(
             "rm_tbl",
             gfn_KeyTerms({{"KZId", rm.KZId}, {"KZSlotNo", rm.KZSlotNo}, {"RMNo", rm.RMNo}}));
@@ -125,7 +126,7 @@ int16_t fnc_RmAdd(typRm& rm) {
 }
 
 int16_t fnc_MusicAdd(const typMusic& music) {
-    return gfn_CompoundEdit("fnc_MusicAdd", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_MusicAdd", kKzSlotEditFailed, [&]() -> int16_t {
         gsb_RequireNew("music_tbl",
                        gfn_KeyTerms({{"KZId", music.KZId}, {"KZSlotNo", music.KZSlotNo}}));
         gsb_Step(gfn_MusicAddRs(music));
@@ -139,58 +140,58 @@ int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys) {
         finalKeys->First = 1;
         finalKeys->Last = 0;
     }
-    return gfn_CompoundEdit("fnc_RmUpdate", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_RmUpdate", kKzSlotEditFailed, [&]() -> int16_t {
         const typKzSlot slot = fn_ReadSlot(rm.KZId, rm.KZSlotNo);
         if (slot.Module == 0) {
-            gsb_StepAs(fnc_RmAdd(rm), kFailed);
+            gsb_StepAs(fnc_RmAdd(rm), kKzSlotEditFailed);
         } else if (slot.Module == 1 && mode == 1) {
-            gsb_StepAs(fnc_RmAdd(rm), kFailed);
-            gsb_StepAs(gfn_RmUpDateRs(rm), kFailed);
+            gsb_StepAs(fnc_RmAdd(rm), kKzSlotEditFailed);
+            gsb_StepAs(gfn_RmUpDateRs(rm), kKzSlotEditFailed);
         } else if (slot.Module == 1) {
             fn_UpdateStoredRm(rm, finalKeys);
         } else if (fn_IsAudioModule(slot.Module)) {
             gsb_StepAs(fnc_MusicDelete(rm.KZId, rm.KZSlotNo), -4);
             gsb_StepAs(fnc_RmAdd(rm), -5);
         }
-        fn_WriteModule(slot, 1, -6);
+        fn_WriteKzSlotModule(slot, 1, -6);
         return 0;
     });
 }
 
 int16_t fnc_MusicUpdate(const typMusic& music, int32_t module) {
-    return gfn_CompoundEdit("fnc_MusicUpdate", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_MusicUpdate", kKzSlotEditFailed, [&]() -> int16_t {
         if (module < 2) {
             return -1;
         }
         const typKzSlot slot = fn_ReadSlot(music.KZId, music.KZSlotNo);
         if (slot.Module == 0) {
-            gsb_StepAs(fnc_MusicAdd(music), kFailed);
+            gsb_StepAs(fnc_MusicAdd(music), kKzSlotEditFailed);
         } else if (slot.Module == 1) {
             gsb_StepAs(fnc_RmDelete(slot.KZId, slot.KZSlotNo, 0), -3);
-            gsb_StepAs(fnc_MusicAdd(music), kFailed);
+            gsb_StepAs(fnc_MusicAdd(music), kKzSlotEditFailed);
         } else if (fn_IsAudioModule(slot.Module)) {
             gsb_StepAs(gfn_MusicUpDateRs(music), -4);
         }
-        fn_WriteModule(slot, module, -5);
+        fn_WriteKzSlotModule(slot, module, -5);
         return 0;
     });
 }
 
 int16_t fnc_KzSlotDelete(int32_t KZId, int32_t KZSlotNo) {
-    return gfn_CompoundEdit("fnc_KzSlotDelete", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_KzSlotDelete", kKzSlotEditFailed, [&]() -> int16_t {
         const typKzSlot slot = fn_ReadSlot(KZId, KZSlotNo);
         if (slot.Module == 1) {
-            gsb_StepAs(fnc_RmDelete(KZId, KZSlotNo, 0), kFailed);
+            gsb_StepAs(fnc_RmDelete(KZId, KZSlotNo, 0), kKzSlotEditFailed);
         } else if (fn_IsAudioModule(slot.Module)) {
             gsb_StepAs(fnc_MusicDelete(KZId, KZSlotNo), -3);
         }
-        fn_WriteModule(slot, 0, -4);
+        fn_WriteKzSlotModule(slot, 0, -4);
         return 0;
     });
 }
 
 int16_t fnc_MusicDelete(int32_t KZId, int32_t KZSlotNo) {
-    return gfn_CompoundEdit("fnc_MusicDelete", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_MusicDelete", kKzSlotEditFailed, [&]() -> int16_t {
         gsb_Step(gfn_PriDeleteRs(KZId, KZSlotNo, 0, 0, 1));
         gsb_Step(gfn_MusicDeleteRs(KZId, KZSlotNo));
         return 0;
@@ -198,12 +199,12 @@ int16_t fnc_MusicDelete(int32_t KZId, int32_t KZSlotNo) {
 }
 
 int16_t fnc_RmDelete(int32_t KZId, int32_t KZSlotNo, int32_t RMNo) {
-    return gfn_CompoundEdit("fnc_RmDelete", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_RmDelete", kKzSlotEditFailed, [&]() -> int16_t {
         gsb_Step(gfn_PriDeleteRs(KZId, KZSlotNo, RMNo, 0, RMNo > 0 ? 2 : 1));
         gsb_Step(gfn_RmDeleteRs(KZId, KZSlotNo, RMNo));
         std::vector<typRm> left;
         const int16_t n = gfn_RmSelectRs(KZId, KZSlotNo, 0, left);
-        gsb_StepAs(n == kDbFailure ? kFailed : 0, kFailed);
+        gsb_StepAs(n == kDbFailure ? kKzSlotEditFailed : 0, kKzSlotEditFailed);
         const std::string k = std::to_string(KZId);
         const std::string s = std::to_string(KZSlotNo);
         int32_t i = 0;

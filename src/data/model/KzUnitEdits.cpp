@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr int16_t kFailed = -2;
+constexpr int16_t kKzEditFailed = -2;
 constexpr int32_t kSlots = 8;
-constexpr int32_t kTerminals = 16;
+constexpr int32_t kKzTerminals = 16;
 constexpr int32_t kEmrPatterns = 150;
 constexpr int32_t kBasePatterns = 20;
 constexpr int32_t kIntPatterns = 50;
 constexpr int32_t kVolPatterns = 156;
 constexpr int32_t kCoutPatterns = 50;
 constexpr int32_t kEvPatterns = 20;
-constexpr int32_t kDayPrograms = 10;
+constexpr int32_t kKzDayPrograms = 10;
 constexpr int32_t kEventsPerDay = 32;
 constexpr int32_t kWeekRows = 7;
 constexpr int32_t kHolidayRows = 40;
@@ -41,7 +41,7 @@ void fn_AddSlotsAndTerminals(int32_t KZId) {
     for (int32_t n = 1; n <= kSlots; ++n) {
         gsb_Step(gfn_KzSlotAddRs(typKzSlot{KZId, n, "Slot-" + std::to_string(n), 0, 0}));
     }
-    for (int32_t t = 1; t <= kTerminals; ++t) {
+    for (int32_t t = 1; t <= kKzTerminals; ++t) {
         typCIn in{};
         in.KZId = KZId;
         in.TermNo = t;
@@ -94,7 +94,7 @@ void fn_AddPatterns(int32_t KZId) {
 }
 
 void fn_AddTimers(int32_t KZId) {
-    for (int32_t d = 1; d <= kDayPrograms; ++d) {
+    for (int32_t d = 1; d <= kKzDayPrograms; ++d) {
         for (int32_t n = 1; n <= kEventsPerDay; ++n) {
             typTimerEvent ev{};
             ev.KZId = KZId;
@@ -105,7 +105,7 @@ void fn_AddTimers(int32_t KZId) {
             gsb_Step(gfn_TimeEventAddRs(ev, kTimerEventTable));
         }
     }
-    fn_AddRows<typDayTimer>(kDayPrograms, gfn_TimeDayAddRs, [&](typDayTimer& r, int32_t n) {
+    fn_AddRows<typDayTimer>(kKzDayPrograms, gfn_TimeDayAddRs, [&](typDayTimer& r, int32_t n) {
         r.KZId = KZId;
         r.DayProgramID = n;
     });
@@ -134,7 +134,7 @@ void fn_AddEqRows(int32_t KZId) {
 bool fn_UnitHasRows(const char* table, int32_t KZId) {
     const int16_t found = gfn_RowExists(table, gfn_KeyTerm("KZId", KZId));
     if (found == kDbFailure) {
-        throw typStepFailure{kFailed};
+        throw typStepFailure{kKzEditFailed};
     }
     return found == kDbDone;
 }
@@ -164,7 +164,7 @@ int16_t fn_KzEqOnOff(const typKz& rec, int32_t EQOption) {
 }  // namespace
 
 int16_t fnc_KzAdd(const typKz& rec) {
-    return gfn_CompoundEdit("fnc_KzAdd", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_KzAdd", kKzEditFailed, [&]() -> int16_t {
         gsb_RequireNew("kz_tbl", gfn_KeyTerm("KZId", rec.KZId));
         gsb_Step(gfn_KzAddRs(rec));
         fn_AddSlotsAndTerminals(rec.KZId);
@@ -188,7 +188,7 @@ typKz gfn_NewKz(int32_t KZId) {
 }
 
 int16_t fnc_KzAddNamed(const typKz& rec) {
-    return gfn_CompoundEdit("fnc_KzAddNamed", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_KzAddNamed", kKzEditFailed, [&]() -> int16_t {
         gsb_Step(fnc_KzAdd(rec));
         gsb_Step(gsb_SetDefCinNm());
         gsb_Step(gsb_SetDefCoutNm());
@@ -197,12 +197,13 @@ int16_t fnc_KzAddNamed(const typKz& rec) {
 }
 
 int16_t fnc_EvMsgOnOff(const typKz& rec, int32_t EVOption) {
-    return gfn_CompoundEdit("fnc_EvMsgOnOff", kFailed,
+    return gfn_CompoundEdit("fnc_EvMsgOnOff", kKzEditFailed,
                             [&] { return fn_EvMsgOnOff(rec, EVOption); });
 }
 
 int16_t fnc_KzEqOnOff(const typKz& rec, int32_t EQOption) {
-    return gfn_CompoundEdit("fnc_KzEqOnOff", kFailed, [&] { return fn_KzEqOnOff(rec, EQOption); });
+    return gfn_CompoundEdit("fnc_KzEqOnOff", kKzEditFailed,
+                            [&] { return fn_KzEqOnOff(rec, EQOption); });
 }
 
 int16_t fnc_TimerOnOff(const typKz& /*rec*/, int32_t /*TimerOption*/) {
@@ -231,7 +232,7 @@ int16_t fnc_KzUpdate(const typKz& rec) {
 }
 
 int16_t fnc_KzDelete(int32_t KZId) {
-    return gfn_CompoundEdit("fnc_KzDelete", kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit("fnc_KzDelete", kKzEditFailed, [&]() -> int16_t {
         gsb_Step(gfn_OutPtnDeleteRs(KZId));
         gsb_Step(gfn_BasePtnDeleteRs(KZId));
         gsb_Step(gfn_BaseZoneDeleteRs(KZId));

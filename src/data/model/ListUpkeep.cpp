@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kTerminals = 16;  // control inputs or outputs of one module
+constexpr int32_t kModuleTerminals = 16;  // control inputs or outputs of one module
 constexpr int32_t kExpansionKeys = 10;
 constexpr int32_t kFewKeys = 5;  // keys of the 5-key model's main unit
 
@@ -115,7 +115,7 @@ void UpdTerminals(const char* procName, std::vector<Row>& rows, int16_t& count, 
             r.KZId = KZId;
             r.TermNo = i + 1;
         },
-        NoRename, SfRule{.rowsPerSlot = kTerminals});
+        NoRename, SfRule{.rowsPerSlot = kModuleTerminals});
 }
 
 // Keys of one RM: after the rows are marked, renumbered or appended, sort, cut and renew the
@@ -367,7 +367,7 @@ int16_t gfn_GetExistAmp(const typAmp& key, const std::vector<typAmp>& rows, int1
 
 int16_t gfn_GetExistCout(const typCOut& key, const std::vector<typCOut>& rows, int16_t count,
                          int16_t dir) {
-    return Exists("gfn_GetExistCout", rows, count, dir, kTerminals,
+    return Exists("gfn_GetExistCout", rows, count, dir, kModuleTerminals,
                   InSfSlot(key.SFId, key.SFSlotNo));
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int32_t kDayPrograms = 10;
+constexpr int32_t kPtnDayPrograms = 10;
 
 // Whether any timer event of day program d (of the unit, or of any unit for 0) is in use.
 bool fn_DayProgramInUse(int32_t d, int32_t KZId) {
@@ -34,7 +34,7 @@ int16_t gsb_UpdReldatPtn(int32_t id, const std::string& column, int16_t rmKeys, 
         }
         gsb_Step(gsb_UpdDataAt("timerevent_tbl", column, id,
                                kUpdFunction + kUpdVolWidth + kUpdTimes, -1, KZId));
-        for (int32_t d = 1; d <= kDayPrograms; ++d) {
+        for (int32_t d = 1; d <= kPtnDayPrograms; ++d) {
             if (fn_DayProgramInUse(d, KZId)) {
                 continue;
             }

@@ -24,7 +24,7 @@ constexpr int32_t kListOneLast = 50;  // emergency patterns 1 to 50 belong to th
 constexpr int16_t kIncluded = 0;
 constexpr int16_t kLeftAlone = -1;
 
-void fn_Progress(double steps) {
+void fn_PtnUpkeepProgress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
@@ -76,12 +76,12 @@ void fn_UnitPatterns(const typPtnKind& kind, int32_t N, std::vector<Row>& rows, 
         if (row.Use == 1 && outOfUse(row)) {
             fn_ResetPattern(kind, row.KZId, row.*id);
         }
-        fn_Progress(1);
+        fn_PtnUpkeepProgress(1);
     }
-    fn_Progress(N - static_cast<int32_t>(rows.size()));
+    fn_PtnUpkeepProgress(N - static_cast<int32_t>(rows.size()));
 }
 
-int16_t fn_Run(const char* name, const std::function<void()>& body) {
+int16_t fn_RunPtnUpkeep(const char* name, const std::function<void()>& body) {
     return gfn_CompoundEdit(name, kDbFailure, [&] {
         body();
         return int16_t{0};
@@ -140,7 +140,7 @@ bool fn_InRange(int32_t v, int32_t lo, int32_t hi) {
 }  // namespace
 
 int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
-    return fn_Run("sb_UpdReldatCoutPtn", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatCoutPtn", [&] {
         std::vector<typCOutPtn> rows;
         fn_ReadUsed("gfn_OutPtnSelectRs", gfn_OutPtnDesc(), "CoutPtnID", KZId, rows);
         fn_UnitPatterns<typCOutPtn>(
@@ -150,7 +150,7 @@ int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
 }
 
 int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
-    return fn_Run("sb_UpdReldatIntPtn", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatIntPtn", [&] {
         std::vector<typIntPtn> rows;
         fn_ReadUsed("gfn_IntPtnSelectRs", gfn_IntPtnDesc(), "IntPtnID", KZId, rows);
         fn_UnitPatterns<typIntPtn>(
@@ -176,7 +176,7 @@ int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
         hi = lo;
     }
     const int32_t top = hi;
-    return fn_Run("sb_UpdReldatEvPtn", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatEvPtn", [&] {
         std::vector<typEvPtn> rows;
         fn_ReadUsed("gfn_EvPtnSelectRs", gfn_EvPtnDesc(), "EVPtnID", KZId, rows);
         fn_UnitPatterns<typEvPtn>(
@@ -198,7 +198,7 @@ int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
 }
 
 int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
-    return fn_Run("sb_UpdReldatBasePtn", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatBasePtn", [&] {
         int32_t last = -1;
         gsb_Step(gsb_UpdData("basezone_tbl", "KZSlotNo", KZSlotNo, last, kUpdZone, 0, 0, 0, KZId));
         std::vector<typBasePtn> rows;
@@ -224,7 +224,7 @@ int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
 }
 
 int16_t sb_UpdReldatVolPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
-    return fn_Run("sb_UpdReldatVolPtn", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatVolPtn", [&] {
         std::vector<typVolPtn> rows;
         fn_ReadUsed("gfn_VolPtnSelectRs", gfn_VolPtnDesc(), "VolPtnID", KZId, rows);
         fn_UnitPatterns<typVolPtn>(
@@ -260,7 +260,7 @@ int16_t sb_UpdReldatEmgPtnEv(int32_t option) {
         default:
             return 0;
     }
-    return fn_Run("sb_UpdReldatEmgPtnEv", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatEmgPtnEv", [&] {
         typEmrSet set = fn_ReadEmr(false);
         for (std::size_t i = 0; i < set.Rows.size(); ++i) {
             typEmrPtn& row = set.Rows[i];
@@ -277,7 +277,7 @@ int16_t sb_UpdReldatEmgPtnEv(int32_t option) {
 }
 
 int16_t sb_ResetEmgSeq() {
-    return fn_Run("sb_ResetEmgSeq", [] {
+    return fn_RunPtnUpkeep("sb_ResetEmgSeq", [] {
         std::vector<typEmr> seq;
         fn_Read(gfn_EmSelectRs(seq));
         if (seq.empty()) {
@@ -296,7 +296,7 @@ int16_t sb_UpdReldatEmgPtn(int32_t lo, int32_t& hi) {
         hi = lo;
     }
     const int32_t top = hi;
-    return fn_Run("sb_UpdReldatEmgPtn", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatEmgPtn", [&] {
         typEmrSet set = fn_ReadEmr(true);
         const auto phaseGone = [&](int32_t ev) { return ev == 0 || fn_InRange(ev, lo, top); };
         for (std::size_t i = 0; i < set.Rows.size(); ++i) {
@@ -327,21 +327,21 @@ int16_t sb_UpdReldatEmgPtn(int32_t lo, int32_t& hi) {
                     fn_DropEmrPtn(r, flag);
                 }
             }
-            fn_Progress(1);
+            fn_PtnUpkeepProgress(1);
         }
         fn_WriteEmr(set);
         fn_ZeroKey("emrptn_tbl", "EVNo", lo, top, 0);
-        fn_Progress(150);
+        fn_PtnUpkeepProgress(150);
     });
 }
 
 int16_t sb_UpdReldatEmgPtnEX() {
-    return fn_Run("sb_UpdReldatEmgPtnEX", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatEmgPtnEX", [&] {
         typEmrSet set = fn_ReadEmr(true, true);
         for (std::size_t i = 0; i < set.Rows.size(); ++i) {
             typEmrPtn& r = set.Rows[i];
             int16_t& flag = set.Flags[i];
-            fn_Progress(1);
+            fn_PtnUpkeepProgress(1);
             if (r.Use != 1) {
                 continue;
             }
@@ -368,12 +368,12 @@ int16_t sb_UpdReldatEmgPtnEX() {
             }
         }
         fn_WriteEmr(set);
-        fn_Progress(150 - static_cast<int32_t>(set.Rows.size()));
+        fn_PtnUpkeepProgress(150 - static_cast<int32_t>(set.Rows.size()));
     });
 }
 
 int16_t sb_UpdReldatRmSw(int32_t SFId, int32_t SFSlotNo) {
-    return fn_Run("sb_UpdReldatRmSw", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatRmSw", [&] {
         std::vector<typRmSw> keys;
         fn_Read(gfn_RmSwSelectRs(0, 0, 0, 0, keys, 5));
         for (typRmSw& key : keys) {
@@ -382,14 +382,14 @@ int16_t sb_UpdReldatRmSw(int32_t SFId, int32_t SFSlotNo) {
                 key.Function = key.SFId = key.SFSlotNo = key.SSNo = 0;
                 gsb_Step(gfn_RmSwUpDateRs(key));
             }
-            fn_Progress(1);
+            fn_PtnUpkeepProgress(1);
         }
-        fn_Progress(315 - static_cast<int32_t>(keys.size()));
+        fn_PtnUpkeepProgress(315 - static_cast<int32_t>(keys.size()));
     });
 }
 
 int16_t sb_UpdReldatCin(int32_t SFId, int32_t SFSlotNo, int32_t firstTerm, int16_t mode) {
-    return fn_Run("sb_UpdReldatCin", [&] {
+    return fn_RunPtnUpkeep("sb_UpdReldatCin", [&] {
         std::vector<typCIn> inputs;
         const bool slotGone = SFId != 0 && SFSlotNo != 0 && firstTerm == 0;
         const bool blockMoved = SFId != 0 && SFSlotNo != 0 && firstTerm != 0;
@@ -397,7 +397,7 @@ int16_t sb_UpdReldatCin(int32_t SFId, int32_t SFSlotNo, int32_t firstTerm, int16
             fn_Read(gfn_CtrInSelectRs(0, 0, 0, inputs, slotGone ? 5 : 8));
         }
         for (typCIn& in : inputs) {
-            fn_Progress(1);
+            fn_PtnUpkeepProgress(1);
             bool write = false;
             if (slotGone && in.Monitor_SFID == SFId && in.Monitor_SFSlotNo == SFSlotNo) {
                 in.Name.clear();
@@ -416,6 +416,6 @@ int16_t sb_UpdReldatCin(int32_t SFId, int32_t SFSlotNo, int32_t firstTerm, int16
                 gsb_Step(gfn_CtrInUpDateRs(in));
             }
         }
-        fn_Progress(128 - static_cast<int32_t>(inputs.size()));
+        fn_PtnUpkeepProgress(128 - static_cast<int32_t>(inputs.size()));
     });
 }

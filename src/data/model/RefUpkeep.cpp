@@ -38,7 +38,7 @@ int16_t fn_MoveDeviceBit(const char* name, uint8_t typSvFactMove::*field, int32_
     });
 }
 
-void fn_Progress(double steps) {
+void fn_RefUpkeepProgress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
@@ -51,10 +51,10 @@ void fn_ClearRmSwEv(const char* column, int32_t lo, int32_t hi, int32_t KZId) {
 // EV messages lo..hi of the unit lose name and kind, their priority rows kind, Pri and rule.
 void fn_ClearEvMessages(int32_t lo, int32_t hi, int32_t KZId) {
     gsb_Step(gsb_UpdData("evmsg_tbl", "EVNo", lo, hi, kUpdName + kUpdKind, 0, 0, 0, KZId));
-    fn_Progress(1);
+    fn_RefUpkeepProgress(1);
     gsb_Step(
         gsb_UpdData("pri_tbl", "EVNo", lo, hi, kUpdKind + kUpdPri + kUpdPriStyle, 0, 0, 0, KZId));
-    fn_Progress(1);
+    fn_RefUpkeepProgress(1);
 }
 
 // The zone-position maps of the supervision factors, kinds Amp to Sp_Ground.
@@ -135,7 +135,7 @@ int16_t sb_UpdReldatEmgSeq(int32_t lo, int32_t& hi) {
         for (const char* column : {"Phase1_EVNo", "Phase2_EVNo"}) {
             gsb_Step(gsb_UpdData("emr_tbl", column, lo, top, 0, -1, 0, 0));
         }
-        fn_Progress(150);
+        fn_RefUpkeepProgress(150);
         return 0;
     });
 }
@@ -158,7 +158,7 @@ int16_t gsb_UpdReldatEvOpt(const typKz& unit, int32_t oldOption, int32_t newOpti
                 fn_ClearEvMessages(n, n, k);
                 gsb_Step(sb_UpdReldatEmgSeq(n, n));
                 fn_ClearRmSwEv("EVNo_Eva", n, n, k);
-                fn_Progress(1);
+                fn_RefUpkeepProgress(1);
             }
             return 0;
         }
@@ -181,7 +181,7 @@ int16_t gsb_UpdReldatEvOpt(const typKz& unit, int32_t oldOption, int32_t newOpti
         for (const char* column : {"EVNo", "EVNo_War", "EVNo_Eva", "EVNo_Res"}) {
             fn_ClearRmSwEv(column, lo, hi, k);
         }
-        fn_Progress(1);
+        fn_RefUpkeepProgress(1);
         return 0;
     });
 }

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int16_t kFailed = -2;
-constexpr int32_t kSfSlots = 10;
-constexpr int32_t kTerminals = 16;
+constexpr int16_t kSfEditFailed = -2;
+constexpr int32_t kSfUnitSlots = 10;
+constexpr int32_t kSfModuleTerminals = 16;
 
 // A map run's result (-1 done) as a step.
 void fn_MapRun(int16_t result) {
-    gsb_StepAs(result == -1 ? 0 : kFailed, kFailed);
+    gsb_StepAs(result == -1 ? 0 : kSfEditFailed, kSfEditFailed);
 }
 
 // The target slot as the walk over every slot row finds it, with its positions.
@@ -31,7 +31,7 @@ struct typSlotAt {
 
 std::optional<typSlotAt> fn_FindSlot(int32_t SFId, int32_t SFSlotNo) {
     std::vector<typSfSlot> rows;
-    gsb_StepAs(gfn_SfSlotSelectRs(0, 0, rows) == kDbFailure ? kFailed : 0, kFailed);
+    gsb_StepAs(gfn_SfSlotSelectRs(0, 0, rows) == kDbFailure ? kSfEditFailed : 0, kSfEditFailed);
     typSlotAt at;
     for (const typSfSlot& row : rows) {
         if (row.SFId == SFId && row.SFSlotNo == SFSlotNo) {
@@ -52,7 +52,7 @@ struct typZonesAt {
 
 std::optional<typZonesAt> fn_FindZones(int32_t SFId, int32_t SFSlotNo) {
     std::vector<typSS> rows;
-    gsb_StepAs(gfn_SSSelectRs(0, 0, rows) == kDbFailure ? kFailed : 0, kFailed);
+    gsb_StepAs(gfn_SSSelectRs(0, 0, rows) == kDbFailure ? kSfEditFailed : 0, kSfEditFailed);
     typZonesAt at;
     for (const typSS& row : rows) {
         if (row.SFId == SFId && row.SFSlotNo == SFSlotNo) {
@@ -166,7 +166,7 @@ void fn_RemoveModule(const typSlotAt& at) {
     }
 }
 
-void fn_WriteModule(typSfSlot slot, int32_t module) {
+void fn_WriteSfSlotModule(typSfSlot slot, int32_t module) {
     slot.Module = module;
     gsb_Step(gfn_SfSlotUpDateRs(slot));
 }
@@ -174,7 +174,7 @@ void fn_WriteModule(typSfSlot slot, int32_t module) {
 // Runs a slot edit: finds the target slot (nothing to do without it) and hands it to body.
 template <class F>
 int16_t fn_SlotEdit(const char* name, int32_t SFId, int32_t SFSlotNo, F&& body) {
-    return gfn_CompoundEdit(name, kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit(name, kSfEditFailed, [&]() -> int16_t {
         const auto at = fn_FindSlot(SFId, SFSlotNo);
         if (at) {
             body(*at);
@@ -185,7 +185,7 @@ int16_t fn_SlotEdit(const char* name, int32_t SFId, int32_t SFSlotNo, F&& body) 
 
 template <class F>
 int16_t fn_Edit(const char* name, F&& body) {
-    return gfn_CompoundEdit(name, kFailed, [&]() -> int16_t {
+    return gfn_CompoundEdit(name, kSfEditFailed, [&]() -> int16_t {
         body();
         return 0;
     });
@@ -200,9 +200,9 @@ int16_t fnc_SfAdd(const typSf& rec) {
         const std::string key = gfn_KeyTerm("SFId", rec.SFId);
         gsb_RequireNew("sf_tbl", key);
         gsb_Step(gfn_SFAddRs(rec));
-        gsb_StepAs(gfn_RowExists("sf_tbl", key), kFailed);
+        gsb_StepAs(gfn_RowExists("sf_tbl", key), kSfEditFailed);
         gsub_DspSFID();
-        for (int32_t n = 1; n <= kSfSlots; ++n) {
+        for (int32_t n = 1; n <= kSfUnitSlots; ++n) {
             gsb_Step(gfn_SfSlotAddRs(typSfSlot{rec.SFId, n, "Slot-" + std::to_string(n), 0}));
         }
     });
@@ -238,7 +238,7 @@ int16_t fnc_AmpAdd(const typAmp& amp, int32_t zoneCount, int32_t kind) {
                 fn_ChangeZoneCount(amp.SFId, amp.SFSlotNo, zoneCount);
             }
         }
-        fn_WriteModule(at.Slot, kind);
+        fn_WriteSfSlotModule(at.Slot, kind);
     });
 }
 
@@ -251,7 +251,7 @@ int16_t fnc_SSAdd(const typSS& ss, int32_t kind) {
         } else {
             fn_ChangeZoneCount(ss.SFId, ss.SFSlotNo, ss.SSNum);
         }
-        fn_WriteModule(at.Slot, kind);
+        fn_WriteSfSlotModule(at.Slot, kind);
     });
 }
 
@@ -263,7 +263,7 @@ int16_t fnc_WatariAdd(const typWatari& watari) {
             fn_RemoveModule(at);
             gsb_Step(gfn_WatariAddRs(watari));
         }
-        fn_WriteModule(at.Slot, 8);
+        fn_WriteSfSlotModule(at.Slot, 8);
     });
 }
 
@@ -271,7 +271,7 @@ int16_t fnc_CtrInAdd(int32_t SFId, int32_t SFSlotNo, int32_t kind) {
     return fn_SlotEdit("fnc_CtrInAdd", SFId, SFSlotNo, [&](const typSlotAt& at) {
         if (at.Slot.Module != 6 && at.Slot.Module != 12) {
             fn_RemoveModule(at);
-            for (int32_t t = 1; t <= kTerminals; ++t) {
+            for (int32_t t = 1; t <= kSfModuleTerminals; ++t) {
                 typCIn in{};
                 in.KZId = 1;
                 in.SFId = SFId;
@@ -280,21 +280,21 @@ int16_t fnc_CtrInAdd(int32_t SFId, int32_t SFSlotNo, int32_t kind) {
                 gsb_Step(gfn_CtrInAddRs(in));
             }
         }
-        fn_WriteModule(at.Slot, kind);
+        fn_WriteSfSlotModule(at.Slot, kind);
     });
 }
 
 int16_t fnc_CtrOutAdd(int32_t SFId, int32_t SFSlotNo) {
     return fn_SlotEdit("fnc_CtrOutAdd", SFId, SFSlotNo, [&](const typSlotAt& at) {
         if (at.Slot.Module == kSfModuleCout) {
-            fn_WriteModule(at.Slot, kSfModuleCout);
+            fn_WriteSfSlotModule(at.Slot, kSfModuleCout);
             return;
         }
         fn_RemoveModule(at);
-        for (int32_t t = 1; t <= kTerminals; ++t) {
+        for (int32_t t = 1; t <= kSfModuleTerminals; ++t) {
             gsb_Step(gfn_CtrOutAddRs(typCOut{1, SFId, SFSlotNo, t, "Cout-"}));
         }
-        fn_WriteModule(at.Slot, kSfModuleCout);
+        fn_WriteSfSlotModule(at.Slot, kSfModuleCout);
         fn_MapRun(gfn_CoutBitAdd(at.CoutBlock));
     });
 }
@@ -302,7 +302,7 @@ int16_t fnc_CtrOutAdd(int32_t SFId, int32_t SFSlotNo) {
 int16_t fnc_SfSlotDelete(int32_t SFId, int32_t SFSlotNo) {
     return fn_SlotEdit("fnc_SfSlotDelete", SFId, SFSlotNo, [&](const typSlotAt& at) {
         fn_RemoveModule(at);  // a failed removal ends the edit: no slot loses its rows half way
-        fn_WriteModule(at.Slot, 0);
+        fn_WriteSfSlotModule(at.Slot, 0);
     });
 }
 

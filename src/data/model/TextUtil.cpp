@@ -13,7 +13,7 @@ namespace {
 
 // The leading number of a text piece, 0 when it does not begin with one (blanks skipped, an
 // optional sign).
-int32_t LeadingNumber(const std::string& piece) {
+int32_t LeadingDigitsValue(const std::string& piece) {
     std::size_t i = 0;
     while (i < piece.size() && piece[i] == ' ') {
         ++i;
@@ -37,7 +37,8 @@ struct HourMinute {
 
 HourMinute SplitTime(const std::string& text) {
     const std::size_t take = std::min<std::size_t>(2, text.size());
-    return {LeadingNumber(text.substr(0, take)), LeadingNumber(text.substr(text.size() - take))};
+    return {LeadingDigitsValue(text.substr(0, take)),
+            LeadingDigitsValue(text.substr(text.size() - take))};
 }
 
 // Bytes of a UTF-8 lead byte's character, and its UTF-16 code units.

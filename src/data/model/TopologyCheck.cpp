@@ -8,7 +8,7 @@ namespace {
 
 constexpr int32_t kMaxKzUnits = 7;
 constexpr int32_t kKzSlots = 8;
-constexpr int32_t kSfSlots = 10;
+constexpr int32_t kMaxSfSlotNo = 10;
 
 std::string fn_StraySlots(const char* kind) {
     return std::string("The file holds slots of ") + kind + " units that it does not have.";
@@ -40,7 +40,7 @@ std::string fn_SfSlotFault(const std::vector<typSfSlot>& slots, size_t units) {
     std::vector<bool> hasRow(units, false);
     for (const typSfSlot& slot : slots) {
         if (slot.SFId < 1 || slot.SFId > static_cast<int32_t>(units) || slot.SFSlotNo < 1 ||
-            slot.SFSlotNo > kSfSlots) {
+            slot.SFSlotNo > kMaxSfSlotNo) {
             return fn_StraySlots("SF");
         }
         hasRow[static_cast<size_t>(slot.SFId - 1)] = true;

@@ -21,7 +21,7 @@ namespace {
 using Verdict = typProjectFileVerdict;
 using Kind = enmProjectFileKind;
 
-std::string Lower(std::string s) {
+std::string LowerName(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
@@ -98,12 +98,12 @@ class CheckConnection {
 };
 
 bool fn_IsProjectTable(const std::string& lowerName) {
-    if (lowerName == Lower(kRelationsTable) || lowerName.rfind("sqlite_", 0) == 0) {
+    if (lowerName == LowerName(kRelationsTable) || lowerName.rfind("sqlite_", 0) == 0) {
         return true;
     }
     const auto& tables = gfn_ProjectTables();
     return std::any_of(tables.begin(), tables.end(),
-                       [&](const typTableDef& t) { return Lower(t.Name) == lowerName; });
+                       [&](const typTableDef& t) { return LowerName(t.Name) == lowerName; });
 }
 
 // Every project table is there (else the file is no project), and the file holds no trigger,
@@ -113,7 +113,7 @@ Verdict fn_CheckObjects(CheckConnection& c) {
     Verdict unknown{Kind::Current, ""};
     for (const auto& row : c.Rows("SELECT type, name FROM sqlite_master")) {
         const std::string& type = row[0];
-        const std::string name = Lower(row[1]);
+        const std::string name = LowerName(row[1]);
         // The program's own keys are the tables' primary keys, whose indexes the engine
         // names; any other index is someone else's.
         const bool foreignIndex = type == "index" && name.rfind("sqlite_autoindex_", 0) != 0;
@@ -131,7 +131,7 @@ Verdict fn_CheckObjects(CheckConnection& c) {
         }
     }
     for (const auto& t : gfn_ProjectTables()) {
-        if (tables.count(Lower(t.Name)) == 0) {
+        if (tables.count(LowerName(t.Name)) == 0) {
             return {Kind::NotProject, "The table " + t.Name + " is missing."};
         }
     }
@@ -145,7 +145,7 @@ std::vector<std::string> fn_PrimaryKey(CheckConnection& c, const std::string& ta
          c.Rows("SELECT name FROM pragma_index_list('" + table + "') WHERE origin='pk'")) {
         for (const auto& f :
              c.Rows("SELECT name FROM pragma_index_info('" + index[0] + "') ORDER BY seqno")) {
-            key.push_back(Lower(f[0]));
+            key.push_back(LowerName(f[0]));
         }
     }
     return key;
@@ -158,7 +158,7 @@ Verdict fn_CheckKeys(CheckConnection& c) {
     for (const auto& t : gfn_ProjectTables()) {
         std::vector<std::string> expected;
         for (const auto& k : t.Keys) {
-            expected.push_back(Lower(k));
+            expected.push_back(LowerName(k));
         }
         const auto others =
             c.Rows("SELECT COUNT(*) FROM pragma_index_list('" + t.Name + "') WHERE origin<>'pk'");
@@ -177,10 +177,10 @@ Verdict fn_CheckFields(CheckConnection& c, bool marked) {
     for (const auto& t : gfn_ProjectTables()) {
         std::set<std::string> have;
         for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
-            have.insert(Lower(row[0]));
+            have.insert(LowerName(row[0]));
         }
         for (const auto& f : gfn_ExpandColumns(t.Columns)) {
-            if (have.count(Lower(f.Name)) != 0) {
+            if (have.count(LowerName(f.Name)) != 0) {
                 continue;
             }
             if (marked || !gfn_IsLaterField(t.Name, f.Name)) {
@@ -246,12 +246,12 @@ std::string fn_FirstFieldBreaking(CheckConnection& c, const typTableDef& t,
                                   std::string (*condition)(const typFieldDef&)) {
     std::set<std::string> have;
     for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
-        have.insert(Lower(row[0]));
+        have.insert(LowerName(row[0]));
     }
     std::string cases;
     for (const auto& f : gfn_ExpandColumns(t.Columns)) {
         const std::string cond = condition(f);
-        if (!cond.empty() && have.count(Lower(f.Name)) != 0) {
+        if (!cond.empty() && have.count(LowerName(f.Name)) != 0) {
             cases += " WHEN NOT (" + cond + ") THEN '" + f.Name + "'";
         }
     }

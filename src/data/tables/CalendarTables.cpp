@@ -4,7 +4,7 @@
 #include "data/tables/TableFrame.h"
 
 namespace {
-constexpr const char* kOrder = "KZId,Id";
+constexpr const char* kCalendarOrder = "KZId,Id";
 }
 
 const clsTableDesc<typWeekTimer>& gfn_TimeWeekDesc() {
@@ -26,7 +26,7 @@ const clsTableDesc<typHolidayTimer>& gfn_TimeHolidayDesc() {
 
 int16_t gfn_TimeWeekSelectRs(int32_t KZId, int32_t Id, std::vector<typWeekTimer>& recs) {
     return gfn_SelectRows("gfn_TimeWeekSelectRs", gfn_TimeWeekDesc(), enmSelShape::A, recs,
-                          gfn_KeyCascade({{"KZId", KZId}, {"Id", Id}}), kOrder);
+                          gfn_KeyCascade({{"KZId", KZId}, {"Id", Id}}), kCalendarOrder);
 }
 
 int16_t gfn_TimeWeekUpDateRs(const typWeekTimer& rec) {
@@ -43,7 +43,7 @@ int16_t gfn_TimeWeekDeleteRs(int32_t KZId) {
 
 int16_t gfn_TimeHolidaySelectRs(int32_t KZId, int32_t Id, std::vector<typHolidayTimer>& recs) {
     return gfn_SelectRows("gfn_TimeHolidaySelectRs", gfn_TimeHolidayDesc(), enmSelShape::A, recs,
-                          gfn_KeyCascade({{"KZId", KZId}, {"Id", Id}}), kOrder);
+                          gfn_KeyCascade({{"KZId", KZId}, {"Id", Id}}), kCalendarOrder);
 }
 
 int16_t gfn_TimeHolidayUpDateRs(const typHolidayTimer& rec) {

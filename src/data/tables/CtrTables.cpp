@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kOrder = "KZId,SFId,SFSlotNo,TermNo";
+constexpr const char* kCtrOrder = "KZId,SFId,SFSlotNo,TermNo";
 
 std::string fn_TerminalCascade(int32_t KZId, int32_t SFId, int32_t SFSlotNo) {
     return gfn_KeyCascade({{"KZId", KZId}, {"SFId", SFId}, {"SFSlotNo", SFSlotNo}});
@@ -52,7 +52,7 @@ const clsTableDesc<typCIn>& gfn_CtrInDesc() {
 int16_t gfn_CtrOutSelectRs(int32_t KZId, int32_t SFId, int32_t SFSlotNo,
                            std::vector<typCOut>& recs) {
     return gfn_SelectRows("gfn_CtrOutSelectRs", gfn_CtrOutDesc(), enmSelShape::A, recs,
-                          fn_TerminalCascade(KZId, SFId, SFSlotNo), kOrder);
+                          fn_TerminalCascade(KZId, SFId, SFSlotNo), kCtrOrder);
 }
 
 int16_t gfn_CtrOutUpDateRs(const typCOut& rec) {
@@ -74,7 +74,7 @@ int16_t gfn_CtrInSelectRs(int32_t KZId, int32_t SFId, int32_t SFSlotNo, std::vec
                               : Function != 0 ? gfn_KeyTerm("Function", Function)
                                               : std::string();
     return gfn_SelectRows("gfn_CtrInSelectRs", gfn_CtrInDesc(), enmSelShape::A, recs, where,
-                          kOrder);
+                          kCtrOrder);
 }
 
 int16_t gfn_CtrInUpDateRs(const typCIn& rec) {

@@ -7,7 +7,7 @@
 #include "data/tables/TableFrame.h"
 
 namespace {
-constexpr const char* kOrder = "KZId,KZSlotNo,RMNo,SWNo";
+constexpr const char* kRmSwRowOrder = "KZId,KZSlotNo,RMNo,SWNo";
 }
 
 const clsTableDesc<typRmSw>& gfn_RmSwDesc() {
@@ -41,14 +41,16 @@ int16_t gfn_RmSwSelectRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t S
                               RMNo != 0 ? gfn_KeyTerm("RMNo", RMNo) : "",
                               SWNo != 0 ? gfn_KeyTerm("SWNo", SWNo) : ""});
     };
-    return gfn_SelectRows("gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, recs, where, kOrder);
+    return gfn_SelectRows("gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, recs, where,
+                          kRmSwRowOrder);
 }
 
 int16_t gfn_RmSwSelectKeys(int32_t KZId, int32_t KZSlotNo, int32_t RMNo,
                            std::vector<typRmSw>& recs) {
     const std::string where =
         gfn_KeyTerms({{"KZId", KZId}, {"KZSlotNo", KZSlotNo}, {"RMNo", RMNo}});
-    return gfn_SelectRows("gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::B, recs, where, kOrder);
+    return gfn_SelectRows("gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::B, recs, where,
+                          kRmSwRowOrder);
 }
 
 int16_t gfn_RmSwUpDateRs(const typRmSw& rec) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kOrder = "SFId,SFSlotNo";
+constexpr const char* kSsWatariOrder = "SFId,SFSlotNo";
 
 std::string fn_SlotCascade(int32_t SFId, int32_t SFSlotNo) {
     return gfn_KeyCascade({{"SFId", SFId}, {"SFSlotNo", SFSlotNo}});
@@ -30,7 +30,7 @@ const clsTableDesc<typWatari>& gfn_WatariDesc() {
 
 int16_t gfn_SSSelectRs(int32_t SFId, int32_t SFSlotNo, std::vector<typSS>& recs) {
     return gfn_SelectRows("gfn_SSSelectRs", gfn_SSDesc(), enmSelShape::A, recs,
-                          fn_SlotCascade(SFId, SFSlotNo), kOrder);
+                          fn_SlotCascade(SFId, SFSlotNo), kSsWatariOrder);
 }
 
 int16_t gfn_SSUpDateRs(const typSS& rec) {
@@ -47,7 +47,7 @@ int16_t gfn_SSDeleteRs(int32_t SFId, int32_t SFSlotNo) {
 
 int16_t gfn_WatariSelectRs(int32_t SFId, int32_t SFSlotNo, std::vector<typWatari>& recs) {
     return gfn_SelectRows("gfn_WatariSelectRs", gfn_WatariDesc(), enmSelShape::A, recs,
-                          fn_SlotCascade(SFId, SFSlotNo), kOrder);
+                          fn_SlotCascade(SFId, SFSlotNo), kSsWatariOrder);
 }
 
 int16_t gfn_WatariUpDateRs(const typWatari& rec) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kOrder = "SvFactID";
+constexpr const char* kSvFactOrder = "SvFactID";
 
 // "(Prefix1>=1 or Prefix2>=1 or ...)" for the columns of a fault-source kind.
 std::string fn_KindTerm(uint8_t kind) {
@@ -87,7 +87,7 @@ const clsTableDesc<typSavPF>& gfn_SvFactDesc() {
 
 int16_t gfn_SerSelectRs(int32_t SvFactID, std::vector<typSavPF>& recs) {
     return gfn_SelectRows("gfn_SerSelectRs", gfn_SvFactDesc(), enmSelShape::B, recs,
-                          gfn_KeyCascade({{"SvFactID", SvFactID}}), kOrder);
+                          gfn_KeyCascade({{"SvFactID", SvFactID}}), kSvFactOrder);
 }
 
 int16_t gfn_SerUpDateRs(const typSavPF& rec) {
@@ -119,5 +119,5 @@ int16_t gfn_SerSelectRsEX(uint8_t RM, uint8_t EV, uint8_t kind, std::vector<typS
         gfn_JoinTerms({fn_AtLeast("RM", RM), EV != 0 ? gfn_KeyTerm("EV", EV) : "",
                        fn_KindTerm(kind), fn_AtLeast("SF", SF), fn_AtLeast("SAmp", SAmp)});
     return gfn_SelectRows("gfn_SerSelectRsEX", gfn_SvFactDesc(), enmSelShape::B, recs, where,
-                          kOrder);
+                          kSvFactOrder);
 }

@@ -33,8 +33,8 @@ namespace {
 
 constexpr int16_t kReldatRm = 6;
 constexpr int16_t kReldatMusic = 7;
-constexpr int16_t kReldatZoneRefs = 11;
-constexpr int16_t kReldatZoneMaps = 100;
+constexpr int16_t kItemReldatZoneRefs = 11;
+constexpr int16_t kItemReldatZoneMaps = 100;
 
 // Every flag True for n rows.
 std::vector<int16_t> fn_AllChanged(int16_t n) {
@@ -120,7 +120,7 @@ int32_t gfn_DelMusicTotal() {
 }
 
 int32_t gfn_DelAmpTotal() {
-    return 120 + gfn_GetReldatCnt(kReldatZoneRefs) + gfn_GetReldatCnt(kReldatZoneMaps);
+    return 120 + gfn_GetReldatCnt(kItemReldatZoneRefs) + gfn_GetReldatCnt(kItemReldatZoneMaps);
 }
 
 void gsb_AddRM() {

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int16_t kEqDlgId = 7;
-constexpr int16_t kInitVolDlgId = 22;
+constexpr int16_t kInitVolDlg = 22;
 constexpr int32_t kKzSlotContactMusic = 2;
 
 bool fn_Dialog(int16_t dlgId) {
@@ -55,8 +55,8 @@ void fn_Pressed() {
 }
 
 void fn_OpenInitVol() {
-    g_DlgId = kInitVolDlgId;
-    gfn_Commands().Run(kCmdDialog, 0, kInitVolDlgId);
+    g_DlgId = kInitVolDlg;
+    gfn_Commands().Run(kCmdDialog, 0, kInitVolDlg);
 }
 
 void sb_CtrlMouseMove(DgmArray& pics, DgmArray& vLines, DgmArray& hLines, int16_t index) {
@@ -90,7 +90,7 @@ void sb_CtrlMouseDownA(int16_t index, int16_t button, int16_t kind) {
     fn_Item(*m, kMenuAmp, 0, g_SetMode == 0 && deletable);
     fn_Item(*m, kMenuAmp, 1, g_SetMode == 0);
     fn_Item(*m, kMenuAmp, 3, g_SetMode == 1 && fn_Dialog(kEqDlgId));
-    fn_Item(*m, kMenuAmp, 5, g_SetMode == 1 && fn_Dialog(kInitVolDlgId));
+    fn_Item(*m, kMenuAmp, 5, g_SetMode == 1 && fn_Dialog(kInitVolDlg));
     for (int item : {1, 2, 3, 4, 5}) {
         if (kind == 1) {
             m->Item(kMenuAmp, item).Visible = false;
@@ -197,7 +197,7 @@ void imgMusic_MouseDown(int16_t index, int16_t button) {
         const int16_t s = gfn_GetKZSlotIdx(g_KzSlotTbl, g_CurKzId, g_CurKzSlot);
         const bool contact = static_cast<std::size_t>(s) < g_KzSlotTbl.size() &&
                              g_KzSlotTbl[static_cast<std::size_t>(s)].Module == kKzSlotContactMusic;
-        const bool volume = g_SetMode == 1 && fn_Dialog(kInitVolDlgId);
+        const bool volume = g_SetMode == 1 && fn_Dialog(kInitVolDlg);
         enmMenu menu = kMenuCMusic;
         if (contact) {
             fn_Item(*m, kMenuCMusic, 0, g_SetMode == 0);

@@ -28,8 +28,8 @@ constexpr int16_t kRmForm = 3;
 constexpr int16_t kMsgEmrLimit = 1;
 constexpr int16_t kMsgEmrKz = 2;
 constexpr int16_t kMsgKeyTotal = 4;
-constexpr int16_t kMaxKeys = 315;
-constexpr int16_t kMaxEmrRms = 4;
+constexpr int16_t kClipMaxKeys = 315;
+constexpr int16_t kClipMaxEmrRms = 4;
 
 void fn_Refuse(int16_t msgNo) {
     gfn_DspMsg(kRmForm, msgNo, kTrue, "", "", "");
@@ -101,7 +101,7 @@ void gsb_PasteRM() {
             fn_Refuse(kMsgEmrKz);
             return;
         }
-        if (g_CurRmDevice == 0 && g_CmdBtnIdx == 0 && gfn_GetEmrRMCnt(KZId) >= kMaxEmrRms) {
+        if (g_CurRmDevice == 0 && g_CmdBtnIdx == 0 && gfn_GetEmrRMCnt(KZId) >= kClipMaxEmrRms) {
             fn_Refuse(kMsgEmrLimit);
             return;
         }
@@ -115,7 +115,7 @@ void gsb_PasteRM() {
     const int32_t c = gfn_GetSWCnt(clip.Device, clip.Unit);
     const int32_t t = gfn_GetSWCnt(target[0].Device, target[0].Unit);
     const int32_t s = gfn_GetSWCntEX(g_RmMng, KZId);
-    if (s - t > kMaxKeys - c) {
+    if (s - t > kClipMaxKeys - c) {
         fn_Refuse(kMsgKeyTotal);
         return;
     }

@@ -19,19 +19,19 @@
 
 namespace {
 
-constexpr int16_t kAlignLeftCentre = 1;
-constexpr int16_t kAlignCentre = 4;
-constexpr int32_t kLandscape = 2;
-constexpr int16_t kProgressOwner = 2;
+constexpr int16_t kLogAlignLeftCentre = 1;
+constexpr int16_t kLogAlignCentre = 4;
+constexpr int32_t kLogLandscape = 2;
+constexpr int16_t kLogFormProgressOwner = 2;
 // Grid columns, their widths in twips, the one that gives way to the scroll bar, and the
 // lines the grid always shows.
 constexpr int32_t kCols = 8;
 // Column 3 is 140 twips wider than its design width for "Operating mode", taken from the
 // wide detail column 6.
-const std::vector<int32_t> kWidths = {500, 1100, 900, 1440, 1000, 1800, 3160, 1650};
+const std::vector<int32_t> kLogWidths = {500, 1100, 900, 1440, 1000, 1800, 3160, 1650};
 constexpr int16_t kKindCol = 4;
 constexpr int32_t kShownRows = 21;
-constexpr int32_t kRowHeight = 255;
+constexpr int32_t kLogRowHeight = 255;
 
 template <class T>
 T* fn_Make(QWidget* parent, const char* name, QRect place) {
@@ -181,12 +181,12 @@ void frmLog::sb_InitControl() {
 
 void frmLog::sb_InitFlexGrid(int32_t lastRow, bool withRows) {
     gsb_Guard("sb_InitFlexGrid", [&] {
-        gsb_InitMainProgress(m_Model.ListedCount() + 1, kProgressOwner, 2, 1);
+        gsb_InitMainProgress(m_Model.ListedCount() + 1, kLogFormProgressOwner, 2, 1);
         FlexGridModel& grid = m_Grid->Model();
-        m_KindColWidth = kWidths[kKindCol];
+        m_KindColWidth = kLogWidths[kKindCol];
         // Rows added, sized and numbered one by one: the grid is shown once, at the end.
         grid.HoldRedraw([&] {
-            gsb_SetFlexGridEX(grid, lastRow + 1, kWidths, kKindCol, kShownRows);
+            gsb_SetFlexGridEX(grid, lastRow + 1, kLogWidths, kKindCol, kShownRows);
             sb_SetFlexGrid(-1);
             if (withRows) {
                 sb_SetFlexGrid(0);
@@ -207,13 +207,13 @@ void frmLog::sb_SetFlexGrid(int16_t mode) {
             grid.SetRow(0);
             for (int32_t c = 0; c < 3; ++c) {
                 grid.SetCol(c);
-                grid.SetCellAlignment(kAlignCentre);
+                grid.SetCellAlignment(kLogAlignCentre);
             }
             return;
         }
         grid.SetScrollBars(3);
         for (int32_t c = 0; c < kCols; ++c) {
-            grid.SetColAlignment(c, c < 3 ? kAlignCentre : kAlignLeftCentre);
+            grid.SetColAlignment(c, c < 3 ? kLogAlignCentre : kLogAlignLeftCentre);
         }
         grid.HoldRedraw([&] {
             clsLogGridWriter writer(grid);
@@ -223,7 +223,7 @@ void frmLog::sb_SetFlexGrid(int16_t mode) {
             grid.SetColWidth(kKindCol, m_KindColWidth - 10);
             grid.SetRows(kShownRows);
             for (int32_t r = 0; r < grid.Rows(); ++r) {
-                grid.SetRowHeight(r, kRowHeight);
+                grid.SetRowHeight(r, kLogRowHeight);
             }
         } else {
             grid.SetColWidth(kKindCol, m_KindColWidth - 250);
@@ -250,15 +250,15 @@ void frmLog::sb_ShowEmpty() {
     sb_SetFlexGrid(-1);
     grid.SetScrollBars(0);
     for (int32_t c = 0; c < kCols; ++c) {
-        grid.SetColWidth(c, kWidths[static_cast<size_t>(c)]);
+        grid.SetColWidth(c, kLogWidths[static_cast<size_t>(c)]);
     }
-    grid.SetRowHeight(0, kRowHeight);
-    grid.SetRowHeight(1, kRowHeight);
+    grid.SetRowHeight(0, kLogRowHeight);
+    grid.SetRowHeight(1, kLogRowHeight);
     grid.SetRow(1);
     grid.SetCol(0);
     grid.SetCellFontName(QString::fromStdString(gfn_GetFont(1)));
     grid.SetCellFontSize(9);
-    grid.SetCellAlignment(kAlignCentre);
+    grid.SetCellAlignment(kLogAlignCentre);
     grid.SetTextMatrix(1, 0, " * ");
     grid.SetHeight(600);
     grid.SetVisible(true);
@@ -272,15 +272,15 @@ void frmLog::sb_ShowEmpty() {
 // The Listing state after a read: every record row, row 1 selected.
 void frmLog::sb_ShowList() {
     FlexGridModel& grid = m_Grid->Model();
-    gsb_InitMainProgress(m_Model.ListedCount() + 1, kProgressOwner, 2, 1);
+    gsb_InitMainProgress(m_Model.ListedCount() + 1, kLogFormProgressOwner, 2, 1);
     grid.SetVisible(false);
     for (int32_t c = 0; c < kCols; ++c) {
-        grid.SetColWidth(c, kWidths[static_cast<size_t>(c)]);
+        grid.SetColWidth(c, kLogWidths[static_cast<size_t>(c)]);
     }
     m_Grid->setEnabled(true);
     grid.SetRows(m_Model.ListedCount() + 1);
     for (int32_t r = 0; r < grid.Rows(); ++r) {
-        grid.SetRowHeight(r, kRowHeight);
+        grid.SetRowHeight(r, kLogRowHeight);
     }
     sb_SetFlexGrid(0);
     gsb_SetFlexGridCurrentCell(grid);
@@ -370,7 +370,7 @@ void frmLog::cmdSave_Click() {
 
 void frmLog::cmdPrint_Click() {
     gsb_Guard("cmdPrint_Click", [&] {
-        const bool ready = gfn_SetPrinterProperties(0, kLandscape) != 0;
+        const bool ready = gfn_SetPrinterProperties(0, kLogLandscape) != 0;
         gsb_SetHourglass(true);
         m_Model.Print(ready);
     });

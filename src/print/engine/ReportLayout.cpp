@@ -19,8 +19,8 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-RptControl Box(RptCtlKind kind, const std::string& name, int32_t left, int32_t top, int32_t width,
-               int32_t height) {
+RptControl LayoutBox(RptCtlKind kind, const std::string& name, int32_t left, int32_t top,
+                     int32_t width, int32_t height) {
     RptControl c;
     c.Kind = kind;
     c.Name = name;
@@ -77,7 +77,7 @@ RptFont gfn_RptTitleFont() {
 
 RptControl gfn_RptLabel(const std::string& name, int32_t left, int32_t top, int32_t width,
                         int32_t height, int16_t align, RptFont font) {
-    RptControl c = Box(RptCtlKind::Label, name, left, top, width, height);
+    RptControl c = LayoutBox(RptCtlKind::Label, name, left, top, width, height);
     c.Alignment = align;
     c.Font = font;
     return c;
@@ -85,25 +85,25 @@ RptControl gfn_RptLabel(const std::string& name, int32_t left, int32_t top, int3
 
 RptControl gfn_RptText(const std::string& name, int32_t left, int32_t top, int32_t width,
                        int32_t height, int16_t align, RptFont font) {
-    RptControl c = Box(RptCtlKind::TextBox, name, left, top, width, height);
+    RptControl c = LayoutBox(RptCtlKind::TextBox, name, left, top, width, height);
     c.Alignment = align;
     c.Font = font;
     return c;
 }
 
 RptControl gfn_RptRule(int32_t left, int32_t top, int32_t width, int32_t height) {
-    RptControl c = Box(RptCtlKind::Shape, "", left, top, width, height);
+    RptControl c = LayoutBox(RptCtlKind::Shape, "", left, top, width, height);
     c.BackFilled = true;
     c.BackColor = kRptBlack;
     return c;
 }
 
 RptControl gfn_RptVLine(int32_t left, int32_t top, int32_t height) {
-    return Box(RptCtlKind::Line, "", left, top, 0, height);
+    return LayoutBox(RptCtlKind::Line, "", left, top, 0, height);
 }
 
 RptControl gfn_RptBand(int32_t left, int32_t top, int32_t width, int32_t height) {
-    RptControl c = Box(RptCtlKind::Shape, "", left, top, width, height);
+    RptControl c = LayoutBox(RptCtlKind::Shape, "", left, top, width, height);
     c.BackFilled = true;
     c.BackColor = kRptGrey;
     c.ForeColor = kRptGrey;

@@ -26,7 +26,7 @@ constexpr int16_t kMsgReadMusic = 120;
 constexpr int32_t kPortrait = 1;
 
 template <class W>
-W* fn_Make(QWidget* parent, const char* name, QRect place) {
+W* fn_MakeSel(QWidget* parent, const char* name, QRect place) {
     auto* w = new W(parent);
     w->setObjectName(name);
     w->setGeometry(place);
@@ -47,47 +47,50 @@ frmPrintSel::frmPrintSel(QWidget* parent, IPageCamera* camera)
     setObjectName("frmPrintSel");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(gfn_TwipsToPixels(7530), gfn_TwipsToPixels(3885));
-    m_Frames[0] = fn_Make<QGroupBox>(this, "fraPrint0", gfn_TwipsRect(240, 120, 7000, 1695));
-    m_Frames[1] = fn_Make<QGroupBox>(this, "fraPrint1", gfn_TwipsRect(240, 1920, 4125, 1215));
-    m_Frames[2] = fn_Make<QGroupBox>(this, "fraPrint2", gfn_TwipsRect(4560, 1920, 2685, 1215));
+    m_Frames[0] = fn_MakeSel<QGroupBox>(this, "fraPrint0", gfn_TwipsRect(240, 120, 7000, 1695));
+    m_Frames[1] = fn_MakeSel<QGroupBox>(this, "fraPrint1", gfn_TwipsRect(240, 1920, 4125, 1215));
+    m_Frames[2] = fn_MakeSel<QGroupBox>(this, "fraPrint2", gfn_TwipsRect(4560, 1920, 2685, 1215));
     const std::array<int, 4> tops{360, 720, 990, 1260};
     for (size_t i = 0; i < 4; ++i) {
         const std::string name = "lblPrint" + std::to_string(i);
         m_Labels[i] =
-            fn_Make<QLabel>(m_Frames[0], name.c_str(), gfn_TwipsRect(240, tops[i], 975, 240));
+            fn_MakeSel<QLabel>(m_Frames[0], name.c_str(), gfn_TwipsRect(240, tops[i], 975, 240));
     }
-    m_Printer = fn_Make<VbComboBox>(m_Frames[0], "cmbPrinter", gfn_TwipsRect(1440, 300, 4455, 315));
+    m_Printer =
+        fn_MakeSel<VbComboBox>(m_Frames[0], "cmbPrinter", gfn_TwipsRect(1440, 300, 4455, 315));
     m_Printer->setEnabled(false);
     const std::array<const char*, 3> details{"lblDriverName", "lblPortName", "lblComment"};
     for (size_t i = 0; i < 3; ++i) {
-        m_Details[i] =
-            fn_Make<QLabel>(m_Frames[0], details[i], gfn_TwipsRect(1320, tops[i + 1], 4575, 240));
+        m_Details[i] = fn_MakeSel<QLabel>(m_Frames[0], details[i],
+                                          gfn_TwipsRect(1320, tops[i + 1], 4575, 240));
     }
     m_Options[0] =
-        fn_Make<QRadioButton>(m_Frames[1], "optPrnObj0", gfn_TwipsRect(240, 220, 1635, 300));
+        fn_MakeSel<QRadioButton>(m_Frames[1], "optPrnObj0", gfn_TwipsRect(240, 220, 1635, 300));
     m_Options[1] =
-        fn_Make<QRadioButton>(m_Frames[1], "optPrnObj1", gfn_TwipsRect(240, 600, 1635, 300));
+        fn_MakeSel<QRadioButton>(m_Frames[1], "optPrnObj1", gfn_TwipsRect(240, 600, 1635, 300));
     m_PrnObj = new VbOptionArray({m_Options[0], m_Options[1]}, this);
-    m_DataSel = fn_Make<VbComboBox>(m_Frames[1], "cmbDataSel", gfn_TwipsRect(2040, 600, 1935, 315));
+    m_DataSel =
+        fn_MakeSel<VbComboBox>(m_Frames[1], "cmbDataSel", gfn_TwipsRect(2040, 600, 1935, 315));
     m_DataSel->setEnabled(false);
     const std::array<int, 3> sumTops{360, 630, 900};
     for (size_t i = 4; i < 7; ++i) {
         const std::string name = "lblPrint" + std::to_string(i);
         // The summary's captions take the frame's width; the count and its unit stand 300
         // twips right of their design places, clear of "Pages to print:".
-        m_Labels[i] = fn_Make<QLabel>(m_Frames[2], name.c_str(),
-                                      gfn_TwipsRect(240, sumTops[i - 4], i < 6 ? 2325 : 1230, 240));
+        m_Labels[i] =
+            fn_MakeSel<QLabel>(m_Frames[2], name.c_str(),
+                               gfn_TwipsRect(240, sumTops[i - 4], i < 6 ? 2325 : 1230, 240));
     }
-    m_Page = fn_Make<QLabel>(m_Frames[2], "lblPage", gfn_TwipsRect(1470, 900, 420, 240));
+    m_Page = fn_MakeSel<QLabel>(m_Frames[2], "lblPage", gfn_TwipsRect(1470, 900, 420, 240));
     m_Page->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_Labels[7] = fn_Make<QLabel>(m_Frames[2], "lblPrint7", gfn_TwipsRect(1950, 900, 660, 240));
+    m_Labels[7] = fn_MakeSel<QLabel>(m_Frames[2], "lblPrint7", gfn_TwipsRect(1950, 900, 660, 240));
     QFont bold = m_Page->font();
     bold.setBold(true);
     m_Page->setFont(bold);
     m_Labels[7]->setFont(bold);
     m_Page->setText("0");
-    m_Print = fn_Make<QPushButton>(this, "cmdPrint", gfn_TwipsRect(4680, 3360, 1215, 375));
-    m_Cancel = fn_Make<QPushButton>(this, "cmdCancel", gfn_TwipsRect(6030, 3360, 1215, 375));
+    m_Print = fn_MakeSel<QPushButton>(this, "cmdPrint", gfn_TwipsRect(4680, 3360, 1215, 375));
+    m_Cancel = fn_MakeSel<QPushButton>(this, "cmdCancel", gfn_TwipsRect(6030, 3360, 1215, 375));
     SetDefaultButton(m_Print);
     SetCancelButton(m_Cancel);
     m_Printer->Click = [this] { cmbPrinter_Click(); };

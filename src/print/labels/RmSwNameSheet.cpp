@@ -29,7 +29,7 @@ constexpr int32_t kKeyPitch = 732;
 constexpr int32_t kHeadingHeight = 250;
 constexpr int32_t kCaptionHeight = 215;
 // A caption runs on to 20 twips before the next block's caption ("Expansion unit 10").
-constexpr int32_t kCaptionWidth = 1680;
+constexpr int32_t kSheetCaptionWidth = 1680;
 constexpr int32_t kDrop = 120;
 constexpr int32_t kRowGap = 60;
 // An outline's rule is 15 twips wide on its line. A mask keeps kPenClear off the line of a
@@ -45,7 +45,7 @@ constexpr int32_t kTopMargin = 400;
 // PrintInf 30 lists: captions, LED captions, block captions, width limit.
 enum : size_t { kListCaptions = 0, kListLeds = 1, kListBlocks = 2, kListWidth = 3 };
 
-std::string N(int n) {
+std::string Num(int n) {
     return std::to_string(n);
 }
 
@@ -74,7 +74,7 @@ int32_t BlockTop(int b) {
 RptControl Shape(int n, int32_t left, int32_t top, int32_t width, int32_t height) {
     RptControl c;
     c.Kind = RptCtlKind::Shape;
-    c.Name = "Shape" + N(n);
+    c.Name = "Shape" + Num(n);
     c.Left = left;
     c.Top = top;
     c.Width = width;
@@ -84,7 +84,7 @@ RptControl Shape(int n, int32_t left, int32_t top, int32_t width, int32_t height
 
 RptControl Text(int n, int32_t left, int32_t top, int32_t width, int32_t height, RptFont font,
                 int16_t align = kRptAlignLeft) {
-    return gfn_RptText("txtItem" + N(n), left, top, width, height, align, std::move(font));
+    return gfn_RptText("txtItem" + Num(n), left, top, width, height, align, std::move(font));
 }
 
 RptControl Mask(int n, int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -143,7 +143,7 @@ class RowBuilder {
     }
     void Label(const std::string& field, const typLabelText& label) {
         if (!label.Text.empty()) {
-            Text(field + "_" + N(gfn_LabelBox(label)), label.Text);
+            Text(field + "_" + Num(gfn_LabelBox(label)), label.Text);
         }
     }
     void Add(const std::string& field, const std::string& sql) {
@@ -161,8 +161,8 @@ class RowBuilder {
 std::vector<std::string> fn_KeyNames(const typRm& rm) {
     std::vector<std::string> names;
     std::unique_ptr<clsRecordSet> rs;
-    const std::string where =
-        "KZId = " + N(rm.KZId) + " AND KZSlotNo = " + N(rm.KZSlotNo) + " AND RMNo = " + N(rm.RMNo);
+    const std::string where = "KZId = " + Num(rm.KZId) + " AND KZSlotNo = " + Num(rm.KZSlotNo) +
+                              " AND RMNo = " + Num(rm.RMNo);
     if (g_ProjectDb.SelectDB(rs, "*", "rmsw_tbl", "", where, "KZId, KZSlotNo, RMNo, SWNo") !=
         kDbDone) {
         return names;
@@ -182,9 +182,9 @@ void fn_FillRm(ReportRun& run, const SheetState& st, const typRm& rm, int32_t rm
     const auto& captions = run.List(kListCaptions);
     const auto& blocks = run.List(kListBlocks);
     RowBuilder row;
-    row.Text("RmName", captions[0] + " ( " + captions[1] + N(rmNo) + " : " + rm.Name + " )");
+    row.Text("RmName", captions[0] + " ( " + captions[1] + Num(rmNo) + " : " + rm.Name + " )");
     for (int j = 1; j <= (fm ? 3 : 2); ++j) {
-        row.Label("LedName" + N(j), st.Leds[static_cast<size_t>(j - 1)]);
+        row.Label("LedName" + Num(j), st.Leds[static_cast<size_t>(j - 1)]);
     }
     std::array<std::string, kBlocks + 1> unitNames{};
     if (fm) {
@@ -195,27 +195,28 @@ void fn_FillRm(ReportRun& run, const SheetState& st, const typRm& rm, int32_t rm
     }
     const int firstUnitBlock = fm ? 2 : 3;
     for (int u = 1; u <= rm.Unit && firstUnitBlock + u - 1 <= kBlocks; ++u) {
-        unitNames[static_cast<size_t>(firstUnitBlock + u - 1)] = blocks[1] + N(u);
+        unitNames[static_cast<size_t>(firstUnitBlock + u - 1)] = blocks[1] + Num(u);
     }
     for (int b = 1; b <= kBlocks; ++b) {
         if (!unitNames[static_cast<size_t>(b)].empty()) {
-            row.Text("UnitName" + N(b), unitNames[static_cast<size_t>(b)]);
+            row.Text("UnitName" + Num(b), unitNames[static_cast<size_t>(b)]);
         }
     }
     const std::string filler = fn_MaskFiller();
-    row.Text("Shape1_" + N(fm ? 1 : 0), filler);
+    row.Text("Shape1_" + Num(fm ? 1 : 0), filler);
     for (int b = firstUnitBlock + std::max(rm.Unit, 0); b <= kBlocks; ++b) {
-        row.Text("Shape" + N(b), filler);
+        row.Text("Shape" + Num(b), filler);
     }
     const int n = static_cast<int>(keys.size());
     for (int k = fm ? 2 : 1; k <= std::min(n, fm ? 5 : 4); ++k) {
-        row.Label("SwName" + N(k) + "_" + N(fm ? 1 : 0),
+        row.Label("SwName" + Num(k) + "_" + Num(fm ? 1 : 0),
                   gfn_PrepareLabel(keys[static_cast<size_t>(k - 1)], st.Metrics));
     }
     for (int k = 6; k <= n; ++k) {
-        row.Label("SwName" + N(k), gfn_PrepareLabel(keys[static_cast<size_t>(k - 1)], st.Metrics));
+        row.Label("SwName" + Num(k),
+                  gfn_PrepareLabel(keys[static_cast<size_t>(k - 1)], st.Metrics));
     }
-    row.Add("SeqNo", N(seq));
+    row.Add("SeqNo", Num(seq));
     run.Insert(row.Fields(), row.Values());
 }
 
@@ -224,21 +225,21 @@ void fn_FillRm(ReportRun& run, const SheetState& st, const typRm& rm, int32_t rm
 std::vector<std::string> gfn_RmSwNameFields() {
     std::vector<std::string> f{"RmName", "UnitName1", "Shape1_0", "Shape1_1"};
     for (int b = 2; b <= kBlocks; ++b) {
-        f.push_back("UnitName" + N(b));
-        f.push_back("Shape" + N(b));
+        f.push_back("UnitName" + Num(b));
+        f.push_back("Shape" + Num(b));
     }
     for (int j = 1; j <= kLeds; ++j) {
-        f.push_back("LedName" + N(j) + "_1");
-        f.push_back("LedName" + N(j) + "_0");
+        f.push_back("LedName" + Num(j) + "_1");
+        f.push_back("LedName" + Num(j) + "_0");
     }
     for (int k = 1; k <= 5; ++k) {
         for (const char* s : {"_0_1", "_0_0", "_1_1", "_1_0"}) {
-            f.push_back("SwName" + N(k) + s);
+            f.push_back("SwName" + Num(k) + s);
         }
     }
     for (int k = 6; k <= kKeys; ++k) {
-        f.push_back("SwName" + N(k) + "_1");
-        f.push_back("SwName" + N(k) + "_0");
+        f.push_back("SwName" + Num(k) + "_1");
+        f.push_back("SwName" + Num(k) + "_0");
     }
     f.push_back("SeqNo");
     return f;
@@ -272,7 +273,7 @@ RptLayout gfn_LayoutRmSwName(const typLabelMetrics& metrics, const RptFont& labe
     for (int b = 1; b <= kBlocks; ++b) {
         const int32_t left = b == 1 ? 60 : BlockLeft(b) + 59;
         s.Controls.push_back(Text(b == 1 ? 2 : 2 * b + 1, left,
-                                  BlockTop(b) - kPenClear - kCaptionHeight, kCaptionWidth,
+                                  BlockTop(b) - kPenClear - kCaptionHeight, kSheetCaptionWidth,
                                   kCaptionHeight, unitFont));
     }
     const std::array<int32_t, kLeds> ledY{970, 1730, 2490};

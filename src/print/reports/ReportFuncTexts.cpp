@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kBlankFragment = "' ',";
+const std::string kFuncBlankFragment = "' ',";
 
 // A field as stored: std::nullopt for a Null, which never equals anything.
 std::optional<int64_t> Stored(const clsRecordSet& rs, const char* field) {
@@ -33,7 +33,7 @@ std::optional<int64_t> StoredIfAny(const clsRecordSet& rs, const char* field) {
     return std::nullopt;
 }
 
-int32_t Number(const clsRecordSet& rs, const char* field) {
+int32_t FieldNumber(const clsRecordSet& rs, const char* field) {
     return rs.Fields(field).AsInt32();
 }
 
@@ -55,7 +55,8 @@ const std::string* PatternName(const typPrintList<T>& list, std::optional<int64_
 }
 
 // A found name as a name fragment ('name', or NULL for an empty one), else the fallback.
-std::string NameFragment(const std::string* name, const std::string& none = kBlankFragment) {
+std::string FuncNameFragment(const std::string* name,
+                             const std::string& none = kFuncBlankFragment) {
     return name != nullptr ? gfn_BldSqlVal(*name, 0) : none;
 }
 
@@ -99,54 +100,55 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
     int32_t evKind = 0;
     switch (f) {
         case 1:
-            return NameFragment(
+            return FuncNameFragment(
                 PatternName(l.IntPtn, kz, StoredIfAny(rs, "IntPtnID"), &typIntPtn::IntPtnID));
         case 2:
-            return NameFragment(
+            return FuncNameFragment(
                 PatternName(l.EvPtn, kz, StoredIfAny(rs, "EVPtnID"), &typEvPtn::EVPtnID));
         case 3: {
             const auto id = Stored(rs, "BasePtnID");
             if (id && *id == 0) {
                 caption = count0 - 1;  // base stop: the last caption
-                return kBlankFragment;
+                return kFuncBlankFragment;
             }
-            return NameFragment(PatternName(l.BasePtn, kz, id, &typBasePtn::BasePtnID));
+            return FuncNameFragment(PatternName(l.BasePtn, kz, id, &typBasePtn::BasePtnID));
         }
         case 4:
-            return NameFragment(
+            return FuncNameFragment(
                 PatternName(l.COutPtn, kz, Stored(rs, "CoutPtnID"), &typCOutPtn::CoutPtnID));
         case 5:
-            return key ? fn_GetZoneName(Number(rs, "SFId"), Number(rs, "SFSlotNo"))
-                       : fn_GetZoneName(Number(rs, "Monitor_SFID"), Number(rs, "Monitor_SFSlotNo"));
+            return key ? fn_GetZoneName(FieldNumber(rs, "SFId"), FieldNumber(rs, "SFSlotNo"))
+                       : fn_GetZoneName(FieldNumber(rs, "Monitor_SFID"),
+                                        FieldNumber(rs, "Monitor_SFSlotNo"));
         case 6:
         case 7: {
             const std::string* name =
                 PatternName(l.VolPtn, kz, Stored(rs, "VolPtnID"), &typVolPtn::VolPtnID);
             if (key) {
-                return NameFragment(name, "NULL,");
+                return FuncNameFragment(name, "NULL,");
             }
             return gfn_BldSqlVal(
                 (name != nullptr ? *name : std::string()) + " " + w(2, f == 6 ? 6 : 7) +
-                    Words::Bracket(std::to_string(Number(rs, "VolWidth")) + w(2, 8)),
+                    Words::Bracket(std::to_string(FieldNumber(rs, "VolWidth")) + w(2, 8)),
                 0);
         }
         case 8:
-            return key ? NameFragment(PatternName(l.SavPF, kz, Stored(rs, "SvFactID"),
-                                                  &typSavPF::SvFactID, false))
-                       : fn_GetCoutName(Number(rs, "CoutTermNo")) + ",";
+            return key ? FuncNameFragment(PatternName(l.SavPF, kz, Stored(rs, "SvFactID"),
+                                                      &typSavPF::SvFactID, false))
+                       : fn_GetCoutName(FieldNumber(rs, "CoutTermNo")) + ",";
         case 10: {
             const auto id = Stored(rs, "EmrPtnID");
             if (id && *id == 0) {
                 return gfn_BldSqlValEX2(0, w.Count(1), w.List(1), 0);
             }
-            return NameFragment(PatternName(l.EmrPtn, kz, id, &typEmrPtn::EmrPtnID, false),
-                                "NULL,");
+            return FuncNameFragment(PatternName(l.EmrPtn, kz, id, &typEmrPtn::EmrPtnID, false),
+                                    "NULL,");
         }
         case 11: {
             if (!key) {
-                return kBlankFragment;
+                return kFuncBlankFragment;
             }
-            const int32_t ev = Number(rs, "EVNo_Res");
+            const int32_t ev = FieldNumber(rs, "EVNo_Res");
             return ev == 0 ? gfn_BldSqlValEX2(1, w.Count(1), w.List(1), 0)
                            : fn_GetEvMsgName(unit, ev, evKind);
         }
@@ -154,31 +156,33 @@ std::string Setting(int16_t kind, const clsRecordSet& rs, int32_t f, int32_t& ca
             break;
     }
     if (!key) {
-        return kBlankFragment;
+        return kFuncBlankFragment;
     }
     switch (f) {
         case 14:
             zonesDone = true;
-            return kBlankFragment + ZoneSetOfRow(rs);
+            return kFuncBlankFragment + ZoneSetOfRow(rs);
         case 17:
-            return gfn_BldSqlVal(w(2, 0) + Words::Bracket(w(3, Number(rs, "TalkSwType"))) + " " +
-                                     w(2, 1) + Words::Bracket(w.Timeout(Number(rs, "Timeout"))) +
-                                     " " + w(2, 3) + Words::Bracket(w(4, Number(rs, "OnChime"))) +
-                                     " " + w(2, 4) + Words::Bracket(w(4, Number(rs, "OffChime"))),
-                                 0);
+            return gfn_BldSqlVal(
+                w(2, 0) + Words::Bracket(w(3, FieldNumber(rs, "TalkSwType"))) + " " + w(2, 1) +
+                    Words::Bracket(w.Timeout(FieldNumber(rs, "Timeout"))) + " " + w(2, 3) +
+                    Words::Bracket(w(4, FieldNumber(rs, "OnChime"))) + " " + w(2, 4) +
+                    Words::Bracket(w(4, FieldNumber(rs, "OffChime"))),
+                0);
         case 18:
-            return fn_GetEvMsgName(unit, Number(rs, "EVNo"), evKind);
+            return fn_GetEvMsgName(unit, FieldNumber(rs, "EVNo"), evKind);
         case 19:
-            return gfn_BldSqlValEX2(static_cast<int16_t>(Number(rs, "ChimeNo")), w.Count(4),
+            return gfn_BldSqlValEX2(static_cast<int16_t>(FieldNumber(rs, "ChimeNo")), w.Count(4),
                                     w.List(4), 0);
         case 20:
-            return fn_GetEvMsgName(unit, Number(rs, "EVNo_War"), evKind);
+            return fn_GetEvMsgName(unit, FieldNumber(rs, "EVNo_War"), evKind);
         case 21:
-            return fn_GetEvMsgName(unit, Number(rs, "EVNo_Eva"), evKind);
+            return fn_GetEvMsgName(unit, FieldNumber(rs, "EVNo_Eva"), evKind);
         case 27:
-            return gfn_BldSqlVal(w(2, 1) + Words::Bracket(w.Timeout(Number(rs, "TimeoutPass"))), 0);
+            return gfn_BldSqlVal(
+                w(2, 1) + Words::Bracket(w.Timeout(FieldNumber(rs, "TimeoutPass"))), 0);
         default:
-            return kBlankFragment;
+            return kFuncBlankFragment;
     }
 }
 
@@ -200,7 +204,7 @@ std::string fn_GetEventData(const clsRecordSet& rs, int16_t count,
         const auto& l = g_PrintLists;
         const std::string start = gfn_BldSqlValEX4(rs, "StrTime", 0, 0);
         std::string end = gfn_BldSqlValEX4(rs, "EndTime", 0, 0);
-        const int32_t f = Number(rs, "Function");
+        const int32_t f = FieldNumber(rs, "Function");
         const auto kz = Stored(rs, "KZId");
         int32_t c = f;
         const std::string* name = nullptr;
@@ -210,10 +214,10 @@ std::string fn_GetEventData(const clsRecordSet& rs, int16_t count,
                 break;
             case 2:
                 name = PatternName(l.EvPtn, kz, Stored(rs, "EVPtnID"), &typEvPtn::EVPtnID);
-                end = kBlankFragment;
+                end = kFuncBlankFragment;
                 break;
             case 3: {
-                end = kBlankFragment;
+                end = kFuncBlankFragment;
                 const auto id = Stored(rs, "BasePtnID");
                 if (id && *id == 0) {
                     c = count - 1;
@@ -248,7 +252,7 @@ std::string fn_GetFuncData(int16_t kind, const clsRecordSet& rs, const std::vect
     const std::string blanks = key ? fn_BldEmpty(10, 1, 0, -1, -1) : fn_BldEmpty(2, 1, 0, -1, 0);
     return gfn_Guard("fn_GetFuncData", blanks, [&] {
         const Words w(counts, {&list0, &list1, &list2, &list3, &list4});
-        const int32_t f = Number(rs, "Function");
+        const int32_t f = FieldNumber(rs, "Function");
         int32_t caption = f;
         bool zonesDone = false;
         std::string s = Setting(kind, rs, f, caption, counts.at(0), w, zonesDone);
@@ -278,10 +282,10 @@ std::string fn_GetFactData(const clsRecordSet& rs, int16_t count,
                           bits("Amp", 13, 80, 10, 3) + one("SAmp", 8, 2) +
                           bits("Sp_Open", 13, 80, 10, 3) + bits("Sp_Short", 13, 80, 10, 3) +
                           bits("Sp_Ground", 13, 80, 10, 3) + bits("DS", 2, 16, 2, 3);
-        const int32_t term = Number(rs, "TermNo");
+        const int32_t term = FieldNumber(rs, "TermNo");
         out += term == 0 ? gfn_BldSqlValEX2(1, count, list, 0)
-                         : fn_GetCoutNameEX(Number(rs, "KZId"), Number(rs, "SFId"),
-                                            Number(rs, "SFSlotNo"), term);
+                         : fn_GetCoutNameEX(FieldNumber(rs, "KZId"), FieldNumber(rs, "SFId"),
+                                            FieldNumber(rs, "SFSlotNo"), term);
         out += bits("ExtFaultCin", 16, 128, 8, 4) + bits("CinFault", 16, 128, 8, 4, -1);
         return out;
     });

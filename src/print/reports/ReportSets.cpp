@@ -43,7 +43,7 @@ std::string SetText(const uint8_t* map, size_t size, int limit, int group, int w
     return out;
 }
 
-std::string Number(int32_t n) {
+std::string NumberText(int32_t n) {
     return gfn_BldSqlVal(std::to_string(n), 0);
 }
 
@@ -175,7 +175,7 @@ std::string fn_GetSfSlotData(const clsRecordSet& rs, const std::vector<int16_t>&
                     return blanks;
                 }
                 const bool withAtt = module == 2 || module == 10;
-                return Number(pos) +
+                return NumberText(pos) +
                        gfn_BldSqlValEX2(static_cast<int16_t>(a->EQ), sizes.at(1), eq, 0) +
                        (withAtt
                             ? gfn_BldSqlValEX2(static_cast<int16_t>(a->OutAtt), sizes.at(2), att, 0)
@@ -191,7 +191,7 @@ std::string fn_GetSfSlotData(const clsRecordSet& rs, const std::vector<int16_t>&
                 if (!found) {
                     return blanks;
                 }
-                return fn_BldEmpty(4, 1, 0, -1, 0) + Number(pos) + Number(pos + 15);
+                return fn_BldEmpty(4, 1, 0, -1, 0) + NumberText(pos) + NumberText(pos + 15);
             }
             default:
                 return blanks;

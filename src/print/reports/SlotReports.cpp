@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSfSlots = 10;
+constexpr int kReportSfSlots = 10;
 
 // Runs body on every row of a select; no rows or a failed select run it on none.
 template <class Body>
@@ -74,7 +74,7 @@ int16_t gfn_PrintSfSlot(int32_t SFId) {
     b.Mask = kPrintAmp | kPrintCIn | kPrintCOut;
     b.Table = "TempSfSlot";
     b.Columns = {gfn_RptLong("No")};
-    for (int s = 0; s < kSfSlots; ++s) {
+    for (int s = 0; s < kReportSfSlots; ++s) {
         const std::string d = std::to_string(s);
         for (auto col : {gfn_RptTextCol("No1" + d, 3), gfn_RptTextCol("Name2" + d, 60),
                          gfn_RptTextCol("No2" + d, 3), gfn_RptTextCol("EQ" + d, 20),
@@ -97,13 +97,13 @@ int16_t gfn_PrintSfSlot(int32_t SFId) {
             int slots = 0;
             EachRow("sfslot_tbl", "SFId = " + id, "SFId , SFSlotNo", [&](const clsRecordSet& s) {
                 // A unit row has room for ten slots; rows past them are not shown.
-                if (++slots <= kSfSlots) {
+                if (++slots <= kReportSfSlots) {
                     values += gfn_BldSqlValEX(s, "SFSlotNo", 0) + Module(s, run) +
                               fn_GetSfSlotData(s, sizes, run.List(2), run.List(3));
                 }
             });
             // A unit with fewer slot rows still prints: its missing slots stay blank.
-            for (int s = slots; s < kSfSlots; ++s) {
+            for (int s = slots; s < kReportSfSlots; ++s) {
                 values += fn_BldEmpty(8, 1, 0, -1, 0);
             }
             values += slots > 0 ? fn_GetCinFaultCheck(sf) : fn_BldEmpty(4, 1, 0, -1, 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-int16_t Code(int32_t v) {
+int16_t UnitCode(int32_t v) {
     return static_cast<int16_t>(v);
 }
 
@@ -37,11 +37,11 @@ int16_t gfn_PrintKz(int32_t KZId) {
                 continue;
             }
             run.Insert(gfn_BldSqlVal(std::to_string(kz.KZId), 0) + gfn_BldSqlVal(kz.Name, 0) +
-                       gfn_BldSqlValEX2(Code(g_System.RunType), run.Count(1), run.List(1), 0) +
-                       gfn_BldSqlValEX2(Code(g_System.RunMode), run.Count(2), run.List(2), 0) +
-                       gfn_BldSqlValEX2(Code(kz.EVOption), run.Count(3), run.List(3), 0) +
-                       gfn_BldSqlValEX2(Code(kz.TimerOption), run.Count(4), run.List(4), -1) + "," +
-                       std::to_string(i + 1));
+                       gfn_BldSqlValEX2(UnitCode(g_System.RunType), run.Count(1), run.List(1), 0) +
+                       gfn_BldSqlValEX2(UnitCode(g_System.RunMode), run.Count(2), run.List(2), 0) +
+                       gfn_BldSqlValEX2(UnitCode(kz.EVOption), run.Count(3), run.List(3), 0) +
+                       gfn_BldSqlValEX2(UnitCode(kz.TimerOption), run.Count(4), run.List(4), -1) +
+                       "," + std::to_string(i + 1));
         }
     };
     return gfn_RunReport(b);
@@ -87,12 +87,12 @@ int16_t gfn_PrintRm(int32_t KZId) {
             return;
         }
         for (int32_t n = 1; !rs->IsEOF(); rs->MoveNext(), ++n) {
-            run.Insert(
-                std::to_string(n) + "," + gfn_BldSqlValEX(*rs, "Name", 0) +
-                gfn_BldSqlValEX2(Code(rs->Fields("Device").AsInt32()), run.Count(1), run.List(1),
-                                 0) +
-                gfn_BldSqlValEX2(Code(rs->Fields("Kind").AsInt32()), run.Count(2), run.List(2), 0) +
-                gfn_BldSqlValEX(*rs, "Unit", 0) + gfn_BldSqlValEX(*rs, "Password", -1));
+            run.Insert(std::to_string(n) + "," + gfn_BldSqlValEX(*rs, "Name", 0) +
+                       gfn_BldSqlValEX2(UnitCode(rs->Fields("Device").AsInt32()), run.Count(1),
+                                        run.List(1), 0) +
+                       gfn_BldSqlValEX2(UnitCode(rs->Fields("Kind").AsInt32()), run.Count(2),
+                                        run.List(2), 0) +
+                       gfn_BldSqlValEX(*rs, "Unit", 0) + gfn_BldSqlValEX(*rs, "Password", -1));
         }
     };
     return gfn_RunReport(b);

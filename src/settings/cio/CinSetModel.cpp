@@ -20,15 +20,12 @@
 #include "data/tables/PatternTables.h"
 #include "data/tables/SfTables.h"
 #include "data/tables/SvFactTable.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 
 namespace {
 
 constexpr int32_t kVolWidthItems = 7;  // 3 to 21 dB in steps of 3
-
-std::size_t At(int64_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The pattern list of a kind: the patterns in use, each with its id. A list without one
 // (used False) offers one blank item with id -1, and its purpose cannot be chosen.
@@ -123,7 +120,7 @@ int16_t clsCinSetModel::ReadLists(int32_t k) {
                         [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); }),
         gfn_ReadChecked("gfn_ReadOutZone", m_OutZone, count, sf, 220,
                         [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); })};
-    cin.resize(At(n));
+    cin.resize(gfn_Index(n));
     m_List.Reset(std::move(cin));
     return static_cast<int16_t>(std::count(read.begin(), read.end(), false));
 }
@@ -230,7 +227,7 @@ void clsCinSetModel::sb_SetVDownWidthCombo() {
 
 // A volume width list: 3 to 21 dB while a volume pattern is in use.
 void clsCinSetModel::FillWidths(int16_t list) {
-    typCinChoice& widths = m_Choice[At(list)];
+    typCinChoice& widths = m_Choice[gfn_Index(list)];
     if (!fn_ChkListUse(kCinListVUpPtn)) {
         widths.Items = {" "};
         return;
@@ -261,7 +258,7 @@ void clsCinSetModel::sb_SetEmrPtnCombo(const typCinTexts& texts) {
 }
 
 bool clsCinSetModel::OptionEnabled(int16_t option) const {
-    return option >= 0 && option < kCinOptions && m_Enabled[At(option)];
+    return option >= 0 && option < kCinOptions && m_Enabled[gfn_Index(option)];
 }
 
 bool clsCinSetModel::fn_CtrlChgAbility(int32_t row, int16_t option) {
@@ -270,7 +267,7 @@ bool clsCinSetModel::fn_CtrlChgAbility(int32_t row, int16_t option) {
     }
     typCIn& r = m_List.Edit(row);
     sb_InitCin(r);
-    const auto first = [this](int16_t list) { return m_Choice[At(list)].Ids.at(0); };
+    const auto first = [this](int16_t list) { return m_Choice[gfn_Index(list)].Ids.at(0); };
     switch (option) {
         case 1:
             r.IntPtnID = first(kCinListIntPtn);
@@ -311,11 +308,12 @@ int16_t clsCinSetModel::ParamIndex(int32_t row, int16_t list) const {
     }
     const int16_t index = StoredIndex(m_List.RowAt(row), list);
     // A position the list does not have shows no item.
-    return index < static_cast<int32_t>(m_Choice.at(At(list)).Items.size()) ? index : int16_t{-1};
+    return index < static_cast<int32_t>(m_Choice.at(gfn_Index(list)).Items.size()) ? index
+                                                                                   : int16_t{-1};
 }
 
 int16_t clsCinSetModel::StoredIndex(const typCIn& r, int16_t list) const {
-    const typCinChoice& choice = m_Choice.at(At(list));
+    const typCinChoice& choice = m_Choice.at(gfn_Index(list));
     switch (list) {
         case kCinListIntPtn:
             return fn_IdIndex(choice, r.IntPtnID);
@@ -358,13 +356,13 @@ bool clsCinSetModel::SetParam(int32_t row, int16_t list, int16_t index) {
     if (!m_List.Valid(row) || gfn_CinListPanel(list) != Panel(row)) {
         return false;
     }
-    const typCinChoice& choice = m_Choice.at(At(list));
+    const typCinChoice& choice = m_Choice.at(gfn_Index(list));
     if (index < 0 || index >= static_cast<int32_t>(choice.Items.size()) ||
         index == ParamIndex(row, list)) {
         return false;
     }
     typCIn& r = m_List.Edit(row);
-    const auto id = [&] { return choice.Ids.at(At(index)); };
+    const auto id = [&] { return choice.Ids.at(gfn_Index(index)); };
     switch (list) {
         case kCinListIntPtn:
             r.IntPtnID = id();
@@ -379,10 +377,10 @@ bool clsCinSetModel::SetParam(int32_t row, int16_t list, int16_t index) {
             r.CoutPtnID = id();
             break;
         case kCinListVoiceZone: {
-            if (At(index) >= m_OutZone.size()) {
+            if (gfn_Index(index) >= m_OutZone.size()) {
                 return false;
             }
-            const typOutZone& z = m_OutZone[At(index)];
+            const typOutZone& z = m_OutZone[gfn_Index(index)];
             r.Monitor_SFID = z.SFId;
             r.Monitor_SFSlotNo = z.SFSlotNo;
             r.Monitor_SSNo = z.SSNo;

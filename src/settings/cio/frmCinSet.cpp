@@ -8,6 +8,7 @@
 #include "data/model/DialogContract.h"
 #include "data/records/DiagramLists.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbOptionArray.h"
 #include "settings/cio/CioCommands.h"
@@ -19,25 +20,21 @@
 
 namespace {
 
-constexpr int16_t kDlgId = 5;
+constexpr int16_t kCinDlgId = 5;
 
 // Top of each purpose option in its frame (twips); option 13 is never shown.
 constexpr std::array<int32_t, kCinOptions> kOptionTop = {240,  480,  820,  1200, 1920, 2280,
                                                          2640, 3000, 3360, 3720, 4080, 4800,
                                                          5160, 5280, 1560, 5520, 5880, 4440};
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-typCtlArray Arr(auto& a, std::size_t first, std::size_t count) {
+typCtlArray CinCtlArr(auto& a, std::size_t first, std::size_t count) {
     return typCtlArray(a.begin() + static_cast<std::ptrdiff_t>(first),
                        a.begin() + static_cast<std::ptrdiff_t>(first + count));
 }
 
 }  // namespace
 
-frmCinSet::frmCinSet(QWidget* parent) : NameListForm(parent, kDlgId) {
+frmCinSet::frmCinSet(QWidget* parent) : NameListForm(parent, kCinDlgId) {
     setObjectName("frmCinSet");
     PlaceCentredTwips(11265, 8145);
     BuildFrame({240, 120, 945, 180}, {1320, 120, 4005, 255}, {120, 600, 4935, 6735}, 240, 360, 4485,
@@ -125,7 +122,7 @@ bool frmCinSet::Form_Load() {
     if (m_Model.Load(g_CurKzId, m_Texts) != 0) {
         return false;
     }
-    gsb_SetNameLabel(lblKZName(), Q(gfn_KzUnitName(g_CurKzId)));
+    gsb_SetNameLabel(lblKZName(), gfn_QText(gfn_KzUnitName(g_CurKzId)));
     FillChoices();
     const int32_t count = m_Model.Rows().Count();
     FillList(count, {350, 2150, 1900});
@@ -144,13 +141,13 @@ void frmCinSet::sb_SetCaption() {
         gsb_SetCaptionEX(this, i);
         gsb_SetCaption({m_LblList}, i, 1);
         gsb_SetCaption({&fraList(), m_FraSet}, i, 2);
-        gsb_SetCaption(Arr(m_FraAbility, 0, kCinPanels), i, kCinPanels);
-        gsb_SetCaption(Arr(m_OptAbility, 0, 16), i, 16);
-        gsb_SetCaption(Arr(m_FraType, 0, 3), i, 3);
-        gsb_SetCaption(Arr(m_OptType, 0, 6), i, 6);
+        gsb_SetCaption(CinCtlArr(m_FraAbility, 0, kCinPanels), i, kCinPanels);
+        gsb_SetCaption(CinCtlArr(m_OptAbility, 0, 16), i, 16);
+        gsb_SetCaption(CinCtlArr(m_FraType, 0, 3), i, 3);
+        gsb_SetCaption(CinCtlArr(m_OptType, 0, 6), i, 6);
         gsb_SetFlexGridCaption(msgList().Model(), i, 3, kTrue);
         gsb_SetCmdBtnCaption(*this, i, 3);
-        gsb_SetCaption(Arr(m_LblVolWidth, 0, 4), i, 4);
+        gsb_SetCaption(CinCtlArr(m_LblVolWidth, 0, 4), i, 4);
         const auto text = [&i] {
             const auto at = static_cast<size_t>(i++);
             return at < g_Caption.size() ? g_Caption[at] : std::string();
@@ -158,7 +155,7 @@ void frmCinSet::sb_SetCaption() {
         m_Texts.NoCout = text();
         m_Texts.NoEmrPtn = text();
         int16_t en = 0;
-        gsb_SetCaptionEN(Arr(m_OptAbility, 0, kCinOptions), en, 18, 16);
+        gsb_SetCaptionEN(CinCtlArr(m_OptAbility, 0, kCinOptions), en, 18, 16);
     });
 }
 
@@ -167,7 +164,7 @@ void frmCinSet::FillChoices() {
         VbComboBox& cmb = cmbList(list);
         cmb.clear();
         for (const std::string& item : m_Model.Choice(list).Items) {
-            cmb.addItem(Q(item));
+            cmb.addItem(gfn_QText(item));
         }
         cmb.SetListIndex(cmb.count() > 0 ? 0 : -1);
     }
@@ -266,6 +263,6 @@ bool frmCinSet::Save() {
 }
 
 void gsb_RegisterCioCommands(QWidget* parent) {
-    gsb_RegisterDialog<frmCinSet>(parent, kDlgId);
+    gsb_RegisterDialog<frmCinSet>(parent, kCinDlgId);
     gsb_RegisterDialog<frmCoutSet>(parent, 6);
 }

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int16_t kDlgId = 6;
+constexpr int16_t kCoutDlgId = 6;
 
 }  // namespace
 
-frmCoutSet::frmCoutSet(QWidget* parent) : NameListForm(parent, kDlgId) {
+frmCoutSet::frmCoutSet(QWidget* parent) : NameListForm(parent, kCoutDlgId) {
     setObjectName("frmCoutSet");
     PlaceCentredTwips(4155, 6255);
     BuildFrame({240, 120, 735, 255}, {1080, 120, 2800, 255}, {120, 600, 3920, 5055}, 240, 360, 3480,

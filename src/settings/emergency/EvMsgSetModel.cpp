@@ -12,6 +12,7 @@
 #include "data/model/Topology.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/PriEvMsgTables.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 #include "ui/common/GridPopup.h"
 
@@ -20,11 +21,7 @@ namespace {
 constexpr int32_t kMessages = 16;
 constexpr int32_t kPerList = 8;
 constexpr int16_t kMsgRead = 400;
-constexpr int16_t kMsgWrite = 401;
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
+constexpr int16_t kEvMsgWrite = 401;
 
 // The reference upkeep steps of a former kind (enmReldatKind 20 business, 21 evacuation and
 // alarm, 22 recovery).
@@ -46,10 +43,10 @@ int32_t ReldatSteps(int32_t oldKind) {
 
 clsEvMsgSetModel::clsEvMsgSetModel(IEvMsgDiagramPort* diagram)
     : m_Diagram(diagram),
-      m_Clipboard({[this](int16_t i) { return m_W.EvMsg[At(i)]; },
+      m_Clipboard({[this](int16_t i) { return m_W.EvMsg[gfn_Index(i)]; },
                    [this](int16_t i, const typEvMsg& snap) {
                        // A message number never moves: the row keeps its own keys.
-                       typEvMsg& r = m_W.EvMsg[At(i)];
+                       typEvMsg& r = m_W.EvMsg[gfn_Index(i)];
                        const typEvMsg own = r;
                        r = snap;
                        if (snap.KZId == 0) {
@@ -81,8 +78,8 @@ void clsEvMsgSetModel::Load(int32_t KZId) {
     m_W = typEvMsgSetWork{};
     m_W.KZId = KZId;
     m_W.EvMsgChg.assign(kMessages + 1, kFalse);
-    if (KZId >= 1 && At(KZId) <= g_KzUnitTbl.size()) {
-        const typKz& u = g_KzUnitTbl[At(KZId - 1)];
+    if (KZId >= 1 && gfn_Index(KZId) <= g_KzUnitTbl.size()) {
+        const typKz& u = g_KzUnitTbl[gfn_Index(KZId - 1)];
         m_W.EVOption = u.EVOption;
         m_W.UnitName = u.Name;
     }
@@ -95,10 +92,10 @@ void clsEvMsgSetModel::Load(int32_t KZId) {
             if (r.EVNo < 1 || r.EVNo > kMessages) {
                 continue;
             }
-            if (m_W.EvMsg.size() < At(r.EVNo)) {
-                m_W.EvMsg.resize(At(r.EVNo));
+            if (m_W.EvMsg.size() < gfn_Index(r.EVNo)) {
+                m_W.EvMsg.resize(gfn_Index(r.EVNo));
             }
-            m_W.EvMsg[At(r.EVNo - 1)] = r;
+            m_W.EvMsg[gfn_Index(r.EVNo - 1)] = r;
             ++m_W.ListCnt[r.EVNo > kPerList ? 1 : 0];
         }
     }
@@ -137,7 +134,7 @@ typEvMsgLayout clsEvMsgSetModel::Layout() const {
 int32_t clsEvMsgSetModel::KindOfOption(int16_t list, int16_t option) {
     if (list == 2) {
         static constexpr std::array<int32_t, 4> kKind2{0, 1, 2, 5};
-        return option >= 0 && option < 4 ? kKind2[At(option)] : 0;
+        return option >= 0 && option < 4 ? kKind2[gfn_Index(option)] : 0;
     }
     return option >= 1 && option <= 5 ? option : 0;
 }
@@ -160,21 +157,21 @@ int16_t clsEvMsgSetModel::OptionOfKind(int16_t list, int32_t kind) {
 }
 
 std::string clsEvMsgSetModel::RowName(int32_t idx) const {
-    if (idx < 0 || At(idx) >= m_W.EvMsg.size()) {
+    if (idx < 0 || gfn_Index(idx) >= m_W.EvMsg.size()) {
         return {};
     }
-    const typEvMsg& m = m_W.EvMsg[At(idx)];
+    const typEvMsg& m = m_W.EvMsg[gfn_Index(idx)];
     return m.Kind != 0 ? m.Name : std::string();
 }
 
 bool clsEvMsgSetModel::ValidIdx(int16_t list, int32_t idx) const {
     const int32_t first = list == 2 ? kPerList : 0;
     const int32_t cnt = m_W.ListCnt[list == 2 ? 1 : 0];
-    return idx >= first && idx < first + cnt && At(idx) < m_W.EvMsg.size();
+    return idx >= first && idx < first + cnt && gfn_Index(idx) < m_W.EvMsg.size();
 }
 
 void clsEvMsgSetModel::Flag(int32_t idx) {
-    m_W.EvMsgChg[At(idx)] = kTrue;
+    m_W.EvMsgChg[gfn_Index(idx)] = kTrue;
     m_Dirty = true;
 }
 
@@ -182,11 +179,11 @@ bool clsEvMsgSetModel::SetKind(int16_t list, int32_t idx, int16_t option) {
     if (!ValidIdx(list, idx)) {
         return false;
     }
-    typEvMsg& m = m_W.EvMsg[At(idx)];
+    typEvMsg& m = m_W.EvMsg[gfn_Index(idx)];
     m.Kind = KindOfOption(list, option);
     std::string name;
     if (m.Kind != 0) {
-        name = list == 2 ? m_Caption2.at(At(option)) : m_Caption1.at(At(option));
+        name = list == 2 ? m_Caption2.at(gfn_Index(option)) : m_Caption1.at(gfn_Index(option));
     }
     m.Name = name;
     Flag(idx);
@@ -194,10 +191,10 @@ bool clsEvMsgSetModel::SetKind(int16_t list, int32_t idx, int16_t option) {
 }
 
 bool clsEvMsgSetModel::SetName(int32_t idx, const std::string& name) {
-    if (idx < 0 || At(idx) >= m_W.EvMsg.size()) {
+    if (idx < 0 || gfn_Index(idx) >= m_W.EvMsg.size()) {
         return false;
     }
-    m_W.EvMsg[At(idx)].Name = name;
+    m_W.EvMsg[gfn_Index(idx)].Name = name;
     Flag(idx);
     return true;
 }
@@ -247,7 +244,7 @@ typSavePlan clsEvMsgSetModel::PlanSave() {
     plan.ProgressOwner = 2;
     int32_t total = 2 * flagged;
     plan.Add("gsb_WriteEVMsg", flagged,
-             [&w, n, k] { return gsb_WriteEVMsg(w.EvMsg, n, w.EvMsgChg, k, kMsgWrite); });
+             [&w, n, k] { return gsb_WriteEVMsg(w.EvMsg, n, w.EvMsgChg, k, kEvMsgWrite); });
     if (n > 0) {
         std::vector<int32_t> groups;
         std::vector<int32_t> evs;
@@ -295,7 +292,7 @@ void clsEvMsgSetModel::sb_DspUpdate() {
     if (m_W.KZId < 1 || m_W.KZId > 8) {
         return;
     }
-    g_DspCtrlInf.g_EvMsgCnt[At(m_W.KZId - 1)] = static_cast<int16_t>(std::count_if(
+    g_DspCtrlInf.g_EvMsgCnt[gfn_Index(m_W.KZId - 1)] = static_cast<int16_t>(std::count_if(
         m_W.EvMsg.begin(), m_W.EvMsg.end(), [](const typEvMsg& m) { return m.Kind != 0; }));
     if (g_SetMode == kModeSystem && m_Diagram != nullptr) {
         m_Diagram->PriButtonChanged(m_W.KZId);

@@ -10,23 +10,20 @@
 #include "data/tables/MusicEqTables.h"
 #include "data/tables/PriEvMsgTables.h"
 #include "data/tables/RmTable.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 
 namespace {
 
-constexpr int16_t kMsgWrite = 431;
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
+constexpr int16_t kPriWrite = 431;
 
 }  // namespace
 
 void clsPriSetModel::Load(int32_t KZId) {
     m_W = typPriSetWork{};
     m_W.KZId = KZId;
-    if (KZId >= 1 && At(KZId) <= g_KzUnitTbl.size()) {
-        const typKz& u = g_KzUnitTbl[At(KZId - 1)];
+    if (KZId >= 1 && gfn_Index(KZId) <= g_KzUnitTbl.size()) {
+        const typKz& u = g_KzUnitTbl[gfn_Index(KZId - 1)];
         m_W.EVOption = u.EVOption;
         m_W.UnitName = u.Name;
     }
@@ -55,7 +52,7 @@ int32_t clsPriSetModel::FindPri(int32_t slot, int32_t rm, int32_t ev) const {
 void clsPriSetModel::AddSource(int16_t group, int32_t priIdx) {
     // A source without its priority row gets no button.
     if (priIdx >= 0) {
-        m_W.List[At(group)].push_back(priIdx);
+        m_W.List[gfn_Index(group)].push_back(priIdx);
     }
 }
 
@@ -116,8 +113,8 @@ void clsPriSetModel::sb_SetOptBGM() {
 
 void clsPriSetModel::Correct(int16_t group) {
     const auto band = Band(group);
-    for (const int32_t i : m_W.List[At(group)]) {
-        typPri& p = m_W.Pri[At(i)];
+    for (const int32_t i : m_W.List[gfn_Index(group)]) {
+        typPri& p = m_W.Pri[gfn_Index(i)];
         if (group == kPriDlgBgm || p.Pri < band[0] || p.Pri > band[1]) {
             p.Pri = band[0];
         }
@@ -151,7 +148,7 @@ int16_t clsPriSetModel::FirstGroup() const {
 }
 
 const typPri& clsPriSetModel::PriOf(int16_t group, int32_t k) const {
-    return m_W.Pri.at(At(m_W.List.at(At(group)).at(At(k))));
+    return m_W.Pri.at(gfn_Index(m_W.List.at(gfn_Index(group)).at(gfn_Index(k))));
 }
 
 void clsPriSetModel::ShowGroup(int16_t group) {
@@ -163,12 +160,13 @@ void clsPriSetModel::ShowGroup(int16_t group) {
 }
 
 bool clsPriSetModel::Select(int16_t group, int32_t k) {
-    if (group < 0 || group >= kPriDlgGroups || k < 0 || At(k) >= m_W.List[At(group)].size()) {
+    if (group < 0 || group >= kPriDlgGroups || k < 0 ||
+        gfn_Index(k) >= m_W.List[gfn_Index(group)].size()) {
         return false;
     }
     m_W.SelGroup = group;
     m_W.SelBtn = k;
-    m_W.SelPriIdx = m_W.List[At(group)][At(k)];
+    m_W.SelPriIdx = m_W.List[gfn_Index(group)][gfn_Index(k)];
     RebuildSame();
     return true;
 }
@@ -182,7 +180,7 @@ typPriUpDown clsPriSetModel::UpDown() const {
     u.Enabled = true;
     u.Min = band[1];
     u.Max = band[0];
-    u.Value = m_W.Pri[At(m_W.SelPriIdx)].Pri;
+    u.Value = m_W.Pri[gfn_Index(m_W.SelPriIdx)].Pri;
     return u;
 }
 
@@ -191,7 +189,7 @@ void clsPriSetModel::RebuildSame() {
     if (m_W.SelPriIdx < 0) {
         return;
     }
-    const int32_t value = m_W.Pri[At(m_W.SelPriIdx)].Pri;
+    const int32_t value = m_W.Pri[gfn_Index(m_W.SelPriIdx)].Pri;
     for (std::size_t j = 0; j < m_W.Pri.size(); ++j) {
         if (m_W.Pri[j].Pri == value) {
             m_W.SamePriList.push_back(static_cast<int32_t>(j));
@@ -200,11 +198,11 @@ void clsPriSetModel::RebuildSame() {
 }
 
 int32_t clsPriSetModel::SameRule() const {
-    return m_W.SelPriIdx >= 0 ? m_W.Pri[At(m_W.SelPriIdx)].PriStyle : 0;
+    return m_W.SelPriIdx >= 0 ? m_W.Pri[gfn_Index(m_W.SelPriIdx)].PriStyle : 0;
 }
 
 void clsPriSetModel::Flag(int32_t priIdx) {
-    m_W.PriChg[At(priIdx)] = kTrue;
+    m_W.PriChg[gfn_Index(priIdx)] = kTrue;
     m_Dirty = true;
 }
 
@@ -213,7 +211,7 @@ bool clsPriSetModel::SetRule(int32_t rule) {
         return false;
     }
     for (const int32_t j : m_W.SamePriList) {
-        m_W.Pri[At(j)].PriStyle = rule;
+        m_W.Pri[gfn_Index(j)].PriStyle = rule;
         Flag(j);
     }
     return true;
@@ -226,7 +224,7 @@ bool clsPriSetModel::MoveTo(int32_t value) {
     const auto band = Band(m_W.SelGroup);
     value = std::clamp(value, band[0], band[1]);
     const int32_t sel = m_W.SelPriIdx;
-    typPri& moved = m_W.Pri[At(sel)];
+    typPri& moved = m_W.Pri[gfn_Index(sel)];
     const int32_t old = moved.Pri;
     if (value == old) {
         return false;
@@ -249,8 +247,8 @@ bool clsPriSetModel::MoveTo(int32_t value) {
     }
     // A source left alone at the old value has nobody to share a rule with. Its reset is
     // flagged, so the file shows what the dialog shows.
-    if (leftBehind.size() == 1 && m_W.Pri[At(leftBehind[0])].PriStyle != 0) {
-        m_W.Pri[At(leftBehind[0])].PriStyle = 0;
+    if (leftBehind.size() == 1 && m_W.Pri[gfn_Index(leftBehind[0])].PriStyle != 0) {
+        m_W.Pri[gfn_Index(leftBehind[0])].PriStyle = 0;
         Flag(leftBehind[0]);
     }
     Flag(sel);
@@ -267,7 +265,7 @@ typSavePlan clsPriSetModel::PlanSave() {
     plan.ProgressTotal =
         gfn_GetChgCnt(w.PriChg, static_cast<int16_t>(static_cast<int32_t>(w.PriChg.size()) - 1));
     plan.Add("gsb_WritePri", 0, [&w, k] {
-        return gsb_WritePri(w.Pri, static_cast<int16_t>(w.Pri.size()), w.PriChg, k, kMsgWrite);
+        return gsb_WritePri(w.Pri, static_cast<int16_t>(w.Pri.size()), w.PriChg, k, kPriWrite);
     });
     return plan;
 }

@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr int32_t kPage = 6000;
+constexpr int32_t kLayoutPage = 6000;
 constexpr int32_t kOrigin = 120;
 constexpr int32_t kRowPitch = kPriBtnHeight - 15;
 constexpr int32_t kColPitch = kPriBtnWidth - 15;
 constexpr int32_t kBarRoom = 255 + 55;
 constexpr int32_t kVisibleCols = 4;
-constexpr int32_t kVisibleRows = 16;
+constexpr int32_t kPriorityVisibleRows = 16;
 constexpr int32_t kScrollMargin = 2200;
 
 // Halves round to even, as the bars' settings always did.
@@ -76,9 +76,9 @@ void sb_CtrlSetPos(typPriGroupLayout& l, const std::vector<int32_t>& values, int
 // A picture wider than four buttons side by side, with its bar below.
 void WidenPicture(typPriGroupLayout& l, int32_t widest, int32_t divisor) {
     if (widest > kVisibleCols) {
-        l.PicWidth = kPage + kColPitch * (widest - kVisibleCols);
+        l.PicWidth = kLayoutPage + kColPitch * (widest - kVisibleCols);
         l.PageHeight += kBarRoom;
-        sb_SetScb(l.HBar, l.PicWidth, kPage, divisor);
+        sb_SetScb(l.HBar, l.PicWidth, kLayoutPage, divisor);
     }
 }
 
@@ -89,11 +89,11 @@ void sb_SetPicGymWidth(typPriGroupLayout& l, int32_t widest) {
 
 // A business picture taller than sixteen value rows, with its bar at the right.
 void sb_SetPicGymHeight(typPriGroupLayout& l, int32_t highest, int32_t base) {
-    const int32_t limit = base + kVisibleRows - 1;
+    const int32_t limit = base + kPriorityVisibleRows - 1;
     if (highest > limit) {
-        l.PicHeight = kPage + kRowPitch * (highest - limit);
+        l.PicHeight = kLayoutPage + kRowPitch * (highest - limit);
         l.PageWidth += kBarRoom;
-        sb_SetScb(l.VBar, l.PicHeight, kPage, 2);
+        sb_SetScb(l.VBar, l.PicHeight, kLayoutPage, 2);
     }
 }
 
@@ -115,7 +115,7 @@ typPriGroupLayout gfn_PriorityLayout(const std::vector<int32_t>& values, int32_t
     const auto n = static_cast<int32_t>(values.size());
     sb_CtrlSetPos(l, values, base);
     const int32_t widest = Widest(values);
-    if (rows > kVisibleRows) {
+    if (rows > kPriorityVisibleRows) {
         int32_t highest = base;
         for (const int32_t v : values) {
             highest = std::max(highest, v);

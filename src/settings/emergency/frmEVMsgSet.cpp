@@ -3,6 +3,8 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "platform/IndexCast.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
 #include "settings/emergency/EvMsgDiagramView.h"
@@ -14,16 +16,8 @@
 
 namespace {
 
-constexpr int16_t kDlgId = 9;
+constexpr int16_t kEvMsgDlgId = 9;
 const std::vector<int32_t> kWidths{350, 2150};
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 }  // namespace
 
@@ -54,7 +48,7 @@ void frmEVMsgSet::BuildList(int16_t list, int32_t left) {
     l.Fra[0] = gfn_PlaceTwips(new QGroupBox(l.FraEV), 120, 240, 3015, 3015);
     l.Fra[1] = gfn_PlaceTwips(new QGroupBox(l.FraEV), 3240, 240, 2355, 3015);
     // Both lists open the grid popup under the one grid id of the dialog.
-    l.Grid = new PopupGrid(kDlgId, l.Fra[0], 2, 2);
+    l.Grid = new PopupGrid(kEvMsgDlgId, l.Fra[0], 2, 2);
     l.Grid->setObjectName(list == 1 ? "msgEV" : "msgEV2");
     l.Grid->Model().Move(240, 360, 2580, 600);
     const int options = list == 1 ? 6 : 4;
@@ -76,7 +70,8 @@ void frmEVMsgSet::BuildList(int16_t list, int32_t left) {
         [this, list, &g] {
             const int32_t idx = clsEvMsgSetModel::IndexOf(list, g.Row());
             const auto& msgs = m_Model.Work().EvMsg;
-            return g.Row() >= 1 && idx >= 0 && At(idx) < msgs.size() && msgs[At(idx)].Kind != 0;
+            return g.Row() >= 1 && idx >= 0 && gfn_Index(idx) < msgs.size() &&
+                   msgs[gfn_Index(idx)].Kind != 0;
         });
     l.TxtName = e.Edit;
     l.TxtBase = e.Frame;
@@ -140,7 +135,7 @@ void frmEVMsgSet::sb_InitControl() {
         PlaceCentredTwips(l.Width, 4575);
         m_List[1].FraEV->setVisible(l.ShowEv2);
         PlaceButtons(4065, l.ButtonLeft[0], l.ButtonLeft[1], l.ButtonLeft[2]);
-        gsb_SetNameLabel(*m_LblKZName, Q(m_Model.Work().UnitName));
+        gsb_SetNameLabel(*m_LblKZName, gfn_QText(m_Model.Work().UnitName));
         for (int16_t list = 1; list <= 2; ++list) {
             typList& t = List(list);
             for (std::size_t i = 0; i < t.Opt.size(); ++i) {
@@ -149,7 +144,7 @@ void frmEVMsgSet::sb_InitControl() {
                 t.Opt[i]->setEnabled(o.Enabled);
                 t.Opt[i]->move(60 / 15, o.Top / 15);
             }
-            const bool enabled = l.ListEnabled[At(list - 1)];
+            const bool enabled = l.ListEnabled[gfn_Index(list - 1)];
             t.Fra[0]->setEnabled(enabled);
             t.Fra[1]->setEnabled(enabled);
             if (list == 1) {
@@ -175,7 +170,7 @@ void frmEVMsgSet::sb_InitFlexGrid2() {
 
 void frmEVMsgSet::InitGrid(int16_t list) {
     typList& t = List(list);
-    const int16_t n = m_Model.Work().ListCnt[At(list - 1)];
+    const int16_t n = m_Model.Work().ListCnt[gfn_Index(list - 1)];
     t.ListGrid->Layout(n, kWidths, 1, 17);
     if (list == 2) {
         t.ListGrid->ShowBlock(8, 1, 1);
@@ -189,19 +184,19 @@ void frmEVMsgSet::InitGrid(int16_t list) {
 
 void frmEVMsgSet::RefreshRow(int16_t list, int32_t idx) {
     const int32_t row = idx + 1 - (list == 2 ? 8 : 0);
-    List(list).Grid->Model().SetTextMatrix(row, 1, Q(m_Model.RowName(idx)));
+    List(list).Grid->Model().SetTextMatrix(row, 1, gfn_QText(m_Model.RowName(idx)));
 }
 
 void frmEVMsgSet::sb_DspCtrl(int16_t list) {
     typList& t = List(list);
     const int32_t idx = clsEvMsgSetModel::IndexOf(list, t.Grid->Model().Row());
     const auto& msgs = m_Model.Work().EvMsg;
-    if (idx < 0 || At(idx) >= msgs.size()) {
+    if (idx < 0 || gfn_Index(idx) >= msgs.size()) {
         return;
     }
     FillScope fill(m_Filling);
-    const int16_t option = clsEvMsgSetModel::OptionOfKind(list, msgs[At(idx)].Kind);
-    t.Opt.at(At(option))->setChecked(true);
+    const int16_t option = clsEvMsgSetModel::OptionOfKind(list, msgs[gfn_Index(idx)].Kind);
+    t.Opt.at(gfn_Index(option))->setChecked(true);
     if (m_EditState == kEditLeft) {
         m_EditState = kEditIdle;
     }
@@ -227,7 +222,7 @@ void frmEVMsgSet::optKind_Click(int16_t list, int16_t option) {
 void frmEVMsgSet::List_MouseDown(int16_t list, float y) {
     typList& t = List(list);
     FlexGridModel& g = t.Grid->Model();
-    if (g.Row() < 1 || g.Row() > m_Model.Work().ListCnt[At(list - 1)]) {
+    if (g.Row() < 1 || g.Row() > m_Model.Work().ListCnt[gfn_Index(list - 1)]) {
         return;
     }
     // The two lists share their grid id; undo brings its row back in the list of the last
@@ -238,7 +233,7 @@ void frmEVMsgSet::List_MouseDown(int16_t list, float y) {
     int32_t changedIdx = -1;
     int16_t changedList = list;
     RunSlotPopup(
-        *t.Grid, y, m_Model.Work().EvMsgChg[At(idx)],
+        *t.Grid, y, m_Model.Work().EvMsgChg[gfn_Index(idx)],
         [&](int16_t action, int16_t rec, const typPopupState& saved) {
             if (action == kGridUndo) {
                 changedList = m_Model.UndoList();
@@ -288,7 +283,7 @@ void frmEVMsgSet::AfterApply() {
 }
 
 void gsb_RegisterEvMsgSetCommands(QWidget* parent) {
-    gfn_Commands().Register(kCmdDialog, 0, kDlgId, [parent] {
-        gsb_ShowSettingDialog<frmEVMsgSet, clsEvMsgDiagramView>(parent, kDlgId);
+    gfn_Commands().Register(kCmdDialog, 0, kEvMsgDlgId, [parent] {
+        gsb_ShowSettingDialog<frmEVMsgSet, clsEvMsgDiagramView>(parent, kEvMsgDlgId);
     });
 }

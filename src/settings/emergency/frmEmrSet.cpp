@@ -6,6 +6,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
@@ -17,12 +18,8 @@
 
 namespace {
 
-const std::vector<int32_t> kListWidths{350, 2340};
-const std::vector<int32_t> kCheckWidths{350, 350, 2420, 0};
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+const std::vector<int32_t> kEmrListWidths{350, 2340};
+const std::vector<int32_t> kEmrCheckWidths{350, 350, 2420, 0};
 
 // A read-only box with the button-face background.
 VbTextBox* LockedBox(QWidget* parent, const QString& name) {
@@ -295,7 +292,7 @@ void frmEmrSet::sb_SetCaption() {
 void frmEmrSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typEmrSetWork& w = m_Model.Work();
-        gsb_SetNameLabel(*m_LblKZName, Q(w.KzName));
+        gsb_SetNameLabel(*m_LblKZName, gfn_QText(w.KzName));
         if (m_Model.HasSequence()) {
             m_OptAfterFM[w.Emr[0].AfterFM == 1 ? 1 : 0]->setChecked(true);
         }
@@ -327,7 +324,7 @@ void frmEmrSet::sb_InitControl() {
 }
 
 void frmEmrSet::sb_InitFlexGrid() {
-    m_List->Layout(kEmrBlock, kListWidths, 1, 17);
+    m_List->Layout(kEmrBlock, kEmrListWidths, 1, 17);
     m_List->FormatNames(kEmrBlock);
     sb_DspPtnNameList();
     m_List->Ready(kEmrBlock);
@@ -358,11 +355,11 @@ void frmEmrSet::InitCheckGrid(int16_t panel) {
     FlexGridModel& g = c.Grid->Model();
     const int32_t visible = panel == kPanelCout ? 17 : 15;
     if (panel == kPanelZone) {
-        gsb_SetZoneFlexGrid(g, w.OutZone, w.RecCnt[3], kCheckWidths, 2, visible);
+        gsb_SetZoneFlexGrid(g, w.OutZone, w.RecCnt[3], kEmrCheckWidths, 2, visible);
         gsb_InitZoneInvRow(c.Inv, w.OutZone, w.RecCnt[3]);
         gsb_SetZoneInvRow(g, c.Inv, w.RecCnt[3], w.KzId);
     } else {
-        gsb_SetCoutFlexGrid(g, w.Cout, w.RecCnt[4], kCheckWidths, 2, visible);
+        gsb_SetCoutFlexGrid(g, w.Cout, w.RecCnt[4], kEmrCheckWidths, 2, visible);
         gsb_InitCoutInvRow(c.Inv, w.Cout, w.RecCnt[4]);
         gsb_SetCoutInvRow(g, c.Inv, w.RecCnt[4], w.KzId);
     }
@@ -398,7 +395,7 @@ void frmEmrSet::InitSequencePage() {
         m_FraEmrPtn[0]->setEnabled(false);
         m_FraEmrPtn[1]->setEnabled(false);
         m_FraEmrOut->setEnabled(false);
-        m_TxtTimeP2->setText(Q(m_Model.DurationText(0)));
+        m_TxtTimeP2->setText(gfn_QText(m_Model.DurationText(0)));
         return;
     }
     const typEmr& e = w.Emr[0];
@@ -408,7 +405,7 @@ void frmEmrSet::InitSequencePage() {
         FillCombo(*m_CmbEV[At(k)], m_Model.EvList(k).Texts(), m_Model.EvList(k).Index());
     }
     FillCombo(*m_CmbTime, m_Model.TimeTexts(), m_Model.TimeIndex(0));
-    m_TxtTimeP2->setText(Q(m_Model.DurationText(0)));
+    m_TxtTimeP2->setText(gfn_QText(m_Model.DurationText(0)));
     sb_SetPhaseEnabled();
     sb_ChgPhaseTab();
     m_TabPhase->setCurrentIndex(0);
@@ -418,7 +415,7 @@ void frmEmrSet::FillCombo(VbComboBox& combo, const std::vector<std::string>& tex
     FillScope fill(m_Filling);
     combo.clear();
     for (const std::string& t : texts) {
-        combo.addItem(Q(t));
+        combo.addItem(gfn_QText(t));
     }
     // A stored value without an entry shows none and stays until the user picks one.
     combo.SetListIndex(index >= 0 && index < combo.count() ? index : -1);

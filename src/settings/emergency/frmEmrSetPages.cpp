@@ -3,20 +3,13 @@
 // messages, grid popup) to the model, after which the widgets are redrawn from it.
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/emergency/frmEmrSet.h"
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/NameLabel.h"
-
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
 
 int32_t frmEmrSet::CurIdx() const {
     return m_MsgEmrPtn->Model().Row() + m_Model.Work().PtnBase - 1;
@@ -84,7 +77,7 @@ void frmEmrSet::tabPhase_Click() {
 void frmEmrSet::sb_SetPhaseData() {
     const int16_t tab = PhaseTab();
     m_TxtEVMsgName->SetText(m_Model.PhaseEvText(tab));
-    m_TxtContTime->setText(Q(m_Model.PhaseTimeText(tab)));
+    m_TxtContTime->setText(gfn_QText(m_Model.PhaseTimeText(tab)));
     ShowChecks();
     sb_SetZoneEnabled();
 }
@@ -176,14 +169,14 @@ void frmEmrSet::sb_DspPtnNameList() {
     FlexGridModel& g = m_MsgEmrPtn->Model();
     const int32_t base = m_Model.Work().PtnBase;
     for (int32_t r = 1; r <= kEmrBlock && r < g.Rows(); ++r) {
-        g.SetTextMatrix(r, 1, Q(m_Model.RowName(base + r - 1)));
+        g.SetTextMatrix(r, 1, gfn_QText(m_Model.RowName(base + r - 1)));
     }
 }
 
 void frmEmrSet::RefreshRow(int32_t idx) {
     const int32_t row = idx - m_Model.Work().PtnBase + 1;
     if (row >= 1 && row <= kEmrBlock) {
-        m_MsgEmrPtn->Model().SetTextMatrix(row, 1, Q(m_Model.RowName(idx)));
+        m_MsgEmrPtn->Model().SetTextMatrix(row, 1, gfn_QText(m_Model.RowName(idx)));
     }
 }
 
@@ -293,7 +286,7 @@ void frmEmrSet::sb_ChgPhaseTab() {
         if (e != nullptr) {
             name = n == 0 ? e->Phase1_Name : (n == 1 ? e->Phase2_Name : e->Phase3_Name);
         }
-        names.push_back(Q(name));
+        names.push_back(gfn_QText(name));
     }
     while (m_TabPhase->count() < want) {
         m_TabPhase->addTab(QString());

@@ -7,6 +7,7 @@
 #include "data/master/Caption.h"
 #include "data/model/Lookups.h"
 #include "data/model/TextUtil.h"
+#include "platform/qt/QtText.h"
 #include "settings/SettingCommands.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/CaptionSetters.h"
@@ -14,15 +15,11 @@
 
 namespace {
 
-constexpr int16_t kDlgId = 24;
+constexpr int16_t kPriorityDlgId = 24;
 // Value rows of each group's band, in group order.
 constexpr std::array<int32_t, kPriDlgGroups> kRows{16, 3, 32, 1};
-constexpr int32_t kPage = 6000;
+constexpr int32_t kPriorityPage = 6000;
 constexpr int32_t kBar = 255;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 void SetBold(QPushButton* b, bool bold) {
     QFont f = b->font();
@@ -94,14 +91,14 @@ frmPrioritySet::frmPrioritySet(QWidget* parent) : SettingDialog(parent) {
 
 void frmPrioritySet::BuildPage(int16_t group) {
     typPage& p = Page(group);
-    p.Page = gfn_PlaceTwips(new QWidget(m_PicBase), 2640, 60, kPage, kPage);
+    p.Page = gfn_PlaceTwips(new QWidget(m_PicBase), 2640, 60, kPriorityPage, kPriorityPage);
     p.Page->setObjectName(QString("picPri%1").arg(group));
     p.Page->setStyleSheet("background: #ffffc0;");
     p.Page->hide();
-    p.View = gfn_PlaceTwips(new QWidget(p.Page), 0, 0, kPage, kPage);
-    p.Pic = gfn_PlaceTwips(new QWidget(p.View), 0, 0, kPage, kPage);
-    p.HBar = gfn_PlaceTwips(new QScrollBar(Qt::Horizontal, p.Page), 0, kPage, 5945, kBar);
-    p.VBar = gfn_PlaceTwips(new QScrollBar(Qt::Vertical, p.Page), kPage, 0, kBar, 5945);
+    p.View = gfn_PlaceTwips(new QWidget(p.Page), 0, 0, kPriorityPage, kPriorityPage);
+    p.Pic = gfn_PlaceTwips(new QWidget(p.View), 0, 0, kPriorityPage, kPriorityPage);
+    p.HBar = gfn_PlaceTwips(new QScrollBar(Qt::Horizontal, p.Page), 0, kPriorityPage, 5945, kBar);
+    p.VBar = gfn_PlaceTwips(new QScrollBar(Qt::Vertical, p.Page), kPriorityPage, 0, kBar, 5945);
     for (QScrollBar* bar : {p.HBar, p.VBar}) {
         bar->setStyleSheet("background: none;");
         bar->hide();
@@ -136,16 +133,16 @@ void frmPrioritySet::sb_SetCaption() {
 void frmPrioritySet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typPriSetWork& w = m_Model.Work();
-        gsb_SetNameLabel(*m_LblKZName, Q(w.UnitName));
+        gsb_SetNameLabel(*m_LblKZName, gfn_QText(w.UnitName));
         for (int16_t g = 0; g < kPriDlgGroups; ++g) {
             typPage& p = Page(g);
             const bool movable = clsPriSetModel::Movable(g);
             for (std::size_t k = 0; k < w.List[At(g)].size(); ++k) {
                 const typPri& pri = w.Pri[At(w.List[At(g)][k])];
                 const std::string name = SourceName(w, pri);
-                auto* b = new QPushButton(Q(gfn_GetCutName(name, 12)), p.Pic);
+                auto* b = new QPushButton(gfn_QText(gfn_GetCutName(name, 12)), p.Pic);
                 b->setObjectName(QString("optPri%1_%2").arg(g).arg(k));
-                b->setToolTip(Q(name));
+                b->setToolTip(gfn_QText(name));
                 b->setStyleSheet("background: palette(button);");
                 b->setCheckable(movable);
                 b->setAutoExclusive(movable);
@@ -299,6 +296,7 @@ bool frmPrioritySet::Save() {
 }
 
 void gsb_RegisterPrioritySetCommands(QWidget* parent) {
-    gfn_Commands().Register(kCmdDialog, 0, kDlgId,
-                            [parent] { gsb_ShowSettingDialog<frmPrioritySet>(parent, kDlgId); });
+    gfn_Commands().Register(kCmdDialog, 0, kPriorityDlgId, [parent] {
+        gsb_ShowSettingDialog<frmPrioritySet>(parent, kPriorityDlgId);
+    });
 }

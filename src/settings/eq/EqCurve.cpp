@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "platform/EqBandResponse.h"
+#include "platform/IndexCast.h"
 
 int16_t g_EqCurveMode = 0;
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The octave segments of the x scale: lower frequency a and its x b. The first two are a
 // little short of an octave, so x steps at 63 and 125 Hz; that is part of the scale.
@@ -63,16 +60,17 @@ int32_t fn_GetXPos(double f) {
 
 int32_t sb_GainCalc(typEqCurve& curve, const std::array<int32_t, 10>& gains,
                     const IEqBandResponse& response) {
-    curve.Sum.assign(At(kEqCurveMaxHz + 1), 0.0);
+    curve.Sum.assign(gfn_Index(kEqCurveMaxHz + 1), 0.0);
     int32_t samples = 0;
     for (int32_t j = 0; j < 9; ++j) {
-        auto& band = curve.Band[At(j)];
-        band.resize(At(kEqCurveMaxHz + 1), 0.0);
+        auto& band = curve.Band[gfn_Index(j)];
+        band.resize(gfn_Index(kEqCurveMaxHz + 1), 0.0);
         samples = 0;
         sb_WalkSegments(false, [&](int32_t f) {
-            const double r = response.responseDb(kEqBandFreq[At(j)], gains[At(j)], kEqBandQ, f);
-            band[At(f)] = r;
-            curve.Sum[At(f)] += r;
+            const double r =
+                response.responseDb(kEqBandFreq[gfn_Index(j)], gains[gfn_Index(j)], kEqBandQ, f);
+            band[gfn_Index(f)] = r;
+            curve.Sum[gfn_Index(f)] += r;
             ++samples;
         });
     }
@@ -86,14 +84,14 @@ std::vector<typEqPoint> gfn_EqCurvePoints(const typEqCurve& curve, int16_t mode)
     }
     auto walk = [&](const std::vector<double>& table, int16_t band) {
         sb_WalkSegments(true, [&](int32_t f) {
-            out.push_back({fn_GetXPos(f), fn_Y(table[At(f)]), band});
+            out.push_back({fn_GetXPos(f), fn_Y(table[gfn_Index(f)]), band});
         });
     };
     if (mode != 0) {
         walk(curve.Sum, 0);
     } else {
         for (int16_t i = 0; i < 9; ++i) {
-            walk(curve.Band[At(i)], i);
+            walk(curve.Band[gfn_Index(i)], i);
         }
     }
     return out;

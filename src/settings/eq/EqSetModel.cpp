@@ -10,14 +10,11 @@
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 #include "shell/UnitLink.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 constexpr int16_t kAmpWriteCtx = 101;
 constexpr int16_t kKzEqWriteCtx = 411;
@@ -53,8 +50,8 @@ int16_t clsEqSetModel::ReadAmps(int32_t curSfId, int32_t curSfSlot) {
         return 0;
     }
     for (int32_t i = 0; i < n && static_cast<int32_t>(m_Amp.size()) < kEqRowsMax; ++i) {
-        if (all[At(i)].StandbyFlg == 0) {
-            m_Amp.push_back(all[At(i)]);
+        if (all[gfn_Index(i)].StandbyFlg == 0) {
+            m_Amp.push_back(all[gfn_Index(i)]);
             m_AmpPos.push_back(i + 1);
         }
     }
@@ -77,7 +74,7 @@ int16_t clsEqSetModel::ReadUnitEq(int32_t KZId) {
                          [&](auto& r) { return gfn_KzEqSelectRs(KZId, 0, r); })) {
         return 0;  // opens empty, as for a failed read of the amplifiers
     }
-    const int32_t option = g_KzUnitTbl.at(At(KZId - 1)).EQOption;
+    const int32_t option = g_KzUnitTbl.at(gfn_Index(KZId - 1)).EQOption;
     for (int32_t i = 0; i < 4; ++i) {
         if ((option & (1 << i)) == 0) {
             continue;
@@ -101,14 +98,15 @@ std::string clsEqSetModel::RowText(int32_t row) const {
     if (row < 1 || row > Rows()) {
         return "";
     }
-    return m_AmpMode ? m_Amp[At(row - 1)].Name : std::to_string(m_KzEq[At(row - 1)].EQNo);
+    return m_AmpMode ? m_Amp[gfn_Index(row - 1)].Name
+                     : std::to_string(m_KzEq[gfn_Index(row - 1)].EQNo);
 }
 
 bool clsEqSetModel::Selectable(int32_t row) const {
     if (row < 1 || row > Rows()) {
         return false;
     }
-    return !m_AmpMode || m_Amp[At(row - 1)].EQ == 1;
+    return !m_AmpMode || m_Amp[gfn_Index(row - 1)].EQ == 1;
 }
 
 bool clsEqSetModel::Editable(int32_t row) const {
@@ -127,17 +125,17 @@ int32_t clsEqSetModel::NextSelectable(int32_t from, int32_t direction) const {
 
 int32_t& clsEqSetModel::BandRef(int32_t row, int16_t index) {
     if (m_AmpMode) {
-        auto& a = m_Amp.at(At(row - 1));
-        return index == kEqBypassIdx ? a.EQBypass : a.EQBand.at(At(index));
+        auto& a = m_Amp.at(gfn_Index(row - 1));
+        return index == kEqBypassIdx ? a.EQBypass : a.EQBand.at(gfn_Index(index));
     }
-    auto& e = m_KzEq.at(At(row - 1));
-    return index == kEqBypassIdx ? e.EQBypass : e.EQBand.at(At(index));
+    auto& e = m_KzEq.at(gfn_Index(row - 1));
+    return index == kEqBypassIdx ? e.EQBypass : e.EQBand.at(gfn_Index(index));
 }
 
 std::array<int32_t, 10> clsEqSetModel::Gains(int32_t row) const {
     std::array<int32_t, 10> out{};
     if (row >= 1 && row <= Rows()) {
-        out = m_AmpMode ? m_Amp[At(row - 1)].EQBand : m_KzEq[At(row - 1)].EQBand;
+        out = m_AmpMode ? m_Amp[gfn_Index(row - 1)].EQBand : m_KzEq[gfn_Index(row - 1)].EQBand;
         out[9] = 0;
     }
     return out;
@@ -147,15 +145,15 @@ int32_t clsEqSetModel::Bypass(int32_t row) const {
     if (row < 1 || row > Rows()) {
         return 0;
     }
-    return m_AmpMode ? m_Amp[At(row - 1)].EQBypass : m_KzEq[At(row - 1)].EQBypass;
+    return m_AmpMode ? m_Amp[gfn_Index(row - 1)].EQBypass : m_KzEq[gfn_Index(row - 1)].EQBypass;
 }
 
 bool clsEqSetModel::Changed(int32_t row) const {
-    return row >= 1 && row <= Rows() && m_Chg[At(row - 1)] != 0;
+    return row >= 1 && row <= Rows() && m_Chg[gfn_Index(row - 1)] != 0;
 }
 
 void clsEqSetModel::Flag(int32_t row) {
-    m_Chg[At(row - 1)] = kTrue;
+    m_Chg[gfn_Index(row - 1)] = kTrue;
     m_Dirty = true;
 }
 
@@ -181,19 +179,19 @@ bool clsEqSetModel::EqMenu(int32_t row, int16_t code) {
     switch (code) {
         case kEqStoreA:
         case kEqStoreB: {
-            auto& mem = m_Mem[At(code - kEqStoreA)];
+            auto& mem = m_Mem[gfn_Index(code - kEqStoreA)];
             mem.Stored = true;
             sb_CtrlEQMemory(mem, row);
             return false;
         }
         case kEqRecallA:
         case kEqRecallB: {
-            const auto& mem = m_Mem[At(code - kEqRecallA)];
+            const auto& mem = m_Mem[gfn_Index(code - kEqRecallA)];
             if (!mem.Stored) {
                 return false;
             }
             for (int16_t i = 0; i <= kEqBypassIdx; ++i) {
-                BandRef(row, i) = mem.Gain[At(i)];
+                BandRef(row, i) = mem.Gain[gfn_Index(i)];
             }
             break;
         }
@@ -229,7 +227,7 @@ typEqSnap clsEqSetModel::TakeSnap(int32_t row) const {
 
 void clsEqSetModel::PutSnap(int32_t row, const typEqSnap& snap) {
     for (int16_t i = 0; i < kEqBypassIdx; ++i) {
-        BandRef(row, i) = snap.Set ? snap.Gain[At(i)] : 0;
+        BandRef(row, i) = snap.Set ? snap.Gain[gfn_Index(i)] : 0;
     }
     // A cleared amplifier keeps its bypass; a cleared unit EQ slot is not bypassed.
     if (snap.Set || !m_AmpMode) {
@@ -294,7 +292,8 @@ bool clsEqSetModel::CanSend(const IUnitLink& link, int32_t row) const {
 }
 
 int32_t clsEqSetModel::SendPosition(int32_t row) const {
-    return row >= 1 && row <= static_cast<int32_t>(m_AmpPos.size()) ? m_AmpPos[At(row - 1)] : 0;
+    return row >= 1 && row <= static_cast<int32_t>(m_AmpPos.size()) ? m_AmpPos[gfn_Index(row - 1)]
+                                                                    : 0;
 }
 
 int16_t clsEqSetModel::Send(IUnitLink& link, int32_t row) {

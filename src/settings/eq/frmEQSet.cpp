@@ -18,7 +18,9 @@
 #include "data/model/DialogContract.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
+#include "platform/IndexCast.h"
 #include "platform/qt/PopupService.h"
+#include "platform/qt/QtText.h"
 #include "settings/SettingCommands.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainController.h"
@@ -33,18 +35,10 @@ namespace {
 
 constexpr int16_t kAmpGridId = 7;   // g_DlgId of the list in amp mode
 constexpr int16_t kUnitGridId = 8;  // and in unit mode
-constexpr int32_t kVisibleRows = 17;
+constexpr int32_t kEqVisibleRows = 17;
 // The band frames in the EQ frame: band i at kBandLeft + kBandStep × i.
 constexpr int32_t kBandLeft = 60;
 constexpr int32_t kBandStep = 570;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::size_t At(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 QColor fn_Rgb(uint32_t rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -87,7 +81,7 @@ class EqBandSpin : public QSpinBox {
     }
 };
 
-frmMain* fn_MainWindow() {
+frmMain* fn_EqMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* main = dynamic_cast<frmMain*>(w)) {
             return main;
@@ -135,13 +129,13 @@ void frmEQSet::BuildBands() {
     for (int i = 0; i < 9; ++i) {
         auto* fra = gfn_PlaceTwips(new QGroupBox(m_FraEQSet), kBandLeft + kBandStep * i, 240,
                                    kBandStep, 3090);
-        m_FraEQ[At(i)] = fra;
-        m_LblEQSet[At(i + 1)] = gfn_PlaceTwips(new QLabel(fra), 0, 150, kBandStep, 210);
-        m_LblEQSet[At(i + 1)]->setAlignment(Qt::AlignCenter);
+        m_FraEQ[gfn_Index(i)] = fra;
+        m_LblEQSet[gfn_Index(i + 1)] = gfn_PlaceTwips(new QLabel(fra), 0, 150, kBandStep, 210);
+        m_LblEQSet[gfn_Index(i + 1)]->setAlignment(Qt::AlignCenter);
         auto* sld = new EqBandSlider(fra);
         sld->move(160 / 15, 420 / 15);  // 60 twips right of its design place
         sld->setObjectName(QString("sldEQset%1").arg(i));
-        m_Sld[At(i)] = sld;
+        m_Sld[gfn_Index(i)] = sld;
         connect(sld, &EqBandSlider::Scroll, this, [this, i] { sldEQSet_Scroll(i); });
         connect(sld, &EqBandSlider::Change, this, [this] {
             if (m_Filling == 0) {
@@ -159,7 +153,7 @@ void frmEQSet::BuildBands() {
         upd->setSingleStep(2);
         upd->setAlignment(Qt::AlignRight);
         upd->Enter = [this, i] { BandEnter(i); };
-        m_Upd[At(i)] = upd;
+        m_Upd[gfn_Index(i)] = upd;
         connect(upd, &QSpinBox::valueChanged, this,
                 [this, i](int value) { updEQSet_Change(i, value); });
     }
@@ -167,7 +161,7 @@ void frmEQSet::BuildBands() {
     // up-downs.
     const int32_t scaleTop[4] = {660, 1610, 2560, 2790};
     for (int k = 0; k < 4; ++k) {
-        m_LblEQSet[At(10 + k)] =
+        m_LblEQSet[gfn_Index(10 + k)] =
             gfn_PlaceTwips(new QLabel(m_FraEQSet), 5220, scaleTop[k], 660, 210);
     }
     m_PicValue = new QLabel(m_FraEQSet);
@@ -189,20 +183,22 @@ void frmEQSet::BuildCurve() {
     const char* const dB[5] = {"18", "12", "0", "-12", "-18"};
     const int32_t dbTop[5] = {3540, 4000, 4920, 5840, 6300};
     for (int k = 0; k < 5; ++k) {
-        m_LblEQ[At(k)] = gfn_PlaceTwips(new QLabel(dB[k], m_FraEQSet), 5610, dbTop[k], 300, 210);
-        m_LblEQ[At(14 + k)] =
+        m_LblEQ[gfn_Index(k)] =
+            gfn_PlaceTwips(new QLabel(dB[k], m_FraEQSet), 5610, dbTop[k], 300, 210);
+        m_LblEQ[gfn_Index(14 + k)] =
             gfn_PlaceTwips(new QLabel(dB[k], m_FraEQSet), 150, dbTop[k], 310, 210);
-        m_LblEQ[At(14 + k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_LblEQ[gfn_Index(14 + k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     const char* const hz[9] = {"80", "125", "250", "500", "1k", "2k", "4k", "8k", "12k"};
     const int32_t hzLeft[9] = {820, 1220, 1780, 2340, 2970, 3540, 4110, 4680, 4940};
     for (int k = 0; k < 9; ++k) {
-        m_LblEQ[At(5 + k)] =
+        m_LblEQ[gfn_Index(5 + k)] =
             gfn_PlaceTwips(new QLabel(hz[k], m_FraEQSet), hzLeft[k], 6420, 360, 210);
     }
     for (int k = 0; k < 3; ++k) {
-        m_LblEQSet[At(15 + k)] = gfn_PlaceTwips(new QLabel(m_FraEQSet), 5610, dbTop[k], 300, 210);
-        m_LblEQ[At(k)]->setVisible(false);  // the caption labels stand in the same place
+        m_LblEQSet[gfn_Index(15 + k)] =
+            gfn_PlaceTwips(new QLabel(m_FraEQSet), 5610, dbTop[k], 300, 210);
+        m_LblEQ[gfn_Index(k)]->setVisible(false);  // the caption labels stand in the same place
     }
     m_LblComment[0] = gfn_PlaceTwips(new QLabel(m_FraEQSet), 240, 6660, 2300, 240);
     m_LblComment[1] = gfn_PlaceTwips(new QLabel(m_FraEQSet), 2600, 6660, 1400, 240);
@@ -211,7 +207,7 @@ void frmEQSet::BuildCurve() {
     for (int k = 0; k < 9; ++k) {
         auto* line = gfn_PlaceTwips(new QWidget(m_FraEQSet), 4100 + 100 * k, 6660 + 100, 60, 60);
         line->setAutoFillBackground(true);
-        m_LinExpl[At(k)] = line;
+        m_LinExpl[gfn_Index(k)] = line;
     }
     const QColor green(0, 255, 0);
     const QColor orange(255, 128, 0);
@@ -274,7 +270,7 @@ void frmEQSet::sb_SetCaption() {
         gsb_SetCmdBtnCaption(*this, i, 3);
         gsb_SetCaptionEX(m_CmdEqDsp, i);
         for (std::string& text : m_CurveText) {
-            text = At(i) < g_Caption.size() ? g_Caption[At(i)] : std::string();
+            text = gfn_Index(i) < g_Caption.size() ? g_Caption[gfn_Index(i)] : std::string();
             ++i;
         }
         gsb_SetCaptionEX(m_LblComment[1], i);
@@ -284,10 +280,10 @@ void frmEQSet::sb_SetCaption() {
 
 void frmEQSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
-        if (g_CurKzId >= 1 && At(g_CurKzId - 1) < g_KzUnitTbl.size()) {
-            gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl[At(g_CurKzId - 1)].Name));
+        if (g_CurKzId >= 1 && gfn_Index(g_CurKzId - 1) < g_KzUnitTbl.size()) {
+            gsb_SetNameLabel(*m_LblKZName, gfn_QText(g_KzUnitTbl[gfn_Index(g_CurKzId - 1)].Name));
         }
-        m_LblComment[0]->setText(Q(m_CurveText[At(g_EqCurveMode == 1 ? 1 : 0)]));
+        m_LblComment[0]->setText(gfn_QText(m_CurveText[gfn_Index(g_EqCurveMode == 1 ? 1 : 0)]));
         ShowBandColours();
         if (m_Model.AmpMode()) {
             sb_InitFlexGrid();
@@ -311,20 +307,20 @@ void frmEQSet::sb_InitFlexGrid() {
     FlexGridModel& g = m_MsgLst->Model();
     const int32_t rows = m_Model.Rows();
     g.SetFillStyle(FlexGridModel::kFillRepeat);
-    gsb_SetFlexGrid(g, rows, {350, 2340}, 1, kVisibleRows);
+    gsb_SetFlexGrid(g, rows, {350, 2340}, 1, kEqVisibleRows);
     m_InvRow = typInvRow{};
     if (rows <= 0) {
         g.SetTextMatrix(1, 0, " * ");
         return;
     }
-    const QString font = Q(gfn_GetFont(2));
+    const QString font = gfn_QText(gfn_GetFont(2));
     for (int32_t r = 1; r <= rows; ++r) {
         g.SetRow(r);
         g.SetCol(1);
         g.SetCellFontName(font);
         g.SetCellFontSize(9);
         g.SetCellAlignment(1);
-        g.SetTextMatrix(r, 1, Q(m_Model.RowText(r)));
+        g.SetTextMatrix(r, 1, gfn_QText(m_Model.RowText(r)));
         if (!m_Model.Selectable(r)) {
             g.SetCol(0);
             g.SetColSel(g.Cols() - 1);
@@ -342,7 +338,7 @@ void frmEQSet::sb_InitFlexGrid() {
         g.SetCol(0);
         return;
     }
-    if (row > kVisibleRows) {
+    if (row > kEqVisibleRows) {
         g.SetTopRow(row - 6);
     }
     gsb_SelectGridRow(g, row);
@@ -375,9 +371,9 @@ void frmEQSet::sb_DspCtrlEQ(int32_t row) {
     FillScope fill(m_Filling);
     const auto gains = m_Model.Gains(row);
     for (int i = 0; i < 9; ++i) {
-        m_BandGain[At(i)] = gains[At(i)];
-        m_Sld[At(i)]->SetValue(-gains[At(i)]);
-        m_Upd[At(i)]->setValue(gains[At(i)]);
+        m_BandGain[gfn_Index(i)] = gains[gfn_Index(i)];
+        m_Sld[gfn_Index(i)]->SetValue(-gains[gfn_Index(i)]);
+        m_Upd[gfn_Index(i)]->setValue(gains[gfn_Index(i)]);
     }
     const bool bypassed = m_Model.Bypass(row) != 0;
     m_LblBypass[0]->setVisible(bypassed);
@@ -401,20 +397,20 @@ void frmEQSet::ShowCurve(bool force) {
 void frmEQSet::ShowBandColours() {
     // Per band, each value box and legend line keys its band's curve; combined, the one curve.
     for (int i = 0; i < 9; ++i) {
-        const QColor color = fn_Rgb(kEqBandColor[At(g_EqCurveMode == 1 ? 0 : i)]);
-        QPalette box = m_Upd[At(i)]->palette();
+        const QColor color = fn_Rgb(kEqBandColor[gfn_Index(g_EqCurveMode == 1 ? 0 : i)]);
+        QPalette box = m_Upd[gfn_Index(i)]->palette();
         box.setColor(QPalette::Base, color);
         box.setColor(QPalette::Text, Qt::black);
-        m_Upd[At(i)]->setPalette(box);
-        QPalette line = m_LinExpl[At(i)]->palette();
+        m_Upd[gfn_Index(i)]->setPalette(box);
+        QPalette line = m_LinExpl[gfn_Index(i)]->palette();
         line.setColor(QPalette::Window, color);
-        m_LinExpl[At(i)]->setPalette(line);
+        m_LinExpl[gfn_Index(i)]->setPalette(line);
     }
 }
 
 void frmEQSet::ShowMemories() {
     for (int k = 0; k < 4; ++k) {
-        m_LblEQMem[At(k)]->setVisible(m_Model.Memory(static_cast<int16_t>(k % 2)).Stored);
+        m_LblEQMem[gfn_Index(k)]->setVisible(m_Model.Memory(static_cast<int16_t>(k % 2)).Stored);
     }
 }
 
@@ -503,15 +499,15 @@ void frmEQSet::sldEQSet_Scroll(int i) {
         if (m_Filling != 0 || row == 0) {
             return;
         }
-        const int32_t gain = -m_Sld[At(i)]->Value();
-        if (gain == m_BandGain[At(i)]) {
+        const int32_t gain = -m_Sld[gfn_Index(i)]->Value();
+        if (gain == m_BandGain[gfn_Index(i)]) {
             return;
         }
-        m_BandGain[At(i)] = gain;
+        m_BandGain[gfn_Index(i)] = gain;
         m_Model.sb_UpdData(row, static_cast<int16_t>(i), gain);
         {
             FillScope fill(m_Filling);
-            m_Upd[At(i)]->setValue(gain);
+            m_Upd[gfn_Index(i)]->setValue(gain);
         }
         RowChanged();
     });
@@ -523,7 +519,7 @@ void frmEQSet::sldEQSet_DspValue(int i, int show) {
             m_PicValue->setVisible(false);
             return;
         }
-        const int32_t value = m_Sld[At(i)]->Value();
+        const int32_t value = m_Sld[gfn_Index(i)]->Value();
         const QString text = QString::number(-value);
         const int32_t width = (static_cast<int32_t>(text.size()) + 1) * 90;
         // Left of the band's frame, level with the knob; the first band's tip stays inside
@@ -539,14 +535,14 @@ void frmEQSet::sldEQSet_DspValue(int i, int show) {
 void frmEQSet::updEQSet_Change(int i, int value) {
     gsb_Guard("updEQSet_Change", [&] {
         const int32_t row = m_InvRow.CurRow;
-        if (m_Filling != 0 || row == 0 || value == m_BandGain[At(i)]) {
+        if (m_Filling != 0 || row == 0 || value == m_BandGain[gfn_Index(i)]) {
             return;
         }
-        m_BandGain[At(i)] = value;
+        m_BandGain[gfn_Index(i)] = value;
         m_Model.sb_UpdData(row, static_cast<int16_t>(i), value);
         {
             FillScope fill(m_Filling);
-            m_Sld[At(i)]->SetValue(-value);
+            m_Sld[gfn_Index(i)]->SetValue(-value);
         }
         ShowCurve(false);
         RowChanged();
@@ -555,7 +551,7 @@ void frmEQSet::updEQSet_Change(int i, int value) {
 
 void frmEQSet::BandEnter(int i) {
     if (i < 8) {
-        m_Upd[At(i + 1)]->setFocus();
+        m_Upd[gfn_Index(i + 1)]->setFocus();
     } else if (m_CmdSend->isEnabled()) {
         m_CmdSend->setFocus();
     } else {
@@ -566,7 +562,7 @@ void frmEQSet::BandEnter(int i) {
 void frmEQSet::picEQ_MouseDown(int16_t button) {
     gsb_Guard("picEQ_MouseDown", [&] {
         const int32_t row = m_InvRow.CurRow;
-        frmMain* main = fn_MainWindow();
+        frmMain* main = fn_EqMainWindow();
         if (button != 2 || row == 0 || g_frmMain == nullptr || main == nullptr ||
             main->PopupMenu(kMenuEQ) == nullptr) {
             return;
@@ -613,7 +609,7 @@ void frmEQSet::cmdEqDsp_Click() {
             m_View->cmdEqDsp_Click(nullptr, 0);
         }
         ShowBandColours();
-        m_LblComment[0]->setText(Q(m_CurveText[At(g_EqCurveMode == 1 ? 1 : 0)]));
+        m_LblComment[0]->setText(gfn_QText(m_CurveText[gfn_Index(g_EqCurveMode == 1 ? 1 : 0)]));
     });
 }
 

@@ -13,6 +13,7 @@
 #include "data/model/Lookups.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr int32_t kMaxRms = 8;
 constexpr int32_t kMaxKeys = 315;
 constexpr int32_t kMaxEmrRms = 4;
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 }  // namespace
 
@@ -43,13 +40,13 @@ int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
         m_W.KzIdx = KZId - 1;
         m_W.CurSlot = curSlot >= 1 && curSlot <= 8 ? curSlot : 1;
         m_W.SysRec = g_System;
-        m_W.KzRec = g_KzUnitTbl.at(At(m_W.KzIdx));
+        m_W.KzRec = g_KzUnitTbl.at(gfn_Index(m_W.KzIdx));
         const int16_t first = fn_FindKZSlotIdx(g_KzSlotTbl, KZId, -1);
         if (first < 0) {
             throw std::runtime_error("the unit has no slot rows");
         }
         for (int32_t i = 0; i < 8; ++i) {
-            m_W.Slot[At(i)] = g_KzSlotTbl.at(At(first + i));
+            m_W.Slot[gfn_Index(i)] = g_KzSlotTbl.at(gfn_Index(first + i));
         }
         g_DlgResult = -3;
         m_W.DlgResult = -3;
@@ -63,9 +60,9 @@ int16_t clsKzPropModel::Load(int32_t KZId, int32_t curSlot) {
         m_W.MusicOrgCnt = m_W.MusicCnt;
         m_W.EvSelIdx = EvListIndex();
         for (int32_t i = 0; i < 8; ++i) {
-            g_NewRm.KZId[At(i)] = -1;
-            g_NewRm.KZSlotNo[At(i)] = -1;
-            g_NewRm.RMNo[At(i)] = -1;
+            g_NewRm.KZId[gfn_Index(i)] = -1;
+            g_NewRm.KZSlotNo[gfn_Index(i)] = -1;
+            g_NewRm.RMNo[gfn_Index(i)] = -1;
         }
         ShowSlot(m_W.CurSlot);
         return 0;
@@ -97,13 +94,13 @@ void clsKzPropModel::Recount() {
     m_W.RmMngCnt = m_W.RmCnt;
     int32_t keys = 0;
     for (int32_t i = 0; i < m_W.RmCnt; ++i) {
-        keys += gfn_RmKeyCount(m_W.Rm[At(i)].Device, m_W.Rm[At(i)].Unit);
+        keys += gfn_RmKeyCount(m_W.Rm[gfn_Index(i)].Device, m_W.Rm[gfn_Index(i)].Unit);
     }
     m_W.SwCnt = gfn_Int16(keys);
 }
 
 void clsKzPropModel::MarkSlot(int32_t slotNo) {
-    m_W.SlotChg[At(slotNo - 1)] = kTrue;
+    m_W.SlotChg[gfn_Index(slotNo - 1)] = kTrue;
     m_Dirty = true;
 }
 
@@ -137,20 +134,20 @@ void clsKzPropModel::SetEqSlot(int16_t k, bool on) {
         m_W.KzRec.EQOption &= ~bit;
         // Without a row for the slot (none is created before a save) there is nothing to reset.
         for (int32_t i = 0; i < m_W.EqCnt; ++i) {
-            typKzEq& eq = m_W.Eq[At(i)];
+            typKzEq& eq = m_W.Eq[gfn_Index(i)];
             if (eq.EQNo == k + 1) {
                 sb_InitKZEQBand(eq);
             }
         }
     }
-    m_W.EqChg[At(k)] = kTrue;
+    m_W.EqChg[gfn_Index(k)] = kTrue;
     m_Dirty = true;
 }
 
 // Bands 0 to 8 of an EQ row go back to 0; band 9 and the bypass keep their values.
 void clsKzPropModel::sb_InitKZEQBand(typKzEq& eq) {
     for (int32_t b = 0; b < 9; ++b) {
-        eq.EQBand[At(b)] = 0;
+        eq.EQBand[gfn_Index(b)] = 0;
     }
 }
 
@@ -165,7 +162,7 @@ bool clsKzPropModel::SetEvSelect(int16_t listIdx) {
     }
     static constexpr std::array<int32_t, 3> kStored{0, 1, 3};
     m_W.EvSelIdx = listIdx;
-    m_W.KzRec.EVOption = kStored[At(listIdx)];
+    m_W.KzRec.EVOption = kStored[gfn_Index(listIdx)];
     m_Dirty = true;
     return true;
 }
@@ -185,7 +182,7 @@ int16_t clsKzPropModel::EvListIndex() const {
 
 void clsKzPropModel::ShowSlot(int32_t slotNo) {
     m_W.CurSlot = slotNo;
-    const int32_t module = m_W.Slot[At(slotNo - 1)].Module;
+    const int32_t module = m_W.Slot[gfn_Index(slotNo - 1)].Module;
     if (module < 3) {
         m_W.ModuleIdx = 0;
     } else if (const int16_t idx = gfn_KzModuleIndex(module); idx >= 0) {
@@ -194,7 +191,7 @@ void clsKzPropModel::ShowSlot(int32_t slotNo) {
 }
 
 int16_t clsKzPropModel::SetSlotKind(int32_t slotNo, int16_t option) {
-    typKzSlot& slot = m_W.Slot[At(slotNo - 1)];
+    typKzSlot& slot = m_W.Slot[gfn_Index(slotNo - 1)];
     if (option == gfn_KzSlotOption(slot.Module) || option < 0 || option > kKzOptAudio) {
         return 1;
     }
@@ -239,7 +236,7 @@ int16_t clsKzPropModel::CheckRmLimits(int32_t slotNo) {
     int32_t rms = 0;
     int32_t keys = 0;
     for (int32_t i = 0; i < m_W.RmOrgCnt; ++i) {
-        const typRm& rm = m_W.RmOrg[At(i)];
+        const typRm& rm = m_W.RmOrg[gfn_Index(i)];
         if (rm.KZId == m_W.KZId && rm.KZSlotNo == slotNo) {
             ++rms;
             keys += gfn_RmKeyCount(rm.Device, rm.Unit);
@@ -265,9 +262,9 @@ int16_t clsKzPropModel::CheckRmLimits(int32_t slotNo) {
 int16_t clsKzPropModel::AddSlotRms(int32_t slotNo) {
     bool restored = false;
     for (int32_t i = 0; i < m_W.RmOrgCnt; ++i) {
-        const typRm& rm = m_W.RmOrg[At(i)];
+        const typRm& rm = m_W.RmOrg[gfn_Index(i)];
         if (rm.KZId == m_W.KZId && rm.KZSlotNo == slotNo) {
-            m_W.Rm.resize(At(m_W.RmCnt));
+            m_W.Rm.resize(gfn_Index(m_W.RmCnt));
             m_W.Rm.push_back(rm);
             m_W.RmCnt = gfn_Int16(m_W.RmCnt + 1);
             restored = true;
@@ -289,7 +286,7 @@ bool clsKzPropModel::SetModule(int32_t slotNo, int16_t moduleIdx) {
         return false;
     }
     m_W.ModuleIdx = moduleIdx;
-    typKzSlot& slot = m_W.Slot[At(slotNo - 1)];
+    typKzSlot& slot = m_W.Slot[gfn_Index(slotNo - 1)];
     slot.Module = fn_GetSlotKind(kKzOptAudio, moduleIdx);
     slot.Name = gfn_KzModuleText(moduleIdx);
     MarkSlot(slotNo);
@@ -306,14 +303,14 @@ int16_t clsKzPropModel::EditableMusic(int32_t slotNo) const {
 
 void clsKzPropModel::SetMusicName(int32_t slotNo, const std::string& name) {
     if (const int16_t m = EditableMusic(slotNo); m >= 0) {
-        m_W.Music[At(m)].Name = name;
+        m_W.Music[gfn_Index(m)].Name = name;
         MarkSlot(slotNo);
     }
 }
 
 void clsKzPropModel::SetBgm(int32_t slotNo, bool on) {
     if (const int16_t m = EditableMusic(slotNo); m >= 0) {
-        m_W.Music[At(m)].BGM = on ? 1 : 0;
+        m_W.Music[gfn_Index(m)].BGM = on ? 1 : 0;
         MarkSlot(slotNo);
     }
 }
@@ -323,12 +320,13 @@ bool clsKzPropModel::LinkRowValid(int16_t grid, int32_t row) const {
         if (row < 1 || row > m_W.ZoneCnt) {
             return false;
         }
-        return m_W.KZId == 1 || gfn_GetRelationKZID(m_W.ZoneList[At(row - 1)].SFId) == m_W.KZId;
+        return m_W.KZId == 1 ||
+               gfn_GetRelationKZID(m_W.ZoneList[gfn_Index(row - 1)].SFId) == m_W.KZId;
     }
     if (row < 1 || row > m_W.CoutCnt) {
         return false;
     }
-    return m_W.CoutList[At(row - 1)].KZId == m_W.KZId;
+    return m_W.CoutList[gfn_Index(row - 1)].KZId == m_W.KZId;
 }
 
 namespace {
@@ -342,9 +340,10 @@ uint8_t* LinkByte(typMusic& music, int16_t grid, int32_t bit, uint8_t& mask) {
         return nullptr;
     }
     if (grid == kKzLinkZone) {
-        return byte < static_cast<int32_t>(music.Zone.size()) ? &music.Zone[At(byte)] : nullptr;
+        return byte < static_cast<int32_t>(music.Zone.size()) ? &music.Zone[gfn_Index(byte)]
+                                                              : nullptr;
     }
-    return byte < static_cast<int32_t>(music.Cout.size()) ? &music.Cout[At(byte)] : nullptr;
+    return byte < static_cast<int32_t>(music.Cout.size()) ? &music.Cout[gfn_Index(byte)] : nullptr;
 }
 
 }  // namespace
@@ -358,7 +357,7 @@ bool clsKzPropModel::LinkSet(int32_t slotNo, int16_t grid, int32_t row) const {
     if (m < 0) {
         return false;
     }
-    typMusic music = m_W.Music[At(m)];
+    typMusic music = m_W.Music[gfn_Index(m)];
     uint8_t mask = 0;
     const uint8_t* byte = LinkByte(music, grid, LinkBit(grid, row), mask);
     return byte != nullptr && (*byte & mask) != 0;
@@ -370,7 +369,7 @@ bool clsKzPropModel::FlipLink(int32_t slotNo, int16_t grid, int32_t row) {
         return false;
     }
     uint8_t mask = 0;
-    uint8_t* byte = LinkByte(m_W.Music[At(m)], grid, LinkBit(grid, row), mask);
+    uint8_t* byte = LinkByte(m_W.Music[gfn_Index(m)], grid, LinkBit(grid, row), mask);
     if (byte == nullptr) {
         return false;
     }
@@ -412,7 +411,7 @@ bool clsKzPropModel::GridAction(int16_t action, int16_t idx, int16_t savedUndoFl
 
 typKzSlotSnap clsKzPropModel::TakeSnap(int16_t idx) const {
     typKzSlotSnap snap;
-    snap.Slot = m_W.Slot[At(idx)];
+    snap.Slot = m_W.Slot[gfn_Index(idx)];
     sb_BldKZSlotRelation(idx + 1, snap);
     return snap;
 }
@@ -421,11 +420,11 @@ typKzSlotSnap clsKzPropModel::TakeSnap(int16_t idx) const {
 void clsKzPropModel::sb_BldKZSlotRelation(int32_t slotNo, typKzSlotSnap& snap) const {
     if (snap.Slot.Module == kKzSlotRm) {
         if (const int16_t r = gfn_GetRMIdx(m_W.Rm, m_W.RmCnt, m_W.KZId, slotNo, -1, -1); r >= 0) {
-            snap.Rm = m_W.Rm[At(r)];
+            snap.Rm = m_W.Rm[gfn_Index(r)];
         }
     } else if (snap.Slot.Module >= kKzSlotCin) {
         if (const int16_t m = MusicIdx(slotNo); m >= 0) {
-            snap.Music = m_W.Music[At(m)];
+            snap.Music = m_W.Music[gfn_Index(m)];
         }
     }
 }
@@ -439,7 +438,7 @@ void clsKzPropModel::PutSnap(int16_t idx, const typKzSlotSnap& snap) {
     if (slot.Module == kKzSlotNone) {
         slot.Name = gfn_GetDefNm("Slot-", k, slotNo, slot.Name);
     }
-    m_W.Slot[At(idx)] = slot;
+    m_W.Slot[gfn_Index(idx)] = slot;
     sb_UpdKZSlotRelation(slotNo, snap);
     if (slotNo == m_W.CurSlot) {
         ShowSlot(slotNo);
@@ -450,7 +449,7 @@ void clsKzPropModel::PutSnap(int16_t idx, const typKzSlotSnap& snap) {
 // source of an input slot, both from snap with the slot's own key, and none of the others.
 void clsKzPropModel::sb_UpdKZSlotRelation(int32_t slotNo, const typKzSlotSnap& snap) {
     const int32_t k = m_W.KZId;
-    const typKzSlot& slot = m_W.Slot[At(slotNo - 1)];
+    const typKzSlot& slot = m_W.Slot[gfn_Index(slotNo - 1)];
     gsb_UpdRM(m_W.Rm, slot.Module == kKzSlotRm ? 1 : 0, k, slotNo, 0, m_W.RmCnt);
     gsb_UpdMusic(m_W.Music, m_W.MusicCnt, slot.Module >= kKzSlotCin ? 1 : 0, k, slotNo);
     if (slot.Module == kKzSlotRm) {
@@ -458,8 +457,8 @@ void clsKzPropModel::sb_UpdKZSlotRelation(int32_t slotNo, const typKzSlotSnap& s
         typRm rm = snap.Rm;
         rm.KZId = k;
         rm.KZSlotNo = slotNo;
-        rm.RMNo = m_W.Rm[At(r)].RMNo;
-        m_W.Rm[At(r)] = rm;
+        rm.RMNo = m_W.Rm[gfn_Index(r)].RMNo;
+        m_W.Rm[gfn_Index(r)] = rm;
         gsb_SetDefRMNm(m_W.Rm, m_W.RmCnt);
     } else if (slot.Module >= kKzSlotCin) {
         const int16_t m = MusicIdx(slotNo);
@@ -467,7 +466,7 @@ void clsKzPropModel::sb_UpdKZSlotRelation(int32_t slotNo, const typKzSlotSnap& s
         music.KZId = k;
         music.KZSlotNo = slotNo;
         music.Name = gfn_GetDefNm("Ain-", k, slotNo, music.Name);
-        m_W.Music[At(m)] = music;
+        m_W.Music[gfn_Index(m)] = music;
     }
     Recount();
 }
@@ -481,7 +480,7 @@ bool clsKzPropModel::RefuseSnap(int16_t idx, const typKzSlotSnap& snap) const {
     int32_t replaced = 0;
     int32_t replacedEmr = 0;
     int32_t o = 0;
-    if (m_W.Slot[At(idx)].Module == kKzSlotRm) {
+    if (m_W.Slot[gfn_Index(idx)].Module == kKzSlotRm) {
         const typKzSlotSnap own = TakeSnap(idx);
         replaced = 1;
         replacedEmr = gfn_GetRMAttr(own.Rm);

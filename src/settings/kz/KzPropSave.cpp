@@ -22,6 +22,7 @@
 #include "data/model/Topology.h"
 #include "data/tables/SystemUpdate.h"
 #include "data/tables/TableAccess.h"
+#include "platform/IndexCast.h"
 #include "settings/kz/KzPropModel.h"
 #include "shell/ShellGlobals.h"
 
@@ -36,10 +37,6 @@ struct clsKzPropModel::typSaveState {
 };
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 bool HasSlot(const std::vector<typRm>& rows, int16_t n, const typRm& key) {
     return gfn_GetExistRm(key, rows, n, 0) != 0;
@@ -77,12 +74,12 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     typSavePlan plan;
     plan.ReportKey = k;
 
-    const int32_t oldEv = g_KzUnitTbl.at(At(w.KzIdx)).EVOption;
+    const int32_t oldEv = g_KzUnitTbl.at(gfn_Index(w.KzIdx)).EVOption;
     const int32_t newEv = w.KzRec.EVOption;
     std::array<int32_t, 8> oldKind{};
     for (int32_t i = 0; i < 8; ++i) {
         const int16_t at = fn_FindKZSlotIdx(g_KzSlotTbl, k, i + 1);
-        oldKind[At(i)] = at < 0 ? 0 : g_KzSlotTbl[At(at)].Module;
+        oldKind[gfn_Index(i)] = at < 0 ? 0 : g_KzSlotTbl[gfn_Index(at)].Module;
     }
 
     // The progress total: the fixed steps, 100 per changed slot, and the estimated work of
@@ -98,19 +95,19 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         total += 173;
     }
     for (int32_t i = 0; i < w.RmOrgCnt; ++i) {
-        total += HasSlot(w.Rm, w.RmCnt, w.RmOrg[At(i)]) ? 0 : 315;
+        total += HasSlot(w.Rm, w.RmCnt, w.RmOrg[gfn_Index(i)]) ? 0 : 315;
     }
     for (int32_t i = 0; i < w.RmCnt; ++i) {
-        total += HasSlot(w.RmOrg, w.RmOrgCnt, w.Rm[At(i)]) ? 0 : 315;
+        total += HasSlot(w.RmOrg, w.RmOrgCnt, w.Rm[gfn_Index(i)]) ? 0 : 315;
     }
     for (int32_t i = 0; i < 8; ++i) {
-        total += oldKind[At(i)] >= 3 && w.Slot[At(i)].Module < 3 ? 226 : 0;
+        total += oldKind[gfn_Index(i)] >= 3 && w.Slot[gfn_Index(i)].Module < 3 ? 226 : 0;
     }
     std::vector<int32_t> bgmOff;  // slots whose source stopped being BGM
     for (int32_t i = 0; i < w.MusicOrgCnt; ++i) {
-        const typMusic& before = w.MusicOrg[At(i)];
+        const typMusic& before = w.MusicOrg[gfn_Index(i)];
         const int16_t m = gfn_GetMusicIdxEX(w.Music, w.MusicCnt, before.KZId, before.KZSlotNo);
-        if (m >= 0 && before.BGM == 1 && w.Music[At(m)].BGM == 0) {
+        if (m >= 0 && before.BGM == 1 && w.Music[gfn_Index(m)].BGM == 0) {
             bgmOff.push_back(before.KZSlotNo);
             total += 20;
         }
@@ -130,8 +127,8 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     // Volumes of inputs that are gone.
     st.Kz = w.KzRec;
     for (int32_t i = 0; i < 8; ++i) {
-        if (w.Slot[At(i)].Module == 0) {
-            st.Kz.InitVol[At(i)] = 0;
+        if (w.Slot[gfn_Index(i)].Module == 0) {
+            st.Kz.InitVol[gfn_Index(i)] = 0;
         }
     }
     if (st.Kz.EVOption == 0) {
@@ -143,20 +140,21 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     plan.Add("fnc_KzUpdate" + gfn_CallArgs({k}), 20, [kz = st.Kz] { return fnc_KzUpdate(kz); });
 
     for (int32_t i = 0; i < 8; ++i) {
-        if (w.SlotChg[At(i)] != kTrue) {
+        if (w.SlotChg[gfn_Index(i)] != kTrue) {
             continue;
         }
-        const typKzSlot slot = w.Slot[At(i)];
+        const typKzSlot slot = w.Slot[gfn_Index(i)];
         const int32_t s = slot.KZSlotNo;
         if (slot.Module == 0) {
             plan.Add("fnc_KzSlotDelete" + gfn_CallArgs({k, s}), 80,
                      [k, s] { return fnc_KzSlotDelete(k, s); });
         } else if (slot.Module == 1) {
-            typRm rm = w.Rm.at(At(gfn_GetRMIdx(w.Rm, w.RmCnt, k, s, -1)));
+            typRm rm = w.Rm.at(gfn_Index(gfn_GetRMIdx(w.Rm, w.RmCnt, k, s, -1)));
             plan.Add("fnc_RmUpdate" + gfn_CallArgs({k, s, rm.RMNo}), 80,
                      [rm]() mutable { return fnc_RmUpdate(rm, 0); });
         } else {
-            const typMusic music = w.Music.at(At(gfn_GetMusicIdx(w.Music, w.MusicCnt, k, s, 0)));
+            const typMusic music =
+                w.Music.at(gfn_Index(gfn_GetMusicIdx(w.Music, w.MusicCnt, k, s, 0)));
             plan.Add("fnc_MusicUpdate" + gfn_CallArgs({k, s, slot.Module}), 80,
                      [music, module = slot.Module] { return fnc_MusicUpdate(music, module); });
         }
@@ -178,7 +176,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     if (w.RmCnt >= 1) {
         plan.Add("gsb_WriteRM" + gfn_CallArgs({w.RmCnt}), 20,
                  [rms = st.Rms, n = w.RmCnt, k]() mutable {
-                     const std::vector<int16_t> all(At(n), kTrue);
+                     const std::vector<int16_t> all(gfn_Index(n), kTrue);
                      return gsb_WriteRM(rms, n, all, k, 111);
                  });
     } else {
@@ -188,14 +186,15 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     if (w.MusicCnt > 0) {
         typPriList pri;
         for (int32_t i = 0; i < w.MusicCnt; ++i) {
-            pri.Add(fn_MusicGroup(w.Music[At(i)]), w.Music[At(i)].KZSlotNo, 0, 0);
+            pri.Add(fn_MusicGroup(w.Music[gfn_Index(i)]), w.Music[gfn_Index(i)].KZSlotNo, 0, 0);
         }
         plan.Add("gsb_UpdPri(music)", 0, [pri, k] { return pri.Write(k); });
     }
     if (w.RmCnt > 0) {
         typPriList pri;
         for (int32_t i = 0; i < w.RmCnt; ++i) {
-            pri.Add(fn_RmGroup(st.Rms[At(i)]), st.Rms[At(i)].KZSlotNo, st.Rms[At(i)].RMNo, 0);
+            pri.Add(fn_RmGroup(st.Rms[gfn_Index(i)]), st.Rms[gfn_Index(i)].KZSlotNo,
+                    st.Rms[gfn_Index(i)].RMNo, 0);
         }
         plan.Add("gsb_UpdPri(rm)", 0, [pri, k] { return pri.Write(k); });
     }
@@ -206,7 +205,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
             const int16_t n = gfn_ReadEVMsg(rows, k, 400);
             typPriList pri;
             for (int32_t i = 0; i < n; ++i) {
-                pri.Add(gfn_EvPriGroup(rows[At(i)].Kind), 0, 0, rows[At(i)].EVNo);
+                pri.Add(gfn_EvPriGroup(rows[gfn_Index(i)].Kind), 0, 0, rows[gfn_Index(i)].EVNo);
             }
             return n > 0 ? pri.Write(k) : int16_t{0};
         });
@@ -229,7 +228,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     }
 
     for (int32_t i = w.RmOrgCnt - 1; i >= 0; --i) {
-        const typRm& rm = w.RmOrg[At(i)];
+        const typRm& rm = w.RmOrg[gfn_Index(i)];
         if (!HasSlot(w.Rm, w.RmCnt, rm)) {
             const int32_t n = gfn_GetRMNo(w.RmOrg, w.RmOrgCnt, rm.KZId, rm.KZSlotNo, rm.RMNo);
             plan.Add("gsb_UpdReldatRm" + gfn_CallArgs({n, 0}), 0,
@@ -240,7 +239,7 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         }
     }
     for (int32_t i = 0; i < w.RmCnt; ++i) {
-        const typRm& rm = st.Rms[At(i)];
+        const typRm& rm = st.Rms[gfn_Index(i)];
         if (!HasSlot(w.RmOrg, w.RmOrgCnt, rm)) {
             const int32_t n = gfn_GetRMNo(st.Rms, w.RmCnt, rm.KZId, rm.KZSlotNo, rm.RMNo);
             plan.Add("gsb_UpdReldatRm" + gfn_CallArgs({n, 1}), 0,
@@ -252,17 +251,17 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
     }
 
     auto musicGone = [&](int32_t i) {
-        const int32_t s = w.Slot[At(i)].KZSlotNo;
+        const int32_t s = w.Slot[gfn_Index(i)].KZSlotNo;
         plan.Add("gsb_UpdReldatMusic" + gfn_CallArgs({k, s, 0}), 0,
                  [k, s] { return gsb_UpdReldatMusic(k, s, 0); });
     };
     for (int32_t i = 0; i < 8; ++i) {
-        if (oldKind[At(i)] == 2 && w.Slot[At(i)].Module != 2) {
+        if (oldKind[gfn_Index(i)] == 2 && w.Slot[gfn_Index(i)].Module != 2) {
             musicGone(i);
         }
     }
     for (int32_t i = 0; i < 8; ++i) {
-        if (oldKind[At(i)] >= 3 && w.Slot[At(i)].Module < 3) {
+        if (oldKind[gfn_Index(i)] >= 3 && w.Slot[gfn_Index(i)].Module < 3) {
             musicGone(i);
         }
     }
@@ -295,20 +294,20 @@ void clsKzPropModel::AfterCommit(const typSaveState& st) {
     g_System = st.Sys;
     w.SysRec = st.Sys;
     w.KzRec = st.Kz;
-    g_KzUnitTbl.at(At(w.KzIdx)) = st.Kz;
+    g_KzUnitTbl.at(gfn_Index(w.KzIdx)) = st.Kz;
     for (int32_t i = 0; i < 8; ++i) {
-        if (w.SlotChg[At(i)] == kTrue) {
-            const int16_t at = fn_FindKZSlotIdx(g_KzSlotTbl, w.KZId, w.Slot[At(i)].KZSlotNo);
+        if (w.SlotChg[gfn_Index(i)] == kTrue) {
+            const int16_t at = fn_FindKZSlotIdx(g_KzSlotTbl, w.KZId, w.Slot[gfn_Index(i)].KZSlotNo);
             if (at >= 0) {
-                g_KzSlotTbl[At(at)] = w.Slot[At(i)];
+                g_KzSlotTbl[gfn_Index(at)] = w.Slot[gfn_Index(i)];
             }
         }
     }
     w.Rm = st.Rms;
     for (const auto& [idx, kz, slot, rm] : st.NewRm) {
-        g_NewRm.KZId[At(idx)] = kz;
-        g_NewRm.KZSlotNo[At(idx)] = slot;
-        g_NewRm.RMNo[At(idx)] = rm;
+        g_NewRm.KZId[gfn_Index(idx)] = kz;
+        g_NewRm.KZSlotNo[gfn_Index(idx)] = slot;
+        g_NewRm.RMNo[gfn_Index(idx)] = rm;
     }
     w.RunTypeChg = st.RunTypeChg;
     g_DlgResult = w.DlgResult;
@@ -318,7 +317,7 @@ void clsKzPropModel::AfterCommit(const typSaveState& st) {
     }
     std::array<std::string, 8> names;
     for (int32_t i = 0; i < 8; ++i) {
-        names[At(i)] = w.Slot[At(i)].Name;
+        names[gfn_Index(i)] = w.Slot[gfn_Index(i)].Name;
     }
     m_Diagram->SetUnitCaptions(w.KZId, w.KzRec.Name, names);
     m_Diagram->SetOptionButtons(w.KZId, w.KzRec, g_System);

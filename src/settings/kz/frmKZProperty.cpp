@@ -7,6 +7,7 @@
 #include "data/master/MasterFonts.h"
 #include "data/model/DialogContract.h"
 #include "data/records/DiagramLists.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/kz/KzDiagramView.h"
@@ -23,10 +24,6 @@
 namespace {
 
 constexpr int16_t kGridId = 1;  // g_DlgId of the dialog and its slot grid
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 }  // namespace
 
@@ -300,7 +297,7 @@ void frmKZProperty::sb_SetEVSelectCombo(int16_t mode) {
     }
     m_CmbEVSelect->clear();
     for (const auto& text : m_EvSelText) {
-        m_CmbEVSelect->addItem(Q(text));
+        m_CmbEVSelect->addItem(gfn_QText(text));
     }
     // Its frame leaves room to its right: it grows there to show its longest text, keeping
     // the frame's left margin free on the right.
@@ -316,7 +313,7 @@ void frmKZProperty::sb_SetModuleCombo(int16_t mode) {
     if (mode == 0) {
         m_CmbModule->clear();
         for (int16_t i = 0; i < kKzModuleCount; ++i) {
-            m_CmbModule->addItem(Q(gfn_KzModuleText(i)));
+            m_CmbModule->addItem(gfn_QText(gfn_KzModuleText(i)));
         }
         return;
     }
@@ -355,10 +352,11 @@ void frmKZProperty::RefreshSlotRow(int32_t row) {
     const typKzPropWork& w = m_Model.Work();
     const typKzSlot& slot = w.Slot[static_cast<size_t>(row - 1)];
     FlexGridModel& g = m_MsgSlot->Model();
-    g.SetTextMatrix(row, 1, Q(fn_GetSlotModelName(slot.Module)));
+    g.SetTextMatrix(row, 1, gfn_QText(fn_GetSlotModelName(slot.Module)));
     const int16_t m = m_Model.MusicIdx(row);
     g.SetTextMatrix(
-        row, 2, slot.Module >= 2 && m >= 0 ? Q(w.Music[static_cast<size_t>(m)].Name) : QString());
+        row, 2,
+        slot.Module >= 2 && m >= 0 ? gfn_QText(w.Music[static_cast<size_t>(m)].Name) : QString());
 }
 
 void frmKZProperty::PaintSlotRow(int32_t row, bool selected) {

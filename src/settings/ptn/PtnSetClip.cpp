@@ -5,13 +5,10 @@
 #include "data/model/DefaultNames.h"
 #include "data/model/Lookups.h"
 #include "data/model/RowFind.h"
+#include "platform/IndexCast.h"
 #include "settings/ptn/PtnRecordAccess.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 void InitRecord(typCOutPtn& r) {
     gsb_InitCOutPtn(r);
@@ -47,9 +44,9 @@ clsPtnSetModel::clsPtnSetModel()
 template <class Rec>
 typename clsSlotClipboard<Rec>::typHooks clsPtnSetModel::RecordHooks(int16_t kind,
                                                                      std::vector<Rec>& rows) {
-    return {[&rows](int16_t i) { return rows[At(i)]; },
+    return {[&rows](int16_t i) { return rows[gfn_Index(i)]; },
             [this, kind, &rows](int16_t i, const Rec& snap) {
-                Rec& r = rows[At(i)];
+                Rec& r = rows[gfn_Index(i)];
                 const int32_t KZId = r.KZId;
                 const int32_t id = IdOf(r);
                 r = snap;
@@ -65,17 +62,17 @@ typename clsSlotClipboard<Rec>::typHooks clsPtnSetModel::RecordHooks(int16_t kin
 
 typBasePtnSnap clsPtnSetModel::TakeBase(int32_t idx) const {
     typBasePtnSnap s;
-    s.Ptn = m_W.BasePtn[At(idx)];
+    s.Ptn = m_W.BasePtn[gfn_Index(idx)];
     const int16_t z =
         gfn_GetBaseZoneIdx(m_W.BaseZone, m_W.Cnt[4], m_W.KzId, s.Ptn.BasePtnID, -1, -1);
     for (int32_t j = 0; z >= 0 && j < 8 && z + j < m_W.Cnt[4]; ++j) {
-        s.Zone[At(j)] = m_W.BaseZone[At(z + j)];
+        s.Zone[gfn_Index(j)] = m_W.BaseZone[gfn_Index(z + j)];
     }
     return s;
 }
 
 void clsPtnSetModel::PutBase(int32_t idx, const typBasePtnSnap& snap) {
-    typBasePtn& p = m_W.BasePtn[At(idx)];
+    typBasePtn& p = m_W.BasePtn[gfn_Index(idx)];
     const typBasePtn own = p;
     p = snap.Ptn;
     if (snap.Ptn.KZId == 0) {
@@ -86,10 +83,10 @@ void clsPtnSetModel::PutBase(int32_t idx, const typBasePtnSnap& snap) {
     // The pattern's own eight rows take the snapshot's zones; a pattern whose rows are
     // missing keeps what it has.
     for (int32_t i = 0; i < m_W.Cnt[4]; ++i) {
-        typBaseZone& z = m_W.BaseZone[At(i)];
+        typBaseZone& z = m_W.BaseZone[gfn_Index(i)];
         if (z.BasePtnID == own.BasePtnID && z.KZSlotNo >= 1 && z.KZSlotNo <= 8) {
-            z.Zone = snap.Zone[At(z.KZSlotNo - 1)].Zone;
-            m_W.ChgBaseZone[At(i)] = kTrue;
+            z.Zone = snap.Zone[gfn_Index(z.KZSlotNo - 1)].Zone;
+            m_W.ChgBaseZone[gfn_Index(i)] = kTrue;
         }
     }
     AfterPut(kPtnBase, idx);
@@ -103,14 +100,14 @@ void clsPtnSetModel::AfterPut(int16_t kind, int32_t idx) {
 }
 
 void clsPtnSetModel::LoadPopupState(int16_t kind) const {
-    const typPtnPopupState& s = m_W.Popup.at(At(kind));
+    const typPtnPopupState& s = m_W.Popup.at(gfn_Index(kind));
     g_GridClipFlag = s.ClipFlag;
     g_GridUndoFlag = s.UndoFlag;
     g_GridUndoRow = s.UndoRow;
 }
 
 bool clsPtnSetModel::GridCommand(int16_t kind, int16_t action, int32_t idx) {
-    typPtnPopupState& state = m_W.Popup.at(At(kind));
+    typPtnPopupState& state = m_W.Popup.at(gfn_Index(kind));
     if (!ValidIdx(kind, idx)) {
         LoadPopupState(kind);
         return false;

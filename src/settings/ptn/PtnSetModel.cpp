@@ -15,28 +15,25 @@
 #include "data/tables/MusicEqTables.h"
 #include "data/tables/PatternTables.h"
 #include "data/tables/PriEvMsgTables.h"
+#include "platform/IndexCast.h"
 #include "settings/CheckListBits.h"
 #include "settings/SettingRead.h"
 #include "settings/ptn/PtnRecordAccess.h"
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
 // The control-output map of a record, or nullptr for a kind without one.
 template <class W>
 auto CoutMapOf(W& w, int16_t kind, int32_t idx) -> decltype(&w.CoutPtn[0].Cout) {
     switch (kind) {
         case kPtnCout:
-            return &w.CoutPtn[At(idx)].Cout;
+            return &w.CoutPtn[gfn_Index(idx)].Cout;
         case kPtnInt:
-            return &w.IntPtn[At(idx)].Cout;
+            return &w.IntPtn[gfn_Index(idx)].Cout;
         case kPtnEV:
-            return &w.EvPtn[At(idx)].Cout;
+            return &w.EvPtn[gfn_Index(idx)].Cout;
         case kPtnBase:
-            return &w.BasePtn[At(idx)].Cout;
+            return &w.BasePtn[gfn_Index(idx)].Cout;
         default:
             return nullptr;
     }
@@ -45,10 +42,10 @@ auto CoutMapOf(W& w, int16_t kind, int32_t idx) -> decltype(&w.CoutPtn[0].Cout) 
 template <class W>
 auto ZoneMapOf(W& w, int16_t kind, int32_t idx) -> decltype(&w.IntPtn[0].Zone) {
     if (kind == kPtnInt) {
-        return &w.IntPtn[At(idx)].Zone;
+        return &w.IntPtn[gfn_Index(idx)].Zone;
     }
     if (kind == kPtnEV) {
-        return &w.EvPtn[At(idx)].Zone;
+        return &w.EvPtn[gfn_Index(idx)].Zone;
     }
     return nullptr;
 }
@@ -63,7 +60,7 @@ const typPtnKindInfo& gfn_PtnKindInfo(int16_t kind) {
         {3, 20, "BasePtnID", kFalse, 320, 321},
         {5, 156, "VolPtnID", kFalse, 340, 341},
     }};
-    return info.at(At(kind));
+    return info.at(gfn_Index(kind));
 }
 
 int16_t clsPtnSetModel::Load(int32_t KZId) {
@@ -78,9 +75,9 @@ int16_t clsPtnSetModel::Load(int32_t KZId) {
     m_W.CoutAdj = gfn_GetCoutAdj(KZId);
     m_W.AmpAdj = gfn_GetAmpAdj(KZId);
     for (int16_t k = 0; k < kPtnKinds; ++k) {
-        m_W.ChgPtn[At(k)].assign(At(Count(k) + 1), kFalse);
+        m_W.ChgPtn[gfn_Index(k)].assign(gfn_Index(Count(k) + 1), kFalse);
     }
-    m_W.ChgBaseZone.assign(At(m_W.Cnt[4] + 1), kFalse);
+    m_W.ChgBaseZone.assign(gfn_Index(m_W.Cnt[4] + 1), kFalse);
     TakeLoadUse();
     BuildSources();
     for (int16_t k = 0; k < kPtnKinds; ++k) {
@@ -131,8 +128,8 @@ int16_t clsPtnSetModel::ReadAll() {
         w.Cnt[4] = 0;
     }
     for (int32_t i = 0; i < ampCnt; ++i) {
-        if (amps[At(i)].StandbyFlg == 0) {
-            w.Amp.push_back(amps[At(i)]);
+        if (amps[gfn_Index(i)].StandbyFlg == 0) {
+            w.Amp.push_back(amps[gfn_Index(i)]);
         }
     }
     w.Cnt[10] = static_cast<int16_t>(w.Amp.size());
@@ -141,16 +138,16 @@ int16_t clsPtnSetModel::ReadAll() {
 
 void clsPtnSetModel::TakeLoadUse() {
     for (int16_t k = 0; k < kPtnKinds; ++k) {
-        auto& use = m_W.LoadUse[At(k)];
-        use.assign(At(Count(k) + 1), 0);
+        auto& use = m_W.LoadUse[gfn_Index(k)];
+        use.assign(gfn_Index(Count(k) + 1), 0);
         for (int32_t i = 0; i < Count(k); ++i) {
-            use[At(i)] = UseOf(k, i);
+            use[gfn_Index(i)] = UseOf(k, i);
         }
     }
 }
 
 int16_t clsPtnSetModel::Count(int16_t kind) const {
-    return m_W.Cnt.at(At(gfn_PtnKindInfo(kind).CntIdx));
+    return m_W.Cnt.at(gfn_Index(gfn_PtnKindInfo(kind).CntIdx));
 }
 
 bool clsPtnSetModel::ValidIdx(int16_t kind, int32_t idx) const {
@@ -170,11 +167,11 @@ std::string clsPtnSetModel::NameOf(int16_t kind, int32_t idx) const {
 }
 
 bool clsPtnSetModel::Changed(int16_t kind, int32_t idx) const {
-    return m_W.ChgPtn.at(At(kind)).at(At(idx)) != kFalse;
+    return m_W.ChgPtn.at(gfn_Index(kind)).at(gfn_Index(idx)) != kFalse;
 }
 
 void clsPtnSetModel::Flag(int16_t kind, int32_t idx) {
-    m_W.ChgPtn[At(kind)][At(idx)] = kTrue;
+    m_W.ChgPtn[gfn_Index(kind)][gfn_Index(idx)] = kTrue;
     m_Dirty = true;
 }
 
@@ -188,7 +185,7 @@ void clsPtnSetModel::SetName(int16_t kind, int32_t idx, const std::string& name)
 
 bool clsPtnSetModel::BaseHasZone(int32_t BasePtnID) const {
     for (int32_t i = 0; i < m_W.Cnt[4]; ++i) {
-        const auto& z = m_W.BaseZone[At(i)];
+        const auto& z = m_W.BaseZone[gfn_Index(i)];
         if (z.BasePtnID == BasePtnID && gfn_GetUseStateZ(z.Zone) != 0) {
             return true;
         }
@@ -200,25 +197,25 @@ int32_t clsPtnSetModel::UseRule(int16_t kind, int32_t idx) const {
     const auto& w = m_W;
     switch (kind) {
         case kPtnCout:
-            return gfn_GetUseStateC(w.CoutPtn[At(idx)].Cout);
+            return gfn_GetUseStateC(w.CoutPtn[gfn_Index(idx)].Cout);
         case kPtnInt: {
-            const auto& p = w.IntPtn[At(idx)];
+            const auto& p = w.IntPtn[gfn_Index(idx)];
             return (HasSource(kind, idx) && gfn_GetUseStateZ(p.Zone) != 0)
                        ? 1
                        : gfn_GetUseStateC(p.Cout);
         }
         case kPtnEV: {
-            const auto& p = w.EvPtn[At(idx)];
+            const auto& p = w.EvPtn[gfn_Index(idx)];
             return (HasSource(kind, idx) && gfn_GetUseStateZ(p.Zone) != 0)
                        ? 1
                        : gfn_GetUseStateC(p.Cout);
         }
         case kPtnBase: {
-            const auto& p = w.BasePtn[At(idx)];
+            const auto& p = w.BasePtn[gfn_Index(idx)];
             return BaseHasZone(p.BasePtnID) ? 1 : gfn_GetUseStateC(p.Cout);
         }
         default: {
-            const auto& p = w.VolPtn[At(idx)];
+            const auto& p = w.VolPtn[gfn_Index(idx)];
             return p.InOut == 0 ? (p.KZSlotNo != 0 ? 1 : 0) : gfn_GetUseState(p.Amp, 13);
         }
     }
@@ -293,10 +290,10 @@ template <class Ptn>
 bool clsPtnSetModel::SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx,
                                int32_t Ptn::*source, int32_t value,
                                void (clsPtnSetModel::*clear)(int32_t)) {
-    if (!ValidIdx(kind, idx) || rows[At(idx)].*source == value) {
+    if (!ValidIdx(kind, idx) || rows[gfn_Index(idx)].*source == value) {
         return false;
     }
-    rows[At(idx)].*source = value;
+    rows[gfn_Index(idx)].*source = value;
     if (value == 0) {
         (this->*clear)(idx);
     }
@@ -306,14 +303,14 @@ bool clsPtnSetModel::SetSource(int16_t kind, std::vector<Ptn>& rows, int32_t idx
 
 // An interrupt pattern without a source broadcasts nowhere: its zones and outputs go.
 void clsPtnSetModel::sb_ClrIntPtn(int32_t idx) {
-    m_W.IntPtn[At(idx)].Zone.fill(0);
-    m_W.IntPtn[At(idx)].Cout.fill(0);
+    m_W.IntPtn[gfn_Index(idx)].Zone.fill(0);
+    m_W.IntPtn[gfn_Index(idx)].Cout.fill(0);
 }
 
 // The same for an EV pattern without a message.
 void clsPtnSetModel::sb_ClrEVPtn(int32_t idx) {
-    m_W.EvPtn[At(idx)].Zone.fill(0);
-    m_W.EvPtn[At(idx)].Cout.fill(0);
+    m_W.EvPtn[gfn_Index(idx)].Zone.fill(0);
+    m_W.EvPtn[gfn_Index(idx)].Cout.fill(0);
 }
 
 void clsPtnSetModel::SetIntSource(int32_t idx, int32_t KZSlotNo) {
@@ -329,7 +326,7 @@ typMtxRequest clsPtnSetModel::MatrixRequest(int32_t idx, int32_t slotNo, int32_t
                                             const std::string& title) const {
     typMtxRequest r;
     r.KZId = m_W.KzId;
-    r.BasePtnID = ValidIdx(kPtnBase, idx) ? m_W.BasePtn[At(idx)].BasePtnID : 0;
+    r.BasePtnID = ValidIdx(kPtnBase, idx) ? m_W.BasePtn[gfn_Index(idx)].BasePtnID : 0;
     r.SlotNo = slotNo;
     r.ZoneRow = zoneRow;
     r.Title = title;
@@ -339,7 +336,7 @@ typMtxRequest clsPtnSetModel::MatrixRequest(int32_t idx, int32_t slotNo, int32_t
     for (const typMusic& m : m_W.Music) {
         // Background music comes from the audio-input slots only.
         const int16_t s = fn_FindKZSlotIdx(g_KzSlotTbl, m.KZId, m.KZSlotNo);
-        if (s >= 0 && g_KzSlotTbl[At(s)].Module >= 3 && m.BGM == 1) {
+        if (s >= 0 && g_KzSlotTbl[gfn_Index(s)].Module >= 3 && m.BGM == 1) {
             r.Sources.push_back(m);
         }
     }
@@ -350,7 +347,7 @@ void clsPtnSetModel::TakeMatrix(int32_t idx, const typMtxRequest& request) {
     if (!request.Saved || !ValidIdx(kPtnBase, idx) || request.Zones.size() != m_W.BaseZone.size()) {
         return;
     }
-    auto& base = m_W.BasePtn[At(idx)];
+    auto& base = m_W.BasePtn[gfn_Index(idx)];
     bool changed = false;
     for (std::size_t i = 0; i < m_W.BaseZone.size(); ++i) {
         if (m_W.BaseZone[i].BasePtnID == base.BasePtnID &&
@@ -373,18 +370,18 @@ void clsPtnSetModel::TakeMatrix(int32_t idx, const typMtxRequest& request) {
 // The source list refuses a pick of the entry it shows; after a switch to input it shows
 // "none" while the pattern keeps its source, so picking that source again counts.
 void clsPtnSetModel::SetVolSource(int32_t idx, int32_t KZSlotNo) {
-    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut != 0) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[gfn_Index(idx)].InOut != 0) {
         return;
     }
-    m_W.VolPtn[At(idx)].KZSlotNo = KZSlotNo;
+    m_W.VolPtn[gfn_Index(idx)].KZSlotNo = KZSlotNo;
     ChangeStep(kPtnVol, idx);
 }
 
 void clsPtnSetModel::SetVolTarget(int32_t idx, int32_t InOut) {
-    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[At(idx)].InOut == InOut) {
+    if (!ValidIdx(kPtnVol, idx) || m_W.VolPtn[gfn_Index(idx)].InOut == InOut) {
         return;
     }
-    auto& p = m_W.VolPtn[At(idx)];
+    auto& p = m_W.VolPtn[gfn_Index(idx)];
     p.InOut = InOut;
     // To input the amplifiers go and the source list shows "none", while the stored source
     // stays; to output the source goes. Either way the pattern is left unused and nameless
@@ -408,21 +405,21 @@ int16_t clsPtnSetModel::ToggleAmpRow(int32_t idx, int32_t row) {
     if (bit == 0) {
         return -1;
     }
-    gsb_FlipBit(m_W.VolPtn[At(idx)].Amp, bit);
+    gsb_FlipBit(m_W.VolPtn[gfn_Index(idx)].Amp, bit);
     ChangeStep(kPtnVol, idx);
     return 0;
 }
 
 bool clsPtnSetModel::HasSource(int16_t kind, int32_t idx) const {
     if (kind == kPtnInt) {
-        return m_W.Src[kSrcInt].IndexOf(m_W.IntPtn[At(idx)].KZSlotNo) >= 1;
+        return m_W.Src[kSrcInt].IndexOf(m_W.IntPtn[gfn_Index(idx)].KZSlotNo) >= 1;
     }
-    return kind == kPtnEV && m_W.Src[kSrcEv].IndexOf(m_W.EvPtn[At(idx)].EVNo) >= 1;
+    return kind == kPtnEV && m_W.Src[kSrcEv].IndexOf(m_W.EvPtn[gfn_Index(idx)].EVNo) >= 1;
 }
 
 bool clsPtnSetModel::AnyBaseZone() const {
     for (int32_t i = 0; i < m_W.Cnt[4]; ++i) {
-        if (gfn_GetUseStateZ(m_W.BaseZone[At(i)].Zone) != 0) {
+        if (gfn_GetUseStateZ(m_W.BaseZone[gfn_Index(i)].Zone) != 0) {
             return true;
         }
     }
@@ -444,7 +441,7 @@ bool clsPtnSetModel::CheckListOpen(int16_t kind, int16_t list, int32_t idx) cons
             }
             return kind != kPtnVol && m_W.Cnt[9] > 0 && (kind != kPtnBase || AnyBaseZone());
         case kListAmp:
-            return kind == kPtnVol && m_W.Cnt[10] > 0 && m_W.VolPtn[At(idx)].InOut != 0;
+            return kind == kPtnVol && m_W.Cnt[10] > 0 && m_W.VolPtn[gfn_Index(idx)].InOut != 0;
         default:
             return false;
     }
@@ -466,7 +463,7 @@ int16_t clsPtnSetModel::SetAllRows(int16_t kind, int16_t list, int32_t idx, bool
         rows = m_W.Cnt[9];
         bitOf = &clsPtnSetModel::CoutBit;
     } else {
-        map = m_W.VolPtn[At(idx)].Amp;
+        map = m_W.VolPtn[gfn_Index(idx)].Amp;
         rows = m_W.Cnt[10];
         bitOf = &clsPtnSetModel::AmpBit;
     }
@@ -484,7 +481,7 @@ ConstMapBytes clsPtnSetModel::CheckMap(int16_t kind, int16_t list, int32_t idx) 
         return {};
     }
     if (list == kListAmp) {
-        return kind == kPtnVol ? ConstMapBytes(m_W.VolPtn[At(idx)].Amp) : ConstMapBytes();
+        return kind == kPtnVol ? ConstMapBytes(m_W.VolPtn[gfn_Index(idx)].Amp) : ConstMapBytes();
     }
     if (list == kListZone) {
         const typZoneMap* zone = ZoneMapOf(m_W, kind, idx);

@@ -7,13 +7,10 @@
 #include "data/model/SelectionBits.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
+#include "platform/IndexCast.h"
 #include "settings/ptn/PtnRecordAccess.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Empties a pattern that names a source but no zone; its outputs stay.
 template <class Ptn>
@@ -31,13 +28,13 @@ bool EmptyWithoutZone(Ptn& p, int32_t& source) {
 
 void clsPtnSetModel::sb_DelNoZonePtn() {
     for (int32_t i = 0; i < m_W.Cnt[2]; ++i) {
-        auto& p = m_W.EvPtn[At(i)];
+        auto& p = m_W.EvPtn[gfn_Index(i)];
         if (EmptyWithoutZone(p, p.EVNo)) {
             Flag(kPtnEV, i);
         }
     }
     for (int32_t i = 0; i < m_W.Cnt[1]; ++i) {
-        auto& p = m_W.IntPtn[At(i)];
+        auto& p = m_W.IntPtn[gfn_Index(i)];
         if (EmptyWithoutZone(p, p.KZSlotNo)) {
             Flag(kPtnInt, i);
         }
@@ -75,7 +72,7 @@ typSavePlan clsPtnSetModel::PlanSave() {
         const typPtnKindInfo& info = gfn_PtnKindInfo(kind);
         const int16_t n = Count(kind);
         for (int32_t i = 0; i < n; ++i) {
-            if (w.LoadUse[At(kind)][At(i)] != 1 || UseOf(kind, i) != 0) {
+            if (w.LoadUse[gfn_Index(kind)][gfn_Index(i)] != 1 || UseOf(kind, i) != 0) {
                 plan.Advance(1);
                 continue;
             }

@@ -3,18 +3,15 @@
 // EV number behind it, positioned on the shown pattern's source.
 #include "data/model/Lookups.h"
 #include "data/model/Topology.h"
+#include "platform/IndexCast.h"
 #include "settings/ptn/PtnSetModel.h"
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
 // The module of the KZ slot that holds a music source, 0 when the slot is unknown.
-int32_t SlotModule(const typMusic& m) {
+int32_t MusicModule(const typMusic& m) {
     const int16_t s = fn_FindKZSlotIdx(g_KzSlotTbl, m.KZId, m.KZSlotNo);
-    return s < 0 ? 0 : g_KzSlotTbl[At(s)].Module;
+    return s < 0 ? 0 : g_KzSlotTbl[gfn_Index(s)].Module;
 }
 
 }  // namespace
@@ -34,12 +31,12 @@ void clsPtnSetModel::BuildSources() {
 // inputs only, and have no "none" entry.
 void clsPtnSetModel::sb_SetMusicCombo(int16_t source) {
     auto& w = m_W;
-    clsChoiceList& list = w.Src[At(source)];
+    clsChoiceList& list = w.Src[gfn_Index(source)];
     if (source != kSrcBase) {
         list.Add(m_NoneText, 0);
     }
     for (const typMusic& m : w.Music) {
-        const int32_t module = SlotModule(m);
+        const int32_t module = MusicModule(m);
         const bool offered = source == kSrcInt    ? module >= 3
                              : source == kSrcBase ? module >= 3 && m.BGM == 1
                                                   : module >= 2;
@@ -62,7 +59,7 @@ void clsPtnSetModel::sb_SetEVMsgCombo() {
     w.Src[kSrcEv].Add(m_NoneText, 0);
     const int16_t kz = static_cast<int16_t>(w.KzId - 1);
     const bool evOption =
-        kz >= 0 && At(kz) < g_KzUnitTbl.size() && g_KzUnitTbl[At(kz)].EVOption != 0;
+        kz >= 0 && gfn_Index(kz) < g_KzUnitTbl.size() && g_KzUnitTbl[gfn_Index(kz)].EVOption != 0;
     if (w.Cnt[7] > 0 && w.Cnt[2] > 0 && evOption) {
         for (const typEVMsg& m : w.EvMsg) {
             if (m.Kind == 1) {
@@ -77,19 +74,19 @@ void clsPtnSetModel::ShowPattern(int16_t kind, int32_t idx) {
         return;
     }
     auto& w = m_W;
-    w.Shown[At(kind)] = idx;
+    w.Shown[gfn_Index(kind)] = idx;
     switch (kind) {
         case kPtnInt:
-            w.Src[kSrcInt].Show(w.IntPtn[At(idx)].KZSlotNo);
+            w.Src[kSrcInt].Show(w.IntPtn[gfn_Index(idx)].KZSlotNo);
             break;
         case kPtnEV:
             if (w.Cnt[7] > 0) {
-                w.Src[kSrcEv].Show(w.EvPtn[At(idx)].EVNo);
+                w.Src[kSrcEv].Show(w.EvPtn[gfn_Index(idx)].EVNo);
             }
             break;
         case kPtnVol:
-            if (w.VolPtn[At(idx)].InOut == 0) {
-                w.Src[kSrcVol].Show(w.VolPtn[At(idx)].KZSlotNo);
+            if (w.VolPtn[gfn_Index(idx)].InOut == 0) {
+                w.Src[kSrcVol].Show(w.VolPtn[gfn_Index(idx)].KZSlotNo);
             }
             break;
         default:
@@ -99,7 +96,7 @@ void clsPtnSetModel::ShowPattern(int16_t kind, int32_t idx) {
 
 bool clsPtnSetModel::PickSource(int16_t source, int32_t index) {
     auto& w = m_W;
-    clsChoiceList& list = w.Src.at(At(source));
+    clsChoiceList& list = w.Src.at(gfn_Index(source));
     if (!list.Pick(index)) {
         return false;
     }
@@ -131,5 +128,6 @@ int32_t clsPtnSetModel::BaseZoneIdx(int32_t idx) const {
     if (!ValidIdx(kPtnBase, idx)) {
         return -1;
     }
-    return gfn_BaseZoneRow(m_W.BaseZone, m_W.KzId, m_W.BasePtn[At(idx)].BasePtnID, m_W.BaseSlotNo);
+    return gfn_BaseZoneRow(m_W.BaseZone, m_W.KzId, m_W.BasePtn[gfn_Index(idx)].BasePtnID,
+                           m_W.BaseSlotNo);
 }

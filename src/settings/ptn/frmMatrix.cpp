@@ -4,16 +4,13 @@
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "data/model/Topology.h"
+#include "platform/IndexCast.h"
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridRows.h"
 #include "ui/common/NameLabel.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 constexpr typOleColor kSourceCellColor = 0xFFC0C0;
 
@@ -62,8 +59,8 @@ bool frmMatrix::Form_Load() {
     gfn_CaptionSelectRs("Matrix");
     sb_SetCaption();
     const int32_t kz = m_Request.KZId;
-    if (kz >= 1 && At(kz) <= g_KzUnitTbl.size()) {
-        gsb_SetNameLabel(*m_LblKZName, QString::fromStdString(g_KzUnitTbl[At(kz - 1)].Name));
+    if (kz >= 1 && gfn_Index(kz) <= g_KzUnitTbl.size()) {
+        gsb_SetNameLabel(*m_LblKZName, QString::fromStdString(g_KzUnitTbl[gfn_Index(kz - 1)].Name));
     }
     gsb_SetNameLabel(*m_LblBasePtnName, QString::fromStdString(m_Request.Title));
     gsb_InitZoneInvRow(m_InvRow, m_Request.OutZone, static_cast<int16_t>(m_Model.Rows()));
@@ -102,7 +99,7 @@ void frmMatrix::sb_InitFlexGrid() {
         const int32_t rows = m_Model.Rows();
         g.SetCols(2 + sources);
         std::vector<int32_t> widths{350, 2340};
-        widths.resize(At(2 + sources), 350);
+        widths.resize(gfn_Index(2 + sources), 350);
         g.SetWidth(3120 + 345 * (std::max(sources, 1) - 1));
         gsb_SetFlexGrid(g, rows, widths, 1, 17);
         g.SetSelectionMode(FlexGridModel::kSelFree);
@@ -113,7 +110,7 @@ void frmMatrix::sb_InitFlexGrid() {
             g.SetColAlignment(c, 4);  // centre
         }
         for (int32_t r = 1; r <= rows; ++r) {
-            g.SetTextMatrix(r, 1, QString::fromStdString(m_Request.OutZone[At(r - 1)].Name));
+            g.SetTextMatrix(r, 1, QString::fromStdString(m_Request.OutZone[gfn_Index(r - 1)].Name));
             for (int32_t c = 2; c < 2 + sources; ++c) {
                 g.SetRow(r);
                 g.SetCol(c);
@@ -126,7 +123,7 @@ void frmMatrix::sb_InitFlexGrid() {
                                                                                 : std::min(rows, 1);
         int32_t col = 2;
         for (int32_t q = 0; q < sources; ++q) {
-            if (m_Request.Sources[At(q)].KZSlotNo == m_Request.SlotNo) {
+            if (m_Request.Sources[gfn_Index(q)].KZSlotNo == m_Request.SlotNo) {
                 col = 2 + q;
                 break;
             }
@@ -167,9 +164,10 @@ void frmMatrix::sb_SetFlexGridChecked(int32_t q) {
 
 void frmMatrix::ShowMusicName() {
     const int32_t q = m_Grid->Model().Col() - 2;
-    gsb_SetNameLabel(*m_LblMusicName, q >= 0 && q < m_Model.Sources()
-                                          ? QString::fromStdString(m_Request.Sources[At(q)].Name)
-                                          : QString());
+    gsb_SetNameLabel(*m_LblMusicName,
+                     q >= 0 && q < m_Model.Sources()
+                         ? QString::fromStdString(m_Request.Sources[gfn_Index(q)].Name)
+                         : QString());
 }
 
 void frmMatrix::msgMatrix_DblClick() {

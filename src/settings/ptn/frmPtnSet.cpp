@@ -6,7 +6,9 @@
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "data/model/Topology.h"
+#include "platform/IndexCast.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
@@ -19,19 +21,11 @@
 
 namespace {
 
-constexpr int16_t kDlgId = 25;
+constexpr int16_t kPtnDlgId = 25;
 constexpr int16_t kFirstGridId = 11;  // the five lists are grids 11 to 15
 constexpr int16_t kNoneTextRow = 99;
 const std::vector<int32_t> kListWidths{350, 2340};
-const std::vector<int32_t> kCheckWidths{350, 350, 2420, 0};
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+const std::vector<int32_t> kPtnCheckWidths{350, 350, 2420, 0};
 
 }  // namespace
 
@@ -56,7 +50,7 @@ frmPtnSet::frmPtnSet(typPtnNoDiagram* /*diagram*/, QWidget* parent) : SettingDia
 frmPtnSet::~frmPtnSet() {
     for (int16_t k = 0; k < kPtnKinds; ++k) {
         // The boxes outlive their editors and lose the focus while the window goes.
-        VbTextBox* box = m_Page[At(k)].TxtName;
+        VbTextBox* box = m_Page[gfn_Index(k)].TxtName;
         box->GotFocus = nullptr;
         box->LostFocus = nullptr;
         box->Change = nullptr;
@@ -65,7 +59,7 @@ frmPtnSet::~frmPtnSet() {
 }
 
 void frmPtnSet::BuildPage(int16_t kind) {
-    typPage& p = m_Page[At(kind)];
+    typPage& p = m_Page[gfn_Index(kind)];
     p.Pic = gfn_PlaceTwips(new QWidget(this), 240, 750, 11410, kind == kPtnVol ? 5955 : 5985);
     p.Pic->setVisible(kind == 0);
     p.Fra[0] = gfn_PlaceTwips(new QGroupBox(p.Pic), 0, 0, 3015, 5955);
@@ -95,7 +89,7 @@ void frmPtnSet::BuildVolumeSide() {
     for (int i = 0; i < 2; ++i) {
         auto* opt = gfn_PlaceTwips(new QRadioButton(set), i == 0 ? 1440 : 2520, 210, 975, 255);
         opt->setObjectName(QString("optSetObj%1").arg(i));
-        m_OptSetObj[At(i)] = opt;
+        m_OptSetObj[gfn_Index(i)] = opt;
         connect(opt, &QRadioButton::clicked, this,
                 [this, i] { optSetObj_Click(static_cast<int16_t>(i)); });
     }
@@ -109,7 +103,7 @@ void frmPtnSet::BuildVolumeSide() {
 }
 
 void frmPtnSet::BuildList(int16_t kind) {
-    typPage& p = m_Page[At(kind)];
+    typPage& p = m_Page[gfn_Index(kind)];
     QGroupBox* fra = p.Fra[0];
     p.List = new PopupGrid(static_cast<int16_t>(kFirstGridId + kind), fra, 2, 2);
     p.List->setObjectName(QString("msgPtnList%1").arg(kind));
@@ -153,7 +147,7 @@ frmPtnSet::typCheckPanel frmPtnSet::BuildPanel(int16_t kind, QWidget* parent, in
     c.Grid->setObjectName(QString("msgCheck%1_%2").arg(kind).arg(list));
     c.Grid->Model().Move(360, 300, 3195, 600);
     const bool readOnly = kind == kPtnBase && list == kListZone;
-    const int panel = static_cast<int>(m_Page[At(kind)].Panels.size());
+    const int panel = static_cast<int>(m_Page[gfn_Index(kind)].Panels.size());
     auto& ev = c.Grid->Model().Events;
     FlexGridModel& g = c.Grid->Model();
     ev.MouseDown = [this, list, &g](int16_t button, int16_t, float, float) {
@@ -169,7 +163,9 @@ frmPtnSet::typCheckPanel frmPtnSet::BuildPanel(int16_t kind, QWidget* parent, in
         connect(m_CmdEdt, &QPushButton::clicked, this, [this] { cmdEdt_Click(); });
         return c;
     }
-    auto toggle = [this, kind, panel] { CheckToggle(kind, m_Page[At(kind)].Panels[At(panel)]); };
+    auto toggle = [this, kind, panel] {
+        CheckToggle(kind, m_Page[gfn_Index(kind)].Panels[gfn_Index(panel)]);
+    };
     ev.DblClick = toggle;
     ev.KeyPress = [toggle](int32_t& key) {
         if (key == 32) {
@@ -178,9 +174,10 @@ frmPtnSet::typCheckPanel frmPtnSet::BuildPanel(int16_t kind, QWidget* parent, in
     };
     for (int i = 0; i < 2; ++i) {
         auto* b = gfn_PlaceTwips(new QPushButton(c.Pic), i == 0 ? 975 : 2325, 4780, 1215, 375);
-        c.Cmd[At(i)] = b;
+        c.Cmd[gfn_Index(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, kind, panel, i] {
-            CheckAll(kind, m_Page[At(kind)].Panels[At(panel)], static_cast<int16_t>(i));
+            CheckAll(kind, m_Page[gfn_Index(kind)].Panels[gfn_Index(panel)],
+                     static_cast<int16_t>(i));
         });
     }
     return c;
@@ -194,8 +191,9 @@ bool frmPtnSet::Form_Load() {
     m_EditState = kEditLoading;
     gfn_CaptionSelectRs("PtnSet");
     sb_SetCaption();
-    m_Model.SetNoneText(At(kNoneTextRow) < g_Caption.size() ? g_Caption[At(kNoneTextRow)]
-                                                            : std::string());
+    m_Model.SetNoneText(gfn_Index(kNoneTextRow) < g_Caption.size()
+                            ? g_Caption[gfn_Index(kNoneTextRow)]
+                            : std::string());
     if (m_Model.Load(g_CurKzId) != 0) {
         return false;
     }
@@ -216,7 +214,7 @@ void frmPtnSet::sb_SetCaption() {
         gsb_SetCaptionEX(m_LblPtnSet, i);
         gsb_SetTabStripCaption(*m_Tab, i, kPtnKinds);
         for (int16_t k = 0; k < kPtnKinds; ++k) {
-            typPage& p = m_Page[At(k)];
+            typPage& p = m_Page[gfn_Index(k)];
             gsb_SetCaption(typCtlArray{p.Fra[0], p.Fra[1]}, i, 2);
             gsb_SetFlexGridCaption(p.List->Model(), i, 2, kTrue);
             if (k == kPtnCout) {
@@ -246,11 +244,11 @@ void frmPtnSet::sb_SetCaption() {
 void frmPtnSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typPtnSetWork& w = m_Model.Work();
-        if (w.KzId >= 1 && At(w.KzId) <= g_KzUnitTbl.size()) {
-            gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl[At(w.KzId - 1)].Name));
+        if (w.KzId >= 1 && gfn_Index(w.KzId) <= g_KzUnitTbl.size()) {
+            gsb_SetNameLabel(*m_LblKZName, gfn_QText(g_KzUnitTbl[gfn_Index(w.KzId - 1)].Name));
         }
         for (int16_t k = 0; k < kPtnKinds; ++k) {
-            typPage& p = m_Page[At(k)];
+            typPage& p = m_Page[gfn_Index(k)];
             if (p.Cmb != nullptr) {
                 FillCombo(k);
             }
@@ -271,7 +269,7 @@ void frmPtnSet::sb_InitControl() {
 }
 
 void frmPtnSet::InitList(int16_t kind) {
-    typPage& p = m_Page[At(kind)];
+    typPage& p = m_Page[gfn_Index(kind)];
     const int16_t n = m_Model.Count(kind);
     p.ListGrid->Layout(n, kListWidths, 1, 17);
     p.ListGrid->FormatNames(n);
@@ -303,7 +301,7 @@ void frmPtnSet::InitCheckGrid(int16_t kind, typCheckPanel& c) {
 // The check grids of a page; each gives its row count.
 int16_t frmPtnSet::sb_InitZoneFlexGrid(FlexGridModel& g) {
     const typPtnSetWork& w = m_Model.Work();
-    gsb_SetZoneFlexGrid(g, w.OutZone, w.Cnt[8], kCheckWidths, 2, 17);
+    gsb_SetZoneFlexGrid(g, w.OutZone, w.Cnt[8], kPtnCheckWidths, 2, 17);
     gsb_SetZoneInvRow(g, m_ZoneInv, w.Cnt[8], w.KzId);
     return w.Cnt[8];
 }
@@ -311,14 +309,14 @@ int16_t frmPtnSet::sb_InitZoneFlexGrid(FlexGridModel& g) {
 // The base page's zones are set through the matrix: their marks stand on the button face.
 int16_t frmPtnSet::sb_InitZoneFlexGridB(FlexGridModel& g) {
     const typPtnSetWork& w = m_Model.Work();
-    gsb_SetZoneFlexGridEX(g, w.OutZone, w.Cnt[8], kCheckWidths, 2, 17);
+    gsb_SetZoneFlexGridEX(g, w.OutZone, w.Cnt[8], kPtnCheckWidths, 2, 17);
     gsb_SetZoneInvRow(g, m_ZoneInv, w.Cnt[8], w.KzId);
     return w.Cnt[8];
 }
 
 int16_t frmPtnSet::sb_InitCoutFlexGrid(FlexGridModel& g) {
     const typPtnSetWork& w = m_Model.Work();
-    gsb_SetCoutFlexGrid(g, w.Cout, w.Cnt[9], kCheckWidths, 2, 17);
+    gsb_SetCoutFlexGrid(g, w.Cout, w.Cnt[9], kPtnCheckWidths, 2, 17);
     gsb_SetCoutInvRow(g, m_CoutInv, w.Cnt[9], w.KzId);
     return w.Cnt[9];
 }
@@ -326,9 +324,9 @@ int16_t frmPtnSet::sb_InitCoutFlexGrid(FlexGridModel& g) {
 int16_t frmPtnSet::sb_InitAmpFlexGrid(FlexGridModel& g) {
     const typPtnSetWork& w = m_Model.Work();
     const int16_t rows = w.Cnt[10];
-    gsb_SetCheckFlexGrid(g, rows, kCheckWidths, 2, 17);
+    gsb_SetCheckFlexGrid(g, rows, kPtnCheckWidths, 2, 17);
     for (int32_t r = 1; r <= rows; ++r) {
-        g.SetTextMatrix(r, 2, Q(w.Amp[At(r - 1)].Name));
+        g.SetTextMatrix(r, 2, gfn_QText(w.Amp[gfn_Index(r - 1)].Name));
     }
     if (rows > 0) {
         g.SetRow(1);
@@ -340,17 +338,17 @@ int16_t frmPtnSet::sb_InitAmpFlexGrid(FlexGridModel& g) {
 
 void frmPtnSet::FillCombo(int16_t kind) {
     static constexpr std::array<int16_t, kPtnKinds> kSource{-1, kSrcInt, kSrcEv, kSrcBase, kSrcVol};
-    VbComboBox& cmb = *m_Page[At(kind)].Cmb;
+    VbComboBox& cmb = *m_Page[gfn_Index(kind)].Cmb;
     cmb.clear();
-    for (const std::string& text : m_Model.Source(kSource[At(kind)]).Texts()) {
-        cmb.addItem(Q(text));
+    for (const std::string& text : m_Model.Source(kSource[gfn_Index(kind)]).Texts()) {
+        cmb.addItem(gfn_QText(text));
     }
     cmb.SetListIndex(0);
 }
 
 void frmPtnSet::tabPtnSet_Click() {
     for (int16_t k = 0; k < kPtnKinds; ++k) {
-        m_Page[At(k)].Pic->setVisible(m_Tab->currentIndex() == k);
+        m_Page[gfn_Index(k)].Pic->setVisible(m_Tab->currentIndex() == k);
     }
 }
 
@@ -370,7 +368,7 @@ void frmPtnSet::AfterApply() {
 }
 
 void gsb_RegisterPtnSetCommands(QWidget* parent) {
-    gfn_Commands().Register(kCmdDialog, 0, kDlgId, [parent] {
-        gsb_ShowSettingDialog<frmPtnSet, typPtnNoDiagram>(parent, kDlgId);
+    gfn_Commands().Register(kCmdDialog, 0, kPtnDlgId, [parent] {
+        gsb_ShowSettingDialog<frmPtnSet, typPtnNoDiagram>(parent, kPtnDlgId);
     });
 }

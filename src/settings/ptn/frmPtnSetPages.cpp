@@ -2,6 +2,7 @@
 // edit (check lists, sources, volume target, grid popup, matrix) to the model, after which
 // the page is redrawn from it.
 #include "data/db/DbGlobals.h"
+#include "platform/IndexCast.h"
 #include "platform/qt/VbComboBox.h"
 #include "settings/ptn/frmMatrix.h"
 #include "settings/ptn/frmPtnSet.h"
@@ -10,10 +11,6 @@
 #include "ui/common/GridRows.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 constexpr std::array<int16_t, kPtnKinds> kSourceOf{-1, kSrcInt, kSrcEv, kSrcBase, kSrcVol};
 
@@ -29,11 +26,11 @@ void frmPtnSet::RefreshName(int16_t kind, int32_t row) {
     const QString name = m_Model.UseOf(kind, idx) != 0
                              ? QString::fromStdString(m_Model.NameOf(kind, idx))
                              : QString();
-    m_Page[At(kind)].List->Model().SetTextMatrix(row, 1, name);
+    m_Page[gfn_Index(kind)].List->Model().SetTextMatrix(row, 1, name);
 }
 
 void frmPtnSet::ShowPattern(int16_t kind) {
-    typPage& p = m_Page[At(kind)];
+    typPage& p = m_Page[gfn_Index(kind)];
     const int32_t row = p.List->Model().Row();
     if (row < 1 || row > m_Model.Count(kind)) {
         return;
@@ -46,7 +43,7 @@ void frmPtnSet::ShowPattern(int16_t kind) {
     if (kind == kPtnVol) {
         ShowVolumeSide();
     } else if (kind == kPtnInt || (kind == kPtnEV && w.Cnt[7] > 0)) {
-        p.Cmb->SetListIndex(m_Model.Source(kSourceOf[At(kind)]).Index());
+        p.Cmb->SetListIndex(m_Model.Source(kSourceOf[gfn_Index(kind)]).Index());
     }
 }
 
@@ -56,7 +53,7 @@ void frmPtnSet::ShowChecks(int16_t kind) {
     if (m_Model.Count(kind) < 1) {
         return;
     }
-    for (const typCheckPanel& c : m_Page[At(kind)].Panels) {
+    for (const typCheckPanel& c : m_Page[gfn_Index(kind)].Panels) {
         FlexGridModel& g = c.Grid->Model();
         if (kind == kPtnBase && c.List == kListZone) {
             ShowBaseZones(w.BaseZone);
@@ -77,17 +74,18 @@ void frmPtnSet::ShowBaseZones(const std::vector<typBaseZone>& zones) {
     if (w.Cnt[8] <= 0 || w.Cnt[3] <= 0) {
         return;
     }
-    const int32_t id = w.BasePtn[At(m_Model.ShownIdx(kPtnBase))].BasePtnID;
+    const int32_t id = w.BasePtn[gfn_Index(m_Model.ShownIdx(kPtnBase))].BasePtnID;
     const int32_t k = gfn_BaseZoneRow(zones, w.KzId, id, w.BaseSlotNo);
     // A pattern without a row for the chosen source shows no zone, never another's.
     const typZoneMap none{};
     FlexGridModel& g = m_Page[kPtnBase].Panels[0].Grid->Model();
-    gsb_SetFlexGridChecked(g, k < 0 ? none : zones[At(k)].Zone, g.Cols() - 1, w.Cnt[8], w.ZoneAdj);
+    gsb_SetFlexGridChecked(g, k < 0 ? none : zones[gfn_Index(k)].Zone, g.Cols() - 1, w.Cnt[8],
+                           w.ZoneAdj);
 }
 
 void frmPtnSet::ShowVolumeSide() {
     const typPtnSetWork& w = m_Model.Work();
-    const bool input = w.VolPtn[At(m_Model.ShownIdx(kPtnVol))].InOut == 0;
+    const bool input = w.VolPtn[gfn_Index(m_Model.ShownIdx(kPtnVol))].InOut == 0;
     m_OptSetObj[input ? 0 : 1]->setChecked(true);
     m_PicMusic->setVisible(input);
     m_PicAmp->setVisible(!input);
@@ -109,7 +107,7 @@ void frmPtnSet::RefreshAll() {
         if (n < 1) {
             continue;
         }
-        typPage& p = m_Page[At(k)];
+        typPage& p = m_Page[gfn_Index(k)];
         for (int32_t r = 1; r <= n; ++r) {
             RefreshName(k, r);
         }
@@ -148,7 +146,7 @@ void frmPtnSet::Combo_Click(int16_t kind) {
     if (m_Filling != 0 || m_Model.Count(kind) < 1) {
         return;
     }
-    if (!m_Model.PickSource(kSourceOf[At(kind)], m_Page[At(kind)].Cmb->ListIndex())) {
+    if (!m_Model.PickSource(kSourceOf[gfn_Index(kind)], m_Page[gfn_Index(kind)].Cmb->ListIndex())) {
         return;
     }
     if (kind == kPtnBase) {
@@ -163,7 +161,7 @@ void frmPtnSet::optSetObj_Click(int16_t index) {
         return;
     }
     const int32_t idx = m_Model.ShownIdx(kPtnVol);
-    if (m_Model.Work().VolPtn[At(idx)].InOut == index) {
+    if (m_Model.Work().VolPtn[gfn_Index(idx)].InOut == index) {
         return;
     }
     m_Model.SetVolTarget(idx, index);
@@ -171,13 +169,14 @@ void frmPtnSet::optSetObj_Click(int16_t index) {
 }
 
 void frmPtnSet::List_MouseDown(int16_t kind, int16_t /*button*/, float y) {
-    FlexGridModel& g = m_Page[At(kind)].List->Model();
+    FlexGridModel& g = m_Page[gfn_Index(kind)].List->Model();
     if (g.Row() < 1 || g.Row() > m_Model.Count(kind)) {
         return;
     }
     m_Model.LoadPopupState(kind);
     int32_t changedIdx = -1;
-    RunSlotPopup(*m_Page[At(kind)].List, y, m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
+    RunSlotPopup(*m_Page[gfn_Index(kind)].List, y,
+                 m_Model.Changed(kind, g.Row() - 1) ? kTrue : kFalse,
                  [this, kind, &changedIdx](int16_t action, int16_t idx, const typPopupState&) {
                      if (!m_Model.GridCommand(kind, action, idx)) {
                          return false;

@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr typRmKeyPlace Key(int32_t l, int32_t t, int32_t w, int32_t h, enmRmKeyColour c,
-                            int32_t boxLeft, int32_t boxTop) {
+constexpr typRmKeyPlace KeyPlace(int32_t l, int32_t t, int32_t w, int32_t h, enmRmKeyColour c,
+                                 int32_t boxLeft, int32_t boxTop) {
     return {true, l, t, w, h, c, boxLeft >= 0, boxLeft < 0 ? 0 : boxLeft, boxTop};
 }
 
@@ -18,25 +18,25 @@ constexpr int32_t BoxTop(int16_t s) {
 
 constexpr std::array<typRmKeyPlace, 15> MakeRm() {
     std::array<typRmKeyPlace, 15> a{};
-    a[0] = Key(1680, 1200, 975, 375, kRmKeyRed, 240, 1200);
-    a[1] = Key(2160, 1800, 615, 255, kRmKeyBlue, 240, 1800);
-    a[2] = Key(2160, 2160, 615, 255, kRmKeyBlue, 240, 2160);
-    a[3] = Key(2160, 2490, 615, 255, kRmKeyBlue, 240, 2520);
-    a[4] = Key(4680, 3720, 615, 300, kRmKeyCyan, -1, 0);
+    a[0] = KeyPlace(1680, 1200, 975, 375, kRmKeyRed, 240, 1200);
+    a[1] = KeyPlace(2160, 1800, 615, 255, kRmKeyBlue, 240, 1800);
+    a[2] = KeyPlace(2160, 2160, 615, 255, kRmKeyBlue, 240, 2160);
+    a[3] = KeyPlace(2160, 2490, 615, 255, kRmKeyBlue, 240, 2520);
+    a[4] = KeyPlace(4680, 3720, 615, 300, kRmKeyCyan, -1, 0);
     for (int16_t s = 0; s < 10; ++s) {
-        a[static_cast<std::size_t>(5 + s)] = Key(5280, kColumnTops[static_cast<std::size_t>(s)],
-                                                 735, 255, kRmKeyBlue, 3480, BoxTop(s));
+        a[static_cast<std::size_t>(5 + s)] = KeyPlace(
+            5280, kColumnTops[static_cast<std::size_t>(s)], 735, 255, kRmKeyBlue, 3480, BoxTop(s));
     }
     return a;
 }
 
 constexpr std::array<typRmKeyPlace, 15> MakeFm() {
     std::array<typRmKeyPlace, 15> a{};
-    a[0] = Key(2840, 280, 520, 375, kRmKeyRed, -1, 0);
-    a[1] = Key(3360, 2280, 615, 255, kRmKeyBlue, 2180, 2280);
-    a[2] = Key(3360, 2760, 615, 255, kRmKeyBlue, 2180, 2760);
-    a[3] = Key(3360, 3240, 615, 255, kRmKeyBlue, 2180, 3240);
-    a[4] = Key(240, 1920, 255, 660, kRmKeyInactiveTitle, 2180, 3600);
+    a[0] = KeyPlace(2840, 280, 520, 375, kRmKeyRed, -1, 0);
+    a[1] = KeyPlace(3360, 2280, 615, 255, kRmKeyBlue, 2180, 2280);
+    a[2] = KeyPlace(3360, 2760, 615, 255, kRmKeyBlue, 2180, 2760);
+    a[3] = KeyPlace(3360, 3240, 615, 255, kRmKeyBlue, 2180, 3240);
+    a[4] = KeyPlace(240, 1920, 255, 660, kRmKeyInactiveTitle, 2180, 3600);
     for (std::size_t b = 5; b < 15; ++b) {
         a[b] = kHidden;
     }
@@ -60,8 +60,8 @@ const std::array<typRmLedPlace, 3>& gfn_RmLedLayout(int32_t device) {
 }
 
 typRmKeyPlace gfn_RmExpPlace(int16_t s) {
-    return Key(2050, kColumnTops[static_cast<std::size_t>(s)], 600, 255, kRmKeyBlue, 240,
-               BoxTop(s));
+    return KeyPlace(2050, kColumnTops[static_cast<std::size_t>(s)], 600, 255, kRmKeyBlue, 240,
+                    BoxTop(s));
 }
 
 int32_t gfn_RmPictureWidth(int32_t device) {

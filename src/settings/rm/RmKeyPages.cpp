@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int32_t kBoxWidth = 1095;
+constexpr int32_t kKeyBoxWidth = 1095;
 
-QString Colour(enmRmKeyColour c) {
+QString KeyColour(enmRmKeyColour c) {
     switch (c) {
         case kRmKeyRed:
             return "rgb(255,0,0)";
@@ -33,7 +33,7 @@ QString Colour(enmRmKeyColour c) {
 
 void PlaceButton(QPushButton* b, const typRmKeyPlace& k) {
     gfn_PlaceTwips(b, k.BtnLeft, k.BtnTop, k.BtnWidth, k.BtnHeight);
-    b->setStyleSheet("QPushButton { background-color: " + Colour(k.Colour) +
+    b->setStyleSheet("QPushButton { background-color: " + KeyColour(k.Colour) +
                      "; border: 1px solid black; } QPushButton:disabled { border-color: gray; }");
 }
 
@@ -49,7 +49,7 @@ void frmRMProperty::BuildMainPage() {
         MakeKeyControls(m_PicBase[0], b);
     }
     for (std::size_t i = 0; i < m_LblLed.size(); ++i) {
-        QLabel* led = gfn_PlaceTwips(new QLabel(m_PicBase[0]), 240, 180, kBoxWidth, 270);
+        QLabel* led = gfn_PlaceTwips(new QLabel(m_PicBase[0]), 240, 180, kKeyBoxWidth, 270);
         led->setAutoFillBackground(true);
         led->setFrameStyle(QFrame::Box | QFrame::Plain);
         m_LblLed[i] = led;
@@ -66,7 +66,7 @@ void frmRMProperty::MakeKeyControls(QWidget* pic, int16_t b) {
 
     auto* box = new VbTextBox(pic);
     box->setObjectName(QString("txtSWName%1").arg(b));
-    box->SetWidth(kBoxWidth);
+    box->SetWidth(kKeyBoxWidth);
     box->SetHeight(b == 0 ? 375 : 270);
     m_TxtSWName[static_cast<std::size_t>(b)] = box;
     BoxLook(*box, false);
@@ -222,7 +222,7 @@ void frmRMProperty::sb_RmFmVisible() {
     const auto& leds = gfn_RmLedLayout(device);
     for (std::size_t i = 0; i < leds.size(); ++i) {
         QLabel* led = m_LblLed[i];
-        gfn_PlaceTwips(led, leds[i].Left, leds[i].Top, kBoxWidth, 270);
+        gfn_PlaceTwips(led, leds[i].Left, leds[i].Top, kKeyBoxWidth, 270);
         led->setVisible(leds[i].Shown);
     }
 }

@@ -17,6 +17,7 @@
 #include "data/tables/TableFrame.h"
 #include "diagram/DgmLists.h"
 #include "diagram/edit/RmWindows.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 #include "shell/ShellGlobals.h"
 
@@ -26,10 +27,6 @@ namespace {
 
 // The models of the open windows of a batch, by table slot.
 std::array<clsRmPropModel*, kRmPropSlots> g_RmPropModels{};
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 int16_t UnitCap(int32_t device) {
     return device == 0 ? 9 : 10;
@@ -42,16 +39,16 @@ constexpr int16_t kMainKeysFm = 5;
 clsRmPropModel::clsRmPropModel(IRmDiagramPort* diagram) : m_Diagram(diagram) {}
 
 clsRmPropModel::~clsRmPropModel() {
-    if (!m_Single && g_RmPropModels[At(m_W.WinIdx)] == this) {
-        g_RmPropModels[At(m_W.WinIdx)] = nullptr;
+    if (!m_Single && g_RmPropModels[gfn_Index(m_W.WinIdx)] == this) {
+        g_RmPropModels[gfn_Index(m_W.WinIdx)] = nullptr;
     }
 }
 
 template <class F>
 void clsRmPropModel::ForOpen(F f) {
     for (int16_t i = 0; i < kRmPropSlots; ++i) {
-        clsRmPropModel* m = g_RmPropModels[At(i)];
-        if (m != nullptr && g_RmPropInUse[At(i)] != 0 && m->m_W.KZId == m_W.KZId) {
+        clsRmPropModel* m = g_RmPropModels[gfn_Index(i)];
+        if (m != nullptr && g_RmPropInUse[gfn_Index(i)] != 0 && m->m_W.KZId == m_W.KZId) {
             f(*m, i);
         }
     }
@@ -102,15 +99,15 @@ int16_t clsRmPropModel::Load(int16_t winIdx, bool single) {
     m_Dirty = false;
     m_Loaded = true;
     if (!single) {
-        g_RmPropModels[At(winIdx)] = this;
+        g_RmPropModels[gfn_Index(winIdx)] = this;
     }
     return 0;
 }
 
 typKzDtl* clsRmPropModel::MngEntry() const {
     for (int16_t i = 0; i < g_RmMng.Cnt; ++i) {
-        if (g_RmMng.Dtl[At(i)].CtlIdx == m_W.CurSel.CtlIdx) {
-            return &g_RmMng.Dtl[At(i)];
+        if (g_RmMng.Dtl[gfn_Index(i)].CtlIdx == m_W.CurSel.CtlIdx) {
+            return &g_RmMng.Dtl[gfn_Index(i)];
         }
     }
     return nullptr;
@@ -414,13 +411,13 @@ int16_t clsRmPropModel::NextBox(int16_t b) const {
 
 std::string clsRmPropModel::KeyName(int16_t b) const {
     const int16_t k = KeyIdx(b);
-    return k < 0 ? std::string() : m_W.RmSwRec[At(k)].Name;
+    return k < 0 ? std::string() : m_W.RmSwRec[gfn_Index(k)].Name;
 }
 
 void clsRmPropModel::SetKeyName(int16_t b, const std::string& name) {
     const int16_t k = KeyIdx(b);
     if (k >= 0) {
-        m_W.RmSwRec[At(k)].Name = name;
+        m_W.RmSwRec[gfn_Index(k)].Name = name;
         Edited();
     }
 }
@@ -456,7 +453,7 @@ int16_t clsRmPropModel::AskGroup(int16_t closeMode) {
 
 void clsRmPropModel::SetEmrLimit(bool allowed) {
     ForOpen([&](clsRmPropModel& m, int16_t i) {
-        if (gfn_GetRMAttrEX2(g_RmPropDevice[At(i)], g_RmPropKind[At(i)]) == 0) {
+        if (gfn_GetRMAttrEX2(g_RmPropDevice[gfn_Index(i)], g_RmPropKind[gfn_Index(i)]) == 0) {
             m.m_Page.DeviceEnabled[1] = allowed;
             m.m_Page.KindEnabled[1] = allowed;
         }
@@ -467,7 +464,7 @@ void clsRmPropModel::sb_CtrlMdlsDevChg(int16_t device) {
     if (m_Single) {
         return;
     }
-    const std::size_t s = At(m_W.WinIdx);
+    const std::size_t s = gfn_Index(m_W.WinIdx);
     if (device == 1) {
         g_RmPropDevice[s] = 1;
         if (g_RmPropKind[s] == 0) {
@@ -491,7 +488,7 @@ void clsRmPropModel::sb_CtrlMdlsKindChg(int16_t kind) {
     if (m_Single) {
         return;
     }
-    const std::size_t s = At(m_W.WinIdx);
+    const std::size_t s = gfn_Index(m_W.WinIdx);
     if (kind != 0) {
         g_RmPropKind[s] = 1;
         ++g_RmPropEmrCnt;
@@ -513,7 +510,7 @@ void clsRmPropModel::sb_CtrlMdlsMixChg(int32_t previous) {
     }
     const int32_t mix = m_W.SysRec.Mixing;
     ForOpen([&](clsRmPropModel& m, int16_t i) {
-        if (gfn_GetRMAttrEX2(g_RmPropDevice[At(i)], g_RmPropKind[At(i)]) == 1) {
+        if (gfn_GetRMAttrEX2(g_RmPropDevice[gfn_Index(i)], g_RmPropKind[gfn_Index(i)]) == 1) {
             m.m_Page.MixShown = static_cast<int16_t>(mix);
             m.m_Page.MixEnabled = {mix == 0, mix == 1};
         }
@@ -524,11 +521,11 @@ void clsRmPropModel::sb_CtrlMdlsUnitChg(int16_t unit) {
     if (m_Single) {
         return;
     }
-    g_RmPropUnit[At(m_W.WinIdx)] = unit;
+    g_RmPropUnit[gfn_Index(m_W.WinIdx)] = unit;
     const int16_t free = fn_GetComboBoxMaxItem();
     ForOpen([&](clsRmPropModel& m, int16_t i) {
-        m.m_UnitHigh = static_cast<int16_t>(
-            std::min<int32_t>(g_RmPropUnit[At(i)] + free, UnitCap(g_RmPropDevice[At(i)])));
+        m.m_UnitHigh = static_cast<int16_t>(std::min<int32_t>(
+            g_RmPropUnit[gfn_Index(i)] + free, UnitCap(g_RmPropDevice[gfn_Index(i)])));
     });
 }
 

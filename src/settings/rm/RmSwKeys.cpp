@@ -4,13 +4,10 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
+#include "platform/IndexCast.h"
 #include "settings/rm/RmSwModel.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The code each function option stores (option 8 starts as emergency start).
 constexpr std::array<int32_t, kRmSwOptions> kAbiCodes = {0,  3,  4,  5,  6,  7, 8,  9,  10, 14,
@@ -75,7 +72,8 @@ bool clsRmSwModel::fn_CtrlChgAbility(int16_t option) {
     if (key == nullptr) {
         return false;
     }
-    const bool enabled = option >= 0 ? m_V.AbiEnabled[At(option)] : m_V.EmrEnabled[At(option + 7)];
+    const bool enabled =
+        option >= 0 ? m_V.AbiEnabled[gfn_Index(option)] : m_V.EmrEnabled[gfn_Index(option + 7)];
     const int16_t check = CheckOf(option);
     // The check comes before the clearing: a refused change leaves the key as it was.
     if (!enabled || (check >= 0 && !fn_ChkUseState(check))) {
@@ -83,13 +81,13 @@ bool clsRmSwModel::fn_CtrlChgAbility(int16_t option) {
     }
     sb_InitRMSW(*key);
     SetDefaults(option, *key);
-    key->Function = option >= 0 ? kAbiCodes[At(option)] : kEmrCodes[At(option + 7)];
+    key->Function = option >= 0 ? kAbiCodes[gfn_Index(option)] : kEmrCodes[gfn_Index(option + 7)];
     return true;
 }
 
 void clsRmSwModel::SetDefaults(int16_t option, typRmSw& key) {
     const typRmSwWork& w = m_W;
-    auto first = [&](int16_t combo) { m_V.Combo[At(combo)].Index = 0; };
+    auto first = [&](int16_t combo) { m_V.Combo[gfn_Index(combo)].Index = 0; };
     switch (option) {
         case 1:
             first(kCmbBasePtn);
@@ -175,7 +173,7 @@ void clsRmSwModel::SetDefaults(int16_t option, typRmSw& key) {
 
 void clsRmSwModel::KeyChanged() {
     if (m_Row >= 1 && m_Row <= kRmSwMaxKeys) {
-        m_W.Chg[At(m_Row - 1)] = kTrue;
+        m_W.Chg[gfn_Index(m_Row - 1)] = kTrue;
         m_Dirty = true;
     }
 }
@@ -196,7 +194,7 @@ bool clsRmSwModel::ChooseEmr(int16_t use) {
         if (use < 0 || use >= kRmSwEmrUses || !fn_CtrlChgAbility(static_cast<int16_t>(use - 7))) {
             return false;
         }
-        sb_CtrlCmbEnabled(use < 6 ? kRmSwEmrCombos[At(use)] : int16_t{-1});
+        sb_CtrlCmbEnabled(use < 6 ? kRmSwEmrCombos[gfn_Index(use)] : int16_t{-1});
         m_V.EmrIdx = use;
         KeyChanged();
         return true;
@@ -244,7 +242,7 @@ void clsRmSwModel::ChooseChime(int16_t i) {
 
 bool clsRmSwModel::Pick(int16_t combo, int16_t index) {
     return gfn_Guard("cmb_Click", false, [&] {
-        typRmSwCombo& c = m_V.Combo.at(At(combo));
+        typRmSwCombo& c = m_V.Combo.at(gfn_Index(combo));
         if (index < 0 || index >= static_cast<int16_t>(c.Items.size()) || index == c.Index) {
             return false;
         }
@@ -255,13 +253,13 @@ bool clsRmSwModel::Pick(int16_t combo, int16_t index) {
         }
         const typRmSwWork& w = m_W;
         auto id = [&](const std::vector<int32_t>& ids, int32_t& field) {
-            if (At(index) < ids.size()) {
-                field = ids[At(index)];
+            if (gfn_Index(index) < ids.size()) {
+                field = ids[gfn_Index(index)];
             }
         };
         auto ev = [&](const std::vector<typEvMsg>& list, int32_t& field) {
-            if (At(index) < list.size()) {
-                field = list[At(index)].EVNo;
+            if (gfn_Index(index) < list.size()) {
+                field = list[gfn_Index(index)].EVNo;
             }
         };
         switch (combo) {
@@ -272,10 +270,10 @@ bool clsRmSwModel::Pick(int16_t combo, int16_t index) {
                 id(w.CoutPtnIds, key->CoutPtnID);
                 break;
             case kCmbVoiceZone:
-                if (At(index) < w.OutZone.size()) {
-                    key->SFId = w.OutZone[At(index)].SFId;
-                    key->SFSlotNo = w.OutZone[At(index)].SFSlotNo;
-                    key->SSNo = w.OutZone[At(index)].SSNo;
+                if (gfn_Index(index) < w.OutZone.size()) {
+                    key->SFId = w.OutZone[gfn_Index(index)].SFId;
+                    key->SFSlotNo = w.OutZone[gfn_Index(index)].SFSlotNo;
+                    key->SSNo = w.OutZone[gfn_Index(index)].SSNo;
                 }
                 break;
             case kCmbVUpPtn:
@@ -339,7 +337,7 @@ uint8_t* clsRmSwModel::MapByte(typRmSw& key, int16_t list, int32_t row, uint8_t&
         return nullptr;
     }
     mask = static_cast<uint8_t>(1U << (bit % 8));
-    return list == kRmSwZones ? &key.Zone[At(bit / 8)] : &key.Cout[At(bit / 8)];
+    return list == kRmSwZones ? &key.Zone[gfn_Index(bit / 8)] : &key.Cout[gfn_Index(bit / 8)];
 }
 
 bool clsRmSwModel::CheckRowValid(int16_t list, int32_t row) const {
@@ -352,9 +350,10 @@ bool clsRmSwModel::CheckRowValid(int16_t list, int32_t row) const {
         return false;
     }
     if (list == kRmSwZones) {
-        return m_W.KzId == 1 || gfn_GetRelationKZID(m_W.OutZone[At(row - 1)].SFId) == m_W.KzId;
+        return m_W.KzId == 1 ||
+               gfn_GetRelationKZID(m_W.OutZone[gfn_Index(row - 1)].SFId) == m_W.KzId;
     }
-    return m_W.Cout[At(row - 1)].KZId == m_W.KzId;
+    return m_W.Cout[gfn_Index(row - 1)].KZId == m_W.KzId;
 }
 
 bool clsRmSwModel::CheckRowSet(int16_t list, int32_t row) const {
@@ -362,7 +361,7 @@ bool clsRmSwModel::CheckRowSet(int16_t list, int32_t row) const {
     if (k < 0) {
         return false;
     }
-    typRmSw key = m_W.RmSw[At(k)];
+    typRmSw key = m_W.RmSw[gfn_Index(k)];
     uint8_t mask = 0;
     const uint8_t* byte = MapByte(key, list, row, mask);
     return byte != nullptr && (*byte & mask) != 0;

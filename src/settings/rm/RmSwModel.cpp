@@ -12,16 +12,13 @@
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
 #include "diagram/DgmLists.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 #include "settings/rm/RmPropModel.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/PathsAndLists.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The names and ids of the patterns in use, in list order.
 template <class Ptn, class Id>
@@ -63,7 +60,7 @@ int16_t clsRmSwModel::Load(const typRmSwRequest& request, const typRmSwTexts& te
         m_W.Kind = request.Kind;
         m_W.Texts = texts;
         ReadDb();
-        m_W.EvOption = g_KzUnitTbl.at(At(m_W.KzId - 1)).EVOption;
+        m_W.EvOption = g_KzUnitTbl.at(gfn_Index(m_W.KzId - 1)).EVOption;
         m_W.ZoneAdj = gfn_GetZoneAdj(m_W.KzId);
         m_W.CoutAdj = gfn_GetCoutAdj(m_W.KzId);
         SplitEv();
@@ -194,16 +191,16 @@ bool clsRmSwModel::fn_ChkUseState(int16_t kind) const {
 
 void clsRmSwModel::FillCombo(int16_t combo, bool has, const std::vector<std::string>& items,
                              std::initializer_list<int16_t> options) {
-    typRmSwCombo& c = m_V.Combo[At(combo)];
+    typRmSwCombo& c = m_V.Combo[gfn_Index(combo)];
     c.Items = has ? items : std::vector<std::string>{};
     if (c.Items.empty()) {
         // A list with nothing to offer holds one space, and its functions cannot be chosen.
         c.Items = {" "};
         for (const int16_t o : options) {
             if (o >= 0) {
-                m_V.AbiEnabled[At(o)] = false;
+                m_V.AbiEnabled[gfn_Index(o)] = false;
             } else {
-                m_V.EmrEnabled[At(-o)] = false;  // -u: emergency use u
+                m_V.EmrEnabled[gfn_Index(-o)] = false;  // -u: emergency use u
             }
         }
     }
@@ -237,12 +234,12 @@ void clsRmSwModel::FillLists() {
     sb_SetTimeOutPassCombo();
     sb_SetEVCombo();
     for (const int16_t c : kRmSwEmrCombos) {
-        m_V.Combo[At(c)].Enabled = false;
+        m_V.Combo[gfn_Index(c)].Enabled = false;
     }
     // A business RM-6400 keeps emergency start as its only emergency use.
     if (w.Device == 0 && w.Kind == 0) {
         for (int16_t u = 1; u < kRmSwEmrUses; ++u) {
-            m_V.EmrEnabled[At(u)] = false;
+            m_V.EmrEnabled[gfn_Index(u)] = false;
         }
     }
     m_W.AbiEnabled = m_V.AbiEnabled;
@@ -364,7 +361,7 @@ int16_t clsRmSwModel::KeyIdx(int32_t row) const {
 
 typRmSw* clsRmSwModel::Shown() {
     const int16_t k = KeyIdx(m_Row);
-    return k < 0 ? nullptr : &m_W.RmSw[At(k)];
+    return k < 0 ? nullptr : &m_W.RmSw[gfn_Index(k)];
 }
 
 int16_t clsRmSwModel::AbiOptOfCode(int32_t function, int32_t basePtnId) {
@@ -405,7 +402,7 @@ int16_t clsRmSwModel::AbiOptOfCode(int32_t function, int32_t basePtnId) {
 }
 
 int16_t clsRmSwModel::AbiOptIdx(int16_t k) const {
-    const typRmSw& key = m_W.RmSw.at(At(k));
+    const typRmSw& key = m_W.RmSw.at(gfn_Index(k));
     return AbiOptOfCode(key.Function, key.BasePtnID);
 }
 
@@ -427,12 +424,13 @@ void clsRmSwModel::LimitKey1(int16_t k) {
         // The limit is worked out from the states of the load, so that showing key 1 again
         // after an edit gives the same choice.
         m_W.Key1Limited = true;
-        const typRmSw& key = m_W.RmSw[At(k)];
+        const typRmSw& key = m_W.RmSw[gfn_Index(k)];
         const int16_t own = AbiOptIdx(k);
         const int16_t e =
             key.Function == 0 && m_W.AbiEnabled[kRmSwOptEmergency] ? kRmSwOptEmergency : own;
         for (int16_t i = 0; i < kRmSwOptions; ++i) {
-            m_V.AbiEnabled[At(i)] = m_W.AbiEnabled[At(i)] && (i == 0 || i == e || i == own);
+            m_V.AbiEnabled[gfn_Index(i)] =
+                m_W.AbiEnabled[gfn_Index(i)] && (i == 0 || i == e || i == own);
         }
     } else if (m_W.Key1Limited) {
         m_V.AbiEnabled = m_W.AbiEnabled;
@@ -446,7 +444,7 @@ void clsRmSwModel::ShowEvItem(int16_t combo, int32_t evNo, int16_t offset) {
     rows.resize(std::max<std::size_t>(rows.size(), 16),
                 typEvMsg{.KZId = -1, .EVNo = -1, .Kind = -1});
     const int32_t p = offset == 1 && evNo == 0 ? -1 : gfn_GetEVMsgIdxEX(rows, evNo);
-    typRmSwCombo& c = m_V.Combo[At(combo)];
+    typRmSwCombo& c = m_V.Combo[gfn_Index(combo)];
     // A position past the list keeps the item shown.
     if (p + offset < static_cast<int32_t>(c.Items.size())) {
         c.Index = static_cast<int16_t>(p + offset);
@@ -457,7 +455,7 @@ void clsRmSwModel::sb_CtrlCmbEnabled(int16_t onlyCombo) {
     // The lists put back to their first item store nothing: the function change has cleared
     // the fields they stand for, and the key's use has no column for them.
     for (const int16_t c : kRmSwEmrCombos) {
-        typRmSwCombo& combo = m_V.Combo[At(c)];
+        typRmSwCombo& combo = m_V.Combo[gfn_Index(c)];
         if (c != onlyCombo) {
             combo.Index = 0;
         }
@@ -467,11 +465,11 @@ void clsRmSwModel::sb_CtrlCmbEnabled(int16_t onlyCombo) {
 
 void clsRmSwModel::DspCtrl(int32_t row) {
     const int16_t k = KeyIdx(row);
-    const typRmSw& key = m_W.RmSw[At(k)];
+    const typRmSw& key = m_W.RmSw[gfn_Index(k)];
     LimitKey1(k);
     auto& cmb = m_V.Combo;
     auto byId = [&](int16_t combo, const std::vector<int32_t>& ids, int32_t id) {
-        cmb[At(combo)].Index = gfn_GetListIndex(ids, id);
+        cmb[gfn_Index(combo)].Index = gfn_GetListIndex(ids, id);
     };
     switch (key.Function) {
         case 3:
@@ -514,8 +512,8 @@ void clsRmSwModel::DspCtrl(int32_t row) {
             const int16_t use = static_cast<int16_t>(key.Function - 19);
             const std::array<int32_t, 4> evNo = {key.EVNo_War, key.EVNo_Eva, key.EVNo_Fal,
                                                  key.EVNo_Res};
-            sb_CtrlCmbEnabled(kRmSwEmrCombos[At(use)]);
-            ShowEvItem(kRmSwEmrCombos[At(use)], evNo[At(use - 1)], 0);
+            sb_CtrlCmbEnabled(kRmSwEmrCombos[gfn_Index(use)]);
+            ShowEvItem(kRmSwEmrCombos[gfn_Index(use)], evNo[gfn_Index(use - 1)], 0);
             m_V.EmrIdx = use;
             break;
         }

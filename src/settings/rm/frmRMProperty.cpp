@@ -12,9 +12,11 @@
 #include "data/model/Topology.h"
 #include "data/records/PrintChoice.h"
 #include "diagram/edit/EditUi.h"
+#include "platform/IndexCast.h"
 #include "platform/MessagePresenter.h"
 #include "platform/Twips.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/rm/RmDiagramView.h"
@@ -27,14 +29,6 @@ namespace {
 
 // The open windows by table slot, so that a change in one window refills the others.
 std::array<QPointer<frmRMProperty>, kRmPropSlots> s_Forms;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Selects option `checked` of an option array (-1: none) and sets each option's enabled state.
 template <std::size_t N>
@@ -49,7 +43,7 @@ void SetOptions(const std::vector<QRadioButton*>& opts, int checked,
     }
 }
 
-typCtlArray Arr(const std::vector<QRadioButton*>& v) {
+typCtlArray RadioArr(const std::vector<QRadioButton*>& v) {
     return typCtlArray(v.begin(), v.end());
 }
 
@@ -141,8 +135,8 @@ void frmRMProperty::BuildCommonPage() {
         }
         m_Model.SetName(m_TxtRMName->Text());
         if (!m_Model.Single()) {
-            setWindowTitle(
-                Q(clsRmPropModel::RenameCaption(windowTitle().toStdString(), m_TxtRMName->Text())));
+            setWindowTitle(gfn_QText(
+                clsRmPropModel::RenameCaption(windowTitle().toStdString(), m_TxtRMName->Text())));
         }
         Changed();
     };
@@ -186,7 +180,7 @@ void frmRMProperty::BuildCommonPage() {
         Changed();
     });
     for (int i = 0; i < 2; ++i) {
-        m_OptDevice[At(i)]->setObjectName(QString("optDevice%1").arg(i));
+        m_OptDevice[gfn_Index(i)]->setObjectName(QString("optDevice%1").arg(i));
     }
 
     m_LblGeneral[2] = gfn_PlaceTwips(new QLabel(m_FraGeneral[2]), 240, 390, 1800, 255);
@@ -237,11 +231,11 @@ bool frmRMProperty::Form_Load(int16_t winIdx, bool single) {
     }
     Place();
     if (!single) {
-        setWindowTitle(Q(clsRmPropModel::BatchCaption(windowTitle().toStdString(),
-                                                      g_RmPropCnt - winIdx, m_Model.Rm().Name)));
+        setWindowTitle(gfn_QText(clsRmPropModel::BatchCaption(
+            windowTitle().toStdString(), g_RmPropCnt - winIdx, m_Model.Rm().Name)));
     }
     sb_InitControl();
-    s_Forms[At(winIdx)] = this;
+    s_Forms[gfn_Index(winIdx)] = this;
     gsb_EditHourglass(false);  // the opener set the hourglass
     return true;
 }
@@ -253,8 +247,8 @@ void frmRMProperty::Place() {
         return;
     }
     const int32_t step = gfn_TwipsToPixels(320);
-    if (w > 0 && s_Forms[At(w - 1)] != nullptr) {
-        PlaceAt(s_Forms[At(w - 1)]->pos() + QPoint(step, step));
+    if (w > 0 && s_Forms[gfn_Index(w - 1)] != nullptr) {
+        PlaceAt(s_Forms[gfn_Index(w - 1)]->pos() + QPoint(step, step));
     } else if (parentWidget() != nullptr) {
         PlaceAt(parentWidget()->pos() + QPoint(gfn_TwipsToPixels(75), gfn_TwipsToPixels(645)));
     }
@@ -270,11 +264,11 @@ void frmRMProperty::sb_SetCaption() {
         gsb_SetCaption(typCtlArray(m_FraGeneral.begin(), m_FraGeneral.end()), i, 8);
         for (const auto* opts : {&m_OptDevice, &m_OptKind, &m_OptMixing, &m_OptMic, &m_OptComp,
                                  &m_OptPassword, &m_OptEmr}) {
-            gsb_SetCaption(Arr(*opts), i, static_cast<int16_t>(opts->size()));
+            gsb_SetCaption(RadioArr(*opts), i, static_cast<int16_t>(opts->size()));
         }
         // The tab captions of the expansion units: always two rows, empty or not.
         const auto row = [&](int16_t r) {
-            return At(r) < g_Caption.size() ? g_Caption[At(r)] : std::string();
+            return gfn_Index(r) < g_Caption.size() ? g_Caption[gfn_Index(r)] : std::string();
         };
         m_UnitTabCap = row(i);
         m_UnitImgCap = row(static_cast<int16_t>(i + 1));
@@ -292,8 +286,8 @@ void frmRMProperty::sb_InitControl() {
     m_LblRMProperty->adjustSize();
     m_LblKZName->move(m_LblRMProperty->x() + m_LblRMProperty->width() + gfn_TwipsToPixels(100),
                       m_LblKZName->y());
-    if (w.KZId >= 1 && At(w.KZId) <= g_KzUnitTbl.size()) {
-        gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl[At(w.KZId - 1)].Name));
+    if (w.KZId >= 1 && gfn_Index(w.KZId) <= g_KzUnitTbl.size()) {
+        gsb_SetNameLabel(*m_LblKZName, gfn_QText(g_KzUnitTbl[gfn_Index(w.KZId - 1)].Name));
     }
     m_TxtRMName->SetText(rm.Name);
     m_LblSlotNo->setText(QString::number(rm.KZSlotNo));
@@ -345,7 +339,8 @@ void frmRMProperty::RefreshOpenPages() {
 
 void frmRMProperty::sb_CtrlMdlsDataChg(int16_t flag) {
     if (!m_Model.Single()) {
-        setWindowTitle(Q(clsRmPropModel::MarkCaption(windowTitle().toStdString(), flag == 0)));
+        setWindowTitle(
+            gfn_QText(clsRmPropModel::MarkCaption(windowTitle().toStdString(), flag == 0)));
     }
 }
 
@@ -438,7 +433,7 @@ void frmRMProperty::Form_QueryUnload(int16_t& cancel, int16_t unloadMode) {
     if (m_Model.Single()) {
         SettingDialog::Form_QueryUnload(cancel, unloadMode);
         if (cancel != 0) {
-            g_RmPropInUse[At(m_Model.Work().WinIdx)] = -1;
+            g_RmPropInUse[gfn_Index(m_Model.Work().WinIdx)] = -1;
             g_RMCloseRefused = 1;
         }
         return;
@@ -459,7 +454,7 @@ void frmRMProperty::Form_QueryUnload(int16_t& cancel, int16_t unloadMode) {
         }
         g_RmCloseAsked = -1;
         g_RmCloseAsker = me;
-        g_RmCloseAnswer[At(me)] = answer;
+        g_RmCloseAnswer[gfn_Index(me)] = answer;
     }
     gsb_CtrlRMClose(1, 4);
     cancel = g_RMCloseRefused == 1 ? 1 : 0;
@@ -479,7 +474,7 @@ void frmRMProperty::Form_Unload() {
 }
 
 void frmRMProperty::RemoveFromTable() {
-    const std::size_t slot = At(m_Model.Work().WinIdx);
+    const std::size_t slot = gfn_Index(m_Model.Work().WinIdx);
     if (m_Model.Single()) {
         Unload();
         return;
@@ -548,7 +543,7 @@ void clsRmPropWindow::Open(int16_t slot, bool modal) {
         delete m_Form;
         gsb_EditHourglass(false);
         if (!modal) {
-            g_RmPropInUse[At(slot)] = 0;
+            g_RmPropInUse[gfn_Index(slot)] = 0;
             --g_RmPropCnt;
         }
         return;
@@ -593,5 +588,5 @@ frmRMProperty* gfn_RmPropForm(int16_t slot) {
     if (slot < 0 || slot >= kRmPropSlots) {
         return nullptr;
     }
-    return s_Forms[At(slot)];
+    return s_Forms[gfn_Index(slot)];
 }

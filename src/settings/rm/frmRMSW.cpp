@@ -9,6 +9,7 @@
 #include "data/model/DialogContract.h"
 #include "data/model/Topology.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "shell/CommandRegistry.h"
@@ -21,12 +22,8 @@ namespace {
 
 constexpr int16_t kKeyGridId = 4;  // g_DlgId of the key grid, the form id of message 4/0
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 template <class A>
-typCtlArray Arr(const A& a) {
+typCtlArray CtlArr(const A& a) {
     return typCtlArray(a.begin(), a.end());
 }
 
@@ -320,38 +317,38 @@ void frmRMSW::sb_SetCaption() {
         gsb_SetCaptionEX(m_LblRMSW, i);
         gsb_SetCaptionEX(m_FraRMSW, i);
         gsb_SetCaptionEX(m_FraAbilitySel, i);
-        gsb_SetCaption(Arr(m_FraAbility), i, 16);
-        gsb_SetCaption(Arr(m_OptAbility), i, 16);
+        gsb_SetCaption(CtlArr(m_FraAbility), i, 16);
+        gsb_SetCaption(CtlArr(m_OptAbility), i, 16);
         gsb_SetFlexGridCaption(m_MsgCheck[0]->Model(), i, 3, kTrue);
-        gsb_SetCaption(Arr(m_CmdCheck[0]), i, 2);
-        gsb_SetCaption(Arr(m_FraTalk), i, 4);
-        gsb_SetCaption(Arr(m_OptLockPTT), i, 2);
-        gsb_SetCaption(Arr(m_OptOnChime), i, 5);
-        gsb_SetCaption(Arr(m_OptOffChime), i, 5);
-        gsb_SetCaption(Arr(m_OptChime), i, 4);
-        gsb_SetCaption(Arr(m_OptEmr), i, 6);
+        gsb_SetCaption(CtlArr(m_CmdCheck[0]), i, 2);
+        gsb_SetCaption(CtlArr(m_FraTalk), i, 4);
+        gsb_SetCaption(CtlArr(m_OptLockPTT), i, 2);
+        gsb_SetCaption(CtlArr(m_OptOnChime), i, 5);
+        gsb_SetCaption(CtlArr(m_OptOffChime), i, 5);
+        gsb_SetCaption(CtlArr(m_OptChime), i, 4);
+        gsb_SetCaption(CtlArr(m_OptEmr), i, 6);
         gsb_SetFlexGridCaption(m_MsgRMSW->Model(), i, 3, kTrue);
         gsb_SetCmdBtnCaption(*this, i, 3);
         i = static_cast<int16_t>(i + 3);  // the three list texts, taken by Form_Load
         gsb_SetTabStripCaption(*m_TabZone, i, 2);
         gsb_SetFlexGridCaption(m_MsgCheck[1]->Model(), i, 3, kTrue);
-        gsb_SetCaption(Arr(m_CmdCheck[1]), i, 2);
+        gsb_SetCaption(CtlArr(m_CmdCheck[1]), i, 2);
         int16_t e = 0;
-        gsb_SetCaptionEN(Arr(m_FraAbility), e, 19, 16);
-        gsb_SetCaptionEN(Arr(m_OptAbility), e, 19, 16);
+        gsb_SetCaptionEN(CtlArr(m_FraAbility), e, 19, 16);
+        gsb_SetCaptionEN(CtlArr(m_OptAbility), e, 19, 16);
         ++e;  // a text the dialog does not use
-        gsb_SetCaptionEN(Arr(m_OptEmr), e, 7, 6);
+        gsb_SetCaptionEN(CtlArr(m_OptEmr), e, 7, 6);
     });
 }
 
 void frmRMSW::sb_InitControl() {
     const typRmSwWork& w = m_Model.Work();
-    gsb_SetNameLabel(*m_LblKZName, Q(g_KzUnitTbl.at(static_cast<size_t>(w.KzId - 1)).Name));
+    gsb_SetNameLabel(*m_LblKZName, gfn_QText(g_KzUnitTbl.at(static_cast<size_t>(w.KzId - 1)).Name));
     for (int16_t c = 0; c < kRmSwCombos; ++c) {
         VbComboBox* combo = m_Cmb[static_cast<size_t>(c)];
         combo->clear();
         for (const auto& item : m_Model.View().Combo[static_cast<size_t>(c)].Items) {
-            combo->addItem(Q(item));
+            combo->addItem(gfn_QText(item));
         }
     }
     InitCheckGrid(0);
@@ -410,8 +407,8 @@ void frmRMSW::RewriteRow(int32_t row) {
     }
     FlexGridModel& g = m_MsgRMSW->Model();
     const int16_t k = static_cast<int16_t>(row - 1);
-    g.SetTextMatrix(row, 1, Q(w.RmSw[static_cast<size_t>(k)].Name));
-    g.SetTextMatrix(row, 2, Q(AbiCaption(m_Model.AbiOptIdx(k))));
+    g.SetTextMatrix(row, 1, gfn_QText(w.RmSw[static_cast<size_t>(k)].Name));
+    g.SetTextMatrix(row, 2, gfn_QText(AbiCaption(m_Model.AbiOptIdx(k))));
 }
 
 void frmRMSW::Mirror() {

@@ -13,7 +13,7 @@
 
 namespace {
 
-void fn_Repaint() {
+void fn_RepaintSf() {
     if (QWidget* view = gfn_DiagramHost().View()) {
         view->update();
     }
@@ -35,14 +35,14 @@ void clsSfDiagramView::SetUnitCaptions(int32_t SFId, const std::string& name,
         }
     }
     gsb_BldDspArea();
-    fn_Repaint();
+    fn_RepaintSf();
 }
 
 void clsSfDiagramView::Redraw(const typSfPropWork& w, bool slotsChanged) {
     const auto units = gfn_Int16(static_cast<int64_t>(g_SfUnitTbl.size()));
     if (!slotsChanged) {
         gsb_DspSAmpEX(g_SfUnitTbl, units, w.SfId);
-        fn_Repaint();
+        fn_RepaintSf();
         return;
     }
     gsb_DspOutZone(w.ZoneRec, w.ZoneCnt, w.KzId, w.SfId);
@@ -58,5 +58,5 @@ void clsSfDiagramView::Redraw(const typSfPropWork& w, bool slotsChanged) {
     gsb_DspWatari(w.WatariRec, w.WatariCnt, w.SfId, w.AmpRec, w.AmpCnt);
     gsb_SetAmpNm(w.AmpRec, w.AmpCnt);
     gsb_SetOutZoneNm(w.ZoneRec, w.ZoneCnt);
-    fn_Repaint();
+    fn_RepaintSf();
 }

@@ -44,7 +44,7 @@ int32_t FrameHeight(int32_t lines) {
     return kFrameFirst + kLine * lines + kFrameEnd;
 }
 
-QLabel* Label(QWidget* parent, int32_t left, int32_t top, int32_t width) {
+QLabel* PageLabel(QWidget* parent, int32_t left, int32_t top, int32_t width) {
     return gfn_PlaceTwips(new QLabel(parent), left, top, width, kLine);
 }
 
@@ -57,32 +57,33 @@ VbTextBox* NameBox(QWidget* parent, int32_t top) {
 }
 
 // One line of a frame: caption, number and "Name"; the name control is the caller's.
-void Line(QWidget* frame, int32_t line, QLabel*& caption, QLabel*& number, QLabel*& nameCaption) {
+void ZoneLine(QWidget* frame, int32_t line, QLabel*& caption, QLabel*& number,
+              QLabel*& nameCaption) {
     const int32_t top = LineTop(line);
-    caption = Label(frame, kColCaption, top, kCaptionWidth);
-    number = Label(frame, kColNo, top, kNoWidth);
-    nameCaption = Label(frame, kColNameCaption, top, kNameCaptionWidth);
+    caption = PageLabel(frame, kColCaption, top, kCaptionWidth);
+    number = PageLabel(frame, kColNo, top, kNoWidth);
+    nameCaption = PageLabel(frame, kColNameCaption, top, kNameCaptionWidth);
 }
 
 // A line whose name is shown as a label (the standby amplifier, or the amplifier feeding an
 // SS or crossing module).
 void LabelLine(QWidget* frame, int32_t line, QLabel*& caption, QLabel*& number,
                QLabel*& nameCaption, QLabel*& name) {
-    Line(frame, line, caption, number, nameCaption);
-    name = Label(frame, kColName, LineTop(line), kNameWidth);
+    ZoneLine(frame, line, caption, number, nameCaption);
+    name = PageLabel(frame, kColName, LineTop(line), kNameWidth);
 }
 
 void BoxLine(QWidget* frame, int32_t line, QLabel*& caption, QLabel*& number, QLabel*& nameCaption,
              VbTextBox*& name) {
-    Line(frame, line, caption, number, nameCaption);
+    ZoneLine(frame, line, caption, number, nameCaption);
     name = NameBox(frame, LineTop(line));
 }
 
 // The five zone lines of a 5-station page, 270 twips apart, boxes first to first + 4.
-void ZoneLines(typSfPageControls& c, QWidget* frame, int32_t first) {
+void PlaceZoneLines(typSfPageControls& c, QWidget* frame, int32_t first) {
     for (int32_t i = 0; i < 5; ++i) {
         const auto k = static_cast<size_t>(first + i);
-        c.lblZoneNo[k] = Label(frame, kColNo, LineTop(i), kNoWidth);
+        c.lblZoneNo[k] = PageLabel(frame, kColNo, LineTop(i), kNoWidth);
         c.txtZoneName[k] = NameBox(frame, LineTop(i));
     }
 }
@@ -110,9 +111,9 @@ void ZoneCount(typSfPageControls& c, QWidget* page, size_t list, size_t caption)
 
 void StandbyPage(typSfPageControls& c, QWidget* page) {
     auto& s = c.lblSlotSet;
-    s[0] = Label(page, 0, 300, 1200);
-    c.lblStandbyAmpNo[0] = Label(page, 1260, 300, 390);
-    s[1] = Label(page, 1710, 300, 600);
+    s[0] = PageLabel(page, 0, 300, 1200);
+    c.lblStandbyAmpNo[0] = PageLabel(page, 1260, 300, 390);
+    s[1] = PageLabel(page, 1710, 300, 600);
     c.txtAmpName[0] = NameBox(page, 300);
     c.chkEQStandby = gfn_PlaceTwips(new QCheckBox(page), 0, 630, 900, kLine);
     c.chkEQStandby->setEnabled(false);
@@ -161,7 +162,7 @@ void AmpFiveStationPage(typSfPageControls& c, QWidget* page) {
     s[18]->hide();
     c.cmbZoneCnt[0]->hide();
     c.fraZone[2] = Frame(page, kTitleHeight + FrameHeight(2), 5);
-    ZoneLines(c, c.fraZone[2], 2);
+    PlaceZoneLines(c, c.fraZone[2], 2);
 }
 
 void FiveStationPage(typSfPageControls& c, QWidget* page) {
@@ -171,20 +172,20 @@ void FiveStationPage(typSfPageControls& c, QWidget* page) {
     LabelLine(amp, 1, s[21], c.lblAmpNo[4], s[22], c.lblAmpName[4]);
     ZoneCount(c, page, 1, 23);
     c.fraZone[3] = Frame(page, kTitleHeight + FrameHeight(2), 5);
-    ZoneLines(c, c.fraZone[3], 7);
+    PlaceZoneLines(c, c.fraZone[3], 7);
 }
 
 // The number range of a control-input or control-output module: caption, first, "to", last.
 void RangeLine(typSfPageControls& c, QWidget* page, size_t caption, std::array<QLabel*, 2>& no) {
-    c.lblSlotSet[caption] = Label(page, 0, 300, 1440);
-    no[0] = Label(page, 1500, 300, 390);
-    c.lblSlotSet[caption + 1] = Label(page, 1950, 300, 300);
-    no[1] = Label(page, 2310, 300, 390);
+    c.lblSlotSet[caption] = PageLabel(page, 0, 300, 1440);
+    no[0] = PageLabel(page, 1500, 300, 390);
+    c.lblSlotSet[caption + 1] = PageLabel(page, 1950, 300, 300);
+    no[1] = PageLabel(page, 2310, 300, 390);
 }
 
 void CinPage(typSfPageControls& c, QWidget* page) {
     RangeLine(c, page, 24, c.lblCInNo);
-    c.lblSlotSet[36] = Label(page, 0, 630, 2300);
+    c.lblSlotSet[36] = PageLabel(page, 0, 630, 2300);
     c.msgCin = new FlexGrid(page, 17, 4);
     c.msgCin->setObjectName("msgCin");
     c.msgCin->Model().Move(0, 900, 2300, 1500);
@@ -206,14 +207,14 @@ void PilotPage(typSfPageControls& c, QWidget* page) {
     QGroupBox* amp = c.fraAmp[5] = Frame(page, kTitleHeight, 3);
     BoxLine(amp, 0, s[32], c.lblAmpNo[0], s[33], c.txtAmpName[3]);
     // The zone of the slot takes the amplifier's name; the line says so.
-    s[34] = Label(amp, kColCaption, LineTop(1), kCaptionWidth);
-    s[35] = Label(amp, kColNo, LineTop(1), kPageWidth - kColNo - 120);
+    s[34] = PageLabel(amp, kColCaption, LineTop(1), kCaptionWidth);
+    s[35] = PageLabel(amp, kColNo, LineTop(1), kPageWidth - kColNo - 120);
     c.chkEQAmp[1] = gfn_PlaceTwips(new QCheckBox(amp), kColCaption, LineTop(2), 900, kLine);
     const int32_t pilotTop = kTitleHeight + FrameHeight(3) + kFrameEnd;
     c.fraPilot = Frame(page, pilotTop, 2);
     for (size_t i = 0; i < 2; ++i) {
-        c.lblPilot[i] = Label(c.fraPilot, kColCaption, LineTop(static_cast<int32_t>(i)),
-                              kPageWidth - 2 * kColCaption);
+        c.lblPilot[i] = PageLabel(c.fraPilot, kColCaption, LineTop(static_cast<int32_t>(i)),
+                                  kPageWidth - 2 * kColCaption);
     }
 }
 

@@ -14,17 +14,10 @@
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
 #include "data/tables/TableAccess.h"
+#include "platform/IndexCast.h"
 #include "platform/MessagePresenter.h"
 #include "settings/SettingRead.h"
 #include "settings/sf/SfModuleKinds.h"
-
-namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-}  // namespace
 
 clsSfPropModel::clsSfPropModel(ISfDiagramPort* diagram)
     : m_Diagram(diagram),
@@ -41,7 +34,7 @@ int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
         m_W.SfId = SFId;
         m_W.SfIdx = SFId - 1;
         m_W.CurSlotIdx = curSlot >= 1 && curSlot <= 10 ? curSlot - 1 : 0;
-        m_W.SfRec = g_SfUnitTbl.at(At(m_W.SfIdx));
+        m_W.SfRec = g_SfUnitTbl.at(gfn_Index(m_W.SfIdx));
         if (fn_FindSFSlotIdx(g_SfSlotTbl, SFId, -1) < 0) {
             throw std::runtime_error("the SF unit has no slot rows");
         }
@@ -49,8 +42,9 @@ int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
         // then belong to the next unit.
         for (int32_t i = 0; i < 10; ++i) {
             const int16_t at = fn_FindSFSlotIdx(g_SfSlotTbl, SFId, i + 1);
-            m_W.SlotHeld[At(i)] = at >= 0;
-            m_W.SlotRec[At(i)] = at >= 0 ? g_SfSlotTbl[At(at)] : typSfSlot{SFId, i + 1, "", 0};
+            m_W.SlotHeld[gfn_Index(i)] = at >= 0;
+            m_W.SlotRec[gfn_Index(i)] =
+                at >= 0 ? g_SfSlotTbl[gfn_Index(at)] : typSfSlot{SFId, i + 1, "", 0};
         }
         typSfPropWork& w = m_W;
         // Every list is read, each failure shown with its box; a list that could not be read
@@ -90,7 +84,7 @@ void clsSfPropModel::TakeSnapshots() {
 }
 
 void clsSfPropModel::MarkSlot(int32_t idx) {
-    m_W.SlotChg[At(idx)] = kTrue;
+    m_W.SlotChg[gfn_Index(idx)] = kTrue;
     m_Dirty = true;
 }
 
@@ -113,16 +107,16 @@ void clsSfPropModel::SetStandby(bool on) {
 }
 
 int32_t clsSfPropModel::SlotZones(int32_t idx) const {
-    if ((gfn_SfFamilies(m_W.SlotRec[At(idx)].Module) & kSfFamSs) == 0) {
+    if ((gfn_SfFamilies(m_W.SlotRec[gfn_Index(idx)].Module) & kSfFamSs) == 0) {
         return 0;
     }
     const int32_t s = gfn_FirstOfSlot(m_W.SsRec, m_W.SsCnt, m_W.SfId, idx + 1);
-    return s < 0 ? 0 : m_W.SsRec[At(s)].SSNum;
+    return s < 0 ? 0 : m_W.SsRec[gfn_Index(s)].SSNum;
 }
 
 bool clsSfPropModel::fn_ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneList, int16_t base,
                                   int32_t kind, int32_t idx) {
-    const int32_t present = m_W.SlotRec[At(idx)].Module;
+    const int32_t present = m_W.SlotRec[gfn_Index(idx)].Module;
     const auto refuse = [base](int16_t n) {
         gfn_DspMsg(2, static_cast<int16_t>(base + n), kTrue, "", "", "");
         return false;
@@ -166,15 +160,15 @@ bool clsSfPropModel::fn_ChkSetCnt(int16_t check, int32_t& zones, int16_t zoneLis
 }
 
 bool clsSfPropModel::fn_ChkMdlRls(int32_t idx) {
-    if (m_W.SfId >= g_KzStatus.SfCnt || m_W.SlotRec[At(idx)].Module != 8) {
+    if (m_W.SfId >= g_KzStatus.SfCnt || m_W.SlotRec[gfn_Index(idx)].Module != 8) {
         return true;
     }
     for (int32_t i = 0; i < 10; ++i) {
-        if (i != idx && m_W.SlotRec[At(i)].Module == 8) {
+        if (i != idx && m_W.SlotRec[gfn_Index(i)].Module == 8) {
             return true;
         }
     }
-    const typSf& next = g_SfUnitTbl.at(At(m_W.SfIdx + 1));
+    const typSf& next = g_SfUnitTbl.at(gfn_Index(m_W.SfIdx + 1));
     if (next.StandbyAmp != 1 && next.Amp != 1) {
         return true;
     }
@@ -186,7 +180,7 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
     if (!SlotEditable(idx)) {
         return -2;
     }
-    typSfSlot& slot = m_W.SlotRec[At(idx)];
+    typSfSlot& slot = m_W.SlotRec[gfn_Index(idx)];
     if (listPos == fn_CnvData(slot.Module, 1)) {
         return 1;
     }
@@ -209,7 +203,7 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
     const bool keep = gfn_IsAmpListKind(slot.Module) && gfn_IsAmpListKind(kind);
     if (keep) {
         const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
-        keepName = a < 0 ? std::string() : m_W.AmpRec[At(a)].Name;
+        keepName = a < 0 ? std::string() : m_W.AmpRec[gfn_Index(a)].Name;
     }
     slot.Module = kind;
     slot.Name = gfn_SfModuleName(kind, slotNo);
@@ -217,7 +211,7 @@ int16_t clsSfPropModel::SetModule(int32_t slotNo, int16_t listPos) {
     if (keep) {
         const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
         if (a >= 0) {
-            m_W.AmpRec[At(a)].Name = keepName;
+            m_W.AmpRec[gfn_Index(a)].Name = keepName;
         }
     }
     MarkSlot(idx);
@@ -229,7 +223,7 @@ int16_t clsSfPropModel::SetZoneCount(int32_t slotNo, int32_t zones) {
     if (!SlotEditable(idx)) {
         return -2;
     }
-    const int32_t kind = m_W.SlotRec[At(idx)].Module;
+    const int32_t kind = m_W.SlotRec[gfn_Index(idx)].Module;
     // The zone count of an amplifier with a 5-station SS (kind 4) is set only by the program
     // (its module change, the supervision type); the user changes a 5-station SS module's.
     if (kind != 5 || zones < 1 || zones > 5 || zones == SlotZones(idx)) {
@@ -274,22 +268,22 @@ bool clsSfPropModel::GridAction(int16_t action, int16_t idx,
 typSfSlotSnap clsSfPropModel::sb_BldSFSlotRelation(int16_t idx) const {
     const typSfPropWork& w = m_W;
     typSfSlotSnap snap;
-    snap.Slot = w.SlotRec[At(idx)];
+    snap.Slot = w.SlotRec[gfn_Index(idx)];
     const int32_t slotNo = idx + 1;
     const int32_t fam = gfn_SfFamilies(snap.Slot.Module);
     if ((fam & kSfFamAmp) != 0) {
         if (const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, w.SfId, slotNo); a >= 0) {
-            snap.Amp = w.AmpRec[At(a)];
+            snap.Amp = w.AmpRec[gfn_Index(a)];
         }
     }
     if ((fam & kSfFamSs) != 0) {
         if (const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, slotNo); s >= 0) {
-            snap.Ss = w.SsRec[At(s)];
+            snap.Ss = w.SsRec[gfn_Index(s)];
         }
         for (int32_t station = 1; station <= snap.Ss.SSNum; ++station) {
             const int16_t z = gfn_GetOutZoneIdx(w.ZoneRec, w.ZoneCnt, w.SfId, slotNo, station, -1);
             if (z >= 0) {
-                snap.Zones.push_back(w.ZoneRec[At(z)]);
+                snap.Zones.push_back(w.ZoneRec[gfn_Index(z)]);
             }
         }
     }
@@ -298,7 +292,7 @@ typSfSlotSnap clsSfPropModel::sb_BldSFSlotRelation(int16_t idx) const {
         for (int32_t term = 1; term <= 16; ++term) {
             const int16_t k = lookup(rows, n, 1, w.SfId, slotNo, term, int16_t{-1});
             if (k >= 0) {
-                into.push_back(rows[At(k)]);
+                into.push_back(rows[gfn_Index(k)]);
             }
         }
     };
@@ -310,7 +304,7 @@ typSfSlotSnap clsSfPropModel::sb_BldSFSlotRelation(int16_t idx) const {
     }
     if ((fam & kSfFamWatari) != 0) {
         if (const int32_t x = gfn_FirstOfSlot(w.WatariRec, w.WatariCnt, w.SfId, slotNo); x >= 0) {
-            snap.Watari = w.WatariRec[At(x)];
+            snap.Watari = w.WatariRec[gfn_Index(x)];
         }
     }
     return snap;
@@ -325,7 +319,7 @@ void clsSfPropModel::sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap
     if (slot.Module == 0) {
         slot.Name = gfn_GetDefNm("Slot-", w.SfId, slotNo, slot.Name);
     }
-    w.SlotRec[At(idx)] = slot;
+    w.SlotRec[gfn_Index(idx)] = slot;
     const int32_t fam = gfn_SfFamilies(slot.Module);
     const int32_t zones = (fam & kSfFamSs) != 0 ? static_cast<int32_t>(snap.Zones.size()) : 0;
     sb_CtrlChgModule(slotNo, slot.Module, zones);
@@ -337,7 +331,7 @@ void clsSfPropModel::sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap
         amp.StandbyFlg = (fam & kSfFamStandby) != 0 ? 1 : 0;
         const int32_t n = gfn_GetAmpNoEX(w.AmpRec, w.AmpCnt, w.SfId, slotNo, amp.StandbyFlg);
         amp.Name = gfn_GetDefNm(amp.StandbyFlg == 1 ? "StandbyAmp-" : "Zone-", n, 0, amp.Name);
-        w.AmpRec[At(a)] = amp;
+        w.AmpRec[gfn_Index(a)] = amp;
     }
     if ((fam & kSfFamSs) != 0) {
         const int32_t s = gfn_FirstOfSlot(w.SsRec, w.SsCnt, w.SfId, slotNo);
@@ -345,14 +339,14 @@ void clsSfPropModel::sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap
         ss.SFId = w.SfId;
         ss.SFSlotNo = slotNo;
         ss.SSNum = zones;
-        w.SsRec[At(s)] = ss;
+        w.SsRec[gfn_Index(s)] = ss;
         const int32_t first = gfn_FirstOfSlot(w.ZoneRec, w.ZoneCnt, w.SfId, slotNo);
         for (int32_t j = 0; j < zones && first >= 0; ++j) {
-            typOutZone z = snap.Zones[At(j)];
+            typOutZone z = snap.Zones[gfn_Index(j)];
             z.SFId = w.SfId;
             z.SFSlotNo = slotNo;
             z.SSNo = j + 1;
-            w.ZoneRec[At(first + j)] = z;
+            w.ZoneRec[gfn_Index(first + j)] = z;
         }
         gsb_SetDefOutZoneNm(w.ZoneRec, w.ZoneCnt, w.AmpRec, w.AmpCnt);
     }
@@ -364,7 +358,7 @@ void clsSfPropModel::sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap
             row.SFId = w.SfId;
             row.SFSlotNo = slotNo;
             row.TermNo = static_cast<int32_t>(j) + 1;
-            rows[At(first + static_cast<int32_t>(j))] = row;
+            rows[gfn_Index(first + static_cast<int32_t>(j))] = row;
         }
     };
     if ((fam & kSfFamCin) != 0) {
@@ -378,7 +372,7 @@ void clsSfPropModel::sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap
         typWatari watari = snap.Watari;
         watari.SFId = w.SfId;
         watari.SFSlotNo = slotNo;
-        w.WatariRec[At(x)] = watari;
+        w.WatariRec[gfn_Index(x)] = watari;
     }
 }
 
@@ -404,7 +398,7 @@ bool clsSfPropModel::RefuseSnap(int16_t idx, typSfSlotSnap& snap) {
         return true;
     }
     if ((fam & kSfFamSs) != 0 && zones < static_cast<int32_t>(snap.Zones.size())) {
-        snap.Zones.resize(At(zones));
+        snap.Zones.resize(gfn_Index(zones));
         snap.Ss.SSNum = zones;
     }
     return false;
@@ -447,11 +441,11 @@ void clsSfPropModel::SetAmpName(int32_t slotNo, const std::string& name, bool zo
     if (a < 0) {
         return;
     }
-    m_W.AmpRec[At(a)].Name = name;
+    m_W.AmpRec[gfn_Index(a)].Name = name;
     if (zoneToo) {
         const int32_t z = gfn_FirstOfSlot(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo);
         if (z >= 0) {
-            m_W.ZoneRec[At(z)].Name = name;
+            m_W.ZoneRec[gfn_Index(z)].Name = name;
         }
     }
     MarkSlot(slotNo - 1);
@@ -462,7 +456,7 @@ void clsSfPropModel::SetZoneName(int32_t slotNo, int32_t station, const std::str
     if (z < 0) {
         return;  // the slot has fewer stations
     }
-    m_W.ZoneRec[At(z)].Name = name;
+    m_W.ZoneRec[gfn_Index(z)].Name = name;
     MarkSlot(slotNo - 1);
 }
 
@@ -471,10 +465,10 @@ void clsSfPropModel::SetAmpEq(int32_t slotNo, bool on, bool clearBypass) {
     if (a < 0) {
         return;
     }
-    typAmp& amp = m_W.AmpRec[At(a)];
+    typAmp& amp = m_W.AmpRec[gfn_Index(a)];
     amp.EQ = on ? 1 : 0;
     for (int32_t b = 0; b < 9; ++b) {
-        amp.EQBand[At(b)] = 0;
+        amp.EQBand[gfn_Index(b)] = 0;
     }
     if (clearBypass) {
         amp.EQBypass = 0;
@@ -485,7 +479,7 @@ void clsSfPropModel::SetAmpEq(int32_t slotNo, bool on, bool clearBypass) {
 void clsSfPropModel::SetOutAtt(int32_t slotNo, bool on) {
     const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
     if (a >= 0) {
-        m_W.AmpRec[At(a)].OutAtt = on ? 1 : 0;
+        m_W.AmpRec[gfn_Index(a)].OutAtt = on ? 1 : 0;
         MarkSlot(slotNo - 1);
     }
 }
@@ -493,7 +487,7 @@ void clsSfPropModel::SetOutAtt(int32_t slotNo, bool on) {
 bool clsSfPropModel::CinFault(int32_t slotNo, int32_t term) const {
     const auto [first, last] = CinRange(slotNo);
     return first > 0 && term >= 1 && term <= 16 &&
-           m_W.CinRec[At(first + term - 2)].CinFaultCheck == 1;
+           m_W.CinRec[gfn_Index(first + term - 2)].CinFaultCheck == 1;
 }
 
 void clsSfPropModel::ToggleCinFault(int32_t slotNo, int32_t term) {
@@ -501,7 +495,7 @@ void clsSfPropModel::ToggleCinFault(int32_t slotNo, int32_t term) {
     if (!CinFaultSettable() || first == 0 || term < 1 || term > 16) {
         return;
     }
-    typCIn& cin = m_W.CinRec[At(first + term - 2)];
+    typCIn& cin = m_W.CinRec[gfn_Index(first + term - 2)];
     cin.CinFaultCheck = cin.CinFaultCheck == 1 ? 0 : 1;
     MarkSlot(slotNo - 1);
 }
@@ -513,7 +507,7 @@ int32_t clsSfPropModel::SetAllCinFault(int32_t slotNo, bool on) {
     }
     int32_t changed = 0;
     for (int32_t i = first - 1; i < last; ++i) {
-        typCIn& cin = m_W.CinRec[At(i)];
+        typCIn& cin = m_W.CinRec[gfn_Index(i)];
         if ((cin.CinFaultCheck == 1) != on) {
             cin.CinFaultCheck = on ? 1 : 0;
             ++changed;

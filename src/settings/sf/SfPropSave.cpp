@@ -22,6 +22,7 @@
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
 #include "diagram/DgmLists.h"
+#include "platform/IndexCast.h"
 #include "settings/sf/SfModuleKinds.h"
 #include "settings/sf/SfPropModel.h"
 
@@ -31,10 +32,6 @@ struct clsSfPropModel::typSaveState {
 };
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Whether a list holds rows of the key row's slot (for control outputs: a block of 16 that
 // starts with it). The scan direction does not change the answer.
@@ -53,7 +50,7 @@ template <class Row, class Writer>
 std::function<int16_t()> WriteAll(const std::vector<Row>& rows, int16_t n, int32_t key,
                                   int16_t MsgNo, Writer writer) {
     return [copy = std::vector<Row>(rows), n, key, MsgNo, writer]() mutable {
-        const std::vector<int16_t> all(At(n), kTrue);
+        const std::vector<int16_t> all(gfn_Index(n), kTrue);
         return writer(copy, n, all, key, MsgNo);
     };
 }
@@ -77,40 +74,43 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
     std::array<int32_t, 10> oldKind{};
     for (int32_t i = 0; i < 10; ++i) {
         const int16_t at = fn_FindSFSlotIdx(g_SfSlotTbl, sf, i + 1);
-        oldKind[At(i)] = at < 0 ? 0 : g_SfSlotTbl[At(at)].Module;
+        oldKind[gfn_Index(i)] = at < 0 ? 0 : g_SfSlotTbl[gfn_Index(at)].Module;
     }
     int32_t total = 170 + 300 * gfn_GetChgCnt(w.SlotChg, 10);
     for (int32_t i = 0; i < 10; ++i) {
-        const int32_t now = w.SlotRec[At(i)].Module;
-        if (gfn_IsAmpListKind(oldKind[At(i)]) && gfn_IsAmpListKind(now) && oldKind[At(i)] != now) {
+        const int32_t now = w.SlotRec[gfn_Index(i)].Module;
+        if (gfn_IsAmpListKind(oldKind[gfn_Index(i)]) && gfn_IsAmpListKind(now) &&
+            oldKind[gfn_Index(i)] != now) {
             total += 2 * gfn_GetReldatCnt(100);
         }
     }
     for (int32_t i = 0; i < w.OrgAmpCnt; ++i) {
-        if (!HasSlotRow(w.AmpRec, w.AmpCnt, w.OrgAmpRec[At(i)])) {
+        if (!HasSlotRow(w.AmpRec, w.AmpCnt, w.OrgAmpRec[gfn_Index(i)])) {
             total += gfn_GetReldatCnt(100) + gfn_GetReldatCnt(11);
         }
     }
     for (int32_t i = 0; i < w.AmpCnt; ++i) {
-        if (!HasSlotRow(w.OrgAmpRec, w.OrgAmpCnt, w.AmpRec[At(i)])) {
+        if (!HasSlotRow(w.OrgAmpRec, w.OrgAmpCnt, w.AmpRec[gfn_Index(i)])) {
             total += gfn_GetReldatCnt(100) + gfn_GetReldatCnt(10);
         }
     }
     for (int32_t i = 0; i < w.OrgCoutCnt; i += 16) {
-        if (!HasSlotRow(w.CoutRec, w.CoutCnt, w.OrgCoutRec[At(i)])) {
+        if (!HasSlotRow(w.CoutRec, w.CoutCnt, w.OrgCoutRec[gfn_Index(i)])) {
             total += gfn_GetReldatCnt(101) + gfn_GetReldatCnt(13);
         }
     }
     for (int32_t i = 0; i < w.CoutCnt; i += 16) {
-        if (!HasSlotRow(w.OrgCoutRec, w.OrgCoutCnt, w.CoutRec[At(i)])) {
+        if (!HasSlotRow(w.OrgCoutRec, w.OrgCoutCnt, w.CoutRec[gfn_Index(i)])) {
             total += gfn_GetReldatCnt(101) + gfn_GetReldatCnt(12);
         }
     }
     for (int32_t i = 0; i < w.OrgCinCnt; ++i) {
-        total += HasSlotRow(w.CinRec, w.CinCnt, w.OrgCinRec[At(i)]) ? 0 : gfn_GetReldatCnt(23);
+        total +=
+            HasSlotRow(w.CinRec, w.CinCnt, w.OrgCinRec[gfn_Index(i)]) ? 0 : gfn_GetReldatCnt(23);
     }
     for (int32_t i = 0; i < w.CinCnt; ++i) {
-        total += HasSlotRow(w.OrgCinRec, w.OrgCinCnt, w.CinRec[At(i)]) ? 0 : gfn_GetReldatCnt(23);
+        total +=
+            HasSlotRow(w.OrgCinRec, w.OrgCinCnt, w.CinRec[gfn_Index(i)]) ? 0 : gfn_GetReldatCnt(23);
     }
     plan.ProgressTotal = total;
 
@@ -123,21 +123,21 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
     plan.Advance(30);
 
     for (int32_t i = 0; i < 10; ++i) {
-        if (w.SlotChg[At(i)] != kTrue) {
+        if (w.SlotChg[gfn_Index(i)] != kTrue) {
             continue;
         }
-        const typSfSlot slot = w.SlotRec[At(i)];
+        const typSfSlot slot = w.SlotRec[gfn_Index(i)];
         const int32_t s = slot.SFSlotNo;
         const int32_t kind = slot.Module;
         const int32_t fam = gfn_SfFamilies(kind);
         plan.Advance(100);
         typAmp amp;
         if (const int32_t a = gfn_FirstOfSlot(w.AmpRec, w.AmpCnt, sf, s); a >= 0) {
-            amp = w.AmpRec[At(a)];
+            amp = w.AmpRec[gfn_Index(a)];
         }
         typSS ss;
         if (const int32_t x = gfn_FirstOfSlot(w.SsRec, w.SsCnt, sf, s); x >= 0) {
-            ss = w.SsRec[At(x)];
+            ss = w.SsRec[gfn_Index(x)];
         }
         if (kind == 0) {
             plan.Add("fnc_SfSlotDelete" + gfn_CallArgs({sf, s}), 0,
@@ -158,7 +158,7 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
         } else if ((fam & kSfFamWatari) != 0) {
             typWatari watari;
             if (const int32_t x = gfn_FirstOfSlot(w.WatariRec, w.WatariCnt, sf, s); x >= 0) {
-                watari = w.WatariRec[At(x)];
+                watari = w.WatariRec[gfn_Index(x)];
             }
             plan.Add("fnc_WatariAdd" + gfn_CallArgs({sf, s}), 0,
                      [watari] { return fnc_WatariAdd(watari); });
@@ -202,7 +202,7 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
 
     // Positions that went, from the last, then those that came, from the first.
     for (int32_t i = w.OrgAmpCnt - 1; i >= 0; --i) {
-        const typAmp& a = w.OrgAmpRec[At(i)];
+        const typAmp& a = w.OrgAmpRec[gfn_Index(i)];
         if (!HasSlotRow(w.AmpRec, w.AmpCnt, a)) {
             const int32_t n = gfn_GetAmpNoEX(w.OrgAmpRec, w.OrgAmpCnt, a.SFId, a.SFSlotNo, 0);
             plan.Add("gsb_UpdReldatZone" + gfn_CallArgs({a.SFId, a.SFSlotNo, n, 0}), 0,
@@ -210,7 +210,7 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
         }
     }
     for (int32_t i = 0; i < w.AmpCnt; ++i) {
-        const typAmp& a = w.AmpRec[At(i)];
+        const typAmp& a = w.AmpRec[gfn_Index(i)];
         if (!HasSlotRow(w.OrgAmpRec, w.OrgAmpCnt, a)) {
             const int32_t n = gfn_GetAmpNoEX(w.AmpRec, w.AmpCnt, a.SFId, a.SFSlotNo, 0);
             plan.Add("gsb_UpdReldatZone" + gfn_CallArgs({a.SFId, a.SFSlotNo, n, 1}), 0,
@@ -218,7 +218,7 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
         }
     }
     for (int32_t i = ((w.OrgCoutCnt - 1) / 16) * 16; i >= 0 && w.OrgCoutCnt > 0; i -= 16) {
-        const typCOut& c = w.OrgCoutRec[At(i)];
+        const typCOut& c = w.OrgCoutRec[gfn_Index(i)];
         if (!HasSlotRow(w.CoutRec, w.CoutCnt, c)) {
             plan.Add("gsb_UpdReldatCout" + gfn_CallArgs({c.SFId, c.SFSlotNo, i + 1, 0, c.TermNo}),
                      0,
@@ -226,20 +226,20 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
         }
     }
     for (int32_t i = 0; i < w.CoutCnt; i += 16) {
-        const typCOut& c = w.CoutRec[At(i)];
+        const typCOut& c = w.CoutRec[gfn_Index(i)];
         if (!HasSlotRow(w.OrgCoutRec, w.OrgCoutCnt, c)) {
             plan.Add("gsb_UpdReldatCout" + gfn_CallArgs({c.SFId, c.SFSlotNo, i + 1, 1, 0}), 0,
                      [c, i] { return gsb_UpdReldatCout(c.SFId, c.SFSlotNo, i + 1, 1, 0); });
         }
     }
     for (int32_t i = w.OrgCinCnt - 1; i >= 0; --i) {
-        if (!HasSlotRow(w.CinRec, w.CinCnt, w.OrgCinRec[At(i)])) {
+        if (!HasSlotRow(w.CinRec, w.CinCnt, w.OrgCinRec[gfn_Index(i)])) {
             plan.Add("gsb_UpdReldatCin" + gfn_CallArgs({i + 1, 0}), 0,
                      [i] { return gsb_UpdReldatCin(i + 1, 0); });
         }
     }
     for (int32_t i = 0; i < w.CinCnt; ++i) {
-        if (!HasSlotRow(w.OrgCinRec, w.OrgCinCnt, w.CinRec[At(i)])) {
+        if (!HasSlotRow(w.OrgCinRec, w.OrgCinCnt, w.CinRec[gfn_Index(i)])) {
             plan.Add("gsb_UpdReldatCin" + gfn_CallArgs({i + 1, 1}), 0,
                      [i] { return gsb_UpdReldatCin(i + 1, 1); });
         }
@@ -251,9 +251,9 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
             std::vector<typSavPF> rows;
             const int16_t n = gfn_ReadSavPF(rows, key, 360);
             const std::vector<bool> changed = gfn_MaskCinFault(rows, cin);
-            std::vector<int16_t> flags(At(n), 0);
-            for (int32_t i = 0; i < n && At(i) < changed.size(); ++i) {
-                flags[At(i)] = changed[At(i)] ? kTrue : 0;
+            std::vector<int16_t> flags(gfn_Index(n), 0);
+            for (int32_t i = 0; i < n && gfn_Index(i) < changed.size(); ++i) {
+                flags[gfn_Index(i)] = changed[gfn_Index(i)] ? kTrue : 0;
             }
             return gsb_WriteSavPF(rows, n, flags, key, 361);
         });
@@ -262,12 +262,12 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
 
 // The model takes the saved unit and slots.
 void clsSfPropModel::AfterCommit() {
-    g_SfUnitTbl.at(At(m_W.SfIdx)) = m_W.SfRec;
+    g_SfUnitTbl.at(gfn_Index(m_W.SfIdx)) = m_W.SfRec;
     for (int32_t i = 0; i < 10; ++i) {
-        if (m_W.SlotChg[At(i)] == kTrue) {
+        if (m_W.SlotChg[gfn_Index(i)] == kTrue) {
             const int16_t at = fn_FindSFSlotIdx(g_SfSlotTbl, m_W.SfId, i + 1);
             if (at >= 0) {
-                g_SfSlotTbl[At(at)] = m_W.SlotRec[At(i)];
+                g_SfSlotTbl[gfn_Index(at)] = m_W.SlotRec[gfn_Index(i)];
             }
         }
     }
@@ -289,7 +289,7 @@ int16_t clsSfPropModel::Save() {
     if (m_Diagram != nullptr) {
         std::array<std::string, 10> names;
         for (int32_t i = 0; i < 10; ++i) {
-            names[At(i)] = m_W.SlotRec[At(i)].Name;
+            names[gfn_Index(i)] = m_W.SlotRec[gfn_Index(i)].Name;
         }
         m_Diagram->SetUnitCaptions(m_W.SfId, m_W.SfRec.Name, names);
         const bool slots = gfn_GetChgCnt(m_W.SlotChg, 9) > 0;

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int16_t kDlgId = 2;
-constexpr int16_t kAlignCentre = 4;
+constexpr int16_t kSfPropDlgId = 2;
+constexpr int16_t kSfAlignCentre = 4;
 
 // The Detail button opens the impedance supervision dialog once it is registered.
 bool ImpSvrcAvailable() {
@@ -75,7 +75,7 @@ frmSFProperty::frmSFProperty(ISfDiagramPort* diagram, QWidget* parent)
     });
 
     m_FraSlotSet = gfn_PlaceTwips(new QGroupBox(this), 120, 1560, 9120, 3540);
-    m_MsgSlot = new PopupGrid(kDlgId, m_FraSlotSet, 11, 2);
+    m_MsgSlot = new PopupGrid(kSfPropDlgId, m_FraSlotSet, 11, 2);
     m_MsgSlot->setObjectName("msgSlot");
     m_MsgSlot->Model().Move(240, 240, 3495, 3060);
     auto& ev = m_MsgSlot->Model().Events;
@@ -187,7 +187,7 @@ void frmSFProperty::sb_InitFlexGrid() {
         g.SetTextMatrix(r, 0, QString::number(r));
         g.SetRow(r);
         g.SetCol(0);
-        g.SetCellAlignment(kAlignCentre);  // the slot number stands centred
+        g.SetCellAlignment(kSfAlignCentre);  // the slot number stands centred
         RefreshRow(r);
     }
     g.SetScrollBars(2);
@@ -575,5 +575,6 @@ void frmSFProperty::AfterApply() {
 }
 
 void gsb_RegisterSfPropertyCommands(QWidget* parent) {
-    gsb_RegisterSettingDialog<frmSFProperty, clsSfDiagramView>(parent, kDlgId, kShellSfProperty);
+    gsb_RegisterSettingDialog<frmSFProperty, clsSfDiagramView>(parent, kSfPropDlgId,
+                                                               kShellSfProperty);
 }

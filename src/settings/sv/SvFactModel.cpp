@@ -18,17 +18,14 @@
 #include "data/tables/CtrTables.h"
 #include "data/tables/RmTable.h"
 #include "data/tables/SvFactTable.h"
+#include "platform/IndexCast.h"
 #include "platform/RuntimeFault.h"
 #include "settings/SettingRead.h"
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
 bool BitSet(std::span<const uint8_t> map, int32_t bit) {
-    const auto byte = At(bit / 8);
+    const auto byte = gfn_Index(bit / 8);
     return byte < map.size() && (map[byte] & (1u << (bit % 8))) != 0;
 }
 
@@ -39,9 +36,9 @@ bool SameInput(const typCIn& a, const typCIn& b) {
 }  // namespace
 
 clsSvFactModel::clsSvFactModel()
-    : m_Clipboard({[this](int16_t i) { return m_W.SavPFRec[At(i)]; },
+    : m_Clipboard({[this](int16_t i) { return m_W.SavPFRec[gfn_Index(i)]; },
                    [this](int16_t i, const typSavPF& snap) {
-                       typSavPF& rec = m_W.SavPFRec[At(i)];
+                       typSavPF& rec = m_W.SavPFRec[gfn_Index(i)];
                        const int32_t id = rec.SvFactID;
                        rec = snap;
                        rec.SvFactID = id;
@@ -72,7 +69,7 @@ int16_t clsSvFactModel::Load(int32_t KZId) {
         m_W = typSvFactWork{};
         return -2;
     }
-    const auto kz = At(KZId - 1);
+    const auto kz = gfn_Index(KZId - 1);
     m_W.EvUse = KZId >= 1 && kz < g_KzUnitTbl.size() && g_KzUnitTbl[kz].EVOption >= 1 ? 1 : 0;
     m_W.SfCnt = g_KzStatus.SfCnt;
     m_W.SAmpSfCnt = static_cast<int16_t>(std::count_if(
@@ -103,7 +100,7 @@ int32_t clsSvFactModel::ExtFaultPosition(int32_t row) const {
     if (row < 1 || row > m_W.ExtCinCnt) {
         return 0;
     }
-    const typCIn& ext = m_W.ExtCinRec[At(row - 1)];
+    const typCIn& ext = m_W.ExtCinRec[gfn_Index(row - 1)];
     const auto pos = std::find_if(m_W.CinRec.begin(), m_W.CinRec.end(),
                                   [&](const typCIn& in) { return SameInput(in, ext); });
     return pos == m_W.CinRec.end() ? 0 : static_cast<int32_t>(pos - m_W.CinRec.begin()) + 1;
@@ -114,18 +111,18 @@ std::vector<uint8_t> clsSvFactModel::ExtFaultRow(const typSavPF& rec) const {
     for (int32_t r = 1; r <= m_W.ExtCinCnt; ++r) {
         const int32_t p = ExtFaultPosition(r);
         if (p > 0 && BitSet(rec.ExtFaultCin, p - 1)) {
-            row[At((r - 1) / 8)] |= static_cast<uint8_t>(1u << ((r - 1) % 8));
+            row[gfn_Index((r - 1) / 8)] |= static_cast<uint8_t>(1u << ((r - 1) % 8));
         }
     }
     return row;
 }
 
 void clsSvFactModel::DeriveExtFaultRow(int32_t idx) {
-    m_W.ExtFaultMap[At(idx)] = ExtFaultRow(m_W.SavPFRec[At(idx)]);
+    m_W.ExtFaultMap[gfn_Index(idx)] = ExtFaultRow(m_W.SavPFRec[gfn_Index(idx)]);
 }
 
 int16_t clsSvFactModel::CoutEntry(int32_t idx) const {
-    const typSavPF& rec = m_W.SavPFRec[At(idx)];
+    const typSavPF& rec = m_W.SavPFRec[gfn_Index(idx)];
     return static_cast<int16_t>(
         gfn_GetCOutIdx(m_W.CoutRec, m_W.CoutCnt, rec.KZId, rec.SFId, rec.SFSlotNo, rec.TermNo, -1) +
         1);
@@ -139,7 +136,7 @@ bool clsSvFactModel::SetCout(int32_t idx, int16_t entry) {
     if (entry < 0 || entry > m_W.CoutCnt) {
         return false;
     }
-    typSavPF& rec = m_W.SavPFRec[At(idx)];
+    typSavPF& rec = m_W.SavPFRec[gfn_Index(idx)];
     // The entry shown changes nothing, except the none entry shown for an output the unit does
     // not have: choosing it lets go of that output's keys.
     const bool foreignKeys = rec.KZId != 0 || rec.SFId != 0 || rec.SFSlotNo != 0 || rec.TermNo != 0;
@@ -148,7 +145,7 @@ bool clsSvFactModel::SetCout(int32_t idx, int16_t entry) {
     }
     m_W.CoutIdx = entry;
     const typCOut none{};
-    const typCOut& c = entry == 0 ? none : m_W.CoutRec[At(entry - 1)];
+    const typCOut& c = entry == 0 ? none : m_W.CoutRec[gfn_Index(entry - 1)];
     rec.KZId = entry == 0 ? 0 : c.KZId;
     rec.SFId = entry == 0 ? 0 : c.SFId;
     rec.SFSlotNo = entry == 0 ? 0 : c.SFSlotNo;
@@ -159,7 +156,7 @@ bool clsSvFactModel::SetCout(int32_t idx, int16_t entry) {
 
 void clsSvFactModel::MarkChanged(int32_t idx) {
     if (idx >= 0 && idx < 316) {
-        m_W.SavPFChg[At(idx)] = kTrue;
+        m_W.SavPFChg[gfn_Index(idx)] = kTrue;
     }
 }
 
@@ -238,9 +235,9 @@ int32_t clsSvFactModel::GridRows(int16_t grid) const {
 
 std::vector<uint8_t> clsSvFactModel::Marks(int32_t idx, int16_t grid, int32_t col) const {
     if (grid == kSvGridExtFault) {
-        return m_W.ExtFaultMap[At(idx)];
+        return m_W.ExtFaultMap[gfn_Index(idx)];
     }
-    typSavPF rec = m_W.SavPFRec[At(idx)];
+    typSavPF rec = m_W.SavPFRec[gfn_Index(idx)];
     const std::span<uint8_t> member = gfn_SvFactGrid(grid).Member(rec, col);
     return {member.begin(), member.end()};
 }
@@ -250,7 +247,7 @@ bool clsSvFactModel::Toggleable(int16_t grid, int32_t row) const {
         return false;
     }
     if (grid == kSvGridCinFault) {
-        const typCIn& in = m_W.CinRec[At(row + 15)];
+        const typCIn& in = m_W.CinRec[gfn_Index(row + 15)];
         return in.SFId != 0 && in.CinFaultCheck == 1;
     }
     return true;
@@ -262,25 +259,25 @@ int16_t clsSvFactModel::Toggle(int32_t idx, int16_t grid, int32_t row, int32_t c
         if (idx < 0 || idx >= m_W.SavPFCnt || !Toggleable(grid, row)) {
             return -1;
         }
-        typSavPF& rec = m_W.SavPFRec[At(idx)];
+        typSavPF& rec = m_W.SavPFRec[gfn_Index(idx)];
         const std::span<uint8_t> member = def.Member(rec, col);
         if (member.empty()) {
             return -1;
         }
         const int32_t bit =
             grid == kSvGridExtFault ? ExtFaultPosition(row) - 1 : def.BitOffset + row - 1;
-        if (bit < 0 || At(bit / 8) >= member.size()) {
+        if (bit < 0 || gfn_Index(bit / 8) >= member.size()) {
             throw RuntimeFault(kFaultSubscript, "Subscript out of range");
         }
         // The shown mark decides: for external faults that is the row map, which always
         // agrees with the stored bit.
         std::vector<uint8_t>* rowMap =
-            grid == kSvGridExtFault ? &m_W.ExtFaultMap[At(idx)] : nullptr;
+            grid == kSvGridExtFault ? &m_W.ExtFaultMap[gfn_Index(idx)] : nullptr;
         const bool set = rowMap != nullptr ? !BitSet(*rowMap, row - 1) : !BitSet(member, bit);
         const auto flip = [set](std::span<uint8_t> map, int32_t b) {
             const uint8_t mask = static_cast<uint8_t>(1u << (b % 8));
-            map[At(b / 8)] = set ? static_cast<uint8_t>(map[At(b / 8)] | mask)
-                                 : static_cast<uint8_t>(map[At(b / 8)] & ~mask);
+            map[gfn_Index(b / 8)] = set ? static_cast<uint8_t>(map[gfn_Index(b / 8)] | mask)
+                                        : static_cast<uint8_t>(map[gfn_Index(b / 8)] & ~mask);
         };
         flip(member, bit);
         if (rowMap != nullptr) {
@@ -294,7 +291,7 @@ int16_t clsSvFactModel::Toggle(int32_t idx, int16_t grid, int32_t row, int32_t c
 }
 
 void clsSvFactModel::SettleName(int32_t idx) {
-    typSavPF& rec = m_W.SavPFRec[At(idx)];
+    typSavPF& rec = m_W.SavPFRec[gfn_Index(idx)];
     gfn_GetPtnNm(kPtnNameSavPF, rec.Name, rec.Use, m_W.EditKzId, idx + 1);
 }
 
@@ -302,7 +299,7 @@ void clsSvFactModel::Rename(int32_t idx, const std::string& name) {
     if (idx < 0 || idx >= m_W.SavPFCnt) {
         return;
     }
-    m_W.SavPFRec[At(idx)].Name = name;
+    m_W.SavPFRec[gfn_Index(idx)].Name = name;
     MarkChanged(idx);
 }
 

@@ -7,6 +7,7 @@
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "platform/OleColor.h"
+#include "platform/qt/QtText.h"
 #include "settings/sv/SvFactModel.h"
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridRows.h"
@@ -42,12 +43,8 @@ constexpr std::array<typPlace, kSvGridCount> kPlaces{{
 
 const std::vector<int32_t> kCheckWidths{350, 350, 2420, 0};
 constexpr typOleColor kFaultCell = 0xFFC0C0;
-constexpr int16_t kAlignCentre = 4;
+constexpr int16_t kPagesAlignCentre = 4;
 constexpr int32_t kSpeakerVisibleRows = 17;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Position (from 1) of each input whose SFId is not 0, in list order.
 std::vector<int16_t> SfInputPositions(const typSvFactWork& w) {
@@ -247,7 +244,7 @@ void clsSvFactPages::FillRows(const clsSvFactModel& model, int16_t grid, const t
     const int32_t rows = model.GridRows(grid);
     gsb_Guard("sb_InitFlexGrid", [&] {
         for (int32_t r = 1; r <= rows; ++r) {
-            g.SetTextMatrix(r, 2, Q(RowName(w, grid, r, texts)));
+            g.SetTextMatrix(r, 2, gfn_QText(RowName(w, grid, r, texts)));
         }
         if (grid == kSvGridSAmp) {
             // Every SF unit has its row, so row r stays bit r-1; units without a standby
@@ -286,14 +283,14 @@ void clsSvFactPages::sb_InitFlexGridS(const clsSvFactModel& model) {
         for (int32_t r = 1; r <= rows; ++r) {
             g.SetRow(r);
             g.SetCol(0);
-            g.SetCellAlignment(kAlignCentre);
+            g.SetCellAlignment(kPagesAlignCentre);
             g.SetText(QString::number(r));
-            g.SetTextMatrix(r, 1, Q(w.ZoneRec[static_cast<size_t>(r - 1)].Name));
+            g.SetTextMatrix(r, 1, gfn_QText(w.ZoneRec[static_cast<size_t>(r - 1)].Name));
             for (int32_t c = kSpeakerFirstCol; c < 8; ++c) {
                 g.SetCol(c);
                 g.SetCellFontBold(true);
                 g.SetCellFontItalic(true);
-                g.SetCellAlignment(kAlignCentre);
+                g.SetCellAlignment(kPagesAlignCentre);
                 g.SetCellBackColor(kFaultCell);
                 g.SetText(QString());
             }

@@ -9,6 +9,7 @@
 #include "data/model/DialogContract.h"
 #include "data/records/DiagramLists.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/sv/SvFormText.h"
@@ -24,14 +25,10 @@ namespace {
 constexpr int16_t kStateLoading = kEditLoading;
 constexpr int16_t kStateUse = 3;
 constexpr int16_t kStateCombo = 5;
-constexpr int16_t kAlignLeft = 1;
-constexpr int16_t kAlignCentre = 4;
+constexpr int16_t kFactAlignLeft = 1;
+constexpr int16_t kFactAlignCentre = 4;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::string CaptionAt(size_t row) {
+std::string FactCaption(size_t row) {
     return row < g_Caption.size() ? g_Caption[row] : std::string();
 }
 
@@ -176,14 +173,14 @@ void frmSvFact::sb_SetCaption() {
         }
         gsb_SetFlexGridCaptionEX(
             m_Pages.Grid(kSvGridSpeaker).Model(), i, 5,
-            {kAlignLeft, kAlignLeft, kAlignCentre, kAlignCentre, kAlignCentre});
+            {kFactAlignLeft, kFactAlignLeft, kFactAlignCentre, kFactAlignCentre, kFactAlignCentre});
         i = 54;  // four texts of the speaker grid's unused columns
         gsb_SetCmdBtnCaption(*this, i, 3);
         gsb_SetCaptionEX(m_FraUse, i);
         gsb_SetCaption(typCtlArray(m_OptUse.begin(), m_OptUse.end()), i, 2);
-        m_NoneText = CaptionAt(static_cast<size_t>(i++));
+        m_NoneText = FactCaption(static_cast<size_t>(i++));
         for (std::string& text : m_RowText) {
-            text = CaptionAt(static_cast<size_t>(i++));
+            text = FactCaption(static_cast<size_t>(i++));
         }
         gsb_SetCaptionEX(&m_Pages.PanelLabel(kSvGridSAmp), i);
         gsb_SetFlexGridCaption(m_Pages.Grid(kSvGridSAmp).Model(), i, 3, kTrue);
@@ -201,7 +198,7 @@ void frmSvFact::sb_SetCaption() {
 void frmSvFact::sb_InitControl() {
     const typSvFactWork& w = m_Model.Work();
     const std::string kzName = gfn_KzUnitName(w.EditKzId);
-    gsb_SetNameLabel(*m_LblKZName, Q(kzName));
+    gsb_SetNameLabel(*m_LblKZName, gfn_QText(kzName));
     sb_InitFlexGrid();
     const bool patterns = w.SavPFCnt > 0;
     m_FraSavPF[0]->setEnabled(patterns);
@@ -226,7 +223,7 @@ void frmSvFact::sb_InitFlexGrid() {
     FlexGridModel& g = m_MsgSavPF->Model();
     m_List->Layout(w.SavPFCnt, {370, 2310}, 1, 17);
     gsb_Guard("sb_InitFlexGrid", [&] {
-        const QString font = Q(gfn_GetFont(2));
+        const QString font = gfn_QText(gfn_GetFont(2));
         g.SetFillStyle(FlexGridModel::kFillSingle);
         g.SetCol(1);
         for (int32_t r = 1; r <= w.SavPFCnt; ++r) {
@@ -234,8 +231,8 @@ void frmSvFact::sb_InitFlexGrid() {
             g.SetRow(r);
             g.SetCellFontName(font);
             g.SetCellFontSize(9);
-            g.SetCellAlignment(kAlignLeft);
-            g.SetText(rec.Use == 1 ? Q(rec.Name) : QString());
+            g.SetCellAlignment(kFactAlignLeft);
+            g.SetText(rec.Use == 1 ? gfn_QText(rec.Name) : QString());
         }
         g.SetFillStyle(FlexGridModel::kFillRepeat);
     });
@@ -246,9 +243,9 @@ void frmSvFact::sb_SetCoutCombo() {
     const typSvFactWork& w = m_Model.Work();
     FillScope quiet(m_Filling);
     m_CmbCout->clear();
-    m_CmbCout->addItem(Q(m_NoneText));
+    m_CmbCout->addItem(gfn_QText(m_NoneText));
     for (const typCOut& c : w.CoutRec) {
-        m_CmbCout->addItem(Q(c.Name));
+        m_CmbCout->addItem(gfn_QText(c.Name));
     }
     m_CmbCout->setEnabled(w.SavPFCnt > 0);
     if (w.SavPFCnt > 0) {
@@ -305,7 +302,7 @@ void frmSvFact::msgSavPF_MouseDown(int16_t button, float y) {
                 return false;
             }
             const typSavPF& rec = m_Model.Work().SavPFRec[static_cast<size_t>(idx)];
-            g.SetTextMatrix(idx + 1, 1, rec.Use == 1 ? Q(rec.Name) : QString());
+            g.SetTextMatrix(idx + 1, 1, rec.Use == 1 ? gfn_QText(rec.Name) : QString());
             sb_DspCtrl(idx);
             return true;
         });
@@ -349,7 +346,7 @@ void frmSvFact::ToggleFactor(int16_t grid) {
 void frmSvFact::ShowEdited(int32_t idx) {
     FlexGridModel& g = m_MsgSavPF->Model();
     const typSavPF& rec = m_Model.Work().SavPFRec[static_cast<size_t>(idx)];
-    g.SetTextMatrix(idx + 1, 1, rec.Use == 1 ? Q(rec.Name) : QString());
+    g.SetTextMatrix(idx + 1, 1, rec.Use == 1 ? gfn_QText(rec.Name) : QString());
     gsb_SelectGridRow(g, idx + 1);
     gsb_ChgRowState(g, 1, m_Model.Work().SavPFChg[static_cast<size_t>(idx)]);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 template <std::size_t N>
-typCtlArray Arr(const std::array<QRadioButton*, N>& controls) {
+typCtlArray RadioCtlArr(const std::array<QRadioButton*, N>& controls) {
     return typCtlArray(controls.begin(), controls.end());
 }
 
@@ -99,9 +99,9 @@ void frmSvrcSet::sb_SetCaption() {
         gsb_SetCaptionEX(this, i);
         gsb_SetCaptionEX(m_LblSvrcSet, i);
         gsb_SetCaption({m_FraSvrcSet[0], m_FraSvrcSet[1], m_FraSvrcSet[2]}, i, 3);
-        gsb_SetCaption(Arr(m_OptSvrcType), i, 3);
-        gsb_SetCaption(Arr(m_OptBatteryCheck), i, 5);
-        gsb_SetCaption(Arr(m_OptSvrcInterval), i, 5);
+        gsb_SetCaption(RadioCtlArr(m_OptSvrcType), i, 3);
+        gsb_SetCaption(RadioCtlArr(m_OptBatteryCheck), i, 5);
+        gsb_SetCaption(RadioCtlArr(m_OptSvrcInterval), i, 5);
         gsb_SetCmdBtnCaption(*this, i, 3);
         // The detail frame's three captions are kept, empty or not.
         for (std::string& caption : m_DetailCaption) {

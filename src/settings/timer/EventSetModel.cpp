@@ -6,13 +6,10 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TextUtil.h"
+#include "platform/IndexCast.h"
 #include "ui/common/PathsAndLists.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Function code of each option.
 constexpr std::array<int32_t, kEventOptions> kOptFunction = {0, 1, 2, 3, 4, 6, 7, 3};
@@ -43,7 +40,7 @@ int16_t ComboOfOption(int16_t opt) {
                                                           kEvtCmbVUpPtn,
                                                           kEvtCmbVDownPtn,
                                                           -1};
-    return combo.at(At(opt));
+    return combo.at(gfn_Index(opt));
 }
 
 // The width entry of a stored volume step: the nearest of 3 to 21 dB for 2 to 22, none
@@ -61,10 +58,10 @@ template <class Ptn, class IdOf>
 clsEventSetModel::typPtnList clsEventSetModel::BuildList(const std::vector<Ptn>& rows, int16_t n,
                                                          IdOf idOf) {
     typPtnList out;
-    for (int32_t i = 0; i < n && At(i) < rows.size(); ++i) {
-        if (rows[At(i)].Use == 1) {
-            out.Names.push_back(rows[At(i)].Name);
-            out.Ids.push_back(idOf(rows[At(i)]));
+    for (int32_t i = 0; i < n && gfn_Index(i) < rows.size(); ++i) {
+        if (rows[gfn_Index(i)].Use == 1) {
+            out.Names.push_back(rows[gfn_Index(i)].Name);
+            out.Ids.push_back(idOf(rows[gfn_Index(i)]));
         }
     }
     out.Used = !out.Ids.empty();
@@ -159,7 +156,7 @@ int16_t clsEventSetModel::AbiOptIdx(int32_t function, int32_t basePtnID) {
 
 bool clsEventSetModel::OptionEnabled(int16_t opt) const {
     const int16_t combo = ComboOfOption(opt);
-    return combo < 0 || m_Lists.at(At(ListOf(combo))).Used;
+    return combo < 0 || m_Lists.at(gfn_Index(ListOf(combo))).Used;
 }
 
 bool clsEventSetModel::EndTimeVisible() const {
@@ -169,7 +166,7 @@ bool clsEventSetModel::EndTimeVisible() const {
 const std::vector<std::string>& clsEventSetModel::Entries(int16_t combo) const {
     const int16_t list = ListOf(combo);
     if (list >= 0) {
-        return m_Lists.at(At(list)).Names;
+        return m_Lists.at(gfn_Index(list)).Names;
     }
     return m_Widths.at(combo == kEvtCmbVUpW ? 0 : 1);
 }
@@ -183,9 +180,9 @@ void clsEventSetModel::ShowStored() {
     const typTimerEvent& e = m_Event;
     const int32_t ids[] = {e.IntPtnID, e.EVPtnID, e.BasePtnID, e.CoutPtnID, e.VolPtnID};
     const int16_t list = ListOf(combo);
-    m_ListIdx[At(combo)] = gfn_GetListIndex(m_Lists[At(list)].Ids, ids[list]);
+    m_ListIdx[gfn_Index(combo)] = gfn_GetListIndex(m_Lists[gfn_Index(list)].Ids, ids[list]);
     if (opt == 5 || opt == 6) {
-        m_ListIdx[At(opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW)] = WidthIdx(e.VolWidth);
+        m_ListIdx[gfn_Index(opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW)] = WidthIdx(e.VolWidth);
     }
 }
 
@@ -206,36 +203,37 @@ bool clsEventSetModel::PickOption(int16_t opt) {
     sb_InitTimerEvent(e);
     const int16_t combo = ComboOfOption(opt);
     if (combo >= 0) {
-        m_ListIdx[At(combo)] = 0;
-        const int32_t id = m_Lists[At(ListOf(combo))].Ids.front();
+        m_ListIdx[gfn_Index(combo)] = 0;
+        const int32_t id = m_Lists[gfn_Index(ListOf(combo))].Ids.front();
         int32_t* field[] = {&e.IntPtnID, &e.EVPtnID, &e.BasePtnID, &e.CoutPtnID, &e.VolPtnID};
         *field[ListOf(combo)] = id;
     }
     if (opt == 5 || opt == 6) {
-        m_ListIdx[At(opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW)] = 0;
+        m_ListIdx[gfn_Index(opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW)] = 0;
         e.VolWidth = 3;
     }
     if (opt == 0) {
         e.StrTime = "0000";
         e.EndTime = "0015";
     }
-    e.Function = kOptFunction[At(opt)];
+    e.Function = kOptFunction[gfn_Index(opt)];
     m_Dirty = true;
     return true;
 }
 
 bool clsEventSetModel::PickCombo(int16_t combo, int16_t index) {
     const auto& entries = Entries(combo);
-    if (index < 0 || At(index) >= entries.size() || m_ListIdx.at(At(combo)) == index) {
+    if (index < 0 || gfn_Index(index) >= entries.size() ||
+        m_ListIdx.at(gfn_Index(combo)) == index) {
         return false;
     }
-    m_ListIdx[At(combo)] = index;
+    m_ListIdx[gfn_Index(combo)] = index;
     typTimerEvent& e = m_Event;
     const int16_t list = ListOf(combo);
     if (list < 0) {
         e.VolWidth = index * 3 + 3;
     } else {
-        const int32_t id = m_Lists[At(list)].Ids[At(index)];
+        const int32_t id = m_Lists[gfn_Index(list)].Ids[gfn_Index(index)];
         int32_t* field[] = {&e.IntPtnID, &e.EVPtnID, &e.BasePtnID, &e.CoutPtnID, &e.VolPtnID};
         *field[list] = id;
     }

@@ -12,14 +12,11 @@
 
 #include "data/db/DbGlobals.h"
 #include "data/model/TextUtil.h"
+#include "platform/IndexCast.h"
 #include "settings/timer/TimerEntry.h"
 #include "settings/timer/TimerSetModel.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // X rounded to the nearest whole number, a half to the even neighbour.
 int32_t RoundX(double x) {
@@ -45,7 +42,7 @@ int16_t clsTimerSetModel::BarPointer(int32_t idx, double x, int16_t current) con
         return current;
     }
     const int32_t g = RoundX(x);
-    if (g == m_W.StrGroup.at(At(idx)) || g == m_W.EndGroup.at(At(idx))) {
+    if (g == m_W.StrGroup.at(gfn_Index(idx)) || g == m_W.EndGroup.at(gfn_Index(idx))) {
         return HasEndTime(idx) ? kTmrPtrEdge : kTmrPtrWhole;
     }
     return m_W.Dragging != 0 ? current : kTmrPtrArrow;
@@ -57,12 +54,12 @@ bool clsTimerSetModel::BarPress(int32_t idx, double x, int16_t pointer) {
         idx >= w.Cnt[1]) {
         return false;
     }
-    const typTimerEvent& e = w.TimerEvent[At(idx)];
+    const typTimerEvent& e = w.TimerEvent[gfn_Index(idx)];
     w.Dragging = kTrue;
     w.DragEvent = idx;
     w.DragPointer = pointer;
-    w.DragStrGroup = w.StrGroup[At(idx)];
-    w.DragEndGroup = w.EndGroup[At(idx)];
+    w.DragStrGroup = w.StrGroup[gfn_Index(idx)];
+    w.DragEndGroup = w.EndGroup[gfn_Index(idx)];
     w.DragStrTime = TimeNumber(e.StrTime);
     w.DragEndTime = TimeNumber(e.EndTime);
     w.DragX = RoundX(x);
@@ -72,15 +69,15 @@ bool clsTimerSetModel::BarPress(int32_t idx, double x, int16_t pointer) {
 void clsTimerSetModel::sb_UpdStrTimeData() {
     auto& w = m_W;
     const int32_t e = w.DragEvent;
-    const int32_t g = w.StrGroup[At(e)];
+    const int32_t g = w.StrGroup[gfn_Index(e)];
     const int32_t minute = w.DragStrTime % 100 + (g % 4 - w.DragStrGroup % 4) * 15;
-    w.TimerEvent[At(e)].StrTime = Hhmm(g / 4, minute);
+    w.TimerEvent[gfn_Index(e)].StrTime = Hhmm(g / 4, minute);
 }
 
 void clsTimerSetModel::sb_UpdEndTimeData() {
     auto& w = m_W;
     const int32_t e = w.DragEvent;
-    const int32_t g = w.EndGroup[At(e)];
+    const int32_t g = w.EndGroup[gfn_Index(e)];
     int32_t hour = g / 4;
     int32_t m = w.DragEndTime % 100;
     if (m == 0) {
@@ -91,11 +88,11 @@ void clsTimerSetModel::sb_UpdEndTimeData() {
         minute = 0;
         ++hour;
     }
-    w.TimerEvent[At(e)].EndTime = Hhmm(hour, minute);
+    w.TimerEvent[gfn_Index(e)].EndTime = Hhmm(hour, minute);
 }
 
 void clsTimerSetModel::KeepDragOrder() {
-    typTimerEvent& ev = m_W.TimerEvent[At(m_W.DragEvent)];
+    typTimerEvent& ev = m_W.TimerEvent[gfn_Index(m_W.DragEvent)];
     if (ev.EndTime <= ev.StrTime) {
         ev.EndTime = gfn_EdtTimeData(ev.StrTime);
     }
@@ -116,8 +113,8 @@ int16_t clsTimerSetModel::BarMove(double x, double y, double height) {
         return kTmrDragNone;
     }
     const int32_t e = w.DragEvent;
-    auto& str = w.StrGroup[At(e)];
-    auto& end = w.EndGroup[At(e)];
+    auto& str = w.StrGroup[gfn_Index(e)];
+    auto& end = w.EndGroup[gfn_Index(e)];
     if (gx != w.DragX) {
         if (w.DragPointer == kTmrPtrWhole) {
             str = gx;
@@ -138,7 +135,7 @@ int16_t clsTimerSetModel::BarMove(double x, double y, double height) {
 }
 
 bool clsTimerSetModel::DragChanged() const {
-    const typTimerEvent& e = m_W.TimerEvent[At(m_W.DragEvent)];
+    const typTimerEvent& e = m_W.TimerEvent[gfn_Index(m_W.DragEvent)];
     return TimeNumber(e.StrTime) != m_W.DragStrTime || TimeNumber(e.EndTime) != m_W.DragEndTime;
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 // The number of characters [from, from + len) of text; -1 unless they are all digits.
-int32_t Digits(const std::string& text, std::size_t from, std::size_t len) {
+int32_t DigitsValue(const std::string& text, std::size_t from, std::size_t len) {
     if (text.size() < from + len) {
         return -1;
     }
@@ -36,9 +36,9 @@ bool gfn_IsRealDate(int32_t year, int32_t month, int32_t day) {
 
 typDateParts gfn_SplitDate(const std::string& text) {
     typDateParts p;
-    p.Year = Digits(text, 0, 4);
-    p.Month = Digits(text, 4, 2);
-    p.Day = Digits(text, 6, 2);
+    p.Year = DigitsValue(text, 0, 4);
+    p.Month = DigitsValue(text, 4, 2);
+    p.Day = DigitsValue(text, 6, 2);
     p.Valid = gfn_IsRealDate(p.Year, p.Month, p.Day);
     return p;
 }
@@ -92,6 +92,6 @@ std::string gfn_SummerHourEdit(const std::string& old, int32_t hour) {
 }
 
 int32_t gfn_SummerHour(const std::string& text) {
-    const int32_t h = Digits(text, 8, 2);
+    const int32_t h = DigitsValue(text, 8, 2);
     return h >= 0 && h <= 23 ? h : -1;
 }

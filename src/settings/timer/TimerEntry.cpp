@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Digits(const std::string& text) {
+std::string DigitsOnly(const std::string& text) {
     std::string out;
     for (const char c : text) {
         if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
@@ -17,7 +17,7 @@ std::string Digits(const std::string& text) {
 
 // A box's value as the time reads it: at most two digits.
 std::string BoxValue(const std::string& text) {
-    return gfn_TwoDigits(Digits(text).substr(0, 2));
+    return gfn_TwoDigits(DigitsOnly(text).substr(0, 2));
 }
 
 bool Is2400(const std::string& hhmm) {
@@ -27,7 +27,7 @@ bool Is2400(const std::string& hhmm) {
 }  // namespace
 
 std::string gfn_TwoDigits(const std::string& digits) {
-    std::string d = Digits(digits);
+    std::string d = DigitsOnly(digits);
     // Leading zeros beyond two digits carry no value ("007" is 7).
     while (d.size() > 2 && d.front() == '0') {
         d.erase(0, 1);
@@ -39,7 +39,7 @@ std::string gfn_TwoDigits(const std::string& digits) {
 }
 
 bool gfn_ValidHhmm(const std::string& hhmm) {
-    if (hhmm.size() != 4 || Digits(hhmm).size() != 4) {
+    if (hhmm.size() != 4 || DigitsOnly(hhmm).size() != 4) {
         return false;
     }
     const int hour = std::stoi(hhmm.substr(0, 2));
@@ -87,8 +87,8 @@ typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& min
     out.Minute = minute;
     std::string& changed = box == kTimeBoxHour ? out.Hour : out.Minute;
     // Pasted text keeps its first two digits only.
-    if (Digits(changed) != changed || changed.size() > 2) {
-        changed = Digits(changed).substr(0, 2);
+    if (DigitsOnly(changed) != changed || changed.size() > 2) {
+        changed = DigitsOnly(changed).substr(0, 2);
     }
     if (changed.empty()) {
         changed = "00";

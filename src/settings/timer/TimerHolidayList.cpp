@@ -3,21 +3,14 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/DefaultNames.h"
+#include "platform/IndexCast.h"
 #include "settings/timer/TimerClipAction.h"
 #include "settings/timer/TimerSetModel.h"
 
-namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-}  // namespace
-
 void clsTimerSetModel::RenameHoliday(int32_t k, const std::string& name) {
     gsb_Guard("txtNameH_Change", [&] {
-        m_W.HolidayTimer.at(At(k)).Name = name;
-        m_W.HolidayChg.at(At(k)) = kTrue;
+        m_W.HolidayTimer.at(gfn_Index(k)).Name = name;
+        m_W.HolidayChg.at(gfn_Index(k)) = kTrue;
         m_Dirty = true;
     });
 }
@@ -28,7 +21,7 @@ bool clsTimerSetModel::GridActionH(int16_t action, int32_t k) {
         if (k < 0 || k >= w.Cnt[3]) {
             return false;
         }
-        typHolidayTimer& rec = w.HolidayTimer.at(At(k));
+        typHolidayTimer& rec = w.HolidayTimer.at(gfn_Index(k));
         typHolidayTimer fresh;
         gsb_InitHolidayTimer(fresh);
         if (!gfn_ClipAction(action, rec, w.HolidayClipRec, w.HolidayUndoRec, fresh,
@@ -41,7 +34,7 @@ bool clsTimerSetModel::GridActionH(int16_t action, int32_t k) {
         gfn_GetPtnNm(kPtnNameHoliday, rec.Name, rec.Use, w.KZId, k + 1);
         SetHolidayRow(k + 1);
         ShowHoliday(k);
-        w.HolidayChg[At(k)] = kTrue;
+        w.HolidayChg[gfn_Index(k)] = kTrue;
         m_Dirty = true;
         return true;
     });
@@ -51,7 +44,7 @@ int32_t clsTimerSetModel::FirstDisorderedHoliday() const {
     return gfn_Guard("fn_ChkInputDate", int32_t{-2}, [&] {
         const auto& w = m_W;
         for (int32_t i = 0; i < w.Cnt[3]; ++i) {
-            const typHolidayTimer& h = w.HolidayTimer.at(At(i));
+            const typHolidayTimer& h = w.HolidayTimer.at(gfn_Index(i));
             if (h.StrDate > h.EndDate) {
                 return i;
             }

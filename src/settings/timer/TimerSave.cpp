@@ -8,15 +8,12 @@
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "platform/IndexCast.h"
 #include "settings/timer/TimerSetModel.h"
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-bool IsBlank(const typTimerEvent& e) {
+bool IsBlankEvent(const typTimerEvent& e) {
     return e.Function == 0 && (e.StrTime != "0000" || e.EndTime != "0015");
 }
 
@@ -30,7 +27,7 @@ int32_t Flagged(const std::array<int16_t, N>& flags) {
 std::vector<int32_t> clsTimerSetModel::BlankEvents() const {
     std::vector<int32_t> out;
     for (int32_t i = 0; i < m_W.Cnt[1]; ++i) {
-        if (IsBlank(m_W.TimerEvent[At(i)])) {
+        if (IsBlankEvent(m_W.TimerEvent[gfn_Index(i)])) {
             out.push_back(i);
         }
     }
@@ -39,9 +36,9 @@ std::vector<int32_t> clsTimerSetModel::BlankEvents() const {
 
 void clsTimerSetModel::sb_SetBlankEvent() {
     for (const int32_t i : BlankEvents()) {
-        m_SaveEvent[At(i)].StrTime = "0000";
-        m_SaveEvent[At(i)].EndTime = "0015";
-        m_SaveEventChg[At(i)] = kTrue;
+        m_SaveEvent[gfn_Index(i)].StrTime = "0000";
+        m_SaveEvent[gfn_Index(i)].EndTime = "0015";
+        m_SaveEventChg[gfn_Index(i)] = kTrue;
     }
 }
 
@@ -77,9 +74,9 @@ int16_t clsTimerSetModel::Save() {
         return -2;
     }
     for (const int32_t i : BlankEvents()) {
-        m_W.TimerEvent[At(i)] = m_SaveEvent[At(i)];
+        m_W.TimerEvent[gfn_Index(i)] = m_SaveEvent[gfn_Index(i)];
         SetGroups(i);
-        m_W.EventChg[At(i)] = kTrue;
+        m_W.EventChg[gfn_Index(i)] = kTrue;
     }
     g_System = m_W.SysRec;
     return 0;

@@ -15,14 +15,11 @@
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "platform/Clock.h"
+#include "platform/IndexCast.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/PathsAndLists.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The name of the pattern with that id in the unit's list, found by the list's lookup; ""
 // when the list lacks it (never the first pattern's name).
@@ -30,7 +27,7 @@ template <class Ptn, class Lookup>
 std::string NameOf(const std::vector<Ptn>& list, int16_t n, int32_t KZId, int32_t id,
                    Lookup lookup) {
     const int16_t k = lookup(list, n, KZId, id, int16_t{-1});
-    return k < 0 ? std::string() : list[At(k)].Name;
+    return k < 0 ? std::string() : list[gfn_Index(k)].Name;
 }
 
 }  // namespace
@@ -74,20 +71,20 @@ void clsTimerSetModel::SetTexts(const std::string& noneText,
 
 std::string clsTimerSetModel::AbiStr(int32_t idx) const {
     return gfn_Guard("fn_GetAbiStr", std::string(), [&] {
-        const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+        const typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
         if (e.Function == 3 && e.BasePtnID == 0) {
             return m_W.AbiCaption[8];
         }
         if (e.Function < 0 || e.Function > 9) {
             return std::string();
         }
-        return m_W.AbiCaption[At(e.Function)];
+        return m_W.AbiCaption[gfn_Index(e.Function)];
     });
 }
 
 std::string clsTimerSetModel::PtnName(int32_t idx) const {
     return gfn_Guard("fn_GetPtnName", std::string(), [&] {
-        const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+        const typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
         const auto& c = m_W.Cnt;
         const int32_t k = m_W.KZId;
         switch (e.Function) {
@@ -111,19 +108,19 @@ std::string clsTimerSetModel::PtnName(int32_t idx) const {
 }
 
 bool clsTimerSetModel::HasEndTime(int32_t idx) const {
-    return gfn_ChkTmrAbi(m_W.TimerEvent.at(At(idx)).Function) == kTrue;
+    return gfn_ChkTmrAbi(m_W.TimerEvent.at(gfn_Index(idx)).Function) == kTrue;
 }
 
 std::string clsTimerSetModel::StrCell(int32_t idx) const {
-    return gfn_CnvStrToTime(m_W.TimerEvent.at(At(idx)).StrTime, 0);
+    return gfn_CnvStrToTime(m_W.TimerEvent.at(gfn_Index(idx)).StrTime, 0);
 }
 
 std::string clsTimerSetModel::EndCell(int32_t idx) const {
-    return HasEndTime(idx) ? gfn_CnvStrToTime(m_W.TimerEvent.at(At(idx)).EndTime, 0) : "";
+    return HasEndTime(idx) ? gfn_CnvStrToTime(m_W.TimerEvent.at(gfn_Index(idx)).EndTime, 0) : "";
 }
 
 std::string clsTimerSetModel::DayCell(int32_t idx) const {
-    const typDayTimer& d = m_W.DayTimer.at(At(idx));
+    const typDayTimer& d = m_W.DayTimer.at(gfn_Index(idx));
     return d.Use == 1 ? d.Name : "";
 }
 
@@ -138,12 +135,12 @@ bool clsTimerSetModel::ShowDay(int32_t row) {
 }
 
 void clsTimerSetModel::MarkEvent(int32_t idx) {
-    m_W.EventChg.at(At(idx)) = kTrue;
+    m_W.EventChg.at(gfn_Index(idx)) = kTrue;
     m_Dirty = true;
 }
 
 void clsTimerSetModel::MarkDay(int32_t dayIdx) {
-    m_W.DayChg.at(At(dayIdx)) = kTrue;
+    m_W.DayChg.at(gfn_Index(dayIdx)) = kTrue;
     m_Dirty = true;
 }
 
@@ -154,9 +151,9 @@ void clsTimerSetModel::sb_SetTimeGroup() {
 }
 
 void clsTimerSetModel::SetGroups(int32_t idx) {
-    const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
-    m_W.StrGroup.at(At(idx)) = gfn_GetTimeGroup(e.StrTime, 0);
-    m_W.EndGroup.at(At(idx)) = gfn_GetTimeGroup(e.EndTime, 1);
+    const typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
+    m_W.StrGroup.at(gfn_Index(idx)) = gfn_GetTimeGroup(e.StrTime, 0);
+    m_W.EndGroup.at(gfn_Index(idx)) = gfn_GetTimeGroup(e.EndTime, 1);
 }
 
 typUseCascade clsTimerSetModel::sb_SetUseState(int32_t dayIdx) {
@@ -166,11 +163,11 @@ typUseCascade clsTimerSetModel::sb_SetUseState(int32_t dayIdx) {
     if (dayIdx < 0 || dayIdx >= w.Cnt[0]) {
         return out;
     }
-    typDayTimer& day = w.DayTimer[At(dayIdx)];
+    typDayTimer& day = w.DayTimer[gfn_Index(dayIdx)];
     const int32_t first = dayIdx * kTmrEventsPerDay;
     bool used = false;
     for (int32_t i = first; i < first + kTmrEventsPerDay && i < w.Cnt[1]; ++i) {
-        if (w.TimerEvent[At(i)].Function != 0) {
+        if (w.TimerEvent[gfn_Index(i)].Function != 0) {
             used = true;
             break;
         }
@@ -181,11 +178,11 @@ typUseCascade clsTimerSetModel::sb_SetUseState(int32_t dayIdx) {
     out.WentOutOfUse = !used;
     if (!used && w.Cnt[2] > 0) {
         for (int32_t j = 0; j < w.Cnt[2]; ++j) {
-            typWeekTimer& wk = w.WeekTimer[At(j)];
+            typWeekTimer& wk = w.WeekTimer[gfn_Index(j)];
             if (wk.DayProgramID == number) {
                 wk.DayProgramID = 0;
                 wk.Use = 0;
-                w.WeekChg.at(At(j)) = kTrue;
+                w.WeekChg.at(gfn_Index(j)) = kTrue;
                 out.WeekRows.push_back(j);
             }
             gfn_GetPtnNm(kPtnNameWeek, wk.Name, wk.Use, w.KZId, j + 1);
@@ -193,11 +190,11 @@ typUseCascade clsTimerSetModel::sb_SetUseState(int32_t dayIdx) {
     }
     if (!used && w.Cnt[3] > 0) {
         for (int32_t j = 0; j < w.Cnt[3]; ++j) {
-            typHolidayTimer& h = w.HolidayTimer[At(j)];
+            typHolidayTimer& h = w.HolidayTimer[gfn_Index(j)];
             if (h.DayProgramID == number) {
                 h.DayProgramID = 0;
                 h.Use = 0;
-                w.HolidayChg.at(At(j)) = kTrue;
+                w.HolidayChg.at(gfn_Index(j)) = kTrue;
                 gfn_GetPtnNm(kPtnNameHoliday, h.Name, h.Use, w.KZId, j + 1);
                 out.HolidayRows.push_back(j);
             }
@@ -213,14 +210,14 @@ typUseCascade clsTimerSetModel::sb_SetUseState(int32_t dayIdx) {
 void clsTimerSetModel::sb_SetDayTimerID() {
     m_W.DayIdList = {0};
     for (int32_t i = 0; i < m_W.Cnt[0]; ++i) {
-        if (m_W.DayTimer[At(i)].Use == 1) {
-            m_W.DayIdList.push_back(m_W.DayTimer[At(i)].DayProgramID);
+        if (m_W.DayTimer[gfn_Index(i)].Use == 1) {
+            m_W.DayIdList.push_back(m_W.DayTimer[gfn_Index(i)].DayProgramID);
         }
     }
 }
 
 void clsTimerSetModel::RenameDay(int32_t dayIdx, const std::string& name) {
-    m_W.DayTimer.at(At(dayIdx)).Name = name;
+    m_W.DayTimer.at(gfn_Index(dayIdx)).Name = name;
     MarkDay(dayIdx);
 }
 
@@ -231,9 +228,9 @@ void clsTimerSetModel::KeepEventKeys(typTimerEvent& ev, const typTimerEvent& key
 }
 
 void clsTimerSetModel::SetPopupState(int16_t g, int16_t clip, int16_t undo, int32_t undoRow) {
-    m_W.GridClipFlag.at(At(g)) = clip;
-    m_W.GridUndoFlag.at(At(g)) = undo;
-    m_W.GridUndoRow.at(At(g)) = undoRow;
+    m_W.GridClipFlag.at(gfn_Index(g)) = clip;
+    m_W.GridUndoFlag.at(gfn_Index(g)) = undo;
+    m_W.GridUndoRow.at(gfn_Index(g)) = undoRow;
 }
 
 bool clsTimerSetModel::sb_CtrlGridMenuD(int16_t action, int32_t dayIdx, typUseCascade* cascade) {
@@ -241,7 +238,7 @@ bool clsTimerSetModel::sb_CtrlGridMenuD(int16_t action, int32_t dayIdx, typUseCa
     if (dayIdx < 0 || dayIdx >= w.Cnt[0]) {
         return false;
     }
-    typDayTimer& rec = w.DayTimer[At(dayIdx)];
+    typDayTimer& rec = w.DayTimer[gfn_Index(dayIdx)];
     const int32_t first = dayIdx * kTmrEventsPerDay;
     const int32_t n = std::clamp<int32_t>(w.Cnt[1] - first, 0, kTmrEventsPerDay);
     typDayTimer fresh;
@@ -252,8 +249,8 @@ bool clsTimerSetModel::sb_CtrlGridMenuD(int16_t action, int32_t dayIdx, typUseCa
         KeepEventKeys(e, keys);
     };
     for (int32_t i = 0; i < n; ++i) {
-        gfn_ClipAction(action, w.TimerEvent[At(first + i)], w.DayClipEvent[At(i)],
-                       w.DayUndoEvent[At(i)], blank, keepEvent);
+        gfn_ClipAction(action, w.TimerEvent[gfn_Index(first + i)], w.DayClipEvent[gfn_Index(i)],
+                       w.DayUndoEvent[gfn_Index(i)], blank, keepEvent);
     }
     const bool changed = gfn_ClipAction(action, rec, w.DayClipRec, w.DayUndoRec, fresh,
                                         [](typDayTimer& r, const typDayTimer& keys) {
@@ -283,7 +280,7 @@ bool clsTimerSetModel::sb_CtrlGridMenuE(int16_t action, int32_t idx, typUseCasca
     typTimerEvent blank;
     gsb_InitTimerEvent(blank);
     if (!gfn_ClipAction(
-            action, w.TimerEvent[At(idx)], w.EventClipRec, w.EventUndoRec, blank,
+            action, w.TimerEvent[gfn_Index(idx)], w.EventClipRec, w.EventUndoRec, blank,
             [this](typTimerEvent& e, const typTimerEvent& keys) { KeepEventKeys(e, keys); })) {
         return false;
     }
@@ -298,7 +295,7 @@ bool clsTimerSetModel::sb_CtrlGridMenuE(int16_t action, int32_t idx, typUseCasca
 }
 
 bool clsTimerSetModel::DeriveEndTime(int32_t idx) {
-    typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
     if (gfn_ChkTmrAbi(e.Function) == kTrue) {
         return false;
     }
@@ -309,7 +306,7 @@ bool clsTimerSetModel::DeriveEndTime(int32_t idx) {
 }
 
 typUseCascade clsTimerSetModel::TakeEvent(int32_t idx, const typTimerEvent& rec) {
-    typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
     // The keys stay the slot's own.
     typTimerEvent taken = rec;
     KeepEventKeys(taken, e);
@@ -318,7 +315,7 @@ typUseCascade clsTimerSetModel::TakeEvent(int32_t idx, const typTimerEvent& rec)
     SetGroups(idx);
     const typUseCascade c = sb_SetUseState(idx / kTmrEventsPerDay);
     MarkEvent(idx);
-    m_W.EventDtlChg.at(At(idx)) = kTrue;
+    m_W.EventDtlChg.at(gfn_Index(idx)) = kTrue;
     return c;
 }
 
@@ -329,7 +326,7 @@ int32_t clsTimerSetModel::OpenEntry(int32_t row, int32_t topRow, int32_t col) {
     w.EditTopRow = topRow;
     const int32_t idx = EventIdx(row);
     w.EditCol = HasEndTime(idx) ? col : 1;
-    const typTimerEvent& e = w.TimerEvent.at(At(idx));
+    const typTimerEvent& e = w.TimerEvent.at(gfn_Index(idx));
     w.EntryShownStr = e.StrTime;
     w.EntryShownEnd = e.EndTime;
     w.EntryOpen = true;
@@ -337,12 +334,12 @@ int32_t clsTimerSetModel::OpenEntry(int32_t row, int32_t topRow, int32_t col) {
 }
 
 const typTimerEvent& clsTimerSetModel::EntryEvent() const {
-    return m_W.TimerEvent.at(At(m_W.EventBase + m_W.EditEventRow - 1));
+    return m_W.TimerEvent.at(gfn_Index(m_W.EventBase + m_W.EditEventRow - 1));
 }
 
 void clsTimerSetModel::SetEntryTime(int16_t which, const std::string& t) {
     const int32_t idx = m_W.EventBase + m_W.EditEventRow - 1;
-    typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
     (which == 0 ? e.StrTime : e.EndTime) = t;
     MarkEvent(idx);
 }
@@ -374,7 +371,7 @@ bool clsTimerSetModel::CommitEntry() {
     }
     const int32_t idx = m_W.EventBase + m_W.EditEventRow - 1;
     SetGroups(idx);
-    const typTimerEvent& e = m_W.TimerEvent.at(At(idx));
+    const typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
     bool differs = e.StrTime != m_W.EntryShownStr;
     if (HasEndTime(idx)) {
         differs = differs || e.EndTime != m_W.EntryShownEnd;

@@ -9,13 +9,10 @@
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateFld.h"
 #include "data/tables/TimerTables.h"
+#include "platform/IndexCast.h"
 #include "settings/timer/TimerSetModel.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 constexpr int16_t kDaoLong = 4;
 constexpr int16_t kDaoText = 10;
@@ -49,7 +46,7 @@ bool clsTimerSetModel::fn_UpdTempTbl(int32_t d) {
 bool clsTimerSetModel::CopyToTempTbl(int32_t d,
                                      int16_t (*write)(const typTimerEvent&, const std::string&)) {
     for (int32_t i = 0; i < m_W.Cnt[1]; ++i) {
-        const typTimerEvent& e = m_W.TimerEvent[At(i)];
+        const typTimerEvent& e = m_W.TimerEvent[gfn_Index(i)];
         if (e.DayProgramID == d && e.KZId == m_W.KZId && write(e, kTempTimerEventTable) != 0) {
             return false;
         }
@@ -92,8 +89,8 @@ int32_t clsTimerSetModel::fn_SortTimerEvent(int32_t selRow) {
                           [](const typTimerEvent& e) { return e.Function != 0; });
     int32_t newRow = 1;
     for (int32_t i = 0; i < kTmrEventsPerDay; ++i) {
-        typTimerEvent& slot = w.TimerEvent[At(first + i)];
-        const typTimerEvent& from = rows[At(i)];
+        typTimerEvent& slot = w.TimerEvent[gfn_Index(first + i)];
+        const typTimerEvent& from = rows[gfn_Index(i)];
         if (from.Id == selRow) {
             newRow = i + 1;
         }

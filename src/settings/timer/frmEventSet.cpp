@@ -7,15 +7,12 @@
 #include "data/master/Caption.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
+#include "platform/IndexCast.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbOptionArray.h"
 #include "ui/common/CaptionSetters.h"
 
 namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Option tops in the order of the options (base stop stands between base and control output).
 constexpr std::array<int32_t, kEventOptions> kOptTop = {240,  600,  960,  1256,
@@ -30,8 +27,8 @@ constexpr std::array<int16_t, 7> kPanelCombo = {-1,
                                                 kEvtCmbVUpPtn,
                                                 kEvtCmbVDownPtn};
 
-QLabel* Label(QWidget* parent, int32_t left, int32_t top, int32_t width, int32_t height,
-              bool emphasised = false) {
+QLabel* EventLabel(QWidget* parent, int32_t left, int32_t top, int32_t width, int32_t height,
+                   bool emphasised = false) {
     auto* l = gfn_PlaceTwips(new QLabel(parent), left, top, width, height);
     if (emphasised) {
         QFont f = l->font();
@@ -48,25 +45,25 @@ frmEventSet::frmEventSet(typEventHandOver& handOver, QWidget* parent)
     : SettingDialog(parent), m_HandOver(handOver) {
     setObjectName("frmEventSet");
     PlaceCentredTwips(6075, 5520);
-    m_LblEventSet[0] = Label(this, 240, 120, 735, 255);
-    m_LblKZName = Label(this, 1080, 120, 4005, 255, true);
+    m_LblEventSet[0] = EventLabel(this, 240, 120, 735, 255);
+    m_LblKZName = EventLabel(this, 1080, 120, 4005, 255, true);
     m_FraCinSet = gfn_PlaceTwips(new QGroupBox(this), 120, 360, 5830, 4575);
-    m_LblEventSet[5] = Label(m_FraCinSet, 240, 240, 1365, 180);
-    m_LblDayName = Label(m_FraCinSet, 1800, 240, 3600, 195, true);
-    m_LblEventSet[1] = Label(m_FraCinSet, 240, 600, 1050, 180);
-    m_LblEventNo = Label(m_FraCinSet, 1800, 600, 600, 195, true);
-    m_LblEventSet[2] = Label(m_FraCinSet, 240, 960, 930, 180);
-    m_LblStrTime = Label(m_FraCinSet, 1800, 960, 600, 195, true);
-    m_LblEventSet[3] = Label(m_FraCinSet, 2640, 960, 180, 180);
-    m_LblEventSet[4] = Label(m_FraCinSet, 3000, 960, 930, 180);
-    m_LblEndTime = Label(m_FraCinSet, 4080, 960, 600, 195, true);
+    m_LblEventSet[5] = EventLabel(m_FraCinSet, 240, 240, 1365, 180);
+    m_LblDayName = EventLabel(m_FraCinSet, 1800, 240, 3600, 195, true);
+    m_LblEventSet[1] = EventLabel(m_FraCinSet, 240, 600, 1050, 180);
+    m_LblEventNo = EventLabel(m_FraCinSet, 1800, 600, 600, 195, true);
+    m_LblEventSet[2] = EventLabel(m_FraCinSet, 240, 960, 930, 180);
+    m_LblStrTime = EventLabel(m_FraCinSet, 1800, 960, 600, 195, true);
+    m_LblEventSet[3] = EventLabel(m_FraCinSet, 2640, 960, 180, 180);
+    m_LblEventSet[4] = EventLabel(m_FraCinSet, 3000, 960, 930, 180);
+    m_LblEndTime = EventLabel(m_FraCinSet, 4080, 960, 600, 195, true);
     m_FraAbility[0] = gfn_PlaceTwips(new QGroupBox(m_FraCinSet), 240, 1350, 2295, 3105);
     std::vector<QRadioButton*> opts;
     for (int i = 0; i < kEventOptions; ++i) {
-        m_Opt[At(i)] = gfn_PlaceTwips(new QRadioButton(m_FraAbility[0]), 120, kOptTop[At(i)], 1900,
-                                      i == 3 ? 382 : 255);
-        m_Opt[At(i)]->setObjectName(QString("optAbility%1").arg(i));
-        opts.push_back(m_Opt[At(i)]);
+        m_Opt[gfn_Index(i)] = gfn_PlaceTwips(new QRadioButton(m_FraAbility[0]), 120,
+                                             kOptTop[gfn_Index(i)], 1900, i == 3 ? 382 : 255);
+        m_Opt[gfn_Index(i)]->setObjectName(QString("optAbility%1").arg(i));
+        opts.push_back(m_Opt[gfn_Index(i)]);
     }
     m_OptAbility = new VbOptionArray(opts, this);
     m_OptAbility->Click = [this](int16_t i) { optAbility_Click(i); };
@@ -78,24 +75,24 @@ frmEventSet::~frmEventSet() = default;
 
 void frmEventSet::BuildPanels() {
     for (int i = 0; i < kEventOptions; ++i) {
-        m_Pic[At(i)] = gfn_PlaceTwips(new QWidget(m_FraCinSet), 2640, 1440, 2895, 3020);
+        m_Pic[gfn_Index(i)] = gfn_PlaceTwips(new QWidget(m_FraCinSet), 2640, 1440, 2895, 3020);
     }
     for (int i = 1; i <= 6; ++i) {
         const bool volume = i >= 5;
         auto* fra =
-            gfn_PlaceTwips(new QGroupBox(m_Pic[At(i)]), 120, 120, 2535, volume ? 1215 : 855);
+            gfn_PlaceTwips(new QGroupBox(m_Pic[gfn_Index(i)]), 120, 120, 2535, volume ? 1215 : 855);
         fra->setEnabled(false);
-        m_FraAbility[At(i)] = fra;
+        m_FraAbility[gfn_Index(i)] = fra;
         auto* cmb = gfn_PlaceTwips(new VbComboBox(fra), 120, 300, 2295, 300);
-        const int16_t combo = kPanelCombo[At(i)];
+        const int16_t combo = kPanelCombo[gfn_Index(i)];
         cmb->setObjectName(QString("cmb%1").arg(combo));
-        m_Combo[At(combo)] = cmb;
+        m_Combo[gfn_Index(combo)] = cmb;
         if (volume) {
-            m_LblVolWidth[At(i - 5)] = Label(fra, 240, 720, 1200, 345);
+            m_LblVolWidth[gfn_Index(i - 5)] = EventLabel(fra, 240, 720, 1200, 345);
             const int16_t width = i == 5 ? kEvtCmbVUpW : kEvtCmbVDownW;
-            m_Combo[At(width)] = gfn_PlaceTwips(new VbComboBox(fra), 1500, 720, 600, 300);
-            m_Combo[At(width)]->setObjectName(QString("cmb%1").arg(width));
-            m_LblVolWidth[At(i - 3)] = Label(fra, 2160, 840, 300, 180);
+            m_Combo[gfn_Index(width)] = gfn_PlaceTwips(new VbComboBox(fra), 1500, 720, 600, 300);
+            m_Combo[gfn_Index(width)]->setObjectName(QString("cmb%1").arg(width));
+            m_LblVolWidth[gfn_Index(i - 3)] = EventLabel(fra, 2160, 840, 300, 180);
         }
     }
     for (std::size_t c = 0; c < m_Combo.size(); ++c) {
@@ -114,7 +111,7 @@ void frmEventSet::BuildPanels() {
 }
 
 VbComboBox& frmEventSet::Combo(int16_t combo) {
-    return *m_Combo.at(At(combo));
+    return *m_Combo.at(gfn_Index(combo));
 }
 
 void frmEventSet::Form_Load() {
@@ -122,7 +119,7 @@ void frmEventSet::Form_Load() {
     gfn_CaptionSelectRs("EventSet");
     sb_SetCaption();
     m_Model.Load(m_HandOver, g_CurKzId);
-    const std::size_t kz = At(g_CurKzId - 1);
+    const std::size_t kz = gfn_Index(g_CurKzId - 1);
     gsb_SetNameLabel(*m_LblKZName, kz < g_KzUnitTbl.size()
                                        ? QString::fromStdString(g_KzUnitTbl[kz].Name)
                                        : QString());
@@ -137,7 +134,7 @@ void frmEventSet::Form_Load() {
         }
     }
     for (int16_t i = 0; i < kEventOptions; ++i) {
-        m_Opt[At(i)]->setEnabled(m_Model.OptionEnabled(i));
+        m_Opt[gfn_Index(i)]->setEnabled(m_Model.OptionEnabled(i));
     }
     m_OptAbility->SetValue(m_Model.OptIdx());
     sb_DspPic();
@@ -164,11 +161,11 @@ void frmEventSet::sb_SetCaption() {
 void frmEventSet::sb_DspPic() {
     const int16_t opt = m_Model.OptIdx();
     for (int i = 1; i <= 6; ++i) {
-        m_FraAbility[At(i)]->setEnabled(i == opt);
+        m_FraAbility[gfn_Index(i)]->setEnabled(i == opt);
     }
-    m_Pic[At(opt)]->raise();
+    m_Pic[gfn_Index(opt)]->raise();
     for (int i = 0; i < kEventOptions; ++i) {
-        m_Pic[At(i)]->setVisible(i == opt);
+        m_Pic[gfn_Index(i)]->setVisible(i == opt);
     }
 }
 
@@ -210,6 +207,6 @@ bool frmEventSet::Save() {
         return false;
     }
     ShowTimes();
-    m_Opt.at(At(m_Model.OptIdx()))->setFocus();
+    m_Opt.at(gfn_Index(m_Model.OptIdx()))->setFocus();
     return true;
 }

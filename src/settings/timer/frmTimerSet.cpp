@@ -11,7 +11,9 @@
 #include "data/master/Caption.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
+#include "platform/IndexCast.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/timer/TimeBar.h"
 #include "settings/timer/TimeEntryLayout.h"
@@ -27,10 +29,6 @@
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
 constexpr int16_t kDlgTimer = 16;
 constexpr int16_t kDlgEvent = 17;
 constexpr int32_t kBarCount = 16;
@@ -38,10 +36,6 @@ constexpr int32_t kBarCount = 16;
 template <std::size_t N>
 typChgFlags Flags(const std::array<int16_t, N>& flags) {
     return typChgFlags(flags.begin(), flags.end());
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // A focus stop: reaching it by the keyboard ends a pending time entry.
@@ -104,9 +98,9 @@ frmTimerSet::frmTimerSet(QWidget* parent) : SettingDialog(parent) {
     m_Tab->setObjectName("tabTimerSet");
     for (int i = 0; i < 4; ++i) {
         m_Tab->addTab(QString());
-        m_PicBase[At(i)] =
+        m_PicBase[gfn_Index(i)] =
             gfn_PlaceTwips(new QWidget(this), 240, 1080, i == 1 ? 10335 : 11415, 4815);
-        m_PicBase[At(i)]->hide();
+        m_PicBase[gfn_Index(i)]->hide();
     }
     // The page follows the tab that became current (by a click, a key or code); a tab that
     // is refused puts the Day tab back, and the change that causes is passed over.
@@ -147,7 +141,7 @@ void frmTimerSet::BuildDayPage() {
         m_FraDay[0], "txtNameD", *m_MsgDay, m_TxtBaseD, m_TxtNameD,
         [this](int32_t row, const std::string& name) {
             m_Model.RenameDay(row - 1, name);
-            m_MsgDay->Model().SetTextMatrix(row, 1, Q(name));
+            m_MsgDay->Model().SetTextMatrix(row, 1, gfn_QText(name));
             sb_ChgWeekCombo();
             sb_ChgHoliDayCombo();
         },
@@ -259,10 +253,10 @@ void frmTimerSet::BuildTimeEntry() {
                 RestoreDefault();
             }
         };
-        m_TxtTime[At(b)] = box;
+        m_TxtTime[gfn_Index(b)] = box;
     }
     for (int s = 0; s < 4; ++s) {
-        m_LblTimeSepa[At(s)] = new QLabel(s % 2 == 0 ? ":" : "|", m_PicTime);
+        m_LblTimeSepa[gfn_Index(s)] = new QLabel(s % 2 == 0 ? ":" : "|", m_PicTime);
     }
     LayoutTimeEntry();
 }
@@ -281,15 +275,15 @@ void frmTimerSet::BuildBars() {
         bar->MouseDown = [this, k](double x, double y) { BarDown(k, x, y); };
         bar->MouseMove = [this, k](double x, double y) { BarMove(k, x, y); };
         bar->MouseUp = [this, k](double, double) { BarUp(k); };
-        m_Slider[At(k)] = bar;
+        m_Slider[gfn_Index(k)] = bar;
     }
     // Centred where the design puts them (120 + 105 / 2, 1320 and 2520 + 195 / 2), a little
     // wider than designed so that "0", "12" and "24" fit.
     const int32_t lefts[3] = {105, 1290, 2490};
     for (int i = 0; i < 3; ++i) {
-        m_LblDay[At(i)] =
+        m_LblDay[gfn_Index(i)] =
             gfn_PlaceTwips(new QLabel(m_FraDay[1]), lefts[i], 330, i == 0 ? 135 : 255, 180);
-        m_LblDay[At(i)]->setAlignment(Qt::AlignCenter);
+        m_LblDay[gfn_Index(i)]->setAlignment(Qt::AlignCenter);
     }
 }
 
@@ -300,9 +294,9 @@ bool frmTimerSet::Form_Load() {
         gfn_CaptionSelectRs("TimerSet");
         sb_SetCaption();
         m_Model.Load(g_CurKzId);
-        const std::size_t kz = At(g_CurKzId - 1);
+        const std::size_t kz = gfn_Index(g_CurKzId - 1);
         gsb_SetNameLabel(*m_LblKZName,
-                         kz < g_KzUnitTbl.size() ? Q(g_KzUnitTbl[kz].Name) : QString());
+                         kz < g_KzUnitTbl.size() ? gfn_QText(g_KzUnitTbl[kz].Name) : QString());
         const auto& w = m_Model.Work();
         sb_InitFlexGridD();
         sb_InitFlexGridE();
@@ -310,7 +304,7 @@ bool frmTimerSet::Form_Load() {
         m_FraDay[0]->setEnabled(days);
         m_FraDay[1]->setEnabled(days);
         for (int k = 1; k < kBarCount; ++k) {
-            m_Slider[At(k)]->setVisible(w.Cnt[1] >= 1);
+            m_Slider[gfn_Index(k)]->setVisible(w.Cnt[1] >= 1);
         }
         if (w.Cnt[1] >= 1) {
             sb_SetPicSlider(0, kBarCount - 1, 0);
@@ -351,11 +345,11 @@ void frmTimerSet::sb_SetCaption() {
         gsb_SetCaption(typCtlArray(m_LblHoliday.begin(), m_LblHoliday.end()), i, 7);
         gsb_SetCmdBtnCaption(*this, i, 3);
         const auto text = [&](int16_t at) {
-            return At(at) < g_Caption.size() ? g_Caption[At(at)] : std::string();
+            return gfn_Index(at) < g_Caption.size() ? g_Caption[gfn_Index(at)] : std::string();
         };
         std::array<std::string, 9> abi;
         for (int16_t k = 0; k < 9; ++k) {
-            abi[At(k)] = text(static_cast<int16_t>(i + 1 + k));
+            abi[gfn_Index(k)] = text(static_cast<int16_t>(i + 1 + k));
         }
         m_Model.SetTexts(text(i), abi);
         i = static_cast<int16_t>(i + 1 + 9);  // none, functions
@@ -376,7 +370,7 @@ void frmTimerSet::sb_InitFlexGridD() {
     }
     g.SetColAlignment(1, 1);
     for (int32_t r = 1; r <= n; ++r) {
-        g.SetTextMatrix(r, 1, Q(m_Model.DayCell(r - 1)));
+        g.SetTextMatrix(r, 1, gfn_QText(m_Model.DayCell(r - 1)));
     }
     gsb_SetFlexGridCurrentCell(g);
 }
@@ -401,10 +395,10 @@ void frmTimerSet::sb_InitFlexGridE() {
 void frmTimerSet::FillEventRow(int32_t row) {
     FlexGridModel& g = m_MsgEvent->Model();
     const int32_t idx = m_Model.EventIdx(row);
-    g.SetTextMatrix(row, 1, Q(m_Model.StrCell(idx)));
-    g.SetTextMatrix(row, 2, Q(m_Model.EndCell(idx)));
-    g.SetTextMatrix(row, 3, Q(m_Model.AbiStr(idx)));
-    g.SetTextMatrix(row, 4, Q(m_Model.PtnName(idx)));
+    g.SetTextMatrix(row, 1, gfn_QText(m_Model.StrCell(idx)));
+    g.SetTextMatrix(row, 2, gfn_QText(m_Model.EndCell(idx)));
+    g.SetTextMatrix(row, 3, gfn_QText(m_Model.AbiStr(idx)));
+    g.SetTextMatrix(row, 4, gfn_QText(m_Model.PtnName(idx)));
 }
 
 void frmTimerSet::FillEventRows() {
@@ -415,14 +409,14 @@ void frmTimerSet::FillEventRows() {
 
 void frmTimerSet::PaintDayRow(int32_t row, bool selected) {
     if (row >= 1 && row <= m_Model.Work().Cnt[0]) {
-        PaintGridRow(m_MsgDay->Model(), row, selected, m_Model.Work().DayChg[At(row - 1)]);
+        PaintGridRow(m_MsgDay->Model(), row, selected, m_Model.Work().DayChg[gfn_Index(row - 1)]);
     }
 }
 
 void frmTimerSet::PaintEventRow(int32_t row, bool selected) {
     if (row >= 1 && row <= kTmrEventsPerDay && m_Model.Work().Cnt[1] >= 1) {
         PaintGridRow(m_MsgEvent->Model(), row, selected,
-                     m_Model.Work().EventChg[At(m_Model.EventIdx(row))]);
+                     m_Model.Work().EventChg[gfn_Index(m_Model.EventIdx(row))]);
     }
 }
 
@@ -430,7 +424,7 @@ void frmTimerSet::PaintEventRow(int32_t row, bool selected) {
 void frmTimerSet::SelectEventRow(int32_t row) {
     FlexGridModel& g = m_MsgEvent->Model();
     gsb_SelectGridRow(g, row);
-    gsb_ChgRowState(g, 1, m_Model.Work().EventChg[At(m_Model.EventIdx(row))]);
+    gsb_ChgRowState(g, 1, m_Model.Work().EventChg[gfn_Index(m_Model.EventIdx(row))]);
 }
 
 void frmTimerSet::PlaceEventButton() {
@@ -454,9 +448,9 @@ void frmTimerSet::sb_SetPicSlider(int32_t first, int32_t last, int32_t firstEven
             continue;
         }
         if (e >= 0 && e < w.Cnt[1]) {
-            m_Slider[At(k)]->SetSpan(w.StrGroup[At(e)], w.EndGroup[At(e)]);
+            m_Slider[gfn_Index(k)]->SetSpan(w.StrGroup[gfn_Index(e)], w.EndGroup[gfn_Index(e)]);
         } else {
-            m_Slider[At(k)]->Clear();
+            m_Slider[gfn_Index(k)]->Clear();
         }
     }
 }
@@ -476,7 +470,7 @@ void frmTimerSet::RedrawEventBar(int32_t idx) {
 // rows keep their programs by id; the holiday programs that lost theirs show no name.
 void frmTimerSet::ShowCascade(const typUseCascade& cascade) {
     const int32_t row = cascade.DayIdx + 1;
-    m_MsgDay->Model().SetTextMatrix(row, 1, Q(m_Model.DayCell(cascade.DayIdx)));
+    m_MsgDay->Model().SetTextMatrix(row, 1, gfn_QText(m_Model.DayCell(cascade.DayIdx)));
     for (const int32_t j : cascade.WeekRows) {
         SetWeekLabelChanged(j, true);
     }
@@ -539,8 +533,8 @@ bool frmTimerSet::fn_ChkInputTime(bool silent, bool beep) {
     }
     g.SetTopRow(w.EditTopRow);
     RedrawEventBar(idx);
-    g.SetTextMatrix(w.EditEventRow, 1, Q(m_Model.StrCell(idx)));
-    g.SetTextMatrix(w.EditEventRow, 2, Q(m_Model.EndCell(idx)));
+    g.SetTextMatrix(w.EditEventRow, 1, gfn_QText(m_Model.StrCell(idx)));
+    g.SetTextMatrix(w.EditEventRow, 2, gfn_QText(m_Model.EndCell(idx)));
     return true;
 }
 
@@ -621,7 +615,7 @@ void frmTimerSet::msgDay_MouseDown(int16_t button, int16_t shift, float y) {
             return;
         }
         if (button == 2) {
-            RunPopup(*m_MsgDay, y, 0, row, m_Model.Work().DayChg[At(row - 1)],
+            RunPopup(*m_MsgDay, y, 0, row, m_Model.Work().DayChg[gfn_Index(row - 1)],
                      [this](int16_t action) {
                          typUseCascade cascade;
                          const int32_t idx = g_PopupRecIdx;
@@ -643,7 +637,7 @@ void frmTimerSet::msgDay_MouseDown(int16_t button, int16_t shift, float y) {
                          RedrawBars();
                          return true;
                      });
-        } else if (button == 1 && m_Model.Work().DayTimer[At(row - 1)].Use == 1) {
+        } else if (button == 1 && m_Model.Work().DayTimer[gfn_Index(row - 1)].Use == 1) {
             gsb_SetInputTxt(m_State, g, *m_TxtNameD, *m_TxtBaseD, m_Model.Work().DayRow, 0, 0, 0,
                             0);
         }
@@ -655,9 +649,9 @@ void frmTimerSet::msgDay_MouseDown(int16_t button, int16_t shift, float y) {
 void frmTimerSet::RunPopup(PopupGrid& popupGrid, float y, int16_t g, int32_t popupRow,
                            int16_t rowFlag, const std::function<bool(int16_t action)>& act) {
     const auto& w = m_Model.Work();
-    g_GridClipFlag = w.GridClipFlag[At(g)];
-    g_GridUndoFlag = w.GridUndoFlag[At(g)];
-    g_GridUndoRow = w.GridUndoRow[At(g)];
+    g_GridClipFlag = w.GridClipFlag[gfn_Index(g)];
+    g_GridUndoFlag = w.GridUndoFlag[gfn_Index(g)];
+    g_GridUndoRow = w.GridUndoRow[gfn_Index(g)];
     FlexGridModel& grid = popupGrid.Model();
     if (gfn_SetGridMenu(grid, y) == kTrue) {
         g_DlgId = popupGrid.GridId();
@@ -684,7 +678,7 @@ void frmTimerSet::msgEvent_Click() {
     }
     PlaceEventButton();
     m_State = kEditIdle;
-    gsb_ChgRowState(g, 1, m_Model.Work().EventChg[At(m_Model.EventIdx(g.Row()))]);
+    gsb_ChgRowState(g, 1, m_Model.Work().EventChg[gfn_Index(m_Model.EventIdx(g.Row()))]);
 }
 
 void frmTimerSet::msgEvent_SelChange() {
@@ -728,7 +722,7 @@ void frmTimerSet::msgEvent_MouseDown(int16_t button, int16_t shift, float x, flo
         }
         const int32_t idx = m_Model.EventIdx(g.Row());
         if (button == 2) {
-            RunPopup(*m_MsgEvent, y, 1, idx + 1, m_Model.Work().EventChg[At(idx)],
+            RunPopup(*m_MsgEvent, y, 1, idx + 1, m_Model.Work().EventChg[gfn_Index(idx)],
                      [this](int16_t action) {
                          FlexGridModel& e = m_MsgEvent->Model();
                          const int32_t rec = g_PopupRecIdx;
@@ -774,7 +768,7 @@ void frmTimerSet::msgEvent_MouseDown(int16_t button, int16_t shift, float x, flo
             OpenEntry(col);
         } else {
             HideEntry();
-            gsb_ChgRowState(g, 1, m_Model.Work().EventChg[At(idx)]);
+            gsb_ChgRowState(g, 1, m_Model.Work().EventChg[gfn_Index(idx)]);
             RestoreDefault();
         }
     });
@@ -835,10 +829,10 @@ void frmTimerSet::HandOverEvent() {
     FlexGridModel& g = m_MsgEvent->Model();
     const int32_t row = g.Row();
     const int32_t idx = m_Model.EventIdx(row);
-    gsb_ChgRowState(g, 1, m_Model.Work().EventChg[At(idx)]);
+    gsb_ChgRowState(g, 1, m_Model.Work().EventChg[gfn_Index(idx)]);
     RestoreDefault();
     typEventHandOver h;
-    h.EventRec = m_Model.Work().TimerEvent[At(idx)];
+    h.EventRec = m_Model.Work().TimerEvent[gfn_Index(idx)];
     h.EventNo = row;
     h.SubDlgTitle = m_MsgDay->Model().TextMatrix(m_MsgDay->Model().Row(), 1).toStdString();
     const auto take = [this, idx, row](const typTimerEvent& rec) {
@@ -905,19 +899,19 @@ void frmTimerSet::ShowPage(int index) {
     m_CmdSort->setVisible(index == 0);
     RestoreDefault();
     for (int i = 0; i < 4; ++i) {
-        m_PicBase[At(i)]->setVisible(i == index);
+        m_PicBase[gfn_Index(i)]->setVisible(i == index);
     }
 }
 
 void frmTimerSet::TimeBoxKeyPress(int box, int32_t& key) {
-    VbTextBox& b = *m_TxtTime[At(box)];
+    VbTextBox& b = *m_TxtTime[gfn_Index(box)];
     const int pair = PairOf(box);
-    VbTextBox& other = *m_TxtTime[At(box % 2 == 0 ? box + 1 : box - 1)];
+    VbTextBox& other = *m_TxtTime[gfn_Index(box % 2 == 0 ? box + 1 : box - 1)];
     const typTimeKey k =
         gfn_TimeKeyFilter(b.Text(), b.SelStart(), b.SelLength(), key,
                           box % 2 == 0 ? kTimeBoxHour : kTimeBoxMinute, other.Text());
     if (k.MinuteTo00) {
-        VbTextBox& minute = *m_TxtTime[At(pair * 2 + 1)];
+        VbTextBox& minute = *m_TxtTime[gfn_Index(pair * 2 + 1)];
         minute.SetText("00");
     }
     if (!k.Pass) {
@@ -931,8 +925,8 @@ void frmTimerSet::sb_CtrlChange(int box) {
     }
     FillScope fill(m_Filling);
     const int pair = PairOf(box);
-    VbTextBox& hour = *m_TxtTime[At(pair * 2)];
-    VbTextBox& minute = *m_TxtTime[At(pair * 2 + 1)];
+    VbTextBox& hour = *m_TxtTime[gfn_Index(pair * 2)];
+    VbTextBox& minute = *m_TxtTime[gfn_Index(pair * 2 + 1)];
     const typTimeChange c = gfn_TimeChangeRule(hour.Text(), minute.Text(),
                                                box % 2 == 0 ? kTimeBoxHour : kTimeBoxMinute);
     VbTextBox& changed = box % 2 == 0 ? hour : minute;
@@ -959,7 +953,7 @@ void frmTimerSet::TimeBoxEnter(int box, int16_t& key) {
     switch (box) {
         case 0:
         case 2:
-            m_TxtTime[At(box + 1)]->SetFocus();
+            m_TxtTime[gfn_Index(box + 1)]->SetFocus();
             return;
         case 1:
             if (m_Model.HasEndTime(m_Model.EventIdx(row))) {
@@ -987,7 +981,7 @@ void frmTimerSet::BarDown(int k, double x, double) {
     FlexGridModel& g = m_MsgEvent->Model();
     const int32_t row = g.TopRow() + k;
     const int32_t idx = m_Model.EventIdx(row);
-    if (row > kTmrEventsPerDay || !m_Model.BarPress(idx, x, m_Slider[At(k)]->Pointer())) {
+    if (row > kTmrEventsPerDay || !m_Model.BarPress(idx, x, m_Slider[gfn_Index(k)]->Pointer())) {
         return;
     }
     PaintEventRow(g.Row(), false);
@@ -1005,18 +999,18 @@ void frmTimerSet::BarMove(int k, double x, double y) {
     FlexGridModel& g = m_MsgEvent->Model();
     const int32_t row = g.TopRow() + k;
     const int32_t idx = m_Model.EventIdx(row);
-    TimeBar& bar = *m_Slider[At(k)];
+    TimeBar& bar = *m_Slider[gfn_Index(k)];
     bar.SetPointer(m_Model.BarPointer(idx, x, bar.Pointer()));
     const int16_t moved = m_Model.BarMove(x, y, TimeBar::kScaleHeight);
     if (moved == kTmrDragEnded) {
         bar.SetPointer(0);
-        if (m_Model.Work().EventChg[At(idx)] != 0) {
+        if (m_Model.Work().EventChg[gfn_Index(idx)] != 0) {
             MarkChanged();
         }
     }
     if (moved != kTmrDragNone) {
-        g.SetTextMatrix(row, 1, Q(m_Model.StrCell(idx)));
-        g.SetTextMatrix(row, 2, Q(m_Model.EndCell(idx)));
+        g.SetTextMatrix(row, 1, gfn_QText(m_Model.StrCell(idx)));
+        g.SetTextMatrix(row, 2, gfn_QText(m_Model.EndCell(idx)));
         sb_SetPicSlider(k, k, idx);
     }
 }
@@ -1032,8 +1026,8 @@ void frmTimerSet::BarUp(int k) {
         PaintEventRow(row, true);
         MarkChanged();
     }
-    g.SetTextMatrix(row, 1, Q(m_Model.StrCell(idx)));
-    g.SetTextMatrix(row, 2, Q(m_Model.EndCell(idx)));
+    g.SetTextMatrix(row, 1, gfn_QText(m_Model.StrCell(idx)));
+    g.SetTextMatrix(row, 2, gfn_QText(m_Model.EndCell(idx)));
     sb_SetPicSlider(k, k, idx);
 }
 

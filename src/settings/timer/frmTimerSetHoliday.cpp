@@ -9,6 +9,8 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "platform/Clock.h"
+#include "platform/IndexCast.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/timer/frmTimerSet.h"
@@ -18,19 +20,11 @@
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-constexpr int16_t kDlgTimer = 16;
+constexpr int16_t kHolidayDlgTimer = 16;
 constexpr int16_t kDlgHoliday = 18;  // the holiday list's popup
 
-QString Digits(int32_t n, int width) {
+QString ZeroPadded(int32_t n, int width) {
     return QString("%1").arg(n, width, 10, QChar('0'));
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -40,7 +34,7 @@ void frmTimerSet::BuildHolidayPage() {
     m_FraHoliday[0] = gfn_PlaceTwips(new QGroupBox(page), 0, 0, 3000, 4815);
     m_FraHoliday[1] = gfn_PlaceTwips(new QGroupBox(page), 3060, 0, 8300, 4815);
     for (int i = 0; i < 2; ++i) {
-        m_FraHoliday[At(i)]->setObjectName(QString("fraHoliday%1").arg(i));
+        m_FraHoliday[gfn_Index(i)]->setObjectName(QString("fraHoliday%1").arg(i));
     }
     m_MsgHoliday = new PopupGrid(kDlgHoliday, m_FraHoliday[0], 2, 2);
     m_MsgHoliday->setObjectName("msgHoliday");
@@ -57,7 +51,7 @@ void frmTimerSet::BuildHolidayPage() {
         m_FraHoliday[0], "txtNameH", *m_MsgHoliday, m_TxtBaseH, m_TxtNameH,
         [this](int32_t row, const std::string& name) {
             m_Model.RenameHoliday(row - 1, name);
-            m_MsgHoliday->Model().SetTextMatrix(row, 1, Q(name));
+            m_MsgHoliday->Model().SetTextMatrix(row, 1, gfn_QText(name));
         },
         [this](int32_t row) { PaintHolidayRow(row, true); });
     BuildHolidayDates();
@@ -71,14 +65,14 @@ void frmTimerSet::BuildHolidayDates() {
     for (int side = 0; side < 2; ++side) {
         auto* fra =
             gfn_PlaceTwips(new QGroupBox(m_FraHoliday[1]), 240 + 3960 * side, 300, 3840, 3600);
-        m_FraHoliday[At(2 + side)] = fra;
+        m_FraHoliday[gfn_Index(2 + side)] = fra;
         for (int part = 0; part < 3; ++part) {
-            m_LblHoliday[At(3 * side + part)] =
+            m_LblHoliday[gfn_Index(3 * side + part)] =
                 gfn_PlaceTwips(new QLabel(fra), lefts[part], 300, widths[part], 195);
             auto* cmb = gfn_PlaceTwips(new VbComboBox(fra), lefts[part], 540, widths[part], 315);
             cmb->setObjectName(QString("%1%2").arg(names[part]).arg(side));
             cmb->Click = [this, side, part] { cmbDate_Click(side, part); };
-            m_CmbDate[At(3 * side + part)] = cmb;
+            m_CmbDate[gfn_Index(3 * side + part)] = cmb;
         }
         auto* mvw = gfn_PlaceTwips(new QCalendarWidget(fra), 120, 1020, 3600, 2460);
         mvw->setObjectName(side == 0 ? "mvwStr" : "mvwEnd");
@@ -86,7 +80,7 @@ void frmTimerSet::BuildHolidayDates() {
         connect(mvw, &QCalendarWidget::selectionChanged, this,
                 [this, side] { mvwDate_SelChange(side); });
         connect(mvw, &QCalendarWidget::clicked, this, [this, side] { mvwDate_DateClick(side); });
-        m_Mvw[At(side)] = mvw;
+        m_Mvw[gfn_Index(side)] = mvw;
     }
     m_FraHoliday[4] = gfn_PlaceTwips(new QGroupBox(m_FraHoliday[1]), 240, 3960, 7800, 720);
     m_LblHoliday[6] = gfn_PlaceTwips(new QLabel(m_FraHoliday[4]), 240, 330, 1500, 195);
@@ -96,7 +90,7 @@ void frmTimerSet::BuildHolidayDates() {
 }
 
 VbComboBox& frmTimerSet::cmbDate(int side, int part) {
-    return *m_CmbDate.at(At(3 * side + part));
+    return *m_CmbDate.at(gfn_Index(3 * side + part));
 }
 
 // The holiday page at load: with programs, the year lists run over the first list year
@@ -127,7 +121,7 @@ void frmTimerSet::sb_InitMonthView() {
     const QDate first(firstYear, 1, 1);
     const QDate last(firstYear + kYearSpan, 12, 31);
     for (int side = 0; side < 2; ++side) {
-        m_Mvw[At(side)]->setDateRange(first, last);
+        m_Mvw[gfn_Index(side)]->setDateRange(first, last);
     }
 }
 
@@ -141,10 +135,10 @@ void frmTimerSet::sb_SetDateCombo() {
         year.clear();
         month.clear();
         for (int32_t y = firstYear; y <= firstYear + kYearSpan; ++y) {
-            year.addItem(Digits(y, 4));
+            year.addItem(ZeroPadded(y, 4));
         }
         for (int32_t m = 1; m <= 12; ++m) {
-            month.addItem(Digits(m, 2));
+            month.addItem(ZeroPadded(m, 2));
         }
     }
 }
@@ -163,12 +157,12 @@ void frmTimerSet::ShowHolidayToday() {
     const QDate today(now.Year, now.Month, now.Day);
     const int32_t parts[3] = {now.Year, now.Month, now.Day};
     for (int side = 0; side < 2; ++side) {
-        m_Mvw[At(side)]->setSelectedDate(today);
-        m_Mvw[At(side)]->setEnabled(false);
+        m_Mvw[gfn_Index(side)]->setSelectedDate(today);
+        m_Mvw[gfn_Index(side)]->setEnabled(false);
         for (int part = 0; part < 3; ++part) {
             VbComboBox& cmb = cmbDate(side, part);
             cmb.clear();
-            cmb.addItem(Digits(parts[part], part == 0 ? 4 : 2));
+            cmb.addItem(ZeroPadded(parts[part], part == 0 ? 4 : 2));
             cmb.SetListIndex(0);
         }
     }
@@ -185,8 +179,8 @@ void frmTimerSet::sb_InitFlexGridH() {
     }
     g.SetColAlignment(1, 1);
     for (int32_t r = 1; r <= n; ++r) {
-        const typHolidayTimer& h = w.HolidayTimer[At(r - 1)];
-        g.SetTextMatrix(r, 1, h.Use == 1 ? Q(h.Name) : QString());
+        const typHolidayTimer& h = w.HolidayTimer[gfn_Index(r - 1)];
+        g.SetTextMatrix(r, 1, h.Use == 1 ? gfn_QText(h.Name) : QString());
     }
     gsb_SetFlexGridCurrentCell(g);
 }
@@ -201,7 +195,7 @@ void frmTimerSet::sb_ChgHoliDayCombo() {
         FillScope fill(m_Filling);
         m_CmbHoliday->clear();
         for (const std::string& name : m_Model.DayChoices()) {
-            m_CmbHoliday->addItem(Q(name));
+            m_CmbHoliday->addItem(gfn_QText(name));
         }
         m_CmbHoliday->SetListIndex(m_Model.Work().ListIdx[7]);
     });
@@ -227,14 +221,14 @@ void frmTimerSet::sb_DspCtrlH(int32_t k) {
 void frmTimerSet::FillDateSide(int side) {
     FillScope fill(m_Filling);
     const auto& w = m_Model.Work();
-    const std::size_t e = At(8 + 3 * side);
+    const std::size_t e = gfn_Index(8 + 3 * side);
     VbComboBox& day = cmbDate(side, 2);
     day.clear();
-    for (int32_t d = 1; d <= w.HolidayDays[At(side)].Count; ++d) {
-        day.addItem(Digits(d, 2));
+    for (int32_t d = 1; d <= w.HolidayDays[gfn_Index(side)].Count; ++d) {
+        day.addItem(ZeroPadded(d, 2));
     }
     for (int part = 0; part < 3; ++part) {
-        cmbDate(side, part).SetListIndex(w.ListIdx[e + At(part)]);
+        cmbDate(side, part).SetListIndex(w.ListIdx[e + gfn_Index(part)]);
     }
     sb_SetMonthView(side);
 }
@@ -243,12 +237,13 @@ void frmTimerSet::FillDateSide(int side) {
 void frmTimerSet::sb_SetMonthView(int side) {
     FillScope fill(m_Filling);
     const typDateParts p = m_Model.HolidayViewDate(side);
-    m_Mvw[At(side)]->setSelectedDate(QDate(p.Year, p.Month, p.Day));
+    m_Mvw[gfn_Index(side)]->setSelectedDate(QDate(p.Year, p.Month, p.Day));
 }
 
 void frmTimerSet::PaintHolidayRow(int32_t row, bool selected) {
     if (row >= 1 && row <= m_Model.Work().Cnt[3]) {
-        PaintGridRow(m_MsgHoliday->Model(), row, selected, m_Model.Work().HolidayChg[At(row - 1)]);
+        PaintGridRow(m_MsgHoliday->Model(), row, selected,
+                     m_Model.Work().HolidayChg[gfn_Index(row - 1)]);
     }
 }
 
@@ -303,7 +298,7 @@ void frmTimerSet::msgHoliday_MouseDown(int16_t button, int16_t shift, float y) {
             return;
         }
         if (button == 2) {
-            RunPopup(*m_MsgHoliday, y, 2, row, m_Model.Work().HolidayChg[At(row - 1)],
+            RunPopup(*m_MsgHoliday, y, 2, row, m_Model.Work().HolidayChg[gfn_Index(row - 1)],
                      [this, row](int16_t action) {
                          const int32_t k = g_PopupRecIdx;
                          if (!m_Model.GridActionH(action, k)) {
@@ -316,15 +311,15 @@ void frmTimerSet::msgHoliday_MouseDown(int16_t button, int16_t shift, float y) {
                          if (k + 1 < h.TopRow() || k + 1 >= h.TopRow() + 17) {
                              h.SetTopRow(std::max(k + 1 - 7, 1));
                          }
-                         const typHolidayTimer& rec = m_Model.Work().HolidayTimer[At(k)];
-                         h.SetTextMatrix(k + 1, 1, rec.Use == 1 ? Q(rec.Name) : QString());
+                         const typHolidayTimer& rec = m_Model.Work().HolidayTimer[gfn_Index(k)];
+                         h.SetTextMatrix(k + 1, 1, rec.Use == 1 ? gfn_QText(rec.Name) : QString());
                          gsb_SelectGridRow(h, k + 1);
                          m_ShownHolidayRow = k + 1;
                          PaintHolidayRow(k + 1, true);
                          sb_DspCtrlH(k);
                          return true;
                      });
-        } else if (button == 1 && m_Model.Work().HolidayTimer[At(row - 1)].Use == 1) {
+        } else if (button == 1 && m_Model.Work().HolidayTimer[gfn_Index(row - 1)].Use == 1) {
             gsb_SetInputTxt(m_State, g, *m_TxtNameH, *m_TxtBaseH, m_Model.Work().HolidayRow, 0, 0,
                             0, 0);
         }
@@ -345,8 +340,8 @@ void frmTimerSet::cmbHoliday_Click() {
         return;
     }
     const int32_t row = m_Model.Work().HolidayRow;
-    const typHolidayTimer& h = m_Model.Work().HolidayTimer[At(row - 1)];
-    m_MsgHoliday->Model().SetTextMatrix(row, 1, h.Use == 1 ? Q(h.Name) : QString());
+    const typHolidayTimer& h = m_Model.Work().HolidayTimer[gfn_Index(row - 1)];
+    m_MsgHoliday->Model().SetTextMatrix(row, 1, h.Use == 1 ? gfn_QText(h.Name) : QString());
     gsb_SelectGridRow(m_MsgHoliday->Model(), row);
     PaintHolidayRow(row, true);
     MarkChanged();
@@ -366,7 +361,7 @@ void frmTimerSet::mvwDate_SelChange(int side) {
     if (m_Filling != 0 || m_State == kEditLoading) {
         return;
     }
-    const QDate d = m_Mvw[At(side)]->selectedDate();
+    const QDate d = m_Mvw[gfn_Index(side)]->selectedDate();
     if (!m_Model.PickHolidayDate(side, d.year(), d.month(), d.day())) {
         return;
     }
@@ -408,7 +403,7 @@ bool frmTimerSet::fn_ChkInputDate() {
     PaintHolidayRow(k + 1, true);
     m_Model.SetHolidayRow(k + 1);
     sb_DspCtrlH(k);
-    gfn_DspMsg(kDlgTimer, 0, kTrue, "", "", "");
+    gfn_DspMsg(kHolidayDlgTimer, 0, kTrue, "", "", "");
     cmbDate(0, 0).setFocus();
     return false;
 }

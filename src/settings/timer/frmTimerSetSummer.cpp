@@ -3,17 +3,14 @@
 // (every date it writes carries the year 2004), so it has none: the model keeps their rules.
 #include <QCheckBox>
 
+#include "platform/IndexCast.h"
 #include "platform/qt/VbComboBox.h"
 #include "settings/timer/frmTimerSet.h"
 #include "ui/common/NameEditor.h"
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-QString TwoDigits(int32_t n) {
+QString TwoDigitText(int32_t n) {
     return QString("%1").arg(n, 2, 10, QChar('0'));
 }
 
@@ -28,13 +25,13 @@ void frmTimerSet::BuildSummerPage() {
     for (int side = 0; side < 2; ++side) {
         auto* fra = gfn_PlaceTwips(new QGroupBox(page), frameLefts[side], 480, 4200, 960);
         fra->setObjectName(QString("fraST%1").arg(side));
-        m_FraST[At(side)] = fra;
+        m_FraST[gfn_Index(side)] = fra;
         const int first = side * 4;  // year, month and day labels of the side
         const int32_t lefts[3] = {0, 240, 1200};
         for (int k = 0; k < 3; ++k) {
             auto* lbl = gfn_PlaceTwips(new QLabel(fra), lefts[k], 240, 900, 195);
             lbl->setVisible(k != 0);  // the year is not shown
-            m_LblST[At(first + k)] = lbl;
+            m_LblST[gfn_Index(first + k)] = lbl;
         }
         const int32_t comboLefts[3] = {240, 1200, 2160};
         const int32_t widths[3] = {840, 840, 1200};
@@ -44,7 +41,7 @@ void frmTimerSet::BuildSummerPage() {
             static const char* names[3] = {"cmbMonthST", "cmbDayST", "cmbTimeST"};
             cmb->setObjectName(QString("%1%2").arg(names[part - 1]).arg(side));
             cmb->Click = [this, side, part] { cmbSummer_Click(side, part); };
-            m_CmbST[At(side * 3 + part - 1)] = cmb;
+            m_CmbST[gfn_Index(side * 3 + part - 1)] = cmb;
         }
     }
     m_LblST[3] = gfn_PlaceTwips(new QLabel(page), 4560, 840, 480, 195);
@@ -52,7 +49,7 @@ void frmTimerSet::BuildSummerPage() {
 }
 
 VbComboBox& frmTimerSet::cmbSummer(int side, int part) {
-    return *m_CmbST.at(At(side * 3 + part - 1));
+    return *m_CmbST.at(gfn_Index(side * 3 + part - 1));
 }
 
 // Fills the month, day and hour lists of both sides; the day lists hold the days of the
@@ -61,12 +58,12 @@ void frmTimerSet::sb_SetDateComboST() {
     FillScope fill(m_Filling);
     const auto& w = m_Model.Work();
     for (int side = 0; side < 2; ++side) {
-        const int32_t counts[3] = {12, w.SummerDays[At(side)].Count, 24};
+        const int32_t counts[3] = {12, w.SummerDays[gfn_Index(side)].Count, 24};
         for (int part = 1; part <= 3; ++part) {
             VbComboBox& cmb = cmbSummer(side, part);
             cmb.clear();
             for (int32_t n = 0; n < counts[part - 1]; ++n) {
-                cmb.addItem(part == 3 ? TwoDigits(n) + " : 00" : TwoDigits(n + 1));
+                cmb.addItem(part == 3 ? TwoDigitText(n) + " : 00" : TwoDigitText(n + 1));
             }
         }
     }
@@ -78,7 +75,7 @@ void frmTimerSet::sb_DspCtrlS() {
     const auto& w = m_Model.Work();
     for (int side = 0; side < 2; ++side) {
         for (int part = 1; part <= 3; ++part) {
-            cmbSummer(side, part).SetListIndex(w.ListIdx[At(14 + 4 * side + part)]);
+            cmbSummer(side, part).SetListIndex(w.ListIdx[gfn_Index(14 + 4 * side + part)]);
         }
     }
     const bool on = w.SysRec.SmrTmEnabled != 0;

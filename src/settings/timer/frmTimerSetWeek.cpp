@@ -2,33 +2,26 @@
 // filled from the model's choices without raising a choice, and each weekday's label in
 // blue while its row has an unsaved change.
 #include "data/app/Guard.h"
+#include "platform/IndexCast.h"
 #include "platform/qt/VbComboBox.h"
 #include "settings/timer/frmTimerSet.h"
 #include "ui/common/NameEditor.h"
-
-namespace {
-
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
-}  // namespace
 
 void frmTimerSet::BuildWeekPage() {
     m_FraWeek = gfn_PlaceTwips(new QGroupBox(m_PicBase[1]), 0, 0, 10335, 4815);
     m_FraWeek->setObjectName("fraWeek0");
     for (int i = 0; i < 7; ++i) {
         const int32_t top = 480 + 570 * i;
-        m_LblWeek[At(i)] = gfn_PlaceTwips(new QLabel(m_FraWeek), 600, top + 60, 1800, 195);
+        m_LblWeek[gfn_Index(i)] = gfn_PlaceTwips(new QLabel(m_FraWeek), 600, top + 60, 1800, 195);
         auto* cmb = gfn_PlaceTwips(new VbComboBox(m_FraWeek), 2520, top, 3600, 315);
         cmb->setObjectName(QString("cmbWeek%1").arg(i));
         cmb->Click = [this, i] { cmbWeek_Click(i); };
-        m_CmbWeek[At(i)] = cmb;
+        m_CmbWeek[gfn_Index(i)] = cmb;
     }
 }
 
 void frmTimerSet::SetWeekLabelChanged(int32_t i, bool changed) {
-    m_LblWeek.at(At(i))->setStyleSheet(changed ? "color: #0000FF" : "");
+    m_LblWeek.at(gfn_Index(i))->setStyleSheet(changed ? "color: #0000FF" : "");
 }
 
 // The week lists at load; the model kept each weekday's position when it loaded.
@@ -46,10 +39,10 @@ void frmTimerSet::sb_ChgWeekCombo() {
             items << QString::fromStdString(name);
         }
         for (int32_t i = 0; i < w.Cnt[2] && i < 7; ++i) {
-            VbComboBox& cmb = *m_CmbWeek[At(i)];
+            VbComboBox& cmb = *m_CmbWeek[gfn_Index(i)];
             cmb.clear();
             cmb.addItems(items);
-            cmb.SetListIndex(w.ListIdx[At(i)]);
+            cmb.SetListIndex(w.ListIdx[gfn_Index(i)]);
         }
     });
 }
@@ -58,7 +51,7 @@ void frmTimerSet::cmbWeek_Click(int i) {
     if (m_Filling != 0 || m_State == kEditLoading) {
         return;
     }
-    if (m_Model.ChooseWeek(i, m_CmbWeek.at(At(i))->ListIndex())) {
+    if (m_Model.ChooseWeek(i, m_CmbWeek.at(gfn_Index(i))->ListIndex())) {
         SetWeekLabelChanged(i, true);
         MarkChanged();
     }

@@ -12,18 +12,15 @@
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
+#include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
 #include "settings/vol/VolKeyFilter.h"
 #include "shell/UnitLink.h"
 
 namespace {
 
-std::size_t At(int32_t i) {
-    return static_cast<std::size_t>(i);
-}
-
 // The unit's key in the database error reports of the amplifier and unit writers.
-constexpr int16_t kAmpWriteCtx = 101;
+constexpr int16_t kVolAmpWriteCtx = 101;
 constexpr int16_t kKzWriteCtx = 12;
 
 }  // namespace
@@ -34,7 +31,7 @@ int16_t clsInitVolModel::Load(int32_t KZId, int32_t curKzSlot, int32_t curSfId, 
         m_Dirty = false;
         m_Clip = {};
         m_W.KZId = KZId;
-        m_W.Kz = g_KzUnitTbl.at(At(KZId - 1));
+        m_W.Kz = g_KzUnitTbl.at(gfn_Index(KZId - 1));
         SetRowKinds();
         ReadLists();
         Preselect(curKzSlot, curSfId, curSfSlot);
@@ -44,12 +41,13 @@ int16_t clsInitVolModel::Load(int32_t KZId, int32_t curKzSlot, int32_t curSfId, 
 
 void clsInitVolModel::SetRowKinds() {
     const int16_t first = gfn_GetKZSlotIdx(g_KzSlotTbl, m_W.KZId, -1);
-    if (first < 0 || At(first + 7) >= g_KzSlotTbl.size() ||
-        g_KzSlotTbl[At(first)].KZId != m_W.KZId) {
+    if (first < 0 || gfn_Index(first + 7) >= g_KzSlotTbl.size() ||
+        g_KzSlotTbl[gfn_Index(first)].KZId != m_W.KZId) {
         throw std::runtime_error("the KZ unit has no slot rows");
     }
     for (int32_t r = 1; r <= 8; ++r) {
-        m_W.RowKind[At(r - 1)] = static_cast<int16_t>(g_KzSlotTbl[At(first + r - 1)].Module);
+        m_W.RowKind[gfn_Index(r - 1)] =
+            static_cast<int16_t>(g_KzSlotTbl[gfn_Index(first + r - 1)].Module);
     }
     const int32_t ev = m_W.Kz.EVOption;
     m_W.RowKind[8] = ev == 1 || ev == 3 ? kVolRowEvAlarm : kVolRowNone;
@@ -82,8 +80,8 @@ int16_t clsInitVolModel::ReadLists() {
         return static_cast<int16_t>(failed + 1);
     }
     for (int32_t i = 0; i < n && m_W.AmpCnt < kVolAmpRowsMax; ++i) {
-        if (all[At(i)].StandbyFlg == 0) {
-            m_W.Amp.push_back(all[At(i)]);
+        if (all[gfn_Index(i)].StandbyFlg == 0) {
+            m_W.Amp.push_back(all[gfn_Index(i)]);
             ++m_W.AmpCnt;
         }
     }
@@ -108,7 +106,7 @@ int32_t clsInitVolModel::Rows(int16_t list) const {
 }
 
 bool clsInitVolModel::fn_ChkMdlSet(int32_t row) const {
-    return row >= 1 && row <= kVolSourceRows && m_W.RowKind[At(row - 1)] != kVolRowNone;
+    return row >= 1 && row <= kVolSourceRows && m_W.RowKind[gfn_Index(row - 1)] != kVolRowNone;
 }
 
 bool clsInitVolModel::Fitted(int16_t list, int32_t row) const {
@@ -120,12 +118,12 @@ bool clsInitVolModel::Fitted(int16_t list, int32_t row) const {
 
 std::string clsInitVolModel::RowName(int32_t row, const std::vector<std::string>& captions) const {
     auto caption = [&](int16_t idx) {
-        return At(idx) < captions.size() ? captions[At(idx)] : std::string();
+        return gfn_Index(idx) < captions.size() ? captions[gfn_Index(idx)] : std::string();
     };
     if (row < 1 || row > kVolSourceRows) {
         return "";
     }
-    const int16_t kind = m_W.RowKind[At(row - 1)];
+    const int16_t kind = m_W.RowKind[gfn_Index(row - 1)];
     switch (kind) {
         case kVolRowEvAlarm:
             return caption(kVolCapEvAlarm);
@@ -140,28 +138,28 @@ std::string clsInitVolModel::RowName(int32_t row, const std::vector<std::string>
     }
     if (kind == 1) {
         for (int32_t i = 0; i < m_W.RmCnt; ++i) {
-            if (m_W.Rm[At(i)].KZSlotNo == row) {
-                return m_W.Rm[At(i)].Name;
+            if (m_W.Rm[gfn_Index(i)].KZSlotNo == row) {
+                return m_W.Rm[gfn_Index(i)].Name;
             }
         }
         return "";
     }
     if (kind >= 2 && kind <= 18) {
         const int16_t i = gfn_GetMusicIdxEX(m_W.Music, m_W.MusicCnt, m_W.KZId, row);
-        return i >= 0 ? m_W.Music[At(i)].Name : "";
+        return i >= 0 ? m_W.Music[gfn_Index(i)].Name : "";
     }
     return caption(kVolCapEmpty);
 }
 
 std::string clsInitVolModel::AmpName(int32_t row) const {
-    return Fitted(kVolListA, row) ? m_W.Amp[At(row - 1)].Name : "";
+    return Fitted(kVolListA, row) ? m_W.Amp[gfn_Index(row - 1)].Name : "";
 }
 
 int32_t& clsInitVolModel::ValueRef(int16_t list, int32_t row) {
     if (list == kVolListM) {
-        return m_W.Kz.InitVol.at(At(row - 1));
+        return m_W.Kz.InitVol.at(gfn_Index(row - 1));
     }
-    return m_W.Amp.at(At(row - 1)).InitVol;
+    return m_W.Amp.at(gfn_Index(row - 1)).InitVol;
 }
 
 int32_t clsInitVolModel::Value(int16_t list, int32_t row) const {
@@ -170,13 +168,13 @@ int32_t clsInitVolModel::Value(int16_t list, int32_t row) const {
 
 bool clsInitVolModel::Changed(int16_t list, int32_t row) const {
     if (list == kVolListM) {
-        return row >= 1 && row <= kVolSourceRows && m_W.ChgM[At(row - 1)] != 0;
+        return row >= 1 && row <= kVolSourceRows && m_W.ChgM[gfn_Index(row - 1)] != 0;
     }
-    return row >= 1 && row <= m_W.AmpCnt && m_W.ChgA[At(row - 1)] != 0;
+    return row >= 1 && row <= m_W.AmpCnt && m_W.ChgA[gfn_Index(row - 1)] != 0;
 }
 
 void clsInitVolModel::Flag(int16_t list, int32_t row) {
-    (list == kVolListM ? m_W.ChgM[At(row - 1)] : m_W.ChgA[At(row - 1)]) = kTrue;
+    (list == kVolListM ? m_W.ChgM[gfn_Index(row - 1)] : m_W.ChgA[gfn_Index(row - 1)]) = kTrue;
     m_Dirty = true;
 }
 
@@ -219,7 +217,7 @@ typVolGridResult clsInitVolModel::GridCommand(int16_t list, int16_t cmd, int32_t
     rows.Count = Rows(list);
     rows.Value = [this, list](int32_t r) -> int32_t& { return ValueRef(list, r); };
     rows.Fitted = [this, list](int32_t r) { return Fitted(list, r); };
-    const typVolGridResult out = m_Clip[At(list)].Run(cmd, rows, first, last);
+    const typVolGridResult out = m_Clip[gfn_Index(list)].Run(cmd, rows, first, last);
     if (cmd != kVolCopy && !out.Refused) {
         for (int32_t r = out.UndoTop; r < out.UndoTop + out.UndoCnt; ++r) {
             if (Fitted(list, r)) {
@@ -243,7 +241,7 @@ typSavePlan clsInitVolModel::PlanSave() {
     plan.ProgressTotal = amps + (unit ? 1 : 0);
     if (amps > 0) {
         plan.Add("gsb_WriteAmp" + gfn_CallArgs({m_W.AmpCnt, amps}), amps, [this] {
-            return gsb_WriteAmp(m_W.Amp, m_W.AmpCnt, m_W.ChgA, m_W.KZId, kAmpWriteCtx);
+            return gsb_WriteAmp(m_W.Amp, m_W.AmpCnt, m_W.ChgA, m_W.KZId, kVolAmpWriteCtx);
         });
     }
     if (unit) {
@@ -259,7 +257,7 @@ int16_t clsInitVolModel::Save() {
         return -2;
     }
     if (unit) {
-        g_KzUnitTbl.at(At(m_W.KZId - 1)) = m_W.Kz;
+        g_KzUnitTbl.at(gfn_Index(m_W.KZId - 1)) = m_W.Kz;
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "data/model/DialogContract.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
 #include "settings/vol/VolKeyFilter.h"
@@ -26,14 +27,10 @@
 namespace {
 
 constexpr int16_t kInitVolDlgId = 22;
-constexpr int32_t kVisibleRows = 17;
+constexpr int32_t kVolVisibleRows = 17;
 // The rows the amplifier list shows without scrolling.
-constexpr int32_t kRowsInView = 16;
+constexpr int32_t kVolRowsInView = 16;
 constexpr uint32_t kEditorColor = 0x80FFFF;  // light yellow (blue-green-red order)
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 }  // namespace
 
@@ -145,7 +142,7 @@ void frmInitVolSet::sb_SetCaption() {
 void frmInitVolSet::sb_InitControl() {
     gsb_Guard("sb_InitControl", [&] {
         const typInitVolWork& w = m_Model.Work();
-        gsb_SetNameLabel(*m_LblKZName, Q(w.Kz.Name));
+        gsb_SetNameLabel(*m_LblKZName, gfn_QText(w.Kz.Name));
         sb_InitFlexGridM();
         SelectRange(kVolListM, w.SelRowM, w.SelRowM);
         ShowSlider(kVolListM, w.SelRowM);
@@ -176,21 +173,22 @@ void frmInitVolSet::FillList(int16_t list) {
     FlexGridModel& g = m_L[At(list)].Grid->Model();
     const int32_t rows = m_Model.Rows(list);
     g.SetFillStyle(FlexGridModel::kFillRepeat);
-    gsb_SetFlexGrid(g, rows, {350, 2340, 1000}, 1, kVisibleRows);
+    gsb_SetFlexGrid(g, rows, {350, 2340, 1000}, 1, kVolVisibleRows);
     if (rows <= 0) {
         g.SetTextMatrix(1, 0, " * ");
         return;
     }
-    const QString nameFont = Q(gfn_GetFont(2));
-    const QString valueFont = Q(gfn_GetFont(1));
+    const QString nameFont = gfn_QText(gfn_GetFont(2));
+    const QString valueFont = gfn_QText(gfn_GetFont(1));
     for (int32_t r = 1; r <= rows; ++r) {
         g.SetRow(r);
         g.SetCol(1);
         g.SetCellFontName(nameFont);
         g.SetCellFontSize(9);
         g.SetCellAlignment(1);
-        g.SetTextMatrix(r, 1,
-                        Q(list == kVolListM ? m_Model.RowName(r, g_Caption) : m_Model.AmpName(r)));
+        g.SetTextMatrix(
+            r, 1,
+            gfn_QText(list == kVolListM ? m_Model.RowName(r, g_Caption) : m_Model.AmpName(r)));
         g.SetCol(2);
         g.SetCellFontName(valueFont);
         g.SetCellFontSize(9);
@@ -512,7 +510,7 @@ void frmInitVolSet::sb_CtrlGridMenu(int16_t list, int16_t action) {
             SetCellValue(list, row);
         }
         if (list == kVolListA && action == kVolUndo &&
-            (r.UndoTop < g.TopRow() || r.UndoTop >= g.TopRow() + kRowsInView)) {
+            (r.UndoTop < g.TopRow() || r.UndoTop >= g.TopRow() + kVolRowsInView)) {
             g.SetTopRow(std::max(r.UndoTop - 7, 1));
         }
         SelectRange(list, r.UndoTop, last);

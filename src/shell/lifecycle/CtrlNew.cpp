@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kExtension = "md2";
 
-std::string CaptionAt(const std::vector<std::string>& captions, size_t i) {
+std::string NewCaption(const std::vector<std::string>& captions, size_t i) {
     return i < captions.size() ? captions[i] : std::string();
 }
 
@@ -36,8 +36,8 @@ bool fn_ChooseNewFile(int16_t mode, std::string& accepted) {
     typFileDialogRequest request;
     request.InitDir = gfn_GetPath();
     request.FileName = std::string("*.") + kExtension;
-    request.Title = CaptionAt(g_Caption, mode == 0 ? 2 : 3);
-    request.Filter = CaptionAt(g_CaptionEN, 1);
+    request.Title = NewCaption(g_Caption, mode == 0 ? 2 : 3);
+    request.Filter = NewCaption(g_CaptionEN, 1);
     for (;;) {
         const typFileDialogResult chosen = gfn_FileDialog().ShowSave(request);
         if (chosen.Cancelled) {

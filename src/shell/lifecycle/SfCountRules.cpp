@@ -5,7 +5,7 @@
 namespace {
 
 // The most SF units one KZ page offers.
-constexpr int16_t kPageOptions = 5;
+constexpr int16_t kSfCountPageOptions = 5;
 
 int16_t& Cnt(typKzStatus& status, int16_t u) {
     return status.KzSf[static_cast<size_t>(u - 1)].SfCnt;
@@ -42,7 +42,7 @@ void sb_RoundSFCnt(typKzStatus& status, typSfCntOptions& options) {
         Cnt(status, u) = std::max<int16_t>(1, fn_GetSFCnt(options[static_cast<size_t>(u - 1)]));
     }
     for (int16_t u = 1; u <= status.KzCnt; ++u) {
-        const auto top = std::min(kPageOptions, fn_GetSFMax(status, u));
+        const auto top = std::min(kSfCountPageOptions, fn_GetSFMax(status, u));
         sb_ChkSFCntOvr(Cnt(status, u), top, options[static_cast<size_t>(u - 1)]);
     }
 }

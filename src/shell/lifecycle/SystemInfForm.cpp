@@ -18,7 +18,7 @@ constexpr int kRowTop[4] = {240, 600, 960, 1320};
 constexpr int16_t kEnter = 13;
 constexpr int16_t kDelete = 46;
 
-typCtlArray Controls(const auto& widgets, size_t first = 0, size_t count = 0) {
+typCtlArray InfControls(const auto& widgets, size_t first = 0, size_t count = 0) {
     typCtlArray out;
     const size_t end = count == 0 ? widgets.size() : first + count;
     for (size_t i = first; i < end; ++i) {
@@ -47,7 +47,7 @@ std::unique_ptr<VbOptionArray> OptionColumn(QWidget* parent, const QString& name
     return std::make_unique<VbOptionArray>(std::move(buttons));
 }
 
-QLabel* Label(QWidget* parent, const QString& name, QRect place) {
+QLabel* InfLabel(QWidget* parent, const QString& name, QRect place) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(place);
@@ -102,10 +102,10 @@ SystemInfForm::~SystemInfForm() = default;
 void SystemInfForm::BuildSystemPage(bool leadingDotBack) {
     QWidget* page = m_Pages[0];
     for (size_t i = 0; i < 4; ++i) {
-        m_LblSystem[i] =
-            Label(page, QString("lblSystem_%1").arg(i), gfn_TwipsRect(360, kRowTop[i], 1200, 180));
+        m_LblSystem[i] = InfLabel(page, QString("lblSystem_%1").arg(i),
+                                  gfn_TwipsRect(360, kRowTop[i], 1200, 180));
     }
-    m_LblDate = Label(page, "lblDate", gfn_TwipsRect(1800, 240, 1140, 180));
+    m_LblDate = InfLabel(page, "lblDate", gfn_TwipsRect(1800, 240, 1140, 180));
     for (size_t i = 0; i < 3; ++i) {
         m_TxtSystem[i] = new VbTextBox(page);
         m_TxtSystem[i]->setObjectName(QString("txtSystem_%1").arg(i));
@@ -114,12 +114,12 @@ void SystemInfForm::BuildSystemPage(bool leadingDotBack) {
     m_FraKzCnt = new QGroupBox(page);
     m_FraKzCnt->setObjectName("fraKZCnt");
     m_FraKzCnt->setGeometry(gfn_TwipsRect(360, 1920, 5415, 1335));
-    m_LblSystem[4] = Label(m_FraKzCnt, "lblSystem_4", gfn_TwipsRect(240, 300, 2400, 180));
+    m_LblSystem[4] = InfLabel(m_FraKzCnt, "lblSystem_4", gfn_TwipsRect(240, 300, 2400, 180));
     m_OptKzCnt = OptionColumn(m_FraKzCnt, "optKZCnt", 4, 2880, 240, 240, 1815);
     m_FraKzType = new QGroupBox(page);
     m_FraKzType->setObjectName("fraKZType");
     m_FraKzType->setGeometry(gfn_TwipsRect(360, 3360, 5415, 1095));
-    m_LblSystem[5] = Label(m_FraKzType, "lblSystem_5", gfn_TwipsRect(240, 300, 2400, 180));
+    m_LblSystem[5] = InfLabel(m_FraKzType, "lblSystem_5", gfn_TwipsRect(240, 300, 2400, 180));
     m_OptKzType = OptionColumn(m_FraKzType, "optKZType", 3, 2880, 240, 240, 1815);
     m_OptKzType->Element(1)->hide();
     m_OptKzType->Element(2)->hide();
@@ -171,7 +171,7 @@ void SystemInfForm::BuildUnitPage(int page) {
     const QString label = page == 0 ? QString("lblCentral") : QString("lblLocal%1").arg(page);
     const auto p = static_cast<size_t>(page);
     m_LblUnit[p][0] =
-        Label(base, label + "_0", gfn_TwipsRect(page == 0 ? 360 : 480, 720, 1200, 180));
+        InfLabel(base, label + "_0", gfn_TwipsRect(page == 0 ? 360 : 480, 720, 1200, 180));
     m_TxtKzName[p] = new VbTextBox(base);
     m_TxtKzName[p]->setObjectName(QString("txtKZName_%1").arg(page));
     m_TxtKzName[p]->setGeometry(gfn_TwipsRect(1800, 720, 3900, 270));
@@ -179,7 +179,7 @@ void SystemInfForm::BuildUnitPage(int page) {
     m_FraSfCnt[p]->setObjectName(QString("fraSFCnt_%1").arg(page));
     m_FraSfCnt[p]->setGeometry(gfn_TwipsRect(360, 1200, 5415, 2295));
     m_FraSfCnt[p]->setEnabled(false);
-    m_LblUnit[p][1] = Label(m_FraSfCnt[p], label + "_1", gfn_TwipsRect(360, 360, 2400, 180));
+    m_LblUnit[p][1] = InfLabel(m_FraSfCnt[p], label + "_1", gfn_TwipsRect(360, 360, 2400, 180));
     const QString opt = page == 0 ? QString("optSFCntC") : QString("optSFCntL%1").arg(page);
     m_OptSfCnt[p] = OptionColumn(m_FraSfCnt[p], opt, 8, 2880, 240, 240, 1815);
 
@@ -227,16 +227,16 @@ void SystemInfForm::Form_LoadCaptions() {
     int16_t index = 0;
     gsb_SetCaptionEX(this, index);
     gsb_SetTabStripCaption(*m_Tabs, index, 5);
-    gsb_SetCaption(Controls(m_LblSystem), index, 6);
+    gsb_SetCaption(InfControls(m_LblSystem), index, 6);
     gsb_SetCaptionEX(m_FraKzCnt, index);
     gsb_SetCaptionEX(m_FraKzType, index);
     gsb_SetCaption(Buttons(*m_OptKzCnt), index, 4);
     gsb_SetCaption(Buttons(*m_OptKzType), index, 3);
     for (size_t page = 0; page < 4; ++page) {
-        gsb_SetCaption(Controls(m_LblUnit[page]), index, 2);
+        gsb_SetCaption(InfControls(m_LblUnit[page]), index, 2);
         gsb_SetCaption(Buttons(*m_OptSfCnt[page]), index, 5);
     }
-    gsb_SetCaption(Controls(m_FraSfCnt), index, 4);
+    gsb_SetCaption(InfControls(m_FraSfCnt), index, 4);
     gsb_SetCmdBtnCaption(*this, index, 3);
     for (auto& text : m_DefTexts) {
         const auto i = static_cast<size_t>(index++);

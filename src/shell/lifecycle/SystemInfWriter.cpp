@@ -14,20 +14,20 @@
 
 namespace {
 
-constexpr int16_t kOwner = 2;
+constexpr int16_t kWriterOwner = 2;
 constexpr int16_t kCaption = 0;
 constexpr int32_t kUnitSteps = 150;
 // The name KZ unit 1 is created with before it takes the typed one.
 constexpr const char* kFirstKzName = "KZ-8400";
 // Dialog number of the system information dialog in the error log.
-constexpr int16_t kDlgNo = 26;
+constexpr int16_t kSystemInfDlgNo = 26;
 
 bool UnitsMarked(const typSystemInfWork& work) {
     return work.CntChanged || work.NameChanged;
 }
 
 void Advance(int32_t steps) {
-    gsb_UpdMainProgress(steps, kOwner, kCaption);
+    gsb_UpdMainProgress(steps, kWriterOwner, kCaption);
 }
 
 // Removes the units an earlier write of the dialog added, except KZ unit 1, which every
@@ -97,7 +97,7 @@ void gsb_SetSystemFields(typSystem& sys, const std::string& makeDate, const std:
 }
 
 void gsb_ReportSystemWriteFailure() {
-    gsb_ReportWriteFailed(kDlgNo, 0, 0);
+    gsb_ReportWriteFailed(kSystemInfDlgNo, 0, 0);
 }
 
 void gsb_InitSystemInfWork(typSystemInfWork& work) {
@@ -141,7 +141,7 @@ int32_t gfn_SystemInfProgressTotal(const typSystemInfWork& work) {
 }
 
 int16_t sb_CtrlUpdDB(typSystemInfWork& work) {
-    gsb_InitMainProgress(gfn_SystemInfProgressTotal(work), kOwner, kCaption, 1);
+    gsb_InitMainProgress(gfn_SystemInfProgressTotal(work), kWriterOwner, kCaption, 1);
     const bool units = UnitsMarked(work);
     const int16_t result = gfn_CompoundEdit("sb_CtrlUpdDB", -2, [&] {
         if (work.SysChanged) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int16_t kKeyBack = 8;
+constexpr int16_t kVersionKeyBack = 8;
 constexpr int16_t kKeyV = 86;
 constexpr int32_t kMaxLen = 12;
 constexpr int32_t kFieldDigits = 3;
@@ -94,7 +94,7 @@ void sb_ChkInpKeyValidity(char prevChar, int16_t& keyAscii, int32_t fieldLen, in
 }
 
 void sb_CtrlKeyPress(const typVersionBox& box, int16_t& keyAscii) {
-    if (keyAscii == kKeyBack) {
+    if (keyAscii == kVersionKeyBack) {
         sb_CtrlKeyBack(box, keyAscii);
         return;
     }

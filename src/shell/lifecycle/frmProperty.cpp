@@ -14,7 +14,7 @@
 namespace {
 
 // The normal layout takes the KZ-count and KZ-type frames away.
-constexpr int32_t kFramesHeight = 2280;
+constexpr int32_t kPropertyFramesHeight = 2280;
 constexpr int16_t kPageOptions = 5;
 
 int16_t LastId(int16_t rows, int32_t lastId) {
@@ -50,7 +50,7 @@ void frmProperty::LayOut() {
         ApplyCompactLayout(2600);
         return;
     }
-    ApplyTabbedLayout(kFramesHeight, 5160 - kFramesHeight);
+    ApplyTabbedLayout(kPropertyFramesHeight, 5160 - kPropertyFramesHeight);
 }
 
 void frmProperty::WorkReset() {

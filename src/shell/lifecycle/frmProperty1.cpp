@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int16_t kOwner = 2;
+constexpr int16_t kProperty1Owner = 2;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ bool frmProperty1::sb_CtrlUpdate() {
     typSystem rec = m_Rec;
     gsb_SetSystemFields(rec, gfn_TodayText(), SystemBox(0)->Text(), SystemBox(1)->Text(),
                         SystemBox(2)->Text(), DefTexts());
-    gsb_InitMainProgress(150 * (1 + g_KzStatus.KzCnt + g_KzStatus.SfCnt), kOwner, 0, 1);
+    gsb_InitMainProgress(150 * (1 + g_KzStatus.KzCnt + g_KzStatus.SfCnt), kProperty1Owner, 0, 1);
     const int16_t result = fnc_SystemUpdate(rec);
     if (result != 0) {
         gsb_EndMainProgress(0);
@@ -69,7 +69,7 @@ bool frmProperty1::sb_CtrlUpdate() {
     m_Rec = rec;
     g_System = rec;
     for (const int32_t steps : {150, 200, 50, 50, 150, 150}) {
-        gsb_UpdMainProgress(steps, kOwner, 0);
+        gsb_UpdMainProgress(steps, kProperty1Owner, 0);
     }
     gsb_EndMainProgress(0);
     return true;

@@ -5,7 +5,7 @@
 namespace {
 
 // The new-project layout takes the frames of the system page away.
-constexpr int32_t kFramesHeight = 1560;
+constexpr int32_t kSystemInfFramesHeight = 1560;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void frmSystemInf::LayOut() {
         ApplyCompactLayout(kFitButtons);
         return;
     }
-    ApplyTabbedLayout(kFramesHeight, 5280 - kFramesHeight);
+    ApplyTabbedLayout(kSystemInfFramesHeight, 5280 - kSystemInfFramesHeight);
 }
 
 void frmSystemInf::optSFCntC_Click(int16_t index) {

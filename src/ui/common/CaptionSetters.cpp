@@ -34,14 +34,14 @@ const std::string& fn_TextAt(const std::vector<std::string>& captions, int16_t i
 }
 
 // Places the text on item number; false when the item takes no text (a menu separator).
-using typPlace = std::function<bool(int16_t, const QString&)>;
+using typCaptionPlace = std::function<bool(int16_t, const QString&)>;
 
 // The walk every setter shares: from item number first, place the text at index on the
 // item, advance index (when the item took the text) and number, and stop at an empty text
 // or when isDone(number) holds.
 void sb_WalkCaptions(const char* procName, const std::vector<std::string>& captions, int16_t& index,
                      const std::function<int16_t()>& first,
-                     const std::function<bool(int16_t)>& isDone, const typPlace& place) {
+                     const std::function<bool(int16_t)>& isDone, const typCaptionPlace& place) {
     gsb_Guard(procName, [&] {
         int16_t number = first();
         for (;;) {
@@ -61,7 +61,7 @@ void sb_WalkCaptions(const char* procName, const std::vector<std::string>& capti
 }
 
 // Every item takes its text.
-typPlace fn_Always(std::function<void(int16_t, const QString&)> set) {
+typCaptionPlace fn_Always(std::function<void(int16_t, const QString&)> set) {
     return [set = std::move(set)](int16_t number, const QString& text) {
         set(number, text);
         return true;
@@ -126,12 +126,12 @@ void sb_WriteCurrent(IFlexGridCells& grid, int16_t, const QString& text) {
     grid.SetText(text);
 }
 
-const std::function<int16_t(int16_t)> kAlignLeft = [](int16_t) -> int16_t { return 1; };
+const std::function<int16_t(int16_t)> kCaptionAlignLeft = [](int16_t) -> int16_t { return 1; };
 
 void sb_FlexGridCaption(const char* procName, const std::vector<std::string>& captions,
                         IFlexGridCells& grid, int16_t& index, int16_t count, int16_t formatFlag) {
     sb_GridHeader(procName, captions, grid, index, count,
-                  formatFlag == kTrue ? &kAlignLeft : nullptr, sb_WriteMatrix);
+                  formatFlag == kTrue ? &kCaptionAlignLeft : nullptr, sb_WriteMatrix);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr typOleColor kCheckable = gfn_RGB(192, 192, 255);
-constexpr int16_t kAlignCentre = 4;
-constexpr int16_t kAlignLeft = 1;
+constexpr int16_t kCheckAlignCentre = 4;
+constexpr int16_t kCheckAlignLeft = 1;
 constexpr size_t kLastMapByte = 16;
 const QString kChecked = QStringLiteral("V");
 
@@ -57,7 +57,7 @@ void sb_CheckLayout(const char* procName, FlexGridModel& grid, int32_t rowCount,
             grid.SetCellFontBold(true);
             grid.SetCellFontItalic(true);
             grid.SetCellBackColor(layout.CheckBack(r));
-            grid.SetCellAlignment(kAlignCentre);
+            grid.SetCellAlignment(kCheckAlignCentre);
             grid.SetText(QString());
             if (named) {
                 grid.SetCellFontName(font2);
@@ -65,7 +65,7 @@ void sb_CheckLayout(const char* procName, FlexGridModel& grid, int32_t rowCount,
                 grid.SetCol(1);
                 grid.SetCellFontName(font1);
                 grid.SetCellFontSize(9);
-                grid.SetCellAlignment(kAlignCentre);
+                grid.SetCellAlignment(kCheckAlignCentre);
                 grid.SetText(layout.Number(r));
             } else {
                 grid.SetTextMatrix(r, 1, layout.Number(r));
@@ -73,7 +73,7 @@ void sb_CheckLayout(const char* procName, FlexGridModel& grid, int32_t rowCount,
         }
         if (!named) {
             grid.SetCol(0);
-            grid.SetColAlignment(1, kAlignCentre);
+            grid.SetColAlignment(1, kCheckAlignCentre);
             gsb_SetListGridStyle(grid);
             return;
         }
@@ -83,7 +83,7 @@ void sb_CheckLayout(const char* procName, FlexGridModel& grid, int32_t rowCount,
             grid.SetRow(r);
             grid.SetCellFontName(font2);
             grid.SetCellFontSize(9);
-            grid.SetCellAlignment(kAlignLeft);
+            grid.SetCellAlignment(kCheckAlignLeft);
             grid.SetText(layout.Name(r));
         }
         grid.SetCol(0);

@@ -37,7 +37,7 @@ enum enmGridItem : int16_t {
 };
 
 // The rows of the list grids shown without scrolling.
-constexpr int32_t kRowsInView = 16;
+constexpr int32_t kPopupRowsInView = 16;
 
 int16_t fn_RecIdx(int32_t row) {
     const int64_t index = static_cast<int64_t>(row) - 1;
@@ -48,7 +48,7 @@ int16_t fn_RecIdx(int32_t row) {
     return static_cast<int16_t>(index);
 }
 
-IGridMenu& fn_Menu() {
+IGridMenu& fn_GridMenu() {
     if (g_GridMenu == nullptr) {
         throw RuntimeFault(kFaultInternal, "The grid menu is not loaded");
     }
@@ -74,7 +74,7 @@ int16_t gfn_SetGridMenu(FlexGridModel& Grid, float Y) {
         if (Y <= static_cast<float>(h0)) {
             return kFalse;
         }
-        IGridMenu& menu = fn_Menu();
+        IGridMenu& menu = fn_GridMenu();
         if (static_cast<float>(lower) <= Y && Y <= static_cast<float>(upper)) {
             menu.SetItemEnabled(kItemCopy, true);
             menu.SetItemEnabled(kItemCut, true);
@@ -133,7 +133,7 @@ void gsb_SetRow() {
             gsb_SelectGridRow(grid, g_PopupGridRow);
             gsb_ChgRowState(grid, 0, g_PopupRowFlag);
         }
-        if (g_GridUndoRow < grid.TopRow() || g_GridUndoRow >= grid.TopRow() + kRowsInView) {
+        if (g_GridUndoRow < grid.TopRow() || g_GridUndoRow >= grid.TopRow() + kPopupRowsInView) {
             grid.SetTopRow(std::max(g_GridUndoRow - 7, 1));
         }
     });

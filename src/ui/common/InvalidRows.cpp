@@ -13,7 +13,7 @@
 namespace {
 
 // The rows the list grids show without scrolling.
-constexpr int32_t kRowsInView = 16;
+constexpr int32_t kInvalidRowsInView = 16;
 
 template <class T>
 const T& fn_Record(const std::vector<T>& records, int64_t index) {
@@ -196,7 +196,7 @@ void gsb_CtrlInvRow(FlexGridModel& Grid, typInvRow& State, int16_t Mode, int32_t
             }
         }
         State.CurRow = Grid.Row();
-        if (target < Grid.TopRow() || target >= Grid.TopRow() + kRowsInView) {
+        if (target < Grid.TopRow() || target >= Grid.TopRow() + kInvalidRowsInView) {
             Grid.SetTopRow(std::max(target - 7, 1));
         }
     });

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Hhmm(const QTime& time) {
+std::string PickerHhmm(const QTime& time) {
     return time.toString("HHmm").toStdString();
 }
 
@@ -26,10 +26,10 @@ void TimePicker::SetStored(const std::string& hhmm) {
 }
 
 void TimePicker::TimeChanged(const QTime& time) {
-    if (m_Quiet != 0 || !time.isValid() || Hhmm(time) == m_Value) {
+    if (m_Quiet != 0 || !time.isValid() || PickerHhmm(time) == m_Value) {
         return;
     }
-    m_Value = Hhmm(time);
+    m_Value = PickerHhmm(time);
     if (Change) {
         Change(m_Value);
     }
