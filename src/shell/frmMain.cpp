@@ -15,6 +15,7 @@
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
+#include "diagram/edit/RmWindows.h"
 #include "log/qt/frmLog.h"
 #include "platform/Clock.h"
 #include "platform/Twips.h"
@@ -130,6 +131,8 @@ frmMain::~frmMain() {
     gsb_UnregisterPrintCommands();
     gsb_UnregisterCheckCommands();
     gsb_UnregisterLogCommands();
+    // The RM windows' factory makes windows owned by this one: none may be made after it.
+    gsb_SetRmWindowFactory(nullptr);
     gsb_SetProgressSink(nullptr);
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);

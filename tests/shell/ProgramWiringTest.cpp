@@ -1,6 +1,7 @@
 // The program's wiring as main.cpp and the main window install it: every seam that the core
 // and the dialogs reach through (platform/SeamRegistry.h) has the program's own side, and the
 // headers declare no seam that is not declared there.
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "checks/CheckDisplay.h"
 #include "checks/CheckFrame.h"
 #include "checks/CnfgChkModel.h"
+#include "comm/CommLink.h"
+#include "comm/CommState.h"
 #include "comm/CommUi.h"
 #include "comm/qt/QtCommUi.h"
 #include "data/model/ViewPorts.h"
@@ -180,6 +183,10 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
         const size_t before = Presenter.Boxes.size();
         gsb_OnModal<Form>(shows, [check](Form&) { check(); });
         gfn_Commands().Run(kCmdShell, 0, command);
+        // A request the window started ends after it closed: its end message comes from the
+        // event loop, and must come here rather than in whatever test runs next.
+        (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 5000);
+        QApplication::processEvents();
         Presenter.Boxes.Texts().Since(before).Matching(testing::Truly(fn_IsRequestEnd));
     };
     const std::map<std::string, std::function<void(std::function<void()>)>> openers = {
@@ -223,6 +230,15 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
     }
     EXPECT_EQ(opened, static_cast<int>(openers.size())) << "an opener of a seam that is gone";
     EXPECT_EQ(shows, 3);
+}
+
+// The RM windows are made by the main window: once it is gone, no RM window can be made, and
+// the diagram's RM menu offers none (a later main window installs its own).
+TEST_F(ProgramWiringTest, TheRmWindowFactoryGoesWithTheMainWindow) {
+    Start();
+    EXPECT_TRUE(gfn_RmWindowsReady());
+    Window.reset();
+    EXPECT_FALSE(gfn_RmWindowsReady());
 }
 
 // The check above finds a seam of each form that the program leaves unfilled, and names it.
