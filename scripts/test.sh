@@ -51,22 +51,19 @@ run_whole_programs() {
     'echo "== $1 as one process"; "$0/bin/$1" --gtest_brief=1' "$1"
 }
 
-# One test program under the sanitizers: the program's tests split into one share per core
-# (gtest's sharding), each share one process. A process of its own for every test, as ctest
-# gives, costs the sanitized program's start-up hundreds of times over; the normal build has
-# already run every test that way, and every program as one process.
+# One test program under the sanitizers: the program's tests split into a fixed number of shares
+# (gtest's sharding), each share one process, one per core at a time. A process of its own for
+# every test, as ctest gives, costs the sanitized program's start-up hundreds of times over; the
+# normal build has already run every test that way, and every program as one process. The number
+# of shares does not follow the machine's cores, so every machine runs the tests in the same
+# groups and order.
+shares=8
 run_program_in_shares() {
-  local dir=$1 program=$2 share pids=() failed=0
-  echo "== $program in $jobs shares"
-  for ((share = 0; share < jobs; share++)); do
-    GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$share \
-      timeout 1800 "$dir/bin/$program" --gtest_brief=1 &
-    pids+=("$!")
-  done
-  for share in "${pids[@]}"; do
-    wait "$share" || failed=1
-  done
-  if [ "$failed" = 1 ]; then
+  local dir=$1 program=$2
+  echo "== $program in $shares shares"
+  if ! seq 0 $((shares - 1)) | xargs -P "$jobs" -I '{}' env \
+    GTEST_TOTAL_SHARDS=$shares GTEST_SHARD_INDEX='{}' \
+    timeout 1800 "$dir/bin/$program" --gtest_brief=1; then
     echo "== $program failed under the sanitizers" >&2
     return 1
   fi

@@ -7,6 +7,7 @@
 #include "data/model/KzSlotEdits.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
+#include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
 #include "data/records/DeviceRecords.h"
 #include "data/tables/SystemTable.h"
@@ -90,6 +91,7 @@ void ProgramFixture::TearDown() {
     gsb_SetPresenter(&Presenter);
     gsb_ResetProjectModel();
     gfn_Commands().Clear();
+    g_System = typSystem{};
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
     g_ProjectPath.clear();
