@@ -27,6 +27,7 @@ bool clsKeptRows::typKeyEqual::operator()(const typKey& a, const typKey& b) cons
 
 void clsKeptRows::Attach(sqlite3* db) {
     m_Tables.clear();
+    m_LastFound = nullptr;
     m_Stored = 0;
     m_Own.Spoiled = true;
     m_Db = db;
@@ -75,9 +76,14 @@ void clsKeptRows::SchemaChanged() {
 }
 
 clsKeptRows::typTable* clsKeptRows::TableOf(const char* name) {
+    // A run of writes names one table over and over, spelled the same way each time.
+    if (m_LastFound != nullptr && m_LastFound->Name == name) {
+        return m_LastFound;
+    }
     for (auto& t : m_Tables) {
         if (strcasecmp(t->Name.c_str(), name) == 0) {
-            return t.get();
+            m_LastFound = t.get();
+            return m_LastFound;
         }
     }
     return nullptr;
@@ -93,6 +99,7 @@ clsKeptRows::typTable* clsKeptRows::TableFor(const std::string& table, const voi
     }
     if (m_Stored >= kMaxRows) {
         m_Tables.clear();  // the rows of old reads, current or not, go
+        m_LastFound = nullptr;
         m_Stored = 0;
     }
     typTable* t = TableOf(table.c_str());

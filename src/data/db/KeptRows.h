@@ -113,6 +113,8 @@ class clsKeptRows {
     std::vector<std::string> m_TriggerTables;
     bool m_TriggersKnown = false;
     std::vector<std::unique_ptr<typTable>> m_Tables;
+    // The table TableOf found last (one of m_Tables), looked at first.
+    typTable* m_LastFound = nullptr;
     // The rows stored, current or not.
     std::size_t m_Stored = 0;
     struct typOwnWrite {

@@ -12,6 +12,7 @@
 #include "data/db/DbNotices.h"
 #include "data/db/KeptRows.h"
 #include "data/db/ReadOnce.h"
+#include "data/db/RowUpdateTexts.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
 #include "platform/MessagePresenter.h"
@@ -70,7 +71,8 @@ std::vector<std::string> ColumnNames(sqlite3_stmt* st) {
 
 clsDataBase::clsDataBase()
     : m_Statements(std::make_unique<clsStatementCache>()),
-      m_KeptRows(std::make_unique<clsKeptRows>()) {}
+      m_KeptRows(std::make_unique<clsKeptRows>()),
+      m_RowUpdates(std::make_unique<clsRowUpdateTexts>()) {}
 
 clsDataBase::~clsDataBase() {
     CloseHandle();
@@ -476,10 +478,17 @@ int16_t clsDataBase::UpdateShape(const std::string& SqlTbl, const typSqlShape& S
     // run, so no update ever touches a whole table by accident.
     std::vector<DbValue> values = SqlSet.Values;
     values.insert(values.end(), SqlWhr.Values.begin(), SqlWhr.Values.end());
-    ExecOutcome outcome =
-        Execute("UPDATE " + SqlTbl + " SET " + SqlSet.Text + " WHERE " + SqlWhr.Text + " ", values);
+    return RunUpdate(
+        SqlTbl, "UPDATE " + SqlTbl + " SET " + SqlSet.Text + " WHERE " + SqlWhr.Text + " ", values,
+        [&] { return SqlSet; }, SqlWhr);
+}
+
+int16_t clsDataBase::RunUpdate(const std::string& table, const std::string& sql,
+                               const std::vector<DbValue>& values,
+                               const std::function<typSqlShape()>& set, const typSqlShape& where) {
+    ExecOutcome outcome = Execute(sql, values);
     if (outcome == ExecOutcome::Refused) {
-        outcome = UpdateRowByRow(SqlTbl, SqlSet, SqlWhr);
+        outcome = UpdateRowByRow(table, set(), where);
     }
     if (outcome == ExecOutcome::Failed) {
         return kDbFailure;
@@ -519,18 +528,23 @@ int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row
             changed.push_back(j);
         }
     }
-    typSqlShape some;
-    if (changed.size() < values.size()) {
-        some.Values.reserve(changed.size());
-        for (std::size_t j : changed) {
-            some.Text += (some.Text.empty() ? "" : ",") + (*row.Columns)[fields[j]] + "=?";
-            some.Values.push_back(values[j]);
-        }
+    const typRowUpdateShape shape{SqlTbl, row.Kind, *row.Columns, fields, row.Key.Text};
+    std::vector<DbValue> bound;
+    bound.reserve(changed.size() + row.Key.Values.size());
+    for (const std::size_t j : changed) {
+        bound.push_back(values[j]);
     }
+    bound.insert(bound.end(), row.Key.Values.begin(), row.Key.Values.end());
+    const auto setList = [&] {
+        typSqlShape some{clsRowUpdateTexts::SetList(shape, changed), {}};
+        some.Values.assign(bound.begin(),
+                           bound.begin() + static_cast<std::ptrdiff_t>(changed.size()));
+        return some;
+    };
     // The keeper's own write: true afterwards when it changed exactly its row.
     m_KeptRows->BeginOwnWrite(SqlTbl, SQLITE_UPDATE);
     const int16_t result =
-        UpdateShape(SqlTbl, changed.size() < values.size() ? some : row.Values, row.Key);
+        RunUpdate(SqlTbl, m_RowUpdates->Text(shape, changed), bound, setList, row.Key);
     if (!m_KeptRows->EndOwnWrite() || result != kDbDone) {
         m_KeptRows->Drop(SqlTbl, row.Kind, row.Key.Values);
         return result;

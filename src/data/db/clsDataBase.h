@@ -11,6 +11,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class clsKeptRows;
+class clsRowUpdateTexts;
 class clsStatementCache;
 class clsStatementUse;
 struct typStatement;
@@ -20,8 +21,11 @@ struct typRowWrite {
     const void* Kind = nullptr;                           // the record kind (its descriptor)
     const std::vector<std::string>* Columns = nullptr;    // each field's column, in field order
     const std::vector<std::size_t>* SetFields = nullptr;  // the field of each update value
-    typSqlShape Values;  // the set list (every settable field) or the add's values (every field)
-    typSqlShape Key;     // the key condition; its values are the row's key
+    // The add's values (every field) with their text, or the update's values (every settable
+    // field): an update's text is made from the columns of the values it writes
+    // (RowUpdateTexts.h), so its Text is empty.
+    typSqlShape Values;
+    typSqlShape Key;  // the key condition; its values are the row's key
 };
 
 // Query results.
@@ -218,6 +222,11 @@ class clsDataBase {
                         const std::vector<DbValue>& values);
     ExecOutcome UpdateRowByRow(const std::string& table, const typSqlShape& set,
                                const typSqlShape& where);
+    // Runs an update of table whose text and values are sql and values; set gives its set list
+    // only when the engine refuses the statement and it runs again row by row.
+    int16_t RunUpdate(const std::string& table, const std::string& sql,
+                      const std::vector<DbValue>& values, const std::function<typSqlShape()>& set,
+                      const typSqlShape& where);
     int16_t RunAction(const std::string& sql, const std::vector<DbValue>& values);
     void AfterSuccessfulWrite();
     enum class OpenMode { Existing, Create, ReadOnly };
@@ -248,6 +257,8 @@ class clsDataBase {
     std::unique_ptr<clsStatementCache> m_Statements;
     // The stored values of the rows read and written through the table engine.
     std::unique_ptr<clsKeptRows> m_KeptRows;
+    // The texts of the updates of kept rows, one per set of values written.
+    std::unique_ptr<clsRowUpdateTexts> m_RowUpdates;
     // The rows UpdateRow found holding their values already (see RowsReached).
     int64_t m_RowsUnchanged = 0;
     std::string m_FileName;

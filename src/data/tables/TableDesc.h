@@ -226,7 +226,9 @@ class clsTableDesc {
     bool Kept() const { return m_Kept; }
     // One row's update and add for the row keeper (clsDataBase::UpdateRow, InsertRow).
     typRowWrite UpdateWrite(const R& rec) const {
-        return {this, &m_Columns, &m_SetFields, SetList(rec), KeyCondition(rec)};
+        // The update's text comes from the columns it writes (clsDataBase::UpdateRow).
+        return {this, &m_Columns, &m_SetFields, fn_Shape(std::string(), rec, fn_Settable),
+                KeyCondition(rec)};
     }
     typRowWrite AddWrite(const R& rec) const {
         return {this, &m_Columns, &m_SetFields, Values(rec), KeyCondition(rec)};

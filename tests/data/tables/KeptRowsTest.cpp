@@ -12,6 +12,7 @@
 #include "data/db/KeptRows.h"
 #include "data/tables/KzTables.h"
 #include "data/tables/PriEvMsgTables.h"
+#include "data/tables/SfTables.h"
 #include "data/tables/TableFrame.h"
 
 namespace {
@@ -30,6 +31,7 @@ struct typWriters {
     std::function<int16_t(const typKz&)> Kz;
     std::function<int16_t(const typKzSlot&)> Slot;
     std::function<int16_t(const typPri&)> Pri;
+    std::function<int16_t(const typSf&)> Sf;
 };
 
 int16_t WholeKz(const typKz& rec) {
@@ -45,6 +47,11 @@ int16_t WholeSlot(const typKzSlot& rec) {
 int16_t WholePri(const typPri& rec) {
     return g_ProjectDb.UpdateShape("pri_tbl", gfn_PriDesc().SetList(rec),
                                    gfn_PriDesc().KeyCondition(rec));
+}
+
+int16_t WholeSf(const typSf& rec) {
+    return g_ProjectDb.UpdateShape("sf_tbl", gfn_SfDesc().SetList(rec),
+                                   gfn_SfDesc().KeyCondition(rec));
 }
 
 class KeptRowsTest : public TableTest {
@@ -63,6 +70,14 @@ class KeptRowsTest : public TableTest {
         slot.KZSlotNo = 1;
         slot.Name = "Slot";
         ASSERT_EQ(gfn_KzSlotAddRs(slot), 0);
+        // Two SF units on KZ unit 1: their KZ unit is a relation the engine enforces.
+        for (int sf = 1; sf <= 2; ++sf) {
+            typSf unit;
+            unit.SFId = sf;
+            unit.KZId = 1;
+            unit.Name = "SF-" + std::to_string(sf);
+            ASSERT_EQ(gfn_SFAddRs(unit), 0);
+        }
         // A table in no relation, which the engine would empty at once.
         for (int rm = 1; rm <= 2; ++rm) {
             ASSERT_EQ(gfn_PriAddRs(typPri{1, 1, rm, 0, 0, 100 + rm, 0}), 0);
@@ -92,6 +107,11 @@ class KeptRowsTest : public TableTest {
         gfn_PriSelectRs(1, 1, rm, 0, rows);
         return rows.empty() ? typPri{} : rows.front();
     }
+    static typSf SfOf(int sf) {
+        std::vector<typSf> rows;
+        gfn_SFSelectRs(sf, rows, 0);
+        return rows.empty() ? typSf{} : rows.front();
+    }
     static typKz Renamed(typKz u, const std::string& name) {
         u.Name = name;
         return u;
@@ -100,7 +120,7 @@ class KeptRowsTest : public TableTest {
     // Every cell of the unit and slot tables with its storage class, in row order.
     static std::vector<std::string> Cells() {
         std::vector<std::string> cells;
-        for (const char* table : {"kz_tbl", "kzslot_tbl", "pri_tbl"}) {
+        for (const char* table : {"kz_tbl", "kzslot_tbl", "pri_tbl", "sf_tbl"}) {
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(g_ProjectDb.Handle(),
                                (std::string("SELECT * FROM ") + table + " ORDER BY rowid").c_str(),
@@ -138,7 +158,7 @@ class KeptRowsTest : public TableTest {
     static typOutcome Run(const typEdit& edit, const typWriters& writers) {
         typOutcome out;
         const typWriters counted{Noting(writers.Kz, out), Noting(writers.Slot, out),
-                                 Noting(writers.Pri, out)};
+                                 Noting(writers.Pri, out), Noting(writers.Sf, out)};
         Raw("SAVEPOINT probe");
         edit(counted);
         out.Cells = Cells();
@@ -154,9 +174,9 @@ class KeptRowsTest : public TableTest {
     };
     static void ExpectAsWholeRows(const std::vector<typCase>& cases) {
         for (const typCase& c : cases) {
-            const typOutcome whole = Run(c.Edit, {WholeKz, WholeSlot, WholePri});
+            const typOutcome whole = Run(c.Edit, {WholeKz, WholeSlot, WholePri, WholeSf});
             const typOutcome kept =
-                Run(c.Edit, {gfn_KZUpDateRs, gfn_KzSlotUpDateRs, gfn_PriUpDateRs});
+                Run(c.Edit, {gfn_KZUpDateRs, gfn_KzSlotUpDateRs, gfn_PriUpDateRs, gfn_SFUpDateRs});
             EXPECT_EQ(kept.Cells, whole.Cells) << c.What;
             EXPECT_EQ(kept.Results, whole.Results) << c.What;
             EXPECT_EQ(kept.Reached, whole.Reached) << c.What;
@@ -203,6 +223,28 @@ TEST_F(KeptRowsTest, EditsLeaveTheFileAsTheWholeRowDoes) {
              u.Name = std::string(300, 'x');
              w.Kz(u);
              w.Kz(Unit(1));
+         }},
+        {"the same columns changed on two rows, then other columns on the first",
+         [](const typWriters& w) {
+             typKz one = Unit(1);
+             typKz two = Unit(2);
+             one.EQOption = 1;
+             two.EQOption = 2;
+             w.Kz(one);
+             w.Kz(two);
+             one.EQOption = 0;
+             one.LockOut = 4;
+             w.Kz(one);
+         }},
+        {"a unit moved to a KZ unit that is not there, with its name changed",
+         [](const typWriters& w) {
+             typSf unit = SfOf(1);
+             unit.KZId = 9;
+             unit.Name = "Moved";
+             w.Sf(unit);
+             w.Sf(SfOf(2));
+             unit.KZId = 1;
+             w.Sf(unit);
          }},
         {"a text with a NUL character where one is stored",
          [](const typWriters& w) {
