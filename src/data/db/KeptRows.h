@@ -65,6 +65,9 @@ class clsKeptRows {
     void Drop(const std::string& table, const void* kind, const typKey& key);
     // The rows kept now.
     std::size_t Size() const;
+    // Whether table has a trigger (true while the schema cannot be read): its rows are not
+    // kept, since an update left out would fire none.
+    bool HasTrigger(const std::string& table);
 
     // The update or insert of one row that the keeper runs itself: the first notice of that
     // change of table is its own and leaves what is kept alone. EndOwnWrite tells whether
@@ -102,9 +105,6 @@ class clsKeptRows {
   private:
     typTable* TableOf(const char* name);
     void DropTable(const char* name);
-    // Whether table has a trigger: its rows are not kept, since an update left out would
-    // fire none.
-    bool HasTrigger(const std::string& table);
 
     sqlite3* m_Db = nullptr;
     // Whether the connection names every change (DbNotices.h): installed at the first row kept.

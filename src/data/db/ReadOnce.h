@@ -11,6 +11,10 @@
 //   - any rollback, of a savepoint or of the transaction, and any change of the schema drop
 //     them all, since the rows they bring back or take away are not named.
 //
+// An update that sets fixed values on the rows a plain condition picks is kept the same way
+// (clsDataBase::UpdateDB): run again on its table unchanged it would change no row, so it is
+// not run again while it is kept.
+//
 // So a kept read always equals a fresh one. The outermost scope's end drops every kept read;
 // nothing outlives the operation. Scopes nest: inner ones share the outer one's reads. When the
 // database closes inside a scope, its reads go with it, and the scopes still open end without

@@ -463,13 +463,69 @@ int16_t clsDataBase::DeleteDB(const std::string& SqlTbl, const std::string& SqlW
     return RunAction(sql, values);
 }
 
+namespace {
+
+// Marks the updates kept in an operation's scope among its reads (ReadOnce.h).
+const char kRepeatedUpdate = 0;
+
+// Whether a set list, its values taken out, sets each column to a value of its own:
+// "a=?,b=?".
+bool fn_FixedValues(const std::string& set) {
+    std::size_t at = 0;
+    while (at < set.size()) {
+        std::size_t end = set.find(',', at);
+        end = end == std::string::npos ? set.size() : end;
+        const std::string item = set.substr(at, end - at);
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos || item.substr(eq) != "=?" || eq == 0 ||
+            item.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") < eq) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return !set.empty();
+}
+
+// Whether a condition, its values taken out, reads only the row's own columns: no call and no
+// other table, so that it picks the same rows for as long as its table is unchanged.
+bool fn_PlainCondition(const std::string& where) {
+    return where.find('(') == std::string::npos;
+}
+
+}  // namespace
+
 int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
                               const std::string& SqlWhr) {
     typSqlShape set;
     set.Text = gfn_LiftLiterals(SqlSet, set.Values);
     typSqlShape where;
     where.Text = gfn_LiftLiterals(SqlWhr, where.Values);
-    return UpdateShape(SqlTbl, set, where);
+    // An update that sets fixed values on the rows a plain condition picks leaves every row as
+    // it is when it runs again on its table unchanged. Within an operation that keeps its reads
+    // (an upkeep clears the same range once for every module it removes) the repeat is not run:
+    // it reaches the rows the first run reached. Any change to the table, and any rollback,
+    // drops what was kept, as for the reads.
+    const bool repeatable = clsReadOnce::Serves(m_Database) && fn_FixedValues(set.Text) &&
+                            fn_PlainCondition(where.Text) && !m_KeptRows->HasTrigger(SqlTbl);
+    typReadKey key{&kRepeatedUpdate, SqlTbl, SqlSet + " WHERE " + SqlWhr, ""};
+    if (repeatable) {
+        if (const auto reached = clsReadOnce::Find(m_Database, key)) {
+            m_RowsUnchanged += *static_cast<const int64_t*>(reached.get());
+            AfterSuccessfulWrite();
+            return kDbDone;
+        }
+    }
+    if (!repeatable) {
+        return UpdateShape(SqlTbl, set, where);
+    }
+    const int64_t before = sqlite3_total_changes64(m_Database);
+    const int16_t result = UpdateShape(SqlTbl, set, where);
+    if (result == kDbDone) {
+        const int64_t reached = sqlite3_total_changes64(m_Database) - before;
+        clsReadOnce::Keep(m_Database, std::move(key), std::make_shared<const int64_t>(reached));
+    }
+    return result;
 }
 
 int16_t clsDataBase::UpdateShape(const std::string& SqlTbl, const typSqlShape& SqlSet,

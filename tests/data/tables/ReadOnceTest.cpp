@@ -1,6 +1,7 @@
 // Reads kept for the length of an operation: a select run again in the scope runs no
 // statement, and each way the rows can change on the connection makes the next select read
-// them afresh, so a kept read never differs from a fresh one.
+// them afresh, so a kept read never differs from a fresh one. An update of fixed values run
+// again on its unchanged table is kept the same way.
 #include <sqlite3.h>
 
 #include <functional>
@@ -15,10 +16,16 @@
 
 namespace {
 
-int CountSelects(unsigned, void* counter, void*, void* sql) {
-    if (std::string(static_cast<const char*>(sql)).starts_with("SELECT")) {
-        ++*static_cast<int*>(counter);
-    }
+struct typStatementCounts {
+    int Selects = 0;
+    int Updates = 0;  // with values bound, as the engine runs them (the tests' own have none)
+};
+
+int CountStatements(unsigned, void* counts, void*, void* sql) {
+    const std::string text = static_cast<const char*>(sql);
+    auto* c = static_cast<typStatementCounts*>(counts);
+    c->Selects += text.starts_with("SELECT") ? 1 : 0;
+    c->Updates += text.starts_with("UPDATE") && text.find('?') != std::string::npos ? 1 : 0;
     return 0;
 }
 
@@ -37,7 +44,7 @@ class ReadOnceTest : public TableTest {
         TableTest::SetUp();
         AddUnit(1);
         AddUnit(2);
-        sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountSelects, &m_Selects);
+        sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountStatements, &m_Counts);
     }
     void TearDown() override {
         if (g_ProjectDb.Handle() != nullptr) {
@@ -48,11 +55,11 @@ class ReadOnceTest : public TableTest {
 
     // The unit names as the table function reads them, and how many selects ran for it.
     std::vector<std::string> Names(int* selects = nullptr) {
-        const int before = m_Selects;
+        const int before = m_Counts.Selects;
         std::vector<typKz> rows;
         gfn_KZSelectRs(0, rows);
         if (selects != nullptr) {
-            *selects = m_Selects - before;
+            *selects = m_Counts.Selects - before;
         }
         std::vector<std::string> names;
         for (const typKz& r : rows) {
@@ -68,7 +75,7 @@ class ReadOnceTest : public TableTest {
         return names;
     }
 
-    int m_Selects = 0;
+    typStatementCounts m_Counts;
 };
 
 TEST_F(ReadOnceTest, ASelectRunsOnceInTheScopeAndAfreshAfterIt) {
@@ -188,6 +195,69 @@ TEST_F(ReadOnceTest, ARefusedWriteDoesNotHideATableEmptiedAtOnce) {
     EXPECT_TRUE(logs.empty());
 }
 
+// An update that sets fixed values on the rows a plain condition picks, run again in the scope
+// on its table unchanged, runs no statement and reaches the rows it reached. Anything that can
+// make the repeat change a row runs it again.
+TEST_F(ReadOnceTest, AFixedUpdateRunAgainOnItsUnchangedTableRunsNoStatement) {
+    struct typCase {
+        const char* What;
+        std::string Set;
+        std::string Where;
+        std::function<void()> Before;
+        std::function<void()> Between;
+        int Runs;
+        int EQOption;  // of both units after the two updates
+    };
+    const auto none = [] {};
+    const typCase cases[] = {
+        {"nothing between", "EQOption=3", "KZId>=1 and KZId<=2", none, none, 1, 3},
+        {"another table changed between", "EQOption=3", "KZId>=1 and KZId<=2", none,
+         [] { AddKzSlot(1, 1); }, 1, 3},
+        {"a row of its table changed between", "EQOption=3", "KZId>=1 and KZId<=2", none,
+         [] { Raw("UPDATE kz_tbl SET EQOption=7 WHERE KZId=2"); }, 2, 3},
+        {"the first update undone", "EQOption=3", "KZId>=1 and KZId<=2",
+         [] { Raw("SAVEPOINT first"); }, [] { Raw("ROLLBACK TO first"); }, 2, 3},
+        {"a value computed from the row", "EQOption=EQOption+1", "KZId>=1 and KZId<=2", none, none,
+         2, 2},
+        {"a condition that reads another table, changed between", "EQOption=3",
+         "KZId IN (SELECT KZId FROM kzslot_tbl) or KZId=2", none, [] { AddKzSlot(1, 1); }, 2, 3},
+    };
+    for (const typCase& c : cases) {
+        Raw("DELETE FROM kz_tbl");
+        AddUnit(1);
+        AddUnit(2);
+        Raw("SAVEPOINT outer");
+        {
+            const clsReadOnce once(g_ProjectDb);
+            const int updates = m_Counts.Updates;
+            c.Before();
+            int64_t reached = g_ProjectDb.RowsReached();
+            EXPECT_EQ(g_ProjectDb.UpdateDB("kz_tbl", c.Set, c.Where), kDbDone) << c.What;
+            const int64_t first = g_ProjectDb.RowsReached() - reached;
+            c.Between();
+            reached = g_ProjectDb.RowsReached();
+            EXPECT_EQ(g_ProjectDb.UpdateDB("kz_tbl", c.Set, c.Where), kDbDone) << c.What;
+            if (c.Runs == 1) {
+                // The repeat kept reaches the rows the first run reached.
+                EXPECT_EQ(g_ProjectDb.RowsReached() - reached, first) << c.What;
+            }
+            EXPECT_EQ(m_Counts.Updates - updates, c.Runs) << c.What;
+            EXPECT_EQ(Query("EQOption", "kz_tbl", "", "KZId"),
+                      (std::vector<std::vector<std::string>>{{std::to_string(c.EQOption)},
+                                                             {std::to_string(c.EQOption)}}))
+                << c.What;
+        }
+        Raw("ROLLBACK TO outer");
+        Raw("RELEASE outer");
+    }
+    // Outside a scope every update runs.
+    const int updates = m_Counts.Updates;
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(g_ProjectDb.UpdateDB("kz_tbl", "EQOption=3", "KZId=1"), kDbDone);
+    }
+    EXPECT_EQ(m_Counts.Updates - updates, 2);
+}
+
 TEST_F(ReadOnceTest, TheProjectClosingEndsTheScopeWithoutTouchingIt) {
     const std::string file = g_ProjectDb.FileName();
     const clsReadOnce once(g_ProjectDb);
@@ -198,7 +268,7 @@ TEST_F(ReadOnceTest, TheProjectClosingEndsTheScopeWithoutTouchingIt) {
     // The file open again while the old scope lasts: nothing of the old connection is handed
     // to the new one, and a scope of its own keeps and drops its reads as any scope does.
     ASSERT_EQ(g_ProjectDb.OpenDB(file), kTrue);
-    sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountSelects, &m_Selects);
+    sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountStatements, &m_Counts);
     Raw("UPDATE kz_tbl SET Name='Renamed' WHERE KZId=1");
     EXPECT_EQ(Names(), FreshNames());
     const clsReadOnce again(g_ProjectDb);
