@@ -7,12 +7,6 @@
 
 #include "platform/RuntimeFault.h"
 
-DbValue DbValue::Long(int64_t v) {
-    DbValue d;
-    d.m_Value = v;
-    return d;
-}
-
 DbValue DbValue::Real(double v) {
     DbValue d;
     d.m_Value = v;

@@ -11,7 +11,12 @@
 class DbValue {
   public:
     DbValue() = default;
-    static DbValue Long(int64_t v);
+    // Made inline: the table engine makes one for every number of every row it writes.
+    static DbValue Long(int64_t v) {
+        DbValue d;
+        d.m_Value = v;
+        return d;
+    }
     static DbValue Real(double v);
     static DbValue Text(std::string v);
 
@@ -25,7 +30,12 @@ class DbValue {
     bool IsText() const { return std::holds_alternative<std::string>(m_Value); }
     // The same kind and the same value (a text byte for byte), so that binding one stores
     // what the other stored.
-    bool SameAs(const DbValue& o) const { return m_Value == o.m_Value; }
+    bool SameAs(const DbValue& o) const {
+        // Most cells are whole numbers: two of them are compared without a visit.
+        const auto* a = std::get_if<int64_t>(&m_Value);
+        const auto* b = std::get_if<int64_t>(&o.m_Value);
+        return a != nullptr && b != nullptr ? *a == *b : m_Value == o.m_Value;
+    }
     std::size_t Hash() const { return std::hash<decltype(m_Value)>{}(m_Value); }
 
     int64_t AsLong() const;   // whole number; a real is rounded, a numeric text converted

@@ -6,10 +6,6 @@
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
 
-DbValue gfn_BindNumber(int64_t value) {
-    return DbValue::Long(value);
-}
-
 DbValue gfn_BindText(const std::string& text, enmWriteForm form) {
     if (text.empty() && form != enmWriteForm::KeptText) {
         return DbValue();

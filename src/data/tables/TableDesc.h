@@ -77,7 +77,9 @@ struct typFieldBind {
     // The binding's own read kind and written form are handed in, so that a modifier that
     // changes them changes what these do.
     std::function<void(R&, const DbValue&, enmReadKind)> Load;
-    std::function<DbValue(const R&, enmWriteForm)> Value;
+    // Puts the member's bound form into a value (made in place: one per column of every row
+    // written).
+    std::function<void(const R&, enmWriteForm, DbValue&)> Put;
 
     typFieldBind ViaRsData() const {
         auto b = *this;
@@ -104,7 +106,9 @@ struct typFieldBind {
 };
 
 // The bound forms of one value.
-DbValue gfn_BindNumber(int64_t value);
+inline DbValue gfn_BindNumber(int64_t value) {
+    return DbValue::Long(value);
+}
 DbValue gfn_BindText(const std::string& text, enmWriteForm form);
 
 // Reads a cell by a binding's read kind into a value the binding's Load accepts.
@@ -119,19 +123,21 @@ template <>
 struct Kind<int32_t> {
     static constexpr enmReadKind Read = enmReadKind::Long;
     static void Load(int32_t& m, const DbValue& v, enmReadKind) { m = gfn_ReadLong(v); }
-    static DbValue Write(int32_t m, enmWriteForm) { return gfn_BindNumber(m); }
+    static void Put(int32_t m, enmWriteForm, DbValue& out) { out.SetLong(m); }
 };
 template <>
 struct Kind<uint8_t> {
     static constexpr enmReadKind Read = enmReadKind::Byte;
     static void Load(uint8_t& m, const DbValue& v, enmReadKind) { m = gfn_ReadByte(v); }
-    static DbValue Write(uint8_t m, enmWriteForm) { return gfn_BindNumber(m); }
+    static void Put(uint8_t m, enmWriteForm, DbValue& out) { out.SetLong(m); }
 };
 template <>
 struct Kind<std::string> {
     static constexpr enmReadKind Read = enmReadKind::Text;
     static void Load(std::string& m, const DbValue& v, enmReadKind k) { m = gfn_ReadText(v, k); }
-    static DbValue Write(const std::string& m, enmWriteForm f) { return gfn_BindText(m, f); }
+    static void Put(const std::string& m, enmWriteForm f, DbValue& out) {
+        out = gfn_BindText(m, f);
+    }
 };
 template <std::size_t N>
 struct Kind<FixedText<N>> {
@@ -139,7 +145,9 @@ struct Kind<FixedText<N>> {
     static void Load(FixedText<N>& m, const DbValue& v, enmReadKind k) {
         m = FixedText<N>(gfn_ReadText(v, k));
     }
-    static DbValue Write(const FixedText<N>& m, enmWriteForm f) { return gfn_BindText(m.str(), f); }
+    static void Put(const FixedText<N>& m, enmWriteForm f, DbValue& out) {
+        out = gfn_BindText(m.str(), f);
+    }
 };
 
 template <class M>
@@ -157,7 +165,7 @@ typFieldBind<R> Col(const char* column, M R::*member) {
     b.Read = K::Read;
     b.Write = tbl_detail::WriteFormOf<M>();
     b.Load = [member](R& r, const DbValue& v, enmReadKind k) { K::Load(r.*member, v, k); };
-    b.Value = [member](const R& r, enmWriteForm f) { return K::Write(r.*member, f); };
+    b.Put = [member](const R& r, enmWriteForm f, DbValue& out) { K::Put(r.*member, f, out); };
     return b;
 }
 
@@ -176,7 +184,9 @@ std::vector<typFieldBind<R>> Run(const char* prefix, std::array<T, N> R::*member
         b.Load = [member, k](R& r, const DbValue& v, enmReadKind kind) {
             K::Load((r.*member)[k], v, kind);
         };
-        b.Value = [member, k](const R& r, enmWriteForm f) { return K::Write((r.*member)[k], f); };
+        b.Put = [member, k](const R& r, enmWriteForm f, DbValue& out) {
+            K::Put((r.*member)[k], f, out);
+        };
         run.push_back(std::move(b));
     }
     return run;
@@ -298,12 +308,15 @@ class clsTableDesc {
     typSqlShape fn_Shape(const std::string& text, const R& rec,
                          bool (*test)(const typFieldBind<R>&)) const {
         typSqlShape shape{text, {}};
-        shape.Values.reserve(m_Fields.size());
+        // Made in place: one value per field, the unused ones cut off after.
+        shape.Values.resize(m_Fields.size());
+        std::size_t n = 0;
         for (const auto& f : m_Fields) {
             if (test(f) && f.Fixed.empty()) {
-                shape.Values.push_back(f.Value(rec, f.Write));
+                f.Put(rec, f.Write, shape.Values[n++]);
             }
         }
+        shape.Values.resize(n);
         return shape;
     }
 

@@ -83,7 +83,7 @@ class TableFrameTest : public TableTest {};
 
 TEST_F(TableFrameTest, AFailureInsideAWriterIsReportedAndNeverGivesSuccess) {
     auto name = Col("Name", &typProbe::Name);
-    name.Value = [](const typProbe&, enmWriteForm) -> DbValue {
+    name.Put = [](const typProbe&, enmWriteForm, DbValue&) {
         throw RuntimeFault(kFaultOverflow, "Overflow");
     };
     const clsTableDesc<typProbe> desc("watari_tbl", Col("SFId", &typProbe::KZId),
