@@ -1,11 +1,17 @@
 // The save of the KZ unit property model: its plans, what it leaves in the file and the
 // globals, g_NewRm and g_DlgResult, and a failure in the middle that changes nothing.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
 
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
+#include "data/tables/KzTables.h"
 #include "diagram/edit/RmWindows.h"
+#include "settings/SavePlan.h"
 #include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
@@ -172,6 +178,38 @@ TEST_F(KzPropSaveTest, AFailureMidSaveChangesNothing) {
         ASSERT_GT(Shown().size(), shown);
         EXPECT_EQ(Shown().back().substr(0, 15), "Writing failed.");
     }
+}
+
+int CountSelects(unsigned, void* selects, void*, void* sql) {
+    *static_cast<int*>(selects) += std::string(static_cast<const char*>(sql)).starts_with("SELECT");
+    return 0;
+}
+
+// The calls of a save run with their reads kept (ReadOnce.h): the same read in two calls runs
+// one select, and a write to its table between them makes the next one read afresh.
+TEST_F(KzPropSaveTest, TheCallsOfASaveKeepTheirReads) {
+    Open(1);
+    std::vector<std::string> names;
+    const auto read = [&names] {
+        std::vector<typKz> rows;
+        gfn_KZSelectRs(1, rows);
+        names.push_back(rows.empty() ? "" : rows.front().Name);
+        return int16_t{0};
+    };
+    typSavePlan plan;
+    plan.Add("read", 0, read);
+    plan.Add("read again", 0, read);
+    plan.Add("rename", 0,
+             [] { return g_ProjectDb.UpdateDB("kz_tbl", "Name='Renamed'", "KZId=1"); });
+    plan.Add("read after the write", 0, read);
+    int selects = 0;
+    sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountSelects, &selects);
+    EXPECT_EQ(gfn_RunSavePlan("gsb_TestSave", plan), 0);
+    sqlite3_trace_v2(g_ProjectDb.Handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(selects, 2);
+    ASSERT_EQ(names.size(), 3U);
+    EXPECT_EQ(names[0], names[1]);
+    EXPECT_EQ(names[2], "Renamed");
 }
 
 }  // namespace

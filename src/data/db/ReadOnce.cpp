@@ -66,6 +66,10 @@ void clsReadOnce::Keep(sqlite3* db, typReadKey key, std::shared_ptr<const void> 
     }
 }
 
+bool clsReadOnce::PlainCondition(const std::string& where) {
+    return where.find('(') == std::string::npos;
+}
+
 void clsReadOnce::DropAll(sqlite3* db) {
     if (fn_Serves(db)) {
         s_Store.Reads.clear();

@@ -54,6 +54,10 @@ class clsReadOnce {
     static std::shared_ptr<const void> Find(sqlite3* db, const typReadKey& key);
     // Keeps the records of a select that read its rows without failure (no-op outside a scope).
     static void Keep(sqlite3* db, typReadKey key, std::shared_ptr<const void> rows);
+    // Whether a condition reads only the columns of the row it tests: no call and no other
+    // table (no parenthesis at all), so that it picks the same rows for as long as its own
+    // table is unchanged. Only reads and updates on such a condition are kept.
+    static bool PlainCondition(const std::string& where);
     // Drops the kept reads of table on db: a row of it has changed.
     static void TableChanged(sqlite3* db, const char* table);
     // Drops every kept read of db: its rows may have come back by a rollback.

@@ -487,12 +487,6 @@ bool fn_FixedValues(const std::string& set) {
     return !set.empty();
 }
 
-// Whether a condition, its values taken out, reads only the row's own columns: no call and no
-// other table, so that it picks the same rows for as long as its table is unchanged.
-bool fn_PlainCondition(const std::string& where) {
-    return where.find('(') == std::string::npos;
-}
-
 }  // namespace
 
 int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
@@ -507,7 +501,8 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
     // it reaches the rows the first run reached. Any change to the table, and any rollback,
     // drops what was kept, as for the reads.
     const bool repeatable = clsReadOnce::Serves(m_Database) && fn_FixedValues(set.Text) &&
-                            fn_PlainCondition(where.Text) && !m_KeptRows->HasTrigger(SqlTbl);
+                            clsReadOnce::PlainCondition(where.Text) &&
+                            !m_KeptRows->HasTrigger(SqlTbl);
     typReadKey key{&kRepeatedUpdate, SqlTbl, SqlSet + " WHERE " + SqlWhr, ""};
     if (repeatable) {
         if (const auto reached = clsReadOnce::Find(m_Database, key)) {

@@ -10,6 +10,7 @@
 
 #include "TableTest.h"
 #include "data/db/ReadOnce.h"
+#include "data/model/CompoundEdit.h"
 #include "data/tables/KzTables.h"
 #include "data/tables/LogTable.h"
 #include "data/tables/TableFrame.h"
@@ -256,6 +257,23 @@ TEST_F(ReadOnceTest, AFixedUpdateRunAgainOnItsUnchangedTableRunsNoStatement) {
         EXPECT_EQ(g_ProjectDb.UpdateDB("kz_tbl", "EQOption=3", "KZId=1"), kDbDone);
     }
     EXPECT_EQ(m_Counts.Updates - updates, 2);
+}
+
+// Whether a row exists, asked again in the scope, runs no select while its table is unchanged.
+TEST_F(ReadOnceTest, ARowsExistenceIsAskedOnceWhileItsTableIsUnchanged) {
+    const clsReadOnce once(g_ProjectDb);
+    const int selects = m_Counts.Selects;
+    EXPECT_EQ(gfn_RowExists("kz_tbl", "KZId=3"), kDbNoRows);
+    EXPECT_EQ(gfn_RowExists("kz_tbl", "KZId=3"), kDbNoRows);
+    EXPECT_EQ(m_Counts.Selects - selects, 1);
+    AddUnit(3);
+    EXPECT_EQ(gfn_RowExists("kz_tbl", "KZId=3"), kDbDone);
+    EXPECT_EQ(m_Counts.Selects - selects, 2);
+    // A condition that reads another table is asked every time.
+    const std::string other = "KZId IN (SELECT KZId FROM kzslot_tbl)";
+    EXPECT_EQ(gfn_RowExists("kz_tbl", other), kDbNoRows);
+    AddKzSlot(1, 1);
+    EXPECT_EQ(gfn_RowExists("kz_tbl", other), kDbDone);
 }
 
 TEST_F(ReadOnceTest, TheProjectClosingEndsTheScopeWithoutTouchingIt) {
