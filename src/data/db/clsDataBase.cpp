@@ -503,16 +503,14 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
     const bool repeatable = clsReadOnce::Serves(m_Database) && fn_FixedValues(set.Text) &&
                             clsReadOnce::PlainCondition(where.Text) &&
                             !m_KeptRows->HasTrigger(SqlTbl);
-    typReadKey key{&kRepeatedUpdate, SqlTbl, SqlSet + " WHERE " + SqlWhr, ""};
-    if (repeatable) {
-        if (const auto reached = clsReadOnce::Find(m_Database, key)) {
-            m_RowsUnchanged += *static_cast<const int64_t*>(reached.get());
-            AfterSuccessfulWrite();
-            return kDbDone;
-        }
-    }
     if (!repeatable) {
         return UpdateShape(SqlTbl, set, where);
+    }
+    typReadKey key{&kRepeatedUpdate, SqlTbl, SqlSet + " WHERE " + SqlWhr, ""};
+    if (const auto reached = clsReadOnce::Find(m_Database, key)) {
+        m_RowsUnchanged += *static_cast<const int64_t*>(reached.get());
+        AfterSuccessfulWrite();
+        return kDbDone;
     }
     const int64_t before = sqlite3_total_changes64(m_Database);
     const int16_t result = UpdateShape(SqlTbl, set, where);

@@ -105,10 +105,7 @@ struct typFieldBind {
     }
 };
 
-// The bound forms of one value.
-inline DbValue gfn_BindNumber(int64_t value) {
-    return DbValue::Long(value);
-}
+// The bound form of a text.
 DbValue gfn_BindText(const std::string& text, enmWriteForm form);
 
 // Reads a cell by a binding's read kind into a value the binding's Load accepts.

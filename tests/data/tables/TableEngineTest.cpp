@@ -7,8 +7,15 @@
 
 namespace {
 
+struct typProbeNumber {
+    int32_t Number = 0;
+};
+
 TEST(TableEngineTest, BoundForms) {
-    EXPECT_EQ(gfn_BindNumber(-6).AsLong(), -6);
+    typProbeNumber probe{-6};
+    DbValue put = DbValue::Text("old");
+    Col("Number", &typProbeNumber::Number).Put(probe, enmWriteForm::Number, put);
+    EXPECT_TRUE(put.SameAs(DbValue::Long(-6)));
     EXPECT_TRUE(gfn_BindText("", enmWriteForm::QuotedText).IsNull());
     EXPECT_FALSE(gfn_BindText("", enmWriteForm::KeptText).IsNull());
     EXPECT_EQ(gfn_BindText("", enmWriteForm::KeptText).AsText(), "");
