@@ -34,24 +34,10 @@ struct typWriters {
     std::function<int16_t(const typSf&)> Sf;
 };
 
-int16_t WholeKz(const typKz& rec) {
-    return g_ProjectDb.UpdateShape("kz_tbl", gfn_KzDesc().SetList(rec),
-                                   gfn_KzDesc().KeyCondition(rec));
-}
-
-int16_t WholeSlot(const typKzSlot& rec) {
-    return g_ProjectDb.UpdateShape("kzslot_tbl", gfn_KzSlotDesc().SetList(rec),
-                                   gfn_KzSlotDesc().KeyCondition(rec));
-}
-
-int16_t WholePri(const typPri& rec) {
-    return g_ProjectDb.UpdateShape("pri_tbl", gfn_PriDesc().SetList(rec),
-                                   gfn_PriDesc().KeyCondition(rec));
-}
-
-int16_t WholeSf(const typSf& rec) {
-    return g_ProjectDb.UpdateShape("sf_tbl", gfn_SfDesc().SetList(rec),
-                                   gfn_SfDesc().KeyCondition(rec));
+// The whole set list of a row, written by its key as every update was before rows were kept.
+template <class R, const clsTableDesc<R>& (*Desc)()>
+int16_t Whole(const R& rec) {
+    return g_ProjectDb.UpdateShape(Desc().Table(), Desc().SetList(rec), Desc().KeyCondition(rec));
 }
 
 class KeptRowsTest : public TableTest {
@@ -174,7 +160,9 @@ class KeptRowsTest : public TableTest {
     };
     static void ExpectAsWholeRows(const std::vector<typCase>& cases) {
         for (const typCase& c : cases) {
-            const typOutcome whole = Run(c.Edit, {WholeKz, WholeSlot, WholePri, WholeSf});
+            const typOutcome whole =
+                Run(c.Edit, {Whole<typKz, gfn_KzDesc>, Whole<typKzSlot, gfn_KzSlotDesc>,
+                             Whole<typPri, gfn_PriDesc>, Whole<typSf, gfn_SfDesc>});
             const typOutcome kept =
                 Run(c.Edit, {gfn_KZUpDateRs, gfn_KzSlotUpDateRs, gfn_PriUpDateRs, gfn_SFUpDateRs});
             EXPECT_EQ(kept.Cells, whole.Cells) << c.What;
