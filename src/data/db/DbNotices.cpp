@@ -7,13 +7,15 @@
 
 #include "data/db/KeptRows.h"
 #include "data/db/ReadOnce.h"
+#include "data/db/RowSets.h"
 
 namespace {
 
 // The hooks' argument is the keeper of the connection, which names it.
-void fn_RowChanged(void* arg, int op, const char*, const char* table, sqlite3_int64) {
+void fn_RowChanged(void* arg, int op, const char*, const char* table, sqlite3_int64 rowid) {
     auto* kept = static_cast<clsKeptRows*>(arg);
     clsReadOnce::TableChanged(kept->Db(), table);
+    clsRowSets::RowChanged(kept->Db(), table, rowid);
     kept->RowChanged(op, table);
 }
 
@@ -50,6 +52,13 @@ bool fn_ChangesSchema(int action) {
     }
 }
 
+// Every store of the connection drops what it keeps: tables may have gone or come.
+void fn_SchemaChanged(clsKeptRows& kept) {
+    clsReadOnce::DropAll(kept.Db());
+    clsRowSets::DropAll(kept.Db());
+    kept.SchemaChanged();
+}
+
 // A delete is authorized with the table emptied row by row: the engine would otherwise clear
 // a whole table at once (a DELETE without a condition) without naming a single row. The same
 // answer to the delete a DROP asks for, or to a delete from the engine's own schema tables,
@@ -63,8 +72,7 @@ int fn_Authorize(void* arg, int action, const char* table, const char*, const ch
         case SQLITE_DROP_VIEW:
         case SQLITE_DROP_TEMP_VIEW:
             t_Dropping = table != nullptr ? table : "";
-            clsReadOnce::DropAll(kept->Db());
-            kept->SchemaChanged();
+            fn_SchemaChanged(*kept);
             return SQLITE_OK;
         case SQLITE_DELETE: {
             const bool dropped = table != nullptr && t_Dropping == table;
@@ -81,8 +89,7 @@ int fn_Authorize(void* arg, int action, const char* table, const char*, const ch
         default:
             t_Dropping.clear();
             if (fn_ChangesSchema(action)) {
-                clsReadOnce::DropAll(kept->Db());
-                kept->SchemaChanged();
+                fn_SchemaChanged(*kept);
             }
             return SQLITE_OK;
     }
@@ -115,6 +122,7 @@ void gsb_NameEveryChange(clsKeptRows& kept) {
 
 void gsb_DropKeptRows(sqlite3* db, clsKeptRows* kept) {
     clsReadOnce::DropAll(db);
+    clsRowSets::DropAll(db);
     if (kept != nullptr) {
         kept->DropAll();
     }

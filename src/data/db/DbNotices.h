@@ -1,19 +1,21 @@
 #pragma once
 // The engine's notices of changes on one connection, for the stores that keep what they have
-// read: the reads of an operation (ReadOnce.h) and the rows of the table engine (KeptRows.h).
-// The engine takes one update hook, one rollback hook and one authorizer per connection, so
-// one dispatcher serves both. It installs the hooks when the connection is held, and the
-// authorizer when the first row is kept or the first operation keeps its reads (the engine
-// then prepares every statement again under it):
+// read: the reads of an operation (ReadOnce.h), the rows that meet a condition (RowSets.h) and
+// the rows of the table engine (KeptRows.h). The engine takes one update hook, one rollback
+// hook and one authorizer per connection, so one dispatcher serves them all. It installs the
+// hooks when the connection is held, and the authorizer when the first row is kept, the first
+// operation keeps its reads or the first row set is asked for (the engine then prepares every
+// statement again under it):
 //
-//   a row inserted, updated or deleted   both drop what they keep of its table (the keeper
-//     (also by a cascade)                 but for its own one-row write)
+//   a row inserted, updated or deleted   the reads and rows kept of its table go (the
+//     (also by a cascade)                 keeper's own one-row write aside); the row sets
+//                                         test that row again
 //   a DELETE without a condition         made to delete row by row, so that every row is named
-//   a rollback of the transaction        both drop everything
-//   a ROLLBACK TO a savepoint            both drop everything (named when prepared; the
+//   a rollback of the transaction        all drop everything
+//   a ROLLBACK TO a savepoint            all drop everything (named when prepared; the
 //                                         connection's kept ROLLBACK TO statements drop on
 //                                         their own, see clsDataBase::Execute)
-//   a CREATE, DROP or ALTER              both drop everything: a dropped table's rows go
+//   a CREATE, DROP or ALTER              all drop everything: a dropped table's rows go
 //                                         unnamed, and a new one may take its name
 //
 // The connection's closing takes them off (gsb_UnwatchChanges) before anything is freed.
@@ -27,5 +29,5 @@ void gsb_WatchChanges(sqlite3* db, clsKeptRows& kept);
 void gsb_NameEveryChange(clsKeptRows& kept);
 // Takes the dispatcher off db and empties kept, before db closes.
 void gsb_UnwatchChanges(sqlite3* db, clsKeptRows& kept);
-// Tells both stores of db that every row may have changed (a rollback to a savepoint).
+// Tells every store of db that every row may have changed (a rollback to a savepoint).
 void gsb_DropKeptRows(sqlite3* db, clsKeptRows* kept);

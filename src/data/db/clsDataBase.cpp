@@ -12,6 +12,7 @@
 #include "data/db/DbNotices.h"
 #include "data/db/KeptRows.h"
 #include "data/db/ReadOnce.h"
+#include "data/db/RowSets.h"
 #include "data/db/RowUpdateTexts.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
@@ -82,6 +83,7 @@ void clsDataBase::ReleaseHandle() {
     m_Statements->Clear();
     gsb_UnwatchChanges(m_Database, *m_KeptRows);
     clsReadOnce::Forget(m_Database);
+    clsRowSets::Forget(m_Database);
 }
 
 void clsDataBase::CloseHandle() {

@@ -35,7 +35,7 @@ struct typWalkTable {
 template <class Row>
 void fn_ReadLive(const typWalkTable<Row>& table, std::vector<Row>& rows) {
     const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
-                                        gfn_LiveRows(table.Desc.Table()), table.Order);
+                                        gfn_LiveRowsNow(table.Desc.Table()), table.Order);
     gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
 }
 

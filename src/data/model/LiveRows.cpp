@@ -1,8 +1,12 @@
 #include "data/model/LiveRows.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <vector>
 
+#include "data/db/DbGlobals.h"
+#include "data/db/RowSets.h"
 #include "data/model/SelectionBits.h"
 
 namespace {
@@ -10,6 +14,9 @@ namespace {
 // The bytes the use tests read: of a zone or amplifier map, of an output map.
 constexpr int kZoneMapBytes = kZonePositions / 8;
 constexpr int kCoutMapBytes = 16;
+
+// Beyond this many rows the condition itself is the shorter statement.
+constexpr std::size_t kMaxNamedRows = 1000;
 
 struct typMapColumns {
     const char* Prefix;
@@ -54,4 +61,18 @@ const std::string& gfn_LiveRows(const std::string& table) {
     static const std::string none;
     const auto it = conditions.find(table);
     return it == conditions.end() ? none : it->second;
+}
+
+std::string gfn_LiveRowsNow(const std::string& table) {
+    const std::string& condition = gfn_LiveRows(table);
+    std::vector<int64_t> rowids;
+    if (condition.empty() || !clsRowSets::Rows(g_ProjectDb, table, condition, rowids) ||
+        rowids.size() > kMaxNamedRows) {
+        return condition;
+    }
+    std::string in;
+    for (int64_t id : rowids) {
+        in += (in.empty() ? "" : ",") + std::to_string(id);
+    }
+    return "rowid IN (" + in + ")";
 }

@@ -38,7 +38,7 @@ void fn_Read(int16_t result) {
 template <class Row>
 void fn_ReadUsed(const char* proc, const clsTableDesc<Row>& desc, const char* idColumn,
                  int32_t KZId, std::vector<Row>& rows) {
-    const std::string& live = gfn_LiveRows(desc.Table());
+    const std::string live = gfn_LiveRowsNow(desc.Table());
     fn_Read(gfn_SelectRows(proc, desc, enmSelShape::A, rows,
                            KZId != 0 ? gfn_KeyTerm("KZId", KZId) + " and " + live : live,
                            std::string("KZId,") + idColumn));
@@ -112,7 +112,7 @@ typEmrSet fn_ReadEmr(bool needSequence, bool usedOnly = false) {
     }
     if (usedOnly) {
         fn_Read(gfn_SelectRows("gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, set.Rows,
-                               gfn_LiveRows("emrptn_tbl"), "EmrPtnID"));
+                               gfn_LiveRowsNow("emrptn_tbl"), "EmrPtnID"));
     } else {
         fn_Read(gfn_EmPtnSelectRs(0, set.Rows, 0));
     }

@@ -203,10 +203,15 @@ TEST_F(UnitEditsTest, SfDeletionRemovesEachModulesZonesAtTheirOwnPositions) {
     ExpectBarDone(total);
 }
 
+// Counts the reads of each pattern table (their conditions name the rows read, which change
+// as the rows do).
 int CountPatternReads(unsigned, void* counts, void*, void* sql) {
     const std::string text = static_cast<const char*>(sql);
-    if (text.starts_with("SELECT * FROM ") && text.find("ptn_tbl") != std::string::npos) {
-        ++(*static_cast<std::map<std::string, int>*>(counts))[text];
+    const std::string from = "SELECT * FROM ";
+    if (text.starts_with(from) && text.find("ptn_tbl") != std::string::npos) {
+        const std::string table =
+            text.substr(from.size(), text.find(' ', from.size()) - from.size());
+        ++(*static_cast<std::map<std::string, int>*>(counts))[table];
     }
     return 0;
 }

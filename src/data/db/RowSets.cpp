@@ -1,0 +1,143 @@
+#include "data/db/RowSets.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "data/db/KeptRows.h"
+#include "data/db/clsDataBase.h"
+#include "data/db/clsRecordSet.h"
+
+namespace {
+
+struct typRowSet {
+    std::string Table;
+    std::string Condition;
+    // Whether Rows holds the answer of the rows no notice has named since.
+    bool Known = false;
+    std::vector<int64_t> Rows;  // ascending
+    std::vector<int64_t> Marked;
+};
+
+struct typRowSetStore {
+    sqlite3* Db = nullptr;
+    std::vector<typRowSet> Sets;
+};
+
+typRowSetStore s_RowSets;
+
+typRowSet& fn_SetOf(const std::string& table, const std::string& condition) {
+    for (typRowSet& set : s_RowSets.Sets) {
+        if (set.Table == table && set.Condition == condition) {
+            return set;
+        }
+    }
+    typRowSet& set = s_RowSets.Sets.emplace_back();
+    set.Table = table;
+    set.Condition = condition;
+    return set;
+}
+
+void fn_Forget(typRowSet& set) {
+    set.Known = false;
+    set.Rows.clear();
+    set.Marked.clear();
+}
+
+// The rowids of the rows of set's table that meet its condition and where; false on failure.
+bool fn_Select(clsDataBase& db, const typRowSet& set, const std::string& where,
+               std::vector<int64_t>& found) {
+    const int16_t r =
+        db.SelectEach("rowid", set.Table, where + "(" + set.Condition + ")", "rowid",
+                      [&](const clsRecordSet& rs) { found.push_back(rs.Fields(0).AsLong()); });
+    return r == kDbDone || r == kDbNoRows;
+}
+
+bool fn_TestAll(clsDataBase& db, typRowSet& set) {
+    std::vector<int64_t> found;
+    if (!fn_Select(db, set, "", found)) {
+        return false;
+    }
+    set.Rows = std::move(found);
+    set.Marked.clear();
+    set.Known = true;
+    return true;
+}
+
+// Tests the marked rows again: each leaves the answer, and comes back when it still meets the
+// condition (a deleted row does not).
+bool fn_TestMarked(clsDataBase& db, typRowSet& set) {
+    std::sort(set.Marked.begin(), set.Marked.end());
+    set.Marked.erase(std::unique(set.Marked.begin(), set.Marked.end()), set.Marked.end());
+    std::string in;
+    for (int64_t id : set.Marked) {
+        in += (in.empty() ? "" : ",") + std::to_string(id);
+    }
+    std::vector<int64_t> found;
+    if (!fn_Select(db, set, "rowid IN (" + in + ") AND ", found)) {
+        return false;
+    }
+    std::vector<int64_t> kept;
+    std::set_difference(set.Rows.begin(), set.Rows.end(), set.Marked.begin(), set.Marked.end(),
+                        std::back_inserter(kept));
+    set.Rows.clear();
+    std::merge(kept.begin(), kept.end(), found.begin(), found.end(), std::back_inserter(set.Rows));
+    set.Marked.clear();
+    return true;
+}
+
+}  // namespace
+
+bool clsRowSets::Rows(clsDataBase& db, const std::string& table, const std::string& condition,
+                      std::vector<int64_t>& rowids) {
+    rowids.clear();
+    sqlite3* handle = db.Handle();
+    if (handle == nullptr) {
+        return false;
+    }
+    if (s_RowSets.Db != handle) {
+        s_RowSets = typRowSetStore{};
+        s_RowSets.Db = handle;
+    }
+    // Every change must name its rows from now on, a table emptied at once too.
+    db.KeptRows().NameEveryChange();
+    typRowSet& set = fn_SetOf(table, condition);
+    const bool current =
+        set.Known ? set.Marked.empty() || fn_TestMarked(db, set) : fn_TestAll(db, set);
+    if (!current) {
+        fn_Forget(set);
+        return false;
+    }
+    rowids = set.Rows;
+    return true;
+}
+
+void clsRowSets::RowChanged(sqlite3* db, const char* table, int64_t rowid) {
+    if (db == nullptr || db != s_RowSets.Db) {
+        return;
+    }
+    for (typRowSet& set : s_RowSets.Sets) {
+        if (!set.Known || strcasecmp(set.Table.c_str(), table) != 0) {
+            continue;
+        }
+        if (set.Marked.size() >= kMaxMarked) {
+            fn_Forget(set);
+        } else {
+            set.Marked.push_back(rowid);
+        }
+    }
+}
+
+void clsRowSets::DropAll(sqlite3* db) {
+    if (db != nullptr && db == s_RowSets.Db) {
+        for (typRowSet& set : s_RowSets.Sets) {
+            fn_Forget(set);
+        }
+    }
+}
+
+void clsRowSets::Forget(sqlite3* db) {
+    if (db != nullptr && db == s_RowSets.Db) {
+        s_RowSets = typRowSetStore{};
+    }
+}
