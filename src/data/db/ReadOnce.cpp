@@ -17,6 +17,9 @@ struct typReadStore {
     // earlier one does not touch a later one.
     uint64_t Generation = 0;
     std::map<typReadKey, std::shared_ptr<const void>> Reads;
+    // A table none of Reads came from, as the engine last named it: a run of writes to one
+    // table names it for every row.
+    std::string Unread;
 };
 
 typReadStore s_Store;
@@ -62,6 +65,7 @@ std::shared_ptr<const void> clsReadOnce::Find(sqlite3* db, const typReadKey& key
 
 void clsReadOnce::Keep(sqlite3* db, typReadKey key, std::shared_ptr<const void> rows) {
     if (fn_Serves(db)) {
+        s_Store.Unread.clear();
         s_Store.Reads[std::move(key)] = std::move(rows);
     }
 }
@@ -77,13 +81,14 @@ void clsReadOnce::DropAll(sqlite3* db) {
 }
 
 void clsReadOnce::TableChanged(sqlite3* db, const char* table) {
-    if (!fn_Serves(db)) {
+    if (!fn_Serves(db) || s_Store.Unread == table) {
         return;
     }
     for (auto it = s_Store.Reads.begin(); it != s_Store.Reads.end();) {
         it = strcasecmp(it->first.Table.c_str(), table) == 0 ? s_Store.Reads.erase(it)
                                                              : std::next(it);
     }
+    s_Store.Unread = table;
 }
 
 void clsReadOnce::Forget(sqlite3* db) {

@@ -22,6 +22,9 @@ struct typRowSet {
 struct typRowSetStore {
     sqlite3* Db = nullptr;
     std::vector<typRowSet> Sets;
+    // A table with no known set, as the engine last named it: a run of writes to one table
+    // names it for every row.
+    std::string Untracked;
 };
 
 typRowSetStore s_RowSets;
@@ -61,6 +64,7 @@ bool fn_TestAll(clsDataBase& db, typRowSet& set) {
     set.Rows = std::move(found);
     set.Marked.clear();
     set.Known = true;
+    s_RowSets.Untracked.clear();
     return true;
 }
 
@@ -113,18 +117,23 @@ bool clsRowSets::Rows(clsDataBase& db, const std::string& table, const std::stri
 }
 
 void clsRowSets::RowChanged(sqlite3* db, const char* table, int64_t rowid) {
-    if (db == nullptr || db != s_RowSets.Db) {
+    if (db == nullptr || db != s_RowSets.Db || s_RowSets.Untracked == table) {
         return;
     }
+    bool tracked = false;
     for (typRowSet& set : s_RowSets.Sets) {
         if (!set.Known || strcasecmp(set.Table.c_str(), table) != 0) {
             continue;
         }
+        tracked = true;
         if (set.Marked.size() >= kMaxMarked) {
             fn_Forget(set);
         } else {
             set.Marked.push_back(rowid);
         }
+    }
+    if (!tracked) {
+        s_RowSets.Untracked = table;
     }
 }
 

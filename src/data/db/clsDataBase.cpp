@@ -40,21 +40,25 @@ bool HasDatabaseHeader(const std::string& path) {
     return in.read(head, sizeof head) && std::memcmp(head, kHeader, sizeof kHeader) == 0;
 }
 
+// The column is looked up once and read through its value: the value's readers take no lock,
+// which a connection of this class never has (it is opened without one, SQLITE_OPEN_NOMUTEX,
+// and used from one thread at a time).
 void FillCell(DbValue& cell, sqlite3_stmt* st, int i) {
-    switch (sqlite3_column_type(st, i)) {
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            cell.SetLong(sqlite3_column_int64(st, i));
+            cell.SetLong(sqlite3_value_int64(v));
             break;
         case SQLITE_FLOAT:
-            cell.SetReal(sqlite3_column_double(st, i));
+            cell.SetReal(sqlite3_value_double(v));
             break;
         case SQLITE_NULL:
             cell.SetNull();
             break;
         default: {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
             cell.SetText(p != nullptr ? p : "",
-                         p != nullptr ? static_cast<size_t>(sqlite3_column_bytes(st, i)) : 0);
+                         p != nullptr ? static_cast<size_t>(sqlite3_value_bytes(v)) : 0);
         }
     }
 }

@@ -155,6 +155,8 @@ TEST_F(ReadOnceTest, EveryChangeOfTheRowsMakesTheNextSelectReadThemAfresh) {
         AddUnit(1);
         AddUnit(2);
         const clsReadOnce once(g_ProjectDb);
+        // Rows of the table named while none of its reads is kept, then a read kept.
+        Raw("UPDATE kz_tbl SET EQOption=EQOption");
         Names();
         c.Change(*this);
         EXPECT_EQ(Names(), FreshNames()) << c.What;

@@ -123,6 +123,9 @@ TEST_F(RowSetsTest, EveryChangeOfTheRowsIsInTheNextAnswer) {
 
 TEST_F(RowSetsTest, AnAnswerAskedAgainTestsOnlyTheRowsChangedSince) {
     Reset();
+    // The store serves this connection, and rows of the table are named before its set is.
+    Asked(kSlots, kSlotsCond);
+    Raw("UPDATE kz_tbl SET EQOption=EQOption");
     std::vector<std::string> selects;
     sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountSelects, &selects);
     Asked(kUnits, kUnitsCond);
