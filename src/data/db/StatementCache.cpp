@@ -96,6 +96,10 @@ clsStatementUse::clsStatementUse(typStatement st, const std::vector<DbValue>& va
     if (m_St.St == nullptr) {
         return;
     }
+    // Each use binds every value of its text; a use that binds fewer starts from Nulls.
+    if (values.size() < static_cast<std::size_t>(sqlite3_bind_parameter_count(m_St.St))) {
+        sqlite3_clear_bindings(m_St.St);
+    }
     for (std::size_t i = 0; i < values.size() && m_BindCode == SQLITE_OK; ++i) {
         m_BindCode = Bind(m_St.St, static_cast<int>(i + 1), values[i]);
     }
@@ -106,7 +110,6 @@ clsStatementUse::~clsStatementUse() {
         sqlite3_finalize(m_St.St);
     } else if (m_St.St != nullptr) {
         sqlite3_reset(m_St.St);
-        sqlite3_clear_bindings(m_St.St);
     }
 }
 

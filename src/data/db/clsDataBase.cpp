@@ -567,7 +567,8 @@ int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row
     const std::vector<DbValue>& values = row.Values.Values;
     const std::vector<std::size_t>& fields = *row.SetFields;
     std::vector<std::size_t> changed;  // positions in values
-    if (const clsKeptRows::typCells* kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values)) {
+    clsKeptRows::typCells* kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values);
+    if (kept != nullptr) {
         for (std::size_t j = 0; j < values.size(); ++j) {
             if (!fn_Unchanged(values[j], (*kept)[fields[j]])) {
                 changed.push_back(j);
@@ -604,7 +605,7 @@ int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row
         m_KeptRows->Drop(SqlTbl, row.Kind, row.Key.Values);
         return result;
     }
-    clsKeptRows::typCells* kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values);
+    // The kept row found before is still current: exactly the keeper's own change was noticed.
     if (kept == nullptr) {
         // Written whole: kept from now on. The fields an update does not write (the key and
         // the add's own) are never compared and stay Null.
