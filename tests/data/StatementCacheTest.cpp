@@ -169,6 +169,17 @@ TEST_F(StatementCacheTest, BoundValuesComeBackAsWritten) {
     EXPECT_EQ(rs->Fields(0).AsLong(), -9223372036854775807);
 }
 
+// A kept statement used again with fewer values than its text names takes Null for the rest,
+// never a value of an earlier use.
+TEST_F(StatementCacheTest, AUseWithFewerValuesLeavesTheRestNull) {
+    ASSERT_EQ(
+        Db.InsertShape("unit_tbl", typSqlShape{"(?,?)", {DbValue::Long(1), DbValue::Text("One")}}),
+        kDbDone);
+    ASSERT_EQ(Db.InsertShape("unit_tbl", typSqlShape{"(?,?)", {DbValue::Long(2)}}), kDbDone);
+    EXPECT_EQ(NameOf(1), "One");
+    EXPECT_EQ(NameOf(2), "<null>");
+}
+
 // The column checks count a text's length up to its first NUL character, and the unit's text
 // fields end at one: a text holding one would pass a check it should fail and reach the unit
 // cut short. It is refused wherever a value is bound, and nothing is written.
