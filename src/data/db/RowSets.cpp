@@ -1,8 +1,11 @@
 #include "data/db/RowSets.h"
 
+#include <sqlite3.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 
 #include "data/db/KeptRows.h"
 #include "data/db/clsDataBase.h"
@@ -25,7 +28,29 @@ struct typRowSetStore {
     // A table with no known set, as the engine last named it: a run of writes to one table
     // names it for every row.
     std::string Untracked;
+    // The engine's plans: whether a table and condition are answered by testing every row.
+    std::map<std::string, bool> Scans;
 };
+
+// Beyond this many conditions the plans are asked afresh.
+constexpr std::size_t kMaxPlans = 256;
+
+bool fn_PlanScans(sqlite3* db, const std::string& table, const std::string& condition) {
+    const std::string sql =
+        "EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE (" + condition + ")";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    bool scans = false;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* detail = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+        scans = scans || (detail != nullptr && std::strncmp(detail, "SCAN", 4) == 0);
+    }
+    sqlite3_finalize(st);
+    return scans;
+}
 
 typRowSetStore s_RowSets;
 
@@ -34,6 +59,9 @@ typRowSet& fn_SetOf(const std::string& table, const std::string& condition) {
         if (set.Table == table && set.Condition == condition) {
             return set;
         }
+    }
+    if (s_RowSets.Sets.size() >= clsRowSets::kMaxSets) {
+        s_RowSets.Sets.erase(s_RowSets.Sets.begin());
     }
     typRowSet& set = s_RowSets.Sets.emplace_back();
     set.Table = table;
@@ -114,6 +142,26 @@ bool clsRowSets::Rows(clsDataBase& db, const std::string& table, const std::stri
     }
     rowids = set.Rows;
     return true;
+}
+
+bool clsRowSets::TestsEveryRow(clsDataBase& db, const std::string& table,
+                               const std::string& condition) {
+    sqlite3* handle = db.Handle();
+    if (handle == nullptr) {
+        return false;
+    }
+    if (s_RowSets.Db != handle) {
+        s_RowSets = typRowSetStore{};
+        s_RowSets.Db = handle;
+    }
+    const std::string key = table + '\n' + condition;
+    if (const auto it = s_RowSets.Scans.find(key); it != s_RowSets.Scans.end()) {
+        return it->second;
+    }
+    if (s_RowSets.Scans.size() >= kMaxPlans) {
+        s_RowSets.Scans.clear();
+    }
+    return s_RowSets.Scans[key] = fn_PlanScans(handle, table, condition);
 }
 
 void clsRowSets::RowChanged(sqlite3* db, const char* table, int64_t rowid) {

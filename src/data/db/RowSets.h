@@ -20,6 +20,9 @@
 // columns of the row it tests (no call, no other table), so that a row no notice names keeps
 // its answer. One connection is served at a time: a question on another starts afresh.
 //
+// Users: the live rows of the map tables (LiveRows.h), and the rows a fixed-value update picks
+// within an operation (clsDataBase::UpdateDB: none picked, none changed, nothing run).
+//
 // Worked example (volptn_tbl, "Use<>0"):
 //
 //     first question           SELECT rowid FROM volptn_tbl WHERE (Use<>0)    -> {}
@@ -38,12 +41,19 @@ class clsRowSets {
     // Beyond this many rows of one table changed between two questions, testing them one by
     // one costs more than testing the whole table again.
     static constexpr std::size_t kMaxMarked = 512;
+    // Beyond this many sets the oldest goes (its next question tests every row again).
+    static constexpr std::size_t kMaxSets = 64;
 
     // The rowids, ascending, of the rows of table on db that meet condition; false when they
     // cannot be read (no connection, or the query failed): the caller then reads by the
     // condition itself.
     static bool Rows(clsDataBase& db, const std::string& table, const std::string& condition,
                      std::vector<int64_t>& rowids);
+
+    // Whether the engine answers condition on table by testing every row of it (no index
+    // serves it): only then does a row set spare work. Asked of the engine once per condition.
+    static bool TestsEveryRow(clsDataBase& db, const std::string& table,
+                              const std::string& condition);
 
     // The engine's notices (DbNotices.h).
     static void RowChanged(sqlite3* db, const char* table, int64_t rowid);

@@ -518,6 +518,16 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
         AfterSuccessfulWrite();
         return kDbDone;
     }
+    // When no row meets the condition the update changes nothing and is not run: the rows a
+    // condition that no index serves picks are named by the row sets kept across operations
+    // (RowSets.h), so a clean-up that finds nothing to clear tests no row of its table.
+    std::vector<int64_t> picked;
+    if (clsRowSets::TestsEveryRow(*this, SqlTbl, SqlWhr) &&
+        clsRowSets::Rows(*this, SqlTbl, SqlWhr, picked) && picked.empty()) {
+        clsReadOnce::Keep(m_Database, std::move(key), std::make_shared<const int64_t>(0));
+        AfterSuccessfulWrite();
+        return kDbDone;
+    }
     const int64_t before = sqlite3_total_changes64(m_Database);
     const int16_t result = UpdateShape(SqlTbl, set, where);
     if (result == kDbDone) {

@@ -261,6 +261,22 @@ TEST_F(ReadOnceTest, AFixedUpdateRunAgainOnItsUnchangedTableRunsNoStatement) {
     EXPECT_EQ(m_Counts.Updates - updates, 2);
 }
 
+// A fixed update whose condition no index serves and that picks no row runs no statement; once
+// a row comes to meet the condition, by any change, the update runs and changes it.
+TEST_F(ReadOnceTest, AFixedUpdateThatPicksNoRowRunsNoStatement) {
+    const clsReadOnce once(g_ProjectDb);
+    const int updates = m_Counts.Updates;
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(g_ProjectDb.UpdateDB("kz_tbl", "EQOption=3", "LockOut=1"), kDbDone);
+    }
+    EXPECT_EQ(m_Counts.Updates - updates, 0);
+    Raw("UPDATE kz_tbl SET LockOut=1 WHERE KZId=2");
+    EXPECT_EQ(g_ProjectDb.UpdateDB("kz_tbl", "EQOption=3", "LockOut=1"), kDbDone);
+    EXPECT_EQ(m_Counts.Updates - updates, 1);
+    EXPECT_EQ(Query("EQOption", "kz_tbl", "", "KZId"),
+              (std::vector<std::vector<std::string>>{{"0"}, {"3"}}));
+}
+
 // Whether a row exists, asked again in the scope, runs no select while its table is unchanged.
 TEST_F(ReadOnceTest, ARowsExistenceIsAskedOnceWhileItsTableIsUnchanged) {
     const clsReadOnce once(g_ProjectDb);

@@ -168,4 +168,19 @@ TEST_F(RowSetsTest, AnUnreadableConditionAnswersNothing) {
     EXPECT_EQ(Asked(kUnits, kUnitsCond), Fresh(kUnits, kUnitsCond));
 }
 
+TEST_F(RowSetsTest, OnlyAConditionNoIndexServesTestsEveryRow) {
+    const struct {
+        const char* Condition;
+        bool Scans;
+    } cases[] = {
+        {"KZId=1", false},         {"KZId>=1 and KZId<=3", false},
+        {"EQOption<>0", true},     {"Name='KZ' or KZId=1", true},
+        {"NoSuchColumn=1", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clsRowSets::TestsEveryRow(g_ProjectDb, kUnits, c.Condition), c.Scans)
+            << c.Condition;
+    }
+}
+
 }  // namespace
