@@ -585,8 +585,7 @@ int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row
             }
         }
         if (changed.empty()) {
-            ++m_RowsUnchanged;
-            AfterSuccessfulWrite();  // the update would leave every cell as it is
+            CountUnchangedRow();  // the update would leave every cell as it is
             return kDbDone;
         }
     } else {
@@ -636,6 +635,11 @@ int16_t clsDataBase::InsertRow(const std::string& SqlTbl, const typRowWrite& row
         m_KeptRows->Keep(SqlTbl, row.Kind, row.Key.Values, row.Values.Values);
     }
     return result;
+}
+
+void clsDataBase::CountUnchangedRow() {
+    ++m_RowsUnchanged;
+    AfterSuccessfulWrite();
 }
 
 int64_t clsDataBase::RowsReached() const {

@@ -163,6 +163,10 @@ class clsDataBase {
     // engine's count) and each row an UpdateRow found holding its values already, so that a
     // caller can tell a write that stored its row from one that found none.
     int64_t RowsReached() const;
+    // A row its writer found holding the values it would write, so that it wrote nothing: it
+    // counts as reached and as a write done (the progress moves on), as UpdateRow counts a
+    // row it leaves as it is.
+    void CountUnchangedRow();
     int16_t DropTable(const std::string& tbl);
     // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
     int16_t CountDB(const std::string& Table);

@@ -6,8 +6,11 @@
 #include "data/app/Guard.h"
 #include "data/model/Checked.h"
 #include "data/model/Lookups.h"
+#include "data/model/TableIo.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TableWriters.h"
+#include "data/tables/CtrTables.h"
+#include "data/tables/TableFrame.h"
 
 namespace {
 
@@ -121,42 +124,109 @@ void gsb_SetDefOutZoneNm(std::vector<typOutZone>& zones, int16_t count,
 
 namespace {
 
-// Reads every terminal row of one kind, names it by its number within its KZ unit and writes
-// all rows back.
-template <class Row, class Read, class Write>
-int16_t RenumberTerminals(const char* procName, const std::string& prefix, Read read, Write write) {
-    return gfn_Guard(procName, int16_t{0}, [&]() -> int16_t {
-        std::vector<Row> rows;
-        const int16_t n = read(rows);
-        if (n <= 0) {
-            return 0;
+// A terminal row as the renumbering reads it.
+struct typTerminalName {
+    int64_t RowId = 0;
+    int32_t KZId = 0;
+    DbValue Stored;    // the name's cell as stored
+    std::string Name;  // as the table's select reads it
+};
+
+// How one kind of terminal is renumbered: its table, the names its select, reader, update and
+// writer report under, and their messages.
+struct typTerminalKind {
+    const char* Proc;
+    const char* Table;
+    const char* Prefix;
+    const char* SelectProc;
+    const char* ReadProc;
+    int16_t ReadMsg;
+    const char* UpdateProc;
+    int16_t WriteMsg;
+};
+
+// Reads the rowid, unit and name of every row of the kind's table in key order, as its select
+// reads them (a damaged value is reported the same way and fails the read); the rows read, or
+// none after a failure, logged under message 99/ReadMsg.
+void fn_ReadTerminalNames(const typTerminalKind& kind, std::vector<typTerminalName>& rows) {
+    const int16_t read = gfn_Guard(kind.ReadProc, int16_t{kDbFailure}, [&]() -> int16_t {
+        bool reading = false;
+        try {
+            const int16_t r = gfn_EachRowOf("rowid,KZId,Name", kind.Table, "", kCtrOrder,
+                                            [&](const clsRecordSet& rs) {
+                                                reading = true;
+                                                typTerminalName& t = rows.emplace_back();
+                                                t.RowId = rs.Fields(0).AsLong();
+                                                t.KZId = gfn_ReadLong(rs.Fields(1));
+                                                t.Stored = rs.Fields(2);
+                                                t.Name = gfn_ReadText(t.Stored, enmReadKind::Text);
+                                            });
+            if (r != kDbDone) {
+                return r;
+            }
+        } catch (const std::exception& e) {
+            gsb_ReportSelectThrew(kind.SelectProc, kind.Table, reading, e);
+            return kDbFailure;
         }
+        if (rows.size() > INT16_MAX) {
+            gsb_ReportFailure(kind.SelectProc, RuntimeFault(kFaultOverflow, "Overflow"));
+            return kDbFailure;
+        }
+        return kDbDone;
+    });
+    if (read != kDbDone) {
+        rows.clear();
+        if (read == kDbFailure) {
+            gsb_LogTableError(kind.ReadMsg, 0);
+        }
+    }
+}
+
+// Names every terminal of the kind by its number within its KZ unit. Only a name whose stored
+// form changes is written, by its row; a row left as it is counts as reached and as a write
+// done, as the row writer counts it. A failed write does not stop the others: one report for
+// all of them is logged under message 99/WriteMsg, and the result is -2.
+int16_t RenumberTerminals(const typTerminalKind& kind) {
+    return gfn_Guard(kind.Proc, int16_t{0}, [&]() -> int16_t {
+        std::vector<typTerminalName> rows;
+        fn_ReadTerminalNames(kind, rows);
+        bool failed = false;
         int32_t number = 0;
-        for (int32_t i = 0; i < n; ++i) {
-            number = (i > 0 && rows[i].KZId == rows[i - 1].KZId) ? number + 1 : 1;
-            rows[i].Name = gfn_GetDefNm(prefix, number, 0, rows[i].Name);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const typTerminalName& row = rows[i];
+            number = (i > 0 && row.KZId == rows[i - 1].KZId) ? number + 1 : 1;
+            const DbValue bound = gfn_BindText(gfn_GetDefNm(kind.Prefix, number, 0, row.Name),
+                                               enmWriteForm::QuotedText);
+            const bool nul = bound.IsText() && bound.AsText().find('\0') != std::string::npos;
+            if (bound.SameAs(row.Stored) && !nul) {
+                g_ProjectDb.CountUnchangedRow();
+                continue;
+            }
+            const int16_t r = gfn_Guard(kind.UpdateProc, int16_t{kDbFailure}, [&] {
+                return g_ProjectDb.UpdateShape(kind.Table, typSqlShape{"Name=?", {bound}},
+                                               typSqlShape{"rowid=?", {DbValue::Long(row.RowId)}});
+            });
+            failed = failed || r == kDbFailure;
         }
-        const std::vector<int16_t> changed(static_cast<std::size_t>(n), -1);
-        return write(rows, n, changed);
+        if (failed) {
+            gsb_LogTableError(kind.WriteMsg, 1);
+            g_DbErrFlag = 1;
+            return -2;
+        }
+        return 0;
     });
 }
 
 }  // namespace
 
 int16_t gsb_SetDefCinNm() {
-    return RenumberTerminals<typCIn>(
-        "gsb_SetDefCinNm", "Cin-", [](auto& rows) { return gfn_ReadCIn(rows, 0, 200); },
-        [](auto& rows, int16_t n, const auto& flags) {
-            return gsb_WriteCIn(rows, n, flags, 1, 201);
-        });
+    return RenumberTerminals({"gsb_SetDefCinNm", "cin_tbl", "Cin-", "gfn_CtrInSelectRs",
+                              "gfn_ReadCIn", 200, "gfn_CtrInUpDateRs", 201});
 }
 
 int16_t gsb_SetDefCoutNm() {
-    return RenumberTerminals<typCOut>(
-        "gsb_SetDefCoutNm", "Cout-", [](auto& rows) { return gfn_ReadCout(rows, 0, 210); },
-        [](auto& rows, int16_t n, const auto& flags) {
-            return gsb_WriteCout(rows, n, flags, 1, 211);
-        });
+    return RenumberTerminals({"gsb_SetDefCoutNm", "cout_tbl", "Cout-", "gfn_CtrOutSelectRs",
+                              "gfn_ReadCout", 210, "gfn_CtrOutUpDateRs", 211});
 }
 
 std::string gfn_GetPtnNm(int16_t kind, std::string& name, int32_t Use, int32_t /*KZId*/,

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* kCtrOrder = "KZId,SFId,SFSlotNo,TermNo";
-
 std::string fn_TerminalCascade(int32_t KZId, int32_t SFId, int32_t SFSlotNo) {
     return gfn_KeyCascade({{"KZId", KZId}, {"SFId", SFId}, {"SFSlotNo", SFSlotNo}});
 }

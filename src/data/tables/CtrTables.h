@@ -15,6 +15,9 @@ enum enmCtrDelMode : int32_t {
     // any other value: every row of the table
 };
 
+// The order of the terminals' rows: by unit, slot and terminal.
+inline constexpr const char* kCtrOrder = "KZId,SFId,SFSlotNo,TermNo";
+
 const clsTableDesc<typCOut>& gfn_CtrOutDesc();
 const clsTableDesc<typCIn>& gfn_CtrInDesc();
 

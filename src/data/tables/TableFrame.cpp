@@ -47,7 +47,13 @@ int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table
 
 int16_t gfn_EachRow(const std::string& table, const std::string& where, const std::string& order,
                     const std::function<void(const clsRecordSet&)>& row) {
-    return fn_Noted(g_ProjectDb.SelectEach("*", table, where, fn_Order(order), row));
+    return gfn_EachRowOf("*", table, where, order, row);
+}
+
+int16_t gfn_EachRowOf(const std::string& what, const std::string& table, const std::string& where,
+                      const std::string& order,
+                      const std::function<void(const clsRecordSet&)>& row) {
+    return fn_Noted(g_ProjectDb.SelectEach(what, table, where, fn_Order(order), row));
 }
 
 namespace {
@@ -68,6 +74,16 @@ uint32_t gfn_DamagedReads() {
 
 uint32_t gfn_DamageMessagesShown() {
     return s_DamageShown;
+}
+
+void gsb_ReportSelectThrew(const char* proc, const std::string& table, bool reading,
+                           const std::exception& e) {
+    gsb_NoteSelectFailure();
+    if (reading) {
+        gsb_ReportDamagedRows(proc, table, e);
+    } else {
+        gsb_ReportFailure(proc, e);
+    }
 }
 
 void gsb_ReportDamagedRows(const char* proc, const std::string& table, const std::exception& e) {

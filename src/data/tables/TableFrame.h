@@ -44,6 +44,10 @@ int16_t gfn_OpenRows(std::unique_ptr<clsRecordSet>& rs, const std::string& table
 // it is read (clsDataBase::SelectEach); same results and counting of failures.
 int16_t gfn_EachRow(const std::string& table, const std::string& where, const std::string& order,
                     const std::function<void(const clsRecordSet&)>& row);
+// gfn_EachRow for the columns what names ("rowid,KZId,Name") rather than every column.
+int16_t gfn_EachRowOf(const std::string& what, const std::string& table, const std::string& where,
+                      const std::string& order,
+                      const std::function<void(const clsRecordSet&)>& row);
 // The result of a query that read no rows, in the given shape.
 int16_t gfn_ShapeEmpty(enmSelShape shape, int16_t selectResult);
 // The row count as a result; more than 32 767 rows is a run-time failure.
@@ -71,6 +75,10 @@ inline constexpr int16_t kMsgFileDamaged = 114;
 
 // Reports a reader's failure on a value of the project file (see above).
 void gsb_ReportDamagedRows(const char* proc, const std::string& table, const std::exception& e);
+// Counts and reports a select that threw: a damaged value when it had begun reading rows
+// (gsb_ReportDamagedRows), any other failure under the function's name.
+void gsb_ReportSelectThrew(const char* proc, const std::string& table, bool reading,
+                           const std::exception& e);
 // How many damaged-file messages have been shown so far: a caller that would report its own
 // failure after a reader's compares the count before and after.
 uint32_t gfn_DamageMessagesShown();
@@ -121,12 +129,7 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
         return static_cast<int32_t>(out.size());
     } catch (const std::exception& e) {
         out.clear();
-        gsb_NoteSelectFailure();
-        if (reading) {
-            gsb_ReportDamagedRows(proc, from, e);
-        } else {
-            gsb_ReportFailure(proc, e);
-        }
+        gsb_ReportSelectThrew(proc, from, reading, e);
         return kTblFailed;
     }
 }

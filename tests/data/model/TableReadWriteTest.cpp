@@ -178,6 +178,42 @@ TEST_F(TableReadWriteTest, TerminalNamesAreRenumberedPerUnitInTheProject) {
     EXPECT_EQ(outs[47].Name, "Cout-16");
 }
 
+// Every terminal counts as a row written, renamed or not; a refused write leaves its row and
+// the others renamed, and is logged once. A damaged unit number renames nothing.
+TEST_F(TableReadWriteTest, TerminalRenumberingCountsEveryRowAndReportsFailures) {
+    AddKz(1);
+    AddTerminals(1, 0, 0, "", "Cout-");
+    Exec("UPDATE cout_tbl SET Name='Cout-5' WHERE TermNo=5");
+    Exec(
+        "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON cout_tbl WHEN OLD.TermNo=3 "
+        "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END");
+    const int64_t reached = g_ProjectDb.RowsReached();
+    EXPECT_EQ(gsb_SetDefCoutNm(), -2);
+    EXPECT_EQ(g_ProjectDb.RowsReached() - reached, 15);
+    std::vector<typCOut> outs;
+    ASSERT_EQ(gfn_ReadCout(outs, 0, 210), 16);
+    EXPECT_EQ(outs[2].Name, "Cout-");
+    EXPECT_EQ(outs[3].Name, "Cout-4");
+    EXPECT_EQ(outs[4].Name, "Cout-5");
+    ASSERT_EQ(LogLines().size(), 1U);
+    EXPECT_NE(LogLines()[0].find("\"log 211\""), std::string::npos) << LogLines()[0];
+    Exec("DROP TRIGGER refuse");
+
+    Exec("UPDATE cin_tbl SET Name='Cin-'");
+    // A unit number no check would let in, as a damaged file holds it.
+    Exec("PRAGMA ignore_check_constraints=1; PRAGMA foreign_keys=0");
+    Exec("UPDATE cin_tbl SET KZId='x' WHERE TermNo=16");
+    Presenter.Expect(" cannot be read.");  // the damaged file is reported
+    EXPECT_EQ(gsb_SetDefCinNm(), 0);
+    Exec("UPDATE cin_tbl SET KZId=1 WHERE TermNo=16");
+    Exec("PRAGMA ignore_check_constraints=0; PRAGMA foreign_keys=1");
+    std::vector<typCIn> cin;
+    ASSERT_EQ(gfn_ReadCIn(cin, 0, 200), 16);
+    for (const typCIn& in : cin) {
+        EXPECT_EQ(in.Name, "Cin-") << in.TermNo;
+    }
+}
+
 TEST_F(TableReadWriteTest, AmplifierOrdinalOverTheWholeProject) {
     AddKz(1);
     AddSf(1, 1);
