@@ -28,6 +28,8 @@ class DbValue {
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(m_Value); }
     bool IsText() const { return std::holds_alternative<std::string>(m_Value); }
+    // The text held, or nullptr for any other kind.
+    const std::string* TextIf() const { return std::get_if<std::string>(&m_Value); }
     // The same kind and the same value (a text byte for byte), so that binding one stores
     // what the other stored.
     bool SameAs(const DbValue& o) const {

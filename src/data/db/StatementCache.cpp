@@ -20,16 +20,17 @@ bool OnlySpaceAfter(const char* tail) {
     return true;
 }
 
-int Bind(sqlite3_stmt* st, int at, const DbValue& v) {
+// Binds v at position at; a text is bound in place (its value outlives the use) and noted.
+int Bind(sqlite3_stmt* st, int at, const DbValue& v, bool& boundText) {
     if (v.IsNull()) {
         return sqlite3_bind_null(st, at);
     }
-    if (v.IsText()) {
-        const std::string text = v.AsText();
-        if (text.find('\0') != std::string::npos) {
+    if (const std::string* text = v.TextIf()) {
+        if (text->find('\0') != std::string::npos) {
             return kNulText;
         }
-        return sqlite3_bind_text64(st, at, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        boundText = true;
+        return sqlite3_bind_text64(st, at, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     return sqlite3_bind_int64(st, at, v.AsLong());
 }
@@ -101,7 +102,7 @@ clsStatementUse::clsStatementUse(typStatement st, const std::vector<DbValue>& va
         sqlite3_clear_bindings(m_St.St);
     }
     for (std::size_t i = 0; i < values.size() && m_BindCode == SQLITE_OK; ++i) {
-        m_BindCode = Bind(m_St.St, static_cast<int>(i + 1), values[i]);
+        m_BindCode = Bind(m_St.St, static_cast<int>(i + 1), values[i], m_BoundText);
     }
 }
 
@@ -110,6 +111,9 @@ clsStatementUse::~clsStatementUse() {
         sqlite3_finalize(m_St.St);
     } else if (m_St.St != nullptr) {
         sqlite3_reset(m_St.St);
+        if (m_BoundText) {
+            sqlite3_clear_bindings(m_St.St);  // the texts bound in place go with their values
+        }
     }
 }
 

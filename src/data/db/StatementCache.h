@@ -83,7 +83,10 @@ class clsStatementUse {
     // statement allowed: then Ok() is false, as when a value cannot be bound). A text holding
     // a NUL character is not bound: the column checks count a text only up to its first NUL,
     // and the unit's text fields end at one.
+    // Texts are bound in place: values must outlive the use, which clears them from the
+    // statement when it ends (a temporary vector is refused).
     clsStatementUse(typStatement st, const std::vector<DbValue>& values);
+    clsStatementUse(typStatement st, std::vector<DbValue>&& values) = delete;
     ~clsStatementUse();
     clsStatementUse(const clsStatementUse&) = delete;
     clsStatementUse& operator=(const clsStatementUse&) = delete;
@@ -98,4 +101,5 @@ class clsStatementUse {
   private:
     typStatement m_St;
     int m_BindCode = 0;
+    bool m_BoundText = false;  // a text bound in place, to be cleared at the end
 };
