@@ -3,6 +3,11 @@
 // transaction), next to the net-change floor (NetFloorBench.h): raw SQLite making only the
 // rows' net change in one transaction, on a copy of the same file. Disk flushes are off on
 // both connections.
+//
+// The timed deletions run on the open project after a first, untimed one, as a user's edit
+// runs after earlier ones: the rows with a map in use are known from then on (RowSets.h) and
+// kept current by the changes between runs. The first deletion after opening a project tests
+// every row of the pattern and map tables once more.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
