@@ -12,6 +12,7 @@
 //     (1,2,1) (1,5,1)                    mark slot 2 -> (8,2,1) (1,5,1)
 //     grow    -> (8,2,1) (1,5,1) (1,3,1)  sort        -> (1,3,1) (1,5,1) (8,2,1)
 //     cut one -> (1,3,1) (1,5,1)
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,13 +22,45 @@
 inline constexpr int32_t kKzMarker = 8;  // larger than every KZId
 inline constexpr int32_t kSfMarker = 9;  // larger than every SFId
 
+// When the first n rows' keys all differ, puts the rows in ascending order of their keys (the
+// order an exchange sort ends in, as any sort does) and returns true; otherwise leaves them.
+template <class Row, class Keys>
+bool gfn_SortDistinctKeys(std::vector<Row>& rows, int32_t n, Keys keys) {
+    if (n < 2 || static_cast<std::size_t>(n) > rows.size()) {
+        return n < 2;
+    }
+    using Key = decltype(keys(rows[0]));
+    std::vector<std::pair<Key, int32_t>> order;
+    order.reserve(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        order.emplace_back(keys(rows[static_cast<std::size_t>(i)]), i);
+    }
+    std::sort(order.begin(), order.end());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (!(order[i - 1].first < order[i].first)) {
+            return false;  // two rows share their keys: their order is the exchange sort's
+        }
+    }
+    std::vector<Row> sorted;
+    sorted.reserve(order.size());
+    for (const auto& [key, at] : order) {
+        sorted.push_back(std::move(rows[static_cast<std::size_t>(at)]));
+    }
+    std::move(sorted.begin(), sorted.end(), rows.begin());
+    return true;
+}
+
 // The exchange sort of the working lists: for each position j and each later position k, the
 // two rows swap when row k's keys (a tuple of signed integers, compared in order) are smaller.
 // The runs of 16 control-input or control-output rows of one slot, which share their keys,
 // keep their terminal order.
+// Rows whose keys all differ are sorted in n log n (gfn_SortDistinctKeys).
 template <class Row, class Keys>
 void gsb_ExchangeSort(std::vector<Row>& rows, int16_t count, Keys keys) {
     const int32_t n = gfn_ScanCount(count);
+    if (gfn_SortDistinctKeys(rows, n, keys)) {
+        return;
+    }
     for (int32_t j = 0; j < n; ++j) {
         for (int32_t k = j + 1; k < n; ++k) {
             if (keys(gfn_At(rows, k)) < keys(gfn_At(rows, j))) {

@@ -9,6 +9,7 @@
 
 #include "../FailureReport.h"
 #include "data/model/ListUpkeep.h"
+#include "data/model/WorkingList.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
@@ -30,6 +31,50 @@ std::vector<std::tuple<int32_t, int32_t, std::string>> RmView(const std::vector<
         out.emplace_back(r.KZSlotNo, r.RMNo, r.Name);
     }
     return out;
+}
+
+// The working lists' sort ends as the plain exchange sort does, keys shared or not: the rows
+// of one slot that share their keys keep the exchange sort's order.
+TEST(ListUpkeepTest, TheListSortEndsAsTheExchangeSortDoes) {
+    struct typRow {
+        int32_t A = 0;
+        int32_t B = 0;
+        int32_t Id = 0;  // which row it was
+    };
+    const auto keys = [](const typRow& r) { return std::tuple{r.A, r.B}; };
+    const auto exchange = [&](std::vector<typRow> rows, int n) {
+        for (int j = 0; j < n; ++j) {
+            for (int k = j + 1; k < n; ++k) {
+                if (keys(rows[k]) < keys(rows[j])) {
+                    std::swap(rows[k], rows[j]);
+                }
+            }
+        }
+        return rows;
+    };
+    unsigned seed = 7;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<int32_t>((seed >> 16) % static_cast<unsigned>(below));
+    };
+    for (int round = 0; round < 200; ++round) {
+        const int size = next(40);
+        const int spread = round % 2 == 0 ? 1000 : 3;  // every key apart, or many shared
+        std::vector<typRow> rows;
+        for (int i = 0; i < size; ++i) {
+            rows.push_back(typRow{next(spread), next(spread), i});
+        }
+        const int n = size == 0 ? 0 : next(size + 1);  // the count may leave rows behind it
+        const std::vector<typRow> expected = exchange(rows, n);
+        gsb_ExchangeSort(rows, static_cast<int16_t>(n), keys);
+        std::vector<int32_t> got;
+        std::vector<int32_t> want;
+        for (int i = 0; i < size; ++i) {
+            got.push_back(rows[i].Id);
+            want.push_back(expected[i].Id);
+        }
+        EXPECT_EQ(got, want) << "round " << round;
+    }
 }
 
 TEST(ListUpkeepTest, RmSlotGainsAndLosesItsMicrophone) {
