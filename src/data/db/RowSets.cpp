@@ -54,6 +54,19 @@ bool fn_PlanScans(sqlite3* db, const std::string& table, const std::string& cond
 
 typRowSetStore s_RowSets;
 
+// Binds the store to the connection of db (afresh when it served another); false without one.
+bool fn_Serve(clsDataBase& db) {
+    sqlite3* handle = db.Handle();
+    if (handle == nullptr) {
+        return false;
+    }
+    if (s_RowSets.Db != handle) {
+        s_RowSets = typRowSetStore{};
+        s_RowSets.Db = handle;
+    }
+    return true;
+}
+
 typRowSet& fn_SetOf(const std::string& table, const std::string& condition) {
     for (typRowSet& set : s_RowSets.Sets) {
         if (set.Table == table && set.Condition == condition) {
@@ -101,12 +114,8 @@ bool fn_TestAll(clsDataBase& db, typRowSet& set) {
 bool fn_TestMarked(clsDataBase& db, typRowSet& set) {
     std::sort(set.Marked.begin(), set.Marked.end());
     set.Marked.erase(std::unique(set.Marked.begin(), set.Marked.end()), set.Marked.end());
-    std::string in;
-    for (int64_t id : set.Marked) {
-        in += (in.empty() ? "" : ",") + std::to_string(id);
-    }
     std::vector<int64_t> found;
-    if (!fn_Select(db, set, "rowid IN (" + in + ") AND ", found)) {
+    if (!fn_Select(db, set, clsRowSets::RowidsIn(set.Marked) + " AND ", found)) {
         return false;
     }
     std::vector<int64_t> kept;
@@ -123,13 +132,8 @@ bool fn_TestMarked(clsDataBase& db, typRowSet& set) {
 bool clsRowSets::Rows(clsDataBase& db, const std::string& table, const std::string& condition,
                       std::vector<int64_t>& rowids) {
     rowids.clear();
-    sqlite3* handle = db.Handle();
-    if (handle == nullptr) {
+    if (!fn_Serve(db)) {
         return false;
-    }
-    if (s_RowSets.Db != handle) {
-        s_RowSets = typRowSetStore{};
-        s_RowSets.Db = handle;
     }
     // Every change must name its rows from now on, a table emptied at once too.
     db.KeptRows().NameEveryChange();
@@ -146,13 +150,8 @@ bool clsRowSets::Rows(clsDataBase& db, const std::string& table, const std::stri
 
 bool clsRowSets::TestsEveryRow(clsDataBase& db, const std::string& table,
                                const std::string& condition) {
-    sqlite3* handle = db.Handle();
-    if (handle == nullptr) {
+    if (!fn_Serve(db)) {
         return false;
-    }
-    if (s_RowSets.Db != handle) {
-        s_RowSets = typRowSetStore{};
-        s_RowSets.Db = handle;
     }
     const std::string key = table + '\n' + condition;
     if (const auto it = s_RowSets.Scans.find(key); it != s_RowSets.Scans.end()) {
@@ -161,7 +160,15 @@ bool clsRowSets::TestsEveryRow(clsDataBase& db, const std::string& table,
     if (s_RowSets.Scans.size() >= kMaxPlans) {
         s_RowSets.Scans.clear();
     }
-    return s_RowSets.Scans[key] = fn_PlanScans(handle, table, condition);
+    return s_RowSets.Scans[key] = fn_PlanScans(s_RowSets.Db, table, condition);
+}
+
+std::string clsRowSets::RowidsIn(const std::vector<int64_t>& rowids) {
+    std::string in;
+    for (int64_t id : rowids) {
+        in += (in.empty() ? "" : ",") + std::to_string(id);
+    }
+    return "rowid IN (" + in + ")";
 }
 
 void clsRowSets::RowChanged(sqlite3* db, const char* table, int64_t rowid) {

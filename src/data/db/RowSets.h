@@ -55,6 +55,9 @@ class clsRowSets {
     static bool TestsEveryRow(clsDataBase& db, const std::string& table,
                               const std::string& condition);
 
+    // The condition that names the rows rowids: "rowid IN (3,17)" ("rowid IN ()" for none).
+    static std::string RowidsIn(const std::vector<int64_t>& rowids);
+
     // The engine's notices (DbNotices.h).
     static void RowChanged(sqlite3* db, const char* table, int64_t rowid);
     static void DropAll(sqlite3* db);

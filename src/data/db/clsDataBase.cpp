@@ -513,6 +513,9 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
         return UpdateShape(SqlTbl, set, where);
     }
     typReadKey key{&kRepeatedUpdate, SqlTbl, SqlSet + " WHERE " + SqlWhr, ""};
+    const auto keep = [&](int64_t reached) {
+        clsReadOnce::Keep(m_Database, std::move(key), std::make_shared<const int64_t>(reached));
+    };
     if (const auto reached = clsReadOnce::Find(m_Database, key)) {
         m_RowsUnchanged += *static_cast<const int64_t*>(reached.get());
         AfterSuccessfulWrite();
@@ -524,15 +527,14 @@ int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlS
     std::vector<int64_t> picked;
     if (clsRowSets::TestsEveryRow(*this, SqlTbl, SqlWhr) &&
         clsRowSets::Rows(*this, SqlTbl, SqlWhr, picked) && picked.empty()) {
-        clsReadOnce::Keep(m_Database, std::move(key), std::make_shared<const int64_t>(0));
+        keep(0);
         AfterSuccessfulWrite();
         return kDbDone;
     }
     const int64_t before = sqlite3_total_changes64(m_Database);
     const int16_t result = UpdateShape(SqlTbl, set, where);
     if (result == kDbDone) {
-        const int64_t reached = sqlite3_total_changes64(m_Database) - before;
-        clsReadOnce::Keep(m_Database, std::move(key), std::make_shared<const int64_t>(reached));
+        keep(sqlite3_total_changes64(m_Database) - before);
     }
     return result;
 }

@@ -70,9 +70,5 @@ std::string gfn_LiveRowsNow(const std::string& table) {
         rowids.size() > kMaxNamedRows) {
         return condition;
     }
-    std::string in;
-    for (int64_t id : rowids) {
-        in += (in.empty() ? "" : ",") + std::to_string(id);
-    }
-    return "rowid IN (" + in + ")";
+    return clsRowSets::RowidsIn(rowids);
 }
