@@ -41,6 +41,11 @@ class IDiagramHost {
     // Width of the drawing canvas in twips.
     virtual int32_t CanvasWidth() const = 0;
     virtual void FocusCanvas() = 0;
+    // Brings the diagram window's widgets up to date with the diagram's model after others
+    // changed the model: a setting dialog's save sets captions, colours and enabled states
+    // there, and its dialog may stay open (Apply), so the window cannot wait for it to close.
+    // Without a diagram window there is nothing to bring up to date.
+    virtual void Refresh() {}
     // The diagram window's view; nullptr while the area shows the title picture.
     virtual QWidget* View() { return nullptr; }
     // Hides the diagram window's title picture and shows its viewport (picTitle, picMain).

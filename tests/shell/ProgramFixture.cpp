@@ -60,8 +60,10 @@ void fn_MakeProject(const std::string& path) {
 void ProgramFixture::SetUp() {
     gfn_TestApp();
     std::filesystem::copy_file(TERON_BUILT_MASTERDB, Folder.File("Teron.mdb"));
-    for (const char* pic : {"TeronRM.bmp", "TeronMusic.bmp", "TeronCMusic.bmp", "TeronSAmp.bmp",
-                            "TeronAmp.bmp", "TeronZone.bmp"}) {
+    // The device pictures of the diagram, and those of the RM property window's pages.
+    for (const char* pic :
+         {"TeronRM.bmp", "TeronMusic.bmp", "TeronCMusic.bmp", "TeronSAmp.bmp", "TeronAmp.bmp",
+          "TeronZone.bmp", "TeronRM650A.bmp", "TeronRM650AF.bmp", "TeronRM660.bmp"}) {
         std::filesystem::copy_file(std::string(TERON_PICTURES) + "/" + pic, Folder.File(pic));
     }
     setenv("TERON_HOME", Folder.Path().c_str(), 1);

@@ -21,6 +21,7 @@ class DgmHost : public IDiagramHost {
     void SetScbStateV(int16_t situation) override;
     int32_t CanvasWidth() const override;
     void FocusCanvas() override;
+    void Refresh() override { Sync(); }
     QWidget* View() override;
     void HideTitle() override;
     QWidget* Viewport() override;

@@ -1,7 +1,5 @@
 #include "settings/kz/KzDiagramView.h"
 
-#include <QWidget>
-
 #include "data/model/Checked.h"
 #include "data/records/KzStatus.h"
 #include "diagram/DgmBuild.h"
@@ -11,16 +9,6 @@
 #include "diagram/DgmNavigator.h"
 #include "diagram/edit/UnitEdits.h"
 #include "shell/DiagramHost.h"
-
-namespace {
-
-void fn_Repaint() {
-    if (QWidget* view = gfn_DiagramHost().View()) {
-        view->update();
-    }
-}
-
-}  // namespace
 
 void clsKzDiagramView::SetUnitCaptions(int32_t KZId, const std::string& name,
                                        const std::array<std::string, 8>& slotNames) {
@@ -35,13 +23,13 @@ void clsKzDiagramView::SetUnitCaptions(int32_t KZId, const std::string& name,
             g_MainChild.cmdKZ(i).Caption = gfn_KzSlotCaption(slotNames[static_cast<size_t>(j)]);
         }
     }
-    fn_Repaint();
+    gfn_DiagramHost().Refresh();
 }
 
 void clsKzDiagramView::SetOptionButtons(int32_t KZId, const typKz&, const typSystem&) {
     // The buttons' rules read the unit's options from the model, which holds the saved ones.
     gsb_SetBtnEnabled(KZId);
-    fn_Repaint();
+    gfn_DiagramHost().Refresh();
 }
 
 void clsKzDiagramView::RedrawItems(int32_t KZId, const std::vector<typRm>& rms,
@@ -50,7 +38,7 @@ void clsKzDiagramView::RedrawItems(int32_t KZId, const std::vector<typRm>& rms,
     gfn_DiagramHost().SetScbStateH(1);
     gsb_DspMusic(music, gfn_Int16(static_cast<int64_t>(music.size())), KZId);
     gsb_BldDspArea();
-    fn_Repaint();
+    gfn_DiagramHost().Refresh();
 }
 
 void clsKzDiagramView::RunTypeChanged(int32_t, int16_t runTypeChg) {
@@ -78,5 +66,5 @@ void clsKzDiagramView::RunTypeChanged(int32_t, int16_t runTypeChg) {
     }
     gfn_DiagramHost().SetScbStateH(1);
     gfn_DiagramHost().SetScbStateV(1);
-    fn_Repaint();
+    gfn_DiagramHost().Refresh();
 }

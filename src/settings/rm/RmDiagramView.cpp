@@ -1,7 +1,5 @@
 #include "settings/rm/RmDiagramView.h"
 
-#include <QWidget>
-
 #include "diagram/DgmForm.h"
 #include "shell/DiagramHost.h"
 
@@ -13,7 +11,5 @@ void clsRmDiagramView::ShowRm(int16_t ctlIdx, const std::string& name, bool emer
     if (f.lblRM.IsLoaded(ctlIdx)) {
         f.lblRM(ctlIdx).ForeColor = emergency ? kDgmRed : kDgmBlue;
     }
-    if (QWidget* view = gfn_DiagramHost().View()) {
-        view->update();
-    }
+    gfn_DiagramHost().Refresh();
 }

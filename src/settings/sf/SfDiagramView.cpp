@@ -1,7 +1,5 @@
 #include "settings/sf/SfDiagramView.h"
 
-#include <QWidget>
-
 #include "data/model/Checked.h"
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
@@ -10,16 +8,6 @@
 #include "diagram/DgmLists.h"
 #include "diagram/DgmNavigator.h"
 #include "shell/DiagramHost.h"
-
-namespace {
-
-void fn_RepaintSf() {
-    if (QWidget* view = gfn_DiagramHost().View()) {
-        view->update();
-    }
-}
-
-}  // namespace
 
 void clsSfDiagramView::SetUnitCaptions(int32_t SFId, const std::string& name,
                                        const std::array<std::string, 10>& slotNames) {
@@ -35,14 +23,14 @@ void clsSfDiagramView::SetUnitCaptions(int32_t SFId, const std::string& name,
         }
     }
     gsb_BldDspArea();
-    fn_RepaintSf();
+    gfn_DiagramHost().Refresh();
 }
 
 void clsSfDiagramView::Redraw(const typSfPropWork& w, bool slotsChanged) {
     const auto units = gfn_Int16(static_cast<int64_t>(g_SfUnitTbl.size()));
     if (!slotsChanged) {
         gsb_DspSAmpEX(g_SfUnitTbl, units, w.SfId);
-        fn_RepaintSf();
+        gfn_DiagramHost().Refresh();
         return;
     }
     gsb_DspOutZone(w.ZoneRec, w.ZoneCnt, w.KzId, w.SfId);
@@ -58,5 +46,5 @@ void clsSfDiagramView::Redraw(const typSfPropWork& w, bool slotsChanged) {
     gsb_DspWatari(w.WatariRec, w.WatariCnt, w.SfId, w.AmpRec, w.AmpCnt);
     gsb_SetAmpNm(w.AmpRec, w.AmpCnt);
     gsb_SetOutZoneNm(w.ZoneRec, w.ZoneCnt);
-    fn_RepaintSf();
+    gfn_DiagramHost().Refresh();
 }

@@ -1,7 +1,5 @@
 #include "settings/sv/SvDiagramView.h"
 
-#include <QWidget>
-
 #include "diagram/DgmBuild.h"
 #include "diagram/DgmForm.h"
 #include "shell/DiagramHost.h"
@@ -14,7 +12,5 @@ void clsSvDiagramView::SetNames(const std::vector<typAmp>& amps, int16_t ampCnt,
     gsb_SetAmpNm(amps, ampCnt);
     gsb_SetOutZoneNm(zones, zoneCnt);
     g_MainChild.picBase.Visible = shown;
-    if (QWidget* view = gfn_DiagramHost().View()) {
-        view->update();
-    }
+    gfn_DiagramHost().Refresh();
 }
