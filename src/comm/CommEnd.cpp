@@ -13,6 +13,7 @@
 #include "comm/CommUi.h"
 #include "comm/clsCommDrv.h"
 #include "comm/messages/MsgLookups.h"
+#include "comm/messages/RecordPlace.h"
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -178,6 +179,9 @@ void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat)
         std::string insert;
         if (code == kCommModeRefused || code == kCommChkModeRefused) {
             insert = g_CommState > 1 ? gfn_UnitModeName() : "";
+        } else if (code == kCommRecordNak) {
+            // Say which record: its data kind, unit and slot.
+            insert = gfn_RecordPlaceWords();
         } else if (code == kCommSendFail && !g_CommDrv.PortFault().empty()) {
             // Nothing went out because of the port: say which port and why.
             code = kCommPortFail;

@@ -8,6 +8,7 @@
 #include "comm/CommUi.h"
 #include "comm/clsCommDrv.h"
 #include "comm/messages/MsgLookups.h"
+#include "comm/messages/RecordPlace.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterInfTexts.h"
@@ -149,6 +150,7 @@ void sb_RecordStep() {
     gsb_UpdProgress(10 * g_StepFrames);
     for (;;) {
         const uint8_t sent = g_SCode;
+        gsb_StartRecordPlace(sent);
         const int16_t r = gfn_SendData();
         if (r == 0) {
             g_CommState = 12;

@@ -2,6 +2,7 @@
 
 #include "comm/CommLink.h"
 #include "comm/CommText.h"
+#include "comm/messages/RecordPlace.h"
 
 uint8_t g_CommState = 0;
 uint8_t g_CommKind = 0;
@@ -55,6 +56,7 @@ void sb_InitCommData() {
     g_SCode = 255;
     g_StepLabel.clear();
     g_DetailLabel.clear();
+    gsb_ClearRecordPlace();
     gsb_ClrSndText();
     g_DayHalf = 1;
     g_RecIdx = 0;

@@ -223,6 +223,75 @@ TEST_F(MsgRoundTripTest, AFaultyReplyAtAnyKindLeavesTheFileAsItWas) {
     }
 }
 
+// The number a control input of an SF slot travels under: its row among every input, from 1.
+uint8_t fn_CinNo(int32_t SFId, int32_t SFSlotNo, int32_t TermNo) {
+    std::vector<typCIn> rows;
+    gfn_CtrInSelectRs(1, 0, 0, rows, 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].SFId == SFId && rows[i].SFSlotNo == SFSlotNo && rows[i].TermNo == TermNo) {
+            return static_cast<uint8_t>(i + 1);
+        }
+    }
+    return 0;
+}
+
+// A data record the unit refuses ends the download with message 19, which names the record:
+// its data kind, unit and slot.
+struct RefusedRecord {
+    const char* Name;
+    // The start of the record's text (new codes of variant 0).
+    Bytes (*Key)();
+    const char* Place;
+};
+
+const RefusedRecord kRefusedRecords[] = {
+    {"KzSlot",
+     [] {
+         return Bytes{'!', 0x61, 3};
+     },
+     "KZ slots, KZ unit 1, slot 3"},
+    {"SfUnit",
+     [] {
+         return Bytes{'!', 0x7C, 2, 1};
+     },
+     "SF units, KZ unit 1, SF unit 2"},
+    {"ControlInputOfAnSfSlot",
+     [] {
+         return Bytes{'!', 0x64, fn_CinNo(1, 4, 3)};
+     },
+     "Control inputs, KZ unit 1, SF unit 1, slot 4"},
+};
+
+class RefusedRecordTest : public MsgRoundTripTest {
+  protected:
+    void SetUp() override {
+        MsgRoundTripTest::SetUp();
+        // The names of the data kinds, as the delivered master database gives them.
+        g_MasterDb.CloseDB();
+        gsb_ExecRaw(Folder.File("Teron.mdb"),
+                    "CREATE TABLE IF NOT EXISTS CommInf (InfNo LONG, InfDatNo LONG, Dat_Jap TEXT, "
+                    "Dat_Eng TEXT, Dat_Ger TEXT, Dat_Fra TEXT, Dat_Other TEXT);"
+                    "INSERT INTO CommInf (InfNo, InfDatNo, Dat_Eng) VALUES (1, 97, 'KZ slots'), "
+                    "(1, 124, 'SF units'), (1, 100, 'Control inputs');");
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+    }
+};
+
+TEST_F(RefusedRecordTest, ARefusedRecordIsNamedByItsKindUnitAndSlot) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    gsb_FillMsgProject(1);
+    for (const RefusedRecord& r : kRefusedRecords) {
+        SCOPED_TRACE(r.Name);
+        Presenter.Boxes.clear();
+        unit.Replace = {{r.Key(), {0x00, 0x00}}};
+        ASSERT_TRUE(Run(kCommDownload));
+        EXPECT_EQ(g_CommResult, 19);
+        EXPECT_THAT(Shown(), ElementsAre(std::string("msg19[") + r.Place + "]"));
+    }
+    EXPECT_THAT(LogFile(), HasSubstr(std::string("log19:") + kRefusedRecords[0].Place + " ("));
+}
+
 INSTANTIATE_TEST_SUITE_P(VariantsAndEvOptions, MsgRoundTripTest,
                          ::testing::Values(std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 3},
                                            std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 3},

@@ -88,6 +88,32 @@ std::string fn_CopyRows(const char* table, const char* field, int id) {
     return fn_CopyRows(table, field, {id});
 }
 
+// SQL that fits an amplifier module with its SS of `zones` zones into slot 2 of SF unit 1, as
+// fitting one from the SF property dialog writes it.
+std::string fn_AmpModule(int zones) {
+    std::string sql =
+        "UPDATE sfslot_tbl SET Module=2 WHERE SFId=1 AND SFSlotNo=2;"
+        "INSERT INTO amp_tbl VALUES (1, 2, 'Zone-1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
+        "INSERT INTO ss_tbl VALUES (1, 2, 'SS-1-2', " +
+        std::to_string(zones) + ");";
+    for (int n = 1; n <= zones; ++n) {
+        sql += "INSERT INTO zone_tbl VALUES (1, 2, " + std::to_string(n) + ", 'Zone-" +
+               std::to_string(n) + "');";
+    }
+    return sql;
+}
+
+// SQL that adds interrupt pattern 1 of KZ unit 1 with every byte of its zone map set to byte.
+std::string fn_IntPattern(int byte) {
+    std::string fields = "KZId, IntPtnID, Name, Use, KZSlotNo";
+    std::string values = "1, 1, 'Interrupt', 1, 0";
+    for (int k = 1; k <= 13; ++k) {
+        fields += ", Zone" + std::to_string(k);
+        values += ", " + std::to_string(k == 1 || byte == 255 ? byte : 0);
+    }
+    return "INSERT INTO intptn_tbl (" + fields + ") VALUES (" + values + ");";
+}
+
 enum class enmGatePath { Startup, FileOpen };
 
 struct typGateCase {
@@ -145,7 +171,61 @@ const typGateCase kGateCases[] = {
      "KZ unit 2 has no SF unit."},
     {"SfUnitWithoutSlotRows",
      [](const std::string& p) { return fn_Raw(p, fn_CopyRows("sf_tbl", "SFId", 2)); },
-     "SF unit 2 has no slot rows."},
+     "The table sfslot_tbl does not hold the 10 slot rows of SF unit 2."},
+    // A download sends an SF unit as one record of its ten slots: the unit refuses it short.
+    {"SfUnitWithSomeOfItsSlotRows",
+     [](const std::string& p) { return fn_Raw(p, "DELETE FROM sfslot_tbl WHERE SFSlotNo > 3"); },
+     "The table sfslot_tbl does not hold the 10 slot rows of SF unit 1."},
+    // The rows of a slot are those of its module; the download sends them by the module.
+    {"AmplifierOnAnEmptySlot",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "INSERT INTO amp_tbl (SFId, SFSlotNo, Name, StandbyFlg) VALUES (1, 5, "
+                       "'Zone-1', 0)");
+     },
+     "The table amp_tbl holds an amplifier for slot 5 of SF unit 1, whose module has none."},
+    {"AmplifierModuleWithoutItsAmplifier",
+     [](const std::string& p) { return fn_Raw(p, fn_AmpModule(1) + "DELETE FROM amp_tbl"); },
+     "The table amp_tbl has no amplifier for the module in slot 2 of SF unit 1."},
+    // The standby amplifier module has an amplifier but no SS.
+    {"ModuleChangedWithoutItsRows",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_AmpModule(1) + "UPDATE sfslot_tbl SET Module=1 WHERE SFSlotNo=2");
+     },
+     "The table ss_tbl holds an SS for slot 2 of SF unit 1, whose module has none."},
+    {"SsWithoutItsZones",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_AmpModule(6) + "DELETE FROM zone_tbl WHERE SSNo=6");
+     },
+     "The table zone_tbl does not hold the 6 zones of the SS in slot 2 of SF unit 1."},
+    // Zone maps hold the project's zones: 104 in a map of a 6-zone project would go to the unit.
+    {"PatternWiderThanTheZones",
+     [](const std::string& p) { return fn_Raw(p, fn_AmpModule(6) + fn_IntPattern(255)); },
+     "The field Zone1 of the table intptn_tbl holds zones beyond the 6 zones of the project."},
+    {"KeyWiderThanTheZones",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_AmpModule(6) +
+                              "UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo=3;"
+                              "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, "
+                              "'RM');"
+                              "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name, Zone1, "
+                              "Zone13) VALUES (1, 3, 1, 1, 'SW', 63, 128)");
+     },
+     "The field Zone13 of the table rmsw_tbl holds zones beyond the 6 zones of the project."},
+    // A map of every one of the project's zones is what the program itself writes.
+    {"PatternOfEveryZone",
+     [](const std::string& p) { return fn_Raw(p, fn_AmpModule(6) + fn_IntPattern(63)); }, nullptr},
+    {"RunTypeOutsideItsValues",
+     [](const std::string& p) { return fn_Raw(p, "UPDATE system_tbl SET RunType=3"); },
+     "The field RunType of the table system_tbl holds 3, which is no operating type (0, 1 or "
+     "2)."},
+    // A name the reader cannot take: every save of the unit's dialog would fail.
+    {"NameWithANul",
+     [](const std::string& p) { return fn_Raw(p, "UPDATE kz_tbl SET Name='K' || char(0) || 'Z'"); },
+     "The field Name of the table kz_tbl holds a text with a NUL character."},
+    {"NameStoredAsABlob",
+     [](const std::string& p) { return fn_Raw(p, "UPDATE kz_tbl SET Name=x'4B5A'"); },
+     "The field Name of the table kz_tbl holds a value that is not a text."},
     // Rows that break a relation: the diagram would not show them, and a download would stop
     // on them or send them to the unit.
     {"RmInASlotWithoutRmModule",

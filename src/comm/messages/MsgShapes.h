@@ -6,8 +6,8 @@
 //                 `requests` requests; a single-record kind (requests < 0) appends nothing
 //   0x21 data     the data walk (gfn_BldRows): the first call of the kind loads the rows and
 //                 sets g_RecCnt; each call then appends the first row from g_RecIdx on that
-//                 is in use and stops; rows not in use are skipped; when none is left the
-//                 kind ends with -1 and nothing is sent
+//                 is in use, notes its place (RecordPlace.h) and stops; rows not in use are
+//                 skipped; when none is left the kind ends with -1 and nothing is sent
 //   0x22 prepare  nothing here: the prepare bytes come from the kind table (CommKinds.h)
 // Example: three interrupt patterns of which only 2 is in use. The first data call loads 3
 // rows, skips row 0, appends row 1 and leaves g_RecIdx at 2; the next call skips row 2 and
@@ -24,6 +24,7 @@
 #include "comm/CommKinds.h"
 #include "comm/CommState.h"
 #include "comm/CommText.h"
+#include "comm/messages/RecordPlace.h"
 #include "data/app/Guard.h"
 
 // The request of a kind of `requests` numbered records (see above). Returns 0.
@@ -70,6 +71,9 @@ int16_t gfn_BldRows(std::vector<T>& rows, int32_t kindFrames, Load&& load, Appen
             break;
         }
         result = append(rows[i]);
+        if (result == 0) {
+            gsb_NoteRecordRow(rows[i]);
+        }
     }
     if (g_RecIdx >= g_RecCnt) {
         rows.clear();

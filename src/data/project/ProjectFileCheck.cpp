@@ -11,8 +11,8 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
-#include "data/model/TopologyCheck.h"
 #include "data/project/ConvertProject.h"
+#include "data/project/ProjectFileRules.h"
 #include "data/project/ProjectSchema.h"
 #include "data/project/UploadMark.h"
 
@@ -193,64 +193,16 @@ Verdict fn_CheckFields(CheckConnection& c, bool marked) {
     return {older ? Kind::Older : Kind::Current, ""};
 }
 
-// What every value of a field meets in a file the program wrote: a number column holds
-// numbers within its type's range (or nothing). A reader meets any other value only as a
-// failure in the middle of its work.
-std::string fn_ValueCondition(const typFieldDef& f) {
-    const std::string col = "\"" + f.Name + "\"";
-    const std::string number = col + " IS NULL OR (typeof(" + col + ") IN ('integer','real')";
-    switch (f.Type) {
-        case kFldByte:
-            return number + " AND " + col + " BETWEEN 0 AND 255)";
-        case kFldBoolean:
-        case kFldInteger:
-            return number + " AND " + col + " BETWEEN -32768 AND 32767)";
-        case kFldLong:
-            return number + " AND " + col + " BETWEEN -2147483648 AND 2147483647)";
-        case kFldCurrency:
-        case kFldSingle:
-        case kFldDouble:
-            return number + ")";
-        default:
-            return "";
-    }
-}
-
-int16_t fn_TextSize(const typFieldDef& f) {
-    return f.Size > 0 ? f.Size : int16_t{255};
-}
-
-int16_t fn_TextSize(const typTableDef& t, const std::string& field) {
-    for (const auto& f : gfn_ExpandColumns(t.Columns)) {
-        if (f.Name == field) {
-            return fn_TextSize(f);
-        }
-    }
-    return 0;
-}
-
-// What every text of a field meets: no more characters than the field holds. The engine
-// checks that on every write of the row, but not on a read-only connection, so a longer text
-// would make every save of the row fail.
-std::string fn_TextCondition(const typFieldDef& f) {
-    if (f.Type != kFldText) {
-        return "";
-    }
-    const std::string col = "\"" + f.Name + "\"";
-    return col + " IS NULL OR length(" + col + ") <= " + std::to_string(fn_TextSize(f));
-}
-
-// The first field of a project table with a value that breaks its condition (one of the two
-// above), or "".
+// The first field of a project table with a value that breaks the rule's condition, or "".
 std::string fn_FirstFieldBreaking(CheckConnection& c, const typTableDef& t,
-                                  std::string (*condition)(const typFieldDef&)) {
+                                  const typFieldRule& rule) {
     std::set<std::string> have;
     for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
         have.insert(LowerName(row[0]));
     }
     std::string cases;
     for (const auto& f : gfn_ExpandColumns(t.Columns)) {
-        const std::string cond = condition(f);
+        const std::string cond = rule.Condition(f);
         if (!cond.empty() && have.count(LowerName(f.Name)) != 0) {
             cases += " WHEN NOT (" + cond + ") THEN '" + f.Name + "'";
         }
@@ -264,64 +216,32 @@ std::string fn_FirstFieldBreaking(CheckConnection& c, const typTableDef& t,
     return rows.empty() ? "" : rows[0].at(0);
 }
 
+// Every field rule (ProjectFileRules.h) over every project table, rule by rule.
 Verdict fn_CheckValues(CheckConnection& c) {
-    for (const auto& t : gfn_ProjectTables()) {
-        const std::string field = fn_FirstFieldBreaking(c, t, fn_ValueCondition);
-        if (!field.empty()) {
-            return {Kind::Unusable, "Its contents are damaged: the field " + field +
-                                        " of the table " + t.Name +
-                                        " holds a value that is not what the program expects."};
-        }
-    }
-    for (const auto& t : gfn_ProjectTables()) {
-        const std::string field = fn_FirstFieldBreaking(c, t, fn_TextCondition);
-        if (!field.empty()) {
-            return {Kind::Unusable,
-                    "The field " + field + " of the table " + t.Name +
-                        " holds a text longer than " + std::to_string(fn_TextSize(t, field)) +
-                        " characters.",
-                    kMsgUnitsUnusable};
+    for (const typFieldRule& rule : gfn_ProjectFieldRules()) {
+        for (const auto& t : gfn_ProjectTables()) {
+            const std::string field = fn_FirstFieldBreaking(c, t, rule);
+            if (field.empty()) {
+                continue;
+            }
+            for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+                if (f.Name == field) {
+                    return {Kind::Unusable, rule.Words(t, f), rule.Message};
+                }
+            }
         }
     }
     return {Kind::Current, ""};
 }
 
-// The remote-microphone input module: the one kind of KZ slot that serves RMs.
-constexpr int kKzModuleRm = 1;
-
-// Rows that break a relation the program relies on: a row whose row in the table it hangs
-// from is missing (an RM's keys without the RM, an amplifier without its SF slot), a KZ unit
-// without an SF unit (TopologyCheck.h), and an RM in a slot that holds no RM module. The engine
-// keeps these relations on every write, but a file written elsewhere may break them; the diagram
-// would not show such rows, and a download would send them to the unit or stop on them.
-Verdict fn_CheckRelations(CheckConnection& c) {
-    const auto orphans = c.Rows("SELECT \"table\", parent FROM pragma_foreign_key_check LIMIT 1");
-    if (!orphans.empty()) {
-        return {Kind::Unusable,
-                "Rows of the table " + orphans[0].at(0) + " belong to rows of the table " +
-                    orphans[0].at(1) + " that the file does not have.",
-                kMsgUnitsUnusable};
-    }
-    // Only a system of SF units (RunType 0, or no system row) is shown with them.
-    std::vector<int32_t> bare;
-    for (const auto& row :
-         c.Rows("SELECT KZId FROM kz_tbl k WHERE NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 "
-                "AND RunType<>0) AND NOT EXISTS (SELECT 1 FROM sf_tbl s WHERE s.KZId=k.KZId) "
-                "ORDER BY KZId")) {
-        bare.push_back(std::stoi(row.at(0)));
-    }
-    if (!bare.empty()) {
-        return {Kind::Unusable, gfn_KzWithoutSfWords(bare), kMsgUnitsUnusable};
-    }
-    const auto rms = c.Rows(
-        "SELECT r.KZSlotNo, r.KZId FROM rm_tbl r JOIN kzslot_tbl s ON s.KZId=r.KZId AND "
-        "s.KZSlotNo=r.KZSlotNo WHERE s.Module IS NOT " +
-        std::to_string(kKzModuleRm) + " LIMIT 1");
-    if (!rms.empty()) {
-        return {Kind::Unusable,
-                "The table rm_tbl holds a remote microphone in slot " + rms[0].at(0) +
-                    " of KZ unit " + rms[0].at(1) + ", which has no RM module.",
-                kMsgUnitsUnusable};
+// Every row rule (ProjectFileRules.h): the diagram would not show rows that break one, or
+// show them wrong, and a download would send them to the unit or stop on them.
+Verdict fn_CheckRows(CheckConnection& c) {
+    for (const typRowRule& rule : gfn_ProjectRowRules()) {
+        const auto rows = c.Rows(rule.Sql);
+        if (!rows.empty()) {
+            return {Kind::Unusable, rule.Words(rows), kMsgUnitsUnusable};
+        }
     }
     return {Kind::Current, ""};
 }
@@ -355,7 +275,7 @@ Verdict fn_Examine(CheckConnection& c) {
     }
     Verdict rows = fn_CheckValues(c);
     if (rows.Kind == Kind::Current) {
-        rows = fn_CheckRelations(c);
+        rows = fn_CheckRows(c);
     }
     return rows.Kind == Kind::Current ? v : rows;
 }

@@ -17,12 +17,19 @@
 //                                       mark of this program: an older project (converted
 //                                       on a copy); any other field missing: cannot be used
 //   PRAGMA quick_check "ok"?            else damaged: cannot be used
-//   numbers in the number fields?       else damaged: a reader would fail on the value
-//   texts within their fields' sizes?   else cannot be used (0/113): every save of the row
-//                                       would fail
-//   every row's parent row there, an SF else cannot be used (0/113): the diagram would not
-//   unit on every KZ unit, every RM in  show the row, a download would send it or stop
-//   a slot with an RM module?
+//   every value meets its field's       else cannot be used: numbers in the number fields
+//   rules? (ProjectFileRules.h)         (else damaged, 0/112); texts that are texts, without
+//                                       a NUL character, within their fields' sizes (0/113):
+//                                       every save of the row would fail
+//   every row rule kept?                else cannot be used (0/113), naming the table and
+//   (ProjectFileRules.h)                what is wrong: an operating type of its values, every
+//                                       row's parent row there, an SF unit on every KZ unit,
+//                                       an RM only in a slot with an RM module, each SF unit
+//                                       with its ten slot rows, the amplifier and SS rows of
+//                                       each SF slot those of its module, each SS with its
+//                                       zones, zone maps within the project's zones: the
+//                                       diagram would not show the rows, or a download would
+//                                       send them to the unit or stop on them
 //
 // A file that another connection holds cannot be looked into; it counts as a current
 // project, and opening it reports the lock.

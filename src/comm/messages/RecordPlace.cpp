@@ -1,0 +1,65 @@
+#include "comm/messages/RecordPlace.h"
+
+#include "comm/CommState.h"
+#include "data/master/MasterInfTexts.h"
+
+typRecordPlace g_RecordPlace;
+
+namespace {
+
+void sb_Note(int32_t KZId, int32_t SFId, int32_t slotNo) {
+    g_RecordPlace.KZId = KZId;
+    g_RecordPlace.SFId = SFId;
+    g_RecordPlace.SlotNo = slotNo;
+}
+
+}  // namespace
+
+void gsb_StartRecordPlace(uint8_t kind) {
+    g_RecordPlace = typRecordPlace{kind, g_CommUnitNo, 0, 0};
+}
+
+void gsb_ClearRecordPlace() {
+    g_RecordPlace = typRecordPlace{};
+}
+
+void gsb_NoteRecordRow(const typKzSlot& row) {
+    sb_Note(row.KZId, 0, row.KZSlotNo);
+}
+
+void gsb_NoteRecordRow(const typRm& row) {
+    sb_Note(row.KZId, 0, row.KZSlotNo);
+}
+
+// A key's SFId and SFSlotNo name the zone it monitors, not its place.
+void gsb_NoteRecordRow(const typRmSw& row) {
+    sb_Note(row.KZId, 0, row.KZSlotNo);
+}
+
+void gsb_NoteRecordRow(const typSf& row) {
+    sb_Note(row.KZId, row.SFId, 0);
+}
+
+// A control input of the KZ unit itself has SF unit and slot 0.
+void gsb_NoteRecordRow(const typCIn& row) {
+    sb_Note(row.KZId, row.SFId, row.SFId != 0 ? row.SFSlotNo : 0);
+}
+
+void gsb_NoteRecordRow(const typAmp& row) {
+    sb_Note(g_RecordPlace.KZId, row.SFId, row.SFSlotNo);
+}
+
+std::string gfn_RecordPlaceWords() {
+    const typRecordPlace& p = g_RecordPlace;
+    if (p.Kind == 0xFF) {
+        return "";
+    }
+    std::string words = gfn_GetCommInf(1, p.Kind) + ", KZ unit " + std::to_string(p.KZId);
+    if (p.SFId != 0) {
+        words += ", SF unit " + std::to_string(p.SFId);
+    }
+    if (p.SlotNo != 0) {
+        words += ", slot " + std::to_string(p.SlotNo);
+    }
+    return words;
+}

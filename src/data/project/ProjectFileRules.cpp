@@ -1,0 +1,265 @@
+#include "data/project/ProjectFileRules.h"
+
+#include <algorithm>
+
+#include "data/db/DbFileWords.h"
+#include "data/db/clsDataBase.h"
+#include "data/model/TopologyCheck.h"
+
+namespace {
+
+std::string fn_Col(const typFieldDef& f) {
+    return "\"" + f.Name + "\"";
+}
+
+// ---- Field rules ---------------------------------------------------------------------------
+
+// A number column holds numbers within its type's range (or nothing). A reader meets any
+// other value only as a failure in the middle of its work.
+std::string fn_NumberCondition(const typFieldDef& f) {
+    const std::string col = fn_Col(f);
+    const std::string number = col + " IS NULL OR (typeof(" + col + ") IN ('integer','real')";
+    switch (f.Type) {
+        case kFldByte:
+            return number + " AND " + col + " BETWEEN 0 AND 255)";
+        case kFldBoolean:
+        case kFldInteger:
+            return number + " AND " + col + " BETWEEN -32768 AND 32767)";
+        case kFldLong:
+            return number + " AND " + col + " BETWEEN -2147483648 AND 2147483647)";
+        case kFldCurrency:
+        case kFldSingle:
+        case kFldDouble:
+            return number + ")";
+        default:
+            return "";
+    }
+}
+
+std::string fn_NumberWords(const typTableDef& t, const typFieldDef& f) {
+    return "Its contents are damaged: the field " + f.Name + " of the table " + t.Name +
+           " holds a value that is not what the program expects.";
+}
+
+bool fn_IsText(const typFieldDef& f) {
+    return f.Type == kFldText || f.Type == kFldMemo;
+}
+
+// A text column holds texts (or nothing): the program binds every value of one as a text, and
+// the column's text affinity stores even a number typed as a name as a text. A reader takes
+// any other value for damage, so every save of the row's dialog would fail.
+std::string fn_TextTypeCondition(const typFieldDef& f) {
+    return fn_IsText(f) ? "typeof(" + fn_Col(f) + ") IN ('text','null')" : "";
+}
+
+std::string fn_TextTypeWords(const typTableDef& t, const typFieldDef& f) {
+    return "The field " + f.Name + " of the table " + t.Name + " holds a value that is not a text.";
+}
+
+// A text holds no NUL character: no text the program takes in can hold one, and a reader
+// that meets one takes the text for damage.
+std::string fn_NulCondition(const typFieldDef& f) {
+    return fn_IsText(f) ? "instr(CAST(" + fn_Col(f) + " AS BLOB), x'00') = 0" : "";
+}
+
+std::string fn_NulWords(const typTableDef& t, const typFieldDef& f) {
+    return "The field " + f.Name + " of the table " + t.Name +
+           " holds a text with a NUL character.";
+}
+
+int16_t fn_TextSize(const typFieldDef& f) {
+    return f.Size > 0 ? f.Size : int16_t{255};
+}
+
+// No more characters than the field holds. The engine checks that on every write of the row,
+// but not on a read-only connection, so a longer text would make every save of the row fail.
+std::string fn_LengthCondition(const typFieldDef& f) {
+    if (f.Type != kFldText) {
+        return "";
+    }
+    return fn_Col(f) + " IS NULL OR length(" + fn_Col(f) + ") <= " + std::to_string(fn_TextSize(f));
+}
+
+std::string fn_LengthWords(const typTableDef& t, const typFieldDef& f) {
+    return "The field " + f.Name + " of the table " + t.Name + " holds a text longer than " +
+           std::to_string(fn_TextSize(f)) + " characters.";
+}
+
+// ---- Row rules -----------------------------------------------------------------------------
+
+const std::string& fn_Cell(const typCheckRows& rows, size_t col) {
+    return rows.at(0).at(col);
+}
+
+// Only a system of SF units (RunType 0, or no system row) is shown with them and has zones.
+constexpr const char* kSfSystem = "NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 AND RunType<>0)";
+
+// The operating types of system_tbl.RunType: 0 system operation, 1 BGM/PAGE, 2 matrix.
+std::string fn_RunTypeWords(const typCheckRows& rows) {
+    return "The field RunType of the table system_tbl holds " + fn_Cell(rows, 0) +
+           ", which is no operating type (0, 1 or 2).";
+}
+
+// A row whose row in the table it hangs from is missing (an RM's keys without the RM, an
+// amplifier without its SF slot). The engine keeps the enforced relations on every write, but
+// a file written elsewhere may break them.
+std::string fn_OrphanWords(const typCheckRows& rows) {
+    return "Rows of the table " + fn_Cell(rows, 0) + " belong to rows of the table " +
+           fn_Cell(rows, 1) + " that the file does not have.";
+}
+
+// A KZ unit without an SF unit (TopologyCheck.h): the diagram would draw it wrong.
+std::string fn_BareKzWords(const typCheckRows& rows) {
+    std::vector<int32_t> bare;
+    for (const auto& row : rows) {
+        bare.push_back(std::stoi(row.at(0)));
+    }
+    return gfn_KzWithoutSfWords(bare);
+}
+
+// The remote-microphone input module: the one kind of KZ slot that serves RMs.
+constexpr int kKzModuleRm = 1;
+
+std::string fn_RmWords(const typCheckRows& rows) {
+    return "The table rm_tbl holds a remote microphone in slot " + fn_Cell(rows, 0) +
+           " of KZ unit " + fn_Cell(rows, 1) + ", which has no RM module.";
+}
+
+// Every SF unit is added with its ten slot rows, and only its deletion removes them; a
+// download sends an SF unit as one record of its ten slots, which the unit refuses short.
+constexpr int kSfSlots = 10;
+
+std::string fn_SfSlotWords(const typCheckRows& rows) {
+    return "The table sfslot_tbl does not hold the " + std::to_string(kSfSlots) +
+           " slot rows of SF unit " + fn_Cell(rows, 0) + ".";
+}
+
+// The module kinds of an SF slot that bring an amplifier row with them (1 the standby
+// amplifier, 2, 4, 9, 10, 11 the amplifier modules) and those that bring an SS row with its
+// zones (the amplifier modules and the SS modules 3 and 5). Fitting, changing and removing a
+// module writes its rows and its kind in one edit, and an upload writes them together.
+constexpr const char* kAmpModules = "(1,2,4,9,10,11)";
+constexpr const char* kSsModules = "(2,3,4,5,9,10,11)";
+
+// The slots whose module does not match their rows of table: columns SFId, SFSlotNo and 1
+// when the slot has such a row.
+std::string fn_ModuleRowsSql(const char* table, const char* modules) {
+    return std::string(
+               "SELECT SFId, SFSlotNo, has FROM (SELECT s.SFId, s.SFSlotNo, IFNULL(s.Module, "
+               "0) IN ") +
+           modules + " AS fits, EXISTS (SELECT 1 FROM " + table +
+           " x WHERE x.SFId=s.SFId AND x.SFSlotNo=s.SFSlotNo) AS has FROM sfslot_tbl s) WHERE "
+           "fits <> has ORDER BY SFId, SFSlotNo LIMIT 1";
+}
+
+std::string fn_ModuleRowsWords(const typCheckRows& rows, const char* table, const char* row) {
+    const std::string slot = "slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0);
+    return fn_Cell(rows, 2) == "1" ? std::string("The table ") + table + " holds an " + row +
+                                         " for " + slot + ", whose module has none."
+                                   : std::string("The table ") + table + " has no " + row +
+                                         " for the module in " + slot + ".";
+}
+
+std::string fn_AmpWords(const typCheckRows& rows) {
+    return fn_ModuleRowsWords(rows, "amp_tbl", "amplifier");
+}
+
+std::string fn_SsWords(const typCheckRows& rows) {
+    return fn_ModuleRowsWords(rows, "ss_tbl", "SS");
+}
+
+// An SS has its zones 1 to SSNum: the zone positions of every zone map count them in the
+// order of the SS rows.
+std::string fn_ZoneRowsWords(const typCheckRows& rows) {
+    return "The table zone_tbl does not hold the " + fn_Cell(rows, 2) +
+           " zones of the SS in slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) + ".";
+}
+
+// The zone maps of a table: the run of 13 byte fields named by prefix, in the rows where.
+struct typZoneMapRun {
+    const char* Table;
+    const char* Prefix;
+    const char* Where;
+};
+
+// The zone maps that the program keeps to the project's zones: a zone added or removed moves
+// every one of them (BitRenumber.h), and a dialog offers only the zones there are. Phases 2
+// and 3 of an emergency pattern belong only to patterns 1 to 50.
+const typZoneMapRun kZoneMapRuns[] = {
+    {"music_tbl", "Zone", "1"},
+    {"basezone_tbl", "Zone", "1"},
+    {"intptn_tbl", "Zone", "1"},
+    {"evptn_tbl", "Zone", "1"},
+    {"emrptn_tbl", "Phase1_Zone", "1"},
+    {"emrptn_tbl", "Phase2_Zone", "EmrPtnID <= 50"},
+    {"emrptn_tbl", "Phase3_Zone", "EmrPtnID <= 50"},
+    {"rmsw_tbl", "Zone", "1"},
+};
+
+constexpr int kZoneMapBytes = 13;
+
+// The first field of a zone map run with a zone beyond the project's zones (z of them): byte k
+// (from 0) keeps zones 8k to 8k + 7, of which only those below z may be set.
+std::string fn_ZoneMapSql(const typZoneMapRun& run) {
+    std::string cases;
+    for (int k = 0; k < kZoneMapBytes; ++k) {
+        const std::string field = run.Prefix + std::to_string(k + 1);
+        cases += " WHEN (\"" + field + "\" & ~((1 << max(0, min(8, n.z - " + std::to_string(8 * k) +
+                 "))) - 1)) <> 0 THEN '" + field + "'";
+    }
+    return std::string("SELECT bad, '") + run.Table + "', z FROM (SELECT CASE" + cases +
+           " END AS bad, n.z AS z FROM \"" + run.Table +
+           "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + run.Where + " AND " + kSfSystem +
+           ") WHERE bad IS NOT NULL LIMIT 1";
+}
+
+std::string fn_ZoneMapWords(const typCheckRows& rows) {
+    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) +
+           " holds zones beyond the " + fn_Cell(rows, 2) + " zones of the project.";
+}
+
+std::vector<typRowRule> fn_RowRules() {
+    std::vector<typRowRule> rules = {
+        {"SELECT RunType FROM system_tbl WHERE RunType NOT IN (0,1,2) LIMIT 1", fn_RunTypeWords},
+        {"SELECT \"table\", parent FROM pragma_foreign_key_check LIMIT 1", fn_OrphanWords},
+        {std::string("SELECT KZId FROM kz_tbl k WHERE ") + kSfSystem +
+             " AND NOT EXISTS (SELECT 1 FROM sf_tbl s WHERE s.KZId=k.KZId) ORDER BY KZId",
+         fn_BareKzWords},
+        {"SELECT r.KZSlotNo, r.KZId FROM rm_tbl r JOIN kzslot_tbl s ON s.KZId=r.KZId AND "
+         "s.KZSlotNo=r.KZSlotNo WHERE s.Module IS NOT " +
+             std::to_string(kKzModuleRm) + " LIMIT 1",
+         fn_RmWords},
+        {"SELECT SFId FROM sf_tbl f WHERE (SELECT COUNT(*) = " + std::to_string(kSfSlots) +
+             " AND MIN(SFSlotNo) = 1 AND MAX(SFSlotNo) = " + std::to_string(kSfSlots) +
+             " FROM sfslot_tbl s WHERE s.SFId=f.SFId) IS NOT 1 ORDER BY SFId LIMIT 1",
+         fn_SfSlotWords},
+        {fn_ModuleRowsSql("amp_tbl", kAmpModules), fn_AmpWords},
+        {fn_ModuleRowsSql("ss_tbl", kSsModules), fn_SsWords},
+        {"SELECT s.SFId, s.SFSlotNo, s.SSNum FROM ss_tbl s WHERE (SELECT COUNT(*) = s.SSNum AND "
+         "(s.SSNum = 0 OR (MIN(SSNo) = 1 AND MAX(SSNo) = s.SSNum)) FROM zone_tbl z WHERE "
+         "z.SFId=s.SFId AND z.SFSlotNo=s.SFSlotNo) IS NOT 1 ORDER BY s.SFId, s.SFSlotNo LIMIT 1",
+         fn_ZoneRowsWords},
+    };
+    // One rule, zone maps within the project's zones, over every table that keeps them.
+    for (const typZoneMapRun& run : kZoneMapRuns) {
+        rules.push_back({fn_ZoneMapSql(run), fn_ZoneMapWords});
+    }
+    return rules;
+}
+
+}  // namespace
+
+const std::vector<typFieldRule>& gfn_ProjectFieldRules() {
+    static const std::vector<typFieldRule> rules = {
+        {fn_NumberCondition, fn_NumberWords, kMsgFileCannotOpen},
+        {fn_TextTypeCondition, fn_TextTypeWords, kMsgUnitsUnusable},
+        {fn_NulCondition, fn_NulWords, kMsgUnitsUnusable},
+        {fn_LengthCondition, fn_LengthWords, kMsgUnitsUnusable},
+    };
+    return rules;
+}
+
+const std::vector<typRowRule>& gfn_ProjectRowRules() {
+    static const std::vector<typRowRule> rules = fn_RowRules();
+    return rules;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The rules on a project file's contents that the open check (ProjectFileCheck.h) applies
+// once the file's tables, keys and fields are those of a project file. Each rule holds for
+// every file the program writes itself (a new project, an upload, a converted older file, any
+// edit of them); a file that breaks one was written elsewhere, and the program would show it
+// wrong, fail on its next save or send the unit a record it refuses.
+//
+// Two tables of rules, each applied in order, the first rule broken refusing the file:
+//
+//   field rules   a condition every value of a field meets, for every field of every
+//                 project table it applies to (a number in a number field, a text within its
+//                 size, ...); the words name the field and its table
+//   row rules     a query that gives the rows breaking a rule (none when it holds); the words
+//                 name the table and what is wrong from those rows
+//
+// Example: a file whose kz_tbl.Name holds a NUL byte passes the number rule (a text field has
+// no number condition) and breaks the rule "a text holds no NUL character", so the check
+// refuses it with "The field Name of the table kz_tbl holds a text with a NUL character."
+// A file whose SF unit 2 has three slot rows passes every field rule and breaks the row rule
+// whose query gives "2": "The table sfslot_tbl does not hold the 10 slot rows of SF unit 2."
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/project/ProjectSchema.h"
+
+using typCheckRows = std::vector<std::vector<std::string>>;
+
+struct typFieldRule {
+    // The SQL condition every value of the field meets; "" when the rule does not apply to
+    // fields of its type.
+    std::string (*Condition)(const typFieldDef& field);
+    // What is wrong, in the user's words.
+    std::string (*Words)(const typTableDef& table, const typFieldDef& field);
+    // The message that refuses the file (0/112 or 0/113).
+    int16_t Message;
+};
+
+struct typRowRule {
+    // The rows that break the rule, every column as text; none when the file keeps it.
+    std::string Sql;
+    // What is wrong, from those rows (at least one).
+    std::string (*Words)(const typCheckRows& rows);
+};
+
+// The field rules, in the order the check applies them.
+const std::vector<typFieldRule>& gfn_ProjectFieldRules();
+// The row rules, in the order the check applies them; every one refuses with 0/113.
+const std::vector<typRowRule>& gfn_ProjectRowRules();
