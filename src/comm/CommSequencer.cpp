@@ -15,6 +15,7 @@
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
 #include "data/model/TopologyCheck.h"
+#include "data/model/ZoneMapBounds.h"
 #include "data/project/UploadMark.h"
 #include "data/tables/SystemTable.h"
 
@@ -58,8 +59,12 @@ void sb_Name(uint8_t code) {
 // Whether the units an upload stored make a project the program can show; otherwise the
 // upload ends with an error and its rows are rolled back. A unit may report SF units on KZ
 // units that leave another KZ unit without one, which the diagram and the relation lookups
-// cannot show.
+// cannot show. The zone maps keep only the zones the upload made (ZoneMapBounds.h).
 bool fn_UploadStorable() {
+    if (gfn_ClearZonesBeyond() != 0) {
+        sb_Report(kCommDbFail);
+        return false;
+    }
     typTopology t;
     if (gfn_ReadTopology(t) >= 0) {
         sb_Report(kCommDbFail);

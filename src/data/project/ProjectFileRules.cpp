@@ -91,9 +91,6 @@ const std::string& fn_Cell(const typCheckRows& rows, size_t col) {
     return rows.at(0).at(col);
 }
 
-// Only a system of SF units (RunType 0, or no system row) is shown with them and has zones.
-constexpr const char* kSfSystem = "NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 AND RunType<>0)";
-
 // The operating types of system_tbl.RunType: 0 system operation, 1 BGM/PAGE, 2 matrix.
 std::string fn_RunTypeWords(const typCheckRows& rows) {
     return "The field RunType of the table system_tbl holds " + fn_Cell(rows, 0) +
@@ -175,42 +172,19 @@ std::string fn_ZoneRowsWords(const typCheckRows& rows) {
            " zones of the SS in slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) + ".";
 }
 
-// The zone maps of a table: the run of 13 byte fields named by prefix, in the rows where.
-struct typZoneMapRun {
-    const char* Table;
-    const char* Prefix;
-    const char* Where;
-};
-
-// The zone maps that the program keeps to the project's zones: a zone added or removed moves
-// every one of them (BitRenumber.h), and a dialog offers only the zones there are. Phases 2
-// and 3 of an emergency pattern belong only to patterns 1 to 50.
-const typZoneMapRun kZoneMapRuns[] = {
-    {"music_tbl", "Zone", "1"},
-    {"basezone_tbl", "Zone", "1"},
-    {"intptn_tbl", "Zone", "1"},
-    {"evptn_tbl", "Zone", "1"},
-    {"emrptn_tbl", "Phase1_Zone", "1"},
-    {"emrptn_tbl", "Phase2_Zone", "EmrPtnID <= 50"},
-    {"emrptn_tbl", "Phase3_Zone", "EmrPtnID <= 50"},
-    {"rmsw_tbl", "Zone", "1"},
-};
-
-constexpr int kZoneMapBytes = 13;
-
 // The first field of a zone map run with a zone beyond the project's zones (z of them): byte k
 // (from 0) keeps zones 8k to 8k + 7, of which only those below z may be set.
 std::string fn_ZoneMapSql(const typZoneMapRun& run) {
     std::string cases;
-    for (int k = 0; k < kZoneMapBytes; ++k) {
+    for (int k = 0; k < kZoneMapFields; ++k) {
         const std::string field = run.Prefix + std::to_string(k + 1);
         cases += " WHEN (\"" + field + "\" & ~((1 << max(0, min(8, n.z - " + std::to_string(8 * k) +
                  "))) - 1)) <> 0 THEN '" + field + "'";
     }
     return std::string("SELECT bad, '") + run.Table + "', z FROM (SELECT CASE" + cases +
            " END AS bad, n.z AS z FROM \"" + run.Table +
-           "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + run.Where + " AND " + kSfSystem +
-           ") WHERE bad IS NOT NULL LIMIT 1";
+           "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + run.Where + " AND " +
+           kSfSystemCondition + ") WHERE bad IS NOT NULL LIMIT 1";
 }
 
 std::string fn_ZoneMapWords(const typCheckRows& rows) {
@@ -222,7 +196,7 @@ std::vector<typRowRule> fn_RowRules() {
     std::vector<typRowRule> rules = {
         {"SELECT RunType FROM system_tbl WHERE RunType NOT IN (0,1,2) LIMIT 1", fn_RunTypeWords},
         {"SELECT \"table\", parent FROM pragma_foreign_key_check LIMIT 1", fn_OrphanWords},
-        {std::string("SELECT KZId FROM kz_tbl k WHERE ") + kSfSystem +
+        {std::string("SELECT KZId FROM kz_tbl k WHERE ") + kSfSystemCondition +
              " AND NOT EXISTS (SELECT 1 FROM sf_tbl s WHERE s.KZId=k.KZId) ORDER BY KZId",
          fn_BareKzWords},
         {"SELECT r.KZSlotNo, r.KZId FROM rm_tbl r JOIN kzslot_tbl s ON s.KZId=r.KZId AND "
@@ -241,13 +215,39 @@ std::vector<typRowRule> fn_RowRules() {
          fn_ZoneRowsWords},
     };
     // One rule, zone maps within the project's zones, over every table that keeps them.
-    for (const typZoneMapRun& run : kZoneMapRuns) {
+    for (const typZoneMapRun& run : gfn_ZoneMapRuns()) {
         rules.push_back({fn_ZoneMapSql(run), fn_ZoneMapWords});
     }
     return rules;
 }
 
 }  // namespace
+
+// Only a system of SF units (RunType 0, or no system row) is shown with them and has zones.
+const char* const kSfSystemCondition =
+    "NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 AND RunType<>0)";
+
+// The zone maps that a zone added or removed moves (BitRenumber.h), and where a dialog offers
+// only the zones there are. Phases 2 and 3 of an emergency pattern belong only to patterns 1
+// to 50.
+const std::vector<typZoneMapRun>& gfn_ZoneMapRuns() {
+    static const std::vector<typZoneMapRun> runs = {
+        {"music_tbl", "Zone", "1"},
+        {"basezone_tbl", "Zone", "1"},
+        {"intptn_tbl", "Zone", "1"},
+        {"evptn_tbl", "Zone", "1"},
+        {"emrptn_tbl", "Phase1_Zone", "1"},
+        {"emrptn_tbl", "Phase2_Zone", "EmrPtnID <= 50"},
+        {"emrptn_tbl", "Phase3_Zone", "EmrPtnID <= 50"},
+        {"rmsw_tbl", "Zone", "1"},
+    };
+    return runs;
+}
+
+int gfn_ZoneFieldMask(int k, int64_t zones) {
+    const int64_t inField = std::clamp<int64_t>(zones - 8 * (k - 1), 0, 8);
+    return (1 << inField) - 1;
+}
 
 const std::vector<typFieldRule>& gfn_ProjectFieldRules() {
     static const std::vector<typFieldRule> rules = {
