@@ -183,8 +183,9 @@ void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat)
             // Say which record: its data kind, unit and slot.
             insert = gfn_RecordPlaceWords();
         } else if (code == kCommSendFail && !g_CommDrv.PortFault().empty()) {
-            // Nothing went out because of the port: say which port and why.
-            code = kCommPortFail;
+            // The port failed: say which port and why, and whether the unit may have taken
+            // part of the operation.
+            code = g_CommDrv.SentAny() ? kCommPortLost : kCommPortFail;
             insert = g_CommDrv.PortFault();
         }
         sb_ErrComm(code, insert, DrvStaH, DrvStaL, RcvDat);

@@ -26,6 +26,9 @@ enum enmCommError : uint8_t {
     // A send failure because the serial port took no bytes: the message names the port and
     // the cause.
     kCommPortFail = 24,
+    // The serial port failed after bytes of the operation went out (the device went away):
+    // the message names the port and the cause.
+    kCommPortLost = 25,
     kCommOtherCodes = 200,
     kCommBadLength = 201,
     kCommOtherRecord = 202,

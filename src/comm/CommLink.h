@@ -43,8 +43,8 @@ enum enmDrvNotice : uint8_t {
 
 // Link failures reported to the error sink.
 enum enmLinkError : uint8_t {
-    // The port took no byte of a write (not open, or failed): the operation ends as one
-    // whose text the driver could not send.
+    // The port took no byte of a write (not open, or failed) or reported that it failed:
+    // the operation ends as one whose text the driver could not send.
     kErrNotSent = 12,
     kErrEnqNak = 102,
     kErrDatNak = 103,
@@ -99,7 +99,7 @@ class ICommPort {
     virtual void Open(const typPortSettings& settings) = 0;
     // Queues the bytes for sending, in order, behind whatever is queued already. A port that
     // cannot take them throws kFaultPortIo with a description that names the port and why
-    // (the open that failed, or the write).
+    // (the open that failed, or the write); a port whose write failed is closed by then.
     virtual void Output(const uint8_t* bytes, size_t count) = 0;
     virtual size_t InBufferCount() = 0;
     // The next received byte; only called while InBufferCount is not 0.

@@ -901,6 +901,9 @@ bool gfn_CtrlComm(uint8_t kind, int32_t unit) {
         }
         // A unit bid left over from an earlier operation must not block this one.
         g_CommDrv.InitData(0);
+        // A port that failed (its device went away) or never opened is opened again, so
+        // that a device that is back serves this operation without a restart.
+        g_CommDrv.ReopenPort();
         if (kind == kCommUpload) {
             g_ProjectDb.BeginTrans();
         }

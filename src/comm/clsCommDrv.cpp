@@ -45,9 +45,37 @@ int16_t clsCommDrv::InitMSComm() {
         if (m_Port == nullptr) {
             throw RuntimeFault(kFaultPortOpen, "No serial port");
         }
+        m_PortSettings = settings;
+        m_bPortLost = true;
         m_Port->Open(settings);
+        m_bPortLost = false;
         return static_cast<int16_t>(kTrue);
     });
+}
+
+// The settings are those of the first opening: settings changed in the options dialog since
+// still wait for the next start of the program.
+void clsCommDrv::ReopenPort() {
+    gsb_Guard("ReopenPort", [&] {
+        if (!m_bPortLost || m_Port == nullptr) {
+            return;
+        }
+        try {
+            m_Port->Open(m_PortSettings);
+        } catch (const RuntimeFault& fault) {
+            if (fault.Number() != kFaultPortOpen) {
+                throw;
+            }
+            return;
+        }
+        m_bPortLost = false;
+    });
+}
+
+void clsCommDrv::Evt_PortFault(const std::string& cause) {
+    m_bPortLost = true;
+    m_PortFault = cause;
+    Err_Comm(kErrNotSent);
 }
 
 void clsCommDrv::InitData(uint8_t byType) {
@@ -66,6 +94,7 @@ void clsCommDrv::InitData(uint8_t byType) {
     m_bRcvOverflow = false;
     m_bRcvDleDropped = false;
     m_PortFault.clear();
+    m_bSentAny = false;
 }
 
 void clsCommDrv::Evt_Rcv() {
@@ -421,7 +450,8 @@ bool clsCommDrv::Snd_Frame() {
 // ever discarded. A port that takes no bytes (not open, or failed) gives False without a
 // report of its own: the first such write ends the running operation with one message
 // instead of a report per write and the retries running into the time-out. The port's
-// description of the refusal is kept for that message.
+// description of the refusal is kept for that message, and the port is opened again at the
+// start of the next operation.
 int16_t clsCommDrv::Out_Port(const uint8_t* bytes, size_t count) {
     return gfn_Guard("Out_Port", static_cast<int16_t>(kFalse), [&] {
         if (m_Port == nullptr) {
@@ -434,9 +464,11 @@ int16_t clsCommDrv::Out_Port(const uint8_t* bytes, size_t count) {
                 throw;
             }
             m_PortFault = fault.what();
+            m_bPortLost = true;
             return static_cast<int16_t>(kFalse);
         }
         m_PortFault.clear();
+        m_bSentAny = true;
         return static_cast<int16_t>(kTrue);
     });
 }

@@ -29,6 +29,14 @@ class clsCommDrv {
     void InitData(uint8_t byType);
     // Reads and handles every byte waiting at the port.
     void Evt_Rcv();
+    // The port failed by itself (the device went away) and has closed: cause names the port
+    // and why. The running operation ends as one whose text could not be sent, and the port
+    // is opened again at the start of the next operation (ReopenPort).
+    void Evt_PortFault(const std::string& cause);
+    // At the start of an operation: opens the port again, with the settings of its first
+    // opening, when it failed since or never opened. A port that still does not open is not
+    // reported here; the operation's first write reports it, naming the port and the cause.
+    void ReopenPort();
     // Starts sending one text. True (-1) when started; False (0) when the send state is not
     // idle or the text does not fit in a frame, and then nothing is sent.
     int16_t Snd_Dat(const uint8_t* bySnd, int16_t iSndCnt);
@@ -43,9 +51,13 @@ class clsCommDrv {
     void WaitUnitBid();
     // Handles the expiry of link timer iTimerNo.
     void Err_Timeout(int16_t iTimerNo);
-    // Why the port refused the last write (which port and the cause, as the port describes
-    // it); empty after a write it took and after InitData.
+    // Why the port refused the last write or failed (which port and the cause, as the port
+    // describes it); empty after a write it took and after InitData.
     const std::string& PortFault() const { return m_PortFault; }
+    // True once a write of the running operation went out; InitData clears it.
+    bool SentAny() const { return m_bSentAny; }
+    // True while the port is to be opened again: it failed, or did not open.
+    bool PortLost() const { return m_bPortLost; }
 
     uint8_t m_byType = 0;
     uint8_t m_bySndState = kSndIdle;
@@ -103,6 +115,10 @@ class clsCommDrv {
     ICommNoticeSink* m_Notices = nullptr;
     ICommErrorSink* m_Errors = nullptr;
     std::string m_PortFault;
+    bool m_bSentAny = false;
+    // The port state outlives operations, so InitData leaves these two alone.
+    bool m_bPortLost = false;
+    typPortSettings m_PortSettings;
 };
 
 // The program's one driver, kept for the whole run.

@@ -19,13 +19,16 @@ VirtualLink::VirtualLink(clsCommDrv& drv, VirtualClock& clock, int64_t charUs)
           }) {}
 
 void VirtualLink::Open(const typPortSettings& settings) {
+    if (!OpenFault.empty()) {
+        throw RuntimeFault(kFaultPortOpen, OpenFault);
+    }
     Opened = settings;
     PortOpen = true;
 }
 
 void VirtualLink::Output(const uint8_t* bytes, size_t count) {
     if (!PortOpen) {
-        throw RuntimeFault(kFaultPortIo, "Port is not open");
+        throw RuntimeFault(kFaultPortIo, OpenFault.empty() ? "Port is not open" : OpenFault);
     }
     PcWrites.push_back({m_Clock.Now(), std::vector<uint8_t>(bytes, bytes + count)});
     for (size_t i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 // a simulated unit. Each byte takes one character time on the line in either direction.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "comm/CommLink.h"
@@ -48,6 +49,8 @@ class VirtualLink : public ICommPort, public ICommTimers {
 
     bool PortOpen = false;
     typPortSettings Opened;
+    // While not empty, Open fails with this cause, as for a device that is not there.
+    std::string OpenFault;
     std::vector<Write> PcWrites;
     std::vector<TimerEvent> TimerLog;
 

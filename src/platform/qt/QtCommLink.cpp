@@ -1,5 +1,7 @@
 #include "platform/qt/QtCommLink.h"
 
+#include <QFileInfo>
+
 #include "comm/CommSettings.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
@@ -18,15 +20,10 @@ QSerialPort::Parity fn_Parity(char parity) {
     }
 }
 
-QSerialPort::StopBits fn_StopBits(enmStopBits bits, const std::string& device) {
+QSerialPort::StopBits fn_StopBits(enmStopBits bits) {
     switch (bits) {
         case enmStopBits::Two:
-            return QSerialPort::TwoStop;
         case enmStopBits::OneAndHalf:
-            gfn_Presenter().Show(g_MsgTitle,
-                                 "The serial port " + device +
-                                     " cannot use 1.5 stop bits. 2 stop bits are used instead.",
-                                 kStyleExclamation + kStyleOkOnly);
             return QSerialPort::TwoStop;
         case enmStopBits::One:
             break;
@@ -34,10 +31,28 @@ QSerialPort::StopBits fn_StopBits(enmStopBits bits, const std::string& device) {
     return QSerialPort::OneStop;
 }
 
+// Errors that mean the device no longer works. A time-out belongs to the waiting calls, which
+// the link does not use; an operation refused or a port not open are the caller's, and the
+// errors of an opening are reported by Open.
+bool fn_LineFails(QSerialPort::SerialPortError error) {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+        case QSerialPort::PermissionError:
+        case QSerialPort::WriteError:
+        case QSerialPort::ReadError:
+        case QSerialPort::ResourceError:
+        case QSerialPort::UnknownError:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 QtCommLink::QtCommLink(clsCommDrv& drv, QObject* parent) : QObject(parent), m_Drv(drv) {
     connect(&m_Port, &QSerialPort::readyRead, this, [this] { gsb_EvtHdl(m_Drv, kCommEvReceive); });
+    connect(&m_Port, &QSerialPort::errorOccurred, this, &QtCommLink::sb_PortError);
     for (int16_t n = 0; n < kLinkTimerCount; ++n) {
         QTimer& t = m_Timers[static_cast<size_t>(n)];
         t.setSingleShot(true);
@@ -55,32 +70,80 @@ void QtCommLink::Open(const typPortSettings& settings) {
     if (m_Port.isOpen()) {
         m_Port.close();
     }
+    if (settings.StopBits == enmStopBits::OneAndHalf && !m_bStopBitsTold) {
+        m_bStopBitsTold = true;
+        gfn_Presenter().Show(g_MsgTitle,
+                             "The serial port " + m_DevicePath +
+                                 " cannot use 1.5 stop bits. 2 stop bits are used instead.",
+                             kStyleExclamation + kStyleOkOnly);
+    }
     m_Port.setPortName(QString::fromStdString(m_DevicePath));
     m_Port.setBaudRate(settings.Baud);
     m_Port.setDataBits(QSerialPort::Data8);
     m_Port.setParity(fn_Parity(settings.Parity));
-    m_Port.setStopBits(fn_StopBits(settings.StopBits, m_DevicePath));
+    m_Port.setStopBits(fn_StopBits(settings.StopBits));
     m_Port.setFlowControl(QSerialPort::NoFlowControl);
-    m_OpenFault.clear();
+    m_Fault.clear();
     if (!m_Port.open(QIODevice::ReadWrite)) {
-        m_OpenFault = "The serial port " + m_DevicePath +
-                      " cannot be opened: " + m_Port.errorString().toStdString();
-        throw RuntimeFault(kFaultPortOpen, m_OpenFault);
+        m_Fault = "The serial port " + m_DevicePath +
+                  " cannot be opened: " + m_Port.errorString().toStdString();
+        throw RuntimeFault(kFaultPortOpen, m_Fault);
     }
 }
 
 void QtCommLink::Output(const uint8_t* bytes, size_t count) {
     if (!m_Port.isOpen()) {
-        throw RuntimeFault(kFaultPortIo,
-                           m_OpenFault.empty() ? "The serial port is not open" : m_OpenFault);
+        throw RuntimeFault(kFaultPortIo, m_Fault.empty()
+                                             ? "The serial port " + m_DevicePath + " is not open"
+                                             : m_Fault);
     }
     const auto n = static_cast<qint64>(count);
-    if (m_Port.write(reinterpret_cast<const char*>(bytes), n) != n) {
-        throw RuntimeFault(kFaultPortIo,
-                           "The serial port " + m_DevicePath +
-                               " cannot be written: " + m_Port.errorString().toStdString());
+    // A failure inside the write closes the port (sb_PortError); the throw below reports it.
+    m_bInOutput = true;
+    const bool queued = m_Port.write(reinterpret_cast<const char*>(bytes), n) == n;
+    if (queued) {
+        m_Port.flush();  // hands the bytes to the device now, without waiting for the event loop
     }
-    m_Port.flush();  // hands the bytes to the device now, without waiting for the event loop
+    m_bInOutput = false;
+    if (!queued && m_Port.isOpen()) {
+        sb_Fail("The serial port " + m_DevicePath +
+                " cannot be written: " + m_Port.errorString().toStdString());
+    }
+    if (!m_Port.isOpen()) {
+        throw RuntimeFault(kFaultPortIo, m_Fault);
+    }
+}
+
+void QtCommLink::sb_PortError(QSerialPort::SerialPortError error) {
+    if (!fn_LineFails(error) || !m_Port.isOpen() || m_bClosing) {
+        return;
+    }
+    sb_Fail(fn_FailText());
+    if (!m_bInOutput && m_Drv.Port() == this) {
+        m_Drv.Evt_PortFault(m_Fault);
+    }
+}
+
+void QtCommLink::sb_Fail(std::string cause) {
+    m_Fault = std::move(cause);
+    // Closing stops the port's watch on the device, which would otherwise retry the failed
+    // read or write each time the event loop turns. The bytes still queued are dropped first,
+    // or the reopened port would send them ahead of the next operation's.
+    m_bClosing = true;
+    m_Port.clear();
+    m_Port.close();
+    m_Port.clearError();
+    m_bClosing = false;
+}
+
+// A device that went away takes its path with it (a USB adapter, a pseudo-terminal), and the
+// port's own text is then often that of an unrelated earlier call.
+std::string QtCommLink::fn_FailText() const {
+    if (!QFileInfo::exists(QString::fromStdString(m_DevicePath))) {
+        return "The serial port " + m_DevicePath +
+               " is gone: its device was removed or switched off.";
+    }
+    return "The serial port " + m_DevicePath + " failed: " + m_Port.errorString().toStdString();
 }
 
 size_t QtCommLink::InBufferCount() {

@@ -1,6 +1,13 @@
 #pragma once
 // The serial port and the six link timers of the link driver, on QSerialPort and QTimer.
 // Received bytes raise the driver's receive event; a timer's expiry calls its Err_Timeout.
+//
+// A device that goes away (a USB adapter pulled, the far end of a pseudo-terminal closed)
+// leaves QSerialPort failing each read or write as often as the event loop turns. The link
+// therefore closes the port at its first failure, dropping whatever was still queued, and
+// tells the driver (Evt_PortFault), which ends the running operation with one message that
+// names the device and the cause. A write that fails is reported by Output's throw instead.
+// The driver opens the port again at the start of the next operation (ReopenPort).
 #include <QObject>
 #include <QSerialPort>
 #include <QTimer>
@@ -27,7 +34,8 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
     const std::string& DevicePath() const { return m_DevicePath; }
 
     // Opens the device. 1.5 stop bits cannot be set on a Linux serial port: the user is
-    // told and 2 stop bits are used, which every receiver expecting 1.5 accepts.
+    // told (once per link) and 2 stop bits are used, which every receiver expecting 1.5
+    // accepts.
     void Open(const typPortSettings& settings) override;
     void Output(const uint8_t* bytes, size_t count) override;
     size_t InBufferCount() override;
@@ -36,13 +44,25 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
     void StopTimer(int16_t timerNo) override;
 
     bool TimerActive(int16_t timerNo) const;
+    bool PortOpen() const { return m_Port.isOpen(); }
 
   private:
+    void sb_PortError(QSerialPort::SerialPortError error);
+    // Closes the failed port for the reason cause.
+    void sb_Fail(std::string cause);
+    std::string fn_FailText() const;
+
     clsCommDrv& m_Drv;
-    QSerialPort m_Port;
+    // A child of the link, so that a test can watch the port's own signals.
+    QSerialPort m_Port{this};
     std::array<QTimer, kLinkTimerCount> m_Timers;
     std::string m_DeviceKey;
     std::string m_DevicePath;
-    // Why the last open failed (the port and the cause); empty once an open succeeded.
-    std::string m_OpenFault;
+    // Why the port is not open (the port and the cause): the last open failed, or the port
+    // failed and was closed; empty while it is open.
+    std::string m_Fault;
+    bool m_bInOutput = false;
+    bool m_bClosing = false;
+    // The user has been told that 1.5 stop bits are sent as 2; a reopening does not repeat it.
+    bool m_bStopBitsTold = false;
 };
