@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSerialPort>
 #include <QTest>
 #include <thread>
 
@@ -125,6 +126,56 @@ TEST_F(PtyLinkTest, MissingDeviceIsReportedAndTheResultIsFalse) {
     EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("InitMSComm"));
     EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("no-such-tty"));
 }
+
+// The far end of the line goes away (a device pulled or switched off) while the line is
+// idle, or after the PC's first bytes of a script of texts, or part way through it. The link
+// closes the port and the driver ends the operation with one failure whose description names
+// the device; nothing more is written or timed, and the failed port does not keep failing as
+// the event loop turns.
+class PortGoneTest : public PtyLinkTest, public ::testing::WithParamInterface<uint64_t> {
+  protected:
+    // Counts the port's errors from now on.
+    void CountPortErrors() {
+        auto* port = link.findChild<QSerialPort*>();
+        ASSERT_NE(port, nullptr);
+        QObject::connect(port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
+            portErrors += e != QSerialPort::NoError ? 1 : 0;
+        });
+    }
+    int portErrors = 0;
+};
+
+TEST_P(PortGoneTest, ThePortIsClosedAtOnceAndTheOperationEndsWithOneFailure) {
+    const uint64_t bytesBefore = GetParam();
+    StartUnit();
+    ASSERT_EQ(drv.InitMSComm(), kTrue);
+    runner.HangUpAfter(bytesBefore);
+    if (bytesBefore == 0) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.Errors.empty(); }, 10000));
+    } else {
+        EXPECT_FALSE(RunScript(std::vector<Bytes>(5, Bytes{0x50, 0x54}), 20000));
+        EXPECT_FALSE(seq.Done);
+    }
+    ASSERT_EQ(errors.Errors.size(), 1U);
+    EXPECT_EQ(errors.Errors[0].Code, kErrNotSent);
+    EXPECT_EQ(errors.Errors[0].PortFault, "The serial port " + runner.DevicePath() +
+                                              " is gone: its device was removed or switched off.");
+    EXPECT_TRUE(drv.PortLost());
+    EXPECT_FALSE(link.PortOpen());
+    for (int16_t n = 0; n < kLinkTimerCount; ++n) {
+        EXPECT_FALSE(link.TimerActive(n)) << n;
+    }
+    CountPortErrors();
+    for (int turn = 0; turn < 1000; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(portErrors, 0);
+    EXPECT_EQ(errors.Errors.size(), 1U);
+    EXPECT_TRUE(presenter.Boxes.empty());
+}
+
+// Before the first ENQ; after the ENQ; part way through the second exchange.
+INSTANTIATE_TEST_SUITE_P(AfterBytes, PortGoneTest, ::testing::Values(0, 1, 16));
 
 // A link that goes takes its port and timers out of the driver, which outlives it; a link
 // the driver does not use leaves the driver as it is.

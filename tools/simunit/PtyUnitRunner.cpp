@@ -153,6 +153,24 @@ void PtyUnitRunner::sb_ArmTimer() {
     m_ArmedNs = due;
 }
 
+void PtyUnitRunner::HangUpAfter(uint64_t bytes) {
+    m_HangUpAt = bytes;
+    if (bytes == 0) {
+        Post([this] { sb_HangUp(); });
+    }
+}
+
+// The bytes the unit was still to see or send go with the line.
+void PtyUnitRunner::sb_HangUp() {
+    for (int* fd : {&m_Fd, &m_KeepFd}) {
+        if (*fd >= 0) {
+            close(*fd);
+            *fd = -1;
+        }
+    }
+    m_Tasks.clear();
+}
+
 void PtyUnitRunner::sb_ReadLine() {
     uint8_t buf[512];
     const ssize_t n = read(m_Fd, buf, sizeof buf);
@@ -161,6 +179,10 @@ void PtyUnitRunner::sb_ReadLine() {
     }
     const int64_t now = fn_MonoNs();
     BytesFromPc += static_cast<uint64_t>(n);
+    if (BytesFromPc >= m_HangUpAt) {
+        sb_HangUp();
+        return;
+    }
     for (ssize_t i = 0; i < n; ++i) {
         m_InFree = std::max(m_InFree, now) + m_CharNs;
         const uint8_t c = buf[i];

@@ -46,6 +46,10 @@ class PtyUnitRunner {
     }
     // Microseconds since the runner was made: the unit's clock runs from its start.
     int64_t NowUs() const { return (m_Now - m_StartNs) / 1000; }
+    // Closes the line from the unit's side, as a device that is pulled or switched off, once
+    // the runner has read at least bytes bytes of the program's (0: at once). The program's
+    // side then hangs up, and a pseudo-terminal's device path is gone. Safe from any thread.
+    void HangUpAfter(uint64_t bytes);
 
     std::atomic<uint64_t> BytesFromPc{0};
     std::atomic<uint64_t> BytesToPc{0};
@@ -63,6 +67,7 @@ class PtyUnitRunner {
     void sb_ReadLine();
     void sb_RunPosted();
     void sb_Write(uint8_t c);
+    void sb_HangUp();
 
     int m_Fd = -1;
     int m_KeepFd = -1;  // the pair's other side, held so the line never hangs up
@@ -81,4 +86,5 @@ class PtyUnitRunner {
     std::mutex m_PostLock;
     std::vector<Task> m_Posted;
     std::atomic<bool> m_Stop{false};
+    std::atomic<uint64_t> m_HangUpAt{UINT64_MAX};
 };

@@ -3,7 +3,8 @@
 #include "data/db/DbGlobals.h"
 
 void RecordingCommErrors::ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat) {
-    Errors.push_back({code, DrvStaH, DrvStaL, RcvDat, Clock ? Clock() : 0});
+    Errors.push_back({code, DrvStaH, DrvStaL, RcvDat, Clock ? Clock() : 0,
+                      m_Drv != nullptr ? m_Drv->PortFault() : std::string()});
     if (m_Drv != nullptr) {
         g_CommDlgLoaded = 0;
         m_Drv->InitData(0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "comm/CommLink.h"
@@ -18,6 +19,8 @@ class RecordingCommErrors : public ICommErrorSink {
         uint8_t RcvState;
         uint8_t RcvChar;
         int64_t TimeUs;
+        // The driver's description of a port fault at that moment (with a driver).
+        std::string PortFault;
     };
 
     // With a driver and timers, each failure ends the operation: the timer gate closes,
