@@ -98,20 +98,25 @@ void ShellTest::Serve() {
     m_PortThread = std::thread([this] { Port->Run(); });
 }
 
+void ShellTest::EndServing() {
+    if (Port == nullptr) {
+        return;
+    }
+    Port->Stop();
+    if (m_PortThread.joinable()) {
+        m_PortThread.join();
+    }
+    Unit.reset();
+    Port.reset();
+}
+
 void ShellTest::TearDown() {
     // The end of an operation still waiting for the event loop would show its message and
     // hide the bar in the next test: it runs here, and the test must have waited for it.
     const size_t boxes = Presenter.Boxes.size();
     gsb_RunPendingEnds();
     EXPECT_EQ(Presenter.Boxes.size(), boxes) << "an operation ended after its test";
-    if (Port != nullptr) {
-        Port->Stop();
-        if (m_PortThread.joinable()) {
-            m_PortThread.join();
-        }
-        Unit.reset();
-        Port.reset();
-    }
+    EndServing();
     gsb_SetFileDialog(nullptr);
     gsb_SetDiagramHost(nullptr);
     gsb_SetUnitLink(nullptr);

@@ -142,6 +142,8 @@ class ShellTest : public ::testing::Test {
     void UsePrivatePort();
     // Runs the simulated unit on the private port until the test ends.
     void Serve();
+    // Stops the simulated unit and lets go of its line, as the end of the test does.
+    void EndServing();
     std::unique_ptr<PtyUnitRunner> Port;
     std::unique_ptr<SimKzUnit> Unit;
     // A serial device of the test's own for a main window that opens its port at start (a

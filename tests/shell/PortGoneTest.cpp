@@ -1,0 +1,176 @@
+// The running main window when the serial device goes away (a USB adapter pulled, a unit
+// switched off at the far end of a virtual line): the operation ends with one message that
+// names the device and the cause, and once the device is back at the same path the next
+// operation opens the port again and runs.
+#include <QTest>
+#include <filesystem>
+
+#include "ShellTest.h"
+#include "comm/CommLink.h"
+#include "comm/CommState.h"
+#include "comm/clsCommDrv.h"
+#include "data/app/IniFile.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "log/qt/frmLog.h"
+#include "shell/IniSettings.h"
+#include "shell/ShellGlobals.h"
+#include "shell/frmMain.h"
+#include "shell/lifecycle/frmSystemInf.h"
+#include "ui/QtTestApp.h"
+
+namespace {
+
+const char* const kDownloadAsk =
+    "The settings of this project are downloaded to the KZ main unit.\rDo you want to start?";
+const char* const kUploadAsk =
+    "The settings of the KZ main unit are uploaded into a new project file.\rDo you want to "
+    "create the file and start?";
+
+class PortGoneTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        gfn_TestApp();
+        ShellTest::SetUp();
+        g_CommSetting = {1, 4, 3, 1};
+        PlugIn();
+    }
+    // A device at one path each time it comes, as a USB adapter's stable name: a link in the
+    // program folder to a new pseudo-terminal on which the simulated unit answers.
+    void PlugIn() {
+        UsePrivatePort();
+        std::filesystem::remove(Device);
+        std::filesystem::create_symlink(Port->DevicePath(), Device);
+        INIWriteSetting("Comm", "Device", Device, gfn_IniFilePath());
+        Serve();
+    }
+    // The main window on the project site.md2, its port open.
+    void LoadOnSite(frmMain& window) {
+        const std::string site = NewProject("site.md2");
+        gsb_SetFileDialog(&Dialog);
+        window.Load();
+        ASSERT_EQ(g_CommState, 1) << ::testing::PrintToString(Shown());
+        Dialog.Choose(site);
+        window.ItemAction(kMenuFile, 1)->trigger();
+        ASSERT_EQ(g_ProjectPath, site);
+    }
+    // The device goes away while no operation runs; the program notices it by itself.
+    void UnplugWhileIdle() {
+        Port->HangUpAfter(0);
+        ASSERT_TRUE(QTest::qWaitFor([] { return g_CommDrv.PortLost(); }, 10000));
+        EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    }
+    void Download(frmMain& window) {
+        window.ItemAction(kMenuComm, 3)->trigger();
+        WaitForTheEnd();
+    }
+    void Upload(frmMain& window) {
+        Dialog.Choose(Folder.File("upload"));
+        AnswerModal<frmSystemInf>([](frmSystemInf& d) { d.OkButton()->click(); });
+        window.ItemAction(kMenuComm, 4)->trigger();
+        WaitForTheEnd();
+    }
+    void ReadLog(frmMain& window) {
+        AnswerModal<frmLog>([](frmLog& log) {
+            log.cmdRcv()->click();
+            log.cmdClose()->click();
+        });
+        window.ItemAction(kMenuTool, 8)->trigger();
+        WaitForTheEnd();
+    }
+    static void WaitForTheEnd() {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000));
+    }
+    std::string NotOpened() const {
+        return "Nothing could be sent to the KZ main unit.\rThe serial port " + Device +
+               " cannot be opened: No such file or directory";
+    }
+    std::string Lost() const {
+        return "The link to the KZ main unit was lost before the operation ended.\rThe serial "
+               "port " +
+               Device + " is gone: its device was removed or switched off.";
+    }
+
+    const std::string Device = Folder.File("ttyKZ");
+};
+
+enum class enmOp { Download, Upload, ReadLog };
+
+struct typGoneCase {
+    const char* Name;
+    enmOp Op;
+    uint64_t BytesBefore;  // the PC's bytes the device takes before it goes; 0: gone before
+};
+
+class PortGoneTableTest : public PortGoneTest, public ::testing::WithParamInterface<typGoneCase> {};
+
+TEST_P(PortGoneTableTest, TheOperationEndsWithOneMessageThatNamesTheDevice) {
+    const typGoneCase& c = GetParam();
+    frmMain window;
+    LoadOnSite(window);
+    if (c.BytesBefore == 0) {
+        UnplugWhileIdle();
+    } else {
+        Port->HangUpAfter(c.BytesBefore);
+    }
+    const std::string ended = c.BytesBefore == 0 ? NotOpened() : Lost();
+    switch (c.Op) {
+        case enmOp::Download:
+            Download(window);
+            EXPECT_EQ(Shown(), (std::vector<std::string>{kDownloadAsk, ended}));
+            break;
+        case enmOp::Upload:
+            Upload(window);
+            EXPECT_EQ(Shown(), (std::vector<std::string>{kUploadAsk, ended}));
+            // The user's project is back, and the new file is not left behind.
+            EXPECT_EQ(g_ProjectPath, Folder.File("site.md2"));
+            EXPECT_TRUE(g_ProjectDb.IsOpen());
+            EXPECT_FALSE(std::filesystem::exists(Folder.File("upload.md2")));
+            break;
+        case enmOp::ReadLog:
+            ReadLog(window);
+            // The log dialog then says, as after any failed receive, what the project keeps.
+            EXPECT_EQ(Shown(),
+                      (std::vector<std::string>{ended,
+                                                "The history log was not received.\rThe project "
+                                                "keeps the log it held before."}));
+            break;
+    }
+    EXPECT_EQ(g_CommResult, c.BytesBefore == 0 ? 24 : 25);
+    EXPECT_TRUE(g_CommDrv.PortLost());
+    const std::string log = TempFolder::ReadAll(Folder.File("TeronComm.log"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, PortGoneTableTest,
+                         ::testing::Values(typGoneCase{"BeforeTheFirstEnq", enmOp::Download, 0},
+                                           typGoneCase{"DuringADownload", enmOp::Download, 200},
+                                           typGoneCase{"DuringAnUpload", enmOp::Upload, 60},
+                                           typGoneCase{"DuringALogRead", enmOp::ReadLog, 60}),
+                         [](const ::testing::TestParamInfo<typGoneCase>& p) {
+                             return p.param.Name;
+                         });
+
+// Device gone, Download: one message; device back at the same path, Download: it runs,
+// with nothing of the failed download sent ahead of it.
+TEST_F(PortGoneTest, ADeviceThatIsBackServesTheNextOperationWithoutARestart) {
+    frmMain window;
+    LoadOnSite(window);
+    UnplugWhileIdle();
+    Download(window);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{kDownloadAsk, NotOpened()}));
+
+    EndServing();
+    PlugIn();
+    Presenter.Boxes.clear();
+    Download(window);
+    EXPECT_EQ(g_CommResult, 0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{kDownloadAsk, "Download has finished."}));
+    EXPECT_FALSE(g_CommDrv.PortLost());
+    ASSERT_FALSE(Port->Unit().Received.empty());
+    EXPECT_EQ(Port->Unit().Received.front(), (std::vector<uint8_t>{'P', 'T'}));
+    EXPECT_EQ(Unit->Records[0x20].size(), 1U);
+}
+
+}  // namespace
