@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "PtyUnitRunner.h"
@@ -176,6 +178,41 @@ TEST_P(PortGoneTest, ThePortIsClosedAtOnceAndTheOperationEndsWithOneFailure) {
 
 // Before the first ENQ; after the ENQ; part way through the second exchange.
 INSTANTIATE_TEST_SUITE_P(AfterBytes, PortGoneTest, ::testing::Values(0, 1, 16));
+
+// A text sent before the event loop noticed the device go: the write fails at once, and
+// once the device is back at the same path the reopened port sends the next exchange and
+// nothing of the failed write ahead of it.
+TEST_F(PtyLinkTest, AWriteToAGoneDeviceFailsAndTheReopenedPortSendsNothingStale) {
+    TempFolder folder;
+    const std::string device = folder.File("ttyKZ");
+    std::filesystem::create_symlink(runner.DevicePath(), device);
+    link.SetDeviceKey(device);
+    StartUnit();
+    ASSERT_EQ(drv.InitMSComm(), kTrue);
+    runner.HangUpAfter(0);
+    while (std::filesystem::exists(device)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    g_CommDlgLoaded = -1;
+    EXPECT_EQ(drv.Snd_Dat(Bytes{0x50, 0x54}), kFalse);
+    EXPECT_EQ(drv.PortFault(),
+              "The serial port " + device + " is gone: its device was removed or switched off.");
+    EXPECT_FALSE(link.PortOpen());
+
+    PtyUnitRunner back{19200, 11};
+    std::filesystem::remove(device);
+    std::filesystem::create_symlink(back.DevicePath(), device);
+    std::thread serving([&back] { back.Run(); });
+    drv.InitData(0);
+    drv.ReopenPort();
+    EXPECT_TRUE(link.PortOpen());
+    EXPECT_TRUE(RunScript({{0x50, 0x54}}, 5000));
+    back.Stop();
+    serving.join();
+    // ENQ, the 7-byte frame, EOT and two ACKs.
+    EXPECT_EQ(back.BytesFromPc.load(), 11U);
+    EXPECT_TRUE(errors.Errors.empty());
+}
 
 // A link that goes takes its port and timers out of the driver, which outlives it; a link
 // the driver does not use leaves the driver as it is.

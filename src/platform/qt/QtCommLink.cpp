@@ -127,8 +127,8 @@ void QtCommLink::sb_PortError(QSerialPort::SerialPortError error) {
 void QtCommLink::sb_Fail(std::string cause) {
     m_Fault = std::move(cause);
     // Closing stops the port's watch on the device, which would otherwise retry the failed
-    // read or write each time the event loop turns. The bytes still queued are dropped first,
-    // or the reopened port would send them ahead of the next operation's.
+    // read or write each time the event loop turns. The bytes still queued are dropped first:
+    // closing leaves them queued for the port's next opening.
     m_bClosing = true;
     m_Port.clear();
     m_Port.close();
