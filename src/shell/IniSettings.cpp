@@ -33,6 +33,7 @@ void IniFileLoad(const std::string& path) {
         g_CommSetting.Baud_Rate = INIGetSettingInteger("Comm", "Baud_Rate", path, 0);
         g_CommSetting.Parity = INIGetSettingInteger("Comm", "Parity", path, 0);
         g_CommSetting.Stop_Bit = INIGetSettingInteger("Comm", "Stop_Bit", path, 0);
+        g_CommSetting.Device = INIGetSettingString("Comm", "Device", path);
     });
 }
 
@@ -58,6 +59,13 @@ bool IniFileSave(const std::string& path) {
             if (INIWriteSetting(keys[i].first, keys[i].second, values[i], path) == 0) {
                 allWritten = false;
             }
+        }
+        // The device override is written when there is one, and emptied when the file names
+        // one no more in use; a file that never had one gets no empty key.
+        if ((!g_CommSetting.Device.empty() ||
+             !INIGetSettingString("Comm", "Device", path).empty()) &&
+            INIWriteSetting("Comm", "Device", g_CommSetting.Device, path) == 0) {
+            allWritten = false;
         }
         if (!allWritten) {
             throw RuntimeFault(kFaultFileIo, "The settings file " + path + " cannot be written.");

@@ -5,6 +5,8 @@
 //   [System] Language   language index (missing key: 0, Japanese)
 //   [File]   DataBase   path of the project open at the last shutdown ("" for none)
 //   [Comm]   Port, Baud_Rate, Parity, Stop_Bit   serial codes (missing key: 0)
+//   [Comm]   Device     optional: the serial device opened in place of the port's
+//                       /dev/ttyS<Port-1> (a USB adapter); empty or missing for none
 // A missing file gives English, the default serial codes and no project, and is written at
 // once with those values.
 
@@ -15,8 +17,9 @@ std::string gfn_IniFilePath();
 // it when it is missing. An empty path reads nothing.
 void IniFileLoad(const std::string& path);
 
-// Writes the language index, g_ProjectPath and the four serial codes into the file at path,
-// creating it when it is missing; other keys of the file stay. When the file cannot be
+// Writes the language index, g_ProjectPath, the four serial codes and the device override
+// into the file at path, creating it when it is missing; other keys of the file stay. An
+// empty device override empties a Device key the file has and adds none. When the file cannot be
 // created or a key cannot be written, the failure is reported once (message 0/102 naming
 // IniFileSave) and the remaining keys are still tried. True when every key was written.
 bool IniFileSave(const std::string& path);

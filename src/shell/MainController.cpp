@@ -1,7 +1,5 @@
 #include "shell/MainController.h"
 
-#include <filesystem>
-
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbFileWords.h"
@@ -19,6 +17,7 @@
 #include "shell/IniSettings.h"
 #include "shell/PopupSwitches.h"
 #include "shell/ProjectModelSeam.h"
+#include "shell/ProjectPathKind.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
 #include "shell/UploadProjectHost.h"
@@ -126,11 +125,16 @@ void MainController::MDIForm_Load() {
 
 void MainController::sb_ReopenLast() {
     sb_SetWait(true);
-    std::error_code ec;
     std::string ready;
     bool refused = false;
-    if (!std::filesystem::is_regular_file(g_ProjectPath, ec)) {
+    const enmPathKind kind = gfn_PathKind(g_ProjectPath);
+    if (kind == enmPathKind::Missing) {
         // A project file that is gone is forgotten without a message.
+        g_ProjectPath.clear();
+    } else if (kind != enmPathKind::Regular) {
+        // A folder, device or pipe under the name is not read; the user hears what it is once,
+        // as the settings file forgets it.
+        gsb_DspNotRegularFile(g_ProjectPath, kind);
         g_ProjectPath.clear();
     } else if (!fn_ReadyProjectFile(g_ProjectPath, ready, refused)) {
         // The same check as File, Open: a refused file has been named in its message.

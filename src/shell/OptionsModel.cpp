@@ -1,7 +1,9 @@
 #include "shell/OptionsModel.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "comm/CommSettings.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -78,7 +80,8 @@ int gfn_DaysInMonth(int year, int month) {
     return days[static_cast<size_t>(month - 1)] + ((month == 2 && leap) ? 1 : 0);
 }
 
-void OptionsModel::Load(const LocalDateTime& now) {
+void OptionsModel::Load(const LocalDateTime& now, const std::vector<typSerialDevice>& devices,
+                        const std::string& inUse) {
     m_CommSetting = g_CommSetting;
     m_Boxes = {fn_Text(now.Year, 4), std::to_string(now.Month), std::to_string(now.Day),
                std::to_string(now.Hour), std::to_string(now.Minute)};
@@ -89,8 +92,54 @@ void OptionsModel::Load(const LocalDateTime& now) {
     for (size_t i = 0; i < codes.size(); ++i) {
         m_ListIdx[i] = codes[i] - 1;
     }
+    LoadPorts(devices, inUse);
     m_SendEnabled = true;
     m_ApplyEnabled = false;
+}
+
+void OptionsModel::LoadPorts(const std::vector<typSerialDevice>& devices,
+                             const std::string& inUse) {
+    m_Ports.clear();
+    for (int32_t code = 1; code <= kPortCodes; ++code) {
+        m_Ports.push_back({code, gfn_SerialDevicePath(code, ""), "", false});
+    }
+    auto find = [this](const std::string& path) {
+        return std::find_if(m_Ports.begin(), m_Ports.end(),
+                            [&](const typPortEntry& e) { return e.Path == path; });
+    };
+    auto add = [&](const std::string& path, const std::string& description) {
+        if (!path.empty() && find(path) == m_Ports.end()) {
+            m_Ports.push_back({0, path, description, false});
+        }
+    };
+    for (const typSerialDevice& device : devices) {
+        add(device.Path, device.Description);
+    }
+    // A device the machine does not list (unplugged, or a pseudo-terminal) is still shown
+    // when the settings name it or the link uses it.
+    add(m_CommSetting.Device, "");
+    add(inUse, "");
+    if (auto used = find(inUse); !inUse.empty()) {
+        used->InUse = true;
+    }
+    // The override decides the device; without one the port code does, as it is (a code
+    // out of range has no entry, and choosing it fails as before).
+    if (!m_CommSetting.Device.empty()) {
+        m_ListIdx[kListPort] = static_cast<int32_t>(find(m_CommSetting.Device) - m_Ports.begin());
+    }
+}
+
+void OptionsModel::ChoosePort(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_Ports.size()) {
+        throw RuntimeFault(kFaultSubscript, "Subscript out of range");
+    }
+    const typPortEntry& entry = m_Ports[static_cast<size_t>(index)];
+    if (entry.Code != 0) {
+        m_CommSetting.Port = entry.Code;
+        m_CommSetting.Device.clear();
+    } else {
+        m_CommSetting.Device = entry.Path;
+    }
 }
 
 bool OptionsModel::ListClick(int16_t list, int32_t index) {
@@ -100,10 +149,14 @@ bool OptionsModel::ListClick(int16_t list, int32_t index) {
     if (index == m_ListIdx[static_cast<size_t>(list)]) {
         return false;
     }
+    if (list == kListPort) {
+        ChoosePort(index);
+    } else {
+        int32_t* fields[] = {&m_CommSetting.Baud_Rate, &m_CommSetting.Stop_Bit,
+                             &m_CommSetting.Parity};
+        *fields[list - 1] = index + 1;
+    }
     m_ListIdx[static_cast<size_t>(list)] = index;
-    int32_t* fields[] = {&m_CommSetting.Port, &m_CommSetting.Baud_Rate, &m_CommSetting.Stop_Bit,
-                         &m_CommSetting.Parity};
-    *fields[list] = index + 1;
     m_ApplyEnabled = true;
     return true;
 }

@@ -3,6 +3,19 @@
 // four lists, Apply, and the five set-time boxes with their key filters, defaults and the
 // date and time to send.
 //
+// Port list: the nine port codes first (position p is code p + 1, /dev/ttyS<p>), then every
+// other serial device of the machine, the settings' device override and the device the
+// running link uses when either is not among them. With a machine that has a USB adapter
+// and settings that name it:
+//
+//     0  code 1  /dev/ttyS0
+//     ...
+//     8  code 9  /dev/ttyS8
+//     9          /dev/ttyUSB0   <- chosen (Device=/dev/ttyUSB0), and in use
+//
+// Choosing one of the nine sets its code and clears the override; choosing a device after
+// them sets the override and keeps the code the settings file holds.
+//
 // Set-time boxes: every change of a box composes the date (year, month, day) or the time
 // (hour, minute) and checks it; a box that is empty or makes the date or time invalid gets
 // its default ("2002", "01", "01", "00", "00"). A date that is still no calendar date after
@@ -14,17 +27,33 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/records/DspCtrlInf.h"
 #include "platform/Clock.h"
+#include "platform/SerialDevices.h"
 
 enum enmSetBox : int16_t { kBoxYear, kBoxMonth, kBoxDay, kBoxHour, kBoxMinute };
 enum enmCommList : int16_t { kListPort, kListBaud, kListStop, kListParity };
 
+// The number of port codes, /dev/ttyS0 to /dev/ttyS8.
+inline constexpr int32_t kPortCodes = 9;
+
+// One entry of the port list.
+struct typPortEntry {
+    int32_t Code = 0;  // 1 to 9 for the nine ports, 0 for a device after them
+    std::string Path;
+    std::string Description;  // what the system says of a device after the nine, or empty
+    bool InUse = false;       // the device the running link uses
+};
+
 class OptionsModel {
   public:
-    // Copies g_CommSetting and fills the set-time boxes from the clock.
-    void Load(const LocalDateTime& now);
+    // Copies g_CommSetting, fills the set-time boxes from the clock and the port list from
+    // the machine's serial devices; inUse is the device the running link uses ("" for none).
+    void Load(const LocalDateTime& now, const std::vector<typSerialDevice>& devices = {},
+              const std::string& inUse = "");
+    const std::vector<typPortEntry>& PortEntries() const { return m_Ports; }
 
     // A choice in one of the four lists (list position = code - 1); False when nothing changed.
     bool ListClick(int16_t list, int32_t index);
@@ -58,9 +87,12 @@ class OptionsModel {
 
   private:
     void Compose(int16_t box);
+    void LoadPorts(const std::vector<typSerialDevice>& devices, const std::string& inUse);
+    void ChoosePort(int32_t index);
 
     typCommSetting m_CommSetting;
     std::array<int32_t, 4> m_ListIdx{};
+    std::vector<typPortEntry> m_Ports;
     bool m_ApplyEnabled = false;
     std::array<std::string, 5> m_Boxes;
     std::string m_SetDate;

@@ -11,9 +11,12 @@ ProgramWiring::ProgramWiring() : m_Recorder(gfn_TestHookPresenter()) {
     gsb_InstallProgramReportPresenter();
     // The diagram is the main window's central area: its host is in place before the window.
     gsb_SetDiagramHost(&m_Diagram);
+    // The options dialog offers the serial devices the machine has.
+    gsb_SetSerialDevices(&m_SerialDevices);
 }
 
 ProgramWiring::~ProgramWiring() {
+    gsb_SetSerialDevices(nullptr);
     gsb_SetDiagramHost(nullptr);
     gsb_SetReportPresenter(nullptr);
     gsb_SetPresenter(nullptr);

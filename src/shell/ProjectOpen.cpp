@@ -6,7 +6,7 @@
 //
 //   dialog -> extension "md2" or "mdb" (exact case)? else 0/5, dialog again
 //          -> file exists?                           else 0/7, dialog again
-//          -> a regular file (no folder, device or pipe)? else 0/115, dialog again
+//          -> a regular file? else 0/115 naming the folder, device or pipe, dialog again
 //          -> a usable project file of this program? else 0/110 or 0/112, dialog again
 //          -> an older project (whatever the extension): confirm the free "md2" name, copy
 //             and convert (Cancel: dialog again; a failed conversion has shown 0/111:
@@ -14,7 +14,6 @@
 //   close the open project, open the chosen one, read its model
 //          -> read: it is the open project, drawn at 100 % in configuration mode
 //          -> not read: the previous project is opened again, unchanged
-#include <filesystem>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -28,6 +27,7 @@
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
 #include "shell/ProjectModelSeam.h"
+#include "shell/ProjectPathKind.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/PathsAndLists.h"
 
@@ -35,24 +35,10 @@ namespace {
 
 constexpr int16_t kMsgNotProjectExtension = 5;
 constexpr int16_t kMsgFileMissing = 7;
-constexpr int16_t kMsgNotRegularFile = 115;
 constexpr const char* kProjectWildcard = "*.md2";
 
 std::string fn_Row(const std::vector<std::string>& rows, size_t index) {
     return index < rows.size() ? rows[index] : std::string();
-}
-
-// What stands at a chosen path: nothing, a regular file, or something else (a folder, a
-// device, a pipe or a socket), which reading it as a project file would block on or fail.
-enum class enmChosenKind { Missing, Regular, Other };
-
-enmChosenKind fn_ChosenKind(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::file_status st = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(st)) {
-        return enmChosenKind::Missing;
-    }
-    return std::filesystem::is_regular_file(st) ? enmChosenKind::Regular : enmChosenKind::Other;
 }
 
 }  // namespace
@@ -75,10 +61,14 @@ bool MainController::fn_ChooseProjectFile(std::string& chosen) {
             request.FileName = kProjectWildcard;
             continue;
         }
-        const enmChosenKind kind = fn_ChosenKind(path);
-        if (kind != enmChosenKind::Regular) {
-            gfn_DspMsg(0, kind == enmChosenKind::Missing ? kMsgFileMissing : kMsgNotRegularFile,
-                       kTrue, path, "", "");
+        // A folder, device or pipe would block the reading or fail it: named for what it is.
+        const enmPathKind kind = gfn_PathKind(path);
+        if (kind != enmPathKind::Regular) {
+            if (kind == enmPathKind::Missing) {
+                gfn_DspMsg(0, kMsgFileMissing, kTrue, path, "", "");
+            } else {
+                gsb_DspNotRegularFile(path, kind);
+            }
             request.FileName = kProjectWildcard;
             continue;
         }

@@ -14,7 +14,6 @@
 #include "checks/qt/CheckCommands.h"
 #include "comm/clsCommDrv.h"
 #include "data/app/Guard.h"
-#include "data/app/IniFile.h"
 #include "diagram/edit/RmWindows.h"
 #include "log/qt/frmLog.h"
 #include "platform/Clock.h"
@@ -37,7 +36,6 @@
 #include "settings/vol/frmInitVolSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
-#include "shell/IniSettings.h"
 #include "shell/PopupSwitches.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
@@ -71,7 +69,9 @@ constexpr int kStripTwips = 255;
 frmMain::frmMain()
     : QMainWindow(nullptr), m_Controller(this), m_ComMain(g_CommDrv), m_DlgCommon(this) {
     setObjectName("frmMain");
-    m_ComMain.SetDeviceKey(INIGetSettingString("Comm", "Device", gfn_IniFilePath()));
+    // The device override as the settings file gave it at start; one chosen in the options
+    // dialog is used from the next start on.
+    m_ComMain.SetDeviceKey(g_CommSetting.Device);
     gfn_DriverLink().SetPort(&m_ComMain, &m_ComMain);
     m_Link.SetPort(&m_ComMain, &m_ComMain);
     m_Link.SetProjectHost(&m_UploadHost);
@@ -87,7 +87,7 @@ frmMain::frmMain()
     m_Controller.Menu().OnChanged = [this] { Mirror(); };
     // The window's own dialogs.
     gfn_Commands().Register(kCmdShell, 0, kShellOptions, [this] {
-        frmOptions dialog(this);
+        frmOptions dialog(this, m_ComMain.DevicePath());
         dialog.ShowModal();
     });
     gfn_Commands().Register(kCmdShell, 0, kShellAbout, [this] {

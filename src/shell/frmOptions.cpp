@@ -1,9 +1,13 @@
 #include "shell/frmOptions.h"
 
+#include <QAbstractItemView>
+#include <utility>
+
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "platform/Clock.h"
+#include "platform/SerialDevices.h"
 #include "platform/Twips.h"
 #include "shell/TwipsRect.h"
 #include "ui/common/CaptionSetters.h"
@@ -24,7 +28,8 @@ constexpr std::array<const char*, 4> kListNames = {"cmbPort", "cmbBaudRate", "cm
 
 }  // namespace
 
-frmOptions::frmOptions(QWidget* parent) : VbDialog(parent) {
+frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
+    : VbDialog(parent), m_DeviceInUse(std::move(deviceInUse)) {
     setObjectName("frmOptions");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(gfn_TwipsToPixels(4890), gfn_TwipsToPixels(5205));
@@ -205,7 +210,8 @@ void frmOptions::Form_Load() {
         gfn_CaptionSelectRs("Options");
         gfn_CaptionSelectRsEN("OptionsEN");
         sb_SetCaption();
-        m_Model.Load(gfn_Clock().Now());
+        m_Model.Load(gfn_Clock().Now(), gfn_SerialDevices().Devices(), m_DeviceInUse);
+        sb_SetPortEntries();
         sb_InitControl();
         m_State = 0;
     });
@@ -230,6 +236,29 @@ void frmOptions::sb_SetCaption() {
         gsb_SetCmbBoxCaption(*m_Lists[kListParity], index, 3);
         int16_t indexEN = 0;
         gsb_SetCmbBoxCaptionEN(*m_Lists[kListPort], indexEN, 7, 0);
+    });
+}
+
+void frmOptions::sb_SetPortEntries() {
+    gsb_Guard("sb_SetPortEntries", [&] {
+        VbComboBox& list = *m_Lists[kListPort];
+        const std::vector<typPortEntry>& entries = m_Model.PortEntries();
+        for (size_t i = static_cast<size_t>(list.count()); i < entries.size(); ++i) {
+            const typPortEntry& e = entries[i];
+            list.addItem(QString::fromStdString(
+                e.Description.empty() ? e.Path : e.Path + " (" + e.Description + ")"));
+        }
+        // "OptionsEN": ports 3 to 9, then the mark of the device in use.
+        constexpr size_t kInUseRow = 7;
+        const std::string mark = kInUseRow < g_CaptionEN.size() ? g_CaptionEN[kInUseRow] : "";
+        for (size_t i = 0; i < entries.size() && static_cast<int>(i) < list.count(); ++i) {
+            if (entries[i].InUse && !mark.empty()) {
+                const auto index = static_cast<int>(i);
+                list.setItemText(index, list.itemText(index) + " " + QString::fromStdString(mark));
+            }
+        }
+        // A device's name is longer than a port's: the open list is as wide as its entries.
+        list.view()->setMinimumWidth(list.view()->sizeHintForColumn(0) + gfn_TwipsToPixels(300));
     });
 }
 

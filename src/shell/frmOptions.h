@@ -1,7 +1,9 @@
 #pragma once
 // The options dialog: the unit's clock read over the link, a date and time to send to the
 // unit, and the serial port (the other line settings shown locked). The logic is the
-// OptionsModel's; the dialog shows it and hands the unit-clock boxes to the link.
+// OptionsModel's; the dialog shows it and hands the unit-clock boxes to the link. The port
+// list offers the nine ports and then the machine's other serial devices
+// (gfn_SerialDevices), and marks the one the running link uses.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <array>
+#include <string>
 
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbDialog.h"
@@ -20,7 +23,8 @@ class frmOptions : public VbDialog, public IUnitClockView {
     Q_OBJECT
 
   public:
-    explicit frmOptions(QWidget* parent = nullptr);
+    // deviceInUse: the device the running link uses, "" when it has none.
+    explicit frmOptions(QWidget* parent = nullptr, std::string deviceInUse = "");
     ~frmOptions() override;
 
     const OptionsModel& Model() const { return m_Model; }
@@ -46,6 +50,8 @@ class frmOptions : public VbDialog, public IUnitClockView {
     void Form_Load();
     void sb_SetCaption();
     void sb_InitControl();
+    // The entries of the port list after the nine ports, and the mark of the one in use.
+    void sb_SetPortEntries();
     void ShowBoxes(const std::array<std::string, 5>& texts);
     void Mirror();
     void cmdSend_Click();
@@ -54,6 +60,7 @@ class frmOptions : public VbDialog, public IUnitClockView {
     bool CheckYearBox();
 
     OptionsModel m_Model;
+    std::string m_DeviceInUse;
     int16_t m_State = 0;
     bool m_ReadStarted = false;
     bool m_CheckingYear = false;

@@ -66,7 +66,7 @@ class CheckLineTest : public ShellTest {
         std::string error;
         ASSERT_TRUE(gfn_LoadCheckScript(Folder.File("checks.txt"), kz, error)) << error;
         m_Thread = std::thread([this] { runner.Run(); });
-        g_CommSetting = {1, 4, 3, 1};
+        g_CommSetting = {1, 4, 3, 1, runner.DevicePath()};
         window = std::make_unique<frmMain>();
         window->Load();
         ASSERT_EQ(g_CommState, 1);

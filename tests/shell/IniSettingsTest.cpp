@@ -89,4 +89,30 @@ TEST_F(IniSettingsTest, AnEmptyPathReadsNothing) {
     EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
+// The device override: read at start, written at shutdown when chosen, and emptied when one
+// of the nine ports is chosen instead; a file that never named one gets no empty key.
+TEST_F(IniSettingsTest, TheDeviceOverrideIsReadWrittenAndEmptied) {
+    const std::string ini = gfn_IniFilePath();
+    TempFolder::WriteAll(ini, "[Comm]\nPort=3\nDevice=/dev/ttyUSB1\n");
+    IniFileLoad(ini);
+    EXPECT_EQ(g_CommSetting.Device, "/dev/ttyUSB1");
+    EXPECT_EQ(g_CommSetting.Port, 3);
+    g_CommSetting.Device = "/dev/ttyACM0";
+    EXPECT_TRUE(IniFileSave(ini));
+    EXPECT_EQ(INIGetSettingString("Comm", "Device", ini), "/dev/ttyACM0");
+    g_CommSetting.Device.clear();
+    g_CommSetting.Port = 4;
+    EXPECT_TRUE(IniFileSave(ini));
+    EXPECT_EQ(INIGetSettingString("Comm", "Device", ini), "");
+    EXPECT_EQ(INIGetSettingInteger("Comm", "Port", ini, -9), 4);
+
+    const std::string plain = Folder.File("plain.ini");
+    TempFolder::WriteAll(plain, "[Comm]\nPort=2\n");
+    IniFileLoad(plain);
+    EXPECT_EQ(g_CommSetting.Device, "");
+    EXPECT_TRUE(IniFileSave(plain));
+    EXPECT_EQ(TempFolder::ReadAll(plain).find("Device"), std::string::npos);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ class MainWindowLinkTest : public ShellTest {
         gfn_TestApp();
         ShellTest::SetUp();
         INIWriteSetting("Comm", "Device", Device, gfn_IniFilePath());
+        g_CommSetting.Device = Device;
     }
     // The start-up's report of the port that did not open, taken off the boxes.
     void TakePortOpenReport() {

@@ -28,3 +28,10 @@ inline std::vector<std::string> gfn_ShownSince(const RecordingPresenter& present
         texts.push_back(presenter.Boxes[i].Text);
     return texts;
 }
+
+// The end of the unit request that the options and version dialogs start when they open: on
+// a line without a unit it is cancelled as the dialog goes, or fails to be sent.
+inline bool gfn_IsUnitRequestEnd(const std::string& text) {
+    return text.ends_with(" was cancelled.") ||
+           text == "A message for the KZ main unit could not be built or sent.";
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/DspCtrlInf.h"
+#include "platform/RuntimeFault.h"
 #include "shell/OptionsModel.h"
 
 namespace {
@@ -99,6 +100,74 @@ TEST_F(OptionsModelTest, ListsEnableApplyWhichCopiesTheWorkingCopy) {
     Model.Apply();
     EXPECT_EQ(g_CommSetting.Port, 7);
     EXPECT_FALSE(Model.ApplyEnabled());
+}
+
+// The port list: the nine ports, then the machine's other serial devices; the one the link
+// uses is marked, and the settings' choice is selected.
+TEST_F(OptionsModelTest, ThePortListOffersTheMachinesDevicesAfterTheNinePorts) {
+    const std::vector<typSerialDevice> machine = {
+        {"/dev/ttyS0", "built-in"}, {"/dev/ttyUSB0", "USB-Serial"}, {"/dev/ttyACM0", ""}};
+    struct Case {
+        const char* Device;              // [Comm] Device as start-up read it
+        const char* InUse;               // the device the running link uses
+        std::vector<std::string> After;  // the entries after the nine ports
+        int32_t Chosen;
+        int32_t Marked;
+    };
+    const Case cases[] = {
+        {"", "/dev/ttyS1", {"/dev/ttyUSB0", "/dev/ttyACM0"}, 1, 1},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0", {"/dev/ttyUSB0", "/dev/ttyACM0"}, 9, 9},
+        // A device the machine does not list (a pseudo-terminal, an unplugged adapter).
+        {"/dev/pts/7", "/dev/pts/7", {"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/pts/7"}, 11, 11},
+        // An override naming one of the nine ports is that port's entry.
+        {"/dev/ttyS4", "/dev/ttyS4", {"/dev/ttyUSB0", "/dev/ttyACM0"}, 4, 4},
+        // Chosen in an earlier run of the dialog: the link still uses the port of the start.
+        {"/dev/ttyACM0", "/dev/ttyS1", {"/dev/ttyUSB0", "/dev/ttyACM0"}, 10, 1},
+        // No link: nothing is marked.
+        {"", "", {"/dev/ttyUSB0", "/dev/ttyACM0"}, 1, -1},
+    };
+    for (const Case& c : cases) {
+        g_CommSetting = {2, 3, 1, 1, c.Device};
+        OptionsModel model;
+        model.Load({2024, 6, 1, 9, 5, 30}, machine, c.InUse);
+        const auto& entries = model.PortEntries();
+        ASSERT_EQ(entries.size(), 9 + c.After.size()) << c.Device;
+        for (int32_t code = 1; code <= 9; ++code) {
+            EXPECT_EQ(entries[static_cast<size_t>(code - 1)].Code, code);
+            EXPECT_EQ(entries[static_cast<size_t>(code - 1)].Path,
+                      "/dev/ttyS" + std::to_string(code - 1));
+        }
+        for (size_t i = 0; i < c.After.size(); ++i) {
+            EXPECT_EQ(entries[9 + i].Path, c.After[i]) << c.Device;
+            EXPECT_EQ(entries[9 + i].Code, 0);
+        }
+        EXPECT_EQ(entries[9].Description, "USB-Serial");
+        EXPECT_EQ(model.ListIndex(kListPort), c.Chosen) << c.Device;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].InUse, static_cast<int32_t>(i) == c.Marked) << c.Device << i;
+        }
+        EXPECT_FALSE(model.ApplyEnabled());
+    }
+}
+
+TEST_F(OptionsModelTest, AnAdapterSetsTheDeviceAndEachOfTheNinePortsClearsIt) {
+    Model.Load({2024, 6, 1, 9, 5, 30}, {{"/dev/ttyUSB0", ""}}, "/dev/ttyS1");
+    EXPECT_TRUE(Model.ListClick(kListPort, 9));
+    EXPECT_EQ(Model.Working().Device, "/dev/ttyUSB0");
+    EXPECT_EQ(Model.Working().Port, 2);  // the code the settings file holds stays
+    EXPECT_EQ(g_CommSetting.Device, "");
+    Model.Apply();
+    EXPECT_EQ(g_CommSetting.Device, "/dev/ttyUSB0");
+    EXPECT_EQ(g_CommSetting.Port, 2);
+    // Every one of the nine ports gives its code back and clears the override.
+    for (int32_t code = 1; code <= 9; ++code) {
+        Model.ListClick(kListPort, 9);
+        ASSERT_EQ(Model.Working().Device, "/dev/ttyUSB0");
+        EXPECT_TRUE(Model.ListClick(kListPort, code - 1));
+        EXPECT_EQ(Model.Working().Port, code);
+        EXPECT_EQ(Model.Working().Device, "");
+    }
+    EXPECT_THROW(Model.ListClick(kListPort, 10), RuntimeFault);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "comm/CommState.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzSlotEdits.h"
 #include "data/model/KzUnitEdits.h"
@@ -99,5 +100,8 @@ void ProgramFixture::TearDown() {
     g_ProjectPath.clear();
     gsb_ResetDiagramState();
     gsb_InitShellState();
+    // The next test's window opens its own link, as a new start does.
+    g_CommState = 0;
+    g_CommSetting = typCommSetting{};
     unsetenv("TERON_HOME");
 }

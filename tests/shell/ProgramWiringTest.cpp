@@ -33,6 +33,7 @@
 #include "platform/qt/AppPrinter.h"
 #include "platform/qt/PopupService.h"
 #include "platform/qt/QtMessagePresenter.h"
+#include "platform/qt/QtSerialDevices.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
 #include "print/labels/LabelFont.h"
@@ -117,6 +118,8 @@ TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
     EXPECT_NE(dynamic_cast<QtPopupService*>(&gfn_PopupService()), nullptr) << "gsb_SetPopupService";
     EXPECT_NE(dynamic_cast<const SystemClock*>(&gfn_Clock()), nullptr) << "gsb_SetClock";
     EXPECT_EQ(gfn_InstalledPrinterList(), nullptr) << "gsb_SetPrinterList: the system's";
+    EXPECT_NE(dynamic_cast<const QtSerialDevices*>(&gfn_SerialDevices()), nullptr)
+        << "gsb_SetSerialDevices: the machine's serial devices";
     EXPECT_FALSE(gfn_LabelHeightProbed()) << "gsb_SetLabelHeightProbe: the font's metrics";
 
     // The hook structs, member by member.
@@ -168,14 +171,6 @@ TEST_F(ProgramWiringTest, EverySeamFilledAtStartIsFilledByTheProgramsOwnWiring) 
     }
 }
 
-// The end of the unit request that the options and version dialogs start when they open: on
-// a line without a unit it is cancelled as the dialog goes, or fails to be sent. Any other box
-// fails the test (support/BoxList.h).
-bool fn_IsRequestEnd(const std::string& text) {
-    return text.ends_with(" was cancelled.") ||
-           text == "A message for the KZ main unit could not be built or sent.";
-}
-
 TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow) {
     Start();
     int shows = 0;
@@ -187,7 +182,7 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
         // event loop, and must come here rather than in whatever test runs next.
         (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 5000);
         QApplication::processEvents();
-        Presenter.Boxes.Texts().Since(before).Matching(testing::Truly(fn_IsRequestEnd));
+        Presenter.Boxes.Texts().Since(before).Matching(testing::Truly(gfn_IsUnitRequestEnd));
     };
     const std::map<std::string, std::function<void(std::function<void()>)>> openers = {
         {"gsb_SetDgmNavigatorView",

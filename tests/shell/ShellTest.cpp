@@ -92,6 +92,7 @@ void ShellTest::UsePrivatePort() {
         },
         [this] { return Port->NowUs(); });
     INIWriteSetting("Comm", "Device", Port->DevicePath(), gfn_IniFilePath());
+    g_CommSetting.Device = Port->DevicePath();
 }
 
 void ShellTest::Serve() {

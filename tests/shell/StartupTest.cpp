@@ -1,8 +1,11 @@
 // Start-up up to the splash, in process: the instance check, the records it resets and when
 // it lets the program go on.
+
 #include <filesystem>
 
+#include "ProgramFixture.h"
 #include "ShellTest.h"
+#include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
@@ -103,6 +106,54 @@ TEST_F(StartUpStepsTest, AMissingMasterDatabaseIsNamedBeforeTheProgramEnds) {
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
     EXPECT_NE(m_Shown.Boxes[0].Text.find(m_Folder.File("Teron.mdb")), std::string::npos);
     EXPECT_FALSE(g_MasterDb.IsOpen());
+}
+
+// The project named in the settings file, met at start as something that is no file: the
+// program starts without a project and says once what it met; a missing file is forgotten
+// without a word. Start-up reads the settings file as the program does (Main), and the main
+// window then loads.
+class StartupProjectPathTest : public ProgramFixture {
+  protected:
+    // Names path as the project in Teron.ini and starts the program up to its main window.
+    void StartWith(const std::string& path) {
+        const std::string ini = gfn_IniFilePath();
+        INIWriteSetting("System", "Language", "1", ini);
+        INIWriteSetting("File", "DataBase", path, ini);
+        g_ProjectPath.clear();
+        g_MasterDb.CloseDB();
+        ASSERT_EQ(Main(m_Instance), enmStartOutcome::ShowSplash);
+        ASSERT_EQ(g_ProjectPath, path);
+        Start();
+    }
+    SingleInstance m_Instance;
+};
+
+TEST_F(StartupProjectPathTest, AFolderPipeOrDeviceIsNamedOnceAndForgotten) {
+    const auto [folder, pipe, device] = Folder.MakeNoFiles();
+    const std::pair<std::string, std::string> cases[] = {{folder, "a folder"},
+                                                         {pipe, "a pipe"},
+                                                         {device, "a device"},
+                                                         {Folder.File("gone.md2"), ""}};
+    for (const auto& [path, what] : cases) {
+        StartWith(path);
+        if (what.empty()) {
+            EXPECT_TRUE(Presenter.Boxes.empty()) << path;
+        } else {
+            ASSERT_EQ(Presenter.Boxes.size(), 1U) << path;
+            EXPECT_EQ(Presenter.Boxes[0].Text,
+                      path + " is " + what +
+                          ", not a project file, and cannot be opened.\rChoose a project file.");
+            EXPECT_EQ(Presenter.Boxes[0].Style & 0x70, kStyleExclamation);
+        }
+        EXPECT_TRUE(g_ProjectPath.empty()) << path;
+        EXPECT_FALSE(g_ProjectDb.IsOpen()) << path;
+        Window->close();
+        EXPECT_EQ(INIGetSettingString("File", "DataBase", gfn_IniFilePath()), "") << path;
+        Presenter.Boxes.clear();
+        Window.reset();
+        Wiring.reset();
+        m_Instance.Release();
+    }
 }
 
 }  // namespace

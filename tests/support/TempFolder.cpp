@@ -1,5 +1,7 @@
 #include "support/TempFolder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,4 +41,14 @@ std::string TempFolder::ReadAll(const std::string& path) {
 void TempFolder::WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+TempFolder::typNoFiles TempFolder::MakeNoFiles() const {
+    typNoFiles made{File("folder.md2"), File("pipe.md2"), File("device.md2")};
+    std::filesystem::create_directory(made.Folder);
+    if (mkfifo(made.Pipe.c_str(), 0600) != 0) {
+        throw std::runtime_error("mkfifo " + made.Pipe);
+    }
+    std::filesystem::create_symlink("/dev/null", made.Device);
+    return made;
 }

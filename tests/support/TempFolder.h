@@ -17,6 +17,15 @@ class TempFolder {
     static std::string ReadAll(const std::string& path);
     static void WriteAll(const std::string& path, const std::string& bytes);
 
+    // Paths in the folder under which there is no regular file: a folder, a named pipe and a
+    // device (a link to /dev/null), made as folder.md2, pipe.md2 and device.md2.
+    struct typNoFiles {
+        std::string Folder;
+        std::string Pipe;
+        std::string Device;
+    };
+    typNoFiles MakeNoFiles() const;
+
   private:
     std::string m_Path;
     std::string m_OldHome;

@@ -65,5 +65,6 @@ void gsb_InitComm(typCommSetting& rec) {
         rec.Baud_Rate = 3;
         rec.Parity = 1;
         rec.Stop_Bit = 1;
+        rec.Device.clear();
     });
 }

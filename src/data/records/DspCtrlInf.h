@@ -61,12 +61,15 @@ enum enmSetMode : int16_t {
     kModeStartup = 3
 };
 
-// The four serial-port codes of the settings file.
+// The four serial-port codes of the settings file and its device override.
 struct typCommSetting {
-    int32_t Port = 1;       // 1 to 9
+    int32_t Port = 1;       // 1 to 9: /dev/ttyS0 to /dev/ttyS8
     int32_t Baud_Rate = 3;  // 1 2400, 2 4800, 3 9600, 4 19200, 5 28800, 6 38400
     int32_t Parity = 1;     // 1 none, 2 odd, 3 even
     int32_t Stop_Bit = 1;   // 1 one, 2 one and a half, 3 two
+    // [Comm] Device: the device opened in place of the port's (a USB adapter, a
+    // pseudo-terminal); empty when the port code names the device.
+    std::string Device;
 };
 
 extern typDspCtrlInf g_DspCtrlInf;
@@ -92,5 +95,5 @@ void gsb_SetLanguage(int16_t langIdx);
 // Resets a display-control record; the language state, progress captions and message title
 // are taken from the global record.
 void gsb_InitDspCtrlInf(typDspCtrlInf& rec);
-// Resets the serial settings to port 1, 9600 baud, no parity, one stop bit.
+// Resets the serial settings to port 1, 9600 baud, no parity, one stop bit, no device.
 void gsb_InitComm(typCommSetting& rec);
