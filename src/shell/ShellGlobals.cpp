@@ -14,6 +14,7 @@ int16_t g_RmClipFlag = 0;
 int16_t g_RMCloseRefused = 0;
 int16_t g_RmPropTab = 0;
 int16_t g_PrintMode = -1;
+int16_t g_PrinterWarned = 0;
 int16_t g_DlgResult = 0;
 typNewRm g_NewRm;
 int32_t g_CurKzSlot = 0;
@@ -38,6 +39,7 @@ void gsb_InitShellState() {
     g_RmPropTab = 0;
     g_SvIniByCnctChk = 0;
     g_PrintMode = -1;
+    g_PrinterWarned = 0;
     g_DlgId = 0;
     g_DlgResult = 0;
     g_CurKzId = 0;

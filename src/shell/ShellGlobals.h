@@ -65,6 +65,9 @@ extern int16_t g_SvIniByCnctChk;  // kept with the communication state
 // What the print dialog chose: -1 cancelled, 2 report preview, 3 system diagram pages, 4 RM
 // key labels.
 extern int16_t g_PrintMode;
+// True (-1) once the print windows said that the printer cannot be set up: a run of the
+// program says so once (print/front/PrintDialogModel.h).
+extern int16_t g_PrinterWarned;
 
 // Dialog contract: the result a modal dialog leaves (the current dialog's number, g_DlgId,
 // belongs to the configuration model).

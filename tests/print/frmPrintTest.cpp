@@ -2,6 +2,7 @@
 // project: its list, its labels, a report run through the table of report kinds, and the
 // print mode each way of closing it leaves.
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <algorithm>
 
@@ -24,6 +25,7 @@ class frmPrintTest : public ReportTest {
         gfn_TestApp();
         gsb_SetPrinterList(&Printers);
         g_PrintMode = 0;
+        g_PrinterWarned = 0;
     }
     void TearDown() override {
         gsb_SetPrinterList(nullptr);
@@ -75,6 +77,37 @@ TEST_F(frmPrintTest, CaptionsListAndLabels) {
     }
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(gfn_AppPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// The closed list shows its longest entry ("Initial volume of the audio inputs") whole: the
+// list, its frames and the dialog are wider than the design by what that entry needs, and
+// everything stays inside the dialog.
+TEST_F(frmPrintTest, TheClosedListShowsItsLongestEntryWhole) {
+    frmPrint dialog;
+    dialog.show();
+    const VbComboBox& list = *dialog.PrintObj();
+    QStyleOptionComboBox opt;
+    opt.initFrom(&list);
+    opt.frame = list.hasFrame();
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    const QFontMetrics fm(list.font());
+    QString longest;
+    for (int i = 0; i < list.count(); ++i) {
+        if (fm.horizontalAdvance(list.itemText(i)) > fm.horizontalAdvance(longest)) {
+            longest = list.itemText(i);
+        }
+    }
+    EXPECT_EQ(longest, "Initial volume of the audio inputs");
+    // The closed box draws its text a pixel in from either side of its field.
+    EXPECT_GE(field.width(), fm.horizontalAdvance(longest) + 2) << field.width();
+    const QWidget& frame = *dialog.findChild<QGroupBox*>("fraPrint0");
+    EXPECT_LE(list.geometry().right(), frame.width() - list.x());
+    for (const QWidget* w : {&frame, static_cast<const QWidget*>(dialog.CancelButton())}) {
+        EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+    // The buttons stay under the frames' right edge.
+    EXPECT_EQ(dialog.CancelButton()->geometry().right(), frame.geometry().right());
 }
 
 TEST_F(frmPrintTest, PrintRunsTheReportKeepsTheNewFileFlagAndStaysOpen) {

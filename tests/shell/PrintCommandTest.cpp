@@ -88,3 +88,35 @@ TEST_F(PrintCommandTest, FilePrintPreviewsAReportAndCancelEndsTheCommand) {
     const std::string text = Run("pdftotext", {pdf, "-"});
     EXPECT_NE(text.find("KZ main units"), std::string::npos) << text;
 }
+
+// Without a printer the print dialog says so the first time File, Print opens it in a run of
+// the program; the second opening goes on without it.
+TEST_F(PrintCommandTest, WithoutAPrinterTheMessageComesOnceInARun) {
+    g_ProjectPath = NewProject("site.md2");
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    frmMain window;
+    window.Load();
+    NoPrinters none;
+    gsb_SetPrinterList(&none);
+    int shows = 0;
+    std::vector<size_t> boxesAtShow;
+    std::function<void()> cancel = [&] {
+        auto* dialog = qobject_cast<frmPrint*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            QTimer::singleShot(0, cancel);
+            return;
+        }
+        ++shows;
+        boxesAtShow.push_back(Presenter.Boxes.size());
+        QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        QTimer::singleShot(0, cancel);
+        window.ItemAction(kMenuFile, 7)->trigger();
+    }
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(boxesAtShow, (std::vector<size_t>{1, 1}));
+    EXPECT_EQ(Presenter.Texts(),
+              (std::vector<std::string>{
+                  "The printer cannot be set up. Reports can still be previewed."}));
+}

@@ -68,7 +68,7 @@ void VbComboBox::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
-void VbComboBox::WidenToEntries(int maxRight) {
+int VbComboBox::EntriesShortfall() const {
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     const int field =
@@ -81,7 +81,11 @@ void VbComboBox::WidenToEntries(int maxRight) {
         // The closed box draws its text a pixel in from either side of its field.
         widest = std::max(widest, fm.horizontalAdvance(itemText(i)) + 2);
     }
-    const int grow = std::min(widest - field, maxRight - geometry().right());
+    return std::max(0, widest - field);
+}
+
+void VbComboBox::WidenToEntries(int maxRight) {
+    const int grow = std::min(EntriesShortfall(), maxRight - geometry().right());
     if (grow > 0) {
         resize(width() + grow, height());
     }

@@ -22,6 +22,9 @@ class VbComboBox : public QComboBox {
     // entry shows whole once chosen; it never narrows. For lists of master texts, whose
     // wording and language may be longer than the box its form was laid out for.
     void WidenToEntries(int maxRight);
+    // How many pixels the closed box's text field lacks to show its widest entry whole; 0
+    // when every entry fits.
+    int EntriesShortfall() const;
 
     void showPopup() override;
 

@@ -1,11 +1,10 @@
 #include "print/front/PrintDialogModel.h"
 
+#include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "data/records/PrintChoice.h"
-
-// The shell's print mode (-1 cancelled, 2 report, 3 diagram pages, 4 key labels).
-extern int16_t g_PrintMode;
+#include "shell/ShellGlobals.h"
 
 namespace {
 
@@ -95,4 +94,12 @@ enmPrintNext PrintDialogModel::Run(int16_t row, const std::function<void(int16_t
     }
     report(kind);
     return kPrintStay;
+}
+
+void gsb_DspPrinterNotSetUp() {
+    if (g_PrinterWarned != 0) {
+        return;
+    }
+    g_PrinterWarned = kTrue;
+    gfn_DspMsg(32, 0, kTrue, "", "", "");
 }

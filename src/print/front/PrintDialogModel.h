@@ -57,5 +57,10 @@ class PrintDialogModel {
     std::function<bool(int16_t)> m_Available;
 };
 
+// Message 32/0 (the printer cannot be set up; reports can still be previewed) for a print
+// window that found no printer: shown the first time in a run of the program, since nothing
+// the user does in the windows installs a printer, and skipped at every later opening.
+void gsb_DspPrinterNotSetUp();
+
 // The print mode after the dialog was closed by Cancel or from its window frame.
 constexpr int16_t kPrintCancelled = -1;

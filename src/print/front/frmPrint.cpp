@@ -3,7 +3,6 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
-#include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
@@ -94,9 +93,10 @@ void frmPrint::Form_Load() {
                 items->item(row)->setEnabled(m_Model.RowEnabled(row));
             }
         }
+        sb_FitList();
         m_PrintObj->SetListIndex(m_Model.InitialRow(g_PrintMode));
         if (gfn_SetPrinterProperties(0, kLandscape) == 0) {
-            gfn_DspMsg(32, 0, kTrue, "", "", "");
+            gsb_DspPrinterNotSetUp();
         }
     });
     m_LoadState = 0;
@@ -116,6 +116,24 @@ void frmPrint::sb_SetCaption() {
     for (QLabel* label : m_Labels) {
         label->adjustSize();
     }
+}
+
+void frmPrint::sb_FitList() {
+    // The report names are master texts, longer in some languages than the list of the
+    // design: the list, its frames and the dialog grow by what the widest name lacks, and
+    // the buttons keep their places at the frames' right edge.
+    const int grow = m_PrintObj->EntriesShortfall();
+    if (grow <= 0) {
+        return;
+    }
+    m_PrintObj->resize(m_PrintObj->width() + grow, m_PrintObj->height());
+    for (QGroupBox* frame : m_Frames) {
+        frame->resize(frame->width() + grow, frame->height());
+    }
+    for (QPushButton* button : {m_Print, m_Cancel}) {
+        button->move(button->x() + grow, button->y());
+    }
+    setFixedSize(width() + grow, height());
 }
 
 void frmPrint::cmbPrintObj_Click() {

@@ -29,6 +29,7 @@ class frmPrint : public VbDialog {
   private:
     void Form_Load();
     void sb_SetCaption();
+    void sb_FitList();
     void cmbPrintObj_Click();
     void cmdPrint_Click();
     void cmdCancel_Click();

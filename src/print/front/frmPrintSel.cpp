@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 
-#include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
@@ -11,6 +10,7 @@
 #include "data/records/PrintChoice.h"
 #include "platform/qt/AppPrinter.h"
 #include "platform/qt/MousePointer.h"
+#include "print/front/PrintDialogModel.h"
 #include "print/labels/RmSwNameSheet.h"
 #include "print/reports/SystemConfigReport.h"
 #include "shell/CommandRegistry.h"
@@ -239,7 +239,7 @@ void frmPrintSel::cmdPrint_Click() {
         m_Model.SetListIndex(static_cast<int16_t>(m_DataSel->ListIndex()));
         if (m_Model.Mode() == 4) {
             if (gfn_SetPrinterProperties(0, kPortrait) == 0) {
-                gfn_DspMsg(32, 0, kTrue, "", "", "");
+                gsb_DspPrinterNotSetUp();
             }
             const typRmPrintArgs args = m_Model.PrintRms();
             gfn_PrintRmSwName(args.Rms, args.Numbers, args.Count);
