@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
+
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableReaders.h"
@@ -245,6 +247,76 @@ TEST_F(RmSwNameSheetTest, OnePortraitPagePerRmShowsTheBlocksInUseAndNothingElse)
             }
         }
     }
+}
+
+// The preview records a page at the printer's resolution and shows it at the zoom the user
+// picks: there a mask that stops a few twips short of a rule can take the dot of that rule.
+// The sides the blocks in use share stay whole at every zoom from 20 % to 150 %: block 2's
+// left side on an RM-6400 (block 1's lower extension masked beside it) and both sides of
+// block 1 on an FM-6400 without expansion units (the border to its extension and block 2
+// masked beside them).
+TEST_F(RmSwNameSheetTest, TheSidesOfTheBlocksInUseStayWholeAtEveryZoomOfThePreview) {
+    Keys(All[0], 5);
+    Keys(All[2], 5);
+    typRm rm6400 = All[0];
+    rm6400.Unit = 0;
+    typRm fm6400 = All[2];
+    fm6400.Unit = 0;
+    ASSERT_EQ(Print({rm6400, fm6400}), kTrue);
+    const auto& shown = Reports.Reports.at(0);
+    ASSERT_EQ(shown.Pages.size(), 2U);
+    struct Side {
+        size_t Page;
+        const char* Outline;  // the shape whose side it is
+        bool Right;
+        int32_t Bottom;  // where the side ends, on the page
+    };
+    const RptDrawItem& block1 = *Item(shown.Pages[1], "Shape1");
+    const RptDrawItem& extension = *Item(shown.Pages[1], "Shape2");
+    const int32_t foot = extension.Top + extension.Height;
+    const Side sides[] = {{0, "Shape3", false, Item(shown.Pages[0], "Shape3")->Top + 7600},
+                          {1, "Shape1", false, foot},
+                          {1, "Shape1", true, foot}};
+    constexpr double kPrinterDpi = 600;
+    for (size_t page = 0; page < 2; ++page) {
+        QPicture recorded;
+        {
+            QPainter painter(&recorded);
+            painter.scale(kPrinterDpi / 1440, kPrinterDpi / 1440);
+            gsb_RenderReportPage(painter, shown.Pages[page]);
+        }
+        for (int zoom = 20; zoom <= 150; ++zoom) {
+            const double dots = 96.0 * zoom / 100 / 1440;  // screen dots per twip
+            QImage screen(static_cast<int>(11906 * dots) + 1, static_cast<int>(16838 * dots) + 1,
+                          QImage::Format_RGB32);
+            screen.fill(Qt::white);
+            {
+                QPainter painter(&screen);
+                painter.scale(dots * 1440 / kPrinterDpi, dots * 1440 / kPrinterDpi);
+                painter.drawPicture(0, 0, recorded);
+            }
+            for (const Side& side : sides) {
+                if (side.Page != page) {
+                    continue;
+                }
+                const RptDrawItem& outline = *Item(shown.Pages[page], side.Outline);
+                const int x =
+                    static_cast<int>((outline.Left + (side.Right ? outline.Width : 0)) * dots);
+                int gaps = 0;
+                for (int y = static_cast<int>(outline.Top * dots) + 2;
+                     y < static_cast<int>(side.Bottom * dots) - 1; ++y) {
+                    bool dark = false;
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        dark = dark || qGray(screen.pixel(x + dx, y)) < 160;
+                    }
+                    gaps += dark ? 0 : 1;
+                }
+                EXPECT_EQ(gaps, 0) << "zoom " << zoom << "%, " << side.Outline
+                                   << (side.Right ? " right" : " left") << " side, page " << page;
+            }
+        }
+    }
+    EXPECT_EQ(block1.Left, extension.Left);
 }
 
 TEST_F(RmSwNameSheetTest, LabelBoxesFollowTheLineHeight) {

@@ -210,6 +210,14 @@ struct RptPageRenderer::Impl {
         }
     }
 
+    // A filled area; one as thin as a rule gets the hairline along it as well.
+    void Fill(const QRect& area, uint32_t rgb) {
+        P.fillRect(area, Colour(rgb));
+        if (std::min(area.width(), area.height()) <= kRuleMost) {
+            RuleHairline(rgb, area);
+        }
+    }
+
     // Draws under a clip to the area, leaving the painter as it was: a pen set inside is
     // gone afterwards.
     template <typename Draw>
@@ -309,10 +317,7 @@ void RptPageRenderer::Impl::Shape(const RptDrawItem& it, const QRect& band) {
     if (it.BackFilled) {
         const QRect shown = box.intersected(band);
         if (!shown.isEmpty()) {
-            P.fillRect(shown, Colour(it.BackColor));
-            if (std::min(shown.width(), shown.height()) <= kRuleMost) {
-                RuleHairline(it.BackColor, shown);
-            }
+            Fill(shown, it.BackColor);
         }
         return;
     }
@@ -387,7 +392,7 @@ void RptPageRenderer::Impl::Text(const RptDrawItem& it) {
         return;
     }
     if (it.BackFilled) {
-        P.fillRect(clip, Colour(it.BackColor));
+        Fill(clip, it.BackColor);
     }
     FontEntry& f = Use(it.Font);
     Pen(it.ForeColor);

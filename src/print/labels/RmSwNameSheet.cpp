@@ -37,6 +37,7 @@ constexpr int32_t kRowGap = 60;
 // low zoom draws a rule at least a dot wide (up to 24 twips at 60 dots per inch), and two
 // masks that only meet on a dot leave it grey. A caption ends kPenClear above its outline.
 // Blocks come into use in order, so a mask never reaches a block in use below it.
+constexpr int32_t kRuleWidth = 15;
 constexpr int32_t kPenClear = 9;
 constexpr int32_t kPenCover = 45;
 // The paper's top edge stays clear of the heading by this margin.
@@ -79,6 +80,13 @@ RptControl Shape(int n, int32_t left, int32_t top, int32_t width, int32_t height
     c.Top = top;
     c.Width = width;
     c.Height = height;
+    return c;
+}
+
+// A rule of the outlines' pen, from left across width.
+RptControl HLine(int32_t left, int32_t top, int32_t width) {
+    RptControl c = gfn_RptVLine(left, top, 0);
+    c.Width = width;
     return c;
 }
 
@@ -253,29 +261,38 @@ RptLayout gfn_LayoutRmSwName(const typLabelMetrics& metrics, const RptFont& labe
     RptSection& s = lay.Sections[kSctDtl];
     s.Height = 18000;
     s.ForceNewPage = true;
-    // Outlines first; then the masks of block 1's extension and of its border with it, which
-    // only take out a rule; then heading, captions and labels; the masks of the blocks not in
-    // use last, so that they cover whatever those blocks hold.
+    // Block 1 first: its outline and that of its lower extension, the mask of the extension
+    // (an RM-6400), block 1's bottom rule once more, then the mask of that rule (an FM-6400).
+    // Drawn after the extension's mask, the bottom rule stays whole where that mask comes
+    // within a dot of it.
     s.Controls.push_back(Shape(1, 1, Upper(390), kBlockWidth, 6160));
     s.Controls.push_back(Shape(2, 1, Upper(6550), kBlockWidth, 520));
-    for (int b = 2; b <= kBlocks; ++b) {
-        s.Controls.push_back(Shape(b + 1, BlockLeft(b), BlockTop(b), kBlockWidth, kBlockHeight));
-    }
     // The extension's rules but the one it shares with block 1 above and block 2 beside it.
     s.Controls.push_back(Mask(3, 1 - kPenCover, Upper(6550) + kPenClear,
                               kBlockWidth + kPenCover - kPenClear, 520 - kPenClear + kPenCover));
+    s.Controls.push_back(HLine(1, Upper(6550), kBlockWidth));
     // The rule between block 1 and its extension, not the side borders.
     s.Controls.push_back(Mask(4, 1 + kPenClear, Upper(6550) - kPenCover,
                               kBlockWidth - 2 * kPenClear, 2 * kPenCover));
+    // The extension's left side once more over that mask, drawn like a mask from the same
+    // field (an FM-6400's): a rule of the pen's width that shows only on that RM's page.
+    RptControl side =
+        Mask(4, 1 - kRuleWidth / 2, Upper(6550) - kRuleWidth / 2, kRuleWidth, 520 + kRuleWidth);
+    side.Name = "Rule1_1";
+    side.DataField = "Shape1_1";
+    side.ForeColor = kRptBlack;
+    side.BackColor = kRptBlack;
+    s.Controls.push_back(side);
     s.Controls.push_back(
         Text(1, 0, 0, 7000, kHeadingHeight, RptFont{RptFace::Proportional, 11.25, true, {}}));
     const RptFont unitFont{RptFace::Proportional, 9.75, true, {}};
-    for (int b = 1; b <= kBlocks; ++b) {
+    auto caption = [&](int b) {
         const int32_t left = b == 1 ? 60 : BlockLeft(b) + 59;
         s.Controls.push_back(Text(b == 1 ? 2 : 2 * b + 1, left,
                                   BlockTop(b) - kPenClear - kCaptionHeight, kSheetCaptionWidth,
                                   kCaptionHeight, unitFont));
-    }
+    };
+    caption(1);
     const std::array<int32_t, kLeds> ledY{970, 1730, 2490};
     for (int j = 1; j <= kLeds; ++j) {
         AddLabelBoxes(s, 2 * j + 23, 1, Upper(ledY[static_cast<size_t>(j - 1)]), metrics,
@@ -289,14 +306,25 @@ RptLayout gfn_LayoutRmSwName(const typLabelMetrics& metrics, const RptFont& labe
         AddLabelBoxes(s, 4 * k + 29, 0, Upper(key1Y[static_cast<size_t>(k - 1)]), metrics,
                       labelFont);
     }
-    for (int k = 6; k <= kKeys; ++k) {
-        const int b = (k - 6) / 10 + 2;
-        AddLabelBoxes(s, 2 * k + 39, BlockLeft(b), BlockTop(b) + 580 + kKeyPitch * ((k - 6) % 10),
-                      metrics, labelFont);
-    }
-    for (int b = 2; b <= kBlocks; ++b) {
+    // Then block by block from the right: outline, caption, labels and the mask that covers
+    // them all when the block is not in use. The outline of the block to the left comes
+    // after that mask, so the rule the two share stays whole beside it at any scale: a mask
+    // stops kPenClear short of that rule, less than a dot of a preview at a low zoom.
+    for (int b = kBlocks; b >= 2; --b) {
+        s.Controls.push_back(Shape(b + 1, BlockLeft(b), BlockTop(b), kBlockWidth, kBlockHeight));
+        caption(b);
+        for (int k = 10 * b - 14; k <= 10 * b - 5; ++k) {
+            AddLabelBoxes(s, 2 * k + 39, BlockLeft(b),
+                          BlockTop(b) + 580 + kKeyPitch * ((k - 6) % 10), metrics, labelFont);
+        }
         s.Controls.push_back(BlockMask(b));
     }
+    // Last, the rules of block 1 that every RM shows, over the masks beside them: its top,
+    // its left side down to the extension and its right side down to the extension's foot
+    // (block 2's left side on an RM-6400).
+    s.Controls.push_back(HLine(1, Upper(390), kBlockWidth));
+    s.Controls.push_back(gfn_RptVLine(1, Upper(390), 6160));
+    s.Controls.push_back(gfn_RptVLine(1 + kBlockWidth, Upper(390), 6160 + 520));
     return lay;
 }
 
