@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "ReportTest.h"
@@ -130,13 +131,23 @@ class ReportFitTest : public ReportTest {
                         it.Text.empty() || IsMask(r.Layout, it.Name)) {
                         continue;
                     }
+                    // Across, a text has the narrower of its box and its room; down, its
+                    // letters must stand inside the room, where the renderer moves them.
                     const QSizeF need = gfn_RptTextExtent(it.Font, it.Text);
                     const std::string where = r.Layout.Name + "." + it.Name;
-                    if (need.width() > it.Width) {
-                        note(where + " across", it.Text, need.width(), it.Width);
+                    const RptRoom room = it.Room.value_or(RptRoom{});
+                    const int32_t across = std::min(it.Width, room.Right - room.Left);
+                    if (need.width() > across) {
+                        note(where + " across", it.Text, need.width(), across);
                     }
                     if (need.height() > it.Height) {
                         note(where + " down", it.Text, need.height(), it.Height);
+                    }
+                    for (const QRectF& ink : gfn_RptTextInk(it)) {
+                        if (ink.top() < room.Top || ink.bottom() > room.Bottom) {
+                            note(where + " down in its room", it.Text, ink.height(),
+                                 room.Bottom - room.Top);
+                        }
                     }
                 }
             }
@@ -153,6 +164,82 @@ TEST_F(ReportFitTest, EveryTextFitsItsBoxInTheReportFace) {
     for (const auto& [where, m] : Misfits()) {
         ADD_FAILURE() << where << ": \"" << OneLine(m.Text) << "\" needs " << m.Need
                       << " twips, the box has " << m.Have;
+    }
+}
+
+namespace {
+
+// A rule's ink on the page: level or upright, 15 twips wide on its line.
+struct typRuleInk {
+    QRectF Ink;
+    bool Upright() const { return Ink.height() > Ink.width(); }
+};
+
+std::vector<typRuleInk> fn_Rules(const RptPage& page) {
+    std::vector<typRuleInk> rules;
+    auto add = [&rules](qreal l, qreal t, qreal r, qreal b) {
+        rules.push_back({QRectF(QPointF(l, t), QPointF(r, b))});
+    };
+    for (const auto& it : page.Items) {
+        const qreal l = it.Left, t = it.Top, r = it.Left + it.Width, b = it.Top + it.Height;
+        if (it.Kind == RptCtlKind::Line) {
+            add(std::min(l, r) - 7.5, std::min(t, b) - 7.5, std::max(l, r) + 7.5,
+                std::max(t, b) + 7.5);
+        } else if (it.Kind == RptCtlKind::Shape && it.BackFilled && it.BackColor == kRptBlack) {
+            add(l, t, r, b);
+        } else if (it.Kind == RptCtlKind::Shape && !it.BackFilled) {
+            add(l - 7.5, t - 7.5, l + 7.5, b + 7.5);
+            add(r - 7.5, t - 7.5, r + 7.5, b + 7.5);
+            add(l - 7.5, t - 7.5, r + 7.5, t + 7.5);
+            add(l - 7.5, b - 7.5, r + 7.5, b + 7.5);
+        }
+    }
+    return rules;
+}
+
+}  // namespace
+
+// The letters of every text keep white between them and the rules of their cell: 30 twips
+// from a rule beside them, 20 from one above or below them, as printed on every page of
+// every report and of the key-label sheet ("Emergency and business" in its column of the
+// RM list, the "Initial volume" heading between its rules).
+TEST_F(ReportFitTest, EveryTextKeepsClearOfTheRulesAroundIt) {
+    PrintEveryReport();
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+    std::set<std::string> close;
+    for (const auto& r : Reports.Reports) {
+        for (const auto& page : r.Pages) {
+            const std::vector<typRuleInk> rules = fn_Rules(page);
+            for (const auto& it : page.Items) {
+                if ((it.Kind != RptCtlKind::Label && it.Kind != RptCtlKind::TextBox) ||
+                    IsMask(r.Layout, it.Name)) {
+                    continue;
+                }
+                for (const QRectF& ink : gfn_RptTextInk(it)) {
+                    for (const typRuleInk& rule : rules) {
+                        const QRectF& k = rule.Ink;
+                        const bool besideIt = k.top() < ink.bottom() && ink.top() < k.bottom();
+                        const bool overOrUnder = k.left() < ink.right() && ink.left() < k.right();
+                        const qreal across =
+                            std::max(k.left() - ink.right(), ink.left() - k.right());
+                        const qreal down = std::max(k.top() - ink.bottom(), ink.top() - k.bottom());
+                        if ((besideIt && across < kRptRuleGapAcross) ||
+                            (overOrUnder && down < kRptRuleGapDown)) {
+                            close.insert(
+                                r.Layout.Name + "." + it.Name + " \"" + OneLine(it.Text) + "\" " +
+                                std::to_string(static_cast<int>(besideIt ? across : down)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(close.empty()) << close.size() << ", first: " << *close.begin();
+    for (const std::string& c : close) {
+        ADD_FAILURE() << c;
+        if (&c == &*std::next(close.begin(), std::min<size_t>(close.size() - 1, 30))) {
+            break;
+        }
     }
 }
 

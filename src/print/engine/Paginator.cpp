@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/RuntimeFault.h"
 
@@ -132,6 +133,14 @@ class PageWriter {
             it.BackColor = c.BackColor;
             it.BackFilled = c.BackFilled || c.Mask;
             it.Picture = c.Kind == RptCtlKind::Image ? &c.Picture : nullptr;
+            if ((c.Kind == RptCtlKind::Label || c.Kind == RptCtlKind::TextBox) && !c.Mask) {
+                RptRoom room = gfn_RptTextRoom(s, c);
+                room.Left += m_Layout.LeftMargin;
+                room.Right += m_Layout.LeftMargin;
+                room.Top += y - from;
+                room.Bottom += y - from;
+                it.Room = room;
+            }
             page.Items.push_back(std::move(it));
         }
     }
@@ -148,6 +157,94 @@ class PageWriter {
 };
 
 }  // namespace
+
+namespace {
+
+// A rule's ink in twips: left, top, right, bottom.
+struct RuleInk {
+    double Left, Top, Right, Bottom;
+    bool Upright() const { return Bottom - Top > Right - Left; }
+};
+
+constexpr double kRuleHalfWidth = 7.5;
+constexpr int32_t kThickestRule = 30;
+
+// The rules a control draws: none for texts, images and hidden controls.
+void fn_AddRules(const RptControl& c, std::vector<RuleInk>& rules) {
+    if (!c.Visible) {
+        return;
+    }
+    const double l = c.Left, t = c.Top, r = c.Left + c.Width, b = c.Top + c.Height;
+    if (c.Kind == RptCtlKind::Line) {
+        rules.push_back({std::min(l, r) - kRuleHalfWidth, std::min(t, b) - kRuleHalfWidth,
+                         std::max(l, r) + kRuleHalfWidth, std::max(t, b) + kRuleHalfWidth});
+    } else if (c.Kind == RptCtlKind::Shape && c.BackFilled) {
+        if (std::min(c.Width, c.Height) <= kThickestRule) {
+            rules.push_back({l, t, r, b});
+        }
+    } else if (c.Kind == RptCtlKind::Shape) {
+        rules.push_back(
+            {l - kRuleHalfWidth, t - kRuleHalfWidth, l + kRuleHalfWidth, b + kRuleHalfWidth});
+        rules.push_back(
+            {r - kRuleHalfWidth, t - kRuleHalfWidth, r + kRuleHalfWidth, b + kRuleHalfWidth});
+        rules.push_back(
+            {l - kRuleHalfWidth, t - kRuleHalfWidth, r + kRuleHalfWidth, t + kRuleHalfWidth});
+        rules.push_back(
+            {l - kRuleHalfWidth, b - kRuleHalfWidth, r + kRuleHalfWidth, b + kRuleHalfWidth});
+    }
+}
+
+// Whether a rule runs along a box: their spans share more than a rule's thickness, so that
+// a rule that only meets the box at a corner (a column separator under a title) leaves it.
+bool Along(double a0, double a1, double b0, double b1) {
+    return std::min(a1, b1) - std::max(a0, b0) > kThickestRule;
+}
+
+}  // namespace
+
+RptRoom gfn_RptTextRoom(const RptSection& section, const RptControl& text) {
+    std::vector<RuleInk> rules;
+    for (const auto& c : section.Controls) {
+        fn_AddRules(c, rules);
+    }
+    const double l = text.Left, t = text.Top, r = text.Left + text.Width,
+                 b = text.Top + text.Height;
+    const double midX = (l + r) / 2, midY = (t + b) / 2;
+    // Down first; across, a rule bounds the box where it runs along the part of the box
+    // between those bounds (not a separator that starts under a heading's rule).
+    double top = 0, bottom = section.Height;
+    for (const RuleInk& rule : rules) {
+        if (rule.Left >= r || rule.Right <= l) {
+            continue;
+        }
+        // A rule above or below the box's middle line, level or the end of an upright one.
+        if (rule.Bottom <= midY) {
+            top = std::max(top, rule.Bottom);
+        } else if (rule.Top >= midY) {
+            bottom = std::min(bottom, rule.Top);
+        }
+    }
+    double left = -1e9, right = 1e9;
+    for (const RuleInk& rule : rules) {
+        if (rule.Upright() && Along(rule.Top, rule.Bottom, std::max(t, top), std::min(b, bottom))) {
+            if ((rule.Left + rule.Right) / 2 <= midX) {
+                left = std::max(left, rule.Right);
+            } else {
+                right = std::min(right, rule.Left);
+            }
+        }
+    }
+    // A side without a rule leaves the box's edge as it is.
+    const double none = 1e8;
+    RptRoom room;
+    room.Left =
+        left < -none ? text.Left : static_cast<int32_t>(std::ceil(left + kRptRuleGapAcross));
+    room.Right = right > none ? text.Left + text.Width
+                              : static_cast<int32_t>(std::floor(right - kRptRuleGapAcross));
+    room.Top = static_cast<int32_t>(std::ceil(top + kRptRuleGapDown));
+    room.Bottom = static_cast<int32_t>(std::floor(bottom - kRptRuleGapDown));
+    return room;
+}
 
 int32_t gfn_RptContentHeight(const RptLayout& layout, const RptPaper& paper) {
     return paper.Height - layout.TopMargin - layout.BottomMargin - layout.Sections[kSctHdr].Height -

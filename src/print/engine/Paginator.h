@@ -14,6 +14,19 @@ struct RptData {
     std::vector<std::vector<std::optional<std::string>>> Rows;
 };
 
+// The area a text keeps within, in twips on the paper: right and bottom exclusive.
+struct RptRoom {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// A text keeps this far from the ink of a rule beside it, and from one above or below it
+// and from its band's top and foot (where the rule of the band before or after it may lie):
+// across, white that a reader sees between letters and rule on paper and on the screen;
+// down, what the shortest rows leave on either side (the history log's: 200 twips from
+// rule to rule, 9 pt letters from capital to descender 173).
+inline constexpr int32_t kRptRuleGapAcross = 30;
+inline constexpr int32_t kRptRuleGapDown = 12;
+
 // One thing to draw: its box on the paper and the band area it is clipped to.
 struct RptDrawItem {
     RptCtlKind Kind = RptCtlKind::Label;
@@ -27,6 +40,9 @@ struct RptDrawItem {
     uint32_t BackColor = kRptWhite;
     bool BackFilled = false;
     const std::vector<uint8_t>* Picture = nullptr;  // into the layout, for images
+    // Labels and text boxes but masks: the cell of the text, which its letters keep within
+    // (see gfn_RptTextRoom); none: the box.
+    std::optional<RptRoom> Room;
 };
 
 struct RptPage {
@@ -52,6 +68,17 @@ inline constexpr int kFaultReportTooWide = 8565;
 // for a detail band between its header and footer.
 std::vector<RptPage> gfn_Paginate(const RptLayout& layout, const RptData& data,
                                   const RptPaper& paper);
+
+// The room of a text control in its section, in the section's twips: the cell that the
+// rules of the section close around the control's box, less the gaps above. The rules are
+// the visible lines, filled shapes at most 30 twips thick and the sides of outline shapes,
+// all 15 twips wide on their line; a rule bounds the box on the side its middle lies
+// towards, where it runs along the box (overlapping it, or touching it, across the other
+// direction). The band's top and foot bound it too; a side with no rule is not bounded
+// across. Worked example: a row 285 high with separators at x 450 and 4410 and its rule at
+// 270 to 285; a text box at 510, 65, 3900 x 220 gets the room 457.5 + 30 .. 4402.5 - 30
+// across (whole twips inward: 488 to 4372) and 12 to 258 down.
+RptRoom gfn_RptTextRoom(const RptSection& section, const RptControl& text);
 
 // The lines of a text as the renderer shows them: split at CR LF only.
 std::vector<std::string> gfn_RptTextLines(const std::string& text);

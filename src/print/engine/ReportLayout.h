@@ -25,10 +25,12 @@
 // than that space continues slice by slice on the following pages; a slice with nothing
 // visible in it takes no page. The report footer follows the last band (on a page of its
 // own when it no longer fits). An empty report header takes no space. A hidden control
-// still binds its column but draws nothing. Text breaks only at CR LF and is clipped to its
-// box; a line wider than its box ends in an ellipsis, so that no word is cut off unseen. A
-// layout wider than the paper less the side margins is refused with a run-time failure,
-// which the report builder reports like any other.
+// still binds its column but draws nothing. Text breaks only at CR LF. A text keeps white
+// between its letters and the rules of its cell (Paginator.h, gfn_RptTextRoom): where its box
+// reaches onto or near a rule, the renderer moves the letters into the cell and clips them
+// there; a line wider than its box or cell ends in an ellipsis, so that no word is cut off
+// unseen. A layout wider than the paper less the side margins is refused with a run-time
+// failure, which the report builder reports like any other.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLineF>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
@@ -141,7 +142,29 @@ struct PlacedLine {
     QPointF Origin;
     QRectF Ink;
     qreal Width = 0;
+    // A line of characters the renderer does not place itself: laid out by a text rectangle
+    // in Row, and its ink taken as that row.
+    bool Plain = true;
+    QRectF Row;
+
+    void Move(qreal dx, qreal dy) {
+        Origin += QPointF(dx, dy);
+        Ink.translate(dx, dy);
+        Row.translate(dx, dy);
+    }
 };
+
+// The room a text keeps within: its cell (RptDrawItem::Room), or its box when it has none.
+QRectF TextRoom(const RptDrawItem& it) {
+    if (!it.Room || it.Room->Right <= it.Room->Left || it.Room->Bottom <= it.Room->Top) {
+        return QRectF(it.Left, it.Top, it.Width, it.Height);
+    }
+    return QRectF(QPointF(it.Room->Left, it.Room->Top), QPointF(it.Room->Right, it.Room->Bottom));
+}
+
+PlacedLine fn_PlaceLine(FontEntry& f, const RptDrawItem& it, int y, const QString& raw,
+                        int32_t width);
+std::vector<PlacedLine> fn_LayOut(FontEntry& f, const RptDrawItem& it);
 
 }  // namespace
 
@@ -235,9 +258,6 @@ struct RptPageRenderer::Impl {
     void Line(const RptDrawItem& it, const QRect& band);
     void Image(const RptDrawItem& it, const QRect& band);
     void Text(const RptDrawItem& it);
-    void TextLine(FontEntry& f, const RptDrawItem& it, const QRect& clip, int y,
-                  const QString& raw);
-    PlacedLine Place(FontEntry& f, const RptDrawItem& it, int y, const QString& raw);
 };
 
 const char* gfn_RptFaceFamily(RptFace face) {
@@ -384,37 +404,51 @@ void RptPageRenderer::Impl::Image(const RptDrawItem& it, const QRect& band) {
 }
 
 void RptPageRenderer::Impl::Text(const RptDrawItem& it) {
-    // A text is clipped to its box within its band.
-    const QRect clip =
-        QRect(it.Left, it.Top, it.Width, it.Height)
-            .intersected(QRect(it.Left, it.ClipTop, it.Width, it.ClipBottom - it.ClipTop));
-    if (clip.isEmpty()) {
+    const QRect band(it.Left, it.ClipTop, it.Width, it.ClipBottom - it.ClipTop);
+    const QRect box = QRect(it.Left, it.Top, it.Width, it.Height).intersected(band);
+    if (box.isEmpty()) {
         return;
     }
     if (it.BackFilled) {
-        Fill(clip, it.BackColor);
+        Fill(box, it.BackColor);
+    }
+    // The letters are clipped to their room within the band.
+    const QRectF room = TextRoom(it);
+    const QRect clip =
+        QRect(QPoint(static_cast<int>(std::floor(room.left())), it.ClipTop),
+              QPoint(static_cast<int>(std::ceil(room.right())) - 1, it.ClipBottom - 1))
+            .intersected(
+                QRect(QPoint(it.Left - 15, static_cast<int>(room.top())),
+                      QPoint(it.Left + it.Width + 15, static_cast<int>(room.bottom()) - 1)));
+    if (clip.isEmpty()) {
+        return;
     }
     FontEntry& f = Use(it.Font);
     Pen(it.ForeColor);
-    // Lines break at CR LF only; a line that starts below the box is not drawn.
-    int y = it.Top;
-    for (const std::string& line : gfn_RptTextLines(it.Text)) {
-        if (y >= it.Top + it.Height) {
-            break;
+    const Qt::Alignment align = it.Alignment == kRptAlignCenter  ? Qt::AlignHCenter
+                                : it.Alignment == kRptAlignRight ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
+    for (const PlacedLine& line : fn_LayOut(f, it)) {
+        if (!line.Plain) {
+            Clipped(clip, [&] { P.drawText(line.Row, int(Qt::AlignTop | align), line.Text); });
+        } else if (Inside(line.Ink, QRectF(clip))) {
+            P.drawText(line.Origin, line.Text);
+        } else {
+            Clipped(clip, [&] { P.drawText(line.Origin, line.Text); });
         }
-        if (!line.empty()) {
-            TextLine(f, it, clip, y, QString::fromStdString(line));
-        }
-        y += f.LineSpacing;
     }
 }
 
-PlacedLine RptPageRenderer::Impl::Place(FontEntry& f, const RptDrawItem& it, int y,
-                                        const QString& raw) {
-    PlacedLine line{raw, {}, {}, 0};
+namespace {
+
+// One line placed in its box as its alignment asks, cut with an ellipsis to width when it
+// is wider.
+PlacedLine fn_PlaceLine(FontEntry& f, const RptDrawItem& it, int y, const QString& raw,
+                        int32_t width) {
+    PlacedLine line{raw, {}, {}, 0, true, {}};
     qreal advance = f.Advance(raw);
-    if (advance > it.Width) {
-        line.Text = gfn_RptFitLine(f.Metrics, raw, it.Width);
+    if (advance > width) {
+        line.Text = gfn_RptFitLine(f.Metrics, raw, width);
         advance = f.Metrics.horizontalAdvance(line.Text);
     }
     line.Width = advance;
@@ -425,6 +459,14 @@ PlacedLine RptPageRenderer::Impl::Place(FontEntry& f, const RptDrawItem& it, int
         x += (it.Width - advance) / 2;
     }
     line.Origin = {x, y + f.Ascent};
+    if (!std::all_of(raw.begin(), raw.end(), IsPlain)) {
+        // A text rectangle as wide as the box lays the line out by the alignment.
+        line.Plain = false;
+        line.Text = gfn_RptFitLine(f.Metrics, raw, width);
+        line.Row = QRectF(it.Left, y, it.Width, f.LineSpacing);
+        line.Ink = QRectF(x, y, advance, f.LineSpacing);
+        return line;
+    }
     // The ink: from the first letter's left edge to the last one's right edge, and from the
     // highest to the lowest letter.
     qsizetype inked = line.Text.size();
@@ -452,29 +494,76 @@ PlacedLine RptPageRenderer::Impl::Place(FontEntry& f, const RptDrawItem& it, int
     return line;
 }
 
-void RptPageRenderer::Impl::TextLine(FontEntry& f, const RptDrawItem& it, const QRect& clip, int y,
-                                     const QString& raw) {
-    // The rectangle a text rectangle lays the line out in.
-    const QRect row(it.Left, y, it.Width, f.LineSpacing);
-    if (!std::all_of(raw.begin(), raw.end(), IsPlain)) {
-        Clipped(clip, [&] {
-            P.drawText(row,
-                       int(Qt::AlignTop | (it.Alignment == kRptAlignCenter  ? Qt::AlignHCenter
-                                           : it.Alignment == kRptAlignRight ? Qt::AlignRight
-                                                                            : Qt::AlignLeft)),
-                       gfn_RptFitLine(f.Metrics, raw, it.Width));
-        });
-        return;
+// Moves a line across into the room where its ink crosses an edge of it; a line wider than
+// the room keeps to its left edge.
+void fn_MoveAcross(PlacedLine& line, const QRectF& room) {
+    if (line.Ink.right() > room.right()) {
+        line.Move(room.right() - line.Ink.right(), 0);
     }
-    const PlacedLine line = Place(f, it, y, raw);
-    // A line still wider than its box after the cut (an ellipsis in a box narrower than it)
-    // is clipped to the rectangle a text rectangle lays it out in as well.
-    const QRect area = line.Width > it.Width ? clip.intersected(row) : clip;
-    if (Inside(line.Ink, QRectF(area))) {
-        P.drawText(line.Origin, line.Text);
-    } else {
-        Clipped(area, [&] { P.drawText(line.Origin, line.Text); });
+    if (line.Ink.left() < room.left()) {
+        line.Move(room.left() - line.Ink.left(), 0);
     }
+}
+
+// The lines of a text as they stand on the page. Each is placed in the box by its alignment
+// (cut to the narrower of box and room), then moved across into its room where its ink
+// crosses it; the lines together are moved up or down into the room the same way, the top
+// kept where they are taller than it. A text without a room stays where its box puts it.
+// Lines break at CR LF only; a line that starts below the box is not drawn, and an empty
+// one puts nothing on the page.
+std::vector<PlacedLine> fn_LayOut(FontEntry& f, const RptDrawItem& it) {
+    const QRectF room = TextRoom(it);
+    const bool moves = it.Room.has_value();
+    const auto width = static_cast<int32_t>(std::min<qreal>(it.Width, std::floor(room.width())));
+    std::vector<PlacedLine> lines;
+    int y = it.Top;
+    for (const std::string& line : gfn_RptTextLines(it.Text)) {
+        if (y >= it.Top + it.Height) {
+            break;
+        }
+        const QString raw = QString::fromStdString(line);
+        if (!raw.isEmpty() && !std::all_of(raw.begin(), raw.end(), IsBlank)) {
+            PlacedLine placed = fn_PlaceLine(f, it, y, raw, width);
+            if (moves) {
+                fn_MoveAcross(placed, room);
+            }
+            lines.push_back(placed);
+        }
+        y += f.LineSpacing;
+    }
+    if (lines.empty() || !moves) {
+        return lines;
+    }
+    qreal top = lines.front().Ink.top();
+    qreal bottom = lines.front().Ink.bottom();
+    for (const PlacedLine& line : lines) {
+        top = std::min(top, line.Ink.top());
+        bottom = std::max(bottom, line.Ink.bottom());
+    }
+    qreal dy = 0;
+    if (bottom > room.bottom()) {
+        dy = room.bottom() - bottom;
+    }
+    if (top + dy < room.top()) {
+        dy = room.top() - top;
+    }
+    if (dy != 0) {
+        for (PlacedLine& line : lines) {
+            line.Move(0, dy);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<QRectF> gfn_RptTextInk(const RptDrawItem& it) {
+    FontEntry f(it.Font);
+    std::vector<QRectF> inks;
+    for (const PlacedLine& line : fn_LayOut(f, it)) {
+        inks.push_back(line.Ink);
+    }
+    return inks;
 }
 
 RptPageRenderer::RptPageRenderer(QPainter& painter) : m_Impl(std::make_unique<Impl>(painter)) {}

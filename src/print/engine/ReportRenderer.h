@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "print/engine/Paginator.h"
 
@@ -29,6 +31,13 @@ QSizeF gfn_RptTextExtent(const RptFont& font, const std::string& text);
 // otherwise cut at the right with an ellipsis, so that a reader sees that text is missing.
 QString gfn_RptFitLine(const QFont& font, const std::string& line, int32_t width);
 QString gfn_RptFitLine(const QFontMetricsF& metrics, const QString& line, int32_t width);
+
+// The ink of each drawn line of a text (a label or text box), in twips on the paper, where
+// the renderer puts it: in its box by its alignment, moved into its room (the cell of
+// RptDrawItem::Room: the box less the rules around it and the gaps beside them) where the
+// box would bring it closer to a rule, and cut with an ellipsis only when it is wider than
+// the narrower of box and room.
+std::vector<QRectF> gfn_RptTextInk(const RptDrawItem& it);
 
 // Draws pages straight on the painter, as a PDF writer takes them fastest: every text at a
 // point worked out from its font's metrics, the painter's font and pen set only when they

@@ -20,9 +20,11 @@ RptLayout gfn_LayoutInitVolA() {
     // A line as high as its letters reach, descenders included, above the row's rule.
     s.TextTop = 30;
     s.TextHeight = 195;
+    // The volume column is 100 wider than its values ask, so that its heading ("Initial
+    // volume") stands clear of the rules beside it; the name column gives it up.
     s.Columns = {
-        {0, 450, C, 0, 450, C}, {510, 3000, L, 510, 3000, L}, {3520, 1280, C, 3520, 1200, R}};
-    s.Separators = {450, 3510};
+        {0, 450, C, 0, 450, C}, {510, 2900, L, 510, 2900, L}, {3420, 1380, C, 3420, 1300, R}};
+    s.Separators = {450, 3410};
     RptLayout lay = gfn_RptBlocks(s, {0, 5420, 10800});
     lay.ReportWidth = 15620;
     return lay;

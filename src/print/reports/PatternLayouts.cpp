@@ -46,12 +46,19 @@ RptLayout gfn_LayoutVolPtn() {
     s.PairNameLeft = 4395;
     s.PairNameWidth = 2400;
     s.LineColumns = {{6870, 2760, 6870, 2760}};
-    s.Separators = {450, 3435, 3465, 4335, 6795, 6825};
+    // Volume patterns run to 1000: four digits and the white beside the rules need 555 of
+    // the number column; the name column gives up the 105.
+    constexpr int32_t kNoMore = 105;
+    s.Separators = {450 + kNoMore, 3435, 3465, 4335, 6795, 6825};
     RptLayout lay = gfn_RptPtnLayout(s);
-    // Volume patterns run to 1000: four digits need a little more than the column's 450.
-    RptControl* no = lay.Section("sctDtl").Find("txtItem1");
-    no->Left = -15;
-    no->Width = 480;
+    for (auto [section, name] : {std::pair{"sctHdr", "lblItem2"}, {"sctDtl", "txtItem1"}}) {
+        lay.Section(section).Find(name)->Width += kNoMore;
+    }
+    for (auto [section, name] : {std::pair{"sctHdr", "lblItem3"}, {"sctDtl", "txtItem2"}}) {
+        RptControl* c = lay.Section(section).Find(name);
+        c->Left += kNoMore;
+        c->Width -= kNoMore;
+    }
     return lay;
 }
 
