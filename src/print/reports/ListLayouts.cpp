@@ -66,9 +66,10 @@ RptLayout gfn_LayoutSf() {
 }
 
 RptLayout gfn_LayoutRm() {
-    // The kind column is 500 wider than the rest of its row asks, so that its longest word
-    // ("Emergency and business") fits; the columns after it move right by as much.
-    constexpr int32_t kKindMore = 500;
+    // The kind column is 560 wider than the rest of its row asks, so that its longest word
+    // ("Emergency and business") fits with white before the rule after it; the columns
+    // after it move right by as much.
+    constexpr int32_t kKindMore = 560;
     RptGridDesc s = ShortRows("dreRm", 14535, 10455 + kKindMore);
     s.ReportFooterHeight = 18;
     s.Columns = {{0, 450, C, 0, 450, C},
