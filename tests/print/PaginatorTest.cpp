@@ -162,3 +162,45 @@ TEST(Paginator, TextBreaksOnlyAtCrLf) {
     EXPECT_EQ(gfn_RptTextLines("a\nb\rc"), (std::vector<std::string>{"a\nb\rc"}));
     EXPECT_EQ(gfn_RptTextLines(""), (std::vector<std::string>{""}));
 }
+
+// The room of a text is the cell its rules close around its box, less the gaps beside them:
+// the row's separators and its rules bound it, also the end of a separator under the box; a
+// side without a rule keeps the box's edge. A mask has no room.
+TEST(Paginator, ATextsRoomIsItsCellLessTheGapsBesideItsRules) {
+    RptLayout lay = gfn_RptSkeleton("dreTest", 11000, 11000, 4470, 1185, 285);
+    auto& dtl = lay.Section("sctDtl").Controls;
+    dtl.push_back(gfn_RptVLine(450, 0, 285));
+    dtl.push_back(gfn_RptVLine(4410, 0, 285));
+    dtl.push_back(gfn_RptVLine(6000, 250, 35));  // starts under the second box
+    dtl.push_back(gfn_RptText("txtItem1", 510, 65, 3900, 220));
+    dtl.push_back(gfn_RptText("txtItem2", 5500, 65, 1000, 190));
+    RptControl mask = gfn_RptText("txtItem3", 5500, 0, 1000, 285);
+    mask.Mask = true;
+    dtl.push_back(mask);
+    for (auto& c : dtl) {
+        if (c.Name.starts_with("txtItem")) {
+            c.DataField = "No";
+        }
+    }
+    auto room = [](const RptSection& s, const char* name) {
+        const RptRoom r = gfn_RptTextRoom(s, *s.Find(name));
+        return std::vector<int32_t>{r.Left, r.Top, r.Right, r.Bottom};
+    };
+    const RptSection& s = lay.Section("sctDtl");
+    EXPECT_EQ(room(s, "txtItem1"), std::vector<int32_t>({488, 12, 4372, 258}));
+    // Right: the frame's right border at 10985.
+    EXPECT_EQ(room(s, "txtItem2"), std::vector<int32_t>({4448, 12, 10955, 230}));
+    // The title: no rule beside it; the header's first rule at 570 under it.
+    EXPECT_EQ(room(lay.Section("sctHdr"), "lblItem1"), std::vector<int32_t>({0, 12, 4470, 558}));
+    const auto pages = gfn_Paginate(lay, Rows(1), gfn_A4Paper(2));
+    for (const auto& it : pages.at(0).Items) {
+        if (it.Name == "txtItem1") {
+            ASSERT_TRUE(it.Room.has_value());
+            EXPECT_EQ(it.Room->Left, lay.LeftMargin + 488);
+            EXPECT_EQ(it.Room->Top, it.Top - 65 + 12);
+        }
+        if (it.Name == "txtItem3") {
+            EXPECT_FALSE(it.Room.has_value());
+        }
+    }
+}
