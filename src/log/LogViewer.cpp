@@ -16,6 +16,7 @@
 #include "log/LogExport.h"
 #include "platform/ProgressSink.h"
 #include "platform/SeamRegistry.h"
+#include "print/front/PrintDialogModel.h"
 #include "print/reports/PrintNameLists.h"
 #include "shell/FileDialogService.h"
 #include "shell/ShellGlobals.h"
@@ -177,7 +178,7 @@ bool clsLogViewer::Export() {
 void clsLogViewer::Print(bool printerReady) {
     gsb_Guard("cmdPrint_Click", [&] {
         if (!printerReady) {
-            gfn_DspMsg(32, 0, kTrue, "", "", "");
+            gsb_DspPrinterNotSetUp();
         }
         g_PrintMode = kPrintModePreview;
         if (const typPrintLogFn& print = gfn_PrintLogSeam()) {

@@ -97,8 +97,10 @@ class LogViewerTest : public SeqTest {
         gsb_SetUnitLink(&Link);
         gsb_SetFileDialog(&Files);
         g_DbErrFlag = 1;
+        g_PrinterWarned = 0;
     }
     void TearDown() override {
+        g_PrinterWarned = 0;
         Viewer.Unload();
         gfn_PrintLogSeam() = nullptr;
         gsb_SetFileDialog(nullptr);
@@ -331,9 +333,10 @@ TEST_F(LogViewerTest, PrintGetsTheWhereTextOfTheLastRead) {
     Viewer.Print(true);  // the boxes changed, the list did not
     Viewer.Refresh();
     Viewer.Print(false);
+    Viewer.Print(false);  // a missing printer is reported once a run, as by the Print dialog
     EXPECT_EQ(g_PrintMode, 2);
-    EXPECT_EQ(printed,
-              (std::vector<std::pair<int16_t, std::string>>{{-1, ""}, {-1, "(LogCode=1)"}}));
+    EXPECT_EQ(printed, (std::vector<std::pair<int16_t, std::string>>{
+                           {-1, ""}, {-1, "(LogCode=1)"}, {-1, "(LogCode=1)"}}));
     EXPECT_THAT(Shown(), ElementsAre("No printer."));
 }
 
