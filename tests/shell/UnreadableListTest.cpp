@@ -1,20 +1,31 @@
 // A project whose rows of one list the program cannot read, opened in the running program:
-// the KZ unit's dialog opens from its diagram button all the same, with that list empty and
-// what needs it disabled, and its save writes nothing of that list.
+// the unit's dialog opens from its diagram button all the same, with that list empty and
+// every control that edits it disabled, so the dialog takes no edit that its save would
+// drop, and its save writes nothing of that list.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ProgramFixture.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/SfEdits.h"
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/view/DiagramWindow.h"
+#include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/sf/frmSFProperty.h"
 #include "support/ProjectQuery.h"
+#include "ui/common/FlexGrid.h"
 
 namespace {
 
@@ -58,5 +69,165 @@ TEST_F(UnreadableListTest, TheKzDialogOpensWithoutTheSourcesAndSavesNothingOfThe
     EXPECT_EQ(gfn_ProjectRows("SELECT * FROM music_tbl") + gfn_ProjectRows("SELECT * FROM pri_tbl"),
               sources);
 }
+
+// One list of one dialog made unreadable: the rows of a table get a Null where the reader
+// wants a number (Damage, on the file before the program opens it), or the table goes while
+// the program has the file open (Gone, renaming it to Table). Controls shows what must be
+// disabled (moving to the slot whose page holds them) and hands those controls back.
+struct typUnreadCase {
+    const char* Name;
+    const char* Table;
+    const char* Damage;
+    const char* Gone;
+    const char* Box;
+    enum enmOpener { kSfUnit, kKzSlot } Opener;
+    int32_t Slot;
+    std::function<std::vector<QWidget*>(QDialog&)> Controls;
+};
+
+void PrintTo(const typUnreadCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// The SF dialog's slot row shown, as a click on the slot grid shows it.
+frmSFProperty& SfOnSlot(QDialog& dialog, int32_t slot) {
+    auto& form = dynamic_cast<frmSFProperty&>(dialog);
+    form.msgSlot().Model().SetRow(slot);
+    form.msgSlot_Click();
+    return form;
+}
+
+// SF unit 1: an amplifier with a 5-station SS of one zone on slot 1 (the fixture's), a
+// single-zone amplifier on slot 2, control inputs on slot 3, a one-station SS on slot 4.
+const typUnreadCase kUnreadCases[] = {
+    {"SfAmplifiers", "amp_tbl", "UPDATE amp_tbl SET EQ = NULL", "",
+     "The amplifier settings cannot be read.", typUnreadCase::kSfUnit, 0,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         frmSFProperty& f = SfOnSlot(d, 2);
+         std::vector<QWidget*> held{&f.txtAmpName(1), &f.chkEQAmp(0), &f.chkOutAtt()};
+         SfOnSlot(d, 1);
+         held.insert(held.end(),
+                     {&f.txtAmpName(2), &f.chkEQAmp5SS(), &f.cmbModule(), &f.chkOption()});
+         return held;
+     }},
+    {"SfZones", "zone_gone", "", "zone_tbl", "The output zone settings cannot be read.",
+     typUnreadCase::kSfUnit, 0,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         // The amplifier's name is its zone's too.
+         frmSFProperty& f = SfOnSlot(d, 2);
+         std::vector<QWidget*> held{&f.txtAmpName(1)};
+         SfOnSlot(d, 1);
+         held.insert(held.end(), {&f.txtAmpName(2), &f.txtZoneName(2), &f.cmbModule()});
+         SfOnSlot(d, 4);
+         held.push_back(&f.txtZoneName(1));
+         return held;
+     }},
+    {"SfControlInputs", "cin_tbl", "UPDATE cin_tbl SET CinFaultCheck = NULL", "",
+     "The control input settings cannot be read.", typUnreadCase::kSfUnit, 0,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         frmSFProperty& f = SfOnSlot(d, 3);
+         return {&f.msgCin(), &f.cmdCin(0), &f.cmdCin(1), &f.cmbModule()};
+     }},
+    {"SfStations", "ss_tbl", "UPDATE ss_tbl SET SSNum = NULL", "",
+     "The 5-station SS module settings cannot be read.", typUnreadCase::kSfUnit, 0,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         frmSFProperty& f = SfOnSlot(d, 1);
+         return {&f.cmbModule(), &f.chkOption()};
+     }},
+    {"KzMusicSources", "music_tbl", "UPDATE music_tbl SET BGM = NULL", "",
+     "The music source settings cannot be read.", typUnreadCase::kKzSlot, 3,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmKZProperty&>(d);
+         return {&f.optSlotSet(0),   &f.optSlotSet(1), &f.optSlotSet(2), &f.optSlotSet(3),
+                 &f.txtMusicName(0), &f.chkBGM(),      &f.cmbModule()};
+     }},
+    {"KzRemoteMicrophones", "rm_tbl", "UPDATE rm_tbl SET Device = NULL", "",
+     "The remote microphone settings cannot be read.", typUnreadCase::kKzSlot, 1,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmKZProperty&>(d);
+         return {&f.optSlotSet(0), &f.optSlotSet(1), &f.optSlotSet(2), &f.optSlotSet(3)};
+     }},
+};
+
+// What a user does to change a control: types into a box, clicks a button or option, steps
+// a list, double-clicks a grid and presses Space in it.
+void TryToEdit(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        QTest::keyClicks(box, "X");
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (qobject_cast<QComboBox*>(control) != nullptr) {
+        QTest::keyClick(control, Qt::Key_Down);
+    } else {
+        QTest::mouseDClick(control, Qt::LeftButton);
+        QTest::keyClick(control, Qt::Key_Space);
+    }
+}
+
+class UnreadListControlsTest : public ProgramFixture,
+                               public ::testing::WithParamInterface<typUnreadCase> {};
+
+TEST_P(UnreadListControlsTest, EveryControlOfTheListIsDisabledAndTakesNoEdit) {
+    const typUnreadCase& c = GetParam();
+    ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
+    typAmp amp;
+    amp.SFId = 1;
+    amp.SFSlotNo = 2;
+    ASSERT_EQ(fnc_AmpAdd(amp, 1, 2), 0);
+    ASSERT_EQ(fnc_CtrInAdd(1, 3, 6), 0);
+    typSS ss;
+    ss.SFId = 1;
+    ss.SFSlotNo = 4;
+    ss.SSNum = 1;
+    ASSERT_EQ(fnc_SSAdd(ss, 3), 0);
+    if (*c.Damage != 0) {
+        gsb_ProjectExec(c.Damage);
+    }
+    g_ProjectDb.CloseDB();
+    Start();
+    if (*c.Gone != 0) {
+        gsb_ProjectExec(std::string("ALTER TABLE ") + c.Gone + " RENAME TO " + c.Table);
+    }
+    const std::string rows = gfn_ProjectRows(std::string("SELECT * FROM ") + c.Table);
+    DiagramWindow* view = Wiring->Diagram().Window();
+    ASSERT_NE(view, nullptr);
+    auto* button = qobject_cast<QPushButton*>(
+        c.Opener == typUnreadCase::kSfUnit
+            ? view->WidgetOf(g_MainChild.cmdSF, gfn_GetSFCmdIndex(g_SfCmdMng, 1, 1, 0))
+            : view->WidgetOf(g_MainChild.cmdKZ,
+                             gfn_GetKZCmdIndex(g_KzCmdMng, 1, c.Slot, kKzCmdSlot)));
+    ASSERT_NE(button, nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<SettingDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        for (QWidget* control : c.Controls(*form)) {
+            ASSERT_NE(control, nullptr);
+            EXPECT_FALSE(control->isEnabled())
+                << control->objectName().toStdString() << " " << control->metaObject()->className();
+            TryToEdit(control);
+        }
+        EXPECT_FALSE(form->ApplyButton()->isEnabled()) << "an edit was taken";
+        form->OkButton()->click();
+        if (form->isVisible()) {
+            form->CancelButton()->click();
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(seen) << "the dialog opened";
+    // The list's box; the file's instead when the dialog was the first to meet its damage,
+    // and before it when the diagram was.
+    ASSERT_FALSE(Presenter.Boxes.empty());
+    for (const auto& box : Presenter.Boxes) {
+        EXPECT_TRUE(box.Text == c.Box ||
+                    box.Text.find(g_ProjectPath + " cannot be read") != std::string::npos)
+            << box.Text;
+    }
+    EXPECT_EQ(gfn_ProjectRows(std::string("SELECT * FROM ") + c.Table), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, UnreadListControlsTest, ::testing::ValuesIn(kUnreadCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace

@@ -257,8 +257,7 @@ void frmKZProperty::sb_InitControl() {
     }
     m_OptOpeMode[static_cast<size_t>(m)]->setChecked(true);
     for (int k = 0; k < 4; ++k) {
-        m_ChkOption[static_cast<size_t>(k)]->setEnabled(w.SysRec.RunType != 0 &&
-                                                        m_Model.EqEditable());
+        m_ChkOption[static_cast<size_t>(k)]->setEnabled(w.SysRec.RunType != 0);
         m_ChkOption[static_cast<size_t>(k)]->setChecked((w.KzRec.EQOption >> k & 1) != 0);
     }
     sb_SetEVSelectCombo(0);
@@ -269,25 +268,21 @@ void frmKZProperty::sb_InitControl() {
     sb_InitCoutFlexGrid();
     // After the link grids: an input slot's page marks its source's links in them.
     sb_InitModule();
-    EnableSlotEdits();
+    HoldUnreadLists();
 }
 
-// A list the slots need could not be read: the slots are shown as they are and stay so.
-void frmKZProperty::EnableSlotEdits() {
-    const bool on = m_Model.SlotsEditable();
-    for (QRadioButton* opt : m_OptSlotSet) {
-        opt->setEnabled(on);
-    }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_TxtMusicName[0], m_TxtMusicName[1], m_CmbModule,
-                                         m_ChkBGM, m_MsgLink[0], m_MsgLink[1]}) {
-        w->setEnabled(on);
-    }
+// A list the slots need could not be read: the slots are shown as they are and stay so. The
+// EQ slots wait for the unit's EQ rows.
+void frmKZProperty::HoldUnreadLists() {
+    std::vector<QWidget*> slotEdits(m_OptSlotSet.begin(), m_OptSlotSet.end());
+    slotEdits.insert(slotEdits.end(), {m_TxtMusicName[0], m_TxtMusicName[1], m_CmbModule, m_ChkBGM,
+                                       m_MsgLink[0], m_MsgLink[1]});
     for (const auto& buttons : m_CmdLink) {
-        for (QPushButton* b : buttons) {
-            b->setEnabled(on);
-        }
+        slotEdits.insert(slotEdits.end(), buttons.begin(), buttons.end());
     }
+    HoldUnread(m_Model.SlotsEditable(), slotEdits);
+    HoldUnread(m_Model.EqEditable(),
+               {m_ChkOption[0], m_ChkOption[1], m_ChkOption[2], m_ChkOption[3]});
 }
 
 void frmKZProperty::sb_SetEVSelectCombo(int16_t mode) {

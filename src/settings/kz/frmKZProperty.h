@@ -57,7 +57,7 @@ class frmKZProperty : public SettingDialog {
     void BuildLinkGrid(int grid, QWidget* pic);
     void sb_SetCaption();
     void sb_InitControl();
-    void EnableSlotEdits();
+    void HoldUnreadLists();
     // Mode 0 fills the EV option list, any other mode selects the stored option.
     void sb_SetEVSelectCombo(int16_t mode);
     void sb_InitFlexGrid();

@@ -51,20 +51,19 @@ int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
         // stays empty and the dialog shows the SF without those rows. A module change, a slot
         // edit and the standby option renumber and rewrite rows of every list, so they wait
         // for a complete working set; the name edits write only rows that were read.
-        const std::array<bool, 6> read{
-            gfn_ReadChecked("gfn_ReadAmp", w.AmpRec, w.AmpCnt, 0, 100,
-                            [](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); }),
-            gfn_ReadChecked("gfn_ReadSS", w.SsRec, w.SsCnt, 0, 230,
-                            [](auto& r) { return gfn_SSSelectRs(0, 0, r); }),
-            gfn_ReadChecked("gfn_ReadOutZone", w.ZoneRec, w.ZoneCnt, 0, 220,
-                            [](auto& r) { return gfn_OutZoneSelectRs(0, 0, 0, r, 1); }),
-            gfn_ReadChecked("gfn_ReadCIn", w.CinRec, w.CinCnt, 1, 200,
-                            [](auto& r) { return gfn_CtrInSelectRs(1, 0, 0, r, 0); }),
-            gfn_ReadChecked("gfn_ReadCout", w.CoutRec, w.CoutCnt, 1, 210,
-                            [](auto& r) { return gfn_CtrOutSelectRs(1, 0, 0, r); }),
-            gfn_ReadChecked("gfn_ReadWatari", w.WatariRec, w.WatariCnt, 0, 240,
-                            [](auto& r) { return gfn_WatariSelectRs(0, 0, r); })};
-        w.AllRead = std::all_of(read.begin(), read.end(), [](bool ok) { return ok; });
+        w.AmpRead = gfn_ReadChecked("gfn_ReadAmp", w.AmpRec, w.AmpCnt, 0, 100,
+                                    [](auto& r) { return gfn_AmpSelectRs(0, 0, r, 1); });
+        w.SsRead = gfn_ReadChecked("gfn_ReadSS", w.SsRec, w.SsCnt, 0, 230,
+                                   [](auto& r) { return gfn_SSSelectRs(0, 0, r); });
+        w.ZoneRead = gfn_ReadChecked("gfn_ReadOutZone", w.ZoneRec, w.ZoneCnt, 0, 220,
+                                     [](auto& r) { return gfn_OutZoneSelectRs(0, 0, 0, r, 1); });
+        w.CinRead = gfn_ReadChecked("gfn_ReadCIn", w.CinRec, w.CinCnt, 1, 200,
+                                    [](auto& r) { return gfn_CtrInSelectRs(1, 0, 0, r, 0); });
+        w.CoutRead = gfn_ReadChecked("gfn_ReadCout", w.CoutRec, w.CoutCnt, 1, 210,
+                                     [](auto& r) { return gfn_CtrOutSelectRs(1, 0, 0, r); });
+        w.WatariRead = gfn_ReadChecked("gfn_ReadWatari", w.WatariRec, w.WatariCnt, 0, 240,
+                                       [](auto& r) { return gfn_WatariSelectRs(0, 0, r); });
+        w.AllRead = w.AmpRead && w.SsRead && w.ZoneRead && w.CinRead && w.CoutRead && w.WatariRead;
         w.OrgSAmpUse = w.SfRec.SAmpUse;
         TakeSnapshots();
         return 0;
@@ -437,6 +436,9 @@ std::pair<int32_t, int32_t> clsSfPropModel::CoutRange(int32_t slotNo) const {
 }
 
 void clsSfPropModel::SetAmpName(int32_t slotNo, const std::string& name, bool zoneToo) {
+    if (!AmpNameEditable(zoneToo)) {
+        return;
+    }
     const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
     if (a < 0) {
         return;
@@ -452,6 +454,9 @@ void clsSfPropModel::SetAmpName(int32_t slotNo, const std::string& name, bool zo
 }
 
 void clsSfPropModel::SetZoneName(int32_t slotNo, int32_t station, const std::string& name) {
+    if (!ZoneEditable()) {
+        return;
+    }
     const int16_t z = gfn_GetOutZoneIdx(m_W.ZoneRec, m_W.ZoneCnt, m_W.SfId, slotNo, station, -1);
     if (z < 0) {
         return;  // the slot has fewer stations
@@ -461,6 +466,9 @@ void clsSfPropModel::SetZoneName(int32_t slotNo, int32_t station, const std::str
 }
 
 void clsSfPropModel::SetAmpEq(int32_t slotNo, bool on, bool clearBypass) {
+    if (!AmpEditable()) {
+        return;
+    }
     const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
     if (a < 0) {
         return;
@@ -477,6 +485,9 @@ void clsSfPropModel::SetAmpEq(int32_t slotNo, bool on, bool clearBypass) {
 }
 
 void clsSfPropModel::SetOutAtt(int32_t slotNo, bool on) {
+    if (!AmpEditable()) {
+        return;
+    }
     const int32_t a = gfn_FirstOfSlot(m_W.AmpRec, m_W.AmpCnt, m_W.SfId, slotNo);
     if (a >= 0) {
         m_W.AmpRec[gfn_Index(a)].OutAtt = on ? 1 : 0;
@@ -492,7 +503,7 @@ bool clsSfPropModel::CinFault(int32_t slotNo, int32_t term) const {
 
 void clsSfPropModel::ToggleCinFault(int32_t slotNo, int32_t term) {
     const auto [first, last] = CinRange(slotNo);
-    if (!CinFaultSettable() || first == 0 || term < 1 || term > 16) {
+    if (!CinFaultSettable() || !CinEditable() || first == 0 || term < 1 || term > 16) {
         return;
     }
     typCIn& cin = m_W.CinRec[gfn_Index(first + term - 2)];
@@ -502,7 +513,7 @@ void clsSfPropModel::ToggleCinFault(int32_t slotNo, int32_t term) {
 
 int32_t clsSfPropModel::SetAllCinFault(int32_t slotNo, bool on) {
     const auto [first, last] = CinRange(slotNo);
-    if (!CinFaultSettable() || first == 0) {
+    if (!CinFaultSettable() || !CinEditable() || first == 0) {
         return 0;
     }
     int32_t changed = 0;

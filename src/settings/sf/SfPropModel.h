@@ -49,7 +49,15 @@ struct typSfPropWork {
     std::vector<typCOut> OrgCoutRec;
     std::vector<typCIn> OrgCinRec;
     int16_t OrgAmpCnt = 0, OrgCoutCnt = 0, OrgCinCnt = 0;
-    // Every list was read. Without one, the slots and the standby option cannot be changed.
+    // Which lists were read when the dialog opened. A list that could not be read is empty,
+    // and nothing of it is edited or saved; without every list, the slots and the standby
+    // option cannot be changed (they renumber rows of every list).
+    bool AmpRead = true;
+    bool SsRead = true;
+    bool ZoneRead = true;
+    bool CinRead = true;
+    bool CoutRead = true;
+    bool WatariRead = true;
     bool AllRead = true;
 };
 
@@ -88,6 +96,14 @@ class clsSfPropModel {
     bool SlotEditable(int32_t idx) const {
         return m_W.AllRead && idx >= 0 && idx < 10 && m_W.SlotHeld[static_cast<size_t>(idx)];
     }
+
+    // The edits of a list wait for that list: the amplifier's EQ, attenuator and the standby
+    // amplifier's name for the amplifiers; an amplifier name that its slot's zone takes too
+    // for both lists; the zone names for the zones; failure detection for the inputs.
+    bool AmpEditable() const { return m_W.AmpRead; }
+    bool AmpNameEditable(bool zoneToo) const { return m_W.AmpRead && (!zoneToo || m_W.ZoneRead); }
+    bool ZoneEditable() const { return m_W.ZoneRead; }
+    bool CinEditable() const { return m_W.CinRead; }
 
     void SetName(const std::string& name);
     void SetStandby(bool on);

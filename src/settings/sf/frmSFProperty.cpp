@@ -112,14 +112,31 @@ bool frmSFProperty::Form_Load() {
                                        ? QString::fromStdString(g_KzUnitTbl[kz].Name)
                                        : QString());
     m_ChkOption->setChecked(w.SfRec.SAmpUse == 1);
-    // Without a complete working set only the names can be edited.
-    m_ChkOption->setEnabled(m_Model.SlotsEditable());
+    HoldUnreadLists();
     sb_SetZoneCntCombo();
     sb_InitFlexGrid();
     sb_InitCinFlexGrid();
     ShowSlot();
     ClearChanged();
     return true;
+}
+
+// The controls whose lists could not be read stay disabled: the module list, the zone count
+// and the standby option without every list, the amplifier's boxes without the amplifiers
+// (an amplifier name that its zone takes too also without the zones), the zone names
+// without the zones, failure detection without the control inputs.
+void frmSFProperty::HoldUnreadLists() {
+    const auto all = [](const auto& controls) {
+        return std::vector<QWidget*>(controls.begin(), controls.end());
+    };
+    HoldUnread(m_Model.SlotsEditable(), {m_CmbModule, m_P.cmbZoneCnt[1], m_ChkOption});
+    HoldUnread(m_Model.AmpEditable(),
+               {m_P.chkEQAmp[0], m_P.chkEQAmp[1], m_P.chkEQAmp5SS, m_P.chkOutAtt});
+    HoldUnread(m_Model.AmpNameEditable(false), {m_P.txtAmpName[0]});
+    HoldUnread(m_Model.AmpNameEditable(true),
+               {m_P.txtAmpName[1], m_P.txtAmpName[2], m_P.txtAmpName[3]});
+    HoldUnread(m_Model.ZoneEditable(), all(m_P.txtZoneName));
+    HoldUnread(m_Model.CinEditable(), {m_P.msgCin, m_P.cmdCin[0], m_P.cmdCin[1]});
 }
 
 // The captions of the controls this form has, by their rows in the two tables; the module

@@ -54,6 +54,7 @@ class frmSFProperty : public SettingDialog {
     QLabel& lblCInNo(int i) { return *m_P.lblCInNo.at(static_cast<size_t>(i)); }
     QLabel& lblCOutNo(int i) { return *m_P.lblCOutNo.at(static_cast<size_t>(i)); }
     FlexGrid& msgCin() { return *m_P.msgCin; }
+    QPushButton& cmdCin(int i) { return *m_P.cmdCin.at(static_cast<size_t>(i)); }
     // The page shown (PageIdx).
     int16_t PageIdx() const { return m_PageIdx; }
 
@@ -65,6 +66,7 @@ class frmSFProperty : public SettingDialog {
     void AfterApply() override;
 
   private:
+    void HoldUnreadLists();
     void sb_SetCaption();
     void sb_InitFlexGrid();
     void sb_SetZoneCntCombo();

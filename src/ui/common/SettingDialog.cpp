@@ -1,5 +1,7 @@
 #include "ui/common/SettingDialog.h"
 
+#include <QEvent>
+
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -27,6 +29,30 @@ class HourglassScope {
 
 }  // namespace
 
+// Keeps the controls it watches disabled: whatever enables one is undone as the control
+// hears of it. Enabling a parent does not reach a control disabled on its own, so only the
+// control's own setEnabled(true) comes here.
+class clsUnreadHold final : public QObject {
+  public:
+    using QObject::QObject;
+
+    void Hold(QWidget* control) {
+        control->installEventFilter(this);
+        control->setEnabled(false);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) {
+            auto* control = static_cast<QWidget*>(watched);  // only widgets are held
+            if (control->isEnabled()) {
+                control->setEnabled(false);
+            }
+        }
+        return false;
+    }
+};
+
 SettingDialog::SettingDialog(QWidget* parent)
     : VbDialog(parent),
       m_Ok(new QPushButton(this)),
@@ -51,6 +77,18 @@ void SettingDialog::PlaceButtons(int32_t top, int32_t okLeft, int32_t cancelLeft
     place(m_Ok, okLeft);
     place(m_Cancel, cancelLeft);
     place(m_Apply, applyLeft);
+}
+
+void SettingDialog::HoldUnread(bool read, const std::vector<QWidget*>& controls) {
+    if (read) {
+        return;
+    }
+    if (m_UnreadHold == nullptr) {
+        m_UnreadHold = new clsUnreadHold(this);
+    }
+    for (QWidget* control : controls) {
+        m_UnreadHold->Hold(control);
+    }
 }
 
 QLabel* SettingDialog::PlaceUnitName(int32_t left, int32_t top, int32_t width, int32_t height) {

@@ -13,6 +13,15 @@
 //                closes without saving, Cancel stays with the changes.
 //   name box     while it has the focus its text is selected and OK is not the default
 //                button, so Enter stays in the box; typing runs the 60-byte name filter.
+//   unread list  a list the dialog could not read when it opened is empty in its working
+//                set, and its save writes nothing of it; HoldUnread() disables the controls
+//                that edit it for the dialog's life, so no edit is taken that the save
+//                would drop. A form that later enables such a control (another slot shown,
+//                an option ticked) finds it disabled again at once:
+//
+//                  HoldUnread(w.AmpRead, {txtAmpName, chkEQ});   // amplifiers unread
+//                  ...
+//                  txtAmpName->setEnabled(true);   // the next slot's page: still disabled
 //
 // The hourglass and the status-bar progress of a save always end, whatever the save does.
 #include <QLabel>
@@ -30,6 +39,7 @@ class PopupGrid;
 class VbTextBox;
 class clsListGrid;
 class clsNameEditor;
+class clsUnreadHold;
 
 // Keeps a form's change handlers quiet while the form fills its widgets from its model.
 class FillScope {
@@ -76,6 +86,10 @@ class SettingDialog : public VbDialog {
     bool HasUnsavedChanges() const override { return m_Apply->isEnabled(); }
     bool SaveChanges() override { return RunSave(); }
 
+    // Disables controls for the dialog's life when read is false (see above); a list that was
+    // read leaves them to the form.
+    void HoldUnread(bool read, const std::vector<QWidget*>& controls);
+
     // The label naming the dialog's unit (bold, underlined), placed in twips.
     QLabel* PlaceUnitName(int32_t left, int32_t top, int32_t width, int32_t height);
     // Places the three buttons (twips) at their form positions, left to right.
@@ -120,6 +134,7 @@ class SettingDialog : public VbDialog {
     bool RunSave();
 
     QPushButton* m_Ok;
+    clsUnreadHold* m_UnreadHold = nullptr;
     QPushButton* m_Cancel;
     QPushButton* m_Apply;
 };
