@@ -37,12 +37,16 @@ TEST_F(TimerModelTest, LoadsTheUnitsRowsWithTheirGroups) {
     EXPECT_EQ(Timer.Work().DayIdList, std::vector<int32_t>{0});
 }
 
-TEST_F(TimerModelTest, AFailedReadGivesNoRowsAndIsLogged) {
+TEST_F(TimerModelTest, AFailedReadGivesNoRowsAndIsShown) {
     gsb_ProjectExec("ALTER TABLE timerevent_tbl RENAME TO gone_tbl");
     Load(1);
     EXPECT_EQ(Timer.Work().Cnt[1], 0);
     EXPECT_EQ(Timer.Work().Cnt[0], 10);
-    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_FALSE(Timer.Work().Read[1]);
+    EXPECT_TRUE(Timer.Work().Read[0]);
+    // The box that names the list (message 99/440; this fixture has no message texts).
+    EXPECT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Style, 16);
 }
 
 TEST_F(TimerModelTest, EventTextsFollowTheFunctionAndItsPattern) {

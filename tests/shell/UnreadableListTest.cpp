@@ -22,8 +22,18 @@
 #include "diagram/view/DiagramWindow.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
+#include "settings/cio/frmCinSet.h"
+#include "settings/cio/frmCoutSet.h"
+#include "settings/emergency/frmEVMsgSet.h"
+#include "settings/emergency/frmEmrSet.h"
+#include "settings/emergency/frmPrioritySet.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmPtnSet.h"
 #include "settings/sf/frmSFProperty.h"
+#include "settings/timer/TimeBar.h"
+#include "settings/timer/frmTimerSet.h"
+#include "settings/vol/frmInitVolSet.h"
+#include "shell/MainMenuState.h"
 #include "support/ProjectQuery.h"
 #include "ui/common/FlexGrid.h"
 
@@ -72,18 +82,27 @@ TEST_F(UnreadableListTest, TheKzDialogOpensWithoutTheSourcesAndSavesNothingOfThe
 
 // One list of one dialog made unreadable: the rows of a table get a Null where the reader
 // wants a number (Damage, on the file before the program opens it), or the table goes while
-// the program has the file open (Gone, renaming it to Table). Controls shows what must be
-// disabled (moving to the slot whose page holds them) and hands those controls back.
+// the program has the file open (Gone, renaming it to Table). Setup, when given, first turns
+// on the unit's options that offer the dialog. The dialog opens from the diagram's button of
+// KZ unit 1 (Code, on Slot, in the setting mode of the Edit menu's item Mode) or from SF unit
+// 1's name (Code -1). Controls shows what must be disabled (moving to the slot or page that
+// holds them) and hands those controls back.
 struct typUnreadCase {
     const char* Name;
-    const char* Table;
+    const char* Setup;
     const char* Damage;
     const char* Gone;
+    const char* Table;
     const char* Box;
-    enum enmOpener { kSfUnit, kKzSlot } Opener;
+    int32_t Code;
     int32_t Slot;
+    int Mode;
     std::function<std::vector<QWidget*>(QDialog&)> Controls;
 };
+
+constexpr int32_t kSfName = -1;
+// The diagram's setting modes, the Edit menu's items 4 to 7.
+enum enmMode : int { kConfig = 4, kSystem = 5, kOperation = 6, kStartup = 7 };
 
 void PrintTo(const typUnreadCase& c, std::ostream* os) {
     *os << c.Name;
@@ -100,8 +119,8 @@ frmSFProperty& SfOnSlot(QDialog& dialog, int32_t slot) {
 // SF unit 1: an amplifier with a 5-station SS of one zone on slot 1 (the fixture's), a
 // single-zone amplifier on slot 2, control inputs on slot 3, a one-station SS on slot 4.
 const typUnreadCase kUnreadCases[] = {
-    {"SfAmplifiers", "amp_tbl", "UPDATE amp_tbl SET EQ = NULL", "",
-     "The amplifier settings cannot be read.", typUnreadCase::kSfUnit, 0,
+    {"SfAmplifiers", "", "UPDATE amp_tbl SET EQ = NULL", "", "amp_tbl",
+     "The amplifier settings cannot be read.", kSfName, 1, kConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          frmSFProperty& f = SfOnSlot(d, 2);
          std::vector<QWidget*> held{&f.txtAmpName(1), &f.chkEQAmp(0), &f.chkOutAtt()};
@@ -110,8 +129,8 @@ const typUnreadCase kUnreadCases[] = {
                      {&f.txtAmpName(2), &f.chkEQAmp5SS(), &f.cmbModule(), &f.chkOption()});
          return held;
      }},
-    {"SfZones", "zone_gone", "", "zone_tbl", "The output zone settings cannot be read.",
-     typUnreadCase::kSfUnit, 0,
+    {"SfZones", "", "", "zone_tbl", "zone_gone", "The output zone settings cannot be read.",
+     kSfName, 1, kConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          // The amplifier's name is its zone's too.
          frmSFProperty& f = SfOnSlot(d, 2);
@@ -122,30 +141,99 @@ const typUnreadCase kUnreadCases[] = {
          held.push_back(&f.txtZoneName(1));
          return held;
      }},
-    {"SfControlInputs", "cin_tbl", "UPDATE cin_tbl SET CinFaultCheck = NULL", "",
-     "The control input settings cannot be read.", typUnreadCase::kSfUnit, 0,
+    {"SfControlInputs", "", "UPDATE cin_tbl SET CinFaultCheck = NULL", "", "cin_tbl",
+     "The control input settings cannot be read.", kSfName, 1, kConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          frmSFProperty& f = SfOnSlot(d, 3);
          return {&f.msgCin(), &f.cmdCin(0), &f.cmdCin(1), &f.cmbModule()};
      }},
-    {"SfStations", "ss_tbl", "UPDATE ss_tbl SET SSNum = NULL", "",
-     "The 5-station SS module settings cannot be read.", typUnreadCase::kSfUnit, 0,
+    {"SfStations", "", "UPDATE ss_tbl SET SSNum = NULL", "", "ss_tbl",
+     "The 5-station SS module settings cannot be read.", kSfName, 1, kConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          frmSFProperty& f = SfOnSlot(d, 1);
          return {&f.cmbModule(), &f.chkOption()};
      }},
-    {"KzMusicSources", "music_tbl", "UPDATE music_tbl SET BGM = NULL", "",
-     "The music source settings cannot be read.", typUnreadCase::kKzSlot, 3,
+    {"KzMusicSources", "", "UPDATE music_tbl SET BGM = NULL", "", "music_tbl",
+     "The music source settings cannot be read.", kKzCmdSlot, 3, kConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmKZProperty&>(d);
          return {&f.optSlotSet(0),   &f.optSlotSet(1), &f.optSlotSet(2), &f.optSlotSet(3),
                  &f.txtMusicName(0), &f.chkBGM(),      &f.cmbModule()};
      }},
-    {"KzRemoteMicrophones", "rm_tbl", "UPDATE rm_tbl SET Device = NULL", "",
-     "The remote microphone settings cannot be read.", typUnreadCase::kKzSlot, 1,
+    {"KzRemoteMicrophones", "", "UPDATE rm_tbl SET Device = NULL", "", "rm_tbl",
+     "The remote microphone settings cannot be read.", kKzCmdSlot, 1, kConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmKZProperty&>(d);
          return {&f.optSlotSet(0), &f.optSlotSet(1), &f.optSlotSet(2), &f.optSlotSet(3)};
+     }},
+    {"CoutOutputs", "", "", "cout_tbl", "cout_gone", "The control output settings cannot be read.",
+     kKzCmdCout, 1, kConfig,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<NameListForm&>(d);
+         return {&f.msgList(), &f.txtName()};
+     }},
+    {"CinInputs", "", "UPDATE cin_tbl SET CinFaultCheck = NULL", "", "cin_tbl",
+     "The control input settings cannot be read.", kKzCmdCin, 1, kStartup,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmCinSet&>(d);
+         return {&f.msgList(), &f.txtName(), &f.optAbility(0), &f.optAbility(1)};
+     }},
+    {"InitVolAmplifiers", "", "UPDATE amp_tbl SET EQ = NULL", "", "amp_tbl",
+     "The amplifier settings cannot be read.", kKzCmdInitVol, 1, kSystem,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmInitVolSet&>(d);
+         return {&f.msgList(kVolListA), &f.sldInitVol(kVolListA), &f.txtVol(kVolListA)};
+     }},
+    {"PtnInterrupt", "", "UPDATE intptn_tbl SET Use = NULL", "", "intptn_tbl",
+     "The interrupt broadcast patterns cannot be read.", kKzCmdPtn, 1, kOperation,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmPtnSet&>(d);
+         return {&f.List(kPtnInt), &f.NameBox(kPtnInt), &f.SourceCombo(kPtnInt)};
+     }},
+    {"TimerEvents", "UPDATE kz_tbl SET TimerOption = 1",
+     "UPDATE timerevent_tbl SET Function = NULL", "", "timerevent_tbl",
+     "The timer events cannot be read.", kKzCmdTimer, 1, kStartup,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmTimerSet&>(d);
+         return {&f.msgEvent(), &f.cmdEvent(), &f.cmdSort(), &f.picSlider(0)};
+     }},
+    {"TimerWeek", "UPDATE kz_tbl SET TimerOption = 1", "UPDATE weekprogram_tbl SET Use = NULL", "",
+     "weekprogram_tbl", "The week programs cannot be read.", kKzCmdTimer, 1, kStartup,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmTimerSet&>(d);
+         return {&f.cmbWeek(0), &f.cmbWeek(6)};
+     }},
+    {"TimerDays", "UPDATE kz_tbl SET TimerOption = 1", "UPDATE dayprogram_tbl SET Use = NULL", "",
+     "dayprogram_tbl", "The day programs cannot be read.", kKzCmdTimer, 1, kStartup,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmTimerSet&>(d);
+         return {&f.msgDay(), &f.txtNameD(), &f.cmdSort(), &f.cmbWeek(0), &f.cmbHoliday()};
+     }},
+    {"TimerHolidays", "UPDATE kz_tbl SET TimerOption = 1",
+     "UPDATE holidayprogram_tbl SET Use = NULL", "", "holidayprogram_tbl",
+     "The holiday programs cannot be read.", kKzCmdTimer, 1, kStartup,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmTimerSet&>(d);
+         return {&f.msgHoliday(), &f.txtNameH(), &f.cmbHoliday()};
+     }},
+    {"EvMessages", "UPDATE kz_tbl SET EVOption = 1",
+     "INSERT INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 1, 'Fire', NULL)", "", "evmsg_tbl",
+     "The EV messages cannot be read.", kKzCmdEvMsg, 1, kConfig,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmEVMsgSet&>(d);
+         return {&f.Grid(1), &f.NameBox(1), &f.Opt(1, 1)};
+     }},
+    {"EmrSequence", "UPDATE kz_tbl SET EVOption = 1", "UPDATE emr_tbl SET Phase1_EVNo = NULL", "",
+     "emr_tbl", "The emergency broadcast settings cannot be read.", kKzCmdEmr, 1, kOperation,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmEmrSet&>(d);
+         return {&f.cmbEV(0), &f.cmbTime(), &f.txtPhName(0)};
+     }},
+    {"Priorities", "", "UPDATE pri_tbl SET Pri = NULL", "", "pri_tbl",
+     "The priorities cannot be read.", kKzCmdPri, 1, kSystem,
+     [](QDialog& d) -> std::vector<QWidget*> {
+         auto& f = dynamic_cast<frmPrioritySet&>(d);
+         return {&f.UpdPri(), &f.OptSamePri(0)};
      }},
 };
 
@@ -180,8 +268,10 @@ TEST_P(UnreadListControlsTest, EveryControlOfTheListIsDisabledAndTakesNoEdit) {
     ss.SFSlotNo = 4;
     ss.SSNum = 1;
     ASSERT_EQ(fnc_SSAdd(ss, 3), 0);
-    if (*c.Damage != 0) {
-        gsb_ProjectExec(c.Damage);
+    for (const char* sql : {c.Setup, c.Damage}) {
+        if (*sql != 0) {
+            gsb_ProjectExec(sql);
+        }
     }
     g_ProjectDb.CloseDB();
     Start();
@@ -189,14 +279,15 @@ TEST_P(UnreadListControlsTest, EveryControlOfTheListIsDisabledAndTakesNoEdit) {
         gsb_ProjectExec(std::string("ALTER TABLE ") + c.Gone + " RENAME TO " + c.Table);
     }
     const std::string rows = gfn_ProjectRows(std::string("SELECT * FROM ") + c.Table);
+    Window->ItemAction(kMenuEdit, c.Mode)->trigger();
     DiagramWindow* view = Wiring->Diagram().Window();
     ASSERT_NE(view, nullptr);
     auto* button = qobject_cast<QPushButton*>(
-        c.Opener == typUnreadCase::kSfUnit
+        c.Code == kSfName
             ? view->WidgetOf(g_MainChild.cmdSF, gfn_GetSFCmdIndex(g_SfCmdMng, 1, 1, 0))
-            : view->WidgetOf(g_MainChild.cmdKZ,
-                             gfn_GetKZCmdIndex(g_KzCmdMng, 1, c.Slot, kKzCmdSlot)));
+            : view->WidgetOf(g_MainChild.cmdKZ, gfn_GetKZCmdIndex(g_KzCmdMng, 1, c.Slot, c.Code)));
     ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<SettingDialog*>(QApplication::activeModalWidget());

@@ -34,8 +34,8 @@ void clsPriSetModel::Load(int32_t KZId) {
                     [&](auto& r) { return gfn_MusicSelectRs(KZId, 0, r); });
     gfn_ReadChecked("gfn_ReadEVMsg", m_W.EvMsg, n, KZId, 400,
                     [&](auto& r) { return gfn_EvMsgSelectRs(KZId, 0, -1, r); });
-    gfn_ReadChecked("gfn_ReadPri", m_W.Pri, n, KZId, 430,
-                    [&](auto& r) { return gfn_PriSelectRs(KZId, -1, -1, -1, r); });
+    m_W.PriRead = gfn_ReadChecked("gfn_ReadPri", m_W.Pri, n, KZId, 430,
+                                  [&](auto& r) { return gfn_PriSelectRs(KZId, -1, -1, -1, r); });
     m_W.PriChg.assign(m_W.Pri.size(), kFalse);
     sb_SetOptEmrRM();
     sb_SetOptEmrEV();

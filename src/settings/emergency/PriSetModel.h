@@ -59,6 +59,8 @@ struct typPriSetWork {
     int32_t SelPriIdx = -1;
     // The rows at the selected source's value, the selected one included, in row order.
     std::vector<int32_t> SamePriList;
+    // The priority rows were read when the dialog opened: without them nothing is changed.
+    bool PriRead = true;
 };
 
 class clsPriSetModel {
@@ -69,6 +71,7 @@ class clsPriSetModel {
 
     const typPriSetWork& Work() const { return m_W; }
     bool Dirty() const { return m_Dirty; }
+    bool Editable() const { return m_W.PriRead; }
 
     // The band of a group on the unit, smallest value first.
     std::array<int32_t, 2> Band(int16_t group) const;

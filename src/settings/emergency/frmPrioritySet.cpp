@@ -111,6 +111,8 @@ bool frmPrioritySet::Form_Load() {
     gfn_CaptionSelectRs("PriSet");
     sb_SetCaption();
     m_Model.Load(g_CurKzId);
+    // Without the priority rows, neither a value nor the rule of equal values is changed.
+    HoldUnread(m_Model.Editable(), {m_UpdPri, m_OptSamePri[0], m_OptSamePri[1]});
     sb_InitControl();
     ClearChanged();
     return true;

@@ -14,8 +14,10 @@
 #include "data/model/TableReaders.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "data/tables/TableAccess.h"
 #include "platform/Clock.h"
 #include "platform/IndexCast.h"
+#include "settings/SettingRead.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/PathsAndLists.h"
 
@@ -41,10 +43,18 @@ void clsTimerSetModel::Load(int32_t KZId) {
     m_W.KZId = KZId;
     m_W.SysRec = g_System;
     auto& c = m_W.Cnt;
-    c[0] = gfn_ReadDayTimer(m_W.DayTimer, KZId, 450);
-    c[1] = gfn_ReadTimerEvent(m_W.TimerEvent, KZId, 440);
-    c[2] = gfn_ReadWeekTimer(m_W.WeekTimer, KZId, 460);
-    c[3] = gfn_ReadHolidayTimer(m_W.HolidayTimer, KZId, 470);
+    // The lists the dialog edits: each failure is shown with its box (the pattern lists only
+    // name the choices of the events).
+    auto& read = m_W.Read;
+    read[0] = gfn_ReadChecked("gfn_ReadDayTimer", m_W.DayTimer, c[0], KZId, 450,
+                              [&](auto& r) { return gfn_TimeDaySelectRs(KZId, 0, r); });
+    read[1] = gfn_ReadChecked("gfn_ReadTimerEvent", m_W.TimerEvent, c[1], KZId, 440, [&](auto& r) {
+        return gfn_TimeEventSelectRs(KZId, 0, 0, r, "", "timerevent_tbl");
+    });
+    read[2] = gfn_ReadChecked("gfn_ReadWeekTimer", m_W.WeekTimer, c[2], KZId, 460,
+                              [&](auto& r) { return gfn_TimeWeekSelectRs(KZId, 0, r); });
+    read[3] = gfn_ReadChecked("gfn_ReadHolidayTimer", m_W.HolidayTimer, c[3], KZId, 470,
+                              [&](auto& r) { return gfn_TimeHolidaySelectRs(KZId, 0, r); });
     c[4] = gfn_ReadIntPtn(m_W.IntPtn, KZId, 300);
     c[5] = gfn_ReadEVPtn(m_W.EvPtn, KZId, 310);
     c[6] = gfn_ReadBasePtn(m_W.BasePtn, KZId, 320);

@@ -56,6 +56,9 @@ struct typTimerSetWork {
     // Rows read: 0 day programs, 1 events, 2 week rows, 3 holiday programs, 4 interrupt,
     // 5 EV, 6 base, 7 control-output, 8 volume patterns.
     std::array<int16_t, 9> Cnt{};
+    // Which of the lists the dialog edits were read when it opened (0 to 3 as in Cnt). A list
+    // that could not be read is empty, and nothing of it is edited or saved.
+    std::array<bool, 4> Read{true, true, true, true};
 
     std::array<int16_t, 11> DayChg{};
     std::array<int16_t, kTmrEventSlots> EventChg{};

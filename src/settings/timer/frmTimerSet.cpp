@@ -317,6 +317,14 @@ bool frmTimerSet::Form_Load() {
         sb_SetDateComboST();
         sb_DspCtrlS();
         m_CmdSort->setEnabled(m_Model.fn_BldTempTbl());
+        // The controls of a list that could not be read stay disabled: the events hang on
+        // their day programs, and the week and holiday lists choose day programs.
+        const auto& read = w.Read;
+        const std::vector<QWidget*> week(m_CmbWeek.begin(), m_CmbWeek.end());
+        HoldUnread(read[0] && read[1], {m_MsgEvent, m_CmdEvent, m_CmdSort});
+        HoldUnread(read[0], {m_MsgDay, m_TxtNameD, m_CmbHoliday});
+        HoldUnread(read[0] && read[2], week);
+        HoldUnread(read[3], {m_MsgHoliday, m_TxtNameH, m_CmbHoliday});
         m_PicBase[0]->show();
         m_Tab->setCurrentIndex(0);
         ClearChanged();
