@@ -126,16 +126,14 @@ bool frmSFProperty::Form_Load() {
 // (an amplifier name that its zone takes too also without the zones), the zone names
 // without the zones, failure detection without the control inputs.
 void frmSFProperty::HoldUnreadLists() {
-    const auto all = [](const auto& controls) {
-        return std::vector<QWidget*>(controls.begin(), controls.end());
-    };
     HoldUnread(m_Model.SlotsEditable(), {m_CmbModule, m_P.cmbZoneCnt[1], m_ChkOption});
     HoldUnread(m_Model.AmpEditable(),
                {m_P.chkEQAmp[0], m_P.chkEQAmp[1], m_P.chkEQAmp5SS, m_P.chkOutAtt});
     HoldUnread(m_Model.AmpNameEditable(false), {m_P.txtAmpName[0]});
     HoldUnread(m_Model.AmpNameEditable(true),
                {m_P.txtAmpName[1], m_P.txtAmpName[2], m_P.txtAmpName[3]});
-    HoldUnread(m_Model.ZoneEditable(), all(m_P.txtZoneName));
+    HoldUnread(m_Model.ZoneEditable(),
+               std::vector<QWidget*>(m_P.txtZoneName.begin(), m_P.txtZoneName.end()));
     HoldUnread(m_Model.CinEditable(), {m_P.msgCin, m_P.cmdCin[0], m_P.cmdCin[1]});
 }
 
