@@ -42,6 +42,7 @@ class PortGoneTest : public ShellTest {
         std::filesystem::remove(Device);
         std::filesystem::create_symlink(Port->DevicePath(), Device);
         INIWriteSetting("Comm", "Device", Device, gfn_IniFilePath());
+        g_CommSetting.Device = Device;
         Serve();
     }
     // The main window on the project site.md2, its port open.

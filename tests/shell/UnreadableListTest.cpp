@@ -147,8 +147,8 @@ const typUnreadCase kUnreadCases[] = {
          frmSFProperty& f = SfOnSlot(d, 3);
          return {&f.msgCin(), &f.cmdCin(0), &f.cmdCin(1), &f.cmbModule()};
      }},
-    {"SfStations", "", "UPDATE ss_tbl SET SSNum = NULL", "", "ss_tbl",
-     "The 5-station SS module settings cannot be read.", kSfName, 1, kConfig,
+    {"SfStations", "", "", "ss_tbl", "ss_gone", "The 5-station SS module settings cannot be read.",
+     kSfName, 1, kConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          frmSFProperty& f = SfOnSlot(d, 1);
          return {&f.cmbModule(), &f.chkOption()};
