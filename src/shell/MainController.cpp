@@ -7,7 +7,6 @@
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
-#include "data/project/UploadMark.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
@@ -517,11 +516,8 @@ void MainController::sb_CtrlUpload() {
         return;
     }
     // A failed or cancelled upload deletes this file and opens the previous project again;
-    // the mark lets the open check refuse it when the program ends before either. Only the
-    // program's own new file is marked, never a project that was open before.
-    if (g_ProjectPath != previous) {
-        gfn_MarkUploadPending(g_ProjectDb, true);
-    }
+    // the file was made with the mark that lets the open check refuse it when the program
+    // ends before either (gfn_NewUploadMdb).
     gfn_UploadNewFile() = {g_ProjectPath, previous};
     g_NewUploadFile = kTrue;
     gfn_UnitLink().CtrlComm(kind, unit);

@@ -340,6 +340,8 @@ TEST_F(ProjectFileTest, FailedCreationStopsAtTheFirstFailureAndLeavesNoFile) {
         EXPECT_FALSE(g_ProjectDb.IsOpen());
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+        EXPECT_FALSE(std::filesystem::exists(path + "-new"));
+        EXPECT_FALSE(std::filesystem::exists(path + "-new-journal"));
     }
 }
 

@@ -322,6 +322,28 @@ class UploadJourneyTest : public ShellTest {
         return units;
     }
 
+    // File, Open of left, a file of an upload that never ended, over the finished upload
+    // "upload.md2": refused with a message that names it, the upload's project stays, and
+    // opens again without a box.
+    void ExpectRefusedAsUnfinished(const std::string& left) {
+        const std::string upload = Folder.File("upload.md2");
+        Dialog.Choose(left);
+        Window->ItemAction(kMenuFile, 1)->trigger();
+        EXPECT_EQ(Shown(),
+                  std::vector<std::string>({"The project file " + left +
+                                            " cannot be opened.\rIt was made for an upload "
+                                            "from the KZ main unit that did not finish, and "
+                                            "holds nothing of the unit. It can be deleted."}));
+        EXPECT_EQ(g_ProjectPath, upload);
+        EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
+
+        Presenter.Boxes.clear();
+        Dialog.Choose(upload);
+        Window->ItemAction(kMenuFile, 1)->trigger();
+        EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+        EXPECT_EQ(g_ProjectDb.FileName(), upload);
+    }
+
     DgmHost Diagram;
     std::unique_ptr<frmMain> Window;
 };
@@ -528,21 +550,32 @@ TEST_F(UploadJourneyTest, AFileLeftByAnUploadThatNeverEndedIsRefused) {
                             "file.\rDo you want to create the file and start?",
                             "Upload has finished."}));
     Presenter.Boxes.clear();
+    ExpectRefusedAsUnfinished(left);
+}
 
-    Dialog.Choose(left);
-    Window->ItemAction(kMenuFile, 1)->trigger();
-    EXPECT_EQ(Shown(), std::vector<std::string>({"The project file " + left +
-                                                 " cannot be opened.\rIt was made for an upload "
-                                                 "from the KZ main unit that did not finish, and "
-                                                 "holds nothing of the unit. It can be deleted."}));
-    EXPECT_EQ(g_ProjectPath, upload);
-    EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
-
+// A copy of the new file taken while the system information dialog is open, before the
+// upload has begun, is what a program killed at that moment leaves: it carries the mark too,
+// and nothing is left under the name the file was made under.
+TEST_F(UploadJourneyTest, AFileLeftWhileTheSystemInformationIsAskedForIsRefused) {
+    StartDownloaded({1, 1, 2});
+    const std::string upload = Folder.File("upload.md2");
+    const std::string left = Folder.File("left.md2");
+    Dialog.Choose(Folder.File("upload"));
+    AnswerModal<frmSystemInf>([&](frmSystemInf& d) {
+        std::filesystem::copy_file(upload, left);
+        EXPECT_FALSE(std::filesystem::exists(upload + "-journal"));
+        d.OkButton()->click();
+    });
+    RunComm(4);
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(upload + "-new"));
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The settings of the KZ main unit are uploaded into a new project "
+                            "file.\rDo you want to create the file and start?",
+                            "Upload has finished."}));
     Presenter.Boxes.clear();
-    Dialog.Choose(upload);
-    Window->ItemAction(kMenuFile, 1)->trigger();
-    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
-    EXPECT_EQ(g_ProjectDb.FileName(), upload);
+    ExpectRefusedAsUnfinished(left);
 }
 
 // SF units on KZ units the new file lacks: the KZ units are added with their default rows,

@@ -9,6 +9,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateFld.h"
+#include "data/project/UploadMark.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -189,8 +190,9 @@ bool fn_RunCreators() {
 
 // Makes the whole schema inside one transaction, as one script. Whatever stops the script
 // stops the creators at the same step, and they tell the user which one: so after a failed
-// script the creators run in its place. False at the first creator that fails.
-bool fn_MakeEverything() {
+// script the creators run in its place. False at the first creator that fails. The file of an
+// upload gets its mark in the same transaction.
+bool fn_MakeEverything(bool forUpload) {
     if (g_ProjectDb.BeginTrans() != kTrue) {
         throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
     }
@@ -203,10 +205,19 @@ bool fn_MakeEverything() {
             return false;
         }
     }
+    if (forUpload && gfn_MarkUploadPending(g_ProjectDb, true) != kTrue) {
+        throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+    }
     if (g_ProjectDb.CommitTrans() != kTrue) {
         throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
     }
     return true;
+}
+
+void fn_RemoveWithJournal(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    std::filesystem::remove(file + "-journal", ec);
 }
 
 void fn_DiscardNewFile(const std::string& file) {
@@ -214,9 +225,56 @@ void fn_DiscardNewFile(const std::string& file) {
         g_ProjectDb.Rollback();
     }
     g_ProjectDb.CloseDB();
+    fn_RemoveWithJournal(file);
+}
+
+// The name a new project file is made under until its schema is whole. It lies beside the
+// file, so that one rename on the same disk puts the whole file into place: a program ended
+// while it makes the file leaves nothing under the file's name.
+std::string fn_MakingName(const std::string& file) {
+    return file + "-new";
+}
+
+// Closes the whole file made under making, gives it the name file and opens it there. The
+// engine names the journal after the path it opened, so the file is never renamed open.
+bool fn_MoveIntoPlace(const std::string& making, const std::string& file) {
+    if (g_ProjectDb.CloseDB() != kTrue) {
+        throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+    }
     std::error_code ec;
-    std::filesystem::remove(file, ec);
-    std::filesystem::remove(file + "-journal", ec);
+    std::filesystem::rename(making, file, ec);
+    if (ec) {
+        throw RuntimeFault(kFaultInternal, file + ": " + ec.message());
+    }
+    if (g_ProjectDb.OpenDB(file) != kTrue) {
+        // The refused open has shown its message; the new file holds nothing yet.
+        fn_RemoveWithJournal(file);
+        return false;
+    }
+    return true;
+}
+
+int16_t fn_NewProjectFile(const std::string& file, const std::string& locale,
+                          const std::string& options, bool forUpload) {
+    if (std::filesystem::exists(file)) {
+        // Refused with the engine's own message, which names the file.
+        return g_ProjectDb.CreateDB(file, locale, options);
+    }
+    const std::string making = fn_MakingName(file);
+    // Only a program ended while it made a file of this name leaves one there.
+    fn_RemoveWithJournal(making);
+    if (g_ProjectDb.CreateDB(making, locale, options) != kTrue) {
+        return kFalse;
+    }
+    const bool made = gfn_Guard("gfn_Newm_mdb", false, [&] {
+        return fn_MakeEverything(forUpload) && fn_MoveIntoPlace(making, file);
+    });
+    if (!made) {
+        fn_DiscardNewFile(making);
+        return kFalse;
+    }
+    g_FirstUnitsAdded = 0;
+    return kTrue;
 }
 
 }  // namespace
@@ -241,15 +299,12 @@ int16_t g_FirstUnitsAdded = 0;
 
 int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
                      const std::string& options) {
-    if (g_ProjectDb.CreateDB(file, locale, options) != kTrue) {
-        return kFalse;
-    }
-    if (!gfn_Guard("gfn_Newm_mdb", false, fn_MakeEverything)) {
-        fn_DiscardNewFile(file);
-        return kFalse;
-    }
-    g_FirstUnitsAdded = 0;
-    return kTrue;
+    return fn_NewProjectFile(file, locale, options, false);
+}
+
+int16_t gfn_NewUploadMdb(const std::string& file, const std::string& locale,
+                         const std::string& options) {
+    return fn_NewProjectFile(file, locale, options, true);
 }
 
 // clang-format off

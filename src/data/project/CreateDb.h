@@ -15,8 +15,22 @@ class clsDataBase;
 // every enforced relation rebuilds its table. When the script fails, the creators run in its
 // place, so that the one that fails shows its message. On any failure the half-made file is
 // closed and deleted and False returned; a file that existed before is left as it was.
+//
+// The file is made under the name file + "-new" and renamed to file once its schema is
+// committed, so that a program ended in the middle leaves nothing under file:
+//
+//   "/p/hall.md2-new" created, schema written and committed -> closed
+//   renamed to "/p/hall.md2"                                 -> opened there
+//
+// A "-new" file of that name, left by a program ended while it made the file, is removed.
 int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
                      const std::string& options);
+// The same for the new file of an upload: its schema is committed with the mark of an upload
+// that has not stored the unit's settings yet (UploadMark.h), so the file carries the mark
+// from the moment it has its name, through the system information dialog, until the upload
+// clears it.
+int16_t gfn_NewUploadMdb(const std::string& file, const std::string& locale,
+                         const std::string& options);
 // 0 once gfn_Newm_mdb has made a project file; True (-1) once the system information variant
 // with editable counts has added KZ unit 1 and SF unit 1 to it and written the standard file.
 extern int16_t g_FirstUnitsAdded;

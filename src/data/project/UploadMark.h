@@ -4,7 +4,8 @@
 // transaction that stores them, so the mark goes with the last write of a whole upload and
 // with nothing less.
 //
-//   new file for the upload -> marked (committed)
+//   new file for the upload -> marked in the transaction that writes its schema, before it
+//                              has its name (gfn_NewUploadMdb)
 //   upload stored whole     -> mark cleared with the commit: an ordinary project
 //   upload failed           -> rolled back, the file deleted
 //   program killed          -> the file keeps its mark; the open check refuses it

@@ -85,7 +85,10 @@ void RunNew(int16_t mode) {
         return;
     }
     g_ProjectDb.CloseDB();
-    if (gfn_Newm_mdb(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
+    // The file of an upload is marked from the start: a program ended while the system
+    // information dialog is open leaves a file that the open check refuses as unfinished.
+    const auto make = mode == 0 ? gfn_Newm_mdb : gfn_NewUploadMdb;
+    if (make(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
         ReopenPrevious();
         g_DlgResult = -3;
         return;
