@@ -32,6 +32,7 @@ struct typDataKind {
 // Data-kind codes (old codes) named by the sequencer.
 enum enmDataKind : uint8_t {
     kKindKz = 0x20,
+    kKindSf = 0x3C,
     kKindIniVol = 0x25,
     kKindEq = 0x29,
     kKindAfterMsg = 0x4B,

@@ -81,6 +81,15 @@ bool fn_UploadStorable() {
     return true;
 }
 
+// Whether the reply just taken was the last of the SF kind. The SF replies are the only ones
+// that add KZ and SF units and write their slots, so from here on the stored units are those
+// the upload ends with: a unit whose SF units leave a gap or break their order is refused
+// now, not after the rest of the exchange.
+bool fn_SfKindAnswered() {
+    return g_CommKind == kCommUpload && gfn_KindCode(kKindSf) == g_ReqSCode &&
+           g_SCode != g_ReqSCode;
+}
+
 // Sends the text of g_FCode and g_SCode; false after reporting 12 when it did not go out
 // (with onlyFailure, -1 is not a failure).
 bool fn_Send(bool onlyFailure = false) {
@@ -588,6 +597,9 @@ void sb_OnFrame(const std::vector<uint8_t>& text, int16_t length) {
             break;
         case 18:
             if (fn_Reply(text, length, '!', kCommOtherCodes, code)) {
+                if (fn_SfKindAnswered() && !fn_UploadStorable()) {
+                    return;
+                }
                 g_CommState = static_cast<uint8_t>(g_SCode == 0xFF ? 21 : 17);
             }
             return;

@@ -8,7 +8,10 @@
 // with OK after a name change keeps every row the upload stored.
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <ostream>
 #include <set>
 #include <tuple>
 
@@ -505,22 +508,59 @@ TEST_F(UploadEndsEarlyTest, Cancel) {
     ExpectTheUsersProjectBack(before, "Upload was cancelled.");
 }
 
-// The unit reports its third SF unit on KZ unit 4, which leaves KZ units 2 and 3 without one:
-// the project could not show it, so the upload is refused with one message that names them
-// and nothing of it is kept.
-TEST_F(UploadEndsEarlyTest, SfUnitsThatLeaveKzUnitsWithoutOne) {
+// SF units that the project could not show: the unit reports them leaving KZ units without
+// one (SF units 1 and 2 on KZ unit 1, 3 on KZ unit 4), or numbered out of KZ order (SF unit 3
+// on KZ unit 1 after SF unit 2 on KZ unit 2). The upload is refused with one message that names
+// the fault as soon as the SF units are in: no request of a later kind goes out (the RMs come
+// next), and nothing of it is kept.
+struct typUnusableSfCase {
+    const char* Name;
+    std::map<uint32_t, uint8_t> KzOfSf;  // SF number -> the KZ unit the unit reports
+    const char* Fault;
+};
+
+void PrintTo(const typUnusableSfCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class UploadRefusedTest : public UploadEndsEarlyTest,
+                          public ::testing::WithParamInterface<typUnusableSfCase> {};
+
+TEST_P(UploadRefusedTest, AsSoonAsTheSfUnitsAreIn) {
+    std::vector<uint8_t> asked;
+    SimUnit& line = Port->Unit();
+    line.Answer = [this, &asked](const SimUnit::Bytes& text) {
+        if (text.size() >= 2 && text[0] == ' ') {
+            asked.push_back(text[1]);
+        }
+        return Unit->Answer(text);
+    };
     const std::string before = UploadThatFails({1, 1, 2}, [this] {
         // The SF records by SF number (old code '<'); byte 1 of a record is its KZ unit.
-        Unit->Records.at('<').at(3).at(1) = 4;
+        for (const auto& [sf, kz] : GetParam().KzOfSf) {
+            Unit->Records.at('<').at(sf).at(1) = kz;
+        }
     });
     EXPECT_EQ(g_CommResult, kCommUnitsUnusable);
-    ExpectTheUsersProjectBack(before,
-                              "The settings of the KZ main unit cannot be kept in a project file: "
-                              "KZ units 2 and 3 have no SF unit. Nothing of them was stored.");
-    EXPECT_NE(TempFolder::ReadAll(Folder.File("TeronComm.log"))
-                  .find("cannot be kept in a project file: KZ units 2 and 3 have no SF unit."),
-              std::string::npos);
+    const std::string refusal =
+        std::string("cannot be kept in a project file: ") + GetParam().Fault;
+    ExpectTheUsersProjectBack(
+        before, "The settings of the KZ main unit " + refusal + " Nothing of them was stored.");
+    EXPECT_NE(TempFolder::ReadAll(Folder.File("TeronComm.log")).find(refusal), std::string::npos);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), 0x7C) << "the last request is that of the SF units";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 0x22), 0) << "the RMs were asked for";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SfUnits, UploadRefusedTest,
+    ::testing::Values(
+        typUnusableSfCase{"LeaveKzUnitsWithoutOne", {{3, 4}}, "KZ units 2 and 3 have no SF unit."},
+        typUnusableSfCase{"OutOfKzOrder",
+                          {{2, 2}, {3, 1}},
+                          "The SF units are not numbered in sequence across the KZ units (those "
+                          "of KZ unit 1 first, then those of KZ unit 2, and so on)."}),
+    [](const ::testing::TestParamInfo<typUnusableSfCase>& p) { return std::string(p.param.Name); });
 
 // A copy of the new file taken while the upload runs is what a program killed at that moment
 // leaves (with its journal, once the engine has written one): opening it is refused with a

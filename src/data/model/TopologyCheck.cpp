@@ -79,7 +79,8 @@ std::string fn_SfFault(const typTopology& t) {
                    std::to_string(sf.KZId) + ", which the project does not have.";
         }
         if (sf.KZId < previousKz) {
-            return "The SF units are not numbered on through the KZ units in their order.";
+            return "The SF units are not numbered in sequence across the KZ units (those of KZ "
+                   "unit 1 first, then those of KZ unit 2, and so on).";
         }
         previousKz = sf.KZId;
     }
