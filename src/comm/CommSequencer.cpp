@@ -429,6 +429,10 @@ bool fn_OnEot() {
                 sb_Step(13);
             } else {
                 sb_Step(14);
+                // Nothing to send: the unit's next result frame comes in a turn of its own.
+                // Its bid is awaited on the link's timer, so a unit that said more would
+                // follow and then stays silent ends the operation (106) instead of holding it.
+                g_CommDrv.WaitUnitBid();
             }
             g_CommState = 23;
             return true;
