@@ -52,7 +52,10 @@ bool fn_PlanScans(sqlite3* db, const std::string& table, const std::string& cond
     return scans;
 }
 
-typRowSetStore s_RowSets;
+// Made once and never destroyed: the project connection is a global whose destructor closes
+// its file and tells the store (Forget), and the globals of two files are destroyed in no set
+// order, so a store of its own destroyed first would be written after its end.
+typRowSetStore& s_RowSets = *new typRowSetStore;
 
 // Binds the store to the connection of db (afresh when it served another); false without one.
 bool fn_Serve(clsDataBase& db) {

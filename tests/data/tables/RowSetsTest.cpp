@@ -3,6 +3,7 @@
 // and an answer asked again tests only the rows changed since.
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -158,6 +159,15 @@ TEST_F(RowSetsTest, TheProjectClosedAndOpenedAgainIsTestedAfresh) {
     ASSERT_EQ(g_ProjectDb.OpenDB(file), kTrue);
     EXPECT_EQ(Asked(kUnits, kUnitsCond), Fresh(kUnits, kUnitsCond));
     EXPECT_EQ(Asked(kUnits, kUnitsCond).size(), 3U);
+}
+
+// A program that ends with its project open: the project connection is a global, and closes
+// its file while the program's globals are destroyed, in no set order with the row sets' store
+// that its closing tells.
+TEST_F(RowSetsTest, AProgramEndingWithItsProjectOpenExitsCleanly) {
+    Reset();
+    Asked(kUnits, kUnitsCond);
+    EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RowSetsTest, AnUnreadableConditionAnswersNothing) {
