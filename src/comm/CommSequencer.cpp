@@ -428,11 +428,11 @@ bool fn_OnEot() {
                     return true;
                 sb_Step(13);
             } else {
+                // Nothing to send: the unit sends its next result frame in a turn of its own,
+                // when its SF units are further on, which may take longer than a bid's 10 s.
+                // The wait is the dialog's: its time-out ends a run the unit leaves unfinished
+                // (checks/CheckFrame.h), as in states 27 and 31.
                 sb_Step(14);
-                // Nothing to send: the unit's next result frame comes in a turn of its own.
-                // Its bid is awaited on the link's timer, so a unit that said more would
-                // follow and then stays silent ends the operation (106) instead of holding it.
-                g_CommDrv.WaitUnitBid();
             }
             g_CommState = 23;
             return true;

@@ -179,19 +179,6 @@ TEST_F(SeqTest, SupervisionInitialiseWaitsForTheCompleteResult) {
     EXPECT_THAT(Shown(), ElementsAre("msg1[8]"));
 }
 
-// A result frame that says an SF unit is still busy makes the PC wait for the next one,
-// which this unit never sends: the wait after the unit's EOT runs on the bid timer and ends
-// the operation with 106 once 10 s have passed without a bid.
-TEST_F(SeqTest, SupervisionInitialiseToldOfAFrameThatNeverComesEndsWith106) {
-    unit.Mode = 1;
-    unit.SvIniStates = {{0, 1, 0, 0, 0, 0, 0, 0}};
-    ASSERT_TRUE(Run(kCommSvIni));
-    EXPECT_EQ(g_CommResult, 106);
-    EXPECT_EQ(g_SvIniResult, 254);
-    EXPECT_THAT(checks.Events, Contains("state1:busy"));
-    EXPECT_THAT(Shown(), ElementsAre("msg106[]"));
-}
-
 TEST_F(SeqTest, ConfigurationCheckRepeatsItsRequestForTheSameKind) {
     unit.Mode = 0;
     unit.CnfgPayload.assign(35 + 21 * 8 - 2, 0);

@@ -102,6 +102,18 @@ TEST_F(UnitBytesTest, TextEditsReachTheUploadParsers) {
     EXPECT_NE(g_CommResult, 0);
 }
 
+// A result frame that says an SF unit is still busy, and then nothing from the unit: the PC
+// waits for the next frame as long as the dialog lets it (a unit may take minutes), and the
+// dialog's time-out ends the run with code 3 and its message.
+TEST_F(UnitBytesTest, ASupervisionInitialiseTheUnitLeavesUnfinishedEndsAtItsTimeOut) {
+    UnitBytesRun& run = *s_Run;
+    // Text mode, kind 4 (the supervision initialisation); its one result frame gets SF unit 3
+    // busy.
+    const std::vector<uint8_t> busy = {0x80 | 4, 0x01, 0x02, 0x01};
+    ASSERT_TRUE(run.Feed(busy.data(), busy.size()));
+    EXPECT_EQ(g_CommResult, 3);
+}
+
 // The seed inputs of the fuzz target, the inputs it once stopped on among them.
 TEST_F(UnitBytesTest, TheFuzzSeedsEndEveryOperation) {
     const auto corpus = gfn_ReadCorpus(TERON_FUZZ_CORPUS "/unit_bytes");

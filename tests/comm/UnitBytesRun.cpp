@@ -26,6 +26,11 @@ constexpr int64_t kDelayStepUs = 20'000;
 constexpr int64_t kLimitUs = 600'000'000;
 // How long a check runs on the unit's results before the user stops it.
 constexpr int64_t kCheckRunUs = 10'000'000;
+// The supervision initialisation waits for the unit's results at the unit's own pace; its
+// dialog ends a run the unit leaves unfinished at the third tick of its 60 s time-out
+// (checks/CheckFrame.h) with code 3.
+constexpr int64_t kSvIniTimeoutUs = 180'000'000;
+constexpr uint8_t kSvIniTimeoutCode = 3;
 
 void Require(bool ok, const char* what) {
     if (!ok) {
@@ -154,6 +159,12 @@ void UnitBytesRun::sb_StopCheck(uint8_t kind, int before) {
     }
 }
 
+void UnitBytesRun::sb_TimeOutSvIni(uint8_t kind, int before) {
+    if (kind == kCommSvIni && !clock.RunUntil([&] { return ended > before; }, kSvIniTimeoutUs)) {
+        gsb_EndComm(kSvIniTimeoutCode, "");
+    }
+}
+
 bool UnitBytesRun::Feed(const uint8_t* data, size_t size) {
     if (size == 0 || g_CommState != 1) {
         return g_CommState == 1;
@@ -177,6 +188,7 @@ bool UnitBytesRun::Feed(const uint8_t* data, size_t size) {
         sb_FeedChunks(data + 1, size - 1);
     }
     sb_StopCheck(kind, before);
+    sb_TimeOutSvIni(kind, before);
     const bool done = clock.RunUntil([&] { return ended > before; }, kLimitUs);
     m_Editing = false;
     bool kept = true;

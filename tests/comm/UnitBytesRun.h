@@ -13,7 +13,8 @@
 // The operation must then end with a code and the box of that code, the link idle again,
 // within ten virtual minutes;
 // the supervision and connection checks, which run until the user stops them, are stopped
-// once the input is spent. A failed upload leaves its file as it was before.
+// once the input is spent, and a supervision initialisation the unit leaves unfinished ends
+// at its dialog's time-out. A failed upload leaves its file as it was before.
 //
 // The project of a download, initial volume and EQ send holds rows of every configuration
 // kind; the unit starts each input with that project as its own, so that an upload reads it
@@ -63,6 +64,8 @@ class UnitBytesRun : public SeqTest {
     void sb_PrepareUnit(uint8_t kind, UnitTextEdits* edits);
     void sb_FeedChunks(const uint8_t* data, size_t size);
     void sb_StopCheck(uint8_t kind, int before);
+    // What the supervision initialisation's dialog does at its time-out.
+    void sb_TimeOutSvIni(uint8_t kind, int before);
     bool fn_UploadKeptItsFile();
 
     std::string m_Project, m_Blank, m_Target;
