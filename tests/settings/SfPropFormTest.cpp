@@ -154,6 +154,50 @@ TEST_F(SfPropFormTest, ModulePagesShowAndEditTheSlotsRecords) {
     EXPECT_EQ(gfn_ProjectInt("SELECT CinFaultCheck FROM cin_tbl WHERE SFId=1 AND TermNo=2"), 1);
 }
 
+// The failure-detect list as the user sees it: every SF module input belongs to KZ unit 1, so
+// on an SF unit of KZ unit 2 all sixteen rows are greyed and nothing can be ticked, while on
+// an SF unit of KZ unit 1 they stay white and tickable.
+TEST_F(SfPropFormTest, ControlInputRowsAreGreyedOnAnSfUnitOfAnotherKzUnit) {
+    struct typCase {
+        int32_t Kz, Sf;
+        bool Grey;
+    };
+    for (const typCase& c : {typCase{2, 3, true}, typCase{1, 1, false}}) {
+        SCOPED_TRACE("SF " + std::to_string(c.Sf));
+        g_CurKzId = c.Kz;
+        g_CurSfId = c.Sf;
+        g_CurSfSlot = 1;
+        frmSFProperty form(&Diagram);
+        ASSERT_TRUE(form.Form_Load());
+        form.show();
+        form.msgSlot().Model().SetRow(6);  // an empty slot takes a control input module
+        form.msgSlot_Click();
+        form.cmbModule().SetListIndex(3);
+        ASSERT_TRUE(form.msgCin().isVisible());
+        FlexGridModel& g = form.msgCin().Model();
+        const QImage shown = form.msgCin().grab().toImage();
+        const QColor face = form.msgCin().palette().color(QPalette::Button);
+        for (int32_t r = 1; r <= 16; ++r) {
+            for (int32_t col = 0; col <= 2; ++col) {
+                EXPECT_EQ(g.BackColorAt(r, col) == kSysButtonFace, c.Grey) << r << "," << col;
+            }
+        }
+        // The name cell of row 3 as drawn: left part of column 2 (350 + 350 twips in).
+        const QPoint nameCell((700 + 60) / 15, 17 * 3 + 4);
+        EXPECT_EQ(shown.pixelColor(nameCell) == face, c.Grey);
+        form.cmdApply_Click();  // a slot change is saved; the grey stays
+        EXPECT_EQ(g.BackColorAt(5, 2) == kSysButtonFace, c.Grey);
+        g.SetRow(2);
+        g.UserDblClick();
+        QApplication::processEvents();
+        EXPECT_EQ(g.TextMatrix(2, 3).isEmpty(), c.Grey);
+        form.cmdCin(0).click();
+        EXPECT_EQ(g.TextMatrix(7, 3).isEmpty(), c.Grey);
+        EXPECT_EQ(form.ApplyButton()->isEnabled(), !c.Grey);
+        EXPECT_TRUE(Presenter.Boxes.empty());
+    }
+}
+
 TEST_F(SfPropFormTest, FiveStationPageShowsItsZones) {
     g_CurSfId = 2;
     g_CurSfSlot = 2;

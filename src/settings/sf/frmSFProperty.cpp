@@ -224,9 +224,16 @@ void frmSFProperty::sb_SetZoneCntCombo() {
     }
 }
 
-// The control-input page's grid: 16 inputs with their failure-detection marks.
+// The control-input page's grid: 16 inputs with their failure-detection marks, greyed where
+// the unit cannot choose them. The inputs keep their KZ unit while the dialog is open, so
+// the rows keep their state for its whole life, Apply included.
 void frmSFProperty::sb_InitCinFlexGrid() {
-    gsb_SetCheckFlexGrid(m_P.msgCin->Model(), 16, {350, 350, 1520, 0}, 2, 5);
+    FlexGridModel& g = m_P.msgCin->Model();
+    gsb_SetCheckFlexGrid(g, 16, {350, 350, 1520, 0}, 2, 5);
+    const typSfPropWork& w = m_Model.Work();
+    gsb_InitCinInvRow(m_CinInvRow, w.CinRec, w.CinCnt, 0);
+    // Without the inputs (their table could not be read) no row has a state to grey.
+    gsb_SetCinInvRow(g, m_CinInvRow, std::min<int32_t>(16, w.CinCnt), w.KzId);
 }
 
 void frmSFProperty::RefreshRow(int32_t row) {
@@ -347,6 +354,12 @@ void frmSFProperty::WirePages() {
             toggle();
         }
     };
+    ev.MouseDown = [this](int16_t button, int16_t, float, float) {
+        if (button == 1) {
+            gsb_CtrlInvRow(m_P.msgCin->Model(), m_CinInvRow, 0, 0);
+        }
+    };
+    ev.SelChange = [this] { gsb_CtrlInvRow(m_P.msgCin->Model(), m_CinInvRow, 1, 0); };
     for (size_t i = 0; i < 2; ++i) {
         connect(m_P.cmdCin[i], &QPushButton::clicked, this, [this, i] {
             if (m_Model.SetAllCinFault(m_ShownRow, i == 0) > 0) {

@@ -12,6 +12,7 @@
 #include "settings/sf/SfModulePages.h"
 #include "settings/sf/SfPropModel.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/InvalidRows.h"
 #include "ui/common/PopupGrid.h"
 #include "ui/common/SettingDialog.h"
 
@@ -107,6 +108,9 @@ class frmSFProperty : public SettingDialog {
     QLabel* m_LblModuleKind = nullptr;
     VbComboBox* m_CmbModule = nullptr;
     typSfPageControls m_P;
+    // The rows of the failure-detect list the unit cannot choose: every SF module input
+    // belongs to KZ unit 1, so on an SF unit of another KZ unit all sixteen are greyed.
+    typInvRow m_CinInvRow;
     int16_t m_PageIdx = 0;
 };
 
