@@ -141,7 +141,9 @@ void gsb_BldDspArea() {
             r.Visible = true;
             DgmCtl& l = v.lblKZ.at(static_cast<std::size_t>(i));
             l.Caption = g_KzUnitTbl.at(static_cast<std::size_t>(i)).Name;
-            l.Width = m.TextWidth(l.Caption, 9, true);
+            // The label sizes itself to its name but starts no further left than the
+            // picture's edge: a longer name is cut there, and the window shows its start.
+            l.Width = std::min(m.TextWidth(l.Caption, 9, true), std::max(r.Left - 40, 0.0F));
             l.Height = m.TextHeight(9, true);
             l.Left = r.Left - l.Width - 40;
             l.Visible = true;
@@ -171,8 +173,9 @@ void gsb_BldDspArea() {
             DgmCtl& l = v.lblSF.at(static_cast<std::size_t>(i));
             l.Caption = g_SfUnitTbl.at(static_cast<std::size_t>(i)).Name;
             l.Height = r.Height;
-            l.Width = 800;
             l.Left = r.Left + r.Width + 40;
+            // 800 twips, but never past the picture's right edge.
+            l.Width = std::min(800.0F, std::max(v.PicWidth - l.Left, 0.0F));
             l.Top = r.Top + 50;
             l.Visible = true;
         }

@@ -29,11 +29,13 @@
 #include "diagram/DgmNavigator.h"
 #include "diagram/DgmState.h"
 #include "diagram/view/DgmHost.h"
+#include "diagram/view/DgmNameBox.h"
 #include "diagram/view/frmView.h"
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/frmMain.h"
+#include "support/ProjectQuery.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 #include "ui/QtTestApp.h"
@@ -198,6 +200,101 @@ TEST_F(DiagramWindowTest, NavigatorFromViewAndToolbarScrollsOnAPress) {
     EXPECT_FALSE(Window->ItemAction(kMenuDisp, 2)->isChecked());
     Window->ButtonAction(3)->trigger();
     EXPECT_NE(Host.Navigator(), nullptr);
+}
+
+// The large sample with names far wider than the boxes and labels that show them.
+const std::string kLongKz = "Main building north wing announcement unit";
+const std::string kLongSf = "Basement parking amplifier rack";
+const std::string kLongRm = "Reception desk microphone ground floor";
+const std::string kLongMusic = "Background music player of the lobby";
+const std::string kLongSAmp = "Standby amplifier of the east stairwell";
+
+bool fn_FillLongNames() {
+    if (demo::gfn_FillSample(demo::gfn_SampleShape(demo::enmSampleSize::Large)) != 0) {
+        return false;
+    }
+    gsb_ProjectExec("UPDATE kz_tbl SET Name='" + kLongKz + "'; UPDATE sf_tbl SET Name='" + kLongSf +
+                    "', SAmpName='" + kLongSAmp + "'; UPDATE rm_tbl SET Name='" + kLongRm +
+                    "'; UPDATE music_tbl SET Name='" + kLongMusic + "'");
+    return true;
+}
+
+// Shown is the start of name and "…", nothing more: no letter cut off, no end of the name.
+void ExpectStartAndEllipsis(const QString& shown, const std::string& name) {
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_GT(shown.size(), 2) << "some of the name is shown";
+    EXPECT_TRUE(QString::fromStdString(name).startsWith(shown.chopped(1))) << shown.toStdString();
+}
+
+TEST_F(DiagramWindowTest, LongNamesInTheDiagramShowTheirStartAndAnEllipsis) {
+    FillProject = fn_FillLongNames;
+    Start();
+    typMainChild& f = g_MainChild;
+    const std::pair<DgmArray*, const std::string*> boxes[] = {
+        {&f.txtRM, &kLongRm}, {&f.txtMusic, &kLongMusic}, {&f.txtSAmp, &kLongSAmp}};
+    for (const auto& [array, name] : boxes) {
+        SCOPED_TRACE(array->Name());
+        int16_t shown = 0;
+        for (int16_t i = 1; i <= array->UBound(); ++i) {
+            if (!array->IsLoaded(i) || !(*array)(i).Visible) {
+                continue;
+            }
+            ++shown;
+            auto* box = dynamic_cast<DgmNameBox*>(View->WidgetOf(*array, i));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text().toStdString(), *name) << "the box holds the whole name";
+            ExpectStartAndEllipsis(box->ShownText(), *name);
+            // Editing shows and edits the whole name.
+            box->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->ShownText().toStdString(), *name);
+            View->Canvas()->setFocus();
+            QApplication::processEvents();
+            ExpectStartAndEllipsis(box->ShownText(), *name);
+            break;
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    // A name that fits is shown as it is.
+    DgmNameBox fits(nullptr);
+    fits.setFrame(false);
+    fits.setGeometry(Px(f.txtRM(0)));
+    fits.setText("RM-1");
+    EXPECT_EQ(fits.ShownText(), "RM-1");
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(DiagramWindowTest, NavigatorShowsTheStartOfLongNamesWithinItsWindow) {
+    FillProject = fn_FillLongNames;
+    Start();
+    Window->ItemAction(kMenuDisp, 2)->trigger();
+    frmView* nav = Host.Navigator();
+    ASSERT_NE(nav, nullptr);
+    QApplication::processEvents();
+    QScrollArea* area = nav->PictureArea();
+    const QRect seen(QPoint(0, 0), area->viewport()->size());
+    int labels = 0;
+    const auto check = [&](const DgmCtl& label, const std::string& name) {
+        if (!label.Visible) {
+            return;
+        }
+        ++labels;
+        ExpectStartAndEllipsis(frmView::ShownText(label), name);
+        // The label lies inside the part of the picture the window shows, across.
+        const QRect at = Px(label);
+        const QPoint left = nav->Picture()->mapTo(area->viewport(), at.topLeft());
+        EXPECT_GE(left.x(), seen.left()) << name;
+        EXPECT_LE(left.x() + at.width(), seen.right() + 1) << name;
+    };
+    for (const DgmCtl& l : g_Navigator.lblKZ) {
+        check(l, kLongKz);
+    }
+    for (const DgmCtl& l : g_Navigator.lblSF) {
+        check(l, kLongSf);
+    }
+    EXPECT_EQ(labels, 7 + 8);
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(DiagramWindowTest, MissingPictureFilesAreReportedAndTheBuildCompletes) {

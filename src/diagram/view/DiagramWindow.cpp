@@ -16,6 +16,7 @@
 #include "diagram/edit/ItemPopups.h"
 #include "diagram/edit/NameEdit.h"
 #include "diagram/view/DgmButtonText.h"
+#include "diagram/view/DgmNameBox.h"
 #include "platform/Twips.h"
 #include "platform/qt/VbTextBox.h"
 #include "shell/CommandRegistry.h"
@@ -442,7 +443,7 @@ QWidget* DiagramWindow::CreateNameBox(const DgmArray& array, int16_t index) {
             kind = k;
         }
     }
-    auto* box = new VbTextBox(m_Canvas);
+    auto* box = new DgmNameBox(m_Canvas);
     box->KeyPress = [box](int32_t& keyAscii) { sb_CtrlTxtKeyPress(*box, keyAscii); };
     box->KeyDown = [this](int16_t& keyCode, int16_t) { sb_CtrlTxtKeyDown(keyCode); };
     box->Change = [this, box, kind, index] {

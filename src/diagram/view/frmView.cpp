@@ -7,17 +7,53 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
+#include <vector>
 
 #include "data/master/Caption.h"
 #include "diagram/DgmLists.h"
 #include "diagram/view/DiagramWindow.h"
 #include "platform/Twips.h"
+#include "ui/common/FitText.h"
 
 namespace {
 QRectF Rect(const DgmCtl& c) {
     return QRectF(c.Left / kTwipsPerPixel, c.Top / kTwipsPerPixel, c.Width / kTwipsPerPixel,
                   c.Height / kTwipsPerPixel);
+}
+
+// The labels shown: KZ names end at their rectangle, SF names start at theirs.
+std::vector<const DgmCtl*> Labels() {
+    std::vector<const DgmCtl*> shown;
+    const auto add = [&shown](const auto& labels) {
+        for (const DgmCtl& c : labels) {
+            if (c.Visible) {
+                shown.push_back(&c);
+            }
+        }
+    };
+    add(g_Navigator.lblKZ);
+    add(g_Navigator.lblSF);
+    return shown;
+}
+
+int Align(const DgmCtl& label) {
+    const bool kz = &label >= g_Navigator.lblKZ.data() &&
+                    &label < g_Navigator.lblKZ.data() + g_Navigator.lblKZ.size();
+    return static_cast<int>((kz ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+QFont LabelFont() {
+    QFont font = gfn_DgmFont(9, true, true);
+    font.setItalic(true);
+    return font;
+}
+
+// A name as its label shows it: whole, condensed, or its start and "…".
+typFitText Fitted(const DgmCtl& label) {
+    return gfn_FitText(LabelFont(), QString::fromStdString(label.Caption),
+                       static_cast<int>(Rect(label).width()));
 }
 
 class NavPicture : public QWidget {
@@ -41,26 +77,30 @@ class NavPicture : public QWidget {
         };
         shapes(v.shpKZ);
         shapes(v.shpSF);
-        QFont font = gfn_DgmFont(9, true, true);
-        font.setItalic(true);
-        p.setFont(font);
         p.setPen(QColor(0, 0, 255));
-        for (const DgmCtl& c : v.lblKZ) {
-            if (c.Visible) {
-                p.drawText(Rect(c), Qt::AlignRight | Qt::AlignTop,
-                           QString::fromStdString(c.Caption));
-            }
-        }
-        for (const DgmCtl& c : v.lblSF) {
-            if (c.Visible) {
-                p.drawText(Rect(c), Qt::AlignLeft | Qt::AlignTop,
-                           QString::fromStdString(c.Caption));
-            }
+        for (const DgmCtl* c : Labels()) {
+            gfn_DrawFitText(p, Rect(*c), Align(*c), LabelFont(),
+                            QString::fromStdString(c->Caption));
         }
         if (v.shpDsp.Visible) {
             p.setPen(QPen(QColor(255, 0, 0), 2));
             p.drawRect(Rect(v.shpDsp));
         }
+    }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) {
+            return QWidget::event(e);
+        }
+        const auto* help = static_cast<QHelpEvent*>(e);
+        for (const DgmCtl* c : Labels()) {
+            const QString name = QString::fromStdString(c->Caption);
+            if (Rect(*c).contains(help->pos()) && Fitted(*c).Cut) {
+                QToolTip::showText(help->globalPos(), name, this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
     }
     void mousePressEvent(QMouseEvent* e) override {
         frmView_MouseDown(static_cast<float>(e->position().x() * kTwipsPerPixel),
@@ -73,6 +113,10 @@ class NavPicture : public QWidget {
     }
 };
 }  // namespace
+
+QString frmView::ShownText(const DgmCtl& label) {
+    return Fitted(label).Text;
+}
 
 frmView::frmView(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
@@ -138,11 +182,16 @@ void frmView::Changed() {
     const typNavigator& v = g_Navigator;
     m_Pic->resize(gfn_TwipsToPixels(v.PicWidth), gfn_TwipsToPixels(v.PicHeight));
     const QRect room = Room();
-    const int width = std::min(gfn_TwipsToPixels(v.WinWidth - 120), room.width());
     const int height = std::min(gfn_TwipsToPixels(v.WinHeight - 340), room.height());
-    setFixedSize(width, height);
     // The design's margin of 120 twips on every side of the picture.
     const int margin = gfn_TwipsToPixels(120);
+    // A miniature taller than the window scrolls: its scroll bar stands beside the picture
+    // rather than over the SF names at its right.
+    const int bar = m_Pic->height() > height - 2 * margin
+                        ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_Area)
+                        : 0;
+    const int width = std::min(gfn_TwipsToPixels(v.WinWidth - 120) + bar, room.width());
+    setFixedSize(width, height);
     m_Area->resize(width - 2 * margin, height - 2 * margin);
     if (v.shpDsp.Visible) {
         const QRect frame = Rect(v.shpDsp).toAlignedRect();

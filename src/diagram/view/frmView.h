@@ -13,6 +13,9 @@ class frmView : public QWidget, public IDgmNavigatorView {
     explicit frmView(QWidget* owner);
     ~frmView() override;
     void Changed() override;
+    // What a label of the miniature shows: its name whole, condensed, or cut to its start and
+    // "…" where the label's room ends (the whole name is then its tooltip).
+    static QString ShownText(const DgmCtl& label);
     // The navigator's picture box, for tests.
     QWidget* Picture() const { return m_Pic; }
     QScrollArea* PictureArea() const { return m_Area; }

@@ -1,6 +1,9 @@
 #include "ui/common/FitText.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QRectF>
 #include <algorithm>
 
 namespace {
@@ -43,4 +46,22 @@ typFitText gfn_FitText(const QFont& font, const QString& text, int room,
         fit.Cut = true;
     }
     return fit;
+}
+
+typFitText gfn_DrawFitText(QPainter& painter, const QRectF& rect, int flags, const QFont& font,
+                           const QString& text) {
+    const typFitText fit = gfn_FitText(font, text, static_cast<int>(rect.width()));
+    painter.setFont(fit.Font);
+    painter.drawText(rect, flags, fit.Text);
+    return fit;
+}
+
+void gsb_FitLabelText(QLabel& label) {
+    const QString text = label.text();
+    const int room =
+        label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
+    const typFitText fit = gfn_FitText(label.font(), text, room);
+    label.setFont(fit.Font);
+    label.setText(fit.Text);
+    label.setToolTip(fit.Cut ? text : QString());
 }

@@ -9,6 +9,10 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
+class QPainter;
+class QRectF;
+
 constexpr int kMinFitStretch = 70;
 
 struct typFitText {
@@ -26,3 +30,11 @@ int gfn_FitAdvance(const QFont& font, const QString& text);
 // Fits text into room pixels as above, measuring with measure.
 typFitText gfn_FitText(const QFont& font, const QString& text, int room,
                        const FitMeasure& measure = gfn_FitAdvance);
+
+// Draws text fitted into rect with the painter's pen, aligned by flags; the fit drawn.
+typFitText gfn_DrawFitText(QPainter& painter, const QRectF& rect, int flags, const QFont& font,
+                           const QString& text);
+
+// Fits the text a label holds into the label's width, as above: its font condensed where
+// needed, or its start and "…" with the whole text as the label's tooltip.
+void gsb_FitLabelText(QLabel& label);
