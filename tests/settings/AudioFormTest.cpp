@@ -142,6 +142,24 @@ TEST_F(AudioFormTest, EqSelectionStepsOverGreyRowsAndShowsTheRow) {
     EXPECT_TRUE(form->cmdSend().isEnabled() == form->Model().CanSend(gfn_UnitLink(), 3));
 }
 
+// Each band's name ("125Hz", "12kHz") stands whole between the border lines of its frame.
+TEST_F(AudioFormTest, EqBandNamesFitInsideTheirFrames) {
+    auto form = Load<frmEQSet>();
+    const char* const names[9] = {"80Hz", "125Hz", "250Hz", "500Hz", "1kHz",
+                                  "2kHz", "4kHz",  "8kHz",  "12kHz"};
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(names[i]);
+        const QLabel& name = form->lblEQSet(i + 1);
+        EXPECT_EQ(name.text().toStdString(), names[i]) << "shown whole";
+        EXPECT_LE(QFontMetrics(name.font()).horizontalAdvance(name.text()),
+                  name.contentsRect().width());
+        const QRect inside = form->fraEQ(i).contentsRect();
+        EXPECT_GE(name.geometry().left(), inside.left());
+        EXPECT_LE(name.geometry().right(), inside.right());
+        EXPECT_GT(inside.left(), 0) << "the frame's border line lies outside";
+    }
+}
+
 // A line edit keeps 2 pixels a side inside its field and scrolls its text, cutting the first
 // character, once the text and the cursor's pixel do not fit between them.
 TEST_F(AudioFormTest, EqGainBoxesShowMinusTwelveWhole) {

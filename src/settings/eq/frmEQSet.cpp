@@ -28,6 +28,7 @@
 #include "shell/UnitLink.h"
 #include "shell/frmMain.h"
 #include "ui/common/CaptionSetters.h"
+#include "ui/common/FitText.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
 
@@ -130,8 +131,12 @@ void frmEQSet::BuildBands() {
         auto* fra = gfn_PlaceTwips(new QGroupBox(m_FraEQSet), kBandLeft + kBandStep * i, 240,
                                    kBandStep, 3090);
         m_FraEQ[gfn_Index(i)] = fra;
-        m_LblEQSet[gfn_Index(i + 1)] = gfn_PlaceTwips(new QLabel(fra), 0, 150, kBandStep, 210);
-        m_LblEQSet[gfn_Index(i + 1)]->setAlignment(Qt::AlignCenter);
+        // The band's name stands inside the frame's border lines.
+        QLabel* name = gfn_PlaceTwips(new QLabel(fra), 0, 150, kBandStep, 210);
+        const QRect inside = fra->contentsRect();
+        name->setGeometry(inside.left(), name->y(), inside.width(), name->height());
+        name->setAlignment(Qt::AlignCenter);
+        m_LblEQSet[gfn_Index(i + 1)] = name;
         auto* sld = new EqBandSlider(fra);
         sld->move(160 / 15, 420 / 15);  // 60 twips right of its design place
         sld->setObjectName(QString("sldEQset%1").arg(i));
@@ -256,6 +261,10 @@ void frmEQSet::sb_SetCaption() {
         int16_t i = 0;
         gsb_SetCaptionEX(this, i);
         gsb_SetCaption(typCtlArray(m_LblEQSet.begin(), m_LblEQSet.end()), i, 18);
+        // The band names fit their narrow frames ("125Hz" is wider than one at full width).
+        for (size_t band = 1; band <= 9; ++band) {
+            gsb_FitLabelText(*m_LblEQSet[band]);
+        }
         gsb_SetCaptionEX(m_FraEQSet, i);
         // Amp mode takes the first three list captions, unit mode the next three.
         if (!amp) {

@@ -47,6 +47,8 @@ class frmEQSet : public SettingDialog {
     QPushButton& cmdSend() { return *m_CmdSend; }
     QPushButton& cmdEqDsp() { return *m_CmdEqDsp; }
     QLabel& lblKZName() { return *m_LblKZName; }
+    QLabel& lblEQSet(int i) { return *m_LblEQSet[static_cast<size_t>(i)]; }
+    QGroupBox& fraEQ(int i) { return *m_FraEQ[static_cast<size_t>(i)]; }
     QLabel& lblComment(int i) { return *m_LblComment[static_cast<size_t>(i)]; }
     QLabel& lblEQMem(int i) { return *m_LblEQMem[static_cast<size_t>(i)]; }
     QLabel& lblEQBypassAll(int i) { return *m_LblBypass[static_cast<size_t>(i)]; }
