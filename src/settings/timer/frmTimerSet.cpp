@@ -24,6 +24,7 @@
 #include "ui/common/GridMenu.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameEditStart.h"
 #include "ui/common/NameEditor.h"
 #include "ui/common/NameLabel.h"
 
@@ -137,7 +138,7 @@ void frmTimerSet::BuildDayPage() {
     ev.MouseDown = [this](int16_t button, int16_t shift, float, float y) {
         msgDay_MouseDown(button, shift, y);
     };
-    BuildNameBoxes(
+    m_DayStart = BuildNameBoxes(
         m_FraDay[0], "txtNameD", *m_MsgDay, m_TxtBaseD, m_TxtNameD,
         [this](int32_t row, const std::string& name) {
             m_Model.RenameDay(row - 1, name);
@@ -145,7 +146,12 @@ void frmTimerSet::BuildDayPage() {
             sb_ChgWeekCombo();
             sb_ChgHoliDayCombo();
         },
-        [this](int32_t row) { PaintDayRow(row, true); });
+        [this](int32_t row) { PaintDayRow(row, true); },
+        [this] {
+            const auto& w = m_Model.Work();
+            OpenNameEditor(*m_MsgDay, *m_TxtNameD, *m_TxtBaseD, w.DayRow, w.Cnt[0],
+                           [&w](size_t i) { return w.DayTimer[i].Use == 1; });
+        });
     BuildEventList();
     BuildTimeEntry();
     BuildBars();
@@ -155,10 +161,10 @@ void frmTimerSet::BuildDayPage() {
 // edit starts. Each typed text goes to rename with the grid's row (not while the editor
 // fills itself) and marks the dialog changed; Enter goes back to the grid and leaving the
 // box hides both; each paints the row as selected again.
-void frmTimerSet::BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& grid,
-                                 VbTextBox*& base, VbTextBox*& edit,
-                                 std::function<void(int32_t, const std::string&)> rename,
-                                 std::function<void(int32_t)> paintSelected) {
+clsNameEditStart* frmTimerSet::BuildNameBoxes(
+    QWidget* parent, const char* name, FlexGrid& grid, VbTextBox*& base, VbTextBox*& edit,
+    std::function<void(int32_t, const std::string&)> rename,
+    std::function<void(int32_t)> paintSelected, std::function<void()> open) {
     base = new VbTextBox(parent);
     edit = new VbTextBox(parent);
     edit->setObjectName(name);
@@ -193,6 +199,7 @@ void frmTimerSet::BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& gr
         frame->SetVisible(false);
         paintSelected(grid.Model().Row());
     };
+    return new clsNameEditStart(grid.Model(), *edit, std::move(open), edit);
 }
 
 void frmTimerSet::BuildEventList() {
@@ -645,11 +652,19 @@ void frmTimerSet::msgDay_MouseDown(int16_t button, int16_t shift, float y) {
                          RedrawBars();
                          return true;
                      });
-        } else if (button == 1 && m_Model.Work().DayTimer[gfn_Index(row - 1)].Use == 1) {
-            gsb_SetInputTxt(m_State, g, *m_TxtNameD, *m_TxtBaseD, m_Model.Work().DayRow, 0, 0, 0,
-                            0);
+        } else if (button == 1) {
+            m_DayStart->Press();
         }
     });
+}
+
+void frmTimerSet::OpenNameEditor(FlexGrid& list, VbTextBox& edit, VbTextBox& base, int32_t lastRow,
+                                 int32_t count, const std::function<bool(size_t idx)>& inUse) {
+    FlexGridModel& g = list.Model();
+    const int32_t row = g.Row();
+    if (row >= 1 && row <= count && inUse(gfn_Index(row - 1))) {
+        gsb_SetInputTxt(m_State, g, edit, base, lastRow, 0, 0, 0, 0);
+    }
 }
 
 // The shared grid popup for list g of this dialog: the list's own clip and undo state goes

@@ -29,6 +29,7 @@ class QCheckBox;
 class TimeBar;
 class VbComboBox;
 class VbTextBox;
+class clsNameEditStart;
 
 class frmTimerSet : public SettingDialog {
     Q_OBJECT
@@ -114,9 +115,16 @@ class frmTimerSet : public SettingDialog {
 
   private:
     void BuildDayPage();
-    void BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& grid, VbTextBox*& base,
-                        VbTextBox*& edit, std::function<void(int32_t, const std::string&)> rename,
-                        std::function<void(int32_t)> paintSelected);
+    // The editor starts as every name grid's does (NameEditStart.h); open opens it.
+    clsNameEditStart* BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& grid,
+                                     VbTextBox*& base, VbTextBox*& edit,
+                                     std::function<void(int32_t, const std::string&)> rename,
+                                     std::function<void(int32_t)> paintSelected,
+                                     std::function<void()> open);
+    // Opens a program list's name editor over its current row (of count) when inUse says
+    // that program (by index) is in use.
+    void OpenNameEditor(FlexGrid& list, VbTextBox& edit, VbTextBox& base, int32_t lastRow,
+                        int32_t count, const std::function<bool(size_t idx)>& inUse);
     void BuildEventList();
     void BuildTimeEntry();
     void LayoutTimeEntry();
@@ -183,6 +191,7 @@ class frmTimerSet : public SettingDialog {
     PopupGrid* m_MsgDay = nullptr;
     VbTextBox* m_TxtBaseD = nullptr;
     VbTextBox* m_TxtNameD = nullptr;
+    clsNameEditStart* m_DayStart = nullptr;
     PopupGrid* m_MsgEvent = nullptr;
     QPushButton* m_CmdEvent = nullptr;
     QWidget* m_PicDummy = nullptr;
@@ -203,6 +212,7 @@ class frmTimerSet : public SettingDialog {
     PopupGrid* m_MsgHoliday = nullptr;
     VbTextBox* m_TxtBaseH = nullptr;
     VbTextBox* m_TxtNameH = nullptr;
+    clsNameEditStart* m_HolidayStart = nullptr;
     VbComboBox* m_CmbHoliday = nullptr;
     std::array<VbComboBox*, 6> m_CmbDate{};  // year, month, day of the start, then the end
     std::array<QCalendarWidget*, 2> m_Mvw{};

@@ -16,6 +16,7 @@
 #include "settings/timer/frmTimerSet.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
+#include "ui/common/NameEditStart.h"
 #include "ui/common/NameEditor.h"
 
 namespace {
@@ -47,13 +48,18 @@ void frmTimerSet::BuildHolidayPage() {
     ev.MouseDown = [this](int16_t button, int16_t shift, float, float y) {
         msgHoliday_MouseDown(button, shift, y);
     };
-    BuildNameBoxes(
+    m_HolidayStart = BuildNameBoxes(
         m_FraHoliday[0], "txtNameH", *m_MsgHoliday, m_TxtBaseH, m_TxtNameH,
         [this](int32_t row, const std::string& name) {
             m_Model.RenameHoliday(row - 1, name);
             m_MsgHoliday->Model().SetTextMatrix(row, 1, gfn_QText(name));
         },
-        [this](int32_t row) { PaintHolidayRow(row, true); });
+        [this](int32_t row) { PaintHolidayRow(row, true); },
+        [this] {
+            const auto& w = m_Model.Work();
+            OpenNameEditor(*m_MsgHoliday, *m_TxtNameH, *m_TxtBaseH, w.HolidayRow, w.Cnt[3],
+                           [&w](size_t i) { return w.HolidayTimer[i].Use == 1; });
+        });
     BuildHolidayDates();
 }
 
@@ -319,9 +325,8 @@ void frmTimerSet::msgHoliday_MouseDown(int16_t button, int16_t shift, float y) {
                          sb_DspCtrlH(k);
                          return true;
                      });
-        } else if (button == 1 && m_Model.Work().HolidayTimer[gfn_Index(row - 1)].Use == 1) {
-            gsb_SetInputTxt(m_State, g, *m_TxtNameH, *m_TxtBaseH, m_Model.Work().HolidayRow, 0, 0,
-                            0, 0);
+        } else if (button == 1) {
+            m_HolidayStart->Press();
         }
     });
 }

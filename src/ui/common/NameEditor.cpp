@@ -8,6 +8,7 @@
 #include "ui/common/FlexGridModel.h"
 #include "ui/common/KeyFilters.h"
 #include "ui/common/ListGrid.h"
+#include "ui/common/NameEditStart.h"
 
 namespace {
 
@@ -91,20 +92,29 @@ clsNameEditor::clsNameEditor(clsListGrid& list, VbTextBox& editBox, ITextBox& fr
             m_Hooks.RestoreDefault();
         }
     };
+    m_Start = std::make_unique<clsNameEditStart>(list.Grid(), editBox, [this] { Open(); });
 }
+
+clsNameEditor::~clsNameEditor() = default;
 
 void clsNameEditor::Hide() {
     m_Frame.SetVisible(false);
     m_Edit.SetVisible(false);
 }
 
-void clsNameEditor::OnMouseDown(int16_t button, int16_t shift) {
-    m_List.OnMouseDown(button, shift);
-    if (button != 1 || (m_Hooks.InUse && !m_Hooks.InUse())) {
+void clsNameEditor::Open() {
+    if (m_Hooks.InUse && !m_Hooks.InUse()) {
         return;
     }
     gsb_SetInputTxt(m_State, m_List.Grid(), m_Edit, m_Frame, m_LastRow, m_Adjust.Top, m_Adjust.Left,
                     m_Adjust.Height, m_Adjust.Width);
+}
+
+void clsNameEditor::OnMouseDown(int16_t button, int16_t shift) {
+    m_List.OnMouseDown(button, shift);
+    if (button == 1) {
+        m_Start->Press();
+    }
 }
 
 void clsNameEditor::OnLeaveCell() {

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class FlexGridModel;
 class ITextBox;
 class VbTextBox;
 class clsListGrid;
+class clsNameEditStart;
 
 // Edit states of a dialog with an in-place name editor (the dialog's own busy state).
 enum enmEditState : int16_t {
@@ -28,8 +30,9 @@ void gsb_SetInputTxt(int16_t& EditState, FlexGridModel& Grid, ITextBox& EditBox,
                      int16_t WidthAdj);
 
 // The handlers every dialog with an in-place name editor runs, hooked to its grid and its
-// two boxes. A first click selects a row; a second click on it opens the editor (unless
-// InUse says the row's item is out of use); typing copies the name into the record (Rename)
+// two boxes. A first click selects a row; a second click on it, a double click or a key
+// typed on it opens the editor as NameEditStart.h starts it (unless InUse says the row's
+// item is out of use); typing copies the name into the record (Rename)
 // and column 1 and marks the row changed; Enter returns to the grid; losing the focus
 // closes the editor. While the editor has the focus the dialog's default button steps
 // aside (TakeDefault, RestoreDefault).
@@ -49,11 +52,14 @@ class clsNameEditor {
 
     clsNameEditor(clsListGrid& list, VbTextBox& editBox, ITextBox& frameBox, int16_t& editState,
                   typHooks hooks, typAdjust adjust = typAdjust{0, 0, 0, 0});
+    ~clsNameEditor();
 
     int32_t LastRow() const { return m_LastRow; }
 
   private:
     void Hide();
+    // Opens the editor over the current row when it may.
+    void Open();
     void OnMouseDown(int16_t button, int16_t shift);
     void OnLeaveCell();
     void OnSelChange();
@@ -66,4 +72,5 @@ class clsNameEditor {
     typHooks m_Hooks;
     typAdjust m_Adjust;
     int32_t m_LastRow = 0;
+    std::unique_ptr<clsNameEditStart> m_Start;
 };

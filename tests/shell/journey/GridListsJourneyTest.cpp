@@ -14,6 +14,7 @@
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
 #include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbTextBox.h"
 #include "settings/cio/frmCinSet.h"
 #include "settings/cio/frmCoutSet.h"
 #include "settings/emergency/frmEVMsgSet.h"
@@ -240,6 +241,15 @@ TEST_F(GridListsJourneyTest, ACheckMarkListTogglesOnlyTheRowTheUserIsOn) {
     }
 }
 
+// The name list of a pattern kind, its page shown.
+std::function<FlexGrid&(QDialog&)> fn_PtnList(int16_t kind) {
+    return [kind](QDialog& d) -> FlexGrid& {
+        auto& f = As<frmPtnSet>(d);
+        f.tabPtnSet().setCurrentIndex(kind);
+        return f.List(kind);
+    };
+}
+
 template <class T>
 std::function<FlexGrid&(QDialog&)> fn_TabList(int tab, FlexGrid& (T::*list)()) {
     return [tab, list](QDialog& d) -> FlexGrid& {
@@ -251,13 +261,6 @@ std::function<FlexGrid&(QDialog&)> fn_TabList(int tab, FlexGrid& (T::*list)()) {
 
 TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
     StartOnSample("UPDATE amp_tbl SET EQ = 1");  // the EQ dialog lists amplifiers with EQ
-    const auto ptnList = [](int16_t kind) {
-        return [kind](QDialog& d) -> FlexGrid& {
-            auto& f = As<frmPtnSet>(d);
-            f.tabPtnSet().setCurrentIndex(kind);
-            return f.List(kind);
-        };
-    };
     const std::vector<typListCase> grids = {
         {"KZ unit, slots", KzDialog(1, kKzCmdSlot),
          [](QDialog& d) -> FlexGrid& { return As<frmKZProperty>(d).msgSlot(); }, 0, 8},
@@ -273,11 +276,11 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
          [](QDialog& d) -> FlexGrid& { return As<frmEQSet>(d).msgLst(); }, 0, 1},
         {"EV messages, first list", UnitDialog(kKzCmdEvMsg),
          [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }, 0, 1},
-        {"control output patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnCout), 0, 1},
-        {"interrupt patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnInt), 0, 1},
-        {"EV patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnEV), 0, 1},
-        {"base patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnBase), 0, 1},
-        {"volume patterns", UnitDialog(kKzCmdPtn), ptnList(kPtnVol), 0, 1},
+        {"control output patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnCout), 0, 1},
+        {"interrupt patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnInt), 0, 1},
+        {"EV patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnEV), 0, 1},
+        {"base patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnBase), 0, 1},
+        {"volume patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnVol), 0, 1},
         {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay), 0, 1},
         {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday), 0, 1},
         {"emergency patterns", UnitDialog(kKzCmdEmr),
@@ -306,6 +309,116 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
             ASSERT_EQ(popup.Shown.size(), 2U);
             EXPECT_TRUE(popup.Shown[1][5]) << "the cut can be undone";
             EXPECT_EQ(fn_RowTexts(grid, list.Row), before);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
+// A double click as the window system delivers it to the window: the program has handled
+// the first press and release before the second press comes, which the window then gives
+// to the widget under the pointer.
+void fn_DoubleClick(QWidget& window, QPoint at) {
+    static int stamp = 1 << 24;
+    stamp += 100000;  // far from any earlier press: no triple click
+    QWindow* w = window.windowHandle();
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton},
+        {QEvent::MouseButtonPress, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton}};
+    for (const auto& [type, held] : steps) {
+        qt_handleMouseEvent(w, QPointF(at), global, held, Qt::LeftButton, type, {}, ++stamp);
+        QApplication::processEvents();
+    }
+}
+
+// Every list with an in-place name editor starts it alike: a key typed on the selected row
+// opens the editor with that key as the name, and a double click, on the selected row or on
+// another, opens it with the whole name selected (the second press of a double click on the
+// selected row lands on the editor the first press opened).
+TEST_F(GridListsJourneyTest, EveryNameListStartsItsEditorTheSameWay) {
+    StartOnSample(
+        "UPDATE cout_tbl SET Name = 'Front door ' || TermNo;"
+        "UPDATE cin_tbl SET Name = 'Fire panel ' || TermNo;"
+        "UPDATE rmsw_tbl SET Name = 'Call key ' || SWNo;"
+        "UPDATE evmsg_tbl SET Name = 'Chime message ' || EVNo, Kind = 1;"
+        "UPDATE dayprogram_tbl SET Name = 'Day program ' || DayProgramID, Use = 1"
+        "  WHERE DayProgramID <= 3;"
+        "UPDATE holidayprogram_tbl SET Name = 'Holiday ' || Id, Use = 1 WHERE Id <= 3;"
+        "UPDATE outptn_tbl SET Name = 'Output pattern ' || CoutPtnID, Use = 1"
+        "  WHERE CoutPtnID <= 3;"
+        "UPDATE intptn_tbl SET Name = 'Interrupt ' || IntPtnID, Use = 1 WHERE IntPtnID <= 3;"
+        "UPDATE evptn_tbl SET Name = 'EV pattern ' || EVPtnID, Use = 1 WHERE EVPtnID <= 3;"
+        "UPDATE baseptn_tbl SET Name = 'Base pattern ' || BasePtnID, Use = 1"
+        "  WHERE BasePtnID <= 3;"
+        "UPDATE volptn_tbl SET Name = 'Volume pattern ' || VolPtnID, Use = 1"
+        "  WHERE VolPtnID <= 3;"
+        "UPDATE svfact_tbl SET Name = 'Fault group ' || SvFactID, Use = 1 WHERE SvFactID <= 3;");
+    const std::vector<typListCase> lists = {
+        {"control outputs", UnitDialog(kKzCmdCout),
+         [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }},
+        {"control inputs", UnitDialog(kKzCmdCin),
+         [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); }},
+        {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }},
+        {"EV messages", UnitDialog(kKzCmdEvMsg),
+         [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }},
+        {"control output patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnCout)},
+        {"interrupt patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnInt)},
+        {"EV patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnEV)},
+        {"base patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnBase)},
+        {"volume patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnVol)},
+        {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay)},
+        {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday)},
+        {"supervision factors", UnitDialog(kKzCmdSvFact),
+         [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }},
+    };
+    // The name editor that has the focus, open.
+    const auto editor = []() -> VbTextBox* {
+        auto* box = qobject_cast<VbTextBox*>(QApplication::focusWidget());
+        return box != nullptr && box->isVisible() ? box : nullptr;
+    };
+    for (const typListCase& list : lists) {
+        SCOPED_TRACE(list.Name);
+        const bool opened = list.Open([&](QDialog& d) {
+            FlexGrid& grid = list.List(d);
+            ASSERT_TRUE(grid.isVisible());
+            const auto doubleClick = [&](int32_t row) {
+                fn_DoubleClick(d, grid.viewport()->mapTo(&d, fn_CellPoint(grid, row, 1)));
+            };
+            fn_Press(grid, 2, 1, Qt::LeftButton);
+            ASSERT_EQ(grid.Model().Row(), 2);
+            ASSERT_EQ(editor(), nullptr) << "the click that selects a row does not edit";
+
+            QTest::keyClicks(&grid, "Q");
+            QApplication::processEvents();
+            VbTextBox* box = editor();
+            ASSERT_NE(box, nullptr) << "typing on the selected row opens the editor";
+            EXPECT_EQ(box->text().toStdString(), "Q");
+            EXPECT_EQ(grid.Model().TextMatrix(2, 1).toStdString(), "Q");
+
+            fn_Press(grid, 1, 1, Qt::LeftButton);  // leaves the editor, selects row 1
+            ASSERT_EQ(editor(), nullptr);
+            ASSERT_EQ(grid.Model().Row(), 1);
+            const QString first = grid.Model().TextMatrix(1, 1);
+            ASSERT_TRUE(first.contains(' ')) << first.toStdString();
+            doubleClick(1);
+            box = editor();
+            ASSERT_NE(box, nullptr) << "a double click on the selected row opens the editor";
+            EXPECT_EQ(box->text(), first);
+            EXPECT_EQ(box->selectedText(), first) << "the whole name selected";
+
+            const QString third = grid.Model().TextMatrix(3, 1);
+            doubleClick(3);
+            box = editor();
+            ASSERT_NE(box, nullptr) << "a double click on another row opens the editor";
+            EXPECT_EQ(grid.Model().Row(), 3);
+            EXPECT_EQ(box->text(), third);
+            EXPECT_EQ(box->selectedText(), third);
+            QTest::keyClicks(box, "New");
+            EXPECT_EQ(grid.Model().TextMatrix(3, 1).toStdString(), "New");
         });
         EXPECT_TRUE(opened);
         EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
