@@ -153,9 +153,10 @@ TEST_F(AudioFormTest, EqBandNamesFitInsideTheirFrames) {
         EXPECT_EQ(name.text().toStdString(), names[i]) << "shown whole";
         EXPECT_LE(QFontMetrics(name.font()).horizontalAdvance(name.text()),
                   name.contentsRect().width());
+        // Clear of the frame's border lines by a gap.
         const QRect inside = form->fraEQ(i).contentsRect();
-        EXPECT_GE(name.geometry().left(), inside.left());
-        EXPECT_LE(name.geometry().right(), inside.right());
+        EXPECT_GT(name.geometry().left(), inside.left());
+        EXPECT_LT(name.geometry().right(), inside.right());
         EXPECT_GT(inside.left(), 0) << "the frame's border line lies outside";
     }
 }

@@ -40,6 +40,8 @@ constexpr int32_t kEqVisibleRows = 17;
 // The band frames in the EQ frame: band i at kBandLeft + kBandStep × i.
 constexpr int32_t kBandLeft = 60;
 constexpr int32_t kBandStep = 570;
+// Pixels between a band's name and its frame's border lines.
+constexpr int kBandNameGap = 2;
 
 QColor fn_Rgb(uint32_t rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -131,9 +133,9 @@ void frmEQSet::BuildBands() {
         auto* fra = gfn_PlaceTwips(new QGroupBox(m_FraEQSet), kBandLeft + kBandStep * i, 240,
                                    kBandStep, 3090);
         m_FraEQ[gfn_Index(i)] = fra;
-        // The band's name stands inside the frame's border lines.
+        // The band's name stands inside the frame's border lines, a gap clear of them.
         QLabel* name = gfn_PlaceTwips(new QLabel(fra), 0, 150, kBandStep, 210);
-        const QRect inside = fra->contentsRect();
+        const QRect inside = fra->contentsRect().adjusted(kBandNameGap, 0, -kBandNameGap, 0);
         name->setGeometry(inside.left(), name->y(), inside.width(), name->height());
         name->setAlignment(Qt::AlignCenter);
         m_LblEQSet[gfn_Index(i + 1)] = name;
