@@ -4,7 +4,8 @@
 // Widgets: the viewport picMain holds the canvas picBase, which our two QScrollBars move with
 // the model's arithmetic (1 unit = 10 twips). Panels are frames on the canvas with their
 // command buttons (real QPushButtons) inside; name boxes are the framework's text boxes,
-// whose typed, pasted and composed text passes the name filter. Lines, pictures and labels are
+// whose typed, pasted and composed text passes the name filter, showing a long name's start
+// and "…" while not edited (DgmNameBox.h). Lines, pictures and labels are
 // painted by the canvas under the windowed controls; panel border lines by their panel under its
 // buttons; the red hover frame by a transparent layer above everything. Sync() makes the widgets
 // match the model after any change; SyncMarks() only repaints the lines and the frame.
