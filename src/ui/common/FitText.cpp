@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -60,7 +61,11 @@ void gsb_FitLabelText(QLabel& label) {
     const QString text = label.text();
     const int room =
         label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
-    const typFitText fit = gfn_FitText(label.font(), text, room);
+    // Measured as the label lays the text out: the advance rounded up to whole pixels.
+    const auto laidOut = [](const QFont& font, const QString& t) {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), 0, t).width();
+    };
+    const typFitText fit = gfn_FitText(label.font(), text, room, laidOut);
     label.setFont(fit.Font);
     label.setText(fit.Text);
     label.setToolTip(fit.Cut ? text : QString());
