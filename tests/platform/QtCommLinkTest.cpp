@@ -189,8 +189,8 @@ TEST_F(PtyLinkTest, AWriteToAGoneDeviceFailsAndTheReopenedPortSendsNothingStale)
     link.SetDeviceKey(device);
     StartUnit();
     ASSERT_EQ(drv.InitMSComm(), kTrue);
-    runner.HangUpAfter(0);
-    while (std::filesystem::exists(device)) {
+    runner.HangUpAfter(0, [device] { std::filesystem::remove(device); });
+    while (std::filesystem::is_symlink(device)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     g_CommDlgLoaded = -1;

@@ -55,9 +55,14 @@ class PortGoneTest : public ShellTest {
         window.ItemAction(kMenuFile, 1)->trigger();
         ASSERT_EQ(g_ProjectPath, site);
     }
+    // The device goes away once the unit has taken bytes bytes of the program's, its name with
+    // it: the freed pseudo-terminal number may be taken by another test's line at once.
+    void Unplug(uint64_t bytes) {
+        Port->HangUpAfter(bytes, [device = Device] { std::filesystem::remove(device); });
+    }
     // The device goes away while no operation runs; the program notices it by itself.
     void UnplugWhileIdle() {
-        Port->HangUpAfter(0);
+        Unplug(0);
         ASSERT_TRUE(QTest::qWaitFor([] { return g_CommDrv.PortLost(); }, 10000));
         EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
     }
@@ -113,7 +118,7 @@ TEST_P(PortGoneTableTest, TheOperationEndsWithOneMessageThatNamesTheDevice) {
     if (c.BytesBefore == 0) {
         UnplugWhileIdle();
     } else {
-        Port->HangUpAfter(c.BytesBefore);
+        Unplug(c.BytesBefore);
     }
     const std::string ended = c.BytesBefore == 0 ? NotOpened() : Lost();
     switch (c.Op) {

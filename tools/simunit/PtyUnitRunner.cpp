@@ -153,7 +153,8 @@ void PtyUnitRunner::sb_ArmTimer() {
     m_ArmedNs = due;
 }
 
-void PtyUnitRunner::HangUpAfter(uint64_t bytes) {
+void PtyUnitRunner::HangUpAfter(uint64_t bytes, std::function<void()> first) {
+    m_BeforeHangUp = std::move(first);
     m_HangUpAt = bytes;
     if (bytes == 0) {
         Post([this] { sb_HangUp(); });
@@ -162,6 +163,9 @@ void PtyUnitRunner::HangUpAfter(uint64_t bytes) {
 
 // The bytes the unit was still to see or send go with the line.
 void PtyUnitRunner::sb_HangUp() {
+    if (m_BeforeHangUp) {
+        std::exchange(m_BeforeHangUp, Task{})();
+    }
     for (int* fd : {&m_Fd, &m_KeepFd}) {
         if (*fd >= 0) {
             close(*fd);

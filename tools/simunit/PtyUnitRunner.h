@@ -48,8 +48,11 @@ class PtyUnitRunner {
     int64_t NowUs() const { return (m_Now - m_StartNs) / 1000; }
     // Closes the line from the unit's side, as a device that is pulled or switched off, once
     // the runner has read at least bytes bytes of the program's (0: at once). The program's
-    // side then hangs up, and a pseudo-terminal's device path is gone. Safe from any thread.
-    void HangUpAfter(uint64_t bytes);
+    // side then hangs up, and a pseudo-terminal's device path is gone. first, when given, runs
+    // on the runner's thread just before the line closes: a test removes there the stable name
+    // it gave the device, as a pulled adapter's name goes, so that the name never leads to the
+    // next pseudo-terminal that takes the freed number. Safe from any thread.
+    void HangUpAfter(uint64_t bytes, std::function<void()> first = {});
 
     std::atomic<uint64_t> BytesFromPc{0};
     std::atomic<uint64_t> BytesToPc{0};
@@ -86,5 +89,6 @@ class PtyUnitRunner {
     std::mutex m_PostLock;
     std::vector<Task> m_Posted;
     std::atomic<bool> m_Stop{false};
+    Task m_BeforeHangUp;  // set before m_HangUpAt, which publishes it to the runner's thread
     std::atomic<uint64_t> m_HangUpAt{UINT64_MAX};
 };
