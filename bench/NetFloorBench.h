@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,6 +95,19 @@ class clsNetFloor {
             std::fprintf(stderr, "the project cannot be put back: %s\n", error.c_str());
             std::exit(1);
         }
+    }
+
+    // Opens the program's project afresh as it was before the operation, as a user meets it
+    // after opening a project: a new connection with nothing prepared and nothing kept. The
+    // caller reads the project's lists after it (untimed work of a first-operation run).
+    void ReopenProgramFile(const std::string& project) const {
+        g_ProjectDb.CloseDB();
+        Copy(m_Before, project);
+        if (g_ProjectDb.OpenDB(project) != kTrue) {
+            std::fprintf(stderr, "the project cannot be opened again: %s\n", project.c_str());
+            std::exit(1);
+        }
+        gsb_NoDiskFlushes();
     }
 
     // The benchmark of the floor: each run replays the change on a warm connection to a copy

@@ -117,3 +117,19 @@ inline int gfn_RunWithRatio(int argc, char** argv, const char* what, const std::
     reporter.PrintRatio(what, measured, reference, base);
     return gfn_BenchFinish();
 }
+
+// Runs the benchmarks of the program and prints the ratios of the first operation after
+// opening the project (first) and of a later operation on the same connection (later) to
+// base, each named as such.
+inline int gfn_RunFirstAndLater(int argc, char** argv, const std::string& what,
+                                const std::string& first, const std::string& later,
+                                const char* reference, const std::string& base) {
+    gsb_BenchInitialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio((what + ", first operation after opening the project").c_str(), first,
+                        reference, base);
+    reporter.PrintRatio((what + ", later operation (after a first on the same connection)").c_str(),
+                        later, reference, base);
+    return gfn_BenchFinish();
+}

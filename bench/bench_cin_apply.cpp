@@ -57,6 +57,7 @@ bool ApplyAllInputs(clsCinSetModel& model) {
 clsNetFloor* g_Floor = nullptr;
 std::string g_Path;
 
+// A later Apply on the same connection, after a first, untimed one.
 void BM_CinApply128(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -72,12 +73,31 @@ void BM_CinApply128(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first Apply after opening the project, as a user meets it: each run opens a fresh copy
+// of the project, reads its lists and loads the dialog (untimed).
+void BM_CinApplyFirstAfterOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_Floor->ReopenProgramFile(g_Path);
+        clsCinSetModel model;
+        const bool loaded = gfn_ReadData() == 0 && LoadAllInputs(model);
+        state.ResumeTiming();
+        if (!loaded || !ApplyAllInputs(model)) {
+            state.SkipWithError("the Apply failed");
+            break;
+        }
+    }
+    g_Floor->CheckProgramRun(state, g_Path);
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
 BENCHMARK(BM_CinApply128)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_CinApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -111,9 +131,9 @@ int main(int argc, char** argv) {
     }
     floor.TakeAfter(g_Path, "the control input Apply");
     g_Floor = &floor;
-    const int result =
-        gfn_RunWithRatio(argc, argv, "control input Apply, 128 inputs and 315 factors",
-                         "BM_CinApply128", "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLater(
+        argc, argv, "control input Apply, 128 inputs and 315 factors",
+        "BM_CinApplyFirstAfterOpening", "BM_CinApply128", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(g_Path).parent_path());
     return result;

@@ -4,10 +4,10 @@
 // rows' net change in one transaction, on a copy of the same file. Disk flushes are off on
 // both connections.
 //
-// The timed deletions run on the open project after a first, untimed one, as a user's edit
-// runs after earlier ones: the rows with a map in use are known from then on (RowSets.h) and
-// kept current by the changes between runs. The first deletion after opening a project tests
-// every row of the pattern and map tables once more.
+// Two figures: the first deletion after opening the project, as a user meets it (each run
+// opens a fresh copy of the project and reads its lists, untimed, then deletes), and a later
+// deletion on the same connection, after a first, untimed one (each run puts the rows back,
+// untimed, on the open project).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -96,12 +96,28 @@ void BM_DelSfFromTheDiagram(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, kWork);
 }
 
+void BM_DelSfFirstAfterOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_Floor->ReopenProgramFile(kWork);
+        if (gfn_ReadData() != 0) {
+            state.SkipWithError("project not read");
+            break;
+        }
+        state.ResumeTiming();
+        gsb_DelSF(8, false);
+    }
+    g_Floor->CheckProgramRun(state, kWork);
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
 BENCHMARK(BM_DelSfFromTheDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_DelSfFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -115,11 +131,9 @@ int main(int argc, char** argv) {
     gsb_DelSF(8, false);
     floor.TakeAfter(kWork, "one SF deletion");
     g_Floor = &floor;
-    gsb_BenchInitialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("SF deletion", "BM_DelSfFromTheDiagram", "net floor", "BM_NetChangeFloor");
-    const int result = gfn_BenchFinish();
+    const int result =
+        gfn_RunFirstAndLater(argc, argv, "SF deletion", "BM_DelSfFirstAfterOpening",
+                             "BM_DelSfFromTheDiagram", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(kFolder);
     return result;

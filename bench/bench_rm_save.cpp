@@ -82,11 +82,37 @@ std::string PrepareNineUnits(clsRmPropModel& model) {
     return model.Work().RmSwCnt == 105 ? "" : "the unit has no room for nine expansion units";
 }
 
-// Each run starts from the project as it was before the first save.
+// A later save on the same connection, after a first, untimed one: each run starts from the
+// project as it was before the first save.
 void BM_RmSaveFmToNineUnits(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Reset();
+        clsRmPropModel model;
+        if (const std::string error = PrepareNineUnits(model); !error.empty()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.ResumeTiming();
+        if (model.Save() != 0) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+    g_Floor->CheckProgramRun(state, g_Path);
+}
+
+// The first save after opening the project, as a user meets it: each run opens a fresh copy
+// of the project, reads its lists and prepares the window (untimed).
+void BM_RmSaveFirstAfterOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_Floor->ReopenProgramFile(g_Path);
+        if (gfn_ReadData() != 0) {
+            state.SkipWithError("project not read");
+            break;
+        }
+        BuildRmMng();
         clsRmPropModel model;
         if (const std::string error = PrepareNineUnits(model); !error.empty()) {
             state.SkipWithError(error.c_str());
@@ -107,6 +133,8 @@ void BM_NetChangeFloor(benchmark::State& state) {
 
 BENCHMARK(BM_RmSaveFmToNineUnits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_RmSaveFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -141,8 +169,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the RM save");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunWithRatio(argc, argv, "RM save, FM-6400 to RM-6400 with 9 units",
-                                        "BM_RmSaveFmToNineUnits", "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLater(argc, argv, "RM save, FM-6400 to RM-6400 with 9 units",
+                                            "BM_RmSaveFirstAfterOpening", "BM_RmSaveFmToNineUnits",
+                                            "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

@@ -44,10 +44,27 @@ bool ApplyOneModule() {
     return model.Load(1, 1, kSlot) == 0 && model.SetModule(kSlot, 1) == 0 && model.Apply() == 0;
 }
 
+// A later Apply on the same connection, after a first, untimed one.
 void BM_SfApplyOneModule(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Reset();
+        state.ResumeTiming();
+        if (!ApplyOneModule()) {
+            state.SkipWithError("the Apply failed");
+            break;
+        }
+    }
+    g_Floor->CheckProgramRun(state, g_Path);
+}
+
+// The first Apply after opening the project, as a user meets it: each run opens a fresh copy
+// of the project and reads its lists (untimed).
+void BM_SfApplyFirstAfterOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_Floor->ReopenProgramFile(g_Path);
+        gfn_ReadData();
         state.ResumeTiming();
         if (!ApplyOneModule()) {
             state.SkipWithError("the Apply failed");
@@ -63,6 +80,8 @@ void BM_NetChangeFloor(benchmark::State& state) {
 
 BENCHMARK(BM_SfApplyOneModule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_SfApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -94,8 +113,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the SF Apply of one module");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunWithRatio(argc, argv, "SF Apply of one module", "BM_SfApplyOneModule",
-                                        "net floor", "BM_NetChangeFloor");
+    const int result =
+        gfn_RunFirstAndLater(argc, argv, "SF Apply of one module", "BM_SfApplyFirstAfterOpening",
+                             "BM_SfApplyOneModule", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

@@ -136,7 +136,8 @@ bool OkEveryPattern(clsSvFactModel& model) {
     return model.Save() == 0;
 }
 
-// Each run starts from the project as it was before the first save.
+// A later OK on the same connection, after a first, untimed one: each run starts from the
+// project as it was before the first save.
 void BM_SvFactOkEveryPattern(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -146,6 +147,23 @@ void BM_SvFactOkEveryPattern(benchmark::State& state) {
         state.counters["outputs"] = model.Work().CoutCnt;
         state.ResumeTiming();
         if (!OkEveryPattern(model)) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+    g_Floor->CheckProgramRun(state, g_Path);
+}
+
+// The first OK after opening the project, as a user meets it: each run opens a fresh copy of
+// the project, reads its lists and loads the editor (untimed).
+void BM_SvFactOkFirstAfterOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_Floor->ReopenProgramFile(g_Path);
+        clsSvFactModel model;
+        const bool loaded = gfn_ReadData() == 0 && model.Load(1) == 0;
+        state.ResumeTiming();
+        if (!loaded || !OkEveryPattern(model)) {
             state.SkipWithError("the save failed");
             break;
         }
@@ -163,6 +181,8 @@ BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteReadAndPlainFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvFactOkEveryPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_SvFactOkFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -205,8 +225,13 @@ int main(int argc, char** argv) {
                         "BM_RawSqliteRead");
     reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpen",
                         "raw SQLite and plain tables", "BM_RawSqliteReadAndPlainFill");
-    reporter.PrintRatio("OK after changing every pattern", "BM_SvFactOkEveryPattern", "net floor",
-                        "BM_NetChangeFloor");
+    reporter.PrintRatio(
+        "OK after changing every pattern, first operation after opening the project",
+        "BM_SvFactOkFirstAfterOpening", "net floor", "BM_NetChangeFloor");
+    reporter.PrintRatio(
+        "OK after changing every pattern, later operation (after a first on the"
+        " same connection)",
+        "BM_SvFactOkEveryPattern", "net floor", "BM_NetChangeFloor");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
