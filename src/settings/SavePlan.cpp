@@ -2,7 +2,6 @@
 
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
-#include "data/db/ReadOnce.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/DialogContract.h"
 #include "platform/ProgressSink.h"
@@ -56,9 +55,6 @@ std::string gfn_CallArgs(std::initializer_list<int32_t> values) {
 }
 
 int16_t gfn_RunSavePlan(const char* procName, const typSavePlan& plan) {
-    // The upkeep runs of a save read the same tables again and again: each read is kept while
-    // its table does not change (ReadOnce.h).
-    const clsReadOnce once(g_ProjectDb);
     int16_t result = -2;
     {
         ProgressScope progress(plan.ProgressTotal, plan.ProgressOwner);
@@ -78,7 +74,6 @@ int16_t gfn_RunSavePlanUncommitted(const char* procName, const typSavePlan& plan
                                    const std::function<void()>& use) {
     // -1 marks a plan that ran and was used: the edit then ends, and so rolls back, with it.
     constexpr int16_t kUsed = -1;
-    const clsReadOnce once(g_ProjectDb);
     int16_t result = -2;
     {
         ProgressScope progress(plan.ProgressTotal, plan.ProgressOwner);

@@ -10,6 +10,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "data/tables/KzTables.h"
+#include "data/tables/TableFrame.h"
 #include "diagram/edit/RmWindows.h"
 #include "settings/SavePlan.h"
 #include "settings/kz/KzSlotKinds.h"
@@ -180,36 +181,62 @@ TEST_F(KzPropSaveTest, AFailureMidSaveChangesNothing) {
     }
 }
 
-int CountSelects(unsigned, void* selects, void*, void* sql) {
-    *static_cast<int*>(selects) += std::string(static_cast<const char*>(sql)).starts_with("SELECT");
-    return 0;
+void PlanExec(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sql;
 }
 
-// The calls of a save run with their reads kept (ReadOnce.h): the same read in two calls runs
-// one select, and a write to its table between them makes the next one read afresh.
-TEST_F(KzPropSaveTest, TheCallsOfASaveKeepTheirReads) {
+std::string PlanCell(const std::string& sql) {
+    const auto rows = gfn_ProjectQuery(sql);
+    return rows.empty() || rows.front().empty() ? "" : rows.front().front();
+}
+
+// Every read and every write of a save's calls meets the rows as the calls before it left
+// them: a read after a write of its own table, a read whose condition reads another table
+// after that table changed, and an update that a relation refused, run again once its parent
+// row is there.
+TEST_F(KzPropSaveTest, EachCallOfASaveMeetsTheRowsTheCallsBeforeItLeft) {
     Open(1);
+    PlanExec("CREATE TABLE t_parent (Id INTEGER PRIMARY KEY)");
+    PlanExec(
+        "CREATE TABLE t_child (Id INTEGER PRIMARY KEY, ParentId INTEGER REFERENCES t_parent(Id))");
+    PlanExec("CREATE TABLE t_pick (Id INTEGER PRIMARY KEY)");
+    PlanExec("INSERT INTO t_parent VALUES (1); INSERT INTO t_child VALUES (1, 1)");
     std::vector<std::string> names;
+    std::vector<size_t> picked;
     const auto read = [&names] {
         std::vector<typKz> rows;
         gfn_KZSelectRs(1, rows);
         names.push_back(rows.empty() ? "" : rows.front().Name);
         return int16_t{0};
     };
+    const auto readPicked = [&picked] {
+        std::vector<typKz> rows;
+        gfn_SelectRows("gfn_TestPicked", gfn_KzDesc(), enmSelShape::B, rows,
+                       "KZId IN (SELECT Id FROM t_pick)", "KZId");
+        picked.push_back(rows.size());
+        return int16_t{0};
+    };
+    const auto move = [] {
+        g_ProjectDb.UpdateDB("t_child", "ParentId=2", "Id=1");
+        return int16_t{0};
+    };
     typSavePlan plan;
     plan.Add("read", 0, read);
-    plan.Add("read again", 0, read);
     plan.Add("rename", 0,
              [] { return g_ProjectDb.UpdateDB("kz_tbl", "Name='Renamed'", "KZId=1"); });
     plan.Add("read after the write", 0, read);
-    int selects = 0;
-    sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountSelects, &selects);
+    plan.Add("read the picked units", 0, readPicked);
+    plan.Add("pick unit 1", 0, [] { return g_ProjectDb.InsertDB("t_pick", "Id", "(1)"); });
+    plan.Add("read the picked units again", 0, readPicked);
+    plan.Add("move to a missing parent", 0, move);
+    plan.Add("add the parent", 0, [] { return g_ProjectDb.InsertDB("t_parent", "Id", "(2)"); });
+    plan.Add("move again", 0, move);
     EXPECT_EQ(gfn_RunSavePlan("gsb_TestSave", plan), 0);
-    sqlite3_trace_v2(g_ProjectDb.Handle(), 0, nullptr, nullptr);
-    EXPECT_EQ(selects, 2);
-    ASSERT_EQ(names.size(), 3U);
-    EXPECT_EQ(names[0], names[1]);
-    EXPECT_EQ(names[2], "Renamed");
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_EQ(names[1], "Renamed");
+    EXPECT_EQ(picked, (std::vector<size_t>{0, 1}));
+    EXPECT_EQ(PlanCell("SELECT ParentId FROM t_child WHERE Id=1"), "2");
 }
 
 }  // namespace

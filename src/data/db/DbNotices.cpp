@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/db/KeptRows.h"
-#include "data/db/ReadOnce.h"
 #include "data/db/RowSets.h"
 
 namespace {
@@ -14,7 +13,6 @@ namespace {
 // The hooks' argument is the keeper of the connection, which names it.
 void fn_RowChanged(void* arg, int op, const char*, const char* table, sqlite3_int64 rowid) {
     auto* kept = static_cast<clsKeptRows*>(arg);
-    clsReadOnce::TableChanged(kept->Db(), table);
     clsRowSets::RowChanged(kept->Db(), table, rowid);
     kept->RowChanged(op, table);
 }
@@ -54,7 +52,6 @@ bool fn_ChangesSchema(int action) {
 
 // Every store of the connection drops what it keeps: tables may have gone or come.
 void fn_SchemaChanged(clsKeptRows& kept) {
-    clsReadOnce::DropAll(kept.Db());
     clsRowSets::DropAll(kept.Db());
     kept.SchemaChanged();
 }
@@ -121,7 +118,6 @@ void gsb_NameEveryChange(clsKeptRows& kept) {
 }
 
 void gsb_DropKeptRows(sqlite3* db, clsKeptRows* kept) {
-    clsReadOnce::DropAll(db);
     clsRowSets::DropAll(db);
     if (kept != nullptr) {
         kept->DropAll();

@@ -1,14 +1,13 @@
 #pragma once
 // The engine's notices of changes on one connection, for the stores that keep what they have
-// read: the reads of an operation (ReadOnce.h), the rows that meet a condition (RowSets.h) and
-// the rows of the table engine (KeptRows.h). The engine takes one update hook, one rollback
-// hook and one authorizer per connection, so one dispatcher serves them all. It installs the
-// hooks when the connection is held, and the authorizer when the first row is kept, the first
-// operation keeps its reads or the first row set is asked for (the engine then prepares every
-// statement again under it):
+// read: the rows that meet a condition (RowSets.h) and the rows of the table engine
+// (KeptRows.h). The engine takes one update hook, one rollback hook and one authorizer per
+// connection, so one dispatcher serves them all. It installs the hooks when the connection is
+// held, and the authorizer when the first row is kept or the first row set is asked for (the
+// engine then prepares every statement again under it):
 //
-//   a row inserted, updated or deleted   the reads and rows kept of its table go (the
-//     (also by a cascade)                 keeper's own one-row write aside); the row sets
+//   a row inserted, updated or deleted   the rows kept of its table go (the keeper's
+//     (also by a cascade)                 own one-row write aside); the row sets
 //                                         test that row again
 //   a DELETE without a condition         made to delete row by row, so that every row is named
 //   a rollback of the transaction        all drop everything
@@ -22,8 +21,8 @@
 struct sqlite3;
 class clsKeptRows;
 
-// Installs the dispatcher on db for kept (which then keeps the rows of db) and the reads of
-// an operation on db; kept starts empty.
+// Installs the dispatcher on db for kept (which then keeps the rows of db) and the row sets
+// of db; kept starts empty.
 void gsb_WatchChanges(sqlite3* db, clsKeptRows& kept);
 // Installs the authorizer of the dispatcher on the connection of kept, once.
 void gsb_NameEveryChange(clsKeptRows& kept);

@@ -11,7 +11,6 @@
 #include "data/db/DbGlobals.h"
 #include "data/db/DbNotices.h"
 #include "data/db/KeptRows.h"
-#include "data/db/ReadOnce.h"
 #include "data/db/RowSets.h"
 #include "data/db/RowUpdateTexts.h"
 #include "data/db/SqlShape.h"
@@ -86,7 +85,6 @@ clsDataBase::~clsDataBase() {
 void clsDataBase::ReleaseHandle() {
     m_Statements->Clear();
     gsb_UnwatchChanges(m_Database, *m_KeptRows);
-    clsReadOnce::Forget(m_Database);
     clsRowSets::Forget(m_Database);
 }
 
@@ -469,74 +467,13 @@ int16_t clsDataBase::DeleteDB(const std::string& SqlTbl, const std::string& SqlW
     return RunAction(sql, values);
 }
 
-namespace {
-
-// Marks the updates kept in an operation's scope among its reads (ReadOnce.h).
-const char kRepeatedUpdate = 0;
-
-// Whether a set list, its values taken out, sets each column to a value of its own:
-// "a=?,b=?".
-bool fn_FixedValues(const std::string& set) {
-    std::size_t at = 0;
-    while (at < set.size()) {
-        std::size_t end = set.find(',', at);
-        end = end == std::string::npos ? set.size() : end;
-        const std::string item = set.substr(at, end - at);
-        const std::size_t eq = item.find('=');
-        if (eq == std::string::npos || item.substr(eq) != "=?" || eq == 0 ||
-            item.find_first_not_of(
-                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") < eq) {
-            return false;
-        }
-        at = end + 1;
-    }
-    return !set.empty();
-}
-
-}  // namespace
-
 int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
                               const std::string& SqlWhr) {
     typSqlShape set;
     set.Text = gfn_LiftLiterals(SqlSet, set.Values);
     typSqlShape where;
     where.Text = gfn_LiftLiterals(SqlWhr, where.Values);
-    // An update that sets fixed values on the rows a plain condition picks leaves every row as
-    // it is when it runs again on its table unchanged. Within an operation that keeps its reads
-    // (an upkeep clears the same range once for every module it removes) the repeat is not run:
-    // it reaches the rows the first run reached. Any change to the table, and any rollback,
-    // drops what was kept, as for the reads.
-    const bool repeatable = clsReadOnce::Serves(m_Database) && fn_FixedValues(set.Text) &&
-                            clsReadOnce::PlainCondition(where.Text) &&
-                            !m_KeptRows->HasTrigger(SqlTbl);
-    if (!repeatable) {
-        return UpdateShape(SqlTbl, set, where);
-    }
-    typReadKey key{&kRepeatedUpdate, SqlTbl, SqlSet + " WHERE " + SqlWhr, ""};
-    const auto keep = [&](int64_t reached) {
-        clsReadOnce::Keep(m_Database, std::move(key), std::make_shared<const int64_t>(reached));
-    };
-    if (const auto reached = clsReadOnce::Find(m_Database, key)) {
-        m_RowsUnchanged += *static_cast<const int64_t*>(reached.get());
-        AfterSuccessfulWrite();
-        return kDbDone;
-    }
-    // When no row meets the condition the update changes nothing and is not run: the rows a
-    // condition that no index serves picks are named by the row sets kept across operations
-    // (RowSets.h), so a clean-up that finds nothing to clear tests no row of its table.
-    std::vector<int64_t> picked;
-    if (clsRowSets::TestsEveryRow(*this, SqlTbl, SqlWhr) &&
-        clsRowSets::Rows(*this, SqlTbl, SqlWhr, picked) && picked.empty()) {
-        keep(0);
-        AfterSuccessfulWrite();
-        return kDbDone;
-    }
-    const int64_t before = sqlite3_total_changes64(m_Database);
-    const int16_t result = UpdateShape(SqlTbl, set, where);
-    if (result == kDbDone) {
-        keep(sqlite3_total_changes64(m_Database) - before);
-    }
-    return result;
+    return UpdateShape(SqlTbl, set, where);
 }
 
 int16_t clsDataBase::UpdateShape(const std::string& SqlTbl, const typSqlShape& SqlSet,

@@ -6,8 +6,8 @@
 //
 // Every run reads its table with the one condition of that table and tests each row it gets
 // as before, so the rows it changes are the same as when it read the whole table. One
-// condition for all runs lets an operation that runs many of them (an SF deletion runs both
-// kinds for every module) scan each table once while it is unchanged (clsReadOnce):
+// condition for all runs lets the runs of an operation (an SF deletion runs both kinds for
+// every module) share one answer:
 //
 // Runs read the rows the condition picks by their rowids (gfn_LiveRowsNow), so that only the
 // first run after the project is opened tests every row of the table.

@@ -1,11 +1,8 @@
 #include "data/tables/SvFactTable.h"
 
-#include <algorithm>
 #include <iterator>
-#include <span>
 
 #include "data/db/DbGlobals.h"
-#include "data/db/ReadOnce.h"
 #include "data/tables/TableConditions.h"
 #include "data/tables/TableFrame.h"
 
@@ -30,37 +27,6 @@ std::string fn_KindTerm(uint8_t kind) {
         terms.push_back(std::string(runs[kind].Prefix) + std::to_string(n) + ">=1");
     }
     return "(" + gfn_JoinTerms(terms, " or ") + ")";
-}
-
-// The columns of a fault-source kind as the record holds them; empty for none.
-std::span<const uint8_t> fn_KindRun(const typSavPF& r, uint8_t kind) {
-    switch (kind) {
-        case kSvFactAmp:
-            return std::span<const uint8_t>(r.Amp).first(13);
-        case kSvFactSpOpen:
-            return std::span<const uint8_t>(r.Sp_Open).first(13);
-        case kSvFactSpShort:
-            return std::span<const uint8_t>(r.Sp_Short).first(13);
-        case kSvFactSpGround:
-            return std::span<const uint8_t>(r.Sp_Ground).first(13);
-        case kSvFactDs:
-            return r.DS;
-        case kSvFactExtFaultCin:
-            return std::span<const uint8_t>(r.ExtFaultCin).first(16);
-        case kSvFactCinFault:
-            return std::span<const uint8_t>(r.CinFault).first(16);
-        default:
-            return {};
-    }
-}
-
-// Whether a pattern passes the filters of gfn_SerSelectRsEX, as its condition tests them.
-bool fn_PassesFilters(const typSavPF& r, uint8_t RM, uint8_t EV, uint8_t kind, uint8_t SF,
-                      uint8_t SAmp) {
-    const auto run = fn_KindRun(r, kind);
-    const bool anyOfKind =
-        run.empty() || std::any_of(run.begin(), run.end(), [](uint8_t b) { return b >= 1; });
-    return r.RM >= RM && (EV == 0 || r.EV == EV) && anyOfKind && r.SF >= SF && r.SAmp >= SAmp;
 }
 
 std::string fn_AtLeast(const char* column, uint8_t value) {
@@ -100,21 +66,6 @@ int16_t gfn_SerAddRs(const typSavPF& rec) {
 
 int16_t gfn_SerSelectRsEX(uint8_t RM, uint8_t EV, uint8_t kind, std::vector<typSavPF>& recs,
                           uint8_t SF, uint8_t SAmp) {
-    if (clsReadOnce::Serves(g_ProjectDb.Handle())) {
-        // Inside an operation the upkeep runs filter the patterns many ways: the whole table
-        // is read once (and kept while it does not change) and each filter picks its rows.
-        std::vector<typSavPF> all;
-        const int16_t n = gfn_SerSelectRs(0, all);
-        recs.clear();
-        if (n == kTblFailed) {
-            return n;
-        }
-        std::copy_if(all.begin(), all.end(), std::back_inserter(recs), [&](const typSavPF& r) {
-            return fn_PassesFilters(r, RM, EV, kind, SF, SAmp);
-        });
-        return recs.empty() ? gfn_ShapeEmpty(enmSelShape::B, kDbNoRows)
-                            : static_cast<int16_t>(recs.size());
-    }
     const std::string where =
         gfn_JoinTerms({fn_AtLeast("RM", RM), EV != 0 ? gfn_KeyTerm("EV", EV) : "",
                        fn_KindTerm(kind), fn_AtLeast("SF", SF), fn_AtLeast("SAmp", SAmp)});

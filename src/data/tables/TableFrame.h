@@ -29,7 +29,6 @@
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
-#include "data/db/ReadOnce.h"
 #include "data/tables/TableDesc.h"
 #include "platform/RuntimeFault.h"
 
@@ -96,20 +95,12 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
     const std::string& from = table.empty() ? desc.Table() : table;
     bool reading = false;
     try {
-        sqlite3* db = g_ProjectDb.Handle();
-        const bool once = clsReadOnce::Serves(db);
-        typReadKey key{&desc, from, where(), order};
-        if (auto kept = once ? clsReadOnce::Find(db, key) : nullptr) {
-            out = *static_cast<const std::vector<R>*>(kept.get());
-            return out.empty() ? gfn_ShapeEmpty(shape, kDbNoRows)
-                               : static_cast<int32_t>(out.size());
-        }
         std::vector<int> at;
         clsKeptRows& kept = g_ProjectDb.KeptRows();
         clsKeptRows::typTable* keptIn =
             table.empty() && desc.Kept() ? kept.TableFor(desc.Table(), &desc) : nullptr;
         clsKeptRows::typKey keyCells;
-        const int16_t r = gfn_EachRow(from, key.Where, order, [&](const clsRecordSet& rs) {
+        const int16_t r = gfn_EachRow(from, where(), order, [&](const clsRecordSet& rs) {
             reading = true;
             desc.ReadNext(rs, at, out);
             if (keptIn != nullptr) {
@@ -119,9 +110,6 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
         if (r != kDbDone && r != kDbNoRows) {
             out.clear();  // a query that failed after some rows hands none of them on
             return gfn_ShapeEmpty(shape, r);
-        }
-        if (once) {
-            clsReadOnce::Keep(db, std::move(key), std::make_shared<const std::vector<R>>(out));
         }
         if (r != kDbDone) {
             return gfn_ShapeEmpty(shape, r);

@@ -5,7 +5,6 @@
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
-#include "data/db/ReadOnce.h"
 #include "data/model/BitRenumber.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/KzUnitEdits.h"
@@ -95,8 +94,6 @@ void fn_MaskSvFact(int32_t KZId) {
 // names. The module rows stay until then: the upkeep of a later slot may still change them (an
 // input of the unit cleared or renumbered), but no change to a row that stays depends on them.
 void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
-    // The upkeep of every removed module reads the same pattern tables: each is read once.
-    const clsReadOnce once(g_ProjectDb);
     std::vector<typAmp> amps;
     const int16_t nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
     std::vector<typCOut> outs;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/db/DbGlobals.h"
-#include "data/db/ReadOnce.h"
 #include "data/model/BitRenumber.h"
 #include "data/model/Checked.h"
 #include "data/model/DefaultNames.h"
@@ -276,9 +275,6 @@ void clsSfPropModel::AfterCommit() {
 int16_t clsSfPropModel::Save() {
     typSaveState st;
     const typSavePlan plan = Plan(st);
-    // The upkeep runs of the save read the same tables again and again (the supervision
-    // factors once per run): each is read once while nothing it came from changes.
-    const clsReadOnce once(g_ProjectDb);
     if (gfn_RunSavePlan("sb_CtrlUpdDB", plan) != 0) {
         g_SfUnitTbl = st.SfUnits;
         g_SfSlotTbl = st.SfSlots;

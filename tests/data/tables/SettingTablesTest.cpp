@@ -2,11 +2,9 @@
 // emergency, supervision-factor and log tables, and the save of the system record with the
 // default supervision factors.
 #include <functional>
-#include <optional>
 
 #include "TableTest.h"
 #include "data/app/DbErrLog.h"
-#include "data/db/ReadOnce.h"
 #include "data/tables/TableAccess.h"
 
 namespace {
@@ -425,24 +423,16 @@ TEST_F(SettingTablesTest, SupervisionFactorsSelectByFaultSource) {
         p.SF = 3;
         p.Sp_Ground[12] = 1;
     });
-    // Inside an operation the filters pick their rows from the table read once: the same rows.
-    for (const bool kept : {false, true}) {
-        std::optional<clsReadOnce> once;
-        if (kept) {
-            once.emplace(g_ProjectDb);
-        }
-        const char* how = kept ? "kept" : "by condition";
-        EXPECT_EQ(ids(0, 0, kSvFactDs, 0, 0), Ids{2}) << how;
-        EXPECT_EQ(ids(0, 0, kSvFactAmp, 0, 0), Ids{3}) << how;
-        EXPECT_EQ(ids(0, 0, kSvFactCinFault, 0, 0), Ids{6}) << how;
-        EXPECT_EQ(ids(0, 0, kSvFactSpGround, 0, 0), Ids{7}) << how;
-        EXPECT_EQ(ids(0, 0, 8, 0, 0), Range(1, 7)) << how;
-        EXPECT_EQ(ids(0, 0, 0, 0, 4), (Ids{4, 5})) << how;
-        EXPECT_EQ(ids(8, 0, 0, 0, 0), Ids{5}) << how;
-        EXPECT_EQ(ids(0, 1, 0, 0, 0), Ids{6}) << how;
-        EXPECT_EQ(ids(0, 0, 0, 2, 0), Ids{7}) << how;
-        EXPECT_EQ(ids(0, 0, kSvFactDs, 0, 8), Ids{}) << "several filters must all hold";
-    }
+    EXPECT_EQ(ids(0, 0, kSvFactDs, 0, 0), Ids{2});
+    EXPECT_EQ(ids(0, 0, kSvFactAmp, 0, 0), Ids{3});
+    EXPECT_EQ(ids(0, 0, kSvFactCinFault, 0, 0), Ids{6});
+    EXPECT_EQ(ids(0, 0, kSvFactSpGround, 0, 0), Ids{7});
+    EXPECT_EQ(ids(0, 0, 8, 0, 0), Range(1, 7));
+    EXPECT_EQ(ids(0, 0, 0, 0, 4), (Ids{4, 5}));
+    EXPECT_EQ(ids(8, 0, 0, 0, 0), Ids{5});
+    EXPECT_EQ(ids(0, 1, 0, 0, 0), Ids{6});
+    EXPECT_EQ(ids(0, 0, 0, 2, 0), Ids{7});
+    EXPECT_EQ(ids(0, 0, kSvFactDs, 0, 8), Ids{}) << "several filters must all hold";
 
     std::vector<typSavPF> v(1);
     EXPECT_EQ(gfn_SerSelectRs(99, v), -1);

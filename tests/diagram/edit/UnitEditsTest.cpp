@@ -1,9 +1,7 @@
 // Adding and deleting KZ and SF units on a project made by the model's own edits: rows,
 // counts, lists and diagram, the refusal behind a watari module and the KZ dialog's sweep.
-#include <sqlite3.h>
 
 #include <fstream>
-#include <map>
 #include <tuple>
 
 #include "EditTest.h"
@@ -203,39 +201,18 @@ TEST_F(UnitEditsTest, SfDeletionRemovesEachModulesZonesAtTheirOwnPositions) {
     ExpectBarDone(total);
 }
 
-// Counts the reads of each pattern table (their conditions name the rows read, which change
-// as the rows do).
-int CountPatternReads(unsigned, void* counts, void*, void* sql) {
-    const std::string text = static_cast<const char*>(sql);
-    const std::string from = "SELECT * FROM ";
-    if (text.starts_with(from) && text.find("ptn_tbl") != std::string::npos) {
-        const std::string table =
-            text.substr(from.size(), text.find(' ', from.size()) - from.size());
-        ++(*static_cast<std::map<std::string, int>*>(counts))[table];
-    }
-    return 0;
-}
-
-TEST_F(UnitEditsTest, SfDeletionReadsEachPatternTableOnceForAllItsModules) {
+// A pattern the first module's upkeep empties is seen reset by the upkeep of the later ones.
+TEST_F(UnitEditsTest, SfDeletionResetsAPatternItsFirstModuleEmpties) {
     MakeProject(2);
     ASSERT_EQ(fnc_AmpAdd(Amp(2, 1), 2, 4), 0);
     ASSERT_EQ(fnc_AmpAdd(Amp(2, 2), 2, 4), 0);
     ASSERT_EQ(fnc_SSAdd(typSS{2, 3, "SS-2-3", 2}, 5), 0);
     ASSERT_EQ(fnc_CtrOutAdd(2, 4), 0);
     Draw();
-    // A pattern that the first amplifier's upkeep empties: the later modules see it reset.
     gsb_ProjectExec("UPDATE intptn_tbl SET Use=1, Name='P', Zone1=3 WHERE IntPtnID=2");
-    std::map<std::string, int> reads;
-    sqlite3_trace_v2(g_ProjectDb.Handle(), SQLITE_TRACE_STMT, CountPatternReads, &reads);
     gsb_DelSF(2);
-    sqlite3_trace_v2(g_ProjectDb.Handle(), 0, nullptr, nullptr);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM sf_tbl"), 1);
     EXPECT_EQ(Rows("SELECT Use,Zone1 FROM intptn_tbl WHERE IntPtnID=2"), "0|0\n");
-    // Once each, for all four modules; the reset pattern's table once more after its write.
-    ASSERT_FALSE(reads.empty());
-    for (const auto& [sql, n] : reads) {
-        EXPECT_EQ(n, sql.find("intptn_tbl") != std::string::npos ? 2 : 1) << sql;
-    }
 }
 
 // The rows of an SF unit removed slot by slot, last first, each with its upkeep, then the unit:
