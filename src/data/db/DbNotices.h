@@ -17,6 +17,9 @@
 //   a CREATE, DROP or ALTER              all drop everything: a dropped table's rows go
 //                                         unnamed, and a new one may take its name
 //
+// What they cost: a table emptied at once (the whole history log) is deleted row by row; the
+// engine would otherwise truncate it.
+//
 // The connection's closing takes them off (gsb_UnwatchChanges) before anything is freed.
 struct sqlite3;
 class clsKeptRows;

@@ -16,6 +16,11 @@
 // empty text bound as Null differs from a stored '', a number from a text of its digits. So
 // only a write that would store exactly what is there is left out.
 //
+// Measured gain (callgrind, instructions per operation, the untimed preparing run and the
+// runs on a project just opened taken together, measured with the row sets removed on both
+// sides): the supervision-factor OK runs 17 million instructions with the rows kept and 27
+// million without; the SF Apply of one module 17.7 and 18.0 million, no gain to speak of.
+//
 // What is kept is never stale. Every notice of the engine that a row changed other than by
 // the one update the keeper runs itself (another statement, a cascade, a table emptied, which
 // the connection has name every row) drops what is kept of that table; any rollback, of a

@@ -23,6 +23,11 @@
 // Users: the live rows of the map tables (LiveRows.h), and the rows a fixed-value update picks
 // within an operation (clsDataBase::UpdateDB: none picked, none changed, nothing run).
 //
+// Measured gain (SF deletion bench, one pinned core, flushes off, medians of three runs):
+// the first deletion after opening a project takes 7.2 ms with the sets and 17.1 ms without
+// them, a later one 2.3 ms and 14.6 ms: the deletion walks the map tables once for every
+// module it removes, and only the first walk tests every row.
+//
 // Worked example (volptn_tbl, "Use<>0"):
 //
 //     first question           SELECT rowid FROM volptn_tbl WHERE (Use<>0)    -> {}
