@@ -1,6 +1,8 @@
 #include "data/tables/SvFactTable.h"
 
+#include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "data/db/DbGlobals.h"
 #include "data/tables/TableConditions.h"
@@ -10,27 +12,35 @@ namespace {
 
 constexpr const char* kSvFactOrder = "SvFactID";
 
-// "(Prefix1>=1 or Prefix2>=1 or ...)" for the columns of a fault-source kind.
-std::string fn_KindTerm(uint8_t kind) {
-    struct Run {
-        const char* Prefix;
-        int Count;
-    };
-    static const Run runs[] = {
-        {"", 0},           {"Amp", 13}, {"Sp_Open", 13},     {"Sp_Short", 13},
-        {"Sp_Ground", 13}, {"DS", 2},   {"ExtFaultCin", 16}, {"CinFault", 16}};
-    if (kind >= std::size(runs) || runs[kind].Count == 0) {
-        return {};
+// The columns of a fault-source kind as the record holds them; empty for none.
+std::span<const uint8_t> fn_KindRun(const typSavPF& r, uint8_t kind) {
+    switch (kind) {
+        case kSvFactAmp:
+            return std::span<const uint8_t>(r.Amp).first(13);
+        case kSvFactSpOpen:
+            return std::span<const uint8_t>(r.Sp_Open).first(13);
+        case kSvFactSpShort:
+            return std::span<const uint8_t>(r.Sp_Short).first(13);
+        case kSvFactSpGround:
+            return std::span<const uint8_t>(r.Sp_Ground).first(13);
+        case kSvFactDs:
+            return r.DS;
+        case kSvFactExtFaultCin:
+            return std::span<const uint8_t>(r.ExtFaultCin).first(16);
+        case kSvFactCinFault:
+            return std::span<const uint8_t>(r.CinFault).first(16);
+        default:
+            return {};
     }
-    std::vector<std::string> terms;
-    for (int n = 1; n <= runs[kind].Count; ++n) {
-        terms.push_back(std::string(runs[kind].Prefix) + std::to_string(n) + ">=1");
-    }
-    return "(" + gfn_JoinTerms(terms, " or ") + ")";
 }
 
-std::string fn_AtLeast(const char* column, uint8_t value) {
-    return value == 0 ? std::string() : std::string(column) + ">=" + std::to_string(value);
+// Whether a pattern passes the filters of gfn_SerSelectRsEX, as its condition tests them.
+bool fn_PassesFilters(const typSavPF& r, uint8_t RM, uint8_t EV, uint8_t kind, uint8_t SF,
+                      uint8_t SAmp) {
+    const auto run = fn_KindRun(r, kind);
+    const bool anyOfKind =
+        run.empty() || std::any_of(run.begin(), run.end(), [](uint8_t b) { return b >= 1; });
+    return r.RM >= RM && (EV == 0 || r.EV == EV) && anyOfKind && r.SF >= SF && r.SAmp >= SAmp;
 }
 
 }  // namespace
@@ -66,9 +76,17 @@ int16_t gfn_SerAddRs(const typSavPF& rec) {
 
 int16_t gfn_SerSelectRsEX(uint8_t RM, uint8_t EV, uint8_t kind, std::vector<typSavPF>& recs,
                           uint8_t SF, uint8_t SAmp) {
-    const std::string where =
-        gfn_JoinTerms({fn_AtLeast("RM", RM), EV != 0 ? gfn_KeyTerm("EV", EV) : "",
-                       fn_KindTerm(kind), fn_AtLeast("SF", SF), fn_AtLeast("SAmp", SAmp)});
-    return gfn_SelectRows("gfn_SerSelectRsEX", gfn_SvFactDesc(), enmSelShape::B, recs, where,
-                          kSvFactOrder);
+    // The upkeep runs filter the patterns many ways. Each filter as a condition of its own is
+    // a statement to prepare and a scan that tests up to 16 columns a row; the whole table read
+    // by one prepared statement and filtered here costs less on the first run after opening.
+    std::vector<typSavPF> all;
+    const int16_t n = gfn_SerSelectRs(0, all);
+    recs.clear();
+    if (n == kTblFailed) {
+        return n;
+    }
+    std::copy_if(all.begin(), all.end(), std::back_inserter(recs),
+                 [&](const typSavPF& r) { return fn_PassesFilters(r, RM, EV, kind, SF, SAmp); });
+    return recs.empty() ? gfn_ShapeEmpty(enmSelShape::B, kDbNoRows)
+                        : static_cast<int16_t>(recs.size());
 }
