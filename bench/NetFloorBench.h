@@ -6,6 +6,11 @@
 // (PRAGMA synchronous=OFF on the program's connection too, through gsb_NoDiskFlushes), so that the
 // ratio shows the program's own share of the work. After its runs the floor's file must equal the
 // program's, cell by cell, or the benchmark fails.
+//
+// An operation that must first find what to change has a floor that also reads what it must
+// (MapReadFloor.h) before it writes the net change: Run() with the tables to read on a warm
+// connection, next to the program's later operation, and RunReadingFirst() on a connection opened
+// afresh for each run, next to the program's first operation after opening the project.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,7 +19,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "MapReadFloor.h"
 #include "NetChangeFloor.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -26,19 +33,23 @@ inline void gsb_NoDiskFlushes() {
 }
 
 // Opens path as the program opens a project for writing (exclusive lock, foreign keys on, a
-// rollback journal), with disk flushes off and every page read once, as the program's warm
-// connection holds them. Ends the program when the file cannot be opened.
-inline sqlite3* gfn_OpenFloorDb(const std::string& path) {
+// rollback journal), with disk flushes off and, unless cold, every page read once, as the
+// program's warm connection holds them (a cold connection has read the schema alone, as the
+// program's connection just after opening). Ends the program when the file cannot be opened.
+inline sqlite3* gfn_OpenFloorDb(const std::string& path, bool cold = false) {
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    const std::string setup = std::string(
+                                  "PRAGMA locking_mode=EXCLUSIVE; PRAGMA trusted_schema=OFF;"
+                                  " PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=ON;"
+                                  " PRAGMA synchronous=OFF;"
+                                  " SELECT count(*) FROM sqlite_master;"
+                                  " BEGIN EXCLUSIVE; COMMIT;") +
+                              (cold ? "" : " PRAGMA quick_check;");
     if (rc != SQLITE_OK ||
-        sqlite3_exec(db,
-                     "PRAGMA locking_mode=EXCLUSIVE; PRAGMA trusted_schema=OFF;"
-                     " PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=ON;"
-                     " PRAGMA synchronous=OFF; BEGIN EXCLUSIVE; COMMIT; PRAGMA quick_check;",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "the floor cannot open %s: %s\n", path.c_str(), sqlite3_errmsg(db));
         std::exit(1);
     }
@@ -111,28 +122,55 @@ class clsNetFloor {
     }
 
     // The benchmark of the floor: each run replays the change on a warm connection to a copy
-    // of the before-file; the change undone after each run is not timed.
-    void Run(benchmark::State& state) const {
+    // of the before-file; the change undone after each run is not timed. With tables, the
+    // floor of the program's later operation: each run first reads the rows of tables once
+    // with statements prepared before the runs, as a warm connection keeps them.
+    void Run(benchmark::State& state, const std::vector<typFloorTable>& tables = {}) const {
         Copy(m_Before, m_Work);
         sqlite3* db = gfn_OpenFloorDb(m_Work);
         std::string error;
         bool ok = true;
+        {
+            clsMapRowsRead reads(db, tables);
+            for (auto _ : state) {
+                ok = (tables.empty() || reads.Read()) && m_Change->Replay(db, error);
+                state.PauseTiming();
+                ok = ok && m_Undo->Replay(db, error);
+                state.ResumeTiming();
+                if (!ok) {
+                    break;
+                }
+            }
+        }
+        ok = ok && m_Change->Replay(db, error);
+        sqlite3_close(db);
+        Check(state, ok, error);
+    }
+
+    // The floor of the program's first operation after opening the project: each run opens a
+    // fresh copy of the before-file (untimed), then prepares the selects, reads the rows of
+    // tables once and replays the change (timed), and closes the file (untimed).
+    void RunReadingFirst(benchmark::State& state, const std::vector<typFloorTable>& tables) const {
+        std::string error;
+        bool ok = true;
         for (auto _ : state) {
-            ok = m_Change->Replay(db, error);
             state.PauseTiming();
-            ok = ok && m_Undo->Replay(db, error);
+            Copy(m_Before, m_Work);
+            sqlite3* db = gfn_OpenFloorDb(m_Work, true);
+            state.ResumeTiming();
+            {
+                clsMapRowsRead reads(db, tables);
+                ok = reads.Read();
+            }
+            ok = ok && m_Change->Replay(db, error);
+            state.PauseTiming();
+            sqlite3_close(db);
             state.ResumeTiming();
             if (!ok) {
                 break;
             }
         }
-        ok = ok && m_Change->Replay(db, error);
-        sqlite3_close(db);
-        if (!ok) {
-            Fail(state, "the floor's replay failed: " + error);
-        } else if (const std::string diff = gfn_FileDifferences(m_Work, m_After); !diff.empty()) {
-            Fail(state, "the floor's file differs from the program's: " + diff);
-        }
+        Check(state, ok, error);
     }
 
     // After the program's benchmark: its last run left the file the floor replays to, or
@@ -148,6 +186,14 @@ class clsNetFloor {
     static void Copy(const std::string& from, const std::string& to) {
         std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
     }
+    // A floor's runs ended: the replay succeeded and the floor's file equals the program's.
+    void Check(benchmark::State& state, bool ok, const std::string& error) const {
+        if (!ok) {
+            Fail(state, "the floor's replay failed: " + error);
+        } else if (const std::string diff = gfn_FileDifferences(m_Work, m_After); !diff.empty()) {
+            Fail(state, "the floor's file differs from the program's: " + diff);
+        }
+    }
     static void Fail(benchmark::State& state, const std::string& why) {
         std::fprintf(stderr, "FLOOR FAILED: %s\n", why.c_str());
         g_BenchFailed = true;
@@ -160,3 +206,32 @@ class clsNetFloor {
     std::unique_ptr<clsNetChange> m_Change;
     std::unique_ptr<clsNetChange> m_Undo;
 };
+
+// Runs the benchmarks of an operation that must first find what to change and prints, after
+// what its floor reads, the ratios of its first operation after opening the project (first) and
+// of a later one (later) to the floors that read and write (firstFloor on a fresh connection,
+// laterFloor on a warm one), then to the write-only floor of before (writeOnly), so that the
+// figures can be compared.
+inline int gfn_RunFirstAndLaterReading(int argc, char** argv, const std::string& what,
+                                       const std::vector<typFloorTable>& tables,
+                                       const std::string& first, const std::string& later,
+                                       const std::string& firstFloor, const std::string& laterFloor,
+                                       const std::string& writeOnly) {
+    gsb_BenchInitialize(&argc, argv);
+    std::printf(
+        "floor: reads the live rows of the map tables once, then writes the net change\n"
+        "floor reads, one select per table (every row tested once, the live rows stepped): %s\n",
+        gfn_FloorTablesText(tables).c_str());
+    std::fflush(stdout);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string firstText = what + ", first operation after opening the project";
+    const std::string laterText = what + ", later operation (after a first on the same connection)";
+    reporter.PrintRatio(firstText.c_str(), first, "read-and-write floor (fresh connection)",
+                        firstFloor);
+    reporter.PrintRatio(laterText.c_str(), later, "read-and-write floor (warm connection)",
+                        laterFloor);
+    reporter.PrintRatio(firstText.c_str(), first, "write-only floor (old)", writeOnly);
+    reporter.PrintRatio(laterText.c_str(), later, "write-only floor (old)", writeOnly);
+    return gfn_BenchFinish();
+}

@@ -1,19 +1,24 @@
 // Time to delete the last SF unit of a maximal project from the diagram (its modules removed
 // from every selection map, the references and supervision factors kept up, all in one
-// transaction), next to the net-change floor (NetFloorBench.h): raw SQLite making only the
-// rows' net change in one transaction, on a copy of the same file. Disk flushes are off on
-// both connections.
+// transaction), next to its floor (NetFloorBench.h): raw SQLite reading once the rows of the
+// pattern and map tables whose maps reach the removed zones, amplifiers and outputs (every
+// table the deletion examines to find its live rows: the zone, output and amplifier maps,
+// and the Use of the patterns it keeps up), then making only the rows' net change in one
+// transaction, on a copy of the same file. The write-only floor of before (the net change
+// alone) is printed beside it. Disk flushes are off on both connections.
 //
 // Two figures: the first deletion after opening the project, as a user meets it (each run
 // opens a fresh copy of the project and reads its lists, untimed, then deletes), and a later
 // deletion on the same connection, after a first, untimed one (each run puts the rows back,
-// untimed, on the open project).
+// untimed, on the open project). Each has its floor: the first on a connection opened afresh for
+// each run, the later on a warm one.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BenchFolder.h"
 #include "NetFloorBench.h"
@@ -80,6 +85,26 @@ bool OpenWork() {
 
 clsNetFloor* g_Floor = nullptr;
 
+// The tables the deletion examines, with the columns that show a live row.
+const std::vector<typFloorTable> kMapTables = {
+    {"music_tbl", false, {kFloorZoneMap, kFloorCoutMap}},
+    {"basezone_tbl", false, {kFloorZoneMap}},
+    {"baseptn_tbl", true, {kFloorCoutMap}},
+    {"intptn_tbl", true, {kFloorZoneMap, kFloorCoutMap}},
+    {"outptn_tbl", true, {kFloorCoutMap}},
+    {"evptn_tbl", true, {kFloorZoneMap, kFloorCoutMap}},
+    {"emr_tbl", false, {kFloorCoutMap}},
+    {"emrptn_tbl",
+     true,
+     {{"Phase1_Zone", 13},
+      {"Phase2_Zone", 13},
+      {"Phase3_Zone", 13},
+      {"Phase1_Cout", 16},
+      {"Phase2_Cout", 16}}},
+    {"volptn_tbl", true, {kFloorAmpMap}},
+    {"rmsw_tbl", false, {kFloorZoneMap, kFloorCoutMap}},
+};
+
 // Each run starts from the project as it was before the first deletion, in the file and in
 // the model, on the open project.
 void BM_DelSfFromTheDiagram(benchmark::State& state) {
@@ -110,12 +135,22 @@ void BM_DelSfFirstAfterOpening(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, kWork);
 }
 
-void BM_NetChangeFloor(benchmark::State& state) {
+void BM_ReadAndWriteFloor(benchmark::State& state) {
+    g_Floor->Run(state, kMapTables);
+}
+
+void BM_ReadAndWriteFloorFirst(benchmark::State& state) {
+    g_Floor->RunReadingFirst(state, kMapTables);
+}
+
+void BM_WriteOnlyFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
 BENCHMARK(BM_DelSfFromTheDiagram)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWriteFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWriteFloorFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_DelSfFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
@@ -131,9 +166,10 @@ int main(int argc, char** argv) {
     gsb_DelSF(8, false);
     floor.TakeAfter(kWork, "one SF deletion");
     g_Floor = &floor;
-    const int result =
-        gfn_RunFirstAndLater(argc, argv, "SF deletion", "BM_DelSfFirstAfterOpening",
-                             "BM_DelSfFromTheDiagram", "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLaterReading(
+        argc, argv, "SF deletion", kMapTables, "BM_DelSfFirstAfterOpening",
+        "BM_DelSfFromTheDiagram", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
+        "BM_WriteOnlyFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(kFolder);
     return result;

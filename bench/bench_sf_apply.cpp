@@ -3,15 +3,18 @@
 // named: each run starts from the project as it was before the first Apply; the dialog loads the
 // unit's rows; the save writes the module, the slot, the whole amplifier, zone and
 // control-input tables, the default names and the position upkeep in one transaction), next
-// to the net-change floor (NetFloorBench.h): raw SQLite making only the rows' net change in one
-// transaction, on a copy of the same file. The Apply's reads are its own work; the floor
-// writes only. Disk flushes are off on both connections.
+// to its floor (NetFloorBench.h): raw SQLite reading once the rows of the map tables whose
+// zone and amplifier maps reach the added positions (every table the Apply examines to find its
+// live rows), then making only the rows' net change in one transaction, on a copy of the same
+// file. The write-only floor of before (the net change alone) is printed beside it. The
+// Apply's other reads are its own work. Disk flushes are off on both connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BenchSettingProject.h"
 #include "NetFloorBench.h"
@@ -31,6 +34,17 @@ constexpr int kAmpSlots = 8;
 constexpr int kSlot = 9;
 
 clsNetFloor* g_Floor = nullptr;
+
+// The tables the Apply's position upkeep examines, with the maps that show a live row.
+const std::vector<typFloorTable> kMapTables = {
+    {"music_tbl", false, {kFloorZoneMap}},
+    {"basezone_tbl", false, {kFloorZoneMap}},
+    {"intptn_tbl", false, {kFloorZoneMap}},
+    {"evptn_tbl", false, {kFloorZoneMap}},
+    {"emrptn_tbl", false, {{"Phase1_Zone", 13}, {"Phase2_Zone", 13}, {"Phase3_Zone", 13}}},
+    {"rmsw_tbl", false, {kFloorZoneMap}},
+    {"volptn_tbl", false, {kFloorAmpMap}},
+};
 std::string g_Path;
 
 // The project as it was before the Apply, in the file and in the model.
@@ -74,12 +88,22 @@ void BM_SfApplyFirstAfterOpening(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
-void BM_NetChangeFloor(benchmark::State& state) {
+void BM_ReadAndWriteFloor(benchmark::State& state) {
+    g_Floor->Run(state, kMapTables);
+}
+
+void BM_ReadAndWriteFloorFirst(benchmark::State& state) {
+    g_Floor->RunReadingFirst(state, kMapTables);
+}
+
+void BM_WriteOnlyFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
 BENCHMARK(BM_SfApplyOneModule)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWriteFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWriteFloorFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_SfApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
@@ -113,9 +137,10 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the SF Apply of one module");
     g_Floor = &floor;
     g_Path = path;
-    const int result =
-        gfn_RunFirstAndLater(argc, argv, "SF Apply of one module", "BM_SfApplyFirstAfterOpening",
-                             "BM_SfApplyOneModule", "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLaterReading(
+        argc, argv, "SF Apply of one module", kMapTables, "BM_SfApplyFirstAfterOpening",
+        "BM_SfApplyOneModule", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
+        "BM_WriteOnlyFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
