@@ -105,12 +105,12 @@ const std::vector<typFloorTable> kMapTables = {
     {"rmsw_tbl", false, {kFloorZoneMap, kFloorCoutMap}},
 };
 
-// Each run starts from the project as it was before the first deletion, in the file and in
-// the model, on the open project.
-void BM_DelSfFromTheDiagram(benchmark::State& state) {
+// One timed deletion of the last SF unit a run; startFrom (untimed) brings the file to where
+// the deletion starts.
+void fn_TimeDeletions(benchmark::State& state, void (*startFrom)()) {
     for (auto _ : state) {
         state.PauseTiming();
-        g_Floor->RestoreProgramFile();
+        startFrom();
         if (gfn_ReadData() != 0) {
             state.SkipWithError("project not read");
             break;
@@ -121,18 +121,14 @@ void BM_DelSfFromTheDiagram(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, kWork);
 }
 
+// Each run starts from the project as it was before the first deletion, in the file and in
+// the model, on the open project.
+void BM_DelSfFromTheDiagram(benchmark::State& state) {
+    fn_TimeDeletions(state, [] { g_Floor->RestoreProgramFile(); });
+}
+
 void BM_DelSfFirstAfterOpening(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        g_Floor->ReopenProgramFile(kWork);
-        if (gfn_ReadData() != 0) {
-            state.SkipWithError("project not read");
-            break;
-        }
-        state.ResumeTiming();
-        gsb_DelSF(8, false);
-    }
-    g_Floor->CheckProgramRun(state, kWork);
+    fn_TimeDeletions(state, [] { g_Floor->ReopenProgramFile(kWork); });
 }
 
 void BM_ReadAndWriteFloor(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,15 @@ std::string PrepareNineUnits(clsRmPropModel& model) {
     return model.Work().RmSwCnt == 105 ? "" : "the unit has no room for nine expansion units";
 }
 
-// A later save on the same connection, after a first, untimed one: each run starts from the
-// project as it was before the first save.
-void BM_RmSaveFmToNineUnits(benchmark::State& state) {
+// One timed save a run; startFrom (untimed) brings the file and the diagram list to where
+// the save starts and says whether it got there.
+void fn_TimeSaves(benchmark::State& state, const std::function<bool()>& startFrom) {
     for (auto _ : state) {
         state.PauseTiming();
-        Reset();
+        if (!startFrom()) {
+            state.SkipWithError("project not read");
+            break;
+        }
         clsRmPropModel model;
         if (const std::string error = PrepareNineUnits(model); !error.empty()) {
             state.SkipWithError(error.c_str());
@@ -102,29 +106,26 @@ void BM_RmSaveFmToNineUnits(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// A later save on the same connection, after a first, untimed one: each run starts from the
+// project as it was before the first save.
+void BM_RmSaveFmToNineUnits(benchmark::State& state) {
+    fn_TimeSaves(state, [] {
+        Reset();
+        return true;
+    });
+}
+
 // The first save after opening the project, as a user meets it: each run opens a fresh copy
 // of the project, reads its lists and prepares the window (untimed).
 void BM_RmSaveFirstAfterOpening(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
+    fn_TimeSaves(state, [] {
         g_Floor->ReopenProgramFile(g_Path);
         if (gfn_ReadData() != 0) {
-            state.SkipWithError("project not read");
-            break;
+            return false;
         }
         BuildRmMng();
-        clsRmPropModel model;
-        if (const std::string error = PrepareNineUnits(model); !error.empty()) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-        state.ResumeTiming();
-        if (model.Save() != 0) {
-            state.SkipWithError("the save failed");
-            break;
-        }
-    }
-    g_Floor->CheckProgramRun(state, g_Path);
+        return true;
+    });
 }
 
 void BM_NetChangeFloor(benchmark::State& state) {
