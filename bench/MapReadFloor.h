@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "PreparedReads.h"
+
 // A run of map columns: Prefix1 .. Prefix<Bytes>.
 struct typFloorMap {
     const char* Prefix;
@@ -65,32 +67,16 @@ inline std::string gfn_FloorTablesText(const std::vector<typFloorTable>& tables)
 
 class clsMapRowsRead {
   public:
-    // Prepares one select per table on db; ends the program when one cannot be prepared.
-    clsMapRowsRead(sqlite3* db, const std::vector<typFloorTable>& tables) {
-        for (const typFloorTable& t : tables) {
-            const std::string sql = gfn_FloorMapSelect(t);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-                std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(db));
-                std::exit(1);
-            }
-            m_Statements.push_back(st);
-        }
-    }
-    ~clsMapRowsRead() {
-        for (sqlite3_stmt* st : m_Statements) {
-            sqlite3_finalize(st);
-        }
-    }
-    clsMapRowsRead(const clsMapRowsRead&) = delete;
-    clsMapRowsRead& operator=(const clsMapRowsRead&) = delete;
+    // Prepares one select per table on db, for one run.
+    clsMapRowsRead(sqlite3* db, const std::vector<typFloorTable>& tables)
+        : m_Selects(db, fn_Selects(tables), 0) {}
 
     // Runs every select and keeps the rowid and the cells of each live row (a NULL reads as 0)
     // in Live; false when a select fails.
     bool Read() {
         Live.clear();
         bool ok = true;
-        for (sqlite3_stmt* st : m_Statements) {
+        for (sqlite3_stmt* st : m_Selects.All()) {
             const int columns = sqlite3_column_count(st);
             int rc = SQLITE_ROW;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -107,5 +93,13 @@ class clsMapRowsRead {
     std::vector<int64_t> Live;  // the live rows of the last Read(), cell after cell
 
   private:
-    std::vector<sqlite3_stmt*> m_Statements;
+    static std::vector<std::string> fn_Selects(const std::vector<typFloorTable>& tables) {
+        std::vector<std::string> selects;
+        for (const typFloorTable& t : tables) {
+            selects.push_back(gfn_FloorMapSelect(t));
+        }
+        return selects;
+    }
+
+    clsFloorSelects m_Selects;
 };

@@ -11,34 +11,48 @@
 
 #include "NetChangeFloor.h"
 
-class clsPreparedReads {
+// The statements of a floor's selects, prepared on db (flags: SQLITE_PREPARE_PERSISTENT for
+// statements kept across runs, 0 for a run of its own) and finalized when it goes; ends the
+// program when one cannot be prepared.
+class clsFloorSelects {
   public:
-    // Prepares every select on db; ends the program when one cannot be prepared.
-    clsPreparedReads(sqlite3* db, const std::vector<std::string>& selects) {
+    clsFloorSelects(sqlite3* db, const std::vector<std::string>& selects, unsigned flags) {
         for (const auto& sql : selects) {
             sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
-                SQLITE_OK) {
+            if (sqlite3_prepare_v3(db, sql.c_str(), -1, flags, &st, nullptr) != SQLITE_OK) {
                 std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(db));
                 std::exit(1);
             }
             m_Statements.push_back(st);
         }
     }
-    ~clsPreparedReads() {
+    ~clsFloorSelects() {
         for (sqlite3_stmt* st : m_Statements) {
             sqlite3_finalize(st);
         }
     }
-    clsPreparedReads(const clsPreparedReads&) = delete;
-    clsPreparedReads& operator=(const clsPreparedReads&) = delete;
+    clsFloorSelects(const clsFloorSelects&) = delete;
+    clsFloorSelects& operator=(const clsFloorSelects&) = delete;
+
+    const std::vector<sqlite3_stmt*>& All() const { return m_Statements; }
+
+  private:
+    std::vector<sqlite3_stmt*> m_Statements;
+};
+
+class clsPreparedReads {
+  public:
+    // Prepares every select on db, to be kept across runs.
+    clsPreparedReads(sqlite3* db, const std::vector<std::string>& selects)
+        : m_Selects(db, selects, SQLITE_PREPARE_PERSISTENT) {}
 
     // Runs every select into Rows; the number of rows read.
     size_t Read() {
         size_t n = 0;
-        Rows.resize(m_Statements.size());
-        for (size_t i = 0; i < m_Statements.size(); ++i) {
-            sqlite3_stmt* st = m_Statements[i];
+        const std::vector<sqlite3_stmt*>& statements = m_Selects.All();
+        Rows.resize(statements.size());
+        for (size_t i = 0; i < statements.size(); ++i) {
+            sqlite3_stmt* st = statements[i];
             std::vector<typNetRow>& rows = Rows[i];
             rows.clear();
             while (sqlite3_step(st) == SQLITE_ROW) {
@@ -58,5 +72,5 @@ class clsPreparedReads {
     std::vector<std::vector<typNetRow>> Rows;  // the rows of each select, of the last Read()
 
   private:
-    std::vector<sqlite3_stmt*> m_Statements;
+    clsFloorSelects m_Selects;
 };
