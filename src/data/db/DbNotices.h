@@ -17,6 +17,10 @@
 //   a CREATE, DROP or ALTER              all drop everything: a dropped table's rows go
 //                                         unnamed, and a new one may take its name
 //
+// They buy nothing of their own: they keep the row sets and the kept rows true, whose gains on
+// the first operation after opening a project stand in RowSets.h and KeptRows.h, and they go
+// with the last of those two.
+//
 // What they cost: a table emptied at once (the whole history log) is deleted row by row; the
 // engine would otherwise truncate it.
 //

@@ -10,6 +10,9 @@
 // The text is the one clsDataBase::UpdateShape runs for the same set list and condition, so
 // both share one prepared statement. A record kind names its columns and key condition once
 // for all (its descriptor), so the table, the kind and the positions written tell the text.
+//
+// It serves the kept rows alone and goes with them: its gain is part of theirs, measured in
+// KeptRows.h (the supervision-factor OK on a project just opened), not measured apart.
 #include <cstddef>
 #include <string>
 #include <unordered_map>
