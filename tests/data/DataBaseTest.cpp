@@ -709,4 +709,19 @@ TEST_F(DataBaseTest, AddFieldAppendsColumnsToAStoredTable) {
     EXPECT_EQ(Count("slot_tbl"), 0);
 }
 
+// A program that ends with its project open: the project connection is a global, and closes
+// its file (and finalizes its prepared statements) while the program's globals are destroyed.
+TEST_F(DataBaseTest, AProgramEndingWithItsProjectOpenExitsCleanly) {
+    Db.CloseDB();
+    ASSERT_EQ(g_ProjectDb.OpenDB(Path), kTrue);
+    ASSERT_EQ(g_ProjectDb.CreateTable("unit_tbl"), kTrue);
+    ASSERT_EQ(g_ProjectDb.CreateField("unit_tbl", {"Id"}, {kFldLong}, {0}, 1), kTrue);
+    ASSERT_EQ(g_ProjectDb.InsertDB("unit_tbl", "", "(1)"), kDbDone);
+    std::unique_ptr<clsRecordSet> rs;
+    ASSERT_EQ(g_ProjectDb.SelectDB(rs, "Id", "unit_tbl", "", "Id=1", ""), kDbDone);
+    rs.reset();
+    EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
+    g_ProjectDb.CloseDB();
+}
+
 }  // namespace

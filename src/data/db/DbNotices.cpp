@@ -6,14 +6,12 @@
 #include <string>
 
 #include "data/db/KeptRows.h"
-#include "data/db/RowSets.h"
 
 namespace {
 
 // The hooks' argument is the keeper of the connection, which names it.
-void fn_RowChanged(void* arg, int op, const char*, const char* table, sqlite3_int64 rowid) {
+void fn_RowChanged(void* arg, int op, const char*, const char* table, sqlite3_int64) {
     auto* kept = static_cast<clsKeptRows*>(arg);
-    clsRowSets::RowChanged(kept->Db(), table, rowid);
     kept->RowChanged(op, table);
 }
 
@@ -52,7 +50,6 @@ bool fn_ChangesSchema(int action) {
 
 // Every store of the connection drops what it keeps: tables may have gone or come.
 void fn_SchemaChanged(clsKeptRows& kept) {
-    clsRowSets::DropAll(kept.Db());
     kept.SchemaChanged();
 }
 
@@ -117,8 +114,7 @@ void gsb_NameEveryChange(clsKeptRows& kept) {
     }
 }
 
-void gsb_DropKeptRows(sqlite3* db, clsKeptRows* kept) {
-    clsRowSets::DropAll(db);
+void gsb_DropKeptRows(sqlite3*, clsKeptRows* kept) {
     if (kept != nullptr) {
         kept->DropAll();
     }

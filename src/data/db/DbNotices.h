@@ -1,14 +1,12 @@
 #pragma once
-// The engine's notices of changes on one connection, for the stores that keep what they have
-// read: the rows that meet a condition (RowSets.h) and the rows of the table engine
-// (KeptRows.h). The engine takes one update hook, one rollback hook and one authorizer per
-// connection, so one dispatcher serves them all. It installs the hooks when the connection is
-// held, and the authorizer when the first row is kept or the first row set is asked for (the
+// The engine's notices of changes on one connection, for the store that keeps what it has
+// read: the rows of the table engine (KeptRows.h). The engine takes one update hook, one
+// rollback hook and one authorizer per connection, so one dispatcher serves them. It installs
+// the hooks when the connection is held, and the authorizer when the first row is kept (the
 // engine then prepares every statement again under it):
 //
 //   a row inserted, updated or deleted   the rows kept of its table go (the keeper's
-//     (also by a cascade)                 own one-row write aside); the row sets
-//                                         test that row again
+//     (also by a cascade)                 own one-row write aside)
 //   a DELETE without a condition         made to delete row by row, so that every row is named
 //   a rollback of the transaction        all drop everything
 //   a ROLLBACK TO a savepoint            all drop everything (named when prepared; the
@@ -17,9 +15,8 @@
 //   a CREATE, DROP or ALTER              all drop everything: a dropped table's rows go
 //                                         unnamed, and a new one may take its name
 //
-// They buy nothing of their own: they keep the row sets and the kept rows true, whose gains on
-// the first operation after opening a project stand in RowSets.h and KeptRows.h, and they go
-// with the last of those two.
+// They buy nothing of their own: they keep the kept rows true, whose gain on the first
+// operation after opening a project stands in KeptRows.h, and they go with them.
 //
 // What they cost: a table emptied at once (the whole history log) is deleted row by row; the
 // engine would otherwise truncate it.
@@ -28,8 +25,7 @@
 struct sqlite3;
 class clsKeptRows;
 
-// Installs the dispatcher on db for kept (which then keeps the rows of db) and the row sets
-// of db; kept starts empty.
+// Installs the dispatcher on db for kept (which then keeps the rows of db); kept starts empty.
 void gsb_WatchChanges(sqlite3* db, clsKeptRows& kept);
 // Installs the authorizer of the dispatcher on the connection of kept, once.
 void gsb_NameEveryChange(clsKeptRows& kept);

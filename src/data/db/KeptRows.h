@@ -17,8 +17,7 @@
 // only a write that would store exactly what is there is left out.
 //
 // Measured gain (callgrind, instructions per operation, the untimed preparing run and the
-// runs on a project just opened taken together, measured with the row sets removed on both
-// sides): the supervision-factor OK runs 17 million instructions with the rows kept and 27
+// runs on a project just opened taken together): the supervision-factor OK runs 17 million instructions with the rows kept and 27
 // million without; the SF Apply of one module 17.7 and 18.0 million, no gain to speak of.
 //
 // What is kept is never stale. Every notice of the engine that a row changed other than by

@@ -11,7 +11,6 @@
 #include "data/db/DbGlobals.h"
 #include "data/db/DbNotices.h"
 #include "data/db/KeptRows.h"
-#include "data/db/RowSets.h"
 #include "data/db/RowUpdateTexts.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
@@ -85,7 +84,6 @@ clsDataBase::~clsDataBase() {
 void clsDataBase::ReleaseHandle() {
     m_Statements->Clear();
     gsb_UnwatchChanges(m_Database, *m_KeptRows);
-    clsRowSets::Forget(m_Database);
 }
 
 void clsDataBase::CloseHandle() {

@@ -14,119 +14,163 @@ namespace {
 
 constexpr const char* kKzOrder = "KZId,KZSlotNo";
 constexpr const char* kRmSwOrder = "KZId,KZSlotNo,RMNo,SWNo";
+constexpr int32_t kListOneLast = 50;  // emergency patterns 1 to 50 have three phases
 
-// Tests one map and, when in use, shifts it; true when it was in use.
 using MapOp = std::function<bool(MapBytes)>;
 
 void fn_RenumberProgress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
 
-// The table a walk reads: its live rows in key order (LiveRows.h). A row with every map clear
-// is never written, so it need not be read; the shift still tests each row it gets.
+// A table whose maps a run shifts: how its rows are read and written, which kinds of map it
+// holds, the progress steps of one zone or output run over it, and the maps of a row that a
+// shift of one kind reaches (true when one of them was in use and shifted).
 template <class Row>
-struct typWalkTable {
+struct typShiftTable {
     const char* Proc;
     const clsTableDesc<Row>& Desc;
     enmSelShape Shape;
     const char* Order;
+    int16_t (*Update)(const Row&);
+    unsigned Maps;
+    int32_t Steps;
+    bool (*Shift)(Row&, unsigned kind, const MapOp& op);
 };
 
+// Applies every shift, in order, to the map of its kind.
 template <class Row>
-void fn_ReadLive(const typWalkTable<Row>& table, std::vector<Row>& rows) {
-    const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
-                                        gfn_LiveRowsNow(table.Desc.Table()), table.Order);
-    gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
-}
-
-// Applies op to the maps each row names, writes the rows that had a map in use and accounts
-// for the expected number of rows in progress steps.
-template <class Row>
-void fn_Shift(int32_t expected, std::vector<Row>& rows, int16_t (*update)(const Row&),
-              const std::function<bool(Row&)>& shiftRow) {
-    for (Row& row : rows) {
-        if (shiftRow(row)) {
-            gsb_Step(update(row));
+bool fn_ShiftRow(const typShiftTable<Row>& table, Row& row,
+                 const std::vector<typMapShift>& shifts) {
+    bool used = false;
+    for (const typMapShift& shift : shifts) {
+        if ((shift.Maps & table.Maps) != 0) {
+            used = table.Shift(row, shift.Maps, shift.Op) || used;
         }
     }
-    fn_RenumberProgress(expected);
+    return used;
+}
+
+// One walk of the table for all the shifts that reach its maps: its rows with such a map in
+// use, read once in key order (LiveRows.h), each shifted by each in turn and written when one
+// of its maps was in use. A row with every such map clear is never written, so it is not read.
+template <class Row>
+void fn_Walk(const typShiftTable<Row>& table, const std::vector<typMapShift>& shifts) {
+    unsigned maps = 0;
+    int32_t runs = 0;
+    for (const typMapShift& shift : shifts) {
+        if ((shift.Maps & table.Maps) != 0) {
+            maps |= shift.Maps;
+            ++runs;
+        }
+    }
+    if (maps == 0) {
+        return;
+    }
+    std::vector<Row> rows;
+    const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
+                                        gfn_LiveRows(table.Desc.Table(), maps), table.Order);
+    gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
+    for (Row& row : rows) {
+        if (fn_ShiftRow(table, row, shifts)) {
+            gsb_Step(table.Update(row));
+        }
+    }
+    fn_RenumberProgress(static_cast<double>(table.Steps) * runs);
+}
+
+// The maps of the tables with one zone map and one output map.
+template <class Row>
+bool fn_ZoneOrCout(Row& r, unsigned kind, const MapOp& op) {
+    return op(kind == kLiveZone ? MapBytes(r.Zone) : MapBytes(r.Cout));
 }
 
 template <class Row>
-void fn_Walk(int32_t expected, const typWalkTable<Row>& table, int16_t (*update)(const Row&),
-             const std::function<bool(Row&)>& shiftRow) {
-    std::vector<Row> rows;
-    fn_ReadLive(table, rows);
-    fn_Shift(expected, rows, update, shiftRow);
+bool fn_ZoneOnly(Row& r, unsigned, const MapOp& op) {
+    return op(r.Zone);
 }
 
-// Every map, in every table, that holds zone positions.
-void fn_WalkZoneMaps(const MapOp& op) {
-    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, kKzOrder},
-                      gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Zone); });
-    fn_Walk<typBaseZone>(
-        160,
-        {"gfn_BaseZoneSelectRs", gfn_BaseZoneDesc(), enmSelShape::A, "KZId,BasePtnID,KZSlotNo"},
-        gfn_BaseZoneUpDateRs, [&](typBaseZone& r) { return op(r.Zone); });
-    fn_Walk<typIntPtn>(50,
-                       {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, "KZId,IntPtnID"},
-                       gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Zone); });
-    fn_Walk<typEvPtn>(20, {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, "KZId,EVPtnID"},
-                      gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Zone); });
-    fn_Walk<typEmrPtn>(150, {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, "EmrPtnID"},
-                       gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
-                           bool used = op(r.Phase1_Zone);
-                           // Phases 2 and 3 belong to the patterns of one list.
-                           if (r.EmrPtnID <= 50) {
-                               used = op(r.Phase2_Zone) || used;
-                               used = op(r.Phase3_Zone) || used;
-                           }
-                           return used;
-                       });
-    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, kRmSwOrder},
-                     gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Zone); });
+template <class Row>
+bool fn_CoutOnly(Row& r, unsigned, const MapOp& op) {
+    return op(r.Cout);
 }
 
-// Every map, in every table, that holds control outputs.
-void fn_WalkCoutMaps(const MapOp& op) {
-    fn_Walk<typMusic>(8, {"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, kKzOrder},
-                      gfn_MusicUpDateRs, [&](typMusic& r) { return op(r.Cout); });
-    fn_Walk<typBasePtn>(
-        20, {"gfn_BasePtnSelectRs", gfn_BasePtnDesc(), enmSelShape::A, "KZId,BasePtnID"},
-        gfn_BasePtnUpDateRs, [&](typBasePtn& r) { return op(r.Cout); });
-    fn_Walk<typIntPtn>(50,
-                       {"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, "KZId,IntPtnID"},
-                       gfn_IntPtnUpDateRs, [&](typIntPtn& r) { return op(r.Cout); });
-    fn_Walk<typCOutPtn>(50,
-                        {"gfn_OutPtnSelectRs", gfn_OutPtnDesc(), enmSelShape::A, "KZId,CoutPtnID"},
-                        gfn_OutPtnUpDateRs, [&](typCOutPtn& r) { return op(r.Cout); });
-    fn_Walk<typEvPtn>(20, {"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, "KZId,EVPtnID"},
-                      gfn_EvPtnUpDateRs, [&](typEvPtn& r) { return op(r.Cout); });
-    // The sequence is one row: read whole, as the emergency upkeep reads it.
+bool fn_EmrPtnMaps(typEmrPtn& r, unsigned kind, const MapOp& op) {
+    const bool threePhases = r.EmrPtnID <= kListOneLast;
+    if (kind == kLiveZone) {
+        bool used = op(r.Phase1_Zone);
+        if (threePhases) {
+            used = op(r.Phase2_Zone) || used;
+            used = op(r.Phase3_Zone) || used;
+        }
+        return used;
+    }
+    bool used = op(r.Phase1_Cout);
+    if (threePhases) {
+        used = op(r.Phase2_Cout) || used;
+    }
+    return used;
+}
+
+bool fn_AmpMap(typVolPtn& r, unsigned, const MapOp& op) {
+    return op(r.Amp);
+}
+
+// The emergency sequence is one row: read whole, as the emergency upkeep reads it.
+void fn_WalkSequence(const std::vector<typMapShift>& shifts) {
+    int32_t runs = 0;
+    for (const typMapShift& shift : shifts) {
+        runs += shift.Maps == kLiveCout ? 1 : 0;
+    }
+    if (runs == 0) {
+        return;
+    }
     std::vector<typEmr> sequence;
     gsb_StepAs(gfn_EmSelectRs(sequence) == kDbFailure ? kDbFailure : 0, kDbFailure);
-    fn_Shift<typEmr>(1, sequence, gfn_EmUpDateRs, [&](typEmr& r) { return op(r.Cout); });
-    fn_Walk<typEmrPtn>(150, {"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, "EmrPtnID"},
-                       gfn_EmPtnUpDateRs, [&](typEmrPtn& r) {
-                           bool used = op(r.Phase1_Cout);
-                           if (r.EmrPtnID <= 50) {
-                               used = op(r.Phase2_Cout) || used;
-                           }
-                           return used;
-                       });
-    fn_Walk<typRmSw>(315, {"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, kRmSwOrder},
-                     gfn_RmSwUpDateRs, [&](typRmSw& r) { return op(r.Cout); });
-}
-
-void fn_WalkAmpMaps(const MapOp& op) {
-    std::vector<typVolPtn> rows;
-    fn_ReadLive<typVolPtn>(
-        {"gfn_VolPtnSelectRs", gfn_VolPtnDesc(), enmSelShape::A, "KZId,VolPtnID"}, rows);
-    for (typVolPtn& row : rows) {
-        if (op(row.Amp)) {
-            gsb_Step(gfn_VolPtnUpDateRs(row));
+    for (typEmr& row : sequence) {
+        bool used = false;
+        for (const typMapShift& shift : shifts) {
+            used = (shift.Maps == kLiveCout && shift.Op(row.Cout)) || used;
+        }
+        if (used) {
+            gsb_Step(gfn_EmUpDateRs(row));
         }
     }
+    fn_RenumberProgress(runs);
+}
+
+// Every table that holds a zone, output or amplifier map, each walked once.
+void fn_WalkAll(const std::vector<typMapShift>& shifts) {
+    const unsigned zc = kLiveZone | kLiveCout;
+    fn_Walk<typMusic>({"gfn_MusicSelectRs", gfn_MusicDesc(), enmSelShape::B, kKzOrder,
+                       gfn_MusicUpDateRs, zc, 8, fn_ZoneOrCout<typMusic>},
+                      shifts);
+    fn_Walk<typBaseZone>(
+        {"gfn_BaseZoneSelectRs", gfn_BaseZoneDesc(), enmSelShape::A, "KZId,BasePtnID,KZSlotNo",
+         gfn_BaseZoneUpDateRs, kLiveZone, 160, fn_ZoneOnly<typBaseZone>},
+        shifts);
+    fn_Walk<typBasePtn>({"gfn_BasePtnSelectRs", gfn_BasePtnDesc(), enmSelShape::A, "KZId,BasePtnID",
+                         gfn_BasePtnUpDateRs, kLiveCout, 20, fn_CoutOnly<typBasePtn>},
+                        shifts);
+    fn_Walk<typIntPtn>({"gfn_IntPtnSelectRs", gfn_IntPtnDesc(), enmSelShape::A, "KZId,IntPtnID",
+                        gfn_IntPtnUpDateRs, zc, 50, fn_ZoneOrCout<typIntPtn>},
+                       shifts);
+    fn_Walk<typCOutPtn>({"gfn_OutPtnSelectRs", gfn_OutPtnDesc(), enmSelShape::A, "KZId,CoutPtnID",
+                         gfn_OutPtnUpDateRs, kLiveCout, 50, fn_CoutOnly<typCOutPtn>},
+                        shifts);
+    fn_Walk<typEvPtn>({"gfn_EvPtnSelectRs", gfn_EvPtnDesc(), enmSelShape::A, "KZId,EVPtnID",
+                       gfn_EvPtnUpDateRs, zc, 20, fn_ZoneOrCout<typEvPtn>},
+                      shifts);
+    fn_WalkSequence(shifts);
+    fn_Walk<typEmrPtn>({"gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, "EmrPtnID",
+                        gfn_EmPtnUpDateRs, zc, 150, fn_EmrPtnMaps},
+                       shifts);
+    fn_Walk<typRmSw>({"gfn_RmSwSelectRs", gfn_RmSwDesc(), enmSelShape::A, kRmSwOrder,
+                      gfn_RmSwUpDateRs, zc, 315, fn_ZoneOrCout<typRmSw>},
+                     shifts);
+    // The amplifier runs move no progress.
+    fn_Walk<typVolPtn>({"gfn_VolPtnSelectRs", gfn_VolPtnDesc(), enmSelShape::A, "KZId,VolPtnID",
+                        gfn_VolPtnUpDateRs, kLiveAmp, 0, fn_AmpMap},
+                       shifts);
 }
 
 // A map op that shifts a map in use by the use test given; a refused shift leaves it as it is.
@@ -140,58 +184,58 @@ MapOp fn_ShiftInUse(int32_t (*inUse)(ConstMapBytes), std::function<void(MapBytes
     };
 }
 
-int16_t fn_RunRenumber(const char* name, const std::function<void()>& walk) {
+}  // namespace
+
+typMapShift gfn_ZoneShift(bool add, int32_t pos, int32_t n) {
+    return {kLiveZone, fn_ShiftInUse(gfn_GetUseStateZ, [=](MapBytes m) {
+                add ? fn_ZoneBitAdd(m, pos, n) : fn_ZoneBitDel(m, pos, n);
+            })};
+}
+
+typMapShift gfn_CoutShift(bool add, int32_t at) {
+    return {kLiveCout, fn_ShiftInUse(gfn_GetUseStateC, [=](MapBytes m) {
+                add ? fn_CoutBitAdd(m, at) : fn_CoutBitDel(m, at);
+            })};
+}
+
+typMapShift gfn_AmpShift(bool add, int32_t pos) {
+    return {kLiveAmp, fn_ShiftInUse(gfn_GetUseStateZ, [=](MapBytes m) {
+                add ? fn_ZoneBitAdd(m, pos, 1) : fn_ZoneBitDel(m, pos, 1);
+            })};
+}
+
+int16_t gfn_MapShifts(const char* name, const std::vector<typMapShift>& shifts) {
     return gfn_CompoundEdit(name, kDbFailure,
                             [&] {
-                                walk();
+                                fn_WalkAll(shifts);
                                 return int16_t{0};
                             }) == 0
                ? int16_t{-1}
                : int16_t{0};
 }
 
-}  // namespace
-
 int16_t gfn_ZoneBitAdd(int32_t pos, int32_t n) {
-    return fn_RunRenumber("gfn_ZoneBitAdd", [&] {
-        fn_WalkZoneMaps(
-            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitAdd(m, pos, n); }));
-    });
+    return gfn_MapShifts("gfn_ZoneBitAdd", {gfn_ZoneShift(true, pos, n)});
 }
 
 int16_t gfn_ZoneBitDel(int32_t pos, int32_t n) {
-    return fn_RunRenumber("gfn_ZoneBitDel", [&] {
-        fn_WalkZoneMaps(
-            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitDel(m, pos, n); }));
-    });
+    return gfn_MapShifts("gfn_ZoneBitDel", {gfn_ZoneShift(false, pos, n)});
 }
 
 int16_t gfn_CoutBitAdd(int32_t block) {
-    return fn_RunRenumber("gfn_CoutBitAdd", [&] {
-        fn_WalkCoutMaps(
-            fn_ShiftInUse(gfn_GetUseStateC, [&](MapBytes m) { fn_CoutBitAdd(m, block); }));
-    });
+    return gfn_MapShifts("gfn_CoutBitAdd", {gfn_CoutShift(true, block)});
 }
 
 int16_t gfn_CoutBitDel(int32_t first) {
-    return fn_RunRenumber("gfn_CoutBitDel", [&] {
-        fn_WalkCoutMaps(
-            fn_ShiftInUse(gfn_GetUseStateC, [&](MapBytes m) { fn_CoutBitDel(m, first); }));
-    });
+    return gfn_MapShifts("gfn_CoutBitDel", {gfn_CoutShift(false, first)});
 }
 
 int16_t fnc_AmpBitAdd(int32_t pos) {
-    return fn_RunRenumber("fnc_AmpBitAdd", [&] {
-        fn_WalkAmpMaps(
-            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitAdd(m, pos, 1); }));
-    });
+    return gfn_MapShifts("fnc_AmpBitAdd", {gfn_AmpShift(true, pos)});
 }
 
 int16_t fnc_AmpBitDel(int32_t pos) {
-    return fn_RunRenumber("fnc_AmpBitDel", [&] {
-        fn_WalkAmpMaps(
-            fn_ShiftInUse(gfn_GetUseStateZ, [&](MapBytes m) { fn_ZoneBitDel(m, pos, 1); }));
-    });
+    return gfn_MapShifts("fnc_AmpBitDel", {gfn_AmpShift(false, pos)});
 }
 
 int16_t gfn_GetReldatCnt(int16_t kind) {

@@ -1,9 +1,11 @@
 #pragma once
 // Renumbering the selection maps stored across the project when zones, amplifiers or a block
 // of 16 control outputs are inserted or removed. Each run reads, from a list of tables, the
-// rows with a map in use (only those: a table of clear maps costs one scan, not its records),
-// shifts their maps (SelectionBits.h) and writes them back, all in one transaction: a failed read
-// or write undoes the run and gives 0.
+// rows with a map of its kind in use (only those: a table of clear maps costs one scan, not its
+// records), shifts their maps (SelectionBits.h) and writes them back, all in one transaction: a
+// failed read or write undoes the run and gives 0. Several shifts run together (gfn_MapShifts)
+// read and write each table once, each row shifted by each in turn, with the same result as
+// the runs one after another: a shift changes only the maps of its own kind.
 //
 //     gfn_ZoneBitAdd(6, 2)   zone 6 and up move two places in music sources, base zones,
 //                            interrupt, EV and emergency patterns and RM keys
@@ -12,6 +14,25 @@
 // unit's rows move, the volume patterns' amplifier maps included. The zone and output runs
 // advance the status-bar progress (owner 2) by exactly gfn_GetReldatCnt(100) or (101) steps.
 #include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "data/model/LiveRows.h"
+#include "data/model/SelectionBits.h"
+
+// One renumbering of one kind of map (kLiveZone, kLiveCout or kLiveAmp): tests a map and, when
+// it is in use, shifts it; true when it was in use.
+struct typMapShift {
+    unsigned Maps;
+    std::function<bool(MapBytes)> Op;
+};
+
+// The shifts of the runs below: positions added or removed.
+typMapShift gfn_ZoneShift(bool add, int32_t pos, int32_t n);
+typMapShift gfn_CoutShift(bool add, int32_t at);
+typMapShift gfn_AmpShift(bool add, int32_t pos);
+// The shifts in one run, in order: -1 done, 0 failed; progress as the runs one by one.
+int16_t gfn_MapShifts(const char* name, const std::vector<typMapShift>& shifts);
 
 // Zone maps: n (1 to 5) positions inserted or removed at pos (from 0). -1 done, 0 failed.
 int16_t gfn_ZoneBitAdd(int32_t pos, int32_t n);

@@ -1,12 +1,9 @@
 #include "data/model/LiveRows.h"
 
-#include <cstdint>
-#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
-#include "data/db/DbGlobals.h"
-#include "data/db/RowSets.h"
 #include "data/model/SelectionBits.h"
 
 namespace {
@@ -15,60 +12,75 @@ namespace {
 constexpr int kZoneMapBytes = kZonePositions / 8;
 constexpr int kCoutMapBytes = 16;
 
-// Beyond this many rows the condition itself is the shorter statement.
-constexpr std::size_t kMaxNamedRows = 1000;
-
 struct typMapColumns {
     const char* Prefix;
     int Bytes;
+    unsigned Kind;
 };
 
-std::string fn_Condition(bool use, std::initializer_list<typMapColumns> maps) {
-    std::string where = use ? "Use<>0" : "";
-    for (const typMapColumns& map : maps) {
+// The maps of one table, and whether it holds patterns (a Use column).
+struct typMapTable {
+    const char* Table;
+    bool Use;
+    std::vector<typMapColumns> Maps;
+};
+
+const typMapColumns kZoneMap{"Zone", kZoneMapBytes, kLiveZone};
+const typMapColumns kCoutMap{"Cout", kCoutMapBytes, kLiveCout};
+
+const std::vector<typMapTable>& fn_Tables() {
+    static const std::vector<typMapTable> tables = {
+        {"music_tbl", false, {kZoneMap, kCoutMap}},
+        {"basezone_tbl", false, {kZoneMap}},
+        {"baseptn_tbl", true, {kCoutMap}},
+        {"intptn_tbl", true, {kZoneMap, kCoutMap}},
+        {"outptn_tbl", true, {kCoutMap}},
+        {"evptn_tbl", true, {kZoneMap, kCoutMap}},
+        {"volptn_tbl", true, {{"Amp", kZoneMapBytes, kLiveAmp}}},
+        {"emrptn_tbl",
+         true,
+         {{"Phase1_Zone", kZoneMapBytes, kLiveZone},
+          {"Phase2_Zone", kZoneMapBytes, kLiveZone},
+          {"Phase3_Zone", kZoneMapBytes, kLiveZone},
+          {"Phase1_Cout", kCoutMapBytes, kLiveCout},
+          {"Phase2_Cout", kCoutMapBytes, kLiveCout}}},
+        {"rmsw_tbl", false, {kZoneMap, kCoutMap}},
+    };
+    return tables;
+}
+
+// "(a<>0 or b<>0 ...)" over what maps names of the table; empty when the table has none of it.
+std::string fn_Condition(const typMapTable& t, unsigned maps) {
+    std::string where = t.Use && (maps & kLiveUse) != 0 ? "Use<>0" : "";
+    for (const typMapColumns& map : t.Maps) {
+        if ((map.Kind & maps) == 0) {
+            continue;
+        }
         for (int n = 1; n <= map.Bytes; ++n) {
             where +=
                 (where.empty() ? "" : " or ") + std::string(map.Prefix) + std::to_string(n) + "<>0";
         }
     }
-    return "(" + where + ")";
+    return where.empty() ? where : "(" + where + ")";
 }
 
-std::map<std::string, std::string> fn_MakeConditions() {
-    const typMapColumns zone{"Zone", kZoneMapBytes};
-    const typMapColumns cout{"Cout", kCoutMapBytes};
-    return {
-        {"music_tbl", fn_Condition(false, {zone, cout})},
-        {"basezone_tbl", fn_Condition(false, {zone})},
-        {"baseptn_tbl", fn_Condition(true, {cout})},
-        {"intptn_tbl", fn_Condition(true, {zone, cout})},
-        {"outptn_tbl", fn_Condition(true, {cout})},
-        {"evptn_tbl", fn_Condition(true, {zone, cout})},
-        {"volptn_tbl", fn_Condition(true, {{"Amp", kZoneMapBytes}})},
-        {"emrptn_tbl", fn_Condition(true, {{"Phase1_Zone", kZoneMapBytes},
-                                           {"Phase2_Zone", kZoneMapBytes},
-                                           {"Phase3_Zone", kZoneMapBytes},
-                                           {"Phase1_Cout", kCoutMapBytes},
-                                           {"Phase2_Cout", kCoutMapBytes}})},
-        {"rmsw_tbl", fn_Condition(false, {zone, cout})},
-    };
+using typConditions = std::map<std::pair<std::string, unsigned>, std::string>;
+
+typConditions fn_MakeConditions() {
+    typConditions conditions;
+    for (const typMapTable& t : fn_Tables()) {
+        for (unsigned maps = 1; maps <= kLiveAny; ++maps) {
+            conditions[{t.Table, maps}] = fn_Condition(t, maps);
+        }
+    }
+    return conditions;
 }
 
 }  // namespace
 
-const std::string& gfn_LiveRows(const std::string& table) {
-    static const std::map<std::string, std::string> conditions = fn_MakeConditions();
+const std::string& gfn_LiveRows(const std::string& table, unsigned maps) {
+    static const typConditions conditions = fn_MakeConditions();
     static const std::string none;
-    const auto it = conditions.find(table);
+    const auto it = conditions.find({table, maps});
     return it == conditions.end() ? none : it->second;
-}
-
-std::string gfn_LiveRowsNow(const std::string& table) {
-    const std::string& condition = gfn_LiveRows(table);
-    std::vector<int64_t> rowids;
-    if (condition.empty() || !clsRowSets::Rows(g_ProjectDb, table, condition, rowids) ||
-        rowids.size() > kMaxNamedRows) {
-        return condition;
-    }
-    return clsRowSets::RowidsIn(rowids);
 }

@@ -1,26 +1,28 @@
 #pragma once
 // The rows of the pattern and map tables that a map renumbering (BitRenumber.h) or a pattern
-// upkeep (PtnUpkeep.h) can change: a pattern in use, or a row with a map in use. A map is in
-// use when one of the bytes its use test reads is not 0 (the first 10 of a zone or amplifier
-// map, the 16 of an output map); a NULL reads as 0.
+// upkeep (PtnUpkeep.h) can change, as one condition the engine tests on every row of the table
+// it reads (no index serves it; the file's schema stays as it is). A map is in use when one of the bytes its use test reads is not 0 (the first 10 of
+// a zone or amplifier map, the 16 of an output map); a NULL reads as 0.
 //
-// Every run reads its table with the one condition of that table and tests each row it gets
-// as before, so the rows it changes are the same as when it read the whole table. One
-// condition for all runs lets the runs of an operation (an SF deletion runs both kinds for
-// every module) share one answer:
+// A renumbering reads the rows with a map of the kinds it shifts in use and nothing else, as a
+// plain reader of those columns would; a pattern upkeep, which resets only patterns in use,
+// reads those (kLiveUse). Each run still tests every row it gets, so the rows it changes are the
+// same as when it read the whole table. The condition's text is fixed per table and kinds, so
+// its prepared statement serves every later run on the connection.
 //
-// Runs read the rows the condition picks by their rowids (gfn_LiveRowsNow), so that only the
-// first run after the project is opened tests every row of the table.
-//
-//     gfn_LiveRows("intptn_tbl")   "(Use<>0 or Zone1<>0 or ... or Zone10<>0 or Cout1<>0 or
-//                                   ... or Cout16<>0)"
+//     gfn_LiveRows("intptn_tbl", kLiveZone)               "(Zone1<>0 or ... or Zone10<>0)"
+//     gfn_LiveRows("intptn_tbl", kLiveZone | kLiveCout)   "(Zone1<>0 or ... or Cout16<>0)"
+//     gfn_LiveRows("intptn_tbl", kLiveUse)                "(Use<>0)"
 #include <string>
 
-// The condition of the table's live rows, in parentheses; empty for a table without one.
-const std::string& gfn_LiveRows(const std::string& table);
+// The maps (and the pattern-in-use column) a condition looks at, combined with |.
+enum enmLiveMaps : unsigned {
+    kLiveZone = 1,
+    kLiveCout = 2,
+    kLiveAmp = 4,
+    kLiveUse = 8,
+    kLiveAny = 15,
+};
 
-// The table's live rows on the open project as they are now, named by rowid
-// ("rowid IN (3,17)", "rowid IN ()" for none), from the answer kept current across operations
-// (RowSets.h): a run reads those rows alone instead of testing every row of the table. The
-// condition itself when the answer cannot be read or names more rows than a statement should.
-std::string gfn_LiveRowsNow(const std::string& table);
+// The condition over what maps names, in parentheses; empty for a table without any of it.
+const std::string& gfn_LiveRows(const std::string& table, unsigned maps);

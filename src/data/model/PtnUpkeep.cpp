@@ -33,12 +33,12 @@ void fn_Read(int16_t result) {
     gsb_StepAs(result == kDbFailure ? kDbFailure : 0, kDbFailure);
 }
 
-// The patterns of one unit (every unit's for KZId 0) that an upkeep may reset: its live rows
-// (LiveRows.h), which hold every pattern in use. The test of each row stays with the caller.
+// The patterns of one unit (every unit's for KZId 0) that an upkeep may reset: the patterns in
+// use (LiveRows.h). The test of each row stays with the caller.
 template <class Row>
 void fn_ReadUsed(const char* proc, const clsTableDesc<Row>& desc, const char* idColumn,
                  int32_t KZId, std::vector<Row>& rows) {
-    const std::string live = gfn_LiveRowsNow(desc.Table());
+    const std::string& live = gfn_LiveRows(desc.Table(), kLiveUse);
     fn_Read(gfn_SelectRows(proc, desc, enmSelShape::A, rows,
                            KZId != 0 ? gfn_KeyTerm("KZId", KZId) + " and " + live : live,
                            std::string("KZId,") + idColumn));
@@ -99,7 +99,7 @@ struct typEmrSet {
     std::vector<int16_t> Flags;
 };
 
-// The sequence and the emergency patterns (only the live ones, LiveRows.h, when usedOnly).
+// The sequence and the emergency patterns (only those in use, LiveRows.h, when usedOnly).
 typEmrSet fn_ReadEmr(bool needSequence, bool usedOnly = false) {
     typEmrSet set;
     std::vector<typEmr> seq;
@@ -112,7 +112,7 @@ typEmrSet fn_ReadEmr(bool needSequence, bool usedOnly = false) {
     }
     if (usedOnly) {
         fn_Read(gfn_SelectRows("gfn_EmPtnSelectRs", gfn_EmPtnDesc(), enmSelShape::A, set.Rows,
-                               gfn_LiveRowsNow("emrptn_tbl"), "EmrPtnID"));
+                               gfn_LiveRows("emrptn_tbl", kLiveUse), "EmrPtnID"));
     } else {
         fn_Read(gfn_EmPtnSelectRs(0, set.Rows, 0));
     }

@@ -106,26 +106,30 @@ void fn_ZonesOut(int32_t SFId, int32_t SFSlotNo) {
     }
 }
 
-// Takes the module the slot holds out of every selection map, by its stored kind, in the order
-// its removal does: the amplifier's position, then its zones; an output block.
-void fn_ModuleMapsOut(const typSlotAt& at) {
-    const int32_t sf = at.Slot.SFId;
-    const int32_t slot = at.Slot.SFSlotNo;
+// The shifts that take the module the slot holds out of every selection map, by its stored
+// kind, in the order its removal does: the amplifier's position, then its zones; an output
+// block.
+void fn_ModuleShifts(const typSlotAt& at, std::vector<typMapShift>& shifts) {
+    const auto zonesOut = [&] {
+        if (const auto zones = fn_FindZones(at.Slot.SFId, at.Slot.SFSlotNo)) {
+            shifts.push_back(gfn_ZoneShift(false, zones->Pos, zones->SS.SSNum));
+        }
+    };
     switch (at.Slot.Module) {
         case 2:
         case 4:
         case 9:
         case 10:
         case 11:
-            fn_MapRun(fnc_AmpBitDel(at.AmpPos));
-            fn_ZonesOut(sf, slot);
+            shifts.push_back(gfn_AmpShift(false, at.AmpPos));
+            zonesOut();
             break;
         case 3:
         case 5:
-            fn_ZonesOut(sf, slot);
+            zonesOut();
             break;
         case kSfModuleCout:
-            fn_MapRun(gfn_CoutBitDel(16 * at.CoutBlock));
+            shifts.push_back(gfn_CoutShift(false, 16 * at.CoutBlock));
             break;
         default:
             break;
@@ -306,8 +310,18 @@ int16_t fnc_SfSlotDelete(int32_t SFId, int32_t SFSlotNo) {
     });
 }
 
-int16_t fnc_SfSlotMapsOut(int32_t SFId, int32_t SFSlotNo) {
-    return fn_SlotEdit("fnc_SfSlotMapsOut", SFId, SFSlotNo, fn_ModuleMapsOut);
+int16_t fnc_SfSlotsMapsOut(int32_t SFId, const std::vector<int32_t>& SFSlotNos) {
+    return fn_Edit("fnc_SfSlotsMapsOut", [&] {
+        std::vector<typMapShift> shifts;
+        for (const int32_t slot : SFSlotNos) {
+            if (const auto at = fn_FindSlot(SFId, slot)) {
+                fn_ModuleShifts(*at, shifts);
+            }
+        }
+        if (!shifts.empty()) {
+            fn_MapRun(gfn_MapShifts("fnc_SfSlotsMapsOut", shifts));
+        }
+    });
 }
 
 int16_t fnc_StadbyAmpDelete(int32_t SFId, int32_t SFSlotNo) {

@@ -10,6 +10,7 @@
 // control-output modules before it, and its zone position sums the zones of the SS rows
 // before its own.
 #include <cstdint>
+#include <vector>
 
 #include "data/records/DeviceRecords.h"
 
@@ -26,11 +27,12 @@ int16_t fnc_CtrOutAdd(int32_t SFId, int32_t SFSlotNo);
 // Removes the slot's module and marks it empty; a failed removal ends the edit.
 int16_t fnc_SfSlotDelete(int32_t SFId, int32_t SFSlotNo);
 
-// Takes the slot's module out of every selection map as fnc_SfSlotDelete does, and leaves its
-// rows and the slot as they are: for the deletion of a whole SF unit, which takes its modules
-// out last slot first (the positions of the slots before stay valid) and then deletes every
-// row of the unit at once (fnc_SfDelete).
-int16_t fnc_SfSlotMapsOut(int32_t SFId, int32_t SFSlotNo);
+// Takes the modules of the slots, in the order given, out of every selection map as
+// fnc_SfSlotDelete does, in one walk over the map tables, and leaves their rows and the slots
+// as they are: for the deletion of a whole SF unit, which takes its modules out last slot first
+// (the positions of the slots before stay valid) and then deletes every row of the unit at
+// once (fnc_SfDelete).
+int16_t fnc_SfSlotsMapsOut(int32_t SFId, const std::vector<int32_t>& SFSlotNos);
 
 // The removals of one module family.
 int16_t fnc_StadbyAmpDelete(int32_t SFId, int32_t SFSlotNo);

@@ -93,6 +93,29 @@ void fn_MaskSvFact(int32_t KZId) {
 // references kept up; then the unit's rows deleted together, its SF references and the default
 // names. The module rows stay until then: the upkeep of a later slot may still change them (an
 // input of the unit cleared or renumbered), but no change to a row that stays depends on them.
+// The references a slot's module leaves when it goes: its amplifier's (ampNo > 0) or its
+// output block's (first >= 0).
+struct typSlotUpkeep {
+    int32_t Slot;
+    int32_t AmpNo;
+    int16_t First;
+};
+
+void fn_SlotUpkeep(int32_t SFId, const typSlotUpkeep& u, const std::vector<typCOut>& outs) {
+    if (u.AmpNo > 0) {
+        gsb_Step(gsb_UpdReldatZone(SFId, u.Slot, u.AmpNo, 0));
+    }
+    if (u.First >= 0) {
+        const int32_t term = outs[static_cast<std::size_t>(u.First)].TermNo;
+        gsb_Step(gsb_UpdReldatCout(SFId, u.Slot, u.First + 1, 0, term));
+    }
+}
+
+// The unit's modules leave the maps last slot first, each followed by the upkeep of the
+// references it leaves. The upkeeps keep up patterns by whether their maps are empty, and maps
+// only lose positions here, so the modules up to the last one with an upkeep leave the maps
+// in one walk before those upkeeps (each pattern emptied among them is kept up as before), and
+// the modules after it in a second walk with no upkeep after it.
 void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
     std::vector<typAmp> amps;
     const int16_t nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
@@ -100,22 +123,28 @@ void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
     const int16_t nOut = gfn_StepRows(gfn_CtrOutSelectRs(1, 0, 0, outs));
     std::vector<typSfSlot> slots;
     gfn_StepRows(gfn_SfSlotSelectRs(SFId, 0, slots));
+    std::vector<int32_t> first;  // up to the last slot with an upkeep
+    std::vector<int32_t> rest;
+    std::vector<typSlotUpkeep> upkeeps;
     for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
         const int32_t slot = it->SFSlotNo;
         const int32_t ampNo =
             gfn_IsAmpModule(it->Module) ? gfn_GetAmpNoEX(amps, nAmp, SFId, slot, 0) : 0;
-        const int16_t first = it->Module == kSfModuleCout
-                                  ? gfn_GetCOutNo(outs, nOut, 1, SFId, slot, -1, -1)
-                                  : int16_t{-1};
-        gsb_Step(fnc_SfSlotMapsOut(SFId, slot));
-        if (ampNo > 0) {
-            gsb_Step(gsb_UpdReldatZone(SFId, slot, ampNo, 0));
-        }
-        if (first >= 0) {
-            const int32_t term = outs[static_cast<std::size_t>(first)].TermNo;
-            gsb_Step(gsb_UpdReldatCout(SFId, slot, first + 1, 0, term));
+        const int16_t firstOut = it->Module == kSfModuleCout
+                                     ? gfn_GetCOutNo(outs, nOut, 1, SFId, slot, -1, -1)
+                                     : int16_t{-1};
+        rest.push_back(slot);
+        if (ampNo > 0 || firstOut >= 0) {
+            upkeeps.push_back({slot, ampNo, firstOut});
+            first.insert(first.end(), rest.begin(), rest.end());
+            rest.clear();
         }
     }
+    gsb_Step(fnc_SfSlotsMapsOut(SFId, first));
+    for (const typSlotUpkeep& u : upkeeps) {
+        fn_SlotUpkeep(SFId, u, outs);
+    }
+    gsb_Step(fnc_SfSlotsMapsOut(SFId, rest));
     gsb_Step(fnc_SfDelete(SFId));
     gsb_Step(gsb_UpdReldatSf(SFId, 0));
     gsb_Step(gsb_SetDefCinNm());

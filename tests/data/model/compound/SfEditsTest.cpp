@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CompoundTest.h"
 #include "data/db/DbGlobals.h"
@@ -30,6 +33,19 @@ class SfEditsTest : public CompoundTest {
     }
     static typSS Ss(int32_t sf, int32_t slot, int32_t zones) {
         return typSS{sf, slot, "SS-" + std::to_string(sf) + "-" + std::to_string(slot), zones};
+    }
+    // One music source and one RM key, all their maps clear (a new project has neither).
+    static void AddMusicSourceAndKey() {
+        const auto zeros = [](int n) {
+            std::string list;
+            for (int i = 0; i < n; ++i) {
+                list += ",0";
+            }
+            return list;
+        };
+        Exec("INSERT INTO music_tbl VALUES (1,1,'M'" + zeros(31) + ")");
+        Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
+        Exec("INSERT INTO rmsw_tbl VALUES (1,1,1,1,'K'" + zeros(50) + ")");
     }
     static typAmp Amp(int32_t sf, int32_t slot) {
         typAmp amp;
@@ -149,16 +165,7 @@ TEST_F(SfEditsTest, AmplifierPositionsMoveInEveryUnitsVolumePatterns) {
 }
 
 TEST_F(SfEditsTest, RenumberingReachesEveryMapInUseWhereverItsBitsAre) {
-    const auto zeros = [](int n) {
-        std::string list;
-        for (int i = 0; i < n; ++i) {
-            list += ",0";
-        }
-        return list;
-    };
-    Exec("INSERT INTO music_tbl VALUES (1,1,'M'" + zeros(31) + ")");
-    Exec("INSERT INTO rm_tbl (KZId,KZSlotNo,RMNo) VALUES (1,1,1)");
-    Exec("INSERT INTO rmsw_tbl VALUES (1,1,1,1,'K'" + zeros(50) + ")");
+    AddMusicSourceAndKey();
     // Zone 9 (the first bit of the second byte) in every zone map; amplifier 9 likewise.
     for (const char* set :
          {"music_tbl SET Zone2=1", "basezone_tbl SET Zone2=1 WHERE BasePtnID=1 AND KZSlotNo=1",
@@ -206,6 +213,70 @@ TEST_F(SfEditsTest, RenumberingReachesEveryMapInUseWhereverItsBitsAre) {
                    "EmrPtnID=70 UNION ALL SELECT 'rmsw',Cout3,Cout5 FROM rmsw_tbl"),
               "music|0|1\nbase|0|1\nbase|0|1\nint|0|1\nint|0|1\nout|0|1\nout|0|1\nev|0|1\n"
               "ev|0|1\nemr|0|1\nemr5|0|1\nemr70|1|0\nrmsw|0|1\n");
+}
+
+// Every map column of every row of the map tables filled with a mix of clear and set bytes,
+// the same each time.
+void FillEveryMap(const std::function<void(const std::string&)>& exec) {
+    const struct {
+        const char* Table;
+        std::vector<std::pair<const char*, int>> Maps;
+    } tables[] = {
+        {"music_tbl", {{"Zone", 13}, {"Cout", 16}}},
+        {"basezone_tbl", {{"Zone", 13}}},
+        {"baseptn_tbl", {{"Cout", 16}}},
+        {"intptn_tbl", {{"Zone", 13}, {"Cout", 16}}},
+        {"outptn_tbl", {{"Cout", 16}}},
+        {"evptn_tbl", {{"Zone", 13}, {"Cout", 16}}},
+        {"emr_tbl", {{"Cout", 16}}},
+        {"emrptn_tbl",
+         {{"Phase1_Zone", 13},
+          {"Phase2_Zone", 13},
+          {"Phase3_Zone", 13},
+          {"Phase1_Cout", 16},
+          {"Phase2_Cout", 16}}},
+        {"rmsw_tbl", {{"Zone", 13}, {"Cout", 16}}},
+        {"volptn_tbl", {{"Amp", 13}}},
+    };
+    int salt = 0;
+    for (const auto& t : tables) {
+        std::string set;
+        for (const auto& [prefix, bytes] : t.Maps) {
+            for (int n = 1; n <= bytes; ++n, ++salt) {
+                const std::string column = prefix + std::to_string(n);
+                set += (set.empty() ? "" : ",") + column + "=CASE WHEN (rowid+" +
+                       std::to_string(salt) + ")%3=0 THEN 0 ELSE (rowid*37+" +
+                       std::to_string(salt * 11) + ")%256 END";
+            }
+        }
+        exec(std::string("UPDATE ") + t.Table + " SET " + set);
+    }
+}
+
+// An SF unit's modules leave the maps in one walk: the same file, and the same progress, as
+// the runs one after another.
+TEST_F(SfEditsTest, ShiftsInOneWalkGiveTheFileOfTheRunsOneByOne) {
+    AddMusicSourceAndKey();
+    const auto exec = [this](const std::string& sql) { Exec(sql); };
+    FillEveryMap(exec);
+    Progress.Start(0, 2, 0, 0);  // the bar of the map runs (the writes step another)
+    ASSERT_EQ(fnc_AmpBitDel(9), -1);
+    ASSERT_EQ(gfn_ZoneBitDel(30, 3), -1);
+    ASSERT_EQ(gfn_CoutBitDel(32), -1);
+    ASSERT_EQ(gfn_ZoneBitDel(5, 2), -1);
+    ASSERT_EQ(gfn_CoutBitDel(16), -1);
+    const std::string oneByOne = Dump();
+    const int32_t steps = Progress.OwnerSteps;
+    FillEveryMap(exec);
+    ASSERT_NE(Dump(), oneByOne);
+    Progress.Start(0, 2, 0, 0);
+    ASSERT_EQ(gfn_MapShifts("together", {gfn_AmpShift(false, 9), gfn_ZoneShift(false, 30, 3),
+                                         gfn_CoutShift(false, 32), gfn_ZoneShift(false, 5, 2),
+                                         gfn_CoutShift(false, 16)}),
+              -1);
+    EXPECT_EQ(Dump(), oneByOne);
+    EXPECT_EQ(Progress.OwnerSteps, steps);
+    EXPECT_EQ(steps, 2 * 703 + 2 * 614);
 }
 
 TEST_F(SfEditsTest, ZoneAndOutputRunsAdvanceTheirFixedSteps) {
