@@ -22,11 +22,13 @@
 // on the same dialog, opened again with another edit. A nested dialog is timed alone; its outer
 // dialog is then closed without saving. The rows column counts the rows the OK changed in the
 // project (sqlite3_total_changes64 of the program's connection), so an OK that saved nothing
-// shows 0. Message boxes are answered at once with their default button (a user would click
-// them); one shown during the timed OK is counted in the boxes column and printed.
+// shows 0; the bar column is the part of the OK spent in the main window's status-bar progress
+// bar (the save's progress, whose end holds the full bar on screen for a moment). Message boxes
+// are answered at once with their default button (a user would click them); one shown during
+// the timed OK is printed under its dialog's line.
 //
 // A benchmark, not a test: it always exits 0 once it has run, and marks a dialog whose OK took
-// 50 ms or more "OVER 50 ms".
+// 50 ms or more "OVER 50 ms". An argument runs only the dialogs whose name contains it.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -535,7 +537,18 @@ std::string gfn_OkText(const typOk& ok) {
 }
 
 // One line of the table; True when an OK took the limit or more.
+// The OK that took longest once its progress-bar time is taken off.
+struct typSlowest {
+    double Ms = 0;
+    std::string Name = "none";
+} g_Slowest;
+
 bool gfn_PrintRow(const std::string& name, const typOk& first, const typOk& later) {
+    for (const typOk* ok : {&first, &later}) {
+        if (ok->Seen && ok->Ms - ok->BarMs > g_Slowest.Ms) {
+            g_Slowest = {ok->Ms - ok->BarMs, name + (ok == &first ? ", first OK" : ", later OK")};
+        }
+    }
     const bool seen = first.Seen && later.Seen;
     const bool over = (first.Seen && first.Ms >= kLimitMs) || (later.Seen && later.Ms >= kLimitMs);
     std::string verdict = !seen ? "NOT MEASURED" : over ? "OVER 50 ms" : "under 50 ms";
@@ -633,6 +646,8 @@ int main(int argc, char** argv) {
         const typOk later = c.Ok(1);
         over += gfn_PrintRow(c.Name, first, later) ? 1 : 0;
     }
+    std::printf("slowest OK without its progress-bar time: %.1f ms (%s)\n", g_Slowest.Ms,
+                g_Slowest.Name.c_str());
     std::printf(
         "%d dialog(s) with an OK of %g ms or more (ms: wall time of OK; bar ms: of it,"
         " inside the status-bar progress bar; rows: project rows the OK changed)\n",
