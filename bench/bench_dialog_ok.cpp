@@ -15,6 +15,11 @@
 // the RM key functions from the RM property window). Every dialog is driven through its window
 // (a modal event loop, as in the program), none by calling its model's save.
 //
+// Not timed, as they write nothing of the open project on OK: File, New (it makes another
+// project), the options dialog (it keeps the serial settings in memory), the zone matrix and
+// the timer's event dialog (they hand their rows to the dialog that opened them, whose OK is
+// timed), and the check, history log, print and version windows.
+//
 // One small real edit is made through the dialog's controls, then OK is clicked and timed
 // (std::chrono::steady_clock): from the click until the dialog has closed, the handler that
 // opened it has returned and the events the save posted (the diagram's redraw, the repaint of
