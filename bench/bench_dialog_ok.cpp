@@ -231,8 +231,7 @@ typOk gfn_TimeOk(const std::function<void()>& open, const std::function<void(T&)
     return ok;
 }
 
-// The diagram's KZ button of a function code (the unit's own buttons stand under slot 1)
-// and the SF unit's name button, as the user clicks them.
+// A click on button as a user can give it: only while it is shown and enabled.
 std::function<void()> gfn_Click(QPushButton* button) {
     return [button] {
         if (button != nullptr && button->isVisible() && button->isEnabled()) {
@@ -247,6 +246,8 @@ QPushButton* gfn_DiagramButton(const DgmArray& array, int16_t index) {
                                         : qobject_cast<QPushButton*>(view->WidgetOf(array, index));
 }
 
+// A click on the diagram's KZ button of a function code (the unit's own buttons stand under
+// slot 1), or on the SF unit's name button.
 std::function<void()> gfn_KzButton(int32_t kz, int32_t slot, int32_t code) {
     return [=] {
         gfn_Click(
@@ -319,9 +320,10 @@ struct typCase {
     std::function<typOk(int)> Ok;
 };
 
-// The pattern dialog's page of kind: on the base page pattern 1 (in use) renamed, on the
-// others the pattern of the pass given the first entry of its first check list (which puts
-// it in use).
+// The pattern dialog's page of kind: on the base page pattern 1 (in use) renamed; on the
+// interrupt and EV pages pattern 1 given another source (an EV pattern also its first zone);
+// on the others the pattern of the pass given the first entry of its first check list, which
+// puts it in use.
 typCase gfn_PatternCase(const char* name, int16_t kind, std::function<void()> prepare = {}) {
     return {name, kOperation, std::move(prepare), [kind](int pass) {
                 return gfn_TimeOk<frmPtnSet>(gfn_KzButton(1, 1, kKzCmdPtn), [=](frmPtnSet& d) {
@@ -385,7 +387,8 @@ std::vector<typCase> gfn_Cases() {
                              d.txtRMName().SetText(gfn_Name("Desk", pass));
                          });
                      }});
-    // The key page is not offered in the configuration mode.
+    // The RM window opens in the configuration and start-up modes; its key page is not offered
+    // in the configuration mode.
     cases.push_back({"RM key functions (RM 1-1 first key)", kStartup, {}, [](int) {
                          typOk ok;
                          gfn_OnDialog<frmRMProperty>(kRmDoubleClick, [&](frmRMProperty& rm) {
