@@ -92,8 +92,11 @@ TEST_F(MainWindowTest, TheWindowMirrorsItsModelAndShowsUnbuiltItemsDisabled) {
     EXPECT_TRUE(window.ProgressBox()->isVisible());
     EXPECT_TRUE(window.ProgressBox()->ShownText().startsWith("Saving..."));
     EXPECT_LE(window.ProgressBox()->width(), window.Panel(2)->width());
+    // The end leaves the full bar on screen for a moment and returns at once.
     gsb_EndMainProgress(0);
-    EXPECT_FALSE(window.ProgressBox()->isVisible());
+    EXPECT_TRUE(window.ProgressBox()->isVisible());
+    EXPECT_TRUE(window.ProgressBox()->ShownText().endsWith("100%"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.ProgressBox()->isVisible(); }, 5000));
     window.ItemAction(kMenuDisp, 4)->trigger();
     EXPECT_FALSE(window.Toolbar()->isVisibleTo(&window));
     window.close();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QApplication>
 #include <QWidget>
 #include <chrono>
@@ -147,6 +149,29 @@ TEST_F(MainProgressTest, TheBarBoxIsShownOnlyWhileAJobRuns) {
     EXPECT_FLOAT_EQ(box.ShownRatio(), 0.25F);
     gsb_EndMainProgress(0);
     EXPECT_TRUE(box.isHidden());
+}
+
+// The end of a job with a hold returns at once and leaves the full bar up until the hold is
+// over; a job begun meanwhile keeps its bar.
+TEST_F(MainProgressTest, TheFullBarIsHeldWithoutHoldingTheCaller) {
+    gfn_TestApp();
+    ProgressBarBox box;
+    clsMainProgress progress(box, std::chrono::milliseconds(50));
+    gsb_SetProgressSink(&progress);
+    gsb_InitMainProgress(4, 2, 0, 0);
+    gsb_EndMainProgress(0);
+    EXPECT_FALSE(progress.Running());
+    EXPECT_FALSE(box.isHidden());
+    EXPECT_EQ(box.ShownText(), "Saving     100%");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isHidden(); }, 5000));
+
+    gsb_InitMainProgress(4, 2, 0, 0);
+    gsb_EndMainProgress(0);
+    gsb_InitMainProgress(4, 2, 1, 0);
+    QTest::qWait(150);
+    EXPECT_FALSE(box.isHidden()) << "the new job's bar stays";
+    EXPECT_EQ(box.ShownText(), "Reading     0%");
+    gsb_EndMainProgress(0);
 }
 
 // A bar on a shown window, counting its paints, on a clock the test steps.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include "data/app/Guard.h"
 #include "data/records/DspCtrlInf.h"
@@ -97,11 +96,13 @@ void clsMainProgress::End(int16_t captionIdx) {
     gsb_Guard("gsb_EndMainProgress", [&] {
         const std::string text = gfn_ProgressText(fn_Caption(captionIdx), "100%");
         m_View.Finish(text);
-        // The full bar stays on screen for a moment; no input is taken meanwhile.
-        if (m_HoldTime.count() > 0) {
-            std::this_thread::sleep_for(m_HoldTime);
-        }
+        // The full bar stays on screen for a moment. The job is over: the caller's work returns
+        // at once and takes input again while the bar still shows.
         m_Running = false;
-        m_View.Hide();
+        if (m_HoldTime.count() > 0) {
+            m_View.HoldThenHide(m_HoldTime);
+        } else {
+            m_View.Hide();
+        }
     });
 }

@@ -17,6 +17,12 @@ class IProgressBarView {
     virtual void Finish(const std::string& text) = 0;
     // The bar is cleared and hidden, and its panel flat again.
     virtual void Hide() = 0;
+    // The full bar stays on screen for hold, then hides as Hide() does, unless a new job
+    // begins first; the call returns at once. A view without a clock hides at once.
+    virtual void HoldThenHide(std::chrono::milliseconds hold) {
+        (void)hold;
+        Hide();
+    }
 };
 
 // The progress bar's job state in g_MainProgress (typMainProgress of g_DspCtrlInf) and the
@@ -25,9 +31,9 @@ class IProgressBarView {
 // Example: Start(10, 2, 0, 1) shows "Saving     0%". Update(3, 2, 0) in step mode draws
 // "Saving     10%", "...20%", "...30%" one unit at a time; Update(1, 3, 0) names another
 // owner and changes nothing. Update(7, 2, 0) draws 40 % to 90 % and stops at the tenth
-// unit: 100 % is shown only by End, which holds the full bar for the hold time (without
-// taking input) and hides it. Without step mode an advance is drawn once, and an advance
-// past the total draws nothing but still counts.
+// unit: 100 % is shown only by End, which leaves the full bar on screen for the hold time and
+// returns at once (the view hides it, HoldThenHide). Without step mode an advance is drawn once,
+// and an advance past the total draws nothing but still counts.
 //
 // A total of 0 or less draws no advance (the job still runs, and End ends it). Counts are
 // 32-bit and saturate; a caption index outside 0 to 4 is reported as a run-time failure of

@@ -47,9 +47,13 @@ ProgressBarBox::ProgressBarBox(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     hide();
+    m_Hold = new QTimer(this);
+    m_Hold->setSingleShot(true);
+    connect(m_Hold, &QTimer::timeout, this, &ProgressBarBox::Hide);
 }
 
 void ProgressBarBox::Show(const std::string& text, float ratio, bool now) {
+    m_Hold->stop();  // a new job replaces the full bar of the last
     // Most steps keep the text: it is converted only when it changes.
     const bool textChanged = text != m_TextBytes;
     if (textChanged) {
@@ -83,7 +87,12 @@ void ProgressBarBox::Finish(const std::string& text) {
     Show(text, 1, true);
 }
 
+void ProgressBarBox::HoldThenHide(std::chrono::milliseconds hold) {
+    m_Hold->start(hold);
+}
+
 void ProgressBarBox::Hide() {
+    m_Hold->stop();
     m_Text.clear();
     m_TextBytes.clear();
     m_Ratio = 0;

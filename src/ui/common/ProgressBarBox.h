@@ -1,6 +1,7 @@
 #pragma once
 #include <QFrame>
 #include <QString>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -45,6 +46,7 @@ class ProgressBarBox : public QFrame, public IProgressBarView {
     void Draw(const std::string& text, float ratio) override;
     void Finish(const std::string& text) override;
     void Hide() override;
+    void HoldThenHide(std::chrono::milliseconds hold) override;
 
     // Runs after every paint (for measurements).
     std::function<void()> Painted;
@@ -66,4 +68,5 @@ class ProgressBarBox : public QFrame, public IProgressBarView {
     std::string m_TextBytes;  // m_Text as it was handed
     float m_Ratio = 0;
     clsRepaintPace m_Pace{kPaintInterval};
+    QTimer* m_Hold = nullptr;  // the end of the full bar's hold
 };
