@@ -10,9 +10,18 @@
 //     Use("UPDATE kz_tbl SET Name=? WHERE KZId=?", {"KZ-1", 1})   prepares, binds, runs
 //     Use("UPDATE kz_tbl SET Name=? WHERE KZId=?", {"KZ-2", 2})   binds, runs
 //
-// Measured cost of what it spares: on the first SF deletion after opening a project, with
-// every shape prepared once, preparing is 11 % of the deletion's instructions (callgrind);
-// each later run of a shape binds and runs only.
+// Measured gain (benches of the largest operations, one pinned core, flushes off, medians of
+// three runs; without the cache every run prepares its statement and finalizes it after),
+// first operation after opening a project / a later one, in ms:
+//
+//     RM save (105 keys written)            9.3 / 9.3   without    1.35 / 0.81   with
+//     control-input Apply (128 inputs)     18.7 / 18.7             4.0 / 3.5
+//     supervision-factor OK                 7.3 / 7.1              2.9 / 2.6
+//     SF deletion                          10.7 / 7.3              7.2 / 4.5
+//     SF Apply of one module                2.6 / 2.4              2.7 / 1.2
+//
+// The first operation prepares each of its shapes once; every later run of a shape binds and
+// runs only.
 //
 // A statement in use is held by a clsStatementUse; when that goes, the statement is reset and
 // its values are cleared, so a kept statement never holds a read transaction open or a value

@@ -49,17 +49,23 @@ const std::vector<typMapTable>& fn_Tables() {
     return tables;
 }
 
-// "(a<>0 or b<>0 ...)" over what maps names of the table; empty when the table has none of it.
+// "(coalesce(a|b|...,1)<>0)" over what maps names of the table, with "Use<>0 or" in front when
+// it names the pattern-in-use column; empty when the table has none of it. One expression is
+// far cheaper for the engine to prepare than a chain of "or" terms; a NULL byte makes the
+// whole expression NULL, so a row holding one is read as well (and its reader reports it).
 std::string fn_Condition(const typMapTable& t, unsigned maps) {
-    std::string where = t.Use && (maps & kLiveUse) != 0 ? "Use<>0" : "";
+    std::string bytes;
     for (const typMapColumns& map : t.Maps) {
         if ((map.Kind & maps) == 0) {
             continue;
         }
         for (int n = 1; n <= map.Bytes; ++n) {
-            where +=
-                (where.empty() ? "" : " or ") + std::string(map.Prefix) + std::to_string(n) + "<>0";
+            bytes += (bytes.empty() ? "" : "|") + std::string(map.Prefix) + std::to_string(n);
         }
+    }
+    std::string where = t.Use && (maps & kLiveUse) != 0 ? "Use<>0" : "";
+    if (!bytes.empty()) {
+        where += (where.empty() ? "" : " or ") + ("coalesce(" + bytes + ",1)<>0");
     }
     return where.empty() ? where : "(" + where + ")";
 }
