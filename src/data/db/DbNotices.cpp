@@ -54,7 +54,8 @@ void fn_SchemaChanged(clsKeptRows& kept) {
 }
 
 // A delete is authorized with the table emptied row by row: the engine would otherwise clear
-// a whole table at once (a DELETE without a condition) without naming a single row. The same
+// a whole table at once (a DELETE without a condition) without naming a single row. A table
+// whose rows are never kept (clsKeptRows::NeverKeep) is emptied at once. The same
 // answer to the delete a DROP asks for, or to a delete from the engine's own schema tables,
 // would skip the DROP: those are allowed as they are. The dispatcher is asked while a
 // statement is prepared, which the engine does again whenever the schema has changed since.
@@ -72,7 +73,8 @@ int fn_Authorize(void* arg, int action, const char* table, const char*, const ch
             const bool dropped = table != nullptr && t_Dropping == table;
             t_Dropping.clear();
             const bool schema = table == nullptr || strncasecmp(table, "sqlite_", 7) == 0;
-            return dropped || schema ? SQLITE_OK : SQLITE_IGNORE;
+            // A table no row of which is ever kept may be emptied at once.
+            return dropped || schema || clsKeptRows::NeverKept(table) ? SQLITE_OK : SQLITE_IGNORE;
         }
         case SQLITE_SAVEPOINT:
             t_Dropping.clear();

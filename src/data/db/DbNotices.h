@@ -8,6 +8,7 @@
 //   a row inserted, updated or deleted   the rows kept of its table go (the keeper's
 //     (also by a cascade)                 own one-row write aside)
 //   a DELETE without a condition         made to delete row by row, so that every row is named
+//                                         (not of a table never kept: the history log)
 //   a rollback of the transaction        all drop everything
 //   a ROLLBACK TO a savepoint            all drop everything (named when prepared; the
 //                                         connection's kept ROLLBACK TO statements drop on
@@ -18,8 +19,8 @@
 // They buy nothing of their own: they keep the kept rows true, whose gain on the first
 // operation after opening a project stands in KeptRows.h, and they go with them.
 //
-// What they cost: a table emptied at once (the whole history log) is deleted row by row; the
-// engine would otherwise truncate it.
+// What they cost: a kept table emptied at once is deleted row by row; the engine would
+// otherwise truncate it. The history log, whose rows are never kept, is emptied at once.
 //
 // The connection's closing takes them off (gsb_UnwatchChanges) before anything is freed.
 struct sqlite3;

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 #include <strings.h>
 
+#include <cctype>
+#include <set>
+
 #include "data/db/DbNotices.h"
 
 std::size_t clsKeptRows::typKeyHash::operator()(const typKey& key) const {
@@ -89,8 +92,35 @@ clsKeptRows::typTable* clsKeptRows::TableOf(const char* name) {
     return nullptr;
 }
 
+namespace {
+
+// The tables declared never kept, in lower case (the engine names a table as a statement
+// spells it).
+std::set<std::string>& fn_NeverKept() {
+    static std::set<std::string> tables;
+    return tables;
+}
+
+std::string fn_Lower(const char* name) {
+    std::string lower = name;
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+}  // namespace
+
+void clsKeptRows::NeverKeep(const std::string& table) {
+    fn_NeverKept().insert(fn_Lower(table.c_str()));
+}
+
+bool clsKeptRows::NeverKept(const char* table) {
+    return table != nullptr && fn_NeverKept().contains(fn_Lower(table));
+}
+
 clsKeptRows::typTable* clsKeptRows::TableFor(const std::string& table, const void* kind) {
-    if (m_Db == nullptr) {
+    if (m_Db == nullptr || NeverKept(table.c_str())) {
         return nullptr;  // nothing tells the store of changes to a connection it is not held by
     }
     NameEveryChange();
@@ -127,7 +157,7 @@ clsKeptRows::typCells* clsKeptRows::KeepCells(typTable& table, const typKey& key
 
 clsKeptRows::typCells* clsKeptRows::Find(const std::string& table, const void* kind,
                                          const typKey& key) {
-    typTable* t = m_Named ? TableOf(table.c_str()) : nullptr;
+    typTable* t = m_Named && !NeverKept(table.c_str()) ? TableOf(table.c_str()) : nullptr;
     if (t == nullptr || t->Kind != kind) {
         return nullptr;
     }

@@ -17,8 +17,9 @@
 // only a write that would store exactly what is there is left out.
 //
 // Measured gain (callgrind, instructions per operation, the untimed preparing run and the
-// runs on a project just opened taken together): the supervision-factor OK runs 17 million instructions with the rows kept and 27
-// million without; the SF Apply of one module 17.7 and 18.0 million, no gain to speak of.
+// runs on a project just opened taken together): the supervision-factor OK runs 17 million
+// instructions with the rows kept and 27 million without; the SF Apply of one module 17.7 and 18.0
+// million, no gain to speak of.
 //
 // What is kept is never stale. Every notice of the engine that a row changed other than by
 // the one update the keeper runs itself (another statement, a cascade, a table emptied, which
@@ -78,6 +79,12 @@ class clsKeptRows {
     // exactly that one change of the table was noticed (no other, no rollback).
     void BeginOwnWrite(const std::string& table, int op);
     bool EndOwnWrite();
+
+    // Declares that no row of table is ever kept, on any connection (a table whose rows the
+    // program never updates, the history log): the notices then let the engine empty it at
+    // once (DbNotices.h). Declared when its record kind is made, before any use of the table.
+    static void NeverKeep(const std::string& table);
+    static bool NeverKept(const char* table);
 
     // The engine's notices.
     void RowChanged(int op, const char* table);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kKzOrder = "KZId,KZSlotNo";
 constexpr const char* kRmSwOrder = "KZId,KZSlotNo,RMNo,SWNo";
-constexpr int32_t kListOneLast = 50;  // emergency patterns 1 to 50 have three phases
+constexpr int32_t kThreePhasesLast = 50;  // emergency patterns 1 to 50 have three phases
 
 using MapOp = std::function<bool(MapBytes)>;
 
@@ -95,7 +95,7 @@ bool fn_CoutOnly(Row& r, unsigned, const MapOp& op) {
 }
 
 bool fn_EmrPtnMaps(typEmrPtn& r, unsigned kind, const MapOp& op) {
-    const bool threePhases = r.EmrPtnID <= kListOneLast;
+    const bool threePhases = r.EmrPtnID <= kThreePhasesLast;
     if (kind == kLiveZone) {
         bool used = op(r.Phase1_Zone);
         if (threePhases) {

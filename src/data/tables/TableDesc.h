@@ -385,6 +385,9 @@ class clsTableDesc {
             }
         }
         m_Kept = !m_NotKept && !fixed && keyed && !m_SetFields.empty() && m_Problems.empty();
+        if (m_NotKept) {
+            clsKeptRows::NeverKeep(m_Table);
+        }
     }
 
     std::string m_Table;

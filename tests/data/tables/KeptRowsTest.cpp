@@ -11,6 +11,7 @@
 #include "TableTest.h"
 #include "data/db/KeptRows.h"
 #include "data/tables/KzTables.h"
+#include "data/tables/LogTable.h"
 #include "data/tables/PriEvMsgTables.h"
 #include "data/tables/SfTables.h"
 #include "data/tables/TableFrame.h"
@@ -314,6 +315,32 @@ TEST_F(KeptRowsTest, AChangeBehindTheKeepersBackIsNeverMissed) {
              w.Pri(two);
          }},
     });
+}
+
+// Whether the engine empties table at once (its truncation) for a DELETE without a condition,
+// as the connection's notices let it.
+bool EmptiedAtOnce(const std::string& table) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "EXPLAIN DELETE FROM " + table;
+    EXPECT_EQ(sqlite3_prepare_v2(g_ProjectDb.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+    bool clear = false;
+    while (st != nullptr && sqlite3_step(st) == SQLITE_ROW) {
+        clear = clear ||
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) == "Clear";
+    }
+    sqlite3_finalize(st);
+    return clear;
+}
+
+// A kept table is emptied row by row, so that the keeper hears of every row; the history log,
+// whose rows are never kept, at once.
+TEST_F(KeptRowsTest, OnlyATableNeverKeptIsEmptiedAtOnce) {
+    (void)gfn_LogDesc();
+    (void)Unit(1);  // a row kept: the connection names every change from now on
+    EXPECT_FALSE(EmptiedAtOnce("kz_tbl"));
+    EXPECT_FALSE(EmptiedAtOnce("pri_tbl"));
+    EXPECT_TRUE(EmptiedAtOnce("log_tbl"));
+    EXPECT_TRUE(EmptiedAtOnce("LOG_TBL"));
 }
 
 // The whole transaction undone cannot run inside the probe's savepoint.
