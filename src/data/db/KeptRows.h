@@ -16,10 +16,16 @@
 // empty text bound as Null differs from a stored '', a number from a text of its digits. So
 // only a write that would store exactly what is there is left out.
 //
-// Measured gain (callgrind, instructions per operation, the untimed preparing run and the
-// runs on a project just opened taken together): the supervision-factor OK runs 17 million
-// instructions with the rows kept and 27 million without; the SF Apply of one module 17.7 and 18.0
-// million, no gain to speak of.
+// Measured gain (benches on the largest operations, one pinned core, machine load 1, flushes
+// off, two runs of three; without the store every update writes its whole set list), first
+// operation after opening a project, ms:
+//
+//     supervision-factor OK, every pattern    1.8 - 2.2 with     2.4 - 3.6 without
+//     control-input Apply, 128 inputs         2.6 - 2.9          3.2 - 4.6
+//     RM save, 105 keys added                 0.9 - 1.3          0.9 - 1.5
+//
+// An update of a row in the store binds and checks only its changed columns: the engine runs
+// the column checks of the columns an update sets, and a whole set list sets them all.
 //
 // What is kept is never stale. Every notice of the engine that a row changed other than by
 // the one update the keeper runs itself (another statement, a cascade, a table emptied, which
