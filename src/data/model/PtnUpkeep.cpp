@@ -144,8 +144,8 @@ int16_t sb_UpdReldatCoutPtn(int32_t KZId) {
         std::vector<typCOutPtn> rows;
         fn_ReadUsed("gfn_OutPtnSelectRs", gfn_OutPtnDesc(), "CoutPtnID", KZId, rows);
         fn_UnitPatterns<typCOutPtn>(
-            {"outptn_tbl", "CoutPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 50, rows,
-            &typCOutPtn::CoutPtnID, [](const typCOutPtn& r) { return fn_NoOutputs(r.Cout); });
+            {"outptn_tbl", "CoutPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, kOutPtnSteps,
+            rows, &typCOutPtn::CoutPtnID, [](const typCOutPtn& r) { return fn_NoOutputs(r.Cout); });
     });
 }
 
@@ -156,7 +156,7 @@ int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
         fn_UnitPatterns<typIntPtn>(
             {"intptn_tbl", "IntPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdKZSlotNo,
              kLeftAlone, kIncluded},
-            50, rows, &typIntPtn::IntPtnID, [&](const typIntPtn& r) {
+            kIntPtnSteps, rows, &typIntPtn::IntPtnID, [&](const typIntPtn& r) {
                 if (mode == kPtnUpkeepSource) {
                     return r.KZId == KZId && r.KZSlotNo == KZSlotNo;
                 }
@@ -182,7 +182,7 @@ int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
         fn_UnitPatterns<typEvPtn>(
             {"evptn_tbl", "EVPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdEVNo,
              kLeftAlone, kIncluded},
-            20, rows, &typEvPtn::EVPtnID, [&](const typEvPtn& r) {
+            kEvPtnSteps, rows, &typEvPtn::EVPtnID, [&](const typEvPtn& r) {
                 if (mode == kPtnUpkeepSource) {
                     return fn_InRange(r.EVNo, lo, top);
                 }
@@ -208,8 +208,8 @@ int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {
             fn_Read(gfn_BasePtnSelectRs(KZId, 0, rows, 1));  // also completes the unit's rows
         }
         fn_UnitPatterns<typBasePtn>(
-            {"baseptn_tbl", "BasePtnID", kUpdName + kUpdUse + kUpdCout, kIncluded, kIncluded}, 20,
-            rows, &typBasePtn::BasePtnID, [](const typBasePtn& r) {
+            {"baseptn_tbl", "BasePtnID", kUpdName + kUpdUse + kUpdCout, kIncluded, kIncluded},
+            kBasePtnSteps, rows, &typBasePtn::BasePtnID, [](const typBasePtn& r) {
                 // The pattern's zones are the zone maps of its rows for the eight source slots.
                 std::vector<typBaseZone> zones;
                 fn_Read(gfn_BaseZoneSelectRs(r.KZId, r.BasePtnID, 0, zones));
@@ -228,8 +228,8 @@ int16_t sb_UpdReldatVolPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
         std::vector<typVolPtn> rows;
         fn_ReadUsed("gfn_VolPtnSelectRs", gfn_VolPtnDesc(), "VolPtnID", KZId, rows);
         fn_UnitPatterns<typVolPtn>(
-            {"volptn_tbl", "VolPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, 156, rows,
-            &typVolPtn::VolPtnID, [&](const typVolPtn& r) {
+            {"volptn_tbl", "VolPtnID", kUpdName + kUpdUse, kIncluded, kIncluded}, kVolPtnSteps,
+            rows, &typVolPtn::VolPtnID, [&](const typVolPtn& r) {
                 if (mode == kPtnUpkeepSource) {
                     return r.InOut == 0 && r.KZId == KZId && r.KZSlotNo == KZSlotNo;
                 }
@@ -368,7 +368,7 @@ int16_t sb_UpdReldatEmgPtnEX() {
             }
         }
         fn_WriteEmr(set);
-        fn_PtnUpkeepProgress(150 - static_cast<int32_t>(set.Rows.size()));
+        fn_PtnUpkeepProgress(kEmrPtnSteps - static_cast<int32_t>(set.Rows.size()));
     });
 }
 

@@ -12,6 +12,14 @@
 #include <cstdint>
 
 // enmPtnUpkeepMode
+// The progress steps (owner 2) of one run of each pattern upkeep: one per pattern of its table.
+inline constexpr int32_t kOutPtnSteps = 50;
+inline constexpr int32_t kIntPtnSteps = 50;
+inline constexpr int32_t kEvPtnSteps = 20;
+inline constexpr int32_t kBasePtnSteps = 20;
+inline constexpr int32_t kVolPtnSteps = 156;
+inline constexpr int32_t kEmrPtnSteps = 150;
+
 enum enmPtnUpkeepMode : int16_t {
     kPtnUpkeepSource = 0,  // a music source, or EV numbers, went
     kPtnUpkeepZones = 1,   // zone positions went

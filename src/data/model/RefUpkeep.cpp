@@ -38,6 +38,12 @@ int16_t fn_MoveDeviceBit(const char* name, uint8_t typSvFactMove::*field, int32_
     });
 }
 
+// The progress of the pattern upkeeps that follow zones or outputs leaving the maps.
+constexpr int32_t kZonePatternSteps =
+    kEmrPtnSteps + kIntPtnSteps + kEvPtnSteps + kBasePtnSteps + kVolPtnSteps;
+constexpr int32_t kCoutPatternSteps =
+    kEmrPtnSteps + kOutPtnSteps + kIntPtnSteps + kEvPtnSteps + kBasePtnSteps;
+
 void fn_RefUpkeepProgress(double steps) {
     gsb_UpdMainProgress(steps, 2, 0);
 }
@@ -230,15 +236,20 @@ int16_t gsb_UpdReldatMusic(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
     });
 }
 
-int16_t gsb_UpdReldatZone(int32_t SFId, int32_t SFSlotNo, int32_t p, int16_t mode) {
+int16_t gsb_UpdReldatZone(int32_t SFId, int32_t SFSlotNo, int32_t p, int16_t mode,
+                          bool patternsKeptUp) {
     return gfn_CompoundEdit("gsb_UpdReldatZone", kDbFailure, [&]() -> int16_t {
         if (mode == 0) {
-            int32_t hi = -1;
-            gsb_Step(sb_UpdReldatEmgPtnEX());
-            gsb_Step(sb_UpdReldatIntPtn(0, 0, kPtnUpkeepZones));
-            gsb_Step(sb_UpdReldatEvPtn(0, 0, hi, kPtnUpkeepZones));
-            gsb_Step(sb_UpdReldatBasePtn(0, 0));
-            gsb_Step(sb_UpdReldatVolPtn(0, 0, kPtnUpkeepZones));
+            if (patternsKeptUp) {
+                fn_RefUpkeepProgress(kZonePatternSteps);
+            } else {
+                int32_t hi = -1;
+                gsb_Step(sb_UpdReldatEmgPtnEX());
+                gsb_Step(sb_UpdReldatIntPtn(0, 0, kPtnUpkeepZones));
+                gsb_Step(sb_UpdReldatEvPtn(0, 0, hi, kPtnUpkeepZones));
+                gsb_Step(sb_UpdReldatBasePtn(0, 0));
+                gsb_Step(sb_UpdReldatVolPtn(0, 0, kPtnUpkeepZones));
+            }
             gsb_Step(sb_UpdReldatCin(SFId, SFSlotNo, 0, 0));
             gsb_Step(sb_UpdReldatRmSw(SFId, SFSlotNo));
         } else {
@@ -250,15 +261,19 @@ int16_t gsb_UpdReldatZone(int32_t SFId, int32_t SFSlotNo, int32_t p, int16_t mod
 }
 
 int16_t gsb_UpdReldatCout(int32_t SFId, int32_t SFSlotNo, int32_t firstOutput, int16_t mode,
-                          int32_t firstTermNo) {
+                          int32_t firstTermNo, bool patternsKeptUp) {
     return gfn_CompoundEdit("gsb_UpdReldatCout", kDbFailure, [&]() -> int16_t {
         if (mode == 0) {
-            int32_t hi = -1;
-            gsb_Step(sb_UpdReldatEmgPtnEX());
-            gsb_Step(sb_UpdReldatCoutPtn(0));
-            gsb_Step(sb_UpdReldatIntPtn(0, 0, kPtnUpkeepCout));
-            gsb_Step(sb_UpdReldatEvPtn(0, 0, hi, kPtnUpkeepCout));
-            gsb_Step(sb_UpdReldatBasePtn(0, 0));
+            if (patternsKeptUp) {
+                fn_RefUpkeepProgress(kCoutPatternSteps);
+            } else {
+                int32_t hi = -1;
+                gsb_Step(sb_UpdReldatEmgPtnEX());
+                gsb_Step(sb_UpdReldatCoutPtn(0));
+                gsb_Step(sb_UpdReldatIntPtn(0, 0, kPtnUpkeepCout));
+                gsb_Step(sb_UpdReldatEvPtn(0, 0, hi, kPtnUpkeepCout));
+                gsb_Step(sb_UpdReldatBasePtn(0, 0));
+            }
             gsb_Step(sb_UpdReldatSvFactEX(SFId, SFSlotNo, firstTermNo));
         }
         return sb_UpdReldatCin(SFId, SFSlotNo, firstOutput, mode);

@@ -31,8 +31,16 @@ int16_t sb_UpdReldatEmgSeq(int32_t lo, int32_t& hi);
 // A music source went (mode 0) or stopped being a BGM source (any other mode).
 int16_t gsb_UpdReldatMusic(int32_t KZId, int32_t KZSlotNo, int16_t mode);
 // Zone position p (from 1) of an amplifier went (mode 0) or came.
-int16_t gsb_UpdReldatZone(int32_t SFId, int32_t SFSlotNo, int32_t p, int16_t mode);
+//
+// When zones or outputs went, the upkeep first resets the patterns left in use with no zone
+// or output (PtnUpkeep.h). patternsKeptUp tells that the same pattern upkeeps ran already and
+// no map lost a position since (an SF unit's deletion runs one upkeep per module after the
+// maps of all of them): they would find nothing, so they are not run again and their progress
+// steps are counted as done.
+int16_t gsb_UpdReldatZone(int32_t SFId, int32_t SFSlotNo, int32_t p, int16_t mode,
+                          bool patternsKeptUp = false);
 // A block of 16 control outputs went (mode 0) or came; firstOutput is the position (from 1)
-// of its first output, firstTermNo the terminal of its first output row.
+// of its first output, firstTermNo the terminal of its first output row. patternsKeptUp as
+// for gsb_UpdReldatZone.
 int16_t gsb_UpdReldatCout(int32_t SFId, int32_t SFSlotNo, int32_t firstOutput, int16_t mode,
-                          int32_t firstTermNo);
+                          int32_t firstTermNo, bool patternsKeptUp = false);

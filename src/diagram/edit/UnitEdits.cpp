@@ -101,21 +101,27 @@ struct typSlotUpkeep {
     int16_t First;
 };
 
-void fn_SlotUpkeep(int32_t SFId, const typSlotUpkeep& u, const std::vector<typCOut>& outs) {
+// The upkeep of one slot's references; the pattern upkeeps of its kind run only the first
+// time (kept: no map loses a position between the upkeeps of an SF unit's modules).
+void fn_SlotUpkeep(int32_t SFId, const typSlotUpkeep& u, const std::vector<typCOut>& outs,
+                   bool& zonePatternsKept, bool& coutPatternsKept) {
     if (u.AmpNo > 0) {
-        gsb_Step(gsb_UpdReldatZone(SFId, u.Slot, u.AmpNo, 0));
+        gsb_Step(gsb_UpdReldatZone(SFId, u.Slot, u.AmpNo, 0, zonePatternsKept));
+        zonePatternsKept = true;
     }
     if (u.First >= 0) {
         const int32_t term = outs[static_cast<std::size_t>(u.First)].TermNo;
-        gsb_Step(gsb_UpdReldatCout(SFId, u.Slot, u.First + 1, 0, term));
+        gsb_Step(gsb_UpdReldatCout(SFId, u.Slot, u.First + 1, 0, term, coutPatternsKept));
+        coutPatternsKept = true;
     }
 }
 
 // The unit's modules leave the maps last slot first, each followed by the upkeep of the
 // references it leaves. The upkeeps keep up patterns by whether their maps are empty, and maps
 // only lose positions here, so the modules up to the last one with an upkeep leave the maps
-// in one walk before those upkeeps (each pattern emptied among them is kept up as before), and
-// the modules after it in a second walk with no upkeep after it.
+// in one walk before those upkeeps (each pattern emptied among them is kept up by the first
+// upkeep of its kind, as it was by one of them before), and the modules after it in a second
+// walk with no upkeep after it.
 void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
     std::vector<typAmp> amps;
     const int16_t nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
@@ -141,8 +147,10 @@ void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
         }
     }
     gsb_Step(fnc_SfSlotsMapsOut(SFId, first));
+    bool zonePatternsKept = false;
+    bool coutPatternsKept = false;
     for (const typSlotUpkeep& u : upkeeps) {
-        fn_SlotUpkeep(SFId, u, outs);
+        fn_SlotUpkeep(SFId, u, outs, zonePatternsKept, coutPatternsKept);
     }
     gsb_Step(fnc_SfSlotsMapsOut(SFId, rest));
     gsb_Step(fnc_SfDelete(SFId));

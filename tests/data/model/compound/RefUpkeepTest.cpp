@@ -3,6 +3,9 @@
 // same numbers alone, the emergency patterns and sequence, and failures undone whole.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "CompoundTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
@@ -154,6 +157,36 @@ TEST_F(RefUpkeepTest, RemovedZonesAndOutputBlocks) {
               "2|0|0|<null>\n3|8|17|B\n4|8|5|C\n");
     ASSERT_EQ(gsb_UpdReldatCout(2, 5, 17, 1, 1), 0);
     EXPECT_EQ(Text("SELECT CoutTermNo FROM cin_tbl WHERE SFId=1 AND TermNo=3"), "33");
+}
+
+// A reference upkeep told that its pattern upkeeps ran already, with no map changed since,
+// leaves the file and steps the bar as running them again does: they would find nothing.
+TEST_F(RefUpkeepTest, PatternUpkeepsKnownDoneAreSparedAndCounted) {
+    Exec("UPDATE intptn_tbl SET Name='I',Use=1,Zone1=0 WHERE IntPtnID=4 AND KZId=2");
+    Exec("UPDATE outptn_tbl SET Name='O',Use=1 WHERE CoutPtnID=2 AND KZId=1");
+    ASSERT_EQ(gsb_UpdReldatZone(3, 4, 1, 0), 0);
+    ASSERT_EQ(gsb_UpdReldatCout(2, 5, 17, 0, 1), 0);
+    ASSERT_EQ(Text("SELECT Use FROM intptn_tbl WHERE IntPtnID=4 AND KZId=2"), "0");
+    ASSERT_EQ(Text("SELECT Use FROM outptn_tbl WHERE CoutPtnID=2 AND KZId=1"), "0");
+    const struct {
+        const char* Name;
+        std::function<int16_t(bool)> Upkeep;
+    } cases[] = {
+        {"zones", [](bool kept) { return gsb_UpdReldatZone(3, 5, 2, 0, kept); }},
+        {"outputs", [](bool kept) { return gsb_UpdReldatCout(2, 6, 33, 0, 1, kept); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        Progress.Start(0, 2, 0, 0);
+        ASSERT_EQ(c.Upkeep(false), 0) << c.Name;
+        const int32_t steps = Progress.OwnerSteps;
+        const std::string file = Dump();
+        ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+        Progress.Start(0, 2, 0, 0);
+        ASSERT_EQ(c.Upkeep(true), 0) << c.Name;
+        EXPECT_EQ(Progress.OwnerSteps, steps) << c.Name;
+        EXPECT_EQ(Dump(), file) << c.Name;
+    }
 }
 
 TEST_F(RefUpkeepTest, EmergencyPatternsAreWrittenWhateverTheirNumber) {
