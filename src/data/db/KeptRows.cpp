@@ -3,8 +3,7 @@
 #include <sqlite3.h>
 #include <strings.h>
 
-#include <cctype>
-#include <set>
+#include <algorithm>
 
 #include "data/db/DbNotices.h"
 
@@ -94,34 +93,33 @@ clsKeptRows::typTable* clsKeptRows::TableOf(const char* name) {
 
 namespace {
 
-// The tables declared never kept, in lower case (the engine names a table as a statement
-// spells it).
-std::set<std::string>& fn_NeverKept() {
-    static std::set<std::string> tables;
+// The tables declared never kept (one or two: a scan is the quickest look-up).
+std::vector<std::string>& fn_NeverKept() {
+    static std::vector<std::string> tables;
     return tables;
-}
-
-std::string fn_Lower(const char* name) {
-    std::string lower = name;
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower;
 }
 
 }  // namespace
 
 void clsKeptRows::NeverKeep(const std::string& table) {
-    fn_NeverKept().insert(fn_Lower(table.c_str()));
+    if (!NeverKept(table.c_str())) {
+        fn_NeverKept().push_back(table);
+    }
 }
 
 bool clsKeptRows::NeverKept(const char* table) {
-    return table != nullptr && fn_NeverKept().contains(fn_Lower(table));
+    // The engine names a table as a statement spells it.
+    return table != nullptr &&
+           std::any_of(fn_NeverKept().begin(), fn_NeverKept().end(),
+                       [table](const std::string& t) { return strcasecmp(t.c_str(), table) == 0; });
 }
 
 clsKeptRows::typTable* clsKeptRows::TableFor(const std::string& table, const void* kind) {
-    if (m_Db == nullptr || NeverKept(table.c_str())) {
+    if (m_Db == nullptr) {
         return nullptr;  // nothing tells the store of changes to a connection it is not held by
+    }
+    if (NeverKept(table.c_str())) {
+        return nullptr;
     }
     NameEveryChange();
     if (HasTrigger(table)) {
