@@ -169,12 +169,17 @@ TEST_F(RmPropSaveTest, AFailureAtEachWriteLeavesEverythingAsItWas) {
     for (const auto& t : targets) {
         SCOPED_TRACE(std::string(t[0]) + " " + t[1]);
         Reload();
+        // A key it had and that keeps its name changes, so that the key write runs.
+        gsb_ProjectExec(
+            "UPDATE rmsw_tbl SET Function=10, Name='K3' WHERE KZId=1 AND KZSlotNo=2 "
+            "AND RMNo=2 AND SWNo=3");
         Inject(t[0], t[1]);
         clsRmPropModel m{&Diagram};
         Open(m, 1, 2, 2);
         m.SetName("Hall");
         m.SetUnit(1);
         m.SetKind(1);
+        m.SetKeyName(2, "Desk");
         g_System.Mixing = 7;  // a value no save would compute
         const typSystem sys = g_System;
         const std::string dump = gfn_ProjectDump();

@@ -87,6 +87,12 @@ TEST_F(SvFactModelTest, SaveWritesChangedPatternsAndClearsOnlyTheirKeys) {
     Fact.MarkChanged(4);
     ASSERT_EQ(Fact.Save(), 0);
     EXPECT_EQ(Keys(), "1|0|0|<null>\n2|0|0|<null>\n");
+
+    // A save writes what the editor changed since the last one: pattern 7's output taken back.
+    Fact.ShowPattern(6);
+    ASSERT_TRUE(Fact.SetCout(6, 0));
+    ASSERT_EQ(Fact.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId, TermNo FROM svfact_tbl WHERE SvFactID=7"), "0|0\n");
 }
 
 TEST_F(SvFactModelTest, ControlOutputEntries) {
@@ -139,6 +145,8 @@ TEST_F(SvFactModelTest, AFailedSaveKeepsFlagsAndFile) {
     EXPECT_EQ(LastShown(), "Writing failed.\rTable " + g_ProjectDb.FileName());
     ASSERT_EQ(Fact.Save(), 0);
     EXPECT_EQ(Keys(), "1|5|9|Fault 5\n2|0|0|<null>\n");
+    // The change the failed save took back is written by the next one.
+    EXPECT_EQ(gfn_ProjectRows("SELECT KZId, TermNo FROM svfact_tbl WHERE SvFactID=10"), "1|1\n");
 }
 
 TEST_F(SvFactModelTest, AFailedReadDoesNotOpenAnEmptyTableDoes) {

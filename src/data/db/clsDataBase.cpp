@@ -9,9 +9,6 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
-#include "data/db/DbNotices.h"
-#include "data/db/KeptRows.h"
-#include "data/db/RowUpdateTexts.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
 #include "platform/MessagePresenter.h"
@@ -72,10 +69,7 @@ std::vector<std::string> ColumnNames(sqlite3_stmt* st) {
 
 }  // namespace
 
-clsDataBase::clsDataBase()
-    : m_Statements(std::make_unique<clsStatementCache>()),
-      m_KeptRows(std::make_unique<clsKeptRows>()),
-      m_RowUpdates(std::make_unique<clsRowUpdateTexts>()) {}
+clsDataBase::clsDataBase() : m_Statements(std::make_unique<clsStatementCache>()) {}
 
 clsDataBase::~clsDataBase() {
     CloseHandle();
@@ -83,7 +77,6 @@ clsDataBase::~clsDataBase() {
 
 void clsDataBase::ReleaseHandle() {
     m_Statements->Clear();
-    gsb_UnwatchChanges(m_Database, *m_KeptRows);
 }
 
 void clsDataBase::CloseHandle() {
@@ -103,7 +96,6 @@ void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
     m_Database = db;
     m_FileName = path;
     m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
-    gsb_WatchChanges(db, *m_KeptRows);
 }
 
 sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::string& error) {
@@ -243,7 +235,6 @@ int16_t clsDataBase::CloseDB() {
     ReleaseHandle();
     if (sqlite3_close(m_Database) != SQLITE_OK) {
         m_LastError = sqlite3_errmsg(m_Database);
-        gsb_WatchChanges(m_Database, *m_KeptRows);  // still open: its changes are still told
         return kFalse;
     }
     m_Database = nullptr;
@@ -276,10 +267,7 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
 
 clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
                                               const std::vector<DbValue>& values) {
-    if (sql.starts_with("ROLLBACK")) {
-        // The rows it brings back are not named. A kept statement is authorized only once.
-        gsb_DropKeptRows(m_Database, m_KeptRows.get());
-    } else if (!IsLevelStatement(sql) && !OpenPendingLevels()) {
+    if (!sql.starts_with("ROLLBACK") && !IsLevelStatement(sql) && !OpenPendingLevels()) {
         return ExecOutcome::Failed;
     }
     clsStatementUse use(Prepare(sql), values);
@@ -497,81 +485,6 @@ int16_t clsDataBase::RunUpdate(const std::string& table, const std::string& sql,
     }
     AfterSuccessfulWrite();
     return kDbDone;
-}
-
-namespace {
-
-// Whether binding v stores what the kept cell holds: the same kind and value. A text holding
-// a NUL character cannot be bound at all; it always counts as changed, so that its write fails
-// as it would.
-bool fn_Unchanged(const DbValue& v, const DbValue& kept) {
-    return v.SameAs(kept) && !(v.IsText() && v.AsText().find('\0') != std::string::npos);
-}
-
-}  // namespace
-
-int16_t clsDataBase::UpdateRow(const std::string& SqlTbl, const typRowWrite& row) {
-    const std::vector<DbValue>& values = row.Values.Values;
-    const std::vector<std::size_t>& fields = *row.SetFields;
-    std::vector<std::size_t> changed;  // positions in values
-    clsKeptRows::typCells* kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values);
-    if (kept != nullptr) {
-        for (std::size_t j = 0; j < values.size(); ++j) {
-            if (!fn_Unchanged(values[j], (*kept)[fields[j]])) {
-                changed.push_back(j);
-            }
-        }
-        if (changed.empty()) {
-            CountUnchangedRow();  // the update would leave every cell as it is
-            return kDbDone;
-        }
-    } else {
-        for (std::size_t j = 0; j < values.size(); ++j) {
-            changed.push_back(j);
-        }
-    }
-    const typRowUpdateShape shape{SqlTbl, row.Kind, *row.Columns, fields, row.Key.Text};
-    std::vector<DbValue> bound;
-    bound.reserve(changed.size() + row.Key.Values.size());
-    for (const std::size_t j : changed) {
-        bound.push_back(values[j]);
-    }
-    bound.insert(bound.end(), row.Key.Values.begin(), row.Key.Values.end());
-    const auto setList = [&] {
-        typSqlShape some{clsRowUpdateTexts::SetList(shape, changed), {}};
-        some.Values.assign(bound.begin(),
-                           bound.begin() + static_cast<std::ptrdiff_t>(changed.size()));
-        return some;
-    };
-    // The keeper's own write: true afterwards when it changed exactly its row.
-    m_KeptRows->BeginOwnWrite(SqlTbl, SQLITE_UPDATE);
-    const int16_t result =
-        RunUpdate(SqlTbl, m_RowUpdates->Text(shape, changed), bound, setList, row.Key);
-    if (!m_KeptRows->EndOwnWrite() || result != kDbDone) {
-        m_KeptRows->Drop(SqlTbl, row.Kind, row.Key.Values);
-        return result;
-    }
-    // The kept row found before is still current: exactly the keeper's own change was noticed.
-    if (kept == nullptr) {
-        // Written whole: kept from now on. The fields an update does not write (the key and
-        // the add's own) are never compared and stay Null.
-        m_KeptRows->Keep(SqlTbl, row.Kind, row.Key.Values,
-                         clsKeptRows::typCells(row.Columns->size()));
-        kept = m_KeptRows->Find(SqlTbl, row.Kind, row.Key.Values);
-    }
-    for (std::size_t j = 0; kept != nullptr && j < changed.size(); ++j) {
-        (*kept)[fields[changed[j]]] = values[changed[j]];
-    }
-    return result;
-}
-
-int16_t clsDataBase::InsertRow(const std::string& SqlTbl, const typRowWrite& row) {
-    m_KeptRows->BeginOwnWrite(SqlTbl, SQLITE_INSERT);
-    const int16_t result = InsertShape(SqlTbl, row.Values);
-    if (m_KeptRows->EndOwnWrite() && result == kDbDone) {
-        m_KeptRows->Keep(SqlTbl, row.Kind, row.Key.Values, row.Values.Values);
-    }
-    return result;
 }
 
 void clsDataBase::CountUnchangedRow() {

@@ -10,23 +10,9 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-class clsKeptRows;
-class clsRowUpdateTexts;
 class clsStatementCache;
 class clsStatementUse;
 struct typStatement;
-
-// One row's write through the table engine, by its key, for the row keeper (KeptRows.h).
-struct typRowWrite {
-    const void* Kind = nullptr;                           // the record kind (its descriptor)
-    const std::vector<std::string>* Columns = nullptr;    // each field's column, in field order
-    const std::vector<std::size_t>* SetFields = nullptr;  // the field of each update value
-    // The add's values (every field) with their text, or the update's values (every settable
-    // field): an update's text is made from the columns of the values it writes
-    // (RowUpdateTexts.h), so its Text is empty.
-    typSqlShape Values;
-    typSqlShape Key;  // the key condition; its values are the row's key
-};
 
 // Query results.
 enum enmDbResult : int16_t { kDbDone = 0, kDbNoRows = -1, kDbFailure = -2 };
@@ -151,21 +137,14 @@ class clsDataBase {
     int16_t InsertShape(const std::string& SqlTbl, const typSqlShape& SqlVal);
     int16_t UpdateShape(const std::string& SqlTbl, const typSqlShape& SqlSet,
                         const typSqlShape& SqlWhr);
-    // UpdateShape and InsertShape of one row by its key that keep what they write (KeptRows.h).
-    // An update of a kept row writes only the columns whose values differ from the kept ones
-    // ("UPDATE t SET <those>=? WHERE <key>"), and nothing when none does: the row is known to
-    // be there, so it counts as reached (RowsReached). Results as UpdateShape and InsertShape.
-    int16_t UpdateRow(const std::string& SqlTbl, const typRowWrite& row);
-    int16_t InsertRow(const std::string& SqlTbl, const typRowWrite& row);
-    // The rows of this connection the table engine has read or written, as stored.
-    clsKeptRows& KeptRows() { return *m_KeptRows; }
     // The rows the writes of this connection have reached so far: each row changed (the
-    // engine's count) and each row an UpdateRow found holding its values already, so that a
-    // caller can tell a write that stored its row from one that found none.
+    // engine's count, which counts every row an update finds, also one it leaves as it was)
+    // and each row counted by CountUnchangedRow, so that a caller can tell a write that stored
+    // its row from one that found none.
     int64_t RowsReached() const;
     // A row its writer found holding the values it would write, so that it wrote nothing: it
-    // counts as reached and as a write done (the progress moves on), as UpdateRow counts a
-    // row it leaves as it is.
+    // counts as reached and as a write done (the progress moves on), as an update that finds
+    // its row does.
     void CountUnchangedRow();
     int16_t DropTable(const std::string& tbl);
     // Row count of a table. Throws RuntimeFault for a missing table or a count beyond 16 bits.
@@ -259,11 +238,7 @@ class clsDataBase {
     sqlite3* m_Database = nullptr;
     // The kept statements of m_Database, finalized before it closes.
     std::unique_ptr<clsStatementCache> m_Statements;
-    // The stored values of the rows read and written through the table engine.
-    std::unique_ptr<clsKeptRows> m_KeptRows;
-    // The texts of the updates of kept rows, one per set of values written.
-    std::unique_ptr<clsRowUpdateTexts> m_RowUpdates;
-    // The rows UpdateRow found holding their values already (see RowsReached).
+    // The rows counted by CountUnchangedRow (see RowsReached).
     int64_t m_RowsUnchanged = 0;
     std::string m_FileName;
     OpenMode m_OpenMode = OpenMode::Existing;

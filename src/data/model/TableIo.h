@@ -60,6 +60,19 @@ struct typRowFlags {
     int16_t At(int32_t i) const { return Single ? All : gfn_At(PerRow, i); }
 };
 
+// The update of a writer given the rows as its caller read them (read, in the order of rows):
+// a row with one there goes to changed(read row, row), which writes only the fields that
+// differ; the others, and every row of a writer given none, to whole(row).
+template <class Row, class Changed, class Whole>
+auto gfn_UpdateFromRead(const std::vector<Row>& rows, std::span<const Row> read, Changed changed,
+                        Whole whole) {
+    return [&rows, read, changed, whole](Row& r) -> int16_t {
+        // The writer hands each row of rows itself: its place there is its place in read.
+        const auto i = static_cast<std::size_t>(&r - rows.data());
+        return i < read.size() ? changed(read[i], r) : whole(r);
+    };
+}
+
 // A writer: for i from 0 to n - 1, updates row first + i with update(row) when flag i is True.
 // first is advanced past the rows visited. Returns 0, or -2 after any failure.
 template <class Row, class Update>

@@ -35,9 +35,9 @@ int16_t gsb_WriteRM(std::vector<typRm>& rows, int16_t n, ChgFlags flags, int32_t
 }
 
 int16_t gsb_WriteRMSW(std::vector<typRmSw>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                      int16_t MsgNo) {
+                      int16_t MsgNo, std::span<const typRmSw> read) {
     return gfn_WriteTable("gsb_WriteRMSW", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typRmSw& r) { return gfn_RmSwUpDateRs(r); });
+                          gfn_UpdateFromRead(rows, read, gfn_RmSwUpDateChanged, gfn_RmSwUpDateRs));
 }
 
 int16_t gsb_WriteMusic(std::vector<typMusic>& rows, int16_t n, ChgFlags flags, int32_t logKey,
@@ -163,7 +163,7 @@ int16_t gsb_WriteHolidayTimer(std::vector<typHolidayProgram>& rows, int16_t n, C
 }
 
 int16_t gsb_WriteSavPF(std::vector<typSavPF>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                       int16_t MsgNo) {
+                       int16_t MsgNo, std::span<const typSavPF> read) {
     return gfn_WriteTable("gsb_WriteSavPF", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typSavPF& r) { return gfn_SerUpDateRs(r); });
+                          gfn_UpdateFromRead(rows, read, gfn_SerUpDateChanged, gfn_SerUpDateRs));
 }

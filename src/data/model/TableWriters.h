@@ -21,8 +21,9 @@ int16_t gsb_WriteKZ(typKz& row, int16_t flag, int32_t logKey, int16_t MsgNo);
 // One flag per row.
 int16_t gsb_WriteRM(std::vector<typRm>& rows, int16_t n, ChgFlags flags, int32_t logKey,
                     int16_t MsgNo);
+// read: the keys as the caller read them (see gsb_WriteSavPF).
 int16_t gsb_WriteRMSW(std::vector<typRmSw>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                      int16_t MsgNo);
+                      int16_t MsgNo, std::span<const typRmSw> read = {});
 int16_t gsb_WriteMusic(std::vector<typMusic>& rows, int16_t n, ChgFlags flags, int32_t logKey,
                        int16_t MsgNo);
 int16_t gsb_WriteAmp(std::vector<typAmp>& rows, int16_t n, ChgFlags flags, int32_t logKey,
@@ -66,5 +67,8 @@ int16_t gsb_WriteWeekTimer(std::vector<typWeekProgram>& rows, int16_t n, ChgFlag
                            int32_t logKey, int16_t MsgNo);
 int16_t gsb_WriteHolidayTimer(std::vector<typHolidayProgram>& rows, int16_t n, ChgFlags flags,
                               int32_t logKey, int16_t MsgNo);
+// read: the patterns as the caller read them, in the order of rows. A row with one there
+// writes only the columns it changed; the others, and every row without one, are written
+// whole.
 int16_t gsb_WriteSavPF(std::vector<typSavPF>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                       int16_t MsgNo);
+                       int16_t MsgNo, std::span<const typSavPF> read = {});

@@ -89,7 +89,7 @@ bool gfn_LogConditionAllowed(const std::string& condition) {
 const clsTableDesc<typLog>& gfn_LogDesc() {
     using R = typLog;
     static const clsTableDesc<R> desc(
-        "log_tbl", kNotKept, Col("Id", &R::Id), Col("LogDate", &R::LogDate).ViaRsData(),
+        "log_tbl", Col("Id", &R::Id), Col("LogDate", &R::LogDate).ViaRsData(),
         Col("LogTime", &R::LogTime).ViaRsData(), Col("LogMvMode", &R::LogMvMode),
         Col("LogCode", &R::LogCode), Run("LogData", &R::LogData, 0, 7));
     return desc;

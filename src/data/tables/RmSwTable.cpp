@@ -57,6 +57,10 @@ int16_t gfn_RmSwUpDateRs(const typRmSw& rec) {
     return gfn_UpdateRow("gfn_RmSwUpDateRs", gfn_RmSwDesc(), rec);
 }
 
+int16_t gfn_RmSwUpDateChanged(const typRmSw& before, const typRmSw& rec) {
+    return gfn_UpdateChangedRow("gfn_RmSwUpDateRs", gfn_RmSwDesc(), before, rec);
+}
+
 int16_t gfn_RmSwAddRs(const typRmSw& rec) {
     return gfn_AddRow("gfn_RmSwAddRs", gfn_RmSwDesc(), rec);
 }

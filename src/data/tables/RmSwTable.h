@@ -17,6 +17,9 @@ int16_t gfn_RmSwSelectRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t S
 int16_t gfn_RmSwSelectKeys(int32_t KZId, int32_t KZSlotNo, int32_t RMNo,
                            std::vector<typRmSw>& recs);
 int16_t gfn_RmSwUpDateRs(const typRmSw& rec);
+// The key as its caller read it (before) and changed it (rec): only the columns that differ
+// are written (gfn_UpdateChangedRow).
+int16_t gfn_RmSwUpDateChanged(const typRmSw& before, const typRmSw& rec);
 int16_t gfn_RmSwAddRs(const typRmSw& rec);
 int16_t gfn_RmSwDeleteRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t SWNo);
 // How many keys firstSWNo to lastSWNo of one RM has; -2 when the read failed.

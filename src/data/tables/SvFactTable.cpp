@@ -70,6 +70,10 @@ int16_t gfn_SerUpDateRs(const typSavPF& rec) {
     return gfn_UpdateRow("gfn_SerUpDateRs", gfn_SvFactDesc(), rec);
 }
 
+int16_t gfn_SerUpDateChanged(const typSavPF& before, const typSavPF& rec) {
+    return gfn_UpdateChangedRow("gfn_SerUpDateRs", gfn_SvFactDesc(), before, rec);
+}
+
 int16_t gfn_SerAddRs(const typSavPF& rec) {
     return gfn_AddRow("gfn_SerAddRs", gfn_SvFactDesc(), rec);
 }

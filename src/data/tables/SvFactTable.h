@@ -28,6 +28,9 @@ const clsTableDesc<typSavPF>& gfn_SvFactDesc();
 // failed.
 int16_t gfn_SerSelectRs(int32_t SvFactID, std::vector<typSavPF>& recs);
 int16_t gfn_SerUpDateRs(const typSavPF& rec);
+// The pattern as its caller read it (before) and changed it (rec): only the columns that
+// differ are written (gfn_UpdateChangedRow).
+int16_t gfn_SerUpDateChanged(const typSavPF& before, const typSavPF& rec);
 int16_t gfn_SerAddRs(const typSavPF& rec);
 // The patterns that may carry a fault source: RM >= RM filter, EV = EV filter, one column of
 // the kind >= 1, SF >= SF filter, SAmp >= standby-amplifier filter, for each filter that is

@@ -45,7 +45,6 @@
 
 #include "data/db/DbValue.h"
 #include "data/db/FixedText.h"
-#include "data/db/KeptRows.h"
 #include "data/db/SqlShape.h"
 #include "data/db/clsDataBase.h"
 #include "data/db/clsRecordSet.h"
@@ -189,11 +188,6 @@ std::vector<typFieldBind<R>> Run(const char* prefix, std::array<T, N> R::*member
     return run;
 }
 
-// Passed among the bindings of a table whose rows the engine never updates (the history log):
-// its reads and adds keep nothing of its rows (KeptRows.h).
-struct typNotKept {};
-inline constexpr typNotKept kNotKept{};
-
 // The schema facts a descriptor takes: the table's columns in file order and its key columns.
 struct typDescSchema {
     std::vector<std::string> Columns;
@@ -227,39 +221,47 @@ class clsTableDesc {
     // "k1=? AND k2=?": the key columns of the record's row.
     typSqlShape KeyCondition(const R& rec) const { return fn_Shape(m_KeyText, rec, fn_IsKey); }
 
-    // Whether the rows read and written through the descriptor are kept (KeptRows.h): a table
-    // with a key that the engine updates, and no column written as a fixed literal (its value
-    // is in no list of values).
-    bool Kept() const { return m_Kept; }
-    // One row's update and add for the row keeper (clsDataBase::UpdateRow, InsertRow).
-    typRowWrite UpdateWrite(const R& rec) const {
-        // The update's text comes from the columns it writes (clsDataBase::UpdateRow).
-        return {this, &m_Columns, &m_SetFields, fn_Shape(std::string(), rec, fn_Settable),
-                KeyCondition(rec)};
-    }
-    typRowWrite AddWrite(const R& rec) const {
-        return {this, &m_Columns, &m_SetFields, Values(rec), KeyCondition(rec)};
-    }
-    // Keeps the current row of rs, read with the column positions at (see ReadNext), as
-    // stored in table (clsKeptRows::TableFor): its cells in field order under its key cells.
-    void KeepRow(const clsRecordSet& rs, const std::vector<int>& at, clsKeptRows& kept,
-                 clsKeptRows::typTable& table, clsKeptRows::typKey& key) const {
-        const std::vector<DbValue>& row = rs.CurrentRow();
-        key.clear();
-        for (std::size_t i = 0; i < m_Fields.size(); ++i) {
-            if (at[i] < 0) {
-                return;  // a column the file lacks: nothing to compare with
+    // The set list of the columns whose bound values in rec differ from those in before, the
+    // same row as its caller read it; an empty text when none does. A column written as a
+    // fixed literal is in every set list, as it is in SetList's.
+    //
+    //     before {1, "KZ-1", EQOption 0}, rec {1, "KZ-1", EQOption 1}  ->  "EQOption=?", 1
+    typSqlShape ChangedSetList(const R& before, const R& rec) const {
+        typSqlShape shape;
+        DbValue was;
+        DbValue now;
+        for (const auto& f : m_Fields) {
+            if (!fn_Settable(f)) {
+                continue;
             }
-            if (m_Fields[i].Key) {
-                key.push_back(row[static_cast<std::size_t>(at[i])]);
+            if (!f.Fixed.empty()) {
+                fn_AddSet(shape.Text, f.Column, f.Fixed);
+                continue;
+            }
+            f.Put(before, f.Write, was);
+            f.Put(rec, f.Write, now);
+            if (!now.SameAs(was)) {
+                fn_AddSet(shape.Text, f.Column, "?");
+                shape.Values.push_back(std::move(now));
             }
         }
-        if (clsKeptRows::typCells* cells = kept.KeepCells(table, key)) {
-            cells->resize(m_Fields.size());
-            for (std::size_t i = 0; i < m_Fields.size(); ++i) {
-                (*cells)[i] = row[static_cast<std::size_t>(at[i])];
+        return shape;
+    }
+
+    // Whether a and b are records of the same row: their key columns bind the same values.
+    bool SameKey(const R& a, const R& b) const {
+        DbValue x;
+        DbValue y;
+        for (const auto& f : m_Fields) {
+            if (f.Key) {
+                f.Put(a, f.Write, x);
+                f.Put(b, f.Write, y);
+                if (!x.SameAs(y)) {
+                    return false;
+                }
             }
         }
+        return true;
     }
 
     // Appends one fresh record per row of rs, each member from its column by name. A failure
@@ -294,7 +296,6 @@ class clsTableDesc {
             to.push_back(std::move(b));
         }
     }
-    void fn_Append(std::vector<typFieldBind<R>>&, typNotKept) { m_NotKept = true; }
 
     static bool fn_Any(const typFieldBind<R>&) { return true; }
     static bool fn_Settable(const typFieldBind<R>& f) { return !f.Key && !f.AddOnly; }
@@ -315,6 +316,15 @@ class clsTableDesc {
         }
         shape.Values.resize(n);
         return shape;
+    }
+
+    static void fn_AddSet(std::string& text, const std::string& column, const std::string& value) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += column;
+        text += '=';
+        text += value;
     }
 
     // "c=?" (or the column's fixed literal) for every field that passes the test, joined.
@@ -373,21 +383,6 @@ class clsTableDesc {
         m_ValuesText = "(" + fn_Text(fn_Any, false, ",") + ")";
         m_SetText = fn_Text(fn_Settable, true, ",");
         m_KeyText = fn_Text(fn_IsKey, true, " AND ");
-        bool fixed = false;
-        bool keyed = false;
-        for (std::size_t i = 0; i < m_Fields.size(); ++i) {
-            const auto& f = m_Fields[i];
-            m_Columns.push_back(f.Column);
-            fixed = fixed || !f.Fixed.empty();
-            keyed = keyed || f.Key;
-            if (fn_Settable(f)) {
-                m_SetFields.push_back(i);
-            }
-        }
-        m_Kept = !m_NotKept && !fixed && keyed && !m_SetFields.empty() && m_Problems.empty();
-        if (m_NotKept) {
-            clsKeptRows::NeverKeep(m_Table);
-        }
     }
 
     std::string m_Table;
@@ -397,11 +392,6 @@ class clsTableDesc {
     std::string m_ValuesText;
     std::string m_SetText;
     std::string m_KeyText;
-    // Each field's column, the settable fields, and whether rows are kept.
-    std::vector<std::string> m_Columns;
-    std::vector<std::size_t> m_SetFields;
-    bool m_NotKept = false;
-    bool m_Kept = false;
 };
 
 // Reads the cell of column at[i] for binding i; a missing column is a run-time failure,

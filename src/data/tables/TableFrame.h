@@ -13,14 +13,9 @@
 // 0/kMsgFileDamaged), and the function, table and failure go to the database error log.
 // Any other failure is reported with message 0/102 under the function's name.
 //
-// The rows a select reads, and the rows an update or add writes, are kept as stored
-// (KeptRows.h; not for a table marked kNotKept): an update of a kept row writes only the
-// columns whose values differ, and nothing when none does.
-//
-// Update, add and delete: UpdateRow (UpdateShape for a table whose rows are not kept),
-// InsertRow (InsertShape) or DeleteDB with the descriptor's shapes; the result is theirs (0
-// done, -2 failed). A run-time failure inside the writer is reported the
-// same way and gives -2, never the 0 of success.
+// Update, add and delete: UpdateShape, InsertShape or DeleteDB with the descriptor's shapes; the
+// result is theirs (0 done, -2 failed). A run-time failure inside the writer is reported the same
+// way and gives -2, never the 0 of success.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,16 +91,9 @@ int32_t gfn_SelectRowsLong(const char* proc, const clsTableDesc<R>& desc, enmSel
     bool reading = false;
     try {
         std::vector<int> at;
-        clsKeptRows& kept = g_ProjectDb.KeptRows();
-        clsKeptRows::typTable* keptIn =
-            table.empty() && desc.Kept() ? kept.TableFor(desc.Table(), &desc) : nullptr;
-        clsKeptRows::typKey keyCells;
         const int16_t r = gfn_EachRow(from, where(), order, [&](const clsRecordSet& rs) {
             reading = true;
             desc.ReadNext(rs, at, out);
-            if (keptIn != nullptr) {
-                desc.KeepRow(rs, at, kept, *keptIn, keyCells);
-            }
         });
         if (r != kDbDone && r != kDbNoRows) {
             out.clear();  // a query that failed after some rows hands none of them on
@@ -147,11 +135,27 @@ template <class R>
 int16_t gfn_UpdateRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
                       const std::string& table = {}) {
     return gfn_Guard(proc, kTblFailed, [&] {
-        if (table.empty() && desc.Kept()) {
-            return g_ProjectDb.UpdateRow(desc.Table(), desc.UpdateWrite(rec));
-        }
         return g_ProjectDb.UpdateShape(table.empty() ? desc.Table() : table, desc.SetList(rec),
                                        desc.KeyCondition(rec));
+    });
+}
+
+// The update of a row its caller read as before and changed to rec: only the columns that
+// differ are written, and nothing when none does, so the fields the caller left alone keep
+// what the file holds. A before of another row (its key differs) counts for nothing: the whole
+// row is written.
+template <class R>
+int16_t gfn_UpdateChangedRow(const char* proc, const clsTableDesc<R>& desc, const R& before,
+                             const R& rec) {
+    if (!desc.SameKey(before, rec)) {
+        return gfn_UpdateRow(proc, desc, rec);
+    }
+    return gfn_Guard(proc, kTblFailed, [&]() -> int16_t {
+        const typSqlShape set = desc.ChangedSetList(before, rec);
+        if (set.Text.empty()) {
+            return kDbDone;
+        }
+        return g_ProjectDb.UpdateShape(desc.Table(), set, desc.KeyCondition(rec));
     });
 }
 
@@ -159,9 +163,6 @@ template <class R>
 int16_t gfn_AddRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
                    const std::string& table = {}) {
     return gfn_Guard(proc, kTblFailed, [&] {
-        if (table.empty() && desc.Kept()) {
-            return g_ProjectDb.InsertRow(desc.Table(), desc.AddWrite(rec));
-        }
         return g_ProjectDb.InsertShape(table.empty() ? desc.Table() : table, desc.Values(rec));
     });
 }

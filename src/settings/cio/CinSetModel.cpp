@@ -467,8 +467,9 @@ typSavePlan clsCinSetModel::PlanSave() {
         oldUse.push_back(flags[i] != 0 ? m_SavPF[i].Use : 0);
     }
     const int32_t key = m_KZId;
-    plan.Add("gsb_WriteSavPF" + gfn_CallArgs({k}), k, [rows, flags, key]() mutable {
-        return gsb_WriteSavPF(rows, static_cast<int16_t>(rows.size()), flags, key, 361);
+    // m_SavPF holds the patterns as the file does (as read, then masked after each save).
+    plan.Add("gsb_WriteSavPF" + gfn_CallArgs({k}), k, [rows, flags, key, this]() mutable {
+        return gsb_WriteSavPF(rows, static_cast<int16_t>(rows.size()), flags, key, 361, m_SavPF);
     });
     plan.Add("gsb_UpdReldatSvFact", 0,
              [oldUse, rows] { return gsb_UpdReldatSvFact(oldUse, rows); });

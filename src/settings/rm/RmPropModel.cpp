@@ -66,6 +66,7 @@ int16_t clsRmPropModel::ReadDb() {
         return -2;
     }
     m_W.RmSwCntDb = m_W.RmSwCnt;
+    m_W.RmSwStored.assign(m_W.RmSwRec.begin(), m_W.RmSwRec.begin() + m_W.RmSwCnt);
     return 0;
 }
 

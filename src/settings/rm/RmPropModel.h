@@ -56,6 +56,9 @@ struct typRmPropWork {
     typSystem SysRec;
     std::vector<typRm> RmRec;
     std::vector<typRmSw> RmSwRec;
+    // The RM's keys as the file holds them: as read, then as each save wrote them. A save
+    // writes only the fields of a key the window changed.
+    std::vector<typRmSw> RmSwStored;
     int32_t KZId = 0;
     int32_t KZSlotNo = 0;
     int32_t RMNo = 0;

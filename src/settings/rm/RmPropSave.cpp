@@ -117,9 +117,9 @@ typSavePlan clsRmPropModel::Plan(typSaveState& st) {
              });
     if (!st.Keys.empty()) {
         const int16_t n = static_cast<int16_t>(st.Keys.size());
-        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&st, n, k] {
+        plan.Add("gsb_WriteRMSW" + gfn_CallArgs({n}), n, [&st, n, k, &stored = w.RmSwStored] {
             const std::vector<int16_t> flags = KeysToWrite(st.Keys, st.Rm, st.Inserted);
-            return gsb_WriteRMSW(st.Keys, n, flags, k, 131);
+            return gsb_WriteRMSW(st.Keys, n, flags, k, 131, stored);
         });
     }
     plan.Add("gsb_UpdPri" + gfn_CallArgs({k}), 1, [k] { return UpdPriFromRows(k); });
@@ -137,6 +137,7 @@ int16_t clsRmPropModel::Save() {
     RmW() = st.Rm;
     std::copy(st.Keys.begin(), st.Keys.end(), m_W.RmSwRec.begin());
     m_W.RmSwCntDb = m_W.RmSwCnt;
+    m_W.RmSwStored = st.Keys;
     if (const typKzDtl* e = MngEntry()) {
         m_W.RmDtl = *e;
     }

@@ -69,6 +69,7 @@ int16_t clsSvFactModel::Load(int32_t KZId) {
         m_W = typSvFactWork{};
         return -2;
     }
+    m_W.SavPFStored = m_W.SavPFRec;
     const auto kz = gfn_Index(KZId - 1);
     m_W.EvUse = KZId >= 1 && kz < g_KzUnitTbl.size() && g_KzUnitTbl[kz].EVOption >= 1 ? 1 : 0;
     m_W.SfCnt = g_KzStatus.SfCnt;
@@ -172,9 +173,10 @@ typSavePlan clsSvFactModel::PlanSave() const {
     }
     const int32_t key = g_CurKzId;
     plan.Add("gsb_WriteSavPF" + gfn_CallArgs({plan.ProgressTotal}), 0,
-             [rows = m_W.SavPFRec, n = m_W.SavPFCnt, flags = m_W.SavPFChg, key]() mutable {
+             [rows = m_W.SavPFRec, n = m_W.SavPFCnt, flags = m_W.SavPFChg, key,
+              stored = &m_W.SavPFStored]() mutable {
                  const std::vector<int16_t> chg(flags.begin(), flags.begin() + rows.size());
-                 return gsb_WriteSavPF(rows, n, chg, key, 361);
+                 return gsb_WriteSavPF(rows, n, chg, key, 361, *stored);
              });
     plan.Add("gsb_UpdReldatSvFact", 0,
              [oldUse, rows = m_W.SavPFRec] { return gsb_UpdReldatSvFact(oldUse, rows); });
@@ -188,6 +190,7 @@ int16_t clsSvFactModel::Save() {
     for (std::size_t i = 0; i < m_W.SavPFRec.size() && i < m_W.SavPFChg.size(); ++i) {
         if (m_W.SavPFChg[i] == kTrue) {
             m_W.OldUse[i] = m_W.SavPFRec[i].Use;
+            m_W.SavPFStored[i] = m_W.SavPFRec[i];
         }
     }
     std::fill(m_W.SavPFChg.begin(), m_W.SavPFChg.end(), kFalse);

@@ -34,6 +34,9 @@ struct typSvFactWork {
     int16_t CtrlState = 0;
     int32_t EditKzId = 0;
     std::vector<typSavPF> SavPFRec;
+    // The patterns as the file holds them: as read, then as each save wrote them. A save
+    // writes only the fields the editor changed.
+    std::vector<typSavPF> SavPFStored;
     int16_t SavPFCnt = 0;
     std::vector<int16_t> SavPFChg = std::vector<int16_t>(316, 0);  // 0..315
     std::vector<int32_t> OldUse;

@@ -13,7 +13,11 @@
 #include "data/model/SelectionMasks.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TableWriters.h"
+#include "data/tables/KzTables.h"
+#include "data/tables/SvFactTable.h"
 #include "data/tables/TableAccess.h"
+#include "support/ProjectQuery.h"
+#include "support/StatementCount.h"
 
 namespace {
 
@@ -255,6 +259,58 @@ TEST_F(TableReadWriteTest, MasksKeepThePositionsTheProjectHas) {
     EXPECT_EQ(gfn_MaskStateAmp(map, 2), 0);  // no amplifier rows: one position kept
     EXPECT_EQ(map[0], 1);
     EXPECT_EQ(map[9], 0);
+}
+
+// A table writer's update reaches a row that is there, also one that holds its values
+// already, and no row that is not there: the upload checks that each write reached its row.
+TEST_F(TableReadWriteTest, AnUpdateReachesItsRowOnlyWhenTheRowIsThere) {
+    AddKz(1);
+    std::vector<typKz> units;
+    ASSERT_GT(gfn_KZSelectRs(1, units), 0);
+    typKz unit = units.front();
+    int64_t reached = g_ProjectDb.RowsReached();
+    EXPECT_EQ(gfn_KZUpDateRs(unit), 0);
+    EXPECT_EQ(g_ProjectDb.RowsReached(), reached + 1);
+    unit.EQOption = 1;
+    EXPECT_EQ(gfn_KZUpDateRs(unit), 0);
+    EXPECT_EQ(g_ProjectDb.RowsReached(), reached + 2);
+    ASSERT_EQ(gfn_KZSelectRs(1, units), 1);
+    EXPECT_EQ(units.front().EQOption, 1);
+    reached = g_ProjectDb.RowsReached();
+    unit.KZId = 9;
+    EXPECT_EQ(gfn_KZUpDateRs(unit), 0);
+    EXPECT_EQ(g_ProjectDb.RowsReached(), reached);
+}
+
+// The pattern writer given the patterns as read writes only what the editor changed in each:
+// the fields it left alone keep what the file holds, even where the file changed since.
+TEST_F(TableReadWriteTest, APatternWrittenFromWhatWasReadStoresOnlyWhatChanged) {
+    for (int32_t id = 1; id <= 5; ++id) {
+        typSavPF p;
+        p.SvFactID = id;
+        ASSERT_EQ(gfn_SerAddRs(p), 0);
+    }
+    std::vector<typSavPF> read;
+    ASSERT_EQ(gfn_SerSelectRs(0, read), 5);
+    read.pop_back();  // pattern 5 has no row as read: written whole
+    std::vector<typSavPF> rows = read;
+    rows.push_back(read.front());
+    rows.back().SvFactID = 5;
+    rows[1].KZId = 1;  // pattern 2: two fields
+    rows[1].TermNo = 3;
+    rows[2].Amp[4] = 1;  // pattern 3: one field, and Name changed in the file meanwhile
+    gsb_ProjectExec("UPDATE svfact_tbl SET Name='Kept' WHERE SvFactID=3");
+    read[3].SvFactID = 9;  // pattern 4 as read is another pattern's: written whole
+    rows[3].Name = "Four";
+    rows[4].Name = "Five";
+    const std::vector<int16_t> flags{-1, -1, -1, -1, -1};
+    const StatementCount statements;
+    ASSERT_EQ(gsb_WriteSavPF(rows, 5, flags, 1, 361, read), 0);
+    EXPECT_EQ(statements.Count("UPDATE svfact_tbl SET"), 4) << "pattern 1 is as read";
+    EXPECT_EQ(statements.Count("UPDATE svfact_tbl SET KZId=?,TermNo=? WHERE SvFactID=?"), 1);
+    EXPECT_EQ(statements.Count("UPDATE svfact_tbl SET Amp5=? WHERE SvFactID=?"), 1);
+    EXPECT_EQ(gfn_ProjectRows("SELECT SvFactID, Name, KZId, TermNo, Amp5 FROM svfact_tbl"),
+              "1|<null>|0|0|0\n2|<null>|1|3|0\n3|Kept|0|0|1\n4|Four|0|0|0\n5|Five|0|0|0\n");
 }
 
 }  // namespace
