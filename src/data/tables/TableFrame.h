@@ -144,6 +144,14 @@ int16_t gfn_UpdateRow(const char* proc, const clsTableDesc<R>& desc, const R& re
 // differ are written, and nothing when none does, so the fields the caller left alone keep
 // what the file holds. A before of another row (its key differs) counts for nothing: the whole
 // row is written.
+//
+// Measured gain (benches on the largest sample, one pinned core, flushes off), first operation
+// after opening a project, program ÷ its net-change floor, with the whole set list written
+// and with only the changed fields:
+//
+//     supervision-factor OK, every pattern     2.42           1.49 - 1.59
+//     control-input Apply, 128 inputs           2.14           1.63
+//     RM save, 105 keys added                   2.28           1.78 - 1.90
 template <class R>
 int16_t gfn_UpdateChangedRow(const char* proc, const clsTableDesc<R>& desc, const R& before,
                              const R& rec) {
