@@ -1,7 +1,7 @@
 // The list grids of the setting dialogs as a user works them in the running program, on a
 // sample project: a check-mark list toggles the one row the user is on and keeps the focus,
-// so the next key goes to the list again; every grid with the popup cuts a row and undoes
-// the cut without a message.
+// so the next key goes to the list again; every grid with the popup cuts a row, which shows
+// emptied, and undoes the cut without a message; the control lists show every terminal.
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -29,6 +29,7 @@
 #include "settings/sv/frmSvFact.h"
 #include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
+#include "support/ProjectQuery.h"
 #include "ui/UiDoubles.h"
 #include "ui/common/FlexGrid.h"
 
@@ -58,11 +59,11 @@ std::vector<std::string> fn_States(const FlexGrid& grid) {
     return states;
 }
 
-// The texts of a row, column by column.
-std::vector<std::string> fn_RowTexts(const FlexGrid& grid, int32_t row) {
+// The texts of a row as the grid draws them, column by column.
+std::vector<std::string> fn_RowTexts(FlexGrid& grid, int32_t row) {
     std::vector<std::string> texts;
     for (int32_t c = 0; c < grid.Model().Cols(); ++c) {
-        texts.push_back(grid.Model().TextMatrix(row, c).toStdString());
+        texts.push_back(grid.ShownText(row, c).toStdString());
     }
     return texts;
 }
@@ -160,6 +161,8 @@ struct typListCase {
     std::function<FlexGrid&(QDialog&)> List;
     int32_t Col = 0;  // the column the user clicks
     int32_t Row = 2;  // the row the user clicks
+    // The row's texts once it is cut: the number stays, what the record held is emptied.
+    std::vector<std::string> Cut = {"1", ""};
 };
 
 void fn_Press(FlexGrid& grid, int32_t row, int32_t col, Qt::MouseButton button) {
@@ -241,6 +244,28 @@ TEST_F(GridListsJourneyTest, ACheckMarkListTogglesOnlyTheRowTheUserIsOn) {
     }
 }
 
+// Names on every row of the name lists, and on the first three of the lists of things in use,
+// so that a row the user works on shows what it holds.
+constexpr const char* kNamedRows =
+    "UPDATE cout_tbl SET Name = 'Front door ' || TermNo;"
+    "UPDATE cin_tbl SET Name = 'Fire panel ' || TermNo;"
+    "UPDATE rmsw_tbl SET Name = 'Call key ' || SWNo;"
+    "UPDATE evmsg_tbl SET Name = 'Chime message ' || EVNo, Kind = 1;"
+    "UPDATE dayprogram_tbl SET Name = 'Day program ' || DayProgramID, Use = 1"
+    "  WHERE DayProgramID <= 3;"
+    "UPDATE holidayprogram_tbl SET Name = 'Holiday ' || Id, Use = 1 WHERE Id <= 3;"
+    "UPDATE outptn_tbl SET Name = 'Output pattern ' || CoutPtnID, Use = 1"
+    "  WHERE CoutPtnID <= 3;"
+    "UPDATE intptn_tbl SET Name = 'Interrupt ' || IntPtnID, Use = 1 WHERE IntPtnID <= 3;"
+    "UPDATE evptn_tbl SET Name = 'EV pattern ' || EVPtnID, Use = 1 WHERE EVPtnID <= 3;"
+    "UPDATE baseptn_tbl SET Name = 'Base pattern ' || BasePtnID, Use = 1"
+    "  WHERE BasePtnID <= 3;"
+    "UPDATE volptn_tbl SET Name = 'Volume pattern ' || VolPtnID, Use = 1"
+    "  WHERE VolPtnID <= 3;"
+    "UPDATE emrptn_tbl SET Name = 'Evacuation ' || EmrPtnID, Use = 1, Phase1_Cout1 = 1"
+    "  WHERE EmrPtnID <= 3;"
+    "UPDATE svfact_tbl SET Name = 'Fault group ' || SvFactID, Use = 1 WHERE SvFactID <= 3;";
+
 // The name list of a pattern kind, its page shown.
 std::function<FlexGrid&(QDialog&)> fn_PtnList(int16_t kind) {
     return [kind](QDialog& d) -> FlexGrid& {
@@ -260,20 +285,38 @@ std::function<FlexGrid&(QDialog&)> fn_TabList(int tab, FlexGrid& (T::*list)()) {
 }
 
 TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
-    StartOnSample("UPDATE amp_tbl SET EQ = 1");  // the EQ dialog lists amplifiers with EQ
+    // The EQ dialog lists amplifiers with EQ.
+    StartOnSample(std::string(kNamedRows) + "UPDATE amp_tbl SET EQ = 1;");
     const std::vector<typListCase> grids = {
-        {"KZ unit, slots", KzDialog(1, kKzCmdSlot),
-         [](QDialog& d) -> FlexGrid& { return As<frmKZProperty>(d).msgSlot(); }, 0, 8},
+        {"KZ unit, slots",
+         KzDialog(1, kKzCmdSlot),
+         [](QDialog& d) -> FlexGrid& { return As<frmKZProperty>(d).msgSlot(); },
+         0,
+         3,
+         {"3", "", ""}},
         {"SF unit, slots", Via<frmSFProperty>([this] { SfButton(1)->click(); }),
-         [](QDialog& d) -> FlexGrid& { return As<frmSFProperty>(d).msgSlot(); }, 0, 10},
-        {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }, 0,
-         3},
-        {"control inputs", UnitDialog(kKzCmdCin),
-         [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); }, 0, 1},
+         [](QDialog& d) -> FlexGrid& { return As<frmSFProperty>(d).msgSlot(); }, 0, 1},
+        {"RM keys",
+         RmKeys(),
+         [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); },
+         0,
+         3,
+         {"3", "", "None"}},
+        {"control inputs",
+         UnitDialog(kKzCmdCin),
+         [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); },
+         0,
+         1,
+         {"1", "", "None"}},
         {"control outputs", UnitDialog(kKzCmdCout),
          [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }, 0, 1},
-        {"EQ", UnitDialog(kKzCmdEq),
-         [](QDialog& d) -> FlexGrid& { return As<frmEQSet>(d).msgLst(); }, 0, 1},
+        // The cut takes the amplifier's EQ; the list names its zone all the same.
+        {"EQ",
+         UnitDialog(kKzCmdEq),
+         [](QDialog& d) -> FlexGrid& { return As<frmEQSet>(d).msgLst(); },
+         0,
+         1,
+         {"1", "Zone-1"}},
         {"EV messages, first list", UnitDialog(kKzCmdEvMsg),
          [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }, 0, 1},
         {"control output patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnCout), 0, 1},
@@ -304,11 +347,58 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
             const std::vector<std::string> before = fn_RowTexts(grid, list.Row);
             popup.Script = {1};  // Cut
             fn_Press(grid, list.Row, list.Col, Qt::RightButton);
+            if (list.Cut[1].empty()) {
+                ASSERT_NE(before[1], "") << "the row holds something to cut";
+            }
+            EXPECT_EQ(fn_RowTexts(grid, list.Row), list.Cut) << "the cut row as it is drawn";
             popup.Script = {5};  // Undo
             fn_Press(grid, list.Row, list.Col, Qt::RightButton);
             ASSERT_EQ(popup.Shown.size(), 2U);
             EXPECT_TRUE(popup.Shown[1][5]) << "the cut can be undone";
             EXPECT_EQ(fn_RowTexts(grid, list.Row), before);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
+// The control lists show every terminal of the unit in the file, the last as the others: its
+// number, its name and, for an input, its function.
+TEST_F(GridListsJourneyTest, TheControlListsShowEveryTerminalToTheLast) {
+    StartOnSample(kNamedRows);
+    struct typTermList {
+        const char* Table;
+        const char* Names;
+        Opener Open;
+        std::function<FlexGrid&(QDialog&)> List;
+    };
+    const std::vector<typTermList> lists = {
+        {"cin_tbl", "Fire panel ", UnitDialog(kKzCmdCin),
+         [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); }},
+        {"cout_tbl", "Front door ", UnitDialog(kKzCmdCout),
+         [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }},
+    };
+    for (const typTermList& list : lists) {
+        SCOPED_TRACE(list.Table);
+        const int64_t terms =
+            gfn_ProjectInt(std::string("SELECT COUNT(*) FROM ") + list.Table + " WHERE KZId=1");
+        ASSERT_GT(terms, 1);
+        const bool opened = list.Open([&](QDialog& d) {
+            FlexGrid& grid = list.List(d);
+            ASSERT_EQ(grid.Model().Rows(), terms + 1);
+            std::vector<std::string> wrong;
+            for (int32_t r = 1; r <= terms; ++r) {
+                const std::vector<std::string> texts = fn_RowTexts(grid, r);
+                bool shown = texts[0] == std::to_string(r) && texts[1] == list.Names + texts[0];
+                for (size_t c = 2; c < texts.size(); ++c) {
+                    shown = shown && !texts[c].empty();
+                }
+                if (!shown) {
+                    wrong.push_back(::testing::PrintToString(texts));
+                }
+            }
+            EXPECT_EQ(wrong, std::vector<std::string>{});
         });
         EXPECT_TRUE(opened);
         EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
@@ -340,23 +430,7 @@ void fn_DoubleClick(QWidget& window, QPoint at) {
 // another, opens it with the whole name selected (the second press of a double click on the
 // selected row lands on the editor the first press opened).
 TEST_F(GridListsJourneyTest, EveryNameListStartsItsEditorTheSameWay) {
-    StartOnSample(
-        "UPDATE cout_tbl SET Name = 'Front door ' || TermNo;"
-        "UPDATE cin_tbl SET Name = 'Fire panel ' || TermNo;"
-        "UPDATE rmsw_tbl SET Name = 'Call key ' || SWNo;"
-        "UPDATE evmsg_tbl SET Name = 'Chime message ' || EVNo, Kind = 1;"
-        "UPDATE dayprogram_tbl SET Name = 'Day program ' || DayProgramID, Use = 1"
-        "  WHERE DayProgramID <= 3;"
-        "UPDATE holidayprogram_tbl SET Name = 'Holiday ' || Id, Use = 1 WHERE Id <= 3;"
-        "UPDATE outptn_tbl SET Name = 'Output pattern ' || CoutPtnID, Use = 1"
-        "  WHERE CoutPtnID <= 3;"
-        "UPDATE intptn_tbl SET Name = 'Interrupt ' || IntPtnID, Use = 1 WHERE IntPtnID <= 3;"
-        "UPDATE evptn_tbl SET Name = 'EV pattern ' || EVPtnID, Use = 1 WHERE EVPtnID <= 3;"
-        "UPDATE baseptn_tbl SET Name = 'Base pattern ' || BasePtnID, Use = 1"
-        "  WHERE BasePtnID <= 3;"
-        "UPDATE volptn_tbl SET Name = 'Volume pattern ' || VolPtnID, Use = 1"
-        "  WHERE VolPtnID <= 3;"
-        "UPDATE svfact_tbl SET Name = 'Fault group ' || SvFactID, Use = 1 WHERE SvFactID <= 3;");
+    StartOnSample(kNamedRows);
     const std::vector<typListCase> lists = {
         {"control outputs", UnitDialog(kKzCmdCout),
          [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }},
