@@ -1,8 +1,12 @@
 // Each sample project, written by the built teron_demoproject, in the running main window with
 // the real diagram: opened and shown as the sample's shape says, downloaded to the simulated
 // unit on a pseudo-terminal, and its last SF unit deleted from the SF unit's popup menu, with
-// no message but those the user asked for.
+// no message but those the user asked for: the unit's panel, buttons and name boxes leave the
+// diagram, and the other units' stay as they were.
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/KzStatus.h"
+#include "diagram/DgmAccessors.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/view/DgmHost.h"
@@ -99,6 +104,45 @@ class SampleJourneyTest : public ShellTest,
         return Diagram->Window()->WidgetOf(g_MainChild.cmdSF,
                                            gfn_GetSFCmdIndex(g_SfCmdMng, SFId, 1, 0));
     }
+    // The diagram's widgets of an SF unit: its panel, its buttons and the name boxes of its
+    // modules' items.
+    std::vector<QPointer<QWidget>> SfWidgets(int32_t SFId) {
+        const DiagramWindow& view = *Diagram->Window();
+        std::vector<QPointer<QWidget>> widgets;
+        const auto add = [&](const DgmArray& array, int16_t index) {
+            if (QWidget* w = view.WidgetOf(array, index)) {
+                widgets.emplace_back(w);
+            }
+        };
+        add(g_MainChild.picSFBase, gfn_GetSFPicIndex(g_SfMng, SFId));
+        std::vector<int16_t> buttons;
+        for (int16_t i = 0, n = gfn_SetSFIndex(g_SfCmdMng, SFId, buttons); i < n; ++i) {
+            add(g_MainChild.cmdSF, buttons[static_cast<size_t>(i)]);
+        }
+        gsb_ForEachSfItem(SFId, [&](const typDgmArrays& arrays, int16_t index) {
+            for (const DgmArray* array : arrays) {
+                add(*array, index);
+            }
+        });
+        return widgets;
+    }
+    // What the diagram shows of widgets: each one not hidden, with its caption or text.
+    std::string Drawn(const std::vector<QPointer<QWidget>>& widgets) {
+        std::string drawn;
+        for (const QPointer<QWidget>& w : widgets) {
+            if (w == nullptr || !w->isVisibleTo(Diagram->Window()->Canvas())) {
+                continue;
+            }
+            if (const auto* button = qobject_cast<QAbstractButton*>(w)) {
+                drawn += "[" + button->text().toStdString() + "] ";
+            } else if (const auto* box = qobject_cast<QLineEdit*>(w)) {
+                drawn += "<" + box->text().toStdString() + "> ";
+            } else {
+                drawn += "panel ";
+            }
+        }
+        return drawn;
+    }
 
     std::unique_ptr<DgmHost> Diagram;
     PickingPopup Popup;
@@ -130,6 +174,13 @@ TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
     ASSERT_EQ(Shown(), downloadBoxes);
 
     // Delete, item 1 of the SF unit's popup menu on its name button.
+    std::vector<std::string> drawn;
+    for (int32_t SFId = 1; SFId <= lastSf; ++SFId) {
+        drawn.push_back(Drawn(SfWidgets(SFId)));
+    }
+    const std::vector<QPointer<QWidget>> deleted = SfWidgets(lastSf);
+    ASSERT_NE(drawn.back().find("[SF-" + std::to_string(lastSf) + "]"), std::string::npos)
+        << drawn.back();
     QWidget* button = SfNameButton(lastSf);
     ASSERT_NE(button, nullptr);
     Popup.Pick = 1;
@@ -143,6 +194,12 @@ TEST_P(SampleJourneyTest, ASampleIsShownDownloadedAndItsLastSfUnitDeleted) {
               0);
     --shape.SfPerKz.back();
     EXPECT_EQ(gfn_ShownItems(), gfn_ShapeItems(shape, everyUnit));
+    // The deleted unit's panel, buttons and name boxes are gone from the diagram; the other
+    // units still show theirs as they were.
+    EXPECT_EQ(Drawn(deleted), "");
+    for (int32_t SFId = 1; SFId < lastSf; ++SFId) {
+        EXPECT_EQ(Drawn(SfWidgets(SFId)), drawn[static_cast<size_t>(SFId - 1)]) << SFId;
+    }
     EXPECT_EQ(Shown(), downloadBoxes) << "the deletion shows no message";
 
     // What is left is downloaded as well.
