@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "SampleSettings.h"
 #include "data/db/DateTimeText.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
@@ -95,13 +96,13 @@ void AddUnits(const typSampleShape& shape) {
     gsb_Step(gsb_SetDefCoutNm());
 }
 
-// The KZ unit dialog's options: the timer on every unit, and on KZ unit 1 the EV messages,
-// whose rows the unit update creates and whose priorities follow their kind.
-void SetOptions(int32_t KZId) {
+// The KZ unit dialog's options: the timer where it is asked for, and on KZ unit 1 the EV
+// messages, whose rows the unit update creates and whose priorities follow their kind.
+void SetOptions(int32_t KZId, bool timer) {
     std::vector<typKz> rows;
     gsb_StepAs(gfn_KZSelectRs(KZId, rows) >= 1 ? 0 : kFailed, kFailed);
     typKz kz = rows.front();
-    kz.TimerOption = 1;
+    kz.TimerOption = timer ? 1 : 0;
     kz.EVOption = KZId == 1 ? 1 : 0;
     gsb_Step(fnc_KzUpdate(kz));
     std::vector<typEVMsg> evs;
@@ -277,7 +278,7 @@ struct typSizeRow {
 const typSizeRow kSizes[] = {
     {enmSampleSize::Small, "small", {{2}, 2, 0, 3}},
     {enmSampleSize::Medium, "medium", {{2, 2}, 4, 2, 4}},
-    {enmSampleSize::Large, "large", {{1, 1, 1, 1, 1, 1, 2}, 8, 2, 10}},
+    {enmSampleSize::Large, "large", {{1, 1, 1, 1, 1, 1, 2}, 8, 2, 10, true}},
 };
 
 const typSizeRow& SizeRow(enmSampleSize size) {
@@ -326,7 +327,9 @@ int16_t gfn_FillSample(const typSampleShape& shape) {
         int32_t sfId = 0;
         int32_t firstZone = 0;  // zone positions run over the SF units in order
         for (int32_t k = 1; k <= static_cast<int32_t>(shape.SfPerKz.size()); ++k) {
-            SetOptions(k);
+            // The large sample's last unit runs no timer programs.
+            const bool timer = !shape.Settings || k < static_cast<int32_t>(shape.SfPerKz.size());
+            SetOptions(k, timer);
             AddRms(k, k == 1 ? shape.RmsFirstKz : shape.RmsOtherKz);
             AddMusic(k);
             const int32_t kzFirstZone = firstZone;
@@ -335,7 +338,12 @@ int16_t gfn_FillSample(const typSampleShape& shape) {
                 firstZone += shape.AmpSlots;
             }
             AddPatterns(k, kzFirstZone);
-            AddTimerProgram(k);
+            if (timer) {
+                AddTimerProgram(k);
+            }
+        }
+        if (shape.Settings) {
+            gsb_AddSampleSettings();
         }
         return int16_t{0};
     });

@@ -14,7 +14,8 @@
 //     medium   2         2 + 2         4 / 2                4
 //     large    7         1 x 6 + 2     8 / 2                10 (80 amplifiers, 80 zones)
 //
-// The last KZ unit always has two SF units, so its last one can be deleted.
+// The last KZ unit always has two SF units, so its last one can be deleted. The large sample
+// also carries the settings of a site in every table (SampleSettings.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct typSampleShape {
     int32_t RmsFirstKz = 0;        // microphones of KZ unit 1, on slots 1 and 2
     int32_t RmsOtherKz = 0;        // microphones of every other KZ unit
     int32_t AmpSlots = 0;          // slots 1 to AmpSlots of every SF unit: one zone each
+    bool Settings = false;         // the settings of a site beyond the defaults (SampleSettings.h)
 };
 
 typSampleShape gfn_SampleShape(enmSampleSize size);
