@@ -74,8 +74,9 @@ class ReportFitTest : public ReportTest {
         if (demo::gfn_FillSample(demo::gfn_SampleShape(demo::enmSampleSize::Large)) != 0) {
             throw std::runtime_error("The large sample cannot be written.");
         }
-        // The sample leaves the equaliser off and the history log empty: the widest gains
-        // on every amplifier, and a log record of every detail code over the devices.
+        // The sample has the equaliser on three amplifiers and leaves the history log empty:
+        // the widest gains on every amplifier, and a log record of every detail code over the
+        // devices.
         gsb_ExecProject("UPDATE amp_tbl SET EQ=1,EQBand1=-12,EQBand5=-10,EQBand9=12,InitVol=-20");
         std::string log;
         for (int i = 1; i <= 56; ++i) {

@@ -179,9 +179,12 @@ RptLayout gfn_LayoutRmSw() {
     RptControl& no = *dtl.Find("txtItem1");
     no.Top = 45;
     no.Height = 195;
+    // The settings line is as tall as the key number beside it: a talk key's settings put
+    // parentheses round each value, whose ink reaches above and below the letters of a 9-point
+    // line (180 twips).
     RptControl& set = *dtl.Find("txtItem5");
     set.Top = 15;
-    set.Height = 180;
+    set.Height = 195;
     // Zone lines two to a row; they share the settings box's place, which a zone key leaves
     // empty.
     const int32_t tops[] = {10, 10, 190, 195, 370, 370, 550, 550};
