@@ -118,8 +118,11 @@ std::string gfn_ShapeItems(const demo::typSampleShape& shape, int32_t unitsWithS
             sf += "SF" + S + "@" + K + " ";
             standby += sfId % 2 == 1 ? "SA" + S + "/1 " : "";
             for (int32_t slot = 1; slot <= shape.AmpSlots; ++slot) {
-                amps += "A" + S + "/" + std::to_string(slot) + " ";
-                zones += "Z" + S + "/" + std::to_string(slot) + " ";
+                const int32_t z = demo::gfn_SampleSlotZones(shape, sfId, slot);
+                amps += z > 0 ? "A" + S + "/" + std::to_string(slot) + " " : "";
+                for (int32_t zone = 0; zone < z; ++zone) {
+                    zones += "Z" + S + "/" + std::to_string(slot) + " ";
+                }
             }
         }
     }

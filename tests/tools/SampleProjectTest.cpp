@@ -51,7 +51,7 @@ TEST_F(SampleProjectTest, EverySizeLoadsDownloadsAndOpensTheSupervisionFactorsEn
         EXPECT_EQ(g_KzStatus.KzCnt, static_cast<int>(shape.SfPerKz.size()));
         EXPECT_EQ(g_KzStatus.SfCnt, sfTotal);
         EXPECT_EQ(gfn_ProjectText("SELECT MakeDate FROM system_tbl"), "20260304") << "today";
-        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl"), sfTotal * shape.AmpSlots);
+        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM amp_tbl"), demo::gfn_SampleAmpCount(shape));
         EXPECT_LE(gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl"), 80);
         // Every sound source has its priority row, every microphone its keys.
         EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM rm_tbl r WHERE NOT EXISTS (SELECT 1 FROM "
@@ -85,7 +85,7 @@ TEST_F(SampleProjectTest, EverySizeLoadsDownloadsAndOpensTheSupervisionFactorsEn
         ASSERT_EQ(factors.Load(1), 0);
         EXPECT_EQ(factors.Work().SavPFCnt, 315) << "the editor opens enabled";
         EXPECT_EQ(factors.Work().RmCnt, shape.RmsFirstKz);
-        EXPECT_EQ(factors.Work().AmpCnt, sfTotal * shape.AmpSlots);
+        EXPECT_EQ(factors.Work().AmpCnt, demo::gfn_SampleAmpCount(shape));
         EXPECT_THAT(Shown(), ::testing::ElementsAre("msg0[2]")) << "the download's closing note";
     }
 }

@@ -259,11 +259,16 @@ void AddTimerProgram(int32_t KZId) {
     gsb_Step(gsb_WriteWeekTimer(week, nWeek, flags, KZId, kMsgNo));
 }
 
-bool ShapeFits(const typSampleShape& s) {
+int32_t SfCount(const typSampleShape& s) {
     int32_t sf = 0;
     for (int32_t n : s.SfPerKz) {
         sf += n;
     }
+    return sf;
+}
+
+bool ShapeFits(const typSampleShape& s) {
+    const int32_t sf = SfCount(s);
     const auto kz = static_cast<int32_t>(s.SfPerKz.size());
     return kz >= 1 && kz <= 7 && sf <= 8 && s.RmsFirstKz <= 8 && s.RmsOtherKz <= 8 &&
            sf * s.AmpSlots <= 80 && s.AmpSlots <= 10;
@@ -294,6 +299,26 @@ const typSizeRow& SizeRow(enmSampleSize size) {
 
 typSampleShape gfn_SampleShape(enmSampleSize size) {
     return SizeRow(size).Shape;
+}
+
+int32_t gfn_SampleSlotZones(const typSampleShape& shape, int32_t SFId, int32_t slot) {
+    if (slot < 1 || slot > shape.AmpSlots) {
+        return 0;
+    }
+    if (!shape.Settings || SFId != kSampleModuleSf) {
+        return 1;
+    }
+    return slot == kSampleCinSlot || slot == kSampleCoutSlot ? 0 : 1;
+}
+
+int32_t gfn_SampleAmpCount(const typSampleShape& shape) {
+    int32_t amps = 0;
+    for (int32_t sf = 1; sf <= SfCount(shape); ++sf) {
+        for (int32_t slot = 1; slot <= shape.AmpSlots; ++slot) {
+            amps += gfn_SampleSlotZones(shape, sf, slot) > 0 ? 1 : 0;
+        }
+    }
+    return amps;
 }
 
 std::vector<enmSampleSize> gfn_SampleSizes() {

@@ -33,6 +33,10 @@ struct typSampleShape {
 };
 
 typSampleShape gfn_SampleShape(enmSampleSize size);
+// The zones of the amplifier in a slot of SF unit SFId of a sample of shape; 0 for a slot
+// without an amplifier. The number of the sample's amplifiers.
+int32_t gfn_SampleSlotZones(const typSampleShape& shape, int32_t SFId, int32_t slot);
+int32_t gfn_SampleAmpCount(const typSampleShape& shape);
 // The size named "small", "medium" or "large"; False for any other name.
 bool gfn_SampleSizeByName(const std::string& name, enmSampleSize& size);
 // Every size, smallest first, and its name.

@@ -8,6 +8,7 @@
 #include "data/model/CompoundEdit.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/KzUnitEdits.h"
+#include "data/model/SfEdits.h"
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TableWriters.h"
@@ -23,9 +24,11 @@ constexpr int16_t kFailed = -2;
 constexpr int16_t kMsgNo = 0;
 constexpr int32_t kKz1 = 1;
 // The project's zones and amplifiers fill bytes 1 to 10 of their maps; the 16 control
-// outputs of a KZ unit fill bytes 1 and 2 of an output map.
+// outputs of a KZ unit and the 16 of the control-output module fill bytes 1 to 4 of an
+// output map.
 constexpr std::size_t kUsedMapBytes = 10;
-constexpr std::size_t kUsedCoutBytes = 2;
+constexpr std::size_t kUsedCoutBytes = 4;
+constexpr int32_t kCinModule = 6;
 
 std::size_t At(int32_t i) {
     return static_cast<std::size_t>(i);
@@ -64,23 +67,17 @@ const std::vector<typFixedColumn> kFixed = {
     {"sf_tbl", "Amp", 0, 0, "set only behind an SF unit with a link module (8)"},
     {"sf_tbl", "StandbyAmp", 0, 0, "set only behind an SF unit with a link module (8)"},
     {"kzeq_tbl", "KZId", 0, 0, "the unit EQ belongs to KZ unit 1 alone"},
-    {"amp_tbl", "StandbyFlg", 0, 0, "every SF slot holds a regular amplifier"},
-    {"sfslot_tbl", "Module", 0, 0, "every SF slot holds an amplifier of one zone (2)"},
-    {"ss_tbl", "SSNum", 0, 0, "every amplifier drives one zone"},
-    {"zone_tbl", "SSNo", 0, 0, "every amplifier drives one zone"},
-    {"cout_tbl", "SFId", 0, 0, "the control outputs are the KZ units' own: no SF slot holds a "
-                               "control module"},
-    {"cout_tbl", "SFSlotNo", 0, 0, "... likewise"},
-    {"cin_tbl", "SFId", 0, 0, "the control inputs are the KZ units' own: no SF slot holds a "
-                              "control module"},
-    {"cin_tbl", "SFSlotNo", 0, 0, "... likewise"},
+    {"amp_tbl", "StandbyFlg", 0, 0, "the standby amplifiers are those of sf_tbl (SAmpUse)"},
+    {"ss_tbl", "SSNum", 0, 0, "the unit carries amplifiers of one zone only (modules 2, 9, 10 "
+                              "and 11): one of more zones (4) or an SS module (3, 5) would not "
+                              "come back from an upload"},
+    {"zone_tbl", "SSNo", 0, 0, "... likewise"},
     {"evmsg_tbl", "KZId", 0, 0, "only KZ unit 1 has the EV option"},
     {"evmsg_tbl", "Kind", 0, 0, "the master texts hold no name of an EV kind yet, and an "
                                 "upload refuses a kind it cannot name"},
     {"evmsg_tbl", "Name", 0, 0, "named after its kind"},
     {"rm_tbl", "MicCheck", 0, 0, "every write of a microphone turns its check on"},
-    {"svfact_tbl", "SFId", 0, 0, "the patterns switch KZ unit 1's own outputs"},
-    {"svfact_tbl", "SFSlotNo", 0, 0, "... likewise"},
+
     {"watari_tbl", "SFId", 0, 0, "empty: no SF slot holds a link module"},
     {"watari_tbl", "SFSlotNo", 0, 0, "... likewise"},
     {"watari_tbl", "Name", 0, 0, "... likewise"},
@@ -91,9 +88,10 @@ const std::vector<typFixedColumn> kFixed = {
     {"log_tbl", "LogMvMode", 0, 0, "... likewise"},
     {"log_tbl", "LogCode", 0, 0, "... likewise"},
     {"log_tbl", "LogData", 0, 7, "... likewise"},
-    // Zone maps keep the 80 zones in bytes 1 to 10; bytes 11 to 13 hold zones 81 to 104,
-    // beyond the unit's limit. Output maps keep a KZ unit's 16 outputs in bytes 1 and 2;
-    // bytes 3 to 16 hold the outputs of SF control modules, which no SF slot holds.
+    // Zone maps keep the zones in bytes 1 to 10; bytes 11 to 13 hold zones 81 to 104, beyond
+    // the unit's 80. Output maps keep a KZ unit's 16 outputs in bytes 1 and 2 and those of
+    // the one control-output module in bytes 3 and 4; bytes 5 to 16 hold the outputs of
+    // further control-output modules, for which more SF slots would give up an amplifier.
     {"music_tbl", "Zone", 11, 13, "zones beyond the unit's 80"},
     {"basezone_tbl", "Zone", 11, 13, "zones beyond the unit's 80"},
     {"intptn_tbl", "Zone", 11, 13, "zones beyond the unit's 80"},
@@ -106,15 +104,15 @@ const std::vector<typFixedColumn> kFixed = {
     {"svfact_tbl", "Sp_Open", 11, 13, "amplifiers beyond the unit's 80"},
     {"svfact_tbl", "Sp_Short", 11, 13, "amplifiers beyond the unit's 80"},
     {"svfact_tbl", "Sp_Ground", 11, 13, "amplifiers beyond the unit's 80"},
-    {"music_tbl", "Cout", 3, 16, "outputs of SF control modules"},
-    {"baseptn_tbl", "Cout", 3, 16, "outputs of SF control modules"},
-    {"outptn_tbl", "Cout", 3, 16, "outputs of SF control modules"},
-    {"intptn_tbl", "Cout", 3, 16, "outputs of SF control modules"},
-    {"evptn_tbl", "Cout", 3, 16, "outputs of SF control modules"},
-    {"rmsw_tbl", "Cout", 3, 16, "outputs of SF control modules"},
-    {"emr_tbl", "Cout", 3, 16, "outputs of SF control modules"},
-    {"emrptn_tbl", "Phase1_Cout", 3, 16, "outputs of SF control modules"},
-    {"emrptn_tbl", "Phase2_Cout", 3, 16, "outputs of SF control modules"},
+    {"music_tbl", "Cout", 5, 16, "outputs of further control-output modules"},
+    {"baseptn_tbl", "Cout", 5, 16, "outputs of further control-output modules"},
+    {"outptn_tbl", "Cout", 5, 16, "outputs of further control-output modules"},
+    {"intptn_tbl", "Cout", 5, 16, "outputs of further control-output modules"},
+    {"evptn_tbl", "Cout", 5, 16, "outputs of further control-output modules"},
+    {"rmsw_tbl", "Cout", 5, 16, "outputs of further control-output modules"},
+    {"emr_tbl", "Cout", 5, 16, "outputs of further control-output modules"},
+    {"emrptn_tbl", "Phase1_Cout", 5, 16, "outputs of further control-output modules"},
+    {"emrptn_tbl", "Phase2_Cout", 5, 16, "outputs of further control-output modules"},
     // Never carried by the unit: an upload gives back a new project's value, so a sample
     // value other than that would only show as a difference the unit cannot help.
     {"emr_tbl", "Id", 0, 0, "the key of the one emergency row"},
@@ -134,13 +132,14 @@ const std::vector<typFixedColumn> kFixed = {
 };
 // clang-format on
 
-// A zone or amplifier map with one bit in each byte the project fills (position 9b + 0 ..
-// of byte b), so that every used byte of the map differs from an empty one.
+// A zone, amplifier or output map with one bit in each byte the project fills, so that every
+// used byte of the map differs from an empty one. The bits stay below 6: byte 10 of a zone or
+// amplifier map holds only the zones and amplifiers 73 to 78 there are.
 template <class Map>
 Map Spread(std::size_t bytes, int shift) {
     Map map{};
     for (std::size_t b = 0; b < bytes; ++b) {
-        map.at(b) = static_cast<uint8_t>(1U << ((b + static_cast<std::size_t>(shift)) % 8));
+        map.at(b) = static_cast<uint8_t>(1U << ((b + static_cast<std::size_t>(shift)) % 6));
     }
     return map;
 }
@@ -167,6 +166,23 @@ void EditRows(int32_t key, Read read, Write write, Change change) {
         }
     }
     gsb_Step(write(rows, n, flags, key, kMsgNo));
+}
+
+// Control inputs and control outputs in slots of SF unit 1 in place of two amplifiers, named
+// as the SF dialog names them.
+void SetSfModules(int32_t SFId) {
+    gsb_Step(fnc_CtrInAdd(SFId, kSampleCinSlot, kCinModule));
+    gsb_Step(fnc_CtrOutAdd(SFId, kSampleCoutSlot));
+    std::vector<typAmp> amps;
+    const int16_t nAmp = gfn_ReadAmp(amps, 0, 0, kMsgNo);
+    gsb_SetDefAmpNm(amps, nAmp);
+    gsb_Step(gsb_WriteAmp(amps, nAmp, std::vector<int16_t>(At(nAmp), kTrue), 0, 101));
+    std::vector<typOutZone> zones;
+    const int16_t nZone = gfn_ReadOutZone(zones, 0, kMsgNo);
+    gsb_SetDefOutZoneNm(zones, nZone, amps, nAmp);
+    gsb_Step(gsb_WriteOutZone(zones, nZone, std::vector<int16_t>(At(nZone), kTrue), 0, 221));
+    gsb_Step(gsb_SetDefCinNm());
+    gsb_Step(gsb_SetDefCoutNm());
 }
 
 // The system information and supervision settings of a site: supervision on, the battery
@@ -220,7 +236,7 @@ void SetAmps() {
                     amp.EQBand[b] = (b % 2 == 0 ? 2 : -2) * amp.SFSlotNo;
                 }
             }
-            amp.OutAtt = amp.SFSlotNo == 10 ? 1 : 0;
+            amp.OutAtt = amp.SFSlotNo == 7 ? 1 : 0;
             return true;
         });
 }
@@ -496,7 +512,8 @@ void SetEmergency() {
     });
 }
 
-// Supervision-factor patterns 1 and 2: what each reports, and the output it switches on.
+// Supervision-factor patterns 1 and 2: what each reports, and the output it switches on (one
+// of KZ unit 1's own, one of the control-output module of SF unit 1).
 void SetSupervisionFactors() {
     EditRows<typSavPF>(
         0, gfn_ReadSavPF,
@@ -520,8 +537,8 @@ void SetSupervisionFactors() {
             f.DS = {static_cast<uint8_t>(s), static_cast<uint8_t>(s + 1)};
             f.ExtFaultCin = Spread<typSavPF::CinMap>(16, s);
             f.KZId = kKz1;
-            f.SFId = 0;
-            f.SFSlotNo = 0;
+            f.SFId = s == 1 ? 0 : kSampleModuleSf;
+            f.SFSlotNo = s == 1 ? 0 : kSampleCoutSlot;
             f.TermNo = 10 + s;
             f.Use = gfn_GetUseStateSvFact(f) != 0 ? 1 : 0;
             gfn_GetPtnNm(kPtnNameSavPF, f.Name, f.Use, 0, f.SvFactID);
@@ -586,6 +603,7 @@ bool gfn_IsSampleFixedColumn(const std::string& table, const std::string& column
 }
 
 void gsb_AddSampleSettings() {
+    site::SetSfModules(kSampleModuleSf);
     site::SetSystem();
     site::SetKzUnit();
     site::SetAmps();

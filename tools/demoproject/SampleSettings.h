@@ -15,6 +15,12 @@
 
 namespace demo {
 
+// The slots of SF unit 1 (on KZ unit 1) that hold control inputs and control outputs in the
+// large sample instead of amplifiers.
+inline constexpr int32_t kSampleModuleSf = 1;
+inline constexpr int32_t kSampleCinSlot = 8;
+inline constexpr int32_t kSampleCoutSlot = 10;
+
 // Columns of the large sample that hold one value in every row: Column alone, or the run
 // Column<First> to Column<Last> when Last is not 0.
 struct typFixedColumn {
@@ -28,7 +34,8 @@ const std::vector<typFixedColumn>& gfn_SampleFixedColumns();
 bool gfn_IsSampleFixedColumn(const std::string& table, const std::string& column);
 
 // Writes the settings into a sample whose units, sources, amplifiers, patterns and timer
-// programs are in place; runs inside the sample's compound edit (gsb_Step).
+// programs are in place; runs inside the sample's compound edit (gsb_Step). Slots 8 and 10 of
+// SF unit 1 then hold control inputs and control outputs instead of amplifiers.
 void gsb_AddSampleSettings();
 
 }  // namespace demo
