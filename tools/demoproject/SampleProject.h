@@ -12,10 +12,11 @@
 //     size     KZ units  SF units      RMs (KZ 1 / others)  amplifiers per SF unit
 //     small    1         2             2 / -                3
 //     medium   2         2 + 2         4 / 2                4
-//     large    7         1 x 6 + 2     8 / 2                10 (80 amplifiers, 80 zones)
+//     large    7         1 x 6 + 2     8 / 2                10, 8 on SF unit 1 (78, 78 zones)
 //
 // The last KZ unit always has two SF units, so its last one can be deleted. The large sample
-// also carries the settings of a site in every table (SampleSettings.h).
+// also carries the settings of a site in every table (SampleSettings.h): SF unit 1 holds
+// control inputs and outputs in slots 8 and 10, and its last KZ unit runs no timer program.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct typSampleShape {
     int32_t RmsFirstKz = 0;        // microphones of KZ unit 1, on slots 1 and 2
     int32_t RmsOtherKz = 0;        // microphones of every other KZ unit
     int32_t AmpSlots = 0;          // slots 1 to AmpSlots of every SF unit: one zone each
+                                   // (but gfn_SampleSlotZones)
     bool Settings = false;         // the settings of a site beyond the defaults (SampleSettings.h)
 };
 

@@ -36,48 +36,38 @@ std::size_t At(int32_t i) {
 
 // clang-format off
 const std::vector<typFixedColumn> kFixed = {
+    // Keys and kinds fixed by design.
     {"system_tbl", "Id", 0, 0, "the key of the one system row"},
     {"system_tbl", "RunType", 0, 0, "a system of SF units (0): only it has zones and SF units"},
-    {"system_tbl", "Sv", 0, 0, "the unit does not carry it"},
-    {"system_tbl", "SSSv", 0, 0, "the unit does not carry it"},
-    {"system_tbl", "Version2", 0, 0, "the unit does not carry it"},
-    {"system_tbl", "Version3", 0, 0, "the unit does not carry it"},
-    {"kz_tbl", "LockOut", 0, 0, "the unit does not carry it"},
-    {"music_tbl", "InitVol", 0, 0, "the unit keeps the input volumes in kz_tbl"},
-    {"svfact_tbl", "CinFault", 1, 16, "the unit does not carry it"},
-    {"kzeq_tbl", "EQBand", 1, 9, "the unit does not carry the unit EQ"},
-    {"kzeq_tbl", "EQBypass", 0, 0, "the unit does not carry the unit EQ"},
-    {"rm_tbl", "Compressor", 0, 0, "the unit does not carry it"},
-    {"rm_tbl", "EmrBtn", 0, 0, "the unit does not carry it"},
-    {"rm_tbl", "Device", 0, 0, "a microphone's model and extension unit set its number of keys; "
-                               "every microphone of the sample is a standard one of 15 keys"},
-    {"rm_tbl", "Unit", 0, 0, "... likewise"},
-    {"volptn_tbl", "SFId", 0, 0, "the unit does not carry it: an output pattern names its "
-                                 "amplifiers in Amp"},
-    {"volptn_tbl", "SFSlotNo", 0, 0, "... likewise"},
-    {"emrptn_tbl", "EVNo", 0, 0, "only alarm and evacuation patterns (51 to 150) have one, and "
-                                 "the unit carries them with EV option 2 or 3; KZ unit 1 has "
-                                 "option 1"},
-    {"kz_tbl", "InitVol", 5, 8, "slots 5 to 8 hold no module; an input without one keeps 0"},
-    {"kz_tbl", "InitVol", 10, 10, "the second EV input exists only with EV option 2 or 3"},
+    {"emr_tbl", "Id", 0, 0, "the key of the one emergency row"},
+    {"kzeq_tbl", "KZId", 0, 0, "the unit EQ belongs to KZ unit 1 alone"},
+    {"evmsg_tbl", "KZId", 0, 0, "only KZ unit 1 has the EV option"},
+    {"rm_tbl", "MicCheck", 0, 0, "every write of a microphone turns its check on"},
+    {"amp_tbl", "StandbyFlg", 0, 0, "the standby amplifiers are those of sf_tbl (SAmpUse)"},
     {"kzslot_tbl", "InitVol", 0, 0, "written only when a slot row is added; the unit keeps the "
                                     "input volumes in kz_tbl"},
+    {"music_tbl", "InitVol", 0, 0, "the unit keeps the input volumes in kz_tbl"},
+    // The sample's modules and options.
+    {"kz_tbl", "InitVol", 5, 8, "slots 5 to 8 hold no module; an input without one keeps 0"},
+    {"kz_tbl", "InitVol", 10, 10, "the second EV input exists only with EV option 2 or 3; KZ "
+                                  "unit 1 has option 1"},
+    {"emrptn_tbl", "EVNo", 0, 0, "only alarm and evacuation patterns (51 to 150) have one, and "
+                                 "the unit does not carry them with KZ unit 1's EV option 1"},
     {"sf_tbl", "Ds1", 0, 0, "no SF unit has a DS module"},
     {"sf_tbl", "Ds2", 0, 0, "no SF unit has a DS module"},
     {"sf_tbl", "Amp", 0, 0, "set only behind an SF unit with a link module (8)"},
     {"sf_tbl", "StandbyAmp", 0, 0, "set only behind an SF unit with a link module (8)"},
-    {"kzeq_tbl", "KZId", 0, 0, "the unit EQ belongs to KZ unit 1 alone"},
-    {"amp_tbl", "StandbyFlg", 0, 0, "the standby amplifiers are those of sf_tbl (SAmpUse)"},
+    {"rm_tbl", "Device", 0, 0, "a microphone's model and extension unit set its number of keys; "
+                               "every microphone of the sample is a standard one of 15 keys"},
+    {"rm_tbl", "Unit", 0, 0, "... likewise"},
     {"ss_tbl", "SSNum", 0, 0, "the unit carries amplifiers of one zone only (modules 2, 9, 10 "
                               "and 11): one of more zones (4) or an SS module (3, 5) would not "
                               "come back from an upload"},
     {"zone_tbl", "SSNo", 0, 0, "... likewise"},
-    {"evmsg_tbl", "KZId", 0, 0, "only KZ unit 1 has the EV option"},
     {"evmsg_tbl", "Kind", 0, 0, "the master texts hold no name of an EV kind yet, and an "
                                 "upload refuses a kind it cannot name"},
     {"evmsg_tbl", "Name", 0, 0, "named after its kind"},
-    {"rm_tbl", "MicCheck", 0, 0, "every write of a microphone turns its check on"},
-
+    // Empty tables.
     {"watari_tbl", "SFId", 0, 0, "empty: no SF slot holds a link module"},
     {"watari_tbl", "SFSlotNo", 0, 0, "... likewise"},
     {"watari_tbl", "Name", 0, 0, "... likewise"},
@@ -115,7 +105,18 @@ const std::vector<typFixedColumn> kFixed = {
     {"emrptn_tbl", "Phase2_Cout", 5, 16, "outputs of further control-output modules"},
     // Never carried by the unit: an upload gives back a new project's value, so a sample
     // value other than that would only show as a difference the unit cannot help.
-    {"emr_tbl", "Id", 0, 0, "the key of the one emergency row"},
+    {"system_tbl", "Sv", 0, 0, "the unit does not carry it"},
+    {"system_tbl", "SSSv", 0, 0, "the unit does not carry it"},
+    {"system_tbl", "Version2", 0, 0, "the unit does not carry it"},
+    {"system_tbl", "Version3", 0, 0, "the unit does not carry it"},
+    {"kz_tbl", "LockOut", 0, 0, "the unit does not carry it"},
+    {"kzeq_tbl", "EQBand", 1, 9, "the unit does not carry the unit EQ"},
+    {"kzeq_tbl", "EQBypass", 0, 0, "the unit does not carry the unit EQ"},
+    {"rm_tbl", "Compressor", 0, 0, "the unit does not carry it"},
+    {"rm_tbl", "EmrBtn", 0, 0, "the unit does not carry it"},
+    {"volptn_tbl", "SFId", 0, 0, "the unit does not carry it: an output pattern names its "
+                                 "amplifiers in Amp"},
+    {"volptn_tbl", "SFSlotNo", 0, 0, "... likewise"},
     {"emr_tbl", "Phase1_Name", 0, 0, "the unit does not carry the phase names"},
     {"emr_tbl", "Phase2_Name", 0, 0, "the unit does not carry the phase names"},
     {"emr_tbl", "Phase3_Name", 0, 0, "the unit does not carry the phase names"},
@@ -129,6 +130,7 @@ const std::vector<typFixedColumn> kFixed = {
     {"svfact_tbl", "SF_Connect", 0, 0, "the unit does not carry it"},
     {"svfact_tbl", "Sp_Pilot", 1, 13, "the unit does not carry it"},
     {"svfact_tbl", "Sp_OpenShort", 1, 13, "the unit does not carry it"},
+    {"svfact_tbl", "CinFault", 1, 16, "the unit does not carry it"},
 };
 // clang-format on
 
@@ -185,9 +187,9 @@ void SetSfModules(int32_t SFId) {
     gsb_Step(gsb_SetDefCoutNm());
 }
 
-// The system information and supervision settings of a site: supervision on, the battery
-// checked weekly on Tuesdays at 08:30, the impedance at 12:15 every 45 minutes, the standby
-// amplifiers every 30 minutes, and summer time from the end of March to the end of October.
+// The system information and supervision settings of a site: the battery checked weekly (day
+// 2) at 08:30, the impedance at 12:15 every 45 minutes, the standby amplifiers every 30
+// minutes, and summer time from the end of March to the end of October.
 void SetSystem() {
     typSystem sys;
     gsb_StepAs(gfn_SystemSelectRs(sys) == 0 ? 0 : kFailed, kFailed);
@@ -223,7 +225,7 @@ void SetKzUnit() {
 }
 
 // The amplifiers of SF unit 1: volumes 1 dB apart, an EQ on the first three (the second
-// bypassed), an output attenuation on the last.
+// bypassed), an output attenuation on the seventh.
 void SetAmps() {
     EditRows<typAmp>(
         0, [](auto& rows, int32_t, int16_t m) { return gfn_ReadAmp(rows, 1, 0, m); }, gsb_WriteAmp,
@@ -256,7 +258,8 @@ void SetMusic() {
         });
 }
 
-// The microphones of KZ unit 1: a password on the emergency microphone.
+// The microphones of KZ unit 1: a password on the emergency microphone, of the digits 1 to 5
+// the unit takes.
 void SetRms() {
     std::vector<typRm> rows;
     const int16_t n = gfn_ReadRM(rows, kKz1, 0, 0, kMsgNo);
@@ -280,8 +283,8 @@ void SetPriorities() {
     });
 }
 
-// One key of each kind on the emergency microphone of KZ unit 1, numbered as the RM key
-// dialog numbers them.
+// One key of each kind on the emergency microphone of KZ unit 1, named as the RM key dialog
+// names a key in use.
 void SetKeys() {
     EditRows<typRmSw>(
         kKz1, [](auto& rows, int32_t k, int16_t m) { return gfn_ReadRMSW(rows, k, 1, 1, m); },
