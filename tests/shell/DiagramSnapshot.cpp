@@ -112,7 +112,10 @@ std::string gfn_ShapeItems(const demo::typSampleShape& shape, int32_t unitsWithS
                       (emergency ? "k1 " : "k0 ");
             }
         }
-        music += settings ? "M" + K + "/3 M" + K + "/4 " : "";
+        for (int32_t slot :
+             settings ? demo::gfn_SampleMusicSlots(shape, k) : std::vector<int32_t>{}) {
+            music += "M" + K + "/" + std::to_string(slot) + " ";
+        }
         for (int32_t n = 0; n < shape.SfPerKz[static_cast<size_t>(k - 1)]; ++n) {
             const std::string S = std::to_string(++sfId);
             sf += "SF" + S + "@" + K + " ";

@@ -157,11 +157,13 @@ void AddRms(int32_t KZId, int32_t count) {
     }
 }
 
-// A contact-started source and a BGM source, with the priorities of their kind.
-void AddMusic(int32_t KZId) {
+// A music source on each slot, contact-started on the odd slots and BGM sources on the even
+// ones, with the priorities of their kind.
+void AddMusic(int32_t KZId, const std::vector<int32_t>& sources) {
     std::vector<int32_t> groups, slots, zeros;
-    for (const auto& [slot, module, bgm] :
-         {std::tuple{kContactSlot, kContactModule, 0}, std::tuple{kAudioSlot, kAudioModule, 1}}) {
+    for (int32_t slot : sources) {
+        const int32_t bgm = slot % 2 == 0 ? 1 : 0;
+        const int32_t module = bgm == 1 ? kAudioModule : kContactModule;
         typMusic music;
         gsb_InitMusic(music);
         music.KZId = KZId;
@@ -311,6 +313,13 @@ int32_t gfn_SampleSlotZones(const typSampleShape& shape, int32_t SFId, int32_t s
     return slot == kSampleCinSlot || slot == kSampleCoutSlot ? 0 : 1;
 }
 
+std::vector<int32_t> gfn_SampleMusicSlots(const typSampleShape& shape, int32_t KZId) {
+    if (shape.Settings && KZId == 1) {
+        return {kContactSlot, kAudioSlot, 5, 6, 7, 8};
+    }
+    return {kContactSlot, kAudioSlot};
+}
+
 int32_t gfn_SampleAmpCount(const typSampleShape& shape) {
     int32_t amps = 0;
     for (int32_t sf = 1; sf <= SfCount(shape); ++sf) {
@@ -356,7 +365,7 @@ int16_t gfn_FillSample(const typSampleShape& shape) {
             const bool timer = !shape.Settings || k < static_cast<int32_t>(shape.SfPerKz.size());
             SetOptions(k, timer);
             AddRms(k, k == 1 ? shape.RmsFirstKz : shape.RmsOtherKz);
-            AddMusic(k);
+            AddMusic(k, gfn_SampleMusicSlots(shape, k));
             const int32_t kzFirstZone = firstZone;
             for (int32_t n = 0; n < shape.SfPerKz[At(k - 1)]; ++n) {
                 AddAmps(++sfId, shape.AmpSlots);

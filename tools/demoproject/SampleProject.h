@@ -15,8 +15,9 @@
 //     large    7         1 x 6 + 2     8 / 2                10, 8 on SF unit 1 (78, 78 zones)
 //
 // The last KZ unit always has two SF units, so its last one can be deleted. The large sample
-// also carries the settings of a site in every table (SampleSettings.h): SF unit 1 holds
-// control inputs and outputs in slots 8 and 10, and its last KZ unit runs no timer program.
+// also carries the settings of a site in every table (SampleSettings.h): KZ unit 1 has music
+// sources on slots 3 to 8, SF unit 1 holds control inputs and outputs in slots 8 and 10, and
+// the last KZ unit runs no timer program.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ typSampleShape gfn_SampleShape(enmSampleSize size);
 // without an amplifier. The number of the sample's amplifiers.
 int32_t gfn_SampleSlotZones(const typSampleShape& shape, int32_t SFId, int32_t slot);
 int32_t gfn_SampleAmpCount(const typSampleShape& shape);
+// The slots of KZ unit KZId that hold music sources: 3 (contact-started) and 4 (BGM), and on
+// KZ unit 1 of a sample with settings also 5 to 8, again contact-started on the odd slots.
+std::vector<int32_t> gfn_SampleMusicSlots(const typSampleShape& shape, int32_t KZId);
 // The size named "small", "medium" or "large"; False for any other name.
 bool gfn_SampleSizeByName(const std::string& name, enmSampleSize& size);
 // Every size, smallest first, and its name.

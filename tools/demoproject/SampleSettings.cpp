@@ -8,6 +8,7 @@
 #include "data/model/CompoundEdit.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/KzUnitEdits.h"
+#include "data/model/PriRanges.h"
 #include "data/model/SfEdits.h"
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/TableReaders.h"
@@ -48,7 +49,6 @@ const std::vector<typFixedColumn> kFixed = {
                                     "input volumes in kz_tbl"},
     {"music_tbl", "InitVol", 0, 0, "the unit keeps the input volumes in kz_tbl"},
     // The sample's modules and options.
-    {"kz_tbl", "InitVol", 5, 8, "slots 5 to 8 hold no module; an input without one keeps 0"},
     {"kz_tbl", "InitVol", 10, 10, "the second EV input exists only with EV option 2 or 3; KZ "
                                   "unit 1 has option 1"},
     {"emrptn_tbl", "EVNo", 0, 0, "only alarm and evacuation patterns (51 to 150) have one, and "
@@ -64,9 +64,6 @@ const std::vector<typFixedColumn> kFixed = {
                               "and 11): one of more zones (4) or an SS module (3, 5) would not "
                               "come back from an upload"},
     {"zone_tbl", "SSNo", 0, 0, "... likewise"},
-    {"evmsg_tbl", "Kind", 0, 0, "the master texts hold no name of an EV kind yet, and an "
-                                "upload refuses a kind it cannot name"},
-    {"evmsg_tbl", "Name", 0, 0, "named after its kind"},
     // Empty tables.
     {"watari_tbl", "SFId", 0, 0, "empty: no SF slot holds a link module"},
     {"watari_tbl", "SFSlotNo", 0, 0, "... likewise"},
@@ -211,14 +208,14 @@ void SetSystem() {
     gsb_Step(fnc_SystemUpdate(sys));
 }
 
-// KZ unit 1: the EQ option and the volumes of the inputs it has (slots 1 to 4,
-// the EV input and its own input), 2 dB apart.
+// KZ unit 1: the EQ option and the volumes of the inputs it has (slots 1 to 8, the EV input
+// and its own input), 2 dB apart.
 void SetKzUnit() {
     std::vector<typKz> rows;
     gsb_StepAs(gfn_KZSelectRs(kKz1, rows) >= 1 ? 0 : kFailed, kFailed);
     typKz kz = rows.front();
     kz.EQOption = 1;
-    for (int32_t input : {1, 2, 3, 4, 9, 11}) {
+    for (int32_t input : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
         kz.InitVol[At(input - 1)] = -2 * input;
     }
     gsb_Step(fnc_KzUpdate(kz));
@@ -243,7 +240,7 @@ void SetAmps() {
         });
 }
 
-// The contact-started music source of KZ unit 1: the zones and outputs it starts on.
+// The contact-started music sources of KZ unit 1: the zones and outputs they start on.
 void SetMusic() {
     EditRows<typMusic>(
         kKz1, [](auto& rows, int32_t k, int16_t m) { return gfn_ReadMusic(rows, k, 0, m); },
@@ -271,11 +268,43 @@ void SetRms() {
     gsb_Step(gsb_WriteRM(rows, n, std::vector<int16_t>(At(n), kTrue), kKz1, kMsgNo));
 }
 
-// The priorities of KZ unit 1: the microphones and the contact-started source interrupt
-// (style 1); the microphones share one style.
+// The EV messages of KZ unit 1 that the keys, patterns and the emergency sequence start, each
+// of its kind and named after it as the EV message dialog names a kind; their priorities
+// follow their kinds.
+void SetEvMessages() {
+    struct typEvKind {
+        int32_t EVNo;
+        int32_t Kind;
+        const char* Name;
+    };
+    static const typEvKind kKinds[] = {{2, 3, "Emergency alarm"},
+                                       {3, 2, "Emergency evacuation"},
+                                       {4, 5, "Emergency recovery"},
+                                       {5, 1, "Business"},
+                                       {6, 4, "Emergency false alarm"}};
+    std::vector<int32_t> groups, zeros, numbers;
+    EditRows<typEVMsg>(kKz1, gfn_ReadEVMsg, gsb_WriteEVMsg, [&](typEVMsg& ev) {
+        for (const typEvKind& k : kKinds) {
+            if (ev.EVNo == k.EVNo) {
+                ev.Kind = k.Kind;
+                ev.Name = k.Name;
+                groups.push_back(gfn_EvPriGroup(ev.Kind));
+                zeros.push_back(0);
+                numbers.push_back(ev.EVNo);
+                return true;
+            }
+        }
+        return false;
+    });
+    gsb_Step(gsb_UpdPri(groups, kKz1, zeros, zeros, numbers, kTrue));
+}
+
+// The priorities of KZ unit 1: the microphones and the contact-started sources interrupt
+// (style 1), the BGM sources do not; the sources of one priority group share one style, as
+// the KZ unit dialog keeps it.
 void SetPriorities() {
     EditRows<typPri>(kKz1, gfn_ReadPri, gsb_WritePri, [](typPri& pri) {
-        if (pri.EVNo != 0 || (pri.RMNo == 0 && pri.KZSlotNo != 3)) {
+        if (pri.EVNo != 0 || (pri.RMNo == 0 && pri.KZSlotNo % 2 == 0)) {
             return false;
         }
         pri.PriStyle = 1;
@@ -612,6 +641,7 @@ void gsb_AddSampleSettings() {
     site::SetAmps();
     site::SetMusic();
     site::SetRms();
+    site::SetEvMessages();
     site::SetPriorities();
     site::SetPatterns();
     site::SetKeys();
