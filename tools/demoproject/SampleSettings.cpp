@@ -44,7 +44,8 @@ const std::vector<typFixedColumn> kFixed = {
     {"kzeq_tbl", "KZId", 0, 0, "the unit EQ belongs to KZ unit 1 alone"},
     {"evmsg_tbl", "KZId", 0, 0, "only KZ unit 1 has the EV option"},
     {"rm_tbl", "MicCheck", 0, 0, "every write of a microphone turns its check on"},
-    {"amp_tbl", "StandbyFlg", 0, 0, "the standby amplifiers are those of sf_tbl (SAmpUse)"},
+    {"amp_tbl", "StandbyFlg", 0, 0, "the unit does not carry a standby amplifier module (1); the "
+                                    "standby amplifiers it knows are those of sf_tbl (SAmpUse)"},
     {"kzslot_tbl", "InitVol", 0, 0, "written only when a slot row is added; the unit keeps the "
                                     "input volumes in kz_tbl"},
     {"music_tbl", "InitVol", 0, 0, "the unit keeps the input volumes in kz_tbl"},
@@ -55,8 +56,9 @@ const std::vector<typFixedColumn> kFixed = {
                                  "the unit does not carry them with KZ unit 1's EV option 1"},
     {"sf_tbl", "Ds1", 0, 0, "no SF unit has a DS module"},
     {"sf_tbl", "Ds2", 0, 0, "no SF unit has a DS module"},
-    {"sf_tbl", "Amp", 0, 0, "set only behind an SF unit with a link module (8)"},
-    {"sf_tbl", "StandbyAmp", 0, 0, "set only behind an SF unit with a link module (8)"},
+    {"sf_tbl", "Amp", 0, 0, "set only behind an SF unit with a link module (8), which the unit "
+                            "does not carry"},
+    {"sf_tbl", "StandbyAmp", 0, 0, "... likewise"},
     {"rm_tbl", "Device", 0, 0, "a microphone's model and extension unit set its number of keys; "
                                "every microphone of the sample is a standard one of 15 keys"},
     {"rm_tbl", "Unit", 0, 0, "... likewise"},
@@ -65,7 +67,8 @@ const std::vector<typFixedColumn> kFixed = {
                               "come back from an upload"},
     {"zone_tbl", "SSNo", 0, 0, "... likewise"},
     // Empty tables.
-    {"watari_tbl", "SFId", 0, 0, "empty: no SF slot holds a link module"},
+    {"watari_tbl", "SFId", 0, 0, "empty: the unit does not carry a link module (8), so an "
+                                 "upload could not give one back"},
     {"watari_tbl", "SFSlotNo", 0, 0, "... likewise"},
     {"watari_tbl", "Name", 0, 0, "... likewise"},
     {"log_tbl", "Id", 0, 0, "empty: the history log is read from the unit on its own, and "
