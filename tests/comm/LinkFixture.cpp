@@ -12,11 +12,3 @@ FailureTexts::FailureTexts() {
 FailureTexts::~FailureTexts() {
     g_MasterDb.CloseDB();
 }
-
-std::vector<std::string> FailureTexts::Shown(const RecordingPresenter& presenter) {
-    std::vector<std::string> texts;
-    for (const auto& box : presenter.Boxes) {
-        texts.push_back(box.Text);
-    }
-    return texts;
-}

@@ -62,8 +62,9 @@ class FailureTexts {
   public:
     FailureTexts();
     ~FailureTexts();
-    // The texts of the failure reports shown so far.
-    static std::vector<std::string> Shown(const RecordingPresenter& presenter);
+    // The texts of the failure reports shown so far; a box counts as looked at only when
+    // the test reads it (support/BoxList.h).
+    static BoxTexts Shown(const RecordingPresenter& presenter) { return presenter.Texts(); }
 
   private:
     TempFolder m_Folder;

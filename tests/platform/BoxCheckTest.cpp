@@ -111,6 +111,13 @@ TEST(BoxCheckTest, OnlyTheBoxesReadOrMatchedCountAsLookedAt) {
              EXPECT_EQ(p.Texts().FirstMatching(HasSubstr("none")), "");
          },
          {"second"}},
+        {"the next unseen match reads one box more each call",
+         [](RecordingPresenter& p) {
+             EXPECT_EQ(p.Texts().NextUnseen(HasSubstr("ir")), "first");
+             EXPECT_EQ(p.Texts().NextUnseen(HasSubstr("ir")), "third");
+             EXPECT_EQ(p.Texts().NextUnseen(HasSubstr("ir")), "");
+         },
+         {"second"}},
         {"a loop over the boxes reads those it reaches",
          [](RecordingPresenter& p) {
              for (const auto& box : p.Boxes) {
@@ -144,6 +151,19 @@ TEST(BoxCheckTest, AnExpectMarksTheBoxesItMatchesAndMustBeMet) {
     RecordingPresenter presenter;
     presenter.Expect("cond");
     gfn_Presenter().Show("Teron", "second", kStyleOkOnly);
+}
+
+TEST(BoxCheckTest, AFailureReportedTwiceFailsATestThatAsksForItOnce) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            RecordingPresenter presenter;
+            for (int i = 0; i < 2; ++i) {
+                gfn_Presenter().Show("Teron", "Failure in gfn_Probe.", kStyleCritical);
+            }
+            EXPECT_EQ(presenter.Texts().NextUnseen(testing::StartsWith("Failure in gfn_Probe.")),
+                      "Failure in gfn_Probe.");
+        },
+        "1 message box(es)");
 }
 
 TEST(BoxCheckTest, AFailedMatchPrintsTheTextsWithoutReadingThem) {

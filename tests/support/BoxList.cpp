@@ -68,6 +68,15 @@ std::string BoxTexts::FirstMatching(const testing::Matcher<const std::string&>& 
     return "";
 }
 
+std::string BoxTexts::NextUnseen(const testing::Matcher<const std::string&>& which) const {
+    for (size_t at = m_First; at < m_End; ++at) {
+        if (!m_List->m_Seen[at] && which.Matches(m_List->m_Boxes[at].Text)) {
+            return m_List->Read(at).Text;
+        }
+    }
+    return "";
+}
+
 void BoxTexts::pop_back() {
     if (empty()) {
         throw std::out_of_range("no message box to leave out");

@@ -175,6 +175,10 @@ class BoxTexts {
     std::vector<std::string> Matching(const testing::Matcher<const std::string&>& which) const;
     // The first box that matches, read; "" and no box read when none does.
     std::string FirstMatching(const testing::Matcher<const std::string&>& which) const;
+    // The first box not looked at yet that matches, read; "" and no box read when none
+    // does. Each call reads one box more, so a box shown more often than the test asks for
+    // it stays unseen and fails the test.
+    std::string NextUnseen(const testing::Matcher<const std::string&>& which) const;
 
     // Equal when every box has the text at its place; then every box counts as looked at.
     bool Equals(const std::vector<std::string>& texts) const;

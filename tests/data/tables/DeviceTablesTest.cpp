@@ -149,7 +149,8 @@ TEST_F(DeviceTablesTest, ANullHalfwayIsReportedAndNoHalfReadRecordReachesTheCall
     std::vector<typAmp> amps(1);
     EXPECT_EQ(gfn_AmpSelectRs(1, 0, amps, 1), -2);
     EXPECT_TRUE(amps.empty());
-    EXPECT_TRUE(ReportedDamaged("gfn_AmpSelectRs"));
+    // The user was told once for the open file; the log names every reader that failed.
+    EXPECT_TRUE(LoggedDamaged("gfn_AmpSelectRs"));
 }
 
 TEST_F(DeviceTablesTest, AnSfRangeBeyond32BitsIsReportedAndReadsNothing) {

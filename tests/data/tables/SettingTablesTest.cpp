@@ -269,20 +269,23 @@ TEST_F(TimerTablesTest, EventsSelectByCascadeInTheCallersOrderOnEitherTable) {
 
 TEST_F(TimerTablesTest, ATableOrSortTextOutsideTheListIsRefused) {
     ASSERT_EQ(gfn_TimeEventAddRs(Event(1, 2, 1, "1200"), kTimerEventTable), 0);
-    int16_t r = 0;
-    EXPECT_EQ(EventIds(0, 0, 0, "", "kz_tbl", &r), Ids{});
-    EXPECT_EQ(r, -2);
-    EXPECT_EQ(EventIds(0, 0, 0, "", "timerevent_tbl; DROP TABLE kz_tbl", &r), Ids{});
-    EXPECT_EQ(r, -2);
-    EXPECT_EQ(EventIds(0, 0, 0, "Id; DROP TABLE kz_tbl", kTimerEventTable, &r), Ids{});
-    EXPECT_EQ(r, -2);
-    EXPECT_EQ(EventIds(0, 0, 0, "(SELECT 1)", kTimerEventTable, &r), Ids{});
-    EXPECT_EQ(r, -2);
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "kz_tbl"},
+        {"", "timerevent_tbl; DROP TABLE kz_tbl"},
+        {"Id; DROP TABLE kz_tbl", kTimerEventTable},
+        {"(SELECT 1)", kTimerEventTable},
+    };
+    for (const auto& [sort, table] : refused) {
+        int16_t r = 0;
+        EXPECT_EQ(EventIds(0, 0, 0, sort, table, &r), Ids{}) << sort << table;
+        EXPECT_EQ(r, -2);
+        EXPECT_TRUE(Reported("gfn_TimeEventSelectRs")) << sort << table;
+    }
     EXPECT_EQ(gfn_TimeEventAddRs(Event(1, 2, 2, "1200"), "kz_tbl"), -2);
-    EXPECT_EQ(gfn_TimeEventUpDateRs(Event(1, 2, 1, "1200"), "x"), -2);
-    EXPECT_EQ(Count("kz_tbl"), 2);
-    EXPECT_TRUE(Reported("gfn_TimeEventSelectRs"));
     EXPECT_TRUE(Reported("gfn_TimeEventAddRs"));
+    EXPECT_EQ(gfn_TimeEventUpDateRs(Event(1, 2, 1, "1200"), "x"), -2);
+    EXPECT_TRUE(Reported("gfn_TimeEventUpDateRs"));
+    EXPECT_EQ(Count("kz_tbl"), 2);
     EXPECT_EQ(EventIds(0, 0, 0, "dayprogramid,ID", "TIMEREVENT_TBL"), Ids{1201});
 }
 

@@ -98,11 +98,11 @@ TEST_F(TableFrameTest, AFailureInsideAWriterIsReportedAndNeverGivesSuccess) {
     const typProbe p{1, "x", 1};
     EXPECT_EQ(gfn_AddRow("gfn_ProbeAddRs", desc, p), -2);
     EXPECT_EQ(gfn_UpdateRow("gfn_ProbeUpDateRs", desc, p), -2);
-    ASSERT_EQ(Reports().size(), 2U);
-    EXPECT_EQ(Reports()[0].rfind("Failure in gfn_ProbeAddRs.", 0), 0U);
-    EXPECT_NE(Reports()[0].find("\xEF\xBC\x88"
-                                "6\xEF\xBC\x89"),
-              std::string::npos);
+    EXPECT_THAT(Reports(), testing::ElementsAre(
+                               testing::AllOf(testing::StartsWith("Failure in gfn_ProbeAddRs."),
+                                              testing::HasSubstr("\xEF\xBC\x88"
+                                                                 "6\xEF\xBC\x89")),
+                               testing::StartsWith("Failure in gfn_ProbeUpDateRs.")));
 }
 
 TEST_F(TableFrameTest, AGroupThatIsNotCommittedLeavesNothing) {

@@ -91,29 +91,15 @@ void TableTest::AddSs(int sf, int slot) {
               kDbDone);
 }
 
-std::vector<std::string> TableTest::Reports() const {
-    std::vector<std::string> texts;
-    for (const auto& box : Presenter.Boxes) {
-        texts.push_back(box.Text);
-    }
-    return texts;
-}
-
 bool TableTest::Reported(const std::string& proc) const {
-    for (const auto& text : Reports()) {
-        if (text.rfind("Failure in " + proc + ".", 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return !Reports().NextUnseen(testing::StartsWith("Failure in " + proc + ".")).empty();
 }
 
 bool TableTest::ReportedDamaged(const std::string& proc) const {
     const std::string told = "The project file " + g_ProjectDb.FileName() + " cannot be read.";
-    bool shown = false;
-    for (const auto& text : Reports()) {
-        shown = shown || text.rfind(told, 0) == 0;
-    }
-    return shown &&
-           TempFolder::ReadAll(gfn_DbErrLogPath()).find("\"" + proc + ": ") != std::string::npos;
+    return !Reports().NextUnseen(testing::StartsWith(told)).empty() && LoggedDamaged(proc);
+}
+
+bool TableTest::LoggedDamaged(const std::string& proc) {
+    return TempFolder::ReadAll(gfn_DbErrLogPath()).find("\"" + proc + ": ") != std::string::npos;
 }

@@ -37,11 +37,16 @@ class TableTest : public DataTest {
     static void AddSfSlot(int sf, int slot);
     static void AddSs(int sf, int slot);
 
-    // The texts of the failure reports shown so far.
-    std::vector<std::string> Reports() const;
-    // Whether a failure report named the procedure.
+    // The texts of the boxes shown so far; a box counts as looked at only when the test
+    // reads it (support/BoxList.h).
+    BoxTexts Reports() const { return Presenter.Texts(); }
+    // Whether a failure report named the procedure: reads one such report not read yet, so
+    // that a report shown once more than the test asks for stays unseen and fails the test.
     bool Reported(const std::string& proc) const;
     // Whether a reader's failure on a value of the file was reported: the user told that the
-    // open project is damaged, and the database error log naming the procedure.
+    // open project is damaged (one such box read, as Reported reads one), and the database
+    // error log naming the procedure.
     bool ReportedDamaged(const std::string& proc) const;
+    // Whether the database error log names the procedure's failure on a value of the file.
+    static bool LoggedDamaged(const std::string& proc);
 };
