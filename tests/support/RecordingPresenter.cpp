@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "support/PostedWork.h"
+
 namespace {
 
 void fn_Describe(std::ostringstream& out, const RecordingPresenter::Shown& box) {
@@ -17,6 +19,8 @@ RecordingPresenter::RecordingPresenter() {
 }
 
 RecordingPresenter::~RecordingPresenter() {
+    // A box the test posted to the event loop comes here, not in the next test.
+    gsb_RunPostedWork();
     gsb_SetPresenter(nullptr);
     std::ostringstream unseen;
     const std::vector<Shown> never = Boxes.Unseen();

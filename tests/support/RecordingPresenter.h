@@ -5,9 +5,10 @@
 // No box passes unseen: a box counts as looked at once the test reads that box through Boxes
 // (an index, front(), back(), or a loop that reaches it), matches it through Texts() (see
 // BoxList.h) or declared it beforehand with Expect(fragment of its text). When the presenter
-// goes, a box nobody looked at fails the test, with its text in the failure; so does an
-// Expect that no box matched. size() and empty() look at no box, and clear() does not
-// either: a box it drops unseen still fails.
+// goes, it first runs what the test posted to the event loop (support/PostedWork.h), so a
+// box shown from there is recorded too; then a box nobody looked at fails the test, with its
+// text in the failure; so does an Expect that no box matched. size() and empty() look at no box,
+// and clear() does not either: a box it drops unseen still fails.
 //
 //     Presenter.Expect("(51)");             // a box with "(51)" in its text must come
 //     form.Undo();                          // ...and comes: fine
@@ -27,7 +28,8 @@ class RecordingPresenter : public IMessagePresenter {
     using BoxList = ::BoxList;
 
     RecordingPresenter();
-    // Fails the current test for every box nobody looked at and every unmatched Expect.
+    // Runs what the test posted, then fails the current test for every box nobody looked at
+    // and every unmatched Expect.
     ~RecordingPresenter() override;
     RecordingPresenter(const RecordingPresenter&) = delete;
     RecordingPresenter& operator=(const RecordingPresenter&) = delete;
