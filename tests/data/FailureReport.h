@@ -25,13 +25,11 @@ class ReportedFailures {
     ReportedFailures(const ReportedFailures&) = delete;
     ReportedFailures& operator=(const ReportedFailures&) = delete;
 
-    // The procedure names of the failure reports shown so far, in order.
-    std::vector<std::string> Procedures() const {
-        std::vector<std::string> names;
-        for (const auto& box : Presenter.Boxes) {
-            names.push_back(box.Text.substr(0, box.Text.find(" failed: ")));
-        }
-        return names;
+    // The procedure names of the failure reports shown so far, in order, compared as a whole
+    // list (support/BoxList.h).
+    BoxParts Procedures() const {
+        return Presenter.Texts().Parts(
+            [](const std::string& text) { return text.substr(0, text.find(" failed: ")); });
     }
 
     TempFolder Folder;
@@ -41,7 +39,7 @@ class ReportedFailures {
 class FailureReportTest : public ::testing::Test {
   protected:
     // The procedure names of the failure reports shown so far, in order.
-    std::vector<std::string> ReportedProcedures() const { return m_Reports.Procedures(); }
+    BoxParts ReportedProcedures() const { return m_Reports.Procedures(); }
 
     ReportedFailures m_Reports;
     TempFolder& m_Folder = m_Reports.Folder;

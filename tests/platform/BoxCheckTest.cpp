@@ -118,6 +118,18 @@ TEST(BoxCheckTest, OnlyTheBoxesReadOrMatchedCountAsLookedAt) {
              EXPECT_EQ(p.Texts().NextUnseen(HasSubstr("ir")), "");
          },
          {"second"}},
+        {"parts equal to the whole list read every box",
+         [](RecordingPresenter& p) {
+             EXPECT_EQ(p.Texts().Parts([](const std::string& t) { return t.substr(0, 1); }),
+                       (std::vector<std::string>{"f", "s", "t"}));
+         },
+         {}},
+        {"parts unequal to a list read none",
+         [](RecordingPresenter& p) {
+             EXPECT_FALSE(p.Texts().Parts([](const std::string& t) { return t.substr(0, 1); }) ==
+                          (std::vector<std::string>{"f", "t"}));
+         },
+         {"first", "second", "third"}},
         {"a loop over the boxes reads those it reaches",
          [](RecordingPresenter& p) {
              for (const auto& box : p.Boxes) {

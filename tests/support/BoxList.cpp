@@ -106,6 +106,27 @@ void PrintTo(const BoxTexts& shown, std::ostream* os) {
     *os << testing::PrintToString(shown.Unmarked());
 }
 
+BoxParts BoxTexts::Parts(std::function<std::string(const std::string&)> part) const {
+    return {*this, std::move(part)};
+}
+
+bool BoxParts::Equals(const std::vector<std::string>& parts) const {
+    // Comparing the texts with themselves marks every box of the view.
+    return parts == Unmarked() && m_Texts.Equals(m_Texts.Unmarked());
+}
+
+std::vector<std::string> BoxParts::Unmarked() const {
+    std::vector<std::string> parts;
+    for (const std::string& text : m_Texts.Unmarked()) {
+        parts.push_back(m_Part(text));
+    }
+    return parts;
+}
+
+void PrintTo(const BoxParts& shown, std::ostream* os) {
+    *os << testing::PrintToString(shown.Unmarked());
+}
+
 namespace {
 
 // Runs the matcher it wraps, and marks the box when that matches.

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <iterator>
 #include <string>
@@ -38,6 +39,7 @@ struct ShownBox {
 };
 
 class BoxList;
+class BoxParts;
 class BoxText;
 class BoxTexts;
 
@@ -169,6 +171,8 @@ class BoxTexts {
     void pop_back();
     // The boxes from index mark on (none when mark is past the end), none of them read.
     BoxTexts Since(size_t mark) const { return {*m_List, m_First + std::min(mark, size()), m_End}; }
+    // What part takes from each box's text, read only as a whole (BoxParts).
+    BoxParts Parts(std::function<std::string(const std::string&)> part) const;
 
     // The texts of the boxes that match, in order; those boxes count as looked at, the
     // others not (for a fixture's helper that picks some boxes out).
@@ -198,6 +202,36 @@ inline bool operator==(const std::vector<std::string>& texts, const BoxTexts& sh
     return shown.Equals(texts);
 }
 void PrintTo(const BoxTexts& shown, std::ostream* os);
+
+// A part of each box's text (the procedure a failure report names), for a helper that
+// compares what the boxes name rather than their whole texts. The parts are compared only
+// as a whole list: equal to it, every box counts as looked at; otherwise none does, and
+// nothing else reads a box, so a helper built on it never counts a box read that the test
+// did not compare.
+class BoxParts {
+  public:
+    BoxParts(BoxTexts texts, std::function<std::string(const std::string&)> part)
+        : m_Texts(texts), m_Part(std::move(part)) {}
+
+    size_t size() const { return m_Texts.size(); }
+    bool empty() const { return m_Texts.empty(); }
+    // Equal when every box's part is the one at its place; then every box counts as read.
+    bool Equals(const std::vector<std::string>& parts) const;
+    // The parts, none of them marked: for the message of a failure.
+    std::vector<std::string> Unmarked() const;
+
+  private:
+    BoxTexts m_Texts;
+    std::function<std::string(const std::string&)> m_Part;
+};
+
+inline bool operator==(const BoxParts& shown, const std::vector<std::string>& parts) {
+    return shown.Equals(parts);
+}
+inline bool operator==(const std::vector<std::string>& parts, const BoxParts& shown) {
+    return shown.Equals(parts);
+}
+void PrintTo(const BoxParts& shown, std::ostream* os);
 
 // A matcher of a box's text marks the box looked at when it matches: every way gmock turns a
 // matcher or a value into a Matcher<const BoxText&> ends in one of these constructors, and

@@ -79,13 +79,11 @@ class CaptionSettersTest : public ::testing::Test {
         g_CaptionEN.clear();
     }
 
-    // The setters named by the failure reports shown, in order.
-    std::vector<std::string> Reports() const {
-        std::vector<std::string> names;
-        for (const auto& box : m_Shown.Boxes) {
-            names.push_back(box.Text.substr(11, box.Text.find('.') - 11));
-        }
-        return names;
+    // The setters named by the failure reports shown, in order, compared as a whole list
+    // (support/BoxList.h).
+    BoxParts Reports() const {
+        return m_Shown.Texts().Parts(
+            [](const std::string& text) { return text.substr(11, text.find('.') - 11); });
     }
 
     // Labels captioned "-" at design time.

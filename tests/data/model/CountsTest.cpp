@@ -11,8 +11,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 std::vector<typCIn> CinBlocks(std::initializer_list<std::pair<int, int>> modules) {
     std::vector<typCIn> rows;
     for (auto [sf, slot] : modules) {
@@ -74,7 +72,7 @@ TEST(CountsTest, FailedScanReturnsZeroAndKeepsTheHitsSoFar) {
     EXPECT_EQ(gfn_GetZoneCnt(zones, 3, 1, idx), 0);
     EXPECT_EQ(idx, (std::vector<int16_t>{0, 1}));
     EXPECT_EQ(gfn_GetZoneCnt(zones, -32768, 1, idx), 0);
-    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetZoneCnt", "gfn_GetZoneCnt"));
+    EXPECT_EQ(reports.Procedures(), (std::vector<std::string>{"gfn_GetZoneCnt", "gfn_GetZoneCnt"}));
 }
 
 TEST(CountsTest, EmergencyCapableMicrophones) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 typRm Rm(int32_t slot, int32_t no, std::string name) {
     typRm r;
     r.KZId = 1;
@@ -347,7 +345,7 @@ TEST(ListUpkeepTest, CountBeyondTheLimitIsReportedAndChangesNothing) {
     gsb_UpdOutZone(many, count, 1, 9, 1, 1, {}, 0, {}, 0);
     EXPECT_EQ(count, 32767);
     EXPECT_EQ(many.size(), 32767U);
-    EXPECT_THAT(reports.Procedures(), ElementsAre("gsb_UpdOutZone"));
+    EXPECT_EQ(reports.Procedures(), (std::vector<std::string>{"gsb_UpdOutZone"}));
 }
 
 }  // namespace

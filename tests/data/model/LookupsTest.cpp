@@ -13,8 +13,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 typRm Rm(int32_t kz, int32_t slot, int32_t no) {
     typRm r;
     r.KZId = kz;
@@ -110,7 +108,8 @@ TEST(LookupsTest, CountsBelowOneScanNothingAndBadCountsAreReported) {
     ReportedFailures reports;
     EXPECT_EQ(gfn_GetMusicIdxEX({}, 1, 1, 1), -1);  // count beyond the array
     EXPECT_EQ(gfn_GetMusicIdxEX({}, -32768, 1, 1), -1);
-    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetMusicIdxEX", "gfn_GetMusicIdxEX"));
+    EXPECT_EQ(reports.Procedures(),
+              (std::vector<std::string>{"gfn_GetMusicIdxEX", "gfn_GetMusicIdxEX"}));
 }
 
 TEST(LookupsTest, OtherKeysAndWildcards) {
@@ -161,7 +160,7 @@ TEST(LookupsTest, EvMessagePositionWithinItsKind) {
     ev.resize(15);
     EXPECT_EQ(gfn_GetEVMsgIdxEX(ev, 2), 1);   // found before the missing row
     EXPECT_EQ(gfn_GetEVMsgIdxEX(ev, 20), 0);  // fewer than 16 rows: reported
-    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetEVMsgIdxEX"));
+    EXPECT_EQ(reports.Procedures(), (std::vector<std::string>{"gfn_GetEVMsgIdxEX"}));
 }
 
 TEST(LookupsTest, AmplifierNumbersOnOneUnit) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 typZoneMap ZonesAt(std::initializer_list<int> positions) {
     typZoneMap map{};
     for (int p : positions) {
@@ -56,7 +54,7 @@ TEST(SelectionBitsTest, ElementBeyondTheMapIsReportedAndGivesZero) {
     ReportedFailures reports;
     typZoneMap map{};
     EXPECT_EQ(gfn_GetBitArrayData(121, map, 15, 1), 0);
-    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetBitArrayData"));
+    EXPECT_EQ(reports.Procedures(), (std::vector<std::string>{"gfn_GetBitArrayData"}));
 }
 
 TEST(SelectionBitsTest, UseTestsLookOnlyAtTheirElements) {

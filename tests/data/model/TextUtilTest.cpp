@@ -16,8 +16,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 TEST(TextUtilTest, QuarterHourSlotOfStartAndEndTimes) {
     const std::vector<std::tuple<const char*, int, int>> cases = {
         {"0000", 0, 0},  {"0014", 0, 0},  {"0015", 0, 1},  {"0959", 0, 39},
@@ -76,7 +74,7 @@ TEST(TextUtilTest, ChangedRowCountCountsOnlyTrue) {
 
     ReportedFailures reports;
     EXPECT_EQ(gfn_GetChgCnt(flags, 5), 0);  // beyond the array: reported
-    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetChgCnt"));
+    EXPECT_EQ(reports.Procedures(), (std::vector<std::string>{"gfn_GetChgCnt"}));
 }
 
 class PanelRecorder : public IStatusBarView {

@@ -12,8 +12,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 class TopologyLookupTest : public ::testing::Test {
   protected:
     void TearDown() override { g_KzStatus = typKzStatus{}; }
@@ -55,7 +53,7 @@ TEST_F(TopologyLookupTest, SlotIndexesAndTheFirstSlotOfAUnit) {
     ReportedFailures reports;
     g_KzStatus.SfSlotCnt = 21;  // longer than the array
     EXPECT_EQ(gfn_GetSFSlotIdx(sf, 3, 1), 0);
-    EXPECT_THAT(reports.Procedures(), ElementsAre("gfn_GetSFSlotIdx"));
+    EXPECT_EQ(reports.Procedures(), (std::vector<std::string>{"gfn_GetSFSlotIdx"}));
 }
 
 TEST_F(TopologyLookupTest, KzUnitOfAnSfUnit) {
