@@ -29,15 +29,17 @@ class UiTest : public ::testing::Test {
     }
     void TearDown() override { g_MasterDb.CloseDB(); }
 
-    // The routine names of the failure reports shown, in order.
-    std::vector<std::string> Reports() const {
-        std::vector<std::string> names;
-        for (const std::string& text :
-             Presenter.Texts().Matching(testing::HasSubstr("Failure in "))) {
-            const size_t start = text.find("Failure in ") + 11;
-            names.push_back(text.substr(start, text.find('.', start) - start));
-        }
-        return names;
+    // The routine names of the failure reports shown, in order (another box by its whole
+    // text), compared as a whole list (support/BoxList.h).
+    BoxParts Reports() const {
+        return Presenter.Texts().Parts([](const std::string& text) {
+            const size_t at = text.find("Failure in ");
+            if (at == std::string::npos) {
+                return text;
+            }
+            const size_t start = at + 11;
+            return text.substr(start, text.find('.', start) - start);
+        });
     }
 
     TempFolder Folder;
