@@ -82,7 +82,7 @@ class CheckLineTest : public ShellTest {
     bool WaitMessages(size_t n, int ms = 20000) {
         return QTest::qWaitFor([&] { return Presenter.Boxes.size() >= before + n; }, ms);
     }
-    std::vector<std::string> Since() const { return gfn_ShownSince(Presenter, before); }
+    BoxTexts Since() const { return gfn_ShownSince(Presenter, before); }
 
     PtyUnitRunner runner{19200, 11};
     SimKzUnit kz{runner.Unit(),
@@ -118,10 +118,11 @@ TEST_F(CheckLineTest, ConnectionCheckWithItsInitialisation) {
     });
     window->ItemAction(kMenuTool, 4)->trigger();
     EXPECT_EQ(shows, 1);
-    const std::vector<std::string> shown = Since();
-    ASSERT_EQ(shown.size(), 3U);  // ask, the initialisation ended, the check ended
-    EXPECT_NE(shown[1].find("Supervision initialisation"), std::string::npos) << shown[1];
-    EXPECT_NE(shown[2].find("Connection check"), std::string::npos) << shown[2];
+    const BoxTexts shown = Since();
+    // ask, the initialisation ended, the check ended
+    EXPECT_THAT(shown, testing::ElementsAre(testing::HasSubstr("Do you want to start?"),
+                                            testing::HasSubstr("Supervision initialisation"),
+                                            testing::HasSubstr("Connection check")));
 }
 
 // The first reply is incomplete; the whole one matches, then one with slot 2 differing.
@@ -192,6 +193,8 @@ TEST_F(CheckLineTest, GeneralCheckAndALinkFault) {
     });
     EXPECT_TRUE(gfn_Commands().Run(kCmdShell, 0, kShellGenChk));
     EXPECT_EQ(shows, 1);
-    ASSERT_EQ(Since().size(), 1U);
+    EXPECT_EQ(
+        Since(),
+        (std::vector<std::string>{"The KZ main unit refused the PC's request to send (NAK)."}));
     EXPECT_FALSE(TempFolder::ReadAll(Folder.File("TeronComm.log")).empty());
 }

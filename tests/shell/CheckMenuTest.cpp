@@ -52,7 +52,7 @@ class CheckMenuTest : public ShellTest {
     }
     std::unique_ptr<frmMain> window;
     // Messages shown since the dialog's command started.
-    std::vector<std::string> Since() const { return gfn_ShownSince(Presenter, before); }
+    BoxTexts Since() const { return gfn_ShownSince(Presenter, before); }
     int shows = 0;
     size_t before = 0;
 };
@@ -151,9 +151,11 @@ TEST_F(CheckMenuTest, ConnectionCheckRunsTheInitialisationFirst) {
     });
     window->ItemAction(kMenuTool, 4)->trigger();
     EXPECT_EQ(shows, 2);
-    ASSERT_EQ(Since().size(), 3U);
-    EXPECT_NE(Since()[0].find("Do you want to start?"), std::string::npos);
-    EXPECT_NE(Since()[2].find("did not succeed"), std::string::npos);
+    // ask, the initialisation not sent without a unit, the check not done
+    EXPECT_THAT(Since(),
+                testing::ElementsAre(testing::HasSubstr("Do you want to start?"),
+                                     testing::HasSubstr("Supervision initialisation was not sent"),
+                                     testing::HasSubstr("did not succeed")));
 }
 
 TEST_F(CheckMenuTest, SupervisionCheckPagesAndModes) {

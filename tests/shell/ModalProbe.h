@@ -21,12 +21,10 @@ void gsb_OnModal(int& shows, std::function<void(Form&)> check) {
     });
 }
 
-// The texts of the boxes shown after the first before of them.
-inline std::vector<std::string> gfn_ShownSince(const RecordingPresenter& presenter, size_t before) {
-    std::vector<std::string> texts;
-    for (size_t i = before; i < presenter.Boxes.size(); ++i)
-        texts.push_back(presenter.Boxes[i].Text);
-    return texts;
+// The texts of the boxes shown after the first before of them; a box counts as looked at
+// only when the test reads it (support/BoxList.h).
+inline BoxTexts gfn_ShownSince(const RecordingPresenter& presenter, size_t before) {
+    return presenter.Texts().Since(before);
 }
 
 // The end of the unit request that the options and version dialogs start when they open: on

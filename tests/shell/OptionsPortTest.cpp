@@ -50,7 +50,9 @@ class OptionsPortTest : public ProgramFixture {
         // The clock read the dialog started ends once it has gone: there is no unit.
         (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 5000);
         QApplication::processEvents();
-        Presenter.Boxes.Texts().Since(before).Matching(testing::Truly(gfn_IsUnitRequestEnd));
+        EXPECT_NE(
+            Presenter.Boxes.Texts().Since(before).NextUnseen(testing::Truly(gfn_IsUnitRequestEnd)),
+            "");
     }
 
     FixedDevices Devices;

@@ -179,10 +179,11 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
         gsb_OnModal<Form>(shows, [check](Form&) { check(); });
         gfn_Commands().Run(kCmdShell, 0, command);
         // A request the window started ends after it closed: its end message comes from the
-        // event loop, and must come here rather than in whatever test runs next.
+        // event loop, and must come here rather than in whatever test runs next; one end at
+        // the most, as a window starts one request at the most.
         (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 5000);
         QApplication::processEvents();
-        Presenter.Boxes.Texts().Since(before).Matching(testing::Truly(gfn_IsUnitRequestEnd));
+        Presenter.Boxes.Texts().Since(before).NextUnseen(testing::Truly(gfn_IsUnitRequestEnd));
     };
     const std::map<std::string, std::function<void(std::function<void()>)>> openers = {
         {"gsb_SetDgmNavigatorView",
