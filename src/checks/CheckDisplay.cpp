@@ -4,7 +4,7 @@
 #include "checks/CnfgChkModel.h"
 #include "checks/SvIniModel.h"
 #include "comm/CommState.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 
@@ -18,20 +18,20 @@ CnfgChkModel* fn_Cnfg() {
 
 }  // namespace
 
-CheckDisplay& gfn_CheckDisplay() {
-    static CheckDisplay display;
-    return display;
-}
-
 namespace {
 
 // An open check dialog registers with the display, which then takes the checks' place in the
 // sequencer's interfaces.
-const SeamDecl kCheckDisplaySeam{kSeamWhileOpen,
-                                 {"gfn_CheckDisplay", "CheckDisplay::Register"},
-                                 [] { return gfn_CommUi().Checks == &gfn_CheckDisplay(); }};
+clsSeam<CheckDisplay> g_CheckDisplay{
+    kSeamWhileOpen,
+    {"gfn_CheckDisplay", "CheckDisplay::Register"},
+    [](const CheckDisplay& display) { return gfn_CommUi().Checks == &display; }};
 
 }  // namespace
+
+CheckDisplay& gfn_CheckDisplay() {
+    return g_CheckDisplay.Edit();
+}
 
 void CheckDisplay::Register(CheckDialog* dialog) {
     m_Open[static_cast<size_t>(dialog->Kind() - kCommSvIni)] = dialog;

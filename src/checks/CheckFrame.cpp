@@ -7,7 +7,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterInfTexts.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 uint8_t g_CheckRunState = 0;
 
@@ -31,20 +31,19 @@ void sb_Hourglass(bool on) {
 
 }  // namespace
 
-typCheckEnv& gfn_CheckEnv() {
-    static typCheckEnv env;
-    return env;
-}
-
 namespace {
 
 // The check commands install the Qt timers and pointer (gsb_InstallQtCheckEnv).
 static_assert(gfn_MemberCount<typCheckEnv>() == 2, "probe the new member of typCheckEnv here");
-const SeamDecl kCheckEnvSeam{kSeamAtStart, {"gfn_CheckEnv", "gsb_InstallQtCheckEnv"}, [] {
-                                 return gfn_CheckEnv().Timers && gfn_CheckEnv().Hourglass;
-                             }};
+clsSeam<typCheckEnv> g_CheckEnv{kSeamAtStart,
+                                {"gfn_CheckEnv", "gsb_InstallQtCheckEnv"},
+                                [](const typCheckEnv& env) { return env.Timers && env.Hourglass; }};
 
 }  // namespace
+
+typCheckEnv& gfn_CheckEnv() {
+    return g_CheckEnv.Edit();
+}
 
 const typCheckFrameDesc& gfn_CheckFrameDesc(uint8_t kind) {
     for (const typCheckFrameDesc& d : kFrames) {

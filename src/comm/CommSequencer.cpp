@@ -733,7 +733,8 @@ void sb_EvtInitial() {
         return;
     }
     sb_InitCommData();
-    g_CommDrv.Attach(g_CommDrvPort, g_CommDrvTimers, &g_CommSequencer, &g_CommSequencer);
+    g_CommDrv.Attach(g_CommDrvPort.Get().Port, g_CommDrvPort.Get().Timers, &g_CommSequencer,
+                     &g_CommSequencer);
     g_CommDrv.InitData(0);
     g_CommDrv.InitMSComm();
     g_CommState = 1;
@@ -871,8 +872,10 @@ void sb_AfterUpload() {
 
 }  // namespace
 
-ICommPort* g_CommDrvPort = nullptr;
-ICommTimers* g_CommDrvTimers = nullptr;
+clsSeam<typCommDrvPort> g_CommDrvPort{
+    kSeamAtStart, {"SequencerLink::SetPort", "g_CommDrvPort"}, [](const typCommDrvPort& p) {
+        return p.Port != nullptr && p.Timers != nullptr;
+    }};
 
 bool g_KzEvOptionAboveOne() {
     return !g_KzUnitTbl.empty() && g_KzUnitTbl[0].EVOption > 1;

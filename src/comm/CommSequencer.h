@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "comm/CommLink.h"
+#include "platform/Seam.h"
 
 // Starts an operation; unit is always 1. Returns after the start for kinds 1 and 8 to 14;
 // for kinds 2 to 7 the dialog's modal wait belongs to the Qt side.
@@ -33,8 +34,12 @@ class clsCommSequencer : public ICommNoticeSink, public ICommErrorSink {
 };
 extern clsCommSequencer g_CommSequencer;
 
-// The port and timers the driver is attached to when the link is opened (kind 1).
-extern ICommPort* g_CommDrvPort;
-extern ICommTimers* g_CommDrvTimers;
+// The port and timers the driver is attached to when the link is opened (kind 1); the main
+// window fills them (SequencerLink::SetPort).
+struct typCommDrvPort {
+    ICommPort* Port = nullptr;
+    ICommTimers* Timers = nullptr;
+};
+extern clsSeam<typCommDrvPort> g_CommDrvPort;
 // Whether the unit's EVOption is above 1 (the larger download total).
 bool g_KzEvOptionAboveOne();

@@ -1,17 +1,18 @@
 #include "diagram/DgmControls.h"
 
 #include "platform/RuntimeFault.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 const FixedTextMeasure g_FixedMeasure;
-const IDgmTextMeasure* g_Measure = &g_FixedMeasure;
 
 // The diagram window measures with the screen's fonts; the fixed measure serves tests without
 // a window.
-const SeamDecl kTextMeasureSeam{kSeamAtStart, {"gsb_SetDgmTextMeasure", "gfn_DgmTextMeasure"}, [] {
-                                    return g_Measure != &g_FixedMeasure;
-                                }};
+clsSeam<const IDgmTextMeasure*> g_Measure{
+    kSeamAtStart,
+    {"gsb_SetDgmTextMeasure", "gfn_DgmTextMeasure"},
+    &g_FixedMeasure,
+    [](const IDgmTextMeasure* const& m) { return m != &g_FixedMeasure; }};
 }  // namespace
 
 float FixedTextMeasure::TextWidth(const std::string& text, float fontSize, bool) const {
@@ -23,11 +24,11 @@ float FixedTextMeasure::TextHeight(float fontSize, bool) const {
 }
 
 void gsb_SetDgmTextMeasure(const IDgmTextMeasure* measure) {
-    g_Measure = measure != nullptr ? measure : &g_FixedMeasure;
+    g_Measure.Fill(measure != nullptr ? measure : &g_FixedMeasure);
 }
 
 const IDgmTextMeasure& gfn_DgmTextMeasure() {
-    return *g_Measure;
+    return *g_Measure.Get();
 }
 
 DgmArray::DgmArray(const char* name, DgmKind kind, const DgmCtl& tmpl)

@@ -2,6 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/Seam.h"
+
+namespace {
+static_assert(gfn_MemberCount<typDgmScrollChange>() == 2,
+              "probe the new member of typDgmScrollChange here");
+clsSeam<typDgmScrollChange> g_ScrollChange{
+    kSeamAtStart, {"gfn_DgmScrollChange"}, [](const typDgmScrollChange& change) {
+        return change.Horizontal && change.Vertical;
+    }};
+}  // namespace
+
+typDgmScrollChange& gfn_DgmScrollChange() {
+    return g_ScrollChange.Edit();
+}
+
+// After the scroll bars' events, which its bars may run while it is made.
 typMainChild g_MainChild;
 
 void DgmScrollBar::SetRange(int16_t min, int16_t max) {
@@ -15,8 +31,12 @@ void DgmScrollBar::SetRange(int16_t min, int16_t max) {
 
 void DgmScrollBar::SetValue(int16_t value) {
     m_Value = std::clamp(value, m_Min, std::max(m_Min, m_Max));
-    if (OnChange) {
-        OnChange();
+    const typDgmScrollChange& change = g_ScrollChange.Get();
+    void (*const event)() = m_Bar == enmDgmBar::Horizontal ? change.Horizontal
+                            : m_Bar == enmDgmBar::Vertical ? change.Vertical
+                                                           : nullptr;
+    if (event != nullptr) {
+        event();
     }
 }
 

@@ -3,14 +3,25 @@
 // array of the diagram (see DgmControls.h). The one instance is g_MainChild; the Qt view
 // draws it and the layout routines write it.
 #include <cstdint>
-#include <functional>
 
 #include "diagram/DgmControls.h"
 
+// The bars of the diagram window.
+enum class enmDgmBar : uint8_t { None, Horizontal, Vertical };
+
+// The Change events of the diagram window's two bars, which the window installs when it loads.
+struct typDgmScrollChange {
+    void (*Horizontal)() = nullptr;
+    void (*Vertical)() = nullptr;
+};
+typDgmScrollChange& gfn_DgmScrollChange();
+
 // A scroll bar with 16-bit Min, Max, Value and page steps. Value stays inside Min..Max when
-// the range changes; every change of Value runs OnChange, as the window's Change event.
+// the range changes; every change of Value runs the Change event of the window's bar it is.
 class DgmScrollBar {
   public:
+    DgmScrollBar() = default;
+    explicit DgmScrollBar(enmDgmBar bar) : m_Bar(bar) {}
     int16_t Min() const { return m_Min; }
     int16_t Max() const { return m_Max; }
     int16_t Value() const { return m_Value; }
@@ -19,9 +30,9 @@ class DgmScrollBar {
     bool Enabled = true;
     void SetRange(int16_t min, int16_t max);
     void SetValue(int16_t value);
-    std::function<void()> OnChange;
 
   private:
+    enmDgmBar m_Bar = enmDgmBar::None;
     int16_t m_Min = 0;
     int16_t m_Max = 0;
     int16_t m_Value = 0;
@@ -44,8 +55,8 @@ struct typMainChild {
     DgmBox picMain;   // viewport
     DgmBox picBase;   // canvas, 45000 x 90000
     DgmBox picTitle;  // title picture
-    DgmScrollBar scbH;
-    DgmScrollBar scbV;
+    DgmScrollBar scbH{enmDgmBar::Horizontal};
+    DgmScrollBar scbV{enmDgmBar::Vertical};
 
     // Unit panels.
     DgmArray picKZBase, linKZUpper, linKZLeft, linKZRight, linKZLower, cmdKZ;

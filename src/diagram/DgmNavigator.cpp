@@ -7,22 +7,19 @@
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "platform/WholeNumber.h"
 
 typNavigator g_Navigator;
 
 namespace {
-IDgmNavigatorView* g_NavView = nullptr;
-
 // The navigator window shows itself to the diagram while it is open.
-const SeamDecl kNavigatorSeam{kSeamWhileOpen,
-                              {"gsb_SetDgmNavigatorView", "gfn_DgmNavigatorView"},
-                              [] { return g_NavView != nullptr; }};
+clsSeam<IDgmNavigatorView*> g_NavView{kSeamWhileOpen,
+                                      {"gsb_SetDgmNavigatorView", "gfn_DgmNavigatorView"}};
 
 void Changed() {
-    if (g_NavView != nullptr) {
-        g_NavView->Changed();
+    if (g_NavView.Get() != nullptr) {
+        g_NavView.Get()->Changed();
     }
 }
 
@@ -86,11 +83,11 @@ void gsb_InitNavigator() {
 }
 
 IDgmNavigatorView* gfn_DgmNavigatorView() {
-    return g_NavView;
+    return g_NavView.Get();
 }
 
 void gsb_SetDgmNavigatorView(IDgmNavigatorView* view) {
-    g_NavView = view;
+    g_NavView.Fill(view);
 }
 
 void gsb_BldDspArea() {

@@ -44,8 +44,7 @@ void gsb_InstallDiagramViewPort() {
 
 void frmMainChild_Load() {
     typMainChild& f = g_MainChild;
-    f.scbH.OnChange = frmMainChild_ScrollH;
-    f.scbV.OnChange = frmMainChild_ScrollV;
+    gfn_DgmScrollChange() = {frmMainChild_ScrollH, frmMainChild_ScrollV};
     g_ScrollMinV = 0;
     g_ScrollMinH = 0;
     if (!g_ProjectPath.empty()) {

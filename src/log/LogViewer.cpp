@@ -15,7 +15,7 @@
 #include "log/LogDecode.h"
 #include "log/LogExport.h"
 #include "platform/ProgressSink.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "print/front/PrintDialogModel.h"
 #include "print/reports/PrintNameLists.h"
 #include "shell/FileDialogService.h"
@@ -75,18 +75,16 @@ std::string fn_ChooseExportFile() {
 
 }  // namespace
 
-typPrintLogFn& gfn_PrintLogSeam() {
-    static typPrintLogFn seam;
-    return seam;
-}
-
 namespace {
 
 // The print part puts the log report in when its commands are registered.
-const SeamDecl kPrintLogSeam{
-    kSeamAtStart, {"gfn_PrintLogSeam"}, [] { return static_cast<bool>(gfn_PrintLogSeam()); }};
+clsSeam<typPrintLogFn> g_PrintLogSeam{kSeamAtStart, {"gfn_PrintLogSeam"}};
 
 }  // namespace
+
+typPrintLogFn& gfn_PrintLogSeam() {
+    return g_PrintLogSeam.Edit();
+}
 
 void clsLogViewer::sb_CtrlReadDB(const std::string& where, bool refresh) {
     gsb_Guard("sb_CtrlReadDB", [&] {

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 LocalDateTime SystemClock::Now() const {
     std::time_t t = std::time(nullptr);
@@ -14,17 +14,17 @@ LocalDateTime SystemClock::Now() const {
 
 namespace {
 const SystemClock kSystemClock;
-const IClock* g_Clock = &kSystemClock;
-
 // The program keeps the system clock; tests put a clock of their own here.
-const SeamDecl kClockSeam{
-    kSeamAtStart, {"gsb_SetClock", "gfn_Clock"}, [] { return g_Clock == &kSystemClock; }};
+clsSeam<const IClock*> g_Clock{
+    kSeamAtStart, {"gsb_SetClock", "gfn_Clock"}, &kSystemClock, [](const IClock* const& c) {
+        return c == &kSystemClock;
+    }};
 }  // namespace
 
 const IClock& gfn_Clock() {
-    return *g_Clock;
+    return *g_Clock.Get();
 }
 
 void gsb_SetClock(const IClock* clock) {
-    g_Clock = clock != nullptr ? clock : &kSystemClock;
+    g_Clock.Fill(clock != nullptr ? clock : &kSystemClock);
 }

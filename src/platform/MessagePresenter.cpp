@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 int gfn_DefaultButton(int style) {
     switch (style & 7) {
@@ -31,23 +31,23 @@ void ConsolePresenter::Beep() {
 
 namespace {
 ConsolePresenter g_ConsolePresenter;
-IMessagePresenter* g_Fallback = &g_ConsolePresenter;
-IMessagePresenter* g_Presenter = nullptr;
-
-// The program installs its boxes; the fallback stays the console's in the program.
-const SeamDecl kPresenterSeam{kSeamAtStart,
-                              {"gsb_SetPresenter", "gfn_Presenter", "gsb_SetFallbackPresenter"},
-                              [] { return g_Presenter != nullptr; }};
+// The program installs its boxes.
+clsSeam<IMessagePresenter*> g_Presenter{kSeamAtStart, {"gsb_SetPresenter", "gfn_Presenter"}};
+// The console's in the program; the test programs put a guard here that fails on a box.
+clsSeam<IMessagePresenter*> g_Fallback{kSeamAtStart,
+                                       {"gsb_SetFallbackPresenter"},
+                                       &g_ConsolePresenter,
+                                       [](IMessagePresenter* const& p) { return p != nullptr; }};
 }  // namespace
 
 IMessagePresenter& gfn_Presenter() {
-    return g_Presenter != nullptr ? *g_Presenter : *g_Fallback;
+    return g_Presenter.Get() != nullptr ? *g_Presenter.Get() : *g_Fallback.Get();
 }
 
 void gsb_SetPresenter(IMessagePresenter* presenter) {
-    g_Presenter = presenter;
+    g_Presenter.Fill(presenter);
 }
 
 void gsb_SetFallbackPresenter(IMessagePresenter* presenter) {
-    g_Fallback = presenter != nullptr ? presenter : &g_ConsolePresenter;
+    g_Fallback.Fill(presenter != nullptr ? presenter : &g_ConsolePresenter);
 }

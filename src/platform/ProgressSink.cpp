@@ -1,37 +1,33 @@
 #include "platform/ProgressSink.h"
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
-IProgressSink* g_ProgressSink = nullptr;
-
-const SeamDecl kProgressSeam{kSeamAtStart, {"gsb_SetProgressSink", "gfn_ProgressSink"}, [] {
-                                 return g_ProgressSink != nullptr;
-                             }};
+clsSeam<IProgressSink*> g_ProgressSink{kSeamAtStart, {"gsb_SetProgressSink", "gfn_ProgressSink"}};
 }  // namespace
 
 void gsb_InitMainProgress(int32_t total, int16_t ownerId, int16_t captionIdx, int16_t stepMode) {
-    if (g_ProgressSink != nullptr) {
-        g_ProgressSink->Start(total, ownerId, captionIdx, stepMode);
+    if (IProgressSink* sink = g_ProgressSink.Get(); sink != nullptr) {
+        sink->Start(total, ownerId, captionIdx, stepMode);
     }
 }
 
 void gsb_UpdMainProgress(int32_t steps, int16_t ownerId, int16_t captionIdx) {
-    if (g_ProgressSink != nullptr) {
-        g_ProgressSink->Update(steps, ownerId, captionIdx);
+    if (IProgressSink* sink = g_ProgressSink.Get(); sink != nullptr) {
+        sink->Update(steps, ownerId, captionIdx);
     }
 }
 
 void gsb_EndMainProgress(int16_t captionIdx) {
-    if (g_ProgressSink != nullptr) {
-        g_ProgressSink->End(captionIdx);
+    if (IProgressSink* sink = g_ProgressSink.Get(); sink != nullptr) {
+        sink->End(captionIdx);
     }
 }
 
 IProgressSink* gfn_ProgressSink() {
-    return g_ProgressSink;
+    return g_ProgressSink.Get();
 }
 
 void gsb_SetProgressSink(IProgressSink* sink) {
-    g_ProgressSink = sink;
+    g_ProgressSink.Fill(sink);
 }

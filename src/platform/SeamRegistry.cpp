@@ -4,8 +4,8 @@
 
 namespace {
 
-// A function's static: the seams declare themselves from static objects of other files,
-// whose construction order is unspecified.
+// A function's static: the seams list themselves from static objects of other files, whose
+// construction order is unspecified. The registry itself is no seam.
 std::vector<typSeam>& fn_Seams() {
     static std::vector<typSeam> seams;
     return seams;
@@ -17,6 +17,6 @@ const std::vector<typSeam>& gfn_Seams() {
     return fn_Seams();
 }
 
-SeamDecl::SeamDecl(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled) {
+void gsb_ListSeam(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled) {
     fn_Seams().push_back(typSeam{fill, std::move(names), std::move(filled)});
 }

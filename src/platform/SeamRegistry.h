@@ -1,18 +1,12 @@
 #pragma once
-// The seams of the program: every place where the core or a dialog reaches something that
-// the program installs at run time (a setter of an interface, a member setter, a setter of a
-// reference or a function, a global pointer, a hook struct, a registry, a factory). A seam
-// declares itself once, beside its definition, with the names its header gives it and a
-// probe that says whether the program's own side is in place:
-//
-//     // platform/Clock.cpp, in its unnamed namespace
-//     const SeamDecl kClockSeam{kSeamAtStart, {"gsb_SetClock", "gfn_Clock"},
-//                               [] { return g_Clock == &kSystemClock; }};
+// The registry of the program's seams: every place where the core or a dialog reaches something
+// that the program installs at run time. A seam is an object of clsSeam (platform/Seam.h), which
+// lists itself here when it is made, with the names of the functions that reach it and a probe
+// that says whether the program's own side is in place.
 //
 // The wiring test starts the program as main.cpp does and asks every seam in gfn_Seams()
 // whether it is filled; a seam that a window fills only while it is open (kSeamWhileOpen)
-// is asked with that window open. A scan of the headers under src/ fails on any declaration
-// of a seam's form whose name no seam lists here, so a seam cannot be added unseen.
+// is asked with that window open.
 //
 // A hook struct's probe asks each member; gfn_MemberCount beside it makes a new member a
 // compile error until the probe asks it too:
@@ -39,12 +33,8 @@ struct typSeam {
 // Every declared seam, in no particular order.
 const std::vector<typSeam>& gfn_Seams();
 
-// Adds a seam to gfn_Seams(): a static object of this class beside the seam's definition
-// declares it, so the seam is listed whenever its definition is part of the program.
-class SeamDecl {
-  public:
-    SeamDecl(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled);
-};
+// Adds a seam to gfn_Seams(); called by clsSeam's constructor only.
+void gsb_ListSeam(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled);
 
 // The number of members of an aggregate (hook structs are aggregates).
 namespace seam_detail {

@@ -1,6 +1,6 @@
 #include "platform/SerialDevices.h"
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 
@@ -10,19 +10,20 @@ class NoSerialDevices : public ISerialDevices {
 };
 
 const NoSerialDevices kNone;
-const ISerialDevices* g_Devices = &kNone;
 
 // The program lists the machine's devices; tests put a fixed list here.
-const SeamDecl kSerialDevicesSeam{kSeamAtStart, {"gsb_SetSerialDevices", "gfn_SerialDevices"}, [] {
-                                      return g_Devices != &kNone;
-                                  }};
+clsSeam<const ISerialDevices*> g_Devices{
+    kSeamAtStart,
+    {"gsb_SetSerialDevices", "gfn_SerialDevices"},
+    &kNone,
+    [](const ISerialDevices* const& d) { return d != &kNone; }};
 
 }  // namespace
 
 const ISerialDevices& gfn_SerialDevices() {
-    return *g_Devices;
+    return *g_Devices.Get();
 }
 
 void gsb_SetSerialDevices(const ISerialDevices* devices) {
-    g_Devices = devices != nullptr ? devices : &kNone;
+    g_Devices.Fill(devices != nullptr ? devices : &kNone);
 }

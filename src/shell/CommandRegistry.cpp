@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "shell/MainMenuState.h"
 
 namespace {
@@ -83,22 +83,23 @@ bool CommandRegistry::Run(enmCmdKind kind, int16_t group, int16_t index) const {
     return true;
 }
 
-CommandRegistry& gfn_Commands() {
-    static CommandRegistry registry;
-    return registry;
-}
-
 namespace {
 
 // The parts of the program register their commands when the main window is made; every
 // shell step has one there.
-const SeamDecl kCommandsSeam{kSeamAtStart, {"gfn_Commands", "CommandRegistry::Register"}, [] {
-                                 for (int16_t step = 0; step < kShellStepCount; ++step) {
-                                     if (!gfn_Commands().Has(kCmdShell, 0, step)) {
-                                         return false;
-                                     }
-                                 }
-                                 return true;
-                             }};
+clsSeam<CommandRegistry> g_Commands{kSeamAtStart,
+                                    {"gfn_Commands", "CommandRegistry::Register"},
+                                    [](const CommandRegistry& registry) {
+                                        for (int16_t step = 0; step < kShellStepCount; ++step) {
+                                            if (!registry.Has(kCmdShell, 0, step)) {
+                                                return false;
+                                            }
+                                        }
+                                        return true;
+                                    }};
 
 }  // namespace
+
+CommandRegistry& gfn_Commands() {
+    return g_Commands.Edit();
+}

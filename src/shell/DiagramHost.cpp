@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/records/DspCtrlInf.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "shell/ShellGlobals.h"
 
 void TitleDiagramHost::DspControls() {
@@ -28,16 +28,16 @@ void TitleDiagramHost::CtrlZoom(int16_t step, bool useStep, float factor, bool a
 
 namespace {
 TitleDiagramHost g_TitleHost;
-IDiagramHost* g_Host = &g_TitleHost;
-
-const SeamDecl kDiagramHostSeam{
-    kSeamAtStart, {"gsb_SetDiagramHost", "gfn_DiagramHost"}, [] { return g_Host != &g_TitleHost; }};
+clsSeam<IDiagramHost*> g_Host{kSeamAtStart,
+                              {"gsb_SetDiagramHost", "gfn_DiagramHost"},
+                              &g_TitleHost,
+                              [](IDiagramHost* const& host) { return host != &g_TitleHost; }};
 }  // namespace
 
 IDiagramHost& gfn_DiagramHost() {
-    return *g_Host;
+    return *g_Host.Get();
 }
 
 void gsb_SetDiagramHost(IDiagramHost* host) {
-    g_Host = host != nullptr ? host : &g_TitleHost;
+    g_Host.Fill(host != nullptr ? host : &g_TitleHost);
 }

@@ -1,6 +1,6 @@
 #include "shell/FileDialogService.h"
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 
@@ -11,11 +11,11 @@ class NoFileDialog : public IFileDialog {
 };
 
 NoFileDialog g_NoFileDialog;
-IFileDialog* g_FileDialog = &g_NoFileDialog;
-
-const SeamDecl kFileDialogSeam{kSeamAtStart,
-                               {"gsb_SetFileDialog", "gfn_FileDialog", "gfn_InstalledFileDialog"},
-                               [] { return g_FileDialog != &g_NoFileDialog; }};
+clsSeam<IFileDialog*> g_FileDialog{
+    kSeamAtStart,
+    {"gsb_SetFileDialog", "gfn_FileDialog", "gfn_InstalledFileDialog"},
+    &g_NoFileDialog,
+    [](IFileDialog* const& dialog) { return dialog != &g_NoFileDialog; }};
 std::string g_LastName;
 
 // Hands every request to the installed service and keeps the name chosen, as the common
@@ -23,10 +23,10 @@ std::string g_LastName;
 class RememberingDialog : public IFileDialog {
   public:
     typFileDialogResult ShowOpen(const typFileDialogRequest& request) override {
-        return Keep(g_FileDialog->ShowOpen(request));
+        return Keep(g_FileDialog.Get()->ShowOpen(request));
     }
     typFileDialogResult ShowSave(const typFileDialogRequest& request) override {
-        return Keep(g_FileDialog->ShowSave(request));
+        return Keep(g_FileDialog.Get()->ShowSave(request));
     }
 
   private:
@@ -51,9 +51,9 @@ const std::string& gfn_FileDialogLastName() {
 }
 
 IFileDialog* gfn_InstalledFileDialog() {
-    return g_FileDialog == &g_NoFileDialog ? nullptr : g_FileDialog;
+    return g_FileDialog.Get() == &g_NoFileDialog ? nullptr : g_FileDialog.Get();
 }
 
 void gsb_SetFileDialog(IFileDialog* dialog) {
-    g_FileDialog = dialog != nullptr ? dialog : &g_NoFileDialog;
+    g_FileDialog.Fill(dialog != nullptr ? dialog : &g_NoFileDialog);
 }

@@ -10,7 +10,6 @@
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
-#include "platform/SeamRegistry.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
@@ -21,13 +20,10 @@
 #include "shell/UnitLink.h"
 #include "shell/UploadProjectHost.h"
 
-MainController* g_frmMain = nullptr;
+// The main window's controller while the window lives.
+clsSeam<MainController*> g_frmMain{kSeamAtStart, {"g_frmMain"}};
 
 namespace {
-
-// The main window's controller while the window lives.
-const SeamDecl kMainControllerSeam{
-    kSeamAtStart, {"g_frmMain"}, [] { return g_frmMain != nullptr; }};
 
 bool fn_Has(int16_t command) {
     return gfn_Commands().Has(kCmdShell, 0, command);
@@ -75,13 +71,13 @@ void fn_MenuCaptionEX(MainMenuState& menu, enmMenu id, int item, int16_t& index)
 }  // namespace
 
 MainController::MainController(IMainWindowUi* ui) : m_Ui(ui) {
-    g_frmMain = this;
+    g_frmMain.Fill(this);
     m_Menu.OnZoomClick = [this] { cmbZoom_Click(); };
 }
 
 MainController::~MainController() {
-    if (g_frmMain == this) {
-        g_frmMain = nullptr;
+    if (g_frmMain.Get() == this) {
+        g_frmMain.Fill(nullptr);
     }
 }
 

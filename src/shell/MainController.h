@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Seam.h"
 #include "shell/MainMenuState.h"
 
 // What the controller asks of the window it sits in.
@@ -119,7 +120,7 @@ class MainController {
 };
 
 // The loaded main window; null while none is loaded.
-extern MainController* g_frmMain;
+extern clsSeam<MainController*> g_frmMain;
 
 // Puts the menus, toolbar and zoom list of the loaded main window into their state for
 // whether a project is open (g_ProjectPath). Nothing happens while no main window is loaded.

@@ -12,7 +12,7 @@
 #include "data/tables/MusicEqTables.h"
 #include "data/tables/TableFrame.h"
 #include "platform/ProgressSink.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 
@@ -64,11 +64,6 @@ bool fn_InOneTransaction(int32_t key, Steps&& steps) {
 
 }  // namespace
 
-typBgmUpkeep& gfn_BgmUpkeep() {
-    static typBgmUpkeep upkeep;
-    return upkeep;
-}
-
 void gsb_InstallBgmUpkeep() {
     typBgmUpkeep& upkeep = gfn_BgmUpkeep();
     upkeep.UpdReldatMusic = [](int32_t kzId, int32_t slot) {
@@ -89,11 +84,16 @@ bool gfn_BgmUpkeepReady() {
 namespace {
 
 static_assert(gfn_MemberCount<typBgmUpkeep>() == 3, "probe the new member of typBgmUpkeep here");
-const SeamDecl kBgmUpkeepSeam{kSeamAtStart, {"gfn_BgmUpkeep", "gsb_InstallBgmUpkeep"}, [] {
-                                  return gfn_BgmUpkeepReady() && gfn_BgmUpkeep().ReldatSteps > 0;
-                              }};
+clsSeam<typBgmUpkeep> g_BgmUpkeep{
+    kSeamAtStart, {"gfn_BgmUpkeep", "gsb_InstallBgmUpkeep"}, [](const typBgmUpkeep& upkeep) {
+        return upkeep.UpdReldatMusic && upkeep.UpdPri && upkeep.ReldatSteps > 0;
+    }};
 
 }  // namespace
+
+typBgmUpkeep& gfn_BgmUpkeep() {
+    return g_BgmUpkeep.Edit();
+}
 
 bool gfn_CtrlMusicBgm(int32_t kzId, int32_t slot) {
     const typBgmUpkeep& upkeep = gfn_BgmUpkeep();

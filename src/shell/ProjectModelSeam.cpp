@@ -2,7 +2,7 @@
 
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 
@@ -12,23 +12,19 @@ typProjectModelSeam fn_ModelReader() {
             }};
 }
 
-typProjectModelSeam g_Seam = fn_ModelReader();
+static_assert(gfn_MemberCount<typProjectModelSeam>() == 2,
+              "probe the new member of typProjectModelSeam here");
+clsSeam<typProjectModelSeam> g_Seam{
+    kSeamAtStart, {"gfn_ProjectModel"}, fn_ModelReader(), [](const typProjectModelSeam& seam) {
+        return seam.ReadData && seam.Texts;
+    }};
 
 }  // namespace
 
 typProjectModelSeam& gfn_ProjectModel() {
-    return g_Seam;
+    return g_Seam.Edit();
 }
 
-namespace {
-
-static_assert(gfn_MemberCount<typProjectModelSeam>() == 2,
-              "probe the new member of typProjectModelSeam here");
-const SeamDecl kProjectModelSeam{
-    kSeamAtStart, {"gfn_ProjectModel"}, [] { return g_Seam.ReadData && g_Seam.Texts; }};
-
-}  // namespace
-
 void gsb_ResetProjectModel() {
-    g_Seam = fn_ModelReader();
+    g_Seam.Fill(fn_ModelReader());
 }

@@ -4,7 +4,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 void DriverLink::SetPort(ICommPort* port, ICommTimers* timers) {
     m_Port = port;
@@ -36,27 +36,28 @@ void DriverLink::EndComm(uint8_t& /*result*/, std::string& /*insert*/) {
 }
 
 namespace {
-DriverLink g_Driver;
-IUnitLink* g_Link = &g_Driver;
+// The main window gives the driver link its serial port.
+clsSeam<DriverLink> g_Driver{kSeamAtStart,
+                             {"DriverLink::SetPort", "gfn_DriverLink"},
+                             [](const DriverLink& d) { return d.Port() != nullptr; }};
+// The main window installs the sequencer's link.
+clsSeam<IUnitLink*> g_Link{kSeamAtStart,
+                           {"gsb_SetUnitLink", "gfn_UnitLink"},
+                           &g_Driver.Edit(),
+                           [](IUnitLink* const& link) { return link != &g_Driver.Get(); }};
 
-// The main window installs the sequencer's link, and gives the driver link its serial port.
-const SeamDecl kUnitLinkSeam{
-    kSeamAtStart, {"gsb_SetUnitLink", "gfn_UnitLink"}, [] { return g_Link != &g_Driver; }};
-const SeamDecl kDriverPortSeam{kSeamAtStart, {"DriverLink::SetPort", "gfn_DriverLink"}, [] {
-                                   return g_Driver.Port() != nullptr;
-                               }};
 }  // namespace
 
 IUnitLink& gfn_UnitLink() {
-    return *g_Link;
+    return *g_Link.Get();
 }
 
 void gsb_SetUnitLink(IUnitLink* link) {
-    g_Link = link != nullptr ? link : &g_Driver;
+    g_Link.Fill(link != nullptr ? link : &g_Driver.Edit());
 }
 
 DriverLink& gfn_DriverLink() {
-    return g_Driver;
+    return g_Driver.Edit();
 }
 
 bool gfn_StartIfOffered(uint8_t kind) {

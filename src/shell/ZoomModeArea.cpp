@@ -163,7 +163,7 @@ void MainController::SetInitState() {
 }
 
 void gsb_SetInitState() {
-    if (g_frmMain != nullptr) {
-        g_frmMain->SetInitState();
+    if (g_frmMain.Get() != nullptr) {
+        g_frmMain.Get()->SetInitState();
     }
 }

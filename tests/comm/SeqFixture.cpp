@@ -35,8 +35,7 @@ void SimLine::AttachLine(IDeferredCalls* deferred) {
     ui = {&dialog, &dialog, &checks, &answers, &answers, deferred};
     link.Open({});
     g_CommState = 0;
-    g_CommDrvPort = &link;
-    g_CommDrvTimers = &link;
+    g_CommDrvPort.Fill({&link, &link});
     gsb_CtrlComm(1, 1);
 }
 
@@ -44,8 +43,7 @@ void SimLine::DetachLine() {
     link.StopAllTimers();
     gfn_CommUi() = {};
     g_CommDrv.Attach(nullptr, nullptr, nullptr, nullptr);
-    g_CommDrvPort = nullptr;
-    g_CommDrvTimers = nullptr;
+    g_CommDrvPort.Fill({});
     sb_InitCommData();
     g_CommState = 0;
     g_GenChkRunning = 0;

@@ -1,6 +1,6 @@
 // The program's wiring as main.cpp and the main window install it: every seam that the core
 // and the dialogs reach through (platform/SeamRegistry.h) has the program's own side, and the
-// headers declare no seam that is not declared there.
+// sources hold nothing the program could fill that is not a seam object (platform/Seam.h).
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
@@ -74,21 +74,31 @@ std::vector<std::string> fn_Unfilled() {
     return unfilled;
 }
 
-// Every header under src/ with its text.
-std::map<std::string, std::string> fn_Headers() {
-    std::map<std::string, std::string> headers;
+// Every source under src/ with its text.
+std::map<std::string, std::string> fn_Sources() {
+    std::map<std::string, std::string> sources;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TERON_SOURCE_DIR)) {
-        if (entry.path().extension() == ".h") {
+        if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp") {
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            headers[entry.path().string()] = text.str();
+            sources[entry.path().string()] = text.str();
         }
     }
-    return headers;
+    return sources;
 }
 
 using ProgramWiringTest = ProgramFixture;
+
+// The seams filled at start that report themselves not filled, asked with the presenter the
+// wiring installed in place of the test's recorder.
+std::vector<std::string> fn_UnfilledByTheProgram(IMessagePresenter* installed,
+                                                 IMessagePresenter& recorder) {
+    gsb_SetPresenter(installed);
+    std::vector<std::string> unfilled = fn_Unfilled();
+    gsb_SetPresenter(&recorder);
+    return unfilled;
+}
 
 TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
     Start();
@@ -159,11 +169,7 @@ TEST_F(ProgramWiringTest, EveryPortHostAndHookHasItsProductionSideInstalled) {
 
 TEST_F(ProgramWiringTest, EverySeamFilledAtStartIsFilledByTheProgramsOwnWiring) {
     Start();
-    // The presenter the wiring installed, not the test's recorder, for the presenter's seam.
-    gsb_SetPresenter(Installed);
-    const std::vector<std::string> unfilled = fn_Unfilled();
-    gsb_SetPresenter(&Presenter);
-    for (const std::string& names : unfilled) {
+    for (const std::string& names : fn_UnfilledByTheProgram(Installed, Presenter)) {
         ADD_FAILURE() << names << ": not filled by the program's wiring";
     }
     for (const auto& box : Presenter.Boxes) {
@@ -241,20 +247,20 @@ TEST_F(ProgramWiringTest, TheRmWindowFactoryGoesWithTheMainWindow) {
 TEST_F(ProgramWiringTest, ASeamOfEachFormLeftUnfilledIsNamed) {
     Start();
     gsb_SetPresenter(Installed);
-    MainController* const controller = g_frmMain;
+    MainController* const controller = g_frmMain.Get();
     struct typBreak {
         const char* Seam;
         std::function<void()> Break;
     };
     const std::vector<typBreak> breaks = {
         {"gsb_SetProgressSink / gfn_ProgressSink", [] { gsb_SetProgressSink(nullptr); }},
-        {"SequencerLink::SetPort / g_CommDrvPort / g_CommDrvTimers",
+        {"SequencerLink::SetPort / g_CommDrvPort",
          [] { dynamic_cast<SequencerLink&>(gfn_UnitLink()).SetPort(nullptr, nullptr); }},
-        {"SequencerLink::SetProjectHost",
+        {"gfn_CommUi / SequencerLink::SetProjectHost",
          [] { dynamic_cast<SequencerLink&>(gfn_UnitLink()).SetProjectHost(nullptr); }},
         {"gsb_SetLabelHeightProbe",
          [] { gsb_SetLabelHeightProbe([](const std::string&, int16_t, bool) { return 1; }); }},
-        {"g_frmMain", [] { g_frmMain = nullptr; }},
+        {"g_frmMain", [] { g_frmMain.Fill(nullptr); }},
         {"gfn_EditUi", [] { gfn_EditUi().Refresh = nullptr; }},
         {"gfn_Commands / CommandRegistry::Register",
          [] { gfn_Commands().Unregister(kCmdShell, 0, kShellRmSw); }},
@@ -268,51 +274,52 @@ TEST_F(ProgramWiringTest, ASeamOfEachFormLeftUnfilledIsNamed) {
     std::vector<std::string> unfilled = fn_Unfilled();
     gsb_SetPresenter(&Presenter);
     gsb_SetLabelHeightProbe(nullptr);
-    g_frmMain = controller;
+    g_frmMain.Fill(controller);
     std::sort(unfilled.begin(), unfilled.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(unfilled, expected);
 }
 
-// What the scan finds in the form of a seam and is none, each with why.
+// What holds something that could be filled at run time and is no seam, each with why.
 const std::map<std::string, std::string> kNoSeams = {
-    {"gfn_AppPrinter", "the printer's settings, one object of the program"},
-    {"gfn_UploadNewFile", "the record of an upload's new file and the project before it"},
-    {"clsCommDrv::Attach", "the sequencer attaches its driver to g_CommDrvPort itself"},
-    {"gsb_SetKindCoders", "a test's replacement of a data kind's built-in coders"},
-    {"gsb_SetChg", "takes the form's Apply for the one call"},
-    {"gsb_SetSel", "selects the text of the box it is given"},
-    {"gsb_SetInputTxt", "edits the grid and boxes it is given"},
-    {"gsb_SetFlexGridCaption", "writes captions into the grid it is given"},
-    {"gsb_SetFlexGridCaptionEX", "writes captions into the grid it is given"},
-    {"gsb_SetFlexGridCaptionEX2", "writes captions into the grid it is given"},
-    {"gsb_SetFlexGridCaptionEN", "writes captions into the grid it is given"},
+    {"fn_Seams::seams", "the seam registry itself"},
+    {"g_Kinds", "the data kinds with their built-in coders; only a test replaces them"},
+    {"g_CommDrv", "the link driver; the sequencer attaches it to its port seam itself"},
+    {"s_PendingEnds", "the end calls of the requests, queued by the sequencer itself"},
+    {"g_ProjectDb", "the open project file, opened by the data layer itself"},
+    {"g_MasterDb", "the master text database, opened by the data layer itself"},
+    {"s_DamageShownFor", "the table whose damage was reported, compared and never reached"},
+    {"s_FileFailureShownFor", "the file whose failure was reported, compared and never reached"},
+    {"g_RmPropForms", "the RM windows that the factory seam made, owned here"},
+    {"g_RmPropModels", "the models of the open RM windows, each kept by its own window"},
+    {"s_Forms", "the RM windows that the RM part opened itself"},
+    {"gsb_InstallProgramReportPresenter::pdf", "the report presenter that its installer owns"},
 };
 
-TEST(ProgramWiringScanTest, TheHeadersDeclareNoSeamThatIsNotDeclaredAsOne) {
-    std::set<std::string> declared;
-    for (const typSeam& seam : gfn_Seams()) {
-        declared.insert(seam.Names.begin(), seam.Names.end());
+TEST(ProgramWiringScanTest, NothingTheProgramCouldFillIsHeldOutsideASeam) {
+    const std::map<std::string, std::string> sources = fn_Sources();
+    clsStateScan scan;
+    for (const auto& [path, text] : sources) {
+        scan.Learn(text);
     }
-    std::set<std::string> found;
-    std::string allHeaders;
-    for (const auto& [path, text] : fn_Headers()) {
-        for (const typFoundSeam& seam : gfn_ScanSeams(text)) {
-            found.insert(seam.Name);
-            EXPECT_TRUE(declared.count(seam.Name) || kNoSeams.count(seam.Name))
-                << seam.Name << " (" << gfn_SeamFormName(seam.Form) << ", " << path
-                << "): a seam that no SeamDecl declares";
+    std::set<std::string> loose;
+    size_t seams = 0;
+    for (const auto& [path, text] : sources) {
+        for (const typFoundState& state : scan.Scan(text)) {
+            seams += state.Seam && path.ends_with(".cpp") ? 1 : 0;
+            if (!state.Seam) {
+                loose.insert(state.Name);
+                EXPECT_TRUE(kNoSeams.count(state.Name))
+                    << state.Name << " (" << path
+                    << "): holds what the program could fill; make it a clsSeam";
+            }
         }
-        allHeaders += text;
-    }
-    for (const std::string& name : declared) {
-        const std::string word =
-            name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
-        EXPECT_NE(allHeaders.find(word), std::string::npos) << name << " is declared no more";
     }
     for (const auto& [name, why] : kNoSeams) {
-        EXPECT_TRUE(found.count(name)) << name << " is declared no more";
+        EXPECT_TRUE(loose.count(name)) << name << " is held no more";
     }
+    // Every seam object of the sources is the one that listed itself.
+    EXPECT_EQ(seams, gfn_Seams().size());
 }
 
 }  // namespace

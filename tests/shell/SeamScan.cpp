@@ -1,198 +1,567 @@
 #include "SeamScan.h"
 
-#include <optional>
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <functional>
 
 namespace {
 
-// The text with its comments blanked out, every other character where it was.
-std::string fn_WithoutComments(const std::string& s) {
-    std::string out = s;
-    for (size_t i = 0; i + 1 < out.size(); ++i) {
-        if (out[i] == '/' && out[i + 1] == '/') {
-            for (; i < out.size() && out[i] != '\n'; ++i) {
-                out[i] = ' ';
-            }
-        } else if (out[i] == '/' && out[i + 1] == '*') {
-            const size_t end = out.find("*/", i + 2);
-            const size_t stop = end == std::string::npos ? out.size() : end + 2;
-            for (; i < stop; ++i) {
-                if (out[i] != '\n') {
-                    out[i] = ' ';
+using Tokens = std::vector<std::string>;
+
+bool fn_IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+bool fn_IsWord(const std::string& token) {
+    return !token.empty() &&
+           (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_');
+}
+
+// The end of a string literal starting at `i` (its opening quote, or the R of a raw one).
+size_t fn_LiteralEnd(const std::string& s, size_t i) {
+    if (s[i] == 'R') {
+        const size_t open = s.find('(', i + 2);
+        const std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
+        const size_t end = s.find(close, open);
+        return end == std::string::npos ? s.size() : end + close.size();
+    }
+    const char quote = s[i];
+    for (size_t j = i + 1; j < s.size(); ++j) {
+        if (s[j] == '\\') {
+            ++j;
+        } else if (s[j] == quote || s[j] == '\n') {
+            return j + 1;
+        }
+    }
+    return s.size();
+}
+
+// A preprocessor line with its continuations, from its '#'.
+size_t fn_DirectiveEnd(const std::string& s, size_t i) {
+    for (; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\n') {
+            ++i;
+        } else if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+            const size_t end = s.find("*/", i + 2);
+            i = end == std::string::npos ? s.size() : end + 1;
+        } else if (s[i] == '\n' || (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '/')) {
+            return i;
+        }
+    }
+    return s.size();
+}
+
+void sb_Tokenise(const std::string& s, Tokens& out, std::vector<std::string>& macroBodies);
+
+// A macro's body as code of its own: `#define NAME(params) body`, with "a ## b" joined.
+void sb_Directive(const std::string& line, std::vector<std::string>& macroBodies) {
+    size_t i = line.find_first_not_of(" \t#");
+    if (i == std::string::npos || line.compare(i, 6, "define") != 0) {
+        return;
+    }
+    i = line.find_first_not_of(" \t", i + 6);
+    while (i < line.size() && fn_IsWordChar(line[i])) {
+        ++i;
+    }
+    if (i < line.size() && line[i] == '(') {
+        i = line.find(')', i);
+        i = i == std::string::npos ? line.size() : i + 1;
+    }
+    std::string body;
+    for (; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\n') {
+            body += ' ';
+            ++i;
+        } else {
+            body += line[i];
+        }
+    }
+    for (size_t paste = body.find("##"); paste != std::string::npos; paste = body.find("##")) {
+        size_t from = paste;
+        while (from > 0 && (body[from - 1] == ' ' || body[from - 1] == '\t')) {
+            --from;
+        }
+        const size_t to = body.find_first_not_of(" \t", paste + 2);
+        body.erase(from, (to == std::string::npos ? body.size() : to) - from);
+    }
+    macroBodies.push_back(body);
+}
+
+void sb_Tokenise(const std::string& s, Tokens& out, std::vector<std::string>& macroBodies) {
+    bool lineStart = true;
+    for (size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '\n') {
+            lineStart = true;
+            ++i;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#' && lineStart) {
+            const size_t end = fn_DirectiveEnd(s, i);
+            sb_Directive(s.substr(i, end - i), macroBodies);
+            i = end;
+        } else if (s.compare(i, 2, "//") == 0) {
+            i = std::min(s.size(), s.find('\n', i));
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const size_t end = s.find("*/", i + 2);
+            i = end == std::string::npos ? s.size() : end + 2;
+        } else {
+            lineStart = false;
+            if (c == '"' || c == '\'' || s.compare(i, 2, "R\"") == 0) {
+                i = fn_LiteralEnd(s, i);
+                out.emplace_back("\"\"");
+            } else if (fn_IsWordChar(c)) {
+                size_t j = i;
+                // A number keeps its digit separators and suffix.
+                const bool number = std::isdigit(static_cast<unsigned char>(c)) != 0;
+                while (j < s.size() &&
+                       (fn_IsWordChar(s[j]) || (number && (s[j] == '\'' || s[j] == '.')))) {
+                    ++j;
                 }
+                // An encoding prefix of a literal belongs to it.
+                if (j < s.size() && s[j] == '"' && !number) {
+                    i = fn_LiteralEnd(s, s[j - 1] == 'R' ? j - 1 : j);
+                    out.emplace_back("\"\"");
+                    continue;
+                }
+                out.push_back(s.substr(i, j - i));
+                i = j;
+            } else if (s.compare(i, 2, "::") == 0 || s.compare(i, 2, "->") == 0 ||
+                       s.compare(i, 2, "&&") == 0) {
+                out.push_back(s.substr(i, 2));
+                i += 2;
+            } else {
+                out.emplace_back(1, c);
+                ++i;
             }
         }
     }
-    return out;
 }
 
-struct typClassSpan {
-    size_t Begin;
-    size_t End;
+// The index after the group that opens at `i` with (, [ or {.
+size_t fn_GroupEnd(const Tokens& t, size_t i, size_t end) {
+    int depth = 0;
+    for (; i < end; ++i) {
+        const std::string& x = t[i];
+        depth += (x == "(" || x == "[" || x == "{")   ? 1
+                 : (x == ")" || x == "]" || x == "}") ? -1
+                                                      : 0;
+        if (depth == 0) {
+            return i + 1;
+        }
+    }
+    return end;
+}
+
+// The index after the template argument list that opens at `i` with <.
+size_t fn_AngleEnd(const Tokens& t, size_t i) {
+    int depth = 0;
+    for (; i < t.size(); ++i) {
+        depth += t[i] == "<" ? 1 : t[i] == ">" ? -1 : 0;
+        if (depth == 0) {
+            return i + 1;
+        }
+        if (t[i] == ";" || t[i] == "{") {
+            return i;
+        }
+    }
+    return t.size();
+}
+
+bool fn_Has(const Tokens& t, const char* word) {
+    return std::find(t.begin(), t.end(), word) != t.end();
+}
+
+// The first index of `word` outside every bracket, or npos.
+size_t fn_TopLevel(const Tokens& t, const std::string& word, size_t from = 0) {
+    int depth = 0;
+    for (size_t i = from; i < t.size(); ++i) {
+        if (depth == 0 && t[i] == word) {
+            return i;
+        }
+        const std::string& x = t[i];
+        depth += (x == "(" || x == "[" || x == "<")   ? 1
+                 : (x == ")" || x == "]" || x == ">") ? -1
+                                                      : 0;
+        depth = std::max(depth, 0);
+    }
+    return std::string::npos;
+}
+
+// A macro by its spelling: capitals, digits and underscores, with one underscore at least.
+bool fn_IsMacroName(const std::string& word) {
+    return word.find('_') != std::string::npos && std::all_of(word.begin(), word.end(), [](char c) {
+               return std::isupper(static_cast<unsigned char>(c)) ||
+                      std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+           });
+}
+
+enum class enmScope { Namespace, Class, Function };
+
+struct typDecl {
     std::string Name;
+    Tokens Type;
+    bool FunctionPointer = false;
+    bool Lambda = false;  // initialised with a lambda
 };
 
-// The bodies of the classes and structs, from their opening brace to the matching one.
-std::vector<typClassSpan> fn_Classes(const std::string& s) {
-    // The name is the last word before the bases: an export macro may stand before it.
-    static const std::regex head(
-        R"(\b(class|struct)\s+(?:\w+\s+)*?(?!final\b)(\w+)\s*(?:final\s*)?(?::[^;{()]*)?\{)");
-    std::vector<typClassSpan> spans;
-    for (std::sregex_iterator m(s.begin(), s.end(), head), end; m != end; ++m) {
-        const size_t open = static_cast<size_t>(m->position() + m->length() - 1);
-        int depth = 0;
-        size_t close = open;
-        for (; close < s.size(); ++close) {
-            depth += s[close] == '{' ? 1 : s[close] == '}' ? -1 : 0;
-            if (depth == 0) {
-                break;
+// A variable's declaration, or nothing for a function, alias, forward declaration or the like.
+bool fn_Variable(Tokens st, typDecl& decl) {
+    while (!st.empty() && st.front() == "template") {
+        st.erase(st.begin(), st.begin() + static_cast<std::ptrdiff_t>(fn_AngleEnd(st, 1)));
+    }
+    static const std::set<std::string> notVariables = {
+        "using", "typedef", "namespace", "friend", "static_assert", "return", "enum", "concept"};
+    // A macro's call or name before a declaration (Q_OBJECT, Q_DECLARE_METATYPE(T)) is not part
+    // of it.
+    while (st.size() > 1 && fn_IsMacroName(st.front())) {
+        st.erase(
+            st.begin(),
+            st.begin() +
+                (st[1] == "(" ? static_cast<std::ptrdiff_t>(fn_GroupEnd(st, 1, st.size())) : 1));
+    }
+    if (st.empty() || notVariables.count(st.front()) || fn_Has(st, "operator")) {
+        return false;
+    }
+    if ((st.front() == "class" || st.front() == "struct" || st.front() == "union") &&
+        st.size() <= 3 && st.back() != "}") {
+        return false;
+    }
+    const size_t paren = fn_TopLevel(st, "(");
+    const size_t assign = fn_TopLevel(st, "=");
+    const size_t brace = fn_TopLevel(st, "{}");
+    if (paren != std::string::npos && paren < std::min(assign, brace)) {
+        // A function pointer: ( * name ) ( ... ), or a member's ( Class :: * name ).
+        size_t star = paren + 1;
+        while (star + 2 < st.size() && fn_IsWord(st[star]) && st[star + 1] == "::") {
+            star += 2;
+        }
+        if (star + 2 < st.size() && st[star] == "*" && fn_IsWord(st[star + 1]) &&
+            st[star + 2] == ")") {
+            decl.Name = st[star + 1];
+            decl.Type.assign(st.begin(), st.begin() + static_cast<std::ptrdiff_t>(paren));
+            decl.FunctionPointer = true;
+            return true;
+        }
+        return false;
+    }
+    const size_t end =
+        std::min({assign, brace, fn_TopLevel(st, "["), fn_TopLevel(st, ","), st.size()});
+    size_t name = end;
+    while (name > 0 && !fn_IsWord(st[name - 1])) {
+        --name;
+    }
+    if (name == 0 || name - 1 == 0) {
+        return false;
+    }
+    decl.Name = st[name - 1];
+    // A qualified definition of a static member: Class :: name.
+    size_t typeEnd = name - 1;
+    while (typeEnd >= 2 && st[typeEnd - 1] == "::" && fn_IsWord(st[typeEnd - 2])) {
+        decl.Name = st[typeEnd - 2] + "::" + decl.Name;
+        typeEnd -= 2;
+    }
+    decl.Type.assign(st.begin(), st.begin() + static_cast<std::ptrdiff_t>(typeEnd));
+    decl.Lambda = assign + 1 < st.size() && st[assign + 1] == "[";
+    return !decl.Type.empty();
+}
+
+// True when the variable itself can change: not constexpr, not const, and not a constant pointer.
+bool fn_Mutable(const typDecl& decl) {
+    const Tokens& t = decl.Type;
+    if (fn_Has(t, "constexpr")) {
+        return false;
+    }
+    size_t lastPointer = std::string::npos;
+    int depth = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        depth += t[i] == "<" || t[i] == "(" ? 1 : t[i] == ">" || t[i] == ")" ? -1 : 0;
+        if (depth == 0 && (t[i] == "*" || t[i] == "&" || t[i] == "&&")) {
+            lastPointer = i;
+        }
+    }
+    if (lastPointer != std::string::npos) {
+        if (t[lastPointer] != "*") {
+            return false;  // a reference is bound once
+        }
+        return std::find(t.begin() + static_cast<std::ptrdiff_t>(lastPointer), t.end(), "const") ==
+               t.end();
+    }
+    depth = 0;
+    for (const std::string& x : t) {
+        depth += x == "<" ? 1 : x == ">" ? -1 : 0;
+        if (depth == 0 && x == "const") {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::set<std::string>& fn_HolderWords() {
+    static const std::set<std::string> words = {"*",           "function", "unique_ptr",
+                                                "shared_ptr",  "weak_ptr", "reference_wrapper",
+                                                "QPointer",    "auto",     "move_only_function",
+                                                "function_ref"};
+    return words;
+}
+
+// Whether type words name what could be filled: a text (a pointer to char) is none.
+bool fn_Holds(const Tokens& type, const std::set<std::string>& holders) {
+    for (size_t i = 0; i < type.size(); ++i) {
+        size_t before = i;
+        while (before > 0 && type[before - 1] == "const") {
+            --before;
+        }
+        const bool text = type[i] == "*" && before > 0 && type[before - 1] == "char";
+        if (!text && (fn_HolderWords().count(type[i]) != 0 || holders.count(type[i]) != 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks one unit of code and hands every declaration to the caller.
+class clsWalker {
+  public:
+    using Sink = std::function<void(enmScope, const std::string& owner, const Tokens& st)>;
+    clsWalker(const Tokens& t, Sink sink) : m_T(t), m_Sink(std::move(sink)) {}
+    void Run() { Scope(0, m_T.size(), enmScope::Namespace, ""); }
+
+  private:
+    void Scope(size_t i, size_t end, enmScope scope, const std::string& owner);
+    void Body(size_t i, size_t end, const std::string& function);
+    void Statement(enmScope scope, const std::string& owner, Tokens& st) {
+        if (!st.empty()) {
+            m_Sink(scope, owner, st);
+        }
+        st.clear();
+    }
+    const Tokens& m_T;
+    Sink m_Sink;
+};
+
+// The name of a class from its head: the last word after its key, before its bases.
+std::string fn_ClassName(const Tokens& st, size_t key) {
+    std::string name;
+    for (size_t i = key + 1; i < st.size() && st[i] != ":"; ++i) {
+        if (fn_IsWord(st[i]) && st[i] != "final") {
+            name = st[i];
+        } else if (st[i] == "<") {
+            i = fn_AngleEnd(st, i) - 1;
+        }
+    }
+    return name;
+}
+
+// The function a body belongs to: the word before the first bracket of its parameters.
+std::string fn_FunctionName(const Tokens& st) {
+    const size_t paren = fn_TopLevel(st, "(");
+    std::string name = paren != std::string::npos && paren > 0 ? st[paren - 1] : "?";
+    if (paren != std::string::npos && paren >= 3 && st[paren - 2] == "::") {
+        name = st[paren - 3] + "::" + name;
+    }
+    return name;
+}
+
+void clsWalker::Scope(size_t i, size_t end, enmScope scope, const std::string& owner) {
+    Tokens st;
+    while (i < end) {
+        const std::string& x = m_T[i];
+        if (x == ";") {
+            Statement(scope, owner, st);
+            ++i;
+        } else if (scope == enmScope::Class && i + 1 < end && m_T[i + 1] == ":" &&
+                   (x == "public" || x == "private" || x == "protected")) {
+            i += 2;
+        } else if (x == "(" || x == "[") {
+            const size_t close = fn_GroupEnd(m_T, i, end);
+            st.insert(st.end(), m_T.begin() + static_cast<std::ptrdiff_t>(i),
+                      m_T.begin() + static_cast<std::ptrdiff_t>(close));
+            i = close;
+        } else if (x == "{") {
+            const size_t close = fn_GroupEnd(m_T, i, end);
+            size_t key = st.size();
+            for (size_t k = 0; k < st.size(); ++k) {
+                if (st[k] == "class" || st[k] == "struct" || st[k] == "union") {
+                    key = k;
+                }
+                if (st[k] == "<") {
+                    k = fn_AngleEnd(st, k) - 1;
+                }
             }
+            const bool assigned = fn_TopLevel(st, "=") != std::string::npos;
+            const size_t paren = fn_TopLevel(st, "(");
+            const size_t colon = fn_TopLevel(st, ":");
+            if (fn_Has(st, "namespace") || (st.size() == 2 && st[0] == "extern")) {
+                Scope(i + 1, close - 1, enmScope::Namespace, "");
+                st.clear();
+            } else if (fn_Has(st, "enum")) {
+                st.emplace_back("{}");
+            } else if (assigned) {
+                // An initialiser: the lambdas in it may keep statics.
+                const size_t assign = fn_TopLevel(st, "=");
+                Body(i + 1, close - 1, assign > 0 ? st[assign - 1] : "?");
+                st.emplace_back("{}");
+            } else if (key < st.size() && paren == std::string::npos) {
+                const std::string name = fn_ClassName(st, key);
+                const size_t bases = fn_TopLevel(st, ":", key);
+                // The bases are part of what the class holds.
+                if (bases != std::string::npos) {
+                    Tokens head(st.begin() + static_cast<std::ptrdiff_t>(bases) + 1, st.end());
+                    head.insert(head.begin(), {"@base"});
+                    m_Sink(enmScope::Class, name, head);
+                }
+                Scope(i + 1, close - 1, enmScope::Class, name);
+                st = {name};
+            } else if (paren != std::string::npos && colon != std::string::npos && paren < colon &&
+                       (fn_IsWord(st.back()) || st.back() == ">")) {
+                // A member initialiser of a constructor's list.
+                st.emplace_back("{}");
+            } else if (paren != std::string::npos) {
+                Body(i + 1, close - 1, fn_FunctionName(st));
+                st.clear();
+            } else {
+                Body(i + 1, close - 1, st.empty() ? "?" : st.back());
+                st.emplace_back("{}");
+            }
+            i = close;
+        } else {
+            st.push_back(x);
+            ++i;
         }
-        spans.push_back({open, close, (*m)[2]});
     }
-    return spans;
+    Statement(scope, owner, st);
 }
 
-// The innermost class around a position, or "" at namespace level.
-std::string fn_ClassAt(const std::vector<typClassSpan>& spans, size_t pos) {
-    const typClassSpan* inner = nullptr;
-    for (const typClassSpan& span : spans) {
-        if (span.Begin < pos && pos < span.End && (inner == nullptr || span.Begin > inner->Begin)) {
-            inner = &span;
-        }
-    }
-    return inner != nullptr ? inner->Name : std::string();
-}
-
-// A declaration, not a call: a return type stands before the name.
-bool fn_IsDeclaration(const std::string& s, size_t namePos) {
-    size_t i = namePos;
-    while (i > 0 && (s[i - 1] == ' ' || s[i - 1] == '\t' || s[i - 1] == '\n')) {
-        --i;
-    }
-    if (i == 0 || i == namePos) {
-        return false;
-    }
-    const char before = s[i - 1];
-    if (before == '*' || before == '&' || before == '>') {
-        return true;
-    }
-    if (!(std::isalnum(static_cast<unsigned char>(before)) || before == '_')) {
-        return false;
-    }
-    size_t w = i;
-    while (w > 0 && (std::isalnum(static_cast<unsigned char>(s[w - 1])) || s[w - 1] == '_')) {
-        --w;
-    }
-    const std::string word = s.substr(w, i - w);
-    return word != "return" && word != "else" && word != "new";
-}
-
-// The form of a function that takes what it installs, by its name and its parameters.
-std::optional<enmSeamForm> fn_SetterForm(const std::string& name, const std::string& params,
-                                         bool member) {
-    static const std::regex setterName(
-        R"(^(gsb_(Set|Install|Register)\w*|Set\w*|Install\w*|Register\w*|Attach\w*)$)");
-    static const std::regex factory(R"(\w*Factory\b)");
-    static const std::regex interfacePtr(R"(\bI[A-Z]\w*\s*\*)");
-    // A function's type: std::function, or an alias of one by its name.
-    static const std::string function = R"(std::function\s*<|\b(?:Command|\w+(?:Fn|Probe|Hook))\b)";
-    static const std::regex byValue(R"(\bI[A-Z]\w*\s*&|)" + function);
-    // What a registry keeps: an object (not the parent window of a part's commands) or a function.
-    static const std::regex kept(R"(\b(?!QWidget\b)[A-Z]\w*\s*[*&]|)" + function);
-    if (!std::regex_match(name, setterName)) {
-        return std::nullopt;
-    }
-    if (std::regex_search(params, factory)) {
-        return enmSeamForm::Factory;
-    }
-    if (name.find("Register") != std::string::npos) {
-        return std::regex_search(params, kept) ? std::optional(enmSeamForm::Registry)
-                                               : std::nullopt;
-    }
-    if (std::regex_search(params, interfacePtr)) {
-        return member ? enmSeamForm::MemberSetter : enmSeamForm::FreeSetter;
-    }
-    if (std::regex_search(params, byValue)) {
-        return enmSeamForm::ValueSetter;
-    }
-    // An installer puts the program's side in place by itself.
-    if (!member && name.rfind("gsb_Install", 0) == 0) {
-        return enmSeamForm::FreeSetter;
-    }
-    return std::nullopt;
-}
-
-void sb_Setters(const std::string& s, const std::vector<typClassSpan>& classes,
-                std::vector<typFoundSeam>& found) {
-    // Parameters may hold one level of parentheses (std::function<void(bool)>).
-    // The tail (const, override, = 0) holds no parenthesis, so that a macro's arguments before a
-    // declaration do not swallow it.
-    static const std::regex fn(R"(\b(\w+)\s*\(((?:[^()]|\([^()]*\))*)\)([^;{}()]*)[;{])");
-    for (std::sregex_iterator m(s.begin(), s.end(), fn), end; m != end; ++m) {
-        const size_t pos = static_cast<size_t>(m->position(1));
-        const std::string tail = (*m)[3];
-        if (!fn_IsDeclaration(s, pos) || tail.find("override") != std::string::npos) {
+// A function's statics: the declarations that start with `static` or `thread_local`.
+void clsWalker::Body(size_t i, size_t end, const std::string& function) {
+    for (; i < end; ++i) {
+        if (m_T[i] != "static" && m_T[i] != "thread_local") {
             continue;
         }
-        const std::string cls = fn_ClassAt(classes, pos);
-        if (const auto form = fn_SetterForm((*m)[1], (*m)[2], !cls.empty())) {
-            found.push_back(
-                {cls.empty() ? std::string((*m)[1]) : cls + "::" + (*m)[1].str(), *form});
+        Tokens st;
+        for (; i < end && m_T[i] != ";"; ++i) {
+            if (m_T[i] == "(" || m_T[i] == "[" || m_T[i] == "{") {
+                const size_t close = fn_GroupEnd(m_T, i, end);
+                if (m_T[i] == "{") {
+                    st.emplace_back("{}");
+                } else {
+                    st.insert(st.end(), m_T.begin() + static_cast<std::ptrdiff_t>(i),
+                              m_T.begin() + static_cast<std::ptrdiff_t>(close));
+                }
+                i = close - 1;
+            } else {
+                st.push_back(m_T[i]);
+            }
         }
+        m_Sink(enmScope::Function, function, st);
     }
 }
 
-void sb_Matches(const std::string& s, const std::regex& re, enmSeamForm form,
-                const std::vector<typClassSpan>* classes, std::vector<typFoundSeam>& found) {
-    for (std::sregex_iterator m(s.begin(), s.end(), re), end; m != end; ++m) {
-        std::string name = (*m)[1];
-        if (classes != nullptr) {
-            const std::string cls = fn_ClassAt(*classes, static_cast<size_t>(m->position(1)));
-            if (cls.empty()) {
-                continue;
-            }
-            name = cls + "::" + name;
-        }
-        found.push_back({name, form});
+// Every unit of a source: its code, and the body of each of its macros.
+std::vector<Tokens> fn_Units(const std::string& source) {
+    std::vector<Tokens> units(1);
+    std::vector<std::string> macros;
+    sb_Tokenise(source, units.front(), macros);
+    for (const std::string& body : macros) {
+        Tokens unit;
+        std::vector<std::string> none;
+        sb_Tokenise(body, unit, none);
+        units.push_back(std::move(unit));
     }
+    return units;
 }
 
 }  // namespace
 
-std::vector<typFoundSeam> gfn_ScanSeams(const std::string& header) {
-    const std::string s = fn_WithoutComments(header);
-    const std::vector<typClassSpan> classes = fn_Classes(s);
-    static const std::regex global(
-        R"(\b(?:extern|inline)\s+(?:const\s+)?(?!(?:char|int|unsigned|u?int\d+_t|float|double|bool|void)\b)[\w:<>]+\s*\*\s*(?:const\s+)?(g_\w+)\s*[;=])");
-    static const std::regex hook(
-        R"((?:^|\n)\s*(?!const\b)[A-Za-z_][\w:<>]*\s*&\s*(gfn_\w+)\s*\(\s*\)\s*;)");
-    static const std::regex lookup(
-        R"(\bstatic\s+(?:const\s+)?[\w:<>]+\s*[*&]\s*((?:Find|Lookup)\w*)\s*\()");
-    std::vector<typFoundSeam> found;
-    sb_Setters(s, classes, found);
-    sb_Matches(s, global, enmSeamForm::GlobalPointer, nullptr, found);
-    sb_Matches(s, hook, enmSeamForm::HookStruct, nullptr, found);
-    sb_Matches(s, lookup, enmSeamForm::Registry, &classes, found);
-    return found;
+void clsStateScan::Learn(const std::string& source) {
+    for (const Tokens& unit : fn_Units(source)) {
+        clsWalker(unit, [this](enmScope scope, const std::string& owner, const Tokens& st) {
+            if (scope == enmScope::Class && !st.empty() && st.front() == "@base") {
+                m_Kinds[owner].insert(m_Kinds[owner].end(), st.begin() + 1, st.end());
+                return;
+            }
+            if (st.size() > 2 && (st.front() == "using" || st.front() == "typedef")) {
+                // using Name = type;  typedef type Name;  typedef ret (*Name)(...);
+                const bool alias = st.front() == "using" && st[2] == "=";
+                std::string name = alias ? st[1] : "";
+                for (size_t k = 1; !alias && k < st.size(); ++k) {
+                    if (fn_IsWord(st[k]) && (k + 1 == st.size() || st[k + 1] == ")")) {
+                        name = st[k];
+                        break;
+                    }
+                }
+                if (!name.empty()) {
+                    m_Kinds[name].insert(m_Kinds[name].end(), st.begin() + 1, st.end());
+                }
+                return;
+            }
+            typDecl decl;
+            if (scope == enmScope::Class && !fn_Has(st, "static") && fn_Variable(st, decl)) {
+                Tokens& kind = m_Kinds[owner];
+                kind.insert(kind.end(), decl.Type.begin(), decl.Type.end());
+                kind.emplace_back(";");
+                if (decl.FunctionPointer) {
+                    kind.emplace_back("*");
+                }
+            }
+        }).Run();
+    }
 }
 
-const char* gfn_SeamFormName(enmSeamForm form) {
-    switch (form) {
-        case enmSeamForm::FreeSetter:
-            return "free setter";
-        case enmSeamForm::MemberSetter:
-            return "member setter";
-        case enmSeamForm::ValueSetter:
-            return "setter of a reference or function";
-        case enmSeamForm::GlobalPointer:
-            return "global pointer";
-        case enmSeamForm::HookStruct:
-            return "hook struct";
-        case enmSeamForm::Registry:
-            return "registry";
-        case enmSeamForm::Factory:
-            return "factory";
+void clsStateScan::Settle() {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, words] : m_Kinds) {
+            if (m_Holders.count(name) != 0) {
+                continue;
+            }
+            if (fn_Holds(words, m_Holders)) {
+                m_Holders.insert(name);
+                grew = true;
+            }
+        }
     }
-    return "?";
+}
+
+std::vector<typFoundState> clsStateScan::Scan(const std::string& source) {
+    Settle();
+    std::vector<typFoundState> found;
+    for (const Tokens& unit : fn_Units(source)) {
+        clsWalker(unit, [&](enmScope scope, const std::string& owner, const Tokens& st) {
+            typDecl decl;
+            if (!st.empty() && st.front() == "@base") {
+                return;
+            }
+            if (!fn_Variable(st, decl)) {
+                return;
+            }
+            const bool seam = fn_Has(decl.Type, "clsSeam");
+            const bool member = scope == enmScope::Class && !fn_Has(decl.Type, "static");
+            const std::string name = owner.empty() ? decl.Name : owner + "::" + decl.Name;
+            if (member) {
+                if (seam) {
+                    found.push_back({name, false});
+                }
+                return;
+            }
+            if (seam) {
+                found.push_back({name, true});
+                return;
+            }
+            if (!fn_Mutable(decl) || fn_Has(decl.Type, "extern")) {
+                return;
+            }
+            // A lambda's own type: no other value can be put in its place.
+            if (decl.Lambda && fn_Has(decl.Type, "auto")) {
+                return;
+            }
+            if (decl.FunctionPointer || fn_Holds(decl.Type, m_Holders)) {
+                found.push_back({name, false});
+            }
+        }).Run();
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }

@@ -1,38 +1,38 @@
 #pragma once
-// Finds what a header declares in the form of a seam (platform/SeamRegistry.h), so that the
-// wiring test can fail on one that no seam lists. The seven forms:
+// Finds, in the sources under src/, every variable of static storage (namespace scope, a static
+// member, a function's static, a variable template) that the program could fill at run time:
+// one that is not const and whose type holds a pointer, a smart pointer, a function
+// (std::function, a function pointer, or an alias of one), a reference wrapper, or an object of
+// a class whose members or bases hold one of these. Such a variable is a seam however its setter
+// is spelt (a template, a macro, another verb, a smart or function pointer, a public member, an
+// accessor returning a pointer): the wiring test accepts it only as a seam object (clsSeam,
+// platform/Seam.h), which lists itself in the seam registry.
 //
-//     void gsb_SetClock(const IClock* clock);              free setter of an interface
-//     void SetPort(ICommPort* port, ICommTimers* timers);  member setter (in class SequencerLink)
-//     void gsb_SetLabelHeightProbe(LabelHeightProbe p);    setter of a reference or a function
-//     extern ICommPort* g_CommDrvPort;                     global pointer
-//     typEditUi& gfn_EditUi();                             hook struct (or service) to fill in
-//     static FlexGridModel* Find(int16_t gridId);          registry (in class PopupGrid), or a
-//                                                          Register function taking what it keeps
-//     void gsb_SetRmWindowFactory(RmWindowFactory f);      factory
-//
-// A member is named Class::Method. An override is not a seam of its own: the interface that
-// introduces the function declares it. Calls in inline bodies and comments are not declarations.
+// The bodies of macros are read as code too, with their token pastes joined, so that a macro
+// cannot make such a variable unseen. A seam object that is no variable of static storage (a
+// member of a class) is found too: each object of it would list itself again.
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-enum class enmSeamForm {
-    FreeSetter,
-    MemberSetter,
-    ValueSetter,
-    GlobalPointer,
-    HookStruct,
-    Registry,
-    Factory,
+struct typFoundState {
+    std::string Name;  // Class::name for a static member, function::name for a function's static
+    bool Seam;         // a clsSeam of static storage
+    bool operator==(const typFoundState&) const = default;
+    auto operator<=>(const typFoundState&) const = default;
 };
 
-struct typFoundSeam {
-    std::string Name;
-    enmSeamForm Form;
-    bool operator==(const typFoundSeam&) const = default;
-    auto operator<=>(const typFoundSeam&) const = default;
-};
+class clsStateScan {
+  public:
+    // Every source first, so that a class or alias of one file is known in all.
+    void Learn(const std::string& source);
+    // The variables of one source that could hold what the program fills.
+    std::vector<typFoundState> Scan(const std::string& source);
 
-// The declarations of seam form in one header's text.
-std::vector<typFoundSeam> gfn_ScanSeams(const std::string& header);
-const char* gfn_SeamFormName(enmSeamForm form);
+  private:
+    void Settle();
+    // Classes and aliases by name, with the type words of their members, bases or right side.
+    std::map<std::string, std::vector<std::string>> m_Kinds;
+    std::set<std::string> m_Holders;
+};

@@ -1,76 +1,124 @@
-// The header scan behind the wiring test: a header with one seam of each form, beside the
-// look-alikes that are no seam, gives exactly the seams.
+// The scan behind the wiring test: each spelling of a place the program could fill, put in a
+// scratch header, is found unless it is a seam object; the look-alikes that hold nothing to fill
+// are not.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 
 #include "SeamScan.h"
 
-void PrintTo(const typFoundSeam& seam, std::ostream* os) {
-    *os << seam.Name << " (" << gfn_SeamFormName(seam.Form) << ")";
+void PrintTo(const typFoundState& state, std::ostream* os) {
+    *os << state.Name << (state.Seam ? " (seam)" : " (loose)");
 }
 
 namespace {
 
-const char* const kHeader = R"(
-#pragma once
-// void gsb_SetCommented(IClock* clock);   a comment declares nothing
-/* extern IClock* g_Commented; */
-class IClock;
-using ClockFactory = std::function<std::unique_ptr<IClock>()>;
-using WidthProbe = std::function<int(const std::string&)>;
-
-void gsb_SetClock(const IClock* clock);
-void gsb_InstallQtClock();
-void gsb_SetWidthProbe(WidthProbe probe);
-void gsb_SetClockRef(IClock& clock);
-void gsb_SetOnTick(const std::function<void(bool)>& tick);
-void gsb_SetClockFactory(ClockFactory factory);
-// An installer; the call in its body declares nothing.
-void gsb_InstallLater(int16_t mode) { return gsb_SetClock(nullptr); }
-extern IClock* g_Clock;
-inline SystemClock* g_SystemClock = nullptr;
-typClockHooks& gfn_ClockHooks();
-void gsb_RegisterClock(int16_t id, ClockModel* clock);
-
-class Q_DISABLE_COPY_LIKE Link : public IUnitLink {
-  public:
-    MACRO(Link)
-    void SetPort(ICommPort* port, ICommTimers* timers);
-    virtual void SetView(IClockView* view) = 0;
-    void SetFirmwareView(IFirmwareView* view) override { m_Ui.SetFirmwareView(view); }
-    void Attach(ICommPort* port) { gsb_SetClock(nullptr); }
-    static ClockModel* Find(int16_t id);
-};
-
-// Not seams: values, calls, the const tables and counts, and a part registering its commands.
-void gsb_SetAmpNm(const std::vector<typAmp>& rows, int16_t count);
-void gsb_SetRow();
-extern int16_t* g_Counts;
-extern const char* g_Title;
-const clsTableDesc<typKz>& gfn_KzDesc();
-const IClock& gfn_Clock();
-void gsb_RegisterClockCommands(QWidget* parent);
-typFound* gfn_FindKind(uint8_t code);
+// What the scratch header's other files declare: an interface, a struct of callbacks, a class
+// with a public function member, a record of values, and aliases of a function.
+const char* const kKnown = R"(
+class IClock { public: virtual ~IClock() = default; };
+struct typTickHooks { std::function<void(int)> Tick; int Count = 0; };
+class TickSource { public: std::function<void()> OnTick; };
+struct typRow { int Id; std::string Name; };
+using TickFn = void (*)(int);
+typedef std::function<void()> DoneFn;
 )";
 
-TEST(SeamScanTest, FindsOneSeamOfEachFormAndNothingElse) {
-    using F = enmSeamForm;
-    std::vector<typFoundSeam> found = gfn_ScanSeams(kHeader);
-    std::sort(found.begin(), found.end());
-    std::vector<typFoundSeam> expected = {
-        {"gsb_SetClock", F::FreeSetter},       {"gsb_InstallQtClock", F::FreeSetter},
-        {"gsb_InstallLater", F::FreeSetter},   {"Link::SetPort", F::MemberSetter},
-        {"Link::SetView", F::MemberSetter},    {"Link::Attach", F::MemberSetter},
-        {"gsb_SetWidthProbe", F::ValueSetter}, {"gsb_SetClockRef", F::ValueSetter},
-        {"gsb_SetOnTick", F::ValueSetter},     {"g_Clock", F::GlobalPointer},
-        {"g_SystemClock", F::GlobalPointer},   {"gfn_ClockHooks", F::HookStruct},
-        {"gsb_RegisterClock", F::Registry},    {"Link::Find", F::Registry},
-        {"gsb_SetClockFactory", F::Factory},
-    };
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(found, expected);
+struct typCase {
+    const char* Form;
+    const char* Header;
+    std::vector<typFoundState> Found;
+};
+
+const std::vector<typCase> kCases = {
+    // What the program could fill, however its setter is spelt.
+    {"a template setter",
+     "template <class T> inline T* g_Any = nullptr;\n"
+     "template <class T> void gsb_Put(T* p) { g_Any<T> = p; }",
+     {{"g_Any", false}}},
+    {"a setter made by a macro",
+     "#define SEAM_SETTER(T, name) inline T* g_##name = nullptr; \\\n"
+     "    inline void gsb_Set##name(T* p) { g_##name = p; }\n"
+     "SEAM_SETTER(IClock, Clock)",
+     {{"g_name", false}}},
+    {"a setter of a smart pointer",
+     "void gsb_OwnClock(std::unique_ptr<IClock> clock);\n"
+     "namespace { std::unique_ptr<IClock> s_Clock; }",
+     {{"s_Clock", false}}},
+    {"a setter of a function pointer",
+     "void gsb_OnTick(void (*tick)(int));\nvoid (*g_OnTick)(int) = nullptr;",
+     {{"g_OnTick", false}}},
+    {"a function pointer by its alias", "static TickFn s_Tick;", {{"s_Tick", false}}},
+    {"a function by its typedef", "DoneFn g_Done;", {{"g_Done", false}}},
+    {"a public std::function member of a global object",
+     "extern TickSource g_Ticks;\nTickSource g_Ticks;",
+     {{"g_Ticks", false}}},
+    {"a struct of callbacks in a global", "typTickHooks g_TickHooks{};", {{"g_TickHooks", false}}},
+    {"another verb",
+     "void gsb_UseClock(IClock* c);\nIClock* g_UsedClock;",
+     {{"g_UsedClock", false}}},
+    {"a global without a prefix",
+     "namespace {\nIClock* theClock = nullptr;\n}",
+     {{"theClock", false}}},
+    {"a pointer to a constant interface",
+     "const IClock* g_ReadClock = nullptr;",
+     {{"g_ReadClock", false}}},
+    {"an accessor returning a function's static pointer",
+     "IClock*& gfn_ClockRef() {\n    static IClock* clock = nullptr;\n    return clock;\n}",
+     {{"gfn_ClockRef::clock", false}}},
+    {"a hook struct behind an accessor",
+     "typTickHooks& gfn_Hooks() {\n    static typTickHooks hooks;\n    return hooks;\n}",
+     {{"gfn_Hooks::hooks", false}}},
+    {"a static member and its definition",
+     "class Registry {\n  public:\n    static IClock* s_Last;\n};\nIClock* Registry::s_Last = "
+     "nullptr;",
+     {{"Registry::s_Last", false}}},
+    {"a static of a lambda in a global's initialiser",
+     "auto gfn_Later = [] {\n    static IClock* clock = nullptr;\n    return clock;\n};",
+     {{"gfn_Later::clock", false}}},
+    {"a registry of pointers", "std::map<int, IClock*> g_Clocks;", {{"g_Clocks", false}}},
+    {"a global behind an export macro and a macro call",
+     "Q_DECLARE_METATYPE(IClock)\nstatic IClock* s_Exported;",
+     {{"s_Exported", false}}},
+    // A seam object, and one that is no variable of static storage.
+    {"a seam object",
+     "clsSeam<IClock*> g_Clock{kSeamAtStart, {\"gsb_SetClock\"}};",
+     {{"g_Clock", true}}},
+    {"a seam object as a member",
+     "class Window {\n    clsSeam<IClock*> m_Clock{kSeamAtStart, {\"x\"}};\n};",
+     {{"Window::m_Clock", false}}},
+    // Nothing to fill: constants, values, references, functions, members, locals, lambdas.
+    {"constant tables and pointers",
+     "constexpr const char* kName = \"a\";\nconst char* const kNames[] = {\"a\"};\n"
+     "IClock* const g_Fixed = nullptr;\nstatic const std::function<void()> kNone;",
+     {}},
+    {"values and records",
+     "int16_t g_Count = 0;\ntypRow g_Row;\nstd::vector<typRow> g_Rows;\nconst char* g_Text = "
+     "\"a\";",
+     {}},
+    {"a reference bound once", "extern IClock& g_SameClock;", {}},
+    {"declarations of functions",
+     "void gsb_SetClock(const IClock* clock);\nIClock* gfn_Clock();\n"
+     "typTickHooks& gfn_TickHooks();\nvoid Run(void (*tick)(int), std::function<void()> done);",
+     {}},
+    {"members and locals",
+     "class Link {\n    IClock* m_Clock = nullptr;\n    std::function<void()> m_Done;\n"
+     "    void Run() { IClock* local = m_Clock; static const int kTimes = 2; }\n};",
+     {}},
+    {"a lambda of its own type", "auto NoRename = [](auto&, int16_t) {};", {}},
+    {"comments and strings",
+     "// IClock* g_Commented;\n/* IClock* g_Block; */\nconst char* const kText = \"IClock* "
+     "g_Quoted;\";",
+     {}},
+};
+
+TEST(SeamScanTest, FindsWhatTheProgramCouldFillInEachSpelling) {
+    for (const typCase& c : kCases) {
+        clsStateScan scan;
+        scan.Learn(kKnown);
+        scan.Learn(c.Header);
+        EXPECT_EQ(scan.Scan(c.Header), c.Found) << c.Form << ":\n" << c.Header;
+    }
 }
 
 }  // namespace

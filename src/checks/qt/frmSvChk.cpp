@@ -20,8 +20,8 @@ constexpr typSvFramePlace kSvFrames[] = {
     {3, 0, 120, 11175, 3495},      {4, 0, 120, 11175, 5655}};
 
 int fn_FrameOf(const std::string& grid) {
-    static const char* names[] = {"msgRM",   "msgKZ", "msgSF", "msgAmp",
-                                  "msgSAmp", "msgSP", "msgDS", "msgCinFault"};
+    static const char* const names[] = {"msgRM",   "msgKZ", "msgSF", "msgAmp",
+                                        "msgSAmp", "msgSP", "msgDS", "msgCinFault"};
     for (int i = 0; i < 8; ++i) {
         if (grid == names[i])
             return i;

@@ -5,7 +5,7 @@
 #include "comm/CommEnd.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 void QtCommUi::Load() {
     m_Dlg = std::make_unique<frmCommDlg>();
@@ -65,14 +65,36 @@ void QtCommUi::Post(std::function<void()> work) {
     QTimer::singleShot(0, [work = std::move(work)] { work(); });
 }
 
+namespace {
+// The options and version dialogs take the unit's answers while they are open.
+clsSeam<IUnitClockView*> g_ClockView{kSeamWhileOpen, {"IUnitLink::SetClockView"}};
+clsSeam<IFirmwareView*> g_FirmwareView{kSeamWhileOpen, {"IUnitLink::SetFirmwareView"}};
+}  // namespace
+
 void QtCommUi::SetUnitClock(const std::array<std::string, 5>& texts) {
-    if (ClockView != nullptr)
-        ClockView->SetUnitClock(texts);
+    if (IUnitClockView* view = g_ClockView.Get(); view != nullptr)
+        view->SetUnitClock(texts);
 }
 
 void QtCommUi::SetKZVersion(const std::string& text) {
-    if (FirmwareView != nullptr)
-        FirmwareView->SetKZVersion(text);
+    if (IFirmwareView* view = g_FirmwareView.Get(); view != nullptr)
+        view->SetKZVersion(text);
+}
+
+void SequencerLink::SetClockView(IUnitClockView* view) {
+    g_ClockView.Fill(view);
+}
+
+void SequencerLink::SetFirmwareView(IFirmwareView* view) {
+    g_FirmwareView.Fill(view);
+}
+
+IUnitClockView* SequencerLink::ClockView() const {
+    return g_ClockView.Get();
+}
+
+IFirmwareView* SequencerLink::FirmwareView() const {
+    return g_FirmwareView.Get();
 }
 
 SequencerLink::SequencerLink() {
@@ -88,8 +110,7 @@ SequencerLink::~SequencerLink() {
 }
 
 void SequencerLink::SetPort(ICommPort* port, ICommTimers* timers) {
-    g_CommDrvPort = port;
-    g_CommDrvTimers = timers;
+    g_CommDrvPort.Fill({port, timers});
 }
 
 namespace {
@@ -105,30 +126,6 @@ bool fn_SendsConfiguration(uint8_t kind) {
 void SequencerLink::SetProjectHost(ICommProjectHost* host) {
     gfn_CommUi().Project = host;
 }
-
-namespace {
-
-// The sequencer's link of the program: gfn_UnitLink when the main window installed it.
-const SequencerLink* fn_Link() {
-    return dynamic_cast<const SequencerLink*>(&gfn_UnitLink());
-}
-
-// The main window gives the link its serial port, and the upload its project host; the
-// options and version dialogs take the unit's answers while they are open.
-const SeamDecl kSequencerPortSeam{kSeamAtStart,
-                                  {"SequencerLink::SetPort", "g_CommDrvPort", "g_CommDrvTimers"},
-                                  [] { return g_CommDrvPort && g_CommDrvTimers; }};
-const SeamDecl kProjectHostSeam{kSeamAtStart, {"SequencerLink::SetProjectHost"}, [] {
-                                    return gfn_CommUi().Project != nullptr;
-                                }};
-const SeamDecl kClockViewSeam{kSeamWhileOpen, {"IUnitLink::SetClockView"}, [] {
-                                  return fn_Link() && fn_Link()->ClockView() != nullptr;
-                              }};
-const SeamDecl kFirmwareViewSeam{kSeamWhileOpen, {"IUnitLink::SetFirmwareView"}, [] {
-                                     return fn_Link() && fn_Link()->FirmwareView() != nullptr;
-                                 }};
-
-}  // namespace
 
 bool SequencerLink::Supports(uint8_t kind) const {
     return kind == kCommInit || kind == kCommSetClock || kind == kCommFirmware ||

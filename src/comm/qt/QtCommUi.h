@@ -26,8 +26,6 @@ class QtCommUi : public ICommDialog,
     void SetKZVersion(const std::string& text) override;
 
     frmCommDlg* Dialog() const { return m_Dlg.get(); }
-    IUnitClockView* ClockView = nullptr;
-    IFirmwareView* FirmwareView = nullptr;
 
   private:
     std::unique_ptr<frmCommDlg> m_Dlg;
@@ -47,11 +45,12 @@ class SequencerLink : public IUnitLink {
     bool Supports(uint8_t kind) const override;
     void CtrlComm(uint8_t& kind, int32_t& unit) override;
     void EndComm(uint8_t& result, std::string& insert) override;
-    void SetClockView(IUnitClockView* view) override { m_Ui.ClockView = view; }
-    void SetFirmwareView(IFirmwareView* view) override { m_Ui.FirmwareView = view; }
+    // The options and version dialogs take the unit's answers while they are open.
+    void SetClockView(IUnitClockView* view) override;
+    void SetFirmwareView(IFirmwareView* view) override;
     QtCommUi& Ui() { return m_Ui; }
-    IUnitClockView* ClockView() const { return m_Ui.ClockView; }
-    IFirmwareView* FirmwareView() const { return m_Ui.FirmwareView; }
+    IUnitClockView* ClockView() const;
+    IFirmwareView* FirmwareView() const;
 
   private:
     QtCommUi m_Ui;

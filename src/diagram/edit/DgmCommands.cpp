@@ -37,10 +37,10 @@ bool fn_DlgRegistered(int16_t dlgId) {
 
 // Sets the Enabled state of items 0 and 1 of a unit popup and shows it.
 void fn_UnitPopup(enmMenu menu, bool add, bool del) {
-    if (g_frmMain == nullptr) {
+    if (g_frmMain.Get() == nullptr) {
         return;
     }
-    MainMenuState& m = g_frmMain->Menu();
+    MainMenuState& m = g_frmMain.Get()->Menu();
     m.Item(menu, 0).Enabled = add;
     m.Item(menu, 1).Enabled = del;
     m.Changed();

@@ -1,26 +1,24 @@
 #include "diagram/edit/EditUi.h"
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 int16_t m_EditState = 0;
 bool m_TxtChgFlg = false;
-
-typEditUi& gfn_EditUi() {
-    static typEditUi ui;
-    return ui;
-}
 
 namespace {
 
 // The diagram's Qt host fills these in when it is made.
 static_assert(gfn_MemberCount<typEditUi>() == 5, "probe the new member of typEditUi here");
-const SeamDecl kEditUiSeam{kSeamAtStart, {"gfn_EditUi"}, [] {
-                               const typEditUi& ui = gfn_EditUi();
-                               return ui.Hourglass && ui.Popup && ui.Refresh && ui.FocusCanvas &&
-                                      ui.EnableWindow;
-                           }};
+clsSeam<typEditUi> g_EditUi{kSeamAtStart, {"gfn_EditUi"}, [](const typEditUi& ui) {
+                                return ui.Hourglass && ui.Popup && ui.Refresh && ui.FocusCanvas &&
+                                       ui.EnableWindow;
+                            }};
 
 }  // namespace
+
+typEditUi& gfn_EditUi() {
+    return g_EditUi.Edit();
+}
 
 void gsb_EditHourglass(bool on) {
     if (gfn_EditUi().Hourglass) {

@@ -29,7 +29,7 @@ bool fn_Dialog(int16_t dlgId) {
 }
 
 MainMenuState* fn_Menu() {
-    return g_frmMain != nullptr ? &g_frmMain->Menu() : nullptr;
+    return g_frmMain.Get() != nullptr ? &g_frmMain.Get()->Menu() : nullptr;
 }
 
 // Shows a popup with g_PopupAction cleared first; the code it leaves.

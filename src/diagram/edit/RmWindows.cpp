@@ -7,7 +7,7 @@
 #include "data/records/DiagramLists.h"
 #include "diagram/DgmLists.h"
 #include "diagram/edit/EditUi.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "shell/MainController.h"
 #include "shell/ShellGlobals.h"
 
@@ -28,11 +28,8 @@ int16_t g_RmCloseAsked = 0;
 
 namespace {
 
-RmWindowFactory g_Factory;
-
 // The RM property part installs the factory of its windows when its commands are registered.
-const SeamDecl kRmFactorySeam{
-    kSeamAtStart, {"gsb_SetRmWindowFactory"}, [] { return static_cast<bool>(g_Factory); }};
+clsSeam<RmWindowFactory> g_Factory{kSeamAtStart, {"gsb_SetRmWindowFactory"}};
 
 void fn_FreeTable() {
     for (auto& w : g_RmPropForms) {
@@ -44,8 +41,8 @@ void fn_FreeTable() {
 // The window of a slot, made when the slot is empty. Nullptr without a factory.
 IRmPropWindow* fn_Window(int16_t slot) {
     auto& w = g_RmPropForms.at(static_cast<std::size_t>(slot));
-    if (!w && g_Factory) {
-        w = g_Factory();
+    if (!w && g_Factory.Get()) {
+        w = g_Factory.Get()();
     }
     return w.get();
 }
@@ -136,11 +133,11 @@ void fn_OpenNew() {
 }  // namespace
 
 void gsb_SetRmWindowFactory(RmWindowFactory factory) {
-    g_Factory = std::move(factory);
+    g_Factory.Fill(std::move(factory));
 }
 
 bool gfn_RmWindowsReady() {
-    return static_cast<bool>(g_Factory);
+    return static_cast<bool>(g_Factory.Get());
 }
 
 void gsb_CtrlRMOpen(int16_t mode, int32_t code, int16_t result) {
@@ -232,8 +229,8 @@ void gsb_CtrlRMClose(int16_t closeMode, int16_t action) {
 void gsb_SetMainState(int16_t enable) {
     gsb_Guard("gsb_SetMainState", [&] {
         const bool on = enable != 0;
-        if (g_frmMain != nullptr) {
-            MainMenuState& m = g_frmMain->Menu();
+        if (g_frmMain.Get() != nullptr) {
+            MainMenuState& m = g_frmMain.Get()->Menu();
             std::vector<typMenuItemState>& file = m.Menu(kMenuFile).Items;
             for (std::size_t i = 0; i + 1 < file.size(); ++i) {
                 if (!file[i].IsSeparator()) {

@@ -5,7 +5,7 @@
 #include <QPrinterInfo>
 
 #include "data/app/Guard.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 
@@ -23,17 +23,15 @@ class SystemPrinters : public IPrinterList {
     }
 };
 
-const IPrinterList* s_List = nullptr;
-
 // The program lists the system's printers; tests put a list of their own here.
-const SeamDecl kPrinterListSeam{
-    kSeamAtStart, {"gsb_SetPrinterList", "gfn_PrinterList", "gfn_InstalledPrinterList"}, [] {
-        return s_List == nullptr;
-    }};
+clsSeam<const IPrinterList*> s_List{
+    kSeamAtStart,
+    {"gsb_SetPrinterList", "gfn_PrinterList", "gfn_InstalledPrinterList"},
+    [](const IPrinterList* const& list) { return list == nullptr; }};
 
 const IPrinterList& List() {
     static SystemPrinters system;
-    return s_List != nullptr ? *s_List : system;
+    return s_List.Get() != nullptr ? *s_List.Get() : system;
 }
 
 // The system's default printer when it is installed, else the first installed one.
@@ -63,11 +61,11 @@ QPrinter& gfn_AppPrinter() {
 }
 
 const IPrinterList* gfn_InstalledPrinterList() {
-    return s_List;
+    return s_List.Get();
 }
 
 void gsb_SetPrinterList(const IPrinterList* list) {
-    s_List = list;
+    s_List.Fill(list);
 }
 
 int16_t gfn_SetPrinterProperties(int32_t, int32_t orientation) {

@@ -3,15 +3,13 @@
 #include <QCursor>
 #include <QMenu>
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
-IPopupService* g_PopupService = nullptr;
-
 // The program keeps the Qt menus; tests answer the popups themselves.
-const SeamDecl kPopupSeam{kSeamAtStart, {"gsb_SetPopupService", "gfn_PopupService"}, [] {
-                              return g_PopupService == nullptr;
-                          }};
+clsSeam<IPopupService*> g_PopupService{kSeamAtStart,
+                                       {"gsb_SetPopupService", "gfn_PopupService"},
+                                       [](IPopupService* const& s) { return s == nullptr; }};
 }  // namespace
 
 void QtPopupService::Popup(QMenu& menu, QWidget&) {
@@ -20,9 +18,9 @@ void QtPopupService::Popup(QMenu& menu, QWidget&) {
 
 IPopupService& gfn_PopupService() {
     static QtPopupService qtService;
-    return g_PopupService != nullptr ? *g_PopupService : qtService;
+    return g_PopupService.Get() != nullptr ? *g_PopupService.Get() : qtService;
 }
 
 void gsb_SetPopupService(IPopupService* service) {
-    g_PopupService = service;
+    g_PopupService.Fill(service);
 }

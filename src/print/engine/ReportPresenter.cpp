@@ -3,15 +3,12 @@
 #include <map>
 #include <type_traits>
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
-IReportPresenter* s_Presenter = nullptr;
-
-const SeamDecl kReportSeam{
+clsSeam<IReportPresenter*> s_Presenter{
     kSeamAtStart,
-    {"gsb_SetReportPresenter", "gfn_ReportPresenter", "gsb_InstallProgramReportPresenter"},
-    [] { return s_Presenter != nullptr; }};
+    {"gsb_SetReportPresenter", "gfn_ReportPresenter", "gsb_InstallProgramReportPresenter"}};
 }  // namespace
 
 // A reallocation of Reports must move its elements, not copy them, or the re-pointed
@@ -19,11 +16,11 @@ const SeamDecl kReportSeam{
 static_assert(std::is_nothrow_move_constructible_v<RecordingReportPresenter::Shown>);
 
 void gsb_SetReportPresenter(IReportPresenter* presenter) {
-    s_Presenter = presenter;
+    s_Presenter.Fill(presenter);
 }
 
 IReportPresenter* gfn_ReportPresenter() {
-    return s_Presenter;
+    return s_Presenter.Get();
 }
 
 RecordingReportPresenter::RecordingReportPresenter() : m_Before(gfn_ReportPresenter()) {

@@ -5,18 +5,14 @@
 
 #include "data/app/Guard.h"
 #include "platform/RuntimeFault.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "print/engine/ReportRenderer.h"
 
 namespace {
 
-LabelHeightProbe& Probe() {
-    static LabelHeightProbe probe;
-    return probe;
-}
-
 // The program measures labels with the font's metrics; tests put a probe of their own here.
-const SeamDecl kLabelProbeSeam{kSeamAtStart, {"gsb_SetLabelHeightProbe"}, [] { return !Probe(); }};
+clsSeam<LabelHeightProbe> g_LabelProbe{
+    kSeamAtStart, {"gsb_SetLabelHeightProbe"}, [](const LabelHeightProbe& p) { return !p; }};
 
 }  // namespace
 
@@ -30,8 +26,8 @@ RptFont gfn_LabelFont(const std::string& name, int16_t size, bool bold) {
 
 int16_t fn_GetTextHeight(const std::string& name, int16_t size, bool bold) {
     return gfn_Guard("fn_GetTextHeight", int16_t{0}, [&]() -> int16_t {
-        if (Probe()) {
-            return Probe()(name, size, bold);
+        if (const LabelHeightProbe& probe = g_LabelProbe.Get(); probe) {
+            return probe(name, size, bold);
         }
         if (size <= 0) {
             throw RuntimeFault(kFaultInternal, "Invalid font size.");
@@ -44,9 +40,9 @@ int16_t fn_GetTextHeight(const std::string& name, int16_t size, bool bold) {
 }
 
 bool gfn_LabelHeightProbed() {
-    return static_cast<bool>(Probe());
+    return static_cast<bool>(g_LabelProbe.Get());
 }
 
 void gsb_SetLabelHeightProbe(LabelHeightProbe probe) {
-    Probe() = std::move(probe);
+    g_LabelProbe.Fill(std::move(probe));
 }

@@ -574,11 +574,11 @@ void frmEQSet::picEQ_MouseDown(int16_t button) {
     gsb_Guard("picEQ_MouseDown", [&] {
         const int32_t row = m_InvRow.CurRow;
         frmMain* main = fn_EqMainWindow();
-        if (button != 2 || row == 0 || g_frmMain == nullptr || main == nullptr ||
+        if (button != 2 || row == 0 || g_frmMain.Get() == nullptr || main == nullptr ||
             main->PopupMenu(kMenuEQ) == nullptr) {
             return;
         }
-        MainMenuState& m = g_frmMain->Menu();
+        MainMenuState& m = g_frmMain.Get()->Menu();
         m.Item(kMenuEQ, 1).Enabled = m_Model.Memory(0).Stored;
         m.Item(kMenuEQ, 2).Enabled = m_Model.Memory(1).Stored;
         m.Item(kMenuEQ, 3).Checked = m_Model.Bypass(row) == 1;

@@ -65,7 +65,7 @@ void frmTimerSet::BuildHolidayPage() {
 
 // The start and end frames with their lists and month views, and the day-program frame.
 void frmTimerSet::BuildHolidayDates() {
-    static const char* names[3] = {"cmbYear", "cmbMonth", "cmbDay"};
+    static const char* const names[3] = {"cmbYear", "cmbMonth", "cmbDay"};
     const int32_t lefts[3] = {120, 1320, 2400};
     const int32_t widths[3] = {1080, 960, 960};
     for (int side = 0; side < 2; ++side) {

@@ -38,7 +38,7 @@ void frmTimerSet::BuildSummerPage() {
         for (int part = 1; part <= 3; ++part) {
             auto* cmb = gfn_PlaceTwips(new VbComboBox(fra), comboLefts[part - 1], 480,
                                        widths[part - 1], 315);
-            static const char* names[3] = {"cmbMonthST", "cmbDayST", "cmbTimeST"};
+            static const char* const names[3] = {"cmbMonthST", "cmbDayST", "cmbTimeST"};
             cmb->setObjectName(QString("%1%2").arg(names[part - 1]).arg(side));
             cmb->Click = [this, side, part] { cmbSummer_Click(side, part); };
             m_CmbST[gfn_Index(side * 3 + part - 1)] = cmb;

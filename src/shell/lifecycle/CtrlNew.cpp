@@ -9,7 +9,7 @@
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "platform/qt/MousePointer.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
@@ -146,22 +146,21 @@ void gsb_ShowReopened() {
     gsb_SetInitState();
 }
 
-typNewProjectSeam& gfn_NewProjectSeam() {
-    static typNewProjectSeam seam;
-    return seam;
-}
-
 namespace {
 
 // Filled when the lifecycle commands are registered.
 static_assert(gfn_MemberCount<typNewProjectSeam>() == 2,
               "probe the new member of typNewProjectSeam here");
-const SeamDecl kNewProjectSeam{kSeamAtStart, {"gfn_NewProjectSeam"}, [] {
-                                   const typNewProjectSeam& seam = gfn_NewProjectSeam();
-                                   return seam.ShowSystemInf && seam.SetWait;
-                               }};
+clsSeam<typNewProjectSeam> g_NewProjectSeam{
+    kSeamAtStart, {"gfn_NewProjectSeam"}, [](const typNewProjectSeam& seam) {
+        return seam.ShowSystemInf && seam.SetWait;
+    }};
 
 }  // namespace
+
+typNewProjectSeam& gfn_NewProjectSeam() {
+    return g_NewProjectSeam.Edit();
+}
 
 void gsb_CtrlNew(int16_t& mode) {
     s_Loaded = false;

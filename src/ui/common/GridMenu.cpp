@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/RuntimeFault.h"
+#include "platform/Seam.h"
 #include "platform/qt/PopupService.h"
 
 namespace {
@@ -24,12 +25,13 @@ int16_t fn_ActionOf(int16_t item) {
     return item == 5 ? static_cast<int16_t>(kGridUndo) : item;
 }
 
-clsGridMenu* g_LoadedGridMenu = nullptr;
+// The main window's grid menu, as the list dialogs pop it up.
+clsSeam<clsGridMenu*> g_LoadedGridMenu{kSeamAtStart, {"gfn_LoadedGridMenu"}};
 
 }  // namespace
 
 clsGridMenu* gfn_LoadedGridMenu() {
-    return g_LoadedGridMenu;
+    return g_LoadedGridMenu.Get();
 }
 
 clsGridMenu::clsGridMenu(QObject* parent) : QObject(parent), m_Menu(std::make_unique<QMenu>()) {
@@ -47,12 +49,12 @@ clsGridMenu::clsGridMenu(QObject* parent) : QObject(parent), m_Menu(std::make_un
         m_Items.push_back(item);
     }
     gsb_SetGridMenuItems(this);
-    g_LoadedGridMenu = this;
+    g_LoadedGridMenu.Fill(this);
 }
 
 clsGridMenu::~clsGridMenu() {
     gsb_SetGridMenuItems(nullptr);
-    g_LoadedGridMenu = nullptr;
+    g_LoadedGridMenu.Fill(nullptr);
 }
 
 void clsGridMenu::mnuGridSub_Click(int16_t index) {

@@ -6,7 +6,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "platform/RuntimeFault.h"
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 #include "ui/common/FlexGridModel.h"
 #include "ui/common/GridRows.h"
 #include "ui/common/PopupGrid.h"
@@ -21,12 +21,8 @@ int32_t g_GridUndoRow = 0;
 
 namespace {
 
-IGridMenu* g_GridMenu = nullptr;
-
 // The main window's grid popup menu.
-const SeamDecl kGridMenuSeam{kSeamAtStart, {"gsb_SetGridMenuItems", "gfn_GridMenuItems"}, [] {
-                                 return g_GridMenu != nullptr;
-                             }};
+clsSeam<IGridMenu*> g_GridMenu{kSeamAtStart, {"gsb_SetGridMenuItems", "gfn_GridMenuItems"}};
 
 enum enmGridItem : int16_t {
     kItemCopy = 0,
@@ -49,20 +45,20 @@ int16_t fn_RecIdx(int32_t row) {
 }
 
 IGridMenu& fn_GridMenu() {
-    if (g_GridMenu == nullptr) {
+    if (g_GridMenu.Get() == nullptr) {
         throw RuntimeFault(kFaultInternal, "The grid menu is not loaded");
     }
-    return *g_GridMenu;
+    return *g_GridMenu.Get();
 }
 
 }  // namespace
 
 IGridMenu* gfn_GridMenuItems() {
-    return g_GridMenu;
+    return g_GridMenu.Get();
 }
 
 void gsb_SetGridMenuItems(IGridMenu* menu) {
-    g_GridMenu = menu;
+    g_GridMenu.Fill(menu);
 }
 
 int16_t gfn_SetGridMenu(FlexGridModel& Grid, float Y) {

@@ -3,31 +3,36 @@
 #include <map>
 #include <set>
 
-#include "platform/SeamRegistry.h"
+#include "platform/Seam.h"
 
 namespace {
 
-std::map<int16_t, PopupGrid*>& fn_Grids() {
-    static std::map<int16_t, PopupGrid*> grids;
-    return grids;
-}
-
-// Every popup grid that lives, whether or not its id names it at the moment.
-std::set<const PopupGrid*>& fn_Live() {
-    static std::set<const PopupGrid*> live;
-    return live;
-}
+struct typPopupGrids {
+    // The grid each id names.
+    std::map<int16_t, PopupGrid*> Named;
+    // Every popup grid that lives, whether or not its id names it at the moment.
+    std::set<const PopupGrid*> Live;
+};
 
 // While a dialog with list grids is open, the id of each of its grids names a grid, so undo
 // finds one.
-const SeamDecl kPopupGridSeam{kSeamWhileOpen, {"PopupGrid::Find"}, [] {
-                                  for (const PopupGrid* grid : fn_Live()) {
-                                      if (PopupGrid::Find(grid->GridId()) == nullptr) {
-                                          return false;
-                                      }
-                                  }
-                                  return !fn_Live().empty();
-                              }};
+clsSeam<typPopupGrids> g_PopupGrids{
+    kSeamWhileOpen, {"PopupGrid::Find"}, [](const typPopupGrids& grids) {
+        for (const PopupGrid* grid : grids.Live) {
+            if (PopupGrid::Find(grid->GridId()) == nullptr) {
+                return false;
+            }
+        }
+        return !grids.Live.empty();
+    }};
+
+std::map<int16_t, PopupGrid*>& fn_Grids() {
+    return g_PopupGrids.Edit().Named;
+}
+
+std::set<const PopupGrid*>& fn_Live() {
+    return g_PopupGrids.Edit().Live;
+}
 
 }  // namespace
 
