@@ -24,7 +24,8 @@ class IMainWindowUi {
 
 class MainController {
   public:
-    explicit MainController(IMainWindowUi* ui = nullptr);
+    // The window it drives, named by every caller (a test without a window names nullptr).
+    explicit MainController(IMainWindowUi* ui);
     ~MainController();
     MainController(const MainController&) = delete;
     MainController& operator=(const MainController&) = delete;

@@ -45,7 +45,7 @@ class EvMsgSetFormTest : public KzPropTest {
         ASSERT_TRUE(Model.SetEvSelect(2));
         ASSERT_EQ(Model.Save(), 0);
     }
-    std::unique_ptr<frmEVMsgSet> Form() { return gfn_ShownForm<frmEVMsgSet>(); }
+    std::unique_ptr<frmEVMsgSet> Form() { return gfn_ShownForm<frmEVMsgSet>(nullptr); }
     static constexpr uint32_t kLightYellow = 0x80FFFF;
 };
 

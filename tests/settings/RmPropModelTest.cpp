@@ -51,7 +51,7 @@ TEST_F(RmPropModelTest, OpeningTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kz) + "-" + std::to_string(c.slot) + "-" +
                      std::to_string(c.rm));
-        clsRmPropModel m;
+        clsRmPropModel m{nullptr};
         Open(m, c.kz, c.slot, c.rm);
         const typRmPageState& p = m.PageState();
         EXPECT_EQ(p.DeviceEnabled, c.device);
@@ -61,7 +61,7 @@ TEST_F(RmPropModelTest, OpeningTable) {
         EXPECT_EQ(p.EmrEnabled, c.emr);
         EXPECT_FALSE(m.Dirty());
     }
-    clsRmPropModel fm;
+    clsRmPropModel fm{nullptr};
     Open(fm, 1, 1, 1);
     EXPECT_EQ(fm.Rm().Kind, 2);  // opening changes no stored value
     EXPECT_EQ(fm.Work().RmSwCnt, 15);
@@ -103,13 +103,13 @@ TEST_F(RmPropModelTest, RoomAndUnitList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.used);
         UseKeys(c.used);
-        clsRmPropModel m;
+        clsRmPropModel m{nullptr};
         Open(m, 1, 2, 2);
         EXPECT_EQ(m.fn_GetComboBoxMaxItem(), c.room);
         EXPECT_EQ(m.UnitHigh(), c.high);
     }
     // More than 315 keys in use keeps the current count in the list and offers no more.
-    clsRmPropModel fm;
+    clsRmPropModel fm{nullptr};
     Open(fm, 1, 1, 1);
     EXPECT_EQ(fm.UnitHigh(), 1);
 }
@@ -137,7 +137,7 @@ TEST_F(RmPropModelTest, DeviceChangeIsRefusedWithoutRoomForTenKeys) {
     for (const int32_t used : {309, 305}) {
         SCOPED_TRACE(used);
         Reload();
-        clsRmPropModel m;
+        clsRmPropModel m{nullptr};
         Open(m, 1, 2, 1);  // FM-6400, 5 keys
         m.SetUnit(3);
         UseKeys(used);
@@ -210,9 +210,9 @@ TEST_F(RmPropModelTest, KindChangeSetsEmergencyButtonAndMixing) {
 TEST_F(RmPropModelTest, BoxesAndButtonsToKeys) {
     gsb_ProjectExec("UPDATE rm_tbl SET Unit=1 WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2");
     Reload();
-    clsRmPropModel rm;
+    clsRmPropModel rm{nullptr};
     Open(rm, 1, 2, 2);
-    clsRmPropModel fm;
+    clsRmPropModel fm{nullptr};
     Open(fm, 1, 1, 1);
     struct Case {
         int16_t b;
@@ -250,7 +250,7 @@ TEST_F(RmPropModelTest, TabRefusalsFollowTheSettingMode) {
     EXPECT_EQ(Shown().back(), "tab 3/5");
     EXPECT_FALSE(Model.PrintShown());
     g_SetMode = 3;
-    clsRmPropModel m;
+    clsRmPropModel m{nullptr};
     Open(m, 1, 1, 1);
     EXPECT_EQ(m.Work().TabIdx, 2);
     EXPECT_EQ(m.SelectTab(3), 3);
@@ -299,9 +299,9 @@ TEST_F(RmPropModelTest, BatchCoordination) {
     setSlot(2, 1, 2, 1);  // an FM-6400
     g_RmPropEmrCnt = 4;
     g_System.Mixing = 1;  // as stored; the unit's RMs give 0 once a change recomputes it
-    clsRmPropModel w0;
-    clsRmPropModel w1;
-    clsRmPropModel w2;
+    clsRmPropModel w0{nullptr};
+    clsRmPropModel w1{nullptr};
+    clsRmPropModel w2{nullptr};
     Open(w0, 1, 1, 2, 0, false);
     Open(w1, 1, 2, 2, 1, false);
     Open(w2, 1, 2, 1, 2, false);

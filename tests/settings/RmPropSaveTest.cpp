@@ -148,7 +148,7 @@ TEST_F(RmPropSaveTest, PrioritiesAndMixingFollowTheRowsAsSaved) {
     Open(Model, 1, 2, 2);
     // Window of another RM, opened before this one saved: its later save must not move this
     // RM back to the business range.
-    clsRmPropModel other;
+    clsRmPropModel other{nullptr};
     Open(other, 1, 1, 3);
     Model.SetKind(1);
     ASSERT_EQ(Model.Save(), 0);

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "ModalProbe.h"
 #include "ProgramFixture.h"
@@ -37,7 +38,13 @@
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
 #include "print/labels/LabelFont.h"
+#include "settings/emergency/EvMsgSetModel.h"
+#include "settings/emergency/frmEVMsgSet.h"
+#include "settings/kz/KzPropModel.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/rm/RmPropModel.h"
+#include "settings/sf/SfPropModel.h"
+#include "settings/sv/SvrcSetModel.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainController.h"
 #include "shell/PopupSwitches.h"
@@ -53,6 +60,16 @@
 #include "ui/common/MainProgress.h"
 
 namespace {
+
+// The ports a constructor takes are named by every caller: none defaults to null, which would
+// leave the diagram or the window unset without a word.
+static_assert(!std::is_default_constructible_v<MainController>);
+static_assert(!std::is_default_constructible_v<clsRmPropModel>);
+static_assert(!std::is_default_constructible_v<clsSfPropModel>);
+static_assert(!std::is_default_constructible_v<clsKzPropModel>);
+static_assert(!std::is_default_constructible_v<clsEvMsgSetModel>);
+static_assert(!std::is_default_constructible_v<frmEVMsgSet>);
+static_assert(!std::is_default_constructible_v<clsSvrcSetModel>);
 
 // A seam by its names, as the failures name it.
 std::string fn_Names(const typSeam& seam) {

@@ -68,7 +68,7 @@ const typSaveCase kSaveCases[] = {
     {"DialogSave",
      [] {
          g_DlgId = 1;
-         clsKzPropModel model;
+         clsKzPropModel model{nullptr};
          if (model.Load(1, 1) != 0) {
              return 1;
          }

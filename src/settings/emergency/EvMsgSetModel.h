@@ -61,7 +61,8 @@ struct typEvMsgSetWork {
 
 class clsEvMsgSetModel {
   public:
-    explicit clsEvMsgSetModel(IEvMsgDiagramPort* diagram = nullptr);
+    // The diagram it redraws, named by every caller; nullptr runs it without one.
+    explicit clsEvMsgSetModel(IEvMsgDiagramPort* diagram);
     clsEvMsgSetModel(const clsEvMsgSetModel&) = delete;
     clsEvMsgSetModel& operator=(const clsEvMsgSetModel&) = delete;
 

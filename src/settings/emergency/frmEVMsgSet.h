@@ -36,7 +36,7 @@ class frmEVMsgSet : public SettingDialog {
         std::vector<QRadioButton*> Opt;
     };
 
-    explicit frmEVMsgSet(IEvMsgDiagramPort* diagram = nullptr, QWidget* parent = nullptr);
+    explicit frmEVMsgSet(IEvMsgDiagramPort* diagram, QWidget* parent = nullptr);
     ~frmEVMsgSet() override;
 
     // Loads the captions and the messages of g_CurKzId. A failed read leaves both lists

@@ -74,7 +74,8 @@ enum enmKzLinkGrid : int16_t { kKzLinkZone = 0, kKzLinkCout = 1 };
 
 class clsKzPropModel {
   public:
-    explicit clsKzPropModel(IKzDiagramPort* diagram = nullptr);
+    // The diagram it redraws, named by every caller; nullptr runs it without one.
+    explicit clsKzPropModel(IKzDiagramPort* diagram);
 
     // Builds the working set of unit KZId, opened on slot curSlot. g_DlgResult becomes -3.
     // 0, also when a list could not be read (reported; the list stays empty, its Read flag

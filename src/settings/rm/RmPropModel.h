@@ -93,7 +93,8 @@ inline constexpr int16_t kRmBoxCount = 105 + 10;  // box indexes 0 to 114
 
 class clsRmPropModel {
   public:
-    explicit clsRmPropModel(IRmDiagramPort* diagram = nullptr);
+    // The diagram it redraws, named by every caller; nullptr runs it without one.
+    explicit clsRmPropModel(IRmDiagramPort* diagram);
     ~clsRmPropModel();
     clsRmPropModel(const clsRmPropModel&) = delete;
     clsRmPropModel& operator=(const clsRmPropModel&) = delete;

@@ -83,7 +83,8 @@ enum enmSfCheck : int16_t {
 
 class clsSfPropModel {
   public:
-    explicit clsSfPropModel(ISfDiagramPort* diagram = nullptr);
+    // The diagram it redraws, named by every caller; nullptr runs it without one.
+    explicit clsSfPropModel(ISfDiagramPort* diagram);
 
     // The working set of SF unit SFId of KZ unit KZId, opened on slot curSlot. 0, also when a
     // list could not be read (reported; the list stays empty and AllRead is false); -2 after

@@ -41,7 +41,9 @@ class clsSvrcSetModel : public clsSvSystemWork {
     static constexpr int16_t kWeekdays = 7;
     static constexpr int16_t kDays = 31;
 
-    explicit clsSvrcSetModel(ISvDiagramPort* diagram = nullptr)
+    // The diagram it redraws, named by every caller; nullptr runs it without one.
+
+    explicit clsSvrcSetModel(ISvDiagramPort* diagram)
         : clsSvSystemWork(enmUnitSwitch::kKeepClamped, &typSystem::StbySvInterval,
                           &typSystem::StbySvUnit, &typSystem::BatTime),
           m_Diagram(diagram) {}

@@ -103,7 +103,7 @@ class EditTest : public DiagramTest {
     // The loaded controls of the diagram as one text.
     static std::string Controls();
 
-    MainController Controller;
+    MainController Controller{nullptr};
     EditProgress Bar;
     typRmWindowLog Windows;
     // Hourglass switches in order (true on, false off).
