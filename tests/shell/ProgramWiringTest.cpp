@@ -194,6 +194,8 @@ TEST_F(ProgramWiringTest, EverySeamFilledAtStartIsFilledByTheProgramsOwnWiring) 
     }
 }
 
+// Each window that fills a seam while it is open is opened through the main window and closed
+// again; the seams filled at start are asked again after each one.
 TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow) {
     Start();
     int shows = 0;
@@ -241,11 +243,19 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
             continue;
         }
         EXPECT_FALSE(seam.Filled()) << fn_Names(seam) << " before its window opens";
+        const std::vector<std::string> before = fn_UnfilledByTheProgram(Installed, Presenter);
         bool filled = false;
         opener->second([&] { filled = seam.Filled(); });
         ++opened;
         EXPECT_TRUE(filled) << fn_Names(seam) << ": not filled while its window is open";
         EXPECT_FALSE(seam.Filled()) << fn_Names(seam) << " after its window went";
+        // A window that empties its own seam when it goes leaves the program's other seams.
+        for (const std::string& names : fn_UnfilledByTheProgram(Installed, Presenter)) {
+            if (std::find(before.begin(), before.end(), names) == before.end()) {
+                ADD_FAILURE() << names << ": emptied when the window that fills " << fn_Names(seam)
+                              << " closed";
+            }
+        }
     }
     EXPECT_EQ(opened, static_cast<int>(openers.size())) << "an opener of a seam that is gone";
     EXPECT_EQ(shows, 3);
