@@ -18,6 +18,7 @@
 #include "checks/CheckDisplay.h"
 #include "checks/CheckFrame.h"
 #include "checks/CnfgChkModel.h"
+#include "checks/qt/frmGenChk.h"
 #include "comm/CommLink.h"
 #include "comm/CommState.h"
 #include "comm/CommUi.h"
@@ -217,11 +218,7 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
              check();
              Window->ItemAction(kMenuDisp, 2)->trigger();
          }},
-        {"gfn_CheckDisplay",
-         [](auto check) {
-             CnfgChkModel open;
-             check();
-         }},
+        {"gfn_CheckDisplay", [&](auto check) { modal.operator()<frmGenChk>(kShellGenChk, check); }},
         {"IUnitLink::SetClockView",
          [&](auto check) { modal.operator()<frmOptions>(kShellOptions, check); }},
         {"IUnitLink::SetFirmwareView",
@@ -258,7 +255,7 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
         }
     }
     EXPECT_EQ(opened, static_cast<int>(openers.size())) << "an opener of a seam that is gone";
-    EXPECT_EQ(shows, 3);
+    EXPECT_EQ(shows, 4);
 }
 
 // The RM windows are made by the main window: once it is gone, no RM window can be made, and
