@@ -342,8 +342,9 @@ TEST(ProgramWiringScanTest, NothingTheProgramCouldFillIsHeldOutsideASeam) {
     for (const auto& [name, why] : kNoSeams) {
         EXPECT_TRUE(loose.count(name)) << name << " is held no more";
     }
-    // Every seam object of the sources is the one that listed itself.
-    EXPECT_EQ(seams, gfn_Seams().size());
+    // Every seam object of the sources listed itself: none is left out of the program.
+    EXPECT_EQ(seams, gfn_Seams().size())
+        << "the seam objects defined under src/ and the seams the program listed differ";
 }
 
 }  // namespace

@@ -403,7 +403,9 @@ void clsWalker::Scope(size_t i, size_t end, enmScope scope, const std::string& o
                 Body(i + 1, close - 1, assign > 0 ? st[assign - 1] : "?");
                 st.emplace_back("{}");
             } else if (key < st.size() && paren == std::string::npos) {
-                const std::string name = fn_ClassName(st, key);
+                // A class without a name is known by its place, for the variables it declares.
+                std::string name = fn_ClassName(st, key);
+                name = name.empty() ? "@unnamed" + std::to_string(i) : name;
                 const size_t bases = fn_TopLevel(st, ":", key);
                 // The bases are part of what the class holds.
                 if (bases != std::string::npos) {
