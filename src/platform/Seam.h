@@ -35,7 +35,7 @@ class clsSeam {
     // A seam that starts with `start` (the core's own side, or what a test stands in with).
     clsSeam(enmSeamFill fill, std::vector<std::string> names, T start, Probe filled)
         : m_Value(std::move(start)), m_Filled(filled) {
-        gsb_ListSeam(fill, std::move(names), [this] { return Filled(); });
+        clsSeamList::Add(fill, std::move(names), [this] { return Filled(); });
     }
     clsSeam(const clsSeam&) = delete;
     clsSeam& operator=(const clsSeam&) = delete;

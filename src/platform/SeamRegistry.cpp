@@ -17,6 +17,7 @@ const std::vector<typSeam>& gfn_Seams() {
     return fn_Seams();
 }
 
-void gsb_ListSeam(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled) {
+void clsSeamList::Add(enmSeamFill fill, std::vector<std::string> names,
+                      std::function<bool()> filled) {
     fn_Seams().push_back(typSeam{fill, std::move(names), std::move(filled)});
 }

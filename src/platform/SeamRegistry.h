@@ -24,7 +24,7 @@ enum enmSeamFill {
 
 struct typSeam {
     enmSeamFill Fill = kSeamAtStart;
-    // The names under which headers declare the seam: its setters, accessors, globals.
+    // The names of the functions (or the global) through which the seam is reached.
     std::vector<std::string> Names;
     // True when the program's own side is in place.
     std::function<bool()> Filled;
@@ -33,8 +33,15 @@ struct typSeam {
 // Every declared seam, in no particular order.
 const std::vector<typSeam>& gfn_Seams();
 
-// Adds a seam to gfn_Seams(); called by clsSeam's constructor only.
-void gsb_ListSeam(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled);
+template <class T>
+class clsSeam;
+
+// Adds a seam to gfn_Seams(): only a clsSeam can, when it is made, so that a seam has one form.
+class clsSeamList {
+    template <class T>
+    friend class clsSeam;
+    static void Add(enmSeamFill fill, std::vector<std::string> names, std::function<bool()> filled);
+};
 
 // The number of members of an aggregate (hook structs are aggregates).
 namespace seam_detail {

@@ -435,10 +435,12 @@ void clsWalker::Scope(size_t i, size_t end, enmScope scope, const std::string& o
     Statement(scope, owner, st);
 }
 
-// A function's statics: the declarations that start with `static` or `thread_local`.
+// A function's statics: the declarations that start with `static` or `thread_local`; and its
+// seam objects of any storage.
 void clsWalker::Body(size_t i, size_t end, const std::string& function) {
     for (; i < end; ++i) {
-        if (m_T[i] != "static" && m_T[i] != "thread_local") {
+        const bool start = i == 0 || m_T[i - 1] == ";" || m_T[i - 1] == "{" || m_T[i - 1] == "}";
+        if (m_T[i] != "static" && m_T[i] != "thread_local" && !(start && m_T[i] == "clsSeam")) {
             continue;
         }
         Tokens st;
@@ -539,7 +541,10 @@ std::vector<typFoundState> clsStateScan::Scan(const std::string& source) {
                 return;
             }
             const bool seam = fn_Has(decl.Type, "clsSeam");
-            const bool member = scope == enmScope::Class && !fn_Has(decl.Type, "static");
+            // A member, or a function's own object: made again with each object or call.
+            const bool member = (scope == enmScope::Class && !fn_Has(decl.Type, "static")) ||
+                                (scope == enmScope::Function && !fn_Has(decl.Type, "static") &&
+                                 !fn_Has(decl.Type, "thread_local"));
             const std::string name = owner.empty() ? decl.Name : owner + "::" + decl.Name;
             if (member) {
                 if (seam) {

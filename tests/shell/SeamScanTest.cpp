@@ -90,6 +90,13 @@ const std::vector<typCase> kCases = {
     {"a seam object as a member",
      "class Window {\n    clsSeam<IClock*> m_Clock{kSeamAtStart, {\"x\"}};\n};",
      {{"Window::m_Clock", false}}},
+    {"a seam object made in a function",
+     "void Run() {\n    clsSeam<IClock*> local{kSeamAtStart, {\"x\"}};\n}",
+     {{"Run::local", false}}},
+    {"a seam object of a function's static",
+     "IClock* Later() {\n    static clsSeam<IClock*> later{kSeamAtStart, {\"x\"}};\n"
+     "    return later.Get();\n}",
+     {{"Later::later", true}}},
     // Nothing to fill: constants, values, references, functions, members, locals, lambdas.
     {"constant tables and pointers",
      "constexpr const char* kName = \"a\";\nconst char* const kNames[] = {\"a\"};\n"
