@@ -77,8 +77,7 @@ bool fn_ConnectionCheck(QApplication& app) {
     QtCommLink link(g_CommDrv);
     link.SetDeviceKey(runner.DevicePath());
     g_CommSetting = {1, 4, 3, 1};
-    g_CommDrvPort = &link;
-    g_CommDrvTimers = &link;
+    g_CommDrvPort.Fill({&link, &link});
     gsb_CtrlComm(kCommInit, 1);
     bool ok = g_CommState == 1;
     CnctChkModel model;

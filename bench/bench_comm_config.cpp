@@ -270,8 +270,7 @@ int main(int argc, char** argv) {
     gfn_CommUi() = {&ui, &ui, nullptr, nullptr, nullptr, &ui};
     auto link = std::make_unique<QtCommLink>(g_CommDrv);
     link->SetDeviceKey(runner.DevicePath());
-    g_CommDrvPort = link.get();
-    g_CommDrvTimers = link.get();
+    g_CommDrvPort.Fill({link.get(), link.get()});
     g_CommSetting = {1, 4, 3, 1};
     gsb_CtrlComm(kCommInit, 1);
     sb_TimeCoders();
@@ -284,8 +283,7 @@ int main(int argc, char** argv) {
 
     // The program lets the line go; the client replays its texts on it, the download's
     // first, so that the unit holds the same records when the upload asks for them.
-    g_CommDrvPort = nullptr;
-    g_CommDrvTimers = nullptr;
+    g_CommDrvPort.Fill({});
     link.reset();
     const std::vector<PlainLinkClient::Bytes> texts = gfn_UnitTexts(runner);
     const auto split = texts.begin() + static_cast<std::ptrdiff_t>(downTexts);

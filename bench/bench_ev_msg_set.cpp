@@ -65,7 +65,7 @@ void BM_EvApplySixteenKinds(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Seed();
-        clsEvMsgSetModel model;
+        clsEvMsgSetModel model{nullptr};
         if (!LoadAllAlarms(model)) {
             state.SkipWithError("a kind could not be chosen");
             break;
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     Seed();
     floor.TakeBefore(path);
-    clsEvMsgSetModel model;
+    clsEvMsgSetModel model{nullptr};
     if (!LoadAllAlarms(model) || model.Save() != 0) {
         std::fprintf(stderr, "the Apply failed\n");
         return 1;

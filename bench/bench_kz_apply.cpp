@@ -47,7 +47,7 @@ void Reset() {
 }
 
 bool ApplyEightSlots() {
-    clsKzPropModel model;
+    clsKzPropModel model{nullptr};
     if (model.Load(1, 1) != 0) {
         return false;
     }

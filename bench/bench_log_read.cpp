@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
     }
     link.Open({});
     g_CommState = 0;
-    g_CommDrvPort = &link;
-    g_CommDrvTimers = &link;
+    g_CommDrvPort.Fill({&link, &link});
     gsb_CtrlComm(kCommInit, 1);
 
     gsb_PrintLoad("start");

@@ -61,7 +61,7 @@ void MakeOlderProject() {
 }
 
 void BM_OpenOlderProject(benchmark::State& state) {
-    MainController main;
+    MainController main{nullptr};
     for (auto _ : state) {
         state.PauseTiming();
         g_ProjectDb.CloseDB();

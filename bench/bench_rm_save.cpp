@@ -92,7 +92,7 @@ void fn_TimeSaves(benchmark::State& state, const std::function<bool()>& startFro
             state.SkipWithError("project not read");
             break;
         }
-        clsRmPropModel model;
+        clsRmPropModel model{nullptr};
         if (const std::string error = PrepareNineUnits(model); !error.empty()) {
             state.SkipWithError(error.c_str());
             break;
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     BuildRmMng();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     floor.TakeBefore(path);
-    clsRmPropModel model;
+    clsRmPropModel model{nullptr};
     if (const std::string error = PrepareNineUnits(model); !error.empty() || model.Save() != 0) {
         std::fprintf(stderr, "the first save failed: %s\n", error.c_str());
         return 1;

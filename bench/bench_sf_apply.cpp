@@ -54,7 +54,7 @@ void Reset() {
 }
 
 bool ApplyOneModule() {
-    clsSfPropModel model;
+    clsSfPropModel model{nullptr};
     return model.Load(1, 1, kSlot) == 0 && model.SetModule(kSlot, 1) == 0 && model.Apply() == 0;
 }
 
