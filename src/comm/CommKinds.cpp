@@ -179,6 +179,12 @@ uint8_t fn_SuccessorOf(uint8_t code) {
     return next == 0 || next == 0xFF ? next : gfn_KindCode(next);
 }
 
+void gsb_ForgetKindRows() {
+    gsb_ForgetSfRows();
+    gsb_ForgetEqRows();
+    gsb_ForgetRmSwRows();
+}
+
 void gsb_SetKindCoders(uint8_t oldCode, BuilderFn builder, ParserFn parser) {
     if (typDataKind* k = gfn_FindKind(oldCode)) {
         k->Builder = builder;

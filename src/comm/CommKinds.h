@@ -68,6 +68,10 @@ typDataKind* gfn_FindKind(uint8_t code);
 uint8_t gfn_KindCode(uint8_t code);
 // The successor of a kind in the transfer order, in the current code set; 255 none.
 uint8_t fn_SuccessorOf(uint8_t code);
+// Forgets the rows the builders and parsers keep from one text of a kind to the next: they
+// belong to the operation that read them, and one that ended part-way (a refusal, a lost link,
+// a cancel) must not hand them to the next operation, which may run on another project.
+void gsb_ForgetKindRows();
 // Gives a kind its builder and parser (the message families register here).
 void gsb_SetKindCoders(uint8_t oldCode, BuilderFn builder, ParserFn parser);
 

@@ -1,5 +1,6 @@
 #include "comm/CommState.h"
 
+#include "comm/CommKinds.h"
 #include "comm/CommLink.h"
 #include "comm/CommText.h"
 #include "comm/messages/RecordPlace.h"
@@ -57,6 +58,7 @@ void sb_InitCommData() {
     g_StepLabel.clear();
     g_DetailLabel.clear();
     gsb_ClearRecordPlace();
+    gsb_ForgetKindRows();
     gsb_ClrSndText();
     g_DayHalf = 1;
     g_RecIdx = 0;

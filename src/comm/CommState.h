@@ -77,5 +77,6 @@ extern std::string g_StepLabel;
 extern std::string g_DetailLabel;
 
 // Resets every operation field above (not the firmware variant, nor the check dialogs'
-// own flags) and closes the timer gate; g_CommState becomes 1.
+// own flags), forgets the rows the message kinds kept (gsb_ForgetKindRows) and closes the
+// timer gate; g_CommState becomes 1.
 void sb_InitCommData();

@@ -157,6 +157,20 @@ TEST_F(MsgSettingKindsTest, EqualiserRepliesReachTheAmplifierTheDownloadNumbered
     }
 }
 
+// An upload that ends after its first equaliser reply (a refusal, a lost link) keeps none
+// of the amplifier rows that reply read: a later operation sees the amplifiers as they are
+// by then, here amplifier 4 given an equaliser in between.
+TEST_F(MsgSettingKindsTest, AnEndedOperationKeepsNoEqualiserRows) {
+    gsb_FillMsgProject(1);
+    Bytes p = {1, 1, 6, 14, 9, 0, 2, 0, 0, 0, 3};
+    ASSERT_EQ(Parse(0x29, 1, Reply(0x29, p)).Result, -1);
+    sb_InitCommData();  // what every end of an operation runs
+    gsb_ProjectExec("UPDATE amp_tbl SET EQ=1 WHERE SFId=3");
+    p[0] = 4;
+    ASSERT_EQ(Parse(0x29, 4, Reply(0x29, p)).Result, -1);
+    EXPECT_EQ(gfn_Rows("SELECT EQBypass, EQBand1, EQBand9 FROM amp_tbl WHERE SFId=3"), "1|12|6");
+}
+
 TEST_F(MsgSettingKindsTest, DayProgramReplyStoresOneHalf) {
     Bytes p = gfn_Zeros(194);
     p[0] = 4;

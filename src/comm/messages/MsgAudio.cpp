@@ -138,6 +138,11 @@ int16_t fn_BldEq() {
     });
 }
 
+void gsb_ForgetEqRows() {
+    s_EqRows.clear();
+    s_EqReplyRows.clear();
+}
+
 bool fn_SprEq(uint8_t& errCode) {
     return gfn_SprKind("fn_SprEq", 13, errCode, [&] {
         const uint8_t n = gfn_Pay(0);

@@ -6,6 +6,8 @@ int16_t fn_BldIniVol();
 bool fn_SprIniVol(uint8_t& errCode);
 int16_t fn_BldEq();
 bool fn_SprEq(uint8_t& errCode);
+// Forgets the amplifier rows the equaliser's builder and parser keep between texts.
+void gsb_ForgetEqRows();
 
 // Direction 0: a gain in dB (-12 to +12) to its code; any other direction: a code to dB.
 int32_t fn_CnvGain(int32_t value, int16_t direction);

@@ -239,6 +239,11 @@ int16_t fn_BldRmSw() {
     });
 }
 
+void gsb_ForgetRmSwRows() {
+    s_KeyRows.clear();
+    s_ReplyRms.clear();
+}
+
 bool fn_SprRmSw(uint8_t& errCode) {
     return gfn_SprKind("fn_SprRmSw", gfn_RmSwTextLen(g_FwVariant), errCode, [&] {
         const uint8_t rm = gfn_Pay(0);

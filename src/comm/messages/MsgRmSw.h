@@ -5,6 +5,8 @@
 
 int16_t fn_BldRmSw();
 bool fn_SprRmSw(uint8_t& errCode);
+// Forgets the key and RM rows the builder and parser keep between texts.
+void gsb_ForgetRmSwRows();
 
 // Requests the key kind plans in one upload: 8 RMs of 105 key positions.
 inline constexpr int16_t kRmSwRequests = 840;

@@ -421,6 +421,11 @@ int16_t fn_BldCin() {
     });
 }
 
+void gsb_ForgetSfRows() {
+    s_SfRows.clear();
+    s_CinRows.clear();
+}
+
 bool fn_SprCin(uint8_t& errCode) {
     return gfn_SprKind("fn_SprCin", 7, errCode, [&] {
         const uint8_t number = gfn_Pay(0);
