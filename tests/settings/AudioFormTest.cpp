@@ -470,6 +470,11 @@ TEST_F(AudioFormTest, InitVolListsKeepTheirOwnClipboards) {
     popup.Script = {3};
     form->msgList_MouseDown(kVolListM, 2, 1000, RowY(10));
     EXPECT_EQ(Text(m, 9, 2) + Text(m, 10, 2) + Text(m, 11, 2), "-10-3");
+    // Gone without closing (its owner went first): the next dialog offers no Paste or Undo.
+    ASSERT_NE(g_GridUndoFlag, kFalse);
+    form.reset();
+    EXPECT_EQ(g_GridClipFlag, kFalse);
+    EXPECT_EQ(g_GridUndoFlag, kFalse);
 }
 
 TEST_F(AudioFormTest, InitVolOnUnitTwoHidesTheAmplifiersAndOffersNoSend) {

@@ -49,6 +49,8 @@ class VbDialog : public QDialog {
   protected:
     virtual void Form_QueryUnload(int16_t& cancel, int16_t unloadMode);
     virtual void Form_Unload() {}
+    // Whether the dialog has closed (Form_Unload ran) since it was last shown modally.
+    bool IsUnloaded() const { return m_Unloaded; }
     virtual bool HasUnsavedChanges() const { return false; }
     // Writes the changes; false when they could not be written.
     virtual bool SaveChanges() { return true; }

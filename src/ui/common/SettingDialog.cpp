@@ -27,6 +27,12 @@ class HourglassScope {
     HourglassScope& operator=(const HourglassScope&) = delete;
 };
 
+// The slot clipboard and undo end with the dialog that filled them.
+void sb_ReleaseGridPopup() {
+    g_GridClipFlag = kFalse;
+    g_GridUndoFlag = kFalse;
+}
+
 }  // namespace
 
 // Keeps the controls it watches disabled: whatever enables one is undone as the control
@@ -67,6 +73,12 @@ SettingDialog::SettingDialog(QWidget* parent)
     connect(m_Ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_Cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(m_Apply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+}
+
+SettingDialog::~SettingDialog() {
+    if (!IsUnloaded()) {
+        sb_ReleaseGridPopup();
+    }
 }
 
 void SettingDialog::PlaceButtons(int32_t top, int32_t okLeft, int32_t cancelLeft,
@@ -234,6 +246,5 @@ void SettingDialog::PaintGridRow(FlexGridModel& grid, int32_t row, bool selected
 }
 
 void SettingDialog::Form_Unload() {
-    g_GridClipFlag = kFalse;
-    g_GridUndoFlag = kFalse;
+    sb_ReleaseGridPopup();
 }

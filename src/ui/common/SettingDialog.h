@@ -64,8 +64,10 @@ class SettingDialog : public VbDialog {
     Q_OBJECT
   public:
     explicit SettingDialog(QWidget* parent = nullptr);
-    // Unhooks the name boxes: the widgets outlive this part of the dialog and lose their focus
-    // while the window itself is destroyed.
+    // A dialog that goes away without closing (its owner destroyed first, a load given up
+    // part-way) releases the slot clipboard and undo as closing does, so that the next dialog
+    // offers no Paste or Undo of rows it never had.
+    ~SettingDialog() override;
 
     QPushButton* OkButton() const { return m_Ok; }
     QPushButton* CancelButton() const { return m_Cancel; }
