@@ -12,7 +12,6 @@
 #include "data/model/KzUnitEdits.h"
 #include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
-#include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
 #include "data/tables/SystemUpdate.h"
 #include "data/tables/TableAccess.h"
@@ -307,10 +306,6 @@ void MsgTest::SetUp() {
 
 void MsgTest::TearDown() {
     sb_InitCommData();
-    // The next test starts without this project's units in memory.
-    typTopology empty;
-    gsb_CountTopology(empty);
-    gsb_SetTopology(std::move(empty));
     SetVariant(0);
     g_ProjectDb.CloseDB();
     DataTest::TearDown();

@@ -1,6 +1,18 @@
 #include "support/DataTest.h"
 
+#include "data/model/Topology.h"
 #include "data/records/DspCtrlInf.h"
+
+namespace {
+
+// No project's units in memory: the model as a program that has opened nothing holds it.
+void sb_ForgetTopology() {
+    typTopology empty;
+    gsb_CountTopology(empty);
+    gsb_SetTopology(std::move(empty));
+}
+
+}  // namespace
 
 std::vector<MsgRow> DataTest::StandardMessages() {
     return {
@@ -25,12 +37,14 @@ void DataTest::SetUp() {
     gsb_SetProgressSink(&Progress);
     g_NewUploadFile = 0;
     g_NewUploadFileKeep = 0;
+    sb_ForgetTopology();
 }
 
 void DataTest::TearDown() {
     gsb_SetProgressSink(nullptr);
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();
+    sb_ForgetTopology();
     g_DspCtrlInf = typDspCtrlInf{};
     g_CommSetting = typCommSetting{};
 }

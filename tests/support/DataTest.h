@@ -38,8 +38,9 @@ class CountingProgress : public IProgressSink {
 };
 
 // A program folder of its own, a recording presenter, a small master database with the
-// messages the data layer shows, opened in g_MasterDb, and English columns. Everything is
-// closed and reset afterwards.
+// messages the data layer shows, opened in g_MasterDb, and English columns. No project's units
+// are in memory (the topology model) when a test starts. Everything is closed and reset
+// afterwards.
 class DataTest : public ::testing::Test {
   protected:
     void SetUp() override;
