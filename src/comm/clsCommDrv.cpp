@@ -78,6 +78,16 @@ void clsCommDrv::Evt_PortFault(const std::string& cause) {
     Err_Comm(kErrNotSent);
 }
 
+void clsCommDrv::Replace(const ICommPort* oldPort, const ICommTimers* oldTimers,
+                         const ICommPort* port, const ICommTimers* timers) {
+    if (oldPort != nullptr && oldPort != port && m_Port == oldPort) {
+        m_Port = nullptr;
+    }
+    if (oldTimers != nullptr && oldTimers != timers && m_Timers == oldTimers) {
+        m_Timers = nullptr;
+    }
+}
+
 void clsCommDrv::InitData(uint8_t byType) {
     m_byType = byType;
     m_bySndState = kSndIdle;

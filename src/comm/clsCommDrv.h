@@ -18,6 +18,11 @@ class clsCommDrv {
     // Forgets the port and the timers when they are these: their owner calls it as it goes,
     // so that no later end of an operation stops a timer that no longer exists.
     void Detach(const ICommPort* port, const ICommTimers* timers);
+    // An owner gives its port and timers over to others (null: takes them away): the driver
+    // forgets whichever of the old ones it holds and has been replaced; the next
+    // initialisation attaches the new ones.
+    void Replace(const ICommPort* oldPort, const ICommTimers* oldTimers, const ICommPort* port,
+                 const ICommTimers* timers);
     const ICommPort* Port() const { return m_Port; }
     const ICommTimers* Timers() const { return m_Timers; }
 

@@ -7,6 +7,7 @@
 #include "platform/Seam.h"
 
 void DriverLink::SetPort(ICommPort* port, ICommTimers* timers) {
+    g_CommDrv.Replace(m_Port, m_Timers, port, timers);
     m_Port = port;
     m_Timers = timers;
 }

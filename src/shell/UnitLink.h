@@ -46,7 +46,8 @@ class IUnitLink {
 // Opens the port through the link driver g_CommDrv and nothing else.
 class DriverLink : public IUnitLink {
   public:
-    // The port and timers of the serial control; either may be null (no port).
+    // The port and timers of the serial control; either may be null (no port). The driver
+    // lets go of the ones they replace (clsCommDrv::Replace).
     void SetPort(ICommPort* port, ICommTimers* timers);
     ICommPort* Port() const { return m_Port; }
     bool Supports(uint8_t kind) const override { return kind == kCommInit; }

@@ -1,8 +1,12 @@
 // Opening the serial port through the link driver (operation kind 1).
+#include <functional>
 #include <vector>
 
 #include "ShellTest.h"
 #include "comm/CommLink.h"
+#include "comm/CommState.h"
+#include "comm/clsCommDrv.h"
+#include "comm/qt/QtCommUi.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
 
@@ -68,6 +72,28 @@ TEST_F(DriverLinkTest, APortThatCannotBeOpenedIsReportedAndLeavesTheLinkUninitia
     EXPECT_EQ(g_CommState, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_NE(Presenter.Boxes[0].Text.find("cannot be opened"), std::string::npos);
+}
+
+// The port taken away (its owner goes) is no longer the driver's, whichever link opened it:
+// a later end of an operation stops no timer of a port that is gone.
+TEST_F(DriverLinkTest, APortTakenAwayIsNoLongerTheDrivers) {
+    SequencerLink sequencer;
+    const std::vector<std::function<void(ICommPort*, ICommTimers*)>> links = {
+        [](ICommPort* p, ICommTimers* t) { gfn_DriverLink().SetPort(p, t); },
+        [&sequencer](ICommPort* p, ICommTimers* t) { sequencer.SetPort(p, t); }};
+    for (size_t i = 0; i < links.size(); ++i) {
+        gsb_SetUnitLink(i == 0 ? nullptr : &sequencer);
+        links[i](&Port, &Port);
+        g_CommState = 0;
+        Open();
+        ASSERT_EQ(g_CommDrv.Port(), &Port) << i;
+        links[i](&Port, &Port);  // the same port again: kept
+        EXPECT_EQ(g_CommDrv.Timers(), &Port) << i;
+        links[i](nullptr, nullptr);
+        EXPECT_EQ(g_CommDrv.Port(), nullptr) << i;
+        EXPECT_EQ(g_CommDrv.Timers(), nullptr) << i;
+    }
+    gsb_SetUnitLink(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "comm/CommEnd.h"
 #include "comm/CommSequencer.h"
 #include "comm/CommState.h"
+#include "comm/clsCommDrv.h"
 #include "platform/Seam.h"
 
 void QtCommUi::Load() {
@@ -110,6 +111,7 @@ SequencerLink::~SequencerLink() {
 }
 
 void SequencerLink::SetPort(ICommPort* port, ICommTimers* timers) {
+    g_CommDrv.Replace(g_CommDrvPort.Get().Port, g_CommDrvPort.Get().Timers, port, timers);
     g_CommDrvPort.Fill({port, timers});
 }
 

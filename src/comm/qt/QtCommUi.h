@@ -39,6 +39,8 @@ class SequencerLink : public IUnitLink {
   public:
     SequencerLink();
     ~SequencerLink() override;
+    // The port and timers the next initialisation attaches; the driver lets go of the ones
+    // they replace (clsCommDrv::Replace).
     void SetPort(ICommPort* port, ICommTimers* timers);
     // The project host of the upload (CommUi.h); the caller keeps ownership.
     void SetProjectHost(ICommProjectHost* host);
