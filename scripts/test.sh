@@ -51,6 +51,21 @@ run_whole_programs() {
     'echo "== $1 as one process"; "$0/bin/$1" --gtest_brief=1' "$1"
 }
 
+# Each test program once more as one process, its tests in a shuffled order: a test that
+# passes only after another has run, or fails only after another left something behind, fails
+# here. The seed is fixed, so every run and every machine shuffles the same way and a failure
+# comes back with the same command: build/bin/<program> --gtest_shuffle --gtest_random_seed=4.
+# The programs get what ctest gives them: QT_QPA_PLATFORM and TMPDIR from this script.
+shuffle_seed=4
+run_shuffled_programs() {
+  test_programs "$1" | xargs -P "$jobs" -n 1 sh -c '
+    echo "== $2 in shuffled order (seed $1)"
+    if ! "$0/bin/$2" --gtest_brief=1 --gtest_shuffle --gtest_random_seed="$1"; then
+      echo "== $2 failed in shuffled order (seed $1)" >&2
+      exit 1
+    fi' "$1" "$shuffle_seed"
+}
+
 # One test program under the sanitizers: the program's tests split into a fixed number of shares
 # (gtest's sharding), each share one process, one per core at a time. A process of its own for
 # every test, as ctest gives, costs the sanitized program's start-up hundreds of times over; the
@@ -75,6 +90,7 @@ run_normal() {
   cmake --build "$dir" -j "$jobs"
   run_tests "$dir"
   run_whole_programs "$dir"
+  run_shuffled_programs "$dir"
   if [ "$drop" = 1 ]; then
     rm -rf "$dir"
   fi
