@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "../ui/DoubleClick.h"
 #include "ModalProbe.h"
 #include "ProgramFixture.h"
 #include "data/records/DiagramLists.h"
@@ -99,7 +100,7 @@ TEST_F(ApplyRedrawTest, ApplyShowsTheSavedValueOnTheDiagramWhileTheDialogStaysOp
         {"RM property", fn_On<frmRMProperty>(),
          [&] {
              const QRect picture = DiagramWindow::PixelRect(f.imgRM(rmBox()));
-             QTest::mouseDClick(View()->Canvas(), Qt::LeftButton, {}, picture.center());
+             gsb_DoubleClick(View()->Canvas(), picture.center());
          },
          [](SettingDialog& d) { static_cast<frmRMProperty&>(d).txtRMName().SetText("Desk"); },
          &f.txtRM, rmBox, "Desk", "SELECT Name FROM rm_tbl WHERE KZId = 1 AND KZSlotNo = 1"},

@@ -50,6 +50,7 @@ TEST_F(EqPopupTest, TheRightPressOnTheCurveShowsTheMainWindowsEqMenu) {
     ScriptedPopup popup;
     popup.Script = {3};  // bypass all
     QTest::mousePress(&form.picEQ(), Qt::RightButton);
+    QTest::mouseRelease(&form.picEQ(), Qt::RightButton);
     ASSERT_EQ(popup.Shown.size(), 1U);
     // Memory (the submenu), recall A and B off, bypass all, flat.
     EXPECT_EQ(popup.Shown[0], (std::vector<bool>{true, false, false, true, true}));
@@ -58,6 +59,7 @@ TEST_F(EqPopupTest, TheRightPressOnTheCurveShowsTheMainWindowsEqMenu) {
     // A press on the bypass text pops the same menu up; flat keeps the bypass.
     popup.Script = {4};
     QTest::mousePress(&form.lblEQBypassAll(1), Qt::RightButton);
+    QTest::mouseRelease(&form.lblEQBypassAll(1), Qt::RightButton);
     EXPECT_EQ(form.Model().Bypass(1), 1);
     EXPECT_TRUE(window.PopupMenu(kMenuEQ)->actions()[3]->isChecked());
     form.cmdApply_Click();

@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -117,6 +118,8 @@ void ShellTest::TearDown() {
     const size_t boxes = Presenter.Boxes.size();
     gsb_RunPendingEnds();
     EXPECT_EQ(Presenter.Boxes.size(), boxes) << "an operation ended after its test";
+    // A press left without its release would make the next test's keyboard focus a click.
+    EXPECT_EQ(QApplication::mouseButtons(), Qt::NoButton) << "a mouse button is still held down";
     EndServing();
     gsb_SetFileDialog(nullptr);
     gsb_SetDiagramHost(nullptr);

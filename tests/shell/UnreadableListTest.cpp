@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../ui/DoubleClick.h"
 #include "ProgramFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/SfEdits.h"
@@ -247,7 +248,7 @@ void TryToEdit(QWidget* control) {
     } else if (qobject_cast<QComboBox*>(control) != nullptr) {
         QTest::keyClick(control, Qt::Key_Down);
     } else {
-        QTest::mouseDClick(control, Qt::LeftButton);
+        gsb_DoubleClick(control);
         QTest::keyClick(control, Qt::Key_Space);
     }
 }

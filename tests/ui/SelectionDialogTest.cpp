@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "DoubleClick.h"
 #include "UiFixture.h"
 #include "data/master/Caption.h"
 #include "data/model/Topology.h"
@@ -124,7 +125,7 @@ TEST_F(SelectionDialogTest, AClickOnAnInvalidRowReturnsToTheCurrentRow) {
 
 TEST_F(SelectionDialogTest, DoubleClickAndSpaceToggleTheRowAndItsBit) {
     Click(6);
-    QTest::mouseDClick(Dialog->Grid->viewport(), Qt::LeftButton, {}, At(6));
+    gsb_DoubleClick(Dialog->Grid->viewport(), At(6));
     EXPECT_EQ(Grid().TextMatrix(6, 3), "V");
     EXPECT_NE(Grid().PictureAt(6, 0), nullptr);
     EXPECT_EQ(Dialog->Map[0], 0b00100000);

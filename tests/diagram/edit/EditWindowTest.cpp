@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "../../ui/DoubleClick.h"
 #include "../DiagramWindowFixture.h"
 #include "EditTest.h"
 #include "diagram/edit/DgmCommands.h"
@@ -318,7 +319,7 @@ TEST_F(EditWindowTest, DoubleClickAndPropertyOpenTheRmWindowWhoseSaveTheDiagramA
         poll.start(10);
         trigger();
     };
-    open("Lobby", [&] { QTest::mouseDClick(View->Canvas(), Qt::LeftButton, Qt::NoModifier, at); });
+    open("Lobby", [&] { gsb_DoubleClick(View->Canvas(), at); });
     PickingPopup popup;
     popup.Pick = 6;  // Property...
     gsb_SetPopupService(&popup);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../ui/DoubleClick.h"
 #include "JourneyTest.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
@@ -228,8 +229,7 @@ TEST_F(GridListsJourneyTest, ACheckMarkListTogglesOnlyTheRowTheUserIsOn) {
             fn_Key(Qt::Key_Space);
             EXPECT_EQ(fn_States(grid), before) << "Space twice gives the row back";
 
-            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
-                               fn_CellPoint(grid, row, list.Col));
+            gsb_DoubleClick(grid.viewport(), fn_CellPoint(grid, row, list.Col));
             QApplication::processEvents();
             const std::vector<std::string> toggled = fn_States(grid);
             EXPECT_EQ(fn_Changed(before, toggled), std::vector<int32_t>{row});
