@@ -91,6 +91,7 @@ void ProgramFixture::Start() {
 void ProgramFixture::TearDown() {
     Window.reset();
     Wiring.reset();
+    gsb_DeleteReleasedWindows();
     gsb_SetPresenter(&Presenter);
     gsb_ResetProjectModel();
     gfn_Commands().Clear();

@@ -23,6 +23,7 @@
 #include "shell/ShellGlobals.h"
 #include "support/MasterFixture.h"
 #include "support/OlderProject.h"
+#include "ui/QtTestApp.h"
 
 typFileDialogResult ScriptedFileDialog::ShowOpen(const typFileDialogRequest& request) {
     Requests.push_back(request);
@@ -121,6 +122,7 @@ void ShellTest::TearDown() {
     // A press left without its release would make the next test's keyboard focus a click.
     EXPECT_EQ(QApplication::mouseButtons(), Qt::NoButton) << "a mouse button is still held down";
     EndServing();
+    gsb_DeleteReleasedWindows();
     gsb_SetFileDialog(nullptr);
     gsb_SetDiagramHost(nullptr);
     gsb_SetUnitLink(nullptr);

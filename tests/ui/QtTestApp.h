@@ -36,3 +36,12 @@ inline ::testing::Environment* const g_QtTestAppEnvironment =
 inline QApplication& gfn_TestApp() {
     return QtTestAppEnvironment::App();
 }
+
+// Deletes the windows a test let go of with deleteLater (a communication dialog that
+// unloaded): no event loop returns between tests to delete them, and the next test would find
+// them among the top-level windows.
+inline void gsb_DeleteReleasedWindows() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
