@@ -105,6 +105,9 @@ class clsCinSetModel {
     std::vector<typOutZone> m_OutZone;
     std::vector<typVolPtn> m_VolPtn;
     std::vector<typEmrPtn> m_EmrPtn;
+    // The patterns as the file holds them (as read, then masked after each save): the save
+    // writes only the fields it changes against them (its measured gain: gfn_UpdateChangedRow
+    // in data/tables/TableFrame.h).
     std::vector<typSavPF> m_SavPF;
     std::vector<typCOut> m_Cout;
     std::array<typCinChoice, kCinLists> m_Choice;

@@ -57,7 +57,8 @@ struct typRmPropWork {
     std::vector<typRm> RmRec;
     std::vector<typRmSw> RmSwRec;
     // The RM's keys as the file holds them: as read, then as each save wrote them. A save
-    // writes only the fields of a key the window changed.
+    // writes only the fields of a key the window changed (its measured gain:
+    // gfn_UpdateChangedRow in data/tables/TableFrame.h).
     std::vector<typRmSw> RmSwStored;
     int32_t KZId = 0;
     int32_t KZSlotNo = 0;

@@ -35,7 +35,8 @@ struct typSvFactWork {
     int32_t EditKzId = 0;
     std::vector<typSavPF> SavPFRec;
     // The patterns as the file holds them: as read, then as each save wrote them. A save
-    // writes only the fields the editor changed.
+    // writes only the fields the editor changed (its measured gain: gfn_UpdateChangedRow in
+    // data/tables/TableFrame.h).
     std::vector<typSavPF> SavPFStored;
     int16_t SavPFCnt = 0;
     std::vector<int16_t> SavPFChg = std::vector<int16_t>(316, 0);  // 0..315
