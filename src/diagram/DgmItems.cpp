@@ -2,6 +2,7 @@
 #include "data/app/Guard.h"
 #include "data/model/Counts.h"
 #include "data/model/Lookups.h"
+#include "data/model/SfModules.h"
 #include "data/model/TableReaders.h"
 #include "data/model/Topology.h"
 #include "diagram/DgmAccessors.h"
@@ -204,7 +205,7 @@ void BuildBlocks(const std::vector<Row>& rows, int16_t count, int32_t SFId, cons
     for (int16_t i = 0; i < list.Cnt; ++i) {
         const typSfDtl& e = list.Dtl[static_cast<std::size_t>(i)];
         if (e.Key1 > SFId && lbl.IsLoaded(e.CtlIdx)) {
-            lbl(e.CtlIdx).Caption = CinCaption(prefix, number(1, e.Key1, e.Key2));
+            lbl(e.CtlIdx).Caption = CinCaption(prefix, number(kSfTerminalKzId, e.Key1, e.Key2));
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
+#include "data/model/SfModules.h"
 #include "data/model/TableReaders.h"
 #include "data/model/Topology.h"
 #include "data/model/ViewPorts.h"
@@ -221,13 +222,13 @@ void gsb_DspControls() {
             gsb_DspAmp(amps, nAmp, s);
         }
         std::vector<typCIn> cin;
-        if (const int16_t n = gfn_ReadCIn(cin, 1, 200); n > 0) {
+        if (const int16_t n = gfn_ReadCIn(cin, kSfTerminalKzId, 200); n > 0) {
             for (int32_t s = 1; s <= sfCnt; ++s) {
                 gsb_DspCIn(cin, n, s);
             }
         }
         std::vector<typCOut> cout;
-        if (const int16_t n = gfn_ReadCout(cout, 1, 210); n > 0) {
+        if (const int16_t n = gfn_ReadCout(cout, kSfTerminalKzId, 210); n > 0) {
             for (int32_t s = 1; s <= sfCnt; ++s) {
                 gsb_DspCOut(cout, n, s);
             }

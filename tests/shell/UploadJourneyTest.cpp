@@ -30,6 +30,7 @@
 #include "data/project/CreateDb.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemTable.h"
+#include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
 #include "diagram/view/DgmHost.h"
 #include "platform/qt/VbTextBox.h"
@@ -42,6 +43,7 @@
 #include "support/DiagramState.h"
 #include "support/ProjectQuery.h"
 #include "support/ProjectSnapshot.h"
+#include "support/SfModules.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -642,6 +644,158 @@ TEST_F(UploadJourneyTest, SfUnitsOnFurtherKzUnitsAreAllStored) {
                   "Cout-1")
             << kz;
     }
+}
+
+// The control inputs and outputs of SF modules are stored under KZ unit 1 whatever KZ unit
+// their SF unit hangs on: the unit numbers them by their place among KZ unit 1's, and an SF
+// text names a module's first input and output by that place. A round trip through the unit
+// keeps them so, for SF units of KZ units 1 and 2: the keys of their rows, what the SF dialog
+// and the diagram show of them, and the bytes of the next download; KZ unit 2's own sixteen
+// inputs and outputs stay its own.
+class SfTerminalsRoundTripTest : public UploadJourneyTest {
+  protected:
+    // SF units 1 and 2 on KZ unit 1 and SF unit 3 on KZ unit 2; SF units 1 and 3 hold a
+    // control-input module in slot 5 and a control-output module in slot 6, and two inputs
+    // of SF unit 1's module are supervised for failure.
+    std::string Site() {
+        const std::string path = Installation({1, 1, 2});
+        EXPECT_EQ(g_ProjectDb.OpenDB(path), kTrue);
+        for (int32_t sf : {1, 3}) {
+            EXPECT_EQ(gfn_PlaceSfModules(sf, {{5, 6}, {6, 7}}), 0) << sf;
+        }
+        gsb_ProjectExec("UPDATE cin_tbl SET CinFaultCheck=1 WHERE SFId=1 AND TermNo IN (2, 16)");
+        g_ProjectDb.CloseDB();
+        return path;
+    }
+
+    // The terminal rows by KZ unit, SF unit and slot, with their count.
+    static std::string Keys(const std::string& table) {
+        return gfn_ProjectRows("SELECT KZId, SFId, SFSlotNo, COUNT(*) FROM " + table +
+                               " GROUP BY KZId, SFId, SFSlotNo ORDER BY KZId, SFId, SFSlotNo");
+    }
+
+    // What the SF dialog of SF unit SFId, opened as the program opens it, shows of its slots
+    // 5 and 6: the numbers of the control inputs with the failure-detect list (number, name
+    // and tick of each row), and the numbers of the control outputs.
+    std::string SfDialogTerminals(int32_t SFId) {
+        std::string shown;
+        g_CurKzId = g_SfUnitTbl.at(static_cast<size_t>(SFId - 1)).KZId;
+        g_CurSfId = SFId;
+        g_CurSfSlot = 5;
+        AnswerModal<frmSFProperty>([&shown](frmSFProperty& d) {
+            shown = "inputs " + d.lblCInNo(0).text().toStdString() + " to " +
+                    d.lblCInNo(1).text().toStdString() + ":";
+            const FlexGridModel& list = d.msgCin().Model();
+            for (int r = 1; r <= 16; ++r) {
+                shown += " " + list.TextMatrix(r, 1).toStdString() + "|" +
+                         list.TextMatrix(r, 2).toStdString() + "|" +
+                         list.TextMatrix(r, 3).toStdString();
+            }
+            d.msgSlot().Model().SetRow(6);
+            d.msgSlot_Click();
+            shown += "; outputs " + d.lblCOutNo(0).text().toStdString() + " to " +
+                     d.lblCOutNo(1).text().toStdString();
+            d.cmdCancel_Click();
+        });
+        EXPECT_TRUE(gfn_Commands().Run(kCmdShell, 0, kShellSfProperty));
+        return shown;
+    }
+    // The same as a module whose inputs begin at first shows it, ticks given by terminal.
+    static std::string Expected(int first, const std::set<int>& ticked) {
+        std::string shown =
+            "inputs " + std::to_string(first) + " to " + std::to_string(first + 15) + ":";
+        for (int t = 1; t <= 16; ++t) {
+            shown += " " + std::to_string(first + t - 1) + "||" + (ticked.contains(t) ? "V" : "");
+        }
+        return shown + "; outputs " + std::to_string(first) + " to " + std::to_string(first + 15);
+    }
+
+    // The control-input and control-output labels of the diagram, by SF unit and slot.
+    static std::string DiagramLabels() {
+        std::string shown;
+        const auto add = [&shown](const typSfMng& list, const DgmArray& labels) {
+            for (int16_t i = 0; i < list.Cnt; ++i) {
+                const typSfDtl& e = list.Dtl[static_cast<size_t>(i)];
+                shown += "SF" + std::to_string(e.Key1) + "/" + std::to_string(e.Key2) + " " +
+                         (labels.IsLoaded(e.CtlIdx) ? labels(e.CtlIdx).Caption : "-") + "; ";
+            }
+        };
+        add(g_CinMng, g_MainChild.lblCIn);
+        add(g_CoutMng, g_MainChild.lblCOut);
+        return shown;
+    }
+
+    using typStore = decltype(SimKzUnit::Store);
+    // The records that differ between two downloads the unit stored, by kind and position.
+    static std::vector<std::string> StoreDifferences(const typStore& first,
+                                                     const typStore& second) {
+        std::set<uint8_t> kinds;
+        for (const typStore* store : {&first, &second}) {
+            for (const auto& [kind, records] : *store) {
+                kinds.insert(kind);
+            }
+        }
+        const auto records = [](const typStore& store, uint8_t kind) {
+            const auto it = store.find(kind);
+            return it == store.end() ? std::vector<SimKzUnit::Bytes>{} : it->second;
+        };
+        std::vector<std::string> differ;
+        for (uint8_t kind : kinds) {
+            const auto a = records(first, kind);
+            const auto b = records(second, kind);
+            for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+                if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
+                    differ.push_back("kind " + std::to_string(kind) + " record " +
+                                     std::to_string(i + 1));
+                }
+            }
+        }
+        return differ;
+    }
+};
+
+TEST_F(SfTerminalsRoundTripTest, SfModuleTerminalsStayUnderKzUnitOne) {
+    StartWith(Site());
+    const std::string cinKeys = "1|0|0|16\n1|1|5|16\n1|3|5|16\n2|0|0|16\n";
+    const std::string coutKeys = "1|0|0|16\n1|1|6|16\n1|3|6|16\n2|0|0|16\n";
+    ASSERT_EQ(Keys("cin_tbl"), cinKeys);
+    ASSERT_EQ(Keys("cout_tbl"), coutKeys);
+    const std::string sf1 = Expected(17, {2, 16});
+    const std::string sf3 = Expected(33, {});
+    ASSERT_EQ(SfDialogTerminals(1), sf1);
+    ASSERT_EQ(SfDialogTerminals(3), sf3);
+    const std::string labels =
+        "SF1/5 Cin  17->32; SF3/5 Cin  33->48; SF1/6 Cout 17->32; SF3/6 Cout 33->48; ";
+    ASSERT_EQ(DiagramLabels(), labels);
+    Download();
+    // The SF texts name each module's first input and output by its place among KZ unit 1's:
+    // the fourth byte of the entry of a control-input module (slot 5, from byte 26) and the
+    // fifth of that of a control-output module (slot 6, from byte 32).
+    for (const auto& [sf, first] : {std::pair{1U, 17}, std::pair{3U, 33}}) {
+        const SimKzUnit::Bytes& text = Unit->Records.at('<').at(sf);
+        EXPECT_EQ(text.at(29), first) << "SF unit " << sf;
+        EXPECT_EQ(text.at(36), first) << "SF unit " << sf;
+    }
+    const typStore sent = Unit->Store;
+
+    UploadIntoNewFile();
+    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(g_ProjectPath, Folder.File("upload.md2"));
+    EXPECT_EQ(Keys("cin_tbl"), cinKeys);
+    EXPECT_EQ(Keys("cout_tbl"), coutKeys);
+    EXPECT_EQ(DiagramLabels(), labels);
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The settings of the KZ main unit are uploaded into a new project "
+                            "file.\rDo you want to create the file and start?",
+                            "Upload has finished."}));
+    Presenter.Boxes.clear();
+    EXPECT_EQ(SfDialogTerminals(1), sf1);
+    EXPECT_EQ(SfDialogTerminals(3), sf3);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+
+    Unit->Store.clear();
+    Download();
+    EXPECT_EQ(StoreDifferences(sent, Unit->Store), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/model/KzUnitEdits.h"
 #include "data/model/Lookups.h"
 #include "data/model/SfEdits.h"
+#include "data/model/SfModules.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
 
@@ -67,7 +68,10 @@ int32_t fn_StandbyNo(const typSf& sf) {
     return (sf.SFId + gfn_Widths().StandbyBase) * sf.SAmpUse;
 }
 
-void sb_AppendSfSlot(const typSf& sf, const typSfSlot& slot, int32_t standby) {
+// A control-input or control-output module travels with the number of its first terminal
+// among those of KZ unit 1, where its terminals are stored whatever KZ unit the SF unit
+// hangs on.
+void sb_AppendSfSlot(const typSfSlot& slot, int32_t standby) {
     if (fn_IsAmpModule(slot.Module)) {
         std::vector<typAmp> amps;
         const int16_t n = std::max<int16_t>(gfn_AmpSelectRs(0, 0, amps, 0), 0);
@@ -86,7 +90,7 @@ void sb_AppendSfSlot(const typSf& sf, const typSfSlot& slot, int32_t standby) {
         sb_SetDataB(kCodeCin);
         sb_SetDataB(0);
         gsb_SetDataL(standby);
-        gsb_SetDataL(gfn_GetCInNo(cins, n, sf.KZId, slot.SFId, slot.SFSlotNo, -1) + 1);
+        gsb_SetDataL(gfn_GetCInNo(cins, n, kSfTerminalKzId, slot.SFId, slot.SFSlotNo, -1) + 1);
         gsb_SetZeros(2);
     } else if (slot.Module == kModCout) {
         std::vector<typCOut> couts;
@@ -95,7 +99,8 @@ void sb_AppendSfSlot(const typSf& sf, const typSfSlot& slot, int32_t standby) {
         sb_SetDataB(0);
         gsb_SetDataL(standby);
         sb_SetDataB(0);
-        gsb_SetDataL(gfn_GetCOutNo(couts, n, sf.KZId, slot.SFId, slot.SFSlotNo, -1, -1) + 1);
+        gsb_SetDataL(gfn_GetCOutNo(couts, n, kSfTerminalKzId, slot.SFId, slot.SFSlotNo, -1, -1) +
+                     1);
         sb_SetDataB(0);
     } else {
         gsb_SetZeros(2);
@@ -111,7 +116,7 @@ int16_t fn_AppendSf(const typSf& sf) {
     gfn_SfSlotSelectRs(sf.SFId, 0, slots);
     const int32_t standby = fn_StandbyNo(sf);
     for (const typSfSlot& slot : slots) {
-        sb_AppendSfSlot(sf, slot, standby);
+        sb_AppendSfSlot(slot, standby);
     }
     return 0;
 }
@@ -170,14 +175,16 @@ bool fn_AddAmpModule(const typSf& sf, int32_t j, const typSfSlotReply& slot, uin
            fn_Stored([&] { return gfn_OutZoneAddRs(zone); }, errCode);
 }
 
-// The sixteen control inputs or outputs of a module, named from the first number f.
+// The sixteen control inputs or outputs of a module, named from the first number f; stored
+// under KZ unit 1 as the project keeps every module's, so that the unit's numbering of them
+// (their place among those of KZ unit 1) finds them.
 template <class Rec, class Init, class Add>
 bool fn_AddTerminals(const typSf& sf, int32_t j, int32_t f, const char* prefix, Init init, Add add,
                      uint8_t& errCode) {
     for (int32_t t = 1; t <= 16; ++t) {
         Rec rec;
         init(rec);
-        rec.KZId = sf.KZId;
+        rec.KZId = kSfTerminalKzId;
         rec.SFId = sf.SFId;
         rec.SFSlotNo = j;
         rec.TermNo = t;

@@ -277,7 +277,7 @@ int16_t fnc_CtrInAdd(int32_t SFId, int32_t SFSlotNo, int32_t kind) {
             fn_RemoveModule(at);
             for (int32_t t = 1; t <= kSfModuleTerminals; ++t) {
                 typCIn in{};
-                in.KZId = 1;
+                in.KZId = kSfTerminalKzId;
                 in.SFId = SFId;
                 in.SFSlotNo = SFSlotNo;
                 in.TermNo = t;
@@ -296,7 +296,7 @@ int16_t fnc_CtrOutAdd(int32_t SFId, int32_t SFSlotNo) {
         }
         fn_RemoveModule(at);
         for (int32_t t = 1; t <= kSfModuleTerminals; ++t) {
-            gsb_Step(gfn_CtrOutAddRs(typCOut{1, SFId, SFSlotNo, t, "Cout-"}));
+            gsb_Step(gfn_CtrOutAddRs(typCOut{kSfTerminalKzId, SFId, SFSlotNo, t, "Cout-"}));
         }
         fn_WriteSfSlotModule(at.Slot, kSfModuleCout);
         fn_MapRun(gfn_CoutBitAdd(at.CoutBlock));

@@ -126,7 +126,7 @@ void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
     std::vector<typAmp> amps;
     const int16_t nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
     std::vector<typCOut> outs;
-    const int16_t nOut = gfn_StepRows(gfn_CtrOutSelectRs(1, 0, 0, outs));
+    const int16_t nOut = gfn_StepRows(gfn_CtrOutSelectRs(kSfTerminalKzId, 0, 0, outs));
     std::vector<typSfSlot> slots;
     gfn_StepRows(gfn_SfSlotSelectRs(SFId, 0, slots));
     std::vector<int32_t> first;  // up to the last slot with an upkeep
@@ -136,9 +136,10 @@ void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
         const int32_t slot = it->SFSlotNo;
         const int32_t ampNo =
             gfn_IsAmpModule(it->Module) ? gfn_GetAmpNoEX(amps, nAmp, SFId, slot, 0) : 0;
-        const int16_t firstOut = it->Module == kSfModuleCout
-                                     ? gfn_GetCOutNo(outs, nOut, 1, SFId, slot, -1, -1)
-                                     : int16_t{-1};
+        const int16_t firstOut =
+            it->Module == kSfModuleCout
+                ? gfn_GetCOutNo(outs, nOut, kSfTerminalKzId, SFId, slot, -1, -1)
+                : int16_t{-1};
         rest.push_back(slot);
         if (ampNo > 0 || firstOut >= 0) {
             upkeeps.push_back({slot, ampNo, firstOut});

@@ -11,6 +11,7 @@
 #include "data/model/DefaultNames.h"
 #include "data/model/ListUpkeep.h"
 #include "data/model/Lookups.h"
+#include "data/model/SfModules.h"
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
 #include "data/tables/TableAccess.h"
@@ -57,10 +58,12 @@ int16_t clsSfPropModel::Load(int32_t KZId, int32_t SFId, int32_t curSlot) {
                                    [](auto& r) { return gfn_SSSelectRs(0, 0, r); });
         w.ZoneRead = gfn_ReadChecked("gfn_ReadOutZone", w.ZoneRec, w.ZoneCnt, 0, 220,
                                      [](auto& r) { return gfn_OutZoneSelectRs(0, 0, 0, r, 1); });
-        w.CinRead = gfn_ReadChecked("gfn_ReadCIn", w.CinRec, w.CinCnt, 1, 200,
-                                    [](auto& r) { return gfn_CtrInSelectRs(1, 0, 0, r, 0); });
-        w.CoutRead = gfn_ReadChecked("gfn_ReadCout", w.CoutRec, w.CoutCnt, 1, 210,
-                                     [](auto& r) { return gfn_CtrOutSelectRs(1, 0, 0, r); });
+        w.CinRead =
+            gfn_ReadChecked("gfn_ReadCIn", w.CinRec, w.CinCnt, kSfTerminalKzId, 200,
+                            [](auto& r) { return gfn_CtrInSelectRs(kSfTerminalKzId, 0, 0, r, 0); });
+        w.CoutRead =
+            gfn_ReadChecked("gfn_ReadCout", w.CoutRec, w.CoutCnt, kSfTerminalKzId, 210,
+                            [](auto& r) { return gfn_CtrOutSelectRs(kSfTerminalKzId, 0, 0, r); });
         w.WatariRead = gfn_ReadChecked("gfn_ReadWatari", w.WatariRec, w.WatariCnt, 0, 240,
                                        [](auto& r) { return gfn_WatariSelectRs(0, 0, r); });
         w.AllRead = w.AmpRead && w.SsRead && w.ZoneRead && w.CinRead && w.CoutRead && w.WatariRead;
@@ -250,8 +253,8 @@ void clsSfPropModel::sb_CtrlChgModule(int32_t slotNo, int32_t kind, int32_t zone
     gsb_UpdOutZone(w.ZoneRec, w.ZoneCnt, mode(kSfFamSs), w.SfId, slotNo, zones, w.SsRec, w.SsCnt,
                    w.AmpRec, w.AmpCnt);
     gsb_UpdSS(w.SsRec, w.SsCnt, mode(kSfFamSs), w.SfId, slotNo, zones);
-    gsb_UpdCIn(w.CinRec, w.CinCnt, mode(kSfFamCin), 1, w.SfId, slotNo);
-    gsb_UpdCOut(w.CoutRec, w.CoutCnt, mode(kSfFamCout), 1, w.SfId, slotNo);
+    gsb_UpdCIn(w.CinRec, w.CinCnt, mode(kSfFamCin), kSfTerminalKzId, w.SfId, slotNo);
+    gsb_UpdCOut(w.CoutRec, w.CoutCnt, mode(kSfFamCout), kSfTerminalKzId, w.SfId, slotNo);
     gsb_UpdWatari(w.WatariRec, w.WatariCnt, mode(kSfFamWatari), w.SfId, slotNo);
 }
 
@@ -353,7 +356,7 @@ void clsSfPropModel::sb_UpdSFSlotRelation(int16_t idx, const typSfSlotSnap& snap
         const int32_t first = gfn_FirstOfSlot(rows, n, w.SfId, slotNo);
         for (std::size_t j = 0; j < from.size() && first >= 0; ++j) {
             auto row = from[j];
-            row.KZId = 1;
+            row.KZId = kSfTerminalKzId;
             row.SFId = w.SfId;
             row.SFSlotNo = slotNo;
             row.TermNo = static_cast<int32_t>(j) + 1;
@@ -428,11 +431,13 @@ std::pair<int32_t, int32_t> BlockRange(int16_t first) {
 }  // namespace
 
 std::pair<int32_t, int32_t> clsSfPropModel::CinRange(int32_t slotNo) const {
-    return BlockRange(gfn_GetCInNo(m_W.CinRec, m_W.CinCnt, 1, m_W.SfId, slotNo, -1, -1));
+    return BlockRange(
+        gfn_GetCInNo(m_W.CinRec, m_W.CinCnt, kSfTerminalKzId, m_W.SfId, slotNo, -1, -1));
 }
 
 std::pair<int32_t, int32_t> clsSfPropModel::CoutRange(int32_t slotNo) const {
-    return BlockRange(gfn_GetCOutNo(m_W.CoutRec, m_W.CoutCnt, 1, m_W.SfId, slotNo, -1, -1));
+    return BlockRange(
+        gfn_GetCOutNo(m_W.CoutRec, m_W.CoutCnt, kSfTerminalKzId, m_W.SfId, slotNo, -1, -1));
 }
 
 void clsSfPropModel::SetAmpName(int32_t slotNo, const std::string& name, bool zoneToo) {
