@@ -69,10 +69,12 @@ std::vector<int32_t> fn_SfOfKz(int32_t KZId) {
     return ids;
 }
 
-// Masks the external-fault and input-fault factors again over the KZ unit's control inputs.
+// Masks the external-fault and input-fault factors again over the control inputs of KZ unit
+// 1, which their maps count: the inputs of every SF module are among those, whatever KZ unit
+// the deleted SF unit hung on. KZId names the unit in a report of a failed write.
 void fn_MaskSvFact(int32_t KZId) {
     std::vector<typCIn> inputs;
-    gfn_ReadCIn(inputs, KZId, 200);
+    gfn_ReadCIn(inputs, kSfTerminalKzId, 200);
     std::vector<typSavPF> patterns;
     const int16_t n = gfn_ReadSavPF(patterns, 0, 360);
     if (n <= 0) {

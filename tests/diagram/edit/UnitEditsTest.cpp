@@ -17,6 +17,7 @@
 #include "data/tables/AmpZoneTables.h"
 #include "data/tables/CtrTables.h"
 #include "data/tables/SfTables.h"
+#include "data/tables/SvFactTable.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/UnitEdits.h"
@@ -275,6 +276,50 @@ TEST_F(UnitEditsTest, SfDeletionLeavesTheFileAsRemovingEachSlotFirstDid) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM sf_tbl"), 1);
     EXPECT_EQ(gfn_ProjectDump(), slotBySlot);
 }
+
+// The fault maps of the supervision factors count the control inputs of KZ unit 1, among
+// which every SF module's inputs are stored. Deleting an SF unit of KZ unit 2, alone or with
+// its KZ unit, masks them over those: the bits of the inputs still supervised for failure or
+// wired to an external fault stay, and those of the deleted module's inputs go.
+class SfDeletionFaultMapsTest : public UnitEditsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SfDeletionFaultMapsTest, AreMaskedOverKzUnitOnesInputs) {
+    MakeProject(1);
+    gsb_AddKZ();  // KZ unit 2 with SF unit 2
+    // Inputs 17 to 32 on SF unit 1, 33 to 48 on SF unit 2.
+    ASSERT_EQ(fnc_CtrInAdd(1, 1, 6), 0);
+    ASSERT_EQ(fnc_CtrInAdd(2, 1, 6), 0);
+    Draw();
+    gsb_ProjectExec("UPDATE cin_tbl SET CinFaultCheck=1 WHERE SFId=1 AND TermNo=2");
+    gsb_ProjectExec("UPDATE cin_tbl SET Function=28 WHERE KZId=1 AND SFId=0 AND TermNo=3");
+    gsb_ProjectExec("UPDATE cin_tbl SET CinFaultCheck=1, Function=28 WHERE SFId=2");
+    // Input 18 supervised (byte 3, bit 1), input 3 an external fault (byte 1, bit 2), and
+    // input 33 of the deleted module both (byte 5, bit 0).
+    typSavPF factor{};
+    factor.SvFactID = 1;
+    factor.Name = "F";
+    factor.Use = 1;
+    factor.CinFault[2] = 2;
+    factor.CinFault[4] = 1;
+    factor.ExtFaultCin[0] = 4;
+    factor.ExtFaultCin[4] = 1;
+    ASSERT_EQ(gfn_SerAddRs(factor), 0);
+    if (GetParam()) {
+        gsb_DelKZ(2);
+    } else {
+        gsb_DelSF(2);
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM sf_tbl"), 1);
+    EXPECT_EQ(Rows("SELECT Use, CinFault3, CinFault5, ExtFaultCin1, ExtFaultCin5 FROM svfact_tbl "
+                   "WHERE SvFactID=1"),
+              "1|2|0|4|0\n");
+    EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(SfUnitOfKzUnit2, SfDeletionFaultMapsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "WithItsKzUnit" : "Alone");
+                         });
 
 TEST_F(UnitEditsTest, DeletingTheLastKzUnitTakesBothItsSfUnits) {
     MakeProject(1);
