@@ -239,35 +239,42 @@ std::string fn_EveryZone(int64_t zones, const char* separator) {
 
 // The unit keeps the zone maps the PC sent it, but an upload makes one zone for each amplifier
 // the unit reports: an amplifier of four zones (kind 4) comes back as none. The uploaded
-// project's maps keep only the zones it has, so the file passes the open check.
+// project's maps keep only the zones it has, whatever its operating type, so the file passes
+// the open check.
 TEST_F(MsgRoundTripTest, AnUploadKeepsItsZoneMapsWithinTheZonesItMade) {
     SetVariant(0);
-    gsb_NewUploadTarget(Folder.File("a.md2"));
-    gsb_FillMsgProject(1);
-    typAmp amp;
-    gsb_InitAmp(amp);
-    amp.SFId = 2;
-    amp.SFSlotNo = 1;
-    ASSERT_EQ(fnc_AmpAdd(amp, 4, 4), 0);
-    const int64_t sent = gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl");
-    gsb_ProjectExec("UPDATE intptn_tbl SET Use=1, " + fn_EveryZone(sent, ", ") +
-                    " WHERE KZId=1 AND IntPtnID=1");
-    ASSERT_TRUE(Run(kCommDownload));
-    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
-    g_ProjectDb.CloseDB();
-    const std::string b = Folder.File("b.md2");
-    gsb_NewUploadTarget(b);
-    ASSERT_TRUE(Run(kCommUpload));
-    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
-    EXPECT_THAT(Shown(), ElementsAre("msg0[2]", "msg0[3]"));
-    const int64_t made = gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl");
-    ASSERT_EQ(made, sent - 4);
-    EXPECT_EQ(gfn_ProjectText("SELECT " + fn_EveryZone(made, " AND ") +
-                              " FROM intptn_tbl WHERE KZId=1 AND IntPtnID=1"),
-              "1");
-    g_ProjectDb.CloseDB();
-    const typProjectFileVerdict verdict = gfn_ExamineProjectFile(b);
-    EXPECT_EQ(verdict.Kind, enmProjectFileKind::Current) << verdict.Reason;
+    for (const int runType : {0, 1}) {
+        SCOPED_TRACE("RunType " + std::to_string(runType));
+        Presenter.Boxes.clear();
+        gsb_NewUploadTarget(Folder.File("a" + std::to_string(runType) + ".md2"));
+        gsb_FillMsgProject(1);
+        typAmp amp;
+        gsb_InitAmp(amp);
+        amp.SFId = 2;
+        amp.SFSlotNo = 1;
+        ASSERT_EQ(fnc_AmpAdd(amp, 4, 4), 0);
+        const int64_t sent = gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl");
+        gsb_ProjectExec("UPDATE system_tbl SET RunType=" + std::to_string(runType));
+        gsb_ProjectExec("UPDATE intptn_tbl SET Use=1, " + fn_EveryZone(sent, ", ") +
+                        " WHERE KZId=1 AND IntPtnID=1");
+        ASSERT_TRUE(Run(kCommDownload));
+        ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+        g_ProjectDb.CloseDB();
+        const std::string b = Folder.File("b" + std::to_string(runType) + ".md2");
+        gsb_NewUploadTarget(b);
+        ASSERT_TRUE(Run(kCommUpload));
+        ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+        EXPECT_THAT(Shown(), ElementsAre("msg0[2]", "msg0[3]"));
+        EXPECT_EQ(gfn_ProjectInt("SELECT RunType FROM system_tbl"), runType);
+        const int64_t made = gfn_ProjectInt("SELECT COUNT(*) FROM zone_tbl");
+        ASSERT_EQ(made, sent - 4);
+        EXPECT_EQ(gfn_ProjectText("SELECT " + fn_EveryZone(made, " AND ") +
+                                  " FROM intptn_tbl WHERE KZId=1 AND IntPtnID=1"),
+                  "1");
+        g_ProjectDb.CloseDB();
+        const typProjectFileVerdict verdict = gfn_ExamineProjectFile(b);
+        EXPECT_EQ(verdict.Kind, enmProjectFileKind::Current) << verdict.Reason;
+    }
 }
 
 // The number a control input of an SF slot travels under: its row among every input, from 1.

@@ -114,6 +114,33 @@ std::string fn_IntPattern(int byte) {
     return "INSERT INTO intptn_tbl (" + fields + ") VALUES (" + values + ");";
 }
 
+// SQL that gives a 6-zone project an RM whose key covers zones 1 to 6 and 104.
+std::string fn_WideKey() {
+    return fn_AmpModule(6) +
+           "UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo=3;"
+           "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, 'RM');"
+           "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name, Zone1, Zone13) VALUES (1, 3, "
+           "1, 1, 'SW', 63, 128)";
+}
+
+// SQL that adds terminals first to last of SF slot SFSlotNo of SF unit SFId (KZ unit 1) to
+// cin_tbl or cout_tbl, as fitting a control-input or control-output module writes them.
+std::string fn_Terminals(const std::string& table, int SFId, int SFSlotNo, int first = 1,
+                         int last = 16) {
+    const std::string rest =
+        table == "cin_tbl" ? "NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0" : "'Cout-'";
+    return "WITH RECURSIVE t(n) AS (SELECT " + std::to_string(first) +
+           " UNION ALL SELECT n + 1 FROM t WHERE n < " + std::to_string(last) + ") INSERT INTO " +
+           table + " SELECT 1, " + std::to_string(SFId) + ", " + std::to_string(SFSlotNo) +
+           ", n, " + rest + " FROM t;";
+}
+
+// SQL that fits a control-input module (6) into slot 5 of SF unit 1 with inputs first to last.
+std::string fn_CinModule(int first = 1, int last = 16) {
+    return "UPDATE sfslot_tbl SET Module=6 WHERE SFId=1 AND SFSlotNo=5;" +
+           fn_Terminals("cin_tbl", 1, 5, first, last);
+}
+
 enum class enmGatePath { Startup, FileOpen };
 
 struct typGateCase {
@@ -202,19 +229,67 @@ const typGateCase kGateCases[] = {
     {"PatternWiderThanTheZones",
      [](const std::string& p) { return fn_Raw(p, fn_AmpModule(6) + fn_IntPattern(255)); },
      "The field Zone1 of the table intptn_tbl holds zones beyond the 6 zones of the project."},
-    {"KeyWiderThanTheZones",
-     [](const std::string& p) {
-         return fn_Raw(p, fn_AmpModule(6) +
-                              "UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo=3;"
-                              "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, "
-                              "'RM');"
-                              "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name, Zone1, "
-                              "Zone13) VALUES (1, 3, 1, 1, 'SW', 63, 128)");
-     },
+    {"KeyWiderThanTheZones", [](const std::string& p) { return fn_Raw(p, fn_WideKey()); },
      "The field Zone13 of the table rmsw_tbl holds zones beyond the 6 zones of the project."},
     // A map of every one of the project's zones is what the program itself writes.
     {"PatternOfEveryZone",
      [](const std::string& p) { return fn_Raw(p, fn_AmpModule(6) + fn_IntPattern(63)); }, nullptr},
+    // The same whatever the operating type: a download sends the maps all the same.
+    {"KeyWiderThanTheZonesOfABgmSystem",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_WideKey() + ";UPDATE system_tbl SET RunType=1");
+     },
+     "The field Zone13 of the table rmsw_tbl holds zones beyond the 6 zones of the project."},
+    // Control inputs and outputs belong to a KZ unit or to the module that brings them: a
+    // download would send any others as further terminals.
+    {"ControlInputsOnASlotWithoutTheirModule",
+     [](const std::string& p) { return fn_Raw(p, fn_Terminals("cin_tbl", 1, 5)); },
+     "The table cin_tbl holds control inputs for slot 5 of SF unit 1, whose module has none."},
+    {"ControlInputsOfAMissingSfUnit",
+     [](const std::string& p) { return fn_Raw(p, fn_Terminals("cin_tbl", 2, 5)); },
+     "The table cin_tbl holds control inputs for slot 5 of SF unit 2, which the file does not "
+     "have."},
+    {"ControlOutputsOnAControlInputModule",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_CinModule() + fn_Terminals("cout_tbl", 1, 5));
+     },
+     "The table cout_tbl holds control outputs for slot 5 of SF unit 1, whose module has none."},
+    {"ControlOutputBeyondTheKzUnitsSixteen",
+     [](const std::string& p) {
+         return fn_Raw(p, "INSERT INTO cout_tbl VALUES (1, 0, 0, 17, 'Cout-')");
+     },
+     "The table cout_tbl holds control output 17 of KZ unit 1, whose control outputs are "
+     "numbered 1 to 16."},
+    {"ControlInputModuleShortOfAnInput",
+     [](const std::string& p) { return fn_Raw(p, fn_CinModule(1, 15)); },
+     "The table cin_tbl does not hold the 16 control inputs of the module in slot 5 of SF unit 1, "
+     "each once."},
+    // A module with its 16 inputs is what fitting one writes.
+    {"ControlInputModuleWithItsInputs",
+     [](const std::string& p) { return fn_Raw(p, fn_CinModule()); }, nullptr},
+    // Levels beyond what the sliders hold: the window would show them beside a slider at its
+    // end, and a download would send them.
+    {"InitialVolumeBelowItsRange",
+     [](const std::string& p) { return fn_Raw(p, "UPDATE kz_tbl SET InitVol11=-22"); },
+     "The field InitVol11 of the table kz_tbl holds -22, which is no initial volume (-21 to 0 "
+     "dB)."},
+    {"AmplifierVolumeAboveItsRange",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_AmpModule(1) + "UPDATE amp_tbl SET InitVol=3");
+     },
+     "The field InitVol of the table amp_tbl holds 3, which is no initial volume (-21 to 0 dB)."},
+    {"EqGainBeyondItsRange",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_AmpModule(1) + "UPDATE amp_tbl SET EQBand9=14");
+     },
+     "The field EQBand9 of the table amp_tbl holds 14, which is no EQ gain (-12 to 12 dB)."},
+    {"LevelsAtTheEndsOfTheirRanges",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_AmpModule(1) +
+                              "UPDATE kz_tbl SET InitVol1=-21, InitVol11=0;"
+                              "UPDATE amp_tbl SET InitVol=-21, EQBand1=-12, EQBand9=12");
+     },
+     nullptr},
     {"RunTypeOutsideItsValues",
      [](const std::string& p) { return fn_Raw(p, "UPDATE system_tbl SET RunType=3"); },
      "The field RunType of the table system_tbl holds 3, which is no operating type (0, 1 or "

@@ -185,7 +185,7 @@ class UploadJourneyTest : public ShellTest {
         // The volumes of the EV input and of the unit's own input, which exist without
         // modules in the slots.
         hall.InitVol[8] = -19;
-        hall.InitVol[10] = -23;
+        hall.InitVol[10] = -21;
         EXPECT_EQ(fnc_KzUpdate(hall), 0);
         for (size_t n = 1; n <= sfKz.size(); ++n) {
             typSf sf;

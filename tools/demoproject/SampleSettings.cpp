@@ -212,14 +212,14 @@ void SetSystem() {
 }
 
 // KZ unit 1: the EQ option and the volumes of the inputs it has (slots 1 to 8, the EV input
-// and its own input), 2 dB apart.
+// and its own input), 2 dB apart down to the lowest volume, -21 dB.
 void SetKzUnit() {
     std::vector<typKz> rows;
     gsb_StepAs(gfn_KZSelectRs(kKz1, rows) >= 1 ? 0 : kFailed, kFailed);
     typKz kz = rows.front();
     kz.EQOption = 1;
     for (int32_t input : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
-        kz.InitVol[At(input - 1)] = -2 * input;
+        kz.InitVol[At(input - 1)] = -std::min(2 * input, 21);
     }
     gsb_Step(fnc_KzUpdate(kz));
 }

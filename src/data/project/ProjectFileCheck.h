@@ -27,9 +27,13 @@
 //                                       an RM only in a slot with an RM module, each SF unit
 //                                       with its ten slot rows, the amplifier and SS rows of
 //                                       each SF slot those of its module, each SS with its
-//                                       zones, zone maps within the project's zones: the
-//                                       diagram would not show the rows, or a download would
-//                                       send them to the unit or stop on them
+//                                       zones, zone maps within the project's zones whatever
+//                                       the operating type, control inputs and outputs only
+//                                       of a KZ unit and of SF slots whose module has them,
+//                                       numbered 1 to 16, all 16 of a module, initial volumes
+//                                       and EQ gains within their ranges: the diagram would
+//                                       not show the rows, or a download would send them to
+//                                       the unit or stop on them
 //
 // A file that another connection holds cannot be looked into; it counts as a current
 // project, and opening it reports the lock.

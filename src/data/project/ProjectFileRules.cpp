@@ -105,6 +105,10 @@ std::string fn_OrphanWords(const typCheckRows& rows) {
            fn_Cell(rows, 1) + " that the file does not have.";
 }
 
+// Only a system of SF units (RunType 0, or no system row) is shown with them.
+constexpr const char* kSfSystemCondition =
+    "NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 AND RunType<>0)";
+
 // A KZ unit without an SF unit (TopologyCheck.h): the diagram would draw it wrong.
 std::string fn_BareKzWords(const typCheckRows& rows) {
     std::vector<int32_t> bare;
@@ -165,6 +169,76 @@ std::string fn_SsWords(const typCheckRows& rows) {
     return fn_ModuleRowsWords(rows, "ss_tbl", "SS");
 }
 
+// The control inputs (cin_tbl) and outputs (cout_tbl): a KZ unit's own (SFId 0, SFSlotNo 0),
+// numbered 1 to 16, and the 16 of each SF slot whose module has them, numbered 1 to 16 each
+// once. Adding a KZ unit or fitting such a module writes them, and only its removal takes them
+// away. A download sends
+// every row of a KZ unit's table and numbers a module's terminals by their place among those
+// rows: a row of no such terminal goes to the unit as one more, and a missing one moves the
+// numbers of the terminals after it.
+struct typTerminalTable {
+    const char* Table;
+    const char* Modules;  // the SF module kinds that bring them
+    const char* Row;      // one row in the user's words
+    const char* Rows;
+};
+constexpr int kTerminals = 16;
+const typTerminalTable kTerminalTables[] = {
+    {"cin_tbl", "(6,12)", "control input", "control inputs"},
+    {"cout_tbl", "(7)", "control output", "control outputs"},
+};
+
+// The first terminal of an SF slot that is not there or whose module has none: columns SFId,
+// SFSlotNo, 1 when the slot is there, the table and its rows' words.
+std::string fn_StrayTerminalSql(const typTerminalTable& t) {
+    return std::string("SELECT x.SFId, x.SFSlotNo, s.SFId IS NOT NULL, '") + t.Table + "', '" +
+           t.Rows + "' FROM " + t.Table +
+           " x LEFT JOIN sfslot_tbl s ON s.SFId=x.SFId AND s.SFSlotNo=x.SFSlotNo WHERE NOT "
+           "(x.SFId=0 AND x.SFSlotNo=0) AND IFNULL(s.Module, 0) NOT IN " +
+           t.Modules + " ORDER BY x.SFId, x.SFSlotNo LIMIT 1";
+}
+
+std::string fn_StrayTerminalWords(const typCheckRows& rows) {
+    return "The table " + fn_Cell(rows, 3) + " holds " + fn_Cell(rows, 4) + " for slot " +
+           fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) +
+           (fn_Cell(rows, 2) == "1" ? ", whose module has none."
+                                    : ", which the file does not have.");
+}
+
+// The first terminal numbered outside 1 to 16: columns its number, its KZ unit or SF slot in
+// the user's words, the table and the words of one and of its rows.
+std::string fn_TerminalNumberSql(const typTerminalTable& t) {
+    return std::string(
+               "SELECT TermNo, CASE WHEN SFId=0 AND SFSlotNo=0 THEN 'KZ unit ' || KZId "
+               "ELSE 'slot ' || SFSlotNo || ' of SF unit ' || SFId END, '") +
+           t.Table + "', '" + t.Row + "', '" + t.Rows + "' FROM " + t.Table +
+           " WHERE TermNo NOT BETWEEN 1 AND " + std::to_string(kTerminals) +
+           " ORDER BY KZId, SFId, SFSlotNo, TermNo LIMIT 1";
+}
+
+std::string fn_TerminalNumberWords(const typCheckRows& rows) {
+    return "The table " + fn_Cell(rows, 2) + " holds " + fn_Cell(rows, 3) + " " + fn_Cell(rows, 0) +
+           " of " + fn_Cell(rows, 1) + ", whose " + fn_Cell(rows, 4) + " are numbered 1 to " +
+           std::to_string(kTerminals) + ".";
+}
+
+// The first SF slot whose module does not have its 16 terminals (as many rows, as many
+// numbers, each within 1 to 16): columns SFId, SFSlotNo, the table and its rows' words.
+std::string fn_ModuleTerminalsSql(const typTerminalTable& t) {
+    const std::string n = std::to_string(kTerminals);
+    return std::string("SELECT SFId, SFSlotNo, '") + t.Table + "', '" + t.Rows +
+           "' FROM sfslot_tbl s WHERE s.Module IN " + t.Modules + " AND (SELECT COUNT(*) = " + n +
+           " AND COUNT(DISTINCT TermNo) = " + n + " FROM " + t.Table +
+           " x WHERE x.SFId=s.SFId AND x.SFSlotNo=s.SFSlotNo) IS NOT 1 ORDER BY SFId, SFSlotNo "
+           "LIMIT 1";
+}
+
+std::string fn_ModuleTerminalsWords(const typCheckRows& rows) {
+    return "The table " + fn_Cell(rows, 2) + " does not hold the " + std::to_string(kTerminals) +
+           " " + fn_Cell(rows, 3) + " of the module in slot " + fn_Cell(rows, 1) + " of SF unit " +
+           fn_Cell(rows, 0) + ", each once.";
+}
+
 // An SS has its zones 1 to SSNum: the zone positions of every zone map count them in the
 // order of the SS rows.
 std::string fn_ZoneRowsWords(const typCheckRows& rows) {
@@ -183,13 +257,52 @@ std::string fn_ZoneMapSql(const typZoneMapRun& run) {
     }
     return std::string("SELECT bad, '") + run.Table + "', z FROM (SELECT CASE" + cases +
            " END AS bad, n.z AS z FROM \"" + run.Table +
-           "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + run.Where + " AND " +
-           kSfSystemCondition + ") WHERE bad IS NOT NULL LIMIT 1";
+           "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + run.Where +
+           ") WHERE bad IS NOT NULL LIMIT 1";
 }
 
 std::string fn_ZoneMapWords(const typCheckRows& rows) {
     return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) +
            " holds zones beyond the " + fn_Cell(rows, 2) + " zones of the project.";
+}
+
+// The levels in dB that the windows keep within their ranges (the initial volumes and the
+// amplifiers' EQ gains) and a download sends: Prefix First to Prefix Last of Table, or Prefix
+// alone when First is 0. A level beyond the range shows beside a slider at its end, and goes
+// to the unit as a step it does not have.
+struct typLevelRun {
+    const char* Table;
+    const char* Prefix;
+    int First;
+    int Last;
+    int Min;
+    int Max;
+    const char* Level;  // in the user's words
+};
+const typLevelRun kLevelRuns[] = {
+    {"kz_tbl", "InitVol", 1, 11, -21, 0, "initial volume"},
+    {"amp_tbl", "InitVol", 0, 0, -21, 0, "initial volume"},
+    {"amp_tbl", "EQBand", 1, 9, -12, 12, "EQ gain"},
+};
+
+// The first field of the run with a level beyond its range: columns the field, the table, the
+// value, the range's ends and the level's words.
+std::string fn_LevelSql(const typLevelRun& run) {
+    std::string fields;
+    for (int k = run.First; k <= run.Last; ++k) {
+        const std::string field = run.Prefix + (k == 0 ? std::string() : std::to_string(k));
+        fields += std::string(fields.empty() ? "" : " UNION ALL ") + "SELECT '" + field +
+                  "' AS f, \"" + field + "\" AS v FROM \"" + run.Table + "\" WHERE \"" + field +
+                  "\" NOT BETWEEN " + std::to_string(run.Min) + " AND " + std::to_string(run.Max);
+    }
+    return "SELECT f, '" + std::string(run.Table) + "', v, " + std::to_string(run.Min) + ", " +
+           std::to_string(run.Max) + ", '" + run.Level + "' FROM (" + fields + ") LIMIT 1";
+}
+
+std::string fn_LevelWords(const typCheckRows& rows) {
+    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) + " holds " +
+           fn_Cell(rows, 2) + ", which is no " + fn_Cell(rows, 5) + " (" + fn_Cell(rows, 3) +
+           " to " + fn_Cell(rows, 4) + " dB).";
 }
 
 std::vector<typRowRule> fn_RowRules() {
@@ -218,14 +331,18 @@ std::vector<typRowRule> fn_RowRules() {
     for (const typZoneMapRun& run : gfn_ZoneMapRuns()) {
         rules.push_back({fn_ZoneMapSql(run), fn_ZoneMapWords});
     }
+    for (const typTerminalTable& t : kTerminalTables) {
+        rules.push_back({fn_StrayTerminalSql(t), fn_StrayTerminalWords});
+        rules.push_back({fn_TerminalNumberSql(t), fn_TerminalNumberWords});
+        rules.push_back({fn_ModuleTerminalsSql(t), fn_ModuleTerminalsWords});
+    }
+    for (const typLevelRun& run : kLevelRuns) {
+        rules.push_back({fn_LevelSql(run), fn_LevelWords});
+    }
     return rules;
 }
 
 }  // namespace
-
-// Only a system of SF units (RunType 0, or no system row) is shown with them and has zones.
-const char* const kSfSystemCondition =
-    "NOT EXISTS (SELECT 1 FROM system_tbl WHERE Id=1 AND RunType<>0)";
 
 // The zone maps that a zone added or removed moves (BitRenumber.h), and where a dialog offers
 // only the zones there are. Phases 2 and 3 of an emergency pattern belong only to patterns 1

@@ -46,7 +46,8 @@ struct typRowRule {
 // The zone maps of a table that the program keeps to the project's zones: the run of 13 byte
 // fields named by Prefix (Prefix1 to Prefix13), in the rows that meet Where. Zone z of the
 // project (from 0) is bit z mod 8 of field z div 8 + 1; the zones are counted over every SS,
-// and only a system of SF units (RunType 0) has them.
+// whatever the operating type: leaving a system of SF units takes its SF units and their zones
+// out of the maps, and a download sends the maps whatever the type.
 struct typZoneMapRun {
     const char* Table;
     const char* Prefix;
@@ -54,8 +55,6 @@ struct typZoneMapRun {
 };
 inline constexpr int kZoneMapFields = 13;
 const std::vector<typZoneMapRun>& gfn_ZoneMapRuns();
-// The SQL condition of a system of SF units.
-extern const char* const kSfSystemCondition;
 // The bits of field k (from 1) of a zone map that zone count `zones` leaves in use.
 int gfn_ZoneFieldMask(int k, int64_t zones);
 
