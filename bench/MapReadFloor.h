@@ -16,7 +16,7 @@
 
 #include "PreparedReads.h"
 
-// A run of map columns: Prefix1 .. Prefix<Bytes>.
+// A run of map columns: Prefix1 .. Prefix<Bytes>; the one column Prefix for Bytes 0.
 struct typFloorMap {
     const char* Prefix;
     int Bytes;
@@ -35,14 +35,25 @@ inline constexpr typFloorMap kFloorZoneMap{"Zone", 13};
 inline constexpr typFloorMap kFloorCoutMap{"Cout", 16};
 inline constexpr typFloorMap kFloorAmpMap{"Amp", 13};
 
+// The names of the columns of map.
+inline std::vector<std::string> gfn_FloorMapColumns(const typFloorMap& map) {
+    if (map.Bytes == 0) {
+        return {map.Prefix};
+    }
+    std::vector<std::string> columns;
+    for (int n = 1; n <= map.Bytes; ++n) {
+        columns.push_back(std::string(map.Prefix) + std::to_string(n));
+    }
+    return columns;
+}
+
 // "SELECT rowid, Use, Zone1, ..., Zone13 FROM intptn_tbl WHERE Use<>0 or Zone1<>0 or ...
 // or Zone13<>0": the engine tests every row once and hands over the live rows alone.
 inline std::string gfn_FloorMapSelect(const typFloorTable& t) {
     std::string columns = t.Use ? ", Use" : "";
     std::string where = t.Use ? "Use<>0" : "";
     for (const typFloorMap& map : t.Maps) {
-        for (int n = 1; n <= map.Bytes; ++n) {
-            const std::string column = std::string(map.Prefix) + std::to_string(n);
+        for (const std::string& column : gfn_FloorMapColumns(map)) {
             columns += ", " + column;
             where += (where.empty() ? "" : " or ") + column + "<>0";
         }
@@ -57,8 +68,9 @@ inline std::string gfn_FloorTablesText(const std::vector<typFloorTable>& tables)
         text += (text.empty() ? "" : ", ") + std::string(t.Table) + " (";
         std::string columns = t.Use ? "Use" : "";
         for (const typFloorMap& map : t.Maps) {
-            columns += (columns.empty() ? "" : ", ") + std::string(map.Prefix) + "1.." +
-                       std::string(map.Prefix) + std::to_string(map.Bytes);
+            const std::vector<std::string> names = gfn_FloorMapColumns(map);
+            columns += (columns.empty() ? "" : ", ") + names.front() +
+                       (names.size() > 1 ? ".." + names.back() : "");
         }
         text += columns + ")";
     }

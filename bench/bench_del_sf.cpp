@@ -7,6 +7,9 @@
 // transaction, on a copy of the same file. The write-only floor of before (the net change
 // alone) is printed beside it. Disk flushes are off on both connections.
 //
+// With --project=FILE or --project=new (BenchUserProject.h) the bench deletes the last SF unit
+// of that project instead of its own.
+//
 // Two figures: the first deletion after opening the project, as a user meets it (each run
 // opens a fresh copy of the project and reads its lists, untimed, then deletes), and a later
 // deletion on the same connection, after a first, untimed one (each run puts the rows back,
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "BenchUserProject.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -39,7 +43,7 @@ const std::string kWork = (kFolder / "work.md2").string();
 // Seven KZ units; eight SF units (two on KZ unit 1), each with amplifiers of two zones on
 // slots 1 to 4 and an SS module of two zones on slot 5 (80 zones in all), and an output module
 // on slot 6 of the last seven (the eight blocks of the output maps).
-bool MakeProject() {
+bool MakeOwnProject() {
     std::filesystem::create_directories(kFolder);
     std::filesystem::remove(kPristine);
     if (gfn_Newm_mdb(kPristine, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
@@ -70,6 +74,19 @@ bool MakeProject() {
     }
     g_ProjectDb.CloseDB();
     return ok;
+}
+
+int32_t g_SfId = 8;  // the SF unit deleted
+
+// The project named on the command line, or the bench's own.
+bool MakeProject(const std::string& named) {
+    if (named.empty()) {
+        return MakeOwnProject();
+    }
+    std::filesystem::create_directories(kFolder);
+    gsb_WriteUserProject(named, kPristine);
+    g_SfId = gfn_ProjectValue(kPristine, "SELECT max(SFId) FROM sf_tbl");
+    return g_SfId > 0;
 }
 
 // Opens a fresh copy of the project and reads its topology.
@@ -103,6 +120,19 @@ const std::vector<typFloorTable> kMapTables = {
       {"Phase2_Cout", 16}}},
     {"volptn_tbl", true, {kFloorAmpMap}},
     {"rmsw_tbl", false, {kFloorZoneMap, kFloorCoutMap}},
+    // The supervision factors of the unit, its zones and outputs, and the input maps masked.
+    {"svfact_tbl",
+     false,
+     {{"SF", 0},
+      {"SAmp", 0},
+      {"DS", 2},
+      {"Amp", 13},
+      {"Sp_Open", 13},
+      {"Sp_Short", 13},
+      {"Sp_Ground", 13},
+      {"SFId", 0},
+      {"ExtFaultCin", 16},
+      {"CinFault", 16}}},
 };
 
 // One timed deletion of the last SF unit a run; startFrom (untimed) brings the file to where
@@ -116,7 +146,7 @@ void fn_TimeDeletions(benchmark::State& state, void (*startFrom)()) {
             break;
         }
         state.ResumeTiming();
-        gsb_DelSF(8, false);
+        gsb_DelSF(g_SfId, false);
     }
     g_Floor->CheckProgramRun(state, kWork);
 }
@@ -153,13 +183,14 @@ BENCHMARK(BM_DelSfFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!MakeProject() || !OpenWork()) {
+    const std::string named = gfn_TakeProjectOption(argc, argv);
+    if (!MakeProject(named) || !OpenWork()) {
         std::fprintf(stderr, "project creation failed\n");
         return 1;
     }
     clsNetFloor floor(kFolder);
     floor.TakeBefore(kWork);
-    gsb_DelSF(8, false);
+    gsb_DelSF(g_SfId, false);
     floor.TakeAfter(kWork, "one SF deletion");
     g_Floor = &floor;
     const int result = gfn_RunFirstAndLaterReading(

@@ -15,6 +15,7 @@
 #include "BenchApp.h"
 #include "BenchFolder.h"
 #include "BenchProgressBar.h"
+#include "BenchUserProject.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -42,16 +43,7 @@ void NewFile() {
 }
 
 bool Write() {
-    typSystemInfWork work;
-    gsb_InitSystemInfWork(work);
-    work.SysChanged = work.CntChanged = work.NameChanged = true;
-    work.Status.KzSf[0].SfCnt = 8;
-    typSystemInfInput input;
-    input.MakeDate = "20261212";
-    input.ProjName = "Station";
-    input.VersionText = "V1.0.0";
-    input.KzNames[0] = "Main";
-    return sb_CtrlUpdate(work, input, [] {}) == 0;
+    return gfn_WriteThroughFileNew();
 }
 
 clsNetFloor* g_Floor = nullptr;

@@ -8,6 +8,10 @@
 // live rows), then making only the rows' net change in one transaction, on a copy of the same
 // file. The write-only floor of before (the net change alone) is printed beside it. The
 // Apply's other reads are its own work. Disk flushes are off on both connections.
+//
+// With --project=FILE or --project=new (BenchUserProject.h) the Apply runs on that project: one
+// amplifier module put into the first empty slot of its first SF unit that has one, or, on a
+// project without an empty slot, the module of slot 9 of SF unit 1 taken out.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "BenchSettingProject.h"
+#include "BenchUserProject.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -31,12 +36,22 @@ namespace {
 
 constexpr int kSfUnits = 8;
 constexpr int kAmpSlots = 8;
-constexpr int kSlot = 9;
+// The SF unit and slot of the Apply, and the module list position it sets there.
+int g_KzId = 1;
+int g_SfId = 1;
+int g_Slot = 9;
+int16_t g_ListPos = 1;
 
 clsNetFloor* g_Floor = nullptr;
 
+// The supervision-factor maps of zone positions and the input-fault map the save masks.
+const typFloorTable kSvFactZones = {
+    "svfact_tbl",
+    false,
+    {{"Amp", 13}, {"Sp_Open", 13}, {"Sp_Short", 13}, {"Sp_Ground", 13}, {"CinFault", 16}}};
+
 // The tables the Apply's position upkeep examines, with the maps that show a live row.
-const std::vector<typFloorTable> kMapTables = {
+const std::vector<typFloorTable> kAddedMapTables = {
     {"music_tbl", false, {kFloorZoneMap}},
     {"basezone_tbl", false, {kFloorZoneMap}},
     {"intptn_tbl", false, {kFloorZoneMap}},
@@ -44,7 +59,19 @@ const std::vector<typFloorTable> kMapTables = {
     {"emrptn_tbl", false, {{"Phase1_Zone", 13}, {"Phase2_Zone", 13}, {"Phase3_Zone", 13}}},
     {"rmsw_tbl", false, {kFloorZoneMap}},
     {"volptn_tbl", false, {kFloorAmpMap}},
+    kSvFactZones,
 };
+// A module taken out: the patterns it may leave without a zone are kept up too (their Use).
+std::vector<typFloorTable> fn_RemovedMapTables() {
+    std::vector<typFloorTable> tables = kAddedMapTables;
+    for (typFloorTable& t : tables) {
+        t.Use = std::string(t.Table).ends_with("ptn_tbl");
+    }
+    tables.insert(tables.begin() + 2, {"baseptn_tbl", true, {}});
+    return tables;
+}
+const std::vector<typFloorTable> kRemovedMapTables = fn_RemovedMapTables();
+const std::vector<typFloorTable>* g_MapTables = &kAddedMapTables;
 std::string g_Path;
 
 // The project as it was before the Apply, in the file and in the model.
@@ -55,7 +82,8 @@ void Reset() {
 
 bool ApplyOneModule() {
     clsSfPropModel model{nullptr};
-    return model.Load(1, 1, kSlot) == 0 && model.SetModule(kSlot, 1) == 0 && model.Apply() == 0;
+    return model.Load(g_KzId, g_SfId, g_Slot) == 0 && model.SetModule(g_Slot, g_ListPos) == 0 &&
+           model.Apply() == 0;
 }
 
 // A later Apply on the same connection, after a first, untimed one.
@@ -89,11 +117,11 @@ void BM_SfApplyFirstAfterOpening(benchmark::State& state) {
 }
 
 void BM_ReadAndWriteFloor(benchmark::State& state) {
-    g_Floor->Run(state, kMapTables);
+    g_Floor->Run(state, *g_MapTables);
 }
 
 void BM_ReadAndWriteFloorFirst(benchmark::State& state) {
-    g_Floor->RunReadingFirst(state, kMapTables);
+    g_Floor->RunReadingFirst(state, *g_MapTables);
 }
 
 void BM_WriteOnlyFloor(benchmark::State& state) {
@@ -107,10 +135,8 @@ BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_SfApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::string path = gfn_NewSettingBenchProject("teron-bench-sfapply", "apply.md2");
+// The bench's own project: eight SF units with eight amplifier modules each, open.
+bool MakeOwnProject() {
     bool ok = true;
     for (int sf = 1; sf <= kSfUnits && ok; ++sf) {
         typSf unit;
@@ -126,6 +152,34 @@ int main(int argc, char** argv) {
             ok = fnc_AmpAdd(amp, 1, 2) == 0;
         }
     }
+    return ok;
+}
+
+// The project named on the command line in place of the bench's (written over the new
+// project's file), open, and the Apply on it.
+bool OpenNamedProject(const std::string& named, const std::string& path) {
+    g_ProjectDb.CloseDB();
+    gsb_WriteUserProject(named, path);
+    const char* emptySlot = "FROM sfslot_tbl WHERE Module=0 ORDER BY SFId, SFSlotNo LIMIT 1";
+    g_SfId = gfn_ProjectValue(path, (std::string("SELECT SFId ") + emptySlot).c_str());
+    if (g_SfId != 0) {
+        g_Slot = gfn_ProjectValue(path, (std::string("SELECT SFSlotNo ") + emptySlot).c_str());
+    } else {
+        g_SfId = 1;
+        g_ListPos = 0;
+        g_MapTables = &kRemovedMapTables;
+    }
+    const std::string unit = "SELECT KZId FROM sf_tbl WHERE SFId=" + std::to_string(g_SfId);
+    g_KzId = gfn_ProjectValue(path, unit.c_str());
+    return g_ProjectDb.OpenDB(path) == kTrue;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string named = gfn_TakeProjectOption(argc, argv);
+    const std::string path = gfn_NewSettingBenchProject("teron-bench-sfapply", "apply.md2");
+    bool ok = named.empty() ? MakeOwnProject() : OpenNamedProject(named, path);
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     ok = ok && gfn_ReadData() == 0;
@@ -138,7 +192,7 @@ int main(int argc, char** argv) {
     g_Floor = &floor;
     g_Path = path;
     const int result = gfn_RunFirstAndLaterReading(
-        argc, argv, "SF Apply of one module", kMapTables, "BM_SfApplyFirstAfterOpening",
+        argc, argv, "SF Apply of one module", *g_MapTables, "BM_SfApplyFirstAfterOpening",
         "BM_SfApplyOneModule", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
         "BM_WriteOnlyFloor");
     g_ProjectDb.CloseDB();
