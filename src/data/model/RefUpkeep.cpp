@@ -10,6 +10,7 @@
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/UpdData.h"
 #include "data/tables/PriEvMsgTables.h"
+#include "data/tables/SvFactReach.h"
 #include "data/tables/SvFactTable.h"
 #include "platform/ProgressSink.h"
 #include "platform/RuntimeFault.h"
@@ -85,6 +86,7 @@ int16_t gsb_UpdReldatSAmp(int32_t n, int16_t mode) {
 }
 
 int16_t gsb_UpdReldatSf(int32_t SFId, int16_t mode) {
+    const clsSvFactReachScope reach;  // three runs, one read
     return gfn_CompoundEdit("gsb_UpdReldatSf", kDbFailure, [&]() -> int16_t {
         if (mode != 0) {
             return 0;
@@ -101,6 +103,7 @@ int16_t gsb_UpdReldatSf(int32_t SFId, int16_t mode) {
 }
 
 int16_t gsb_UpdReldatCin(int32_t firstInput, int16_t mode) {
+    const clsSvFactReachScope reach;
     return gfn_CompoundEdit("gsb_UpdReldatCin", kDbFailure, [&]() -> int16_t {
         for (uint8_t kind : {kSvFactExtFaultCin, kSvFactCinFault}) {
             typSvFactMove m;
@@ -238,6 +241,7 @@ int16_t gsb_UpdReldatMusic(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
 
 int16_t gsb_UpdReldatZone(int32_t SFId, int32_t SFSlotNo, int32_t p, int16_t mode,
                           bool patternsKeptUp) {
+    const clsSvFactReachScope reach;  // a run for each of the four zone maps, one read
     return gfn_CompoundEdit("gsb_UpdReldatZone", kDbFailure, [&]() -> int16_t {
         if (mode == 0) {
             if (patternsKeptUp) {

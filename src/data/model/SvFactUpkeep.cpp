@@ -6,6 +6,7 @@
 #include "data/model/CompoundEdit.h"
 #include "data/model/SelectionBits.h"
 #include "data/model/UpdData.h"
+#include "data/tables/SvFactReach.h"
 #include "data/tables/SvFactTable.h"
 #include "platform/ProgressSink.h"
 
@@ -159,17 +160,19 @@ int16_t gfn_GetUseStateSvFact(const typSavPF& r) {
 }
 
 int16_t sb_UpdReldatSvFact(const typSvFactMove& m) {
+    const clsSvFactReachScope reach;
     return gfn_CompoundEdit("sb_UpdReldatSvFact", kDbFailure, [&]() -> int16_t {
         std::vector<typSavPF> rows;
         fn_ReadPatterns(m, rows);
         for (typSavPF& r : rows) {
             fn_MovePattern(r, m);
             fn_DropUnused(r);
-            gsb_Step(gfn_SerUpDateRs(r));
+            gsb_Step(gfn_SerUpDateReached(r));
             gsb_UpdMainProgress(1, 2, 0);
         }
         if (m.EV != 0) {
             gsb_Step(gsb_UpdDataAt("svfact_tbl", "EV", 1, 0, -1));
+            gsb_ForgetSvFactReach();  // a write the kept rows do not follow
         }
         gsb_UpdMainProgress(kPatterns - static_cast<int32_t>(rows.size()), 2, 0);
         return 0;
@@ -177,14 +180,22 @@ int16_t sb_UpdReldatSvFact(const typSvFactMove& m) {
 }
 
 int16_t sb_UpdReldatSvFactEX(int32_t SFId, int32_t SFSlotNo, int32_t firstTermNo) {
+    const clsSvFactReachScope reach;
     return gfn_CompoundEdit("sb_UpdReldatSvFactEX", kDbFailure, [&]() -> int16_t {
+        const auto drives = [&](const typSavPF& r) {
+            return r.SFId == SFId && r.SFSlotNo == SFSlotNo && r.TermNo >= firstTermNo &&
+                   r.TermNo <= firstTermNo + 15;
+        };
         std::vector<typSavPF> rows;
-        fn_ReadPatterns(typSvFactMove{}, rows);
+        // A pattern that drives an output of an SF unit's block names the unit: it is one of
+        // the reach.
+        const int16_t read =
+            SFId != 0 ? gfn_SerSelectReached(drives, rows) : gfn_SerSelectRs(0, rows);
+        gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
         for (typSavPF& r : rows) {
-            if (r.SFId == SFId && r.SFSlotNo == SFSlotNo && r.TermNo >= firstTermNo &&
-                r.TermNo <= firstTermNo + 15) {
+            if (drives(r)) {
                 r.KZId = r.SFId = r.SFSlotNo = r.TermNo = 0;
-                gsb_Step(gfn_SerUpDateRs(r));
+                gsb_Step(gfn_SerUpDateReached(r));
             }
             gsb_UpdMainProgress(1, 2, 0);
         }

@@ -11,7 +11,8 @@
 //
 // The DS bits of SF units 1 to 8 form one 16-bit map over DS1 and DS2, so the pairs of SF 5 to 8
 // follow a removed SF of 1 to 4 across the two columns. Supervision factors are numbered
-// across the system: every pattern and every RM key is reached. Each run is one transaction.
+// across the system: every pattern and every RM key is reached. Each run is one transaction;
+// the runs of one operation pick their patterns from one read (data/tables/SvFactReach.h).
 #include <cstdint>
 #include <vector>
 

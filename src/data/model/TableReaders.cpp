@@ -1,6 +1,9 @@
 #include "data/model/TableReaders.h"
 
+#include <algorithm>
+
 #include "data/model/TableIo.h"
+#include "data/tables/SvFactReach.h"
 #include "data/tables/TableAccess.h"
 
 int16_t gfn_ReadRM(std::vector<typRm>& rows, int32_t KZId, int32_t KZSlotNo, int32_t RMNo,
@@ -99,6 +102,17 @@ int16_t gfn_ReadEmrPtn(std::vector<typEmrPtn>& rows, int32_t reportKey, int16_t 
 int16_t gfn_ReadSavPF(std::vector<typSavPF>& rows, int32_t reportKey, int16_t MsgNo) {
     return gfn_ReadTable("gfn_ReadSavPF", rows, reportKey, MsgNo,
                          [&](auto& r) { return gfn_SerSelectRs(0, r); });
+}
+
+int16_t gfn_ReadSavPFInputMapped(std::vector<typSavPF>& rows, int32_t reportKey, int16_t MsgNo) {
+    const auto mapped = [](const typSavPF& r) {
+        const auto any = [](const auto& map) {
+            return std::any_of(map.begin(), map.end(), [](uint8_t b) { return b != 0; });
+        };
+        return any(r.ExtFaultCin) || any(r.CinFault);
+    };
+    return gfn_ReadTable("gfn_ReadSavPF", rows, reportKey, MsgNo,
+                         [&](auto& r) { return gfn_SerSelectReached(mapped, r); });
 }
 
 int16_t gfn_ReadEmr(std::vector<typEmr>& rows, int32_t reportKey, int16_t MsgNo) {

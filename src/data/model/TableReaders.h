@@ -33,6 +33,9 @@ int16_t gfn_ReadVolPtn(std::vector<typVolPtn>& rows, int32_t KZId, int16_t MsgNo
 // Every row of their table; the key goes only into an error report.
 int16_t gfn_ReadEmrPtn(std::vector<typEmrPtn>& rows, int32_t reportKey, int16_t MsgNo);
 int16_t gfn_ReadSavPF(std::vector<typSavPF>& rows, int32_t reportKey, int16_t MsgNo);
+// The patterns with a bit in their external-fault or input-fault map, in SvFactID order: the
+// only ones a mask of those maps can change (from the reach, data/tables/SvFactReach.h).
+int16_t gfn_ReadSavPFInputMapped(std::vector<typSavPF>& rows, int32_t reportKey, int16_t MsgNo);
 int16_t gfn_ReadEmr(std::vector<typEmr>& rows, int32_t reportKey, int16_t MsgNo);
 int16_t gfn_ReadDayTimer(std::vector<typDayProgram>& rows, int32_t KZId, int16_t MsgNo);
 int16_t gfn_ReadTimerEvent(std::vector<typTimerEvent>& rows, int32_t KZId, int16_t MsgNo);

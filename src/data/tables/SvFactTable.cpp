@@ -1,10 +1,10 @@
 #include "data/tables/SvFactTable.h"
 
 #include <algorithm>
-#include <iterator>
 #include <span>
 
 #include "data/db/DbGlobals.h"
+#include "data/tables/SvFactReach.h"
 #include "data/tables/TableConditions.h"
 #include "data/tables/TableFrame.h"
 
@@ -67,30 +67,27 @@ int16_t gfn_SerSelectRs(int32_t SvFactID, std::vector<typSavPF>& recs) {
 }
 
 int16_t gfn_SerUpDateRs(const typSavPF& rec) {
+    gsb_ForgetSvFactReach();
     return gfn_UpdateRow("gfn_SerUpDateRs", gfn_SvFactDesc(), rec);
 }
 
 int16_t gfn_SerUpDateChanged(const typSavPF& before, const typSavPF& rec) {
+    gsb_ForgetSvFactReach();
     return gfn_UpdateChangedRow("gfn_SerUpDateRs", gfn_SvFactDesc(), before, rec);
 }
 
 int16_t gfn_SerAddRs(const typSavPF& rec) {
+    gsb_ForgetSvFactReach();
     return gfn_AddRow("gfn_SerAddRs", gfn_SvFactDesc(), rec);
 }
 
 int16_t gfn_SerSelectRsEX(uint8_t RM, uint8_t EV, uint8_t kind, std::vector<typSavPF>& recs,
                           uint8_t SF, uint8_t SAmp) {
-    // The upkeep runs filter the patterns many ways. Each filter as a condition of its own is
-    // a statement to prepare and a scan that tests up to 16 columns a row; the whole table read
-    // by one prepared statement and filtered here costs less on the first run after opening.
-    std::vector<typSavPF> all;
-    const int16_t n = gfn_SerSelectRs(0, all);
-    recs.clear();
-    if (n == kTblFailed) {
-        return n;
+    const bool ofKind = kind >= kSvFactAmp && kind <= kSvFactCinFault;
+    if (RM == 0 && EV == 0 && !ofKind && SF == 0 && SAmp == 0) {
+        return gfn_SerSelectRs(0, recs);
     }
-    std::copy_if(all.begin(), all.end(), std::back_inserter(recs),
-                 [&](const typSavPF& r) { return fn_PassesFilters(r, RM, EV, kind, SF, SAmp); });
-    return recs.empty() ? gfn_ShapeEmpty(enmSelShape::B, kDbNoRows)
-                        : static_cast<int16_t>(recs.size());
+    // A pattern that passes a filter holds a factor: it is one of the reach.
+    return gfn_SerSelectReached(
+        [&](const typSavPF& r) { return fn_PassesFilters(r, RM, EV, kind, SF, SAmp); }, recs);
 }

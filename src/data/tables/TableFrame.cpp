@@ -3,6 +3,7 @@
 #include "data/app/DbErrLog.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
+#include "data/tables/SvFactReach.h"
 #include "data/tables/TableConditions.h"
 #include "platform/RuntimeFault.h"
 
@@ -146,6 +147,7 @@ clsTableTrans::clsTableTrans() : m_Begun(g_ProjectDb.BeginTrans() == kTrue) {
 clsTableTrans::~clsTableTrans() {
     if (m_Begun) {
         g_ProjectDb.Rollback();
+        gsb_ForgetSvFactReach();  // its copy may hold what the rollback undid
     }
 }
 
@@ -158,5 +160,6 @@ bool clsTableTrans::Commit() {
         return true;
     }
     g_ProjectDb.Rollback();
+    gsb_ForgetSvFactReach();
     return false;
 }

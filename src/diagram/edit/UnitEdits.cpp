@@ -20,6 +20,7 @@
 #include "data/tables/AmpZoneTables.h"
 #include "data/tables/CtrTables.h"
 #include "data/tables/SfTables.h"
+#include "data/tables/SvFactReach.h"
 #include "diagram/DgmAccessors.h"
 #include "diagram/DgmBuild.h"
 #include "diagram/DgmLayout.h"
@@ -76,7 +77,7 @@ void fn_MaskSvFact(int32_t KZId) {
     std::vector<typCIn> inputs;
     gfn_ReadCIn(inputs, kSfTerminalKzId, 200);
     std::vector<typSavPF> patterns;
-    const int16_t n = gfn_ReadSavPF(patterns, 0, 360);
+    const int16_t n = gfn_ReadSavPFInputMapped(patterns, 0, 360);
     if (n <= 0) {
         return;
     }
@@ -125,6 +126,7 @@ void fn_SlotUpkeep(int32_t SFId, const typSlotUpkeep& u, const std::vector<typCO
 // upkeep of its kind, as it was by one of them before), and the modules after it in a second
 // walk with no upkeep after it.
 void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
+    const clsSvFactReachScope reach;  // every supervision-factor run of the deletion, one read
     std::vector<typAmp> amps;
     const int16_t nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
     std::vector<typCOut> outs;

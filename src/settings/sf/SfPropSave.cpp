@@ -19,6 +19,7 @@
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "data/tables/SvFactReach.h"
 #include "data/tables/TableAccess.h"
 #include "diagram/DgmLists.h"
 #include "platform/IndexCast.h"
@@ -248,7 +249,7 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
         "gfn_MaskCinFault", 0,
         [cin = std::vector<typCIn>(w.CinRec.begin(), w.CinRec.begin() + w.CinCnt), key = w.KzId] {
             std::vector<typSavPF> rows;
-            const int16_t n = gfn_ReadSavPF(rows, key, 360);
+            const int16_t n = gfn_ReadSavPFInputMapped(rows, key, 360);
             const std::vector<bool> changed = gfn_MaskCinFault(rows, cin);
             std::vector<int16_t> flags(gfn_Index(n), 0);
             for (int32_t i = 0; i < n && gfn_Index(i) < changed.size(); ++i) {
@@ -275,6 +276,7 @@ void clsSfPropModel::AfterCommit() {
 int16_t clsSfPropModel::Save() {
     typSaveState st;
     const typSavePlan plan = Plan(st);
+    const clsSvFactReachScope reach;  // every supervision-factor run of the save, one read
     if (gfn_RunSavePlan("sb_CtrlUpdDB", plan) != 0) {
         g_SfUnitTbl = st.SfUnits;
         g_SfSlotTbl = st.SfSlots;

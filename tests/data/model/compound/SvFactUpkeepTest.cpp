@@ -9,10 +9,12 @@
 
 #include "CompoundTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/CompoundEdit.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/RefUpkeep.h"
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/UpdData.h"
+#include "data/tables/SvFactReach.h"
 #include "data/tables/SvFactTable.h"
 #include "support/StatementCount.h"
 
@@ -170,6 +172,35 @@ TEST(IdRunsTest, RunsOfConsecutiveIds) {
     for (const auto& [ids, runs] : cases) {
         EXPECT_EQ(gfn_IdRuns(ids), runs);
     }
+}
+
+// The runs of one operation share the patterns the first of them read, and meet the file as it
+// is after the pattern writers of the program (the unit's upload, the editor) and after a run
+// that was rolled back.
+TEST_F(SvFactUpkeepTest, RunsOfOneOperationMeetOtherWritesAndRollbacks) {
+    Used(1, "RM=4");
+    const clsSvFactReachScope operation;
+    ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);  // the first run reads: pattern 1 alone, RM 3 -> 2
+    std::vector<typSavPF> rows;
+    ASSERT_EQ(gfn_SerSelectRs(2, rows), 1);
+    rows[0].RM = 4;
+    ASSERT_EQ(gfn_SerUpDateRs(rows[0]), 0);
+    ASSERT_EQ(gfn_SerSelectRs(3, rows), 1);
+    typSavPF edited = rows[0];
+    edited.RM = 8;
+    ASSERT_EQ(gfn_SerUpDateChanged(rows[0], edited), 0);
+    ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);
+    EXPECT_EQ(Rows("SELECT SvFactID,RM FROM svfact_tbl WHERE SvFactID<=3"), "1|1\n2|2\n3|4\n");
+
+    const auto runThenFail = [] {
+        gsb_Step(gsb_UpdReldatRm(1, 0));
+        return int16_t{-2};
+    };
+    ASSERT_EQ(gfn_CompoundEdit("rolled back", -2, runThenFail), -2);
+    EXPECT_EQ(Rows("SELECT SvFactID,RM FROM svfact_tbl WHERE SvFactID<=3"), "1|1\n2|2\n3|4\n");
+    ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);
+    EXPECT_EQ(Rows("SELECT SvFactID,RM,Use FROM svfact_tbl WHERE SvFactID<=3"),
+              "1|0|0\n2|1|0\n3|2|0\n");
 }
 
 TEST_F(SvFactUpkeepTest, AFailureHalfWayLeavesEveryTableAsItWas) {
