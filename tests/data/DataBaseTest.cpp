@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -707,6 +709,50 @@ TEST_F(DataBaseTest, AddFieldAppendsColumnsToAStoredTable) {
     ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(2,1,0)"), kDbDone);
     ASSERT_EQ(Db.DeleteDB("unit_tbl", "Id=2"), kDbDone);
     EXPECT_EQ(Count("slot_tbl"), 0);
+}
+
+// What another process may do with the file at path, through the system's own VFS (POSIX
+// record locks): read it, and commit a change (which leaves its rows as they were). The
+// sqlite3 program, not a fork of this one: a fork would take this process's view of its
+// locks along.
+struct typOtherProcess {
+    bool Reads;
+    bool Writes;
+    bool operator==(const typOtherProcess&) const = default;
+};
+
+void PrintTo(const typOtherProcess& p, std::ostream* os) {
+    *os << (p.Reads ? "reads" : "cannot read") << ", " << (p.Writes ? "writes" : "cannot write");
+}
+
+typOtherProcess fn_OtherProcess(const std::string& path) {
+    const auto runs = [&](const std::string& sql) {
+        return std::system(("sqlite3 '" + path + "' '" + sql + "' >/dev/null 2>&1").c_str()) == 0;
+    };
+    return {runs("SELECT count(*) FROM sqlite_master"),
+            runs("BEGIN IMMEDIATE; CREATE TABLE probe (x); DROP TABLE probe; COMMIT")};
+}
+
+// The system drops every record lock a process holds on a file when the process closes any
+// descriptor of it (a file dialog reading the file's type, the check of a file before it is
+// opened): the hold of a connection stays all the same, until the connection closes.
+TEST_F(DataBaseTest, TheHoldOnAFileOutlivesEveryOtherDescriptorOfItInTheProcess) {
+    ASSERT_EQ(Db.CloseDB(), kTrue);
+    const struct {
+        std::function<int16_t(clsDataBase&)> Open;
+        typOtherProcess WhileHeld;
+    } holds[] = {
+        {[&](clsDataBase& db) { return db.OpenDB(Path); }, {false, false}},
+        // A reader lets others read, never write.
+        {[&](clsDataBase& db) { return db.OpenDBReadOnly(Path); }, {true, false}},
+    };
+    for (const auto& hold : holds) {
+        ASSERT_EQ(hold.Open(Db), kTrue);
+        std::ifstream(Path).get();  // opened, read and closed
+        EXPECT_EQ(fn_OtherProcess(Path), hold.WhileHeld);
+        ASSERT_EQ(Db.CloseDB(), kTrue);
+        EXPECT_EQ(fn_OtherProcess(Path), (typOtherProcess{true, true}));
+    }
 }
 
 // A program that ends with its project open: the project connection is a global, and closes

@@ -1,9 +1,8 @@
 // The built program run in a program folder of its own, offscreen. The test hook records its
 // message boxes (answered with their default button) and closes the main window once shown.
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 
+#include "ProgramProcess.h"
 #include "ShellTest.h"
 #include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
@@ -21,27 +20,11 @@ class ProgramRunTest : public ShellTest {
         // The serial link opens a device that is no serial port, the same on every machine.
         Ini = Folder.File("Teron.ini");
         // The device pictures of the diagram lie beside the program.
-        const std::filesystem::path bin = std::filesystem::path(TERON_PROGRAM).parent_path();
-        for (const auto& entry : std::filesystem::directory_iterator(bin)) {
-            if (entry.path().extension() == ".bmp") {
-                std::filesystem::copy_file(entry.path(),
-                                           Folder.File(entry.path().filename().string()));
-            }
-        }
+        gsb_CopyDevicePictures(Folder.Path());
     }
 
     // Runs the program to its end; returns its exit code.
-    int Run() {
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TERON_HOME", QString::fromStdString(Folder.Path()));
-        env.insert("TERON_TEST_RECORD", QString::fromStdString(Folder.File("messages.txt")));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
-        program.start(TERON_PROGRAM, {});
-        EXPECT_TRUE(program.waitForFinished(30000));
-        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    }
+    int Run() { return gfn_RunProgram(Folder.Path(), Folder.File("messages.txt")); }
 
     std::string Messages() const { return TempFolder::ReadAll(Folder.File("messages.txt")); }
     std::string Key(const char* section, const char* key) const {

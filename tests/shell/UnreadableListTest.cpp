@@ -103,7 +103,7 @@ struct typUnreadCase {
 
 constexpr int32_t kSfName = -1;
 // The diagram's setting modes, the Edit menu's items 4 to 7.
-enum enmMode : int { kConfig = 4, kSystem = 5, kOperation = 6, kStartup = 7 };
+enum enmEditMode : int { kEditConfig = 4, kEditSystem = 5, kEditOperation = 6, kEditStartup = 7 };
 
 void PrintTo(const typUnreadCase& c, std::ostream* os) {
     *os << c.Name;
@@ -121,7 +121,7 @@ frmSFProperty& SfOnSlot(QDialog& dialog, int32_t slot) {
 // single-zone amplifier on slot 2, control inputs on slot 3, a one-station SS on slot 4.
 const typUnreadCase kUnreadCases[] = {
     {"SfAmplifiers", "", "UPDATE amp_tbl SET EQ = NULL", "", "amp_tbl",
-     "The amplifier settings cannot be read.", kSfName, 1, kConfig,
+     "The amplifier settings cannot be read.", kSfName, 1, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          frmSFProperty& f = SfOnSlot(d, 2);
          std::vector<QWidget*> held{&f.txtAmpName(1), &f.chkEQAmp(0), &f.chkOutAtt()};
@@ -131,7 +131,7 @@ const typUnreadCase kUnreadCases[] = {
          return held;
      }},
     {"SfZones", "", "", "zone_tbl", "zone_gone", "The output zone settings cannot be read.",
-     kSfName, 1, kConfig,
+     kSfName, 1, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          // The amplifier's name is its zone's too.
          frmSFProperty& f = SfOnSlot(d, 2);
@@ -143,95 +143,95 @@ const typUnreadCase kUnreadCases[] = {
          return held;
      }},
     {"SfControlInputs", "", "UPDATE cin_tbl SET CinFaultCheck = NULL", "", "cin_tbl",
-     "The control input settings cannot be read.", kSfName, 1, kConfig,
+     "The control input settings cannot be read.", kSfName, 1, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          frmSFProperty& f = SfOnSlot(d, 3);
          return {&f.msgCin(), &f.cmdCin(0), &f.cmdCin(1), &f.cmbModule()};
      }},
     {"SfStations", "", "", "ss_tbl", "ss_gone", "The 5-station SS module settings cannot be read.",
-     kSfName, 1, kConfig,
+     kSfName, 1, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          frmSFProperty& f = SfOnSlot(d, 1);
          return {&f.cmbModule(), &f.chkOption()};
      }},
     {"KzMusicSources", "", "UPDATE music_tbl SET BGM = NULL", "", "music_tbl",
-     "The music source settings cannot be read.", kKzCmdSlot, 3, kConfig,
+     "The music source settings cannot be read.", kKzCmdSlot, 3, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmKZProperty&>(d);
          return {&f.optSlotSet(0),   &f.optSlotSet(1), &f.optSlotSet(2), &f.optSlotSet(3),
                  &f.txtMusicName(0), &f.chkBGM(),      &f.cmbModule()};
      }},
     {"KzRemoteMicrophones", "", "UPDATE rm_tbl SET Device = NULL", "", "rm_tbl",
-     "The remote microphone settings cannot be read.", kKzCmdSlot, 1, kConfig,
+     "The remote microphone settings cannot be read.", kKzCmdSlot, 1, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmKZProperty&>(d);
          return {&f.optSlotSet(0), &f.optSlotSet(1), &f.optSlotSet(2), &f.optSlotSet(3)};
      }},
     {"CoutOutputs", "", "", "cout_tbl", "cout_gone", "The control output settings cannot be read.",
-     kKzCmdCout, 1, kConfig,
+     kKzCmdCout, 1, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<NameListForm&>(d);
          return {&f.msgList(), &f.txtName()};
      }},
     {"CinInputs", "", "UPDATE cin_tbl SET CinFaultCheck = NULL", "", "cin_tbl",
-     "The control input settings cannot be read.", kKzCmdCin, 1, kStartup,
+     "The control input settings cannot be read.", kKzCmdCin, 1, kEditStartup,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmCinSet&>(d);
          return {&f.msgList(), &f.txtName(), &f.optAbility(0), &f.optAbility(1)};
      }},
     {"InitVolAmplifiers", "", "UPDATE amp_tbl SET EQ = NULL", "", "amp_tbl",
-     "The amplifier settings cannot be read.", kKzCmdInitVol, 1, kSystem,
+     "The amplifier settings cannot be read.", kKzCmdInitVol, 1, kEditSystem,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmInitVolSet&>(d);
          return {&f.msgList(kVolListA), &f.sldInitVol(kVolListA), &f.txtVol(kVolListA)};
      }},
     {"PtnInterrupt", "", "UPDATE intptn_tbl SET Use = NULL", "", "intptn_tbl",
-     "The interrupt broadcast patterns cannot be read.", kKzCmdPtn, 1, kOperation,
+     "The interrupt broadcast patterns cannot be read.", kKzCmdPtn, 1, kEditOperation,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmPtnSet&>(d);
          return {&f.List(kPtnInt), &f.NameBox(kPtnInt), &f.SourceCombo(kPtnInt)};
      }},
     {"TimerEvents", "UPDATE kz_tbl SET TimerOption = 1",
      "UPDATE timerevent_tbl SET Function = NULL", "", "timerevent_tbl",
-     "The timer events cannot be read.", kKzCmdTimer, 1, kStartup,
+     "The timer events cannot be read.", kKzCmdTimer, 1, kEditStartup,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmTimerSet&>(d);
          return {&f.msgEvent(), &f.cmdEvent(), &f.cmdSort(), &f.picSlider(0)};
      }},
     {"TimerWeek", "UPDATE kz_tbl SET TimerOption = 1", "UPDATE weekprogram_tbl SET Use = NULL", "",
-     "weekprogram_tbl", "The week programs cannot be read.", kKzCmdTimer, 1, kStartup,
+     "weekprogram_tbl", "The week programs cannot be read.", kKzCmdTimer, 1, kEditStartup,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmTimerSet&>(d);
          return {&f.cmbWeek(0), &f.cmbWeek(6)};
      }},
     {"TimerDays", "UPDATE kz_tbl SET TimerOption = 1", "UPDATE dayprogram_tbl SET Use = NULL", "",
-     "dayprogram_tbl", "The day programs cannot be read.", kKzCmdTimer, 1, kStartup,
+     "dayprogram_tbl", "The day programs cannot be read.", kKzCmdTimer, 1, kEditStartup,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmTimerSet&>(d);
          return {&f.msgDay(), &f.txtNameD(), &f.cmdSort(), &f.cmbWeek(0), &f.cmbHoliday()};
      }},
     {"TimerHolidays", "UPDATE kz_tbl SET TimerOption = 1",
      "UPDATE holidayprogram_tbl SET Use = NULL", "", "holidayprogram_tbl",
-     "The holiday programs cannot be read.", kKzCmdTimer, 1, kStartup,
+     "The holiday programs cannot be read.", kKzCmdTimer, 1, kEditStartup,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmTimerSet&>(d);
          return {&f.msgHoliday(), &f.txtNameH(), &f.cmbHoliday()};
      }},
     {"EvMessages", "UPDATE kz_tbl SET EVOption = 1",
      "INSERT INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 1, 'Fire', NULL)", "", "evmsg_tbl",
-     "The EV messages cannot be read.", kKzCmdEvMsg, 1, kConfig,
+     "The EV messages cannot be read.", kKzCmdEvMsg, 1, kEditConfig,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmEVMsgSet&>(d);
          return {&f.Grid(1), &f.NameBox(1), &f.Opt(1, 1)};
      }},
     {"EmrSequence", "UPDATE kz_tbl SET EVOption = 1", "UPDATE emr_tbl SET Phase1_EVNo = NULL", "",
-     "emr_tbl", "The emergency broadcast settings cannot be read.", kKzCmdEmr, 1, kOperation,
+     "emr_tbl", "The emergency broadcast settings cannot be read.", kKzCmdEmr, 1, kEditOperation,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmEmrSet&>(d);
          return {&f.cmbEV(0), &f.cmbTime(), &f.txtPhName(0)};
      }},
     {"Priorities", "", "UPDATE pri_tbl SET Pri = NULL", "", "pri_tbl",
-     "The priorities cannot be read.", kKzCmdPri, 1, kSystem,
+     "The priorities cannot be read.", kKzCmdPri, 1, kEditSystem,
      [](QDialog& d) -> std::vector<QWidget*> {
          auto& f = dynamic_cast<frmPrioritySet&>(d);
          return {&f.UpdPri(), &f.OptSamePri(0)};

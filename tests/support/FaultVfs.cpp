@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data/db/HoldVfs.h"
+#include "data/db/VfsShim.h"
+
 namespace {
 
-// A shim file: the real VFS's file follows it in the same allocation.
+// A shim file (data/db/VfsShim.h): the real VFS's file follows it in the same allocation.
 struct ShimFile {
-    sqlite3_file Base;
-    sqlite3_file* Real;
+    typShimFile Shim;
     bool MainDb;
 };
 
@@ -29,82 +31,43 @@ void sb_Point() {
     }
 }
 
-sqlite3_file* Real(sqlite3_file* f) {
-    return reinterpret_cast<ShimFile*>(f)->Real;
-}
-
 // A change of a database file that the disk refuses, as the system reports a write to a
 // disk remounted read-only.
 bool fn_Refused(sqlite3_file* f) {
     return g_RefuseDbWrites && reinterpret_cast<ShimFile*>(f)->MainDb;
 }
 
-int xClose(sqlite3_file* f) {
-    return Real(f)->pMethods->xClose(Real(f));
-}
-int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
-    return Real(f)->pMethods->xRead(Real(f), p, n, off);
-}
 int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
     sb_Point();
     if (fn_Refused(f)) {
         return SQLITE_IOERR_WRITE;
     }
-    return Real(f)->pMethods->xWrite(Real(f), p, n, off);
+    return gfn_ShimReal(f)->pMethods->xWrite(gfn_ShimReal(f), p, n, off);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     sb_Point();
     if (fn_Refused(f)) {
         return SQLITE_IOERR_TRUNCATE;
     }
-    return Real(f)->pMethods->xTruncate(Real(f), size);
+    return gfn_ShimReal(f)->pMethods->xTruncate(gfn_ShimReal(f), size);
 }
 int xSync(sqlite3_file* f, int flags) {
     sb_Point();
-    return Real(f)->pMethods->xSync(Real(f), flags);
-}
-int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
-    return Real(f)->pMethods->xFileSize(Real(f), size);
-}
-int xLock(sqlite3_file* f, int lock) {
-    return Real(f)->pMethods->xLock(Real(f), lock);
-}
-int xUnlock(sqlite3_file* f, int lock) {
-    return Real(f)->pMethods->xUnlock(Real(f), lock);
-}
-int xCheckReservedLock(sqlite3_file* f, int* out) {
-    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
-}
-int xFileControl(sqlite3_file* f, int op, void* arg) {
-    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
-}
-int xSectorSize(sqlite3_file* f) {
-    return Real(f)->pMethods->xSectorSize(Real(f));
-}
-int xDeviceCharacteristics(sqlite3_file* f) {
-    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+    return gfn_ShimReal(f)->pMethods->xSync(gfn_ShimReal(f), flags);
 }
 
 // Only the first version's methods: the project files use a rollback journal, so neither
-// shared memory (WAL) nor memory mapping is asked for.
+// shared memory (WAL) nor memory mapping is asked for. Every call but the counted ones goes
+// to the real file.
 void sb_SetMethods() {
     if (g_MethodsSet) {
         return;
     }
-    g_Methods = sqlite3_io_methods{};
+    g_Methods = gfn_ShimMethods();
     g_Methods.iVersion = 1;
-    g_Methods.xClose = xClose;
-    g_Methods.xRead = xRead;
     g_Methods.xWrite = xWrite;
     g_Methods.xTruncate = xTruncate;
     g_Methods.xSync = xSync;
-    g_Methods.xFileSize = xFileSize;
-    g_Methods.xLock = xLock;
-    g_Methods.xUnlock = xUnlock;
-    g_Methods.xCheckReservedLock = xCheckReservedLock;
-    g_Methods.xFileControl = xFileControl;
-    g_Methods.xSectorSize = xSectorSize;
-    g_Methods.xDeviceCharacteristics = xDeviceCharacteristics;
     g_MethodsSet = true;
 }
 
@@ -114,12 +77,12 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* ou
         file->pMethods = nullptr;
         return SQLITE_CANTOPEN;
     }
-    shim->Real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    shim->Shim.Real = reinterpret_cast<sqlite3_file*>(shim + 1);
     shim->MainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
-    const int rc = g_Real->xOpen(g_Real, name, shim->Real, flags, outFlags);
+    const int rc = g_Real->xOpen(g_Real, name, shim->Shim.Real, flags, outFlags);
     sb_SetMethods();
     // SQLite calls xClose only on a file whose methods are set.
-    file->pMethods = shim->Real->pMethods != nullptr ? &g_Methods : nullptr;
+    file->pMethods = shim->Shim.Real->pMethods != nullptr ? &g_Methods : nullptr;
     return rc;
 }
 
@@ -132,6 +95,8 @@ int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
 
 void gsb_InstallFaultVfs() {
     if (g_Real == nullptr) {
+        // The shim stands in front of the VFS that holds the program's files.
+        gsb_UseHoldVfs();
         g_Real = sqlite3_vfs_find(nullptr);
         // Every other method is the real one's: they take no file of ours.
         g_Shim = *g_Real;

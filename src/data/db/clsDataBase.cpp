@@ -9,6 +9,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/HoldVfs.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
 #include "platform/MessagePresenter.h"
@@ -116,6 +117,9 @@ sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::st
     const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
                       : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                  : SQLITE_OPEN_READWRITE;
+    // The file is held by its connection alone, whatever else the process opens and closes
+    // (HoldVfs.h).
+    gsb_UseHoldVfs();
     // One connection is used by one thread at a time: the engine need not lock it for every
     // column read.
     int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);

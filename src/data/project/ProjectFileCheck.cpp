@@ -11,6 +11,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/HoldVfs.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileRules.h"
 #include "data/project/ProjectSchema.h"
@@ -59,6 +60,9 @@ class CheckConnection {
   public:
     explicit CheckConnection(const std::string& path) {
         const int flags = fn_HasHotJournal(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+        // Locked as the open project is (HoldVfs.h): closing this connection drops none of its
+        // locks.
+        gsb_UseHoldVfs();
         const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags, nullptr);
         if (rc != SQLITE_OK) {
             throw CheckFailure{rc};

@@ -1,0 +1,12 @@
+#pragma once
+// The built program run as a process of its own, offscreen, in a program folder: the test
+// hook records its message boxes (answered with their default button) into a file and closes
+// the main window once shown.
+#include <string>
+
+// Copies the device pictures the diagram draws from beside the built program into folder.
+void gsb_CopyDevicePictures(const std::string& folder);
+
+// Runs the program with home as its program folder and its boxes recorded into record, to
+// its end; gives its exit code (-1 when it did not end normally).
+int gfn_RunProgram(const std::string& home, const std::string& record);
