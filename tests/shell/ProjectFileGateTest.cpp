@@ -60,6 +60,16 @@ std::string fn_CrashedCopy(const std::string& path) {
     return crashed;
 }
 
+// The crashed copy reached through a symbolic link in another folder: the engine keeps the
+// journal beside the file the link leads to.
+std::string fn_LinkToCrashedCopy(const std::string& path) {
+    const std::filesystem::path links = std::filesystem::path(path).parent_path() / "links";
+    std::filesystem::create_directory(links);
+    const std::filesystem::path link = links / "site.md2";
+    std::filesystem::create_symlink(fn_CrashedCopy(path), link);
+    return link.string();
+}
+
 // Overwrites the first bytes of the page that holds kz_tbl's rows.
 void fn_DamageKzPage(const std::string& path) {
     const int page = std::stoi(fn_Query(path, "PRAGMA page_size"));
@@ -163,6 +173,8 @@ std::string fn_Raw(const std::string& path, const std::string& sql) {
 
 const typGateCase kGateCases[] = {
     {"HotJournal", [](const std::string& p) { return fn_CrashedCopy(p); }, nullptr},
+    {"HotJournalThroughALink", [](const std::string& p) { return fn_LinkToCrashedCopy(p); },
+     nullptr},
     {"KzIdGap",
      [](const std::string& p) {
          // KZ unit 3 with an SF unit of its own, so that the gap is all that is wrong.
@@ -446,7 +458,9 @@ class OlderProjectGateTest : public GateFixture,
 TEST_P(ProjectFileGateTest, AFileTheProgramCannotUseGivesOneClearMessageAndIsLeftAsItIs) {
     const typGateCase& c = std::get<0>(GetParam());
     const std::string path = c.Make(NewProject("site.md2", "Site"));
-    const bool hadJournal = std::filesystem::exists(path + "-journal");
+    // A link's file has its journal beside the file it leads to.
+    const bool hadJournal =
+        std::filesystem::exists(std::filesystem::canonical(path).string() + "-journal");
     const std::string before = TempFolder::ReadAll(path);
     const std::string previous = OpenThrough(std::get<1>(GetParam()), path);
 

@@ -12,6 +12,7 @@
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/HoldVfs.h"
+#include "data/db/JournalPath.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileRules.h"
 #include "data/project/ProjectSchema.h"
@@ -44,9 +45,11 @@ bool fn_HasSqliteHeader(const std::string& path, std::string& reason) {
     return true;
 }
 
+// A journal left by a save that did not end, where the engine looks for it: beside the file
+// a link leads to.
 bool fn_HasHotJournal(const std::string& path) {
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path + "-journal", ec);
+    const auto size = std::filesystem::file_size(gfn_JournalPath(path), ec);
     return !ec && size > 0;
 }
 
