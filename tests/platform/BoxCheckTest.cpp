@@ -153,15 +153,36 @@ TEST(BoxCheckTest, OnlyTheBoxesReadOrMatchedCountAsLookedAt) {
     }
 }
 
-TEST(BoxCheckTest, AnExpectMarksTheBoxesItMatchesAndMustBeMet) {
+TEST(BoxCheckTest, AnExpectAccountsForOneBoxItMatchesAndMustBeMet) {
     EXPECT_NONFATAL_FAILURE(
         {
             RecordingPresenter presenter;
             presenter.Expect("never");
         },
         "An expected message box never came: \"never\"");
+    // A failure reported twice where the test expects it once: the second box is unseen.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            RecordingPresenter presenter;
+            presenter.Expect("Failure in gfn_Probe.");
+            for (int i = 0; i < 2; ++i) {
+                gfn_Presenter().Show("Teron", "Failure in gfn_Probe.", kStyleCritical);
+            }
+        },
+        "1 message box(es) shown that the test never looked at");
+    // Two expectations of one text: the one box that came meets the first only.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            RecordingPresenter presenter;
+            presenter.Expect("Saved.");
+            presenter.Expect("Saved.");
+            gfn_Presenter().Show("Teron", "Saved.", kStyleOkOnly);
+        },
+        "An expected message box never came: \"Saved.\"");
     RecordingPresenter presenter;
     presenter.Expect("cond");
+    presenter.Expect("cond");
+    gfn_Presenter().Show("Teron", "second", kStyleOkOnly);
     gfn_Presenter().Show("Teron", "second", kStyleOkOnly);
 }
 

@@ -166,6 +166,7 @@ TEST_F(EvMsgSetFormTest, AFailedApplyKeepsTheDialogDirty) {
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultYes};
     form->close();
     EXPECT_FALSE(form->isVisible());

@@ -78,6 +78,7 @@ TEST_F(KzPropFormTest, TypingEnablesApplyAndTheAnswersToTheQuestion) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->txtKZName().Text(), "X");
 
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->cmdCancel_Click();
     EXPECT_FALSE(form->isVisible());
@@ -87,6 +88,7 @@ TEST_F(KzPropFormTest, TypingEnablesApplyAndTheAnswersToTheQuestion) {
     form = Form();
     form->txtKZName().end(false);  // the caret after the name, as End puts it
     form->txtKZName().TypeText("Y");
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultYes};
     form->close();  // the close box asks the same question
     EXPECT_FALSE(form->isVisible());

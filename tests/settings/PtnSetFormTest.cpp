@@ -281,6 +281,7 @@ TEST_F(PtnSetFormTest, TheMatrixOpensOnTheZoneRowAndItsApplyRedrawsTheBasePage) 
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     // The matrix wrote nothing; No in the pattern dialog keeps it so.
     const std::string zonesBefore = gfn_ProjectRows("SELECT * FROM basezone_tbl");
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->cmdCancel_Click();
     EXPECT_FALSE(form->isVisible());
@@ -339,6 +340,7 @@ TEST_F(PtnSetFormTest, CancelAsksOnlyWithChangesAndStaysOnCancel) {
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultYes};
     form->close();
     EXPECT_FALSE(form->isVisible());
@@ -354,6 +356,7 @@ TEST_F(PtnSetFormTest, CancelAsksOnlyWithChangesAndStaysOnCancel) {
     form->CheckGrid(kPtnCout, 0).Model().SetRow(1);
     form->CheckGrid(kPtnCout, 0).Model().UserDblClick();
     ASSERT_EQ(form->Model().UseOf(kPtnCout, 2), 0);
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->cmdCancel_Click();
     EXPECT_FALSE(form->isVisible());

@@ -247,6 +247,7 @@ TEST_F(RmPropFormTest, GroupApplySavesEveryWindowAndKeepsThemOpen) {
     }
     EXPECT_EQ(Title(0).back(), ']');
 
+    Presenter.Expect("The settings of the open remote microphone windows are saved.");
     Presenter.Answers = {kResultCancel};  // Cancel to 0/98 leaves everything
     Win(0).txtRMName().SetText("Second");
     Win(0).ApplyButton()->click();
@@ -415,6 +416,7 @@ TEST_F(RmPropFormTest, KeyButtonsSaveFirstAndOpenTheKeyDialogOnThisRm) {
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(RmName(1, 1), "RM-1");
 
+    Presenter.Expect("The settings are saved before the key functions are set.");
     Presenter.Answers = {kResultOk};
     f->cmdRMSW(15)->click();
     EXPECT_EQ(opened, std::vector<int32_t>{6});  // FM button 15 is key 6
@@ -436,8 +438,10 @@ TEST_F(RmPropFormTest, FailuresKeepTheChangesOrCloseAWindowThatLostItsKeys) {
     EXPECT_TRUE(f->ApplyButton()->isEnabled());
     EXPECT_EQ(gfn_ProjectText("SELECT Device FROM rm_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=2"),
               "0");
-    // A key button whose save failed opens no key dialog on keys the file does not hold.
+    // A key button whose save failed opens no key dialog on keys the file does not hold: it
+    // tries the save once more, which fails again.
     Presenter.Expect("The settings are saved before the key functions are set.");
+    Presenter.Expect("The project database cannot be updated.");
     Presenter.Answers = {kResultOk};
     f->cmdRMSW(1)->click();
     EXPECT_EQ(keyDialogs, 0);
@@ -448,6 +452,7 @@ TEST_F(RmPropFormTest, FailuresKeepTheChangesOrCloseAWindowThatLostItsKeys) {
     f->close();
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(g_RMCloseRefused, 1);
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     f->close();
     EXPECT_FALSE(f->isVisible());

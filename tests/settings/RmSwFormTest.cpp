@@ -296,6 +296,7 @@ TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->cmdCancel_Click();
     EXPECT_FALSE(form->isVisible());
@@ -307,11 +308,13 @@ TEST_F(RmSwFormTest, TheAnswersToTheQuestionAndAFailedSave) {
     form->optAbility(14).click();
     Presenter.Expect("The project database cannot be updated.");
     Inject("rmsw_tbl", "UPDATE", "");
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultYes};
     form->close();  // the close box asks; the save fails and the dialog stays
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ApplyButton()->isEnabled());
     EXPECT_EQ(form->Model().Work().Chg[3], kTrue);
+    Presenter.Expect("The project database cannot be updated.");
     form->cmdOK_Click();  // OK with a failing save stays open too
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ApplyButton()->isEnabled());

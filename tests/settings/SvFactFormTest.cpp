@@ -321,6 +321,7 @@ TEST_F(SvFactFormTest, AFailedSaveStaysOpenAndDirtyAnEmptyTableOpensDisabled) {
     Presenter.Answers = {kResultCancel};
     form.close();
     EXPECT_TRUE(form.isVisible());
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form.close();
     EXPECT_FALSE(form.isVisible());

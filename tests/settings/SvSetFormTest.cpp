@@ -212,6 +212,7 @@ TEST_F(SvSetFormTest, TheCloseBoxAsksAndApplyFocusesTheChosenInterval) {
     EXPECT_TRUE(Presenter.Boxes.back().BeepedBefore) << "asked as Cancel asks, with its beep";
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultYes};
     form.close();
     EXPECT_FALSE(form.isVisible());

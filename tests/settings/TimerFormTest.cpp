@@ -321,6 +321,7 @@ TEST_F(TimerFormTest, CancelAsksAndEachAnswerKeepsItsPromise) {
                                  "DayProgramID=3 AND Id=1"),
                   c.stored);
         if (form->isVisible()) {
+            Presenter.Expect("Do you want to save the changes?");
             Presenter.Answers = {7};
             form->close();
         }

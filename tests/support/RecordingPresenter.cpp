@@ -39,11 +39,14 @@ RecordingPresenter::~RecordingPresenter() {
 }
 
 int RecordingPresenter::Show(const std::string& title, const std::string& text, int style) {
+    // One expectation accounts for one box: a box shown once more than the test expected it
+    // stays unseen and fails the test.
     bool expected = false;
     for (typExpected& e : m_Expected) {
-        if (text.find(e.Fragment) != std::string::npos) {
+        if (!e.Matched && text.find(e.Fragment) != std::string::npos) {
             e.Matched = true;
             expected = true;
+            break;
         }
     }
     Boxes.Add({title, text, style, Beeps > m_BeepsAtLastBox}, expected);

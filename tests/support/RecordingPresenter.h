@@ -37,8 +37,9 @@ class RecordingPresenter : public IMessagePresenter {
     int Show(const std::string& title, const std::string& text, int style) override;
     void Beep() override;
 
-    // Declares that a box whose text contains fragment will be shown; every such box counts
-    // as looked at, and at least one must come.
+    // Declares that a box whose text contains fragment will be shown: the first such box
+    // not accounted for yet counts as looked at, and it must come. Each call accounts for one
+    // box, so a box shown twice needs two calls; a second one that was not expected fails.
     void Expect(const std::string& fragment);
 
     // The texts of the boxes shown so far; a box counts as looked at when it is read or
