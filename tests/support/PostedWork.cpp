@@ -1,22 +1,42 @@
 #include "support/PostedWork.h"
 
 namespace {
-PostedWorkRunner g_Runner = nullptr;
+IPostedWork* g_Work = nullptr;
 bool g_Running = false;
 PostedWorkListener* g_Listener = nullptr;
 }  // namespace
 
-void gsb_SetPostedWorkRunner(PostedWorkRunner runner) {
-    g_Runner = runner;
+void gsb_SetPostedWork(IPostedWork* work) {
+    g_Work = work;
 }
 
 void gsb_RunPostedWork() {
-    if (g_Runner == nullptr || g_Running) {
+    if (g_Work == nullptr || g_Running) {
         return;
     }
     g_Running = true;
-    g_Runner();
+    g_Work->Run();
     g_Running = false;
+}
+
+void PostedWorkListener::OnTestStart(const testing::TestInfo&) {
+    if (g_Work != nullptr) {
+        g_Work->TestStarts();
+    }
+}
+
+void PostedWorkListener::OnTestEnd(const testing::TestInfo&) {
+    gsb_RunPostedWork();
+    if (g_Work == nullptr || g_Running) {
+        return;
+    }
+    g_Running = true;
+    const std::vector<std::string> left = g_Work->WaitForTimers();
+    g_Running = false;
+    for (const std::string& timer : left) {
+        ADD_FAILURE() << "The test left a timer running: " << timer
+                      << " (stop it, or wait for it, before the test ends)";
+    }
 }
 
 void gsb_AppendPostedWorkListener() {

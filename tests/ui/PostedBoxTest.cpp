@@ -1,6 +1,7 @@
-// A box that a test posts to the event loop and never runs itself: the test's recorder runs
-// it before it checks the boxes, and the end of the test runs it when no recorder is left,
-// so the box fails the test that posted it.
+// A box that a test posts to the event loop or a timer it starts and never runs itself: the
+// test's recorder runs what was posted before it checks the boxes, and the end of the test runs
+// it and waits for the test's timers when no recorder is left, so the box fails the test that
+// posted it.
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
@@ -60,6 +61,29 @@ TEST_F(PostedBoxTest, TheEndOfATestRunsWhatItPostedWithoutARecorder) {
     // The listener run on this test as the run will run it when the test ends.
     EXPECT_NONFATAL_FAILURE(end->OnTestEnd(*testing::UnitTest::GetInstance()->current_test_info()),
                             "no test presenter was installed: \"Teron\": \"stray\"");
+}
+
+// A timer the test started: its box comes at the test's end, which waits for it while the
+// test is still the current one, and a timer that would never end fails the test.
+TEST_F(PostedBoxTest, TheEndOfATestWaitsForItsTimersAndFailsOnOneLeftRunning) {
+    PostedWorkListener* end = gfn_PostedWorkListener();
+    ASSERT_NE(end, nullptr);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    QTimer::singleShot(300, [] { gfn_Presenter().Show("Teron", "timed", kStyleOkOnly); });
+    EXPECT_NONFATAL_FAILURE(end->OnTestEnd(test),
+                            "no test presenter was installed: \"Teron\": \"timed\"");
+
+    QTimer repeating;
+    repeating.setObjectName("tick");
+    repeating.start(1000);
+    EXPECT_NONFATAL_FAILURE(end->OnTestEnd(test), "The test left a timer running: QTimer \"tick\"");
+    repeating.stop();
+    // A timer stopped in time is none.
+    QTimer once;
+    once.setSingleShot(true);
+    once.start(60000);
+    once.stop();
+    end->OnTestEnd(test);
 }
 
 }  // namespace

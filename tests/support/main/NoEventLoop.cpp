@@ -2,5 +2,5 @@
 #include "support/PostedWork.h"
 
 void gsb_InstallPostedWorkRunner() {
-    gsb_SetPostedWorkRunner(nullptr);
+    gsb_SetPostedWork(nullptr);
 }
