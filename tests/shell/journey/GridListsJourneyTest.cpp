@@ -1,11 +1,13 @@
 // The list grids of the setting dialogs as a user works them in the running program, on a
 // sample project: a check-mark list toggles the one row the user is on and keeps the focus,
-// so the next key goes to the list again; every grid with the popup cuts a row, which shows
-// emptied, and undoes the cut without a message; the control lists show every terminal.
+// so the next key goes to the list again; every grid with the popup shows every row of the file
+// it lists, cuts a row, which shows emptied, and undoes the cut without a message; the control
+// lists show every terminal.
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -336,6 +338,26 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
         {"supervision factors", UnitDialog(kKzCmdSvFact),
          [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }, 0, 1},
     };
+    // The rows of the file that each list shows, one grid row each, numbered from 1.
+    const std::map<std::string, std::string> rows = {
+        {"KZ unit, slots", "SELECT COUNT(*) FROM kzslot_tbl WHERE KZId=1"},
+        {"SF unit, slots", "SELECT COUNT(*) FROM sfslot_tbl WHERE SFId=1"},
+        {"RM keys", "SELECT COUNT(*) FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1"},
+        {"control inputs", "SELECT COUNT(*) FROM cin_tbl WHERE KZId=1"},
+        {"control outputs", "SELECT COUNT(*) FROM cout_tbl WHERE KZId=1"},
+        {"EQ", "SELECT COUNT(*) FROM amp_tbl WHERE StandbyFlg=0"},
+        {"EV messages, first list", "SELECT COUNT(*) FROM evmsg_tbl WHERE KZId=1 AND EVNo<=8"},
+        {"control output patterns", "SELECT COUNT(*) FROM outptn_tbl WHERE KZId=1"},
+        {"interrupt patterns", "SELECT COUNT(*) FROM intptn_tbl WHERE KZId=1"},
+        {"EV patterns", "SELECT COUNT(*) FROM evptn_tbl WHERE KZId=1"},
+        {"base patterns", "SELECT COUNT(*) FROM baseptn_tbl WHERE KZId=1"},
+        {"volume patterns", "SELECT COUNT(*) FROM volptn_tbl WHERE KZId=1"},
+        {"timer, day programs", "SELECT COUNT(*) FROM dayprogram_tbl WHERE KZId=1"},
+        {"timer, holidays", "SELECT COUNT(*) FROM holidayprogram_tbl WHERE KZId=1"},
+        // KZ unit 1's block of 50 patterns.
+        {"emergency patterns", "SELECT COUNT(*) FROM emrptn_tbl WHERE EmrPtnID BETWEEN 1 AND 50"},
+        {"supervision factors", "SELECT COUNT(*) FROM svfact_tbl"},
+    };
     ScriptedPopup popup;
     for (const typListCase& list : grids) {
         SCOPED_TRACE(list.Name);
@@ -343,6 +365,16 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
         const bool opened = list.Open([&](QDialog& d) {
             FlexGrid& grid = list.List(d);
             ASSERT_TRUE(grid.isVisible());
+            // Every row of the list, to the last: one for each row of the file, in order.
+            ASSERT_EQ(rows.count(list.Name), 1U) << "the rows of the file the list shows";
+            EXPECT_EQ(grid.Model().Rows() - 1, gfn_ProjectInt(rows.at(list.Name)));
+            std::vector<std::string> numbers;
+            std::vector<std::string> expected;
+            for (int32_t r = 1; r < grid.Model().Rows(); ++r) {
+                numbers.push_back(grid.ShownText(r, 0).toStdString());
+                expected.push_back(std::to_string(r));
+            }
+            EXPECT_EQ(numbers, expected);
             fn_Press(grid, list.Row, list.Col, Qt::LeftButton);
             const std::vector<std::string> before = fn_RowTexts(grid, list.Row);
             popup.Script = {1};  // Cut

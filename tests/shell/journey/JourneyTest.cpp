@@ -132,14 +132,20 @@ std::string JourneyTest::FileText(const std::string& path, const std::string& sq
     return text;
 }
 
-void JourneyTest::Step(const std::string& dialog, const std::string& rows,
+void JourneyTest::Step(const std::string& dialog, std::initializer_list<std::string> fields,
                        const std::function<void()>& step) {
     SCOPED_TRACE(dialog);
-    const std::string before = gfn_ProjectRows(rows);
+    std::vector<std::string> before;
+    for (const std::string& rows : fields) {
+        before.push_back(gfn_ProjectRows(rows));
+    }
     step();
     QApplication::processEvents();
-    Stored.push_back({dialog, rows, gfn_ProjectRows(rows)});
-    EXPECT_NE(Stored.back().After, before) << "nothing stored";
+    size_t i = 0;
+    for (const std::string& rows : fields) {
+        Stored.push_back({dialog, rows, gfn_ProjectRows(rows)});
+        EXPECT_NE(Stored.back().After, before[i++]) << "not stored: " << rows;
+    }
 }
 
 int JourneyTest::ClickAnother(const std::function<QAbstractButton*(int)>& option, int count) {

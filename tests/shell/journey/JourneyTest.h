@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ class JourneyTest : public ShellTest {
     // Runs step, which changes one thing in a dialog and closes it with OK; the rows of the
     // open project that the query selects must differ afterwards.
     void Step(const std::string& dialog, const std::string& rows,
+              const std::function<void()>& step) {
+        Step(dialog, {rows}, step);
+    }
+    // Runs step, which changes several fields in a dialog and closes it with OK: each field's
+    // query must select other rows afterwards, so that a field the dialog does not store
+    // fails however the others fare.
+    void Step(const std::string& dialog, std::initializer_list<std::string> fields,
               const std::function<void()>& step);
     // Clicks an enabled option other than the checked one; its index, -1 when there is none.
     static int ClickAnother(const std::function<QAbstractButton*(int)>& option, int count);

@@ -1,6 +1,7 @@
 // A new project of three SF units; the KZ unit, RM property, RM key, SF unit, impedance,
 // supervision and priority dialogs opened from their buttons and closed with OK after one
-// change each; the project opened again: every change is in the file and in the dialogs.
+// change each (two on the SF unit and the impedance dialogs); the project opened again: every
+// field changed is in the file, each read back on its own, and in the dialogs.
 #include <QApplication>
 #include <QScrollBar>
 
@@ -56,22 +57,33 @@ TEST_F(SettingsJourneyTest, EachDialogStoresItsChangeAndTheReopenedProjectShowsI
     EXPECT_EQ(Shown()[0].rfind("The settings of the open remote microphone windows are saved", 0),
               0U);
     Presenter.Boxes.clear();
-    Step("SF unit", "SELECT Name FROM sf_tbl WHERE SFId=2", [this] {
-        EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(2), [this](frmSFProperty& d) {
-            d.txtSFName().SetText("Stage");
-            d.chkOutAtt().setChecked(true);
-            // Impedance supervision, from the attenuator's Detail button.
-            Step("impedance", "SELECT ImpIntv, ImpUnit FROM system_tbl", [this, &d] {
-                EXPECT_TRUE(ClickInto<frmImpSvrcSet>(&d.cmdDtl(), [](frmImpSvrcSet& i) {
-                    i.Interval().optInterval[0]->click();
-                    i.Interval().cmbInterval->SetListIndex(5);
-                    i.OkButton()->click();
-                }));
-            });
-            d.OkButton()->click();
-        }));
-    });
-    Step("supervision", "SELECT * FROM system_tbl", [this] {
+    Step("SF unit",
+         {"SELECT Name FROM sf_tbl WHERE SFId=2",
+          "SELECT Module FROM sfslot_tbl WHERE SFId=2 AND SFSlotNo=1",
+          "SELECT OutAtt FROM amp_tbl WHERE SFId=2 AND SFSlotNo=1"},
+         [this] {
+             EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(2), [this](frmSFProperty& d) {
+                 d.txtSFName().SetText("Stage");
+                 // An amplifier in slot 1, with its output attenuator.
+                 d.msgSlot().Model().SetRow(1);
+                 d.msgSlot_Click();
+                 d.cmbModule().SetListIndex(1);
+                 ASSERT_TRUE(d.chkOutAtt().isEnabled());
+                 d.chkOutAtt().click();
+                 // Impedance supervision, from the attenuator's Detail button.
+                 Step("impedance",
+                      {"SELECT ImpIntv FROM system_tbl", "SELECT ImpUnit FROM system_tbl"},
+                      [this, &d] {
+                          EXPECT_TRUE(ClickInto<frmImpSvrcSet>(&d.cmdDtl(), [](frmImpSvrcSet& i) {
+                              i.Interval().optInterval[0]->click();
+                              i.Interval().cmbInterval->SetListIndex(5);
+                              i.OkButton()->click();
+                          }));
+                      });
+                 d.OkButton()->click();
+             }));
+         });
+    Step("supervision", "SELECT BatCycle FROM system_tbl", [this] {
         EXPECT_TRUE(ClickInto<frmSvrcSet>(KzButton(1, 1, kKzCmdSv), [](frmSvrcSet& d) {
             d.cmbBaChkW().SetListIndex(d.cmbBaChkW().ListIndex() == 1 ? 2 : 1);
             d.OkButton()->click();
