@@ -2,12 +2,20 @@
 // and the dialogs reach through (platform/SeamRegistry.h) has the program's own side, and the
 // sources hold nothing the program could fill that is not a seam object (platform/Seam.h).
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QShortcut>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <type_traits>
@@ -23,9 +31,13 @@
 #include "comm/CommState.h"
 #include "comm/CommUi.h"
 #include "comm/qt/QtCommUi.h"
+#include "comm/qt/frmCommDlg.h"
 #include "data/model/ViewPorts.h"
 #include "diagram/DgmControls.h"
+#include "diagram/DgmLists.h"
 #include "diagram/DgmNavigator.h"
+#include "diagram/DgmState.h"
+#include "diagram/edit/DgmCommands.h"
 #include "diagram/edit/EditUi.h"
 #include "diagram/edit/RmWindows.h"
 #include "log/LogViewer.h"
@@ -43,18 +55,22 @@
 #include "settings/emergency/frmEVMsgSet.h"
 #include "settings/kz/KzPropModel.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/RmPropModel.h"
 #include "settings/sf/SfPropModel.h"
 #include "settings/sv/SvrcSetModel.h"
+#include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainController.h"
 #include "shell/PopupSwitches.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/QtFileDialogService.h"
+#include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
 #include "shell/UploadProjectHost.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
+#include "shell/frmSplash.h"
 #include "shell/lifecycle/CtrlNew.h"
 #include "support/StrayBoxGuard.h"
 #include "ui/common/GridPopup.h"
@@ -92,11 +108,13 @@ std::vector<std::string> fn_Unfilled() {
     return unfilled;
 }
 
-// Every source under src/ with its text.
+// Every source under src/ with its text: headers, inline and template parts, and sources.
 std::map<std::string, std::string> fn_Sources() {
     std::map<std::string, std::string> sources;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TERON_SOURCE_DIR)) {
-        if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp") {
+        static const std::set<std::string> kinds = {".h",   ".hh",  ".hpp", ".hxx", ".inl", ".ipp",
+                                                    ".tpp", ".cpp", ".cc",  ".cxx", ".c"};
+        if (kinds.count(entry.path().extension().string()) != 0) {
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
@@ -258,6 +276,234 @@ TEST_F(ProgramWiringTest, EverySeamFilledWhileAWindowIsOpenIsFilledByThatWindow)
     EXPECT_EQ(shows, 4);
 }
 
+// Every window of the program (a class frm... under src/), opened as a user opens it and closed
+// again by its own way out: after each one has gone, every seam is asked again. A window that
+// empties another's seam, or leaves its own filled, as it goes is named.
+class ProgramWindowsTest : public ProgramFixture {
+  protected:
+    // Once a modal window other than after is up: notes its class, runs inside on it, and
+    // closes it as a user would (its close box; a refusal then ends it as Cancel). It looks
+    // again while none is up, for a few seconds at the most.
+    void CloseModalWhenUp(std::function<void(QWidget&)> inside = {}, const QWidget* after = nullptr,
+                          int looks = 500) {
+        QTimer::singleShot(looks == 500 ? 0 : 10, [this, inside, after, looks] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr || window == after) {
+                if (looks > 0) {
+                    CloseModalWhenUp(inside, after, looks - 1);
+                }
+                return;
+            }
+            Opened.insert(window->metaObject()->className());
+            if (inside) {
+                inside(*window);
+            }
+            if (window->isVisible()) {
+                window->close();
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+    }
+    // Opens the modal window that open shows and closes it; a request the window started to
+    // the unit ends as it goes (on a line without a unit: cancelled, or not sent), and its
+    // end message comes here rather than in the next window's turn.
+    void Modal(const std::function<void()>& open, std::function<void(QWidget&)> inside = {}) {
+        const size_t before = Presenter.Boxes.size();
+        CloseModalWhenUp(std::move(inside));
+        open();
+        (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 5000);
+        QApplication::processEvents();
+        Presenter.Boxes.Texts().Since(before).NextUnseen(testing::Truly(gfn_IsUnitRequestEnd));
+    }
+    // A dialog of the unit through its command code, with KZ unit 1, SF unit 1 and its slot 1
+    // selected; from inside it, child opens a window of its own, which is closed first.
+    void UnitDialog(int32_t code, std::function<void(QWidget&)> child = {}) {
+        Modal(
+            [code] {
+                g_CurKzId = 1;
+                g_CurSfId = 1;
+                g_CurSfSlot = 1;
+                gfn_Commands().Run(kCmdDialog, 0, gfn_KzCmdDlg(code)->DlgId);
+            },
+            child ? [this, child](QWidget& w) {
+                CloseModalWhenUp();
+                child(w);
+            } : std::function<void(QWidget&)>{});
+    }
+    void Shell(enmShellCommand step) {
+        Modal([step] { gfn_Commands().Run(kCmdShell, 0, step); });
+    }
+
+    std::set<std::string> Opened;
+};
+
+// The forms under src/ by their class names.
+std::set<std::string> fn_Forms() {
+    std::set<std::string> forms;
+    static const std::regex form(R"(\bclass\s+(frm\w+)\s*(final\s*)?:)");
+    for (const auto& [path, text] : fn_Sources()) {
+        for (std::sregex_iterator i(text.begin(), text.end(), form), end; i != end; ++i) {
+            forms.insert((*i)[1].str());
+        }
+    }
+    return forms;
+}
+
+TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClosed) {
+    Start();
+    // Each way to a window, as the menus, buttons and windows of the program open it.
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"the navigator",
+         [&] {
+             Window->ItemAction(kMenuDisp, 2)->trigger();
+             if (gfn_DgmNavigatorView() != nullptr) {
+                 Opened.insert("frmView");
+             }
+             Window->ItemAction(kMenuDisp, 2)->trigger();
+         }},
+        {"the splash",
+         [&] {
+             frmSplash splash([] {});
+             splash.ShowStarted();
+             Opened.insert(splash.metaObject()->className());
+             splash.sb_CtrlUnload();
+         }},
+        {"the debugging options",
+         [&] {
+             Modal([&] {
+                 for (QShortcut* key : Window->findChildren<QShortcut*>()) {
+                     if (key->key() == QKeySequence("Ctrl+Shift+F12")) {
+                         Q_EMIT key->activated();
+                     }
+                 }
+             });
+         }},
+        {"options", [&] { Shell(kShellOptions); }},
+        {"about", [&] { Shell(kShellAbout); }},
+        {"project properties", [&] { Shell(kShellProperty); }},
+        {"print",
+         [&] {
+             // The test machine has no printer: the dialog says so, and previews.
+             const size_t before = Presenter.Boxes.size();
+             Shell(kShellPrint);
+             EXPECT_THAT(Presenter.Texts().Since(before),
+                         testing::Contains("The printer cannot be set up. Reports can still be "
+                                           "previewed."));
+         }},
+        {"print selection", [&] { Shell(kShellPrintSel); }},
+        {"supervision initialisation", [&] { Shell(kShellSvIni); }},
+        {"configuration check", [&] { Shell(kShellCnfgChk); }},
+        {"connection check", [&] { Shell(kShellCnctChk); }},
+        {"general check", [&] { Shell(kShellGenChk); }},
+        {"supervision check", [&] { Shell(kShellSvChk); }},
+        {"history log",
+         [&] {
+             g_CurKzId = 1;
+             Shell(kShellLog);
+         }},
+        {"KZ unit", [&] { UnitDialog(kKzCmdSlot); }},
+        {"SF unit",
+         [&] {
+             g_CurSfId = 1;
+             Shell(kShellSfProperty);
+         }},
+        {"impedance supervision",
+         [&] {
+             g_CurSfId = 1;
+             Modal([] { gfn_Commands().Run(kCmdShell, 0, kShellSfProperty); },
+                   [this](QWidget&) { Shell(kShellImpSvrcSet); });
+         }},
+        {"RM property",
+         [&] {
+             Modal([] {
+                 g_CurKzId = 1;
+                 g_CurKzSlot = 1;
+                 g_CurRmNo = 1;
+                 gsb_CtrlRMOpen(0, 0, 0);
+             });
+         }},
+        {"RM keys",
+         [&] {
+             Modal([] {
+                 g_CurKzId = 1;
+                 g_CurKzSlot = 1;
+                 g_CurRmNo = 1;
+                 g_CurRmDevice = 0;
+                 g_CmdBtnIdx = 1;
+                 g_CurRmSwNo = 3;
+                 gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
+             });
+         }},
+        {"supervision", [&] { UnitDialog(kKzCmdSv); }},
+        {"EV messages", [&] { UnitDialog(kKzCmdEvMsg); }},
+        {"priority", [&] { UnitDialog(kKzCmdPri); }},
+        {"EQ", [&] { UnitDialog(kKzCmdEq); }},
+        {"emergency", [&] { UnitDialog(kKzCmdEmr); }},
+        {"patterns", [&] { UnitDialog(kKzCmdPtn); }},
+        {"output-zone matrix",
+         [&] {
+             UnitDialog(kKzCmdPtn, [](QWidget& w) {
+                 auto& patterns = dynamic_cast<frmPtnSet&>(w);
+                 patterns.tabPtnSet().setCurrentIndex(kPtnBase);
+                 patterns.cmdEdt().click();
+             });
+         }},
+        {"supervision factors", [&] { UnitDialog(kKzCmdSvFact); }},
+        {"control inputs", [&] { UnitDialog(kKzCmdCin); }},
+        {"control outputs", [&] { UnitDialog(kKzCmdCout); }},
+        {"initial volumes", [&] { UnitDialog(kKzCmdInitVol); }},
+        {"timer", [&] { UnitDialog(kKzCmdTimer); }},
+        {"timer event",
+         [&] {
+             UnitDialog(kKzCmdTimer,
+                        [](QWidget& w) { dynamic_cast<frmTimerSet&>(w).cmdEvent().click(); });
+         }},
+        {"download, cancelled",
+         [&] {
+             Presenter.Expect("Do you want to start?");
+             Modal([&] { Window->ItemAction(kMenuComm, 3)->trigger(); },
+                   [](QWidget& w) { dynamic_cast<frmCommDlg&>(w).cmdCancel()->click(); });
+         }},
+        // Last: the new project's file is named, and its dialog cancelled.
+        {"new project",
+         [&] {
+             Modal([] { gfn_Commands().Run(kCmdShell, 0, kShellNew); },
+                   [&](QWidget& w) {
+                       if (auto* files = qobject_cast<QFileDialog*>(&w)) {
+                           CloseModalWhenUp({}, files);
+                           files->selectFile(QString::fromStdString(Folder.File("new.md2")));
+                           static_cast<QDialog*>(files)->accept();
+                       }
+                   });
+         }},
+    };
+    for (const auto& [name, open] : ways) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> before = fn_UnfilledByTheProgram(Installed, Presenter);
+        open();
+        for (const std::string& names : fn_UnfilledByTheProgram(Installed, Presenter)) {
+            if (std::find(before.begin(), before.end(), names) == before.end()) {
+                ADD_FAILURE() << names << ": emptied when the window went";
+            }
+        }
+        for (const typSeam& seam : gfn_Seams()) {
+            EXPECT_FALSE(seam.Fill == kSeamWhileOpen && seam.Filled())
+                << fn_Names(seam) << ": still filled after the window went";
+        }
+    }
+    // Every window was reached: the main window is open all along, and the properties form
+    // over a new project is shown by no command.
+    std::set<std::string> forms = fn_Forms();
+    forms.erase("frmMain");
+    forms.erase("frmProperty");
+    std::vector<std::string> unopened;
+    std::set_difference(forms.begin(), forms.end(), Opened.begin(), Opened.end(),
+                        std::back_inserter(unopened));
+    EXPECT_EQ(unopened, std::vector<std::string>{}) << "windows no way above opened";
+}
+
 // The RM windows are made by the main window: once it is gone, no RM window can be made, and
 // the diagram's RM menu offers none (a later main window installs its own).
 TEST_F(ProgramWiringTest, TheRmWindowFactoryGoesWithTheMainWindow) {
@@ -320,6 +566,65 @@ const std::map<std::string, std::string> kNoSeams = {
     {"gsb_InstallProgramReportPresenter::pdf", "the report presenter that its installer owns"},
 };
 
+// A variable's own name in a demangled symbol: the last part outside every bracket, without an
+// ABI tag ("(anonymous namespace)::fn_Tables()::tables" is "tables").
+std::string fn_OwnName(const std::string& symbol) {
+    std::string name = symbol;
+    if (const size_t tag = name.find("[abi:"); tag != std::string::npos) {
+        name.erase(tag, name.find(']', tag) + 1 - tag);
+    }
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        depth += c == '(' || c == '<' || c == '{' || c == '[' ? 1 : 0;
+        depth -= c == ')' || c == '>' || c == '}' || c == ']' ? 1 : 0;
+        if (depth == 0 && name.compare(i, 2, "::") == 0) {
+            start = i + 2;
+        }
+    }
+    return name.substr(start);
+}
+
+// Every variable of static storage that the program's libraries define, by its own name, with
+// the symbol that names it: the data symbols (bss, data, weak and unique objects) of the
+// objects compiled from src/, the generated ones (moc, resources) and the compiler's and
+// libraries' own (type information, guards, Qt's and the standard library's templates) left
+// out.
+std::map<std::string, std::string> fn_LibraryVariables() {
+    std::map<std::string, std::string> variables;
+    std::stringstream libraries(TERON_PROGRAM_LIBRARIES);
+    static const std::regex line(R"(^([^:]+):([^:]+): *[0-9a-f]* ([bBdDgGsSvVu]) (.+)$)");
+    static const std::regex generated(R"(^(qrc_|mocs_compilation))");
+    static const std::regex foreign(
+        R"(^(typeinfo|vtable for|VTT for|construction vtable|guard variable|DW\.ref|std::|)"
+        R"(__gnu_cxx::|QtPrivate::|qt_|_|\.)|::staticMetaObject$)");
+    for (std::string library; std::getline(libraries, library, '|');) {
+        const std::string command =
+            std::string(TERON_NM) + " -A -C --defined-only '" + library + "'";
+        FILE* nm = popen(command.c_str(), "r");
+        EXPECT_NE(nm, nullptr) << command;
+        if (nm == nullptr) {
+            continue;
+        }
+        std::string out;
+        for (std::array<char, 4096> chunk{}; fgets(chunk.data(), chunk.size(), nm) != nullptr;) {
+            out += chunk.data();
+        }
+        EXPECT_EQ(pclose(nm), 0) << command;
+        std::stringstream lines(out);
+        for (std::string text; std::getline(lines, text);) {
+            std::smatch m;
+            if (!std::regex_match(text, m, line) || std::regex_search(m[2].str(), generated) ||
+                std::regex_search(m[4].str(), foreign)) {
+                continue;
+            }
+            variables.emplace(fn_OwnName(m[4].str()), m[4].str());
+        }
+    }
+    return variables;
+}
+
 TEST(ProgramWiringScanTest, NothingTheProgramCouldFillIsHeldOutsideASeam) {
     const std::map<std::string, std::string> sources = fn_Sources();
     clsStateScan scan;
@@ -341,6 +646,14 @@ TEST(ProgramWiringScanTest, NothingTheProgramCouldFillIsHeldOutsideASeam) {
     }
     for (const auto& [name, why] : kNoSeams) {
         EXPECT_TRUE(loose.count(name)) << name << " is held no more";
+    }
+    // The scan read every variable that the libraries hold, however the sources spell it.
+    const std::map<std::string, std::string> variables = fn_LibraryVariables();
+    EXPECT_FALSE(variables.empty()) << "no data symbols read from " << TERON_PROGRAM_LIBRARIES;
+    for (const auto& [name, symbol] : variables) {
+        EXPECT_TRUE(scan.Read(name)) << symbol
+                                     << ": a variable of static storage in the program's "
+                                        "libraries that the scan of the sources did not read";
     }
     // Every seam object of the sources listed itself: none is left out of the program.
     EXPECT_EQ(seams, gfn_Seams().size())

@@ -205,8 +205,31 @@ struct typDecl {
     bool Lambda = false;  // initialised with a lambda
 };
 
+// Whether the group of a declaration that opens at `paren` initialises a variable rather than
+// listing a function's parameters: inside a function a static is always a variable; elsewhere
+// a value in the group (a number, a text, an operator) shows it, as in
+// "std::vector<int> g_Sizes(kLast + 1);", unless a type and a name stand side by side in it.
+bool fn_ParenInitialiser(const Tokens& st, size_t paren, bool inFunction) {
+    if (inFunction) {
+        return true;
+    }
+    static const std::set<std::string> values = {
+        "\"\"", "+", "-", "/", "%", "|", "^", "!", "?", "nullptr", "true", "false", "this", "{}"};
+    const size_t close = fn_GroupEnd(st, paren, st.size());
+    bool value = false;
+    for (size_t i = paren + 1; i + 1 < close; ++i) {
+        // A type and a name side by side: a parameter, its default value notwithstanding.
+        if (fn_IsWord(st[i]) && fn_IsWord(st[i + 1]) && st[i] != "new" && st[i] != "sizeof") {
+            return false;
+        }
+        value = value || values.count(st[i]) != 0 ||
+                std::isdigit(static_cast<unsigned char>(st[i][0])) != 0;
+    }
+    return value;
+}
+
 // A variable's declaration, or nothing for a function, alias, forward declaration or the like.
-bool fn_Variable(Tokens st, typDecl& decl) {
+bool fn_Variable(Tokens st, typDecl& decl, bool inFunction = false) {
     while (!st.empty() && st.front() == "template") {
         st.erase(st.begin(), st.begin() + static_cast<std::ptrdiff_t>(fn_AngleEnd(st, 1)));
     }
@@ -243,10 +266,12 @@ bool fn_Variable(Tokens st, typDecl& decl) {
             decl.FunctionPointer = true;
             return true;
         }
-        return false;
+        if (!fn_ParenInitialiser(st, paren, inFunction)) {
+            return false;
+        }
     }
     const size_t end =
-        std::min({assign, brace, fn_TopLevel(st, "["), fn_TopLevel(st, ","), st.size()});
+        std::min({assign, brace, paren, fn_TopLevel(st, "["), fn_TopLevel(st, ","), st.size()});
     size_t name = end;
     while (name > 0 && !fn_IsWord(st[name - 1])) {
         --name;
@@ -280,10 +305,13 @@ bool fn_Mutable(const typDecl& decl) {
             lastPointer = i;
         }
     }
+    if (lastPointer != std::string::npos && t[lastPointer] != "*") {
+        // A reference is bound once, but what it names changes through it unless that is
+        // constant: a static reference to a pointer or a hook struct is a place to fill.
+        return !fn_Has(Tokens(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(lastPointer)),
+                       "const");
+    }
     if (lastPointer != std::string::npos) {
-        if (t[lastPointer] != "*") {
-            return false;  // a reference is bound once
-        }
         return std::find(t.begin() + static_cast<std::ptrdiff_t>(lastPointer), t.end(), "const") ==
                t.end();
     }
@@ -298,10 +326,17 @@ bool fn_Mutable(const typDecl& decl) {
 }
 
 const std::set<std::string>& fn_HolderWords() {
-    static const std::set<std::string> words = {"*",           "function", "unique_ptr",
-                                                "shared_ptr",  "weak_ptr", "reference_wrapper",
-                                                "QPointer",    "auto",     "move_only_function",
-                                                "function_ref"};
+    static const std::set<std::string> words = {"*",
+                                                "function",
+                                                "unique_ptr",
+                                                "shared_ptr",
+                                                "weak_ptr",
+                                                "reference_wrapper",
+                                                "QPointer",
+                                                "auto",
+                                                "move_only_function",
+                                                "function_ref",
+                                                "decltype"};
     return words;
 }
 
@@ -462,16 +497,39 @@ void clsWalker::Body(size_t i, size_t end, const std::string& function) {
     }
 }
 
+// A unit's tokens with what only qualifies a declaration taken out (an attribute, alignas),
+// and a type the scan cannot read from the text (decltype) as the one word "decltype".
+Tokens fn_Plain(const Tokens& t) {
+    static const std::set<std::string> qualifiers = {"alignas", "__attribute__", "__declspec"};
+    static const std::set<std::string> typeOf = {"decltype", "typeof", "__typeof__"};
+    Tokens plain;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == "[" && i + 1 < t.size() && t[i + 1] == "[") {
+            i = fn_GroupEnd(t, i, t.size()) - 1;
+        } else if ((qualifiers.count(t[i]) != 0 || typeOf.count(t[i]) != 0) && i + 1 < t.size() &&
+                   t[i + 1] == "(") {
+            if (typeOf.count(t[i]) != 0) {
+                plain.emplace_back("decltype");
+            }
+            i = fn_GroupEnd(t, i + 1, t.size()) - 1;
+        } else {
+            plain.push_back(t[i]);
+        }
+    }
+    return plain;
+}
+
 // Every unit of a source: its code, and the body of each of its macros.
 std::vector<Tokens> fn_Units(const std::string& source) {
     std::vector<Tokens> units(1);
     std::vector<std::string> macros;
     sb_Tokenise(source, units.front(), macros);
+    units.front() = fn_Plain(units.front());
     for (const std::string& body : macros) {
         Tokens unit;
         std::vector<std::string> none;
         sb_Tokenise(body, unit, none);
-        units.push_back(std::move(unit));
+        units.push_back(fn_Plain(unit));
     }
     return units;
 }
@@ -480,10 +538,15 @@ std::vector<Tokens> fn_Units(const std::string& source) {
 
 void clsStateScan::Learn(const std::string& source) {
     for (const Tokens& unit : fn_Units(source)) {
-        clsWalker(unit, [this](enmScope scope, const std::string& owner, const Tokens& st) {
-            if (scope == enmScope::Class && !st.empty() && st.front() == "@base") {
-                m_Kinds[owner].insert(m_Kinds[owner].end(), st.begin() + 1, st.end());
+        clsWalker(unit, [this](enmScope scope, const std::string& owner, const Tokens& whole) {
+            if (scope == enmScope::Class && !whole.empty() && whole.front() == "@base") {
+                m_Kinds[owner].insert(m_Kinds[owner].end(), whole.begin() + 1, whole.end());
                 return;
+            }
+            // An alias template is an alias: template <class T> using Ptr = T*;
+            Tokens st = whole;
+            while (st.size() > 1 && st.front() == "template" && st[1] == "<") {
+                st.erase(st.begin(), st.begin() + static_cast<std::ptrdiff_t>(fn_AngleEnd(st, 1)));
             }
             if (st.size() > 2 && (st.front() == "using" || st.front() == "typedef")) {
                 // using Name = type;  typedef type Name;  typedef ret (*Name)(...);
@@ -537,7 +600,7 @@ std::vector<typFoundState> clsStateScan::Scan(const std::string& source) {
             if (!st.empty() && st.front() == "@base") {
                 return;
             }
-            if (!fn_Variable(st, decl)) {
+            if (!fn_Variable(st, decl, scope == enmScope::Function)) {
                 return;
             }
             const bool seam = fn_Has(decl.Type, "clsSeam");
@@ -551,6 +614,9 @@ std::vector<typFoundState> clsStateScan::Scan(const std::string& source) {
                     found.push_back({name, false});
                 }
                 return;
+            }
+            if (!fn_Has(decl.Type, "extern")) {
+                m_Read.insert(decl.Name.substr(decl.Name.rfind(':') + 1));
             }
             if (seam) {
                 found.push_back({name, true});
@@ -571,4 +637,8 @@ std::vector<typFoundState> clsStateScan::Scan(const std::string& source) {
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+bool clsStateScan::Read(const std::string& name) const {
+    return m_Read.count(name) != 0;
 }

@@ -9,8 +9,14 @@
 // platform/Seam.h), which lists itself in the seam registry.
 //
 // The bodies of macros are read as code too, with their token pastes joined, so that a macro
-// cannot make such a variable unseen. A seam object that is no variable of static storage (a
-// member of a class) is found too: each object of it would list itself again.
+// cannot make such a variable unseen; an attribute or alignas before a declaration is passed
+// over, and a type the text does not spell (decltype) counts as one that could hold what the
+// program fills. A seam object that is no variable of static storage (a member of a class) is
+// found too: each object of it would list itself again.
+//
+// What the text hides from the scan, the compiled libraries do not: the wiring test reads
+// their data symbols (nm), which name every variable of static storage however it is spelt,
+// and fails on one the scan did not read (Read()).
 #include <map>
 #include <set>
 #include <string>
@@ -29,10 +35,15 @@ class clsStateScan {
     void Learn(const std::string& source);
     // The variables of one source that could hold what the program fills.
     std::vector<typFoundState> Scan(const std::string& source);
+    // Whether a source scanned so far defines a variable of static storage of this name (its
+    // last part: a member's or function's own name), whatever its type: what the compiled
+    // libraries hold, the scan must have read.
+    bool Read(const std::string& name) const;
 
   private:
     void Settle();
     // Classes and aliases by name, with the type words of their members, bases or right side.
     std::map<std::string, std::vector<std::string>> m_Kinds;
     std::set<std::string> m_Holders;
+    std::set<std::string> m_Read;
 };
