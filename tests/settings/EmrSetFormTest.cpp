@@ -347,6 +347,7 @@ TEST_F(EmrSetFormTest, AFailedApplyStaysDirtyAndTheCancelAnswers) {
     Presenter.Answers = {kResultCancel};
     form->cmdCancel_Click();
     EXPECT_TRUE(form->isVisible());
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultNo};
     form->close();
     EXPECT_FALSE(form->isVisible());
@@ -354,6 +355,7 @@ TEST_F(EmrSetFormTest, AFailedApplyStaysDirtyAndTheCancelAnswers) {
     // Yes saves: the pattern and its references go.
     form = Form();
     form->cmbEV(0).SetListIndex(0);
+    Presenter.Expect("Do you want to save the changes?");
     Presenter.Answers = {kResultYes};
     form->cmdCancel_Click();
     EXPECT_FALSE(form->isVisible());

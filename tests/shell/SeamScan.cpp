@@ -308,8 +308,9 @@ bool fn_Mutable(const typDecl& decl) {
     if (lastPointer != std::string::npos && t[lastPointer] != "*") {
         // A reference is bound once, but what it names changes through it unless that is
         // constant: a static reference to a pointer or a hook struct is a place to fill.
-        return !fn_Has(Tokens(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(lastPointer)),
-                       "const");
+        typDecl referent = decl;
+        referent.Type.assign(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(lastPointer));
+        return fn_Mutable(referent);
     }
     if (lastPointer != std::string::npos) {
         return std::find(t.begin() + static_cast<std::ptrdiff_t>(lastPointer), t.end(), "const") ==

@@ -60,7 +60,8 @@ TEST_F(SettingsJourneyTest, EachDialogStoresItsChangeAndTheReopenedProjectShowsI
     Step("SF unit",
          {"SELECT Name FROM sf_tbl WHERE SFId=2",
           "SELECT Module FROM sfslot_tbl WHERE SFId=2 AND SFSlotNo=1",
-          "SELECT OutAtt FROM amp_tbl WHERE SFId=2 AND SFSlotNo=1"},
+          // The amplifier's row is new: it must hold the attenuator, not merely exist.
+          "SELECT COUNT(*) FROM amp_tbl WHERE SFId=2 AND SFSlotNo=1 AND OutAtt=1"},
          [this] {
              EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(2), [this](frmSFProperty& d) {
                  d.txtSFName().SetText("Stage");
