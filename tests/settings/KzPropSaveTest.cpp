@@ -89,6 +89,30 @@ TEST_F(KzPropSaveTest, WhatASaveLeavesInTheFileAndTheGlobals) {
     EXPECT_FALSE(Model.Dirty());
 }
 
+// The save renumbers the unit's default RM names by position; a name that merely begins with
+// "RM-" is one the user typed, and stays.
+TEST_F(KzPropSaveTest, TheSaveRenumbersDefaultRmNamesAndKeepsTheUsersOwn) {
+    struct Case {
+        const char* stored;
+        const char* saved;
+    };
+    const Case cases[] = {{"RM-7", "RM-1"},
+                          {"RM-", "RM-1"},
+                          {"RM-1 Lobby", "RM-1 Lobby"},
+                          {"RM-7 Desk", "RM-7 Desk"},
+                          {"RM-01", "RM-01"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        gsb_ProjectExec(std::string("UPDATE rm_tbl SET Name='") + c.stored +
+                        "' WHERE KZId=1 AND RMNo=1");
+        Open(1);
+        Model.SetName("Front desk");
+        ASSERT_EQ(Model.Save(), 0);
+        EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM rm_tbl WHERE KZId=1 ORDER BY RMNo"),
+                  std::string(c.saved) + "\nLobby\n");
+    }
+}
+
 TEST_F(KzPropSaveTest, AnRmAddedAndRemovedAgainLeavesNoEntry) {
     Open(1);
     ASSERT_EQ(Model.SetSlotKind(6, kKzOptRm), 0);

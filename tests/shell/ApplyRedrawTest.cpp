@@ -135,4 +135,37 @@ TEST_F(ApplyRedrawTest, ApplyShowsTheSavedValueOnTheDiagramWhileTheDialogStaysOp
     EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
 }
 
+// A user renames an RM in its property window, then saves the KZ unit dialog, whose save
+// renumbers the unit's default RM names: a name that merely begins with "RM-" is the user's and
+// stays, on the file and on the diagram.
+TEST_F(ApplyRedrawTest, TheKzSaveKeepsAUsersRmNameThatBeginsWithThePrefix) {
+    Start();
+    ASSERT_NE(View(), nullptr);
+    typMainChild& f = g_MainChild;
+    const auto rmBox = [] { return g_RmMng.Dtl[0].CtlIdx; };
+    int round = 0;
+    for (const std::string typed : {"RM-1 Lobby", "RM-7 Desk"}) {
+        SCOPED_TRACE(typed);
+        int shows = 0;
+        gsb_OnModal<frmRMProperty>(shows, [&](frmRMProperty& d) {
+            d.txtRMName().SetText(typed);
+            d.OkButton()->click();
+        });
+        gsb_DoubleClick(View()->Canvas(), DiagramWindow::PixelRect(f.imgRM(rmBox())).center());
+        ASSERT_EQ(shows, 1);
+        ASSERT_EQ(gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId = 1"), typed);
+        gsb_OnModal<frmKZProperty>(shows, [&](frmKZProperty& d) {
+            d.txtKZName().SetText("Stage " + std::to_string(++round));
+            d.OkButton()->click();
+        });
+        Button(f.cmdKZ, gfn_GetKZCmdIndex(g_KzCmdMng, 1, 1, kKzCmdName))->click();
+        ASSERT_EQ(shows, 2);
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId = 1"),
+                  "Stage " + std::to_string(round));
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId = 1"), typed);
+        EXPECT_EQ(Shown(f.txtRM, rmBox()), typed);
+    }
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+}
+
 }  // namespace

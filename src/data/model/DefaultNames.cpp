@@ -1,7 +1,9 @@
 #include "data/model/DefaultNames.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
+#include <system_error>
 
 #include "data/app/Guard.h"
 #include "data/model/Checked.h"
@@ -21,12 +23,42 @@ bool BeginsWith(const std::string& name, std::string_view prefix) {
 constexpr std::string_view kStandby = "StandbyAmp-";
 constexpr std::string_view kZone = "Zone-";
 
+// Whether text is count decimal numbers joined by "-", each written as the default names
+// write it (std::to_string: no sign but a minus, no leading zero).
+bool IsNumberRun(std::string_view text, int count) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (p == end || *p++ != '-')) {
+            return false;
+        }
+        int32_t value = 0;
+        const auto [next, ec] = std::from_chars(p, end, value);
+        if (ec != std::errc() || std::string_view(p, next) != std::to_string(value)) {
+            return false;
+        }
+        p = next;
+    }
+    return p == end;
+}
+
+// Whether name is a default name of the prefix as the program writes one: the prefix alone
+// (a new item's record, not numbered yet) or the prefix and its numbers ("SW-2-1-12" for a
+// key, "RM-3" for the others). "RM-1 Lobby" begins with the prefix, but the user typed it.
+bool IsDefaultFormOf(const std::string& name, std::string_view prefix) {
+    if (!BeginsWith(name, prefix)) {
+        return false;
+    }
+    const std::string_view numbers = std::string_view(name).substr(prefix.size());
+    return numbers.empty() || IsNumberRun(numbers, prefix == "SW-" ? 3 : 1);
+}
+
 // Whether a name counts as the default name of the prefix's items.
 bool IsDefaultName(const std::string& prefix, const std::string& name) {
     if (prefix == kStandby || prefix == kZone) {
-        return BeginsWith(name, kStandby) || BeginsWith(name, kZone);
+        return IsDefaultFormOf(name, kStandby) || IsDefaultFormOf(name, kZone);
     }
-    return BeginsWith(name, prefix);
+    return IsDefaultFormOf(name, prefix);
 }
 
 // Applies name(row, position from 1) to the first count rows.

@@ -1,9 +1,11 @@
 #pragma once
 // Default names: a fixed prefix and a number ("RM-3", "SW-2-1-12", "Zone-5"). A stored name
-// counts as a default name, and follows its item's number, only while it still begins with
-// its prefix (case-sensitive); a name the user typed is never touched. Slot names are always
-// the default. Amplifier names accept each other's prefixes ("StandbyAmp-", "Zone-"), so an
-// amplifier keeps a default name when it changes between standby and ordinary use.
+// counts as a default name, and follows its item's number, only while it is exactly one:
+// its prefix (case-sensitive) alone, as a new item carries it, or followed by its numbers as
+// written here. A name the user typed is never touched, also one that begins with the prefix
+// ("RM-1 Lobby", "Cin-3 Fire door"). Slot names are always the default. Amplifier names
+// accept each other's prefixes ("StandbyAmp-", "Zone-"), so an amplifier keeps a default name
+// when it changes between standby and ordinary use.
 //
 // Example: gsb_SetDefAmpNm over amplifiers named "Zone-1", "Mine", "Zone-7" whose third is now
 // a standby amplifier gives "Zone-1", "Mine" (which still uses up number 2) and

@@ -18,6 +18,7 @@ TEST(DefaultNamesTest, DefaultNameOrTheUsersName) {
     };
     const std::vector<Case> cases = {
         {"RM-", 3, 0, "RM-17", "RM-3"},
+        {"RM-", 3, 0, "RM-", "RM-3"},  // a new item's name, not numbered yet
         {"RM-", 3, 0, "Lobby", "Lobby"},
         {"RM-", 3, 0, "rm-1", "rm-1"},  // case-sensitive
         {"RM-", 3, 0, "", ""},
@@ -26,6 +27,7 @@ TEST(DefaultNamesTest, DefaultNameOrTheUsersName) {
         {"Ain-", 9, 5, "Ain-2", "Ain-5"},
         {"StandbyAmp-", 2, 0, "Zone-4", "StandbyAmp-2"},
         {"Zone-", 6, 0, "StandbyAmp-1", "Zone-6"},
+        {"Zone-", 6, 0, "Zone-0", "Zone-6"},
         {"Cin-", 7, 0, "Cin-1", "Cin-7"},
         {"Cout-", 17, 0, "Cout-", "Cout-17"},
         {"Amp-", 1, 0, "Amp-1", ""},
@@ -35,6 +37,41 @@ TEST(DefaultNamesTest, DefaultNameOrTheUsersName) {
             << c.prefix << " " << c.name;
     }
     EXPECT_EQ(gfn_GetDefNm("SW-", 0, 2, "SW-", 1, 12), "SW-2-1-12");
+    EXPECT_EQ(gfn_GetDefNm("SW-", 0, 2, "SW-1-1-1", 1, 12), "SW-2-1-12");
+}
+
+// A name the user typed that begins with the prefix is the user's: only the prefix alone or
+// followed by exactly the numbers a default name carries counts as a default name.
+TEST(DefaultNamesTest, AUsersNameThatBeginsWithThePrefixIsKept) {
+    struct Case {
+        const char* prefix;
+        const char* name;
+    };
+    const std::vector<Case> kept = {
+        {"RM-", "RM-1 Lobby"},
+        {"RM-", "RM-1a"},
+        {"RM-", "RM-01"},
+        {"RM-", "RM-+1"},
+        {"RM-", "RM-1-2"},
+        {"RM-", "RM- 1"},
+        {"SW-", "SW-2-1-12 Fire"},
+        {"SW-", "SW-2-1"},
+        {"SW-", "SW-Talk"},
+        {"Ain-", "Ain-3 CD"},
+        {"StandbyAmp-", "StandbyAmp-1 spare"},
+        {"Zone-", "Zone-4 Hall"},
+        {"Zone-", "StandbyAmp-Roof"},
+        {"Cin-", "Cin-3 Fire door"},
+        {"Cin-", "Cin-99999999999"},
+        {"Cout-", "Cout-2 Strobe"},
+    };
+    for (const Case& c : kept) {
+        EXPECT_EQ(gfn_GetDefNm(c.prefix, 5, 6, c.name, 7, 8), c.name) << c.prefix;
+    }
+    std::vector<typAmp> amps = {{1, 1, "Zone-1 Hall", 0}, {1, 2, "Zone-9", 0}};
+    gsb_SetDefAmpNm(amps, 2);
+    EXPECT_EQ(amps[0].Name, "Zone-1 Hall");
+    EXPECT_EQ(amps[1].Name, "Zone-2");
 }
 
 TEST(DefaultNamesTest, ListsAreRenumberedByPositionSlotOrKeys) {

@@ -80,6 +80,38 @@ TEST_F(KzUnitEditsTest, AFurtherUnitGetsNoEmergencyOrEqRows) {
     EXPECT_EQ(UnitRows("evmsg_tbl", 2), 0);
 }
 
+// Adding a unit renumbers the control inputs and outputs of the project: a default name takes
+// its number within its unit; a name the user typed stays, also one that begins with the prefix.
+TEST_F(KzUnitEditsTest, AddingAUnitRenumbersDefaultTerminalNamesAndKeepsTheUsersOwn) {
+    ASSERT_EQ(fnc_KzAdd(Unit(1)), 0);
+    struct Case {
+        const char* table;
+        int term;
+        const char* stored;
+        const char* renamed;
+    };
+    const Case cases[] = {
+        {"cin_tbl", 3, "Cin-9", "Cin-3"},
+        {"cin_tbl", 4, "Cin-3 Fire door", "Cin-3 Fire door"},
+        {"cin_tbl", 5, "Cin-", "Cin-5"},
+        {"cin_tbl", 6, "Cin-06", "Cin-06"},
+        {"cout_tbl", 2, "Cout-2 Strobe", "Cout-2 Strobe"},
+        {"cout_tbl", 7, "Cout-99", "Cout-7"},
+    };
+    const auto row = [](const Case& c) {
+        return std::string(" WHERE KZId=1 AND TermNo=") + std::to_string(c.term);
+    };
+    for (const Case& c : cases) {
+        Exec(std::string("UPDATE ") + c.table + " SET Name='" + c.stored + "'" + row(c));
+    }
+    ASSERT_EQ(fnc_KzAddNamed(Unit(2)), 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(std::string("SELECT Name FROM ") + c.table + row(c)), c.renamed) << c.stored;
+    }
+    EXPECT_EQ(Rows("SELECT Name FROM cout_tbl WHERE KZId=2 AND TermNo IN (1,16) ORDER BY TermNo"),
+              "Cout-1\nCout-16\n");
+}
+
 TEST_F(KzUnitEditsTest, AddingAnExistingUnitFailsAndWritesNothing) {
     ASSERT_EQ(fnc_KzAdd(Unit(2)), 0);
     const std::string before = Dump();
