@@ -121,6 +121,59 @@ TEST_F(DataBaseTest, SelectEachRefillsOneRowAndStopsCleanlyOnAReadersFailure) {
     EXPECT_EQ(Db.DropTable("unit_tbl"), kDbDone);
 }
 
+// A reader that closes the database, opens a file or creates one while the rows are handed to
+// it is refused: the statement the read steps stays alive and every row still comes. Each
+// refusal is a failure with its reason, and an open or create says so in its box.
+TEST_F(DataBaseTest, NoCloseOrOpenFromInsideARowByRowRead) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    for (const char* row : {"(1,'A')", "(2,'B')", "(3,'C')"}) {
+        ASSERT_EQ(Db.InsertDB("unit_tbl", "", row), kDbDone);
+    }
+    clsDataBase other;
+    ASSERT_EQ(other.CreateDB(Folder.File("other.md2"), "", ""), kTrue);
+    ASSERT_EQ(other.CloseDB(), kTrue);
+    const std::string reading = "A read of the open database is still in progress.";
+    struct Case {
+        const char* what;
+        std::function<int16_t()> call;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"close", [&] { return Db.CloseDB(); }, ""},
+        {"open again", [&] { return Db.OpenDB(Path); },
+         "The project file " + Path + " cannot be opened.\r" + reading},
+        {"open another", [&] { return Db.OpenDB(Folder.File("other.md2")); },
+         "The project file " + Folder.File("other.md2") + " cannot be opened.\r" + reading},
+        {"create", [&] { return Db.CreateDB(Folder.File("new.md2"), "", ""); },
+         "The file " + Folder.File("new.md2") + " cannot be created."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> names;
+        int16_t result = 0;
+        EXPECT_EQ(Db.SelectEach("Id,Name", "unit_tbl", "", "Id",
+                                [&](const clsRecordSet& rs) {
+                                    if (names.empty()) {
+                                        result = c.call();
+                                    }
+                                    names.push_back(rs.Fields("Name").AsText());
+                                }),
+                  kDbDone);
+        EXPECT_EQ(result, kFalse);
+        EXPECT_EQ(Db.LastError(), reading);
+        EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
+        EXPECT_EQ(Db.FileName(), Path);
+        ASSERT_EQ(Presenter.Boxes.size(), c.box.empty() ? 0U : 1U);
+        if (!c.box.empty()) {
+            EXPECT_EQ(Presenter.Boxes[0].Text, c.box);
+        }
+        Presenter.Boxes.clear();
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("new.md2")));
+    // Once the read has ended, the database closes as ever.
+    EXPECT_EQ(Db.CloseDB(), kTrue);
+}
+
 TEST_F(DataBaseTest, QueriesFailWithoutAnOpenDatabase) {
     clsDataBase closed;
     std::unique_ptr<clsRecordSet> rs;

@@ -57,6 +57,16 @@ sqlite3_stmt* gfn_PrepareOne(sqlite3* db, const std::string& sql, unsigned flags
     return st;
 }
 
+bool gfn_StatementRunning(sqlite3* db) {
+    for (sqlite3_stmt* st = db != nullptr ? sqlite3_next_stmt(db, nullptr) : nullptr; st != nullptr;
+         st = sqlite3_next_stmt(db, st)) {
+        if (sqlite3_stmt_busy(st) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 typStatement clsStatementCache::Get(sqlite3* db, const std::string& sql, std::string& error) {
     if (auto it = m_Kept.find(sql); it != m_Kept.end()) {
         if (sqlite3_stmt_busy(it->second) == 0) {

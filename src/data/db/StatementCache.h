@@ -58,6 +58,10 @@ struct sqlite3_stmt;
 sqlite3_stmt* gfn_PrepareOne(sqlite3* db, const std::string& sql, unsigned flags,
                              std::string& error);
 
+// Whether a statement of db has begun handing out rows and has not ended: a read in progress
+// (SelectEach hands each row to its reader while its statement runs).
+bool gfn_StatementRunning(sqlite3* db);
+
 // A statement handed out for one run: the kept one of its shape, or one prepared for this run
 // alone (Once), which its use finalizes.
 struct typStatement {

@@ -76,6 +76,14 @@ clsDataBase::~clsDataBase() {
     CloseHandle();
 }
 
+bool clsDataBase::RefusedWhileReading() {
+    if (!gfn_StatementRunning(m_Database)) {
+        return false;
+    }
+    m_LastError = "A read of the open database is still in progress.";
+    return true;
+}
+
 void clsDataBase::ReleaseHandle() {
     m_Statements->Clear();
 }
@@ -164,7 +172,7 @@ int16_t clsDataBase::CreateDB(const std::string& FileName, const std::string& /*
                               const std::string& /*opt*/) {
     // The locale text and creation options are those of the original engine; SQLite files
     // are always UTF-8 and unencrypted.
-    if (FileName.empty() || FileExists(FileName)) {
+    if (FileName.empty() || FileExists(FileName) || RefusedWhileReading()) {
         sb_DspDBErr(kSchemaCreateDb, FileName);
         return kFalse;
     }
@@ -204,6 +212,10 @@ int16_t clsDataBase::OpenFile(const std::string& path, OpenMode mode) {
     if (!FileExists(path)) {
         return kFalse;
     }
+    if (RefusedWhileReading()) {
+        sb_DspOpenErr(path, mode, m_LastError);
+        return kFalse;
+    }
     // The held file stays open until the new one is open, so that a refused open loses
     // nothing. Only the file already held is closed first, as its own exclusive lock
     // would shut out the new open; it is opened again when the new open fails.
@@ -235,6 +247,9 @@ int16_t clsDataBase::OpenFile(const std::string& path, OpenMode mode) {
 int16_t clsDataBase::CloseDB() {
     if (m_Database == nullptr) {
         return kTrue;
+    }
+    if (RefusedWhileReading()) {
+        return kFalse;
     }
     ReleaseHandle();
     if (sqlite3_close(m_Database) != SQLITE_OK) {

@@ -124,6 +124,8 @@ class clsDataBase {
     // row() in a record set of that one row, refilled for the next (its cells are valid during
     // the call only), so no copy of the whole result is made. Results as SelectDB; -2 also
     // when the query fails after some rows were handed. What row() throws goes to the caller.
+    // While row() runs, CloseDB, OpenDB and CreateDB refuse (False): the database the read
+    // steps through stays open until the read ends.
     int16_t SelectEach(const std::string& SqlSel, const std::string& SqlTbl,
                        const std::string& SqlWhr, const std::string& SqlOdr,
                        const std::function<void(const clsRecordSet&)>& row);
@@ -217,6 +219,10 @@ class clsDataBase {
     int16_t OpenFile(const std::string& path, OpenMode mode);
     void Hold(sqlite3* db, const std::string& path, OpenMode mode);
     void sb_DspOpenErr(const std::string& path, OpenMode mode, const std::string& words);
+    // True, with LastError set, while a read of the held database is handing out its rows
+    // (SelectEach): closing or replacing the connection would finalize the statement that
+    // read is stepping.
+    bool RefusedWhileReading();
     // Lets go of everything that holds on to the connection before it closes.
     void ReleaseHandle();
     void CloseHandle();
