@@ -232,6 +232,22 @@ TEST_F(CinSetTest, UnitOnesSaveMasksTheFaultMapsAndRetiresFactorsLeftUnused) {
     EXPECT_EQ(Model.PlanSave().Texts(), "gsb_WriteCIn(16,1)\n");
 }
 
+// A save that writes nothing leaves the editor's copy of the patterns as the file holds them,
+// stale fault bits and all: the next save that writes an input still clears those bits.
+TEST_F(CinSetTest, ASaveThatWritesNothingLeavesTheStaleFaultBitsForTheNextSave) {
+    gsb_ProjectExec("UPDATE cin_tbl SET Name=NULL WHERE Function=0");  // no name to clear
+    Open();
+    const std::string before = gfn_ProjectDump();
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(gfn_ProjectDump(), before) << "nothing was written";
+    Rows().SetName(4, "Stop");
+    EXPECT_EQ(Model.PlanSave().Texts(),
+              "gsb_WriteCIn(16,1)\ngsb_WriteSavPF(2)\ngsb_UpdReldatSvFact\n");
+    ASSERT_EQ(Model.Apply(), 0);
+    // Input 1 is still a fault input; the bits of inputs 2 and 3 go, and factor 3 with them.
+    EXPECT_EQ(gfn_ProjectRows(kSvFact), "1|1|Fault-1|1|0\n2|1|Fault-2|1|1\n3|0|<null>|0|0\n");
+}
+
 TEST_F(CinSetTest, AnotherUnitsSaveLeavesTheFaultMapsOfUnitOne) {
     for (int t = 1; t <= 3; ++t) {
         ASSERT_EQ(gfn_CtrInAddRs(typCIn{.KZId = 2, .TermNo = t, .Name = "In"}), 0);

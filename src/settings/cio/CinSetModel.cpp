@@ -467,9 +467,13 @@ typSavePlan clsCinSetModel::PlanSave() {
         oldUse.push_back(flags[i] != 0 ? m_SavPF[i].Use : 0);
     }
     const int32_t key = m_KZId;
-    // m_SavPF holds the patterns as the file does (as read, then masked after each save).
+    // m_SavPF holds the patterns as the file does; the rows written become that copy once the
+    // whole plan has stood (Save).
     plan.Add("gsb_WriteSavPF" + gfn_CallArgs({k}), k, [rows, flags, key, this]() mutable {
-        return gsb_WriteSavPF(rows, static_cast<int16_t>(rows.size()), flags, key, 361, m_SavPF);
+        const int16_t r =
+            gsb_WriteSavPF(rows, static_cast<int16_t>(rows.size()), flags, key, 361, m_SavPF);
+        m_SavPFWritten = rows;
+        return r;
     });
     plan.Add("gsb_UpdReldatSvFact", 0,
              [oldUse, rows] { return gsb_UpdReldatSvFact(oldUse, rows); });
@@ -478,11 +482,16 @@ typSavePlan clsCinSetModel::PlanSave() {
 
 int16_t clsCinSetModel::Save() {
     sb_SetDefaultName();
+    m_SavPFWritten.reset();
     if (gfn_RunSavePlan("sb_CtrlUpdDB", PlanSave()) != 0) {
         return -2;
     }
-    // The patterns now hold what the plan wrote.
-    MaskSvFact(m_SavPF);
+    // The file now holds the patterns the plan wrote; a save that wrote none leaves them as
+    // they were, stale fault bits and all, for the next save to mask.
+    if (m_SavPFWritten) {
+        m_SavPF = std::move(*m_SavPFWritten);
+        m_SavPFWritten.reset();
+    }
     return 0;
 }
 

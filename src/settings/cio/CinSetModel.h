@@ -7,6 +7,7 @@
 // Nothing reaches the file before Save() commits; a failed save leaves the edits pending.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,10 +106,12 @@ class clsCinSetModel {
     std::vector<typOutZone> m_OutZone;
     std::vector<typVolPtn> m_VolPtn;
     std::vector<typEmrPtn> m_EmrPtn;
-    // The patterns as the file holds them (as read, then masked after each save): the save
+    // The patterns as the file holds them (as read, then as each save wrote them): the save
     // writes only the fields it changes against them (its measured gain: gfn_UpdateChangedRow
     // in data/tables/TableFrame.h).
     std::vector<typSavPF> m_SavPF;
+    // The patterns the running save has written, which m_SavPF becomes when the save stands.
+    std::optional<std::vector<typSavPF>> m_SavPFWritten;
     std::vector<typCOut> m_Cout;
     std::array<typCinChoice, kCinLists> m_Choice;
     std::array<bool, kCinOptions> m_Enabled{};
