@@ -61,9 +61,18 @@ const clsTableDesc<typSavPF>& gfn_SvFactDesc() {
     return desc;
 }
 
-int16_t gfn_SerSelectRs(int32_t SvFactID, std::vector<typSavPF>& recs) {
-    return gfn_SelectRows("gfn_SerSelectRs", gfn_SvFactDesc(), enmSelShape::B, recs,
+namespace {
+
+// The patterns of SvFactID (every pattern for 0), a failure reported under proc.
+int16_t fn_SelectSvFact(const char* proc, int32_t SvFactID, std::vector<typSavPF>& recs) {
+    return gfn_SelectRows(proc, gfn_SvFactDesc(), enmSelShape::B, recs,
                           gfn_KeyCascade({{"SvFactID", SvFactID}}), kSvFactOrder);
+}
+
+}  // namespace
+
+int16_t gfn_SerSelectRs(int32_t SvFactID, std::vector<typSavPF>& recs) {
+    return fn_SelectSvFact("gfn_SerSelectRs", SvFactID, recs);
 }
 
 int16_t gfn_SerUpDateRs(const typSavPF& rec) {
@@ -85,7 +94,7 @@ int16_t gfn_SerSelectRsEX(uint8_t RM, uint8_t EV, uint8_t kind, std::vector<typS
                           uint8_t SF, uint8_t SAmp) {
     const bool ofKind = kind >= kSvFactAmp && kind <= kSvFactCinFault;
     if (RM == 0 && EV == 0 && !ofKind && SF == 0 && SAmp == 0) {
-        return gfn_SerSelectRs(0, recs);
+        return fn_SelectSvFact("gfn_SerSelectRsEX", 0, recs);
     }
     // A pattern that passes a filter holds a factor: it is one of the reach.
     return gfn_SerSelectReached(

@@ -441,9 +441,15 @@ TEST_F(SettingTablesTest, SupervisionFactorsSelectByFaultSource) {
     EXPECT_EQ(gfn_SerSelectRs(99, v), -1);
     EXPECT_TRUE(v.empty());
     ASSERT_EQ(g_ProjectDb.UpdateDB("svfact_tbl", "SAmp=300", "SvFactID=4"), 0);
+    // Each select reports the damaged row under its own name.
+    v.resize(1);
+    EXPECT_EQ(gfn_SerSelectRsEX(0, 0, 0, v, 0, 0), -2);
+    EXPECT_TRUE(v.empty());
+    EXPECT_TRUE(ReportedDamaged("gfn_SerSelectRsEX"));
+    EXPECT_FALSE(LoggedDamaged("gfn_SerSelectRs"));
     EXPECT_EQ(gfn_SerSelectRs(0, v), -2);
     EXPECT_TRUE(v.empty());
-    EXPECT_TRUE(ReportedDamaged("gfn_SerSelectRs"));
+    EXPECT_TRUE(LoggedDamaged("gfn_SerSelectRs"));
 }
 
 TEST_F(SettingTablesTest, LogConditionsKeepToTheLogColumnsAndLiterals) {
