@@ -33,6 +33,8 @@ enum enmCommError : uint8_t {
     kCommBadLength = 201,
     kCommOtherRecord = 202,
     kCommDbFail = 203,
+    // The records of a history-log read could not be stored in the project file.
+    kCommLogStoreFail = 206,
     // The units an upload stored form no project the program can show (the insert says why).
     kCommUnitsUnusable = 223,
     kCommGenChkStarted = 255,

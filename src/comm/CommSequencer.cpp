@@ -81,6 +81,29 @@ bool fn_UploadStorable() {
     return true;
 }
 
+// Stores what an upload or a history-log read received, before its end says it has finished:
+// a program ended while the result is shown keeps what the message reports. The upload
+// commits the transaction it began at its start, and its file loses the mark of an
+// unfinished upload with that commit (UploadMark.h). The log read commits the transaction
+// its caller opened around it (the viewer's receive, which emptied the log in it); a read
+// with no transaction around it has stored each record as it came. False after ending the
+// operation with the error of a store that failed; the caller's rollback then undoes it all.
+bool fn_StoreReceived() {
+    if (g_CommKind == kCommUpload) {
+        if (gfn_MarkUploadPending(g_ProjectDb, false) != kTrue ||
+            g_ProjectDb.CommitTrans() != kTrue) {
+            sb_Report(kCommDbFail);
+            return false;
+        }
+    } else if (g_CommKind == kCommGetLog && g_ProjectDb.InTransaction()) {
+        if (g_ProjectDb.CommitTrans() != kTrue) {
+            sb_Report(kCommLogStoreFail);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether the reply just taken was the last of the SF kind. The SF replies are the only ones
 // that add KZ and SF units and write their slots, so from here on the stored units are those
 // the upload ends with: a unit whose SF units leave a gap or break their order is refused
@@ -415,6 +438,9 @@ bool fn_OnEot() {
             return true;
         case 21:
             if (g_CommKind == kCommUpload && !fn_UploadStorable()) {
+                return true;
+            }
+            if (!fn_StoreReceived()) {
                 return true;
             }
             gsb_UpdProgress(10);
@@ -856,11 +882,11 @@ void sb_EvtStartKind(uint8_t kind) {
     kStarts[kind - kCommDownload]();
 }
 
+// After the upload's result has been shown and its dialog unloaded. A successful upload was
+// stored by its end (fn_StoreReceived); any other is undone here.
 void sb_AfterUpload() {
     ICommProjectHost* host = gfn_CommUi().Project;
-    // The upload's file loses the mark of an unfinished upload with the same commit.
-    if (g_CommResult == 0 && gfn_MarkUploadPending(g_ProjectDb, false) == kTrue &&
-        g_ProjectDb.CommitTrans() == kTrue) {
+    if (g_CommResult == 0) {
         if (host != nullptr)
             host->ReloadAfterUpload();
         return;

@@ -6,9 +6,11 @@
 // An operation with the dialog, step by step: gsb_CtrlComm loads the dialog (hidden; it
 // holds the link timers), sends the first text and, for kinds 2 to 7, asks the dialog to
 // show modally and hands over what must run once it has gone (the reload after an upload).
-// Notices drive the steps; the end resets the operation at once and posts one deferred
-// step: the result message, the unloading of the dialog and an error's log line, in that
-// order. Unloading runs the after-dialog work.
+// Notices drive the steps; an upload or a history-log read that succeeded stores what it
+// received before it ends, so that its result message never stands over rows the file does
+// not hold yet. The end resets the operation at once and posts one deferred step: the result
+// message, the unloading of the dialog and an error's log line, in that order. Unloading
+// runs the after-dialog work.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -88,7 +90,8 @@ class IUnitAnswerViews {
     virtual void SetKZVersion(const std::string& text) = 0;
 };
 
-// The project around an upload: reading it again after success, reopening it otherwise.
+// The project around an upload: reading it again after success (the upload stored before
+// its result was shown), reopening it otherwise.
 class ICommProjectHost {
   public:
     virtual ~ICommProjectHost() = default;

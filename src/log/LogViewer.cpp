@@ -129,7 +129,9 @@ bool clsLogViewer::fn_ReceiveInTrans() {
     // A link that cannot start the operation leaves this code: the receive did not happen.
     g_CommResult = kCommBusy;
     gfn_StartIfOffered(kCommGetLog);
-    if (g_CommResult == kCommOk && g_ProjectDb.CommitTrans() == kTrue) {
+    // A receive that succeeded has committed this transaction before its result was shown,
+    // so that the log the message reports is the file's even if the program ends meanwhile.
+    if (g_CommResult == kCommOk && !g_ProjectDb.InTransaction()) {
         Filter.Option = 0;
         Refresh();
         return true;

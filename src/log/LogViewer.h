@@ -7,7 +7,9 @@
 // The list is Listing while ListedCount() > 0 and Empty otherwise:
 //
 //     Load / Refresh        read log_tbl with the filter's WHERE text (Load: all)
-//     Receive, end code 0   the unit's log replaces log_tbl; filter back to all, read again
+//     Receive, end code 0   the unit's log replaces log_tbl (stored by the end of the
+//                           receive, before its result is shown); filter back to all, read
+//                           again
 //     Receive, other code   log_tbl back to its earlier rows; the list stays
 //     Export, written       the list shows empty; the records stay for the next Refresh
 //

@@ -15,6 +15,7 @@
 #include "data/model/SfEdits.h"
 #include "data/tables/LogTable.h"
 #include "data/tables/SystemTable.h"
+#include "support/FaultVfs.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -158,6 +159,48 @@ TEST_F(SeqFlowTest, AFailedUploadIsRolledBackAndReopened) {
     EXPECT_EQ(answers.Reopens, 1);
     EXPECT_THAT(LogFile(), HasSubstr("SCode=22H"));
     EXPECT_THAT(Shown(), ElementsAre("msg200[]"));
+}
+
+// An upload or a history-log read is stored before its end says so: a file that refuses the
+// store ends the operation with the store's error, never with "has finished", and an upload
+// is then undone and the project reopened.
+class StoreRefusedTest : public SeqFlowTest {
+  protected:
+    // Runs kind on the project file reopened through the fault shim, whose writes it refuses
+    // from then on: every change stays in the engine's cache until the commit fails.
+    void RunRefusingWrites(uint8_t kind) {
+        const std::string file = g_ProjectDb.FileName();
+        g_ProjectDb.CloseDB();
+        gsb_InstallFaultVfs();
+        ASSERT_EQ(g_ProjectDb.OpenDB(file), kTrue);
+        if (kind == kCommGetLog) {
+            // As the viewer's receive: the log emptied inside the transaction of the read.
+            ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+            ASSERT_EQ(gfn_LogDeleteRs(), 0);
+            unit.Log = {Bytes(16, 1), Bytes(16, 1)};
+            unit.Log[0][0] = 7;
+        }
+        gsb_RefuseDbWrites(true);
+        const bool stopped = Run(kind);
+        gsb_RefuseDbWrites(false);
+        gsb_RemoveFaultVfs();
+        g_ProjectDb.Rollback();
+        EXPECT_TRUE(stopped);
+    }
+};
+
+TEST_F(StoreRefusedTest, AnUploadEndsWith203) {
+    RunRefusingWrites(kCommUpload);
+    EXPECT_EQ(g_CommResult, kCommDbFail);
+    EXPECT_THAT(Shown(), ElementsAre("msg203[]"));
+    EXPECT_EQ(answers.Reloads, 0);
+    EXPECT_EQ(answers.Reopens, 1);
+}
+
+TEST_F(StoreRefusedTest, AHistoryLogReadEndsWith206) {
+    RunRefusingWrites(kCommGetLog);
+    EXPECT_EQ(g_CommResult, kCommLogStoreFail);
+    EXPECT_THAT(Shown(), ElementsAre("msg206[]"));
 }
 
 TEST_F(SeqFlowTest, ARejectedReplyWithoutACodeEndsWith203) {

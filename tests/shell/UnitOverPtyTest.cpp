@@ -3,14 +3,18 @@
 // setting it behind the real communication dialog.
 #include <QTest>
 
+#include "KilledRun.h"
 #include "ShellTest.h"
 #include "comm/CommLink.h"
 #include "comm/CommState.h"
 #include "comm/qt/frmCommDlg.h"
+#include "data/db/DbGlobals.h"
 #include "log/qt/frmLog.h"
 #include "shell/CommandRegistry.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
+#include "support/MasterFixture.h"
+#include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -54,7 +58,13 @@ class UnitOverPtyTest : public ShellTest {
         g_CommSetting = {1, 4, 3, 1};
         UsePrivatePort();
         Unit->ClockStart = {2024, 5, 17, 14, 30, 0};
-        Serve();
+    }
+
+    // A log of three records in the unit, on 1 to 3 March 2026.
+    void ThreeLogRecords() {
+        for (uint8_t n = 1; n <= 3; ++n) {
+            Unit->Log.push_back({0x07, 0xEA, 3, n, 9, 8, 7, 0x40, 0x16, 4, 0, 0, 0, 0, 0, n});
+        }
     }
 
     // Opens the options dialog and hands it over once the unit's clock is shown in it.
@@ -82,6 +92,7 @@ class UnitOverPtyTest : public ShellTest {
 };
 
 TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
+    Serve();
     frmMain window;
     window.Load();
     ASSERT_EQ(g_CommState, 1) << (Shown().empty() ? "" : Shown()[0]);
@@ -115,9 +126,8 @@ TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
 // far short of it, and the result stands over a bar that shows the work done.
 TEST_F(UnitOverPtyTest, TheHistoryLogReceiveEndsOverAFullBar) {
     g_ProjectPath = NewProject("site.md2");
-    for (uint8_t n = 1; n <= 3; ++n) {
-        Unit->Log.push_back({0x07, 0xEA, 3, n, 9, 8, 7, 0x40, 0x16, 4, 0, 0, 0, 0, 0, n});
-    }
+    ThreeLogRecords();
+    Serve();
     frmMain window;
     window.Load();
     ASSERT_EQ(g_CommState, 1);
@@ -139,6 +149,29 @@ TEST_F(UnitOverPtyTest, TheHistoryLogReceiveEndsOverAFullBar) {
     gsb_SetPresenter(&Presenter);
     EXPECT_EQ(g_CommResult, 0);
     EXPECT_EQ(bars, std::vector<std::string>{"Get history log has finished. | 100%"});
+}
+
+// The program killed while "Get history log has finished." is shown leaves the received log
+// in the file, as the box says, in place of the log the file held before.
+TEST_F(UnitOverPtyTest, AProgramKilledWhileTheLogResultIsShownKeepsTheReceivedLog) {
+    g_ProjectPath = NewProject("site.md2");
+    gsb_ExecRaw(g_ProjectPath,
+                "INSERT INTO log_tbl VALUES (1, '20250101', '101010', 1, 1, 22, "
+                "4, 0, 0, 0, 0, 0, 0);");
+    ThreeLogRecords();
+    const enmKilledRun run = gfn_RunUntilKilled([this] {
+        Serve();
+        frmMain window;
+        window.Load();
+        KillAtBox killer("Get history log has finished.");
+        gsb_SetPresenter(&killer);
+        AnswerModal<frmLog>([](frmLog& log) { log.cmdRcv()->click(); });
+        window.ItemAction(kMenuTool, 8)->trigger();
+    });
+    ASSERT_EQ(run, enmKilledRun::Killed);
+    ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
+    EXPECT_EQ(gfn_ProjectRows("SELECT Id, LogDate FROM log_tbl ORDER BY Id"),
+              "1|20260301\n2|20260302\n3|20260303\n");
 }
 
 }  // namespace

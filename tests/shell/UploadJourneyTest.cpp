@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "DiagramSnapshot.h"
+#include "KilledRun.h"
 #include "SampleProject.h"
 #include "ShellTest.h"
 #include "comm/CommEnd.h"
@@ -28,6 +29,7 @@
 #include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
+#include "data/project/ProjectFileCheck.h"
 #include "data/records/DiagramLists.h"
 #include "data/tables/SystemTable.h"
 #include "diagram/DgmForm.h"
@@ -618,6 +620,33 @@ TEST_F(UploadJourneyTest, AFileLeftWhileTheSystemInformationIsAskedForIsRefused)
                             "Upload has finished."}));
     Presenter.Boxes.clear();
     ExpectRefusedAsUnfinished(left);
+}
+
+// The program killed while "Upload has finished." is shown leaves the upload's file as the
+// box says: it holds the unit's settings, carries no mark, and File, Open takes it.
+TEST_F(UploadJourneyTest, AProgramKilledWhileTheResultIsShownKeepsTheUpload) {
+    const std::string site = Installation({1, 1, 2});
+    const enmKilledRun run = gfn_RunUntilKilled([this, site] {
+        StartWith(site);
+        Download();
+        KillAtBox killer("Upload has finished.");
+        gsb_SetPresenter(&killer);
+        UploadIntoNewFile();
+    });
+    ASSERT_EQ(run, enmKilledRun::Killed);
+
+    const std::string upload = Folder.File("upload.md2");
+    const typProjectFileVerdict verdict = gfn_ExamineProjectFile(upload);
+    EXPECT_EQ(verdict.Kind, enmProjectFileKind::Current) << verdict.Reason;
+    // A line of its own: the killed child never let go of the one it used.
+    UsePrivatePort();
+    StartWith(upload);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(gfn_ProjectInt("PRAGMA user_version"), 0);
+    EXPECT_EQ(FileUnits(), "KZ1 KZ2 SF1@1 SF2@1 SF3@2 ");
+    EXPECT_EQ(gfn_ProjectRows("SELECT RunMode, BatTime, ImpTime, SAmpUse FROM system_tbl, "
+                              "sf_tbl WHERE SFId=2"),
+              "1|0830|1215|1\n");
 }
 
 // SF units on KZ units the new file lacks: the KZ units are added with their default rows,

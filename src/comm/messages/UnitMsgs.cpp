@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "comm/CommEnd.h"
 #include "comm/CommState.h"
 #include "comm/CommText.h"
 #include "comm/CommUi.h"
@@ -136,7 +137,7 @@ bool fn_SprLog(uint8_t& errCode) {
             rec.LogData[i] = t[10 + i];
         }
         if (gfn_LogAddRs(rec) == -2) {
-            errCode = 206;
+            errCode = kCommLogStoreFail;
             return false;
         }
         ++g_LogRecNo;

@@ -1,0 +1,59 @@
+#include "KilledRun.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QThreadPool>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+enmKilledRun gfn_RunUntilKilled(const std::function<void()>& run, int timeoutSeconds) {
+    // Qt paints and converts images on the threads of its global pool. A child inherits the
+    // pool's record of the parent's idle threads but not the threads, and would wait for them
+    // forever: the pool lets its threads go first, and the child starts its own.
+    QThreadPool::globalInstance()->waitForDone();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        return enmKilledRun::Failed;
+    }
+    if (pid == 0) {
+        run();
+        _exit(0);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) {
+            break;
+        }
+        if (ended < 0 || std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return enmKilledRun::Failed;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        return enmKilledRun::Killed;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? enmKilledRun::Finished
+                                                         : enmKilledRun::Failed;
+}
+
+void gsb_KillThisProcess() {
+    kill(getpid(), SIGKILL);
+    for (;;) {
+        pause();
+    }
+}
+
+int KillAtBox::Show(const std::string& /*title*/, const std::string& text, int style) {
+    if (text.find(m_Fragment) != std::string::npos) {
+        gsb_KillThisProcess();
+    }
+    std::cerr << "box: " << text << "\n";
+    return gfn_DefaultButton(style);
+}
