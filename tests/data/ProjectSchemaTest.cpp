@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "ProjectFileTest.h"
 #include "data/project/CreateDb.h"
+#include "support/FaultVfs.h"
 
 namespace {
 
@@ -285,13 +287,13 @@ TEST_F(ProjectFileTest, ExistingFileIsRefusedAndLeftAsItWas) {
 
 namespace {
 
-// What the engine refuses while a test runs: a statement action on one object name.
-int g_DenyAction = 0;
-std::string g_DenyName;
+// What a test does when the engine is about to run a statement action on an object name:
+// SQLITE_OK lets it run, SQLITE_DENY refuses it.
+using ActionFn = std::function<int(int action, const std::string& name)>;
+ActionFn g_OnAction;
 
 int fn_Authorize(void*, int action, const char* arg1, const char*, const char*, const char*) {
-    return action == g_DenyAction && arg1 != nullptr && g_DenyName == arg1 ? SQLITE_DENY
-                                                                           : SQLITE_OK;
+    return g_OnAction && arg1 != nullptr ? g_OnAction(action, arg1) : SQLITE_OK;
 }
 
 int fn_InstallAuthorizer(sqlite3* db, const char**, const sqlite3_api_routines*) {
@@ -299,18 +301,28 @@ int fn_InstallAuthorizer(sqlite3* db, const char**, const sqlite3_api_routines*)
     return SQLITE_OK;
 }
 
-// Every connection opened while it lives refuses the given action on the given name.
-class EngineRefusal {
+// Every connection opened while it lives hands each statement action to onAction first.
+class ActionHook {
   public:
-    EngineRefusal(int action, const std::string& name) {
-        g_DenyAction = action;
-        g_DenyName = name;
+    explicit ActionHook(ActionFn onAction) {
+        g_OnAction = std::move(onAction);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(fn_InstallAuthorizer));
     }
-    ~EngineRefusal() {
+    ~ActionHook() {
         sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(fn_InstallAuthorizer));
-        g_DenyAction = 0;
+        g_OnAction = nullptr;
     }
+    ActionHook(const ActionHook&) = delete;
+    ActionHook& operator=(const ActionHook&) = delete;
+};
+
+// Every connection opened while it lives refuses the given action on the given name.
+class EngineRefusal : public ActionHook {
+  public:
+    EngineRefusal(int action, const std::string& name)
+        : ActionHook([action, name](int a, const std::string& n) {
+              return a == action && n == name ? SQLITE_DENY : SQLITE_OK;
+          }) {}
 };
 
 struct CreationFault {
@@ -343,6 +355,88 @@ TEST_F(ProjectFileTest, FailedCreationStopsAtTheFirstFailureAndLeavesNoFile) {
         EXPECT_FALSE(std::filesystem::exists(path + "-new"));
         EXPECT_FALSE(std::filesystem::exists(path + "-new-journal"));
     }
+}
+
+namespace {
+
+// No file is left of a new file that did not come about, under its name or the name it is
+// made under.
+void ExpectNothingLeft(const std::string& path) {
+    for (const char* suffix : {"-journal", "-new", "-new-journal", "-new2", "-new2-journal"}) {
+        EXPECT_FALSE(std::filesystem::exists(path + suffix)) << suffix;
+    }
+}
+
+}  // namespace
+
+// On a full disk the user learns which file could not be made and why, as from every other
+// save, and nothing is left of it: whether the disk is full before the file is made or fills
+// while its schema is written (the engine then fails at the commit).
+TEST_F(ProjectFileTest, ANewFileOnAFullDiskNamesTheFileAndTheCause) {
+    for (const bool fromTheStart : {true, false}) {
+        SCOPED_TRACE(fromTheStart ? "full from the start" : "filled while the schema is written");
+        Presenter.Boxes.clear();
+        const std::string path = Folder.File("full.md2");
+        gsb_InstallFaultVfs();
+        gsb_FillDisk(fromTheStart);
+        int16_t made = 0;
+        {
+            ActionHook fill([](int action, const std::string& name) {
+                if (action == SQLITE_CREATE_TABLE && name == "system_tbl") {
+                    gsb_FillDisk(true);
+                }
+                return SQLITE_OK;
+            });
+            made = gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66");
+        }
+        gsb_FillDisk(false);
+        gsb_RemoveFaultVfs();
+
+        EXPECT_EQ(made, kFalse);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"117:" + path + ":The disk is full."});
+        EXPECT_FALSE(g_ProjectDb.IsOpen());
+        EXPECT_FALSE(std::filesystem::exists(path));
+        ExpectNothingLeft(path);
+    }
+}
+
+// A file that appears under the chosen name while the schema is written keeps its bytes: the
+// new file is not moved over it, and the user is told.
+TEST_F(ProjectFileTest, AFileThatAppearsUnderTheNameMeanwhileIsLeftAsItIs) {
+    const std::string path = Folder.File("raced.md2");
+    int16_t made = 0;
+    {
+        ActionHook appear([&path](int action, const std::string& name) {
+            if (action == SQLITE_CREATE_TABLE && name == "log_tbl") {
+                TempFolder::WriteAll(path, "someone's data");
+            }
+            return SQLITE_OK;
+        });
+        made = gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66");
+    }
+    EXPECT_EQ(made, kFalse);
+    EXPECT_EQ(TempFolder::ReadAll(path), "someone's data");
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           "117:" + path +
+                           ":Another file of this name appeared while the new project was made. "
+                           "That file is left as it was."});
+    EXPECT_FALSE(g_ProjectDb.IsOpen());
+    ExpectNothingLeft(path);
+}
+
+// A file under the name a new file is made under may be the user's: it stays as it is, and
+// the new file is made under the next free name.
+TEST_F(ProjectFileTest, AFileUnderTheMakingNameIsNeverTouched) {
+    const std::string path = Folder.File("site.md2");
+    TempFolder::WriteAll(path + "-new", "someone's data");
+
+    EXPECT_EQ(gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66"), kTrue);
+
+    EXPECT_EQ(TempFolder::ReadAll(path + "-new"), "someone's data");
+    EXPECT_EQ(g_ProjectDb.FileName(), path);
+    EXPECT_EQ(Count("kz_tbl", ""), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + "-new2"));
+    EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
 TEST_F(ProjectFileTest, AKeyAddedToATableWithRowsKeepsTheRowsAndIndexes) {

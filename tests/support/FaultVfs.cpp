@@ -23,6 +23,7 @@ long g_Points = 0;
 long g_KillAt = 0;
 bool g_RefuseJournals = false;
 bool g_RefuseDbWrites = false;
+bool g_DiskFull = false;
 
 void sb_Point() {
     ++g_Points;
@@ -41,6 +42,9 @@ int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
     sb_Point();
     if (fn_Refused(f)) {
         return SQLITE_IOERR_WRITE;
+    }
+    if (g_DiskFull) {
+        return SQLITE_FULL;
     }
     return gfn_ShimReal(f)->pMethods->xWrite(gfn_ShimReal(f), p, n, off);
 }
@@ -121,6 +125,10 @@ void gsb_RefuseJournals(bool on) {
 
 void gsb_RefuseDbWrites(bool on) {
     g_RefuseDbWrites = on;
+}
+
+void gsb_FillDisk(bool on) {
+    g_DiskFull = on;
 }
 
 void gsb_ArmCrashVfs(long n) {

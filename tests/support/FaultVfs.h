@@ -1,10 +1,10 @@
 #pragma once
-// Faults of the disk under a project file: a process killed in the middle of a save, and a
-// folder or disk that becomes read-only while the file is open. The shim is an SQLite VFS that
-// wraps the program's own (data/db/HoldVfs.h, which holds the file's locks) and counts the moments
-// at which a killed process leaves a file in a different state: every write, sync and truncation of
-// any file and every deletion of a file (the journal). Armed with n, it ends the process with _exit
-// at the n-th of them, so that nothing after it reaches the disk.
+// Faults of the disk under a project file: a process killed in the middle of a save, a folder or
+// disk that becomes read-only while the file is open, and a full disk. The shim is an SQLite VFS
+// that wraps the program's own (data/db/HoldVfs.h, which holds the file's locks) and counts the
+// moments at which a killed process leaves a file in a different state: every write, sync and
+// truncation of any file and every deletion of a file (the journal). Armed with n, it ends the
+// process with _exit at the n-th of them, so that nothing after it reaches the disk.
 //
 // A sweep runs the work in a forked child, once unarmed to learn the state after it, then
 // armed with 1, 2, 3, ... until the child finishes without being killed:
@@ -36,6 +36,8 @@ void gsb_RefuseJournals(bool on);
 // reaches the file, and the journal left behind then keeps every read from the file failing
 // until the file takes writes again.
 void gsb_RefuseDbWrites(bool on);
+// While on, every write to any file fails as on a full disk (SQLITE_FULL).
+void gsb_FillDisk(bool on);
 // Starts counting from zero; the process ends at the n-th point from now. 0 counts only.
 void gsb_ArmCrashVfs(long n);
 // The points counted since the shim was last armed.

@@ -172,8 +172,20 @@ int16_t clsDataBase::CreateDB(const std::string& FileName, const std::string& /*
                               const std::string& /*opt*/) {
     // The locale text and creation options are those of the original engine; SQLite files
     // are always UTF-8 and unencrypted.
-    if (FileName.empty() || FileExists(FileName) || RefusedWhileReading()) {
+    if (CreateDBQuiet(FileName) != kTrue) {
         sb_DspDBErr(kSchemaCreateDb, FileName);
+        return kFalse;
+    }
+    return kTrue;
+}
+
+int16_t clsDataBase::CreateDBQuiet(const std::string& FileName) {
+    m_LastOpenCode = 0;
+    if (RefusedWhileReading()) {
+        return kFalse;
+    }
+    if (FileName.empty() || FileExists(FileName)) {
+        m_LastOpenCode = SQLITE_CANTOPEN;
         return kFalse;
     }
     std::string error;
@@ -182,7 +194,6 @@ int16_t clsDataBase::CreateDB(const std::string& FileName, const std::string& /*
         m_LastError = error;
         std::error_code ec;
         std::filesystem::remove(FileName, ec);
-        sb_DspDBErr(kSchemaCreateDb, FileName);
         return kFalse;
     }
     Hold(db, FileName, OpenMode::Create);

@@ -78,6 +78,9 @@ class clsDataBase {
     // True is -1.
     int16_t CreateDB(const std::string& FileName, const std::string& StateNo,
                      const std::string& opt);
+    // CreateDB without its message: on failure LastOpenCode says why (SQLITE_CANTOPEN also
+    // for a name that is taken), so that the caller can name the file the user knows.
+    int16_t CreateDBQuiet(const std::string& FileName);
     // A temporary table lives only in this connection: the file never holds it, it goes when
     // the connection closes, and its columns take any value (a report row keeps a blank in
     // a number column as Null and a long text whole).

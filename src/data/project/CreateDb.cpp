@@ -1,15 +1,21 @@
 #include "data/project/CreateDb.h"
 
+#include <sqlite3.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <system_error>
 
+#include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateFld.h"
 #include "data/project/UploadMark.h"
+#include "platform/RenameNoReplace.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -188,28 +194,60 @@ bool fn_RunCreators() {
     return true;
 }
 
-// Makes the whole schema inside one transaction, as one script. Whatever stops the script
-// stops the creators at the same step, and they tell the user which one: so after a failed
-// script the creators run in its place. False at the first creator that fails. The file of an
-// upload gets its mark in the same transaction.
-bool fn_MakeEverything(bool forUpload) {
+// Tells the user that the project file the user named could not be made, and why.
+bool fn_NotCreated(const std::string& file, const std::string& why) {
+    gfn_DspMsg(0, kMsgFileNotCreated, kTrue, file, why, "");
+    return false;
+}
+
+// The same when the engine refused to write the file (a full disk, a folder made read-only):
+// the words of its code for the statement that failed, as every failed save gives them.
+bool fn_EngineRefused(const std::string& file) {
+    return fn_NotCreated(file, gfn_DbWriteWords(g_ProjectDb.LastErrorCode()));
+}
+
+// The engine's codes of a disk or file that stops the new file as a whole (a full disk, a
+// folder made read-only, a failing disk): the creators would only fail the same way.
+bool fn_DiskStopped(int code) {
+    switch (code & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Makes the whole schema inside one transaction, as one script, and gives the file its mark
+// (UploadMark.h) in the same transaction. A script the disk or the file stopped is reported
+// naming the file the user chose and the cause. Whatever else stops the script stops the
+// creators at the same step, and they tell the user which one: so after such a script the
+// creators run in its place. False after the user was told.
+bool fn_MakeEverything(const std::string& file, int32_t mark) {
     if (g_ProjectDb.BeginTrans() != kTrue) {
-        throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+        return fn_EngineRefused(file);
     }
     if (g_ProjectDb.RunSchemaScript(fn_SchemaScript()) != kTrue) {
+        if (fn_DiskStopped(g_ProjectDb.LastErrorCode())) {
+            return fn_EngineRefused(file);
+        }
         g_ProjectDb.Rollback();
         if (g_ProjectDb.BeginTrans() != kTrue) {
-            throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+            return fn_EngineRefused(file);
         }
         if (!fn_RunCreators()) {
             return false;
         }
     }
-    if (forUpload && gfn_MarkUploadPending(g_ProjectDb, true) != kTrue) {
-        throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
-    }
-    if (g_ProjectDb.CommitTrans() != kTrue) {
-        throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
+    if ((mark != 0 && gfn_SetNewFileMark(g_ProjectDb, mark) != kTrue) ||
+        g_ProjectDb.CommitTrans() != kTrue) {
+        return fn_EngineRefused(file);
     }
     return true;
 }
@@ -228,23 +266,43 @@ void fn_DiscardNewFile(const std::string& file) {
     fn_RemoveWithJournal(file);
 }
 
-// The name a new project file is made under until its schema is whole. It lies beside the
-// file, so that one rename on the same disk puts the whole file into place: a program ended
-// while it makes the file leaves nothing under the file's name.
-std::string fn_MakingName(const std::string& file) {
-    return file + "-new";
+bool fn_NameTaken(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-journal", ec) ||
+           ec;
 }
 
-// Closes the whole file made under making, gives it the name file and opens it there. The
-// engine names the journal after the path it opened, so the file is never renamed open.
+// The name a new project file is made under until its schema is whole: "-new" after the
+// file's name, or "-new2", "-new3" ... when a file lies under it already. It lies beside the
+// file, so that one rename on the same disk puts the whole file into place: a program ended
+// while it makes the file leaves nothing under the file's name. A file under such a name may
+// be the user's, so it is never removed; empty when no free name is left.
+std::string fn_MakingName(const std::string& file) {
+    constexpr int kNames = 100;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string name = file + "-new" + (n == 1 ? "" : std::to_string(n));
+        if (!fn_NameTaken(name)) {
+            return name;
+        }
+    }
+    return "";
+}
+
+// Closes the whole file made under making and gives it the name file, never over a file
+// that appeared under that name meanwhile; then opens it there. The engine names the journal
+// after the path it opened, so the file is never renamed open. False after the user was told.
 bool fn_MoveIntoPlace(const std::string& making, const std::string& file) {
     if (g_ProjectDb.CloseDB() != kTrue) {
         throw RuntimeFault(kFaultInternal, g_ProjectDb.LastError());
     }
-    std::error_code ec;
-    std::filesystem::rename(making, file, ec);
-    if (ec) {
-        throw RuntimeFault(kFaultInternal, file + ": " + ec.message());
+    const int err = gfn_RenameNoReplace(making, file);
+    if (err == EEXIST) {
+        return fn_NotCreated(file,
+                             "Another file of this name appeared while the new project "
+                             "was made. That file is left as it was.");
+    }
+    if (err != 0) {
+        return fn_NotCreated(file, std::generic_category().message(err) + ".");
     }
     if (g_ProjectDb.OpenDB(file) != kTrue) {
         // The refused open has shown its message; the new file holds nothing yet.
@@ -255,19 +313,25 @@ bool fn_MoveIntoPlace(const std::string& making, const std::string& file) {
 }
 
 int16_t fn_NewProjectFile(const std::string& file, const std::string& locale,
-                          const std::string& options, bool forUpload) {
+                          const std::string& options, int32_t mark) {
     if (std::filesystem::exists(file)) {
         // Refused with the engine's own message, which names the file.
         return g_ProjectDb.CreateDB(file, locale, options);
     }
     const std::string making = fn_MakingName(file);
-    // Only a program ended while it made a file of this name leaves one there.
-    fn_RemoveWithJournal(making);
-    if (g_ProjectDb.CreateDB(making, locale, options) != kTrue) {
+    if (making.empty()) {
+        fn_NotCreated(file,
+                      "Files named after it with \"-new\" fill its folder. Delete those "
+                      "that are not needed.");
+        return kFalse;
+    }
+    // The user knows the file by the name chosen, not by the name it is made under.
+    if (g_ProjectDb.CreateDBQuiet(making) != kTrue) {
+        fn_NotCreated(file, gfn_DbWriteWords(g_ProjectDb.LastOpenCode()));
         return kFalse;
     }
     const bool made = gfn_Guard("gfn_Newm_mdb", false, [&] {
-        return fn_MakeEverything(forUpload) && fn_MoveIntoPlace(making, file);
+        return fn_MakeEverything(file, mark) && fn_MoveIntoPlace(making, file);
     });
     if (!made) {
         fn_DiscardNewFile(making);
@@ -299,12 +363,17 @@ int16_t g_FirstUnitsAdded = 0;
 
 int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
                      const std::string& options) {
-    return fn_NewProjectFile(file, locale, options, false);
+    return fn_NewProjectFile(file, locale, options, 0);
+}
+
+int16_t gfn_NewProjectMdb(const std::string& file, const std::string& locale,
+                          const std::string& options) {
+    return fn_NewProjectFile(file, locale, options, kNewProjectPendingMark);
 }
 
 int16_t gfn_NewUploadMdb(const std::string& file, const std::string& locale,
                          const std::string& options) {
-    return fn_NewProjectFile(file, locale, options, true);
+    return fn_NewProjectFile(file, locale, options, kUploadPendingMark);
 }
 
 // clang-format off

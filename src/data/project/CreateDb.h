@@ -9,12 +9,18 @@
 
 class clsDataBase;
 
+// Message 0/kMsgFileNotCreated: a new project file could not be made. Inserts: the path the
+// user chose and why.
+inline constexpr int16_t kMsgFileNotCreated = 117;
+
 // Makes a new, empty project file at file (which must not exist) and leaves it open in
 // g_ProjectDb. The file gets what the table creators and then the relation creators below
 // make, in their order, but as one script in one transaction: step by step, every key and
-// every enforced relation rebuilds its table. When the script fails, the creators run in its
-// place, so that the one that fails shows its message. On any failure the half-made file is
-// closed and deleted and False returned; a file that existed before is left as it was.
+// every enforced relation rebuilds its table. When the script fails for a reason of its own,
+// the creators run in its place, so that the one that fails shows its message; when the disk
+// or the file stops it (a full disk), message 0/kMsgFileNotCreated names the file and the
+// cause. On any failure the half-made file is closed and deleted and False returned; a file
+// that existed before is left as it was.
 //
 // The file is made under the name file + "-new" and renamed to file once its schema is
 // committed, so that a program ended in the middle leaves nothing under file:
@@ -22,9 +28,17 @@ class clsDataBase;
 //   "/p/hall.md2-new" created, schema written and committed -> closed
 //   renamed to "/p/hall.md2"                                 -> opened there
 //
-// A "-new" file of that name, left by a program ended while it made the file, is removed.
+// The rename never replaces a file that appeared under file meanwhile: the new file is
+// deleted and the user told. A file already under the "-new" name is never touched: it may be
+// the user's, so the next free name ("-new2", "-new3" ...) is taken instead.
 int16_t gfn_Newm_mdb(const std::string& file, const std::string& locale,
                      const std::string& options);
+// The same for the file of File, New: its schema is committed with the mark of a new project
+// whose system information has not been stored yet (UploadMark.h), which the system
+// information dialog's first write clears; a program ended while the dialog is open leaves a
+// file the open check refuses by name.
+int16_t gfn_NewProjectMdb(const std::string& file, const std::string& locale,
+                          const std::string& options);
 // The same for the new file of an upload: its schema is committed with the mark of an upload
 // that has not stored the unit's settings yet (UploadMark.h), so the file carries the mark
 // from the moment it has its name, through the system information dialog, until the upload

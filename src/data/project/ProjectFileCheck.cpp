@@ -259,10 +259,16 @@ Verdict fn_Examine(CheckConnection& c) {
     if (!marked && appId != "0") {
         return {Kind::NotProject, "The file belongs to another program."};
     }
-    if (c.Rows("PRAGMA user_version").at(0).at(0) == std::to_string(kUploadPendingMark)) {
+    const std::string mark = c.Rows("PRAGMA user_version").at(0).at(0);
+    if (mark == std::to_string(kUploadPendingMark)) {
         return {Kind::Unusable,
                 "It was made for an upload from the KZ main unit that did not finish, and holds "
                 "nothing of the unit. It can be deleted."};
+    }
+    if (mark == std::to_string(kNewProjectPendingMark)) {
+        return {Kind::Unusable,
+                "It was made as a new project whose system information was never stored, and "
+                "holds nothing. It can be deleted."};
     }
     Verdict v = fn_CheckObjects(c);
     if (v.Kind != Kind::Current) {

@@ -9,6 +9,8 @@
 //   application id of another program?  not a project file
 //   mark of an unfinished upload?       cannot be used: the program ended during the upload
 //                                       into it, and it holds nothing of the unit
+//   mark of an unfinished File, New?    cannot be used: the program ended before the system
+//                                       information was stored, and it holds nothing
 //   every project table there?          else not a project file
 //   triggers, views, unknown tables,    cannot be used: a project file never holds them, and
 //   indexes of its own?                 a trigger would run on the program's own edits

@@ -85,9 +85,10 @@ void RunNew(int16_t mode) {
         return;
     }
     g_ProjectDb.CloseDB();
-    // The file of an upload is marked from the start: a program ended while the system
-    // information dialog is open leaves a file that the open check refuses as unfinished.
-    const auto make = mode == 0 ? gfn_Newm_mdb : gfn_NewUploadMdb;
+    // The new file is marked from the start (UploadMark.h): a program ended while the system
+    // information dialog is open leaves a file that the open check refuses by name, as a new
+    // project that was never stored or as an upload that did not finish.
+    const auto make = mode == 0 ? gfn_NewProjectMdb : gfn_NewUploadMdb;
     if (make(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
         ReopenPrevious();
         g_DlgResult = -3;

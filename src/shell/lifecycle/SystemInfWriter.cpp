@@ -7,6 +7,7 @@
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
+#include "data/project/UploadMark.h"
 #include "data/tables/KzTables.h"
 #include "data/tables/SystemUpdate.h"
 #include "platform/ProgressSink.h"
@@ -153,6 +154,8 @@ int16_t sb_CtrlUpdDB(typSystemInfWork& work) {
         }
         gsb_StepAs(gsb_SetDefCinNm(), -2);
         gsb_StepAs(gsb_SetDefCoutNm(), -2);
+        // The file of File, New is a project from this write on (UploadMark.h).
+        gsb_StepAs(gfn_ClearNewProjectMark(g_ProjectDb) == kTrue ? 0 : -2, -2);
         return int16_t{0};
     });
     gsb_EndMainProgress(kCaption);

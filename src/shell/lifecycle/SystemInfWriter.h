@@ -61,7 +61,8 @@ struct typSystemInfInput {
 // handed out in order over the KZ units ("SF-" and their number).
 void sb_SetDBUpdData(typSystemInfWork& work, const typSystemInfInput& input);
 // Writes what the flags mark, all or nothing, behind the status-bar progress bar (owner 2,
-// step mode 1). 0, after which the flags are cleared and g_KzStatus, g_KzUnitTbl and
+// step mode 1); the mark of a file made by File, New goes in the same transaction
+// (UploadMark.h). 0, after which the flags are cleared and g_KzStatus, g_KzUnitTbl and
 // g_SfUnitTbl follow the file; -2 when a write failed: logged, message 99/10 shown, the file
 // as it was and the model untouched.
 int16_t sb_CtrlUpdDB(typSystemInfWork& work);

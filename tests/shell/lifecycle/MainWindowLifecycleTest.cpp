@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "../KilledRun.h"
 #include "../ShellTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
@@ -59,7 +60,40 @@ TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
     EXPECT_EQ(g_ProjectPath, Folder.File("hall.md2"));
     EXPECT_EQ(window.Panel(3)->text(), "hall.md2");
     EXPECT_EQ(gfn_ProjectText("SELECT ProjName FROM system_tbl"), "Hall");
+    // An ordinary project from then on, without the mark of a File, New that never ended.
+    EXPECT_EQ(gfn_ProjectInt("PRAGMA user_version"), 0);
     EXPECT_TRUE(window.ItemAction(kMenuFile, 4)->isEnabled());
+}
+
+// The program killed while the System Information dialog of File, New is open leaves a file
+// that File, Open refuses, naming it and why; the project open before stays open.
+TEST_F(MainWindowLifecycleTest, AFileLeftByFileNewKilledInItsDialogIsRefusedByName) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    const std::string hall = Folder.File("hall.md2");
+    const enmKilledRun run = gfn_RunUntilKilled([this] {
+        frmMain window;
+        gsb_SetFileDialog(&Dialog);
+        window.Load();
+        Dialog.Choose(Folder.File("hall"));
+        AnswerModal<frmSystemInf>([](frmSystemInf&) { gsb_KillThisProcess(); });
+        window.ItemAction(kMenuFile, 0)->trigger();
+    });
+    ASSERT_EQ(run, enmKilledRun::Killed);
+    ASSERT_TRUE(std::filesystem::exists(hall));
+
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    Dialog.Choose(hall);
+    window.ItemAction(kMenuFile, 1)->trigger();
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The project file " + hall +
+                            " cannot be opened.\rIt was made as a new project whose system "
+                            "information was never stored, and holds nothing. It can be "
+                            "deleted."}));
+    EXPECT_EQ(g_ProjectDb.FileName(), Previous);
+    EXPECT_EQ(window.Panel(3)->text(), "old.md2");
 }
 
 TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
