@@ -1,8 +1,20 @@
 // The built program run in a program folder of its own, offscreen. The test hook records its
 // message boxes (answered with their default button) and closes the main window once shown.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <thread>
 
 #include "ProgramProcess.h"
+#include "PtyUnitRunner.h"
 #include "ShellTest.h"
 #include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
@@ -25,6 +37,17 @@ class ProgramRunTest : public ShellTest {
 
     // Runs the program to its end; returns its exit code.
     int Run() { return gfn_RunProgram(Folder.Path(), Folder.File("messages.txt")); }
+    // Starts the program; with record, its boxes are recorded and it ends once shown.
+    void Start(QProcess& program, bool record) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(Folder.Path()));
+        if (record) {
+            env.insert("TERON_TEST_RECORD", QString::fromStdString(Folder.File("messages.txt")));
+        }
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(TERON_PROGRAM, {});
+    }
 
     std::string Messages() const { return TempFolder::ReadAll(Folder.File("messages.txt")); }
     std::string Key(const char* section, const char* key) const {
@@ -78,6 +101,58 @@ TEST_F(ProgramRunTest, WithoutTheMasterDatabaseTheSettingsAreWrittenAndTheRunEnd
     EXPECT_EQ(Run(), 1);
     EXPECT_TRUE(std::filesystem::exists(Ini));
     EXPECT_NE(Messages().find("Teron.mdb"), std::string::npos);
+}
+
+// The line as a second opening finds it, or nothing while it is busy.
+struct typLineSeen {
+    bool At19200 = false;
+    bool Exclusive = true;
+};
+std::optional<typLineSeen> fn_SeeLine(const std::string& device) {
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    termios t{};
+    int exclusive = 1;
+    const bool read = tcgetattr(fd, &t) == 0 && ::ioctl(fd, TIOCGEXCL, &exclusive) == 0;
+    ::close(fd);
+    if (!read) {
+        return std::nullopt;
+    }
+    return typLineSeen{cfgetospeed(&t) == B19200, exclusive != 0};
+}
+
+// Waits up to 30 s until the line is seen as wanted.
+bool fn_WaitForLine(const std::string& device, const std::function<bool(typLineSeen)>& wanted) {
+    for (int n = 0; n < 3000; ++n) {
+        const std::optional<typLineSeen> seen = fn_SeeLine(device);
+        if (seen && wanted(*seen)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The simulated unit's line as its tool makes it, named in Teron.ini by its device alone (the
+// link then runs at 19200 baud, even parity). A run killed while it has the line open closes
+// nothing: the terminal keeps that run's settings as long as the unit holds its end. The run
+// leaves no exclusive mark on it that would keep the next run out (but for the administrator),
+// and the next run opens it without a message.
+TEST_F(ProgramRunTest, ARunKilledOnTheSimulatedUnitsLineLeavesTheLineToTheNextRun) {
+    PtyUnitRunner unit(0, 11);
+    const std::string device = unit.DevicePath();
+    TempFolder::WriteAll(Ini, "[Comm]\nDevice=" + device + "\n");
+    QProcess killed;
+    Start(killed, false);
+    EXPECT_TRUE(fn_WaitForLine(device, [](typLineSeen s) { return s.At19200; }));
+    EXPECT_TRUE(fn_WaitForLine(device, [](typLineSeen s) { return !s.Exclusive; }));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(30000));
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Messages(), "");
 }
 
 // The hook's record of a box writes each line break of the text as "\n": the master text's

@@ -1,5 +1,5 @@
 // The running main window against the simulated unit on a pseudo-terminal: Download sends
-// the open project behind the real communication dialog through QtCommLink at 19200 8E1,
+// the open project behind the real communication dialog through QtCommLink at 19200 baud,
 // and Upload reads it back into a new file, made and sized by the new-project command.
 #include <QTest>
 

@@ -1,6 +1,9 @@
 #include "platform/qt/QtCommLink.h"
 
+#include <sys/ioctl.h>
+
 #include <QFileInfo>
+#include <filesystem>
 
 #include "comm/CommSettings.h"
 #include "data/records/DspCtrlInf.h"
@@ -29,6 +32,14 @@ QSerialPort::StopBits fn_StopBits(enmStopBits bits) {
             break;
     }
     return QSerialPort::OneStop;
+}
+
+// A pseudo-terminal (the simulated unit's line, a socat pair) under whatever name the path
+// gives it.
+bool fn_IsPseudoTerminal(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path device = std::filesystem::canonical(path, ec);
+    return !ec && device.parent_path() == "/dev/pts";
 }
 
 // Errors that mean the device no longer works. A time-out belongs to the waiting calls, which
@@ -80,7 +91,11 @@ void QtCommLink::Open(const typPortSettings& settings) {
     m_Port.setPortName(QString::fromStdString(m_DevicePath));
     m_Port.setBaudRate(settings.Baud);
     m_Port.setDataBits(QSerialPort::Data8);
-    m_Port.setParity(fn_Parity(settings.Parity));
+    // A pseudo-terminal has no line and so no parity: Linux keeps it at 8 bits without one.
+    // Asking for parity fails the opening as soon as the terminal holds every other setting
+    // already, as a run that ended without closing the port leaves it.
+    const bool pty = fn_IsPseudoTerminal(m_DevicePath);
+    m_Port.setParity(pty ? QSerialPort::NoParity : fn_Parity(settings.Parity));
     m_Port.setStopBits(fn_StopBits(settings.StopBits));
     m_Port.setFlowControl(QSerialPort::NoFlowControl);
     m_Fault.clear();
@@ -89,6 +104,18 @@ void QtCommLink::Open(const typPortSettings& settings) {
                   " cannot be opened: " + m_Port.errorString().toStdString();
         throw RuntimeFault(kFaultPortOpen, m_Fault);
     }
+    if (pty) {
+        sb_ShareTerminal();
+    }
+}
+
+// The opening marks the device for exclusive use. A serial port loses the mark with its last
+// closing, but a pseudo-terminal lives as long as its other end holds it, mark and all: a run
+// that ended without closing the port (killed, crashed) would leave every later opening
+// refused as busy to all but the administrator. The port's lock file, which a process holds
+// only while it lives, still keeps a second program off the device.
+void QtCommLink::sb_ShareTerminal() {
+    ::ioctl(static_cast<int>(m_Port.handle()), TIOCNXCL);
 }
 
 void QtCommLink::Output(const uint8_t* bytes, size_t count) {

@@ -35,7 +35,8 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
 
     // Opens the device. 1.5 stop bits cannot be set on a Linux serial port: the user is
     // told (once per link) and 2 stop bits are used, which every receiver expecting 1.5
-    // accepts.
+    // accepts. A pseudo-terminal is opened without parity, which it cannot hold, and shared
+    // (sb_ShareTerminal).
     void Open(const typPortSettings& settings) override;
     void Output(const uint8_t* bytes, size_t count) override;
     size_t InBufferCount() override;
@@ -51,6 +52,7 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
     // Closes the failed port for the reason cause.
     void sb_Fail(std::string cause);
     std::string fn_FailText() const;
+    void sb_ShareTerminal();
 
     clsCommDrv& m_Drv;
     // A child of the link, so that a test can watch the port's own signals.
