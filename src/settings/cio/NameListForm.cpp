@@ -84,6 +84,10 @@ void NameListForm::FillList(int32_t count, const std::vector<int32_t>& widths) {
     }
     m_ListGrid->Ready(count);
     m_FraList->setEnabled(count > 0);
+    // Row 1 shows selected: the keys go to the list from the start, so that typing renames it.
+    if (count > 0) {
+        m_Grid->setFocus();
+    }
 }
 
 void NameListForm::SetNameCell(int32_t row, const std::string& name, int32_t col) {

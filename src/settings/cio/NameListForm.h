@@ -51,7 +51,8 @@ class NameListForm : public SettingDialog {
     void BuildFrame(const QRect& label, const QRect& name, const QRect& frame, int32_t gridLeft,
                     int32_t gridTop, int32_t gridWidth, int32_t cols, typListHooks hooks);
     // The grid's rows for count records (at least one row), cells filled by RowCells, row 1
-    // selected; a list without records shows " * " and its frame is disabled.
+    // selected and the grid focused; a list without records shows " * " and its frame is
+    // disabled.
     void FillList(int32_t count, const std::vector<int32_t>& widths);
     // Writes row's name cell in the list's cell format.
     void SetNameCell(int32_t row, const std::string& name, int32_t col = 1);

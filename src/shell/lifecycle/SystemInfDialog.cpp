@@ -38,6 +38,8 @@ void SystemInfDialog::Form_Load() {
     gsb_Guard("sb_InitControl", [&] {
         InitNewProjectControls();
         LayOut();
+        // The project's name comes first: what the user types goes there, not to the tabs.
+        SystemBox(0)->SetFocus();
     });
     gsb_Guard("sb_InitData", [&] {
         const auto defTexts = DefTexts();

@@ -90,6 +90,8 @@ void fn_Key(Qt::Key key) {
     QApplication::processEvents();
 }
 
+struct typListCase;
+
 class GridListsJourneyTest : public JourneyTest {
   protected:
     // How a case reaches its dialog: runs the act on the dialog once it is up, and ends the
@@ -137,6 +139,8 @@ class GridListsJourneyTest : public JourneyTest {
             gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
         });
     }
+    // The two name lists of the control input and output dialogs.
+    static std::vector<typListCase> CioNameLists();
     // The output-zone matrix, from the Edit button of the pattern dialog's base page.
     Opener Matrix() {
         return Via<frmMatrix>([this] {
@@ -167,6 +171,13 @@ struct typListCase {
     // The row's texts once it is cut: the number stays, what the record held is emptied.
     std::vector<std::string> Cut = {"1", ""};
 };
+
+std::vector<typListCase> GridListsJourneyTest::CioNameLists() {
+    return {{"control outputs", UnitDialog(kKzCmdCout),
+             [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }},
+            {"control inputs", UnitDialog(kKzCmdCin),
+             [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); }}};
+}
 
 void fn_Press(FlexGrid& grid, int32_t row, int32_t col, Qt::MouseButton button) {
     QTest::mouseClick(grid.viewport(), button, {}, fn_CellPoint(grid, row, col));
@@ -438,6 +449,31 @@ TEST_F(GridListsJourneyTest, TheControlListsShowEveryTerminalToTheLast) {
     }
 }
 
+// A name list opens on row 1, drawn selected and holding the keys: what the user types first
+// renames that row, without a click before.
+TEST_F(GridListsJourneyTest, ANameListOpensReadyForTyping) {
+    StartOnSample(kNamedRows);
+    for (const typListCase& list : CioNameLists()) {
+        SCOPED_TRACE(list.Name);
+        const bool opened = list.Open([&](QDialog& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            FlexGrid& grid = list.List(d);
+            EXPECT_EQ(grid.Model().Row(), 1);
+            EXPECT_TRUE(grid.hasFocus());
+            for (const char c : std::string("Door")) {
+                if (QWidget* focus = QApplication::focusWidget()) {
+                    QTest::keyClick(focus, c);
+                }
+            }
+            EXPECT_EQ(grid.Model().TextMatrix(1, 1).toStdString(), "Door");
+            EXPECT_TRUE(As<SettingDialog>(d).ApplyButton()->isEnabled());
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
 // A double click as the window system delivers it to the window: the program has handled
 // the first press and release before the second press comes, which the window then gives
 // to the widget under the pointer.
@@ -463,24 +499,23 @@ void fn_DoubleClick(QWidget& window, QPoint at) {
 // selected row lands on the editor the first press opened).
 TEST_F(GridListsJourneyTest, EveryNameListStartsItsEditorTheSameWay) {
     StartOnSample(kNamedRows);
-    const std::vector<typListCase> lists = {
-        {"control outputs", UnitDialog(kKzCmdCout),
-         [](QDialog& d) -> FlexGrid& { return As<frmCoutSet>(d).msgList(); }},
-        {"control inputs", UnitDialog(kKzCmdCin),
-         [](QDialog& d) -> FlexGrid& { return As<frmCinSet>(d).msgList(); }},
-        {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }},
-        {"EV messages", UnitDialog(kKzCmdEvMsg),
-         [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }},
-        {"control output patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnCout)},
-        {"interrupt patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnInt)},
-        {"EV patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnEV)},
-        {"base patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnBase)},
-        {"volume patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnVol)},
-        {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay)},
-        {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday)},
-        {"supervision factors", UnitDialog(kKzCmdSvFact),
-         [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }},
-    };
+    std::vector<typListCase> lists = CioNameLists();
+    lists.insert(
+        lists.end(),
+        {
+            {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }},
+            {"EV messages", UnitDialog(kKzCmdEvMsg),
+             [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }},
+            {"control output patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnCout)},
+            {"interrupt patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnInt)},
+            {"EV patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnEV)},
+            {"base patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnBase)},
+            {"volume patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnVol)},
+            {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay)},
+            {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday)},
+            {"supervision factors", UnitDialog(kKzCmdSvFact),
+             [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }},
+        });
     // The name editor that has the focus, open.
     const auto editor = []() -> VbTextBox* {
         auto* box = qobject_cast<VbTextBox*>(QApplication::focusWidget());

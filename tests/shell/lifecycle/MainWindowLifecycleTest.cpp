@@ -2,6 +2,7 @@
 // upload's new file, with the modal dialogs answered by their buttons.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -51,8 +52,16 @@ TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
     window.Load();
     ASSERT_TRUE(window.ItemAction(kMenuFile, 0)->isEnabled());
     Dialog.Choose(Folder.File("hall"));
+    // The project's name is what the user types first, without a click.
     AnswerModal<frmSystemInf>([](frmSystemInf& d) {
-        d.SystemBox(0)->SetText("Hall");
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(QApplication::focusWidget(), d.SystemBox(0));
+        for (const char c : std::string("Hall")) {
+            if (QWidget* focus = QApplication::focusWidget()) {
+                QTest::keyClick(focus, c);
+            }
+        }
         d.OkButton()->click();
     });
     window.ItemAction(kMenuFile, 0)->trigger();
