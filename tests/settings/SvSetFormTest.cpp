@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "../ui/QtTestApp.h"
 #include "SettingFixture.h"
@@ -145,6 +147,45 @@ TEST_F(SvSetFormTest, SupervisionSettingsFromTheDiagramCode) {
     gfn_Commands().Run(kCmdDialog, 0, 10);
     EXPECT_TRUE(seen);
     EXPECT_EQ(gfn_ProjectRows("SELECT BatIntvl, BatCycle, BatTime FROM system_tbl"), "3|2|0130\n");
+}
+
+// A time the picker refuses ("2599" over the hour: it takes the "2" and refuses the rest)
+// changes nothing, however the user leaves: Escape, the Cancel button and Enter close the
+// dialog without a question, and the stored time stays.
+TEST_F(SvSetFormTest, ARefusedTimeChangesNothing) {
+    gsb_RegisterSupervisionCommands(nullptr);
+    gsb_ProjectExec("UPDATE system_tbl SET BatIntvl=2, BatTime='0130'");
+    ASSERT_EQ(gfn_ReadData(), 0);
+    const std::pair<const char*, std::function<void(frmSvrcSet&)>> leaves[] = {
+        {"Escape", [](frmSvrcSet& f) { QTest::keyClick(&f.dtpBaChk(), Qt::Key_Escape); }},
+        {"Cancel", [](frmSvrcSet& f) { QTest::mouseClick(f.CancelButton(), Qt::LeftButton); }},
+        {"Enter", [](frmSvrcSet& f) { QTest::keyClick(&f.dtpBaChk(), Qt::Key_Return); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        SCOPED_TRACE(name);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<frmSvrcSet*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            seen = true;
+            form->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+            form->dtpBaChk().setFocus();
+            form->dtpBaChk().setSelectedSection(QDateTimeEdit::HourSection);
+            QTest::keyClicks(&form->dtpBaChk(), "2599");
+            EXPECT_FALSE(form->ApplyButton()->isEnabled());
+            leave(*form);
+            if (form->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                form->Unload();
+            }
+        });
+        g_DlgId = 10;
+        gfn_Commands().Run(kCmdDialog, 0, 10);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(gfn_ProjectText("SELECT BatTime FROM system_tbl"), "0130");
+        EXPECT_EQ(g_System.BatTime, "0130");
+    }
 }
 
 TEST_F(SvSetFormTest, AFailedSaveKeepsTheDialogOpenAndDirty) {

@@ -178,7 +178,6 @@ TEST_F(SvSetTest, ImpedanceUnitResetsAndSaveWritesTheSystemRow) {
 
 TEST_F(SvSetTest, ImpedanceFailedSaveKeepsEverything) {
     Imp.Load();
-    Imp.TimeTyped();
     Imp.SetTime("1111");
     const typSystem before = g_System;
     const std::string dump = gfn_ProjectDump();

@@ -5,10 +5,6 @@ void SvSystemDialog::WireSystemWork(clsSvSystemWork& model, TimePicker& picker,
     m_Work = &model;
     m_Picker = &picker;
     m_IntervalCtl = &interval;
-    picker.Typed = [this] {
-        m_Work->TimeTyped();
-        MarkChanged();
-    };
     picker.Change = [this](const std::string& hhmm) {
         if (m_Filling == 0) {
             m_Work->SetTime(hhmm);

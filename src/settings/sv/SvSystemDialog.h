@@ -1,8 +1,9 @@
 #pragma once
 // The part of the setting-dialog frame both supervision dialogs share: a time picker and an
-// interval list with its unit options, wired to a clsSvSystemWork. A typed digit enables
-// Apply; a committed time, a unit change or a pick goes to the model and enables Apply; Save
-// first takes the text typed into the picker, so OK and Cancel's Yes save what is shown.
+// interval list with its unit options, wired to a clsSvSystemWork. A new time in the picker
+// (TimePicker.h: typed, or left unfinished), a unit change or a pick goes to the model and
+// enables Apply; a typed time the picker refused changes nothing. Save first takes the text
+// typed into the picker, so OK and Cancel's Yes save what is shown.
 #include "settings/sv/SvIntervalControls.h"
 #include "settings/sv/SvSystemWork.h"
 #include "ui/common/SettingDialog.h"

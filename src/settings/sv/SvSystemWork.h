@@ -31,8 +31,6 @@ class clsSvSystemWork {
 
     // The picker's committed value as "hhmm".
     void SetTime(const std::string& hhmm);
-    // A digit typed into the picker: the dialog has changes from then on.
-    void TimeTyped() { m_Dirty = true; }
     // Another unit option, or a list item picked; False when nothing changed.
     bool SetUnit(int32_t unit);
     bool PickInterval(int16_t listIdx);

@@ -35,9 +35,18 @@ void TimePicker::TimeChanged(const QTime& time) {
     }
 }
 
+void TimePicker::TakeBackRefused() {
+    if (m_Refused) {
+        SetStored(m_Value);
+        m_Refused = false;
+        m_Typed = false;
+    }
+}
+
 void TimePicker::Commit() {
     // Reads the text as typed into the time; a text that is no time keeps the last one. Only
     // typing is taken: an untouched stored text that is no time stays as it is.
+    TakeBackRefused();
     if (!m_Typed) {
         return;
     }
@@ -50,12 +59,23 @@ void TimePicker::Commit() {
 }
 
 void TimePicker::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
-        m_Typed = true;
-        if (Typed) {
-            Typed();
-        }
+    // Enter makes a time of the text before the dialog sees the key.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        TakeBackRefused();
     }
+    const QString text = event->text();
+    const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+    const QString before = lineEdit()->text();
     QTimeEdit::keyPressEvent(event);
+    if (digit) {
+        // The picker refuses a digit by leaving its text as it was.
+        m_Refused = lineEdit()->text() == before;
+        m_Typed = m_Typed || !m_Refused;
+    }
+}
+
+void TimePicker::focusOutEvent(QFocusEvent* event) {
+    // Leaving makes a time of the text.
+    TakeBackRefused();
+    QTimeEdit::focusOutEvent(event);
 }

@@ -1,14 +1,21 @@
 #pragma once
 // A time of day picker for the "hhmm" texts of the project, shown as "HH:mm".
 //
-// The form sets the stored text with SetStored and hears two things: Typed when a digit is
-// typed (the dialog has changes from then on) and Change with the new "hhmm" once the picker
-// holds a new time. Before it reads the value (to save it) the form calls Commit, which takes
-// the typed text as it stands, without waiting for any event:
+// The form sets the stored text with SetStored and hears Change with the new "hhmm" once the
+// picker holds a new time: a typed time as soon as it is one ("09" over the hour), one the
+// user left unfinished ("2" over the hour) when the picker is left or Enter is pressed. Before
+// it reads the value (to save it) the form calls Commit, which takes the typed text as it
+// stands, without waiting for any event.
 //
-//     SetStored("0830")  shows 08:30               SetStored("2575")  shows 00:00
-//     Value()            "0830"                    Value()            "2575" (kept until edited)
-//     type "9"           Typed(); Change("0930") once the text is a time
+// A digit the picker refuses (the "5" of "25" over the hour) refuses the entry: when the picker
+// is left, Enter is pressed or the form commits, it shows its time again and nothing changes,
+// unless a digit typed after the refused one made a time of the entry again:
+//
+//     SetStored("0130")  shows 01:30               SetStored("2575")  shows 00:00
+//     Value()            "0130"                    Value()            "2575" (kept until edited)
+//     type "09"          Change("0930")
+//     type "2599"        shows 2:30, then 01:30 again once left; no Change
+//     type "253"         "5" refused, "3" makes 23:30: Change("2330")
 //     Commit()           the text as typed becomes the value; Change when it differs
 #include <QTimeEdit>
 #include <functional>
@@ -20,23 +27,26 @@ class TimePicker : public QTimeEdit {
     explicit TimePicker(QWidget* parent = nullptr);
 
     // Shows a stored "hhmm" text; one that is no time shows 00:00 and stays the value until
-    // the time is edited. Neither Typed nor Change is raised.
+    // the time is edited. Change is not raised.
     void SetStored(const std::string& hhmm);
     // The stored text, or the edited time as "hhmm".
     std::string Value() const { return m_Value; }
-    // Takes the typed text as the time now.
+    // Takes the typed text as the time now (a refused entry: the time shown before it).
     void Commit();
 
-    std::function<void()> Typed;
     std::function<void(const std::string&)> Change;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void TimeChanged(const QTime& time);
+    // A refused entry gives way to the time the picker held.
+    void TakeBackRefused();
 
     std::string m_Value;
     int m_Quiet = 0;
-    bool m_Typed = false;  // digits typed since the last commit
+    bool m_Typed = false;    // digits typed since the last commit
+    bool m_Refused = false;  // the last digit typed was refused
 };
