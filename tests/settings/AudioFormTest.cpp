@@ -142,7 +142,8 @@ TEST_F(AudioFormTest, EqSelectionStepsOverGreyRowsAndShowsTheRow) {
     EXPECT_TRUE(form->cmdSend().isEnabled() == form->Model().CanSend(gfn_UnitLink(), 3));
 }
 
-// Each band's name ("125Hz", "12kHz") stands whole between the border lines of its frame.
+// Each band's name ("125Hz", "12kHz") stands whole between the border lines of its frame,
+// all nine in one font: the names that need narrower letters do not look smaller.
 TEST_F(AudioFormTest, EqBandNamesFitInsideTheirFrames) {
     auto form = Load<frmEQSet>();
     const char* const names[9] = {"80Hz", "125Hz", "250Hz", "500Hz", "1kHz",
@@ -151,6 +152,7 @@ TEST_F(AudioFormTest, EqBandNamesFitInsideTheirFrames) {
         SCOPED_TRACE(names[i]);
         const QLabel& name = form->lblEQSet(i + 1);
         EXPECT_EQ(name.text().toStdString(), names[i]) << "shown whole";
+        EXPECT_EQ(name.font(), form->lblEQSet(1).font());
         EXPECT_LE(QFontMetrics(name.font()).horizontalAdvance(name.text()),
                   name.contentsRect().width());
         // Clear of the frame's border lines by a gap.

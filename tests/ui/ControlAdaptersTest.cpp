@@ -132,6 +132,42 @@ TEST(OptionAndComboTest, CodeRaisesClickAndComboStartsWithoutAChoice) {
     EXPECT_EQ(combo.ListIndex(), -1);
 }
 
+// The closed list shows a choice too wide for it as every fixed room shows a text: condensed,
+// then its start and "…" with the whole text as tooltip; an end the list names stays whole
+// behind the cut. A choice that fits shows as it is, and a tooltip the form set stays.
+TEST(OptionAndComboTest, TheClosedListFitsAWideChoiceAndKeepsANamedEnd) {
+    gfn_TestApp();
+    VbComboBox combo;
+    combo.resize(120, 22);
+    const QString wide = QString(40, 'W') + " (in use)";
+    combo.addItem("Lobby");
+    combo.addItem(wide);
+    combo.SetListIndex(0);
+    EXPECT_EQ(combo.ClosedText().Text, "Lobby");
+    EXPECT_EQ(combo.toolTip(), "");
+
+    combo.SetListIndex(1);
+    const typFitText cut = combo.ClosedText();
+    EXPECT_TRUE(cut.Cut);
+    EXPECT_TRUE(cut.Text.startsWith("WWW") && cut.Text.endsWith(QChar(0x2026)))
+        << cut.Text.toStdString();
+    EXPECT_LE(gfn_FitAdvance(cut.Font, cut.Text), combo.ClosedRoom());
+    EXPECT_EQ(combo.toolTip(), wide);
+
+    combo.KeepEnd(" (in use)");
+    const typFitText kept = combo.ClosedText();
+    EXPECT_TRUE(kept.Text.startsWith("WWW") &&
+                kept.Text.endsWith(QString(QChar(0x2026)) + " (in use)"))
+        << kept.Text.toStdString();
+    EXPECT_LE(gfn_FitAdvance(kept.Font, kept.Text), combo.ClosedRoom());
+
+    combo.SetListIndex(0);
+    EXPECT_EQ(combo.toolTip(), "");
+    combo.setToolTip("The unit's port");
+    combo.SetListIndex(1);
+    EXPECT_EQ(combo.toolTip(), "The unit's port");
+}
+
 TEST(MousePointerTest, TheHourglassIsNeverStacked) {
     gfn_TestApp();
     gsb_SetHourglass(true);

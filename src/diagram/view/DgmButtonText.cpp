@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <climits>
 
-#include "ui/common/FitText.h"
+#include "platform/qt/FitText.h"
 
 namespace {
 

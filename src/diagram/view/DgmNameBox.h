@@ -9,8 +9,8 @@
 //   a click puts the focus in                         shows and edits the whole name
 #include <QString>
 
+#include "platform/qt/FitText.h"
 #include "platform/qt/VbTextBox.h"
-#include "ui/common/FitText.h"
 
 class DgmNameBox : public VbTextBox {
   public:

@@ -15,7 +15,7 @@
 #include "diagram/DgmLists.h"
 #include "diagram/view/DiagramWindow.h"
 #include "platform/Twips.h"
-#include "ui/common/FitText.h"
+#include "platform/qt/FitText.h"
 
 namespace {
 QRectF Rect(const DgmCtl& c) {

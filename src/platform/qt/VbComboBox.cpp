@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -33,6 +34,8 @@ VbComboBox::VbComboBox(QWidget* parent) : QComboBox(parent) {
             Click();
         }
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { sb_FitTip(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { sb_FitTip(); });
 }
 
 void VbComboBox::SetListIndex(int32_t index) {
@@ -68,20 +71,22 @@ void VbComboBox::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
-int VbComboBox::EntriesShortfall() const {
+int VbComboBox::ClosedRoom() const {
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
-    const int field =
-        style()
-            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
-            .width();
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    // The closed box draws its text a pixel in from either side of its field.
+    return field.width() - 2;
+}
+
+int VbComboBox::EntriesShortfall() const {
     const QFontMetrics fm(font());
     int widest = 0;
     for (int i = 0; i < count(); ++i) {
-        // The closed box draws its text a pixel in from either side of its field.
-        widest = std::max(widest, fm.horizontalAdvance(itemText(i)) + 2);
+        widest = std::max(widest, fm.horizontalAdvance(itemText(i)));
     }
-    return std::max(0, widest - field);
+    return std::max(0, widest - ClosedRoom());
 }
 
 void VbComboBox::WidenToEntries(int maxRight) {
@@ -89,4 +94,54 @@ void VbComboBox::WidenToEntries(int maxRight) {
     if (grow > 0) {
         resize(width() + grow, height());
     }
+}
+
+void VbComboBox::KeepEnd(const QString& end) {
+    m_KeptEnd = end;
+    sb_FitTip();
+    update();
+}
+
+typFitText VbComboBox::ClosedText(int index) const {
+    const QString text = index < 0 ? currentText() : itemText(index);
+    const QString& end = m_KeptEnd;
+    if (end.isEmpty() || text.size() <= end.size() || !text.endsWith(end)) {
+        return gfn_FitText(font(), text, ClosedRoom());
+    }
+    // The start is fitted in front of the end, which is measured and drawn with it.
+    typFitText fit = gfn_FitText(
+        font(), text.chopped(end.size()), ClosedRoom(),
+        [&end](const QFont& f, const QString& start) { return gfn_FitAdvance(f, start + end); });
+    fit.Text += end;
+    return fit;
+}
+
+void VbComboBox::sb_FitTip() {
+    if (!m_FitTip && !toolTip().isEmpty()) {
+        return;
+    }
+    m_FitTip = ClosedText().Cut;
+    setToolTip(m_FitTip ? currentText() : QString());
+}
+
+void VbComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    sb_FitTip();
+}
+
+void VbComboBox::paintEvent(QPaintEvent* event) {
+    const typFitText fit = ClosedText();
+    if (isEditable() || (fit.Text == currentText() && fit.Font == font())) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As the base class paints the closed box, with the fitted text in its font.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    opt.currentText = fit.Text;
+    painter.setFont(fit.Font);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }

@@ -2,9 +2,20 @@
 #include <QComboBox>
 #include <functional>
 
+#include "platform/qt/FitText.h"
+
 // A form's combo list. ListIndex is -1 until a choice is made (adding items chooses
 // nothing), Click follows a user's choice and also a ListIndex set by code, and a locked
 // combo shows its choice but cannot be changed by the user.
+//
+// The closed box shows a choice wider than its field as every fixed room shows a text
+// (FitText.h): condensed, then its start and "…", with the whole text as the box's tooltip.
+// A list whose entries may end in a mark the user must see names that mark (KeepEnd): such
+// an entry loses characters in front of the mark instead. For a field of 140 pixels:
+//
+//     "Fire door of the east staircase, second floor"  ->  "Fire door of the east stai…"
+//     KeepEnd(" (in use)"), "/dev/serial/by-id/usb-0403_6001-if00-port0 (in use)"
+//                                                       ->  "/dev/serial/by-id/u… (in use)"
 class VbComboBox : public QComboBox {
     Q_OBJECT
   public:
@@ -26,13 +37,28 @@ class VbComboBox : public QComboBox {
     // when every entry fits.
     int EntriesShortfall() const;
 
+    // The end that an entry keeps whole when the closed box shortens it (see above).
+    void KeepEnd(const QString& end);
+    // The entry at index (the choice when -1) as the closed box shows it once chosen (see
+    // above), and the pixels the box gives it.
+    typFitText ClosedText(int index = -1) const;
+    int ClosedRoom() const;
+
     void showPopup() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The whole choice as tooltip while the closed box shortens it; a tooltip the form set is
+    // left alone.
+    void sb_FitTip();
+
     bool m_Chosen = false;
     bool m_Locked = false;
+    QString m_KeptEnd;
+    bool m_FitTip = false;  // the tooltip is the shortened choice's whole text
 };

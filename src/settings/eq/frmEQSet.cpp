@@ -19,6 +19,7 @@
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "platform/IndexCast.h"
+#include "platform/qt/FitText.h"
 #include "platform/qt/PopupService.h"
 #include "platform/qt/QtText.h"
 #include "settings/SettingCommands.h"
@@ -28,7 +29,6 @@
 #include "shell/UnitLink.h"
 #include "shell/frmMain.h"
 #include "ui/common/CaptionSetters.h"
-#include "ui/common/FitText.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
 
@@ -263,10 +263,9 @@ void frmEQSet::sb_SetCaption() {
         int16_t i = 0;
         gsb_SetCaptionEX(this, i);
         gsb_SetCaption(typCtlArray(m_LblEQSet.begin(), m_LblEQSet.end()), i, 18);
-        // The band names fit their narrow frames ("125Hz" is wider than one at full width).
-        for (size_t band = 1; band <= 9; ++band) {
-            gsb_FitLabelText(*m_LblEQSet[band]);
-        }
+        // The band names fit their narrow frames ("125Hz" is wider than one at full width),
+        // all nine in one size.
+        gsb_FitLabelTexts({m_LblEQSet.begin() + 1, m_LblEQSet.begin() + 10});
         gsb_SetCaptionEX(m_FraEQSet, i);
         // Amp mode takes the first three list captions, unit mode the next three.
         if (!amp) {

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <vector>
 
-#include "ui/common/FitText.h"
+#include "platform/qt/FitText.h"
 #include "ui/common/FlexGridModel.h"
 
 // The list grid on screen: paints its FlexGridModel (cells, header, pictures, and the

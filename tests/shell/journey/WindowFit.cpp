@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "platform/Twips.h"
+#include "platform/qt/VbComboBox.h"
 #include "ui/FramePart.h"
 #include "ui/common/FlexGrid.h"
 
@@ -344,6 +345,24 @@ std::vector<typCutCaption> gfn_CutListEntries(const QWidget& window) {
             // The closed box draws its text a pixel in from either side of its field.
             const QString text = c->itemText(i);
             scan.Cut(*c, text, fm.horizontalAdvance(text) + 2, field.width());
+        }
+    });
+    return cuts;
+}
+
+std::vector<typCutCaption> gfn_UnmarkedListCuts(const QWidget& window) {
+    std::vector<typCutCaption> cuts;
+    typFitScan scan{window, cuts};
+    fn_EachVisible(window, [&scan](const QWidget& w) {
+        const auto* c = qobject_cast<const VbComboBox*>(&w);
+        if (c == nullptr || c->isEditable()) {
+            return;
+        }
+        for (int i = 0; i < c->count(); ++i) {
+            const typFitText fit = c->ClosedText(i);
+            if (!fit.Cut) {
+                scan.Cut(*c, fit.Text, gfn_FitAdvance(fit.Font, fit.Text), c->ClosedRoom());
+            }
         }
     });
     return cuts;

@@ -43,6 +43,11 @@ std::string gfn_Describe(const typCutCaption& cut);
 // every entry of a list is measured in the list's closed box, where it stands once chosen.
 std::vector<typCutCaption> gfn_CutListEntries(const QWidget& window);
 
+// Entries of the window's visible drop-down lists that the closed list would cut with no
+// sign once chosen: drawn as the closed list fits them, wider than its room and not ending in
+// "…".
+std::vector<typCutCaption> gfn_UnmarkedListCuts(const QWidget& window);
+
 // Tabs that do not stand whole across their tab bar (scrolled out of it or past its end).
 std::vector<std::string> gfn_TabsOutsideBar(const QWidget& window);
 

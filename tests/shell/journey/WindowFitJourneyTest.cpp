@@ -631,9 +631,9 @@ std::string WideName(const std::string& tag) {
 
 }  // namespace
 
-// Every name a user can type, 60 bytes long, in every window that shows it: a name label or
-// a grid cell that cannot show a name whole shows its start up to "…" (with the whole name
-// as its tooltip), and a name box shows the name's start.
+// Every name a user can type, 60 bytes long, in every window that shows it: a name label, a
+// grid cell or a closed drop-down list that cannot show a name whole shows its start up to
+// "…" (with the whole name as its tooltip), and a name box shows the name's start.
 TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
     const std::string sample = Folder.File("sample.md2");
     ASSERT_NO_FATAL_FAILURE(OpenSampleWithEveryModule(sample));
@@ -668,6 +668,9 @@ TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
             }
         }
         for (const typCutCaption& c : gfn_CutGridCells(w)) {
+            found.insert(what + ": " + gfn_Describe(c));
+        }
+        for (const typCutCaption& c : gfn_UnmarkedListCuts(w)) {
             found.insert(what + ": " + gfn_Describe(c));
         }
         for (const std::string& name : names) {

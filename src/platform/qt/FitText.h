@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -38,3 +39,9 @@ typFitText gfn_DrawFitText(QPainter& painter, const QRectF& rect, int flags, con
 // Fits the text a label holds into the label's width, as above: its font condensed where
 // needed, or its start and "…" with the whole text as the label's tooltip.
 void gsb_FitLabelText(QLabel& label);
+
+// Fits a row of labels that belong together (the bands of an equaliser) as above, each into
+// its own width, and then draws all of them in the most condensed font that any of them
+// needed, so that none looks smaller than the others: "125Hz" needing 90 % and "80Hz" none
+// puts all of them at 90 %.
+void gsb_FitLabelTexts(const std::vector<QLabel*>& labels);

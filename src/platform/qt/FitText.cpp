@@ -1,4 +1,4 @@
-#include "ui/common/FitText.h"
+#include "platform/qt/FitText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -69,4 +69,25 @@ void gsb_FitLabelText(QLabel& label) {
     label.setFont(fit.Font);
     label.setText(fit.Text);
     label.setToolTip(fit.Cut ? text : QString());
+}
+
+void gsb_FitLabelTexts(const std::vector<QLabel*>& labels) {
+    // A font that was never condensed has no stretch set (0): its letters' full width.
+    const auto stretchOf = [](const QLabel* label) {
+        const int stretch = label->font().stretch();
+        return stretch == 0 ? 100 : stretch;
+    };
+    int least = 100;
+    for (QLabel* label : labels) {
+        gsb_FitLabelText(*label);
+        least = std::min(least, stretchOf(label));
+    }
+    // Narrower letters fit wherever wider ones did; a cut text already has the least stretch.
+    for (QLabel* label : labels) {
+        if (stretchOf(label) != least) {
+            QFont font = label->font();
+            font.setStretch(least);
+            label->setFont(font);
+        }
+    }
 }
