@@ -182,6 +182,9 @@ void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat)
         } else if (code == kCommRecordNak) {
             // Say which record: its data kind, unit and slot.
             insert = gfn_RecordPlaceWords();
+        } else if (code == kErrEnqTimeout && g_CommDrv.Port() != nullptr) {
+            // No answer at all: the unit may hang on another port, so say which one was used.
+            insert = g_CommDrv.Port()->DeviceName();
         } else if (code == kCommSendFail && !g_CommDrv.PortFault().empty()) {
             // The port failed: say which port and why, and whether the unit may have taken
             // part of the operation.

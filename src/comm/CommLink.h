@@ -104,6 +104,8 @@ class ICommPort {
     virtual size_t InBufferCount() = 0;
     // The next received byte; only called while InBufferCount is not 0.
     virtual uint8_t Input() = 0;
+    // The device the port opens, for the messages that name it; empty when it has none.
+    virtual std::string DeviceName() const { return {}; }
 };
 
 // The six one-shot link timers. Starting a running timer restarts its whole interval.

@@ -44,13 +44,14 @@ struct typPortEntry {
     int32_t Code = 0;  // 1 to 9 for the nine ports, 0 for a device after them
     std::string Path;
     std::string Description;  // what the system says of a device after the nine, or empty
-    bool InUse = false;       // the device the running link uses
+    bool InUse = false;       // the device the running link holds open
 };
 
 class OptionsModel {
   public:
     // Copies g_CommSetting, fills the set-time boxes from the clock and the port list from
-    // the machine's serial devices; inUse is the device the running link uses ("" for none).
+    // the machine's serial devices; inUse is the device the running link holds open ("" while
+    // it holds none: its opening failed, or the device failed or has gone).
     void Load(const LocalDateTime& now, const std::vector<typSerialDevice>& devices = {},
               const std::string& inUse = "");
     const std::vector<typPortEntry>& PortEntries() const { return m_Ports; }

@@ -87,7 +87,7 @@ frmMain::frmMain()
     m_Controller.Menu().OnChanged = [this] { Mirror(); };
     // The window's own dialogs.
     gfn_Commands().Register(kCmdShell, 0, kShellOptions, [this] {
-        frmOptions dialog(this, m_ComMain.DevicePath());
+        frmOptions dialog(this, m_ComMain.DeviceInUse());
         dialog.ShowModal();
     });
     gfn_Commands().Register(kCmdShell, 0, kShellAbout, [this] {

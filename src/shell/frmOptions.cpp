@@ -251,11 +251,16 @@ void frmOptions::sb_SetPortEntries() {
         // "OptionsEN": ports 3 to 9, then the mark of the device in use.
         constexpr size_t kInUseRow = 7;
         const std::string mark = kInUseRow < g_CaptionEN.size() ? g_CaptionEN[kInUseRow] : "";
+        const QString marked = " " + QString::fromStdString(mark);
         for (size_t i = 0; i < entries.size() && static_cast<int>(i) < list.count(); ++i) {
             if (entries[i].InUse && !mark.empty()) {
                 const auto index = static_cast<int>(i);
-                list.setItemText(index, list.itemText(index) + " " + QString::fromStdString(mark));
+                list.setItemText(index, list.itemText(index) + marked);
             }
+        }
+        // A long device path gives way in the closed list, never the mark behind it.
+        if (!mark.empty()) {
+            list.KeepEnd(marked);
         }
         // A device's name is longer than a port's: the open list is as wide as its entries.
         list.view()->setMinimumWidth(list.view()->sizeHintForColumn(0) + gfn_TwipsToPixels(300));

@@ -240,6 +240,17 @@ TEST_F(SeqTest, TwoErrorsInARowEndOnce) {
     EXPECT_THAT(Shown(), ElementsAre("msg104[]"));
 }
 
+// A unit that never answers may hang on another port: the message and the log line name
+// the device the bid went out on.
+TEST_F(SeqTest, AnUnansweredBidNamesTheDevice) {
+    link.Device = "/dev/ttyUSB0";
+    link.Unit().Inject(SimFault::IgnoreEnq, kSimAlways);
+    ASSERT_TRUE(Run(kCommFirmware));
+    EXPECT_EQ(g_CommResult, kErrEnqTimeout);
+    EXPECT_THAT(Shown(), ElementsAre("msg104[/dev/ttyUSB0]"));
+    EXPECT_THAT(LogFile(), HasSubstr("log104:/dev/ttyUSB0 ("));
+}
+
 TEST_F(SeqTest, CancelShowsTheOperationAndWritesNoLine) {
     gsb_CtrlComm(kCommGetLog, 1);
     clock.RunFor(1000);

@@ -13,9 +13,11 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "log/qt/frmLog.h"
+#include "shell/CommandRegistry.h"
 #include "shell/IniSettings.h"
 #include "shell/ShellGlobals.h"
 #include "shell/frmMain.h"
+#include "shell/frmOptions.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "ui/QtTestApp.h"
 
@@ -98,7 +100,32 @@ class PortGoneTest : public ShellTest {
                Device + " is gone: its device was removed or switched off.";
     }
 
-    const std::string Device = Folder.File("ttyKZ");
+    // What Options, Communication shows of the device: the port list's chosen entry, and that
+    // entry as the closed list draws it, once the clock read the dialog starts has ended and
+    // said how it went.
+    struct typPortShown {
+        std::string Entry;
+        typFitText Closed;
+        int Room = 0;
+        std::string Tip;
+    };
+    typPortShown ShowPortList() {
+        typPortShown shown;
+        AnswerModal<frmOptions>([&shown](frmOptions& d) {
+            WaitForTheEnd();
+            const VbComboBox& list = *d.List(kListPort);
+            shown = {list.currentText().toStdString(), list.ClosedText(), list.ClosedRoom(),
+                     list.toolTip().toStdString()};
+            d.CancelButton()->click();
+        });
+        const size_t before = Presenter.Boxes.size();
+        gfn_Commands().Run(kCmdShell, 0, kShellOptions);
+        (void)QTest::qWaitFor([&] { return Presenter.Boxes.size() > before; }, 5000);
+        return shown;
+    }
+
+    // The stable name of a USB adapter, as long as those names are.
+    const std::string Device = Folder.File("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
 };
 
 enum class enmOp { Download, Upload, ReadLog };
@@ -157,6 +184,41 @@ INSTANTIATE_TEST_SUITE_P(Operations, PortGoneTableTest,
                          [](const ::testing::TestParamInfo<typGoneCase>& p) {
                              return p.param.Name;
                          });
+
+// Options, Communication marks the device the program holds open, and only while it does;
+// the long path gives way in the closed list, never the mark. Once the device has gone it is
+// listed plain (the dialog's clock read says that it cannot be opened).
+TEST_F(PortGoneTest, OptionsMarkTheDeviceOnlyWhileTheProgramHoldsItOpen) {
+    frmMain window;
+    LoadOnSite(window);
+    const typPortShown open = ShowPortList();
+    EXPECT_EQ(open.Entry, Device + " (in use)");
+    EXPECT_TRUE(open.Closed.Cut);
+    EXPECT_TRUE(open.Closed.Text.endsWith(QString::fromUtf8("\u2026 (in use)")))
+        << open.Closed.Text.toStdString();
+    EXPECT_LE(gfn_FitAdvance(open.Closed.Font, open.Closed.Text), open.Room);
+    EXPECT_EQ(open.Tip, open.Entry);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Read clock has finished."});
+    Presenter.Boxes.clear();
+
+    UnplugWhileIdle();
+    EXPECT_EQ(ShowPortList().Entry, Device);
+    EXPECT_EQ(Shown(), std::vector<std::string>{NotOpened()});
+}
+
+// A device that did not open when the program started is not in use either.
+TEST_F(PortGoneTest, OptionsDoNotMarkADeviceThatDidNotOpen) {
+    std::filesystem::remove(Device);
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    const auto opening = Shown();
+    ASSERT_EQ(opening.size(), 1U);
+    EXPECT_NE(opening[0].find(Device), std::string::npos) << opening[0];
+    Presenter.Boxes.clear();
+    EXPECT_EQ(ShowPortList().Entry, Device);
+    EXPECT_EQ(Shown(), std::vector<std::string>{NotOpened()});
+}
 
 // Device gone, Download: one message; device back at the same path, Download: it runs,
 // with nothing of the failed download sent ahead of it.

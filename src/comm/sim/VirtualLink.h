@@ -34,6 +34,7 @@ class VirtualLink : public ICommPort, public ICommTimers {
     void Output(const uint8_t* bytes, size_t count) override;
     size_t InBufferCount() override;
     uint8_t Input() override;
+    std::string DeviceName() const override { return Device; }
     void StartTimer(int16_t timerNo, int32_t intervalMs) override;
     void StopTimer(int16_t timerNo) override;
 
@@ -51,6 +52,8 @@ class VirtualLink : public ICommPort, public ICommTimers {
     typPortSettings Opened;
     // While not empty, Open fails with this cause, as for a device that is not there.
     std::string OpenFault;
+    // The device the line stands for, as the messages name it.
+    std::string Device;
     std::vector<Write> PcWrites;
     std::vector<TimerEvent> TimerLog;
 

@@ -163,6 +163,11 @@ void QtCommLink::sb_Fail(std::string cause) {
     m_bClosing = false;
 }
 
+std::string QtCommLink::DeviceInUse() const {
+    const bool there = QFileInfo::exists(QString::fromStdString(m_DevicePath));
+    return m_Port.isOpen() && there ? m_DevicePath : std::string();
+}
+
 // A device that went away takes its path with it (a USB adapter, a pseudo-terminal), and the
 // port's own text is then often that of an unrelated earlier call.
 std::string QtCommLink::fn_FailText() const {

@@ -32,6 +32,11 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
     void SetDeviceKey(const std::string& deviceKey) { m_DeviceKey = deviceKey; }
     // The device the port was opened on.
     const std::string& DevicePath() const { return m_DevicePath; }
+    std::string DeviceName() const override { return m_DevicePath; }
+    // The device the program uses: the one the port holds open while it is there; empty
+    // while the port is closed (its opening failed, or it failed and was closed) and once
+    // its device has gone.
+    std::string DeviceInUse() const;
 
     // Opens the device. 1.5 stop bits cannot be set on a Linux serial port: the user is
     // told (once per link) and 2 stop bits are used, which every receiver expecting 1.5
