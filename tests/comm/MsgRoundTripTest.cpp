@@ -290,7 +290,7 @@ uint8_t fn_CinNo(int32_t SFId, int32_t SFSlotNo, int32_t TermNo) {
 }
 
 // A data record the unit refuses ends the download with message 19, which names the record:
-// its data kind, unit and slot.
+// its data kind, unit and slot, and a control input's input.
 struct RefusedRecord {
     const char* Name;
     // The start of the record's text (new codes of variant 0).
@@ -309,11 +309,16 @@ const RefusedRecord kRefusedRecords[] = {
          return Bytes{'!', 0x7C, 2, 1};
      },
      "SF units, KZ unit 1, SF unit 2"},
+    {"ControlInputOfTheKzUnit",
+     [] {
+         return Bytes{'!', 0x64, fn_CinNo(0, 0, 5)};
+     },
+     "Control inputs, KZ unit 1, input 5"},
     {"ControlInputOfAnSfSlot",
      [] {
          return Bytes{'!', 0x64, fn_CinNo(1, 4, 3)};
      },
-     "Control inputs, KZ unit 1, SF unit 1, slot 4"},
+     "Control inputs, KZ unit 1, SF unit 1, slot 4, input 3"},
 };
 
 class RefusedRecordTest : public MsgRoundTripTest {

@@ -547,7 +547,7 @@ TEST_P(UploadRefusedTest, AsSoonAsTheSfUnitsAreIn) {
     });
     EXPECT_EQ(g_CommResult, kCommUnitsUnusable);
     const std::string refusal =
-        std::string("cannot be kept in a project file: ") + GetParam().Fault;
+        std::string("cannot be kept in a project file. ") + GetParam().Fault;
     ExpectTheUsersProjectBack(
         before, "The settings of the KZ main unit " + refusal + " Nothing of them was stored.");
     EXPECT_NE(TempFolder::ReadAll(Folder.File("TeronComm.log")).find(refusal), std::string::npos);

@@ -7,16 +7,17 @@ typRecordPlace g_RecordPlace;
 
 namespace {
 
-void sb_Note(int32_t KZId, int32_t SFId, int32_t slotNo) {
+void sb_Note(int32_t KZId, int32_t SFId, int32_t slotNo, int32_t inputNo = 0) {
     g_RecordPlace.KZId = KZId;
     g_RecordPlace.SFId = SFId;
     g_RecordPlace.SlotNo = slotNo;
+    g_RecordPlace.InputNo = inputNo;
 }
 
 }  // namespace
 
 void gsb_StartRecordPlace(uint8_t kind) {
-    g_RecordPlace = typRecordPlace{kind, g_CommUnitNo, 0, 0};
+    g_RecordPlace = typRecordPlace{kind, g_CommUnitNo, 0, 0, 0};
 }
 
 void gsb_ClearRecordPlace() {
@@ -42,7 +43,7 @@ void gsb_NoteRecordRow(const typSf& row) {
 
 // A control input of the KZ unit itself has SF unit and slot 0.
 void gsb_NoteRecordRow(const typCIn& row) {
-    sb_Note(row.KZId, row.SFId, row.SFId != 0 ? row.SFSlotNo : 0);
+    sb_Note(row.KZId, row.SFId, row.SFId != 0 ? row.SFSlotNo : 0, row.TermNo);
 }
 
 void gsb_NoteRecordRow(const typAmp& row) {
@@ -60,6 +61,9 @@ std::string gfn_RecordPlaceWords() {
     }
     if (p.SlotNo != 0) {
         words += ", slot " + std::to_string(p.SlotNo);
+    }
+    if (p.InputNo != 0) {
+        words += ", input " + std::to_string(p.InputNo);
     }
     return words;
 }

@@ -5,8 +5,10 @@
 // The sequencer starts a place for each data text it builds (the kind, the operation's unit);
 // the data walk (gfn_BldRows, MsgShapes.h) then notes the row it appended. A refusal of the
 // record says, for a KZ slot record of slot 3 on KZ unit 1, "KZ slots, KZ unit 1, slot 3", and
-// for the record of SF unit 2 on KZ unit 1, "SF units, KZ unit 1, SF unit 2". A kind of one
-// record names its kind and the operation's unit.
+// for the record of SF unit 2 on KZ unit 1, "SF units, KZ unit 1, SF unit 2". A control input
+// adds its input: "Control inputs, KZ unit 1, input 5" for the unit's own input 5, "Control
+// inputs, KZ unit 1, SF unit 1, slot 4, input 3" for input 3 of an SF slot's module. A kind of
+// one record names its kind and the operation's unit.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,7 @@ struct typRecordPlace {
     int32_t KZId = 0;     // the KZ unit of its row
     int32_t SFId = 0;     // its SF unit; 0 for a row of the KZ unit itself
     int32_t SlotNo = 0;   // its KZ slot, or its SF slot when SFId is set; 0 for none
+    int32_t InputNo = 0;  // a control input's number on its unit or slot module; 0 for none
 };
 
 extern typRecordPlace g_RecordPlace;
