@@ -11,6 +11,8 @@
 #include "platform/Seam.h"
 #include "shell/MainMenuState.h"
 
+struct typFileDialogRequest;
+
 // What the controller asks of the window it sits in.
 class IMainWindowUi {
   public:
@@ -106,7 +108,13 @@ class MainController {
     bool sb_RunShell(int16_t command);
     void sb_ReopenLast();
     void sb_SetWait(bool wait);
-    bool fn_ChooseProjectFile(std::string& chosen);
+    // File, Open's dialog from request until a file passes the checks (chosen, the file to
+    // open) or the user cancels (False); each refused file shows its message and the dialog
+    // again.
+    bool fn_ChooseProjectFile(typFileDialogRequest& request, std::string& chosen);
+    // Opens chosen in place of the open project and reads its model; False when it could not
+    // (its message shown), with the previous project open again as it was.
+    bool fn_OpenChosenProject(const std::string& chosen);
     // The check every open of a project makes: ready is the file to open (path itself, or
     // the converted copy of an older project once the user agreed). False when the file was
     // refused (refused set, after its message) or the conversion did not happen.

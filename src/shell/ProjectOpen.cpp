@@ -13,7 +13,12 @@
 //             dialog again)
 //   close the open project, open the chosen one, read its model
 //          -> read: it is the open project, drawn at 100 % in configuration mode
-//          -> not read: the previous project is opened again, unchanged
+//          -> not opened or not read (read-only, held by another program, rows it cannot
+//             show; its message shown): the previous project is opened again, unchanged,
+//             dialog again
+//
+// Whatever refused a file, the user chooses again from the same dialog, until a project
+// opens or the dialog is cancelled.
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -43,11 +48,7 @@ std::string fn_Row(const std::vector<std::string>& rows, size_t index) {
 
 }  // namespace
 
-bool MainController::fn_ChooseProjectFile(std::string& chosen) {
-    typFileDialogRequest request;
-    request.Filter =
-        fn_Row(g_CaptionEN, 0) + "|" + fn_Row(g_CaptionEN, 1) + "|" + fn_Row(g_Caption, 0);
-    request.InitDir = gfn_GetPath();
+bool MainController::fn_ChooseProjectFile(typFileDialogRequest& request, std::string& chosen) {
     for (;;) {
         const typFileDialogResult result = gfn_FileDialog().ShowOpen(request);
         if (result.Cancelled) {
@@ -112,19 +113,38 @@ bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& r
 }
 
 void MainController::sb_CtrlOpen() {
-    gsb_Guard("sb_CtrlOpen", [] {
+    typFileDialogRequest request;
+    gsb_Guard("sb_CtrlOpen", [&] {
         gfn_CaptionSelectRs("CmnDlg");
         gfn_CaptionSelectRsEN("CmnDlgEN");
+        request.Filter =
+            fn_Row(g_CaptionEN, 0) + "|" + fn_Row(g_CaptionEN, 1) + "|" + fn_Row(g_Caption, 0);
+        request.InitDir = gfn_GetPath();
     });
-    std::string chosen;
-    bool picked = false;
-    gsb_Guard("sb_CtrlOpen", [&] { picked = fn_ChooseProjectFile(chosen); });
-    if (!picked) {
-        sb_SetWait(false);
-        return;
+    bool tried = false;
+    for (;;) {
+        std::string chosen;
+        bool picked = false;
+        gsb_Guard("sb_CtrlOpen", [&] { picked = fn_ChooseProjectFile(request, chosen); });
+        if (!picked) {
+            break;
+        }
+        tried = true;
+        if (fn_OpenChosenProject(chosen)) {
+            break;
+        }
+        request.FileName = kProjectWildcard;
     }
-    // From here on every step is guarded on its own: a failing step is reported and the
-    // opening goes on with the next one.
+    sb_SetWait(false);
+    if (tried) {
+        g_NewUploadFile = 0;
+        m_Menu.Changed();
+    }
+}
+
+bool MainController::fn_OpenChosenProject(const std::string& chosen) {
+    // Every step is guarded on its own: a failing step is reported and the opening goes on
+    // with the next one.
     auto step = [](auto&& body) { gsb_Guard("sb_CtrlOpen", body); };
     step([] { g_ProjectDb.CloseDB(); });
     step([&] { g_ProjectDb.OpenDB(chosen); });
@@ -141,15 +161,14 @@ void MainController::sb_CtrlOpen() {
         step([&] { SetInitState(); });
         step([] { gfn_DiagramHost().DspControls(); });
         step([&] { gsb_DspFileName(chosen); });
-    } else {
-        step([] { g_ProjectDb.CloseDB(); });
-        step([] {
-            if (!g_ProjectPath.empty()) {
-                g_ProjectDb.OpenDB(g_ProjectPath);
-            }
-        });
+        return true;
     }
+    step([] { g_ProjectDb.CloseDB(); });
+    step([] {
+        if (!g_ProjectPath.empty()) {
+            g_ProjectDb.OpenDB(g_ProjectPath);
+        }
+    });
     step([&] { sb_SetWait(false); });
-    g_NewUploadFile = 0;
-    m_Menu.Changed();
+    return false;
 }
