@@ -1,5 +1,8 @@
 #include "diagram/DgmWindow.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/app/Guard.h"
 #include "data/model/ViewPorts.h"
 #include "diagram/DgmBuild.h"
@@ -85,6 +88,20 @@ void frmMainChild_ScrollH() {
 
 void frmMainChild_ScrollV() {
     gsb_Guard("scbV_Scroll", [] { Scroll(g_MainChild.scbV, g_MainChild.picBase.Top); });
+}
+
+void frmMainChild_Wheel(int32_t notchesV, int32_t notchesH) {
+    gsb_Guard("picMain_MouseWheel", [&] {
+        const auto roll = [](DgmScrollBar& bar, int32_t notches) {
+            if (notches == 0) {
+                return;
+            }
+            const int32_t value = bar.Value() - notches * bar.SmallChange;
+            bar.SetValue(static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)));
+        };
+        roll(g_MainChild.scbV, notchesV);
+        roll(g_MainChild.scbH, notchesH);
+    });
 }
 
 void frmMainChild_CanvasGotFocus() {

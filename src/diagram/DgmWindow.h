@@ -10,6 +10,10 @@ void frmMainChild_Load();
 void frmMainChild_Resize(int32_t innerWidth, int32_t innerHeight, bool minimised);
 void frmMainChild_ScrollH();
 void frmMainChild_ScrollV();
+// The mouse wheel over the diagram: each notch moves a bar by its small change, as its
+// arrow does, through the bar's value (so the canvas and the navigator's frame follow).
+// A notch away from the user scrolls up (notchesV > 0) or left (notchesH > 0).
+void frmMainChild_Wheel(int32_t notchesV, int32_t notchesH);
 void frmMainChild_CanvasGotFocus();
 void frmMainChild_CanvasMouseMove();
 void frmMainChild_KzPanelMouseMove(int16_t index);

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -116,6 +118,55 @@ TEST_F(DiagramWindowTest, ScrollBarsMoveTheCanvasAndResizeRefits) {
     EXPECT_EQ(View->ScrollH()->geometry().top(), View->Viewport()->height());
     EXPECT_EQ(g_ViewOpen, 0);
     EXPECT_EQ(Host.Navigator(), nullptr) << "scrolling never creates the navigator";
+}
+
+// The mouse wheel over the diagram, on whatever stands there, scrolls it as the bars' arrows
+// do: a notch moves the vertical bar by its small change (the horizontal bar with Shift, or
+// with a horizontal wheel), a fine wheel's turns add up to notches, and the canvas and the
+// navigator's frame follow.
+TEST_F(DiagramWindowTest, TheWheelScrollsTheDiagram) {
+    Start(14);
+    Window->ItemAction(kMenuDisp, 2)->trigger();
+    ASSERT_NE(Host.Navigator(), nullptr);
+    typMainChild& f = g_MainChild;
+    QWidget* panel = View->WidgetOf(f.picKZBase, gfn_GetKZPicIndex(g_KzMng, 1));
+    ASSERT_NE(panel, nullptr);
+    // As the window system delivers a wheel turn: to the widget under the pointer, and on to
+    // its parents while none takes it.
+    const auto wheel = [panel](QPoint turned, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        const QPointF at(5, 5);
+        QWheelEvent e(at, panel->mapToGlobal(at), QPoint(), turned, Qt::NoButton, keys,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(panel, &e);
+    };
+    View->ScrollV()->setValue(View->ScrollV()->minimum());
+    View->ScrollH()->setValue((View->ScrollH()->minimum() + View->ScrollH()->maximum()) / 2);
+    const int v = f.scbV.Value();
+    const int h = f.scbH.Value();
+    const float top = g_Navigator.shpDsp.Top;
+    const float left = g_Navigator.shpDsp.Left;
+    ASSERT_GE(f.scbV.Max() - v, 2 * f.scbV.SmallChange);
+    ASSERT_GE(f.scbH.Max() - h, f.scbH.SmallChange);
+
+    wheel({0, -240});  // two notches towards the user: down
+    EXPECT_EQ(f.scbV.Value(), v + 2 * f.scbV.SmallChange);
+    EXPECT_EQ(View->ScrollV()->value(), f.scbV.Value());
+    EXPECT_EQ(View->Canvas()->y(), gfn_TwipsToPixels(-10.0 * f.scbV.Value()));
+    EXPECT_GT(g_Navigator.shpDsp.Top, top);
+    wheel({0, 60});
+    EXPECT_EQ(f.scbV.Value(), v + 2 * f.scbV.SmallChange) << "half a notch moves nothing yet";
+    wheel({0, 60});
+    EXPECT_EQ(f.scbV.Value(), v + f.scbV.SmallChange);
+
+    wheel({0, -120}, Qt::ShiftModifier);  // right
+    EXPECT_EQ(f.scbH.Value(), h + f.scbH.SmallChange);
+    EXPECT_EQ(View->ScrollH()->value(), f.scbH.Value());
+    EXPECT_EQ(View->Canvas()->x(), gfn_TwipsToPixels(-10.0 * f.scbH.Value()));
+    EXPECT_GT(g_Navigator.shpDsp.Left, left);
+    wheel({120, 0});  // a horizontal wheel turned left
+    EXPECT_EQ(f.scbH.Value(), h);
+    EXPECT_EQ(f.scbV.Value(), v + f.scbV.SmallChange);
 }
 
 // However tall the miniature, the navigator stays on the screen and every KZ and SF unit of

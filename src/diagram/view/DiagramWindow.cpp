@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "diagram/DgmHover.h"
@@ -391,6 +392,23 @@ void DiagramWindow::resizeEvent(QResizeEvent* e) {
     frmMainChild_Resize(gfn_PixelsToTwips(width()), gfn_PixelsToTwips(height()),
                         window()->isMinimized());
     Sync();
+}
+
+void DiagramWindow::wheelEvent(QWheelEvent* e) {
+    constexpr int kNotch = 120;  // eighths of a degree: one notch of a common wheel
+    QPoint turned = e->angleDelta();
+    if (e->modifiers().testFlag(Qt::ShiftModifier) && turned.x() == 0) {
+        turned = {turned.y(), 0};
+    }
+    m_WheelRest += turned;
+    const int notchesV = m_WheelRest.y() / kNotch;
+    const int notchesH = m_WheelRest.x() / kNotch;
+    m_WheelRest -= QPoint(notchesH * kNotch, notchesV * kNotch);
+    e->accept();
+    if (notchesV != 0 || notchesH != 0) {
+        frmMainChild_Wheel(notchesV, notchesH);
+        Sync();
+    }
 }
 
 QWidget* DiagramWindow::WidgetOf(const DgmArray& array, int16_t index) const {

@@ -45,6 +45,9 @@ class DiagramWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The wheel over the canvas and what stands on it: vertical, or horizontal with Shift or
+    // a horizontal wheel (DgmWindow.h).
+    void wheelEvent(QWheelEvent* e) override;
 
   private:
     struct WidgetArray {
@@ -70,6 +73,8 @@ class DiagramWindow : public QWidget {
     QScrollBar* m_ScbV;
     std::vector<WidgetArray> m_Widgets;
     bool m_Syncing = false;
+    // What the wheel turned short of a whole notch (fine-grained wheels and touch pads).
+    QPoint m_WheelRest;
 };
 
 // The font of a diagram text at a point size, in pixels as the 15-twips-per-pixel screen has
