@@ -190,7 +190,8 @@ TEST_F(PtyLinkTest, AWriteToAGoneDeviceFailsAndTheReopenedPortSendsNothingStale)
     StartUnit();
     ASSERT_EQ(drv.InitMSComm(), kTrue);
     runner.HangUpAfter(0, [device] { std::filesystem::remove(device); });
-    while (std::filesystem::is_symlink(device)) {
+    // The name goes just before the line closes: the write below must meet the closed line.
+    while (!runner.HungUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     g_CommDlgLoaded = -1;

@@ -173,6 +173,7 @@ void PtyUnitRunner::sb_HangUp() {
         }
     }
     m_Tasks.clear();
+    HungUp = true;
 }
 
 void PtyUnitRunner::sb_ReadLine() {

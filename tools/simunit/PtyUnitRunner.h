@@ -54,6 +54,8 @@ class PtyUnitRunner {
     // next pseudo-terminal that takes the freed number. Safe from any thread.
     void HangUpAfter(uint64_t bytes, std::function<void()> first = {});
 
+    // True once the line is closed from the unit's side (after HangUpAfter's first ran).
+    std::atomic<bool> HungUp{false};
     std::atomic<uint64_t> BytesFromPc{0};
     std::atomic<uint64_t> BytesToPc{0};
     // How late the paced steps ran after their moments: count, sum and largest, in ns.
