@@ -42,7 +42,14 @@ constexpr int kPollMs = 5;
 
 class QtPostedWork : public IPostedWork {
   public:
+    QtPostedWork() = default;
+    QtPostedWork(const QtPostedWork&) = delete;
+    QtPostedWork& operator=(const QtPostedWork&) = delete;
+    // Qt's plugins destroy objects of their own after this program's statics have gone: the
+    // hooks are given back first, so that none of them reaches this object once it is gone.
+    ~QtPostedWork() override { Uninstall(); }
     void Install();
+    void Uninstall();
     void TestStarts() override;
     void Run() override;
     std::vector<std::string> WaitForTimers() override;
@@ -78,6 +85,15 @@ void QtPostedWork::Install() {
     m_NextRemoved = reinterpret_cast<ObjectHook>(qtHookData[kHookRemoveObject]);
     qtHookData[kHookAddObject] = reinterpret_cast<quintptr>(&sb_Added);
     qtHookData[kHookRemoveObject] = reinterpret_cast<quintptr>(&sb_Removed);
+}
+
+void QtPostedWork::Uninstall() {
+    if (qtHookData[kHookAddObject] == reinterpret_cast<quintptr>(&sb_Added)) {
+        qtHookData[kHookAddObject] = reinterpret_cast<quintptr>(m_NextAdded);
+    }
+    if (qtHookData[kHookRemoveObject] == reinterpret_cast<quintptr>(&sb_Removed)) {
+        qtHookData[kHookRemoveObject] = reinterpret_cast<quintptr>(m_NextRemoved);
+    }
 }
 
 void QtPostedWork::sb_Added(QObject* object) {
