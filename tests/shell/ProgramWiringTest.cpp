@@ -589,8 +589,8 @@ std::string fn_OwnName(const std::string& symbol) {
 // Every variable of static storage that the program's libraries define, by its own name, with
 // the symbol that names it: the data symbols (bss, data, weak and unique objects) of the
 // objects compiled from src/, the generated ones (moc, resources) and the compiler's and
-// libraries' own (type information, guards, Qt's and the standard library's templates) left
-// out.
+// libraries' own (type information, guards, Qt's and the standard library's templates, which
+// an unoptimised build keeps as statics of their instances in our objects) left out.
 std::map<std::string, std::string> fn_LibraryVariables() {
     std::map<std::string, std::string> variables;
     std::stringstream libraries(TERON_PROGRAM_LIBRARIES);
@@ -598,7 +598,7 @@ std::map<std::string, std::string> fn_LibraryVariables() {
     static const std::regex generated(R"(^(qrc_|mocs_compilation))");
     static const std::regex foreign(
         R"(^(typeinfo|vtable for|VTT for|construction vtable|guard variable|DW\.ref|std::|)"
-        R"(__gnu_cxx::|QtPrivate::|qt_|_|\.)|::staticMetaObject$)");
+        R"(__gnu_cxx::|QtPrivate::|Q[A-Z]|qt_|_|\.)|::staticMetaObject$)");
     for (std::string library; std::getline(libraries, library, '|');) {
         const std::string command =
             std::string(TERON_NM) + " -A -C --defined-only '" + library + "'";
