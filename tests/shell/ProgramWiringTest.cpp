@@ -424,18 +424,7 @@ TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClose
                  gsb_CtrlRMOpen(0, 0, 0);
              });
          }},
-        {"RM keys",
-         [&] {
-             Modal([] {
-                 g_CurKzId = 1;
-                 g_CurKzSlot = 1;
-                 g_CurRmNo = 1;
-                 g_CurRmDevice = 0;
-                 g_CmdBtnIdx = 1;
-                 g_CurRmSwNo = 3;
-                 gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
-             });
-         }},
+        {"RM keys", [&] { Modal([] { gsb_RunRmKeyStep(); }); }},
         {"supervision", [&] { UnitDialog(kKzCmdSv); }},
         {"EV messages", [&] { UnitDialog(kKzCmdEvMsg); }},
         {"priority", [&] { UnitDialog(kKzCmdPri); }},

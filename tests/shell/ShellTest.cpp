@@ -17,6 +17,8 @@
 #include "data/tables/KzTables.h"
 #include "data/tables/SfTables.h"
 #include "data/tables/SystemTable.h"
+#include "diagram/DgmLists.h"
+#include "settings/rm/RmPropModel.h"
 #include "shell/CommandRegistry.h"
 #include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
@@ -190,4 +192,14 @@ std::string ShellTest::OlderProject(const std::string& name) {
 
 void ShellTest::Record(int16_t shellCommand, const std::string& name) {
     gfn_Commands().Register(kCmdShell, 0, shellCommand, [this, name] { Ran.push_back(name); });
+}
+
+void gsb_RunRmKeyStep() {
+    g_CurKzId = 1;
+    g_CurKzSlot = 1;
+    g_CurRmNo = 1;
+    g_CurRmDevice = 0;
+    g_CmdBtnIdx = 1;
+    g_CurRmSwNo = 3;
+    gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
 }

@@ -161,3 +161,7 @@ class ShellTest : public ::testing::Test {
   private:
     std::thread m_PortThread;
 };
+
+// Runs the shell's RM key step for key 3 of RM 1 on KZ unit 1's slot 1, as the RM's property
+// window runs it: the key function dialog opens modally.
+void gsb_RunRmKeyStep();

@@ -129,15 +129,7 @@ class GridListsJourneyTest : public JourneyTest {
     }
     // The key dialog of RM 1 on KZ unit 1's slot 1, key 3, as its property window opens it.
     static Opener RmKeys() {
-        return Via<frmRMSW>([] {
-            g_CurKzId = 1;
-            g_CurKzSlot = 1;
-            g_CurRmNo = 1;
-            g_CurRmDevice = 0;
-            g_CmdBtnIdx = 1;
-            g_CurRmSwNo = 3;
-            gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
-        });
+        return Via<frmRMSW>([] { gsb_RunRmKeyStep(); });
     }
     // The two name lists of the control input and output dialogs.
     static std::vector<typListCase> CioNameLists();
