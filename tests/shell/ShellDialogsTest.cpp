@@ -114,8 +114,7 @@ TEST_F(ShellDialogsTest, OptionsApplyOkCancelAndTheCloseBoxFollowTheCommonFrame)
 TEST_F(ShellDialogsTest, AnUnfinishedYearKeepsTheFocusAndSaysWhichYearsAreTaken) {
     frmOptions dialog;
     dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(gfn_MakeActive(dialog));
     VbTextBox* year = dialog.SetBox(kBoxYear);
     year->setFocus();
     year->selectAll();

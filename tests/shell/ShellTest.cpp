@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 
 #include <QApplication>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -202,4 +203,9 @@ void gsb_RunRmKeyStep() {
     g_CmdBtnIdx = 1;
     g_CurRmSwNo = 3;
     gfn_Commands().Run(kCmdShell, 0, kShellRmSw);
+}
+
+bool gfn_MakeActive(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
 }

@@ -165,3 +165,10 @@ class ShellTest : public ::testing::Test {
 // Runs the shell's RM key step for key 3 of RM 1 on KZ unit 1's slot 1, as the RM's property
 // window runs it: the key function dialog opens modally.
 void gsb_RunRmKeyStep();
+
+// Asks for the window to be made the active one and waits (up to 5 s) until it is: what a
+// test types goes to the focus widget of the active window. The offscreen window system
+// activates a window shown or asked for only when its queued events are handled, and on it
+// QTest::qWaitForWindowActive waits for no more than the window's exposure, so a test run on a
+// busy machine could type into the window that was active before.
+bool gfn_MakeActive(QWidget& window);

@@ -448,7 +448,7 @@ TEST_F(GridListsJourneyTest, ANameListOpensReadyForTyping) {
     for (const typListCase& list : CioNameLists()) {
         SCOPED_TRACE(list.Name);
         const bool opened = list.Open([&](QDialog& d) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(gfn_MakeActive(d));
             FlexGrid& grid = list.List(d);
             EXPECT_EQ(grid.Model().Row(), 1);
             EXPECT_TRUE(grid.hasFocus());

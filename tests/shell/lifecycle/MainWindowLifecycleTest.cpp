@@ -54,8 +54,7 @@ TEST_F(MainWindowLifecycleTest, FileNewWithOkOpensTheNewProject) {
     Dialog.Choose(Folder.File("hall"));
     // The project's name is what the user types first, without a click.
     AnswerModal<frmSystemInf>([](frmSystemInf& d) {
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(gfn_MakeActive(d));
         EXPECT_EQ(QApplication::focusWidget(), d.SystemBox(0));
         for (const char c : std::string("Hall")) {
             if (QWidget* focus = QApplication::focusWidget()) {
