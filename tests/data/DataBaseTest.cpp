@@ -396,9 +396,9 @@ static int NoteSavepoints(unsigned, void* seen, void*, void* sql) {
     return 0;
 }
 
-// An inner level makes its savepoint only when it first writes, outer levels without one
-// first: a level that only reads costs none, and every rollback still undoes its own level.
-TEST_F(DataBaseTest, InnerLevelsMakeTheirSavepointsAtTheirFirstWrite) {
+// Every level of a nested transaction is a savepoint of its own, and each rollback undoes its
+// own level only, whether the level wrote or only read.
+TEST_F(DataBaseTest, EachLevelIsASavepointAndItsRollbackUndoesItsOwnLevelOnly) {
     MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
     std::vector<std::string> made;
     sqlite3_trace_v2(Db.Handle(), SQLITE_TRACE_STMT, NoteSavepoints, &made);
@@ -410,13 +410,14 @@ TEST_F(DataBaseTest, InnerLevelsMakeTheirSavepointsAtTheirFirstWrite) {
     ASSERT_EQ(Db.BeginTrans(), kTrue);
     EXPECT_EQ(Count("unit_tbl"), 1);
     ASSERT_EQ(Db.CommitTrans(), kTrue);
-    EXPECT_EQ(made, std::vector<std::string>{"SAVEPOINT teron_trans_1"})
-        << "levels that only read make no savepoint";
+    EXPECT_EQ(made, (std::vector<std::string>{"SAVEPOINT teron_trans_1", "SAVEPOINT teron_trans_2",
+                                              "SAVEPOINT teron_trans_2"}));
+    EXPECT_EQ(Count("unit_tbl"), 1) << "a level that only read leaves the outer level's row";
 
     ASSERT_EQ(Db.BeginTrans(), kTrue);  // level 2: no write of its own before level 3's
     ASSERT_EQ(Db.BeginTrans(), kTrue);
     ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
-    EXPECT_EQ(made.size(), 3U);
+    EXPECT_EQ(made.size(), 5U);
     ASSERT_EQ(Db.Rollback(), kTrue);
     EXPECT_EQ(Count("unit_tbl", "Id=2"), 0);
     ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(3,'C')"), kDbDone);

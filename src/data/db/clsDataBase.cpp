@@ -100,7 +100,6 @@ void clsDataBase::CloseHandle() {
 void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
     CloseHandle();
     m_TransDepth = 0;
-    m_OpenLevels = 0;
     m_TransBroken = false;
     m_Database = db;
     m_FileName = path;
@@ -270,7 +269,6 @@ int16_t clsDataBase::CloseDB() {
     m_Database = nullptr;
     m_FileName.clear();
     m_TransDepth = 0;
-    m_OpenLevels = 0;
     m_TransBroken = false;
     return kTrue;
 }
@@ -297,9 +295,6 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
 
 clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
                                               const std::vector<DbValue>& values) {
-    if (!sql.starts_with("ROLLBACK") && !IsLevelStatement(sql) && !OpenPendingLevels()) {
-        return ExecOutcome::Failed;
-    }
     clsStatementUse use(Prepare(sql), values);
     if (!use.Ok()) {
         NoteUnusable(use);
@@ -333,9 +328,6 @@ void clsDataBase::NoteFailure() {
 }
 
 void clsDataBase::ExecOrThrow(const std::string& sql) {
-    if (!OpenPendingLevels()) {
-        throw RuntimeFault(kFaultInternal, m_LastError);
-    }
     // Schema statements run once each: they are prepared for this run only and kept nowhere.
     sqlite3_stmt* st = gfn_PrepareOne(m_Database, sql, 0, m_LastError);
     if (st == nullptr) {
@@ -587,43 +579,20 @@ int16_t clsDataBase::CountDB(const std::string& Table) {
 // Transactions nest through savepoints, one per level:
 //
 //   BeginTrans   SAVEPOINT teron_trans_1   (outside a transaction this begins one)
-//   BeginTrans   SAVEPOINT teron_trans_2   (run just before the level's first write)
+//   BeginTrans   SAVEPOINT teron_trans_2
 //   Rollback     ROLLBACK TO teron_trans_2; RELEASE teron_trans_2   (undoes level 2 only)
 //   CommitTrans  RELEASE teron_trans_1     (the outermost release writes the file)
-//
-// An inner level's savepoint is put off until a statement that may write runs in it (and
-// then the savepoints of every level still without one are made, outer first), so that a
-// level that only reads, as many upkeep runs of a compound edit do, costs no savepoint: its
-// commit and rollback have nothing to release or undo.
 int16_t clsDataBase::BeginTrans() {
     if (!InTransaction()) {
         m_TransDepth = 0;  // the engine ended a transaction of its own accord
         m_TransBroken = false;
         m_LastErrorCode = 0;  // the report of a failed group tells its own failure
     }
-    if (m_OpenLevels > 0) {
-        ++m_TransDepth;  // its savepoint waits for the level's first write
-        return kTrue;
-    }
     if (Execute("SAVEPOINT " + TransName(m_TransDepth + 1)) != ExecOutcome::Done) {
         return kFalse;
     }
-    m_OpenLevels = ++m_TransDepth;
+    ++m_TransDepth;
     return kTrue;
-}
-
-bool clsDataBase::IsLevelStatement(const std::string& sql) {
-    return sql.starts_with("SAVEPOINT teron_trans_") || sql.starts_with("RELEASE teron_trans_");
-}
-
-bool clsDataBase::OpenPendingLevels() {
-    while (m_OpenLevels < m_TransDepth) {
-        if (Execute("SAVEPOINT " + TransName(m_OpenLevels + 1)) != ExecOutcome::Done) {
-            return false;
-        }
-        ++m_OpenLevels;
-    }
-    return true;
 }
 
 int16_t clsDataBase::CommitTrans() {
@@ -632,14 +601,10 @@ int16_t clsDataBase::CommitTrans() {
     if (m_TransDepth == 0 || !InTransaction() || m_TransBroken) {
         return kFalse;
     }
-    if (m_TransDepth > m_OpenLevels) {
-        --m_TransDepth;  // a level that wrote nothing has no savepoint to release
-        return kTrue;
-    }
     if (Execute("RELEASE " + TransName(m_TransDepth)) != ExecOutcome::Done) {
         return kFalse;
     }
-    m_OpenLevels = --m_TransDepth;
+    --m_TransDepth;
     return kTrue;
 }
 
@@ -650,12 +615,7 @@ int16_t clsDataBase::Rollback() {
     if (!InTransaction()) {
         // The engine has already undone the whole transaction (a full disk, a damaged page).
         m_TransDepth = 0;
-        m_OpenLevels = 0;
         m_TransBroken = false;
-        return kTrue;
-    }
-    if (m_TransDepth > m_OpenLevels) {
-        --m_TransDepth;  // a level that wrote nothing has nothing to undo
         return kTrue;
     }
     // The failure that made the caller roll back is the one to report, not a failure of the
@@ -668,7 +628,7 @@ int16_t clsDataBase::Rollback() {
     } else {
         m_TransBroken = true;
     }
-    m_OpenLevels = --m_TransDepth;
+    --m_TransDepth;
     if (m_TransDepth == 0 && (m_TransBroken || InTransaction())) {
         // Whatever failed inside, the outermost level ends the transaction, so that the
         // file is as it was before it and later statements run on their own again.

@@ -200,9 +200,6 @@ class clsDataBase {
     // Notes why a statement handed out cannot run (a value it cannot take).
     void NoteUnusable(const clsStatementUse& use);
     ExecOutcome Execute(const std::string& sql);
-    // Makes the savepoints of the levels begun without one; false when one cannot be made.
-    bool OpenPendingLevels();
-    static bool IsLevelStatement(const std::string& sql);
     void NoteFailure();
     ExecOutcome Execute(const std::string& sql, const std::vector<DbValue>& values);
     void ExecOrThrow(const std::string& sql);
@@ -252,8 +249,6 @@ class clsDataBase {
     std::string m_FileName;
     OpenMode m_OpenMode = OpenMode::Existing;
     int m_TransDepth = 0;
-    // The levels whose savepoints have been made: 1 to m_OpenLevels (see BeginTrans).
-    int m_OpenLevels = 0;
     // An inner level could not be undone: the group can no longer be committed, and the
     // outermost Rollback ends it.
     bool m_TransBroken = false;

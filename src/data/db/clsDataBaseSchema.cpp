@@ -582,9 +582,6 @@ int16_t clsDataBase::RunSchemaScript(const std::string& script) {
         m_LastError = "No database is open.";
         return kFalse;
     }
-    if (!OpenPendingLevels()) {
-        return kFalse;
-    }
     char* error = nullptr;
     if (sqlite3_exec(m_Database, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         NoteFailure();
