@@ -165,9 +165,14 @@ int16_t sb_UpdReldatSvFact(const typSvFactMove& m) {
         std::vector<typSavPF> rows;
         fn_ReadPatterns(m, rows);
         for (typSavPF& r : rows) {
+            const typSavPF before = r;
             fn_MovePattern(r, m);
             fn_DropUnused(r);
-            gsb_Step(gfn_SerUpDateReached(r));
+            // Most rows the kind reaches hold no bit at or above the moved position: writing
+            // them back would change no cell.
+            if (!(r == before)) {
+                gsb_Step(gfn_SerUpDateReached(r));
+            }
             gsb_UpdMainProgress(1, 2, 0);
         }
         if (m.EV != 0) {
