@@ -51,8 +51,9 @@ bool fn_ShiftRow(const typShiftTable<Row>& table, Row& row,
 }
 
 // One walk of the table for all the shifts that reach its maps: its rows with such a map in
-// use, read once in key order (LiveRows.h), each shifted by each in turn and written when one
-// of its maps was in use. A row with every such map clear is never written, so it is not read.
+// use, read once in key order (LiveRows.h), each shifted by each in turn and written when a
+// map in use changed: a map whose bits all lie below the shifted position stays as it was. A
+// row with every such map clear is never written, so it is not read.
 template <class Row>
 void fn_Walk(const typShiftTable<Row>& table, const std::vector<typMapShift>& shifts) {
     unsigned maps = 0;
@@ -71,7 +72,8 @@ void fn_Walk(const typShiftTable<Row>& table, const std::vector<typMapShift>& sh
                                         gfn_LiveRows(table.Desc.Table(), maps), table.Order);
     gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
     for (Row& row : rows) {
-        if (fn_ShiftRow(table, row, shifts)) {
+        const Row before = row;
+        if (fn_ShiftRow(table, row, shifts) && !(row == before)) {
             gsb_Step(table.Update(row));
         }
     }
@@ -127,11 +129,12 @@ void fn_WalkSequence(const std::vector<typMapShift>& shifts) {
     std::vector<typEmr> sequence;
     gsb_StepAs(gfn_EmSelectRs(sequence) == kDbFailure ? kDbFailure : 0, kDbFailure);
     for (typEmr& row : sequence) {
+        const typEmr before = row;
         bool used = false;
         for (const typMapShift& shift : shifts) {
             used = (shift.Maps == kLiveCout && shift.Op(row.Cout)) || used;
         }
-        if (used) {
+        if (used && !(row == before)) {
             gsb_Step(gfn_EmUpDateRs(row));
         }
     }
