@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the benchmarks that read a project: a project of seven KZ units and eight SF
-// units, and raw SQLite reading rows into values as the reference.
+// Shared by the benchmarks that read a project (the large sample, BenchMadeProject.h): raw
+// SQLite reading rows into values as the reference.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -10,49 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/db/DbGlobals.h"
-#include "data/project/CreateDb.h"
-#include "data/tables/TableAccess.h"
-
-// A project of seven KZ units with eight slots each and eight SF units (two on KZ unit 1,
-// one on each of KZ units 2 to 7) with ten slots each, open in g_ProjectDb.
-inline std::string gfn_MakeSevenUnitProject(const std::string& path) {
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        std::exit(1);
-    }
-    g_ProjectDb.BeginTrans();
-    typSystem sys;
-    sys.Id = 1;
-    sys.ProjName = "Hall";
-    bool ok = gfn_SystemAddRs(sys) == 0;
-    for (int kz = 1; kz <= 7; ++kz) {
-        typKz unit;
-        unit.KZId = kz;
-        unit.Name = "KZ-" + std::to_string(kz);
-        ok = ok && gfn_KzAddRs(unit) == 0;
-        for (int slot = 1; slot <= 8; ++slot) {
-            ok = ok && gfn_KzSlotAddRs({kz, slot, "Slot-" + std::to_string(slot), 1, 0}) == 0;
-        }
-    }
-    for (int sf = 1; sf <= 8; ++sf) {
-        typSf unit;
-        unit.SFId = sf;
-        unit.Name = "SF-" + std::to_string(sf);
-        unit.KZId = sf <= 2 ? 1 : sf - 1;
-        ok = ok && gfn_SFAddRs(unit) == 0;
-        for (int slot = 1; slot <= 10; ++slot) {
-            ok = ok && gfn_SfSlotAddRs({sf, slot, "Slot-" + std::to_string(slot), 2}) == 0;
-        }
-    }
-    g_ProjectDb.CommitTrans();
-    if (!ok) {
-        std::fprintf(stderr, "project rows could not be added\n");
-        std::exit(1);
-    }
-    return path;
-}
+#include "BenchMadeProject.h"
 
 using Value = std::variant<long long, std::string>;
 

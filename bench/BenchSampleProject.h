@@ -1,36 +1,21 @@
 #pragma once
-// The maximal sample project of the diagram benchmarks: seven KZ units, eight SF units (two
-// on KZ unit 1) with ten amplifiers of one zone each, and rmPerSlot RMs on slots 1 and 2 of
-// every KZ unit; written into a temporary folder of that name and loaded. Its path.
+// Shared by the benchmarks that run on the large sample (BenchMadeProject.h): the sample
+// written into a temporary folder of the benchmark's name and loaded, and raw SQLite reads
+// and statements on the open project.
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "BenchFolder.h"
-#include "DemoProject.h"
+#include "BenchMadeProject.h"
 #include "data/db/DbGlobals.h"
-#include "data/model/ReadData.h"
-#include "data/project/CreateDb.h"
 
-inline std::string gfn_MakeSampleProject(const char* folderName, int rmPerSlot) {
-    const auto folder = gfn_BenchFolder(folderName);
-    const std::string path = (folder / "maximal.md2").string();
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        std::exit(1);
-    }
-    g_ProjectDb.BeginTrans();
-    const bool ok = demo::AddSample({2, 1, 1, 1, 1, 1, 1}, rmPerSlot, 10, 1);
-    g_ProjectDb.CommitTrans();
-    if (!ok || gfn_ReadData() != 0) {
-        std::fprintf(stderr, "project rows could not be added\n");
-        std::exit(1);
-    }
-    return path;
+// The large sample (seven KZ units, eight SF units with 78 amplifiers and zones, eight RMs on
+// KZ unit 1 and two on every other) written as large.md2 into the temporary folder
+// folderName, checked as File > Open checks it, and open with its model read. Its path.
+inline std::string gfn_OpenLargeSample(const char* folderName) {
+    return gfn_OpenBenchSample((gfn_BenchFolder(folderName) / "large.md2").string(),
+                               demo::enmSampleSize::Large);
 }
 
 // Steps through a query on the open project the way a raw SQLite reader would; the number of

@@ -16,9 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/db/DbGlobals.h"
-#include "data/project/CreateDb.h"
-#include "shell/lifecycle/SystemInfWriter.h"
+#include "BenchMadeProject.h"
 
 // What --project names ("new" or a file), taken out of argv; empty when it is not given.
 inline std::string gfn_TakeProjectOption(int& argc, char** argv) {
@@ -37,34 +35,21 @@ inline std::string gfn_TakeProjectOption(int& argc, char** argv) {
     return named;
 }
 
-// Writes one KZ unit ("Main") and eight SF units into the open new project through File >
-// New's writer, as the system information dialog's OK does. True when it succeeded.
-inline bool gfn_WriteThroughFileNew() {
-    typSystemInfWork work;
-    gsb_InitSystemInfWork(work);
-    work.SysChanged = work.CntChanged = work.NameChanged = true;
-    work.Status.KzSf[0].SfCnt = 8;
-    typSystemInfInput input;
-    input.MakeDate = "20261212";
-    input.ProjName = "Station";
-    input.VersionText = "V1.0.0";
-    input.KzNames[0] = "Main";
-    return sb_CtrlUpdate(work, input, [] {}) == 0;
-}
-
-// Writes what --project names to path, closed; ends the program when it cannot.
+// Writes what --project names to path, closed and checked as File > Open checks it; ends the
+// program when it cannot.
 inline void gsb_WriteUserProject(const std::string& named, const std::string& path) {
     std::filesystem::remove(path);
-    if (named != "new") {
-        std::filesystem::copy_file(named, path);
+    if (named == "new") {
+        gfn_WriteFileNewProject(path, 8);
         return;
     }
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue ||
-        !gfn_WriteThroughFileNew()) {
-        std::fprintf(stderr, "the File > New project could not be written\n");
+    std::error_code error;
+    if (!std::filesystem::copy_file(named, path, error)) {
+        std::fprintf(stderr, "%s cannot be copied: %s\n", named.c_str(), error.message().c_str());
         std::exit(1);
     }
-    g_ProjectDb.CloseDB();
+    gsb_RequireOpenable(path);
+    gsb_PrintProject(named);
 }
 
 // The first value of a query of the closed project file at path (0 when none).

@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     QuietPresenter presenter;
     gsb_SetPresenter(&presenter);
     gsb_SetLanguage(kLangEng);
-    if (g_MasterDb.OpenDB(TERON_MASTERDB_FILE) != kTrue) {
+    if (g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE) != kTrue) {
         std::fprintf(stderr, "the master text database %s cannot be opened\n", TERON_MASTERDB_FILE);
         return 1;
     }

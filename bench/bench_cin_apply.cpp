@@ -1,10 +1,11 @@
-// Time of a control input Apply on a unit with 128 inputs, all external fault inputs over
-// all 315 supervision factors: every input gets another purpose, so the Apply writes the 128
-// input rows, masks and writes the 315 factors (each falls out of use) and clears the RM keys
-// that named them, in one transaction. Next to the net-change floor (NetFloorBench.h): raw
-// SQLite making only the net change (the rows and columns that differ) in one transaction, on
-// a copy of the same file. The dialog's opening (reading its lists) is not part of the Apply
-// and is not timed. Disk flushes are off on both connections.
+// Time of a control input Apply on a unit with 128 inputs (a File > New project, KZ unit 1's
+// own 16 and seven control-input modules on its SF unit added through the model), all
+// external fault inputs over all 315 supervision factors: every input gets another purpose, so the
+// Apply writes the 128 input rows, masks and writes the 315 factors (each falls out of use) and
+// clears the RM keys that named them, in one transaction. Next to the net-change floor
+// (NetFloorBench.h): raw SQLite making only the net change (the rows and columns that differ) in
+// one transaction, on a copy of the same file. The dialog's opening (reading its lists) is not part
+// of the Apply and is not timed. Disk flushes are off on both connections.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kInputs = 128;
+constexpr int kInputModules = 7;
 constexpr int kFactors = 315;
 
 void Exec(const std::string& sql) {
@@ -103,17 +105,11 @@ BENCHMARK(BM_CinApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     g_Path = gfn_NewSettingBenchProject("teron-bench-cinapply", "cin.md2");
-    typSf sf;
-    sf.SFId = 1;
-    sf.KZId = 1;
-    sf.Name = "SF-1";
-    bool ok = fnc_SfAdd(sf) == 0 && gfn_ReadData() == 0 && fnc_SystemUpdate(g_System) == 0;
-    for (int i = 0; ok && i < kInputs; ++i) {
-        typCIn in;
-        in.KZId = 1;
-        in.SFSlotNo = i / 16 + 1;
-        in.TermNo = i % 16 + 1;
-        ok = gfn_CtrInAddRs(in) == 0;
+    // KZ unit 1's own 16 inputs and seven control-input modules on SF unit 1, put in as the SF
+    // unit dialog puts them.
+    bool ok = true;
+    for (int slot = 1; ok && slot <= kInputModules; ++slot) {
+        ok = fnc_CtrInAdd(1, slot, 6) == 0;
     }
     g_CurKzId = 1;
     if (!ok || gfn_ReadData() != 0) {
@@ -123,6 +119,9 @@ int main(int argc, char** argv) {
     gsb_NoDiskFlushes();
     ResetInputs();
     clsNetFloor floor(std::filesystem::path(g_Path).parent_path());
+    gsb_RequireOpenableAsTimed(
+        g_Path, gfn_FileNewTitle(1) +
+                    " + seven control-input modules added through the model (128 inputs)");
     floor.TakeBefore(g_Path);
     clsCinSetModel model;
     if (!LoadAllInputs(model) || !ApplyAllInputs(model)) {

@@ -1,7 +1,8 @@
 // A full download and upload of a large project between the real sequencer, through the Qt
 // serial adapter, and the simulated unit on a pseudo-terminal paced at 19200 baud, 8E1.
-// The project: KZ unit 1 with eight SF units of ten modules, eight RMs with their keys, and
-// every pattern, supervision factor, day program, holiday and emergency pattern in use.
+// The project: the large sample (BenchMadeProject.h: seven KZ units, eight SF units with 78
+// amplifiers, RMs with their keys, patterns, timer programs and a site's settings in every
+// table), uploaded into a File > New project.
 // Then a plain client replays the texts the unit took from the program, download and upload
 // apart, on the same line. Prints, per operation, the program's time and the client's, each
 // against the line-rate limit of the bytes exchanged, the program's against the client's (what
@@ -18,6 +19,7 @@
 #include <memory>
 #include <thread>
 
+#include "BenchMadeProject.h"
 #include "LinkFloor.h"
 #include "RatioReporter.h"
 #include "comm/CommKinds.h"
@@ -108,106 +110,9 @@ void sb_TimeCoders() {
     }
 }
 
-bool fn_Ok(int16_t r, const char* what) {
-    if (r != 0 && r != kTrue) {
-        std::fprintf(stderr, "project step failed: %s (%d)\n", what, r);
-        return false;
-    }
-    return true;
-}
-
-// The project an upload writes into: system row, KZ unit 1 and SF unit 1.
-bool fn_NewProject(const std::string& file) {
-    fs::remove(file);
-    if (gfn_Newm_mdb(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "%s cannot be created\n", file.c_str());
-        return false;
-    }
-    typSystem sys;
-    gsb_InitSystem(sys);
-    sys.Id = 1;
-    typKz kz;
-    gsb_InitKZ(kz, 1);
-    typSf sf;
-    gsb_InitSF(sf, 1);
-    sf.KZId = 1;
-    return fn_Ok(fnc_SystemUpdate(sys), "system") && fn_Ok(fnc_KzAdd(kz), "KZ unit") &&
-           fn_Ok(fnc_SfAdd(sf), "SF unit") && fn_Ok(gfn_ReadData(), "model");
-}
-
-bool fn_Exec(const std::string& table, const std::string& set) {
-    if (g_ProjectDb.UpdateDB(table, set, "1=1") != 0) {
-        std::fprintf(stderr, "%s cannot be set: %s\n", table.c_str(),
-                     g_ProjectDb.LastError().c_str());
-        return false;
-    }
-    return true;
-}
-
-// The large project, through the model's edits and, for the settings, as the dialogs
-// store them.
-bool fn_LargeProject(const std::string& file) {
-    if (!fn_NewProject(file)) {
-        return false;
-    }
-    std::vector<typKz> kz;
-    gfn_KZSelectRs(1, kz);
-    kz[0].EVOption = 3;
-    kz[0].TimerOption = 1;
-    kz[0].EQOption = 1;
-    if (!fn_Ok(fnc_KzUpdate(kz[0]), "KZ options")) {
-        return false;
-    }
-    for (int32_t s = 1; s <= 8; ++s) {
-        if (s > 1) {
-            typSf sf;
-            gsb_InitSF(sf, s);
-            sf.KZId = 1;
-            if (!fn_Ok(fnc_SfAdd(sf), "SF unit")) {
-                return false;
-            }
-        }
-        for (int32_t slot = 1; slot <= 10; ++slot) {
-            int16_t r = 0;
-            if (slot == 8) {
-                r = fnc_CtrInAdd(s, slot, 6);
-            } else if (slot == 9) {
-                r = fnc_CtrOutAdd(s, slot);
-            } else {
-                typAmp amp;
-                gsb_InitAmp(amp);
-                amp.SFId = s;
-                amp.SFSlotNo = slot;
-                amp.EQ = 1;
-                r = fnc_AmpAdd(amp, 1, 2);
-            }
-            if (!fn_Ok(r, "SF module")) {
-                return false;
-            }
-        }
-    }
-    for (int32_t n = 1; n <= 8; ++n) {
-        typRm rm;
-        gsb_InitRM(rm);
-        rm.KZId = 1;
-        rm.KZSlotNo = 1 + (n - 1) / 4;
-        rm.RMNo = 1 + (n - 1) % 4;
-        rm.Unit = 1;
-        if (!fn_Ok(fnc_RmUpdate(rm, rm.RMNo == 1 ? 0 : 1), "RM")) {
-            return false;
-        }
-    }
-    return fn_Exec("rmsw_tbl", "Function=14, Zone1=1, Cout1=1") &&
-           fn_Exec("outptn_tbl", "Use=1, Cout1=1") &&
-           fn_Exec("intptn_tbl", "Use=1, KZSlotNo=3, Zone1=1") &&
-           fn_Exec("evptn_tbl", "Use=1, EVNo=1, Zone1=2") &&
-           fn_Exec("baseptn_tbl", "Use=1, Cout1=1") && fn_Exec("basezone_tbl", "Zone1=1") &&
-           fn_Exec("volptn_tbl", "Use=1, InOut=1, Amp1=3") &&
-           fn_Exec("svfact_tbl", "Use=1, RM=1, Amp1=1") && fn_Exec("dayprogram_tbl", "Use=1") &&
-           fn_Exec("timerevent_tbl", "Function=1, IntPtnID=1, StrTime='0800', EndTime='0900'") &&
-           fn_Exec("holidayprogram_tbl",
-                   "Use=1, StrDate='20260101', EndDate='20260102', DayProgramID=1") &&
-           fn_Exec("emrptn_tbl", "Use=1, EVNo=1, Phase1_Zone1=1") && fn_Ok(gfn_ReadData(), "model");
+// The project an upload writes into: a File > New project, KZ unit 1 with one SF unit, open.
+void fn_NewProject(const std::string& file) {
+    gfn_OpenFileNewProject(file, 1);
 }
 
 struct Measure {
@@ -249,15 +154,13 @@ int main(int argc, char** argv) {
     QuietPresenter presenter;
     gsb_SetPresenter(&presenter);
     gsb_SetLanguage(kLangEng);
-    if (g_MasterDb.OpenDB(TERON_MASTERDB_FILE) != kTrue) {
+    if (g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE) != kTrue) {
         std::fprintf(stderr, "the master text database %s cannot be opened\n", TERON_MASTERDB_FILE);
         return 1;
     }
     const fs::path folder = fs::temp_directory_path() / "teron-bench-comm-config";
     fs::create_directories(folder);
-    if (!fn_LargeProject((folder / "large.md2").string())) {
-        return 1;
-    }
+    gfn_OpenBenchSample((folder / "large.md2").string(), demo::enmSampleSize::Large);
 
     PtyUnitRunner runner(kLinkBaud, kLinkBitsPerChar);
     SimKzUnit unit(

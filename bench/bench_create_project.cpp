@@ -118,6 +118,8 @@ BENCHMARK(BM_RawSqliteSameSchema)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::printf(
+        "project: none; the timed operation creates the empty file File > New starts from\n");
     return gfn_RunWithRatio(argc, argv, "new project file", "BM_NewProjectFile", "raw SQLite",
                             "BM_RawSqliteSameSchema");
 }

@@ -1,4 +1,4 @@
-// Time to delete the last SF unit of a maximal project from the diagram (its modules removed
+// Time to delete the last SF unit of the large sample from the diagram (its modules removed
 // from every selection map, the references and supervision factors kept up, all in one
 // transaction), next to its floor (NetFloorBench.h): raw SQLite reading once the rows of the
 // pattern and map tables whose maps reach the removed zones, amplifiers and outputs (every
@@ -7,8 +7,9 @@
 // transaction, on a copy of the same file. The write-only floor of before (the net change
 // alone) is printed beside it. Disk flushes are off on both connections.
 //
-// With --project=FILE or --project=new (BenchUserProject.h) the bench deletes the last SF unit
-// of that project instead of its own.
+// The large sample (BenchMadeProject.h): seven KZ units, the last with two SF units, 78
+// amplifiers, control outputs on SF unit 1. With --project=FILE or --project=new
+// (BenchUserProject.h) the bench deletes the last SF unit of that project instead.
 //
 // Two figures: the first deletion after opening the project, as a user meets it (each run
 // opens a fresh copy of the project and reads its lists, untimed, then deletes), and a later
@@ -40,51 +41,16 @@ const std::filesystem::path kFolder = gfn_BenchFolder("teron-bench-delsf");
 const std::string kPristine = (kFolder / "pristine.md2").string();
 const std::string kWork = (kFolder / "work.md2").string();
 
-// Seven KZ units; eight SF units (two on KZ unit 1), each with amplifiers of two zones on
-// slots 1 to 4 and an SS module of two zones on slot 5 (80 zones in all), and an output module
-// on slot 6 of the last seven (the eight blocks of the output maps).
-bool MakeOwnProject() {
-    std::filesystem::create_directories(kFolder);
-    std::filesystem::remove(kPristine);
-    if (gfn_Newm_mdb(kPristine, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        return false;
-    }
-    bool ok = true;
-    for (int32_t kz = 1; kz <= 7; ++kz) {
-        typKz unit;
-        unit.KZId = kz;
-        unit.Name = "KZ-" + std::to_string(kz);
-        ok = ok && fnc_KzAdd(unit) == 0;
-    }
-    for (int32_t sf = 1; sf <= 8; ++sf) {
-        typSf unit;
-        unit.SFId = sf;
-        unit.KZId = sf <= 2 ? 1 : sf - 1;
-        unit.Name = "SF-" + std::to_string(sf);
-        ok = ok && fnc_SfAdd(unit) == 0;
-        for (int32_t slot = 1; slot <= 4; ++slot) {
-            typAmp amp;
-            amp.SFId = sf;
-            amp.SFSlotNo = slot;
-            amp.Name = "Zone-";
-            ok = ok && fnc_AmpAdd(amp, 2, 4) == 0;
-        }
-        ok = ok && fnc_SSAdd(typSS{sf, 5, "SS", 2}, 5) == 0;
-        ok = ok && (sf == 1 || fnc_CtrOutAdd(sf, 6) == 0);
-    }
-    g_ProjectDb.CloseDB();
-    return ok;
-}
-
 int32_t g_SfId = 8;  // the SF unit deleted
 
-// The project named on the command line, or the bench's own.
+// The project named on the command line, or the large sample.
 bool MakeProject(const std::string& named) {
-    if (named.empty()) {
-        return MakeOwnProject();
-    }
     std::filesystem::create_directories(kFolder);
-    gsb_WriteUserProject(named, kPristine);
+    if (named.empty()) {
+        gfn_WriteBenchSample(kPristine, demo::enmSampleSize::Large);
+    } else {
+        gsb_WriteUserProject(named, kPristine);
+    }
     g_SfId = gfn_ProjectValue(kPristine, "SELECT max(SFId) FROM sf_tbl");
     return g_SfId > 0;
 }

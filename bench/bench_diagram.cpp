@@ -163,8 +163,8 @@ BENCHMARK(BM_PlainWidgetsMove)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     gfn_BenchApp();
     // The KZ button captions come from the delivered master texts.
-    g_MasterDb.OpenDB(TERON_MASTERDB_FILE);
-    const std::string path = gfn_MakeSampleProject("teron-bench-diagram", 4);
+    g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE);
+    const std::string path = gfn_OpenLargeSample("teron-bench-diagram");
     DiagramWindow window;
     window.resize(800, 600);
     window.show();

@@ -52,6 +52,7 @@
 
 #include "BenchApp.h"
 #include "BenchFolder.h"
+#include "BenchMadeProject.h"
 #include "BenchTiming.h"
 #include "RatioReporter.h"
 #include "SampleProject.h"
@@ -606,12 +607,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
-    const std::string sample = (folder / "large.md2").string();
-    std::string error;
-    if (!demo::gfn_WriteSample(sample, demo::enmSampleSize::Large, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
+    const std::string sample =
+        gfn_WriteBenchSample((folder / "large.md2").string(), demo::enmSampleSize::Large);
     auto window = std::make_unique<frmMain>();
     g_Window = window.get();
     window->Load();

@@ -71,7 +71,7 @@ BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string path = gfn_MakeSampleProject("teron-bench-emrset", 4);
+    const std::string path = gfn_OpenLargeSample("teron-bench-emrset");
     g_DbErrFlag = 1;
     if (g_KzUnitTbl.empty()) {
         g_KzUnitTbl.resize(1);
@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     Seed();
+    gsb_RequireOpenableAsTimed(path, gfn_SampleTitle(demo::enmSampleSize::Large) +
+                                         " + the emergency sequence referred by inputs and keys");
     floor.TakeBefore(path);
     clsEmrSetModel model;
     if (!LoadWithoutMessage(model) || model.Save() != 0) {

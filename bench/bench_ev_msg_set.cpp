@@ -89,7 +89,7 @@ BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string path = gfn_MakeSampleProject("teron-bench-evmsgset", 4);
+    const std::string path = gfn_OpenLargeSample("teron-bench-evmsgset");
     g_DbErrFlag = 1;
     if (g_KzUnitTbl.empty()) {
         g_KzUnitTbl.resize(1);
@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     Seed();
+    gsb_RequireOpenableAsTimed(
+        path, gfn_SampleTitle(demo::enmSampleSize::Large) +
+                  " + 16 business EV messages on KZ unit 1 referred by patterns and keys");
     floor.TakeBefore(path);
     clsEvMsgSetModel model{nullptr};
     if (!LoadAllAlarms(model) || model.Save() != 0) {

@@ -1,7 +1,10 @@
-// Time to create seven KZ units with their default rows through fnc_KzAdd (each unit its own
-// transaction), next to the net-change floor (NetFloorBench.h): raw SQLite inserting the same
-// rows, every value bound with its type, in one transaction on a copy of the same file. Disk
-// flushes are off on both connections.
+// Time to add KZ units 2 to 7 with their default rows through fnc_KzAdd (each unit its own
+// transaction) to a project made through File > New's writer (the system row with its
+// supervision factors, KZ unit 1 with one SF unit), next to the net-change floor
+// (NetFloorBench.h): raw SQLite inserting the same rows, every value bound with its type, in
+// one transaction on a copy of the same file. Disk flushes are off on both connections. Each
+// run removes the added units' rows first (untimed), on the same connection: the runs after
+// the first are warm.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "BenchMadeProject.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -19,7 +23,8 @@
 
 namespace {
 
-constexpr int kUnits = 7;
+constexpr int kFirstAdded = 2;
+constexpr int kLastAdded = 7;
 
 const std::vector<std::string> kTables = {
     "kz_tbl",         "kzslot_tbl",     "cin_tbl",         "cout_tbl",
@@ -29,14 +34,7 @@ const std::vector<std::string> kTables = {
     "kzeq_tbl"};
 
 std::string MakeProject() {
-    static const auto folder = gfn_BenchFolder("teron-bench-kzadd");
-    const std::string path = (folder / "units.md2").string();
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        std::exit(1);
-    }
-    return path;
+    return gfn_OpenFileNewProject((gfn_BenchFolder("teron-bench-kzadd") / "units.md2").string(), 1);
 }
 
 void Exec(const std::string& sql) {
@@ -45,12 +43,12 @@ void Exec(const std::string& sql) {
 
 void ClearUnits() {
     for (const auto& t : kTables) {
-        Exec("DELETE FROM " + t);
+        Exec("DELETE FROM " + t + " WHERE KZId >= " + std::to_string(kFirstAdded));
     }
 }
 
 bool AddUnits() {
-    for (int kz = 1; kz <= kUnits; ++kz) {
+    for (int kz = kFirstAdded; kz <= kLastAdded; ++kz) {
         typKz unit;
         unit.KZId = kz;
         unit.Name = "KZ-" + std::to_string(kz);
@@ -64,7 +62,7 @@ bool AddUnits() {
 clsNetFloor* g_Floor = nullptr;
 std::string g_Path;
 
-void BM_KzAddSevenUnits(benchmark::State& state) {
+void BM_KzAddSixUnits(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ClearUnits();
@@ -81,7 +79,7 @@ void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_KzAddSevenUnits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KzAddSixUnits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -95,10 +93,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fnc_KzAdd failed\n");
         return 1;
     }
-    floor.TakeAfter(g_Path, "adding seven KZ units");
+    floor.TakeAfter(g_Path, "adding six KZ units");
     g_Floor = &floor;
-    const int result = gfn_RunWithRatio(argc, argv, "fnc_KzAdd x7", "BM_KzAddSevenUnits",
-                                        "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunWithRatio(argc, argv, "fnc_KzAdd x6 (KZ units 2 to 7)",
+                                        "BM_KzAddSixUnits", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(g_Path).parent_path());
     return result;

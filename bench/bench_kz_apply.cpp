@@ -81,18 +81,16 @@ BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     const std::string path = gfn_NewSettingBenchProject("teron-bench-kzapply", "apply.md2");
-    typSf sf;
-    sf.SFId = 1;
-    sf.KZId = 1;
-    sf.Name = "SF-1";
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     // The first Apply also seeds the supervision factors; the measured one does not.
-    if (fnc_SfAdd(sf) != 0 || gfn_ReadData() != 0 || !ApplyEightSlots()) {
+    if (!ApplyEightSlots()) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
     }
     ResetSlots();
+    gsb_RequireOpenableAsTimed(path,
+                               gfn_FileNewTitle(1) + ", after a first KZ Apply (untimed) put back");
     floor.TakeBefore(path);
     if (!ApplyEightSlots()) {
         std::fprintf(stderr, "the Apply failed\n");

@@ -1,9 +1,9 @@
-// Receiving a history log of 2,000 records from the simulated unit in virtual time, as the
-// viewer's Receive runs it (log_tbl emptied and refilled in one transaction, one row per
-// record as it arrives), next to raw SQLite inserting the same rows in one transaction with
-// one prepared statement. The virtual clock takes no real time: the figure is the cost of
-// the protocol, the parsing and the row inserts. Prints three runs of each, their ratios and
-// the machine's load.
+// Receiving a history log of 2,000 records from the simulated unit in virtual time into the
+// large sample (BenchMadeProject.h), as the viewer's Receive runs it (log_tbl emptied and refilled
+// in one transaction, one row per record as it arrives), next to raw SQLite inserting the same rows
+// in one transaction with one prepared statement. The virtual clock takes no real time: the figure
+// is the cost of the protocol, the parsing and the row inserts. Prints three runs of each, their
+// ratios and the machine's load.
 //
 //   bench_log_read [records]     default 2000
 #include <sqlite3.h>
@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("bench_log_read_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::string path = gfn_MakeSevenUnitProject((dir / "log.md2").string());
+    const std::string path =
+        gfn_OpenBenchSample((dir / "log.md2").string(), demo::enmSampleSize::Large);
 
     VirtualClock clock;
     VirtualLink link(g_CommDrv, clock);
@@ -115,11 +116,14 @@ int main(int argc, char** argv) {
         gfn_LogDeleteRs();
         gsb_CtrlComm(kCommGetLog, 1);
         clock.RunUntil([] { return g_CommState == 1; }, 3'600'000'000LL);
-        const bool ok = g_CommResult == 0 && g_ProjectDb.CommitTrans() == kTrue;
+        // The read commits the transaction around it once it has stored the records.
+        const bool ok = g_CommResult == 0 && !g_ProjectDb.InTransaction();
         programMs.push_back(gfn_Seconds(std::chrono::steady_clock::now() - start) * 1e3);
         virtualUs = clock.Now() - begin;
         if (!ok) {
-            g_ProjectDb.Rollback();
+            if (g_ProjectDb.InTransaction()) {
+                g_ProjectDb.Rollback();
+            }
             std::fprintf(stderr, "log read failed: end code %d\n", g_CommResult);
             return 1;
         }

@@ -150,11 +150,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     const std::string master = (dir / "Teron.mdb").string();
     std::filesystem::copy_file(TERON_MASTERDB_FILE, master);
-    if (g_MasterDb.OpenDB(master) != kTrue) {
+    if (g_MasterDb.OpenDBReadOnly(master) != kTrue) {
         std::fprintf(stderr, "the master text database cannot be opened\n");
         return 1;
     }
-    const std::string path = gfn_MakeSevenUnitProject((dir / "log.md2").string());
+    const std::string path =
+        gfn_OpenBenchSample((dir / "log.md2").string(), demo::enmSampleSize::Large);
     sb_AddRecords(records);
 
     gsb_PrintLoad("start");

@@ -43,7 +43,7 @@ void NewFile() {
 }
 
 bool Write() {
-    return gfn_WriteThroughFileNew();
+    return gfn_WriteThroughFileNew(8);
 }
 
 clsNetFloor* g_Floor = nullptr;
@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     floor.TakeAfter(ProjectPath(), "writing a new project");
+    gsb_RequireOpenable(ProjectPath());
+    gsb_PrintProject("written by the timed operation: " + gfn_FileNewTitle(8));
     g_Floor = &floor;
     const int result =
         gfn_RunWithRatio(argc, argv, "writer, 1 KZ + 8 SF", "BM_WriterOneKzEightSf/iterations:10",

@@ -1,14 +1,18 @@
-// Time to open a project of an older version (seven KZ units, eight SF units) through
-// File, Open: the file dialog's choice, the checks, the confirmation, the copy and its
-// conversion, closing the open project, opening the copy and reading its model. The reference
-// is a plain file copy and raw SQLite reading the same rows of the copy into values.
+// Time to open a project of an older version through File, Open: the file dialog's choice,
+// the checks, the confirmation, the copy and its conversion, closing the open project, opening
+// the copy and reading its model. The older project is the large sample (seven KZ units,
+// eight SF units) as an older version wrote it: without the fields later versions added and
+// without this program's mark. The reference is a plain file copy and raw SQLite reading the
+// same rows of the copy into values. A refused open ends the benchmark with a failure.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BenchMadeProject.h"
 #include "BenchProject.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
@@ -33,18 +37,35 @@ class QuietPresenter : public IMessagePresenter {
     void Beep() override {}
 };
 
-// Chooses the older file every time.
-class ChooseOlder : public IFileDialog {
+// Chooses the older file once, then cancels: a refused file brings the dialog back, and the
+// user would not choose it again.
+class ChooseOlderOnce : public IFileDialog {
   public:
     typFileDialogResult ShowOpen(const typFileDialogRequest&) override {
+        if (m_Chosen) {
+            return {};
+        }
+        m_Chosen = true;
         return {false, (kFolder / "site.mdb").string(), "site.mdb"};
     }
     typFileDialogResult ShowSave(const typFileDialogRequest& r) override { return ShowOpen(r); }
+    // Lets the next File, Open choose the file again.
+    void Reset() { m_Chosen = false; }
+
+  private:
+    bool m_Chosen = false;
 };
 
-// The older project: the seven-unit project without the fields later versions added.
+ChooseOlderOnce* g_Dialog = nullptr;
+
+// The older project: the large sample without the fields later versions added.
 void MakeOlderProject() {
-    const std::string made = gfn_MakeSevenUnitProject((kFolder / "made.md2").string());
+    const std::string made =
+        gfn_WriteBenchSample((kFolder / "made.md2").string(), demo::enmSampleSize::Large);
+    if (g_ProjectDb.OpenDB(made) != kTrue) {
+        std::fprintf(stderr, "the sample %s cannot be opened\n", made.c_str());
+        std::exit(1);
+    }
     std::string sql =
         "PRAGMA application_id=0;"
         "ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;"
@@ -58,6 +79,11 @@ void MakeOlderProject() {
     sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, nullptr);
     g_ProjectDb.CloseDB();
     fs::rename(made, kFolder / "site.mdb");
+    if (gfn_ExamineProjectFile((kFolder / "site.mdb").string()).Kind != enmProjectFileKind::Older) {
+        std::fprintf(stderr, "the open check does not take site.mdb for an older project\n");
+        std::exit(1);
+    }
+    gsb_PrintProject("large sample as an older version wrote it (site.mdb)");
 }
 
 void BM_OpenOlderProject(benchmark::State& state) {
@@ -66,10 +92,12 @@ void BM_OpenOlderProject(benchmark::State& state) {
         state.PauseTiming();
         g_ProjectDb.CloseDB();
         fs::remove(kFolder / "site.md2");
+        g_Dialog->Reset();
         state.ResumeTiming();
         main.sb_CtrlOpen();
         if (g_ProjectPath != (kFolder / "site.md2").string()) {
-            state.SkipWithError("opening failed");
+            state.SkipWithError("File, Open refused the older project or did not convert it");
+            g_BenchFailed = true;
             break;
         }
     }
@@ -105,10 +133,11 @@ int main(int argc, char** argv) {
     fs::create_directories(kFolder);
     QuietPresenter presenter;
     gsb_SetPresenter(&presenter);
-    ChooseOlder dialog;
+    ChooseOlderOnce dialog;
+    g_Dialog = &dialog;
     gsb_SetFileDialog(&dialog);
     gsb_SetLanguage(kLangEng);
-    if (g_MasterDb.OpenDB(TERON_MASTERDB_FILE) != kTrue) {
+    if (g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE) != kTrue) {
         std::fprintf(stderr, "the master text database %s cannot be opened\n", TERON_MASTERDB_FILE);
         return 1;
     }

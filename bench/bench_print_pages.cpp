@@ -50,9 +50,9 @@ BENCHMARK(BM_GrabPlainWidgetTenTimes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     gfn_BenchApp();
-    g_MasterDb.OpenDB(TERON_MASTERDB_FILE);
+    g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE);
     // Eight SF units and RMs beyond number 4: every one of the ten slots holds a page.
-    const std::string path = gfn_MakeSampleProject("teron-bench-print-pages", 8);
+    const std::string path = gfn_OpenLargeSample("teron-bench-print-pages");
     DgmHost host;
     gsb_SetDiagramHost(&host);
     g_Host = &host;

@@ -116,9 +116,9 @@ BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string path = gfn_MakeSampleProject("teron-bench-ptnset", 4);
+    const std::string path = gfn_OpenLargeSample("teron-bench-ptnset");
     g_DbErrFlag = 1;
-    // The sample has no timer events: 200 of unit 1, which Seed() points at the patterns.
+    // 200 timer events of unit 1 in place of the sample's, which Seed() points at the patterns.
     gsb_RawExec("DELETE FROM timerevent_tbl WHERE KZId=1");
     gsb_RawExec("BEGIN");
     for (int day = 1; day <= 10; ++day) {
@@ -136,6 +136,9 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 2; ++run) {
         Seed();
         if (run == 1) {
+            gsb_RequireOpenableAsTimed(
+                path, gfn_SampleTitle(demo::enmSampleSize::Large) +
+                          " + 200 timer events of KZ unit 1 and every pattern referred");
             floor.TakeBefore(path);
         }
         clsPtnSetModel model;

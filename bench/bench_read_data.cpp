@@ -53,7 +53,8 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     static const auto folder = gfn_BenchFolder("teron-bench-read");
-    const std::string path = gfn_MakeSevenUnitProject((folder / "seven.md2").string());
+    const std::string path =
+        gfn_OpenBenchSample((folder / "seven.md2").string(), demo::enmSampleSize::Large);
     const int result = gfn_RunWithRatio(argc, argv, "gfn_ReadData", "BM_ReadData", "raw SQLite",
                                         "BM_RawSqliteSameRows");
     g_ProjectDb.CloseDB();

@@ -1,4 +1,5 @@
-// Time to build every report kind (0 to 30) of the maximal project and to render each as
+// Time to build every report kind (0 to 30) of the large sample (BenchMadeProject.h: seven KZ
+// units, eight SF units, 78 amplifiers, made as a user makes a project) and to render each as
 // PDF, next to the floor of that work: the same pages drawn straight on a PDF writer
 // (StraightPdf.h), and raw SQLite only reading the source rows that kind reads. Per kind,
 // building and rendering apart, and in total, with the ratios to both.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "BenchMadeProject.h"
 #include "BenchTiming.h"
 #include "RatioReporter.h"
 #include "StraightPdf.h"
@@ -27,7 +29,6 @@
 #include "print/reports/ReportFrame.h"
 #include "print/reports/ReportKinds.h"
 #include "print/reports/SystemConfigReport.h"
-#include "support/ReportProject.h"
 
 namespace {
 
@@ -287,12 +288,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the master text database beside the benchmark cannot be opened\n");
         return 1;
     }
-    const std::string path = (kFolder / "maximal.md2").string();
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        std::fprintf(stderr, "project creation failed\n");
-        return 1;
-    }
-    gsb_FillReportProject(ReportProjectSize::Maximal);
+    gfn_OpenBenchSample((kFolder / "large.md2").string(), demo::enmSampleSize::Large);
     PrintKindTable();
     gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;

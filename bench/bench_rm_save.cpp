@@ -141,11 +141,7 @@ BENCHMARK(BM_RmSaveFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     const std::string path = gfn_NewSettingBenchProject("teron-bench-rmsave", "rmsave.md2");
-    typSf sf;
-    sf.SFId = 1;
-    sf.KZId = 1;
-    sf.Name = "SF-1";
-    bool ok = fnc_SfAdd(sf) == 0;
+    bool ok = true;
     // Eight RMs on the unit: the FM-6400 and seven RM-6400s on slots 1 to 4, six with one
     // expansion unit and one with four, so that the save brings the unit to 310 of its 315 keys.
     for (int i = 0; ok && i < 8; ++i) {
@@ -161,6 +157,9 @@ int main(int argc, char** argv) {
     gsb_NoDiskFlushes();
     BuildRmMng();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
+    gsb_RequireOpenableAsTimed(
+        path,
+        gfn_FileNewTitle(1) + " + eight RMs (310 keys after the save) added through the model");
     floor.TakeBefore(path);
     clsRmPropModel model{nullptr};
     if (const std::string error = PrepareNineUnits(model); !error.empty() || model.Save() != 0) {

@@ -1,15 +1,16 @@
-// The RM key function dialog on a full KZ unit 1 (80 zones, 128 control outputs, every
-// pattern, 16 EV messages) with an RM-6400 of nine expansion units (105 keys): loading the
-// model (ten reads, EV split, lists), next to raw SQLite running the same ten selects into
-// values (PreparedReads.h); and saving 105 changed keys, next to the net-change floor
-// (NetFloorBench.h: raw SQLite making only the net change in one transaction, on a copy of the
-// same file; disk flushes off on both connections).
+// The RM key function dialog on a full KZ unit 1 of a File > New project (80 zones, 128
+// control outputs, every pattern, 16 EV messages, Prepare below) with an RM-6400 of nine expansion
+// units (105 keys): loading the model (ten reads, EV split, lists), next to raw SQLite running the
+// same ten selects into values (PreparedReads.h); and saving 105 changed keys, next to the
+// net-change floor (NetFloorBench.h: raw SQLite making only the net change in one transaction, on a
+// copy of the same file; disk flushes off on both connections).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchProject.h"
@@ -24,6 +25,7 @@
 #include "data/model/SfEdits.h"
 #include "data/model/TableReaders.h"
 #include "data/model/Topology.h"
+#include "data/tables/TableAccess.h"
 #include "diagram/DgmLists.h"
 #include "settings/rm/RmSwModel.h"
 
@@ -120,34 +122,32 @@ BENCHMARK(BM_RawSqliteSameReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RmSwSave105Keys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
-// KZ unit 1 as full as it gets: an RM-6400 with nine units, one SF unit with 80 zones, 128
-// control outputs, 16 EV messages, every pattern in use.
+// KZ unit 1 as full as it gets: an RM-6400 with nine units, 80 zones (eight amplifier modules
+// of ten zones on SF unit 1), 128 control outputs (its own 16 and seven output modules on SF
+// units 1 and 2), 16 EV messages, every pattern in use. The units, the RM and the modules go
+// in through the model's edits, as the dialogs put them in.
 bool Prepare() {
     typKz unit = g_KzUnitTbl.empty() ? typKz{} : g_KzUnitTbl[0];
     unit.KZId = 1;
-    unit.Name = "KZ-1";
     unit.EVOption = 1;
-    typSf sf;
-    sf.SFId = 1;
-    sf.KZId = 1;
-    sf.Name = "SF-1";
     typRm rm;
     rm.KZId = 1;
     rm.KZSlotNo = 1;
     rm.RMNo = 1;
     rm.Name = "RM-1";
     rm.Unit = 9;
-    bool ok = fnc_EvMsgOnOff(unit, 1) == 0 && fnc_SfAdd(sf) == 0 && fnc_RmUpdate(rm, 0) == 0;
-    g_ProjectDb.BeginTrans();
+    bool ok = fnc_EvMsgOnOff(unit, 1) == 0 && fnc_RmUpdate(rm, 0) == 0;
     for (int slot = 1; ok && slot <= 8; ++slot) {
-        for (int ss = 1; ok && ss <= 10; ++ss) {
-            ok = gfn_OutZoneAddRs(typOutZone{1, slot, ss, "Zone"}) == 0;
-        }
-        for (int t = 1; ok && t <= 16; ++t) {
-            ok = gfn_CtrOutAddRs(typCOut{1, 1, slot, t, "Cout"}) == 0;
-        }
+        typAmp amp;
+        amp.SFId = 1;
+        amp.SFSlotNo = slot;
+        amp.Name = "Zone";
+        ok = fnc_AmpAdd(amp, 10, 4) == 0;
     }
-    g_ProjectDb.CommitTrans();
+    for (const auto& [sf, slot] :
+         {std::pair{1, 9}, {1, 10}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}) {
+        ok = ok && fnc_CtrOutAdd(sf, slot) == 0;
+    }
     for (const char* sql :
          {"UPDATE evmsg_tbl SET Kind=1+(EVNo % 5), Name='EV'||EVNo", "UPDATE baseptn_tbl SET Use=1",
           "UPDATE outptn_tbl SET Use=1", "UPDATE volptn_tbl SET Use=1",
@@ -160,7 +160,8 @@ bool Prepare() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string path = gfn_NewSettingBenchProject("teron-bench-rmsw", "rmsw.md2");
+    const std::string path =
+        gfn_OpenFileNewProject((gfn_BenchFolder("teron-bench-rmsw") / "rmsw.md2").string(), 2);
     if (!Prepare()) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
@@ -171,6 +172,9 @@ int main(int argc, char** argv) {
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     ResetKeys();
+    gsb_RequireOpenableAsTimed(path, gfn_FileNewTitle(2) +
+                                         " + an RM-6400 of nine units, amplifier and output "
+                                         "modules added through the model, every pattern in use");
     floor.TakeBefore(path);
     clsRmSwModel model;
     if (!LoadAllChanged(model) || model.Save() != 0) {

@@ -1,6 +1,7 @@
-// Time of an SF unit property Apply that puts one amplifier module into a slot of SF unit 1
-// on a full project (eight SF units with eight amplifier modules each, their zones not yet
-// named: each run starts from the project as it was before the first Apply; the dialog loads the
+// Time of an SF unit property Apply that puts one amplifier module into slot 9 of SF unit 1
+// on a full project (File > New's project of KZ unit 1 with eight SF units, then eight
+// amplifier modules in each put in through the model's add, their zones not yet named: each
+// run starts from the project as it was before the first Apply; the dialog loads the
 // unit's rows; the save writes the module, the slot, the whole amplifier, zone and
 // control-input tables, the default names and the position upkeep in one transaction), next
 // to its floor (NetFloorBench.h): raw SQLite reading once the rows of the map tables whose
@@ -20,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchSettingProject.h"
+#include "BenchFolder.h"
 #include "BenchUserProject.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
@@ -135,30 +136,19 @@ BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_SfApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
-// The bench's own project: eight SF units with eight amplifier modules each, open.
-bool MakeOwnProject() {
+// The bench's own project: File > New's eight SF units, then eight amplifier modules in each
+// through the model's add, open.
+bool MakeOwnProject(const std::string& path) {
+    gfn_OpenFileNewProject(path, kSfUnits);
     bool ok = true;
     for (int sf = 1; sf <= kSfUnits && ok; ++sf) {
-        typSf unit;
-        unit.SFId = sf;
-        unit.KZId = 1;
-        unit.Name = "SF-" + std::to_string(sf);
-        ok = fnc_SfAdd(unit) == 0;
-        for (int slot = 1; slot <= kAmpSlots && ok; ++slot) {
-            typAmp amp;
-            amp.SFId = sf;
-            amp.SFSlotNo = slot;
-            amp.Name = "Zone-";
-            ok = fnc_AmpAdd(amp, 1, 2) == 0;
-        }
+        ok = gfn_AddAmplifiers(sf, 1, kAmpSlots);
     }
     return ok;
 }
 
-// The project named on the command line in place of the bench's (written over the new
-// project's file), open, and the Apply on it.
+// The project named on the command line in place of the bench's, open, and the Apply on it.
 bool OpenNamedProject(const std::string& named, const std::string& path) {
-    g_ProjectDb.CloseDB();
     gsb_WriteUserProject(named, path);
     const char* emptySlot = "FROM sfslot_tbl WHERE Module=0 ORDER BY SFId, SFSlotNo LIMIT 1";
     g_SfId = gfn_ProjectValue(path, (std::string("SELECT SFId ") + emptySlot).c_str());
@@ -178,8 +168,13 @@ bool OpenNamedProject(const std::string& named, const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::string named = gfn_TakeProjectOption(argc, argv);
-    const std::string path = gfn_NewSettingBenchProject("teron-bench-sfapply", "apply.md2");
-    bool ok = named.empty() ? MakeOwnProject() : OpenNamedProject(named, path);
+    const std::string path = (gfn_BenchFolder("teron-bench-sfapply") / "apply.md2").string();
+    bool ok = named.empty() ? MakeOwnProject(path) : OpenNamedProject(named, path);
+    if (ok && named.empty()) {
+        gsb_RequireOpenableAsTimed(path, gfn_FileNewTitle(kSfUnits) +
+                                             " + eight amplifier modules in each added through "
+                                             "the model");
+    }
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     ok = ok && gfn_ReadData() == 0;

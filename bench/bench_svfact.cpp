@@ -1,5 +1,6 @@
-// Time of the supervision-factor editor on the maximal sample project (eight SF units, 80
-// amplifiers and zones, 315 patterns, 128 control inputs): opening its working set, next to raw
+// Time of the supervision-factor editor on a full KZ unit 1 (a File > New project of eight SF
+// units, then 73 amplifiers and zones and 128 control inputs added through the model; 315
+// patterns): opening its working set, next to raw
 // SQLite reading the same rows; then giving every pattern a control output and saving, next to
 // the net-change floor (NetFloorBench.h: raw SQLite making only the net change, the rows and
 // columns that differ, in one transaction on a copy of the same file; disk flushes off on both
@@ -22,7 +23,6 @@
 
 #include "BenchApp.h"
 #include "BenchSampleProject.h"
-#include "DemoProject.h"
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/model/Topology.h"
@@ -33,6 +33,8 @@
 #include "ui/common/FlexGrid.h"
 
 namespace {
+
+constexpr int kSfUnits = 8;
 
 void BM_SvFactOpen(benchmark::State& state) {
     for (auto _ : state) {
@@ -187,13 +189,16 @@ BENCHMARK(BM_SvFactOkFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string path = gfn_MakeSampleProject("teron-bench-svfact", 4);
+    const std::string path = gfn_OpenFileNewProject(
+        (gfn_BenchFolder("teron-bench-svfact") / "svfact.md2").string(), kSfUnits);
     g_CurKzId = 1;
-    // KZ unit 1 with 128 control inputs (its own 16 and seven SF blocks, one external-fault
-    // input per block) and its own 16 control outputs.
-    bool inputs = demo::AddCin(0, 0) && demo::AddCout(0, 0);
-    for (int sf = 1; sf <= 7; ++sf) {
-        inputs = inputs && demo::AddCin(sf, 10);
+    // KZ unit 1 with 128 control inputs (its own 16 and a control-input module in slot 10 of
+    // SF units 1 to 7) and 73 amplifiers of one zone in the other slots, put in through the
+    // model's adds as the SF unit dialog puts them.
+    bool inputs = true;
+    for (int sf = 1; sf <= kSfUnits && inputs; ++sf) {
+        inputs = gfn_AddAmplifiers(sf, 1, sf < kSfUnits ? 9 : 10) &&
+                 (sf == kSfUnits || fnc_CtrInAdd(sf, 10, 6) == 0);
     }
     sqlite3_exec(g_ProjectDb.Handle(),
                  "UPDATE cin_tbl SET Function=28 WHERE TermNo=1; "
@@ -209,6 +214,9 @@ int main(int argc, char** argv) {
     }
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
+    gsb_RequireOpenableAsTimed(
+        path, gfn_FileNewTitle(kSfUnits) +
+                  " + 73 amplifiers and seven control-input modules added through the model");
     floor.TakeBefore(path);
     clsSvFactModel model;
     if (model.Load(1) != 0 || !OkEveryPattern(model)) {

@@ -1,6 +1,7 @@
-// Time to read every table of a project with seven KZ units and eight SF units through the
-// table functions, next to the time raw SQLite needs to step through the same rows and fetch
-// every column of them.
+// Time to read every table of the large sample (seven KZ units, eight SF units, made as a
+// user makes a project: BenchMadeProject.h) through the table functions, next to the time raw
+// SQLite needs to step through the same rows and fetch every column of them. The reads are
+// warm: each run reads the same open connection again.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,123 +10,13 @@
 #include <map>
 #include <string>
 
+#include "BenchSampleProject.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateDb.h"
 #include "data/tables/TableAccess.h"
 
 namespace {
-
-constexpr int32_t kKzUnits = 7;
-constexpr int32_t kSfUnits = 8;
-
-bool fn_Ok(int16_t r) {
-    return r == 0;
-}
-
-// One KZ unit with every row the configuration model gives a new unit, two RMs with twenty
-// keys each, two music sources and 320 timer events.
-bool fn_AddKzUnit(int32_t kz) {
-    bool ok = fn_Ok(gfn_KzAddRs({kz, "KZ-" + std::to_string(kz)}));
-    for (int32_t slot = 1; slot <= 8; ++slot) {
-        ok &= fn_Ok(gfn_KzSlotAddRs({kz, slot, "Slot-" + std::to_string(slot)}));
-    }
-    for (int32_t rm = 1; rm <= 2; ++rm) {
-        typRm r{kz, 1, rm, "RM-" + std::to_string(rm)};
-        ok &= fn_Ok(gfn_RmAddRs(r));
-        ok &= fn_Ok(gfn_PriAddRs({kz, 1, rm, 0, 1, rm}));
-        for (int32_t sw = 1; sw <= 20; ++sw) {
-            typRmSw k;
-            k.KZId = kz;
-            k.KZSlotNo = 1;
-            k.RMNo = rm;
-            k.SWNo = sw;
-            k.Name = "Key-" + std::to_string(sw);
-            ok &= fn_Ok(gfn_RmSwAddRs(k));
-        }
-    }
-    for (int32_t slot : {2, 3}) {
-        ok &= fn_Ok(gfn_MusicAddRs({kz, slot, "Music"}));
-        ok &= fn_Ok(gfn_PriAddRs({kz, slot, 0, 0, 2, slot}));
-    }
-    for (int32_t eq = 1; eq <= 4; ++eq) {
-        ok &= fn_Ok(gfn_KzEqAddRs({kz, eq}));
-    }
-    for (int32_t ev = 1; ev <= 16; ++ev) {
-        ok &= fn_Ok(gfn_EvMsgAddRs({kz, ev, "EV-" + std::to_string(ev)}));
-        ok &= fn_Ok(gfn_PriAddRs({kz, 0, 0, ev, 3, ev}));
-    }
-    for (int32_t id = 1; id <= 50; ++id) {
-        ok &= fn_Ok(gfn_OutPtnAddRs({kz, id, "OUTPTN-" + std::to_string(id)}));
-        ok &= fn_Ok(gfn_IntPtnAddRs({kz, id, "INTPTN-" + std::to_string(id)}));
-        ok &= fn_Ok(gfn_EvPtnAddRs({kz, id, "EVPTN-" + std::to_string(id)}));
-        ok &= fn_Ok(gfn_VolPtnAddRs({kz, id, "VOLPTN-" + std::to_string(id)}));
-    }
-    std::vector<typBasePtn> base;
-    ok &= gfn_BasePtnSelectRs(kz, 0, base, 1) == 0;  // completes the twenty base patterns
-    for (int32_t day = 1; day <= 10; ++day) {
-        ok &= fn_Ok(gfn_TimeDayAddRs({kz, day, "DAYPROG-" + std::to_string(day)}));
-        for (int32_t id = 1; id <= 32; ++id) {
-            ok &= fn_Ok(gfn_TimeEventAddRs({kz, day, id, 0, 0, 0, 0, 0, 0, 0, "0000", "0000"},
-                                           kTimerEventTable));
-        }
-    }
-    for (int32_t id = 1; id <= 7; ++id) {
-        ok &= fn_Ok(gfn_TimeWeekAddRs({kz, id, "WEEKPROG-" + std::to_string(id)}));
-    }
-    for (int32_t id = 1; id <= 40; ++id) {
-        ok &= fn_Ok(gfn_TimeHolidayAddRs({kz, id, "", 0, "20240101", "20240101"}));
-    }
-    for (int32_t term = 1; term <= 16; ++term) {
-        ok &= fn_Ok(gfn_CtrOutAddRs({kz, 0, 0, term, "OUT-" + std::to_string(term)}));
-        ok &= fn_Ok(gfn_CtrInAddRs({kz, 0, 0, term, "IN-" + std::to_string(term)}));
-    }
-    return ok;
-}
-
-// One SF unit of unit kz: ten slots, eight amplifiers, two SS modules of eight zones each and
-// a watari module.
-bool fn_AddSfUnit(int32_t sf, int32_t kz) {
-    bool ok = fn_Ok(gfn_SFAddRs({sf, "SF-" + std::to_string(sf), kz}));
-    for (int32_t slot = 1; slot <= 10; ++slot) {
-        ok &= fn_Ok(gfn_SfSlotAddRs({sf, slot, "Slot-" + std::to_string(slot), 1}));
-    }
-    for (int32_t slot = 1; slot <= 8; ++slot) {
-        ok &= fn_Ok(gfn_AmpAddRs({sf, slot, "AMP-" + std::to_string(slot)}));
-    }
-    for (int32_t slot : {9, 10}) {
-        ok &= fn_Ok(gfn_SSAddRs({sf, slot, "SS-" + std::to_string(slot), 8}));
-        for (int32_t ss = 1; ss <= 8; ++ss) {
-            ok &= fn_Ok(gfn_OutZoneAddRs({sf, slot, ss, "Zone-" + std::to_string(ss)}));
-        }
-    }
-    ok &= fn_Ok(gfn_WatariAddRs({sf, 1}));
-    return ok;
-}
-
-bool fn_BuildProject(const std::string& path) {
-    std::filesystem::remove(path);
-    if (gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        return false;
-    }
-    g_ProjectDb.BeginTrans();
-    typSystem sys;
-    bool ok = fnc_SystemUpdate(sys) == 0;
-    for (int32_t kz = 1; kz <= kKzUnits; ++kz) {
-        ok &= fn_AddKzUnit(kz);
-    }
-    for (int32_t sf = 1; sf <= kSfUnits; ++sf) {
-        ok &= fn_AddSfUnit(sf, 1 + (sf - 1) % kKzUnits);
-    }
-    ok &= fn_Ok(gfn_EmAddRs({0, 1}));
-    for (int32_t id = 1; id <= 150; ++id) {
-        ok &= fn_Ok(gfn_EmPtnAddRs({0, id}));
-    }
-    for (int32_t id = 1; id <= 1000; ++id) {
-        ok &= fn_Ok(gfn_LogAddRs({id, "20240101", "120000"}));
-    }
-    return g_ProjectDb.CommitTrans() == kTrue && ok;
-}
 
 // Reads every table of the project through its select; the number of rows read.
 long fn_ReadAll() {
@@ -236,15 +127,6 @@ long fn_ReadAllRecordSets() {
     return n;
 }
 
-const std::string& fn_ProjectPath() {
-    static const std::string path = [] {
-        const auto folder = std::filesystem::temp_directory_path() / "teron-bench-tables";
-        std::filesystem::create_directories(folder);
-        return (folder / "seven-units.md2").string();
-    }();
-    return path;
-}
-
 long g_Rows = 0;
 
 void BM_ReadEveryTableThroughTheFunctions(benchmark::State& state) {
@@ -278,10 +160,7 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     gsb_BenchInitialize(&argc, argv);
-    if (!fn_BuildProject(fn_ProjectPath())) {
-        std::fprintf(stderr, "building the project failed\n");
-        return 1;
-    }
+    const std::string path = gfn_OpenLargeSample("teron-bench-tables");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double functions = reporter.Times["BM_ReadEveryTableThroughTheFunctions"];
@@ -289,14 +168,14 @@ int main(int argc, char** argv) {
     const double raw = reporter.Times["BM_RawSqliteSameRows"];
     if (functions > 0 && raw > 0) {
         std::printf(
-            "%d KZ and %d SF units, %ld rows: table functions %.2f ms, raw SQLite %.2f ms, "
-            "ratio %.1f; the database class's record sets alone %.2f ms, ratio %.1f\n",
-            kKzUnits, kSfUnits, g_Rows, functions, raw, functions / raw, sets, sets / raw);
+            "%ld rows: table functions %.2f ms, raw SQLite %.2f ms, ratio %.1f; the database "
+            "class's record sets alone %.2f ms, ratio %.1f\n",
+            g_Rows, functions, raw, functions / raw, sets, sets / raw);
     }
     g_ProjectDb.CloseDB();
     reporter.PrintRatio("reading every table through the table functions",
                         "BM_ReadEveryTableThroughTheFunctions", "raw SQLite",
                         "BM_RawSqliteSameRows");
-    std::filesystem::remove(fn_ProjectPath());
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return gfn_BenchFinish();
 }

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     }
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
+    gsb_RequireOpenableAsTimed(path, gfn_FileNewTitle(1) + " + every timer event given a function");
     floor.TakeBefore(path);
     clsTimerSetModel model;
     EditAll(model);

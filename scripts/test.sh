@@ -91,6 +91,7 @@ run_normal() {
   run_tests "$dir"
   run_whole_programs "$dir"
   run_shuffled_programs "$dir"
+  scripts/bench-once.sh "$dir"
   if [ "$drop" = 1 ]; then
     rm -rf "$dir"
   fi
