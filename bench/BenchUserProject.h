@@ -1,6 +1,6 @@
 #pragma once
 // The project a benchmark of an operation runs on when its command line names one, in place
-// of the project it builds row by row:
+// of its own (BenchMadeProject.h):
 //
 //     bench_del_sf --project=small.md2    a copy of a sample (build/bin/teron_demoproject)
 //     bench_del_sf --project=new          a project made through File > New's writer: the

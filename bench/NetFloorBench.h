@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "NetChangeFloor.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
 
 // Turns disk flushes off on the program's project connection (to be called after every
 // opening of the project).
@@ -206,6 +208,26 @@ class clsNetFloor {
     std::unique_ptr<clsNetChange> m_Change;
     std::unique_ptr<clsNetChange> m_Undo;
 };
+
+// The benchmark of an operation's first run after opening the project, as a user meets it:
+// each run opens a fresh copy of the project as it was before the operation, reads its lists
+// and runs prepare (loading the dialog, untimed), then times operation. Either giving false
+// ends the benchmark with an error; the result of the runs must be the floor's.
+inline void gsb_RunFirstAfterOpening(benchmark::State& state, const clsNetFloor& floor,
+                                     const std::string& path, const std::function<bool()>& prepare,
+                                     const std::function<bool()>& operation) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        floor.ReopenProgramFile(path);
+        const bool ready = gfn_ReadData() == 0 && prepare();
+        state.ResumeTiming();
+        if (!ready || !operation()) {
+            state.SkipWithError("the operation failed after opening the project");
+            break;
+        }
+    }
+    floor.CheckProgramRun(state, path);
+}
 
 // Runs the benchmarks of an operation that must first find what to change and prints, after
 // what its floor reads, the ratios of its first operation after opening the project (first) and

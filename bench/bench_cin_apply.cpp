@@ -60,7 +60,7 @@ clsNetFloor* g_Floor = nullptr;
 std::string g_Path;
 
 // A later Apply on the same connection, after a first, untimed one.
-void BM_CinApply128(benchmark::State& state) {
+void BM_CinApply128Warm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         g_Floor->RestoreProgramFile();
@@ -96,7 +96,7 @@ void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_CinApply128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CinApply128Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_CinApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     g_Floor = &floor;
     const int result = gfn_RunFirstAndLater(
         argc, argv, "control input Apply, 128 inputs and 315 factors",
-        "BM_CinApplyFirstAfterOpening", "BM_CinApply128", "net floor", "BM_NetChangeFloor");
+        "BM_CinApplyFirstAfterOpening", "BM_CinApply128Warm", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(g_Path).parent_path());
     return result;

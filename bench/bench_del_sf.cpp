@@ -119,7 +119,7 @@ void fn_TimeDeletions(benchmark::State& state, void (*startFrom)()) {
 
 // Each run starts from the project as it was before the first deletion, in the file and in
 // the model, on the open project.
-void BM_DelSfFromTheDiagram(benchmark::State& state) {
+void BM_DelSfFromTheDiagramWarm(benchmark::State& state) {
     fn_TimeDeletions(state, [] { g_Floor->RestoreProgramFile(); });
 }
 
@@ -139,7 +139,7 @@ void BM_WriteOnlyFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_DelSfFromTheDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DelSfFromTheDiagramWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteFloorFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     g_Floor = &floor;
     const int result = gfn_RunFirstAndLaterReading(
         argc, argv, "SF deletion", kMapTables, "BM_DelSfFirstAfterOpening",
-        "BM_DelSfFromTheDiagram", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
+        "BM_DelSfFromTheDiagramWarm", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
         "BM_WriteOnlyFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(kFolder);

@@ -1,7 +1,9 @@
-// The diagram of a maximal project (7 KZ units, 8 SF units, 8 RMs per KZ unit, 80 amplifiers
-// with a zone each): a full redraw and one zoom step, model and window together, each next to
-// creating, placing and moving as many plain Qt widgets in the same run; the full redraw also
-// next to its floor, as many shown plain widgets given their places and captions.
+// The diagram of the large sample (BenchMadeProject.h: 7 KZ units, 8 SF units, 8 RMs on KZ
+// unit 1 and 2 on every other, 78 amplifiers with a zone each; before the sample it was a
+// row-by-row layout of 8 RMs per KZ unit and 80 amplifiers): a full redraw and one zoom step, model
+// and window together, each next to creating, placing and moving as many plain Qt widgets in the
+// same run; the full redraw also next to its floor, as many shown plain widgets given their places
+// and captions.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
@@ -172,10 +174,10 @@ int main(int argc, char** argv) {
     gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("full redraw of a maximal diagram", "BM_DiagramFullRedraw",
+    reporter.PrintRatio("full redraw of the large sample's diagram", "BM_DiagramFullRedraw",
                         "as many plain widgets created, placed and moved",
                         "BM_PlainWidgetsCreatePlaceMove");
-    reporter.PrintRatio("full redraw of a maximal diagram", "BM_DiagramFullRedraw",
+    reporter.PrintRatio("full redraw of the large sample's diagram", "BM_DiagramFullRedraw",
                         "as many shown plain widgets placed and captioned",
                         "BM_PlainWidgetsPlaced");
     reporter.PrintRatio("one zoom step", "BM_DiagramZoomStep", "as many plain widgets moved",

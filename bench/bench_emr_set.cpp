@@ -1,13 +1,18 @@
-// Time of the emergency dialog's Apply on the maximal sample project: phase 1 of the sequence
-// loses its EV message, which takes all 50 sequence patterns out of use while control inputs
-// and RM keys refer to them. Next to the net-change floor (NetFloorBench.h): raw SQLite making
-// only the net change in one transaction, on a copy of the same file. Disk flushes are off on
-// both connections.
+// Time of the emergency dialog's Apply on the large sample (BenchMadeProject.h): phase 1 of the
+// sequence loses its EV message, which takes all 50 sequence patterns out of use while control
+// inputs and RM keys refer to them. Next to the net-change floor (NetFloorBench.h): raw SQLite
+// making only the net change in one transaction, on a copy of the same file. Disk flushes are off
+// on both connections.
+//
+// The operation is timed twice: first after opening the project, as a user meets it (each run
+// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// later on the same connection ("Warm" in the benchmark's name).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "BenchSampleProject.h"
@@ -43,7 +48,7 @@ bool LoadWithoutMessage(clsEmrSetModel& model) {
     return model.Load(1) == 0 && model.PickEv(0, 0);
 }
 
-void BM_EmrApplyOutOfUse(benchmark::State& state) {
+void BM_EmrApplyOutOfUseWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Seed();
@@ -61,13 +66,23 @@ void BM_EmrApplyOutOfUse(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first Apply after opening the project, as a user meets it (NetFloorBench.h).
+void BM_EmrApplyOutOfUseFirstAfterOpening(benchmark::State& state) {
+    std::optional<clsEmrSetModel> model;
+    gsb_RunFirstAfterOpening(
+        state, *g_Floor, g_Path, [&] { return LoadWithoutMessage(model.emplace()); },
+        [&] { return model->Save() == 0; });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_EmrApplyOutOfUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmrApplyOutOfUseWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_EmrApplyOutOfUseFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,8 +116,9 @@ int main(int argc, char** argv) {
     g_Floor = &floor;
     g_Path = path;
     const int result =
-        gfn_RunWithRatio(argc, argv, "emergency Apply taking 50 referred patterns out of use",
-                         "BM_EmrApplyOutOfUse", "net floor", "BM_NetChangeFloor");
+        gfn_RunFirstAndLater(argc, argv, "emergency Apply taking 50 referred patterns out of use",
+                             "BM_EmrApplyOutOfUseFirstAfterOpening", "BM_EmrApplyOutOfUseWarm",
+                             "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

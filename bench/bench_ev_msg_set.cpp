@@ -1,14 +1,19 @@
-// Time of the EV message dialog's Apply on the maximal sample project: all sixteen messages of
-// KZ unit 1 change from business to emergency alarm, so every message is written, its
+// Time of the EV message dialog's Apply on the large sample (BenchMadeProject.h): all sixteen
+// messages of KZ unit 1 change from business to emergency alarm, so every message is written, its
 // priority row moves into the alarm band and the EV broadcast patterns and RM keys lose the
 // business message. Next to the net-change floor (NetFloorBench.h): raw SQLite making only the
 // net change in one transaction, on a copy of the same file. Disk flushes are off on both
 // connections.
+//
+// The operation is timed twice: first after opening the project, as a user meets it (each run
+// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// later on the same connection ("Warm" in the benchmark's name).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "BenchSampleProject.h"
@@ -61,7 +66,7 @@ bool LoadAllAlarms(clsEvMsgSetModel& model) {
     return all;
 }
 
-void BM_EvApplySixteenKinds(benchmark::State& state) {
+void BM_EvApplySixteenKindsWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Seed();
@@ -79,13 +84,23 @@ void BM_EvApplySixteenKinds(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first Apply after opening the project, as a user meets it (NetFloorBench.h).
+void BM_EvApplySixteenKindsFirstAfterOpening(benchmark::State& state) {
+    std::optional<clsEvMsgSetModel> model;
+    gsb_RunFirstAfterOpening(
+        state, *g_Floor, g_Path, [&] { return LoadAllAlarms(model.emplace(nullptr)); },
+        [&] { return model->Save() == 0; });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_EvApplySixteenKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvApplySixteenKindsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_EvApplySixteenKindsFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,8 +125,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the EV message Apply");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunWithRatio(argc, argv, "EV message Apply changing 16 kinds",
-                                        "BM_EvApplySixteenKinds", "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLater(
+        argc, argv, "EV message Apply changing 16 kinds", "BM_EvApplySixteenKindsFirstAfterOpening",
+        "BM_EvApplySixteenKindsWarm", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

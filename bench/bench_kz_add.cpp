@@ -3,8 +3,11 @@
 // supervision factors, KZ unit 1 with one SF unit), next to the net-change floor
 // (NetFloorBench.h): raw SQLite inserting the same rows, every value bound with its type, in
 // one transaction on a copy of the same file. Disk flushes are off on both connections. Each
-// run removes the added units' rows first (untimed), on the same connection: the runs after
-// the first are warm.
+// warm run removes the added units' rows first (untimed), on the same connection.
+//
+// The operation is timed twice: first after opening the project, as a user meets it (each run
+// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// later on the same connection ("Warm" in the benchmark's name).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -62,7 +65,7 @@ bool AddUnits() {
 clsNetFloor* g_Floor = nullptr;
 std::string g_Path;
 
-void BM_KzAddSixUnits(benchmark::State& state) {
+void BM_KzAddSixUnitsWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ClearUnits();
@@ -75,13 +78,21 @@ void BM_KzAddSixUnits(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first adds after opening the project, as a user meets them (NetFloorBench.h).
+void BM_KzAddSixUnitsFirstAfterOpening(benchmark::State& state) {
+    gsb_RunFirstAfterOpening(
+        state, *g_Floor, g_Path, [] { return true; }, AddUnits);
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_KzAddSixUnits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KzAddSixUnitsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_KzAddSixUnitsFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,8 +106,9 @@ int main(int argc, char** argv) {
     }
     floor.TakeAfter(g_Path, "adding six KZ units");
     g_Floor = &floor;
-    const int result = gfn_RunWithRatio(argc, argv, "fnc_KzAdd x6 (KZ units 2 to 7)",
-                                        "BM_KzAddSixUnits", "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLater(
+        argc, argv, "fnc_KzAdd x6 (KZ units 2 to 7)", "BM_KzAddSixUnitsFirstAfterOpening",
+        "BM_KzAddSixUnitsWarm", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(g_Path).parent_path());
     return result;

@@ -3,6 +3,10 @@
 // their music and priority rows, the RM rows, priorities and mixing), next to the net-change
 // floor (NetFloorBench.h): raw SQLite making only the net change in one transaction, on a
 // copy of the same file. Disk flushes are off on both connections.
+//
+// The operation is timed twice: first after opening the project, as a user meets it (each run
+// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// later on the same connection ("Warm" in the benchmark's name).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -57,7 +61,7 @@ bool ApplyEightSlots() {
     return model.Apply() == 0;
 }
 
-void BM_KzApplyEightSlots(benchmark::State& state) {
+void BM_KzApplyEightSlotsWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Reset();
@@ -70,13 +74,21 @@ void BM_KzApplyEightSlots(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first Apply after opening the project, as a user meets it (NetFloorBench.h).
+void BM_KzApplyEightSlotsFirstAfterOpening(benchmark::State& state) {
+    gsb_RunFirstAfterOpening(
+        state, *g_Floor, g_Path, [] { return true; }, ApplyEightSlots);
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_KzApplyEightSlots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KzApplyEightSlotsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_KzApplyEightSlotsFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,8 +111,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the KZ Apply of eight slots");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunWithRatio(argc, argv, "KZ Apply of eight slots",
-                                        "BM_KzApplyEightSlots", "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLater(
+        argc, argv, "KZ Apply of eight slots", "BM_KzApplyEightSlotsFirstAfterOpening",
+        "BM_KzApplyEightSlotsWarm", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

@@ -1,4 +1,5 @@
-// The history log viewer on 40,000 records, each against the floor of its work:
+// The history log viewer on 40,000 records in the large sample (BenchMadeProject.h), each
+// against the floor of its work:
 // - opening it (read log_tbl, load the texts and names, decode every record and fill the
 //   grid) against raw SQLite reading the same records, making their texts as the viewer must
 //   and filling a plain model with them (one QString per cell, eight columns);

@@ -1,6 +1,6 @@
-// The capture of the system diagram's pages for a maximal project: all ten page slots, each
-// with the window put at its start size, 100 % zoom, the canvas moved there and the viewport
-// grabbed, and everything put back, next to grabbing a plain widget of the viewport's size
+// The capture of the system diagram's pages for the large sample (BenchMadeProject.h): all ten page
+// slots, each with the window put at its start size, 100 % zoom, the canvas moved there and the
+// viewport grabbed, and everything put back, next to grabbing a plain widget of the viewport's size
 // ten times.
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,7 @@ BENCHMARK(BM_GrabPlainWidgetTenTimes)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     gfn_BenchApp();
     g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE);
-    // Eight SF units and RMs beyond number 4: every one of the ten slots holds a page.
+    // Seven KZ units and eight SF units: every one of the ten slots holds a page.
     const std::string path = gfn_OpenLargeSample("teron-bench-print-pages");
     DgmHost host;
     gsb_SetDiagramHost(&host);

@@ -1,14 +1,19 @@
-// Time of the pattern dialog on the maximal sample project (eight SF units, 80 amplifiers and
-// zones): loading the working set of KZ unit 1 (296 patterns, 160 base-zone rows and the
+// Time of the pattern dialog on the large sample (BenchMadeProject.h: eight SF units, 78 amplifiers
+// and zones): loading the working set of KZ unit 1 (296 patterns, 160 base-zone rows and the
 // lists) next to raw SQLite reading the same rows into values (PreparedReads.h), and an OK that
 // takes all 296 patterns out of use while control inputs, RM keys and timer events refer to
 // them, next to the net-change floor (NetFloorBench.h: raw SQLite making only the net change
 // in one transaction, on a copy of the same file; disk flushes off on both connections).
+//
+// The operation is timed twice: first after opening the project, as a user meets it (each run
+// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// later on the same connection ("Warm" in the benchmark's name).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "BenchSampleProject.h"
@@ -21,7 +26,7 @@
 
 namespace {
 
-void BM_PtnSetLoad(benchmark::State& state) {
+void BM_PtnSetLoadWarm(benchmark::State& state) {
     for (auto _ : state) {
         clsPtnSetModel model;
         if (model.Load(1) != 0) {
@@ -89,7 +94,7 @@ void LoadAllCleared(clsPtnSetModel& model) {
     }
 }
 
-void BM_PtnSetOkAllOutOfUse(benchmark::State& state) {
+void BM_PtnSetOkAllOutOfUseWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Seed();
@@ -104,15 +109,29 @@ void BM_PtnSetOkAllOutOfUse(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first OK after opening the project, as a user meets it (NetFloorBench.h).
+void BM_PtnSetOkAllOutOfUseFirstAfterOpening(benchmark::State& state) {
+    std::optional<clsPtnSetModel> model;
+    gsb_RunFirstAfterOpening(
+        state, *g_Floor, g_Path,
+        [&] {
+            LoadAllCleared(model.emplace());
+            return true;
+        },
+        [&] { return model->Save() == 0; });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_PtnSetLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PtnSetLoadWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PtnSetOkAllOutOfUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PtnSetOkAllOutOfUseWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_PtnSetOkAllOutOfUseFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,10 +173,13 @@ int main(int argc, char** argv) {
     gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("pattern dialog loading", "BM_PtnSetLoad", "raw SQLite",
+    reporter.PrintRatio("pattern dialog loading", "BM_PtnSetLoadWarm", "raw SQLite",
                         "BM_RawSqliteRead");
-    reporter.PrintRatio("OK taking 296 referred patterns out of use", "BM_PtnSetOkAllOutOfUse",
-                        "net floor", "BM_NetChangeFloor");
+    reporter.PrintRatio("OK taking 296 referred patterns out of use, first after opening",
+                        "BM_PtnSetOkAllOutOfUseFirstAfterOpening", "net floor",
+                        "BM_NetChangeFloor");
+    reporter.PrintRatio("OK taking 296 referred patterns out of use, warm",
+                        "BM_PtnSetOkAllOutOfUseWarm", "net floor", "BM_NetChangeFloor");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

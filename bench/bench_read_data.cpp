@@ -1,6 +1,6 @@
-// Time to load the topology model of a project of seven KZ units and eight SF units with
-// gfn_ReadData, next to raw SQLite reading the same rows of the same file into values, each
-// select prepared once (PreparedReads.h).
+// Time to load the topology model of the large sample (BenchMadeProject.h: seven KZ units,
+// eight SF units, made as a user makes a project) with gfn_ReadData, next to raw SQLite reading the
+// same rows of the same file into values, each select prepared once (PreparedReads.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-void BM_ReadData(benchmark::State& state) {
+void BM_ReadDataWarm(benchmark::State& state) {
     for (auto _ : state) {
         if (gfn_ReadData() != 0) {
             state.SkipWithError("load failed");
@@ -46,7 +46,7 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ReadData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadDataWarm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     static const auto folder = gfn_BenchFolder("teron-bench-read");
     const std::string path =
         gfn_OpenBenchSample((folder / "seven.md2").string(), demo::enmSampleSize::Large);
-    const int result = gfn_RunWithRatio(argc, argv, "gfn_ReadData", "BM_ReadData", "raw SQLite",
+    const int result = gfn_RunWithRatio(argc, argv, "gfn_ReadData", "BM_ReadDataWarm", "raw SQLite",
                                         "BM_RawSqliteSameRows");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

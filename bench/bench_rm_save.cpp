@@ -108,7 +108,7 @@ void fn_TimeSaves(benchmark::State& state, const std::function<bool()>& startFro
 
 // A later save on the same connection, after a first, untimed one: each run starts from the
 // project as it was before the first save.
-void BM_RmSaveFmToNineUnits(benchmark::State& state) {
+void BM_RmSaveFmToNineUnitsWarm(benchmark::State& state) {
     fn_TimeSaves(state, [] {
         Reset();
         return true;
@@ -132,7 +132,7 @@ void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_RmSaveFmToNineUnits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RmSaveFmToNineUnitsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_RmSaveFirstAfterOpening)->Unit(benchmark::kMillisecond);
@@ -169,9 +169,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the RM save");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunFirstAndLater(argc, argv, "RM save, FM-6400 to RM-6400 with 9 units",
-                                            "BM_RmSaveFirstAfterOpening", "BM_RmSaveFmToNineUnits",
-                                            "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLater(
+        argc, argv, "RM save, FM-6400 to RM-6400 with 9 units", "BM_RmSaveFirstAfterOpening",
+        "BM_RmSaveFmToNineUnitsWarm", "net floor", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

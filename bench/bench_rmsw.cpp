@@ -4,11 +4,16 @@
 // same ten selects into values (PreparedReads.h); and saving 105 changed keys, next to the
 // net-change floor (NetFloorBench.h: raw SQLite making only the net change in one transaction, on a
 // copy of the same file; disk flushes off on both connections).
+//
+// The operation is timed twice: first after opening the project, as a user meets it (each run
+// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// later on the same connection ("Warm" in the benchmark's name).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,7 +47,7 @@ typRmSwRequest Request() {
 
 const typRmSwTexts kTexts{"None", "No message", "No pattern"};
 
-void BM_RmSwLoad(benchmark::State& state) {
+void BM_RmSwLoadWarm(benchmark::State& state) {
     for (auto _ : state) {
         clsRmSwModel model;
         if (model.Load(Request(), kTexts) != 0) {
@@ -95,7 +100,7 @@ bool LoadAllChanged(clsRmSwModel& model) {
     return ok;
 }
 
-void BM_RmSwSave105Keys(benchmark::State& state) {
+void BM_RmSwSave105KeysWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ResetKeys();
@@ -113,13 +118,26 @@ void BM_RmSwSave105Keys(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first save after opening the project, as a user meets it (NetFloorBench.h).
+void BM_RmSwSave105KeysFirstAfterOpening(benchmark::State& state) {
+    std::optional<clsRmSwModel> model;
+    gsb_RunFirstAfterOpening(
+        state, *g_Floor, g_Path,
+        [&] {
+            gsb_BldKZMng();
+            gsb_BldSFMng();
+            return LoadAllChanged(model.emplace());
+        },
+        [&] { return model->Save() == 0; });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_RmSwLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RmSwLoadWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameReads)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RmSwSave105Keys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RmSwSave105KeysWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
 // KZ unit 1 as full as it gets: an RM-6400 with nine units, 80 zones (eight amplifier modules
@@ -157,6 +175,8 @@ bool Prepare() {
     return ok && gfn_ReadData() == 0;
 }
 
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_RmSwSave105KeysFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,9 +207,11 @@ int main(int argc, char** argv) {
     gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("RM key dialog load, 105 keys", "BM_RmSwLoad", "raw SQLite",
+    reporter.PrintRatio("RM key dialog load, 105 keys", "BM_RmSwLoadWarm", "raw SQLite",
                         "BM_RawSqliteSameReads");
-    reporter.PrintRatio("RM key dialog save, 105 keys", "BM_RmSwSave105Keys", "net floor",
+    reporter.PrintRatio("RM key dialog save, 105 keys, first after opening",
+                        "BM_RmSwSave105KeysFirstAfterOpening", "net floor", "BM_NetChangeFloor");
+    reporter.PrintRatio("RM key dialog save, 105 keys, warm", "BM_RmSwSave105KeysWarm", "net floor",
                         "BM_NetChangeFloor");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();

@@ -88,7 +88,7 @@ bool ApplyOneModule() {
 }
 
 // A later Apply on the same connection, after a first, untimed one.
-void BM_SfApplyOneModule(benchmark::State& state) {
+void BM_SfApplyOneModuleWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Reset();
@@ -129,7 +129,7 @@ void BM_WriteOnlyFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_SfApplyOneModule)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SfApplyOneModuleWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteFloorFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     g_Path = path;
     const int result = gfn_RunFirstAndLaterReading(
         argc, argv, "SF Apply of one module", *g_MapTables, "BM_SfApplyFirstAfterOpening",
-        "BM_SfApplyOneModule", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
+        "BM_SfApplyOneModuleWarm", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
         "BM_WriteOnlyFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kSfUnits = 8;
 
-void BM_SvFactOpen(benchmark::State& state) {
+void BM_SvFactOpenWarm(benchmark::State& state) {
     for (auto _ : state) {
         clsSvFactModel model;
         if (model.Load(1) != 0) {
@@ -52,7 +52,7 @@ void BM_SvFactOpen(benchmark::State& state) {
 }
 
 // The whole window: captions, the working set and the thirteen grids and the list built.
-void BM_SvFactWindowOpen(benchmark::State& state) {
+void BM_SvFactWindowOpenWarm(benchmark::State& state) {
     gfn_BenchApp();
     for (auto _ : state) {
         frmSvFact form;
@@ -140,7 +140,7 @@ bool OkEveryPattern(clsSvFactModel& model) {
 
 // A later OK on the same connection, after a first, untimed one: each run starts from the
 // project as it was before the first save.
-void BM_SvFactOkEveryPattern(benchmark::State& state) {
+void BM_SvFactOkEveryPatternWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         g_Floor->RestoreProgramFile();
@@ -177,11 +177,11 @@ void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_SvFactOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SvFactWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvFactOpenWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvFactWindowOpenWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteReadAndPlainFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SvFactOkEveryPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvFactOkEveryPatternWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_SvFactOkFirstAfterOpening)->Unit(benchmark::kMillisecond);
@@ -229,9 +229,9 @@ int main(int argc, char** argv) {
     gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("supervision-factor editor opening", "BM_SvFactOpen", "raw SQLite",
+    reporter.PrintRatio("supervision-factor editor opening", "BM_SvFactOpenWarm", "raw SQLite",
                         "BM_RawSqliteRead");
-    reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpen",
+    reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpenWarm",
                         "raw SQLite and plain tables", "BM_RawSqliteReadAndPlainFill");
     reporter.PrintRatio(
         "OK after changing every pattern, first operation after opening the project",
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
     reporter.PrintRatio(
         "OK after changing every pattern, later operation (after a first on the"
         " same connection)",
-        "BM_SvFactOkEveryPattern", "net floor", "BM_NetChangeFloor");
+        "BM_SvFactOkEveryPatternWarm", "net floor", "BM_NetChangeFloor");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

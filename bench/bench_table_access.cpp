@@ -129,7 +129,7 @@ long fn_ReadAllRecordSets() {
 
 long g_Rows = 0;
 
-void BM_ReadEveryTableThroughTheFunctions(benchmark::State& state) {
+void BM_ReadEveryTableThroughTheFunctionsWarm(benchmark::State& state) {
     for (auto _ : state) {
         g_Rows = fn_ReadAll();
     }
@@ -144,7 +144,7 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_RecordSetsOfTheDatabaseClass(benchmark::State& state) {
+void BM_RecordSetsOfTheDatabaseClassWarm(benchmark::State& state) {
     long rows = 0;
     for (auto _ : state) {
         rows = fn_ReadAllRecordSets();
@@ -152,8 +152,8 @@ void BM_RecordSetsOfTheDatabaseClass(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-BENCHMARK(BM_ReadEveryTableThroughTheFunctions)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordSetsOfTheDatabaseClass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEveryTableThroughTheFunctionsWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordSetsOfTheDatabaseClassWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
     const std::string path = gfn_OpenLargeSample("teron-bench-tables");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double functions = reporter.Times["BM_ReadEveryTableThroughTheFunctions"];
-    const double sets = reporter.Times["BM_RecordSetsOfTheDatabaseClass"];
+    const double functions = reporter.Times["BM_ReadEveryTableThroughTheFunctionsWarm"];
+    const double sets = reporter.Times["BM_RecordSetsOfTheDatabaseClassWarm"];
     const double raw = reporter.Times["BM_RawSqliteSameRows"];
     if (functions > 0 && raw > 0) {
         std::printf(
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     }
     g_ProjectDb.CloseDB();
     reporter.PrintRatio("reading every table through the table functions",
-                        "BM_ReadEveryTableThroughTheFunctions", "raw SQLite",
+                        "BM_ReadEveryTableThroughTheFunctionsWarm", "raw SQLite",
                         "BM_RawSqliteSameRows");
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return gfn_BenchFinish();

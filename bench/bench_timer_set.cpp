@@ -3,11 +3,16 @@
 // SQLite reading the same rows, and an OK that gives every event other times next to the
 // net-change floor (NetFloorBench.h: raw SQLite making only the net change in one transaction,
 // on a copy of the same file; disk flushes off on both connections).
+//
+// The operation is timed twice: first after opening the project, as a user meets it (each run
+// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// later on the same connection ("Warm" in the benchmark's name).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "BenchSettingProject.h"
@@ -79,7 +84,7 @@ void EditAll(clsTimerSetModel& model) {
     }
 }
 
-void BM_TimerOpen(benchmark::State& state) {
+void BM_TimerOpenWarm(benchmark::State& state) {
     for (auto _ : state) {
         clsTimerSetModel model;
         if (!OpenDialog(model)) {
@@ -98,7 +103,7 @@ void BM_RawSqliteOpen(benchmark::State& state) {
 }
 
 // Each run starts from the project as it was before the first OK.
-void BM_TimerOkAll(benchmark::State& state) {
+void BM_TimerOkAllWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         g_Floor->RestoreProgramFile();
@@ -113,15 +118,29 @@ void BM_TimerOkAll(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The first OK after opening the project, as a user meets it (NetFloorBench.h).
+void BM_TimerOkAllFirstAfterOpening(benchmark::State& state) {
+    std::optional<clsTimerSetModel> model;
+    gsb_RunFirstAfterOpening(
+        state, *g_Floor, g_Path,
+        [&] {
+            EditAll(model.emplace());
+            return true;
+        },
+        [&] { return model->Save() == 0; });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
-BENCHMARK(BM_TimerOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimerOpenWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TimerOkAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimerOkAllWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
+// Last: it leaves the project opened afresh.
+BENCHMARK(BM_TimerOkAllFirstAfterOpening)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,9 +169,12 @@ int main(int argc, char** argv) {
     gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("Timer dialog opening", "BM_TimerOpen", "raw SQLite", "BM_RawSqliteOpen");
-    reporter.PrintRatio("Timer OK writing all programs and events", "BM_TimerOkAll", "net floor",
-                        "BM_NetChangeFloor");
+    reporter.PrintRatio("Timer dialog opening", "BM_TimerOpenWarm", "raw SQLite",
+                        "BM_RawSqliteOpen");
+    reporter.PrintRatio("Timer OK writing all programs and events, first after opening",
+                        "BM_TimerOkAllFirstAfterOpening", "net floor", "BM_NetChangeFloor");
+    reporter.PrintRatio("Timer OK writing all programs and events, warm", "BM_TimerOkAllWarm",
+                        "net floor", "BM_NetChangeFloor");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
