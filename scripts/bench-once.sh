@@ -36,7 +36,7 @@ run_benchmarks_once() {
   for program in $(bench_programs "$dir"); do
     arguments=$(bench_once_arguments "$program")
     echo "$program${arguments:+ $arguments}"
-  done | xargs -P "$jobs" -L 1 sh -c '
+  done | xargs -r -P "$jobs" -L 1 sh -c '
     dir=$0 limit=$1; shift
     log=$(mktemp)
     if timeout "$limit" "$dir/bin/$@" >"$log" 2>&1; then
