@@ -19,6 +19,7 @@
 #include <memory>
 #include <thread>
 
+#include "BenchFolder.h"
 #include "BenchMadeProject.h"
 #include "LinkFloor.h"
 #include "RatioReporter.h"
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the master text database %s cannot be opened\n", TERON_MASTERDB_FILE);
         return 1;
     }
-    const fs::path folder = fs::temp_directory_path() / "teron-bench-comm-config";
+    const fs::path folder = gfn_BenchFolder("teron-bench-comm-config");
     fs::create_directories(folder);
     gfn_OpenBenchSample((folder / "large.md2").string(), demo::enmSampleSize::Large);
 
@@ -203,5 +204,6 @@ int main(int argc, char** argv) {
     sb_Print("upload", up);
     gsb_PrintUnitPacing(runner);
     gsb_PrintLoad("end");
+    fs::remove_all(folder);
     return clientOk && down.Result == 0 && up.Result == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "BenchFolder.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/clsDataBase.h"
@@ -16,10 +17,10 @@
 
 namespace {
 
+const std::filesystem::path kFolder = gfn_BenchFolder("teron-bench-create");
+
 std::string fn_BenchFile(const char* name) {
-    static const auto folder = std::filesystem::temp_directory_path() / "teron-bench-create";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
+    return (kFolder / name).string();
 }
 
 void fn_Remove(const std::string& path) {
@@ -120,6 +121,8 @@ BENCHMARK(BM_RawSqliteSameSchema)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     std::printf(
         "project: none; the timed operation creates the empty file File > New starts from\n");
-    return gfn_RunWithRatio(argc, argv, "new project file", "BM_NewProjectFile", "raw SQLite",
-                            "BM_RawSqliteSameSchema");
+    const int result = gfn_RunWithRatio(argc, argv, "new project file", "BM_NewProjectFile",
+                                        "raw SQLite", "BM_RawSqliteSameSchema");
+    std::filesystem::remove_all(kFolder);
+    return result;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "BenchMadeProject.h"
 #include "BenchProject.h"
 #include "RatioReporter.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFolder = fs::temp_directory_path() / "teron-bench-open";
+const fs::path kFolder = gfn_BenchFolder("teron-bench-open");
 
 // Answers every box with its first button (OK), silently.
 class QuietPresenter : public IMessagePresenter {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "BenchFolder.h"
 #include "BenchMadeProject.h"
 #include "BenchTiming.h"
 #include "RatioReporter.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-const auto kFolder = std::filesystem::temp_directory_path() / "teron-bench-reports";
+const auto kFolder = gfn_BenchFolder("teron-bench-reports");
 constexpr int kReps = 3;
 
 // The statements that read what each kind reads (the name lists included).
