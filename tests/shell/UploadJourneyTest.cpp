@@ -127,12 +127,6 @@ typSnapshotExempt NotCarried(const typProjectSnapshot& put) {
         if (table == "system_tbl" && (column == "SmrTmStr" || column == "SmrTmEnd")) {
             return Cell(put, table, key, "SmrTmEnabled") == "0";
         }
-        // An event that starts an EV message (2) or a base pattern (3) travels without its
-        // end: it comes back ending one minute after its start.
-        if (table == "timerevent_tbl" && column == "EndTime") {
-            const std::string function = Cell(put, table, key, "Function");
-            return function == "2" || function == "3";
-        }
         return false;
     };
 }

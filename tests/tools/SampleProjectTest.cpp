@@ -1,8 +1,10 @@
 // The sample projects of teron_demoproject: each size is a project the program accepts in
 // full (its file check, its load, a download to the simulated unit, the supervision-factor
-// editor), and a shape past the unit's limits is refused without a row written.
+// editor) and holds only what the program's windows could write; a shape past the unit's
+// limits is refused without a row written.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "SampleProject.h"
@@ -12,11 +14,15 @@
 #include "comm/SeqFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
+#include "data/model/SvFactUpkeep.h"
+#include "data/model/TableReaders.h"
+#include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
 #include "data/records/KzStatus.h"
+#include "data/tables/CtrTables.h"
 #include "data/tables/SystemUpdate.h"
 #include "settings/sv/SvFactModel.h"
 #include "support/ProjectQuery.h"
@@ -88,6 +94,88 @@ TEST_F(SampleProjectTest, EverySizeLoadsDownloadsAndOpensTheSupervisionFactorsEn
         EXPECT_EQ(factors.Work().AmpCnt, demo::gfn_SampleAmpCount(shape));
         EXPECT_THAT(Shown(), ::testing::ElementsAre("msg0[2]")) << "the download's closing note";
     }
+}
+
+// The rules the setting windows keep on the columns they write, each as the query of the rows
+// that break it.
+struct typWindowRule {
+    const char* What;
+    const char* Sql;
+};
+
+// clang-format off
+const typWindowRule kWindowRules[] = {
+    // The supervision-factor dialog, opened on KZ unit 1: one row for the EV unit (with the
+    // EV option) and one for the unit's internal bus, a row for each of its microphones, of
+    // the SF units, of their DC supplies (two each) and of the SF units' standby amplifiers.
+    {"svfact_tbl.EV holds bit 0 alone, and only while KZ unit 1 has the EV option",
+     "SELECT SvFactID FROM svfact_tbl WHERE EV & ~1 <> 0 OR (EV <> 0 AND "
+     "(SELECT EVOption FROM kz_tbl WHERE KZId = 1) = 0)"},
+    {"svfact_tbl.KZ holds bit 0 alone", "SELECT SvFactID FROM svfact_tbl WHERE KZ & ~1 <> 0"},
+    {"svfact_tbl.RM holds the bits of KZ unit 1's microphones",
+     "SELECT SvFactID FROM svfact_tbl WHERE RM & ~((1 << (SELECT COUNT(*) FROM rm_tbl "
+     "WHERE KZId = 1)) - 1) <> 0"},
+    {"svfact_tbl.SF holds the bits of the SF units",
+     "SELECT SvFactID FROM svfact_tbl WHERE SF & ~((1 << (SELECT COUNT(*) FROM sf_tbl)) - 1) <> 0"},
+    {"svfact_tbl.SAmp holds the bits of the SF units with a standby amplifier",
+     "SELECT SvFactID FROM svfact_tbl WHERE SAmp & ~(SELECT COALESCE(SUM(1 << (SFId - 1)), 0) "
+     "FROM sf_tbl WHERE SAmpUse = 1) <> 0"},
+    {"svfact_tbl.DS holds the bits of two DC supplies per SF unit",
+     "SELECT SvFactID FROM svfact_tbl WHERE (DS1 | (DS2 << 8)) & ~((1 << (2 * (SELECT COUNT(*) "
+     "FROM sf_tbl))) - 1) <> 0"},
+    // The priority dialog keeps one rule for the sources of one value.
+    {"pri_tbl holds one PriStyle per value of a KZ unit",
+     "SELECT KZId, Pri FROM pri_tbl GROUP BY KZId, Pri HAVING COUNT(DISTINCT PriStyle) > 1"},
+    // The timer dialog refuses an end before the start of an event that has an end time.
+    {"timerevent_tbl ends no event before its start",
+     "SELECT KZId, DayProgramID, Id FROM timerevent_tbl WHERE Function NOT IN (0, 2, 3) AND "
+     "StrTime > EndTime"},
+};
+// clang-format on
+
+// Rows of external-fault marks that the supervision-factor dialog, opened on KZ unit 1, drops
+// as marks of inputs of another purpose.
+int ExtFaultMarksDropped() {
+    std::vector<typSavPF> patterns;
+    gfn_ReadSavPF(patterns, 0, 0);
+    std::vector<typCIn> inputs;
+    gfn_CtrInSelectRs(1, 0, 0, inputs, 0);
+    const std::vector<bool> changed = gfn_MaskExtFaultCin(patterns, inputs);
+    return static_cast<int>(std::count(changed.begin(), changed.end(), true));
+}
+
+// Timer events of base patterns and EV messages, which have no end time, whose end is not
+// the one the timer dialog stores: the start plus one minute.
+std::vector<std::string> TimerEndsNotDerived() {
+    std::vector<std::string> wrong;
+    for (const auto& row : gfn_ProjectQuery("SELECT KZId, DayProgramID, Id, StrTime, EndTime "
+                                            "FROM timerevent_tbl WHERE Function IN (2, 3)")) {
+        if (gfn_EdtTimeData(row[3]) != row[4]) {
+            wrong.push_back(row[0] + "/" + row[1] + "/" + row[2] + ": " + row[3] + "-" + row[4]);
+        }
+    }
+    return wrong;
+}
+
+// Every sample holds only what the setting windows could write, and the values those rules
+// cover vary: in the large sample the factor masks, the external-fault inputs and the timer
+// events without end time.
+TEST_F(SampleProjectTest, EverySampleKeepsTheRulesOfTheWindows) {
+    for (demo::enmSampleSize size : demo::gfn_SampleSizes()) {
+        SCOPED_TRACE(demo::gfn_SampleSizeName(size));
+        OpenSample(size);
+        for (const typWindowRule& rule : kWindowRules) {
+            EXPECT_EQ(gfn_ProjectRows(rule.Sql), "") << rule.What;
+        }
+        EXPECT_EQ(ExtFaultMarksDropped(), 0);
+        EXPECT_THAT(TimerEndsNotDerived(), ::testing::IsEmpty());
+        EXPECT_GE(gfn_ProjectInt("SELECT COUNT(*) FROM timerevent_tbl WHERE Function IN (2, 3)"),
+                  1);
+    }
+    // The large sample's factor patterns use the masks, not only their first bits.
+    EXPECT_GT(gfn_ProjectInt("SELECT COUNT(*) FROM svfact_tbl WHERE SAmp > 1"), 0);
+    EXPECT_GT(gfn_ProjectInt("SELECT COUNT(*) FROM svfact_tbl WHERE ExtFaultCin3 <> 0"), 0);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM cin_tbl WHERE Function = 28"), 4);
 }
 
 // The values of the one row of a table of the open project, quoted.

@@ -18,6 +18,7 @@
 #include "data/model/SfEdits.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TableWriters.h"
+#include "data/model/TextUtil.h"
 #include "data/project/CreateDb.h"
 #include "data/tables/KzTables.h"
 #include "data/tables/SfTables.h"
@@ -233,14 +234,15 @@ void AddPatterns(int32_t KZId, int32_t firstZone) {
     });
 }
 
-// Day program 1 runs base pattern 1 from 08:00 to 08:30 on Monday to Friday.
+// Day program 1 starts base pattern 1 at 08:00 on Monday to Friday. A base-pattern event has
+// no end time: the timer dialog stores the start plus one minute as its end.
 void AddTimerProgram(int32_t KZId) {
     EditFirstRow<typTimerEvent>(KZId, gfn_ReadTimerEvent, gsb_WriteTimerEvent,
                                 [](typTimerEvent& ev) {
                                     ev.Function = 3;
                                     ev.BasePtnID = 1;
                                     ev.StrTime = "0800";
-                                    ev.EndTime = "0830";
+                                    ev.EndTime = gfn_EdtTimeData(ev.StrTime);
                                 });
     EditFirstRow<typDayProgram>(KZId, gfn_ReadDayTimer, gsb_WriteDayTimer, [&](typDayProgram& day) {
         day.Use = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "SampleProject.h"
 #include "data/db/DbGlobals.h"
@@ -13,7 +14,10 @@
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TableWriters.h"
+#include "data/model/TextUtil.h"
+#include "data/tables/CtrTables.h"
 #include "data/tables/KzTables.h"
+#include "data/tables/SfTables.h"
 #include "data/tables/SystemTable.h"
 #include "data/tables/SystemUpdate.h"
 
@@ -30,6 +34,8 @@ constexpr int32_t kKz1 = 1;
 constexpr std::size_t kUsedMapBytes = 10;
 constexpr std::size_t kUsedCoutBytes = 4;
 constexpr int32_t kCinModule = 6;
+// The purpose code of an external-fault input, as the control input dialog stores it.
+constexpr int32_t kExtFaultFunction = 28;
 
 std::size_t At(int32_t i) {
     return static_cast<std::size_t>(i);
@@ -131,6 +137,9 @@ const std::vector<typFixedColumn> kFixed = {
     {"svfact_tbl", "Sp_Pilot", 1, 13, "the unit does not carry it"},
     {"svfact_tbl", "Sp_OpenShort", 1, 13, "the unit does not carry it"},
     {"svfact_tbl", "CinFault", 1, 16, "the unit does not carry it"},
+    // KZ unit 1 has 32 control inputs (its own 16 and the 16 of the control-input module of
+    // SF unit 1): an external-fault map keeps them in bytes 1 to 4.
+    {"svfact_tbl", "ExtFaultCin", 5, 16, "inputs beyond KZ unit 1's 32"},
 };
 // clang-format on
 
@@ -303,11 +312,20 @@ void SetEvMessages() {
 }
 
 // The priorities of KZ unit 1: the microphones and the contact-started sources interrupt
-// (style 1), the BGM sources do not; the sources of one priority group share one style, as
-// the KZ unit dialog keeps it.
+// (style 1), the BGM sources do not. The priority dialog keeps one rule per priority value:
+// the rule set on a source goes to every source at its value, so the EV messages that share
+// a value with such a source take it too.
 void SetPriorities() {
-    EditRows<typPri>(kKz1, gfn_ReadPri, gsb_WritePri, [](typPri& pri) {
-        if (pri.EVNo != 0 || (pri.RMNo == 0 && pri.KZSlotNo % 2 == 0)) {
+    std::vector<typPri> rows;
+    gsb_StepAs(gfn_ReadPri(rows, kKz1, kMsgNo) >= 1 ? 0 : kFailed, kFailed);
+    std::set<int32_t> interrupting;
+    for (const typPri& pri : rows) {
+        if (pri.EVNo == 0 && (pri.RMNo != 0 || pri.KZSlotNo % 2 == 1)) {
+            interrupting.insert(pri.Pri);
+        }
+    }
+    EditRows<typPri>(kKz1, gfn_ReadPri, gsb_WritePri, [&](typPri& pri) {
+        if (interrupting.count(pri.Pri) == 0 || pri.PriStyle == 1) {
             return false;
         }
         pri.PriStyle = 1;
@@ -400,14 +418,38 @@ void SetKeys() {
         });
 }
 
-// The own control inputs of KZ unit 1, each starting a pattern of another kind.
+// Whether a control input of KZ unit 1 reports an external fault: its own inputs 1 and 12 and
+// inputs 3 and 14 of the control-input module, one in each byte of an external-fault map.
+bool IsExtFaultInput(const typCIn& cin) {
+    if (cin.SFId == 0) {
+        return cin.TermNo == 1 || cin.TermNo == 12;
+    }
+    return cin.SFId == kSampleModuleSf && cin.SFSlotNo == kSampleCinSlot &&
+           (cin.TermNo == 3 || cin.TermNo == 14);
+}
+
+// The position of a control input of KZ unit 1 in the unit's input list: its own 16, then
+// the 16 of the control-input module.
+int32_t InputPosition(const typCIn& cin) {
+    return (cin.SFId == 0 ? 0 : 16) + cin.TermNo;
+}
+
+// The control inputs of KZ unit 1: its own inputs 2 to 9 each start a pattern of another
+// kind; the external-fault inputs (IsExtFaultInput) take the purpose the control input dialog
+// offers for them, which has no parameter. Each input in use is named as that dialog names
+// one: by its position in the unit's list.
 void SetControlInputs() {
     EditRows<typCIn>(kKz1, gfn_ReadCIn, gsb_WriteCIn, [](typCIn& cin) {
+        if (IsExtFaultInput(cin)) {
+            cin.Function = kExtFaultFunction;
+            cin.Name = "Cin-" + std::to_string(InputPosition(cin));
+            return true;
+        }
         if (cin.SFId != 0) {
             return false;
         }
         cin.CinFaultCheck = cin.TermNo % 2;
-        switch (cin.TermNo) {
+        switch (cin.TermNo - 1) {
             case 1:
                 cin.Function = 1;
                 cin.IntPtnID = 1;
@@ -446,7 +488,7 @@ void SetControlInputs() {
             default:
                 return cin.CinFaultCheck != 0;
         }
-        cin.Name = "Cin-" + std::to_string(cin.TermNo);
+        cin.Name = "Cin-" + std::to_string(InputPosition(cin));
         return true;
     });
 }
@@ -547,30 +589,66 @@ void SetEmergency() {
     });
 }
 
+// The bits of a one-byte factor map for the units that meet has: bit s-1 for the s-th unit,
+// taken in turn by patterns 1 and 2 (pattern 1 the first, third, ...).
+template <class Row, class Has>
+uint8_t TakenInTurn(const std::vector<Row>& units, int pattern, Has has) {
+    uint8_t bits = 0;
+    int n = 0;
+    for (std::size_t i = 0; i < units.size() && i < 8; ++i) {
+        if (has(units[i]) && n++ % 2 == pattern - 1) {
+            bits = static_cast<uint8_t>(bits | (1U << i));
+        }
+    }
+    return bits;
+}
+
+// The external-fault map of a pattern: bit p-1 for the input at position p of KZ unit 1's
+// input list whose purpose is an external fault, those inputs taken in turn by patterns 1
+// and 2. The supervision-factor dialog offers only those inputs, and drops the bits of any
+// other input when it opens.
+typSavPF::CinMap ExtFaultBits(const std::vector<typCIn>& inputs, int pattern) {
+    typSavPF::CinMap map{};
+    int n = 0;
+    for (std::size_t p = 0; p < inputs.size() && p / 8 < map.size(); ++p) {
+        if (inputs[p].Function == kExtFaultFunction && n++ % 2 == pattern - 1) {
+            map.at(p / 8) = static_cast<uint8_t>(map.at(p / 8) | (1U << (p % 8)));
+        }
+    }
+    return map;
+}
+
 // Supervision-factor patterns 1 and 2: what each reports, and the output it switches on (one
-// of KZ unit 1's own, one of the control-output module of SF unit 1).
+// of KZ unit 1's own, one of the control-output module of SF unit 1). Each factor holds only
+// what the dialog offers on KZ unit 1: the EV unit (bit 0, the unit has the EV option) and the
+// unit's internal bus (bit 0) in pattern 1, the standby amplifiers of the SF units that have
+// one, and the external-fault inputs.
 void SetSupervisionFactors() {
+    std::vector<typSf> sfs;
+    gsb_StepAs(gfn_SFSelectRs(0, sfs, 0) >= 1 ? 0 : kFailed, kFailed);
+    std::vector<typCIn> inputs;
+    gsb_StepAs(gfn_CtrInSelectRs(kKz1, 0, 0, inputs, 0) >= 1 ? 0 : kFailed, kFailed);
     EditRows<typSavPF>(
         0, gfn_ReadSavPF,
         [](auto& rows, int16_t n, ChgFlags flags, int32_t k, int16_t m) {
             return gsb_WriteSavPF(rows, n, flags, k, m);
         },
-        [](typSavPF& f) {
+        [&](typSavPF& f) {
             if (f.SvFactID > 2) {
                 return false;
             }
             const int s = f.SvFactID;
             f.RM = static_cast<uint8_t>(0x81 >> (s - 1));
-            f.EV = static_cast<uint8_t>(s);
-            f.KZ = static_cast<uint8_t>(0x41 >> (s - 1));
+            f.EV = static_cast<uint8_t>(s == 1 ? 1 : 0);
+            f.KZ = static_cast<uint8_t>(s == 1 ? 1 : 0);
             f.SF = static_cast<uint8_t>(0x81 >> (s - 1));
-            f.SAmp = static_cast<uint8_t>(0x05 << (s - 1));
+            f.SAmp = TakenInTurn(sfs, s, [](const typSf& sf) { return sf.SAmpUse == 1; });
             f.Amp = Spread<typAmpMap>(kUsedMapBytes, s);
             f.Sp_Open = Spread<typSavPF::SpLine>(kUsedMapBytes, s + 1);
             f.Sp_Short = Spread<typSavPF::SpLine>(kUsedMapBytes, s + 2);
             f.Sp_Ground = Spread<typSavPF::SpLine>(kUsedMapBytes, s + 3);
             f.DS = {static_cast<uint8_t>(s), static_cast<uint8_t>(s + 1)};
-            f.ExtFaultCin = Spread<typSavPF::CinMap>(16, s);
+            f.ExtFaultCin = ExtFaultBits(inputs, s);
             f.KZId = kKz1;
             f.SFId = s == 1 ? 0 : kSampleModuleSf;
             f.SFSlotNo = s == 1 ? 0 : kSampleCoutSlot;
@@ -591,7 +669,9 @@ void SetTimerPrograms() {
         static const std::array<int32_t, 5> kFunctions = {1, 2, 4, 6, 7};
         ev.Function = kFunctions.at(At(ev.Id - 2));
         ev.StrTime = "1" + std::to_string(ev.Id) + "00";
-        ev.EndTime = "1" + std::to_string(ev.Id) + "15";
+        // An EV event has no end time: the timer dialog stores the start plus one minute.
+        ev.EndTime = gfn_ChkTmrAbi(ev.Function) == kTrue ? "1" + std::to_string(ev.Id) + "15"
+                                                         : gfn_EdtTimeData(ev.StrTime);
         ev.IntPtnID = ev.Function == 1 ? 1 : 0;
         ev.EVPtnID = ev.Function == 2 ? 1 : 0;
         ev.CoutPtnID = ev.Function == 4 ? 1 : 0;
