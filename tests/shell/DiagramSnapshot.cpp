@@ -107,9 +107,8 @@ std::string gfn_ShapeItems(const demo::typSampleShape& shape, int32_t unitsWithS
         const int32_t rms = !settings ? 0 : k == 1 ? shape.RmsFirstKz : shape.RmsOtherKz;
         for (int32_t slot = 1; slot <= 2; ++slot) {
             for (int32_t i = slot - 1; i < rms; i += 2) {
-                const bool emergency = k == 1 && i == 0;
                 rm += "RM" + K + "/" + std::to_string(slot) + "/" + std::to_string(1 + i / 2) +
-                      (emergency ? "k1 " : "k0 ");
+                      "k" + std::to_string(demo::gfn_SampleRmModel(k, i).Kind) + " ";
             }
         }
         for (int32_t slot :

@@ -18,7 +18,7 @@ std::string gfn_NavigatorText();
 // the standby amplifiers, the amplifiers and the zones (SF unit/slot).
 std::string gfn_ShownItems();
 // The same words as a sample of that shape promises them (SampleProject.h): the microphones
-// of a KZ unit alternate between slots 1 and 2, the first of KZ unit 1 an emergency one; two
+// of a KZ unit alternate between slots 1 and 2, of the kinds gfn_SampleRmModel gives; two
 // sources on slots 3 and 4; amplifiers with one zone each on the first slots of every SF unit,
 // and a standby amplifier on every odd SF unit. KZ units past unitsWithSettings hold no
 // microphone and no source, as a new unit.

@@ -126,6 +126,29 @@ const typWindowRule kWindowRules[] = {
     // The priority dialog keeps one rule for the sources of one value.
     {"pri_tbl holds one PriStyle per value of a KZ unit",
      "SELECT KZId, Pri FROM pri_tbl GROUP BY KZId, Pri HAVING COUNT(DISTINCT PriStyle) > 1"},
+    // The RM property window: an RM-6400 (0) with up to 9 expansion units, business on any
+    // KZ unit or emergency-and-business on KZ unit 1; an FM-6400 (1) on KZ unit 1 alone, with
+    // up to 10 units, for emergencies (2) or emergencies and business (1); the emergency button
+    // with any kind but business; at most five emergency microphones on a unit.
+    {"rm_tbl.Device is an RM-6400 or, on KZ unit 1, an FM-6400",
+     "SELECT KZId, KZSlotNo, RMNo FROM rm_tbl WHERE Device NOT IN (0, 1) OR "
+     "(Device = 1 AND KZId <> 1)"},
+    {"rm_tbl.Unit is 0 to 9 on an RM-6400, to 10 on an FM-6400",
+     "SELECT KZId, KZSlotNo, RMNo FROM rm_tbl WHERE Unit < 0 OR Unit > 9 + Device"},
+    {"rm_tbl.Kind is one the window offers for the model and the KZ unit",
+     "SELECT KZId, KZSlotNo, RMNo FROM rm_tbl WHERE (Device = 1 AND Kind NOT IN (1, 2)) OR "
+     "(Device = 0 AND Kind NOT IN (0, 1)) OR (KZId <> 1 AND Kind <> 0)"},
+    {"rm_tbl.EmrBtn is set exactly on the microphones of a kind other than business",
+     "SELECT KZId, KZSlotNo, RMNo FROM rm_tbl WHERE EmrBtn <> (Kind <> 0)"},
+    {"a KZ unit has at most five emergency microphones",
+     "SELECT KZId FROM rm_tbl WHERE Device = 1 OR Kind = 1 GROUP BY KZId HAVING COUNT(*) > 5"},
+    {"rmsw_tbl holds keys 1 to 15 of an RM-6400 and 1 to 5 of an FM-6400, and ten per unit",
+     "SELECT r.KZId, r.KZSlotNo, r.RMNo FROM rm_tbl r LEFT JOIN rmsw_tbl s ON s.KZId = r.KZId "
+     "AND s.KZSlotNo = r.KZSlotNo AND s.RMNo = r.RMNo GROUP BY r.KZId, r.KZSlotNo, r.RMNo "
+     "HAVING COUNT(s.SWNo) <> 15 - 10 * r.Device + 10 * r.Unit OR MIN(s.SWNo) <> 1 OR "
+     "MAX(s.SWNo) <> COUNT(s.SWNo)"},
+    {"a KZ unit has at most 315 keys",
+     "SELECT KZId FROM rmsw_tbl GROUP BY KZId HAVING COUNT(*) > 315"},
     // The timer dialog refuses an end before the start of an event that has an end time.
     {"timerevent_tbl ends no event before its start",
      "SELECT KZId, DayProgramID, Id FROM timerevent_tbl WHERE Function NOT IN (0, 2, 3) AND "
@@ -158,8 +181,8 @@ std::vector<std::string> TimerEndsNotDerived() {
 }
 
 // Every sample holds only what the setting windows could write, and the values those rules
-// cover vary: in the large sample the factor masks, the external-fault inputs and the timer
-// events without end time.
+// cover vary: the microphones' models and units, and in the large sample the factor masks,
+// the external-fault inputs and the timer events without end time.
 TEST_F(SampleProjectTest, EverySampleKeepsTheRulesOfTheWindows) {
     for (demo::enmSampleSize size : demo::gfn_SampleSizes()) {
         SCOPED_TRACE(demo::gfn_SampleSizeName(size));
@@ -171,6 +194,8 @@ TEST_F(SampleProjectTest, EverySampleKeepsTheRulesOfTheWindows) {
         EXPECT_THAT(TimerEndsNotDerived(), ::testing::IsEmpty());
         EXPECT_GE(gfn_ProjectInt("SELECT COUNT(*) FROM timerevent_tbl WHERE Function IN (2, 3)"),
                   1);
+        EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(DISTINCT Device) FROM rm_tbl"), 2);
+        EXPECT_GE(gfn_ProjectInt("SELECT COUNT(DISTINCT Unit) FROM rm_tbl"), 2);
     }
     // The large sample's factor patterns use the masks, not only their first bits.
     EXPECT_GT(gfn_ProjectInt("SELECT COUNT(*) FROM svfact_tbl WHERE SAmp > 1"), 0);

@@ -120,10 +120,10 @@ void SetOptions(int32_t KZId, bool timer) {
     }
 }
 
-// Microphones added one after the other on slots 1 and 2 as the diagram adds them: each with
-// its keys and priority row, the supervision factors opened at its position, then the default
-// names, the priorities of their kind and the system's mixing flag. The first microphone of
-// KZ unit 1 is an emergency microphone.
+// Microphones added one after the other on slots 1 and 2 as the diagram adds them, each of
+// the model its property window gives it (gfn_SampleRmModel): each with its keys and priority
+// row, the supervision factors opened at its position, then the default names, the
+// priorities of their kind and the system's mixing flag.
 void AddRms(int32_t KZId, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         typRm rm;
@@ -132,7 +132,11 @@ void AddRms(int32_t KZId, int32_t count) {
         rm.KZId = KZId;
         rm.KZSlotNo = 1 + i % kRmSlots;
         rm.RMNo = 1 + i / kRmSlots;
-        rm.Kind = KZId == 1 && i == 0 ? 1 : 0;
+        const typSampleRmModel model = gfn_SampleRmModel(KZId, i);
+        rm.Device = model.Device;
+        rm.Kind = model.Kind;
+        rm.EmrBtn = model.EmrBtn;
+        rm.Unit = model.Unit;
         gsb_Step(fnc_RmUpdate(rm, 1));
         std::vector<typRm> rows;
         const int16_t n = gfn_ReadRM(rows, KZId, 0, 0, kMsgNo);
@@ -313,6 +317,25 @@ int32_t gfn_SampleSlotZones(const typSampleShape& shape, int32_t SFId, int32_t s
         return 1;
     }
     return slot == kSampleCinSlot || slot == kSampleCoutSlot ? 0 : 1;
+}
+
+// The RM property window offers the FM-6400 (device 1) on KZ unit 1 only, and choosing it
+// makes the microphone one for emergencies and business (kind 1); an RM-6400 of KZ unit 1 may
+// be made one for emergencies and business too, and any kind but business brings the
+// emergency button. It offers up to 9 expansion units on an RM-6400 and 10 on an FM-6400,
+// within the 315 keys of the unit, and at most five emergency microphones on a unit.
+typSampleRmModel gfn_SampleRmModel(int32_t KZId, int32_t i) {
+    static constexpr int32_t kUnitsFirstKz[] = {0, 1, 2, 1};
+    typSampleRmModel model;
+    model.Device = KZId == 1 && i == 1 ? 1 : 0;
+    model.Kind = KZId == 1 && i <= 1 ? 1 : 0;
+    model.EmrBtn = model.Kind != 0 ? 1 : 0;
+    if (KZId == 1) {
+        model.Unit = i < 4 ? kUnitsFirstKz[At(i)] : 0;
+    } else {
+        model.Unit = i == 1 ? 1 : 0;
+    }
+    return model;
 }
 
 std::vector<int32_t> gfn_SampleMusicSlots(const typSampleShape& shape, int32_t KZId) {

@@ -14,10 +14,13 @@
 //     medium   2         2 + 2         4 / 2                4
 //     large    7         1 x 6 + 2     8 / 2                10, 8 on SF unit 1 (78, 78 zones)
 //
-// The last KZ unit always has two SF units, so its last one can be deleted. The large sample
-// also carries the settings of a site in every table (SampleSettings.h): KZ unit 1 has music
-// sources on slots 3 to 8, SF unit 1 holds control inputs and outputs in slots 8 and 10, and
-// the last KZ unit runs no timer program.
+// The microphones are of the models the RM window offers (gfn_SampleRmModel): on KZ unit 1
+// an emergency RM-6400, an FM-6400 with one expansion unit, then RM-6400s with two and one;
+// on the other units the second has one expansion unit. The last KZ unit always has two SF
+// units, so its last one can be deleted. The large sample also carries the settings of a site
+// in every table (SampleSettings.h): KZ unit 1 has music sources on slots 3 to 8, SF unit 1
+// holds control inputs and outputs in slots 8 and 10, and the last KZ unit runs no timer
+// program.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +46,15 @@ int32_t gfn_SampleAmpCount(const typSampleShape& shape);
 // The slots of KZ unit KZId that hold music sources: 3 (contact-started) and 4 (BGM), and on
 // KZ unit 1 of a sample with settings also 5 to 8, again contact-started on the odd slots.
 std::vector<int32_t> gfn_SampleMusicSlots(const typSampleShape& shape, int32_t KZId);
+// The model of microphone i (from 0) of KZ unit KZId, as its property window sets it: the
+// device (0 RM-6400, 1 FM-6400), the kind, the emergency button and the expansion units.
+struct typSampleRmModel {
+    int32_t Device = 0;
+    int32_t Kind = 0;
+    int32_t EmrBtn = 0;
+    int32_t Unit = 0;
+};
+typSampleRmModel gfn_SampleRmModel(int32_t KZId, int32_t i);
 // The size named "small", "medium" or "large"; False for any other name.
 bool gfn_SampleSizeByName(const std::string& name, enmSampleSize& size);
 // Every size, smallest first, and its name.

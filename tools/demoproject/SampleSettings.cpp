@@ -65,9 +65,6 @@ const std::vector<typFixedColumn> kFixed = {
     {"sf_tbl", "Amp", 0, 0, "set only behind an SF unit with a link module (8), which the unit "
                             "does not carry"},
     {"sf_tbl", "StandbyAmp", 0, 0, "... likewise"},
-    {"rm_tbl", "Device", 0, 0, "a microphone's model and extension unit set its number of keys; "
-                               "every microphone of the sample is a standard one of 15 keys"},
-    {"rm_tbl", "Unit", 0, 0, "... likewise"},
     {"ss_tbl", "SSNum", 0, 0, "the unit carries amplifiers of one zone only (modules 2, 9, 10 "
                               "and 11): one of more zones (4) or an SS module (3, 5) would not "
                               "come back from an upload"},
@@ -119,7 +116,6 @@ const std::vector<typFixedColumn> kFixed = {
     {"kzeq_tbl", "EQBand", 1, 9, "the unit does not carry the unit EQ"},
     {"kzeq_tbl", "EQBypass", 0, 0, "the unit does not carry the unit EQ"},
     {"rm_tbl", "Compressor", 0, 0, "the unit does not carry it"},
-    {"rm_tbl", "EmrBtn", 0, 0, "the unit does not carry it"},
     {"volptn_tbl", "SFId", 0, 0, "the unit does not carry it: an output pattern names its "
                                  "amplifiers in Amp"},
     {"volptn_tbl", "SFSlotNo", 0, 0, "... likewise"},

@@ -72,21 +72,22 @@ class ClipboardJourneyTest : public JourneyTest {
 };
 
 TEST_F(ClipboardJourneyTest, AnRmCopiedInOneProjectIsPastedInAnother) {
-    // The copy: an ordinary RM of the medium sample, named by the user, one key monitoring a
-    // zone of SF unit 4, which the small sample does not have, under its default name.
+    // The copy: an ordinary RM of the medium sample (an RM-6400 with one expansion unit), named
+    // by the user, one key monitoring a zone of SF unit 4, which the small sample does not
+    // have, under its default name.
     const std::string medium = Sample("medium.md2", demo::enmSampleSize::Medium);
     const std::string small = Sample("small.md2", demo::enmSampleSize::Small);
-    gsb_ExecRaw(medium, "UPDATE rm_tbl SET Name='Desk' WHERE KZId=1 AND KZSlotNo=2 AND RMNo=1");
+    gsb_ExecRaw(medium, "UPDATE rm_tbl SET Name='Desk' WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2");
     gsb_ExecRaw(medium,
-                "UPDATE rmsw_tbl SET Name='SW-2-1-2', Function=5, SFId=4, SFSlotNo=1, SSNo=1 WHERE "
-                "KZId=1 AND KZSlotNo=2 AND RMNo=1 AND SWNo=2");
+                "UPDATE rmsw_tbl SET Name='SW-2-2-2', Function=5, SFId=4, SFSlotNo=1, SSNo=1 WHERE "
+                "KZId=1 AND KZSlotNo=2 AND RMNo=2 AND SWNo=2");
     const std::string copiedKeys = FileText(
         medium,
         "SELECT group_concat(SWNo||':'||Function||':'||SFId||'-'||SFSlotNo||'-'||SSNo, ' ') FROM "
-        "(SELECT * FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=1 ORDER BY SWNo)");
+        "(SELECT * FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2 AND RMNo=2 ORDER BY SWNo)");
     Start();
     Open(medium);
-    RmPopup(1, 2, 1, kRmCopy);
+    RmPopup(1, 2, 2, kRmCopy);
     ASSERT_EQ(g_RmClipFlag, -1);
 
     Open(small);
