@@ -323,8 +323,8 @@ struct typCase {
 
 // The pattern dialog's page of kind: on the base page pattern 1 (in use) renamed; on the
 // interrupt and EV pages pattern 1 given another source (an EV pattern also its first zone);
-// on the others the pattern of the pass given the first entry of its first check list, which
-// puts it in use.
+// on the others the pattern of the pass (from pattern 2 on the volume page) given the first
+// entry of its first check list, which puts it in use.
 typCase gfn_PatternCase(const char* name, int16_t kind, std::function<void()> prepare = {}) {
     return {name, kOperation, std::move(prepare), [kind](int pass) {
                 return gfn_TimeOk<frmPtnSet>(gfn_KzButton(1, 1, kKzCmdPtn), [=](frmPtnSet& d) {
@@ -343,7 +343,9 @@ typCase gfn_PatternCase(const char* name, int16_t kind, std::function<void()> pr
                         }
                         return;
                     }
-                    Click(d.List(kind).Model(), 1 + pass);
+                    // The amplifier list of a volume pattern is open on an output pattern
+                    // only: the sample's first volume pattern is an input one.
+                    Click(d.List(kind).Model(), (kind == kPtnVol ? 2 : 1) + pass);
                     gsb_DoubleClick(d.CheckGrid(kind, 0).Model(), 1);
                 });
             }};
