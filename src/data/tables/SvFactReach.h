@@ -26,18 +26,19 @@
 // Measured gain (callgrind, millions of instructions of the first operation after opening the
 // project, flushes off), on the samples of teron_demoproject and on a project made through
 // File > New, next to the floor (it reads the live rows of every table the operation examines,
-// svfact_tbl included, and writes the net change):
+// svfact_tbl included, and writes the net change). The reach column is also what the upkeep
+// and the map shifts gain by writing back only the rows they changed:
 //
 //                                  every run reads      the reach read      floor
 //                                  the whole table      once
-//     SF deletion        small          281                 17.7             14.8
-//                        medium         352                 20.6             16.6
-//                        large          785                 50.2             26.7
-//                        File > New      72.5               11.1             14.5
-//     SF Apply, 1 module small           92.8               14.7              9.8
-//                        medium          94.7               16.6             11.2
-//                        large          116                 38.6             20.9
-//                        File > New      91.9               13.8              9.5
+//     SF deletion        small          283                 18.9             14.2
+//                        medium         353                 21.9             16.3
+//                        large          788                 47.5             26.3
+//                        File > New      72.4               11.2             14.0
+//     SF Apply, 1 module small           93.9               15.7              9.5
+//                        medium          95.9               18.3             11.0
+//                        large          118                 40.7             20.7
+//                        File > New      92.6               14.5              9.2
 #include <cstdint>
 #include <functional>
 #include <vector>
