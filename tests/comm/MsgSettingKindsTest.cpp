@@ -195,9 +195,11 @@ TEST_F(MsgSettingKindsTest, DayProgramReplyStoresOneHalf) {
 }
 
 TEST_F(MsgSettingKindsTest, WeekHolidayAndSummerReplies) {
+    // A name the file holds that begins with the prefix but is no default name stays.
+    gsb_ProjectExec("UPDATE weekprogram_tbl SET Name='WEEKPROG-Sundays' WHERE Id=7");
     ASSERT_EQ(Parse(0x2B, 1, Reply(0x2B, {1, 0, 0, 0, 0, 0, 2})).Result, -1);
     EXPECT_EQ(gfn_Rows("SELECT Id, DayProgramID, Use, Name FROM weekprogram_tbl WHERE Use=1"),
-              "1|1|1|WEEKPROG-1\n7|2|1|WEEKPROG-7");
+              "1|1|1|WEEKPROG-1\n7|2|1|WEEKPROG-Sundays");
     ASSERT_EQ(Parse(0x2C, 3, Reply(0x2C, {3, 7, 212, 4, 29, 7, 212, 5, 5, 3})).Result, -1);
     EXPECT_EQ(gfn_Rows("SELECT Use, Name, StrDate, EndDate, DayProgramID FROM holidayprogram_tbl "
                        "WHERE Id=3"),

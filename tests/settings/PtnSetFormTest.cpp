@@ -171,6 +171,32 @@ TEST_F(PtnSetFormTest, CheckListsToggleAndButtonsThenOkSaves) {
     EXPECT_EQ(form->CheckGrid(kPtnCout, 0).Model().TextMatrix(3, 3).toStdString(), "");
 }
 
+// A name the user gave that begins with the kind's prefix is the user's: "All on" and OK keep
+// it, while a default name follows the pattern's number.
+TEST_F(PtnSetFormTest, AllOnAndOkKeepAUsersNameThatBeginsWithThePrefix) {
+    gsb_ProjectExec(
+        "UPDATE outptn_tbl SET Use=1, Name='OUTPTN-Bell', Cout1=1 WHERE KZId=1 AND "
+        "CoutPtnID=2");
+    gsb_ProjectExec(
+        "UPDATE outptn_tbl SET Use=1, Name='OUTPTN-9', Cout1=1 WHERE KZId=1 AND "
+        "CoutPtnID=4");
+    auto form = Form();
+    FlexGridModel& list = form->List(kPtnCout).Model();
+    EXPECT_EQ(list.TextMatrix(2, 1).toStdString(), "OUTPTN-Bell");
+    for (int32_t row : {2, 4}) {
+        Click(list, row);
+        ASSERT_EQ(form->CheckButton(kPtnCout, 0, 0).text().toStdString(), "All on");
+        form->CheckButton(kPtnCout, 0, 0).click();
+    }
+    EXPECT_EQ(list.TextMatrix(2, 1).toStdString(), "OUTPTN-Bell");
+    EXPECT_EQ(list.TextMatrix(4, 1).toStdString(), "OUTPTN-4");
+    form->cmdOK_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gfn_ProjectRows("SELECT CoutPtnID, Use, Name FROM outptn_tbl WHERE KZId=1 AND "
+                              "CoutPtnID IN (2,4) ORDER BY CoutPtnID"),
+              "2|1|OUTPTN-Bell\n4|1|OUTPTN-4\n");
+}
+
 TEST_F(PtnSetFormTest, AnInterruptTakesZonesOnlyOnceItHasASource) {
     auto form = Form();
     form->tabPtnSet().setCurrentIndex(kPtnInt);

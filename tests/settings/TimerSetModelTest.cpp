@@ -96,9 +96,12 @@ TEST_F(TimerModelTest, UseAndNameFollowTheEvents) {
     EXPECT_EQ(w.DayIdList, (std::vector<int32_t>{0, 3, 5}));
     EXPECT_TRUE(Timer.Dirty());
 
-    Timer.RenameDay(4, "DAYPROG-5 late");
+    Timer.RenameDay(4, "DAYPROG-9");
     Timer.sb_SetUseState(4);
     EXPECT_EQ(w.DayTimer[4].Name, "DAYPROG-5");
+    Timer.RenameDay(4, "DAYPROG-5 late");  // the user's, though it begins with the prefix
+    Timer.sb_SetUseState(4);
+    EXPECT_EQ(w.DayTimer[4].Name, "DAYPROG-5 late");
     Timer.RenameDay(4, "");
     Timer.sb_SetUseState(4);
     EXPECT_EQ(w.DayTimer[4].Name, "DAYPROG-5");

@@ -272,7 +272,9 @@ std::string gfn_GetPtnNm(int16_t kind, std::string& name, int32_t Use, int32_t /
     }
     const std::string_view prefix =
         kind >= 0 && kind < static_cast<int16_t>(kPrefix.size()) ? kPrefix[kind] : "";
-    if (!name.empty() && !BeginsWith(name, prefix)) {
+    // The rule of every default name: an empty name, the prefix alone or the prefix and a
+    // number follow the item's number; "OUTPTN-Bell" is the user's.
+    if (!name.empty() && !IsDefaultFormOf(name, prefix)) {
         return name;
     }
     name = std::string(prefix) + std::to_string(number);

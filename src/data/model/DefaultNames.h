@@ -57,7 +57,8 @@ enum enmPtnNameKind : int16_t {
 };
 
 // The name of a pattern or program: empty when not in use (Use 0); the prefix and number
-// when the name is empty or still begins with the prefix; else the user's name. The name
-// argument receives the result too.
+// when the name is empty or a default name of the kind's prefix as above ("EVPTN-", "EVPTN-9");
+// else the user's name, also one that begins with the prefix ("EVPTN-Fire"). The name argument
+// receives the result too.
 std::string gfn_GetPtnNm(int16_t kind, std::string& name, int32_t Use, int32_t KZId,
                          int32_t number);

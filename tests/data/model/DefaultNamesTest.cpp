@@ -133,9 +133,21 @@ TEST(DefaultNamesTest, ZonesAreNamedAfterTheirSlotsAmplifier) {
 
 TEST(DefaultNamesTest, PatternNamesDependOnUse) {
     const std::vector<std::tuple<int16_t, const char*, int32_t, int32_t, const char*>> cases = {
-        {2, "EVPTN-9", 1, 5, "EVPTN-5"}, {2, "Fire", 1, 5, "Fire"}, {2, "EVPTN-9", 0, 5, ""},
-        {2, "", 1, 5, "EVPTN-5"},        {0, "", 1, 1, "OUTPTN-1"}, {9, "", 1, 3, "HOLIDAYPROG-3"},
-        {6, "savpf-1", 1, 2, "savpf-1"}, {12, "Any", 1, 4, "4"},
+        {2, "EVPTN-9", 1, 5, "EVPTN-5"},
+        {2, "Fire", 1, 5, "Fire"},
+        {2, "EVPTN-9", 0, 5, ""},
+        {2, "", 1, 5, "EVPTN-5"},
+        {0, "", 1, 1, "OUTPTN-1"},
+        {9, "", 1, 3, "HOLIDAYPROG-3"},
+        {6, "savpf-1", 1, 2, "savpf-1"},
+        {12, "Any", 1, 4, "Any"},
+        // A user's name that begins with the prefix is the user's, in every kind.
+        {0, "OUTPTN-Bell", 1, 1, "OUTPTN-Bell"},
+        {2, "EVPTN-Fire", 1, 2, "EVPTN-Fire"},
+        {7, "DAYPROG-Mon", 1, 3, "DAYPROG-Mon"},
+        {5, "EMRPTN-07", 1, 7, "EMRPTN-07"},
+        {9, "HOLIDAYPROG-", 1, 4, "HOLIDAYPROG-4"},
+        {3, "BASEPTN-12", 1, 2, "BASEPTN-2"},
     };
     for (auto [kind, before, use, number, expected] : cases) {
         std::string name = before;
