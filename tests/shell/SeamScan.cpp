@@ -291,6 +291,48 @@ bool fn_Variable(Tokens st, typDecl& decl, bool inFunction = false) {
     return !decl.Type.empty();
 }
 
+// The declaration's specifiers, shared by all its declarators: a variable's type without the
+// pointers, references and their qualifiers that its own declarator adds.
+Tokens fn_Specifiers(const Tokens& type) {
+    static const std::set<std::string> declaratorWords = {"*", "&", "&&", "const", "volatile"};
+    int depth = 0;
+    for (size_t i = 0; i < type.size(); ++i) {
+        depth += type[i] == "<" || type[i] == "(" ? 1 : type[i] == ">" || type[i] == ")" ? -1 : 0;
+        if (depth != 0 || (type[i] != "*" && type[i] != "&" && type[i] != "&&")) {
+            continue;
+        }
+        if (std::all_of(type.begin() + static_cast<std::ptrdiff_t>(i), type.end(),
+                        [](const std::string& x) { return declaratorWords.count(x) != 0; })) {
+            return {type.begin(), type.begin() + static_cast<std::ptrdiff_t>(i)};
+        }
+    }
+    return type;
+}
+
+// Every variable a declaration declares: "static IClock* a, *b = nullptr, c;" declares three,
+// each with the shared specifiers and its own pointers, so that no name after a comma goes
+// unread.
+std::vector<typDecl> fn_Variables(const Tokens& st, bool inFunction = false) {
+    typDecl first;
+    if (!fn_Variable(st, first, inFunction)) {
+        return {};
+    }
+    std::vector<typDecl> decls{first};
+    const Tokens specifiers = fn_Specifiers(first.Type);
+    for (size_t comma = fn_TopLevel(st, ","); comma != std::string::npos;) {
+        const size_t next = fn_TopLevel(st, ",", comma + 1);
+        Tokens declaration = specifiers;
+        declaration.insert(declaration.end(), st.begin() + static_cast<std::ptrdiff_t>(comma) + 1,
+                           st.begin() + static_cast<std::ptrdiff_t>(std::min(next, st.size())));
+        // What follows the specifiers is a declarator: parentheses in it initialise.
+        if (typDecl decl; fn_Variable(declaration, decl, true)) {
+            decls.push_back(decl);
+        }
+        comma = next;
+    }
+    return decls;
+}
+
 // True when the variable itself can change: not constexpr, not const, and not a constant pointer.
 bool fn_Mutable(const typDecl& decl) {
     const Tokens& t = decl.Type;
@@ -327,17 +369,13 @@ bool fn_Mutable(const typDecl& decl) {
 }
 
 const std::set<std::string>& fn_HolderWords() {
-    static const std::set<std::string> words = {"*",
-                                                "function",
-                                                "unique_ptr",
-                                                "shared_ptr",
-                                                "weak_ptr",
-                                                "reference_wrapper",
-                                                "QPointer",
-                                                "auto",
-                                                "move_only_function",
-                                                "function_ref",
-                                                "decltype"};
+    static const std::set<std::string> words = {"*", "function", "unique_ptr", "shared_ptr",
+                                                "weak_ptr", "reference_wrapper", "QPointer", "auto",
+                                                "move_only_function", "function_ref", "decltype",
+                                                // A pointer by a trait's name, and the types
+                                                // that hold a value of any type, pointers too.
+                                                "add_pointer_t", "add_pointer", "any", "QVariant",
+                                                "QVariantList", "QVariantMap", "QVariantHash"};
     return words;
 }
 
@@ -354,6 +392,38 @@ bool fn_Holds(const Tokens& type, const std::set<std::string>& holders) {
         }
     }
     return false;
+}
+
+// What a constant pointer or constant smart pointer points to: the type before "* const",
+// or the smart pointer's argument; nothing for any other type. The handle cannot change, but
+// what it points to can when that is not constant.
+Tokens fn_ConstHandleTarget(const Tokens& t) {
+    static const std::set<std::string> smart = {"unique_ptr", "shared_ptr", "QPointer",
+                                                "QSharedPointer", "QScopedPointer"};
+    size_t lastPointer = std::string::npos;
+    int depth = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        depth += t[i] == "<" || t[i] == "(" ? 1 : t[i] == ">" || t[i] == ")" ? -1 : 0;
+        if (depth == 0 && t[i] == "*") {
+            lastPointer = i;
+        }
+    }
+    if (lastPointer != std::string::npos) {
+        const bool constant = std::find(t.begin() + static_cast<std::ptrdiff_t>(lastPointer),
+                                        t.end(), "const") != t.end();
+        return constant ? Tokens(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(lastPointer))
+                        : Tokens{};
+    }
+    depth = 0;
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (depth == 0 && smart.count(t[i]) != 0 && t[i + 1] == "<") {
+            const size_t close = fn_AngleEnd(t, i + 1);
+            return Tokens(t.begin() + static_cast<std::ptrdiff_t>(i) + 2,
+                          t.begin() + static_cast<std::ptrdiff_t>(close) - 1);
+        }
+        depth += t[i] == "<" ? 1 : t[i] == ">" ? -1 : 0;
+    }
+    return {};
 }
 
 // Walks one unit of code and hands every declaration to the caller.
@@ -535,6 +605,51 @@ std::vector<Tokens> fn_Units(const std::string& source) {
     return units;
 }
 
+// Whether one variable could hold what the program fills, and whether it is a seam object;
+// every variable of static storage is noted as read.
+void sb_Judge(enmScope scope, const std::string& owner, const typDecl& decl,
+              const std::set<std::string>& holders, std::set<std::string>& read,
+              std::vector<typFoundState>& found) {
+    const bool seam = fn_Has(decl.Type, "clsSeam");
+    // A member, or a function's own object: made again with each object or call.
+    const bool member = (scope == enmScope::Class && !fn_Has(decl.Type, "static")) ||
+                        (scope == enmScope::Function && !fn_Has(decl.Type, "static") &&
+                         !fn_Has(decl.Type, "thread_local"));
+    const std::string name = owner.empty() ? decl.Name : owner + "::" + decl.Name;
+    if (member) {
+        if (seam) {
+            found.push_back({name, false});
+        }
+        return;
+    }
+    if (!fn_Has(decl.Type, "extern")) {
+        read.insert(decl.Name.substr(decl.Name.rfind(':') + 1));
+    }
+    if (seam) {
+        found.push_back({name, true});
+        return;
+    }
+    if (fn_Has(decl.Type, "extern") || fn_Has(decl.Type, "constexpr")) {
+        return;
+    }
+    if (!fn_Mutable(decl)) {
+        // A constant handle to what holds something the program could fill: a
+        // registry behind "const std::unique_ptr<Registry>" is filled all the same.
+        const typDecl target{decl.Name, fn_ConstHandleTarget(decl.Type)};
+        if (!target.Type.empty() && fn_Mutable(target) && fn_Holds(target.Type, holders)) {
+            found.push_back({name, false});
+        }
+        return;
+    }
+    // A lambda's own type: no other value can be put in its place.
+    if (decl.Lambda && fn_Has(decl.Type, "auto")) {
+        return;
+    }
+    if (decl.FunctionPointer || fn_Holds(decl.Type, holders)) {
+        found.push_back({name, false});
+    }
+}
+
 }  // namespace
 
 void clsStateScan::Learn(const std::string& source) {
@@ -564,8 +679,10 @@ void clsStateScan::Learn(const std::string& source) {
                 }
                 return;
             }
-            typDecl decl;
-            if (scope == enmScope::Class && !fn_Has(st, "static") && fn_Variable(st, decl)) {
+            if (scope != enmScope::Class || fn_Has(st, "static")) {
+                return;
+            }
+            for (const typDecl& decl : fn_Variables(st)) {
                 Tokens& kind = m_Kinds[owner];
                 kind.insert(kind.end(), decl.Type.begin(), decl.Type.end());
                 kind.emplace_back(";");
@@ -597,41 +714,11 @@ std::vector<typFoundState> clsStateScan::Scan(const std::string& source) {
     std::vector<typFoundState> found;
     for (const Tokens& unit : fn_Units(source)) {
         clsWalker(unit, [&](enmScope scope, const std::string& owner, const Tokens& st) {
-            typDecl decl;
             if (!st.empty() && st.front() == "@base") {
                 return;
             }
-            if (!fn_Variable(st, decl, scope == enmScope::Function)) {
-                return;
-            }
-            const bool seam = fn_Has(decl.Type, "clsSeam");
-            // A member, or a function's own object: made again with each object or call.
-            const bool member = (scope == enmScope::Class && !fn_Has(decl.Type, "static")) ||
-                                (scope == enmScope::Function && !fn_Has(decl.Type, "static") &&
-                                 !fn_Has(decl.Type, "thread_local"));
-            const std::string name = owner.empty() ? decl.Name : owner + "::" + decl.Name;
-            if (member) {
-                if (seam) {
-                    found.push_back({name, false});
-                }
-                return;
-            }
-            if (!fn_Has(decl.Type, "extern")) {
-                m_Read.insert(decl.Name.substr(decl.Name.rfind(':') + 1));
-            }
-            if (seam) {
-                found.push_back({name, true});
-                return;
-            }
-            if (!fn_Mutable(decl) || fn_Has(decl.Type, "extern")) {
-                return;
-            }
-            // A lambda's own type: no other value can be put in its place.
-            if (decl.Lambda && fn_Has(decl.Type, "auto")) {
-                return;
-            }
-            if (decl.FunctionPointer || fn_Holds(decl.Type, m_Holders)) {
-                found.push_back({name, false});
+            for (const typDecl& decl : fn_Variables(st, scope == enmScope::Function)) {
+                sb_Judge(scope, owner, decl, m_Holders, m_Read, found);
             }
         }).Run();
     }

@@ -1,9 +1,13 @@
 #pragma once
 // Finds, in the sources under src/, every variable of static storage (namespace scope, a static
 // member, a function's static, a variable template) that the program could fill at run time:
-// one that is not const and whose type holds a pointer, a smart pointer, a function
-// (std::function, a function pointer, or an alias of one), a reference wrapper, or an object of
-// a class whose members or bases hold one of these. Such a variable is a seam however its setter
+// one that is not const and whose type holds a pointer (however spelt: std::add_pointer_t too),
+// a smart pointer, a function (std::function, a function pointer, or an alias of one), a
+// reference wrapper, a value of any type (std::any, QVariant), or an object of a class whose
+// members or bases hold one of these; and a constant pointer or smart pointer to what is not
+// constant and holds one (a registry behind a const unique_ptr). Every declarator of a
+// declaration is a variable of its own: "static Hooks a, *b;" declares two, each read and
+// judged by its own name and type. Such a variable is a seam however its setter
 // is spelt (a template, a macro, another verb, a smart or function pointer, a public member, an
 // accessor returning a pointer): the wiring test accepts it only as a seam object (clsSeam,
 // platform/Seam.h), which lists itself in the seam registry.

@@ -22,6 +22,7 @@ class TickSource { public: std::function<void()> OnTick; };
 struct typRow { int Id; std::string Name; };
 using TickFn = void (*)(int);
 typedef std::function<void()> DoneFn;
+struct typClockRegistry { std::map<int, IClock*> Clocks; };
 )";
 
 struct typCase {
@@ -110,6 +111,33 @@ const std::vector<typCase> kCases = {
     {"a function's static initialised in parentheses",
      "void Run() {\n    static std::function<void()> done(fn_Make());\n}",
      {{"Run::done", false}}},
+    {"a pointer by a trait's name",
+     "static std::add_pointer_t<IClock> s_Trait = nullptr;\nstd::add_pointer<IClock>::type g_Old;",
+     {{"g_Old", false}, {"s_Trait", false}}},
+    {"a value of any type", "std::any g_Anything;", {{"g_Anything", false}}},
+    {"a variant of Qt's",
+     "static QVariant s_Held;\nQVariantMap g_Named;",
+     {{"g_Named", false}, {"s_Held", false}}},
+    {"a constant smart pointer to a registry",
+     "static const std::unique_ptr<typClockRegistry> s_Registry =\n"
+     "    std::make_unique<typClockRegistry>();\n"
+     "const std::shared_ptr<std::map<int, IClock*>> g_Shared;",
+     {{"g_Shared", false}, {"s_Registry", false}}},
+    {"a constant pointer to a registry",
+     "typClockRegistry* const g_Registry = new typClockRegistry;",
+     {{"g_Registry", false}}},
+    {"a second declarator of a hook struct",
+     "static typTickHooks s_First, s_Second;",
+     {{"s_First", false}, {"s_Second", false}}},
+    {"a pointer declared after a value",
+     "static int s_Count = 0, *s_Where = nullptr;\nIClock g_Value, *g_Where;",
+     {{"g_Where", false}, {"s_Where", false}}},
+    {"a function's static declared second",
+     "void Run() {\n    static int calls = 0, *last = nullptr;\n}",
+     {{"Run::last", false}}},
+    {"a second seam object",
+     "clsSeam<IClock*> g_A{kSeamAtStart, {\"a\"}}, g_B{kSeamAtStart, {\"b\"}};",
+     {{"g_A", true}, {"g_B", true}}},
     // A seam object, and one that is no variable of static storage.
     {"a seam object",
      "clsSeam<IClock*> g_Clock{kSeamAtStart, {\"gsb_SetClock\"}};",
@@ -146,6 +174,14 @@ const std::vector<typCase> kCases = {
      "class Link {\n    IClock* m_Clock = nullptr;\n    std::function<void()> m_Done;\n"
      "    void Run() { IClock* local = m_Clock; static const int kTimes = 2; }\n};",
      {}},
+    {"constant handles to what holds nothing to fill, or to a constant",
+     "static const std::unique_ptr<IClock> kClock;\n"
+     "const std::shared_ptr<const typClockRegistry> kRegistry;\n"
+     "const std::any kNothing;\nconst QVariant kEmpty;",
+     {}},
+    {"several values in one declaration",
+     "static int s_A = 0, s_B(2);\nstd::map<int, int> g_M, g_N;\nint Sum(int a, int b);",
+     {}},
     {"a lambda of its own type", "auto NoRename = [](auto&, int16_t) {};", {}},
     {"comments and strings",
      "// IClock* g_Commented;\n/* IClock* g_Block; */\nconst char* const kText = \"IClock* "
@@ -159,6 +195,19 @@ TEST(SeamScanTest, FindsWhatTheProgramCouldFillInEachSpelling) {
         scan.Learn(kKnown);
         scan.Learn(c.Header);
         EXPECT_EQ(scan.Scan(c.Header), c.Found) << c.Form << ":\n" << c.Header;
+    }
+}
+
+// Every declarator of a declaration is read, so that the variables the libraries hold are all
+// known to the scan by their own names, the second of "static int a, b;" as the first.
+TEST(SeamScanTest, ReadsEveryDeclaratorOfADeclaration) {
+    const char* const header =
+        "static int s_First = 0, s_Second = 0;\nvoid Run() {\n    static int calls, *last;\n}";
+    clsStateScan scan;
+    scan.Learn(header);
+    EXPECT_EQ(scan.Scan(header), (std::vector<typFoundState>{{"Run::last", false}}));
+    for (const char* name : {"s_First", "s_Second", "calls", "last"}) {
+        EXPECT_TRUE(scan.Read(name)) << name;
     }
 }
 
