@@ -91,6 +91,32 @@ std::vector<std::string> gfn_SnapshotDifferences(const typProjectSnapshot& a,
     return out;
 }
 
+std::vector<std::string> gfn_SnapshotChanges(const typProjectSnapshot& a,
+                                             const typProjectSnapshot& b) {
+    std::map<std::string, std::pair<int, int>> rows;  // by table: rows only in b, only in a
+    const auto cells = gfn_SnapshotDifferences(
+        a, b, [&rows](const std::string& table, const std::string&, const std::string& column) {
+            if (column == "+rows" || column == "-rows") {
+                ++(column == "+rows" ? rows[table].first : rows[table].second);
+                return true;
+            }
+            return false;
+        });
+    std::vector<std::string> out;
+    for (const auto& [table, counts] : rows) {
+        if (counts.first > 0) {
+            out.push_back(table + " +" + std::to_string(counts.first));
+        }
+        if (counts.second > 0) {
+            out.push_back(table + " -" + std::to_string(counts.second));
+        }
+    }
+    // Cells first, then rows, each in table order; a table only a holds stays in the cells.
+    std::vector<std::string> all = cells;
+    all.insert(all.end(), out.begin(), out.end());
+    return all;
+}
+
 std::string gfn_DifferencesText(const std::vector<std::string>& lines) {
     std::string text = std::to_string(lines.size()) + " differences (table key column: A / B):\n";
     for (const std::string& line : lines) {

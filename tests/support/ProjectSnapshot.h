@@ -26,5 +26,10 @@ using typSnapshotExempt = std::function<bool(const std::string& table, const std
 std::vector<std::string> gfn_SnapshotDifferences(const typProjectSnapshot& a,
                                                  const typProjectSnapshot& b,
                                                  const typSnapshotExempt& exempt);
+// What changed from a to b, for a step that states all it changes: every cell that differs in
+// a row both hold ("table key column: a / b"), then per table the number of rows only b holds
+// ("table +N") and only a holds ("table -N"); each part in table and key order.
+std::vector<std::string> gfn_SnapshotChanges(const typProjectSnapshot& a,
+                                             const typProjectSnapshot& b);
 // The lines above as one text for a failure message, their count first.
 std::string gfn_DifferencesText(const std::vector<std::string>& lines);

@@ -19,6 +19,7 @@
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
 #include "support/ProjectQuery.h"
+#include "support/ProjectSnapshot.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -133,14 +134,17 @@ std::string JourneyTest::FileText(const std::string& path, const std::string& sq
 }
 
 void JourneyTest::Step(const std::string& dialog, std::initializer_list<std::string> fields,
-                       const std::function<void()>& step) {
+                       const std::vector<std::string>& changes, const std::function<void()>& step) {
     SCOPED_TRACE(dialog);
     std::vector<std::string> before;
     for (const std::string& rows : fields) {
         before.push_back(gfn_ProjectRows(rows));
     }
+    const typProjectSnapshot whole = gfn_ProjectSnapshot();
     step();
     QApplication::processEvents();
+    EXPECT_EQ(gfn_SnapshotChanges(whole, gfn_ProjectSnapshot()), changes)
+        << "what the dialog changed in the project, cell by cell";
     size_t i = 0;
     for (const std::string& rows : fields) {
         Stored.push_back({dialog, rows, gfn_ProjectRows(rows)});
@@ -160,10 +164,13 @@ int JourneyTest::ClickAnother(const std::function<QAbstractButton*(int)>& option
 }
 
 void JourneyTest::ReopenAndExpectEveryChange(const std::string& path) {
+    const typProjectSnapshot stored = gfn_ProjectSnapshot();
     Dialog.Choose(path);
     Window->ItemAction(kMenuFile, 1)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(g_ProjectPath, path);
+    EXPECT_EQ(gfn_SnapshotChanges(stored, gfn_ProjectSnapshot()), std::vector<std::string>{})
+        << "the opening changed the project";
     for (const typStored& s : Stored) {
         EXPECT_EQ(gfn_ProjectRows(s.Rows), s.After) << s.Dialog;
     }

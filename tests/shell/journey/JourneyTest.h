@@ -56,20 +56,25 @@ class JourneyTest : public ShellTest {
         std::string After;
     };
     // Runs step, which changes one thing in a dialog and closes it with OK; the rows of the
-    // open project that the query selects must differ afterwards.
+    // open project that the query selects must differ afterwards. The whole project must
+    // have changed by changes and by nothing else (gfn_SnapshotChanges: each cell that differs
+    // as "table key column: before / after", then "table +N" for rows added): every cell of
+    // every row the dialog wrote is compared, so that a column it should have changed and
+    // kept fails as one it should have left and changed.
     void Step(const std::string& dialog, const std::string& rows,
-              const std::function<void()>& step) {
-        Step(dialog, {rows}, step);
+              const std::vector<std::string>& changes, const std::function<void()>& step) {
+        Step(dialog, {rows}, changes, step);
     }
     // Runs step, which changes several fields in a dialog and closes it with OK: each field's
     // query must select other rows afterwards, so that a field the dialog does not store
-    // fails however the others fare.
+    // fails however the others fare; and the project must have changed by changes alone.
     void Step(const std::string& dialog, std::initializer_list<std::string> fields,
-              const std::function<void()>& step);
+              const std::vector<std::string>& changes, const std::function<void()>& step);
     // Clicks an enabled option other than the checked one; its index, -1 when there is none.
     static int ClickAnother(const std::function<QAbstractButton*(int)>& option, int count);
     // File, Open of path through the window's menu: the model is read again from the file,
-    // and every step's rows must be as the step left them.
+    // every step's rows must be as the step left them, and the opening itself changes no cell
+    // of the project.
     void ReopenAndExpectEveryChange(const std::string& path);
     std::vector<typStored> Stored;
 

@@ -51,49 +51,61 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
 
     // Configuration mode. The unit's EV option offers the EV message button (and the
     // emergency sequence), its timer option the timer button.
-    Step("KZ unit options", "SELECT EVOption, TimerOption FROM kz_tbl WHERE KZId=1", [this] {
-        EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 1, kKzCmdName), [](frmKZProperty& d) {
-            d.cmbEVSelect().SetListIndex(1);
-            d.chkOption(5).setChecked(true);
-            d.OkButton()->click();
-        }));
-    });
+    Step("KZ unit options", "SELECT EVOption, TimerOption FROM kz_tbl WHERE KZId=1",
+         {"kz_tbl 1/ EVOption: 0 / 1", "kz_tbl 1/ TimerOption: 0 / 1", "evmsg_tbl +16",
+          "pri_tbl +16"},
+         [this] {
+             EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 1, kKzCmdName), [](frmKZProperty& d) {
+                 d.cmbEVSelect().SetListIndex(1);
+                 d.chkOption(5).setChecked(true);
+                 d.OkButton()->click();
+             }));
+         });
     EXPECT_EQ(Stored.back().After, "1|1\n");
     ASSERT_TRUE(Presenter.Boxes.empty()) << Shown().front();
     ASSERT_TRUE(KzButton(1, 1, kKzCmdEvMsg)->isEnabled());
-    Step("EV message", "SELECT EVNo, Name, Kind FROM evmsg_tbl WHERE KZId=1 AND EVNo=3", [this] {
-        EXPECT_TRUE(ClickInto<frmEVMsgSet>(KzButton(1, 1, kKzCmdEvMsg), [](frmEVMsgSet& d) {
-            Click(d.Grid(1).Model(), 3);
-            d.Opt(1, 3).click();
-            d.OkButton()->click();
-        }));
-    });
+    Step("EV message", "SELECT EVNo, Name, Kind FROM evmsg_tbl WHERE KZId=1 AND EVNo=3",
+         {"evmsg_tbl 1/3/ Name: <null> / Emergency alarm", "evmsg_tbl 1/3/ Kind: 0 / 3",
+          "pri_tbl 1/0/0/3/ Pri: 0 / 50"},
+         [this] {
+             EXPECT_TRUE(ClickInto<frmEVMsgSet>(KzButton(1, 1, kKzCmdEvMsg), [](frmEVMsgSet& d) {
+                 Click(d.Grid(1).Model(), 3);
+                 d.Opt(1, 3).click();
+                 d.OkButton()->click();
+             }));
+         });
     EXPECT_EQ(Stored.back().After, "3|Emergency alarm|3\n");
-    Step("control output", "SELECT Name FROM cout_tbl WHERE KZId=1 AND TermNo=2", [this] {
-        EXPECT_TRUE(ClickInto<frmCoutSet>(KzButton(1, 1, kKzCmdCout), [](frmCoutSet& d) {
-            Click(d.msgList().Model(), 2);
-            Click(d.msgList().Model(), 2);
-            EXPECT_TRUE(d.txtName().Visible());
-            QTest::keyClicks(&d.txtName(), "Gate");
-            QTest::keyClick(&d.txtName(), Qt::Key_Return);
-            d.OkButton()->click();
-        }));
-    });
+    Step("control output", "SELECT Name FROM cout_tbl WHERE KZId=1 AND TermNo=2",
+         {"cout_tbl 1/0/0/2/ Name: Cout-2 / Gate"}, [this] {
+             EXPECT_TRUE(ClickInto<frmCoutSet>(KzButton(1, 1, kKzCmdCout), [](frmCoutSet& d) {
+                 Click(d.msgList().Model(), 2);
+                 Click(d.msgList().Model(), 2);
+                 EXPECT_TRUE(d.txtName().Visible());
+                 QTest::keyClicks(&d.txtName(), "Gate");
+                 QTest::keyClick(&d.txtName(), Qt::Key_Return);
+                 d.OkButton()->click();
+             }));
+         });
     EXPECT_EQ(Stored.back().After, "Gate\n");
     // A background-music source on KZ slot 2 gives the base patterns their source.
-    Step("KZ slot", "SELECT KZSlotNo, Name, BGM FROM music_tbl WHERE KZId=1", [this] {
-        EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 2, kKzCmdSlot), [](frmKZProperty& d) {
-            d.optSlotSet(kKzOptAudio).click();
-            d.chkBGM().setChecked(true);
-            d.OkButton()->click();
-        }));
-    });
+    Step("KZ slot", "SELECT KZSlotNo, Name, BGM FROM music_tbl WHERE KZId=1",
+         {"kzslot_tbl 1/2/ Name: Slot-2 / H-24", "kzslot_tbl 1/2/ Module: 0 / 12", "music_tbl +1",
+          "pri_tbl +1"},
+         [this] {
+             EXPECT_TRUE(ClickInto<frmKZProperty>(KzButton(1, 2, kKzCmdSlot), [](frmKZProperty& d) {
+                 d.optSlotSet(kKzOptAudio).click();
+                 d.chkBGM().setChecked(true);
+                 d.OkButton()->click();
+             }));
+         });
     EXPECT_EQ(Stored.back().After, "2|Ain-2|1\n");
     // An amplifier with its EQ on SF unit 1 gives the EQ, volume and pattern dialogs their
     // rows.
     Step("SF unit",
          "SELECT SFSlotNo, Module, EQ FROM sfslot_tbl LEFT JOIN amp_tbl USING (SFId, SFSlotNo) "
          "WHERE SFId=1 AND SFSlotNo=1",
+         {"sfslot_tbl 1/1/ Name: Slot-1 / KZ-840PA", "sfslot_tbl 1/1/ Module: 0 / 2", "amp_tbl +1",
+          "ss_tbl +1", "zone_tbl +1"},
          [this] {
              EXPECT_TRUE(ClickInto<frmSFProperty>(SfButton(1), [](frmSFProperty& d) {
                  d.cmbModule().SetListIndex(1);
@@ -105,22 +117,25 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
 
     Window->ItemAction(kMenuEdit, kSystem)->trigger();
     ASSERT_TRUE(KzButton(1, 1, kKzCmdEq)->isEnabled());
-    Step("EQ", "SELECT EQBand5 FROM amp_tbl WHERE SFId=1 AND SFSlotNo=1", [this] {
-        EXPECT_TRUE(ClickInto<frmEQSet>(KzButton(1, 1, kKzCmdEq), [](frmEQSet& d) {
-            EXPECT_EQ(d.ShownRow(), 1);
-            QTest::keyPress(&d.sldEQset(4), Qt::Key_Up);
-            QTest::keyRelease(&d.sldEQset(4), Qt::Key_Up);
-            d.OkButton()->click();
-        }));
-    });
+    Step("EQ", "SELECT EQBand5 FROM amp_tbl WHERE SFId=1 AND SFSlotNo=1",
+         {"amp_tbl 1/1/ EQBand5: 0 / 2"}, [this] {
+             EXPECT_TRUE(ClickInto<frmEQSet>(KzButton(1, 1, kKzCmdEq), [](frmEQSet& d) {
+                 EXPECT_EQ(d.ShownRow(), 1);
+                 QTest::keyPress(&d.sldEQset(4), Qt::Key_Up);
+                 QTest::keyRelease(&d.sldEQset(4), Qt::Key_Up);
+                 d.OkButton()->click();
+             }));
+         });
     EXPECT_EQ(Stored.back().After, "2\n");
-    Step("initial volume", "SELECT InitVol FROM amp_tbl WHERE SFId=1 AND SFSlotNo=1", [this] {
-        EXPECT_TRUE(ClickInto<frmInitVolSet>(KzButton(1, 1, kKzCmdInitVol), [](frmInitVolSet& d) {
-            Click(d.msgList(kVolListA).Model(), 1);
-            d.sldInitVol(kVolListA).setValue(-10);
-            d.OkButton()->click();
-        }));
-    });
+    Step("initial volume", "SELECT InitVol FROM amp_tbl WHERE SFId=1 AND SFSlotNo=1",
+         {"amp_tbl 1/1/ InitVol: 0 / -10"}, [this] {
+             EXPECT_TRUE(
+                 ClickInto<frmInitVolSet>(KzButton(1, 1, kKzCmdInitVol), [](frmInitVolSet& d) {
+                     Click(d.msgList(kVolListA).Model(), 1);
+                     d.sldInitVol(kVolListA).setValue(-10);
+                     d.OkButton()->click();
+                 }));
+         });
     EXPECT_EQ(Stored.back().After, "-10\n");
 
     Window->ItemAction(kMenuEdit, kOperation)->trigger();
@@ -129,6 +144,8 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
     Step("pattern and zone matrix",
          "SELECT Use, Name, KZSlotNo, Zone1 FROM baseptn_tbl JOIN basezone_tbl "
          "USING (KZId, BasePtnID) WHERE KZId=1 AND BasePtnID=1 AND Zone1<>0",
+         {"baseptn_tbl 1/1/ Name: <null> / BASEPTN-1", "baseptn_tbl 1/1/ Use: 0 / 1",
+          "basezone_tbl 1/1/2/ Zone1: 0 / 1"},
          [this] {
              EXPECT_TRUE(ClickInto<frmPtnSet>(KzButton(1, 1, kKzCmdPtn), [](frmPtnSet& d) {
                  d.tabPtnSet().setCurrentIndex(kPtnBase);
@@ -151,29 +168,35 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
          });
     EXPECT_EQ(Stored.back().After, "1|BASEPTN-1|2|1\n");
     int32_t emrTime = -1;
-    Step("emergency", "SELECT Phase1_Continue FROM emr_tbl", [this, &emrTime] {
-        EXPECT_TRUE(ClickInto<frmEmrSet>(KzButton(1, 1, kKzCmdEmr), [&emrTime](frmEmrSet& d) {
-            emrTime = d.cmbTime().ListIndex() == 4 ? 3 : 4;
-            d.cmbTime().SetListIndex(emrTime);
-            d.OkButton()->click();
-        }));
-    });
-    Step("supervision factors", "SELECT Use, Name, KZ FROM svfact_tbl WHERE SvFactID=1", [this] {
-        EXPECT_TRUE(ClickInto<frmSvFact>(KzButton(1, 1, kKzCmdSvFact), [](frmSvFact& d) {
-            Click(d.msgSavPF().Model(), 1);
-            FlexGridModel& kz = d.Grid(kSvGridKZ).Model();
-            kz.UserMouseDown(1, 0, 100, 255 + 120);
-            kz.UserMouseUp(1, 0, 100, 255 + 120);
-            kz.UserDblClick();
-            d.OkButton()->click();
-        }));
-    });
+    Step("emergency", "SELECT Phase1_Continue FROM emr_tbl", {"emr_tbl 1/ Phase1_Continue: 1 / 5"},
+         [this, &emrTime] {
+             EXPECT_TRUE(ClickInto<frmEmrSet>(KzButton(1, 1, kKzCmdEmr), [&emrTime](frmEmrSet& d) {
+                 emrTime = d.cmbTime().ListIndex() == 4 ? 3 : 4;
+                 d.cmbTime().SetListIndex(emrTime);
+                 d.OkButton()->click();
+             }));
+         });
+    Step("supervision factors", "SELECT Use, Name, KZ FROM svfact_tbl WHERE SvFactID=1",
+         {"svfact_tbl 1/ Name: <null> / SAVPF-1", "svfact_tbl 1/ Use: 0 / 1",
+          "svfact_tbl 1/ KZ: 0 / 1"},
+         [this] {
+             EXPECT_TRUE(ClickInto<frmSvFact>(KzButton(1, 1, kKzCmdSvFact), [](frmSvFact& d) {
+                 Click(d.msgSavPF().Model(), 1);
+                 FlexGridModel& kz = d.Grid(kSvGridKZ).Model();
+                 kz.UserMouseDown(1, 0, 100, 255 + 120);
+                 kz.UserMouseUp(1, 0, 100, 255 + 120);
+                 kz.UserDblClick();
+                 d.OkButton()->click();
+             }));
+         });
     EXPECT_EQ(Stored.back().After, "1|SAVPF-1|1\n");
 
     Window->ItemAction(kMenuEdit, kStartup)->trigger();
     int cinOption = -1;
     Step(
         "control input", "SELECT Function FROM cin_tbl WHERE KZId=1 AND TermNo=3",
+        {"cin_tbl 1/0/0/3/ Name: <null> / Cin-3", "cin_tbl 1/0/0/3/ Function: 0 / 3",
+         "cin_tbl 1/0/0/3/ BasePtnID: 0 / 1"},
         [this, &cinOption] {
             EXPECT_TRUE(ClickInto<frmCinSet>(KzButton(1, 1, kKzCmdCin), [&cinOption](frmCinSet& d) {
                 Click(d.msgList().Model(), 3);
@@ -187,6 +210,9 @@ TEST_F(ModeDialogsJourneyTest, EachModesDialogsStoreTheirChangeAndTheReopenedPro
     Step("timer event",
          "SELECT DayProgramID, Id, Function, BasePtnID FROM timerevent_tbl WHERE KZId=1 AND "
          "Function<>0",
+         {"dayprogram_tbl 1/1/ Name: <null> / DAYPROG-1", "dayprogram_tbl 1/1/ Use: 0 / 1",
+          "timerevent_tbl 1/1/1/ Function: 0 / 3", "timerevent_tbl 1/1/1/ BasePtnID: 0 / 1",
+          "timerevent_tbl 1/1/1/ EndTime: 0015 / 0001"},
          [this, &eventText] {
              EXPECT_TRUE(ClickInto<frmTimerSet>(KzButton(1, 1, kKzCmdTimer), [&](frmTimerSet& d) {
                  d.msgEvent().Model().SetRow(1);
