@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -271,6 +272,25 @@ constexpr const char* kNamedRows =
     "  WHERE EmrPtnID <= 3;"
     "UPDATE svfact_tbl SET Name = 'Fault group ' || SvFactID, Use = 1 WHERE SvFactID <= 3;";
 
+// The last item of each list of things in use, in use and named: a list that leaves its last
+// row blank shows it.
+std::string fn_LastRowsNamed() {
+    std::string sql;
+    const std::vector<std::array<std::string, 3>> lists = {
+        {"outptn_tbl", "CoutPtnID", "KZId=1"},        {"intptn_tbl", "IntPtnID", "KZId=1"},
+        {"evptn_tbl", "EVPtnID", "KZId=1"},           {"baseptn_tbl", "BasePtnID", "KZId=1"},
+        {"volptn_tbl", "VolPtnID", "KZId=1"},         {"dayprogram_tbl", "DayProgramID", "KZId=1"},
+        {"holidayprogram_tbl", "Id", "KZId=1"},       {"svfact_tbl", "SvFactID", "1"},
+        {"emrptn_tbl", "EmrPtnID", "EmrPtnID <= 50"},
+    };
+    for (const auto& [table, id, where] : lists) {
+        sql += "UPDATE " + table + " SET Name = 'Last of " + table + "', Use = 1" +
+               (table == "emrptn_tbl" ? ", Phase1_Cout1 = 1" : "") + " WHERE " + where + " AND " +
+               id + " = (SELECT MAX(" + id + ") FROM " + table + " WHERE " + where + ");";
+    }
+    return sql;
+}
+
 // The name list of a pattern kind, its page shown.
 std::function<FlexGrid&(QDialog&)> fn_PtnList(int16_t kind) {
     return [kind](QDialog& d) -> FlexGrid& {
@@ -291,7 +311,7 @@ std::function<FlexGrid&(QDialog&)> fn_TabList(int tab, FlexGrid& (T::*list)()) {
 
 TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
     // The EQ dialog lists amplifiers with EQ.
-    StartOnSample(std::string(kNamedRows) + "UPDATE amp_tbl SET EQ = 1;");
+    StartOnSample(std::string(kNamedRows) + fn_LastRowsNamed() + "UPDATE amp_tbl SET EQ = 1;");
     const std::vector<typListCase> grids = {
         {"KZ unit, slots",
          KzDialog(1, kKzCmdSlot),
@@ -341,25 +361,43 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
         {"supervision factors", UnitDialog(kKzCmdSvFact),
          [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }, 0, 1},
     };
-    // The rows of the file that each list shows, one grid row each, numbered from 1.
-    const std::map<std::string, std::string> rows = {
-        {"KZ unit, slots", "SELECT COUNT(*) FROM kzslot_tbl WHERE KZId=1"},
-        {"SF unit, slots", "SELECT COUNT(*) FROM sfslot_tbl WHERE SFId=1"},
-        {"RM keys", "SELECT COUNT(*) FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1"},
-        {"control inputs", "SELECT COUNT(*) FROM cin_tbl WHERE KZId=1"},
-        {"control outputs", "SELECT COUNT(*) FROM cout_tbl WHERE KZId=1"},
-        {"EQ", "SELECT COUNT(*) FROM amp_tbl WHERE StandbyFlg=0"},
-        {"EV messages, first list", "SELECT COUNT(*) FROM evmsg_tbl WHERE KZId=1 AND EVNo<=8"},
-        {"control output patterns", "SELECT COUNT(*) FROM outptn_tbl WHERE KZId=1"},
-        {"interrupt patterns", "SELECT COUNT(*) FROM intptn_tbl WHERE KZId=1"},
-        {"EV patterns", "SELECT COUNT(*) FROM evptn_tbl WHERE KZId=1"},
-        {"base patterns", "SELECT COUNT(*) FROM baseptn_tbl WHERE KZId=1"},
-        {"volume patterns", "SELECT COUNT(*) FROM volptn_tbl WHERE KZId=1"},
-        {"timer, day programs", "SELECT COUNT(*) FROM dayprogram_tbl WHERE KZId=1"},
-        {"timer, holidays", "SELECT COUNT(*) FROM holidayprogram_tbl WHERE KZId=1"},
+    // The rows of the file that each list shows, one grid row each, numbered from 1 and in
+    // order. A list of names read from the file is given by the name each row shows (none for
+    // an item out of use), so that a row drawn without its text fails as a missing one does;
+    // the others by their count.
+    struct typFileRows {
+        std::string Query;
+        bool Names;
+    };
+    const auto used = [](const std::string& table, const std::string& id,
+                         const std::string& where) -> typFileRows {
+        return {"SELECT CASE WHEN Use<>0 THEN Name ELSE '' END FROM " + table + " WHERE " + where +
+                    " ORDER BY " + id,
+                true};
+    };
+    const std::map<std::string, typFileRows> rows = {
+        {"KZ unit, slots", {"SELECT COUNT(*) FROM kzslot_tbl WHERE KZId=1", false}},
+        {"SF unit, slots", {"SELECT COUNT(*) FROM sfslot_tbl WHERE SFId=1", false}},
+        {"RM keys",
+         {"SELECT Name FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=1 AND RMNo=1 ORDER BY SWNo", true}},
+        {"control inputs", {"SELECT Name FROM cin_tbl WHERE KZId=1 ORDER BY TermNo", true}},
+        {"control outputs", {"SELECT Name FROM cout_tbl WHERE KZId=1 ORDER BY TermNo", true}},
+        {"EQ", {"SELECT COUNT(*) FROM amp_tbl WHERE StandbyFlg=0", false}},
+        // A message without a kind shows no name.
+        {"EV messages, first list",
+         {"SELECT CASE WHEN Kind<>0 THEN Name ELSE '' END FROM evmsg_tbl "
+          "WHERE KZId=1 AND EVNo<=8 ORDER BY EVNo",
+          true}},
+        {"control output patterns", used("outptn_tbl", "CoutPtnID", "KZId=1")},
+        {"interrupt patterns", used("intptn_tbl", "IntPtnID", "KZId=1")},
+        {"EV patterns", used("evptn_tbl", "EVPtnID", "KZId=1")},
+        {"base patterns", used("baseptn_tbl", "BasePtnID", "KZId=1")},
+        {"volume patterns", used("volptn_tbl", "VolPtnID", "KZId=1")},
+        {"timer, day programs", used("dayprogram_tbl", "DayProgramID", "KZId=1")},
+        {"timer, holidays", used("holidayprogram_tbl", "Id", "KZId=1")},
         // KZ unit 1's block of 50 patterns.
-        {"emergency patterns", "SELECT COUNT(*) FROM emrptn_tbl WHERE EmrPtnID BETWEEN 1 AND 50"},
-        {"supervision factors", "SELECT COUNT(*) FROM svfact_tbl"},
+        {"emergency patterns", used("emrptn_tbl", "EmrPtnID", "EmrPtnID BETWEEN 1 AND 50")},
+        {"supervision factors", used("svfact_tbl", "SvFactID", "1")},
     };
     ScriptedPopup popup;
     for (const typListCase& list : grids) {
@@ -370,14 +408,26 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
             ASSERT_TRUE(grid.isVisible());
             // Every row of the list, to the last: one for each row of the file, in order.
             ASSERT_EQ(rows.count(list.Name), 1U) << "the rows of the file the list shows";
-            EXPECT_EQ(grid.Model().Rows() - 1, gfn_ProjectInt(rows.at(list.Name)));
+            const typFileRows& file = rows.at(list.Name);
+            std::vector<std::string> names;
+            for (const auto& row : gfn_ProjectQuery(file.Query)) {
+                names.push_back(row[0]);
+            }
+            const int64_t count =
+                file.Names ? static_cast<int64_t>(names.size()) : std::stoll(names.at(0));
+            EXPECT_EQ(grid.Model().Rows() - 1, count);
             std::vector<std::string> numbers;
             std::vector<std::string> expected;
+            std::vector<std::string> shown;
             for (int32_t r = 1; r < grid.Model().Rows(); ++r) {
                 numbers.push_back(grid.ShownText(r, 0).toStdString());
                 expected.push_back(std::to_string(r));
+                shown.push_back(grid.ShownText(r, 1).toStdString());
             }
             EXPECT_EQ(numbers, expected);
+            if (file.Names) {
+                EXPECT_EQ(shown, names) << "the name on every row, to the last";
+            }
             fn_Press(grid, list.Row, list.Col, Qt::LeftButton);
             const std::vector<std::string> before = fn_RowTexts(grid, list.Row);
             popup.Script = {1};  // Cut
