@@ -29,10 +29,13 @@ enmKilledRun gfn_RunUntilKilled(const std::function<void()>& run, int timeoutSec
         if (ended == pid) {
             break;
         }
-        if (ended < 0 || std::chrono::steady_clock::now() > deadline) {
+        if (ended < 0) {
+            return enmKilledRun::Failed;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            return enmKilledRun::Failed;
+            return enmKilledRun::TimedOut;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -41,6 +44,13 @@ enmKilledRun gfn_RunUntilKilled(const std::function<void()>& run, int timeoutSec
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? enmKilledRun::Finished
                                                          : enmKilledRun::Failed;
+}
+
+void PrintTo(enmKilledRun run, std::ostream* out) {
+    static const char* const names[] = {
+        "Killed", "Finished (the run ended without reaching the moment it was to be killed at)",
+        "Failed (the child died otherwise)", "TimedOut (the child waited and was killed)"};
+    *out << names[static_cast<int>(run)];
 }
 
 void gsb_KillThisProcess() {

@@ -16,6 +16,7 @@
 // project file open then. The
 // child never returns into the test framework: it is killed, or leaves with _exit.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -24,10 +25,15 @@
 enum class enmKilledRun {
     Killed,    // the child killed itself where the test meant it to
     Finished,  // run returned without reaching that point
-    Failed,    // the child died otherwise, or did not end in time (it is killed then)
+    Failed,    // the child died otherwise
+    TimedOut,  // the child did not end in time: it waited on something (it is killed then)
 };
+// Names the outcome in a failure message.
+void PrintTo(enmKilledRun run, std::ostream* out);
 
-// Runs run in a forked child and waits for its end, at most timeoutSeconds.
+// Runs run in a forked child and waits for its end, at most timeoutSeconds. A run must end by
+// itself wherever the moment it waits for does not come (a dialog it opened is closed again
+// after its act), so that it comes back Finished at once rather than TimedOut.
 enmKilledRun gfn_RunUntilKilled(const std::function<void()>& run, int timeoutSeconds = 120);
 
 // Ends this process at once with SIGKILL: no destructor, buffer or handler runs.

@@ -152,7 +152,10 @@ TEST_F(UnitOverPtyTest, TheHistoryLogReceiveEndsOverAFullBar) {
 }
 
 // The program killed while "Get history log has finished." is shown leaves the received log
-// in the file, as the box says, in place of the log the file held before.
+// in the file, as the box says, in place of the log the file held before. A receive that ends
+// otherwise (a failure box, answered on standard error) closes the log window, so that the
+// child ends at once and the test fails on it: left open, the window waited for a click that
+// never came until the run's time ran out.
 TEST_F(UnitOverPtyTest, AProgramKilledWhileTheLogResultIsShownKeepsTheReceivedLog) {
     g_ProjectPath = NewProject("site.md2");
     gsb_ExecRaw(g_ProjectPath,
@@ -165,10 +168,14 @@ TEST_F(UnitOverPtyTest, AProgramKilledWhileTheLogResultIsShownKeepsTheReceivedLo
         window.Load();
         KillAtBox killer("Get history log has finished.");
         gsb_SetPresenter(&killer);
-        AnswerModal<frmLog>([](frmLog& log) { log.cmdRcv()->click(); });
+        AnswerModal<frmLog>([](frmLog& log) {
+            log.cmdRcv()->click();
+            log.cmdClose()->click();
+        });
         window.ItemAction(kMenuTool, 8)->trigger();
     });
-    ASSERT_EQ(run, enmKilledRun::Killed);
+    ASSERT_EQ(run, enmKilledRun::Killed)
+        << "the log was not received (the child's boxes are on standard error)";
     ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
     EXPECT_EQ(gfn_ProjectRows("SELECT Id, LogDate FROM log_tbl ORDER BY Id"),
               "1|20260301\n2|20260302\n3|20260303\n");
