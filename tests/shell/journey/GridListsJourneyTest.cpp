@@ -418,16 +418,19 @@ TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
             EXPECT_EQ(grid.Model().Rows() - 1, count);
             std::vector<std::string> numbers;
             std::vector<std::string> expected;
-            std::vector<std::string> shown;
+            std::vector<std::string> wrong;
             for (int32_t r = 1; r < grid.Model().Rows(); ++r) {
                 numbers.push_back(grid.ShownText(r, 0).toStdString());
                 expected.push_back(std::to_string(r));
-                shown.push_back(grid.ShownText(r, 1).toStdString());
+                const std::string shown = grid.ShownText(r, 1).toStdString();
+                const auto at = static_cast<size_t>(r - 1);
+                if (file.Names && (at >= names.size() || shown != names[at])) {
+                    wrong.push_back("row " + std::to_string(r) + " shows \"" + shown + "\" for \"" +
+                                    (at < names.size() ? names[at] : "") + "\"");
+                }
             }
             EXPECT_EQ(numbers, expected);
-            if (file.Names) {
-                EXPECT_EQ(shown, names) << "the name on every row, to the last";
-            }
+            EXPECT_EQ(wrong, std::vector<std::string>{}) << "the name on every row, to the last";
             fn_Press(grid, list.Row, list.Col, Qt::LeftButton);
             const std::vector<std::string> before = fn_RowTexts(grid, list.Row);
             popup.Script = {1};  // Cut
