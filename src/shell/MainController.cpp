@@ -7,6 +7,7 @@
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
+#include "data/project/SfTerminalKeys.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
@@ -137,7 +138,8 @@ void MainController::sb_ReopenLast() {
     } else if (g_ProjectDb.OpenDB(ready) == kTrue) {
         g_ProjectPath = ready;
         gsb_DspFileName(g_ProjectPath);
-        if (gfn_ProjectModel().ReadData() == kDbFailure) {
+        if (gfn_KeySfTerminalsUnderKzOne() != kTrue ||
+            gfn_ProjectModel().ReadData() == kDbFailure) {
             g_ProjectPath.clear();
             gsb_DspFileName("");
             g_ProjectDb.CloseDB();

@@ -11,7 +11,9 @@
 //          -> an older project (whatever the extension): confirm the free "md2" name, copy
 //             and convert (Cancel: dialog again; a failed conversion has shown 0/111:
 //             dialog again)
-//   close the open project, open the chosen one, read its model
+//   close the open project, open the chosen one, bring its SF modules' control lines
+//   under KZ unit 1 where an earlier upload keyed them otherwise (SfTerminalKeys.h), read
+//   its model
 //          -> read: it is the open project, drawn at 100 % in configuration mode
 //          -> not opened or not read (read-only, held by another program, rows it cannot
 //             show; its message shown): the previous project is opened again, unchanged,
@@ -27,6 +29,7 @@
 #include "data/model/TextUtil.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
+#include "data/project/SfTerminalKeys.h"
 #include "platform/MessagePresenter.h"
 #include "shell/DiagramHost.h"
 #include "shell/FileDialogService.h"
@@ -151,7 +154,7 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
     step([&] { sb_SetWait(true); });
     int16_t read = kDbFailure;
     step([&] {
-        if (g_ProjectDb.IsOpen()) {
+        if (g_ProjectDb.IsOpen() && gfn_KeySfTerminalsUnderKzOne() == kTrue) {
             read = gfn_ProjectModel().ReadData();
         }
     });
