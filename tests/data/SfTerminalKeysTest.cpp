@@ -87,8 +87,8 @@ TEST_F(SfTerminalKeysTest, TheRowsTakeKzUnitOneAndTheDefaultNamesTheirNewNumbers
 
     // Only SF unit 2's rows change: KZId 1, and the default names of the numbers 33 to 48 they
     // now have among KZ unit 1's terminals; the user's names stay, as does every other cell
-    // and every rowid. SF unit 1's "Cin-11" to "Cin-116" that were never right and KZ unit 2's own keep
-    // their names: their numbers did not move.
+    // and every rowid. SF unit 1's inputs, named "Cin-11" to "Cin-116", and KZ unit 2's own
+    // terminals keep their names: their numbers did not move.
     for (auto* rows : {&cin, &cout}) {
         for (auto& row : *rows) {
             if (row[2] != "2") {
