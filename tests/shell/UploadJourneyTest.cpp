@@ -6,6 +6,9 @@
 // carry; its diagram and navigator are those of the same project opened from its file. After
 // the upload ends, however it ends, the model in memory is the file's, and a dialog closed
 // with OK after a name change keeps every row the upload stored.
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include "comm/CommUi.h"
 #include "comm/qt/frmCommDlg.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/DefaultNames.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
 #include "data/model/Topology.h"
@@ -43,6 +47,7 @@
 #include "shell/frmMain.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
+#include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
 #include "support/ProjectSnapshot.h"
 #include "support/SfModules.h"
@@ -823,3 +828,165 @@ TEST_F(SfTerminalsRoundTripTest, SfModuleTerminalsStayUnderKzUnitOne) {
 }
 
 }  // namespace
+
+// Files that keep SF unit 3's module terminals (SF unit 3 hangs on KZ unit 2) under KZId 2, as
+// uploads of earlier versions stored them: a whole module, named by its number among KZ unit
+// 2's terminals, or split across KZId 1 and 2. Opened at start-up or with File, Open, each
+// gives the unit, the SF dialog and the diagram what the same project under KZId 1 gives them,
+// and becomes that project's file cell by cell.
+struct typAwayFile {
+    const char* Name;
+    const char* Sql;  // run on a copy of the project under KZId 1
+};
+const typAwayFile kAwayFiles[] = {
+    {"WholeModulesUnderKzUnitTwo",
+     "UPDATE cin_tbl SET KZId=2 WHERE SFId=3; UPDATE cout_tbl SET KZId=2 WHERE SFId=3;"
+     "UPDATE cin_tbl SET Name='Cin-'||(16+TermNo) WHERE SFId=3 AND Name GLOB 'Cin-[0-9]*';"
+     "UPDATE cout_tbl SET Name='Cout-'||(16+TermNo) WHERE SFId=3 AND Name GLOB 'Cout-[0-9]*';"},
+    {"ModulesSplitAcrossKzUnitsOneAndTwo",
+     "UPDATE cin_tbl SET KZId=2 WHERE SFId=3 AND TermNo>8;"
+     "UPDATE cout_tbl SET KZId=2 WHERE SFId=3 AND TermNo<=4;"
+     "UPDATE cout_tbl SET Name='Cout-'||(16+TermNo) WHERE SFId=3 AND TermNo<=4 AND Name GLOB "
+     "'Cout-[0-9]*';"},
+};
+
+enum class enmOpenPath { Startup, FileOpen };
+
+// The first cell of a query on a closed file, through SQLite directly.
+std::string RawCell(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::string cell = "(none)";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        cell = t != nullptr ? t : "";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return cell;
+}
+
+class SfTerminalsAwayTest
+    : public SfTerminalsRoundTripTest,
+      public ::testing::WithParamInterface<std::tuple<typAwayFile, enmOpenPath>> {
+  protected:
+    // The site with default names for every SF module terminal, numbered as the program
+    // numbers them, and a name of the user's own on one input and one output of SF unit 3.
+    std::string NamedSite() {
+        const std::string path = Site();
+        EXPECT_EQ(g_ProjectDb.OpenDB(path), kTrue);
+        gsb_ProjectExec("UPDATE cin_tbl SET Name='Cin-' WHERE SFId<>0");
+        EXPECT_EQ(gsb_SetDefCinNm(), 0);
+        EXPECT_EQ(gsb_SetDefCoutNm(), 0);
+        gsb_ProjectExec("UPDATE cin_tbl SET Name='Door' WHERE SFId=3 AND TermNo=2");
+        gsb_ProjectExec("UPDATE cout_tbl SET Name='Exit lamp' WHERE SFId=3 AND TermNo=3");
+        g_ProjectDb.CloseDB();
+        return path;
+    }
+
+    struct typSeen {
+        std::string Keys;
+        std::string Dialogs;
+        std::string Labels;
+        typProjectSnapshot Rows;
+        typStore Sent;
+    };
+    // What the open project shows and gives the unit.
+    typSeen Seen() {
+        typSeen seen;
+        seen.Keys = Keys("cin_tbl") + Keys("cout_tbl");
+        seen.Dialogs = SfDialogTerminals(1) + "\n" + SfDialogTerminals(3);
+        seen.Labels = DiagramLabels();
+        seen.Rows = gfn_ProjectSnapshot();
+        Unit->Store.clear();
+        Download();
+        seen.Sent = Unit->Store;
+        return seen;
+    }
+};
+
+TEST_P(SfTerminalsAwayTest, OpensAsTheSameProjectUnderKzUnitOne) {
+    const auto& [away, how] = GetParam();
+    const std::string rule = NamedSite();
+    const std::string file = Folder.File("away.md2");
+    std::filesystem::copy_file(rule, file);
+    gsb_ExecRaw(file, away.Sql);
+    ASSERT_EQ(RawCell(file, "SELECT COUNT(*) FROM cin_tbl WHERE KZId=2 AND SFId=3") + "/" +
+                  RawCell(file, "SELECT COUNT(*) FROM cout_tbl WHERE KZId=2 AND SFId=3"),
+              std::string(away.Name) == "WholeModulesUnderKzUnitTwo" ? "16/16" : "8/4");
+
+    Serve();
+    Window = std::make_unique<frmMain>();
+    gsb_SetFileDialog(&Dialog);
+    if (how == enmOpenPath::Startup) {
+        g_ProjectPath = file;
+        Window->Load();
+        ASSERT_EQ(g_ProjectDb.FileName(), file) << ::testing::PrintToString(Shown());
+    } else {
+        Window->Load();
+        OpenWithFileMenu(file);
+    }
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    const typSeen opened = Seen();
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM cin_tbl WHERE SFId=3 AND TermNo<4 ORDER BY "
+                              "TermNo") +
+                  gfn_ProjectRows("SELECT Name FROM cout_tbl WHERE SFId=3 AND TermNo IN (3, 16) "
+                                  "ORDER BY TermNo"),
+              "Cin-33\nDoor\nCin-35\nExit lamp\nCout-48\n");
+
+    OpenWithFileMenu(rule);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    const typSeen expected = Seen();
+    ASSERT_EQ(expected.Keys,
+              "1|0|0|16\n1|1|5|16\n1|3|5|16\n2|0|0|16\n"
+              "1|0|0|16\n1|1|6|16\n1|3|6|16\n2|0|0|16\n");
+    // SF unit 3's module shows its numbers among KZ unit 1's inputs and outputs.
+    ASSERT_THAT(expected.Dialogs,
+                ::testing::HasSubstr("inputs 33 to 48: 33|Cin-33| 34|Door| 35|Cin-35|"));
+    ASSERT_THAT(expected.Dialogs, ::testing::HasSubstr("; outputs 33 to 48"));
+    EXPECT_EQ(opened.Keys, expected.Keys);
+    EXPECT_EQ(opened.Dialogs, expected.Dialogs);
+    EXPECT_EQ(opened.Labels, expected.Labels);
+    EXPECT_EQ(opened.Labels,
+              "SF1/5 Cin  17->32; SF3/5 Cin  33->48; SF1/6 Cout 17->32; SF3/6 Cout 33->48; ");
+    EXPECT_EQ(StoreDifferences(expected.Sent, opened.Sent), std::vector<std::string>{});
+    const auto noExemption = [](auto&&...) { return false; };
+    const auto differ = gfn_SnapshotDifferences(expected.Rows, opened.Rows, noExemption);
+    EXPECT_TRUE(differ.empty()) << gfn_DifferencesText(differ);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FilesAndPaths, SfTerminalsAwayTest,
+    ::testing::Combine(::testing::ValuesIn(kAwayFiles),
+                       ::testing::Values(enmOpenPath::Startup, enmOpenPath::FileOpen)),
+    [](const auto& param) {
+        return std::string(std::get<0>(param.param).Name) +
+               (std::get<1>(param.param) == enmOpenPath::Startup ? "AtStartup" : "ByFileOpen");
+    });
+
+// A terminal kept twice, under KZId 2 and under KZId 1, cannot be brought under KZ unit 1
+// without losing one of the two rows: the open check refuses the file, naming the module, and
+// the file stays as it was.
+TEST_F(SfTerminalsRoundTripTest, ATerminalKeptUnderBothKzUnitsIsRefusedByName) {
+    const std::string rule = Site();
+    const std::string file = Folder.File("twice.md2");
+    std::filesystem::copy_file(rule, file);
+    gsb_ExecRaw(file,
+                "INSERT INTO cin_tbl (KZId, SFId, SFSlotNo, TermNo, Name, Function) "
+                "SELECT 2, SFId, SFSlotNo, TermNo, 'Twice', 3 FROM cin_tbl WHERE SFId=3 AND "
+                "TermNo=7");
+    const std::string before = RawCell(file, "SELECT COUNT(*) FROM cin_tbl");
+    StartWith(rule);
+    Dialog.Choose(file);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The project file " + file +
+                            " cannot be used: it holds units or rows that the program cannot "
+                            "show or keep.\rThe table cin_tbl does not hold the 16 control "
+                            "inputs of the module in slot 5 of SF unit 3, each once."}));
+    EXPECT_EQ(g_ProjectDb.FileName(), rule);
+    EXPECT_EQ(RawCell(file, "SELECT COUNT(*) FROM cin_tbl"), before);
+    EXPECT_EQ(RawCell(file, "SELECT COUNT(*) FROM cin_tbl WHERE KZId=2 AND SFId=3"), "1");
+}
