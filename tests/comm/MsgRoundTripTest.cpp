@@ -13,6 +13,8 @@
 #include "comm/CommState.h"
 #include "comm/sim/SimKinds.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzUnitEdits.h"
+#include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
 #include "data/project/ProjectFileCheck.h"
 #include "support/MasterFixture.h"
@@ -319,6 +321,12 @@ const RefusedRecord kRefusedRecords[] = {
          return Bytes{'!', 0x64, fn_CinNo(1, 4, 3)};
      },
      "Control inputs, KZ unit 1, SF unit 1, slot 4, input 3"},
+    // Stored and numbered among KZ unit 1's inputs, but its SF unit hangs on KZ unit 2.
+    {"ControlInputOfAnSfUnitOfKzUnitTwo",
+     [] {
+         return Bytes{'!', 0x64, fn_CinNo(4, 9, 2)};
+     },
+     "Control inputs, KZ unit 2, SF unit 4, slot 9, input 2"},
 };
 
 class RefusedRecordTest : public MsgRoundTripTest {
@@ -340,6 +348,14 @@ TEST_F(RefusedRecordTest, ARefusedRecordIsNamedByItsKindUnitAndSlot) {
     SetVariant(0);
     gsb_NewUploadTarget(Folder.File("a.md2"));
     gsb_FillMsgProject(1);
+    // SF unit 4 on KZ unit 2, with a control-input module in slot 9.
+    ASSERT_EQ(fnc_KzAddNamed(gfn_NewKz(2)), 0);
+    typSf sf;
+    gsb_InitSF(sf, 4);
+    sf.KZId = 2;
+    ASSERT_EQ(fnc_SfAdd(sf), 0);
+    ASSERT_EQ(fnc_CtrInAdd(4, 9, 6), 0);
+    ASSERT_EQ(gfn_ReadData(), 0);
     for (const RefusedRecord& r : kRefusedRecords) {
         SCOPED_TRACE(r.Name);
         Presenter.Boxes.clear();

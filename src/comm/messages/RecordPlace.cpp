@@ -2,6 +2,7 @@
 
 #include "comm/CommState.h"
 #include "data/master/MasterInfTexts.h"
+#include "data/model/Topology.h"
 
 typRecordPlace g_RecordPlace;
 
@@ -12,6 +13,12 @@ void sb_Note(int32_t KZId, int32_t SFId, int32_t slotNo, int32_t inputNo = 0) {
     g_RecordPlace.SFId = SFId;
     g_RecordPlace.SlotNo = slotNo;
     g_RecordPlace.InputNo = inputNo;
+}
+
+// The KZ unit SF unit SFId hangs on; otherwise when the model has no such SF unit.
+int32_t fn_SfKzId(int32_t SFId, int32_t otherwise) {
+    const int16_t KZId = gfn_GetRelationKZID(SFId);
+    return KZId != 0 ? KZId : otherwise;
 }
 
 }  // namespace
@@ -41,13 +48,16 @@ void gsb_NoteRecordRow(const typSf& row) {
     sb_Note(row.KZId, row.SFId, 0);
 }
 
-// A control input of the KZ unit itself has SF unit and slot 0.
+// A control input of the KZ unit itself has SF unit and slot 0. One of an SF module is stored
+// under KZ unit 1 whatever KZ unit its SF unit hangs on (SfModules.h): it is named after the
+// KZ unit of its SF unit, as the user sees the module.
 void gsb_NoteRecordRow(const typCIn& row) {
-    sb_Note(row.KZId, row.SFId, row.SFId != 0 ? row.SFSlotNo : 0, row.TermNo);
+    sb_Note(row.SFId != 0 ? fn_SfKzId(row.SFId, row.KZId) : row.KZId, row.SFId,
+            row.SFId != 0 ? row.SFSlotNo : 0, row.TermNo);
 }
 
 void gsb_NoteRecordRow(const typAmp& row) {
-    sb_Note(g_RecordPlace.KZId, row.SFId, row.SFSlotNo);
+    sb_Note(fn_SfKzId(row.SFId, g_RecordPlace.KZId), row.SFId, row.SFSlotNo);
 }
 
 std::string gfn_RecordPlaceWords() {

@@ -7,8 +7,11 @@
 // record says, for a KZ slot record of slot 3 on KZ unit 1, "KZ slots, KZ unit 1, slot 3", and
 // for the record of SF unit 2 on KZ unit 1, "SF units, KZ unit 1, SF unit 2". A control input
 // adds its input: "Control inputs, KZ unit 1, input 5" for the unit's own input 5, "Control
-// inputs, KZ unit 1, SF unit 1, slot 4, input 3" for input 3 of an SF slot's module. A kind of
-// one record names its kind and the operation's unit.
+// inputs, KZ unit 1, SF unit 1, slot 4, input 3" for input 3 of an SF slot's module. A row of
+// an SF unit (its record, an amplifier, a module's control input) names the KZ unit that SF
+// unit hangs on: "Control inputs, KZ unit 2, SF unit 3, slot 5, input 2", though the input
+// is stored and sent among KZ unit 1's. A kind of one record names its kind and the
+// operation's unit.
 #include <cstdint>
 #include <string>
 
@@ -16,7 +19,7 @@
 
 struct typRecordPlace {
     uint8_t Kind = 0xFF;  // the data-kind code the record went out under; 0xFF none
-    int32_t KZId = 0;     // the KZ unit of its row
+    int32_t KZId = 0;     // the KZ unit of its row (of its SF unit for an SF unit's row)
     int32_t SFId = 0;     // its SF unit; 0 for a row of the KZ unit itself
     int32_t SlotNo = 0;   // its KZ slot, or its SF slot when SFId is set; 0 for none
     int32_t InputNo = 0;  // a control input's number on its unit or slot module; 0 for none
