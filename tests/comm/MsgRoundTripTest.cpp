@@ -14,9 +14,11 @@
 #include "comm/sim/SimKinds.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
+#include "data/model/Lookups.h"
 #include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
 #include "data/project/ProjectFileCheck.h"
+#include "data/tables/AmpZoneTables.h"
 #include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
 #include "support/ProjectSnapshot.h"
@@ -291,6 +293,13 @@ uint8_t fn_CinNo(int32_t SFId, int32_t SFSlotNo, int32_t TermNo) {
     return 0;
 }
 
+// The number an amplifier travels under in its equaliser record.
+uint8_t fn_AmpNo(int32_t SFId, int32_t SFSlotNo) {
+    std::vector<typAmp> amps;
+    const int16_t n = gfn_AmpSelectRs(0, 0, amps, 0);
+    return static_cast<uint8_t>(gfn_GetAmpNoEX(amps, n, SFId, SFSlotNo, 0));
+}
+
 // A data record the unit refuses ends the download with message 19, which names the record:
 // its data kind, unit and slot, and a control input's input.
 struct RefusedRecord {
@@ -327,6 +336,11 @@ const RefusedRecord kRefusedRecords[] = {
          return Bytes{'!', 0x64, fn_CinNo(4, 9, 2)};
      },
      "Control inputs, KZ unit 2, SF unit 4, slot 9, input 2"},
+    {"EqualiserOfAnSfUnitOfKzUnitTwo",
+     [] {
+         return Bytes{'!', 0x69, fn_AmpNo(4, 1)};
+     },
+     "Equalisers, KZ unit 2, SF unit 4, slot 1"},
 };
 
 class RefusedRecordTest : public MsgRoundTripTest {
@@ -339,7 +353,8 @@ class RefusedRecordTest : public MsgRoundTripTest {
                     "CREATE TABLE IF NOT EXISTS CommInf (InfNo LONG, InfDatNo LONG, Dat_Jap TEXT, "
                     "Dat_Eng TEXT, Dat_Ger TEXT, Dat_Fra TEXT, Dat_Other TEXT);"
                     "INSERT INTO CommInf (InfNo, InfDatNo, Dat_Eng) VALUES (1, 97, 'KZ slots'), "
-                    "(1, 124, 'SF units'), (1, 100, 'Control inputs');");
+                    "(1, 124, 'SF units'), (1, 100, 'Control inputs'), "
+                    "(1, 105, 'Equalisers');");
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
     }
 };
@@ -348,12 +363,19 @@ TEST_F(RefusedRecordTest, ARefusedRecordIsNamedByItsKindUnitAndSlot) {
     SetVariant(0);
     gsb_NewUploadTarget(Folder.File("a.md2"));
     gsb_FillMsgProject(1);
-    // SF unit 4 on KZ unit 2, with a control-input module in slot 9.
+    // SF unit 4 on KZ unit 2, with an amplifier with an equaliser in slot 1 and a
+    // control-input module in slot 9.
     ASSERT_EQ(fnc_KzAddNamed(gfn_NewKz(2)), 0);
     typSf sf;
     gsb_InitSF(sf, 4);
     sf.KZId = 2;
     ASSERT_EQ(fnc_SfAdd(sf), 0);
+    typAmp amp;
+    gsb_InitAmp(amp);
+    amp.SFId = 4;
+    amp.SFSlotNo = 1;
+    amp.EQ = 1;
+    ASSERT_EQ(fnc_AmpAdd(amp, 1, 2), 0);
     ASSERT_EQ(fnc_CtrInAdd(4, 9, 6), 0);
     ASSERT_EQ(gfn_ReadData(), 0);
     for (const RefusedRecord& r : kRefusedRecords) {
