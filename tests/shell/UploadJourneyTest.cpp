@@ -47,6 +47,7 @@
 #include "shell/frmMain.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
+#include "support/FaultVfs.h"
 #include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
 #include "support/ProjectSnapshot.h"
@@ -989,4 +990,32 @@ TEST_F(SfTerminalsRoundTripTest, ATerminalKeptUnderBothKzUnitsIsRefusedByName) {
     EXPECT_EQ(g_ProjectDb.FileName(), rule);
     EXPECT_EQ(RawCell(file, "SELECT COUNT(*) FROM cin_tbl"), before);
     EXPECT_EQ(RawCell(file, "SELECT COUNT(*) FROM cin_tbl WHERE KZId=2 AND SFId=3"), "1");
+}
+
+// A disk that is full when the opened file's control lines are to be moved: the file is
+// refused by name with the cause, stays as it was, and the project open before stays open.
+TEST_F(SfTerminalsRoundTripTest, AMoveOnAFullDiskIsRefusedByNameAndKeepsTheOpenProject) {
+    const std::string rule = Site();
+    const std::string file = Folder.File("away.md2");
+    std::filesystem::copy_file(rule, file);
+    gsb_ExecRaw(file, kAwayFiles[0].Sql);
+    const std::string before = TempFolder::ReadAll(file);
+    StartWith(rule);
+    gsb_InstallFaultVfs();
+    gsb_FillDisk(true);
+    Dialog.Choose(file);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    gsb_FillDisk(false);
+    gsb_RemoveFaultVfs();
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The project file " + file +
+                            " cannot be opened.\rIts control inputs and outputs of SF modules on "
+                            "KZ units other than 1 cannot be stored under KZ unit 1, as the "
+                            "program keeps them. The disk is full."}));
+    EXPECT_EQ(g_ProjectDb.FileName(), rule);
+    EXPECT_EQ(g_ProjectPath, rule);
+    EXPECT_EQ(DiagramLabels(),
+              "SF1/5 Cin  17->32; SF3/5 Cin  33->48; SF1/6 Cout 17->32; SF3/6 Cout 33->48; ");
+    EXPECT_TRUE(TempFolder::ReadAll(file) == before);
+    EXPECT_FALSE(std::filesystem::exists(file + "-journal"));
 }
