@@ -49,6 +49,7 @@
 #include "support/DiagramState.h"
 #include "support/FaultVfs.h"
 #include "support/MasterFixture.h"
+#include "support/OlderProject.h"
 #include "support/ProjectQuery.h"
 #include "support/ProjectSnapshot.h"
 #include "support/SfModules.h"
@@ -1018,4 +1019,26 @@ TEST_F(SfTerminalsRoundTripTest, AMoveOnAFullDiskIsRefusedByNameAndKeepsTheOpenP
               "SF1/5 Cin  17->32; SF3/5 Cin  33->48; SF1/6 Cout 17->32; SF3/6 Cout 33->48; ");
     EXPECT_TRUE(TempFolder::ReadAll(file) == before);
     EXPECT_FALSE(std::filesystem::exists(file + "-journal"));
+}
+
+// An older project that keeps them under KZId 2 is converted on a copy, which then takes
+// them under KZ unit 1; the older file stays as it was.
+TEST_F(SfTerminalsRoundTripTest, AnOlderFileIsConvertedOnACopyThatKeepsThemUnderKzUnitOne) {
+    const std::string rule = Site();
+    const std::string older = Folder.File("older.md2");
+    std::filesystem::copy_file(rule, older);
+    gsb_ExecRaw(older, std::string(kAwayFiles[0].Sql) + gfn_OlderProjectSql());
+    const std::string before = TempFolder::ReadAll(older);
+    StartWith(rule);
+    Presenter.Answers = {kResultOk};
+    Dialog.Choose(older);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    ASSERT_EQ(Presenter.Boxes.size(), 1U) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Presenter.Boxes[0].Title, "Convert project file");
+    EXPECT_EQ(g_ProjectDb.FileName(), Folder.File("older(2).md2"));
+    EXPECT_EQ(Keys("cin_tbl"), "1|0|0|16\n1|1|5|16\n1|3|5|16\n2|0|0|16\n");
+    EXPECT_EQ(Keys("cout_tbl"), "1|0|0|16\n1|1|6|16\n1|3|6|16\n2|0|0|16\n");
+    EXPECT_EQ(DiagramLabels(),
+              "SF1/5 Cin  17->32; SF3/5 Cin  33->48; SF1/6 Cout 17->32; SF3/6 Cout 33->48; ");
+    EXPECT_TRUE(TempFolder::ReadAll(older) == before);
 }
