@@ -15,8 +15,9 @@
 //   under KZ unit 1 where an earlier upload keyed them otherwise (SfTerminalKeys.h), read
 //   its model
 //          -> read: it is the open project, drawn at 100 % in configuration mode
-//          -> not opened or not read (read-only, held by another program, rows it cannot
-//             show; its message shown): the previous project is opened again, unchanged,
+//          -> not opened, its control lines not moved or not read (read-only, held by
+//             another program, a full disk, rows it cannot show; its message shown): the
+//             previous project is opened again, unchanged,
 //             dialog again
 //
 // Whatever refused a file, the user chooses again from the same dialog, until a project
