@@ -3,6 +3,7 @@
 // across its two columns, and the input-fault masks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +202,38 @@ TEST_F(SvFactUpkeepTest, RunsOfOneOperationMeetOtherWritesAndRollbacks) {
     ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);
     EXPECT_EQ(Rows("SELECT SvFactID,RM,Use FROM svfact_tbl WHERE SvFactID<=3"),
               "1|0|0\n2|1|0\n3|2|0\n");
+}
+
+// Each pattern writer on its own between two runs of one operation: the second run meets the
+// pattern the writer stored, which the first run's read did not hold.
+TEST_F(SvFactUpkeepTest, EachPatternWriterAloneIsMetByTheNextRun) {
+    const std::pair<const char*, std::function<int16_t(const typSavPF&)>> writers[] = {
+        {"gfn_SerUpDateRs",
+         [](const typSavPF& row) {
+             typSavPF rec = row;
+             rec.RM = 4;
+             return gfn_SerUpDateRs(rec);
+         }},
+        {"gfn_SerUpDateChanged",
+         [](const typSavPF& row) {
+             typSavPF rec = row;
+             rec.RM = 4;
+             return gfn_SerUpDateChanged(row, rec);
+         }},
+    };
+    Used(1, "RM=4");
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        Exec("UPDATE svfact_tbl SET RM=4 WHERE SvFactID=1");
+        Exec("UPDATE svfact_tbl SET RM=0 WHERE SvFactID=2");
+        const clsSvFactReachScope operation;
+        ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);  // reads pattern 1 alone: RM 3 -> 2
+        std::vector<typSavPF> rows;
+        ASSERT_EQ(gfn_SerSelectRs(2, rows), 1);
+        ASSERT_EQ(write(rows[0]), 0);
+        ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);
+        EXPECT_EQ(Rows("SELECT SvFactID,RM FROM svfact_tbl WHERE SvFactID<=2"), "1|1\n2|2\n");
+    }
 }
 
 TEST_F(SvFactUpkeepTest, AFailureHalfWayLeavesEveryTableAsItWas) {
