@@ -297,6 +297,68 @@ TEST_F(DataBaseTest, EnforcedRelationsCascadeAndUnenforcedOnesDoNot) {
     EXPECT_EQ(rs->Fields("Attributes").AsLong(), 4352);
 }
 
+// A table's change mark moves on every change that can reach its rows, whatever path it takes,
+// and stands while only other tables change, so that a copy of its rows kept for one operation
+// is read again exactly when it may be stale.
+TEST_F(DataBaseTest, ATablesChangeMarkMovesWithEveryChangeThatCanReachItsRows) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.CreateTable("lone_tbl"), kTrue);  // no relation: emptied whole at once
+    ASSERT_EQ(Db.CreateField("lone_tbl", {"N"}, {kFldLong}, {0}, 1), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    struct Step {
+        const char* Name;
+        const char* Table;  // the table whose mark is watched
+        bool Moves;
+        std::function<void()> Change;
+    };
+    const Step steps[] = {
+        {"a row of another table", "slot_tbl", false,
+         [&] { ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone); }},
+        {"a row of the table", "slot_tbl", true,
+         [&] { ASSERT_EQ(Db.InsertDB("slot_tbl", "", "(1,1,0)"), kDbDone); }},
+        {"a read", "slot_tbl", false, [&] { EXPECT_EQ(Count("slot_tbl"), 1); }},
+        {"an update that finds no row", "slot_tbl", false,
+         [&] { ASSERT_EQ(Db.UpdateDB("slot_tbl", "Kind=1", "SlotNo=9"), kDbDone); }},
+        {"a cascade from another table", "slot_tbl", true,
+         [&] { ASSERT_EQ(Db.UpdateDB("unit_tbl", "Id=3", "Id=1"), kDbDone); }},
+        {"a statement straight to the engine", "slot_tbl", true,
+         [&] {
+             ASSERT_EQ(
+                 sqlite3_exec(Db.Handle(), "UPDATE slot_tbl SET Kind=2", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+         }},
+        {"a level rolled back", "slot_tbl", true,
+         [&] {
+             ASSERT_EQ(Db.BeginTrans(), kTrue);
+             ASSERT_EQ(Db.Rollback(), kTrue);
+         }},
+        {"a failed statement", "slot_tbl", true,
+         [&] { ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'ElevenChars')"), kDbFailure); }},
+        {"the table emptied whole", "lone_tbl", true,
+         [&] {
+             ASSERT_EQ(Db.InsertDB("lone_tbl", "", "(1)"), kDbDone);
+             const uint64_t filled = Db.ChangeMark("lone_tbl");
+             ASSERT_EQ(Db.DeleteDB("lone_tbl", ""), kDbDone);
+             EXPECT_NE(Db.ChangeMark("lone_tbl"), filled);
+         }},
+        {"a change of the schema", "slot_tbl", true,
+         [&] { ASSERT_EQ(Db.AddField("lone_tbl", {"M"}, {kFldLong}, {0}, 1), kTrue); }},
+        {"the file closed and opened again", "slot_tbl", true,
+         [&] {
+             ASSERT_EQ(Db.CloseDB(), kTrue);
+             ASSERT_EQ(Db.OpenDB(Path), kTrue);
+         }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.Name);
+        const uint64_t before = Db.ChangeMark(s.Table);
+        s.Change();
+        EXPECT_EQ(Db.ChangeMark(s.Table) != before, s.Moves);
+    }
+    EXPECT_EQ(Db.UpdateDB("SLOT_TBL", "Kind=3", "1=1"), kDbDone);
+    EXPECT_EQ(Db.ChangeMark("slot_tbl"), Db.ChangeMark("Slot_Tbl")) << "names in any case";
+}
+
 TEST_F(DataBaseTest, PluralRelationJoinsSeveralFieldPairs) {
     MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
     ASSERT_EQ(Db.CreateTable("key_tbl"), kTrue);

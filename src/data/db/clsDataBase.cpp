@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,7 @@ void clsDataBase::ReleaseHandle() {
 
 void clsDataBase::CloseHandle() {
     if (m_Database != nullptr) {
+        MarkEveryTable();
         ReleaseHandle();
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
@@ -104,6 +106,45 @@ void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
     m_Database = db;
     m_FileName = path;
     m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
+    MarkEveryTable();
+    sqlite3_update_hook(db, OnRowChange, this);
+}
+
+void clsDataBase::OnRowChange(void* self, int /*op*/, const char* /*db*/, const char* table,
+                              long long /*row*/) {
+    static_cast<clsDataBase*>(self)->MarkTable(table);
+}
+
+void clsDataBase::MarkTable(const char* table) {
+    ++m_Changes;
+    // A write reaches one table row after row: the entry of the last is looked at first.
+    if (m_LastMarked < m_TableMarks.size() &&
+        sqlite3_stricmp(m_TableMarks[m_LastMarked].first.c_str(), table) == 0) {
+        m_TableMarks[m_LastMarked].second = m_Changes;
+        return;
+    }
+    for (std::size_t i = 0; i < m_TableMarks.size(); ++i) {
+        if (sqlite3_stricmp(m_TableMarks[i].first.c_str(), table) == 0) {
+            m_TableMarks[i].second = m_Changes;
+            m_LastMarked = i;
+            return;
+        }
+    }
+    m_LastMarked = m_TableMarks.size();
+    m_TableMarks.emplace_back(table, m_Changes);
+}
+
+void clsDataBase::MarkEveryTable() {
+    m_EveryTableMark = ++m_Changes;
+}
+
+uint64_t clsDataBase::ChangeMark(const std::string& table) const {
+    for (const auto& [name, mark] : m_TableMarks) {
+        if (sqlite3_stricmp(name.c_str(), table.c_str()) == 0) {
+            return std::max(mark, m_EveryTableMark);
+        }
+    }
+    return m_EveryTableMark;
 }
 
 sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::string& error) {
@@ -261,6 +302,7 @@ int16_t clsDataBase::CloseDB() {
     if (RefusedWhileReading()) {
         return kFalse;
     }
+    MarkEveryTable();
     ReleaseHandle();
     if (sqlite3_close(m_Database) != SQLITE_OK) {
         m_LastError = sqlite3_errmsg(m_Database);
@@ -323,11 +365,13 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
 }
 
 void clsDataBase::NoteFailure() {
+    MarkEveryTable();  // the engine may have undone the whole transaction
     m_LastError = sqlite3_errmsg(m_Database);
     m_LastErrorCode = sqlite3_extended_errcode(m_Database);
 }
 
 void clsDataBase::ExecOrThrow(const std::string& sql) {
+    MarkEveryTable();  // a change of the schema
     // Schema statements run once each: they are prepared for this run only and kept nowhere.
     sqlite3_stmt* st = gfn_PrepareOne(m_Database, sql, 0, m_LastError);
     if (st == nullptr) {
@@ -471,6 +515,8 @@ int16_t clsDataBase::DeleteDB(const std::string& SqlTbl, const std::string& SqlW
     std::vector<DbValue> values;
     if (!SqlWhr.empty()) {
         sql += "WHERE " + gfn_LiftLiterals(SqlWhr, values) + " ";
+    } else {
+        MarkEveryTable();  // the engine empties a whole table without telling of its rows
     }
     return RunAction(sql, values);
 }
@@ -548,6 +594,7 @@ clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,
         if (Execute(sql, values) == ExecOutcome::Failed) {
             const std::string error = m_LastError;
             const int code = m_LastErrorCode;
+            MarkEveryTable();
             Execute("ROLLBACK TO teron_update");
             Execute("RELEASE teron_update");
             m_LastError = error;
@@ -560,6 +607,7 @@ clsDataBase::ExecOutcome clsDataBase::UpdateRowByRow(const std::string& table,
 }
 
 int16_t clsDataBase::DropTable(const std::string& tbl) {
+    MarkEveryTable();
     return Execute("DROP TABLE " + tbl) == ExecOutcome::Failed ? kDbFailure : kDbDone;
 }
 
@@ -612,6 +660,7 @@ int16_t clsDataBase::Rollback() {
     if (m_TransDepth == 0) {
         return kFalse;
     }
+    MarkEveryTable();  // whatever the undone level wrote, in any table
     if (!InTransaction()) {
         // The engine has already undone the whole transaction (a full disk, a damaged page).
         m_TransDepth = 0;

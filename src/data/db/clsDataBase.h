@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/db/SqlShape.h"
@@ -165,6 +167,19 @@ class clsDataBase {
     int16_t Rollback();
     bool InTransaction() const;
 
+    // A number that changes whenever the rows of table may have changed: a row of it the
+    // engine inserted, updated or deleted (also by a cascade, or through Handle()), a level of a
+    // transaction rolled back, a statement that failed (the engine may have undone the whole
+    // transaction), a change of the schema, a table emptied whole (the engine then tells of no
+    // row) and opening or closing a file. A copy of rows kept within one operation holds what
+    // the file holds for as long as the mark of their table is the one it was taken at:
+    //
+    //     mark = ChangeMark("svfact_tbl")    5   the copy is read
+    //     UpdateDB("amp_tbl", ...)           5   another table: the copy stands
+    //     UpdateDB("svfact_tbl", ...)        7   the copy is stale: read it again
+    //     Rollback()                         8   every table may have changed
+    uint64_t ChangeMark(const std::string& table) const;
+
     bool IsOpen() const { return m_Database != nullptr; }
     const std::string& FileName() const { return m_FileName; }
     // The engine's result code of the last failed open or create (0 after a successful one
@@ -241,7 +256,21 @@ class clsDataBase {
     void InSchemaSavepoint(const std::string& name, const std::function<void()>& body);
     bool ForeignKeysEnforced();
 
+    // The engine tells of each row it changes (sqlite3_update_hook): its table's mark moves.
+    static void OnRowChange(void* self, int op, const char* db, const char* table,
+                            long long row);  // sqlite3_int64
+    void MarkTable(const char* table);
+    // Every table may have changed (see ChangeMark).
+    void MarkEveryTable();
+
     sqlite3* m_Database = nullptr;
+    // The changes counted so far, the last that may have reached every table, and the last
+    // that reached each table named (see ChangeMark); never reset, so that a mark is never
+    // given twice, also across files.
+    uint64_t m_Changes = 0;
+    uint64_t m_EveryTableMark = 0;
+    std::vector<std::pair<std::string, uint64_t>> m_TableMarks;
+    std::size_t m_LastMarked = 0;  // the entry the last row change found
     // The kept statements of m_Database, finalized before it closes.
     std::unique_ptr<clsStatementCache> m_Statements;
     // The rows counted by CountUnchangedRow (see RowsReached).

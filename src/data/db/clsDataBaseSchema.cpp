@@ -351,6 +351,7 @@ void clsDataBase::InSchemaSavepoint(const std::string& name, const std::function
         ExecOrThrow("RELEASE " + name);
     } catch (...) {
         std::string error = m_LastError;
+        MarkEveryTable();
         Execute("ROLLBACK TO " + name);
         Execute("RELEASE " + name);
         restore();
@@ -582,6 +583,7 @@ int16_t clsDataBase::RunSchemaScript(const std::string& script) {
         m_LastError = "No database is open.";
         return kFalse;
     }
+    MarkEveryTable();  // a change of the schema
     char* error = nullptr;
     if (sqlite3_exec(m_Database, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         NoteFailure();

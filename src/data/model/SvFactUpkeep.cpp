@@ -177,7 +177,6 @@ int16_t sb_UpdReldatSvFact(const typSvFactMove& m) {
         }
         if (m.EV != 0) {
             gsb_Step(gsb_UpdDataAt("svfact_tbl", "EV", 1, 0, -1));
-            gsb_ForgetSvFactReach();  // a write the kept rows do not follow
         }
         gsb_UpdMainProgress(kPatterns - static_cast<int32_t>(rows.size()), 2, 0);
         return 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/db/DbGlobals.h"
 #include "data/tables/SvFactTable.h"
 #include "data/tables/TableFrame.h"
 
@@ -32,12 +33,24 @@ std::string fn_ReachCondition() {
 struct typReach {
     int Scopes = 0;
     bool Held = false;
+    uint64_t Mark = 0;           // the table's change mark the rows were read at
     std::vector<typSavPF> Rows;  // SvFactID order
 };
 
 typReach& fn_Reach() {
     static typReach reach;
     return reach;
+}
+
+uint64_t fn_TableMark() {
+    return g_ProjectDb.ChangeMark(gfn_SvFactDesc().Table());
+}
+
+// Whether the kept rows are still what the file holds: nothing but the reach's own writes has
+// changed the table (or rolled back, or failed) since they were read.
+bool fn_KeptRowsStand() {
+    const typReach& reach = fn_Reach();
+    return reach.Held && reach.Mark == fn_TableMark();
 }
 
 int16_t fn_ReadReach(std::vector<typSavPF>& rows) {
@@ -65,12 +78,14 @@ int16_t gfn_SerSelectReached(const std::function<bool(const typSavPF&)>& pass,
     std::vector<typSavPF> own;
     std::vector<typSavPF>& rows = reach.Scopes > 0 ? reach.Rows : own;
     recs.clear();
-    if (reach.Scopes == 0 || !reach.Held) {
+    if (reach.Scopes == 0 || !fn_KeptRowsStand()) {
+        gsb_ForgetSvFactReach();
         const int16_t read = fn_ReadReach(rows);
         if (read == kTblFailed) {
             return read;
         }
         reach.Held = reach.Scopes > 0;
+        reach.Mark = fn_TableMark();
     }
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(recs), pass);
     return recs.empty() ? gfn_ShapeEmpty(enmSelShape::B, kDbNoRows)
@@ -78,6 +93,7 @@ int16_t gfn_SerSelectReached(const std::function<bool(const typSavPF&)>& pass,
 }
 
 int16_t gfn_SerUpDateReached(const typSavPF& rec) {
+    const bool stood = fn_KeptRowsStand();
     const int16_t result = gfn_UpdateRow("gfn_SerUpDateRs", gfn_SvFactDesc(), rec);
     typReach& reach = fn_Reach();
     if (!reach.Held) {
@@ -85,10 +101,11 @@ int16_t gfn_SerUpDateReached(const typSavPF& rec) {
     }
     const auto kept = std::find_if(reach.Rows.begin(), reach.Rows.end(),
                                    [&](const typSavPF& r) { return r.SvFactID == rec.SvFactID; });
-    if (result != kDbDone || kept == reach.Rows.end()) {
+    if (!stood || result != kDbDone || kept == reach.Rows.end()) {
         gsb_ForgetSvFactReach();  // the file holds what the next read finds, not the copy
     } else {
         *kept = rec;
+        reach.Mark = fn_TableMark();  // this write alone moved the mark: the copy follows it
     }
     return result;
 }

@@ -18,10 +18,12 @@
 //
 // The kept rows stay what the file holds while the scope is open: a run only moves or clears
 // factors, so a pattern outside the reach never gets one; the upkeep writes each row through
-// gfn_SerUpDateReached; and every other change the engine can make to svfact_tbl drops them
-// (gsb_ForgetSvFactReach: the table's own writers, a level of a transaction rolled back), so
-// that the next use reads them again. Nothing is kept after the outermost scope ends. Outside
-// any scope, gfn_SerSelectReached reads the reach for its own call.
+// gfn_SerUpDateReached, which moves the kept copy and the mark it holds along; and every other
+// change the engine can make to svfact_tbl moves the table's change mark in the database class
+// (clsDataBase::ChangeMark: a write of the table by any writer or statement, a level of a
+// transaction rolled back, a failed statement, a change of the schema), so that the next use
+// finds the mark moved and reads the rows again. Nothing is kept after the outermost scope
+// ends. Outside any scope, gfn_SerSelectReached reads the reach for its own call.
 //
 // Measured gain (callgrind, millions of instructions of the first operation after opening the
 // project, flushes off), on the samples of teron_demoproject and on a project made through
@@ -63,5 +65,5 @@ int16_t gfn_SerSelectReached(const std::function<bool(const typSavPF&)>& pass,
                              std::vector<typSavPF>& recs);
 // Writes a pattern of the reach as gfn_SerUpDateRs does; the kept copy follows a row written.
 int16_t gfn_SerUpDateReached(const typSavPF& rec);
-// Drops the kept rows: the next use reads them again.
+// Drops the kept rows: the next use reads them again (the scope's end).
 void gsb_ForgetSvFactReach();

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "data/db/DbGlobals.h"
-#include "data/tables/SvFactReach.h"
 #include "data/tables/TableConditions.h"
 #include "data/tables/TableFrame.h"
 
@@ -76,17 +75,14 @@ int16_t gfn_SerSelectRs(int32_t SvFactID, std::vector<typSavPF>& recs) {
 }
 
 int16_t gfn_SerUpDateRs(const typSavPF& rec) {
-    gsb_ForgetSvFactReach();
     return gfn_UpdateRow("gfn_SerUpDateRs", gfn_SvFactDesc(), rec);
 }
 
 int16_t gfn_SerUpDateChanged(const typSavPF& before, const typSavPF& rec) {
-    gsb_ForgetSvFactReach();
     return gfn_UpdateChangedRow("gfn_SerUpDateRs", gfn_SvFactDesc(), before, rec);
 }
 
 int16_t gfn_SerAddRs(const typSavPF& rec) {
-    gsb_ForgetSvFactReach();
     return gfn_AddRow("gfn_SerAddRs", gfn_SvFactDesc(), rec);
 }
 

@@ -3,7 +3,6 @@
 #include "data/app/DbErrLog.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
-#include "data/tables/SvFactReach.h"
 #include "data/tables/TableConditions.h"
 #include "platform/RuntimeFault.h"
 
@@ -147,7 +146,6 @@ clsTableTrans::clsTableTrans() : m_Begun(g_ProjectDb.BeginTrans() == kTrue) {
 clsTableTrans::~clsTableTrans() {
     if (m_Begun) {
         g_ProjectDb.Rollback();
-        gsb_ForgetSvFactReach();  // its copy may hold what the rollback undid
     }
 }
 
@@ -160,6 +158,5 @@ bool clsTableTrans::Commit() {
         return true;
     }
     g_ProjectDb.Rollback();
-    gsb_ForgetSvFactReach();
     return false;
 }

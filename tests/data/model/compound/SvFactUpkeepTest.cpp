@@ -236,6 +236,50 @@ TEST_F(SvFactUpkeepTest, EachPatternWriterAloneIsMetByTheNextRun) {
     }
 }
 
+// Between two runs of one operation the file changes behind the pattern writers: a level rolled
+// back straight through the database class, or svfact_tbl written by a statement of its own.
+// The second run meets the file as it is, and writes back nothing the change undid.
+TEST_F(SvFactUpkeepTest, ARunMeetsARollbackOrARawWriteMadeBehindThePatternWriters) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Before, Between;
+        const char* Rows;
+    };
+    const Case cases[] = {
+        // The first run, 3 -> 2, is undone: the second makes it again, not 2 -> 1.
+        {"clsDataBase::Rollback", [] { ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue); },
+         [] { ASSERT_EQ(g_ProjectDb.Rollback(), kTrue); }, "1|2\n2|0\n"},
+        // RM 5 -> 4 in pattern 1, and pattern 2 now reachable: RM 3 -> 2.
+        {"clsDataBase::UpdateDB", [] {},
+         [] {
+             ASSERT_EQ(g_ProjectDb.UpdateDB("svfact_tbl", "RM=16", "SvFactID=1"), 0);
+             ASSERT_EQ(g_ProjectDb.UpdateDB("svfact_tbl", "RM=4", "SvFactID=2"), 0);
+         },
+         "1|8\n2|2\n"},
+        {"a statement straight to the engine", [] {},
+         [] {
+             Exec(
+                 "UPDATE svfact_tbl SET RM=16 WHERE SvFactID=1;"
+                 "UPDATE svfact_tbl SET RM=4 WHERE SvFactID=2");
+         },
+         "1|8\n2|2\n"},
+    };
+    Used(1, "RM=4");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Exec("UPDATE svfact_tbl SET RM=4 WHERE SvFactID=1");
+        Exec("UPDATE svfact_tbl SET RM=0 WHERE SvFactID=2");
+        {
+            const clsSvFactReachScope operation;
+            c.Before();
+            ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);  // reads pattern 1 alone: RM 3 -> 2
+            c.Between();
+            ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);
+        }
+        EXPECT_EQ(Rows("SELECT SvFactID,RM FROM svfact_tbl WHERE SvFactID<=2"), c.Rows);
+    }
+}
+
 TEST_F(SvFactUpkeepTest, AFailureHalfWayLeavesEveryTableAsItWas) {
     Used(1, "RM=4");
     Used(2, "RM=12");
