@@ -51,7 +51,9 @@ void AddAmp(int32_t sf, int32_t slot, int32_t kind, int32_t outAtt, int32_t eq, 
     Check(fnc_AmpAdd(amp, 1, kind) == 0, "amplifier");
 }
 
-void AddRm(int32_t slot, int32_t rmNo, int32_t device, int32_t unit, const std::string& pw) {
+// A microphone of device and kind, with the emergency button the RM window gives its kind.
+void AddRm(int32_t slot, int32_t rmNo, int32_t device, int32_t kind, int32_t unit,
+           const std::string& pw) {
     typRm rm;
     gsb_InitRM(rm);
     rm.KZId = 1;
@@ -60,7 +62,8 @@ void AddRm(int32_t slot, int32_t rmNo, int32_t device, int32_t unit, const std::
     rm.Name = "RM-" + std::to_string(rmNo);
     rm.Device = device;
     rm.Unit = unit;
-    rm.Kind = 1;
+    rm.Kind = kind;
+    rm.EmrBtn = kind != 0 ? 1 : 0;
     rm.Password = pw;
     Check(fnc_RmUpdate(rm, rmNo == 1 ? 0 : 1) == 0, "RM");
 }
@@ -403,11 +406,11 @@ void gsb_FillMsgProject(int32_t evOption) {
     Check(fnc_CtrInAdd(1, 4, 6) == 0, "cin module");
     Check(fnc_CtrOutAdd(1, 5) == 0, "cout module");
     AddAmp(3, 1, 2, 0, 0, -10);
-    AddRm(1, 1, 0, 0, "1234");
-    AddRm(1, 2, 1, 2, "5");
+    AddRm(1, 1, 0, 1, 0, "1234");
+    AddRm(1, 2, 1, 1, 2, "5");
     AddMusic(2, 2, 1, {3, 4});
     AddMusic(3, 9, 1, {1});
-    AddRm(4, 1, 0, 1, "");
+    AddRm(4, 1, 0, 0, 1, "");  // business
     SetCin(0, 0, 1, 1, 2);
     SetCin(0, 0, 2, 10, evOption == 3 ? 57 : 7);
     SetCin(1, 4, 3, 6, 2);

@@ -46,7 +46,6 @@ const Exempt kExempt[] = {
     {"music_tbl", "InitVol", "", "never travels"},
     {"rm_tbl", "Name", "", "default name RM- and the ordinal"},
     {"rm_tbl", "Compressor", "", "never travels"},
-    {"rm_tbl", "EmrBtn", "", "never travels"},
     {"rm_tbl", "Password", "", "only four digits 1 to 5 come back"},
     {"rmsw_tbl", "Name", "", "default names; a key of function 0 comes back unnamed"},
     {"rmsw_tbl", "Pulse_Level", "", "never travels"},

@@ -104,6 +104,26 @@ TEST_F(MsgUnitKindsTest, RmRepliesNumberTheMicrophonesOfASlotAndAddTheirKeys) {
     EXPECT_EQ(Parse(0x22, 5, Reply(0x22, {6, 4, 0, 1, 1, 40, 0, 0, 0, 0, 0, 0})).Code, 202);
 }
 
+// The emergency button does not travel: an uploaded microphone gets the one the RM window
+// gives its device and kind, never "none" on an emergency microphone.
+TEST_F(MsgUnitKindsTest, RmRepliesGiveTheEmergencyButtonTheWindowGivesTheKind) {
+    struct Case {
+        uint8_t Device, Kind;
+        int EmrBtn;
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 1, 1}, {1, 1, 1}, {1, 2, 1}};
+    uint8_t n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        ASSERT_EQ(
+            Parse(0x22, n, Reply(0x22, {n, 4, c.Device, c.Kind, 1, 40, 0, 0, 0, 0, 0, 0})).Result,
+            -1);
+        EXPECT_EQ(gfn_ProjectInt("SELECT EmrBtn FROM rm_tbl WHERE RMNo=" + std::to_string(n)),
+                  c.EmrBtn)
+            << "device " << int{c.Device} << ", kind " << int{c.Kind};
+    }
+}
+
 TEST_F(MsgUnitKindsTest, RmTextCarriesOrdinalPriorityAndPasswordDigits) {
     typRm rm;
     gsb_InitRM(rm);

@@ -101,7 +101,6 @@ const typNotCarried kNotCarried[] = {
     {"sfslot_tbl", "Name", "the upload names a slot after its module"},
     {"ss_tbl", "Name", "named SS- and the amplifier number"},
     {"sf_tbl", "SAmpName", "named after its SF unit"},
-    {"rm_tbl", "EmrBtn", "never travels: an uploaded microphone has no emergency button"},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "comm/messages/MsgShapes.h"
 #include "comm/messages/MsgWidths.h"
 #include "data/master/Caption.h"
+#include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/Lookups.h"
 #include "data/model/PriRanges.h"
@@ -287,6 +288,8 @@ bool fn_SprRm(uint8_t& errCode) {
         rm.Kind = gfn_Pay(3);
         rm.MicCheck = gfn_Pay(4);
         rm.Unit = gfn_Pay(7);
+        // The button does not travel; the microphone gets the one its window gives its kind.
+        rm.EmrBtn = gfn_RmEmrBtn(rm.Device, rm.Kind);
         rm.Password = fn_PasswordText(8);
         std::vector<typRm> onSlot;
         const int16_t stored = gfn_RmSelectRs(rm.KZId, rm.KZSlotNo, 0, onSlot);

@@ -90,6 +90,10 @@ int16_t gfn_GetRMAttrEX2(int32_t Device, int32_t Kind) {
     return (Device == 1 || (Device == 0 && Kind == 1)) ? 1 : 0;
 }
 
+int32_t gfn_RmEmrBtn(int32_t Device, int32_t Kind) {
+    return Device == 1 || Kind != 0 ? 1 : 0;
+}
+
 int16_t gfn_GetRMAttr(const typRm& rm) {
     return gfn_GetRMAttrEX2(rm.Device, rm.Kind);
 }

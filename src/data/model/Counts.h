@@ -33,6 +33,9 @@ int16_t gfn_GetAmpCntEX(const std::vector<typAmp>& rows, int16_t n, int32_t SFId
 int16_t gfn_GetRMAttr(const typRm& rm);
 int16_t gfn_GetRMAttrEX(const typKzDtl& entry);  // Device and Kind of a diagram RM entry
 int16_t gfn_GetRMAttrEX2(int32_t Device, int32_t Kind);
+// The emergency button the RM window gives a microphone of Device and Kind: present on an
+// FM-6400 and on any kind other than business (0), absent otherwise.
+int32_t gfn_RmEmrBtn(int32_t Device, int32_t Kind);
 // The emergency-capable rows among rows 0 to n - 1.
 int16_t gfn_GetEmrRMCntEX(const std::vector<typRm>& rows, int16_t n);
 // The diagram's RMs of KZ unit KZId that are emergency-capable, also counting any device code
