@@ -16,6 +16,7 @@
 #include "comm/messages/RecordPlace.h"
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterInfTexts.h"
 #include "platform/Clock.h"
@@ -64,7 +65,8 @@ void sb_EndCheck(uint8_t kind, uint8_t result) {
     }
 }
 
-void sb_EndComm(uint8_t result, std::string insert, const std::string& logText) {
+void sb_EndComm(uint8_t result, std::string insert, const std::string& logText,
+                const std::string& insert2 = "") {
     const uint8_t kind = g_CommKind;
     sb_InitCommData();
     gsb_CloseMsgLookups();
@@ -82,9 +84,9 @@ void sb_EndComm(uint8_t result, std::string insert, const std::string& logText) 
     if (result <= 3) {
         insert = gfn_GetCommInf(2, kind);
     }
-    auto finish = [result, insert, logText, kind] {
+    auto finish = [result, insert, insert2, logText, kind] {
         if (result != kCommGenChkStarted) {
-            gfn_DspMsg(100, result, kTrue, insert, "", "");
+            gfn_DspMsg(100, result, kTrue, insert, insert2, "");
         }
         typCommUi& u = gfn_CommUi();
         gsb_ClrProgress();
@@ -161,15 +163,35 @@ std::string gfn_CommLogText(uint8_t code, const std::string& insert, uint8_t api
 namespace {
 
 void sb_ErrComm(uint8_t code, const std::string& insert, uint8_t DrvStaH, uint8_t DrvStaL,
-                uint8_t RcvDat) {
+                uint8_t RcvDat, const std::string& insert2 = "") {
     if (code == kCommBusy || g_CommState <= 1) {
         return;
     }
     const uint8_t apiHdl = g_CommState;
     const uint8_t fcode = g_FCode;
     const uint8_t scode = gfn_LogSCode();
+    const std::string logInsert = insert2.empty() ? insert : insert + ": " + insert2;
     sb_EndComm(code, insert,
-               gfn_CommLogText(code, insert, apiHdl, fcode, scode, DrvStaH, DrvStaL, RcvDat));
+               gfn_CommLogText(code, logInsert, apiHdl, fcode, scode, DrvStaH, DrvStaL, RcvDat),
+               insert2);
+}
+
+// A store of received data that the project file refused as a file (a full disk, a failing
+// disk), not for what the data held: the message names the file and the cause, as the
+// making of the upload's file does. The code of the last failed statement of the operation's
+// transaction tells which (clsDataBase::LastErrorCode).
+bool fn_FileRefusedStore(uint8_t& code, std::string& file, std::string& cause) {
+    if (code != kCommDbFail && code != kCommLogStoreFail) {
+        return false;
+    }
+    const int engine = g_ProjectDb.LastErrorCode();
+    if (!g_ProjectDb.IsOpen() || !gfn_DbFileFailure(engine)) {
+        return false;
+    }
+    code = code == kCommDbFail ? kCommDbFileFail : kCommLogFileFail;
+    file = g_ProjectDb.FileName();
+    cause = gfn_DbWriteWords(engine);
+    return true;
 }
 
 }  // namespace
@@ -191,7 +213,9 @@ void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat)
             code = g_CommDrv.SentAny() ? kCommPortLost : kCommPortFail;
             insert = g_CommDrv.PortFault();
         }
-        sb_ErrComm(code, insert, DrvStaH, DrvStaL, RcvDat);
+        std::string cause;
+        fn_FileRefusedStore(code, insert, cause);
+        sb_ErrComm(code, insert, DrvStaH, DrvStaL, RcvDat, cause);
     });
 }
 

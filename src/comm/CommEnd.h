@@ -37,6 +37,10 @@ enum enmCommError : uint8_t {
     kCommLogStoreFail = 206,
     // The units an upload stored form no project the program can show (the insert says why).
     kCommUnitsUnusable = 223,
+    // 203 and 206 when the project file itself refused the store (a full disk, a failing
+    // disk): the message names the file and the cause.
+    kCommDbFileFail = 226,
+    kCommLogFileFail = 227,
     kCommGenChkStarted = 255,
 };
 

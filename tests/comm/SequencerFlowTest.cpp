@@ -163,11 +163,28 @@ TEST_F(SeqFlowTest, AFailedUploadIsRolledBackAndReopened) {
 
 // An upload or a history-log read is stored before its end says so: a file that refuses the
 // store ends the operation with the store's error, never with "has finished", and an upload
-// is then undone and the project reopened.
-class StoreRefusedTest : public SeqFlowTest {
+// is then undone and the project reopened. The file refused it as a file (a disk made
+// read-only, a full disk), so the message names the file and the cause, as the making of
+// the upload's file does; the communication log says the same.
+struct typStoreFault {
+    const char* Name;
+    void (*Fault)(bool on);
+    const char* Cause;
+};
+
+class StoreRefusedTest : public SeqFlowTest, public ::testing::WithParamInterface<typStoreFault> {
   protected:
-    // Runs kind on the project file reopened through the fault shim, whose writes it refuses
-    // from then on: every change stays in the engine's cache until the commit fails.
+    // The two inserts of the messages that name the file and the cause.
+    std::vector<MsgRow> Messages() override {
+        std::vector<MsgRow> rows = SeqFlowTest::Messages();
+        for (const int n : {kCommDbFileFail, kCommLogFileFail}) {
+            rows.push_back({100, n, "msg**[**]", 2, 0});
+        }
+        return rows;
+    }
+    // Runs kind on the project file reopened through the fault shim, whose writes fail as
+    // the case's disk fails them from then on: every change stays in the engine's cache
+    // until the commit fails.
     void RunRefusingWrites(uint8_t kind) {
         const std::string file = g_ProjectDb.FileName();
         g_ProjectDb.CloseDB();
@@ -180,28 +197,42 @@ class StoreRefusedTest : public SeqFlowTest {
             unit.Log = {Bytes(16, 1), Bytes(16, 1)};
             unit.Log[0][0] = 7;
         }
-        gsb_RefuseDbWrites(true);
+        GetParam().Fault(true);
         const bool stopped = Run(kind);
-        gsb_RefuseDbWrites(false);
+        GetParam().Fault(false);
         gsb_RemoveFaultVfs();
         g_ProjectDb.Rollback();
         EXPECT_TRUE(stopped);
     }
+    // What the box and the log line say of the file and the cause.
+    void ExpectFileAndCause(uint8_t code, const std::string& file) {
+        EXPECT_EQ(g_CommResult, code);
+        EXPECT_THAT(Shown(), ElementsAre("msg" + file + "[" + GetParam().Cause + "]"));
+        EXPECT_THAT(LogFile(), HasSubstr("log" + std::to_string(code) + ":" + file + ": " +
+                                         GetParam().Cause + " (ApiHdl="));
+    }
 };
 
-TEST_F(StoreRefusedTest, AnUploadEndsWith203) {
+TEST_P(StoreRefusedTest, AnUploadEndsNamingTheFileAndTheCause) {
+    const std::string file = g_ProjectDb.FileName();
     RunRefusingWrites(kCommUpload);
-    EXPECT_EQ(g_CommResult, kCommDbFail);
-    EXPECT_THAT(Shown(), ElementsAre("msg203[]"));
+    ExpectFileAndCause(kCommDbFileFail, file);
     EXPECT_EQ(answers.Reloads, 0);
     EXPECT_EQ(answers.Reopens, 1);
 }
 
-TEST_F(StoreRefusedTest, AHistoryLogReadEndsWith206) {
+TEST_P(StoreRefusedTest, AHistoryLogReadEndsNamingTheFileAndTheCause) {
+    const std::string file = g_ProjectDb.FileName();
     RunRefusingWrites(kCommGetLog);
-    EXPECT_EQ(g_CommResult, kCommLogStoreFail);
-    EXPECT_THAT(Shown(), ElementsAre("msg206[]"));
+    ExpectFileAndCause(kCommLogFileFail, file);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, StoreRefusedTest,
+    ::testing::Values(typStoreFault{"ReadOnly", gsb_RefuseDbWrites,
+                                    "The file cannot be read or written."},
+                      typStoreFault{"Full", gsb_FillDisk, "The disk is full."}),
+    [](const ::testing::TestParamInfo<typStoreFault>& p) { return std::string(p.param.Name); });
 
 TEST_F(SeqFlowTest, ARejectedReplyWithoutACodeEndsWith203) {
     gsb_SetKindCoders(0x20, fn_TestBld, [](uint8_t&) { return false; });
