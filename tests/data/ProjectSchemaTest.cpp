@@ -1,6 +1,7 @@
 // A new project file against the golden description of its schema, and the creation's
 // failure paths.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "ProjectFileTest.h"
 #include "data/project/CreateDb.h"
+#include "data/project/UploadMark.h"
 #include "support/FaultVfs.h"
 
 namespace {
@@ -437,6 +439,83 @@ TEST_F(ProjectFileTest, AFileUnderTheMakingNameIsNeverTouched) {
     EXPECT_EQ(Count("kz_tbl", ""), 0);
     EXPECT_FALSE(std::filesystem::exists(path + "-new2"));
     EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+namespace {
+
+// An engine file under name with the given header mark and, when journal, a journal beside it.
+void fn_LeaveEngineFile(const std::string& name, int32_t mark, bool journal) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(name.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE system_tbl (x); PRAGMA user_version=" + std::to_string(mark) + ";";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    if (journal) {
+        TempFolder::WriteAll(name + "-journal", "a journal of the killed program");
+    }
+}
+
+}  // namespace
+
+// A file that a program ended in the middle of File, New left under the making name, with its
+// journal, carries the mark of a new file and is held by no program: it and its journal are
+// cleared and the name is used again. A file there without the mark, or one another program
+// holds, stays as it is and the next name is taken.
+TEST_F(ProjectFileTest, ANewFileLeftByAnEndedProgramIsClearedAndItsNameUsedAgain) {
+    struct typLeftCase {
+        const char* Name;
+        int32_t Mark;
+        bool Held;
+        bool Cleared;
+    };
+    const typLeftCase cases[] = {
+        {"File, New's mark", kNewProjectPendingMark, false, true},
+        {"an upload's mark", kUploadPendingMark, false, true},
+        {"no mark", 0, false, false},
+        {"another mark", 7, false, false},
+        {"held by another program", kNewProjectPendingMark, true, false},
+    };
+    for (const typLeftCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Folder.File(std::string("site-") + std::to_string(c.Mark) +
+                                             (c.Held ? "-held" : "") + ".md2");
+        const std::string left = path + "-new";
+        fn_LeaveEngineFile(left, c.Mark, !c.Held);
+        sqlite3* holder = nullptr;
+        if (c.Held) {
+            ASSERT_EQ(sqlite3_open(left.c_str(), &holder), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        const std::string before = TempFolder::ReadAll(left);
+
+        ASSERT_EQ(gfn_NewProjectMdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66"), kTrue);
+        EXPECT_EQ(g_ProjectDb.FileName(), path);
+        g_ProjectDb.CloseDB();
+
+        EXPECT_EQ(std::filesystem::exists(left), !c.Cleared);
+        EXPECT_EQ(std::filesystem::exists(left + "-journal"), !c.Cleared && !c.Held);
+        if (!c.Cleared) {
+            EXPECT_EQ(TempFolder::ReadAll(left), before);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + "-new2"));
+        if (holder != nullptr) {
+            sqlite3_close(holder);
+        }
+    }
+    // Neither a FIFO nor a link under the name is waited on or followed.
+    const std::string path = Folder.File("odd.md2");
+    ASSERT_EQ(::mkfifo((path + "-new").c_str(), 0600), 0);
+    const std::string marked = Folder.File("marked.md2");
+    fn_LeaveEngineFile(marked, kNewProjectPendingMark, false);
+    std::filesystem::create_symlink(marked, path + "-new2");
+    ASSERT_EQ(gfn_NewProjectMdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66"), kTrue);
+    g_ProjectDb.CloseDB();
+    EXPECT_TRUE(std::filesystem::is_fifo(path + "-new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path + "-new2"));
+    EXPECT_TRUE(std::filesystem::exists(marked));
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
 }
 
 TEST_F(ProjectFileTest, AKeyAddedToATableWithRowsKeepsTheRowsAndIndexes) {

@@ -14,6 +14,7 @@
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateFld.h"
+#include "data/project/LeftNewFile.h"
 #include "data/project/UploadMark.h"
 #include "platform/RenameNoReplace.h"
 #include "platform/RuntimeFault.h"
@@ -276,12 +277,13 @@ bool fn_NameTaken(const std::string& name) {
 // file's name, or "-new2", "-new3" ... when a file lies under it already. It lies beside the
 // file, so that one rename on the same disk puts the whole file into place: a program ended
 // while it makes the file leaves nothing under the file's name. A file under such a name may
-// be the user's, so it is never removed; empty when no free name is left.
+// be the user's, so it is never removed, unless it is a new file this program left there
+// when it was ended (LeftNewFile.h); empty when no free name is left.
 std::string fn_MakingName(const std::string& file) {
     constexpr int kNames = 100;
     for (int n = 1; n <= kNames; ++n) {
         const std::string name = file + "-new" + (n == 1 ? "" : std::to_string(n));
-        if (!fn_NameTaken(name)) {
+        if (!fn_NameTaken(name) || (gfn_ClearLeftNewFile(name) && !fn_NameTaken(name))) {
             return name;
         }
     }
