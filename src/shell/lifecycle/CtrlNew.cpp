@@ -31,18 +31,26 @@ std::string NewCaption(const std::vector<std::string>& captions, size_t i) {
     return i < captions.size() ? captions[i] : std::string();
 }
 
-// The save dialog until a name is accepted; false when it was cancelled.
-bool fn_ChooseNewFile(int16_t mode, std::string& accepted) {
+// The first request of the save dialog.
+typFileDialogRequest fn_NewFileRequest(int16_t mode) {
     typFileDialogRequest request;
     request.InitDir = gfn_GetPath();
     request.FileName = std::string("*.") + kExtension;
     request.Title = NewCaption(g_Caption, mode == 0 ? 2 : 3);
     request.Filter = NewCaption(g_CaptionEN, 1);
+    return request;
+}
+
+// The save dialog until a name is accepted; false when it was cancelled. The request is left
+// as the next dialog starts: in the place of the name last chosen.
+bool fn_ChooseNewFile(typFileDialogRequest& request, std::string& accepted) {
     for (;;) {
         const typFileDialogResult chosen = gfn_FileDialog().ShowSave(request);
         if (chosen.Cancelled) {
             return false;
         }
+        request.InitDir = chosen.FileName;
+        request.FileName = chosen.FileTitle;
         const std::string ext = gfn_GetFileExtension(chosen.FileName);
         std::string candidate = chosen.FileName;
         if (ext.empty()) {
@@ -56,8 +64,6 @@ bool fn_ChooseNewFile(int16_t mode, std::string& accepted) {
             accepted = candidate;
             return true;
         }
-        request.InitDir = chosen.FileName;
-        request.FileName = chosen.FileTitle;
     }
 }
 
@@ -65,6 +71,26 @@ void ReopenPrevious() {
     if (!g_ProjectPath.empty()) {
         g_ProjectDb.OpenDB(g_ProjectPath);
     }
+}
+
+// The save dialog and the making of the new file, until a file is made (and open) or the
+// dialog is cancelled (the previous project open again). A name the file could not be made
+// under (its folder cannot be written to, the disk is full) was told by the maker and the
+// dialog comes back, as after a name refused before anything was made.
+bool fn_MakeNewFile(int16_t mode, std::string& file) {
+    typFileDialogRequest request = fn_NewFileRequest(mode);
+    // The new file is marked from the start (UploadMark.h): a program ended while the system
+    // information dialog is open leaves a file that the open check refuses by name, as a new
+    // project that was never stored or as an upload that did not finish.
+    const auto make = mode == 0 ? gfn_NewProjectMdb : gfn_NewUploadMdb;
+    while (fn_ChooseNewFile(request, file)) {
+        g_ProjectDb.CloseDB();
+        if (make(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") == kTrue) {
+            return true;
+        }
+        ReopenPrevious();
+    }
+    return false;
 }
 
 void SetWait(bool wait) {
@@ -80,17 +106,7 @@ void RunNew(int16_t mode) {
     gfn_CaptionSelectRs("CmnDlg");
     gfn_CaptionSelectRsEN("CmnDlgEN");
     std::string file;
-    if (!fn_ChooseNewFile(mode, file)) {
-        g_DlgResult = -3;
-        return;
-    }
-    g_ProjectDb.CloseDB();
-    // The new file is marked from the start (UploadMark.h): a program ended while the system
-    // information dialog is open leaves a file that the open check refuses by name, as a new
-    // project that was never stored or as an upload that did not finish.
-    const auto make = mode == 0 ? gfn_NewProjectMdb : gfn_NewUploadMdb;
-    if (make(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-        ReopenPrevious();
+    if (!fn_MakeNewFile(mode, file)) {
         g_DlgResult = -3;
         return;
     }

@@ -104,6 +104,38 @@ TEST_F(MainWindowLifecycleTest, AFileLeftByFileNewKilledInItsDialogIsRefusedByNa
     EXPECT_EQ(window.Panel(3)->text(), "old.md2");
 }
 
+// A name File, New refuses before it makes anything (a file of this name exists) and one it
+// cannot make the file under (its folder cannot be written to) both bring the dialog back,
+// in the place of the name chosen; the next name makes the project, and the project open
+// before stays open until then.
+TEST_F(MainWindowLifecycleTest, FileNewOffersItsDialogAgainAfterANameItCouldNotUse) {
+    // A serial device of the test's own: another test may hold the machine's port.
+    ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
+    frmMain window;
+    gsb_SetFileDialog(&Dialog);
+    window.Load();
+    const std::string unwritable = Folder.File("no-such-folder/hall");
+    Dialog.Choose(Previous);
+    Dialog.Choose(unwritable);
+    Dialog.Choose(Folder.File("hall"));
+    AnswerModal<frmSystemInf>([this](frmSystemInf& d) {
+        EXPECT_EQ(g_NewFilePath, Folder.File("hall.md2"));
+        d.OkButton()->click();
+    });
+    window.ItemAction(kMenuFile, 0)->trigger();
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"A file of this name exists already.\rChoose another name for the "
+                            "new project.",
+                            "The project file " + unwritable +
+                                ".md2 cannot be created.\rThe file's folder cannot be written "
+                                "to: the folder or the disk may have been made read-only."}));
+    ASSERT_EQ(Dialog.Requests.size(), 3U);
+    EXPECT_EQ(Dialog.Requests[2].InitDir, unwritable);
+    EXPECT_EQ(g_DlgResult, -4);
+    EXPECT_EQ(g_ProjectPath, Folder.File("hall.md2"));
+    EXPECT_EQ(window.Panel(3)->text(), "hall.md2");
+}
+
 TEST_F(MainWindowLifecycleTest, ToolbarNewWithCancelDeletesTheFile) {
     // A serial device of the test's own: another test may hold the machine's port.
     ASSERT_TRUE(Pty.Use(gfn_IniFilePath()));
