@@ -49,6 +49,10 @@ class ProgramRunTest : public ShellTest {
         program.start(TERON_PROGRAM, {});
     }
 
+    // Starts the program named to device in Teron.ini by the device alone (the link then
+    // runs at 19200 baud, even parity) and waits until it has the line open.
+    void StartOnTheLine(QProcess& program, const std::string& device);
+
     std::string Messages() const { return TempFolder::ReadAll(Folder.File("messages.txt")); }
     std::string Key(const char* section, const char* key) const {
         return INIGetSettingString(section, key, Ini);
@@ -135,6 +139,12 @@ bool fn_WaitForLine(const std::string& device, const std::function<bool(typLineS
     return false;
 }
 
+void ProgramRunTest::StartOnTheLine(QProcess& program, const std::string& device) {
+    TempFolder::WriteAll(Ini, "[Comm]\nDevice=" + device + "\n");
+    Start(program, false);
+    ASSERT_TRUE(fn_WaitForLine(device, [](typLineSeen s) { return s.At19200; }));
+}
+
 // The simulated unit's line as its tool makes it, named in Teron.ini by its device alone (the
 // link then runs at 19200 baud, even parity). A run killed while it has the line open closes
 // nothing: the terminal keeps that run's settings as long as the unit holds its end. The run
@@ -143,16 +153,38 @@ bool fn_WaitForLine(const std::string& device, const std::function<bool(typLineS
 TEST_F(ProgramRunTest, ARunKilledOnTheSimulatedUnitsLineLeavesTheLineToTheNextRun) {
     PtyUnitRunner unit(0, 11);
     const std::string device = unit.DevicePath();
-    TempFolder::WriteAll(Ini, "[Comm]\nDevice=" + device + "\n");
     QProcess killed;
-    Start(killed, false);
-    EXPECT_TRUE(fn_WaitForLine(device, [](typLineSeen s) { return s.At19200; }));
+    StartOnTheLine(killed, device);
     EXPECT_TRUE(fn_WaitForLine(device, [](typLineSeen s) { return !s.Exclusive; }));
     killed.kill();
     ASSERT_TRUE(killed.waitForFinished(30000));
 
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Messages(), "");
+}
+
+// A second copy of the program, from a program folder of its own, named to the device the
+// first copy has open: its start says that another program uses the device, not that a lock
+// lacks a permission.
+TEST_F(ProgramRunTest, ASecondCopyOnTheDeviceTheFirstHoldsSaysTheDeviceIsInUse) {
+    PtyUnitRunner unit(0, 11);
+    const std::string device = unit.DevicePath();
+    QProcess first;
+    StartOnTheLine(first, device);
+
+    TempFolder second;
+    std::filesystem::copy_file(TERON_BUILT_MASTERDB, second.File("Teron.mdb"));
+    gsb_CopyDevicePictures(second.Path());
+    TempFolder::WriteAll(second.File("Teron.ini"), "[Comm]\nDevice=" + device + "\n");
+    EXPECT_EQ(gfn_RunProgram(second.Path(), second.File("messages.txt")), 0);
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    const std::string messages = TempFolder::ReadAll(second.File("messages.txt"));
+    EXPECT_NE(messages.find("The serial port " + device +
+                            " cannot be opened: it is in use by another program."),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(messages.find("Permission"), std::string::npos) << messages;
 }
 
 // The hook's record of a box writes each line break of the text as "\n": the master text's

@@ -1,6 +1,10 @@
 #include "platform/qt/QtCommLink.h"
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <QFileInfo>
 #include <filesystem>
@@ -59,6 +63,22 @@ bool fn_LineFails(QSerialPort::SerialPortError error) {
     }
 }
 
+// Why the device at path did not open, when the port says it lacks the permission: the port
+// says so also when another program has the device, by its lock file or by the device's
+// exclusive use. The device itself tells them apart: it opens for this process, or it is
+// busy, when the permission is there and another program holds it.
+std::string fn_OpenRefusal(const std::string& path, const QString& portText) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (fd >= 0 || error == EBUSY) {
+        return "it is in use by another program.";
+    }
+    return portText.toStdString();
+}
+
 }  // namespace
 
 QtCommLink::QtCommLink(clsCommDrv& drv, QObject* parent) : QObject(parent), m_Drv(drv) {
@@ -100,8 +120,11 @@ void QtCommLink::Open(const typPortSettings& settings) {
     m_Port.setFlowControl(QSerialPort::NoFlowControl);
     m_Fault.clear();
     if (!m_Port.open(QIODevice::ReadWrite)) {
-        m_Fault = "The serial port " + m_DevicePath +
-                  " cannot be opened: " + m_Port.errorString().toStdString();
+        const QString portText = m_Port.errorString();
+        m_Fault =
+            "The serial port " + m_DevicePath + " cannot be opened: " +
+            (m_Port.error() == QSerialPort::PermissionError ? fn_OpenRefusal(m_DevicePath, portText)
+                                                            : portText.toStdString());
         throw RuntimeFault(kFaultPortOpen, m_Fault);
     }
     if (pty) {
