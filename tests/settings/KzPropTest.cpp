@@ -36,6 +36,14 @@ void RecordingKzDiagram::RedrawItems(int32_t KZId, const std::vector<typRm>& rms
                     std::to_string(music.size()));
 }
 
+void RecordingKzDiagram::ShowRmNames(const std::vector<typRm>& rms) {
+    std::string call = "rm names";
+    for (const typRm& rm : rms) {
+        call += " " + std::to_string(rm.KZSlotNo) + ":" + rm.Name;
+    }
+    Calls.push_back(call);
+}
+
 void RecordingKzDiagram::RunTypeChanged(int32_t KZId, int16_t runTypeChg) {
     Calls.push_back("runtype " + std::to_string(KZId) + " " + std::to_string(runTypeChg));
 }

@@ -20,6 +20,7 @@ class RecordingKzDiagram : public IKzDiagramPort {
     void SetOptionButtons(int32_t KZId, const typKz& unit, const typSystem& sys) override;
     void RedrawItems(int32_t KZId, const std::vector<typRm>& rms,
                      const std::vector<typMusic>& music) override;
+    void ShowRmNames(const std::vector<typRm>& rms) override;
     void RunTypeChanged(int32_t KZId, int16_t runTypeChg) override;
     std::vector<std::string> Calls;
 };

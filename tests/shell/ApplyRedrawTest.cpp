@@ -43,6 +43,13 @@ class ApplyRedrawTest : public ProgramFixture {
         }
         return "(no widget)";
     }
+    // Runs sql on the project file before the program opens it.
+    static void ChangeFileBeforeStart(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(g_ProjectPath.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
     QPushButton* Button(const DgmArray& array, int16_t index) {
         return qobject_cast<QPushButton*>(View()->WidgetOf(array, index));
     }
@@ -71,14 +78,7 @@ auto fn_On() {
 TEST_F(ApplyRedrawTest, ApplyShowsTheSavedValueOnTheDiagramWhileTheDialogStaysOpen) {
     // An ordinary amplifier whose default name has lost its number: the supervision dialog's
     // save gives it its number again, and the diagram's amplifier box shows it.
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(g_ProjectPath.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "UPDATE amp_tbl SET Name = 'Zone-9' WHERE SFId = 1", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ChangeFileBeforeStart("UPDATE amp_tbl SET Name = 'Zone-9' WHERE SFId = 1");
     Start();
     ASSERT_NE(View(), nullptr);
     ASSERT_EQ(g_RmMng.Cnt, 1);
@@ -165,6 +165,30 @@ TEST_F(ApplyRedrawTest, TheKzSaveKeepsAUsersRmNameThatBeginsWithThePrefix) {
         EXPECT_EQ(gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId = 1"), typed);
         EXPECT_EQ(Shown(f.txtRM, rmBox()), typed);
     }
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+}
+
+// A default RM name whose number is not the RM's own ("RM-9" on the unit's first RM) is
+// renumbered by the KZ unit dialog's save, which changes no slot: the diagram's name box shows
+// the name the file holds from then on, not only after the diagram is built again.
+TEST_F(ApplyRedrawTest, TheKzSaveShowsTheRmNamesItRenumberedOnTheDiagram) {
+    ChangeFileBeforeStart("UPDATE rm_tbl SET Name = 'RM-9' WHERE KZId = 1");
+    Start();
+    ASSERT_NE(View(), nullptr);
+    typMainChild& f = g_MainChild;
+    const int16_t rmBox = g_RmMng.Dtl[0].CtlIdx;
+    ASSERT_EQ(Shown(f.txtRM, rmBox), "RM-9");
+    int shows = 0;
+    gsb_OnModal<frmKZProperty>(shows, [](frmKZProperty& d) {
+        d.txtKZName().SetText("Stage");
+        d.OkButton()->click();
+    });
+    Button(f.cmdKZ, gfn_GetKZCmdIndex(g_KzCmdMng, 1, 1, kKzCmdName))->click();
+    ASSERT_EQ(shows, 1);
+    const std::string stored = gfn_ProjectText("SELECT Name FROM rm_tbl WHERE KZId = 1");
+    EXPECT_EQ(stored, "RM-1");
+    EXPECT_EQ(Shown(f.txtRM, rmBox), stored);
+    EXPECT_EQ(f.txtRM(rmBox).Caption, stored);
     EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
 }
 

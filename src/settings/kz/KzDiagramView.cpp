@@ -41,6 +41,17 @@ void clsKzDiagramView::RedrawItems(int32_t KZId, const std::vector<typRm>& rms,
     gfn_DiagramHost().Refresh();
 }
 
+void clsKzDiagramView::ShowRmNames(const std::vector<typRm>& rms) {
+    typMainChild& f = g_MainChild;
+    for (const typRm& rm : rms) {
+        const int16_t box = gfn_GetRMImgIndex(rm.KZId, rm.KZSlotNo, rm.RMNo);
+        if (box != 0 && f.txtRM.IsLoaded(box)) {
+            f.txtRM(box).Caption = rm.Name;
+        }
+    }
+    gfn_DiagramHost().Refresh();
+}
+
 void clsKzDiagramView::RunTypeChanged(int32_t, int16_t runTypeChg) {
     if (runTypeChg == 1) {
         // Leaving the system type: every KZ unit but the first goes, then every SF unit, each

@@ -20,6 +20,8 @@ class IKzDiagramPort {
     // The unit's RMs and music sources are drawn again (with the navigator's miniature).
     virtual void RedrawItems(int32_t KZId, const std::vector<typRm>& rms,
                              const std::vector<typMusic>& music) = 0;
+    // The name boxes of these RMs of the unit show their names (the save renumbered them).
+    virtual void ShowRmNames(const std::vector<typRm>& rms) = 0;
     // The operating type changed: 1 left the system type, 2 came back to it.
     virtual void RunTypeChanged(int32_t KZId, int16_t runTypeChg) = 0;
 };

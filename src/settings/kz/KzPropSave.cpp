@@ -303,6 +303,13 @@ void clsKzPropModel::AfterCommit(const typSaveState& st) {
             }
         }
     }
+    // The save renews the default names of the unit's RMs (gsb_SetDefRMNm): those it changed.
+    std::vector<typRm> renamed;
+    for (int32_t i = 0; i < w.RmCnt; ++i) {
+        if (w.Rm[gfn_Index(i)].Name != st.Rms[gfn_Index(i)].Name) {
+            renamed.push_back(st.Rms[gfn_Index(i)]);
+        }
+    }
     w.Rm = st.Rms;
     for (const auto& [idx, kz, slot, rm] : st.NewRm) {
         g_NewRm.KZId[gfn_Index(idx)] = kz;
@@ -325,6 +332,8 @@ void clsKzPropModel::AfterCommit(const typSaveState& st) {
         m_Diagram->RedrawItems(
             w.KZId, std::vector<typRm>(w.Rm.begin(), w.Rm.begin() + w.RmCnt),
             std::vector<typMusic>(w.Music.begin(), w.Music.begin() + w.MusicCnt));
+    } else if (!renamed.empty()) {
+        m_Diagram->ShowRmNames(renamed);
     }
     if (w.RunTypeChg != 0) {
         m_Diagram->RunTypeChanged(w.KZId, w.RunTypeChg);

@@ -34,6 +34,8 @@ frmKZProperty::frmKZProperty(IKzDiagramPort* diagram, QWidget* parent)
     BuildUnitFrame();
     BuildSlotFrame();
     PlaceButtons(6980, 7740, 9090, 10440);
+    // The controls were made top to bottom, each frame's left to right.
+    PutButtonsLast();
 }
 
 void frmKZProperty::BuildUnitFrame() {
@@ -210,6 +212,7 @@ bool frmKZProperty::Form_Load() {
     }
     sb_InitControl();
     ClearChanged();
+    m_TxtKZName->setFocus();  // the unit's name first, as after Apply
     return true;
 }
 
