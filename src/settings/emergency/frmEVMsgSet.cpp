@@ -108,6 +108,10 @@ bool frmEVMsgSet::Form_Load() {
     sb_InitControl();
     ClearChanged();
     m_EditState = kEditIdle;
+    // Row 1 shows selected: the keys go to the first list from the start, as in every list.
+    if (m_List[0].Grid->isEnabledTo(this)) {
+        m_List[0].Grid->setFocus();
+    }
     return true;
 }
 

@@ -80,6 +80,12 @@ frmSvrcSet::frmSvrcSet(ISvDiagramPort* diagram, QWidget* parent)
     }
     WireSystemWork(m_Model, *m_DtpBaChk, m_Interval);
     PlaceButtons(5400, 3240, 4560, 5880);
+    // Top to bottom: the battery check's interval, its day and time, then the impedance
+    // supervision's interval.
+    std::vector<QWidget*> order(m_OptBatteryCheck.begin(), m_OptBatteryCheck.end());
+    order.insert(order.end(), {m_CmbBaChkW, m_CmbBaChkD, m_DtpBaChk, m_Interval.cmbInterval,
+                               m_Interval.optInterval[0], m_Interval.optInterval[1]});
+    SetTabOrder(order);
 }
 
 bool frmSvrcSet::Form_Load() {
@@ -127,6 +133,7 @@ void frmSvrcSet::sb_InitControl() {
     ShowSystemWork();
     sb_CtrlBaChk();
     ClearChanged();
+    FocusBatteryCheck();
 }
 
 void frmSvrcSet::sb_CtrlBaChk() {
@@ -157,6 +164,10 @@ bool frmSvrcSet::Save() {
 }
 
 void frmSvrcSet::AfterApply() {
+    FocusBatteryCheck();
+}
+
+void frmSvrcSet::FocusBatteryCheck() {
     // The focus goes to the chosen interval option, the first when none is chosen.
     const int32_t interval = m_Model.Work().BatIntvl;
     m_OptBatteryCheck[interval >= 0 && interval <= 4 ? static_cast<std::size_t>(interval) : 0]

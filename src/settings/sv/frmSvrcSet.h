@@ -39,6 +39,8 @@ class frmSvrcSet : public SvSystemDialog {
     void sb_InitControl();
     // The detail frame as the model says: lists, picker place, warning and caption.
     void sb_CtrlBaChk();
+    // The focus to the chosen battery-check interval, the first option when none is.
+    void FocusBatteryCheck();
 
     clsSvrcSetModel m_Model;
     QLabel* m_LblSvrcSet;

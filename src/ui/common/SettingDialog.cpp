@@ -1,5 +1,6 @@
 #include "ui/common/SettingDialog.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include "data/app/DspMsg.h"
@@ -73,6 +74,56 @@ SettingDialog::SettingDialog(QWidget* parent)
     connect(m_Ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_Cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(m_Apply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && !IsButton(now) && isAncestorOf(now)) {
+            m_LastInput = now;
+        }
+    });
+}
+
+void SettingDialog::SetTabOrder(const std::vector<QWidget*>& controls) {
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        setTabOrder(controls[i - 1], controls[i]);
+    }
+    // The first and the last control that take the focus at all: Qt orders no widget after
+    // one that does not.
+    QWidget* first = nullptr;
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!IsButton(w) && isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) {
+            first = first == nullptr ? w : first;
+            last = w;
+        }
+    }
+    if (last == nullptr) {
+        return;
+    }
+    // The chain is a ring through the dialog: a button that follows the last control across
+    // the dialog counts as after it already, and Qt leaves it there. Each button goes behind
+    // the first control first, so that the second move takes it out of that place.
+    QWidget* after = last;
+    for (QWidget* button : {static_cast<QWidget*>(m_Ok), static_cast<QWidget*>(m_Cancel),
+                            static_cast<QWidget*>(m_Apply)}) {
+        if (first != last) {
+            setTabOrder(first, button);
+        }
+        setTabOrder(after, button);
+        after = button;
+    }
+}
+
+void SettingDialog::ReturnFocus() {
+    const auto takes = [this](const QWidget* w) {
+        return w != nullptr && !IsButton(w) && w->isVisibleTo(this) && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    QWidget* to = m_LastInput;
+    for (QWidget* w = nextInFocusChain(); !takes(to) && w != this; w = w->nextInFocusChain()) {
+        to = w;
+    }
+    if (takes(to)) {
+        to->setFocus();
+    }
 }
 
 SettingDialog::~SettingDialog() {
@@ -146,6 +197,7 @@ void SettingDialog::cmdCancel_Click() {
                 ClearChanged();
                 break;
             default:
+                ReturnFocus();
                 return;
         }
     }

@@ -10,7 +10,10 @@
 //                it stood; without changes it closes at once.
 //   Cancel, Esc, close box
 //                with changes: message 0/99. Yes saves (and closes only when it stood), No
-//                closes without saving, Cancel stays with the changes.
+//                closes without saving, Cancel stays with the changes, and the control the
+//                user was in takes the keys again (a click on Cancel took the focus from it).
+//   Tab          the form's controls in the order it gives (PutButtonsLast, SetTabOrder),
+//                then OK, Cancel and Apply.
 //   name box     while it has the focus its text is selected and OK is not the default
 //                button, so Enter stays in the box; typing runs the 60-byte name filter.
 //   unread list  a list the dialog could not read when it opened is empty in its working
@@ -25,6 +28,7 @@
 //
 // The hourglass and the status-bar progress of a save always end, whatever the save does.
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
@@ -94,6 +98,10 @@ class SettingDialog : public VbDialog {
 
     // The label naming the dialog's unit (bold, underlined), placed in twips.
     QLabel* PlaceUnitName(int32_t left, int32_t top, int32_t width, int32_t height);
+    // The Tab order: the controls in the order given (the rest where they were made), and
+    // after every control OK, Cancel and Apply, which the frame made first.
+    void SetTabOrder(const std::vector<QWidget*>& controls);
+    void PutButtonsLast() { SetTabOrder({}); }
     // Places the three buttons (twips) at their form positions, left to right.
     void PlaceButtons(int32_t top, int32_t okLeft, int32_t cancelLeft, int32_t applyLeft);
     // A name box of the frame's kind: the 60-byte filter, the whole text selected on focus,
@@ -134,6 +142,12 @@ class SettingDialog : public VbDialog {
 
   private:
     bool RunSave();
+    // After Cancel on the question: the focus back to the control the user was in, or to the
+    // first control that takes it when that one is gone (an in-place editor that closed).
+    void ReturnFocus();
+    bool IsButton(const QWidget* w) const { return w == m_Ok || w == m_Cancel || w == m_Apply; }
+
+    QPointer<QWidget> m_LastInput;  // the last control of the form that had the focus
 
     QPushButton* m_Ok;
     clsUnreadHold* m_UnreadHold = nullptr;

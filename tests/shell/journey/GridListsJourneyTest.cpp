@@ -17,6 +17,7 @@
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
+#include "platform/MessagePresenter.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/cio/frmCinSet.h"
@@ -36,6 +37,7 @@
 #include "support/ProjectQuery.h"
 #include "ui/UiDoubles.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/SettingDialog.h"
 
 namespace {
 
@@ -535,6 +537,48 @@ void fn_DoubleClick(QWidget& window, QPoint at) {
     for (const auto& [type, held] : steps) {
         qt_handleMouseEvent(w, QPointF(at), global, held, Qt::LeftButton, type, {}, ++stamp);
         QApplication::processEvents();
+    }
+}
+
+// The keys go to the list of the name and EV message dialogs from the start: Down moves to
+// row 2. A name typed there and Cancel clicked with the mouse bring the save question; Cancel
+// on it stays with the change, and the keys go to the list again, not to the buttons.
+TEST_F(GridListsJourneyTest, EveryNameListTakesTheKeysOnOpenAndAfterStayingOnTheSaveQuestion) {
+    StartOnSample(kNamedRows);
+    std::vector<typListCase> lists = CioNameLists();
+    lists.push_back({"EV messages", UnitDialog(kKzCmdEvMsg),
+                     [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }});
+    for (const typListCase& list : lists) {
+        SCOPED_TRACE(list.Name);
+        const bool opened = list.Open([&](QDialog& d) {
+            ASSERT_TRUE(gfn_MakeActive(d));
+            FlexGrid& grid = list.List(d);
+            EXPECT_EQ(QApplication::focusWidget(), &grid) << "the list has the keys at once";
+            fn_Key(Qt::Key_Down);
+            EXPECT_EQ(grid.Model().Row(), 2);
+
+            fn_Key(Qt::Key_Q);  // renames row 2 in its editor
+            auto& dialog = *qobject_cast<SettingDialog*>(&d);
+            ASSERT_TRUE(dialog.ApplyButton()->isEnabled());
+            Presenter.Answers = {kResultCancel};
+            QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(Shown().size(), 1U);
+            const std::string question = Shown()[0];
+            EXPECT_NE(question.find("Do you want to save"), std::string::npos) << question;
+            Presenter.Boxes.clear();
+            ASSERT_TRUE(d.isVisible()) << "Cancel on the question stays";
+            EXPECT_EQ(QApplication::focusWidget(), &grid) << "the list has the keys again";
+            fn_Key(Qt::Key_Down);
+            EXPECT_EQ(grid.Model().Row(), 3);
+            Presenter.Answers = {kResultNo};
+            dialog.CancelButton()->click();
+            EXPECT_EQ(Shown(), std::vector<std::string>{question});
+            Presenter.Boxes.clear();
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
     }
 }
 
