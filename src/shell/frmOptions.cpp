@@ -1,6 +1,7 @@
 #include "shell/frmOptions.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <utility>
 
 #include "data/app/DspMsg.h"
@@ -191,8 +192,14 @@ frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
             Unload();
         });
     });
-    connect(m_Cancel, &QPushButton::clicked, this,
-            [this] { gsb_Guard("cmdCancel_Click", [&] { Unload(); }); });
+    connect(m_Cancel, &QPushButton::clicked, this, [this] {
+        gsb_Guard("cmdCancel_Click", [&] {
+            // Cancel (or Esc) drops a year still being typed with everything else: the box
+            // losing the focus as the dialog goes asks nothing.
+            m_Cancelling = true;
+            m_Cancelling = Unload();
+        });
+    });
     Form_Load();
 }
 
@@ -258,7 +265,9 @@ void frmOptions::sb_SetPortEntries() {
                 list.setItemText(index, list.itemText(index) + marked);
             }
         }
-        // A long device path gives way in the closed list, never the mark behind it.
+        // A long device path gives way in its middle in the closed list, never its file name,
+        // which tells the devices of a folder apart, nor the mark behind it.
+        list.CutPathsInMiddle();
         if (!mark.empty()) {
             list.KeepEnd(marked);
         }
@@ -302,7 +311,10 @@ void frmOptions::Mirror() {
 }
 
 bool frmOptions::CheckYearBox() {
-    if (m_CheckingYear || !m_Model.YearPending()) {
+    // The focus that leaves for Cancel, pressed with the mouse, goes before the click that
+    // drops the year anyway.
+    if (m_CheckingYear || m_Cancelling || !m_Model.YearPending() ||
+        QApplication::focusWidget() == m_Cancel) {
         return true;
     }
     // The message box takes the focus from the box; its check must not run again meanwhile.

@@ -56,7 +56,8 @@ class frmOptions : public VbDialog, public IUnitClockView {
     void Mirror();
     void cmdSend_Click();
     // A year still being typed when the focus leaves its box: says which years the unit
-    // takes and gives the focus back with the text selected. False when it did.
+    // takes and gives the focus back with the text selected. False when it did. Nothing is
+    // said while Cancel or Esc closes the dialog, which drops the year.
     bool CheckYearBox();
 
     OptionsModel m_Model;
@@ -64,6 +65,7 @@ class frmOptions : public VbDialog, public IUnitClockView {
     int16_t m_State = 0;
     bool m_ReadStarted = false;
     bool m_CheckingYear = false;
+    bool m_Cancelling = false;  // Cancel or Esc is closing the dialog
     QTabBar* m_Tabs = nullptr;
     std::array<QWidget*, 2> m_Pages{};
     std::array<QGroupBox*, 3> m_Frames{};

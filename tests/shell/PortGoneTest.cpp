@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, PortGoneTableTest,
                          });
 
 // Options, Communication marks the device the program holds open, and only while it does;
-// the long path gives way in the closed list, never the mark. Once the device has gone it is
+// the long path gives way in its middle in the closed list, never the mark nor the end of the
+// device's name. Once the device has gone it is
 // listed plain (the dialog's clock read says that it cannot be opened).
 TEST_F(PortGoneTest, OptionsMarkTheDeviceOnlyWhileTheProgramHoldsItOpen) {
     frmMain window;
@@ -194,7 +195,11 @@ TEST_F(PortGoneTest, OptionsMarkTheDeviceOnlyWhileTheProgramHoldsItOpen) {
     const typPortShown open = ShowPortList();
     EXPECT_EQ(open.Entry, Device + " (in use)");
     EXPECT_TRUE(open.Closed.Cut);
-    EXPECT_TRUE(open.Closed.Text.endsWith(QString::fromUtf8("\u2026 (in use)")))
+    // Cut in its middle: the start and the end of the device's file name show, the end with
+    // the serial number and the port.
+    EXPECT_TRUE(open.Closed.Text.startsWith("usb-") &&
+                open.Closed.Text.contains(QString(QChar(0x2026))) &&
+                open.Closed.Text.endsWith("BI-if00-port0 (in use)"))
         << open.Closed.Text.toStdString();
     EXPECT_LE(gfn_FitAdvance(open.Closed.Font, open.Closed.Text), open.Room);
     EXPECT_EQ(open.Tip, open.Entry);

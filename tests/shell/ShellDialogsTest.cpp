@@ -32,6 +32,16 @@ class ShellDialogsTest : public ShellTest {
         gsb_SetClock(nullptr);
         ShellTest::TearDown();
     }
+    // The dialog shown and active, with text typed over the year in its year box.
+    static VbTextBox* TypeYear(frmOptions& dialog, const char* text) {
+        dialog.show();
+        EXPECT_TRUE(gfn_MakeActive(dialog));
+        VbTextBox* year = dialog.SetBox(kBoxYear);
+        year->setFocus();
+        year->selectAll();
+        year->TypeText(text);
+        return year;
+    }
     FixedClock Clock;
 };
 
@@ -113,12 +123,7 @@ TEST_F(ShellDialogsTest, OptionsApplyOkCancelAndTheCloseBoxFollowTheCommonFrame)
 // says which years the unit takes and keeps the focus there; a whole year then leaves freely.
 TEST_F(ShellDialogsTest, AnUnfinishedYearKeepsTheFocusAndSaysWhichYearsAreTaken) {
     frmOptions dialog;
-    dialog.show();
-    ASSERT_TRUE(gfn_MakeActive(dialog));
-    VbTextBox* year = dialog.SetBox(kBoxYear);
-    year->setFocus();
-    year->selectAll();
-    year->TypeText("189");
+    VbTextBox* year = TypeYear(dialog, "189");
     QTest::keyClick(year, Qt::Key_Tab);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text, "Enter a year of four digits, from 2002 to 2999.");
@@ -138,6 +143,23 @@ TEST_F(ShellDialogsTest, AnUnfinishedYearKeepsTheFocusAndSaysWhichYearsAreTaken)
     EXPECT_EQ(QApplication::focusWidget(), dialog.SetBox(kBoxMonth));
     EXPECT_EQ(Presenter.Boxes.size(), 2U);
     EXPECT_EQ(dialog.Model().SetDate(), "20310601");
+}
+
+// Esc and Cancel drop a year still being typed with everything else: the dialog closes and
+// says nothing of the year, whether Esc is pressed in the box or Cancel clicked.
+TEST_F(ShellDialogsTest, EscOrCancelWithAnUnfinishedYearClosesWithoutAWord) {
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "Cancel");
+        frmOptions dialog;
+        VbTextBox* year = TypeYear(dialog, "20");
+        if (esc) {
+            QTest::keyClick(year, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+        }
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+    }
 }
 
 // The share of a list's field drawn in the colour, from 0 to 1.

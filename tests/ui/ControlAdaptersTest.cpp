@@ -132,6 +132,42 @@ TEST(OptionAndComboTest, CodeRaisesClickAndComboStartsWithoutAChoice) {
     EXPECT_EQ(combo.ListIndex(), -1);
 }
 
+// A list of device paths cuts a path too wide for it in its middle: its folder gives way
+// first and its file name, which tells two devices of a folder apart, stays whole while it
+// fits; a file name too wide alone keeps its start and more of its end. The mark stays whole
+// behind, and the text fits the box.
+TEST(OptionAndComboTest, TheClosedListCutsAPathInItsMiddle) {
+    gfn_TestApp();
+    VbComboBox combo;
+    combo.resize(200, 22);
+    combo.KeepEnd(" (in use)");
+    combo.CutPathsInMiddle();
+    struct typPathCase {
+        QString Path;
+        QString ShownEnd;
+    };
+    const typPathCase cases[] = {
+        {"/dev/serial/by-id/more/folders/than/fit/here/ttyUSB1", "/ttyUSB1 (in use)"},
+        {"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+         "BI-if00-port0 (in use)"},
+    };
+    for (const typPathCase& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        combo.addItem(c.Path + " (in use)");
+        combo.SetListIndex(combo.count() - 1);
+        const typFitText fit = combo.ClosedText();
+        EXPECT_TRUE(fit.Cut);
+        EXPECT_TRUE(fit.Text.contains(QChar(0x2026))) << fit.Text.toStdString();
+        EXPECT_TRUE(fit.Text.endsWith(c.ShownEnd)) << fit.Text.toStdString();
+        EXPECT_LE(gfn_FitAdvance(fit.Font, fit.Text), combo.ClosedRoom());
+        EXPECT_EQ(combo.toolTip(), c.Path + " (in use)");
+    }
+    // The folder's start stays in front of a file name that fits.
+    combo.SetListIndex(0);
+    EXPECT_TRUE(combo.ClosedText().Text.startsWith("/dev/"))
+        << combo.ClosedText().Text.toStdString();
+}
+
 // The closed list shows a choice too wide for it as every fixed room shows a text: condensed,
 // then its start and "…" with the whole text as tooltip; an end the list names stays whole
 // behind the cut. A choice that fits shows as it is, and a tooltip the form set stays.

@@ -22,14 +22,39 @@ QString fn_Elided(const QFont& font, const QString& text, int room, const FitMea
     return QString(kEllipsis);
 }
 
+// The text cut in its middle to room, around "…". A path keeps its file name (from its last
+// '/') whole behind as much of its folder's start as fits. A file name that does not fit
+// alone, or a text that is no path, keeps its start and more of its end, where a device's
+// name has its serial number and port.
+QString fn_ElidedMiddle(const QFont& font, const QString& text, int room,
+                        const FitMeasure& measure) {
+    const qsizetype slash = text.lastIndexOf('/');
+    const QString name = slash < 0 ? text : text.mid(slash);
+    for (qsizetype n = slash - 1; n >= 0; --n) {
+        const QString shown = text.left(n) + kEllipsis + name;
+        if (measure(font, shown) <= room) {
+            return shown;
+        }
+    }
+    const QString bare = slash < 0 ? text : text.mid(slash + 1);
+    for (qsizetype n = bare.size() - 1; n > 0; --n) {
+        const qsizetype tail = n - n / 4;
+        const QString shown = bare.left(n - tail) + kEllipsis + bare.right(tail);
+        if (measure(font, shown) <= room) {
+            return shown;
+        }
+    }
+    return QString(kEllipsis);
+}
+
 }  // namespace
 
 int gfn_FitAdvance(const QFont& font, const QString& text) {
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
-typFitText gfn_FitText(const QFont& font, const QString& text, int room,
-                       const FitMeasure& measure) {
+typFitText gfn_FitText(const QFont& font, const QString& text, int room, const FitMeasure& measure,
+                       enmFitCut cut) {
     typFitText fit{font, text, false};
     const int width = text.isEmpty() ? 0 : measure(font, text);
     if (width <= room) {
@@ -43,7 +68,8 @@ typFitText gfn_FitText(const QFont& font, const QString& text, int room,
         fit.Font.setStretch(--stretch);
     }
     if (measure(fit.Font, text) > room) {
-        fit.Text = fn_Elided(fit.Font, text, room, measure);
+        fit.Text = cut == enmFitCut::Middle ? fn_ElidedMiddle(fit.Font, text, room, measure)
+                                            : fn_Elided(fit.Font, text, room, measure);
         fit.Cut = true;
     }
     return fit;

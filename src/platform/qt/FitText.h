@@ -3,8 +3,9 @@
 // Sizes there are fixed by the layout, so a text can be wider than its room. Such a text keeps
 // its point size and is drawn condensed, down to kMinFitStretch % of its letters' width, so that
 // every letter stays readable ("Slot-10", "RM-8" in a narrow column, "KZ-840RA" next to
-// "KZ-840RB"). A text that does not fit even so shows its start up to "…" in the most condensed
-// font; the caller then gives the whole text as tooltip.
+// "KZ-840RB"). A text that does not fit even so shows its start up to "…" (or its start and
+// its end around "…", enmFitCut) in the most condensed font; the caller then gives the whole
+// text as tooltip.
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -22,15 +23,20 @@ struct typFitText {
     bool Cut = false;  // Text is the start of the text and "…"
 };
 
+// Where a text that does not fit even condensed gives way: at its end ("Fire door of the ea…"),
+// or in its middle, so that its end shows too; a path then keeps its file name, what tells
+// two devices of one folder apart ("/dev/serial/by-…/usb-0403_6001-if00-port0").
+enum class enmFitCut { End, Middle };
+
 // How wide text is drawn in font, in pixels.
 using FitMeasure = std::function<int(const QFont& font, const QString& text)>;
 
 // The advance of the text in the font's metrics.
 int gfn_FitAdvance(const QFont& font, const QString& text);
 
-// Fits text into room pixels as above, measuring with measure.
+// Fits text into room pixels as above, measuring with measure and cutting where cut says.
 typFitText gfn_FitText(const QFont& font, const QString& text, int room,
-                       const FitMeasure& measure = gfn_FitAdvance);
+                       const FitMeasure& measure = gfn_FitAdvance, enmFitCut cut = enmFitCut::End);
 
 // Draws text fitted into rect with the painter's pen, aligned by flags; the fit drawn.
 typFitText gfn_DrawFitText(QPainter& painter, const QRectF& rect, int flags, const QFont& font,

@@ -102,16 +102,23 @@ void VbComboBox::KeepEnd(const QString& end) {
     update();
 }
 
+void VbComboBox::CutPathsInMiddle() {
+    m_Cut = enmFitCut::Middle;
+    sb_FitTip();
+    update();
+}
+
 typFitText VbComboBox::ClosedText(int index) const {
     const QString text = index < 0 ? currentText() : itemText(index);
     const QString& end = m_KeptEnd;
     if (end.isEmpty() || text.size() <= end.size() || !text.endsWith(end)) {
-        return gfn_FitText(font(), text, ClosedRoom());
+        return gfn_FitText(font(), text, ClosedRoom(), gfn_FitAdvance, m_Cut);
     }
     // The start is fitted in front of the end, which is measured and drawn with it.
     typFitText fit = gfn_FitText(
         font(), text.chopped(end.size()), ClosedRoom(),
-        [&end](const QFont& f, const QString& start) { return gfn_FitAdvance(f, start + end); });
+        [&end](const QFont& f, const QString& start) { return gfn_FitAdvance(f, start + end); },
+        m_Cut);
     fit.Text += end;
     return fit;
 }

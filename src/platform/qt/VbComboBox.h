@@ -16,6 +16,7 @@
 //     "Fire door of the east staircase, second floor"  ->  "Fire door of the east stai…"
 //     KeepEnd(" (in use)"), "/dev/serial/by-id/usb-0403_6001-if00-port0 (in use)"
 //                                                       ->  "/dev/serial/by-id/u… (in use)"
+//     and CutPathsInMiddle()                            ->  "usb-0…6001-if00-port0 (in use)"
 class VbComboBox : public QComboBox {
     Q_OBJECT
   public:
@@ -39,6 +40,9 @@ class VbComboBox : public QComboBox {
 
     // The end that an entry keeps whole when the closed box shortens it (see above).
     void KeepEnd(const QString& end);
+    // Entries that are paths: the closed box shortens them in their middle and keeps their
+    // file name (FitText.h), in front of the kept end.
+    void CutPathsInMiddle();
     // The entry at index (the choice when -1) as the closed box shows it once chosen (see
     // above), and the pixels the box gives it.
     typFitText ClosedText(int index = -1) const;
@@ -60,5 +64,6 @@ class VbComboBox : public QComboBox {
     bool m_Chosen = false;
     bool m_Locked = false;
     QString m_KeptEnd;
+    enmFitCut m_Cut = enmFitCut::End;
     bool m_FitTip = false;  // the tooltip is the shortened choice's whole text
 };
