@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ostream>
 
 #include "SeqFixture.h"
 #include "comm/CommEnd.h"
@@ -171,6 +172,10 @@ struct typStoreFault {
     void (*Fault)(bool on);
     const char* Cause;
 };
+
+void PrintTo(const typStoreFault& f, std::ostream* os) {
+    *os << f.Name;
+}
 
 class StoreRefusedTest : public SeqFlowTest, public ::testing::WithParamInterface<typStoreFault> {
   protected:
