@@ -39,6 +39,7 @@
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
 #include "diagram/view/DgmHost.h"
+#include "platform/MessagePresenter.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/kz/frmKZProperty.h"
 #include "settings/sf/frmSFProperty.h"
@@ -511,6 +512,49 @@ TEST_F(UploadEndsEarlyTest, Cancel) {
     const std::string before = UploadThatFails({1, 1, 2});
     EXPECT_EQ(g_CommResult, 2);
     ExpectTheUsersProjectBack(before, "Upload was cancelled.");
+}
+
+// Frees the disk when the upload's result is shown, before the user's project is opened again;
+// the recorder takes every box.
+class FreeDiskAtBox : public IMessagePresenter {
+  public:
+    explicit FreeDiskAtBox(IMessagePresenter& recorder) : m_Recorder(recorder) {}
+    int Show(const std::string& title, const std::string& text, int style) override {
+        gsb_FillDisk(false);
+        return m_Recorder.Show(title, text, style);
+    }
+    void Beep() override { m_Recorder.Beep(); }
+
+  private:
+    IMessagePresenter& m_Recorder;
+};
+
+// The disk fills while the upload stores the unit's settings (from the supervision settings
+// on): the upload ends with a message that names the new file and the cause, as the making of
+// the file would, and the user's project is back as it was.
+TEST_F(UploadEndsEarlyTest, ADiskThatFillsNamesTheFileAndTheCause) {
+    gsb_InstallFaultVfs();  // the upload's new file is opened through the shim
+    SimUnit& line = Port->Unit();
+    line.Answer = [this](const SimUnit::Bytes& text) {
+        if (text.size() >= 2 && text[0] == ' ' && text[1] == 0x26) {
+            gsb_FillDisk(true);
+        }
+        return Unit->Answer(text);
+    };
+    FreeDiskAtBox freeing(Presenter);
+    const std::string before =
+        UploadThatFails({1, 1, 2}, [&freeing] { gsb_SetPresenter(&freeing); });
+    gsb_SetPresenter(&Presenter);
+    gsb_FillDisk(false);
+    gsb_RemoveFaultVfs();
+    EXPECT_EQ(g_CommResult, kCommDbFileFail);
+    ExpectTheUsersProjectBack(before, "The project file " + Folder.File("upload.md2") +
+                                          " could not store the data of the KZ main unit.\r"
+                                          "The disk is full.");
+    EXPECT_NE(TempFolder::ReadAll(Folder.File("TeronComm.log"))
+                  .find("Error: The project file could not store the data of the KZ main unit. " +
+                        Folder.File("upload.md2") + ": The disk is full. (ApiHdl="),
+              std::string::npos);
 }
 
 // SF units that the project could not show: the unit reports them leaving KZ units without
