@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -196,9 +197,18 @@ int fn_OpenLockFd(const char* name, int outFlags) {
     const bool readOnly = (outFlags & SQLITE_OPEN_READONLY) != 0;
     int fd = -1;
     do {
-        fd = open(name, (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+        fd = open(name, (readOnly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// True when something other than a regular file stands under the name of a database or
+// journal. The system's VFS would open a pipe and wait for a writer that never comes (the
+// engine opens a journal only to look for an unfinished save), and would write a journal
+// into a device.
+bool fn_IsNoFile(const char* name) {
+    struct stat st {};
+    return name != nullptr && stat(name, &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -206,6 +216,10 @@ int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int
     h->Shim.Real = reinterpret_cast<sqlite3_file*>(h + 1);
     h->LockFd = -1;
     h->Level = SQLITE_LOCK_NONE;
+    if (fn_IsNoFile(name)) {
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
     int realOut = 0;
     sqlite3_vfs* system = SystemVfs(vfs);
     const int rc = system->xOpen(system, name, h->Shim.Real, flags, &realOut);

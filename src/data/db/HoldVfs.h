@@ -31,7 +31,9 @@
 // conflicts with the POSIX locks of any other process, so a program on the system's VFS sees
 // the file locked as before, and with the locks of any other descriptor, so a second
 // connection of this process is shut out too. The rollback journal and everything else stay
-// as the system's VFS makes them.
+// as the system's VFS makes them, with one exception: a database or journal name under which
+// something other than a regular file stands (a pipe, a device, a folder) is not opened
+// (SQLITE_CANTOPEN), so that no open waits for ever on a pipe.
 //
 // The VFS is made the process's default at its first use, so every connection opened after
 // that (the project, the open check, a conversion) holds its file this way; a VFS that tests

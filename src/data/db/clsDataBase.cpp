@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/HoldVfs.h"
+#include "data/db/PathKind.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
 #include "platform/MessagePresenter.h"
@@ -29,12 +29,13 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec);
 }
 
-// True when the file starts with the header of an SQLite database.
+// True when the file is a regular file that starts with the header of an SQLite database;
+// read without waiting on a pipe (PathKind.h).
 bool HasDatabaseHeader(const std::string& path) {
     static constexpr char kHeader[] = "SQLite format 3";  // with its closing zero byte
     char head[sizeof kHeader] = {};
-    std::ifstream in(path, std::ios::binary);
-    return in.read(head, sizeof head) && std::memcmp(head, kHeader, sizeof kHeader) == 0;
+    return gfn_ReadFileHead(path, head, sizeof head) == static_cast<long>(sizeof head) &&
+           std::memcmp(head, kHeader, sizeof kHeader) == 0;
 }
 
 // The column is looked up once and read through its value: the value's readers take no lock,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/db/HoldVfs.h"
 #include "data/db/JournalPath.h"
+#include "data/db/PathKind.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileRules.h"
 #include "data/project/ProjectSchema.h"
@@ -28,20 +28,45 @@ std::string LowerName(std::string s) {
     return s;
 }
 
+// The file's first bytes, read without waiting: a pipe under the name (put there after the
+// caller looked, or reached by a caller that did not look) is refused, not waited on.
 bool fn_HasSqliteHeader(const std::string& path, std::string& reason) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    static const char kHeader[] = "SQLite format 3";  // followed by a zero byte
+    char head[sizeof kHeader] = {};
+    const long got = gfn_ReadFileHead(path, head, sizeof head);
+    const enmPathKind kind = gfn_PathKind(path);
+    if (got < 0 && kind != enmPathKind::Regular && kind != enmPathKind::Missing) {
+        reason = std::string("It is ") + gfn_PathKindWords(kind) + ", not a file.";
+        return false;
+    }
+    if (got < 0) {
         reason = "The file cannot be read.";
         return false;
     }
-    static const char kHeader[] = "SQLite format 3";  // followed by a zero byte
-    char head[sizeof kHeader] = {};
-    in.read(head, sizeof kHeader);
-    if (in.gcount() != static_cast<std::streamsize>(sizeof kHeader) ||
+    if (got == 0) {
+        reason = "The file is empty.";
+        return false;
+    }
+    if (got != static_cast<long>(sizeof kHeader) ||
         !std::equal(head, head + sizeof kHeader, kHeader)) {
         reason = "The file is not a database of this program.";
         return false;
     }
+    return true;
+}
+
+// The journal of the file, where the engine looks for it, when something other than a file
+// stands there: the engine would wait for ever on a pipe when it opens it to look for an
+// unfinished save, and would fail on a folder or write its journal into a device. What is no
+// file holds no save to bring back, so the user may remove it.
+bool fn_JournalIsNoFile(const std::string& path, std::string& reason) {
+    const std::string journal = gfn_JournalPath(path);
+    const enmPathKind kind = gfn_PathKind(journal);
+    if (kind == enmPathKind::Missing || kind == enmPathKind::Regular) {
+        return false;
+    }
+    reason = "Its journal " + journal + " is " + gfn_PathKindWords(kind) +
+             ", not a file. Remove it or give it another name, then open the project again.";
     return true;
 }
 
@@ -136,6 +161,9 @@ Verdict fn_CheckObjects(CheckConnection& c) {
                            "It holds a table that the program does not know (" + row[1] + ")."};
             }
         }
+    }
+    if (tables.empty()) {
+        return {Kind::NotProject, "It is an empty database, without the tables of a project."};
     }
     for (const auto& t : gfn_ProjectTables()) {
         if (tables.count(LowerName(t.Name)) == 0) {
@@ -286,6 +314,13 @@ Verdict fn_Examine(CheckConnection& c) {
     if (check.size() != 1 || check[0].at(0) != "ok") {
         return {Kind::Unusable, gfn_DbFileWords(SQLITE_CORRUPT)};
     }
+    // What an older version's File, New left when it was ended before it wrote the project's
+    // units: the tables and nothing of an installation.
+    if (c.Rows("SELECT 1 FROM kz_tbl LIMIT 1").empty()) {
+        return {Kind::Unusable,
+                "It holds no KZ unit, as a new project whose making an older version did not "
+                "finish leaves it."};
+    }
     Verdict rows = fn_CheckValues(c);
     if (rows.Kind == Kind::Current) {
         rows = fn_CheckRows(c);
@@ -315,6 +350,10 @@ Verdict fn_FromFailure(int code) {
 typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path) {
     Verdict v;
     if (!fn_HasSqliteHeader(path, v.Reason)) {
+        return v;
+    }
+    if (fn_JournalIsNoFile(path, v.Reason)) {
+        v.Kind = Kind::Unusable;
         return v;
     }
     try {

@@ -4,7 +4,10 @@
 // crash in the middle of a save (a hot journal beside it) is first brought back to its state
 // before that save, as any read-write open would, and then checked.
 //
-//   SQLite header?                      else not a project file (0/110)
+//   a file (no pipe, device, folder)    else not a project file (0/110); the header is read
+//   with an SQLite header?              without waiting, so a pipe is refused, not waited on
+//   its journal no pipe, device or      else cannot be used (0/112), naming the journal: the
+//   folder?                             engine would wait on a pipe for ever
 //   hot journal -> rolled back          read-only: cannot be used (0/112)
 //   application id of another program?  not a project file
 //   mark of an unfinished upload?       cannot be used: the program ended during the upload
@@ -19,6 +22,8 @@
 //                                       mark of this program: an older project (converted
 //                                       on a copy); any other field missing: cannot be used
 //   PRAGMA quick_check "ok"?            else damaged: cannot be used
+//   a KZ unit there?                    else cannot be used: what an older version's File,
+//                                       New left when it was ended early
 //   every value meets its field's       else cannot be used: numbers in the number fields
 //   rules? (ProjectFileRules.h)         (else damaged, 0/112); texts that are texts, without
 //                                       a NUL character, within their fields' sizes (0/113):
@@ -30,12 +35,16 @@
 //                                       with its ten slot rows, the amplifier and SS rows of
 //                                       each SF slot those of its module, each SS with its
 //                                       zones, zone maps within the project's zones whatever
-//                                       the operating type, control inputs and outputs only
-//                                       of a KZ unit and of SF slots whose module has them,
-//                                       numbered 1 to 16, all 16 of a module, initial volumes
-//                                       and EQ gains within their ranges: the diagram would
-//                                       not show the rows, or a download would send them to
-//                                       the unit or stop on them
+//                                       the operating type, the zone count of each SS
+//                                       module's kind, standby amplifiers only on their module
+//                                       and at most one per SF unit, control inputs and
+//                                       outputs only of a KZ unit and of SF slots whose module
+//                                       has them, numbered 1 to 16, all 16 of a module and of
+//                                       each KZ unit, initial volumes and EQ gains within their
+//                                       ranges, no NULL in the supervision factors and the
+//                                       maps: the diagram would not show the rows, a download
+//                                       would send them to the unit or stop on them, or a
+//                                       later edit of the maps would fail
 //
 // A file that another connection holds cannot be looked into; it counts as a current
 // project, and opening it reports the lock.

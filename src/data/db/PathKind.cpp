@@ -1,0 +1,66 @@
+#include "data/db/PathKind.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+enmPathKind gfn_PathKind(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::regular:
+            return enmPathKind::Regular;
+        case fs::file_type::directory:
+            return enmPathKind::Folder;
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return enmPathKind::Device;
+        case fs::file_type::fifo:
+            return enmPathKind::Pipe;
+        case fs::file_type::socket:
+            return enmPathKind::Socket;
+        case fs::file_type::none:
+        case fs::file_type::not_found:
+            return enmPathKind::Missing;
+        default:
+            return enmPathKind::Special;
+    }
+}
+
+const char* gfn_PathKindWords(enmPathKind kind) {
+    switch (kind) {
+        case enmPathKind::Folder:
+            return "a folder";
+        case enmPathKind::Device:
+            return "a device";
+        case enmPathKind::Pipe:
+            return "a pipe";
+        case enmPathKind::Socket:
+            return "a socket";
+        default:
+            return "a special file";
+    }
+}
+
+long gfn_ReadFileHead(const std::string& path, char* head, std::size_t size) {
+    int fd = -1;
+    do {
+        // Opening a pipe without a writer returns at once when it is opened without waiting.
+        fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat st {};
+    ssize_t got = -1;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        do {
+            got = pread(fd, head, size, 0);
+        } while (got < 0 && errno == EINTR);
+    }
+    close(fd);
+    return static_cast<long>(got);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What stands at a path before a project file or its journal is opened: nothing, a regular
+// file, or something that reading it as one would block on (a pipe with no writer) or fail
+// with (a folder, a device). The open check, File, Open and the reopening of the last project
+// at start-up ask before they open anything, and the first bytes of a file are read only
+// from what is a regular file once it is open, so that no read waits on a pipe put there in
+// between.
+#include <cstddef>
+#include <string>
+
+enum class enmPathKind { Missing, Regular, Folder, Device, Pipe, Socket, Special };
+
+// The kind of what path names, following symbolic links; a path that cannot be looked at
+// counts as missing.
+enmPathKind gfn_PathKind(const std::string& path);
+
+// What a kind other than Missing and Regular is, in the user's words: "a folder", "a device",
+// "a pipe", "a socket" or "a special file".
+const char* gfn_PathKindWords(enmPathKind kind);
+
+// Reads up to size bytes from the start of the file at path into head without ever waiting:
+// the number of bytes read, or -1 when it cannot be opened or read, or is no regular file.
+long gfn_ReadFileHead(const std::string& path, char* head, std::size_t size);
