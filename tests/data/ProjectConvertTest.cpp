@@ -14,30 +14,61 @@ namespace {
 class ProjectConvertTest : public ProjectFileTest {
   protected:
     // An older project file: the current tables without the fields that later versions
-    // added, no mark of this program, and three keys, two fault patterns and two inputs
-    // when withRows.
+    // added, no mark of this program, KZ unit 1 with its 16 control inputs and outputs and SF
+    // unit 1, and three keys, two fault patterns and two inputs' functions when withRows. Every
+    // number field of its keys and patterns holds a number, as a program writes them.
     std::string OlderFile(const std::string& name, bool withRows = true) {
         const std::string made = NewProjectFile("made-" + name);
-        std::string sql = gfn_OlderProjectSql();
+        std::string sql = gfn_OlderProjectSql() + fn_KzUnitSql();
         if (withRows) {
             sql +=
-                "INSERT INTO kz_tbl (KZId) VALUES (1);"
-                "INSERT INTO kzslot_tbl (KZId, KZSlotNo, Module) VALUES (1, 1, 1);"
-                "INSERT INTO sf_tbl (SFId, KZId) VALUES (1, 1);"
-                "INSERT INTO sfslot_tbl (SFId, SFSlotNo, Module) VALUES (1, 1, 0), (1, 2, 0),"
-                " (1, 3, 0), (1, 4, 0), (1, 5, 0), (1, 6, 0), (1, 7, 0), (1, 8, 0), (1, 9, 0),"
-                " (1, 10, 0);"
                 "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo) VALUES (1, 1, 1);"
                 "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name) VALUES"
                 " (1, 1, 1, 3, 'c'), (1, 1, 1, 1, 'a'), (1, 1, 1, 2, 'it''s');"
                 "INSERT INTO svfact_tbl (SvFactID, Name, RM) VALUES (2, 'two', 7), (1, 'one', 3);"
-                "INSERT INTO cin_tbl (KZId, SFId, SFSlotNo, TermNo, Function) VALUES"
-                " (1, 0, 0, 1, 5), (1, 0, 0, 2, 6);";
+                "UPDATE cin_tbl SET Function=4 + TermNo WHERE TermNo <= 2;" +
+                fn_ZeroNumbers("rmsw_tbl") + fn_ZeroNumbers("svfact_tbl");
         }
         gsb_ExecRaw(made, sql);
         const std::string path = Folder.File(name);
         std::filesystem::rename(made, path);
         return path;
+    }
+
+    // A current project file: a new file's tables, KZ unit 1 with its terminals and SF unit 1.
+    std::string CurrentFile(const std::string& name) {
+        const std::string path = NewProjectFile(name);
+        gsb_ExecRaw(path, fn_KzUnitSql());
+        return path;
+    }
+
+    // SQL that adds KZ unit 1 with its 16 control inputs and outputs, an RM module in its
+    // slot 1 and SF unit 1 with its ten slots.
+    static std::string fn_KzUnitSql() {
+        return "INSERT INTO kz_tbl (KZId) VALUES (1);"
+               "INSERT INTO kzslot_tbl (KZId, KZSlotNo, Module) VALUES (1, 1, 1);"
+               "INSERT INTO sf_tbl (SFId, KZId) VALUES (1, 1);"
+               "INSERT INTO sfslot_tbl (SFId, SFSlotNo, Module) VALUES (1, 1, 0), (1, 2, 0),"
+               " (1, 3, 0), (1, 4, 0), (1, 5, 0), (1, 6, 0), (1, 7, 0), (1, 8, 0), (1, 9, 0),"
+               " (1, 10, 0);"
+               "WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 16) "
+               "INSERT INTO cin_tbl (KZId, SFId, SFSlotNo, TermNo, Function) SELECT 1, 0, 0, n, 0 "
+               "FROM t;"
+               "WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 16) "
+               "INSERT INTO cout_tbl (KZId, SFId, SFSlotNo, TermNo, Name) SELECT 1, 0, 0, n, "
+               "'Cout-' FROM t;";
+    }
+
+    // SQL that sets every number field of the table that an older file has and that is NULL
+    // to 0.
+    static std::string fn_ZeroNumbers(const std::string& table) {
+        std::string sets;
+        for (const auto& f : gfn_ExpandColumns(gfn_ProjectTable(table).Columns)) {
+            if (f.Type != kFldText && f.Type != kFldMemo && !gfn_IsLaterField(table, f.Name)) {
+                sets += (sets.empty() ? "" : ", ") + f.Name + "=IFNULL(" + f.Name + ", 0)";
+            }
+        }
+        return "UPDATE " + table + " SET " + sets + ";";
     }
 
     // The column names of a table of a file, in file order.
@@ -76,7 +107,7 @@ class ProjectConvertTest : public ProjectFileTest {
         EXPECT_EQ(gfn_QueryRaw(path, "SELECT RM FROM svfact_tbl ORDER BY SvFactID"),
                   (std::vector<std::vector<std::string>>{{"3"}, {"7"}}));
         EXPECT_EQ(gfn_QueryRaw(path, "SELECT count(*) FROM cin_tbl WHERE CinFaultCheck=0")[0][0],
-                  "2");
+                  "16");
     }
 };
 
@@ -249,7 +280,7 @@ TEST_F(ProjectConvertTest, OnlyProjectFilesPassTheCheck) {
     }
 
     Presenter.Boxes.clear();
-    const std::string current = NewProjectFile("current.md2");
+    const std::string current = CurrentFile("current.md2");
     EXPECT_EQ(gfn_CheckProjectFile(current), kTrue);
     EXPECT_EQ(gfn_CheckProjectFile(OlderFile("older.mdb")), kTrue);
     ASSERT_EQ(g_ProjectDb.OpenDB(current), kTrue);  // held exclusively: opening says more

@@ -98,8 +98,8 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_TRUE(Presenter.Boxes.empty());
 
     const std::string broken = NewProject("broken.md2");
-    // The rows of the KZ units go with them: the file is whole, it just has no KZ unit.
-    gsb_ExecRaw(broken, "PRAGMA foreign_keys=ON; DELETE FROM kz_tbl");
+    // The check lets it pass; the reader of the KZ units cannot take the empty number.
+    gsb_ExecRaw(broken, "UPDATE kz_tbl SET EQOption=NULL");
     MainController again(&Ui);
     g_ProjectPath = broken;
     again.MDIForm_Load();
@@ -108,7 +108,10 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_FALSE(g_ProjectDb.IsOpen());
     EXPECT_EQ(Host.Redraws, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The KZ units of the project cannot be read.");
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind(
+                  "The project file " + broken + " cannot be read: its contents are damaged", 0),
+              0U)
+        << Presenter.Boxes[0].Text;
 }
 
 // The elements of the start state's table, as (menu or -1 for a button, index).

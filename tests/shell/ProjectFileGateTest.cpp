@@ -3,16 +3,21 @@
 // window: the start-up reopen of the project named in the settings file, and File, Open with
 // another project open, which then stays open.
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 
+#include "KilledRun.h"
 #include "ShellTest.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/PathKind.h"
 #include "data/model/Topology.h"
+#include "data/project/ProjectSchema.h"
 #include "platform/MessagePresenter.h"
 #include "shell/IniSettings.h"
 #include "shell/frmMain.h"
@@ -60,14 +65,19 @@ std::string fn_CrashedCopy(const std::string& path) {
     return crashed;
 }
 
-// The crashed copy reached through a symbolic link in another folder: the engine keeps the
-// journal beside the file the link leads to.
-std::string fn_LinkToCrashedCopy(const std::string& path) {
+// The project reached through a symbolic link in another folder.
+std::string fn_Link(const std::string& path) {
     const std::filesystem::path links = std::filesystem::path(path).parent_path() / "links";
     std::filesystem::create_directory(links);
     const std::filesystem::path link = links / "site.md2";
-    std::filesystem::create_symlink(fn_CrashedCopy(path), link);
+    std::filesystem::create_symlink(path, link);
     return link.string();
+}
+
+// The crashed copy reached through a symbolic link: the engine keeps the journal beside the
+// file the link leads to.
+std::string fn_LinkToCrashedCopy(const std::string& path) {
+    return fn_Link(fn_CrashedCopy(path));
 }
 
 // Overwrites the first bytes of the page that holds kz_tbl's rows.
@@ -98,22 +108,39 @@ std::string fn_CopyRows(const char* table, const char* field, int id) {
     return fn_CopyRows(table, field, {id});
 }
 
-// SQL that fits an amplifier module with its SS of `zones` zones into slot 2 of SF unit 1, as
-// fitting one from the SF property dialog writes it.
-std::string fn_AmpModule(int zones) {
-    std::string sql =
-        "UPDATE sfslot_tbl SET Module=2 WHERE SFId=1 AND SFSlotNo=2;"
-        "INSERT INTO amp_tbl VALUES (1, 2, 'Zone-1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
-        "INSERT INTO ss_tbl VALUES (1, 2, 'SS-1-2', " +
-        std::to_string(zones) + ");";
+// SQL that fits a module of kind `module` with its SS of `zones` zones into slot `slot` of SF
+// unit 1, with its amplifier when `amp`, as fitting one from the SF property dialog writes it
+// (an amplifier module has one zone, the 5-station SS modules 4 and 5 one to five).
+std::string fn_SsModule(int zones, int module, int slot, bool amp) {
+    const std::string s = std::to_string(slot);
+    std::string sql = "UPDATE sfslot_tbl SET Module=" + std::to_string(module) +
+                      " WHERE SFId=1 AND SFSlotNo=" + s + ";";
+    if (amp) {
+        sql += "INSERT INTO amp_tbl VALUES (1, " + s +
+               ", 'Zone-1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
+    }
+    sql += "INSERT INTO ss_tbl VALUES (1, " + s + ", 'SS-1-" + s + "', " + std::to_string(zones) +
+           ");";
     for (int n = 1; n <= zones; ++n) {
-        sql += "INSERT INTO zone_tbl VALUES (1, 2, " + std::to_string(n) + ", 'Zone-" +
+        sql += "INSERT INTO zone_tbl VALUES (1, " + s + ", " + std::to_string(n) + ", 'Zone-" +
                std::to_string(n) + "');";
     }
     return sql;
 }
 
-// SQL that adds interrupt pattern 1 of KZ unit 1 with every byte of its zone map set to byte.
+// SQL that fits an amplifier module (kind 2) with its SS of `zones` zones into slot 2.
+std::string fn_AmpModule(int zones) {
+    return fn_SsModule(zones, 2, 2, true);
+}
+
+// SQL that gives the project six zones: an amplifier with a 5-station SS in slot 2 and a
+// 5-station SS of one zone in slot 3.
+std::string fn_SixZones() {
+    return fn_SsModule(5, 4, 2, true) + fn_SsModule(1, 5, 3, false);
+}
+
+// SQL that adds interrupt pattern 1 of KZ unit 1 with every byte of its zone map set to byte,
+// and no output.
 std::string fn_IntPattern(int byte) {
     std::string fields = "KZId, IntPtnID, Name, Use, KZSlotNo";
     std::string values = "1, 1, 'Interrupt', 1, 0";
@@ -121,16 +148,72 @@ std::string fn_IntPattern(int byte) {
         fields += ", Zone" + std::to_string(k);
         values += ", " + std::to_string(k == 1 || byte == 255 ? byte : 0);
     }
+    for (int k = 1; k <= 16; ++k) {
+        fields += ", Cout" + std::to_string(k);
+        values += ", 0";
+    }
     return "INSERT INTO intptn_tbl (" + fields + ") VALUES (" + values + ");";
 }
 
 // SQL that gives a 6-zone project an RM whose key covers zones 1 to 6 and 104.
 std::string fn_WideKey() {
-    return fn_AmpModule(6) +
+    return fn_SixZones() +
            "UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo=3;"
            "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, 'RM');"
            "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name, Zone1, Zone13) VALUES (1, 3, "
            "1, 1, 'SW', 63, 128)";
+}
+
+// SQL that puts standby amplifier modules (kind 1) with their standby amplifiers into the
+// given slots of SF unit 1.
+std::string fn_StandbyModules(std::initializer_list<int> slots) {
+    std::string sql;
+    for (const int slot : slots) {
+        const std::string s = std::to_string(slot);
+        sql += "UPDATE sfslot_tbl SET Module=1 WHERE SFId=1 AND SFSlotNo=" + s +
+               "; INSERT INTO amp_tbl VALUES (1, " + s +
+               ", 'StandbyAmp-1', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
+    }
+    return sql;
+}
+
+// SQL that adds a row to table with key field `key` set to id and every other field that is
+// not a text set to 0, as the program writes a fresh row.
+std::string fn_ZeroedRow(const std::string& table, const std::string& key, int id) {
+    std::string sets;
+    for (const auto& t : gfn_ProjectTables()) {
+        if (t.Name != table) {
+            continue;
+        }
+        for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+            if (f.Type != kFldText && f.Type != kFldMemo && f.Name != key) {
+                sets += (sets.empty() ? "" : ", ") + f.Name + "=0";
+            }
+        }
+    }
+    const std::string where = key + "=" + std::to_string(id);
+    return "INSERT INTO " + table + " (" + key + ") VALUES (" + std::to_string(id) + "); UPDATE " +
+           table + " SET " + sets + " WHERE " + where + ";";
+}
+
+// Something other than a file put where the engine keeps the project's journal: beside the
+// file the path leads to.
+enum class enmNoFile { Pipe, Device, Folder };
+
+std::string fn_NoFileJournal(const std::string& path, enmNoFile what) {
+    const std::string journal = std::filesystem::canonical(path).string() + "-journal";
+    switch (what) {
+        case enmNoFile::Pipe:
+            EXPECT_EQ(mkfifo(journal.c_str(), 0600), 0);
+            break;
+        case enmNoFile::Device:
+            std::filesystem::create_symlink("/dev/null", journal);
+            break;
+        case enmNoFile::Folder:
+            std::filesystem::create_directory(journal);
+            break;
+    }
+    return path;
 }
 
 // SQL that adds terminals first to last of SF slot SFSlotNo of SF unit SFId (KZ unit 1) to
@@ -160,6 +243,9 @@ struct typGateCase {
     std::string (*Make)(const std::string& path);
     // A phrase of the one message of a refused file; nullptr for a file that opens.
     const char* Refusal;
+    // True for a file that an open could wait on for ever (a pipe): the case runs in a child
+    // process that must end within a time limit.
+    bool MayWait = false;
 };
 
 void PrintTo(const typGateCase& c, std::ostream* os) {
@@ -175,13 +261,41 @@ const typGateCase kGateCases[] = {
     {"HotJournal", [](const std::string& p) { return fn_CrashedCopy(p); }, nullptr},
     {"HotJournalThroughALink", [](const std::string& p) { return fn_LinkToCrashedCopy(p); },
      nullptr},
+    // Something other than a file where the journal is kept: an open would wait on a pipe
+    // for ever, at start-up and at every later start, as the settings file keeps the project.
+    {"PipeAsTheJournal", [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::Pipe); },
+     "-journal is a pipe, not a file.", true},
+    {"PipeAsTheJournalThroughALink",
+     [](const std::string& p) { return fn_Link(fn_NoFileJournal(p, enmNoFile::Pipe)); },
+     "-journal is a pipe, not a file.", true},
+    {"DeviceAsTheJournal",
+     [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::Device); },
+     "-journal is a device, not a file.", true},
+    {"FolderAsTheJournal",
+     [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::Folder); },
+     "-journal is a folder, not a file.", true},
+    {"PipeAsTheProject",
+     [](const std::string& p) {
+         std::filesystem::remove(p);
+         EXPECT_EQ(mkfifo(p.c_str(), 0600), 0);
+         return p;
+     },
+     "is a pipe, not a project file", true},
+    {"LinkToAPipe",
+     [](const std::string& p) {
+         std::filesystem::remove(p);
+         EXPECT_EQ(mkfifo(p.c_str(), 0600), 0);
+         return fn_Link(p);
+     },
+     "is a pipe, not a project file", true},
     {"KzIdGap",
      [](const std::string& p) {
          // KZ unit 3 with an SF unit of its own, so that the gap is all that is wrong.
-         return fn_Raw(p, fn_CopyRows("kz_tbl", "KZId", 3) + fn_CopyRows("kzslot_tbl", "KZId", 3) +
-                              fn_CopyRows("sf_tbl", "SFId", 2) +
-                              fn_CopyRows("sfslot_tbl", "SFId", 2) +
-                              "UPDATE sf_tbl SET KZId=3 WHERE SFId=2;");
+         return fn_Raw(p,
+                       fn_CopyRows("kz_tbl", "KZId", 3) + fn_CopyRows("kzslot_tbl", "KZId", 3) +
+                           fn_CopyRows("cin_tbl", "KZId", 3) + fn_CopyRows("cout_tbl", "KZId", 3) +
+                           fn_CopyRows("sf_tbl", "SFId", 2) + fn_CopyRows("sfslot_tbl", "SFId", 2) +
+                           "UPDATE sf_tbl SET KZId=3 WHERE SFId=2;");
      },
      "The KZ units are not numbered 1 to 2."},
     {"SfIdGap",
@@ -204,7 +318,9 @@ const typGateCase kGateCases[] = {
      [](const std::string& p) {
          return fn_Raw(
              p, fn_CopyRows("kz_tbl", "KZId", {2, 3}) + fn_CopyRows("kzslot_tbl", "KZId", {2, 3}) +
-                    fn_CopyRows("sf_tbl", "SFId", 2) + fn_CopyRows("sfslot_tbl", "SFId", 2) +
+                    fn_CopyRows("cin_tbl", "KZId", {2, 3}) +
+                    fn_CopyRows("cout_tbl", "KZId", {2, 3}) + fn_CopyRows("sf_tbl", "SFId", 2) +
+                    fn_CopyRows("sfslot_tbl", "SFId", 2) +
                     "UPDATE sf_tbl SET KZId=3 WHERE SFId=2;");
      },
      "KZ unit 2 has no SF unit."},
@@ -239,19 +355,22 @@ const typGateCase kGateCases[] = {
      "The table zone_tbl does not hold the 6 zones of the SS in slot 2 of SF unit 1."},
     // Zone maps hold the project's zones: 104 in a map of a 6-zone project would go to the unit.
     {"PatternWiderThanTheZones",
-     [](const std::string& p) { return fn_Raw(p, fn_AmpModule(6) + fn_IntPattern(255)); },
-     "The field Zone1 of the table intptn_tbl holds zones beyond the 6 zones of the project."},
+     [](const std::string& p) { return fn_Raw(p, fn_SixZones() + fn_IntPattern(255)); },
+     "The field Zone1 of the table intptn_tbl holds 255, which names zones beyond the 6 zones "
+     "of the project."},
     {"KeyWiderThanTheZones", [](const std::string& p) { return fn_Raw(p, fn_WideKey()); },
-     "The field Zone13 of the table rmsw_tbl holds zones beyond the 6 zones of the project."},
+     "The field Zone13 of the table rmsw_tbl holds 128, which names zones beyond the 6 zones of "
+     "the project."},
     // A map of every one of the project's zones is what the program itself writes.
     {"PatternOfEveryZone",
-     [](const std::string& p) { return fn_Raw(p, fn_AmpModule(6) + fn_IntPattern(63)); }, nullptr},
+     [](const std::string& p) { return fn_Raw(p, fn_SixZones() + fn_IntPattern(63)); }, nullptr},
     // The same whatever the operating type: a download sends the maps all the same.
     {"KeyWiderThanTheZonesOfABgmSystem",
      [](const std::string& p) {
          return fn_Raw(p, fn_WideKey() + ";UPDATE system_tbl SET RunType=1");
      },
-     "The field Zone13 of the table rmsw_tbl holds zones beyond the 6 zones of the project."},
+     "The field Zone13 of the table rmsw_tbl holds 128, which names zones beyond the 6 zones of "
+     "the project."},
     // Control inputs and outputs belong to a KZ unit or to the module that brings them: a
     // download would send any others as further terminals.
     {"ControlInputsOnASlotWithoutTheirModule",
@@ -279,6 +398,71 @@ const typGateCase kGateCases[] = {
     // A module with its 16 inputs is what fitting one writes.
     {"ControlInputModuleWithItsInputs",
      [](const std::string& p) { return fn_Raw(p, fn_CinModule()); }, nullptr},
+    // A KZ unit's own terminals: a download sends the unit's 16 of each as one record.
+    {"KzUnitShortOfAControlInput",
+     [](const std::string& p) {
+         return fn_Raw(p, "DELETE FROM cin_tbl WHERE SFId=0 AND SFSlotNo=0 AND TermNo=9");
+     },
+     "The table cin_tbl does not hold the 16 control inputs of KZ unit 1, each once."},
+    {"KzUnitWithoutControlOutputs",
+     [](const std::string& p) { return fn_Raw(p, "DELETE FROM cout_tbl WHERE SFId=0"); },
+     "The table cout_tbl does not hold the 16 control outputs of KZ unit 1, each once."},
+    // Zone counts: one on an amplifier module, one to five on a 5-station SS.
+    {"ThreeZonesOnASingleZoneAmplifier",
+     [](const std::string& p) { return fn_Raw(p, fn_AmpModule(3)); },
+     "The table ss_tbl holds 3 zones for the SS in slot 2 of SF unit 1, whose module has 1."},
+    {"SixZonesOnAFiveStationSs",
+     [](const std::string& p) { return fn_Raw(p, fn_SsModule(6, 5, 4, false)); },
+     "The table ss_tbl holds 6 zones for the SS in slot 4 of SF unit 1, whose module has 1 to "
+     "5."},
+    {"FiveStationSsModules", [](const std::string& p) { return fn_Raw(p, fn_SixZones()); },
+     nullptr},
+    // Standby amplifiers: on their own module only, and one per SF unit.
+    {"TwoStandbyAmplifierModulesOnOneSfUnit",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_StandbyModules({2, 6}));
+     },
+     "SF unit 1 has more than one standby amplifier: the table amp_tbl holds one in slot 6 "
+     "besides one in an earlier slot, where an SF unit has at most one."},
+    {"StandbyAmplifierModuleBesideTheStandbyOption",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_StandbyModules({3}) + "UPDATE sf_tbl SET SAmpUse=1");
+     },
+     "SF unit 1 has more than one standby amplifier: the table amp_tbl holds one in slot 3 "
+     "besides the one the table sf_tbl gives the SF unit (SAmpUse), where an SF unit has at "
+     "most one."},
+    {"StandbyAmplifierOnAnAmplifierModule",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_AmpModule(1) + "UPDATE amp_tbl SET StandbyFlg=1");
+     },
+     "The table amp_tbl holds a standby amplifier for the amplifier module in slot 2 of SF unit "
+     "1."},
+    {"OneStandbyAmplifierModule",
+     [](const std::string& p) { return fn_Raw(p, fn_StandbyModules({3})); }, nullptr},
+    // Empty cells where every later edit of the maps or the factors reads a number.
+    {"EmptyCellInTheSupervisionFactors",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_ZeroedRow("svfact_tbl", "SvFactID", 3) +
+                              "UPDATE svfact_tbl SET SAmp=NULL WHERE SvFactID=3");
+     },
+     "The field SAmp of the table svfact_tbl is empty (NULL) in a row, where every row holds a "
+     "number."},
+    {"EmptyCellInAnOutputMap",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_IntPattern(0) + "UPDATE intptn_tbl SET Cout7=NULL");
+     },
+     "The field Cout7 of the table intptn_tbl is empty (NULL) in a row, where every row holds a "
+     "number."},
+    {"EmptyCellInTheEmergencySequence",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_ZeroedRow("emr_tbl", "Id", 1) + "UPDATE emr_tbl SET Cout16=NULL");
+     },
+     "The field Cout16 of the table emr_tbl is empty (NULL) in a row, where every row holds a "
+     "number."},
+    // An empty name is stored as NULL.
+    {"SupervisionFactorWithoutAName",
+     [](const std::string& p) { return fn_Raw(p, fn_ZeroedRow("svfact_tbl", "SvFactID", 1)); },
+     nullptr},
     // Levels beyond what the sliders hold: the window would show them beside a slider at its
     // end, and a download would send them.
     {"InitialVolumeBelowItsRange",
@@ -341,6 +525,33 @@ const typGateCase kGateCases[] = {
     {"UnfinishedUpload",
      [](const std::string& p) { return fn_Raw(p, "PRAGMA user_version=1431325764"); },
      "It was made for an upload from the KZ main unit that did not finish"},
+    // What an older version's File, New left when it was ended early.
+    {"ProjectWithoutAnyRow",
+     [](const std::string& p) {
+         std::string sql = "PRAGMA foreign_keys=OFF;";
+         for (const auto& t : gfn_ProjectTables()) {
+             sql += "DELETE FROM " + t.Name + ";";
+         }
+         return fn_Raw(p, sql);
+     },
+     "It holds no KZ unit, as a new project whose making an older version did not finish "
+     "leaves it."},
+    {"EmptyDatabase",
+     [](const std::string& p) {
+         std::filesystem::remove(p);
+         sqlite3* db = nullptr;
+         sqlite3_open(p.c_str(), &db);
+         fn_Exec(db, "CREATE TABLE t (x); DROP TABLE t");
+         sqlite3_close(db);
+         return p;
+     },
+     "It is an empty database, without the tables of a project."},
+    {"EmptyFile",
+     [](const std::string& p) {
+         TempFolder::WriteAll(p, "");
+         return p;
+     },
+     "The file is empty."},
     {"MissingTable",
      [](const std::string& p) { return fn_Raw(p, "PRAGMA foreign_keys=OFF; DROP TABLE zone_tbl"); },
      "The table zone_tbl is missing."},
@@ -450,18 +661,36 @@ std::string fn_PathName(enmGatePath how) {
 
 class ProjectFileGateTest
     : public GateFixture,
-      public ::testing::WithParamInterface<std::tuple<typGateCase, enmGatePath>> {};
+      public ::testing::WithParamInterface<std::tuple<typGateCase, enmGatePath>> {
+  protected:
+    // Opens the file the case made on the case's path, and checks what follows.
+    void Run(const typGateCase& c, const std::string& path);
+};
+
+// How long an open of a file that could block may take before the test counts it as waiting
+// for ever: far beyond any open, so that only a wait fails it.
+constexpr int kWaitLimitSeconds = 60;
 
 class OlderProjectGateTest : public GateFixture,
                              public ::testing::WithParamInterface<enmGatePath> {};
 
-TEST_P(ProjectFileGateTest, AFileTheProgramCannotUseGivesOneClearMessageAndIsLeftAsItIs) {
-    const typGateCase& c = std::get<0>(GetParam());
-    const std::string path = c.Make(NewProject("site.md2", "Site"));
-    // A link's file has its journal beside the file it leads to.
-    const bool hadJournal =
-        std::filesystem::exists(std::filesystem::canonical(path).string() + "-journal");
-    const std::string before = TempFolder::ReadAll(path);
+// The bytes of a regular file; for anything else (a pipe would block the read) what it is.
+std::string fn_Content(const std::string& path) {
+    const enmPathKind kind = gfn_PathKind(path);
+    return kind == enmPathKind::Regular ? TempFolder::ReadAll(path) : gfn_PathKindWords(kind);
+}
+
+// What stands where the engine keeps the file's journal.
+enmPathKind fn_JournalKind(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(path, ec);
+    return ec ? enmPathKind::Missing : gfn_PathKind(file.string() + "-journal");
+}
+
+void ProjectFileGateTest::Run(const typGateCase& c, const std::string& path) {
+    const bool hadJournal = fn_JournalKind(path) == enmPathKind::Regular;
+    const enmPathKind journal = fn_JournalKind(path);
+    const std::string before = fn_Content(path);
     const std::string previous = OpenThrough(std::get<1>(GetParam()), path);
 
     if (c.Refusal == nullptr) {
@@ -481,8 +710,9 @@ TEST_P(ProjectFileGateTest, AFileTheProgramCannotUseGivesOneClearMessageAndIsLef
     const std::string& text = Presenter.Boxes[0].Text;
     EXPECT_NE(text.find(path), std::string::npos) << text;
     EXPECT_NE(text.find(c.Refusal), std::string::npos) << text;
-    EXPECT_EQ(TempFolder::ReadAll(path), before);
-    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    EXPECT_EQ(fn_Content(path), before);
+    // No journal was left beside it, and what stood there stays.
+    EXPECT_EQ(fn_JournalKind(path), journal);
     if (previous.empty()) {
         EXPECT_EQ(g_ProjectPath, "");
         EXPECT_FALSE(g_ProjectDb.IsOpen());
@@ -493,6 +723,24 @@ TEST_P(ProjectFileGateTest, AFileTheProgramCannotUseGivesOneClearMessageAndIsLef
         EXPECT_EQ(g_System.SystemName, "Previous");
         EXPECT_EQ(Window->Panel(3)->text(), "previous.md2");
     }
+}
+
+TEST_P(ProjectFileGateTest, AFileTheProgramCannotUseGivesOneClearMessageAndIsLeftAsItIs) {
+    const typGateCase& c = std::get<0>(GetParam());
+    const std::string path = c.Make(NewProject("site.md2", "Site"));
+    if (!c.MayWait) {
+        Run(c, path);
+        return;
+    }
+    // A file an open could wait on for ever is opened in a child, which must end in time; its
+    // failed expectations are printed by the child and make it end with 1.
+    const enmKilledRun run = gfn_RunUntilKilled(
+        [&] {
+            Run(c, path);
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        kWaitLimitSeconds);
+    EXPECT_EQ(run, enmKilledRun::Finished) << "the open waited, or failed";
 }
 
 // An older project converts whatever its extension: on a free copy, once the user agrees.

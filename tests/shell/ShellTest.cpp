@@ -15,6 +15,7 @@
 #include "data/records/DeviceRecords.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
+#include "data/tables/CtrTables.h"
 #include "data/tables/KzTables.h"
 #include "data/tables/SfTables.h"
 #include "data/tables/SystemTable.h"
@@ -157,11 +158,20 @@ std::string ShellTest::NewProject(const std::string& name, const std::string& sy
     sys.ApExpl = "Explained";
     sys.Warning = "Careful";
     EXPECT_EQ(gfn_SystemAddRs(sys), 0);
-    // KZ unit 1 with SF unit 1, each with its slots: the least a project holds.
+    // KZ unit 1 with its terminals and SF unit 1, each with its slots: the least a project
+    // holds.
     typKz kz;
     kz.KZId = 1;
     kz.Name = "KZ";
     EXPECT_EQ(gfn_KzAddRs(kz), 0);
+    // The unit's own 16 control inputs and outputs, which adding a KZ unit writes.
+    for (int t = 1; t <= 16; ++t) {
+        typCIn in{};
+        in.KZId = 1;
+        in.TermNo = t;
+        EXPECT_EQ(gfn_CtrInAddRs(in), 0);
+        EXPECT_EQ(gfn_CtrOutAddRs(typCOut{1, 0, 0, t, "Cout-"}), 0);
+    }
     typSf sf;
     sf.SFId = 1;
     sf.Name = "SF";

@@ -5,6 +5,7 @@
 #include "data/db/DbFileWords.h"
 #include "data/db/clsDataBase.h"
 #include "data/model/TopologyCheck.h"
+#include "data/project/ConvertProject.h"
 
 namespace {
 
@@ -239,6 +240,22 @@ std::string fn_ModuleTerminalsWords(const typCheckRows& rows) {
            fn_Cell(rows, 0) + ", each once.";
 }
 
+// The first KZ unit without its own 16 terminals of the table (SFId 0, SFSlotNo 0), each
+// once: columns KZId, the table and its rows' words. Adding a KZ unit writes them, and a
+// download sends them as the unit's record of a fixed length.
+std::string fn_KzTerminalsSql(const typTerminalTable& t) {
+    const std::string n = std::to_string(kTerminals);
+    return std::string("SELECT KZId, '") + t.Table + "', '" + t.Rows +
+           "' FROM kz_tbl k WHERE (SELECT COUNT(*) = " + n + " AND COUNT(DISTINCT TermNo) = " + n +
+           " FROM " + t.Table +
+           " x WHERE x.KZId=k.KZId AND x.SFId=0 AND x.SFSlotNo=0) IS NOT 1 ORDER BY KZId LIMIT 1";
+}
+
+std::string fn_KzTerminalsWords(const typCheckRows& rows) {
+    return "The table " + fn_Cell(rows, 1) + " does not hold the " + std::to_string(kTerminals) +
+           " " + fn_Cell(rows, 2) + " of KZ unit " + fn_Cell(rows, 0) + ", each once.";
+}
+
 // An SS has its zones 1 to SSNum: the zone positions of every zone map count them in the
 // order of the SS rows.
 std::string fn_ZoneRowsWords(const typCheckRows& rows) {
@@ -246,24 +263,91 @@ std::string fn_ZoneRowsWords(const typCheckRows& rows) {
            " zones of the SS in slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) + ".";
 }
 
+// The zones an SS module has, as the SF property dialog writes them: one on the amplifier
+// modules and the one-station SS module, 1 to 5 on the modules with a 5-station SS (4, 5). A
+// download sends a slot's module and the unit counts the zones after it from that: a slot
+// with more zones moves every later zone to another place.
+constexpr const char* kFiveStationModules = "(4,5)";
+constexpr int kFiveStations = 5;
+
+std::string fn_ZoneCountSql() {
+    return std::string("SELECT x.SFId, x.SFSlotNo, x.SSNum, s.Module IN ") + kFiveStationModules +
+           " FROM ss_tbl x JOIN sfslot_tbl s ON s.SFId=x.SFId AND s.SFSlotNo=x.SFSlotNo WHERE "
+           "CASE WHEN s.Module IN " +
+           kFiveStationModules + " THEN IFNULL(x.SSNum, 0) NOT BETWEEN 1 AND " +
+           std::to_string(kFiveStations) +
+           " ELSE x.SSNum IS NOT 1 END ORDER BY x.SFId, x.SFSlotNo LIMIT 1";
+}
+
+std::string fn_ZoneCountWords(const typCheckRows& rows) {
+    return "The table ss_tbl holds " + fn_Cell(rows, 2) + " zones for the SS in slot " +
+           fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) + ", whose module has " +
+           (fn_Cell(rows, 3) == "1" ? "1 to " + std::to_string(kFiveStations) : "1") + ".";
+}
+
+// An amplifier is a standby amplifier (StandbyFlg 1) exactly on the standby amplifier module:
+// fitting a module writes the flag from its kind. Standby amplifiers are numbered apart from
+// the others, so a flag that does not match moves the number of every later amplifier.
+constexpr int kStandbyModule = 1;
+
+std::string fn_StandbyFlagSql() {
+    const std::string standby = std::to_string(kStandbyModule);
+    return "SELECT a.SFId, a.SFSlotNo, s.Module = " + standby +
+           " FROM amp_tbl a JOIN sfslot_tbl s ON s.SFId=a.SFId AND s.SFSlotNo=a.SFSlotNo WHERE "
+           "a.StandbyFlg IS NOT (s.Module = " +
+           standby + ") ORDER BY a.SFId, a.SFSlotNo LIMIT 1";
+}
+
+std::string fn_StandbyFlagWords(const typCheckRows& rows) {
+    const std::string slot = "slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0);
+    return fn_Cell(rows, 2) == "1"
+               ? "The table amp_tbl holds an amplifier that is no standby amplifier for the "
+                 "standby amplifier module in " +
+                     slot + "."
+               : "The table amp_tbl holds a standby amplifier for the amplifier module in " + slot +
+                     ".";
+}
+
+// An SF unit has at most one standby amplifier: the one its standby-amplifier option gives it
+// (sf_tbl.SAmpUse) or the one of a standby amplifier module. The diagram shows one, and the
+// standby-amplifier bit of the supervision factors is the SF unit's.
+std::string fn_StandbyCountSql() {
+    return "SELECT a.SFId, a.SFSlotNo, f.SAmpUse = 1 FROM amp_tbl a JOIN sf_tbl f ON "
+           "f.SFId=a.SFId WHERE a.StandbyFlg = 1 AND (f.SAmpUse = 1 OR EXISTS (SELECT 1 FROM "
+           "amp_tbl b WHERE b.SFId=a.SFId AND b.StandbyFlg = 1 AND b.SFSlotNo < a.SFSlotNo)) "
+           "ORDER BY a.SFId, a.SFSlotNo LIMIT 1";
+}
+
+std::string fn_StandbyCountWords(const typCheckRows& rows) {
+    return "SF unit " + fn_Cell(rows, 0) + " has more than one standby amplifier: the table " +
+           "amp_tbl holds one in slot " + fn_Cell(rows, 1) + " besides " +
+           (fn_Cell(rows, 2) == "1" ? "the one the table sf_tbl gives the SF unit (SAmpUse)"
+                                    : "one in an earlier slot") +
+           ", where an SF unit has at most one.";
+}
+
 // The first field of a zone map run with a zone beyond the project's zones (z of them): byte k
 // (from 0) keeps zones 8k to 8k + 7, of which only those below z may be set.
 std::string fn_ZoneMapSql(const typZoneMapRun& run) {
-    std::string cases;
+    std::string names;
+    std::string values;
     for (int k = 0; k < kZoneMapFields; ++k) {
         const std::string field = run.Prefix + std::to_string(k + 1);
-        cases += " WHEN (\"" + field + "\" & ~((1 << max(0, min(8, n.z - " + std::to_string(8 * k) +
-                 "))) - 1)) <> 0 THEN '" + field + "'";
+        const std::string when = " WHEN (\"" + field + "\" & ~((1 << max(0, min(8, n.z - " +
+                                 std::to_string(8 * k) + "))) - 1)) <> 0 THEN ";
+        names += when + "'" + field + "'";
+        values += when + "\"" + field + "\"";
     }
-    return std::string("SELECT bad, '") + run.Table + "', z FROM (SELECT CASE" + cases +
-           " END AS bad, n.z AS z FROM \"" + run.Table +
+    return std::string("SELECT bad, '") + run.Table + "', z, v FROM (SELECT CASE" + names +
+           " END AS bad, CASE" + values + " END AS v, n.z AS z FROM \"" + run.Table +
            "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + run.Where +
            ") WHERE bad IS NOT NULL LIMIT 1";
 }
 
 std::string fn_ZoneMapWords(const typCheckRows& rows) {
-    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) +
-           " holds zones beyond the " + fn_Cell(rows, 2) + " zones of the project.";
+    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) + " holds " +
+           fn_Cell(rows, 3) + ", which names zones beyond the " + fn_Cell(rows, 2) +
+           " zones of the project.";
 }
 
 // The levels in dB that the windows keep within their ranges (the initial volumes and the
@@ -305,6 +389,68 @@ std::string fn_LevelWords(const typCheckRows& rows) {
            " to " + fn_Cell(rows, 4) + " dB).";
 }
 
+// The fields that hold a value in every row: the supervision factors' numbers, which the
+// supervision-factor upkeep reads and writes back whole, and the zone, amplifier and
+// control-output maps, which every map shift and pattern upkeep reads and writes back. A NULL
+// there makes every such later edit fail. Texts stay out: an empty name is stored as NULL.
+struct typValuedRun {
+    const char* Table;
+    std::vector<const char*> Prefixes;  // the maps; none: every field that is not a text
+};
+
+const std::vector<typValuedRun>& fn_ValuedRuns() {
+    static const std::vector<typValuedRun> runs = {
+        {"svfact_tbl", {}},
+        {"music_tbl", {"Zone", "Cout"}},
+        {"basezone_tbl", {"Zone"}},
+        {"baseptn_tbl", {"Cout"}},
+        {"intptn_tbl", {"Zone", "Cout"}},
+        {"outptn_tbl", {"Cout"}},
+        {"evptn_tbl", {"Zone", "Cout"}},
+        {"volptn_tbl", {"Amp"}},
+        {"emrptn_tbl", {"Phase1_Zone", "Phase2_Zone", "Phase3_Zone", "Phase1_Cout", "Phase2_Cout"}},
+        {"emr_tbl", {"Cout"}},
+        {"rmsw_tbl", {"Zone", "Cout"}},
+    };
+    return runs;
+}
+
+// True when field is one of the run's maps: a prefix followed by its byte's number.
+bool fn_IsValuedField(const typValuedRun& run, const typFieldDef& f) {
+    if (run.Prefixes.empty()) {
+        return f.Type != kFldText && f.Type != kFldMemo;
+    }
+    return std::any_of(run.Prefixes.begin(), run.Prefixes.end(), [&](const char* prefix) {
+        const std::string p(prefix);
+        return f.Name.size() > p.size() && f.Name.compare(0, p.size(), p) == 0 &&
+               f.Name.find_first_not_of("0123456789", p.size()) == std::string::npos;
+    });
+}
+
+// The first field of the run's table that is NULL in a row: columns the field and the table.
+std::string fn_ValuedSql(const typValuedRun& run) {
+    std::string cases;
+    for (const typTableDef& t : gfn_ProjectTables()) {
+        if (t.Name != run.Table) {
+            continue;
+        }
+        for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
+            // A field that later versions added is not there in an older project, whose
+            // conversion fills it.
+            if (fn_IsValuedField(run, f) && !gfn_IsLaterField(t.Name, f.Name)) {
+                cases += " WHEN \"" + f.Name + "\" IS NULL THEN '" + f.Name + "'";
+            }
+        }
+    }
+    return "SELECT bad, '" + std::string(run.Table) + "' FROM (SELECT CASE" + cases +
+           " END AS bad FROM \"" + run.Table + "\") WHERE bad IS NOT NULL LIMIT 1";
+}
+
+std::string fn_ValuedWords(const typCheckRows& rows) {
+    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) +
+           " is empty (NULL) in a row, where every row holds a number.";
+}
+
 std::vector<typRowRule> fn_RowRules() {
     std::vector<typRowRule> rules = {
         {"SELECT RunType FROM system_tbl WHERE RunType NOT IN (0,1,2) LIMIT 1", fn_RunTypeWords},
@@ -326,6 +472,9 @@ std::vector<typRowRule> fn_RowRules() {
          "(s.SSNum = 0 OR (MIN(SSNo) = 1 AND MAX(SSNo) = s.SSNum)) FROM zone_tbl z WHERE "
          "z.SFId=s.SFId AND z.SFSlotNo=s.SFSlotNo) IS NOT 1 ORDER BY s.SFId, s.SFSlotNo LIMIT 1",
          fn_ZoneRowsWords},
+        {fn_ZoneCountSql(), fn_ZoneCountWords},
+        {fn_StandbyFlagSql(), fn_StandbyFlagWords},
+        {fn_StandbyCountSql(), fn_StandbyCountWords},
     };
     // One rule, zone maps within the project's zones, over every table that keeps them.
     for (const typZoneMapRun& run : gfn_ZoneMapRuns()) {
@@ -335,9 +484,13 @@ std::vector<typRowRule> fn_RowRules() {
         rules.push_back({fn_StrayTerminalSql(t), fn_StrayTerminalWords});
         rules.push_back({fn_TerminalNumberSql(t), fn_TerminalNumberWords});
         rules.push_back({fn_ModuleTerminalsSql(t), fn_ModuleTerminalsWords});
+        rules.push_back({fn_KzTerminalsSql(t), fn_KzTerminalsWords});
     }
     for (const typLevelRun& run : kLevelRuns) {
         rules.push_back({fn_LevelSql(run), fn_LevelWords});
+    }
+    for (const typValuedRun& run : fn_ValuedRuns()) {
+        rules.push_back({fn_ValuedSql(run), fn_ValuedWords});
     }
     return rules;
 }
