@@ -422,23 +422,21 @@ const typGateCase kGateCases[] = {
      [](const std::string& p) {
          return fn_Raw(p, fn_StandbyModules({2, 6}));
      },
-     "SF unit 1 has more than one standby amplifier: the table amp_tbl holds one in slot 6 "
-     "besides one in an earlier slot, where an SF unit has at most one."},
+     "The table amp_tbl holds a standby amplifier in slot 6 of SF unit 1 besides the one in "
+     "slot 2, where an SF unit has at most one."},
+    // The standby-amplifier option beside a standby amplifier module is what the program's
+    // own edits leave.
     {"StandbyAmplifierModuleBesideTheStandbyOption",
      [](const std::string& p) {
          return fn_Raw(p, fn_StandbyModules({3}) + "UPDATE sf_tbl SET SAmpUse=1");
      },
-     "SF unit 1 has more than one standby amplifier: the table amp_tbl holds one in slot 3 "
-     "besides the one the table sf_tbl gives the SF unit (SAmpUse), where an SF unit has at "
-     "most one."},
+     nullptr},
     {"StandbyAmplifierOnAnAmplifierModule",
      [](const std::string& p) {
          return fn_Raw(p, fn_AmpModule(1) + "UPDATE amp_tbl SET StandbyFlg=1");
      },
      "The table amp_tbl holds a standby amplifier for the amplifier module in slot 2 of SF unit "
      "1."},
-    {"OneStandbyAmplifierModule",
-     [](const std::string& p) { return fn_Raw(p, fn_StandbyModules({3})); }, nullptr},
     // Empty cells where every later edit of the maps or the factors reads a number.
     {"EmptyCellInTheSupervisionFactors",
      [](const std::string& p) {

@@ -308,21 +308,21 @@ std::string fn_StandbyFlagWords(const typCheckRows& rows) {
                      ".";
 }
 
-// An SF unit has at most one standby amplifier: the one its standby-amplifier option gives it
-// (sf_tbl.SAmpUse) or the one of a standby amplifier module. The diagram shows one, and the
-// standby-amplifier bit of the supervision factors is the SF unit's.
+// An SF unit has at most one standby amplifier module: the SF property dialog offers none,
+// and an SF unit is one unit with one standby amplifier. Standby amplifiers are numbered by
+// SF unit (the standby-amplifier bit of the supervision factors is the SF unit's), so a
+// second one has no number of its own. The standby-amplifier option (sf_tbl.SAmpUse) is not
+// counted here: files the program's own edits made hold it beside such a module.
 std::string fn_StandbyCountSql() {
-    return "SELECT a.SFId, a.SFSlotNo, f.SAmpUse = 1 FROM amp_tbl a JOIN sf_tbl f ON "
-           "f.SFId=a.SFId WHERE a.StandbyFlg = 1 AND (f.SAmpUse = 1 OR EXISTS (SELECT 1 FROM "
-           "amp_tbl b WHERE b.SFId=a.SFId AND b.StandbyFlg = 1 AND b.SFSlotNo < a.SFSlotNo)) "
-           "ORDER BY a.SFId, a.SFSlotNo LIMIT 1";
+    return "SELECT a.SFId, a.SFSlotNo, (SELECT MIN(b.SFSlotNo) FROM amp_tbl b WHERE "
+           "b.SFId=a.SFId AND b.StandbyFlg = 1) FROM amp_tbl a WHERE a.StandbyFlg = 1 AND "
+           "EXISTS (SELECT 1 FROM amp_tbl b WHERE b.SFId=a.SFId AND b.StandbyFlg = 1 AND "
+           "b.SFSlotNo < a.SFSlotNo) ORDER BY a.SFId, a.SFSlotNo LIMIT 1";
 }
 
 std::string fn_StandbyCountWords(const typCheckRows& rows) {
-    return "SF unit " + fn_Cell(rows, 0) + " has more than one standby amplifier: the table " +
-           "amp_tbl holds one in slot " + fn_Cell(rows, 1) + " besides " +
-           (fn_Cell(rows, 2) == "1" ? "the one the table sf_tbl gives the SF unit (SAmpUse)"
-                                    : "one in an earlier slot") +
+    return "The table amp_tbl holds a standby amplifier in slot " + fn_Cell(rows, 1) +
+           " of SF unit " + fn_Cell(rows, 0) + " besides the one in slot " + fn_Cell(rows, 2) +
            ", where an SF unit has at most one.";
 }
 
