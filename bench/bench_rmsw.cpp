@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -140,9 +141,10 @@ BENCHMARK(BM_RawSqliteSameReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RmSwSave105KeysWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 
-// KZ unit 1 as full as it gets: an RM-6400 with nine units, 80 zones (eight amplifier modules
-// of ten zones on SF unit 1), 128 control outputs (its own 16 and seven output modules on SF
-// units 1 and 2), 16 EV messages, every pattern in use. The units, the RM and the modules go
+// KZ unit 1 as full as it gets: an RM-6400 with nine units, 80 zones (16 amplifier modules
+// with a 5-station SS of five zones each, the most such a module has, on SF units 1 to 3),
+// 128 control outputs (its own 16 and seven output modules on SF units 1 and 2), 16 EV
+// messages, every pattern in use. The units, the RM and the modules go
 // in through the model's edits, as the dialogs put them in.
 bool Prepare() {
     typKz unit = g_KzUnitTbl.empty() ? typKz{} : g_KzUnitTbl[0];
@@ -155,12 +157,14 @@ bool Prepare() {
     rm.Name = "RM-1";
     rm.Unit = 9;
     bool ok = fnc_EvMsgOnOff(unit, 1) == 0 && fnc_RmUpdate(rm, 0) == 0;
-    for (int slot = 1; ok && slot <= 8; ++slot) {
-        typAmp amp;
-        amp.SFId = 1;
-        amp.SFSlotNo = slot;
-        amp.Name = "Zone";
-        ok = fnc_AmpAdd(amp, 10, 4) == 0;
+    for (const auto& [sf, first, last] : {std::tuple{1, 1, 8}, {2, 6, 10}, {3, 1, 3}}) {
+        for (int slot = first; ok && slot <= last; ++slot) {
+            typAmp amp;
+            amp.SFId = sf;
+            amp.SFSlotNo = slot;
+            amp.Name = "Zone";
+            ok = fnc_AmpAdd(amp, 5, 4) == 0;
+        }
     }
     for (const auto& [sf, slot] :
          {std::pair{1, 9}, {1, 10}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}) {
@@ -181,7 +185,7 @@ BENCHMARK(BM_RmSwSave105KeysFirstAfterOpening)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     const std::string path =
-        gfn_OpenFileNewProject((gfn_BenchFolder("teron-bench-rmsw") / "rmsw.md2").string(), 2);
+        gfn_OpenFileNewProject((gfn_BenchFolder("teron-bench-rmsw") / "rmsw.md2").string(), 3);
     if (!Prepare()) {
         std::fprintf(stderr, "the project could not be prepared\n");
         return 1;
@@ -192,7 +196,7 @@ int main(int argc, char** argv) {
     gsb_NoDiskFlushes();
     clsNetFloor floor(std::filesystem::path(path).parent_path());
     ResetKeys();
-    gsb_RequireOpenableAsTimed(path, gfn_FileNewTitle(2) +
+    gsb_RequireOpenableAsTimed(path, gfn_FileNewTitle(3) +
                                          " + an RM-6400 of nine units, amplifier and output "
                                          "modules added through the model, every pattern in use");
     floor.TakeBefore(path);
