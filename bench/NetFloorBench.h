@@ -26,6 +26,7 @@
 #include "NetChangeFloor.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/StatementCache.h"
 #include "data/model/ReadData.h"
 
 // Turns disk flushes off on the program's project connection (to be called after every
@@ -149,6 +150,13 @@ class clsNetFloor {
         Check(state, ok, error);
     }
 
+    // The floor of the program's first operation after opening the project that must find
+    // nothing first: each run opens a fresh copy of the before-file (untimed, the schema read
+    // alone), then prepares the change's statements and replays it (timed), and closes the file
+    // (untimed). The program's first operation prepares its statements on its just-opened
+    // connection too; Run() keeps a warm connection, the floor of a later operation.
+    void RunFirst(benchmark::State& state) const { RunReadingFirst(state, {}); }
+
     // The floor of the program's first operation after opening the project: each run opens a
     // fresh copy of the before-file (untimed), then prepares the selects, reads the rows of
     // tables once and replays the change (timed), and closes the file (untimed).
@@ -227,6 +235,46 @@ inline void gsb_RunFirstAfterOpening(benchmark::State& state, const clsNetFloor&
         }
     }
     floor.CheckProgramRun(state, path);
+}
+
+// The ratios gfn_RunFirstAgainstFirstFloor() prints, for a program that prints others too.
+inline void gsb_PrintFirstAgainstFirstFloor(RatioReporter& reporter, const std::string& what,
+                                            const std::string& first, const std::string& uncached,
+                                            const std::string& later) {
+    const std::string firstText = what + ", first operation after opening the project";
+    const std::string laterText = what + ", later operation (after a first on the same connection)";
+    reporter.PrintRatio(firstText.c_str(), first,
+                        "first-operation floor (fresh connection, prepares what it runs)",
+                        "BM_NetChangeFloorFirst");
+    reporter.PrintRatio(laterText.c_str(), later, "net floor (warm connection)",
+                        "BM_NetChangeFloor");
+    reporter.PrintRatio(firstText.c_str(), first, "net floor (warm connection, compared before)",
+                        "BM_NetChangeFloor");
+    reporter.PrintRatio((firstText + " without the statement cache").c_str(), uncached,
+                        "the same with the cache (the cache's gain)", first);
+}
+
+// Runs body (a benchmark's runs) with the statement cache off: every statement the program
+// runs is prepared for that run and finalized after, as before the cache.
+inline void gsb_WithoutStatementCache(const std::function<void()>& body) {
+    gsb_SetStatementCacheOff(true);
+    body();
+    gsb_SetStatementCacheOff(false);
+}
+
+// Runs the benchmarks of a writing operation and prints the ratios of its first operation after
+// opening the project (first) to the first-operation floor (BM_NetChangeFloorFirst, a fresh
+// connection that prepares what it runs), of a later one on the same connection (later) to the
+// warm floor (BM_NetChangeFloor), of the first to the warm floor as compared before, and the
+// statement cache's gain on the first operation (uncached: the same runs with the cache off).
+inline int gfn_RunFirstAgainstFirstFloor(int argc, char** argv, const std::string& what,
+                                         const std::string& first, const std::string& uncached,
+                                         const std::string& later) {
+    gsb_BenchInitialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    gsb_PrintFirstAgainstFirstFloor(reporter, what, first, uncached, later);
+    return gfn_BenchFinish();
 }
 
 // Runs the benchmarks of an operation that must first find what to change and prints, after

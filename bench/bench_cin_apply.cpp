@@ -92,14 +92,26 @@ void BM_CinApplyFirstAfterOpening(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_CinApplyFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_CinApplyFirstAfterOpening(state); });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
+// The floor of the first operation: the net change on a fresh connection that prepares it.
+void BM_NetChangeFloorFirst(benchmark::State& state) {
+    g_Floor->RunFirst(state);
+}
+
 BENCHMARK(BM_CinApply128Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_CinApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CinApplyFirstUncached)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -130,9 +142,9 @@ int main(int argc, char** argv) {
     }
     floor.TakeAfter(g_Path, "the control input Apply");
     g_Floor = &floor;
-    const int result = gfn_RunFirstAndLater(
+    const int result = gfn_RunFirstAgainstFirstFloor(
         argc, argv, "control input Apply, 128 inputs and 315 factors",
-        "BM_CinApplyFirstAfterOpening", "BM_CinApply128Warm", "net floor", "BM_NetChangeFloor");
+        "BM_CinApplyFirstAfterOpening", "BM_CinApplyFirstUncached", "BM_CinApply128Warm");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(g_Path).parent_path());
     return result;

@@ -3,13 +3,15 @@
 // row-by-row layout of 8 RMs per KZ unit and 80 amplifiers): a full redraw and one zoom step, model
 // and window together, each next to creating, placing and moving as many plain Qt widgets in the
 // same run; the full redraw also next to its floor, as many shown plain widgets given their places
-// and captions.
+// and captions; the zoom step next to its floor, as many plain widgets of the same kinds moved,
+// resized and given fonts from the controls' places before the step to their places after it.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "BenchApp.h"
@@ -132,33 +134,87 @@ void BM_PlainWidgetsPlaced(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items.size());
 }
 
-// The zoom's reference: moving and resizing the same number of existing plain widgets once.
-void BM_PlainWidgetsMove(benchmark::State& state) {
+// Where each windowed control of the diagram stands on the canvas and with which font, keyed by
+// its widget; hidden ones as hidden.
+struct typPlaced {
+    QRect Rect;
+    QFont Font;
+    bool Visible = false;
+};
+std::map<QWidget*, typPlaced> PlacedControls() {
+    std::map<QWidget*, typPlaced> placed;
+    QWidget* canvas = g_Window->Canvas();
+    for (QWidget* w : canvas->findChildren<QWidget*>()) {
+        if (w->property("dgmIndex").isValid()) {
+            placed[w] = {QRect(w->mapTo(canvas, QPoint(0, 0)), w->size()), w->font(),
+                         w->isVisible()};
+        }
+    }
+    return placed;
+}
+
+// A plain widget of the kind of a diagram control: a push button, a line edit or a frame.
+QWidget* PlainLike(const QWidget* control, QWidget* parent) {
+    if (control->inherits("QAbstractButton")) {
+        return new QPushButton(control->property("text").toString(), parent);
+    }
+    if (control->inherits("QLineEdit")) {
+        return new QLineEdit(control->property("text").toString(), parent);
+    }
+    auto* frame = new QWidget(parent);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+// The zoom's floor: as many plain widgets of the same kinds as the diagram's windowed controls,
+// each moved and resized (and given its font and shown or hidden) from where the control stands
+// before the zoom step to where it stands after, and back on the next run, as the program's runs
+// step in and out.
+void BM_PlainWidgetsZoomed(benchmark::State& state) {
     gsb_DspControls();
     g_Window->Sync();
-    const int n = WindowedControls();
+    const std::map<QWidget*, typPlaced> before = PlacedControls();
+    gsb_CtrlZoom(1, true, 0, true);
+    g_Window->Sync();
+    const std::map<QWidget*, typPlaced> after = PlacedControls();
+    gsb_CtrlZoom(-1, true, 0, true);
+    g_Window->Sync();
     QWidget canvas;
-    canvas.resize(3000, 6000);
+    canvas.resize(g_Window->Canvas()->size());
     canvas.show();
-    std::vector<QWidget*> widgets;
-    for (int i = 0; i < n; ++i) {
-        widgets.push_back(new QPushButton("Slot", &canvas));
-        widgets.back()->show();  // a hidden widget is moved for nothing
-    }
-    int d = 1;
-    for (auto _ : state) {
-        for (QWidget* w : widgets) {
-            w->setGeometry(w->x() + d, w->y() + d, w->width() + d, w->height() + d);
+    struct typPlain {
+        QWidget* Widget;
+        typPlaced Places[2];
+    };
+    std::vector<typPlain> plain;
+    for (const auto& [control, place] : before) {
+        const auto zoomed = after.find(control);
+        if (zoomed == after.end()) {
+            continue;
         }
-        d = -d;
+        plain.push_back({PlainLike(control, &canvas), {place, zoomed->second}});
+        plain.back().Widget->setGeometry(place.Rect);
+        plain.back().Widget->setFont(place.Font);
+        plain.back().Widget->setVisible(place.Visible);
     }
+    int to = 1;
+    for (auto _ : state) {
+        for (const typPlain& p : plain) {
+            const typPlaced& at = p.Places[to];
+            p.Widget->setGeometry(at.Rect);
+            p.Widget->setFont(at.Font);
+            p.Widget->setVisible(at.Visible);
+        }
+        to = 1 - to;
+    }
+    state.counters["widgets"] = static_cast<double>(plain.size());
 }
 
 BENCHMARK(BM_DiagramFullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetsCreatePlaceMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWidgetsPlaced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiagramZoomStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWidgetsMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWidgetsZoomed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -180,8 +236,9 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("full redraw of the large sample's diagram", "BM_DiagramFullRedraw",
                         "as many shown plain widgets placed and captioned",
                         "BM_PlainWidgetsPlaced");
-    reporter.PrintRatio("one zoom step", "BM_DiagramZoomStep", "as many plain widgets moved",
-                        "BM_PlainWidgetsMove");
+    reporter.PrintRatio("one zoom step", "BM_DiagramZoomStep",
+                        "as many plain widgets moved and resized to the zoomed places",
+                        "BM_PlainWidgetsZoomed");
     const int result = gfn_BenchFinish();
     g_Window = nullptr;
     g_ProjectDb.CloseDB();

@@ -80,15 +80,27 @@ void BM_KzApplyEightSlotsFirstAfterOpening(benchmark::State& state) {
         state, *g_Floor, g_Path, [] { return true; }, ApplyEightSlots);
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_KzApplyEightSlotsFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_KzApplyEightSlotsFirstAfterOpening(state); });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
+// The floor of the first operation: the net change on a fresh connection that prepares it.
+void BM_NetChangeFloorFirst(benchmark::State& state) {
+    g_Floor->RunFirst(state);
+}
+
 BENCHMARK(BM_KzApplyEightSlotsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
 
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_KzApplyEightSlotsFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KzApplyEightSlotsFirstUncached)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,9 +123,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the KZ Apply of eight slots");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunFirstAndLater(
+    const int result = gfn_RunFirstAgainstFirstFloor(
         argc, argv, "KZ Apply of eight slots", "BM_KzApplyEightSlotsFirstAfterOpening",
-        "BM_KzApplyEightSlotsWarm", "net floor", "BM_NetChangeFloor");
+        "BM_KzApplyEightSlotsFirstUncached", "BM_KzApplyEightSlotsWarm");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

@@ -2,8 +2,12 @@
 // large sample (BenchMadeProject.h), as the viewer's Receive runs it (log_tbl emptied and refilled
 // in one transaction, one row per record as it arrives), next to raw SQLite inserting the same rows
 // in one transaction with one prepared statement. The virtual clock takes no real time: the figure
-// is the cost of the protocol, the parsing and the row inserts. Prints three runs of each, their
-// ratios and the machine's load.
+// is the cost of the protocol, the parsing and the row inserts. The simulated unit's own work (its
+// framing, answers and the simulated line's byte events) runs in the same thread: it is timed
+// alone afterwards, the unit given the same PC writes at the same virtual times with nothing of
+// the program behind the line, and taken off the program's runs, so that the program's side is
+// what is compared with raw SQLite. Prints three runs of each, their ratios and the machine's
+// load.
 //
 //   bench_log_read [records]     default 2000
 #include <sqlite3.h>
@@ -14,6 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "BenchProject.h"
 #include "BenchTiming.h"
@@ -23,6 +30,8 @@
 #include "comm/CommUi.h"
 #include "comm/clsCommDrv.h"
 #include "comm/sim/SimKzUnit.h"
+#include "comm/sim/SimUnit.h"
+#include "comm/sim/VirtualClock.h"
 #include "comm/sim/VirtualLink.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/LogTable.h"
@@ -76,6 +85,39 @@ double fn_RawInserts(const std::string& path, const std::vector<typLog>& rows) {
     return s;
 }
 
+// The simulated unit's own work in one read, in milliseconds: a unit like the one the read ran
+// against is given the PC's writes at the same virtual times, one byte a
+// character time as the line carries them, and its replies go onto a line with no one behind it.
+double fn_UnitAloneMs(const std::vector<VirtualLink::Write>& writes, int64_t begin,
+                      const std::vector<std::vector<uint8_t>>& log) {
+    VirtualClock clock;
+    int64_t pcLineFree = 0;
+    int64_t unitLineFree = 0;
+    const auto schedule = [&clock](int64_t d, std::function<void()> t) {
+        clock.After(d, std::move(t));
+    };
+    SimUnit line(
+        [&](const std::vector<uint8_t>& bytes) {
+            for (size_t i = 0; i < bytes.size(); ++i) {
+                unitLineFree = std::max(unitLineFree, clock.Now()) + kCharUs19200_8E1;
+                clock.After(unitLineFree - clock.Now(), [] {});
+            }
+        },
+        schedule);
+    SimKzUnit unit(line, schedule, [&clock] { return clock.Now(); });
+    unit.Log = log;
+    const auto start = std::chrono::steady_clock::now();
+    for (const VirtualLink::Write& w : writes) {
+        clock.RunFor(std::max<int64_t>(0, w.TimeUs - begin - clock.Now()));
+        for (const uint8_t c : w.Bytes) {
+            pcLineFree = std::max(pcLineFree, clock.Now()) + kCharUs19200_8E1;
+            clock.After(pcLineFree - clock.Now(), [&line, c] { line.Receive(&c, 1); });
+        }
+    }
+    clock.RunFor(60'000'000);
+    return gfn_Seconds(std::chrono::steady_clock::now() - start) * 1e3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,9 +150,11 @@ int main(int argc, char** argv) {
 
     gsb_PrintLoad("start");
     std::vector<double> programMs;
+    std::vector<std::pair<size_t, int64_t>> repStarts;  // the first PC write and the time of each
     int64_t virtualUs = 0;
     for (int rep = 0; rep < 3; ++rep) {
         const int64_t begin = clock.Now();
+        repStarts.emplace_back(link.PcWrites.size(), begin);
         const auto start = std::chrono::steady_clock::now();
         g_ProjectDb.BeginTrans();
         gfn_LogDeleteRs();
@@ -136,6 +180,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%d rows received of %d\n", n, records);
         return 1;
     }
+    // The unit's own work in each run, replayed alone, and the program's side without it.
+    std::vector<double> unitMs;
+    std::vector<double> programSideMs;
+    for (size_t rep = 0; rep < repStarts.size(); ++rep) {
+        const size_t end =
+            rep + 1 < repStarts.size() ? repStarts[rep + 1].first : link.PcWrites.size();
+        const std::vector<VirtualLink::Write> writes(
+            link.PcWrites.begin() + static_cast<std::ptrdiff_t>(repStarts[rep].first),
+            link.PcWrites.begin() + static_cast<std::ptrdiff_t>(end));
+        unitMs.push_back(fn_UnitAloneMs(writes, repStarts[rep].second, unit.Log));
+        programSideMs.push_back(programMs[rep] - unitMs.back());
+    }
     std::vector<double> rawMs;
     for (int rep = 0; rep < 3; ++rep) {
         rawMs.push_back(fn_RawInserts(path, rows) * 1e3);
@@ -144,7 +200,12 @@ int main(int argc, char** argv) {
     std::printf("records                     %d\n", records);
     std::printf("line time (virtual)         %.1f s at 19200 baud\n",
                 static_cast<double>(virtualUs) / 1e6);
-    gsb_PrintRatios("log read through the unit", "raw SQLite, same rows", programMs, rawMs);
+    gsb_PrintRatios("log read, the simulated unit's own work replayed alone", "the whole read",
+                    unitMs, programMs);
+    gsb_PrintRatios("log read, the program and the simulated unit (as compared before)",
+                    "raw SQLite, same rows", programMs, rawMs);
+    gsb_PrintRatios("log read, the program's side (the unit's own work taken off)",
+                    "raw SQLite, same rows", programSideMs, rawMs);
     gsb_PrintLoad("end");
     return 0;
 }

@@ -1,9 +1,12 @@
-// Time to open a project of an older version through File, Open: the file dialog's choice,
-// the checks, the confirmation, the copy and its conversion, closing the open project, opening
-// the copy and reading its model. The older project is the large sample (seven KZ units,
-// eight SF units) as an older version wrote it: without the fields later versions added and
-// without this program's mark. The reference is a plain file copy and raw SQLite reading the
-// same rows of the copy into values. A refused open ends the benchmark with a failure.
+// Time to open a project through File, Open: the file dialog's choice, the open check, closing the
+// open project, opening the chosen file and reading its model; for a project of an older version
+// also the confirmation, the copy and its conversion. The older project is the large sample (seven
+// KZ units, eight SF units) as an older version wrote it: without the fields later versions added
+// and without this program's mark; the current one is the large sample itself. The floor of both
+// is a fresh connection to a copy of the chosen file that runs PRAGMA quick_check and reads every
+// row of every table once into values (the plain copy too, as the older project's open copies it;
+// its conversion is the program's own work on top). A refused open ends the benchmark with a
+// failure.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "BenchFolder.h"
 #include "BenchMadeProject.h"
@@ -38,7 +43,7 @@ class QuietPresenter : public IMessagePresenter {
     void Beep() override {}
 };
 
-// Chooses the older file once, then cancels: a refused file brings the dialog back, and the
+// Chooses the file given once, then cancels: a refused file brings the dialog back, and the
 // user would not choose it again.
 class ChooseOlderOnce : public IFileDialog {
   public:
@@ -47,14 +52,18 @@ class ChooseOlderOnce : public IFileDialog {
             return {};
         }
         m_Chosen = true;
-        return {false, (kFolder / "site.mdb").string(), "site.mdb"};
+        return {false, (kFolder / m_Name).string(), m_Name};
     }
     typFileDialogResult ShowSave(const typFileDialogRequest& r) override { return ShowOpen(r); }
-    // Lets the next File, Open choose the file again.
-    void Reset() { m_Chosen = false; }
+    // Lets the next File, Open choose name in the folder.
+    void Reset(const std::string& name) {
+        m_Chosen = false;
+        m_Name = name;
+    }
 
   private:
     bool m_Chosen = false;
+    std::string m_Name = "site.mdb";
 };
 
 ChooseOlderOnce* g_Dialog = nullptr;
@@ -79,12 +88,14 @@ void MakeOlderProject() {
     }
     sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, nullptr);
     g_ProjectDb.CloseDB();
+    fs::copy_file(made, kFolder / "current.md2");
     fs::rename(made, kFolder / "site.mdb");
     if (gfn_ExamineProjectFile((kFolder / "site.mdb").string()).Kind != enmProjectFileKind::Older) {
         std::fprintf(stderr, "the open check does not take site.mdb for an older project\n");
         std::exit(1);
     }
-    gsb_PrintProject("large sample as an older version wrote it (site.mdb)");
+    gsb_PrintProject(
+        "large sample as an older version wrote it (site.mdb), and as it is (current.md2)");
 }
 
 void BM_OpenOlderProject(benchmark::State& state) {
@@ -93,7 +104,7 @@ void BM_OpenOlderProject(benchmark::State& state) {
         state.PauseTiming();
         g_ProjectDb.CloseDB();
         fs::remove(kFolder / "site.md2");
-        g_Dialog->Reset();
+        g_Dialog->Reset("site.mdb");
         state.ResumeTiming();
         main.sb_CtrlOpen();
         if (g_ProjectPath != (kFolder / "site.md2").string()) {
@@ -104,28 +115,76 @@ void BM_OpenOlderProject(benchmark::State& state) {
     }
 }
 
-void BM_CopyAndRawRead(benchmark::State& state) {
-    static const char* queries[] = {
-        "SELECT * FROM system_tbl WHERE Id=1", "SELECT * FROM kz_tbl ORDER BY KZId",
-        "SELECT * FROM kzslot_tbl ORDER BY KZId,KZSlotNo", "SELECT * FROM sf_tbl ORDER BY SFId",
-        "SELECT * FROM sfslot_tbl ORDER BY SFId,SFSlotNo"};
-    std::vector<std::vector<Value>> rows[5];
-    const fs::path copy = kFolder / "plain.md2";
+void BM_OpenCurrentProject(benchmark::State& state) {
+    MainController main{nullptr};
     for (auto _ : state) {
-        fs::copy_file(kFolder / "site.mdb", copy, fs::copy_options::overwrite_existing);
-        sqlite3* db = nullptr;
-        sqlite3_open(copy.c_str(), &db);
-        size_t total = 0;
-        for (int i = 0; i < 5; ++i) {
-            total += gfn_ReadRaw(db, queries[i], rows[i]);
+        state.PauseTiming();
+        g_ProjectDb.CloseDB();
+        g_Dialog->Reset("current.md2");
+        state.ResumeTiming();
+        main.sb_CtrlOpen();
+        if (g_ProjectPath != (kFolder / "current.md2").string()) {
+            state.SkipWithError("File, Open refused the current project");
+            g_BenchFailed = true;
+            break;
         }
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(total);
     }
 }
 
+// Every row of every table of db read once into values; the number of rows.
+size_t ReadEveryRow(sqlite3* db) {
+    std::vector<std::vector<Value>> names;
+    gfn_ReadRaw(db,
+                "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'",
+                names);
+    std::vector<std::vector<Value>> rows;
+    size_t total = 0;
+    for (const auto& name : names) {
+        const std::string sql = "SELECT * FROM \"" + std::get<std::string>(name[0]) + "\"";
+        total += gfn_ReadRaw(db, sql.c_str(), rows);
+    }
+    return total;
+}
+
+// The floor of opening: a fresh connection to a copy of name (the copy untimed unless copied)
+// that runs the engine's quick check and reads every row of every table once.
+void CheckAndReadEveryRow(benchmark::State& state, const char* name, bool copied) {
+    const fs::path copy = kFolder / "plain.md2";
+    size_t total = 0;
+    for (auto _ : state) {
+        if (copied) {
+            fs::copy_file(kFolder / name, copy, fs::copy_options::overwrite_existing);
+        } else {
+            state.PauseTiming();
+            fs::copy_file(kFolder / name, copy, fs::copy_options::overwrite_existing);
+            state.ResumeTiming();
+        }
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        std::vector<std::vector<Value>> check;
+        gfn_ReadRaw(db, "PRAGMA quick_check", check);
+        if (check.size() != 1 || std::get<std::string>(check[0][0]) != "ok") {
+            state.SkipWithError("the quick check failed");
+            g_BenchFailed = true;
+        }
+        total = ReadEveryRow(db);
+        sqlite3_close(db);
+    }
+    state.counters["rows"] = static_cast<double>(total);
+}
+
+void BM_CopyCheckAndReadEveryRow(benchmark::State& state) {
+    CheckAndReadEveryRow(state, "site.mdb", true);
+}
+
+void BM_CheckAndReadEveryRow(benchmark::State& state) {
+    CheckAndReadEveryRow(state, "current.md2", false);
+}
+
 BENCHMARK(BM_OpenOlderProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyAndRawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyCheckAndReadEveryRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCurrentProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckAndReadEveryRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -146,8 +205,11 @@ int main(int argc, char** argv) {
     gsb_BenchInitialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("opening an older project", "BM_OpenOlderProject",
-                        "file copy and raw SQLite", "BM_CopyAndRawRead");
+    reporter.PrintRatio(
+        "opening an older project (checked, copied, converted, read)", "BM_OpenOlderProject",
+        "file copy, quick check and every row of every table read", "BM_CopyCheckAndReadEveryRow");
+    reporter.PrintRatio("opening the large sample (checked, read)", "BM_OpenCurrentProject",
+                        "quick check and every row of every table read", "BM_CheckAndReadEveryRow");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     g_MasterDb.CloseDB();

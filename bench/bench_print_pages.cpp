@@ -1,7 +1,7 @@
 // The capture of the system diagram's pages for the large sample (BenchMadeProject.h): all ten page
 // slots, each with the window put at its start size, 100 % zoom, the canvas moved there and the
-// viewport grabbed, and everything put back, next to grabbing a plain widget of the viewport's size
-// ten times.
+// viewport grabbed, and everything put back, next to its floor: the same ten pages painted with
+// plain QPainter calls into pixmaps of the viewport's size (PlainDiagramPages.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "BenchApp.h"
 #include "BenchSampleProject.h"
 #include "DemoProject.h"
+#include "PlainDiagramPages.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
@@ -31,20 +32,19 @@ void BM_CaptureTenDiagramPages(benchmark::State& state) {
     }
 }
 
-void BM_GrabPlainWidgetTenTimes(benchmark::State& state) {
-    QWidget plain;
-    plain.resize(g_Host->Viewport()->size());
-    plain.setStyleSheet("background: white");
-    plain.show();
+void BM_PaintTenPlainPages(benchmark::State& state) {
+    const auto camera = gfn_ProgramPageCamera();
+    const clsPlainDiagramPages plain(*g_Host->Window(), *camera);
+    typPagePlan plan{};
+    plan.fill(true);
     for (auto _ : state) {
-        for (int i = 0; i < kPageSlotCount; ++i) {
-            benchmark::DoNotOptimize(gfn_CapturePicBox(&plain));
-        }
+        benchmark::DoNotOptimize(plain.Paint(plan));
     }
+    state.counters["items"] = static_cast<double>(plain.ItemCount());
 }
 
 BENCHMARK(BM_CaptureTenDiagramPages)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GrabPlainWidgetTenTimes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintTenPlainPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("ten diagram pages (place, zoom, scroll, grab, restore)",
-                        "BM_CaptureTenDiagramPages", "ten grabs of a plain widget",
-                        "BM_GrabPlainWidgetTenTimes");
+                        "BM_CaptureTenDiagramPages", "the same pages painted plainly",
+                        "BM_PaintTenPlainPages");
     const int result = gfn_BenchFinish();
     g_Host = nullptr;
     gsb_SetDiagramHost(nullptr);

@@ -128,14 +128,26 @@ void BM_RmSaveFirstAfterOpening(benchmark::State& state) {
     });
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_RmSaveFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_RmSaveFirstAfterOpening(state); });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
+// The floor of the first operation: the net change on a fresh connection that prepares it.
+void BM_NetChangeFloorFirst(benchmark::State& state) {
+    g_Floor->RunFirst(state);
+}
+
 BENCHMARK(BM_RmSaveFmToNineUnitsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_RmSaveFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RmSaveFirstUncached)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -169,9 +181,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the RM save");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunFirstAndLater(
+    const int result = gfn_RunFirstAgainstFirstFloor(
         argc, argv, "RM save, FM-6400 to RM-6400 with 9 units", "BM_RmSaveFirstAfterOpening",
-        "BM_RmSaveFmToNineUnitsWarm", "net floor", "BM_NetChangeFloor");
+        "BM_RmSaveFirstUncached", "BM_RmSaveFmToNineUnitsWarm");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

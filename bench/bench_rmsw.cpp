@@ -132,14 +132,25 @@ void BM_RmSwSave105KeysFirstAfterOpening(benchmark::State& state) {
         [&] { return model->Save() == 0; });
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_RmSwSave105KeysFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_RmSwSave105KeysFirstAfterOpening(state); });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
+}
+
+// The floor of the first operation: the net change on a fresh connection that prepares it.
+void BM_NetChangeFloorFirst(benchmark::State& state) {
+    g_Floor->RunFirst(state);
 }
 
 BENCHMARK(BM_RmSwLoadWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteSameReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RmSwSave105KeysWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
 
 // KZ unit 1 as full as it gets: an RM-6400 with nine units, 80 zones (16 amplifier modules
 // with a 5-station SS of five zones each, the most such a module has, on SF units 1 to 3),
@@ -181,6 +192,7 @@ bool Prepare() {
 
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_RmSwSave105KeysFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RmSwSave105KeysFirstUncached)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,10 +225,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("RM key dialog load, 105 keys", "BM_RmSwLoadWarm", "raw SQLite",
                         "BM_RawSqliteSameReads");
-    reporter.PrintRatio("RM key dialog save, 105 keys, first after opening",
-                        "BM_RmSwSave105KeysFirstAfterOpening", "net floor", "BM_NetChangeFloor");
-    reporter.PrintRatio("RM key dialog save, 105 keys, warm", "BM_RmSwSave105KeysWarm", "net floor",
-                        "BM_NetChangeFloor");
+    gsb_PrintFirstAgainstFirstFloor(reporter, "RM key dialog save, 105 keys",
+                                    "BM_RmSwSave105KeysFirstAfterOpening",
+                                    "BM_RmSwSave105KeysFirstUncached", "BM_RmSwSave105KeysWarm");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

@@ -173,8 +173,18 @@ void BM_SvFactOkFirstAfterOpening(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_SvFactOkFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_SvFactOkFirstAfterOpening(state); });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
+}
+
+// The floor of the first operation: the net change on a fresh connection that prepares it.
+void BM_NetChangeFloorFirst(benchmark::State& state) {
+    g_Floor->RunFirst(state);
 }
 
 BENCHMARK(BM_SvFactOpenWarm)->Unit(benchmark::kMillisecond);
@@ -183,8 +193,10 @@ BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteReadAndPlainFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvFactOkEveryPatternWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_SvFactOkFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvFactOkFirstUncached)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -233,13 +245,9 @@ int main(int argc, char** argv) {
                         "BM_RawSqliteRead");
     reporter.PrintRatio("supervision-factor window opening", "BM_SvFactWindowOpenWarm",
                         "raw SQLite and plain tables", "BM_RawSqliteReadAndPlainFill");
-    reporter.PrintRatio(
-        "OK after changing every pattern, first operation after opening the project",
-        "BM_SvFactOkFirstAfterOpening", "net floor", "BM_NetChangeFloor");
-    reporter.PrintRatio(
-        "OK after changing every pattern, later operation (after a first on the"
-        " same connection)",
-        "BM_SvFactOkEveryPatternWarm", "net floor", "BM_NetChangeFloor");
+    gsb_PrintFirstAgainstFirstFloor(reporter, "OK after changing every pattern",
+                                    "BM_SvFactOkFirstAfterOpening", "BM_SvFactOkFirstUncached",
+                                    "BM_SvFactOkEveryPatternWarm");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

@@ -130,17 +130,29 @@ void BM_TimerOkAllFirstAfterOpening(benchmark::State& state) {
         [&] { return model->Save() == 0; });
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_TimerOkAllFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_TimerOkAllFirstAfterOpening(state); });
+}
+
 void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
+}
+
+// The floor of the first operation: the net change on a fresh connection that prepares it.
+void BM_NetChangeFloorFirst(benchmark::State& state) {
+    g_Floor->RunFirst(state);
 }
 
 BENCHMARK(BM_TimerOpenWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimerOkAllWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
 
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_TimerOkAllFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimerOkAllFirstUncached)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,10 +183,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("Timer dialog opening", "BM_TimerOpenWarm", "raw SQLite",
                         "BM_RawSqliteOpen");
-    reporter.PrintRatio("Timer OK writing all programs and events, first after opening",
-                        "BM_TimerOkAllFirstAfterOpening", "net floor", "BM_NetChangeFloor");
-    reporter.PrintRatio("Timer OK writing all programs and events, warm", "BM_TimerOkAllWarm",
-                        "net floor", "BM_NetChangeFloor");
+    gsb_PrintFirstAgainstFirstFloor(reporter, "Timer OK writing all programs and events",
+                                    "BM_TimerOkAllFirstAfterOpening", "BM_TimerOkAllFirstUncached",
+                                    "BM_TimerOkAllWarm");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

@@ -67,7 +67,18 @@ bool gfn_StatementRunning(sqlite3* db) {
     return false;
 }
 
+namespace {
+bool g_CacheOff = false;
+}  // namespace
+
+void gsb_SetStatementCacheOff(bool off) {
+    g_CacheOff = off;
+}
+
 typStatement clsStatementCache::Get(sqlite3* db, const std::string& sql, std::string& error) {
+    if (g_CacheOff) {
+        return {gfn_PrepareOne(db, sql, 0, error), true};
+    }
     if (auto it = m_Kept.find(sql); it != m_Kept.end()) {
         if (sqlite3_stmt_busy(it->second) == 0) {
             return {it->second, false};

@@ -58,6 +58,10 @@ struct sqlite3_stmt;
 sqlite3_stmt* gfn_PrepareOne(sqlite3* db, const std::string& sql, unsigned flags,
                              std::string& error);
 
+// For the benchmarks that measure the cache's gain: while off, no statement is kept, and every
+// run prepares its statement and finalizes it after, as the program did without the cache.
+void gsb_SetStatementCacheOff(bool off);
+
 // Whether a statement of db has begun handing out rows and has not ended: a read in progress
 // (SelectEach hands each row to its reader while its statement runs).
 bool gfn_StatementRunning(sqlite3* db);
