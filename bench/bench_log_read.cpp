@@ -88,8 +88,10 @@ double fn_RawInserts(const std::string& path, const std::vector<typLog>& rows) {
 // The simulated unit's own work in one read, in milliseconds: a unit like the one the read ran
 // against is given the PC's writes at the same virtual times, one byte a
 // character time as the line carries them, and its replies go onto a line with no one behind it.
+// texts: how many good texts of the PC the replayed unit took (the read's unit must have taken as
+// many, or the replay did other work).
 double fn_UnitAloneMs(const std::vector<VirtualLink::Write>& writes, int64_t begin,
-                      const std::vector<std::vector<uint8_t>>& log) {
+                      const std::vector<std::vector<uint8_t>>& log, size_t& texts) {
     VirtualClock clock;
     int64_t pcLineFree = 0;
     int64_t unitLineFree = 0;
@@ -115,6 +117,7 @@ double fn_UnitAloneMs(const std::vector<VirtualLink::Write>& writes, int64_t beg
         }
     }
     clock.RunFor(60'000'000);
+    texts = line.Received.size();
     return gfn_Seconds(std::chrono::steady_clock::now() - start) * 1e3;
 }
 
@@ -150,11 +153,17 @@ int main(int argc, char** argv) {
 
     gsb_PrintLoad("start");
     std::vector<double> programMs;
-    std::vector<std::pair<size_t, int64_t>> repStarts;  // the first PC write and the time of each
+    // The first PC write, the time and the unit's texts taken so far, at the start of each run.
+    struct typRepStart {
+        size_t Write;
+        int64_t Time;
+        size_t Texts;
+    };
+    std::vector<typRepStart> repStarts;
     int64_t virtualUs = 0;
     for (int rep = 0; rep < 3; ++rep) {
         const int64_t begin = clock.Now();
-        repStarts.emplace_back(link.PcWrites.size(), begin);
+        repStarts.push_back({link.PcWrites.size(), begin, link.Unit().Received.size()});
         const auto start = std::chrono::steady_clock::now();
         g_ProjectDb.BeginTrans();
         gfn_LogDeleteRs();
@@ -184,12 +193,19 @@ int main(int argc, char** argv) {
     std::vector<double> unitMs;
     std::vector<double> programSideMs;
     for (size_t rep = 0; rep < repStarts.size(); ++rep) {
-        const size_t end =
-            rep + 1 < repStarts.size() ? repStarts[rep + 1].first : link.PcWrites.size();
+        const bool last = rep + 1 == repStarts.size();
+        const size_t end = last ? link.PcWrites.size() : repStarts[rep + 1].Write;
+        const size_t textsEnd = last ? link.Unit().Received.size() : repStarts[rep + 1].Texts;
         const std::vector<VirtualLink::Write> writes(
-            link.PcWrites.begin() + static_cast<std::ptrdiff_t>(repStarts[rep].first),
+            link.PcWrites.begin() + static_cast<std::ptrdiff_t>(repStarts[rep].Write),
             link.PcWrites.begin() + static_cast<std::ptrdiff_t>(end));
-        unitMs.push_back(fn_UnitAloneMs(writes, repStarts[rep].second, unit.Log));
+        size_t texts = 0;
+        unitMs.push_back(fn_UnitAloneMs(writes, repStarts[rep].Time, unit.Log, texts));
+        if (texts != textsEnd - repStarts[rep].Texts) {
+            std::fprintf(stderr, "the unit replayed alone took %zu texts, the read's unit %zu\n",
+                         texts, textsEnd - repStarts[rep].Texts);
+            return 1;
+        }
         programSideMs.push_back(programMs[rep] - unitMs.back());
     }
     std::vector<double> rawMs;

@@ -72,6 +72,7 @@ ChooseOlderOnce* g_Dialog = nullptr;
 void MakeOlderProject() {
     const std::string made =
         gfn_WriteBenchSample((kFolder / "made.md2").string(), demo::enmSampleSize::Large);
+    fs::copy_file(made, kFolder / "current.md2");
     if (g_ProjectDb.OpenDB(made) != kTrue) {
         std::fprintf(stderr, "the sample %s cannot be opened\n", made.c_str());
         std::exit(1);
@@ -88,7 +89,6 @@ void MakeOlderProject() {
     }
     sqlite3_exec(g_ProjectDb.Handle(), sql.c_str(), nullptr, nullptr, nullptr);
     g_ProjectDb.CloseDB();
-    fs::copy_file(made, kFolder / "current.md2");
     fs::rename(made, kFolder / "site.mdb");
     if (gfn_ExamineProjectFile((kFolder / "site.mdb").string()).Kind != enmProjectFileKind::Older) {
         std::fprintf(stderr, "the open check does not take site.mdb for an older project\n");
