@@ -45,7 +45,7 @@ class clsPlainDiagramPages {
     }
 
     // The pages of the plan (others stay null).
-    typPagePictures Paint(const typPagePlan& plan) const {
+    [[gnu::noinline]] typPagePictures Paint(const typPagePlan& plan) const {
         typPagePictures pages;
         for (size_t slot = 0; slot < kPageSlots.size(); ++slot) {
             if (plan[slot]) {

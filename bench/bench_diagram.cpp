@@ -51,13 +51,19 @@ void BM_DiagramFullRedraw(benchmark::State& state) {
     state.counters["widgets"] = WindowedControls();
 }
 
+// One zoom step, model and window (kept a function of its own, so that an instruction count can
+// name it: valgrind --tool=callgrind --toggle-collect='*ZoomStep*').
+[[gnu::noinline]] void ZoomStep(int16_t step) {
+    gsb_CtrlZoom(step, true, 0, true);
+    g_Window->Sync();
+}
+
 void BM_DiagramZoomStep(benchmark::State& state) {
     gsb_DspControls();
     g_Window->Sync();
     int16_t step = 1;
     for (auto _ : state) {
-        gsb_CtrlZoom(step, true, 0, true);
-        g_Window->Sync();
+        ZoomStep(step);
         step = static_cast<int16_t>(-step);
     }
 }
@@ -166,6 +172,23 @@ QWidget* PlainLike(const QWidget* control, QWidget* parent) {
     return frame;
 }
 
+// A plain widget standing for a diagram control, with the control's places before and after
+// the zoom step.
+struct typPlain {
+    QWidget* Widget;
+    typPlaced Places[2];
+};
+
+// Every plain widget put at its place to (0 before the zoom step, 1 after it).
+[[gnu::noinline]] void PlaceAll(const std::vector<typPlain>& plain, int to) {
+    for (const typPlain& p : plain) {
+        const typPlaced& at = p.Places[to];
+        p.Widget->setGeometry(at.Rect);
+        p.Widget->setFont(at.Font);
+        p.Widget->setVisible(at.Visible);
+    }
+}
+
 // The zoom's floor: as many plain widgets of the same kinds as the diagram's windowed controls,
 // each moved and resized (and given its font and shown or hidden) from where the control stands
 // before the zoom step to where it stands after, and back on the next run, as the program's runs
@@ -182,10 +205,6 @@ void BM_PlainWidgetsZoomed(benchmark::State& state) {
     QWidget canvas;
     canvas.resize(g_Window->Canvas()->size());
     canvas.show();
-    struct typPlain {
-        QWidget* Widget;
-        typPlaced Places[2];
-    };
     std::vector<typPlain> plain;
     for (const auto& [control, place] : before) {
         const auto zoomed = after.find(control);
@@ -199,12 +218,7 @@ void BM_PlainWidgetsZoomed(benchmark::State& state) {
     }
     int to = 1;
     for (auto _ : state) {
-        for (const typPlain& p : plain) {
-            const typPlaced& at = p.Places[to];
-            p.Widget->setGeometry(at.Rect);
-            p.Widget->setFont(at.Font);
-            p.Widget->setVisible(at.Visible);
-        }
+        PlaceAll(plain, to);
         to = 1 - to;
     }
     state.counters["widgets"] = static_cast<double>(plain.size());

@@ -58,7 +58,7 @@ std::vector<uint8_t> fn_Record(int n) {
 }
 
 // The same rows through raw SQLite: one transaction, one prepared statement.
-double fn_RawInserts(const std::string& path, const std::vector<typLog>& rows) {
+[[gnu::noinline]] double fn_RawInserts(const std::string& path, const std::vector<typLog>& rows) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     const auto start = std::chrono::steady_clock::now();
@@ -90,8 +90,9 @@ double fn_RawInserts(const std::string& path, const std::vector<typLog>& rows) {
 // character time as the line carries them, and its replies go onto a line with no one behind it.
 // texts: how many good texts of the PC the replayed unit took (the read's unit must have taken as
 // many, or the replay did other work).
-double fn_UnitAloneMs(const std::vector<VirtualLink::Write>& writes, int64_t begin,
-                      const std::vector<std::vector<uint8_t>>& log, size_t& texts) {
+[[gnu::noinline]] double fn_UnitAloneMs(const std::vector<VirtualLink::Write>& writes,
+                                        int64_t begin, const std::vector<std::vector<uint8_t>>& log,
+                                        size_t& texts) {
     VirtualClock clock;
     int64_t pcLineFree = 0;
     int64_t unitLineFree = 0;

@@ -146,6 +146,19 @@ size_t ReadEveryRow(sqlite3* db) {
     return total;
 }
 
+// A fresh connection to path that runs the engine's quick check and reads every row of every
+// table once; the number of rows, 0 when the check fails.
+[[gnu::noinline]] size_t CheckAndRead(const fs::path& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::vector<std::vector<Value>> check;
+    gfn_ReadRaw(db, "PRAGMA quick_check", check);
+    const bool ok = check.size() == 1 && std::get<std::string>(check[0][0]) == "ok";
+    const size_t total = ok ? ReadEveryRow(db) : 0;
+    sqlite3_close(db);
+    return total;
+}
+
 // The floor of opening: a fresh connection to a copy of name (the copy untimed unless copied)
 // that runs the engine's quick check and reads every row of every table once.
 void CheckAndReadEveryRow(benchmark::State& state, const char* name, bool copied) {
@@ -159,16 +172,11 @@ void CheckAndReadEveryRow(benchmark::State& state, const char* name, bool copied
             fs::copy_file(kFolder / name, copy, fs::copy_options::overwrite_existing);
             state.ResumeTiming();
         }
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        std::vector<std::vector<Value>> check;
-        gfn_ReadRaw(db, "PRAGMA quick_check", check);
-        if (check.size() != 1 || std::get<std::string>(check[0][0]) != "ok") {
+        total = CheckAndRead(copy);
+        if (total == 0) {
             state.SkipWithError("the quick check failed");
             g_BenchFailed = true;
         }
-        total = ReadEveryRow(db);
-        sqlite3_close(db);
     }
     state.counters["rows"] = static_cast<double>(total);
 }
