@@ -281,12 +281,14 @@ inline int gfn_RunFirstAgainstFirstFloor(int argc, char** argv, const std::strin
 // what its floor reads, the ratios of its first operation after opening the project (first) and
 // of a later one (later) to the floors that read and write (firstFloor on a fresh connection,
 // laterFloor on a warm one), then to the write-only floor of before (writeOnly), so that the
-// figures can be compared.
+// figures can be compared; with uncached (the first operation's runs with the statement cache
+// off), also the cache's gain.
 inline int gfn_RunFirstAndLaterReading(int argc, char** argv, const std::string& what,
                                        const std::vector<typFloorTable>& tables,
                                        const std::string& first, const std::string& later,
                                        const std::string& firstFloor, const std::string& laterFloor,
-                                       const std::string& writeOnly) {
+                                       const std::string& writeOnly,
+                                       const std::string& uncached = "") {
     gsb_BenchInitialize(&argc, argv);
     std::printf(
         "floor: reads the live rows of the map tables once, then writes the net change\n"
@@ -303,5 +305,9 @@ inline int gfn_RunFirstAndLaterReading(int argc, char** argv, const std::string&
                         laterFloor);
     reporter.PrintRatio(firstText.c_str(), first, "write-only floor (old)", writeOnly);
     reporter.PrintRatio(laterText.c_str(), later, "write-only floor (old)", writeOnly);
+    if (!uncached.empty()) {
+        reporter.PrintRatio((firstText + " without the statement cache").c_str(), uncached,
+                            "the same with the cache (the cache's gain)", first);
+    }
     return gfn_BenchFinish();
 }

@@ -127,6 +127,11 @@ void BM_DelSfFirstAfterOpening(benchmark::State& state) {
     fn_TimeDeletions(state, [] { g_Floor->ReopenProgramFile(kWork); });
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_DelSfFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_DelSfFirstAfterOpening(state); });
+}
+
 void BM_ReadAndWriteFloor(benchmark::State& state) {
     g_Floor->Run(state, kMapTables);
 }
@@ -145,6 +150,7 @@ BENCHMARK(BM_ReadAndWriteFloorFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_DelSfFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DelSfFirstUncached)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -162,7 +168,7 @@ int main(int argc, char** argv) {
     const int result = gfn_RunFirstAndLaterReading(
         argc, argv, "SF deletion", kMapTables, "BM_DelSfFirstAfterOpening",
         "BM_DelSfFromTheDiagramWarm", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
-        "BM_WriteOnlyFloor");
+        "BM_WriteOnlyFloor", "BM_DelSfFirstUncached");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(kFolder);
     return result;

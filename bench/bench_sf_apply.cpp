@@ -117,6 +117,11 @@ void BM_SfApplyFirstAfterOpening(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
+// The same with the statement cache off (its gain on the first operation).
+void BM_SfApplyFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_SfApplyFirstAfterOpening(state); });
+}
+
 void BM_ReadAndWriteFloor(benchmark::State& state) {
     g_Floor->Run(state, *g_MapTables);
 }
@@ -135,6 +140,7 @@ BENCHMARK(BM_ReadAndWriteFloorFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOnlyFloor)->Unit(benchmark::kMillisecond);
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_SfApplyFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SfApplyFirstUncached)->Unit(benchmark::kMillisecond);
 
 // The bench's own project: File > New's eight SF units, then eight amplifier modules in each
 // through the model's add, open.
@@ -189,7 +195,7 @@ int main(int argc, char** argv) {
     const int result = gfn_RunFirstAndLaterReading(
         argc, argv, "SF Apply of one module", *g_MapTables, "BM_SfApplyFirstAfterOpening",
         "BM_SfApplyOneModuleWarm", "BM_ReadAndWriteFloorFirst", "BM_ReadAndWriteFloor",
-        "BM_WriteOnlyFloor");
+        "BM_WriteOnlyFloor", "BM_SfApplyFirstUncached");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

@@ -10,15 +10,22 @@
 //     Use("UPDATE kz_tbl SET Name=? WHERE KZId=?", {"KZ-1", 1})   prepares, binds, runs
 //     Use("UPDATE kz_tbl SET Name=? WHERE KZId=?", {"KZ-2", 2})   binds, runs
 //
-// Measured gain (benches of the largest operations, one pinned core, flushes off, medians of
-// three runs; without the cache every run prepares its statement and finalizes it after),
-// first operation after opening a project / a later one, in ms:
+// Measured gain on the first operation after opening a project, as a user meets it (each
+// benchmark's project made as a user makes one: bench/BenchMadeProject.h): the benchmark runs the
+// operation again with the cache off (gsb_SetStatementCacheOff: every run prepares its statement
+// and finalizes it after). Instructions of one run (valgrind --tool=callgrind, stable on a loaded
+// machine) and the medians of three timed runs at a machine load of 13-17 on 8 cores, without /
+// with the cache (the benchmarks print it as "... without the statement cache ÷ the same with
+// the cache"):
 //
-//     RM save (105 keys written)            9.3 / 9.3   without    1.35 / 0.81   with
-//     control-input Apply (128 inputs)     18.7 / 18.7             4.0 / 3.5
-//     supervision-factor OK                 7.3 / 7.1              2.9 / 2.6
-//     SF deletion                          10.7 / 7.3              7.2 / 4.5
-//     SF Apply of one module                2.6 / 2.4              2.7 / 1.2
+//     RM key save (105 keys)               68.0 M / 4.78 M instructions  14.2x    6.97 / 1.27 ms
+//     RM save (FM-6400 to nine units)      57.8 M / 4.95 M               11.7x    9.28 / 1.09 ms
+//     Timer OK (every program and event)   49.4 M / 5.95 M                8.3x    8.33 / 1.34 ms
+//     control-input Apply (128 inputs)    138.5 M / 21.7 M                6.4x    18.1 / 3.42 ms
+//     KZ Apply (eight slots)                8.62 M / 2.73 M               3.2x    3.54 / 0.86 ms
+//     supervision-factor OK                45.3 M / 14.8 M                3.1x    4.87 / 2.08 ms
+//     SF Apply of one module (large sample) 34.5 M / 15.2 M               2.3x    7.82 / 4.10 ms
+//     SF deletion (large sample)           74.4 M / 45.9 M                1.6x    20.9 / 10.4 ms
 //
 // The first operation prepares each of its shapes once; every later run of a shape binds and
 // runs only.
