@@ -6,6 +6,10 @@
 // (NetFloorBench.h): raw SQLite making only the net change (the rows and columns that differ) in
 // one transaction, on a copy of the same file. The dialog's opening (reading its lists) is not part
 // of the Apply and is not timed. Disk flushes are off on both connections.
+//
+// The first operation after opening the project is compared with the first-operation floor (a
+// fresh connection that prepares the change), a later one with the warm floor; the first runs
+// once more with the statement cache off, for the cache's gain (NetFloorBench.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

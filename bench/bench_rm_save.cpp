@@ -4,6 +4,10 @@
 // with its hundred new keys, every key row, priorities), next to the net-change floor
 // (NetFloorBench.h): raw SQLite making only the net change in one transaction, on a copy of
 // the same file. Disk flushes are off on both connections.
+//
+// The first operation after opening the project is compared with the first-operation floor (a
+// fresh connection that prepares the change), a later one with the warm floor; the first runs
+// once more with the statement cache off, for the cache's gain (NetFloorBench.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

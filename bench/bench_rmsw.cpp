@@ -8,6 +8,9 @@
 // The operation is timed twice: first after opening the project, as a user meets it (each run
 // opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
 // later on the same connection ("Warm" in the benchmark's name).
+// The first is compared with the first-operation floor (a fresh connection that prepares the
+// change), the later one with the warm floor; the first runs once more with the statement cache
+// off, for the cache's gain (NetFloorBench.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

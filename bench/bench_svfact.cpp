@@ -9,6 +9,10 @@
 // floor adds to the raw read the same cells filled plainly into one QTableWidget per grid of
 // the window (the texts the window shows, taken from one opening), so that the ratio shows
 // what the window adds over reading the rows and showing the cells.
+//
+// The first operation after opening the project is compared with the first-operation floor (a
+// fresh connection that prepares the change), a later one with the warm floor; the first runs
+// once more with the statement cache off, for the cache's gain (NetFloorBench.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
