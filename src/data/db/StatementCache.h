@@ -14,11 +14,11 @@
 // benchmark's project made as a user makes one: bench/BenchMadeProject.h): the benchmark runs the
 // operation again with the cache off (gsb_SetStatementCacheOff: every run prepares its statement
 // and finalizes it after). Instructions of one run (valgrind --tool=callgrind, stable on a loaded
-// machine) and the medians of three timed runs at a machine load of 13-17 on 8 cores, without /
+// machine) and the medians of three timed runs at a machine load of 6-17 on 8 cores, without /
 // with the cache (the benchmarks print it as "... without the statement cache ÷ the same with
 // the cache"):
 //
-//     RM key save (105 keys)               68.0 M / 4.78 M instructions  14.2x    6.97 / 1.27 ms
+//     RM key save (105 keys)               68.1 M / 4.75 M instructions  14.3x    6.06 / 0.80 ms
 //     RM save (FM-6400 to nine units)      57.8 M / 4.95 M               11.7x    9.28 / 1.09 ms
 //     Timer OK (every program and event)   49.4 M / 5.95 M                8.3x    8.33 / 1.34 ms
 //     control-input Apply (128 inputs)    138.5 M / 21.7 M                6.4x    18.1 / 3.42 ms
