@@ -23,6 +23,7 @@
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
 #include "data/records/PrintChoice.h"
+#include "data/tables/RmSwTable.h"
 #include "diagram/DgmForm.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmNavigator.h"
@@ -104,10 +105,15 @@ class PrintFlowTest : public ::testing::Test {
         ASSERT_EQ(gfn_Newm_mdb(path, "", ""), kTrue);
         // Two KZ units with an SF unit each and RMs 1 to 5 on slots 1 and 2: slots 0 to 3.
         ASSERT_TRUE(demo::AddSample({1, 1}, 5, 2, 2));
+        // Three keys, every map empty as the key dialog writes it.
         for (int sw = 1; sw <= 3; ++sw) {
-            ASSERT_EQ(g_ProjectDb.InsertDB("rmsw_tbl", "KZId,KZSlotNo,RMNo,SWNo,Name",
-                                           "(1,1,1," + std::to_string(sw) + ",'Key')"),
-                      kDbDone);
+            typRmSw key;
+            key.KZId = 1;
+            key.KZSlotNo = 1;
+            key.RMNo = 1;
+            key.SWNo = sw;
+            key.Name = "Key";
+            ASSERT_EQ(gfn_RmSwAddRs(key), 0);
         }
         g_ProjectDb.CloseDB();
         g_ProjectPath = path;

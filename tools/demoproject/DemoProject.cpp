@@ -33,6 +33,20 @@ bool AddKz(int kz, std::vector<int> modules) {
     return ok;
 }
 
+// A KZ unit's own 16 control inputs and outputs, as adding the unit in the program writes them.
+bool AddKzTerminals(int kz) {
+    bool ok = true;
+    for (int t = 1; t <= 16; ++t) {
+        typCIn in;
+        in.KZId = kz;
+        in.TermNo = t;
+        in.Name = "Cin-" + std::to_string(t);
+        ok = ok && gfn_CtrInAddRs(in) == 0;
+        ok = ok && gfn_CtrOutAddRs(typCOut{kz, 0, 0, t, "Cout-" + std::to_string(t)}) == 0;
+    }
+    return ok;
+}
+
 bool AddSf(int sf, int kz, std::vector<int> modules, bool standby) {
     typSf unit;
     unit.SFId = sf;
@@ -125,7 +139,7 @@ bool AddSample(const std::vector<int>& sfPerKz, int rmPerSlot, int ampSlots, int
         // Remote-microphone input modules in slots 1 and 2 for the RMs, audio input modules in
         // slots 3 and 4 for the music sources: the program's own edits keep a slot's rows and
         // its module in step, and an RM's save needs its slot's module.
-        ok = ok && AddKz(kz, {1, 1, 2, 2});
+        ok = ok && AddKz(kz, {1, 1, 2, 2}) && AddKzTerminals(kz);
         for (int slot = 1; slot <= 2; ++slot) {
             for (int r = 1; r <= rmPerSlot; ++r) {
                 ok = ok && AddRm(kz, slot, r, r % 2, r % 3);
@@ -135,8 +149,9 @@ bool AddSample(const std::vector<int>& sfPerKz, int rmPerSlot, int ampSlots, int
         for (int k = 0; k < sfPerKz[static_cast<std::size_t>(kz - 1)] && sf < 8; ++k) {
             ++sf;
             std::vector<int> modules(10, 0);
+            // An amplifier module of one zone, or the one of up to five zones for more.
             for (int s = 0; s < ampSlots; ++s) {
-                modules[static_cast<std::size_t>(s)] = 2;
+                modules[static_cast<std::size_t>(s)] = zonesPerAmp > 1 ? 4 : 2;
             }
             ok = ok && AddSf(sf, kz, modules, sf % 2 == 1);
             for (int s = 1; s <= ampSlots; ++s) {
