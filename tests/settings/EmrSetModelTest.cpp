@@ -193,7 +193,7 @@ TEST_F(EmrSetModelTest, SaveWritesCleanedPatternsAndClearsTheirReferences) {
     ASSERT_TRUE(Emr.PickEv(0, 0));
     const typSavePlan plan = Emr.PlanSave();
     EXPECT_EQ(plan.ProgressTotal, 1 + 1 + 150);
-    EXPECT_EQ(plan.Texts(), "gsb_WriteEmr\ngsb_WriteEmrPtn\ngsb_UpdReldatPtn(EmrPtnID,4)\n");
+    EXPECT_EQ(plan.Texts(), "gsb_WriteEmr\ngsb_WriteEmrPtn\ngsb_UpdReldatPtns(EmrPtnID,4)\n");
     ASSERT_EQ(Emr.Save(), 0);
     EXPECT_FALSE(Emr.Dirty());
     EXPECT_EQ(gfn_ProjectRows("SELECT Phase1_EVNo FROM emr_tbl"), "0\n");

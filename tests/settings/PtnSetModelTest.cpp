@@ -217,7 +217,7 @@ TEST_F(PtnSetModelTest, PlanCountsFlaggedRowsAndEverySlotOfTheCleanUp) {
     const typSavePlan plan = Ptn.PlanSave();
     EXPECT_EQ(plan.Texts(),
               "gsb_WriteCoutPtn\ngsb_WriteIntPtn\ngsb_WriteEVPtn\ngsb_WriteBasePtn\n"
-              "gsb_WriteVolPtn\ngsb_WriteBaseZone\ngsb_UpdReldatPtn(CoutPtnID,3)\n");
+              "gsb_WriteVolPtn\ngsb_WriteBaseZone\ngsb_UpdReldatPtns(CoutPtnID,3)\n");
     EXPECT_EQ(plan.ProgressTotal, 3 + 296);
 }
 

@@ -1,16 +1,53 @@
 #pragma once
-// Clearing the references to a pattern that fell out of use: the control inputs, RM keys and
-// timer events that name it lose it, and a day program left without an event in use is no
+// Clearing the references to patterns that fell out of use: the control inputs, RM keys and
+// timer events that name one lose it, and a day program left without an event in use is no
 // longer in use, nor are the week and holiday rows that ran it. One transaction.
 //
 // Patterns and day programs are numbered per KZ unit, so the clearing reaches the rows of the
 // pattern's unit only (KZId); emergency patterns are numbered across the system and are
 // cleared everywhere (KZId 0).
+//
+// An operation that takes many patterns out of use clears them in one pass: per table and id
+// column one UPDATE over the rows that name any of them, and the day programs once at the end,
+// in place of one run per pattern (each a scan of every table and ten probes of the timer
+// events). The file ends as the runs one pattern at a time leave it, cell for cell:
+//   - every clearing sets fixed values in the rows whose id column names a pattern, and sets
+//     that column to 0, which no pattern carries, so no clearing changes what another matches;
+//     rows named by several runs get the same values whichever comes first;
+//   - timer events only ever lose their Function, so the day programs without an event in use
+//     after the last run include those of every earlier run, and clearing a day program twice
+//     writes what clearing it once writes.
+//
+//     gsb_UpdReldatPtns({{"CoutPtnID", 0, 0, 1, {3, 4, 9}}})
+//       UPDATE cin_tbl SET CoutPtnID=0,Function=0,Name=NULL,VolWidth=0
+//              WHERE CoutPtnID IN (3,4,9) and KZId=1                (rmsw_tbl, timerevent_tbl alike)
+//       SELECT DISTINCT DayProgramID FROM timerevent_tbl WHERE ... Function<>0 and KZId=1
+//       UPDATE dayprogram_tbl SET Name=NULL,Use=0 WHERE DayProgramID IN (<the others>) and KZId=1
+//                                                     (weekprogram_tbl, holidayprogram_tbl alike)
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// rmKeys and timer: 0 includes the RM keys (the timer events and day programs), any other
-// value leaves them alone. fnMask 1 also resets Function. 0 done, -2 when a statement failed;
-// nothing is written then.
+// The patterns of one id column of one unit (0: every unit) that fell out of use, and what their
+// clearing reaches. RmKeys and Timer: 0 includes the RM keys (the timer events and day programs),
+// any other value leaves them alone.
+struct typPtnRefs {
+    std::string Column;
+    int16_t RmKeys = 0;
+    int16_t Timer = 0;
+    int32_t KZId = 0;
+    std::vector<int32_t> Ids;
+};
+
+// Clears the references to every pattern of sets (sets without ids change nothing). fnMask 1 also
+// resets Function. 0 done, -2 when a statement failed; nothing is written then.
+int16_t gsb_UpdReldatPtns(const std::vector<typPtnRefs>& sets, int16_t fnMask = 1);
+
+// The same for one pattern.
 int16_t gsb_UpdReldatPtn(int32_t id, const std::string& column, int16_t rmKeys, int16_t fnMask,
                          int16_t timer, int32_t KZId);
+
+// What gsb_UpdReldatPtns runs. A test puts a reference in its place to compare files; nullptr
+// puts the program's own back.
+using PtnRefClearFn = int16_t (*)(const std::vector<typPtnRefs>& sets, int16_t fnMask);
+void gsb_SetPtnRefClear(PtnRefClearFn clear);

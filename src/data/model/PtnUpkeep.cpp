@@ -1,9 +1,11 @@
 #include "data/model/PtnUpkeep.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "data/db/DbGlobals.h"
 #include "data/model/Checked.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/LiveRows.h"
@@ -61,23 +63,40 @@ struct typPtnKind {
     int16_t Timers;
 };
 
-// Resets a used pattern that falls out of use and clears every reference to it, within its unit.
-void fn_ResetPattern(const typPtnKind& kind, int32_t KZId, int32_t id) {
-    gsb_Step(gsb_UpdDataAt(kind.Table, kind.IdColumn, id, kind.ResetMask, 0, KZId));
-    gsb_Step(gsb_UpdReldatPtn(id, kind.IdColumn, kind.RmKeys, 1, kind.Timers, KZId));
+// The patterns of one kind that fall out of use, per unit in the order read (std::map: by KZId).
+using typUnitIds = std::map<int32_t, std::vector<int32_t>>;
+
+// Resets the patterns of ids and clears every reference to them, within their units: one
+// UPDATE of the pattern table per unit (each row is reset to fixed values by its own id, so
+// one statement leaves what one per pattern leaves) and one clearing pass (PtnRefClear.h).
+void fn_ResetPatterns(const typPtnKind& kind, const typUnitIds& ids) {
+    std::vector<typPtnRefs> refs;
+    for (const auto& [KZId, unitIds] : ids) {
+        std::string list;
+        for (const int32_t id : unitIds) {
+            list += (list.empty() ? "" : ",") + std::to_string(id);
+        }
+        gsb_Step(g_ProjectDb.UpdateDB(
+            kind.Table, gfn_UpdDataSetList(kind.IdColumn, kind.ResetMask, 0, 0, 0),
+            std::string(kind.IdColumn) + " IN (" + list + ") and KZId=" + std::to_string(KZId)));
+        refs.push_back(typPtnRefs{kind.IdColumn, kind.RmKeys, kind.Timers, KZId, unitIds});
+    }
+    gsb_Step(gsb_UpdReldatPtns(refs));
 }
 
-// The frame of the unit pattern routines: every row read is tested and, when used and out of
-// use, reset; N progress steps in all.
+// The frame of the unit pattern routines: every row read is tested, and the used ones out of
+// use are reset together at the end; N progress steps in all.
 template <class Row>
 void fn_UnitPatterns(const typPtnKind& kind, int32_t N, std::vector<Row>& rows, int32_t Row::*id,
                      const std::function<bool(const Row&)>& outOfUse) {
+    typUnitIds ids;
     for (const Row& row : rows) {
         if (row.Use == 1 && outOfUse(row)) {
-            fn_ResetPattern(kind, row.KZId, row.*id);
+            ids[row.KZId].push_back(row.*id);
         }
         fn_PtnUpkeepProgress(1);
     }
+    fn_ResetPatterns(kind, ids);
     fn_PtnUpkeepProgress(N - static_cast<int32_t>(rows.size()));
 }
 
@@ -97,6 +116,7 @@ struct typEmrSet {
     typEmr Seq;
     std::vector<typEmrPtn> Rows;
     std::vector<int16_t> Flags;
+    std::vector<int32_t> Dropped;  // the patterns taken out of use, cleared with the write
 };
 
 // The sequence and the emergency patterns (only those in use, LiveRows.h, when usedOnly).
@@ -120,17 +140,20 @@ typEmrSet fn_ReadEmr(bool needSequence, bool usedOnly = false) {
     return set;
 }
 
+// Writes the flagged patterns and clears the references to the dropped ones in one pass (not
+// from timers).
 void fn_WriteEmr(typEmrSet& set) {
     gsb_Step(gsb_WriteEmrPtn(set.Rows, gfn_Int16(static_cast<int64_t>(set.Rows.size())), set.Flags,
                              g_CurKzId, kMsgEmrPtn));
+    gsb_Step(gsb_UpdReldatPtns({typPtnRefs{"EmrPtnID", kIncluded, kLeftAlone, 0, set.Dropped}}));
 }
 
-// Takes an emergency pattern out of use and clears the references to it (not from timers).
-void fn_DropEmrPtn(typEmrPtn& row, int16_t& flag) {
+// Takes an emergency pattern out of use; its references go when the set is written.
+void fn_DropEmrPtn(typEmrPtn& row, int16_t& flag, std::vector<int32_t>& dropped) {
     row.Name.clear();
     row.Use = 0;
     flag = -1;
-    gsb_Step(gsb_UpdReldatPtn(row.EmrPtnID, "EmrPtnID", kIncluded, 1, kLeftAlone, 0));
+    dropped.push_back(row.EmrPtnID);
 }
 
 bool fn_InRange(int32_t v, int32_t lo, int32_t hi) {
@@ -270,7 +293,7 @@ int16_t sb_UpdReldatEmgPtnEv(int32_t option) {
             const int32_t id = row.EmrPtnID;
             row = typEmrPtn{};
             row.EmrPtnID = id;
-            fn_DropEmrPtn(row, set.Flags[i]);
+            fn_DropEmrPtn(row, set.Flags[i], set.Dropped);
         }
         fn_WriteEmr(set);
     });
@@ -312,7 +335,7 @@ int16_t sb_UpdReldatEmgPtn(int32_t lo, int32_t& hi) {
                 }
                 if (fn_NoOutputs(r.Phase1_Cout) && fn_NoOutputs(r.Phase2_Cout) &&
                     fn_Empty(r.Phase1_Zone) && fn_Empty(r.Phase2_Zone)) {
-                    fn_DropEmrPtn(r, flag);  // written, so its Use in the file follows
+                    fn_DropEmrPtn(r, flag, set.Dropped);  // written, so its Use in the file follows
                 }
                 continue;
             }
@@ -324,7 +347,7 @@ int16_t sb_UpdReldatEmgPtn(int32_t lo, int32_t& hi) {
                     flag = -1;
                 }
                 if (noOutputs) {
-                    fn_DropEmrPtn(r, flag);
+                    fn_DropEmrPtn(r, flag, set.Dropped);
                 }
             }
             fn_PtnUpkeepProgress(1);
@@ -351,7 +374,7 @@ int16_t sb_UpdReldatEmgPtnEX() {
                     flag = -1;
                 }
                 if (fn_NoOutputs(r.Phase1_Cout) && fn_Empty(r.Phase1_Zone)) {
-                    fn_DropEmrPtn(r, flag);
+                    fn_DropEmrPtn(r, flag, set.Dropped);
                 }
                 continue;
             }
@@ -364,7 +387,7 @@ int16_t sb_UpdReldatEmgPtnEX() {
             }
             if (fn_Empty(r.Phase1_Zone) && fn_Empty(r.Phase2_Zone) && fn_NoOutputs(r.Phase1_Cout) &&
                 fn_NoOutputs(r.Phase2_Cout)) {
-                fn_DropEmrPtn(r, flag);
+                fn_DropEmrPtn(r, flag, set.Dropped);
             }
         }
         fn_WriteEmr(set);

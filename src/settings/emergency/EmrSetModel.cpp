@@ -397,18 +397,21 @@ typSavePlan clsEmrSetModel::PlanSave() {
              [&w, k] { return gsb_WriteEmr(w.Emr, w.RecCnt[0], w.EmrChg, k, 371); });
     plan.Add("gsb_WriteEmrPtn", written,
              [&w, flags, k] { return gsb_WriteEmrPtn(w.EmrPtn, w.RecCnt[1], flags, k, 351); });
+    typPtnRefs refs{"EmrPtnID", 0, kTrue, 0, {}};
+    std::string text;
     for (int32_t i = 0; i < w.RecCnt[1]; ++i) {
         const auto& p = w.EmrPtn[Ix(i)];
-        if (w.OrgUse[Ix(i)] != 1 || p.Use != 0) {
-            plan.Advance(1);
-            continue;
+        if (w.OrgUse[Ix(i)] == 1 && p.Use == 0) {
+            refs.Ids.push_back(p.EmrPtnID);
+            text += "," + std::to_string(p.EmrPtnID);
         }
-        const int32_t id = p.EmrPtnID;
-        plan.Add("gsb_UpdReldatPtn(EmrPtnID," + std::to_string(id) + ")", 1,
-                 [id] { return gsb_UpdReldatPtn(id, "EmrPtnID", 0, 1, kTrue, 0); });
     }
-    if (w.RecCnt[1] < kEmrPtnCount) {
-        plan.Advance(kEmrPtnCount - w.RecCnt[1]);
+    const auto cleared = static_cast<int32_t>(refs.Ids.size());
+    plan.Advance(std::max<int32_t>(kEmrPtnCount, w.RecCnt[1]) - cleared);
+    if (cleared != 0) {
+        // One pass over the referring tables for every pattern taken out of use.
+        plan.Add("gsb_UpdReldatPtns(EmrPtnID" + text + ")", cleared,
+                 [refs] { return gsb_UpdReldatPtns({refs}); });
     }
     plan.ProgressTotal = written + seq + gfn_GetReldatCnt(3);
     return plan;

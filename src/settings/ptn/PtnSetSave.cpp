@@ -1,6 +1,9 @@
 // The save of the pattern dialog: the six writers of the flagged rows in table order, then
 // the reference clean-up of every pattern that was used when last stored and is not used now,
-// counted one step per pattern slot of the unit whether it is cleaned or not.
+// all in one pass (PtnRefClear.h), counted one step per pattern slot of the unit whether it is
+// cleaned or not.
+#include <algorithm>
+
 #include "data/db/DbGlobals.h"
 #include "data/model/BitRenumber.h"
 #include "data/model/PtnRefClear.h"
@@ -68,25 +71,32 @@ typSavePlan clsPtnSetModel::PlanSave() {
     for (const auto& call : plan.Calls) {
         total += call.Progress;
     }
+    std::vector<typPtnRefs> refs;
+    std::string text;
+    int32_t cleared = 0;
     for (int16_t kind = 0; kind < kPtnKinds; ++kind) {
         const typPtnKindInfo& info = gfn_PtnKindInfo(kind);
+        typPtnRefs set{info.Column, info.RmKeys, kFalse, k, {}};
         const int16_t n = Count(kind);
         for (int32_t i = 0; i < n; ++i) {
-            if (w.LoadUse[gfn_Index(kind)][gfn_Index(i)] != 1 || UseOf(kind, i) != 0) {
-                plan.Advance(1);
-                continue;
+            if (w.LoadUse[gfn_Index(kind)][gfn_Index(i)] == 1 && UseOf(kind, i) == 0) {
+                WithRecord(w, kind, i, [&](auto& r) { set.Ids.push_back(IdOf(r)); });
             }
-            int32_t id = 0;
-            WithRecord(w, kind, i, [&](auto& r) { id = IdOf(r); });
-            plan.Add(
-                std::string("gsb_UpdReldatPtn(") + info.Column + "," + std::to_string(id) + ")", 1,
-                [id, info, k] {
-                    return gsb_UpdReldatPtn(id, info.Column, info.RmKeys, 1, kFalse, k);
-                });
         }
-        if (info.Capacity > n) {
-            plan.Advance(info.Capacity - n);
+        plan.Advance(std::max<int32_t>(info.Capacity, n) - static_cast<int32_t>(set.Ids.size()));
+        if (!set.Ids.empty()) {
+            text += (text.empty() ? "" : ";") + set.Column;
+            for (const int32_t id : set.Ids) {
+                text += "," + std::to_string(id);
+            }
+            cleared += static_cast<int32_t>(set.Ids.size());
+            refs.push_back(std::move(set));
         }
+    }
+    if (cleared != 0) {
+        // One pass over the referring tables for every pattern taken out of use.
+        plan.Add("gsb_UpdReldatPtns(" + text + ")", cleared,
+                 [refs] { return gsb_UpdReldatPtns(refs); });
     }
     plan.ProgressTotal = total + gfn_GetReldatCnt(2);
     return plan;
