@@ -86,7 +86,8 @@ std::string TypedDump() {
     for (const auto& t :
          gfn_ProjectQuery("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
         std::string cells;
-        for (const auto& c : gfn_ProjectQuery("SELECT name FROM pragma_table_info('" + t[0] + "')")) {
+        for (const auto& c :
+             gfn_ProjectQuery("SELECT name FROM pragma_table_info('" + t[0] + "')")) {
             cells += (cells.empty() ? "" : "||','||") + std::string("quote(\"") + c[0] + "\")";
         }
         out += "== " + t[0] + "\n" +
@@ -200,8 +201,10 @@ bool EvApply(int32_t alarms) {
 // control input and RM key naming one of them; the Apply takes phase 1's message away.
 void SeedEmergency(const std::function<bool(int32_t)>& twoPhases) {
     gsb_ProjectExec("BEGIN");
-    gsb_ProjectExec("INSERT OR IGNORE INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 1, 'F', 3)");
-    gsb_ProjectExec("INSERT OR IGNORE INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 2, 'G', 3)");
+    gsb_ProjectExec(
+        "INSERT OR IGNORE INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 1, 'F', 3)");
+    gsb_ProjectExec(
+        "INSERT OR IGNORE INTO evmsg_tbl (KZId, EVNo, Name, Kind) VALUES (1, 2, 'G', 3)");
     gsb_ProjectExec("UPDATE evmsg_tbl SET Kind=3 WHERE KZId=1 AND EVNo IN (1,2)");
     gsb_ProjectExec("COMMIT");
     typEmr seq;
@@ -266,7 +269,8 @@ class PtnRefClearFilesTest : public DataTest {
                           std::string& before) {
         const std::string copy = Folder.File("case.md2");
         g_ProjectDb.CloseDB();
-        std::filesystem::copy_file(project, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(project, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
         EXPECT_EQ(g_ProjectDb.OpenDB(copy), kTrue);
         c.Seed();
         EXPECT_EQ(gfn_ReadData(), 0);
@@ -285,7 +289,7 @@ class PtnRefClearFilesTest : public DataTest {
             std::string beforeRef;
             const std::string perPattern = SavedFile(project, c, RefPerPatternSets, beforeRef);
             ASSERT_EQ(before, beforeRef);
-            EXPECT_TRUE(onePass != before);  // the save took patterns out of use
+            EXPECT_TRUE(onePass != before);      // the save took patterns out of use
             EXPECT_TRUE(onePass == perPattern);  // the dumps are too long to print
         }
         g_ProjectDb.CloseDB();

@@ -1,6 +1,7 @@
 #include "data/model/PtnRefClear.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "data/db/DbGlobals.h"
@@ -18,13 +19,16 @@ std::string fn_UnitTerm(int32_t KZId) {
     return KZId != 0 ? " and KZId=" + std::to_string(KZId) : std::string();
 }
 
-// "column IN (a,b,...)".
+// Whether column holds one of values, as the ranges of gsb_UpdData test it, one range per run of
+// consecutive values: "(column>=1 and column<=50 or column>=52 and column<=52)". Short to prepare
+// and to test on each row, since the ids that fall out of use together mostly follow each other.
 std::string fn_InTerm(const std::string& column, const std::vector<int32_t>& values) {
-    std::string list;
-    for (const int32_t v : values) {
-        list += (list.empty() ? "" : ",") + std::to_string(v);
+    std::string term;
+    for (const typIdRun& run : gfn_IdRuns(values)) {
+        term += (term.empty() ? "(" : " or ") + column + ">=" + std::to_string(run.First) +
+                " and " + column + "<=" + std::to_string(run.Last);
     }
-    return column + " IN (" + list + ")";
+    return term + ")";
 }
 
 // One UPDATE setting the columns of mask in the rows of the unit whose key is one of keys.
@@ -32,6 +36,30 @@ void fn_UpdateIn(const char* table, const std::string& key, const std::vector<in
                  int32_t mask, int16_t keyReset, int32_t KZId) {
     const std::string set = gfn_UpdDataSetList(key, mask, keyReset, 0, 0);
     gsb_Step(g_ProjectDb.UpdateDB(table, set, fn_InTerm(key, keys) + fn_UnitTerm(KZId)));
+}
+
+// The patterns of each id column that one referring table of one unit loses.
+using typColumnIds = std::map<std::string, std::vector<int32_t>>;
+
+// One UPDATE of a referring table for every id column of columns: a row that names one of the
+// column's patterns gets 0 there, and each row that names any gets the columns of mask.
+void fn_ClearTable(const char* table, const typColumnIds& columns, int32_t mask, int32_t KZId) {
+    if (columns.empty()) {
+        return;
+    }
+    std::string set;
+    std::string where;
+    for (const auto& [column, ids] : columns) {
+        const std::string in = fn_InTerm(column, ids);
+        // A row the WHERE takes names a pattern in the only column there is.
+        const std::string value =
+            columns.size() == 1 ? "0" : "CASE WHEN " + in + " THEN 0 ELSE " + column + " END";
+        set += (set.empty() ? "" : ",") + column + "=" + value;
+        where += (where.empty() ? "(" : " or ") + in;
+    }
+    const std::string others = gfn_UpdDataSetList("", mask, 0, 0, 0);
+    gsb_Step(g_ProjectDb.UpdateDB(table, set + (others.empty() ? "" : ",") + others,
+                                  where + ")" + fn_UnitTerm(KZId)));
 }
 
 // The day programs 1 to 10 of the unit (of every unit for 0) without a timer event in use.
@@ -67,25 +95,37 @@ void fn_ClearDayPrograms(int32_t KZId) {
     fn_UpdateIn("holidayprogram_tbl", "DayProgramID", idle, kUpdName + kUpdUse, -1, KZId);
 }
 
+// What the clearing reaches in one unit.
+struct typUnitClear {
+    typColumnIds Inputs;
+    typColumnIds Keys;
+    typColumnIds Timers;
+};
+
 int16_t fn_ClearInOnePass(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
-    return gfn_CompoundEdit("gsb_UpdReldatPtn", kDbFailure, [&]() -> int16_t {
-        std::set<int32_t> dayUnits;
-        for (const typPtnRefs& s : sets) {
-            if (s.Ids.empty()) {
-                continue;
-            }
-            fn_UpdateIn("cin_tbl", s.Column, s.Ids, fnMask + kUpdName + kUpdVolWidth, -1, s.KZId);
-            if (s.RmKeys == 0) {
-                fn_UpdateIn("rmsw_tbl", s.Column, s.Ids, fnMask + kUpdName, -1, s.KZId);
-            }
-            if (s.Timer == 0) {
-                fn_UpdateIn("timerevent_tbl", s.Column, s.Ids,
-                            kUpdFunction + kUpdVolWidth + kUpdTimes, -1, s.KZId);
-                dayUnits.insert(s.KZId);
+    std::map<int32_t, typUnitClear> units;
+    for (const typPtnRefs& s : sets) {
+        if (s.Ids.empty()) {
+            continue;
+        }
+        typUnitClear& unit = units[s.KZId];
+        for (typColumnIds* reach : {&unit.Inputs, s.RmKeys == 0 ? &unit.Keys : nullptr,
+                                    s.Timer == 0 ? &unit.Timers : nullptr}) {
+            if (reach != nullptr) {
+                auto& ids = (*reach)[s.Column];
+                ids.insert(ids.end(), s.Ids.begin(), s.Ids.end());
             }
         }
-        for (const int32_t KZId : dayUnits) {
-            fn_ClearDayPrograms(KZId);
+    }
+    return gfn_CompoundEdit("gsb_UpdReldatPtn", kDbFailure, [&]() -> int16_t {
+        for (const auto& [KZId, unit] : units) {
+            fn_ClearTable("cin_tbl", unit.Inputs, fnMask + kUpdName + kUpdVolWidth, KZId);
+            fn_ClearTable("rmsw_tbl", unit.Keys, fnMask + kUpdName, KZId);
+            fn_ClearTable("timerevent_tbl", unit.Timers, kUpdFunction + kUpdVolWidth + kUpdTimes,
+                          KZId);
+            if (!unit.Timers.empty()) {
+                fn_ClearDayPrograms(KZId);
+            }
         }
         return 0;
     });
@@ -97,8 +137,7 @@ int16_t gsb_UpdReldatPtns(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
     if (std::all_of(sets.begin(), sets.end(), [](const typPtnRefs& s) { return s.Ids.empty(); })) {
         return 0;
     }
-    return g_PtnRefClear != nullptr ? g_PtnRefClear(sets, fnMask)
-                                    : fn_ClearInOnePass(sets, fnMask);
+    return g_PtnRefClear != nullptr ? g_PtnRefClear(sets, fnMask) : fn_ClearInOnePass(sets, fnMask);
 }
 
 int16_t gsb_UpdReldatPtn(int32_t id, const std::string& column, int16_t rmKeys, int16_t fnMask,

@@ -7,23 +7,31 @@
 // pattern's unit only (KZId); emergency patterns are numbered across the system and are
 // cleared everywhere (KZId 0).
 //
-// An operation that takes many patterns out of use clears them in one pass: per table and id
-// column one UPDATE over the rows that name any of them, and the day programs once at the end,
+// An operation that takes many patterns out of use clears them in one pass: per referring table
+// and unit one UPDATE over the rows that name any of them, and the day programs once at the end,
 // in place of one run per pattern (each a scan of every table and ten probes of the timer
 // events). The file ends as the runs one pattern at a time leave it, cell for cell:
 //   - every clearing sets fixed values in the rows whose id column names a pattern, and sets
 //     that column to 0, which no pattern carries, so no clearing changes what another matches;
-//     rows named by several runs get the same values whichever comes first;
+//     a row named in several columns gets the same values whichever comes first;
 //   - timer events only ever lose their Function, so the day programs without an event in use
 //     after the last run include those of every earlier run, and clearing a day program twice
 //     writes what clearing it once writes.
 //
-//     gsb_UpdReldatPtns({{"CoutPtnID", 0, 0, 1, {3, 4, 9}}})
-//       UPDATE cin_tbl SET CoutPtnID=0,Function=0,Name=NULL,VolWidth=0
-//              WHERE CoutPtnID IN (3,4,9) and KZId=1                (rmsw_tbl, timerevent_tbl alike)
-//       SELECT DISTINCT DayProgramID FROM timerevent_tbl WHERE ... Function<>0 and KZId=1
-//       UPDATE dayprogram_tbl SET Name=NULL,Use=0 WHERE DayProgramID IN (<the others>) and KZId=1
+//     gsb_UpdReldatPtns({{"CoutPtnID", 0, 0, 1, {3, 4, 7}}, {"IntPtnID", -1, 0, 1, {9}}})
+//       UPDATE cin_tbl
+//          SET CoutPtnID=CASE WHEN (CoutPtnID>=3 and CoutPtnID<=4 or CoutPtnID>=7 and
+//                                   CoutPtnID<=7) THEN 0 ELSE CoutPtnID END,
+//              IntPtnID=CASE WHEN (IntPtnID>=9 and IntPtnID<=9) THEN 0 ELSE IntPtnID END,
+//              Function=0,Name=NULL,VolWidth=0
+//        WHERE ((CoutPtnID>=3 and ...) or (IntPtnID>=9 and IntPtnID<=9)) and KZId=1
+//       UPDATE rmsw_tbl SET CoutPtnID=0,Function=0,Name=NULL WHERE (CoutPtnID>=3 and ...) and
+//       KZId=1 UPDATE timerevent_tbl ...             (both columns, as cin_tbl) SELECT DISTINCT
+//       DayProgramID FROM timerevent_tbl WHERE ... Function<>0 and KZId=1 UPDATE dayprogram_tbl SET
+//       Name=NULL,Use=0 WHERE (<the other day programs>) and KZId=1
 //                                                     (weekprogram_tbl, holidayprogram_tbl alike)
+//
+// Each id column is tested with the ranges gsb_UpdData tests, one per run of consecutive ids.
 #include <cstdint>
 #include <string>
 #include <vector>

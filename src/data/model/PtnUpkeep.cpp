@@ -1,5 +1,6 @@
 #include "data/model/PtnUpkeep.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -194,11 +195,12 @@ int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
     });
 }
 
-int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
-    if (hi == -1) {
-        hi = lo;
-    }
-    const int32_t top = hi;
+namespace {
+
+// The EV pattern upkeep after the EV numbers of gone went (mode source) or zones or outputs
+// went; its progress is that of runs runs of sb_UpdReldatEvPtn.
+int16_t fn_EvPtnUpkeep(int32_t KZId, const std::vector<typIdRun>& gone, int16_t mode,
+                       int32_t runs) {
     return fn_RunPtnUpkeep("sb_UpdReldatEvPtn", [&] {
         std::vector<typEvPtn> rows;
         fn_ReadUsed("gfn_EvPtnSelectRs", gfn_EvPtnDesc(), "EVPtnID", KZId, rows);
@@ -207,7 +209,9 @@ int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
              kLeftAlone, kIncluded},
             kEvPtnSteps, rows, &typEvPtn::EVPtnID, [&](const typEvPtn& r) {
                 if (mode == kPtnUpkeepSource) {
-                    return fn_InRange(r.EVNo, lo, top);
+                    return std::any_of(gone.begin(), gone.end(), [&](const typIdRun& run) {
+                        return fn_InRange(r.EVNo, run.First, run.Last);
+                    });
                 }
                 if (mode == kPtnUpkeepZones) {
                     return fn_Empty(r.Zone);
@@ -215,9 +219,32 @@ int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
                 return fn_Empty(r.Zone) || r.EVNo <= 0;
             });
         if (mode == kPtnUpkeepSource) {
-            fn_ZeroKey("evptn_tbl", "EVNo", lo, top, KZId);
+            for (const typIdRun& run : gone) {
+                fn_ZeroKey("evptn_tbl", "EVNo", run.First, run.Last, KZId);
+            }
+        }
+        if (runs > 1) {
+            fn_PtnUpkeepProgress(kEvPtnSteps * (runs - 1));
         }
     });
+}
+
+}  // namespace
+
+int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode) {
+    if (hi == -1) {
+        hi = lo;
+    }
+    return fn_EvPtnUpkeep(KZId, {typIdRun{lo, hi}}, mode, 1);
+}
+
+int16_t sb_UpdReldatEvPtnOf(int32_t KZId, const std::vector<int32_t>& evNos) {
+    if (evNos.empty()) {
+        return 0;
+    }
+    // Each EV number counts the steps of a run of its own, as the upkeep of one message does.
+    return fn_EvPtnUpkeep(KZId, gfn_IdRuns(evNos), kPtnUpkeepSource,
+                          static_cast<int32_t>(evNos.size()));
 }
 
 int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo) {

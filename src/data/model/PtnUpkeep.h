@@ -10,6 +10,7 @@
 // emergency patterns and the emergency sequence are one set for the whole system. Each
 // routine runs in one transaction and returns 0, or -2 with the file as it was.
 #include <cstdint>
+#include <vector>
 
 // enmPtnUpkeepMode
 // The progress steps (owner 2) of one run of each pattern upkeep: one per pattern of its table.
@@ -30,6 +31,10 @@ int16_t sb_UpdReldatCoutPtn(int32_t KZId);
 int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode);
 // hi -1 means lo and is set to it.
 int16_t sb_UpdReldatEvPtn(int32_t KZId, int32_t lo, int32_t& hi, int16_t mode);
+// The EV patterns of the unit after the EV numbers evNos went, in one run: the file ends and the
+// bar moves as one run of sb_UpdReldatEvPtn per number leaves them (each run resets the patterns
+// naming its number, whose references the others do not touch).
+int16_t sb_UpdReldatEvPtnOf(int32_t KZId, const std::vector<int32_t>& evNos);
 int16_t sb_UpdReldatBasePtn(int32_t KZId, int32_t KZSlotNo);
 int16_t sb_UpdReldatVolPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode);
 

@@ -1,5 +1,6 @@
 #include "data/model/RefUpkeep.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -197,6 +198,12 @@ int16_t gsb_UpdReldatEvOpt(const typKz& unit, int32_t oldOption, int32_t newOpti
 
 int16_t gsb_UpdReldatEvMsg(std::span<const int32_t> oldKinds, std::span<const typEVMsg> rows) {
     return gfn_CompoundEdit("gsb_UpdReldatEvMsg", kDbFailure, [&]() -> int16_t {
+        // The business messages that changed kind, per unit: their EV patterns and RM keys are
+        // kept up once per unit after the loop. The file ends as with one run per message in
+        // its place: those runs write the EV patterns, the references to them and the keys'
+        // EVNo, which the other kinds' steps neither read nor write, and each sets fixed values
+        // in the rows naming its message or its patterns.
+        std::map<int32_t, std::vector<int32_t>> business;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int32_t old = gfn_At(oldKinds, static_cast<int64_t>(i));
             const typEVMsg& msg = rows[i];
@@ -207,8 +214,7 @@ int16_t gsb_UpdReldatEvMsg(std::span<const int32_t> oldKinds, std::span<const ty
             int32_t hi = -1;
             switch (old) {
                 case 1:
-                    gsb_Step(sb_UpdReldatEvPtn(msg.KZId, n, hi, kPtnUpkeepSource));
-                    fn_ClearRmSwEv("EVNo", n, n, msg.KZId);
+                    business[msg.KZId].push_back(n);
                     break;
                 case 2:
                 case 3:
@@ -223,6 +229,12 @@ int16_t gsb_UpdReldatEvMsg(std::span<const int32_t> oldKinds, std::span<const ty
                     break;
                 default:
                     break;
+            }
+        }
+        for (const auto& [KZId, evNos] : business) {
+            gsb_Step(sb_UpdReldatEvPtnOf(KZId, evNos));
+            for (const typIdRun& run : gfn_IdRuns(evNos)) {
+                fn_ClearRmSwEv("EVNo", run.First, run.Last, KZId);
             }
         }
         return 0;

@@ -11,6 +11,7 @@
 #include "data/model/KzUnitEdits.h"
 #include "data/model/PtnUpkeep.h"
 #include "data/model/RefUpkeep.h"
+#include "data/model/UpdData.h"
 #include "data/tables/SvFactTable.h"
 
 namespace {
@@ -112,6 +113,77 @@ TEST_F(RefUpkeepTest, BusinessMessageChangingKindClearsItsUnitsPatternsAndKeys) 
     const std::vector<int32_t> none = {0};
     ASSERT_EQ(gsb_UpdReldatEvMsg(none, std::vector<typEvMsg>{msg}), 0);
     EXPECT_EQ(Dump(), before);
+}
+
+// The business messages that changed kind are kept up once per unit after the others: the
+// file and the bar end as with the upkeep of each message in turn (the reference below).
+TEST_F(RefUpkeepTest, BusinessMessagesKeptUpTogetherLeaveWhatOneRunPerMessageLeaves) {
+    // EV patterns of both units naming messages 3, 4, 5, 12, referred by inputs and timers.
+    Exec(
+        "UPDATE evptn_tbl SET Name='P',Use=1,Zone1=1,EVNo=CASE EVPtnID WHEN 2 THEN 3 WHEN 3 "
+        "THEN 4 WHEN 4 THEN 5 WHEN 5 THEN 4 ELSE EVNo END WHERE EVPtnID<=5");
+    Exec("UPDATE cin_tbl SET Name='In',Function=2,VolWidth=1,EVPtnID=1+TermNo%5");
+    Exec("UPDATE timerevent_tbl SET Function=3,EVPtnID=1+(DayProgramID+Id)%5");
+    Exec("UPDATE dayprogram_tbl SET Name='Day',Use=1");
+    Exec("UPDATE rmsw_tbl SET EVNo=4,EVNo_War=5 WHERE SWNo=2");
+    // Unit 1: 3, 4, 5 and 12 leave business, 4 for an alarm that was one; unit 2: 12 and 4.
+    const std::vector<std::pair<int32_t, int32_t>> changes = {{1, 3}, {1, 12}, {2, 12},
+                                                              {1, 4}, {1, 5},  {2, 4}};
+    std::vector<typEvMsg> rows;
+    std::vector<int32_t> oldKinds;
+    for (const auto& [kz, ev] : changes) {
+        typEvMsg msg;
+        msg.KZId = kz;
+        msg.EVNo = ev;
+        msg.Kind = ev == 5 ? 1 : 3;
+        rows.push_back(msg);
+        oldKinds.push_back(ev == 5 ? 3 : 1);
+    }
+    const auto run = [&](const std::function<int16_t()>& upkeep, int32_t& steps) {
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        Progress.Start(0, 2, 0, 0);
+        ASSERT_EQ(upkeep(), 0);
+        steps = Progress.OwnerSteps;
+    };
+    int32_t steps = 0;
+    run([&] { return gsb_UpdReldatEvMsg(oldKinds, rows); }, steps);
+    const std::string together = Dump();
+    ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+    int32_t refSteps = 0;
+    run(
+        [&] {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                int32_t n = rows[i].EVNo;
+                int32_t hi = -1;
+                if (oldKinds[i] == 1) {
+                    if (sb_UpdReldatEvPtn(rows[i].KZId, n, hi, kPtnUpkeepSource) != 0) {
+                        return int16_t{kDbFailure};
+                    }
+                    hi = n;
+                    if (gsb_UpdData("rmsw_tbl", "EVNo", n, hi, kUpdFunction + kUpdName, -1, 0, 0,
+                                    rows[i].KZId) != 0) {
+                        return int16_t{kDbFailure};
+                    }
+                    continue;
+                }
+                if (sb_UpdReldatEmgSeq(n, hi) != 0) {
+                    return int16_t{kDbFailure};
+                }
+                hi = -1;
+                if (sb_UpdReldatEmgPtn(n, hi) != 0 ||
+                    gsb_UpdData("rmsw_tbl", "EVNo_War", n, hi, kUpdFunction + kUpdName, -1, 0, 0,
+                                rows[i].KZId) != 0) {
+                    return int16_t{kDbFailure};
+                }
+            }
+            return int16_t{0};
+        },
+        refSteps);
+    const std::string perMessage = Dump();
+    ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+    EXPECT_EQ(together, perMessage);
+    EXPECT_EQ(steps, refSteps);
+    EXPECT_NE(together, Dump());
 }
 
 TEST_F(RefUpkeepTest, RemovedMusicSourceResetsItsUnitsPatterns) {
