@@ -311,3 +311,22 @@ inline int gfn_RunFirstAndLaterReading(int argc, char** argv, const std::string&
     }
     return gfn_BenchFinish();
 }
+
+// Runs the benchmarks of an operation that changes only rows it finds by their keys' values
+// (the floor replays the net change without reading) and prints the ratios of its first
+// operation after opening the project to the floor on a fresh connection (freshFloor: a copy
+// opened afresh for each run, RunReadingFirst without tables), and of its later operation and
+// its first one to the floor on a warm connection (warmFloor: Run).
+inline int gfn_RunFirstAndLaterNet(int argc, char** argv, const std::string& what,
+                                   const std::string& first, const std::string& later,
+                                   const std::string& freshFloor, const std::string& warmFloor) {
+    gsb_BenchInitialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string firstText = what + ", first operation after opening the project";
+    reporter.PrintRatio(firstText.c_str(), first, "net floor (fresh connection)", freshFloor);
+    reporter.PrintRatio((what + ", later operation (after a first on the same connection)").c_str(),
+                        later, "net floor (warm connection)", warmFloor);
+    reporter.PrintRatio(firstText.c_str(), first, "net floor (warm connection)", warmFloor);
+    return gfn_BenchFinish();
+}

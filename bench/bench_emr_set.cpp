@@ -1,8 +1,9 @@
 // Time of the emergency dialog's Apply on the large sample (BenchMadeProject.h): phase 1 of the
 // sequence loses its EV message, which takes all 50 sequence patterns out of use while control
 // inputs and RM keys refer to them. Next to the net-change floor (NetFloorBench.h): raw SQLite
-// making only the net change in one transaction, on a copy of the same file. Disk flushes are off
-// on both connections.
+// making only the net change in one transaction, on a copy of the same file: the first Apply next
+// to the floor on a copy opened afresh for each run, the later Apply next to the floor on a warm
+// connection. Disk flushes are off on both connections.
 //
 // The operation is timed twice: first after opening the project, as a user meets it (each run
 // opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
@@ -78,8 +79,14 @@ void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
+// The floor of the first operation: the net change on a copy opened afresh for each run.
+void BM_NetChangeFloorFresh(benchmark::State& state) {
+    g_Floor->RunReadingFirst(state, {});
+}
+
 BENCHMARK(BM_EmrApplyOutOfUseWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFresh)->Unit(benchmark::kMillisecond);
 
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_EmrApplyOutOfUseFirstAfterOpening)->Unit(benchmark::kMillisecond);
@@ -115,10 +122,10 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the emergency Apply");
     g_Floor = &floor;
     g_Path = path;
-    const int result =
-        gfn_RunFirstAndLater(argc, argv, "emergency Apply taking 50 referred patterns out of use",
-                             "BM_EmrApplyOutOfUseFirstAfterOpening", "BM_EmrApplyOutOfUseWarm",
-                             "net floor", "BM_NetChangeFloor");
+    const int result = gfn_RunFirstAndLaterNet(
+        argc, argv, "emergency Apply taking 50 referred patterns out of use",
+        "BM_EmrApplyOutOfUseFirstAfterOpening", "BM_EmrApplyOutOfUseWarm", "BM_NetChangeFloorFresh",
+        "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

@@ -2,8 +2,9 @@
 // messages of KZ unit 1 change from business to emergency alarm, so every message is written, its
 // priority row moves into the alarm band and the EV broadcast patterns and RM keys lose the
 // business message. Next to the net-change floor (NetFloorBench.h): raw SQLite making only the
-// net change in one transaction, on a copy of the same file. Disk flushes are off on both
-// connections.
+// net change in one transaction, on a copy of the same file: the first Apply next to the floor on
+// a copy opened afresh for each run, the later Apply next to the floor on a warm connection. Disk
+// flushes are off on both connections.
 //
 // The operation is timed twice: first after opening the project, as a user meets it (each run
 // opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
@@ -96,8 +97,14 @@ void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
+// The floor of the first operation: the net change on a copy opened afresh for each run.
+void BM_NetChangeFloorFresh(benchmark::State& state) {
+    g_Floor->RunReadingFirst(state, {});
+}
+
 BENCHMARK(BM_EvApplySixteenKindsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFresh)->Unit(benchmark::kMillisecond);
 
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_EvApplySixteenKindsFirstAfterOpening)->Unit(benchmark::kMillisecond);
@@ -125,9 +132,9 @@ int main(int argc, char** argv) {
     floor.TakeAfter(path, "the EV message Apply");
     g_Floor = &floor;
     g_Path = path;
-    const int result = gfn_RunFirstAndLater(
+    const int result = gfn_RunFirstAndLaterNet(
         argc, argv, "EV message Apply changing 16 kinds", "BM_EvApplySixteenKindsFirstAfterOpening",
-        "BM_EvApplySixteenKindsWarm", "net floor", "BM_NetChangeFloor");
+        "BM_EvApplySixteenKindsWarm", "BM_NetChangeFloorFresh", "BM_NetChangeFloor");
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;

@@ -3,7 +3,9 @@
 // lists) next to raw SQLite reading the same rows into values (PreparedReads.h), and an OK that
 // takes all 296 patterns out of use while control inputs, RM keys and timer events refer to
 // them, next to the net-change floor (NetFloorBench.h: raw SQLite making only the net change
-// in one transaction, on a copy of the same file; disk flushes off on both connections).
+// in one transaction, on a copy of the same file; disk flushes off on both connections): the
+// first OK next to the floor on a copy opened afresh for each run, the later OK next to the
+// floor on a warm connection.
 //
 // The operation is timed twice: first after opening the project, as a user meets it (each run
 // opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
@@ -125,10 +127,16 @@ void BM_NetChangeFloor(benchmark::State& state) {
     g_Floor->Run(state);
 }
 
+// The floor of the first OK: the net change on a copy opened afresh for each run.
+void BM_NetChangeFloorFresh(benchmark::State& state) {
+    g_Floor->RunReadingFirst(state, {});
+}
+
 BENCHMARK(BM_PtnSetLoadWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PtnSetOkAllOutOfUseWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFresh)->Unit(benchmark::kMillisecond);
 
 // Last: it leaves the project opened afresh.
 BENCHMARK(BM_PtnSetOkAllOutOfUseFirstAfterOpening)->Unit(benchmark::kMillisecond);
@@ -176,10 +184,14 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("pattern dialog loading", "BM_PtnSetLoadWarm", "raw SQLite",
                         "BM_RawSqliteRead");
     reporter.PrintRatio("OK taking 296 referred patterns out of use, first after opening",
-                        "BM_PtnSetOkAllOutOfUseFirstAfterOpening", "net floor",
+                        "BM_PtnSetOkAllOutOfUseFirstAfterOpening", "net floor (fresh connection)",
+                        "BM_NetChangeFloorFresh");
+    reporter.PrintRatio("OK taking 296 referred patterns out of use, first after opening",
+                        "BM_PtnSetOkAllOutOfUseFirstAfterOpening", "net floor (warm connection)",
                         "BM_NetChangeFloor");
     reporter.PrintRatio("OK taking 296 referred patterns out of use, warm",
-                        "BM_PtnSetOkAllOutOfUseWarm", "net floor", "BM_NetChangeFloor");
+                        "BM_PtnSetOkAllOutOfUseWarm", "net floor (warm connection)",
+                        "BM_NetChangeFloor");
     const int result = gfn_BenchFinish();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
