@@ -32,6 +32,12 @@
 //                                                     (weekprogram_tbl, holidayprogram_tbl alike)
 //
 // Each id column is tested with the ranges gsb_UpdData tests, one per run of consecutive ids.
+// Measured on the large sample, first operation after opening it (bench_ptn_set,
+// bench_ev_msg_set, bench_emr_set; callgrind instructions of the save, before -> after, and after
+// divided by the net change replayed with raw SQLite on a copy opened afresh):
+//   pattern dialog's OK, 296 patterns out of use   562 M -> 16.1 M (1.64)
+//   EV message Apply, 16 business messages        41.9 M -> 5.3 M (1.29)
+//   emergency Apply, 50 patterns out of use       40.8 M -> 7.9 M (0.78)
 #include <cstdint>
 #include <string>
 #include <vector>
