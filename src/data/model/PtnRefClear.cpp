@@ -20,13 +20,18 @@ std::string fn_UnitTerm(int32_t KZId) {
 }
 
 // Whether column holds one of values, as the ranges of gsb_UpdData test it, one range per run of
-// consecutive values: "(column>=1 and column<=50 or column>=52 and column<=52)". Short to prepare
-// and to test on each row, since the ids that fall out of use together mostly follow each other.
+// consecutive values: "(column>=1 and column<=50 and column=CAST(column AS INTEGER) or
+// column>=52 and column<=52)". Short to prepare and to test on each row, since the ids that fall
+// out of use together mostly follow each other.
 std::string fn_InTerm(const std::string& column, const std::vector<int32_t>& values) {
     std::string term;
     for (const typIdRun& run : gfn_IdRuns(values)) {
         term += (term.empty() ? "(" : " or ") + column + ">=" + std::to_string(run.First) +
                 " and " + column + "<=" + std::to_string(run.Last);
+        if (run.Last != run.First) {
+            // Only whole numbers, as the ranges of single values take them.
+            term += " and " + column + "=CAST(" + column + " AS INTEGER)";
+        }
     }
     return term + ")";
 }

@@ -110,6 +110,30 @@ TEST_F(PtnRefClearTest, ClearingAControlOutputPatternReachesItsOwnUnitOnly) {
         "1|3|Hol|1\n2|0|<null>|0\n");
 }
 
+// Several patterns in one pass reach the rows that clearing each in turn reaches: a value between
+// two of them names none.
+TEST_F(PtnRefClearTest, ClearingSeveralPatternsAtOnceReachesWhatClearingEachReaches) {
+    Exec(
+        "UPDATE cin_tbl SET Name='x',Function=1,CoutPtnID=CASE TermNo WHEN 2 THEN 7.5 WHEN 3 "
+        "THEN '7' WHEN 5 THEN 8 ELSE CoutPtnID END WHERE TermNo<=5");
+    Exec("UPDATE timerevent_tbl SET Function=2,CoutPtnID=9 WHERE DayProgramID=5 AND Id=1");
+    Exec("UPDATE cin_tbl SET IntPtnID=8 WHERE TermNo=4");
+    ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+    for (const auto& [id, column] :
+         {std::pair{7, "CoutPtnID"}, {8, "CoutPtnID"}, {9, "CoutPtnID"}, {8, "IntPtnID"}}) {
+        ASSERT_EQ(gsb_UpdReldatPtn(id, column, column[0] == 'C' ? 0 : -1, 1, 0, 2), 0);
+    }
+    const std::string oneByOne = Dump();
+    ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+    ASSERT_EQ(gsb_UpdReldatPtns({typPtnRefs{"CoutPtnID", 0, 0, 2, {9, 7, 8}},
+                                 typPtnRefs{"IntPtnID", -1, 0, 2, {8}}}),
+              0);
+    EXPECT_EQ(Dump(), oneByOne);
+    EXPECT_EQ(Rows("SELECT CoutPtnID FROM cin_tbl WHERE KZId=2 AND SFId=0 AND TermNo<=5 ORDER BY "
+                   "TermNo"),
+              "0\n7.5\n0\n0\n0\n");
+}
+
 TEST_F(PtnRefClearTest, EmergencyPatternsAreClearedEverywhereButNotFromTimers) {
     Exec("UPDATE cin_tbl SET EmrPtnID=4,Name='E' WHERE TermNo=2 AND SFId=0");
     const std::string timers = Rows("SELECT * FROM timerevent_tbl ORDER BY rowid") +
