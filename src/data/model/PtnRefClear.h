@@ -35,9 +35,9 @@
 // Measured on the large sample, first operation after opening it (bench_ptn_set,
 // bench_ev_msg_set, bench_emr_set; callgrind instructions of the save, before -> after, and after
 // divided by the net change replayed with raw SQLite on a copy opened afresh):
-//   pattern dialog's OK, 296 patterns out of use   562 M -> 16.1 M (1.64)
-//   EV message Apply, 16 business messages        41.9 M -> 5.3 M (1.29)
-//   emergency Apply, 50 patterns out of use       40.8 M -> 7.9 M (0.78)
+//   pattern dialog's OK, 296 patterns out of use   562 M -> 17.1 M (1.73)
+//   EV message Apply, 16 business messages        41.9 M -> 5.5 M (1.34)
+//   emergency Apply, 50 patterns out of use       40.8 M -> 8.1 M (0.80)
 #include <cstdint>
 #include <string>
 #include <vector>
