@@ -7,12 +7,11 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/UpdData.h"
+#include "platform/Seam.h"
 
 namespace {
 
 constexpr int32_t kPtnDayPrograms = 10;
-
-PtnRefClearFn g_PtnRefClear = nullptr;
 
 // " and KZId=k" for a unit, nothing for 0 (every unit).
 std::string fn_UnitTerm(int32_t KZId) {
@@ -136,13 +135,20 @@ int16_t fn_ClearInOnePass(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
     });
 }
 
+// What gsb_UpdReldatPtns runs: the one-pass clearing, or a test's reference in its place.
+clsSeam<PtnRefClearFn> g_PtnRefClear{
+    kSeamAtStart,
+    {"gsb_SetPtnRefClear", "gsb_UpdReldatPtns"},
+    &fn_ClearInOnePass,
+    [](const PtnRefClearFn& f) { return f == &fn_ClearInOnePass; }};
+
 }  // namespace
 
 int16_t gsb_UpdReldatPtns(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
     if (std::all_of(sets.begin(), sets.end(), [](const typPtnRefs& s) { return s.Ids.empty(); })) {
         return 0;
     }
-    return g_PtnRefClear != nullptr ? g_PtnRefClear(sets, fnMask) : fn_ClearInOnePass(sets, fnMask);
+    return g_PtnRefClear.Get()(sets, fnMask);
 }
 
 int16_t gsb_UpdReldatPtn(int32_t id, const std::string& column, int16_t rmKeys, int16_t fnMask,
@@ -151,5 +157,5 @@ int16_t gsb_UpdReldatPtn(int32_t id, const std::string& column, int16_t rmKeys, 
 }
 
 void gsb_SetPtnRefClear(PtnRefClearFn clear) {
-    g_PtnRefClear = clear;
+    g_PtnRefClear.Fill(clear != nullptr ? clear : &fn_ClearInOnePass);
 }
