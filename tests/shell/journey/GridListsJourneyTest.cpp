@@ -106,7 +106,10 @@ class GridListsJourneyTest : public JourneyTest {
             bool seen = false;
             AnswerModal<T>([&seen, act](T& d) {
                 seen = true;
-                d.activateWindow();
+                // Active before the act: a window the offscreen system activates later gives
+                // the focus back to the control the dialog chose at its opening, away from
+                // the list the act clicked into.
+                EXPECT_TRUE(gfn_MakeActive(d));
                 act(d);
                 if (d.isVisible()) {
                     d.done(QDialog::Rejected);
