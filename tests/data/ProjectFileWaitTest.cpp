@@ -12,6 +12,7 @@
 #include "ProjectFileTest.h"
 #include "data/db/clsDataBase.h"
 #include "data/project/ProjectFileCheck.h"
+#include "support/ForkAlone.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr unsigned kWaitLimitSeconds = 60;
 // Runs body in a child process that the system ends when it has not ended in time; true when
 // it ended in time with every expectation met (the child prints the ones it missed).
 bool fn_EndsInTime(const std::function<void()>& body) {
+    // No other thread may hold a lock the child needs (ForkAlone.h).
+    (void)gfn_WaitUntilAlone();
     const pid_t pid = fork();
     if (pid == 0) {
         alarm(kWaitLimitSeconds);

@@ -9,11 +9,17 @@
 #include <iostream>
 #include <thread>
 
+#include "support/ForkAlone.h"
+
 enmKilledRun gfn_RunUntilKilled(const std::function<void()>& run, int timeoutSeconds) {
     // Qt paints and converts images on the threads of its global pool. A child inherits the
     // pool's record of the parent's idle threads but not the threads, and would wait for them
     // forever: the pool lets its threads go first, and the child starts its own.
     QThreadPool::globalInstance()->waitForDone();
+    if (!gfn_WaitUntilAlone()) {
+        std::cerr << "another thread still runs: a forked child could wait on a lock it held\n";
+        return enmKilledRun::Failed;
+    }
     const pid_t pid = fork();
     if (pid < 0) {
         return enmKilledRun::Failed;

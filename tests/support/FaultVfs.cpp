@@ -6,6 +6,7 @@
 
 #include "data/db/HoldVfs.h"
 #include "data/db/VfsShim.h"
+#include "support/ForkAlone.h"
 
 namespace {
 
@@ -142,6 +143,8 @@ long gfn_CrashVfsPoints() {
 
 enmCrashRun gfn_RunCrashChild(long killAt, const std::function<int()>& prepare,
                               const std::function<int()>& work) {
+    // No other thread may hold a lock the child needs (ForkAlone.h).
+    (void)gfn_WaitUntilAlone();
     const pid_t pid = fork();
     if (pid < 0) {
         return enmCrashRun::Failed;

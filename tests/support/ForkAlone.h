@@ -1,0 +1,13 @@
+#pragma once
+// A test that forks a child must fork while its thread is the process's only one. A thread
+// that has finished its work may still be ending: while it gives its memory back it holds the
+// allocator's locks, and a child forked then finds them held for ever (the sanitizers'
+// allocator, unlike the C library's, does not take its locks around a fork). The child then
+// waits in its first allocation, and the test fails on its time limit.
+//
+//   parent: a Qt pool thread ends ... gfn_WaitUntilAlone() ... fork()
+//                                        (returns once /proc/self/task holds one thread)
+
+// Waits, at most a few seconds, until the calling thread is the process's only one; true when
+// it is.
+bool gfn_WaitUntilAlone();
