@@ -22,6 +22,7 @@
 #include "BenchProject.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
+#include "data/project/ConvertProject.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
 #include "shell/FileDialogService.h"
@@ -185,12 +186,33 @@ void BM_CopyCheckAndReadEveryRow(benchmark::State& state) {
     CheckAndReadEveryRow(state, "site.mdb", true);
 }
 
+// The floor of opening the older project with its conversion: the copy, the quick check and
+// every row read as above, then the program's own conversion of the copy (the fields later
+// versions added, 0 in every row), which no plainer way makes the same file of.
+void BM_CopyCheckReadAndConvert(benchmark::State& state) {
+    const fs::path copy = kFolder / "plain.md2";
+    for (auto _ : state) {
+        fs::copy_file(kFolder / "site.mdb", copy, fs::copy_options::overwrite_existing);
+        if (CheckAndRead(copy) == 0) {
+            state.SkipWithError("the quick check failed");
+            g_BenchFailed = true;
+        }
+        clsDataBase db;
+        if (db.OpenDB(copy.string()) != kTrue || sb_ConvFileEN(db) != kTrue) {
+            state.SkipWithError("the copy was not converted");
+            g_BenchFailed = true;
+        }
+        db.CloseDB();
+    }
+}
+
 void BM_CheckAndReadEveryRow(benchmark::State& state) {
     CheckAndReadEveryRow(state, "current.md2", false);
 }
 
 BENCHMARK(BM_OpenOlderProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyCheckAndReadEveryRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyCheckReadAndConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCurrentProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAndReadEveryRow)->Unit(benchmark::kMillisecond);
 
@@ -216,6 +238,9 @@ int main(int argc, char** argv) {
     reporter.PrintRatio(
         "opening an older project (checked, copied, converted, read)", "BM_OpenOlderProject",
         "file copy, quick check and every row of every table read", "BM_CopyCheckAndReadEveryRow");
+    reporter.PrintRatio(
+        "opening an older project (checked, copied, converted, read)", "BM_OpenOlderProject",
+        "file copy, quick check, every row read and the conversion", "BM_CopyCheckReadAndConvert");
     reporter.PrintRatio("opening the large sample (checked, read)", "BM_OpenCurrentProject",
                         "quick check and every row of every table read", "BM_CheckAndReadEveryRow");
     const int result = gfn_BenchFinish();

@@ -89,7 +89,8 @@ bool MainController::fn_ChooseProjectFile(typFileDialogRequest& request, std::st
 
 bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& ready,
                                          bool& refused) {
-    const enmProjectFileKind kind = gfn_CheckProjectFileKind(path);
+    const typProjectFileVerdict verdict = gfn_CheckProjectFileVerdict(path);
+    const enmProjectFileKind kind = verdict.Kind;
     refused = kind == enmProjectFileKind::NotProject || kind == enmProjectFileKind::Unusable;
     if (refused) {
         return false;
@@ -109,7 +110,7 @@ bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& r
         return false;
     }
     // The older file stays as it is; a failed conversion leaves no copy behind.
-    if (gfn_ConvOlderProject(path, candidate) != kTrue) {
+    if (gfn_ConvOlderProject(path, candidate, &verdict) != kTrue) {
         return false;
     }
     ready = candidate;

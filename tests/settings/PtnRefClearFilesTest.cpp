@@ -19,13 +19,12 @@
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
 #include "data/model/UpdData.h"
-#include "data/project/CreateDb.h"
 #include "data/tables/EmrTables.h"
 #include "settings/emergency/EmrSetModel.h"
 #include "settings/emergency/EvMsgSetModel.h"
 #include "settings/ptn/PtnSetModel.h"
-#include "shell/lifecycle/SystemInfWriter.h"
 #include "support/DataTest.h"
+#include "support/FileNewProject.h"
 #include "support/ProjectQuery.h"
 #include "ui/common/GridPopup.h"
 
@@ -309,18 +308,7 @@ TEST_F(PtnRefClearFilesTest, EverySampleEndsAsThePerPatternClearingLeavesIt) {
 
 TEST_F(PtnRefClearFilesTest, AFileNewProjectEndsAsThePerPatternClearingLeavesIt) {
     const std::string path = Folder.File("new.md2");
-    ASSERT_EQ(gfn_Newm_mdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66"), kTrue);
-    typSystemInfWork work;
-    gsb_InitSystemInfWork(work);
-    work.SysChanged = work.CntChanged = work.NameChanged = true;
-    work.Status.KzSf[0].SfCnt = 2;
-    typSystemInfInput input;
-    input.MakeDate = "20261212";
-    input.ProjName = "Station";
-    input.VersionText = "V1.0.0";
-    input.KzNames[0] = "Main";
-    ASSERT_EQ(sb_CtrlUpdate(work, input, [] {}), 0);
-    g_ProjectDb.CloseDB();
+    ASSERT_NO_FATAL_FAILURE(gsb_WriteFileNewProject(path));
     CompareOn(path);
 }
 

@@ -19,7 +19,7 @@ int16_t gfn_ClearZonesBeyond() {
                 beyond += (k == 1 ? "(" : " OR (") + field + " & " + std::to_string(255 & ~mask) +
                           ") <> 0";
             }
-            const std::string where = "(" + std::string(run.Where) + ") AND (" + beyond + ")";
+            const std::string where = "(" + gfn_ZoneMapWhere(run) + ") AND (" + beyond + ")";
             if (g_ProjectDb.UpdateDB(run.Table, set, where) == kDbFailure) {
                 return -2;
             }

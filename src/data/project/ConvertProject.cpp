@@ -11,6 +11,7 @@
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/db/FileStamp.h"
 #include "data/project/CreateFld.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
@@ -278,8 +279,13 @@ std::string gfn_FreeMd2Name(const std::string& oldPath) {
     return candidate;
 }
 
-int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath) {
-    if (gfn_CheckProjectFile(oldPath) != kTrue) {
+int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath,
+                             const typProjectFileVerdict* checked) {
+    // The check is made once: again only when the file changed since the caller's check (while
+    // the user was asked whether to convert it).
+    const bool stillChecked = checked != nullptr && checked->Kind == enmProjectFileKind::Older &&
+                              gfn_SameFileState(checked->Stamp, gfn_FileStamp(oldPath));
+    if (!stillChecked && gfn_CheckProjectFile(oldPath) != kTrue) {
         return kFalse;
     }
     std::string reason;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/db/DbGlobals.h"
+#include "data/project/ProjectFileCheck.h"
 
 // Message 0/kMsgConvFailed: an older project file could not be converted. Inserts: the
 // older file's path and the reason. The older file is unchanged and nothing was opened.
@@ -33,7 +34,11 @@ int16_t sb_ConvFileEN(clsDataBase& db);
 std::string gfn_FreeMd2Name(const std::string& oldPath);
 
 // Copies the older project file oldPath to newPath (which must not exist) and converts the
-// copy, through a connection of its own. True (-1): newPath is a converted, closed project
-// file. False (0): the failure was shown (message 0/kMsgConvFailed naming oldPath, after any
-// message of the step that failed), no copy is left behind and oldPath is unchanged.
-int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath);
+// copy, through a connection of its own. The open check runs on oldPath first, unless checked
+// is the verdict of the caller's own check that found it an older project and the file has
+// not changed since (a refused file shows its message and gives False). True (-1): newPath is
+// a converted, closed project file. False (0): the failure was shown (message
+// 0/kMsgConvFailed naming oldPath, after any message of the step that failed), no copy is
+// left behind and oldPath is unchanged.
+int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath,
+                             const typProjectFileVerdict* checked = nullptr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/db/PathKind.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileRules.h"
+#include "data/project/ProjectFileScan.h"
 #include "data/project/ProjectSchema.h"
 #include "data/project/UploadMark.h"
 
@@ -100,6 +102,7 @@ class CheckConnection {
         Rows("PRAGMA trusted_schema=OFF");
     }
     ~CheckConnection() { sqlite3_close_v2(m_Db); }
+    sqlite3* Handle() const { return m_Db; }
     CheckConnection(const CheckConnection&) = delete;
     CheckConnection& operator=(const CheckConnection&) = delete;
 
@@ -173,31 +176,55 @@ Verdict fn_CheckObjects(CheckConnection& c) {
     return unknown;
 }
 
-// The fields of a table's primary key, lower case in key order; empty without one.
-std::vector<std::string> fn_PrimaryKey(CheckConnection& c, const std::string& table) {
-    std::vector<std::string> key;
-    for (const auto& index :
-         c.Rows("SELECT name FROM pragma_index_list('" + table + "') WHERE origin='pk'")) {
-        for (const auto& f :
-             c.Rows("SELECT name FROM pragma_index_info('" + index[0] + "') ORDER BY seqno")) {
-            key.push_back(LowerName(f[0]));
+// The fields of every table of the file, lower case, by lower-case table name: one query
+// over the schema.
+typFileFields fn_FileFields(CheckConnection& c) {
+    typFileFields fields;
+    for (const auto& row : c.Rows("SELECT m.name, p.name FROM sqlite_master m JOIN "
+                                  "pragma_table_info(m.name) p WHERE m.type='table'")) {
+        fields[LowerName(row[0])].insert(LowerName(row[1]));
+    }
+    return fields;
+}
+
+// A table's indexes: the fields of its primary key, lower case in key order (empty without
+// one), and how many other indexes it has.
+struct typTableKeys {
+    std::vector<std::string> Primary;
+    std::set<std::string> Others;
+};
+
+// The indexes of every table of the file, by lower-case table name: one query over the schema.
+std::map<std::string, typTableKeys> fn_FileKeys(CheckConnection& c) {
+    std::map<std::string, typTableKeys> keys;
+    for (const auto& row :
+         c.Rows("SELECT m.name, l.name, l.origin = 'pk', i.name FROM sqlite_master m JOIN "
+                "pragma_index_list(m.name) l LEFT JOIN pragma_index_info(l.name) i WHERE "
+                "m.type='table' ORDER BY m.name, l.name, i.seqno")) {
+        typTableKeys& table = keys[LowerName(row[0])];
+        if (row[2] != "1") {
+            table.Others.insert(row[1]);
+        } else {
+            table.Primary.push_back(LowerName(row[3]));
         }
     }
-    return key;
+    return keys;
 }
 
 // Every project table has the one key the program gave it and no other: an edit relies on
 // an insert that would repeat a key changing nothing, and a key of other fields (or none, or
 // a unique constraint besides) would keep half of an edit's rows or let rows repeat.
 Verdict fn_CheckKeys(CheckConnection& c) {
+    const auto keys = fn_FileKeys(c);
     for (const auto& t : gfn_ProjectTables()) {
         std::vector<std::string> expected;
         for (const auto& k : t.Keys) {
             expected.push_back(LowerName(k));
         }
-        const auto others =
-            c.Rows("SELECT COUNT(*) FROM pragma_index_list('" + t.Name + "') WHERE origin<>'pk'");
-        if (fn_PrimaryKey(c, t.Name) != expected || others.at(0).at(0) != "0") {
+        const auto found = keys.find(LowerName(t.Name));
+        const typTableKeys none;
+        const typTableKeys& have = found == keys.end() ? none : found->second;
+        if (have.Primary != expected || !have.Others.empty()) {
             return {Kind::Unusable,
                     "The keys of the table " + t.Name + " are not those of a project file."};
         }
@@ -207,13 +234,10 @@ Verdict fn_CheckKeys(CheckConnection& c) {
 
 // Every field of every project table: Current, Older (only the fields that later versions
 // added are missing, in a file without the mark of this program) or refused.
-Verdict fn_CheckFields(CheckConnection& c, bool marked) {
+Verdict fn_CheckFields(const typFileFields& fields, bool marked) {
     bool older = false;
     for (const auto& t : gfn_ProjectTables()) {
-        std::set<std::string> have;
-        for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
-            have.insert(LowerName(row[0]));
-        }
+        const std::set<std::string>& have = fields.at(LowerName(t.Name));
         for (const auto& f : gfn_ExpandColumns(t.Columns)) {
             if (have.count(LowerName(f.Name)) != 0) {
                 continue;
@@ -229,12 +253,9 @@ Verdict fn_CheckFields(CheckConnection& c, bool marked) {
 }
 
 // The first field of a project table with a value that breaks the rule's condition, or "".
-std::string fn_FirstFieldBreaking(CheckConnection& c, const typTableDef& t,
-                                  const typFieldRule& rule) {
-    std::set<std::string> have;
-    for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + t.Name + "')")) {
-        have.insert(LowerName(row[0]));
-    }
+std::string fn_FirstFieldBreaking(CheckConnection& c, const typFileFields& fields,
+                                  const typTableDef& t, const typFieldRule& rule) {
+    const std::set<std::string>& have = fields.at(LowerName(t.Name));
     std::string cases;
     for (const auto& f : gfn_ExpandColumns(t.Columns)) {
         const std::string cond = rule.Condition(f);
@@ -252,10 +273,10 @@ std::string fn_FirstFieldBreaking(CheckConnection& c, const typTableDef& t,
 }
 
 // Every field rule (ProjectFileRules.h) over every project table, rule by rule.
-Verdict fn_CheckValues(CheckConnection& c) {
+Verdict fn_CheckValues(CheckConnection& c, const typFileFields& fields) {
     for (const typFieldRule& rule : gfn_ProjectFieldRules()) {
         for (const auto& t : gfn_ProjectTables()) {
-            const std::string field = fn_FirstFieldBreaking(c, t, rule);
+            const std::string field = fn_FirstFieldBreaking(c, fields, t, rule);
             if (field.empty()) {
                 continue;
             }
@@ -269,16 +290,38 @@ Verdict fn_CheckValues(CheckConnection& c) {
     return {Kind::Current, ""};
 }
 
-// Every row rule (ProjectFileRules.h): the diagram would not show rows that break one, or
-// show them wrong, and a download would send them to the unit or stop on them.
-Verdict fn_CheckRows(CheckConnection& c) {
+// Every row rule (ProjectFileRules.h), or only those the read of every row cannot tell
+// (cellsKept): the diagram would not show rows that break one, or show them wrong, and a
+// download would send them to the unit or stop on them.
+Verdict fn_CheckRows(CheckConnection& c, bool cellsKept) {
     for (const typRowRule& rule : gfn_ProjectRowRules()) {
+        if (cellsKept && rule.OnOwnCells) {
+            continue;
+        }
         const auto rows = c.Rows(rule.Sql);
         if (!rows.empty()) {
             return {Kind::Unusable, rule.Words(rows), kMsgUnitsUnusable};
         }
     }
     return {Kind::Current, ""};
+}
+
+// The field rules and the row rules. One read of every row tells whether a value may break a
+// field rule or a rule on a row's own cells (ProjectFileScan.h); only then do their queries
+// run, in order, to name the first one broken.
+Verdict fn_CheckContents(CheckConnection& c, const typFileFields& fields) {
+    bool mayBreak = true;
+    const int rc = gfn_ScanProjectRows(c.Handle(), fields, mayBreak);
+    if (rc != SQLITE_OK) {
+        throw CheckFailure{rc};
+    }
+    if (mayBreak) {
+        const Verdict values = fn_CheckValues(c, fields);
+        if (values.Kind != Kind::Current) {
+            return values;
+        }
+    }
+    return fn_CheckRows(c, !mayBreak);
 }
 
 Verdict fn_Examine(CheckConnection& c) {
@@ -306,7 +349,8 @@ Verdict fn_Examine(CheckConnection& c) {
     if (v.Kind != Kind::Current) {
         return v;
     }
-    v = fn_CheckFields(c, marked);
+    const typFileFields fields = fn_FileFields(c);
+    v = fn_CheckFields(fields, marked);
     if (v.Kind == Kind::NotProject || v.Kind == Kind::Unusable) {
         return v;
     }
@@ -321,10 +365,7 @@ Verdict fn_Examine(CheckConnection& c) {
                 "It holds no KZ unit, as a new project whose making an older version did not "
                 "finish leaves it."};
     }
-    Verdict rows = fn_CheckValues(c);
-    if (rows.Kind == Kind::Current) {
-        rows = fn_CheckRows(c);
-    }
+    const Verdict rows = fn_CheckContents(c, fields);
     return rows.Kind == Kind::Current ? v : rows;
 }
 
@@ -345,9 +386,7 @@ Verdict fn_FromFailure(int code) {
     return {Kind::Unusable, gfn_DbFileWords(code)};
 }
 
-}  // namespace
-
-typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path) {
+Verdict fn_ExamineFile(const std::string& path) {
     Verdict v;
     if (!fn_HasSqliteHeader(path, v.Reason)) {
         return v;
@@ -366,23 +405,32 @@ typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path) {
     }
 }
 
+}  // namespace
+
+typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path) {
+    const typFileStamp stamp = gfn_FileStamp(path);
+    Verdict v = fn_ExamineFile(path);
+    v.Stamp = stamp;
+    return v;
+}
+
 bool gfn_IsProjectFile(const std::string& path, std::string& reason) {
     const Verdict v = gfn_ExamineProjectFile(path);
     reason = v.Reason;
     return v.Kind == Kind::Current || v.Kind == Kind::Older || v.Kind == Kind::Locked;
 }
 
-enmProjectFileKind gfn_CheckProjectFileKind(const std::string& path) {
+typProjectFileVerdict gfn_CheckProjectFileVerdict(const std::string& path) {
     const Verdict v = gfn_ExamineProjectFile(path);
     if (v.Kind == Kind::NotProject) {
         gfn_DspMsg(0, kMsgNotProjectFile, kTrue, path, v.Reason, "");
     } else if (v.Kind == Kind::Unusable) {
         gfn_DspMsg(0, v.Message, kTrue, path, v.Reason, "");
     }
-    return v.Kind;
+    return v;
 }
 
 int16_t gfn_CheckProjectFile(const std::string& path) {
-    const Kind kind = gfn_CheckProjectFileKind(path);
+    const Kind kind = gfn_CheckProjectFileVerdict(path).Kind;
     return kind == Kind::NotProject || kind == Kind::Unusable ? kFalse : kTrue;
 }

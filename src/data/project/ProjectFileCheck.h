@@ -46,12 +46,17 @@
 //                                       would send them to the unit or stop on them, or a
 //                                       later edit of the maps would fail
 //
+// The schema is read in two queries. The field rules and the rules on a row's own cells run
+// their queries only when one read of every row (ProjectFileScan.h) meets a value that may
+// break one, so that a file the program wrote costs about the quick check and that read.
+//
 // A file that another connection holds cannot be looked into; it counts as a current
 // project, and opening it reports the lock.
 #include <cstdint>
 #include <string>
 
 #include "data/db/DbFileWords.h"
+#include "data/db/FileStamp.h"
 
 // Message 0/kMsgNotProjectFile: the chosen file is no project file of this program. Its one
 // insert is the file's path.
@@ -72,6 +77,9 @@ struct typProjectFileVerdict {
     // The message that refuses an unusable file: 0/112, or 0/113 for rows that break what
     // the program relies on.
     int16_t Message = kMsgFileCannotOpen;
+    // The file as it was when the check began: a caller that relies on the verdict later
+    // (after a question to the user) checks again only when the file changed since.
+    typFileStamp Stamp;
 };
 
 // What the file at path is (see above). Shows nothing.
@@ -81,10 +89,10 @@ typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path);
 // reason says why it is not one.
 bool gfn_IsProjectFile(const std::string& path, std::string& reason);
 
-// The check the project opener makes before it opens or copies a file: the kind of a usable
-// file (Current, Older, Locked); for a refused one shows message 0/kMsgNotProjectFile or
-// 0/kMsgFileCannotOpen naming the file and the reason, and gives its kind.
-enmProjectFileKind gfn_CheckProjectFileKind(const std::string& path);
+// The check the project opener makes before it opens or copies a file: the verdict of a
+// usable file (Current, Older, Locked); for a refused one shows message 0/kMsgNotProjectFile
+// or 0/kMsgFileCannotOpen naming the file and the reason, and gives its verdict.
+typProjectFileVerdict gfn_CheckProjectFileVerdict(const std::string& path);
 
 // The same as True (-1) for a usable file and False (0) after the message of a refused one.
 int16_t gfn_CheckProjectFile(const std::string& path);

@@ -1,6 +1,9 @@
 #include "data/project/ProjectFileRules.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "data/db/DbFileWords.h"
 #include "data/db/clsDataBase.h"
@@ -37,6 +40,29 @@ std::string fn_NumberCondition(const typFieldDef& f) {
     }
 }
 
+// Only integers within the range of an integer type, and integers and reals in the others,
+// surely meet the condition.
+bool fn_NumberMayBreak(const typFieldDef& f, const typCheckCell& cell) {
+    if (cell.Type == SQLITE_NULL) {
+        return false;
+    }
+    switch (f.Type) {
+        case kFldByte:
+            return cell.Type != SQLITE_INTEGER || cell.Int < 0 || cell.Int > 255;
+        case kFldBoolean:
+        case kFldInteger:
+            return cell.Type != SQLITE_INTEGER || cell.Int < -32768 || cell.Int > 32767;
+        case kFldLong:
+            return cell.Type != SQLITE_INTEGER || cell.Int < INT32_MIN || cell.Int > INT32_MAX;
+        case kFldCurrency:
+        case kFldSingle:
+        case kFldDouble:
+            return cell.Type != SQLITE_INTEGER && cell.Type != SQLITE_FLOAT;
+        default:
+            return false;
+    }
+}
+
 std::string fn_NumberWords(const typTableDef& t, const typFieldDef& f) {
     return "Its contents are damaged: the field " + f.Name + " of the table " + t.Name +
            " holds a value that is not what the program expects.";
@@ -53,6 +79,10 @@ std::string fn_TextTypeCondition(const typFieldDef& f) {
     return fn_IsText(f) ? "typeof(" + fn_Col(f) + ") IN ('text','null')" : "";
 }
 
+bool fn_TextTypeMayBreak(const typFieldDef& f, const typCheckCell& cell) {
+    return fn_IsText(f) && cell.Type != SQLITE_TEXT && cell.Type != SQLITE_NULL;
+}
+
 std::string fn_TextTypeWords(const typTableDef& t, const typFieldDef& f) {
     return "The field " + f.Name + " of the table " + t.Name + " holds a value that is not a text.";
 }
@@ -61,6 +91,14 @@ std::string fn_TextTypeWords(const typTableDef& t, const typFieldDef& f) {
 // that meets one takes the text for damage.
 std::string fn_NulCondition(const typFieldDef& f) {
     return fn_IsText(f) ? "instr(CAST(" + fn_Col(f) + " AS BLOB), x'00') = 0" : "";
+}
+
+bool fn_NulMayBreak(const typFieldDef& f, const typCheckCell& cell) {
+    if (!fn_IsText(f) || cell.Type == SQLITE_NULL) {
+        return false;
+    }
+    return cell.Type != SQLITE_TEXT ||
+           std::memchr(cell.Bytes.data(), 0, cell.Bytes.size()) != nullptr;
 }
 
 std::string fn_NulWords(const typTableDef& t, const typFieldDef& f) {
@@ -79,6 +117,14 @@ std::string fn_LengthCondition(const typFieldDef& f) {
         return "";
     }
     return fn_Col(f) + " IS NULL OR length(" + fn_Col(f) + ") <= " + std::to_string(fn_TextSize(f));
+}
+
+// A text of no more bytes than the field holds characters has no more characters.
+bool fn_LengthMayBreak(const typFieldDef& f, const typCheckCell& cell) {
+    if (f.Type != kFldText || cell.Type == SQLITE_NULL) {
+        return false;
+    }
+    return cell.Type != SQLITE_TEXT || cell.Bytes.size() > static_cast<size_t>(fn_TextSize(f));
 }
 
 std::string fn_LengthWords(const typTableDef& t, const typFieldDef& f) {
@@ -340,7 +386,7 @@ std::string fn_ZoneMapSql(const typZoneMapRun& run) {
     }
     return std::string("SELECT bad, '") + run.Table + "', z, v FROM (SELECT CASE" + names +
            " END AS bad, CASE" + values + " END AS v, n.z AS z FROM \"" + run.Table +
-           "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + run.Where +
+           "\", (SELECT COUNT(*) AS z FROM zone_tbl) n WHERE " + gfn_ZoneMapWhere(run) +
            ") WHERE bad IS NOT NULL LIMIT 1";
 }
 
@@ -369,12 +415,20 @@ const typLevelRun kLevelRuns[] = {
     {"amp_tbl", "EQBand", 1, 9, -12, 12, "EQ gain"},
 };
 
+// The fields of the run, in order.
+std::vector<std::string> fn_LevelFields(const typLevelRun& run) {
+    std::vector<std::string> names;
+    for (int k = run.First; k <= run.Last; ++k) {
+        names.push_back(run.Prefix + (k == 0 ? std::string() : std::to_string(k)));
+    }
+    return names;
+}
+
 // The first field of the run with a level beyond its range: columns the field, the table, the
 // value, the range's ends and the level's words.
 std::string fn_LevelSql(const typLevelRun& run) {
     std::string fields;
-    for (int k = run.First; k <= run.Last; ++k) {
-        const std::string field = run.Prefix + (k == 0 ? std::string() : std::to_string(k));
+    for (const std::string& field : fn_LevelFields(run)) {
         fields += std::string(fields.empty() ? "" : " UNION ALL ") + "SELECT '" + field +
                   "' AS f, \"" + field + "\" AS v FROM \"" + run.Table + "\" WHERE \"" + field +
                   "\" NOT BETWEEN " + std::to_string(run.Min) + " AND " + std::to_string(run.Max);
@@ -427,6 +481,12 @@ bool fn_IsValuedField(const typValuedRun& run, const typFieldDef& f) {
     });
 }
 
+// True when the run asks a value of the field in every row. A field that later versions added
+// is not there in an older project, whose conversion fills it.
+bool fn_MustHoldValue(const typValuedRun& run, const typTableDef& t, const typFieldDef& f) {
+    return t.Name == run.Table && fn_IsValuedField(run, f) && !gfn_IsLaterField(t.Name, f.Name);
+}
+
 // The first field of the run's table that is NULL in a row: columns the field and the table.
 std::string fn_ValuedSql(const typValuedRun& run) {
     std::string cases;
@@ -435,9 +495,7 @@ std::string fn_ValuedSql(const typValuedRun& run) {
             continue;
         }
         for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
-            // A field that later versions added is not there in an older project, whose
-            // conversion fills it.
-            if (fn_IsValuedField(run, f) && !gfn_IsLaterField(t.Name, f.Name)) {
+            if (fn_MustHoldValue(run, t, f)) {
                 cases += " WHEN \"" + f.Name + "\" IS NULL THEN '" + f.Name + "'";
             }
         }
@@ -449,6 +507,38 @@ std::string fn_ValuedSql(const typValuedRun& run) {
 std::string fn_ValuedWords(const typCheckRows& rows) {
     return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) +
            " is empty (NULL) in a row, where every row holds a number.";
+}
+
+// The number k when name is prefix followed by k in decimal, else 0.
+int fn_NumberAfter(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.find_first_not_of("0123456789", prefix.size()) != std::string::npos ||
+        name[prefix.size()] == '0' || name.size() - prefix.size() > 3) {
+        return 0;
+    }
+    return std::stoi(name.substr(prefix.size()));
+}
+
+void fn_DemandLevel(const typTableDef& t, const typFieldDef& f, typCellDemand& demand) {
+    for (const typLevelRun& run : kLevelRuns) {
+        const std::vector<std::string> fields = fn_LevelFields(run);
+        if (t.Name == run.Table &&
+            std::find(fields.begin(), fields.end(), f.Name) != fields.end()) {
+            demand.Level = true;
+            demand.Min = run.Min;
+            demand.Max = run.Max;
+        }
+    }
+}
+
+void fn_DemandZoneMap(const typTableDef& t, const typFieldDef& f, typCellDemand& demand) {
+    for (const typZoneMapRun& run : gfn_ZoneMapRuns()) {
+        const int k = fn_NumberAfter(f.Name, run.Prefix);
+        if (t.Name == run.Table && k >= 1 && k <= kZoneMapFields) {
+            demand.ZoneMap = &run;
+            demand.ZoneMapField = k;
+        }
+    }
 }
 
 std::vector<typRowRule> fn_RowRules() {
@@ -478,7 +568,7 @@ std::vector<typRowRule> fn_RowRules() {
     };
     // One rule, zone maps within the project's zones, over every table that keeps them.
     for (const typZoneMapRun& run : gfn_ZoneMapRuns()) {
-        rules.push_back({fn_ZoneMapSql(run), fn_ZoneMapWords});
+        rules.push_back({fn_ZoneMapSql(run), fn_ZoneMapWords, true});
     }
     for (const typTerminalTable& t : kTerminalTables) {
         rules.push_back({fn_StrayTerminalSql(t), fn_StrayTerminalWords});
@@ -487,10 +577,10 @@ std::vector<typRowRule> fn_RowRules() {
         rules.push_back({fn_KzTerminalsSql(t), fn_KzTerminalsWords});
     }
     for (const typLevelRun& run : kLevelRuns) {
-        rules.push_back({fn_LevelSql(run), fn_LevelWords});
+        rules.push_back({fn_LevelSql(run), fn_LevelWords, true});
     }
     for (const typValuedRun& run : fn_ValuedRuns()) {
-        rules.push_back({fn_ValuedSql(run), fn_ValuedWords});
+        rules.push_back({fn_ValuedSql(run), fn_ValuedWords, true});
     }
     return rules;
 }
@@ -502,16 +592,22 @@ std::vector<typRowRule> fn_RowRules() {
 // to 50.
 const std::vector<typZoneMapRun>& gfn_ZoneMapRuns() {
     static const std::vector<typZoneMapRun> runs = {
-        {"music_tbl", "Zone", "1"},
-        {"basezone_tbl", "Zone", "1"},
-        {"intptn_tbl", "Zone", "1"},
-        {"evptn_tbl", "Zone", "1"},
-        {"emrptn_tbl", "Phase1_Zone", "1"},
-        {"emrptn_tbl", "Phase2_Zone", "EmrPtnID <= 50"},
-        {"emrptn_tbl", "Phase3_Zone", "EmrPtnID <= 50"},
-        {"rmsw_tbl", "Zone", "1"},
+        {"music_tbl", "Zone"},
+        {"basezone_tbl", "Zone"},
+        {"intptn_tbl", "Zone"},
+        {"evptn_tbl", "Zone"},
+        {"emrptn_tbl", "Phase1_Zone"},
+        {"emrptn_tbl", "Phase2_Zone", "EmrPtnID", 50},
+        {"emrptn_tbl", "Phase3_Zone", "EmrPtnID", 50},
+        {"rmsw_tbl", "Zone"},
     };
     return runs;
+}
+
+std::string gfn_ZoneMapWhere(const typZoneMapRun& run) {
+    return run.IdField == nullptr
+               ? std::string("1")
+               : "\"" + std::string(run.IdField) + "\" <= " + std::to_string(run.MaxId);
 }
 
 int gfn_ZoneFieldMask(int k, int64_t zones) {
@@ -519,12 +615,22 @@ int gfn_ZoneFieldMask(int k, int64_t zones) {
     return (1 << inField) - 1;
 }
 
+typCellDemand gfn_CellDemand(const typTableDef& table, const typFieldDef& field) {
+    typCellDemand demand;
+    for (const typValuedRun& run : fn_ValuedRuns()) {
+        demand.Valued = demand.Valued || fn_MustHoldValue(run, table, field);
+    }
+    fn_DemandLevel(table, field, demand);
+    fn_DemandZoneMap(table, field, demand);
+    return demand;
+}
+
 const std::vector<typFieldRule>& gfn_ProjectFieldRules() {
     static const std::vector<typFieldRule> rules = {
-        {fn_NumberCondition, fn_NumberWords, kMsgFileCannotOpen},
-        {fn_TextTypeCondition, fn_TextTypeWords, kMsgUnitsUnusable},
-        {fn_NulCondition, fn_NulWords, kMsgUnitsUnusable},
-        {fn_LengthCondition, fn_LengthWords, kMsgUnitsUnusable},
+        {fn_NumberCondition, fn_NumberMayBreak, fn_NumberWords, kMsgFileCannotOpen},
+        {fn_TextTypeCondition, fn_TextTypeMayBreak, fn_TextTypeWords, kMsgUnitsUnusable},
+        {fn_NulCondition, fn_NulMayBreak, fn_NulWords, kMsgUnitsUnusable},
+        {fn_LengthCondition, fn_LengthMayBreak, fn_LengthWords, kMsgUnitsUnusable},
     };
     return rules;
 }

@@ -13,6 +13,10 @@
 //   row rules     a query that gives the rows breaking a rule (none when it holds); the words
 //                 name the table and what is wrong from those rows
 //
+// The check reads every row of every project table once (ProjectFileScan.h) and asks each
+// field rule and each rule on a row's own cells whether a value may break it; only when one
+// may does it run their queries, in order, to name what is broken.
+//
 // Example: a file whose kz_tbl.Name holds a NUL byte passes the number rule (a text field has
 // no number condition) and breaks the rule "a text holds no NUL character", so the check
 // refuses it with "The field Name of the table kz_tbl holds a text with a NUL character."
@@ -20,16 +24,28 @@
 // whose query gives "2": "The table sfslot_tbl does not hold the 10 slot rows of SF unit 2."
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/project/ProjectSchema.h"
 
 using typCheckRows = std::vector<std::vector<std::string>>;
 
+// One value as the check's read meets it: its storage class (SQLITE_INTEGER, SQLITE_FLOAT,
+// SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL), the number of an integer and the bytes of a text.
+struct typCheckCell {
+    int Type = 0;
+    int64_t Int = 0;
+    std::string_view Bytes;
+};
+
 struct typFieldRule {
     // The SQL condition every value of the field meets; "" when the rule does not apply to
     // fields of its type.
     std::string (*Condition)(const typFieldDef& field);
+    // False only for a value that meets Condition: true for every value that breaks it (and
+    // may be true for some that do not, which the rule's query then clears).
+    bool (*MayBreak)(const typFieldDef& field, const typCheckCell& cell);
     // What is wrong, in the user's words.
     std::string (*Words)(const typTableDef& table, const typFieldDef& field);
     // The message that refuses the file (0/112 or 0/113).
@@ -41,22 +57,42 @@ struct typRowRule {
     std::string Sql;
     // What is wrong, from those rows (at least one).
     std::string (*Words)(const typCheckRows& rows);
+    // A rule on each row's own cells (gfn_CellDemand): the check's read of every row tells
+    // whether it may be broken.
+    bool OnOwnCells = false;
 };
 
 // The zone maps of a table that the program keeps to the project's zones: the run of 13 byte
-// fields named by Prefix (Prefix1 to Prefix13), in the rows that meet Where. Zone z of the
+// fields named by Prefix (Prefix1 to Prefix13), in every row, or with IdField only in the rows
+// whose IdField is at most MaxId. Zone z of the
 // project (from 0) is bit z mod 8 of field z div 8 + 1; the zones are counted over every SS,
 // whatever the operating type: leaving a system of SF units takes its SF units and their zones
 // out of the maps, and a download sends the maps whatever the type.
 struct typZoneMapRun {
     const char* Table;
     const char* Prefix;
-    const char* Where;
+    const char* IdField = nullptr;
+    int MaxId = 0;
 };
 inline constexpr int kZoneMapFields = 13;
 const std::vector<typZoneMapRun>& gfn_ZoneMapRuns();
+// The SQL condition of the rows whose maps the run keeps.
+std::string gfn_ZoneMapWhere(const typZoneMapRun& run);
 // The bits of field k (from 1) of a zone map that zone count `zones` leaves in use.
 int gfn_ZoneFieldMask(int k, int64_t zones);
+
+// What the rules on a row's own cells (the row rules OnOwnCells) ask of one field of a table:
+// a value in every row (Valued), a level within Min to Max (Level, NULL allowed), or the byte
+// ZoneMapField (from 1) of a zone map of ZoneMap.
+struct typCellDemand {
+    bool Valued = false;
+    bool Level = false;
+    int Min = 0;
+    int Max = 0;
+    const typZoneMapRun* ZoneMap = nullptr;
+    int ZoneMapField = 0;
+};
+typCellDemand gfn_CellDemand(const typTableDef& table, const typFieldDef& field);
 
 // The field rules, in the order the check applies them.
 const std::vector<typFieldRule>& gfn_ProjectFieldRules();

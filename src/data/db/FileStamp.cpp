@@ -1,0 +1,39 @@
+#include "data/db/FileStamp.h"
+
+#include <sys/stat.h>
+
+#include "data/db/PathKind.h"
+
+namespace {
+
+// The engine's change counter: four bytes, most significant first, at offset 24 of the header.
+constexpr int kCounterAt = 24;
+
+}  // namespace
+
+typFileStamp gfn_FileStamp(const std::string& path) {
+    typFileStamp stamp;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return stamp;
+    }
+    unsigned char head[kCounterAt + 4] = {};
+    const long got = gfn_ReadFileHead(path, reinterpret_cast<char*>(head), sizeof head);
+    if (got == static_cast<long>(sizeof head)) {
+        stamp.ChangeCounter = static_cast<uint32_t>(head[kCounterAt]) << 24 |
+                              static_cast<uint32_t>(head[kCounterAt + 1]) << 16 |
+                              static_cast<uint32_t>(head[kCounterAt + 2]) << 8 |
+                              static_cast<uint32_t>(head[kCounterAt + 3]);
+    }
+    stamp.Valid = true;
+    stamp.Device = static_cast<uint64_t>(st.st_dev);
+    stamp.Inode = static_cast<uint64_t>(st.st_ino);
+    stamp.Size = static_cast<int64_t>(st.st_size);
+    stamp.ChangedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool gfn_SameFileState(const typFileStamp& a, const typFileStamp& b) {
+    return a.Valid && b.Valid && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&
+           a.ChangedNs == b.ChangedNs && a.ChangeCounter == b.ChangeCounter;
+}
