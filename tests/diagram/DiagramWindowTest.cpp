@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,7 @@
 #include "diagram/view/DgmNameBox.h"
 #include "diagram/view/frmView.h"
 #include "platform/Twips.h"
+#include "platform/qt/FitText.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/frmMain.h"
@@ -366,4 +370,107 @@ TEST_F(DiagramWindowTest, MissingPictureFilesAreReportedAndTheBuildCompletes) {
     EXPECT_EQ(g_KzMusicCnt[0], 2);
     EXPECT_GT(f.scbV.Max(), 0);
 }
+// The caption a diagram button shows for caption: the whole caption, or its start and "…" with
+// the whole caption as tooltip; in the diagram's font for the button's control, condensed no
+// further than the fit allows, and within the room the button's style gives its text.
+void ExpectFittedCaption(const QPushButton& button, const DgmCtl& c) {
+    const QString caption = QString::fromStdString(c.Caption);
+    SCOPED_TRACE(caption.toStdString());
+    const QFont expected = gfn_DgmFont(c.FontSize, c.Bold, false);
+    EXPECT_EQ(button.font().pixelSize(), expected.pixelSize());
+    EXPECT_EQ(button.font().family(), expected.family());
+    EXPECT_GE(button.font().stretch() == 0 ? 100 : button.font().stretch(), kMinFitStretch);
+    const QString shown = button.text();
+    if (shown != caption) {
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(caption.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_EQ(button.toolTip(), caption);
+    } else {
+        EXPECT_TRUE(button.toolTip().isEmpty());
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(&button);
+    opt.text = caption;
+    const int room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &button).width();
+    const int width = QFontMetrics(button.font())
+                          .boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, shown)
+                          .width();
+    EXPECT_LE(width, room) << shown.toStdString();
+}
+
+// Every label that sizes itself is as wide as its caption in its font.
+void ExpectLabelsSizedToTheirCaptions() {
+    for (DgmArray* a : g_MainChild.Arrays()) {
+        if (a->Kind() != DgmKind::Label) {
+            continue;
+        }
+        for (int16_t i = 1; i <= a->UBound(); ++i) {
+            if (!a->IsLoaded(i) || !(*a)(i).AutoSize || !(*a)(i).Visible) {
+                continue;
+            }
+            const DgmCtl& c = (*a)(i);
+            const QFontMetricsF m(gfn_DgmFont(c.FontSize, c.Bold, false));
+            EXPECT_FLOAT_EQ(
+                c.Width, static_cast<float>(m.horizontalAdvance(QString::fromStdString(c.Caption)) *
+                                            kTwipsPerPixel))
+                << a->Name() << i << " " << c.Caption;
+        }
+    }
+}
+
+// A caption fitted or a label measured once is not fitted or measured again for as long as
+// its text, font and width stay the same; a renamed unit, a zoom step and another font each
+// show the right caption, fully fitted, and labels sized to it.
+TEST_F(DiagramWindowTest, CaptionsFollowRenamesZoomAndFont) {
+    FillProject = fn_FillLongNames;
+    Start();
+    typMainChild& f = g_MainChild;
+    const int16_t name = gfn_GetKZCmdIndex(g_KzCmdMng, 1, 1, kKzCmdName);
+    const auto button = [&] { return qobject_cast<QPushButton*>(View->WidgetOf(f.cmdKZ, name)); };
+    ASSERT_NE(button(), nullptr);
+    ASSERT_EQ(f.cmdKZ(name).Caption, kLongKz);
+    const auto expectAll = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ExpectFittedCaption(*button(), f.cmdKZ(name));
+        for (int16_t i = 1; i <= f.cmdKZ.UBound(); ++i) {
+            if (f.cmdKZ.IsLoaded(i) && f.cmdKZ(i).Visible) {
+                ExpectFittedCaption(*qobject_cast<QPushButton*>(View->WidgetOf(f.cmdKZ, i)),
+                                    f.cmdKZ(i));
+            }
+        }
+        ExpectLabelsSizedToTheirCaptions();
+    };
+    expectAll("opened");
+    EXPECT_EQ(button()->toolTip().toStdString(), kLongKz) << "the long name does not fit";
+
+    const QString before = button()->text();
+    g_KzUnitTbl.at(0).Name = "Main building south wing paging unit";
+    Host.DspControls();
+    EXPECT_NE(button()->text(), before);
+    expectAll("renamed");
+    g_KzUnitTbl.at(0).Name = "KZ-1";
+    Host.DspControls();
+    EXPECT_EQ(button()->text(), "KZ-1");
+    expectAll("renamed short");
+    g_KzUnitTbl.at(0).Name = kLongKz;
+    Host.DspControls();
+    EXPECT_EQ(button()->text(), before);
+
+    for (int index : {0, 4, 2}) {
+        Window->ZoomCombo()->setCurrentIndex(index);
+        expectAll("zoomed");
+    }
+
+    const QFont appFont = QApplication::font();
+    QFont other = appFont;
+    other.setFamily(appFont.family() == "DejaVu Serif" ? "Nimbus Mono PS" : "DejaVu Serif");
+    QApplication::setFont(other);
+    QApplication::processEvents();
+    Host.DspControls();
+    EXPECT_EQ(button()->font().family(), other.family());
+    expectAll("another font");
+    QApplication::setFont(appFont);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "platform/qt/FitText.h"
+#include "platform/qt/TextMemo.h"
 
 namespace {
 
@@ -25,10 +26,19 @@ int fn_TextWidth(const QFont& font, const QString& text) {
         .width();
 }
 
+// Every button caption fitted so far: a redraw, a scroll or a move to a page places the
+// same captions in the same fonts and widths again.
+TextMemo<typFitText>& FittedCaptions() {
+    static TextMemo<typFitText> memo;
+    return memo;
+}
+
 }  // namespace
 
 void gsb_SetDgmButtonText(QPushButton& b, const QString& caption, const QFont& font) {
-    const typFitText fit = gfn_FitText(font, caption, fn_TextRoom(b, caption), fn_TextWidth);
+    const typTextKey key{caption, font, fn_TextRoom(b, caption)};
+    const typFitText fit = FittedCaptions().Get(
+        key, [&key] { return gfn_FitText(key.Font, key.Text, key.Room, fn_TextWidth); });
     b.setFont(fit.Font);
     b.setText(fit.Text);
     b.setToolTip(fit.Cut ? caption : QString());

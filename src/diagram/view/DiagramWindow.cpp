@@ -19,6 +19,7 @@
 #include "diagram/view/DgmButtonText.h"
 #include "diagram/view/DgmNameBox.h"
 #include "platform/Twips.h"
+#include "platform/qt/TextMemo.h"
 #include "platform/qt/VbTextBox.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellPictures.h"
@@ -33,18 +34,27 @@ QColor Bgr(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// Measures diagram texts with the screen font.
+// Measures diagram texts with the screen font, each (text, font) once: a redraw sizes every
+// label again, most of them with names and fonts it measured before.
 class QtTextMeasure : public IDgmTextMeasure {
   public:
     float TextWidth(const std::string& text, float fontSize, bool bold) const override {
-        QFontMetricsF m(gfn_DgmFont(fontSize, bold, false));
-        return static_cast<float>(m.horizontalAdvance(QString::fromStdString(text)) *
-                                  kTwipsPerPixel);
+        const typTextKey key{QString::fromStdString(text), gfn_DgmFont(fontSize, bold, false)};
+        return m_Widths.Get(key, [&key] {
+            return static_cast<float>(QFontMetricsF(key.Font).horizontalAdvance(key.Text) *
+                                      kTwipsPerPixel);
+        });
     }
     float TextHeight(float fontSize, bool bold) const override {
-        QFontMetricsF m(gfn_DgmFont(fontSize, bold, false));
-        return static_cast<float>(std::ceil(m.height()) * kTwipsPerPixel);
+        const typTextKey key{QString(), gfn_DgmFont(fontSize, bold, false)};
+        return m_Heights.Get(key, [&key] {
+            return static_cast<float>(std::ceil(QFontMetricsF(key.Font).height()) * kTwipsPerPixel);
+        });
     }
+
+  private:
+    mutable TextMemo<float> m_Widths;   // by text and font
+    mutable TextMemo<float> m_Heights;  // by font, under the empty text
 };
 const QtTextMeasure g_QtMeasure;
 
