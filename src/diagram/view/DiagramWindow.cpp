@@ -58,6 +58,21 @@ class QtTextMeasure : public IDgmTextMeasure {
 };
 const QtTextMeasure g_QtMeasure;
 
+// Gives a name box its text and background colours. A redraw, a scroll or a move to a print
+// page applies the same colours again; setting an equal palette still makes the box and its
+// children resolve and repaint it, so a box that has them already is left alone.
+void SetBoxColors(QWidget& box, const QColor& text, const QColor& base) {
+    const QPalette& now = box.palette();
+    if (box.testAttribute(Qt::WA_SetPalette) && now.color(QPalette::Text) == text &&
+        now.color(QPalette::Base) == base) {
+        return;
+    }
+    QPalette pal = now;
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Base, base);
+    box.setPalette(pal);
+}
+
 void DrawLine(QPainter& p, const DgmCtl& l, float dx = 0, float dy = 0) {
     p.setPen(QPen(Bgr(l.ForeColor), 1));
     p.drawLine(QPointF((l.X1 + dx) / kTwipsPerPixel, (l.Y1 + dy) / kTwipsPerPixel),
@@ -537,16 +552,18 @@ void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c,
             t->setText(text);
             t->setCursorPosition(0);
         }
-        t->setFrame(!c.Flat);
+        if (t->hasFrame() == c.Flat) {
+            t->setFrame(!c.Flat);
+        }
         t->setAlignment(c.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
-        QPalette pal = t->palette();
-        pal.setColor(QPalette::Text, Bgr(c.ForeColor));
-        pal.setColor(QPalette::Base,
+        SetBoxColors(*t, Bgr(c.ForeColor),
                      c.BackColor < 0 ? palette().color(QPalette::Base) : Bgr(c.BackColor));
-        t->setPalette(pal);
         t->setFont(gfn_DgmFont(c.FontSize, c.Bold, false));
         t->setEnabled(c.Enabled);
-        t->setCursor(c.MousePointer == 1 ? Qt::ArrowCursor : Qt::IBeamCursor);
+        const Qt::CursorShape cursor = c.MousePointer == 1 ? Qt::ArrowCursor : Qt::IBeamCursor;
+        if (!t->testAttribute(Qt::WA_SetCursor) || t->cursor().shape() != cursor) {
+            t->setCursor(cursor);
+        }
     }
     w->setVisible(c.Visible);
 }

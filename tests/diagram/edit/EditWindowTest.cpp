@@ -178,8 +178,18 @@ TEST_F(EditWindowTest, ANameBoxShowsTheArrowUntilItsNameIsBeingEdited) {
     rm->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(rm->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(zone->cursor().shape(), Qt::ArrowCursor);
+    // The box being edited is framed on a light yellow; the others stay flat on the canvas.
+    const QColor canvas = View->palette().color(QPalette::Base);
+    EXPECT_TRUE(rm->hasFrame());
+    EXPECT_EQ(rm->palette().color(QPalette::Base), QColor(255, 255, 128));
+    EXPECT_FALSE(zone->hasFrame());
+    EXPECT_EQ(zone->palette().color(QPalette::Base), canvas);
     zone->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(rm->cursor().shape(), Qt::ArrowCursor) << "the display look again";
+    EXPECT_FALSE(rm->hasFrame());
+    EXPECT_EQ(rm->palette().color(QPalette::Base), canvas);
+    EXPECT_TRUE(zone->hasFrame());
+    EXPECT_EQ(zone->palette().color(QPalette::Base), QColor(255, 255, 128));
     EXPECT_EQ(zone->cursor().shape(), Qt::IBeamCursor);
     View->Canvas()->setFocus();
     EXPECT_EQ(zone->cursor().shape(), Qt::ArrowCursor);
