@@ -239,9 +239,30 @@ class DgmButton : public QPushButton {
         }
     }
 
+  public:
+    // Shows caption in font, fitted to the button's width (DgmButtonText.h). A redraw, a
+    // scroll or a move to a print page gives most buttons the caption, font and size they
+    // show already; those keep what they show.
+    void ShowCaption(const QString& caption, const QFont& font) {
+        if (caption == m_Caption && font == m_Font && size() == m_FittedSize &&
+            style() == m_FittedStyle) {
+            return;
+        }
+        gsb_SetDgmButtonText(*this, caption, font);
+        m_Caption = caption;
+        m_Font = font;
+        m_FittedSize = size();
+        m_FittedStyle = style();
+    }
+
   private:
     bool m_Kz;
     int16_t m_Panel;
+    // What the shown caption was fitted for.
+    QString m_Caption;
+    QFont m_Font;
+    QSize m_FittedSize;
+    const QStyle* m_FittedStyle = nullptr;
 };
 }  // namespace
 
@@ -529,9 +550,8 @@ void DiagramWindow::Apply(const DgmArray& array, int16_t index, const DgmCtl& c,
     const typMainChild& f = g_MainChild;
     w->setGeometry(PixelRect(c));
     if (array.Kind() == DgmKind::Button) {
-        auto* b = static_cast<QPushButton*>(w);
-        gsb_SetDgmButtonText(*b, QString::fromStdString(c.Caption),
-                             gfn_DgmFont(c.FontSize, c.Bold, false));
+        auto* b = static_cast<DgmButton*>(w);
+        b->ShowCaption(QString::fromStdString(c.Caption), gfn_DgmFont(c.FontSize, c.Bold, false));
         // Shown enabled only when its rule allows it and its dialog exists.
         bool dialog = false;
         if (&array == &f.cmdKZ) {
