@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include "PtyUnitRunner.h"
 #include "comm/sim/CommDoubles.h"
 #include "data/db/DbGlobals.h"
@@ -127,6 +131,58 @@ TEST_F(PtyLinkTest, MissingDeviceIsReportedAndTheResultIsFalse) {
     ASSERT_EQ(presenter.Boxes.size(), 1U);
     EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("InitMSComm"));
     EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("no-such-tty"));
+}
+
+// A text goes to the device as it is written: the port's write queue and its watch are left
+// alone, so that no notice of bytes written needs a turn of the event loop before the unit's
+// answer can be read.
+TEST_F(PtyLinkTest, AWriteReachesTheDeviceWithoutThePortsWriteQueue) {
+    StartUnit();
+    ASSERT_EQ(drv.InitMSComm(), kTrue);
+    auto* port = link.findChild<QSerialPort*>();
+    ASSERT_NE(port, nullptr);
+    int notices = 0;
+    QObject::connect(port, &QSerialPort::bytesWritten, [&notices](qint64) { ++notices; });
+    const uint8_t enq = kENQ;
+    link.Output(&enq, 1);
+    EXPECT_EQ(port->bytesToWrite(), 0);
+    while (runner.BytesFromPc.load() == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int turn = 0; turn < 100; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(notices, 0);
+}
+
+// A block larger than the device takes at once goes out whole and in order: what the device
+// refuses for now is queued and sent as the device drains.
+TEST_F(PtyLinkTest, ABlockLargerThanTheDeviceTakesGoesOutWholeAndInOrder) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    link.SetDeviceKey(ptsname(master));
+    ASSERT_EQ(drv.InitMSComm(), kTrue);
+    Bytes block(200000);
+    for (size_t i = 0; i < block.size(); ++i) {
+        block[i] = static_cast<uint8_t>(i % 251);
+    }
+    link.Output(block.data(), block.size());
+    Bytes got;
+    QElapsedTimer waited;
+    waited.start();
+    while (got.size() < block.size() && waited.elapsed() < 20000) {
+        uint8_t buf[4096];
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n > 0) {
+            got.insert(got.end(), buf, buf + n);
+        }
+        QCoreApplication::processEvents();
+    }
+    close(master);
+    EXPECT_TRUE(got == block) << got.size() << " bytes of " << block.size();
+    EXPECT_TRUE(errors.Errors.empty());
 }
 
 // The far end of the line goes away (a device pulled or switched off) while the line is

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <QFileInfo>
 #include <filesystem>
@@ -141,19 +142,51 @@ void QtCommLink::sb_ShareTerminal() {
     ::ioctl(static_cast<int>(m_Port.handle()), TIOCNXCL);
 }
 
+// The bytes go straight to the device while the port holds none queued: a write through the
+// port's queue switches its write watch on and, once the queue is empty, off again, and each
+// switch wakes the event loop for a turn of its own, three turns per control byte that hold
+// up the reading of the unit's answer. What the device does not take at once (its buffer is
+// full) is queued behind, and the port sends it as the device drains, as before.
 void QtCommLink::Output(const uint8_t* bytes, size_t count) {
     if (!m_Port.isOpen()) {
         throw RuntimeFault(kFaultPortIo, m_Fault.empty()
                                              ? "The serial port " + m_DevicePath + " is not open"
                                              : m_Fault);
     }
+    const size_t sent = m_Port.bytesToWrite() == 0 ? fn_WriteNow(bytes, count) : 0;
+    if (sent < count) {
+        sb_Queue(bytes + sent, count - sent);
+    }
+}
+
+size_t QtCommLink::fn_WriteNow(const uint8_t* bytes, size_t count) {
+    const int fd = static_cast<int>(m_Port.handle());
+    size_t sent = 0;
+    while (sent < count) {
+        const ssize_t n = ::write(fd, bytes + sent, count - sent);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            sb_Fail(fn_FailText(std::strerror(errno)));
+            throw RuntimeFault(kFaultPortIo, m_Fault);
+        }
+        break;
+    }
+    return sent;
+}
+
+// The port writes the queue as the device drains. It is not flushed: the device is full, and
+// the port takes a write the device refuses for now as a failure of the line.
+void QtCommLink::sb_Queue(const uint8_t* bytes, size_t count) {
     const auto n = static_cast<qint64>(count);
     // A failure inside the write closes the port (sb_PortError); the throw below reports it.
     m_bInOutput = true;
     const bool queued = m_Port.write(reinterpret_cast<const char*>(bytes), n) == n;
-    if (queued) {
-        m_Port.flush();  // hands the bytes to the device now, without waiting for the event loop
-    }
     m_bInOutput = false;
     if (!queued && m_Port.isOpen()) {
         sb_Fail("The serial port " + m_DevicePath +
@@ -168,7 +201,7 @@ void QtCommLink::sb_PortError(QSerialPort::SerialPortError error) {
     if (!fn_LineFails(error) || !m_Port.isOpen() || m_bClosing) {
         return;
     }
-    sb_Fail(fn_FailText());
+    sb_Fail(fn_FailText(m_Port.errorString().toStdString()));
     if (!m_bInOutput && m_Drv.Port() == this) {
         m_Drv.Evt_PortFault(m_Fault);
     }
@@ -193,12 +226,12 @@ std::string QtCommLink::DeviceInUse() const {
 
 // A device that went away takes its path with it (a USB adapter, a pseudo-terminal), and the
 // port's own text is then often that of an unrelated earlier call.
-std::string QtCommLink::fn_FailText() const {
+std::string QtCommLink::fn_FailText(const std::string& cause) const {
     if (!QFileInfo::exists(QString::fromStdString(m_DevicePath))) {
         return "The serial port " + m_DevicePath +
                " is gone: its device was removed or switched off.";
     }
-    return "The serial port " + m_DevicePath + " failed: " + m_Port.errorString().toStdString();
+    return "The serial port " + m_DevicePath + " failed: " + cause;
 }
 
 size_t QtCommLink::InBufferCount() {

@@ -56,7 +56,13 @@ class QtCommLink : public QObject, public ICommPort, public ICommTimers {
     void sb_PortError(QSerialPort::SerialPortError error);
     // Closes the failed port for the reason cause.
     void sb_Fail(std::string cause);
-    std::string fn_FailText() const;
+    // Writes what the device takes at once; the count written. A write that fails closes
+    // the port and throws.
+    size_t fn_WriteNow(const uint8_t* bytes, size_t count);
+    // Queues bytes in the port behind what it holds and hands them on.
+    void sb_Queue(const uint8_t* bytes, size_t count);
+    // Why the port failed: its device is gone, or cause.
+    std::string fn_FailText(const std::string& cause) const;
     void sb_ShareTerminal();
 
     clsCommDrv& m_Drv;
