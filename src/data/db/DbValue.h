@@ -30,6 +30,8 @@ class DbValue {
     bool IsText() const { return std::holds_alternative<std::string>(m_Value); }
     // The text held, or nullptr for any other kind.
     const std::string* TextIf() const { return std::get_if<std::string>(&m_Value); }
+    // The whole number held, or nullptr for any other kind (read inline: most cells are one).
+    const int64_t* LongIf() const { return std::get_if<int64_t>(&m_Value); }
     // The same kind and the same value (a text byte for byte), so that binding one stores
     // what the other stored.
     bool SameAs(const DbValue& o) const {

@@ -22,6 +22,9 @@ bool OnlySpaceAfter(const char* tail) {
 
 // Binds v at position at; a text is bound in place (its value outlives the use) and noted.
 int Bind(sqlite3_stmt* st, int at, const DbValue& v, bool& boundText) {
+    if (const int64_t* whole = v.LongIf()) {
+        return sqlite3_bind_int64(st, at, *whole);
+    }
     if (v.IsNull()) {
         return sqlite3_bind_null(st, at);
     }
@@ -114,16 +117,23 @@ void clsStatementCache::Clear() {
     m_Kept.clear();
 }
 
-clsStatementUse::clsStatementUse(typStatement st, const std::vector<DbValue>& values) : m_St(st) {
+clsStatementUse::clsStatementUse(typStatement st, const std::vector<DbValue>& values)
+    : clsStatementUse(st, std::span<const DbValue>(values), {}) {}
+
+clsStatementUse::clsStatementUse(typStatement st, std::span<const DbValue> values,
+                                 std::span<const DbValue> more)
+    : m_St(st) {
     if (m_St.St == nullptr) {
         return;
     }
     // Each use binds every value of its text; a use that binds fewer starts from Nulls.
-    if (values.size() < static_cast<std::size_t>(sqlite3_bind_parameter_count(m_St.St))) {
+    const std::size_t count = values.size() + more.size();
+    if (count < static_cast<std::size_t>(sqlite3_bind_parameter_count(m_St.St))) {
         sqlite3_clear_bindings(m_St.St);
     }
-    for (std::size_t i = 0; i < values.size() && m_BindCode == SQLITE_OK; ++i) {
-        m_BindCode = Bind(m_St.St, static_cast<int>(i + 1), values[i], m_BoundText);
+    for (std::size_t i = 0; i < count && m_BindCode == SQLITE_OK; ++i) {
+        const DbValue& v = i < values.size() ? values[i] : more[i - values.size()];
+        m_BindCode = Bind(m_St.St, static_cast<int>(i + 1), v, m_BoundText);
     }
 }
 

@@ -50,6 +50,7 @@
 // the connection does it before it closes, as the engine does not close a file while
 // statements of it remain.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -115,6 +116,10 @@ class clsStatementUse {
     // statement when it ends (a temporary vector is refused).
     clsStatementUse(typStatement st, const std::vector<DbValue>& values);
     clsStatementUse(typStatement st, std::vector<DbValue>&& values) = delete;
+    // The same with the values of values and then those of more, bound in that order without
+    // a joined copy (an update's set list and its condition).
+    clsStatementUse(typStatement st, std::span<const DbValue> values,
+                    std::span<const DbValue> more);
     ~clsStatementUse();
     clsStatementUse(const clsStatementUse&) = delete;
     clsStatementUse& operator=(const clsStatementUse&) = delete;

@@ -338,7 +338,13 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql) {
 
 clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
                                               const std::vector<DbValue>& values) {
-    clsStatementUse use(Prepare(sql), values);
+    return Execute(sql, values, {});
+}
+
+clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
+                                              std::span<const DbValue> values,
+                                              std::span<const DbValue> more) {
+    clsStatementUse use(Prepare(sql), values, more);
     if (!use.Ok()) {
         NoteUnusable(use);
         return ExecOutcome::Failed;
@@ -535,19 +541,20 @@ int16_t clsDataBase::UpdateShape(const std::string& SqlTbl, const typSqlShape& S
                                  const typSqlShape& SqlWhr) {
     // The WHERE clause is always written: an empty condition leaves a statement that cannot
     // run, so no update ever touches a whole table by accident.
-    std::vector<DbValue> values = SqlSet.Values;
-    values.insert(values.end(), SqlWhr.Values.begin(), SqlWhr.Values.end());
-    return RunUpdate(
-        SqlTbl, "UPDATE " + SqlTbl + " SET " + SqlSet.Text + " WHERE " + SqlWhr.Text + " ", values,
-        [&] { return SqlSet; }, SqlWhr);
+    // Made in one piece and bound from both shapes as they stand: a table writer runs this
+    // once per row.
+    std::string sql;
+    sql.reserve(21 + SqlTbl.size() + SqlSet.Text.size() + SqlWhr.Text.size());
+    sql.append("UPDATE ").append(SqlTbl).append(" SET ").append(SqlSet.Text);
+    sql.append(" WHERE ").append(SqlWhr.Text).append(" ");
+    return RunUpdate(SqlTbl, sql, SqlSet, SqlWhr);
 }
 
 int16_t clsDataBase::RunUpdate(const std::string& table, const std::string& sql,
-                               const std::vector<DbValue>& values,
-                               const std::function<typSqlShape()>& set, const typSqlShape& where) {
-    ExecOutcome outcome = Execute(sql, values);
+                               const typSqlShape& set, const typSqlShape& where) {
+    ExecOutcome outcome = Execute(sql, set.Values, where.Values);
     if (outcome == ExecOutcome::Refused) {
-        outcome = UpdateRowByRow(table, set(), where);
+        outcome = UpdateRowByRow(table, set, where);
     }
     if (outcome == ExecOutcome::Failed) {
         return kDbFailure;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,15 +218,17 @@ class clsDataBase {
     ExecOutcome Execute(const std::string& sql);
     void NoteFailure();
     ExecOutcome Execute(const std::string& sql, const std::vector<DbValue>& values);
+    // The same with the values of values and then those of more.
+    ExecOutcome Execute(const std::string& sql, std::span<const DbValue> values,
+                        std::span<const DbValue> more);
     void ExecOrThrow(const std::string& sql);
     int16_t SelectShape(std::unique_ptr<clsRecordSet>& RS, const std::string& sql,
                         const std::vector<DbValue>& values);
     ExecOutcome UpdateRowByRow(const std::string& table, const typSqlShape& set,
                                const typSqlShape& where);
-    // Runs an update of table whose text and values are sql and values; set gives its set list
-    // only when the engine refuses the statement and it runs again row by row.
-    int16_t RunUpdate(const std::string& table, const std::string& sql,
-                      const std::vector<DbValue>& values, const std::function<typSqlShape()>& set,
+    // Runs an update of table whose text is sql and whose values are set's and then where's;
+    // set and where give the row-by-row run when the engine refuses the statement.
+    int16_t RunUpdate(const std::string& table, const std::string& sql, const typSqlShape& set,
                       const typSqlShape& where);
     int16_t RunAction(const std::string& sql, const std::vector<DbValue>& values);
     void AfterSuccessfulWrite();
