@@ -448,6 +448,24 @@ TEST_F(RmSwModelTest, SaveWritesDefaultNamesAndOnlyTheFlaggedKeys) {
               0);
 }
 
+// A save writes only the fields a key changed since the file last held it: after an Apply, a
+// key taken back to what it was before is written back too.
+TEST_F(RmSwModelTest, AKeyTakenBackAfterAnApplyIsWrittenBack) {
+    Open(1, 1, 1, 2);
+    const auto stored = [] {
+        return gfn_ProjectRows(
+            "SELECT Function, Timeout FROM rmsw_tbl WHERE KZId=1 AND "
+            "KZSlotNo=1 AND RMNo=1 AND SWNo=2");
+    };
+    const std::string before = stored();
+    ASSERT_TRUE(Model.ChooseAbility(12));
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(stored(), "17|21\n");
+    ASSERT_TRUE(Model.ChooseAbility(0));
+    ASSERT_EQ(Model.Apply(), 0);
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(RmSwModelTest, SavedKeysReadBackAsSavedAndShowUnderTheirOptions) {
     Open(1, 1, 1, 2);
     // Key row, option, then what the key gets beyond the option's defaults.

@@ -105,6 +105,7 @@ int16_t clsRmSwModel::ReadDb() {
                         [&](auto& r) { return gfn_OutZoneSelectRs(sf, 0, 0, r, 1); }),
         gfn_ReadChecked("gfn_ReadCout", w.Cout, w.Cnt[9], k, 210,
                         [&](auto& r) { return gfn_CtrOutSelectRs(k, 0, 0, r); })};
+    w.RmSwStored = w.RmSw;
     return static_cast<int16_t>(std::count(read.begin(), read.end(), false));
 }
 

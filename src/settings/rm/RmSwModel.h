@@ -105,6 +105,10 @@ struct typRmSwView {
 
 struct typRmSwWork {
     std::vector<typRmSw> RmSw;
+    // The keys as the file holds them: as read, then as each save wrote them. A save writes
+    // only the fields of a key the dialog changed (its measured gain: gfn_UpdateChangedRow in
+    // data/tables/TableFrame.h).
+    std::vector<typRmSw> RmSwStored;
     std::vector<typOutZone> OutZone;
     std::vector<typEvMsg> EvMsg;
     std::vector<typBasePtn> BasePtn;

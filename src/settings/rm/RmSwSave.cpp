@@ -1,5 +1,6 @@
 // The key dialog's save: default names, then every flagged key row, in one transaction.
 #include <algorithm>
+#include <span>
 
 #include "data/db/DbGlobals.h"
 #include "data/model/DefaultNames.h"
@@ -37,7 +38,9 @@ typSavePlan clsRmSwModel::Plan(const std::shared_ptr<typSaveState>& st) const {
     const int16_t n = m_W.SwCnt;
     const int32_t kz = m_W.KzId;
     plan.Add("gsb_WriteRMSW" + gfn_CallArgs({kz, m_W.KzSlotNo, m_W.RmNo, plan.ProgressTotal}), 0,
-             [st, n, kz] { return gsb_WriteRMSW(st->Keys, n, st->Flags, kz, 131); });
+             [st, n, kz, stored = std::span<const typRmSw>(m_W.RmSwStored)] {
+                 return gsb_WriteRMSW(st->Keys, n, st->Flags, kz, 131, stored);
+             });
     return plan;
 }
 
@@ -54,6 +57,7 @@ int16_t clsRmSwModel::Save() {
         return -2;
     }
     m_W.RmSw = st->Keys;
+    m_W.RmSwStored = st->Keys;
     m_W.Chg = st->Flags;
     return 0;
 }
