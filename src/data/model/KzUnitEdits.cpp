@@ -226,7 +226,9 @@ int16_t fnc_KzUpdate(const typKz& rec) {
         if (old.TimerOption != rec.TimerOption) {
             gsb_StepAs(fnc_TimerOnOff(rec, rec.TimerOption), kKzUpdTimerFailed);
         }
-        gsb_StepAs(gfn_KZUpDateRs(rec), kKzUpdRowFailed);
+        // Only the fields that differ from the row just read: an unchanged unit row is not
+        // written again.
+        gsb_StepAs(gfn_KZUpDateChanged(old, rec), kKzUpdRowFailed);
         return 0;
     });
 }

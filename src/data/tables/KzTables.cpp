@@ -29,6 +29,10 @@ int16_t gfn_KZUpDateRs(const typKz& rec) {
     return gfn_UpdateRow("gfn_KZUpDateRs", gfn_KzDesc(), rec);
 }
 
+int16_t gfn_KZUpDateChanged(const typKz& before, const typKz& rec) {
+    return gfn_UpdateChangedFoundRow("gfn_KZUpDateRs", gfn_KzDesc(), before, rec);
+}
+
 int16_t gfn_KzAddRs(const typKz& rec) {
     return gfn_AddRow("gfn_KzAddRs", gfn_KzDesc(), rec);
 }

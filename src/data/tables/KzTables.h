@@ -12,6 +12,9 @@ const clsTableDesc<typKzSlot>& gfn_KzSlotDesc();
 // Unit KZId, or every unit when it is 0; ordered by KZId. Rows read (0 for none).
 int16_t gfn_KZSelectRs(int32_t KZId, std::vector<typKz>& recs);
 int16_t gfn_KZUpDateRs(const typKz& rec);
+// The unit row as its caller read it (before) and changed it (rec): only the columns that
+// differ are written (gfn_UpdateChangedFoundRow).
+int16_t gfn_KZUpDateChanged(const typKz& before, const typKz& rec);
 int16_t gfn_KzAddRs(const typKz& rec);
 // Deletes the unit row KZId only (0 is no wildcard here); its rows below go with it.
 int16_t gfn_KZDeleteRs(int32_t KZId);

@@ -46,6 +46,10 @@ int16_t gfn_SystemUpDateRs(const typSystem& rec) {
     return gfn_UpdateRow("gfn_SystemUpDateRs", gfn_SystemDesc(), rec);
 }
 
+int16_t gfn_SystemUpDateChanged(const typSystem& before, const typSystem& rec) {
+    return gfn_UpdateChangedFoundRow("gfn_SystemUpDateRs", gfn_SystemDesc(), before, rec);
+}
+
 int16_t gfn_SystemAddRs(const typSystem& rec) {
     return gfn_AddRow("gfn_SystemAddRs", gfn_SystemDesc(), rec);
 }

@@ -13,3 +13,6 @@ int16_t gfn_SystemSelectRs(typSystem& rec);
 // Both write the row Id 1, whatever rec.Id holds.
 int16_t gfn_SystemUpDateRs(const typSystem& rec);
 int16_t gfn_SystemAddRs(const typSystem& rec);
+// The row as its caller read it (before) and changed it (rec): only the columns that differ
+// are written (gfn_UpdateChangedFoundRow).
+int16_t gfn_SystemUpDateChanged(const typSystem& before, const typSystem& rec);

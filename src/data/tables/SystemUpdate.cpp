@@ -10,12 +10,13 @@ constexpr int16_t kUpdateFailed = -1;
 constexpr int16_t kAddFailed = -2;
 constexpr int16_t kSeedFailed = -3;
 
-// Whether the system row exists: 0 yes, -1 no, -2 unknown. The full read says so; when it
-// fails on a damaged row, a read of the key alone decides, so that a row that cannot be read
-// is rewritten rather than taken for missing (its add would change nothing).
-int16_t fn_SystemRowState() {
-    typSystem probe;
-    const int16_t r = gfn_SystemSelectRs(probe);
+// Whether the system row exists: 0 yes, -1 no, -2 unknown. The full read says so, and then
+// read is true with the row in stored; when it fails on a damaged row, a read of the key alone
+// decides, so that a row that cannot be read is rewritten rather than taken for missing (its
+// add would change nothing).
+int16_t fn_SystemRowState(typSystem& stored, bool& read) {
+    const int16_t r = gfn_SystemSelectRs(stored);
+    read = r == kDbDone;
     if (r != kDbFailure) {
         return r;
     }
@@ -42,15 +43,20 @@ int16_t fn_SeedSvFact() {
 int16_t fnc_SystemUpdate(const typSystem& rec) {
     return gfn_Guard("fnc_SystemUpdate", kSeedFailed, [&]() -> int16_t {
         clsTableTrans trans;
-        const int16_t state = fn_SystemRowState();
+        typSystem stored;
+        bool read = false;
+        const int16_t state = fn_SystemRowState(stored, read);
         if (state == kDbFailure) {
             return kAddFailed;
         }
+        // A row read whole gets only the fields that differ; one that could not be read, the
+        // whole record.
         if (state == kDbNoRows) {
             if (gfn_SystemAddRs(rec) != kDbDone) {
                 return kAddFailed;
             }
-        } else if (gfn_SystemUpDateRs(rec) != kDbDone) {
+        } else if ((read ? gfn_SystemUpDateChanged(stored, rec) : gfn_SystemUpDateRs(rec)) !=
+                   kDbDone) {
             return kUpdateFailed;
         }
         if (const int16_t seeded = fn_SeedSvFact(); seeded != kDbDone) {

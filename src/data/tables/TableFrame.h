@@ -167,6 +167,22 @@ int16_t gfn_UpdateChangedRow(const char* proc, const clsTableDesc<R>& desc, cons
     });
 }
 
+// The same for a row that stands in the file as before holds it: when no field differs,
+// nothing is written and the row counts as reached and written (CountUnchangedRow), as the
+// update of the whole row that found it did.
+template <class R>
+int16_t gfn_UpdateChangedFoundRow(const char* proc, const clsTableDesc<R>& desc, const R& before,
+                                  const R& rec) {
+    const bool same = gfn_Guard(proc, false, [&] {
+        return desc.SameKey(before, rec) && desc.ChangedSetList(before, rec).Text.empty();
+    });
+    if (!same) {
+        return gfn_UpdateChangedRow(proc, desc, before, rec);
+    }
+    g_ProjectDb.CountUnchangedRow();
+    return kDbDone;
+}
+
 template <class R>
 int16_t gfn_AddRow(const char* proc, const clsTableDesc<R>& desc, const R& rec,
                    const std::string& table = {}) {

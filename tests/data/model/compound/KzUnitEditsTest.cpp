@@ -8,6 +8,7 @@
 #include "data/db/DateTimeText.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
+#include "data/tables/KzTables.h"
 
 namespace {
 
@@ -177,6 +178,35 @@ TEST_F(KzUnitEditsTest, UpdateOfAMissingUnitOrAFailedSwitchWritesNothing) {
     unit.TimerOption = 1;
     EXPECT_EQ(fnc_KzUpdate(unit), kKzUpdRowFailed);
     EXPECT_EQ(Dump(), before);
+}
+
+// The update writes only the fields that differ from the stored row: the file ends up as the
+// write of the whole row leaves it, and a row left as it was still counts as reached.
+TEST_F(KzUnitEditsTest, AnUpdateLeavesTheCellsOfAWholeRowWrite) {
+    ASSERT_EQ(fnc_KzAdd(Unit(3)), 0);
+    const typKz base = Unit(3);
+    const std::vector<std::function<void(typKz&)>> edits = {
+        [](typKz&) {},
+        [](typKz& k) { k.Name = "Renamed"; },
+        [](typKz& k) { k.InitVol[2] = 7; },
+        [](typKz& k) {
+            k.Name = "O'Brien";
+            k.LockOut = 1;
+            k.InitVol[10] = 3;
+        },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        typKz rec = base;
+        edits[i](rec);
+        ASSERT_EQ(gfn_KZUpDateRs(rec), 0) << i;
+        const std::string whole = Dump();
+        ASSERT_EQ(gfn_KZUpDateRs(base), 0) << i;
+        const int64_t reached = g_ProjectDb.RowsReached();
+        ASSERT_EQ(fnc_KzUpdate(rec), 0) << i;
+        EXPECT_EQ(Dump(), whole) << i;
+        EXPECT_EQ(g_ProjectDb.RowsReached(), reached + 1) << i;
+        ASSERT_EQ(gfn_KZUpDateRs(base), 0) << i;
+    }
 }
 
 TEST_F(KzUnitEditsTest, DeleteTakesEveryRowOfTheUnitAndLeavesTheEmergencyRows) {
