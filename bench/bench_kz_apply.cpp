@@ -5,7 +5,8 @@
 // copy of the same file. Disk flushes are off on both connections.
 //
 // The operation is timed twice: first after opening the project, as a user meets it (each run
-// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
+// opens a fresh copy of the project as it was before, reads its lists and opens the dialog,
+// untimed), and warm,
 // later on the same connection ("Warm" in the benchmark's name).
 // The first is compared with the first-operation floor (a fresh connection that prepares the
 // change), the later one with the warm floor; the first runs once more with the statement cache
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,23 +55,32 @@ void Reset() {
     gfn_ReadData();
 }
 
-bool ApplyEightSlots() {
-    clsKzPropModel model{nullptr};
-    if (model.Load(1, 1) != 0) {
-        return false;
-    }
+// The dialog as a user has it open: loaded, before the Apply.
+std::unique_ptr<clsKzPropModel> g_Dialog;
+
+bool OpenDialog() {
+    g_Dialog = std::make_unique<clsKzPropModel>(nullptr);
+    return g_Dialog->Load(1, 1) == 0;
+}
+
+bool ApplyOpenDialog() {
     for (int slot = 1; slot <= 8; ++slot) {
-        model.SetSlotKind(slot, kKzOptAudio);
+        g_Dialog->SetSlotKind(slot, kKzOptAudio);
     }
-    return model.Apply() == 0;
+    return g_Dialog->Apply() == 0;
+}
+
+bool ApplyEightSlots() {
+    return OpenDialog() && ApplyOpenDialog();
 }
 
 void BM_KzApplyEightSlotsWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Reset();
+        const bool open = OpenDialog();
         state.ResumeTiming();
-        if (!ApplyEightSlots()) {
+        if (!open || !ApplyOpenDialog()) {
             state.SkipWithError("the Apply failed");
             break;
         }
@@ -77,10 +88,10 @@ void BM_KzApplyEightSlotsWarm(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
-// The first Apply after opening the project, as a user meets it (NetFloorBench.h).
+// The first Apply after opening the project, as a user meets it (NetFloorBench.h): the
+// dialog is opened (its Load reads the unit's rows) untimed, as the floor reads nothing.
 void BM_KzApplyEightSlotsFirstAfterOpening(benchmark::State& state) {
-    gsb_RunFirstAfterOpening(
-        state, *g_Floor, g_Path, [] { return true; }, ApplyEightSlots);
+    gsb_RunFirstAfterOpening(state, *g_Floor, g_Path, OpenDialog, ApplyOpenDialog);
 }
 
 // The same with the statement cache off (its gain on the first operation).
@@ -129,6 +140,7 @@ int main(int argc, char** argv) {
     const int result = gfn_RunFirstAgainstFirstFloor(
         argc, argv, "KZ Apply of eight slots", "BM_KzApplyEightSlotsFirstAfterOpening",
         "BM_KzApplyEightSlotsFirstUncached", "BM_KzApplyEightSlotsWarm");
+    g_Dialog.reset();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     return result;
