@@ -46,7 +46,6 @@ TEST_F(KzPropSaveTest, PlansOfAModuleAddedAndRemoved) {
               "fnc_KzSlotDelete(1,4)\n"
               "gfn_KzSlotUpDateRs(1,4)\n"
               "fnc_MusicUpdate(1,6,12)\n"
-              "gfn_KzSlotUpDateRs(1,6)\n"
               "gsb_WriteKZEQ(0)\n"
               "gsb_WriteRM(2)\n"
               "gsb_UpdPri(music)\n"

@@ -158,7 +158,11 @@ int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys) {
     });
 }
 
-int16_t fnc_MusicUpdate(const typMusic& music, int32_t module) {
+namespace {
+
+// The audio input of the edit; the slot row is then written as finalRow when one is given
+// (the caller's whole row, of the same module), else as read with the new module.
+int16_t fn_MusicUpdate(const typMusic& music, int32_t module, const typKzSlot* finalRow) {
     return gfn_CompoundEdit("fnc_MusicUpdate", kKzSlotEditFailed, [&]() -> int16_t {
         if (module < 2) {
             return -1;
@@ -172,9 +176,19 @@ int16_t fnc_MusicUpdate(const typMusic& music, int32_t module) {
         } else if (fn_IsAudioModule(slot.Module)) {
             gsb_StepAs(gfn_MusicUpDateRs(music), -4);
         }
-        fn_WriteKzSlotModule(slot, module, -5);
+        fn_WriteKzSlotModule(finalRow != nullptr ? *finalRow : slot, module, -5);
         return 0;
     });
+}
+
+}  // namespace
+
+int16_t fnc_MusicUpdate(const typMusic& music, int32_t module) {
+    return fn_MusicUpdate(music, module, nullptr);
+}
+
+int16_t fnc_MusicUpdate(const typMusic& music, const typKzSlot& slotRow) {
+    return fn_MusicUpdate(music, slotRow.Module, &slotRow);
 }
 
 int16_t fnc_KzSlotDelete(int32_t KZId, int32_t KZSlotNo) {

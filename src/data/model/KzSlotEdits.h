@@ -30,6 +30,9 @@ int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys = nullpt
 // module 2 to 18. 0, or -1 (module below 2, no slot row), -2 (adding the audio input),
 // -3 (removing the microphones), -4 (updating the audio input), -5 (the slot row).
 int16_t fnc_MusicUpdate(const typMusic& music, int32_t module);
+// The same, the slot row then written whole as slotRow (its Module the new module): one write
+// of the row where a caller would otherwise write it again after the edit.
+int16_t fnc_MusicUpdate(const typMusic& music, const typKzSlot& slotRow);
 // The microphone row, its priority row and its keys (unnamed). 0 or -2.
 int16_t fnc_RmAdd(typRm& rm);
 // The audio-input row and its priority row. 0 or -2.

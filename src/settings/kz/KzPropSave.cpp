@@ -155,8 +155,10 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         } else {
             const typMusic music =
                 w.Music.at(gfn_Index(gfn_GetMusicIdx(w.Music, w.MusicCnt, k, s, 0)));
-            plan.Add("fnc_MusicUpdate" + gfn_CallArgs({k, s, slot.Module}), 80,
-                     [music, module = slot.Module] { return fnc_MusicUpdate(music, module); });
+            // The edit writes the dialog's slot row itself: the row is written once.
+            plan.Add("fnc_MusicUpdate" + gfn_CallArgs({k, s, slot.Module}), 100,
+                     [music, slot] { return fnc_MusicUpdate(music, slot); });
+            continue;
         }
         plan.Add("gfn_KzSlotUpDateRs" + gfn_CallArgs({k, s}), 20,
                  [slot] { return gfn_KzSlotUpDateRs(slot); });

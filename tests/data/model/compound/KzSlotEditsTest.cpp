@@ -8,6 +8,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/KzSlotEdits.h"
 #include "data/model/KzUnitEdits.h"
+#include "data/tables/KzTables.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ class KzSlotEditsTest : public CompoundTest {
         rm.Device = device;
         rm.Unit = units;
         return rm;
+    }
+    static typMusic Source(int32_t kz, int32_t slot, const std::string& name, int32_t bgm = 0) {
+        typMusic music;
+        music.KZId = kz;
+        music.KZSlotNo = slot;
+        music.Name = name;
+        music.BGM = bgm;
+        return music;
     }
     static std::string Where(int kz, int slot) {
         return " WHERE KZId=" + std::to_string(kz) + " AND KZSlotNo=" + std::to_string(slot);
@@ -62,11 +71,7 @@ TEST_F(KzSlotEditsTest, PrioritiesOfNewMicrophonesAndSources) {
     // A microphone slot becomes a BGM audio input.
     typRm second = Mic(3, 1, 2);
     ASSERT_EQ(fnc_RmUpdate(second, 1), 0);
-    typMusic music;
-    music.KZId = 3;
-    music.KZSlotNo = 1;
-    music.Name = "Ain-1";
-    music.BGM = 1;
+    const typMusic music = Source(3, 1, "Ain-1", 1);
     ASSERT_EQ(fnc_MusicUpdate(music, 4), 0);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM rm_tbl WHERE KZId=3") +
                   Int("SELECT COUNT(*) FROM rmsw_tbl WHERE KZId=3"),
@@ -80,6 +85,35 @@ TEST_F(KzSlotEditsTest, PrioritiesOfNewMicrophonesAndSources) {
         Int("SELECT COUNT(*) FROM music_tbl") + Int("SELECT COUNT(*) FROM pri_tbl WHERE KZId=3"),
         0);
     EXPECT_EQ(Text("SELECT Module FROM kzslot_tbl" + Where(3, 1)), "0");
+}
+
+// An audio input edit given the caller's whole slot row leaves every table as the edit
+// followed by a whole write of that row did: from an empty, a microphone and an audio slot.
+TEST_F(KzSlotEditsTest, AnAudioInputWithItsSlotRowLeavesTheFileOfTheEditThenTheRowWrite) {
+    typRm mic = Mic(3, 2, 1);
+    ASSERT_EQ(fnc_RmUpdate(mic, 0), 0);
+    ASSERT_EQ(fnc_MusicUpdate(Source(3, 3, "Ain-3"), 4), 0);
+    struct Case {
+        int32_t slot, module, initVol, bgm;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, 2, 0, 0, "Slot-1"}, {1, 12, 5, 1, "O'Brien"}, {2, 3, 0, 0, "Mic to audio"},
+        {3, 4, 0, 1, "Slot-3"}, {3, 18, 9, 0, "Other"},
+    };
+    for (const Case& c : cases) {
+        const typMusic music = Source(3, c.slot, "Source " + std::to_string(c.slot), c.bgm);
+        const typKzSlot row{3, c.slot, c.name, c.module, c.initVol};
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        ASSERT_EQ(fnc_MusicUpdate(music, c.module), 0) << c.slot;
+        ASSERT_EQ(gfn_KzSlotUpDateRs(row), 0) << c.slot;
+        const std::string whole = Dump();
+        ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        ASSERT_EQ(fnc_MusicUpdate(music, row), 0) << c.slot;
+        EXPECT_EQ(Dump(), whole) << c.slot << " " << c.module;
+        ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+    }
 }
 
 TEST_F(KzSlotEditsTest, AMicrophoneOrSourceThatExistsIsNotAddedAgain) {
