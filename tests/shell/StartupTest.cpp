@@ -108,6 +108,21 @@ TEST_F(StartUpStepsTest, AMissingMasterDatabaseIsNamedBeforeTheProgramEnds) {
     EXPECT_FALSE(g_MasterDb.IsOpen());
 }
 
+// A program folder that is not there: the settings file cannot be written, and the box says so
+// in the failure's own words (the master database, whose texts the failure message takes, is
+// not open yet), before the missing master database is named.
+TEST_F(StartUpStepsTest, AProgramFolderThatIsNotThereIsNamedInEveryBox) {
+    std::filesystem::remove_all(m_Folder.Path());
+    EXPECT_FALSE(gfn_StartUp());
+    ASSERT_EQ(m_Shown.Boxes.size(), 2U);
+    EXPECT_NE(m_Shown.Boxes[0].Text.find("The settings file " + m_Folder.File("Teron.ini") +
+                                         " cannot be written."),
+              std::string::npos)
+        << m_Shown.Boxes[0].Text;
+    EXPECT_NE(m_Shown.Boxes[1].Text.find(m_Folder.File("Teron.mdb")), std::string::npos);
+    std::filesystem::create_directories(m_Folder.Path());
+}
+
 // The project named in the settings file, met at start as something that is no file: the
 // program starts without a project and says once what it met; a missing file is forgotten
 // without a word. Start-up reads the settings file as the program does (Main), and the main

@@ -135,7 +135,16 @@ void gsb_ReportFailure(const std::string& procName, const std::exception& e) {
     g_ReportingFailure = true;
     // A blank after the closing parenthesis keeps the number apart from a description that
     // begins with a letter or a path.
-    gfn_DspMsg(0, 102, kTrue, procName,
-               "\xEF\xBC\x88" + std::to_string(number) + "\xEF\xBC\x89 " + e.what(), "");
+    const std::string failure =
+        "\xEF\xBC\x88" + std::to_string(number) + "\xEF\xBC\x89 " + e.what();
+    if (g_MasterDb.IsOpen()) {
+        gfn_DspMsg(0, 102, kTrue, procName, failure, "");
+    } else {
+        // Before the master text database is open (early in start-up) message 0/102 has no
+        // text: the failure is shown in its own words rather than as an empty box.
+        gfn_Presenter().Beep();
+        gfn_Presenter().Show(g_MsgTitle.empty() ? "Teron" : g_MsgTitle, procName + ": " + failure,
+                             kStyleCritical + kStyleOkOnly);
+    }
     g_ReportingFailure = false;
 }
