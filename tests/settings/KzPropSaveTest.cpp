@@ -184,6 +184,8 @@ TEST_F(KzPropSaveTest, AFailureMidSaveChangesNothing) {
         Open(1);
         Model.SetName("Never");
         ASSERT_EQ(Model.SetSlotKind(1, kKzOptNone), 0);
+        // A priority out of its range, so that the late priority write changes a row.
+        gsb_ProjectExec("UPDATE pri_tbl SET Pri=200 WHERE KZId=1");
         const std::string before = gfn_ProjectDump();
         const auto kz = g_KzUnitTbl;
         const auto slots = g_KzSlotTbl;

@@ -173,6 +173,7 @@ TEST_F(RmPropSaveTest, AFailureAtEachWriteLeavesEverythingAsItWas) {
         gsb_ProjectExec(
             "UPDATE rmsw_tbl SET Function=10, Name='K3' WHERE KZId=1 AND KZSlotNo=2 "
             "AND RMNo=2 AND SWNo=3");
+        gsb_ProjectExec("UPDATE system_tbl SET Mixing=7");  // so that the save writes the row
         Inject(t[0], t[1]);
         clsRmPropModel m{&Diagram};
         Open(m, 1, 2, 2);

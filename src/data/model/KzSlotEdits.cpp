@@ -125,12 +125,33 @@ int16_t fnc_RmAdd(typRm& rm) {
     });
 }
 
+namespace {
+
+// The rows of a new audio input: its music row, which must be new (-2 when the slot has one),
+// and its priority row. A failed step ends the edit with its own result, or with code when one
+// is given (the edit of a caller that holds the transaction already, which undoes these rows
+// with its own).
+void fn_AddMusicRows(const typMusic& music, int16_t code = 0) {
+    const auto step = [code](int16_t result) {
+        if (code == 0) {
+            gsb_Step(result);
+        } else {
+            gsb_StepAs(result, code);
+        }
+    };
+    try {
+        gsb_StepAddsNew([&] { return gfn_MusicAddRs(music); });
+    } catch (const typStepFailure& stop) {
+        step(stop.Code);
+    }
+    step(gfn_PriAddRs(typPri{music.KZId, music.KZSlotNo, 0, 0, 2, fn_MusicPri(music), 0}));
+}
+
+}  // namespace
+
 int16_t fnc_MusicAdd(const typMusic& music) {
     return gfn_CompoundEdit("fnc_MusicAdd", kKzSlotEditFailed, [&]() -> int16_t {
-        gsb_RequireNew("music_tbl",
-                       gfn_KeyTerms({{"KZId", music.KZId}, {"KZSlotNo", music.KZSlotNo}}));
-        gsb_Step(gfn_MusicAddRs(music));
-        gsb_Step(gfn_PriAddRs(typPri{music.KZId, music.KZSlotNo, 0, 0, 2, fn_MusicPri(music), 0}));
+        fn_AddMusicRows(music);
         return 0;
     });
 }
@@ -168,11 +189,12 @@ int16_t fn_MusicUpdate(const typMusic& music, int32_t module, const typKzSlot* f
             return -1;
         }
         const typKzSlot slot = fn_ReadSlot(music.KZId, music.KZSlotNo);
+        // The rows are added within this edit's own transaction: a failure undoes them with it.
         if (slot.Module == 0) {
-            gsb_StepAs(fnc_MusicAdd(music), kKzSlotEditFailed);
+            fn_AddMusicRows(music, kKzSlotEditFailed);
         } else if (slot.Module == 1) {
             gsb_StepAs(fnc_RmDelete(slot.KZId, slot.KZSlotNo, 0), -3);
-            gsb_StepAs(fnc_MusicAdd(music), kKzSlotEditFailed);
+            fn_AddMusicRows(music, kKzSlotEditFailed);
         } else if (fn_IsAudioModule(slot.Module)) {
             gsb_StepAs(gfn_MusicUpDateRs(music), -4);
         }

@@ -65,6 +65,8 @@ int16_t gsb_UpdPri(std::span<const int32_t> groups, int32_t KZId, std::span<cons
         if (n <= 0) {
             return 0;
         }
+        // A row that ends holding what the file holds is not written again.
+        const std::vector<typPri> read = rows;
         std::vector<int16_t> changed(rows.size(), 0);
         std::vector<int16_t> rowOf(groups.size(), -1);
         for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -108,7 +110,7 @@ int16_t gsb_UpdPri(std::span<const int32_t> groups, int32_t KZId, std::span<cons
                 }
             }
         }
-        return gsb_WritePri(rows, n, changed, KZId, kMsgWrite);
+        return gsb_WritePriFromRead(rows, n, changed, KZId, kMsgWrite, read);
     });
 }
 

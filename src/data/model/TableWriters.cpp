@@ -20,7 +20,7 @@ int16_t WriteOne(const char* procName, Row& row, int16_t flag, int32_t logKey, i
 
 int16_t gsb_WriteSystem(typSystem& row, int16_t flag, int32_t logKey, int16_t MsgNo) {
     return WriteOne("gsb_WriteSystem", row, flag, logKey, MsgNo,
-                    [](typSystem& r) { return gfn_SystemUpDateRs(r); });
+                    [](typSystem& r) { return gfn_SystemUpDateAsStored(r); });
 }
 
 int16_t gsb_WriteKZ(typKz& row, int16_t flag, int32_t logKey, int16_t MsgNo) {
@@ -84,8 +84,13 @@ int16_t gsb_WriteKZEQ(std::vector<typKzEq>& rows, int16_t n, ChgFlags flags, int
 
 int16_t gsb_WritePri(std::vector<typPri>& rows, int16_t n, ChgFlags flags, int32_t logKey,
                      int16_t MsgNo) {
+    return gsb_WritePriFromRead(rows, n, flags, logKey, MsgNo, {});
+}
+
+int16_t gsb_WritePriFromRead(std::vector<typPri>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                             int16_t MsgNo, std::span<const typPri> read) {
     return gfn_WriteTable("gsb_WritePri", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typPri& r) { return gfn_PriUpDateRs(r); });
+                          gfn_UpdateFromRead(rows, read, gfn_PriUpDateChanged, gfn_PriUpDateRs));
 }
 
 int16_t gsb_WriteEmr(std::vector<typEmr>& rows, int16_t n, int16_t flag, int32_t logKey,

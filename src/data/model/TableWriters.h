@@ -40,6 +40,10 @@ int16_t gsb_WriteKZEQ(std::vector<typKzEq>& rows, int16_t n, ChgFlags flags, int
                       int16_t MsgNo);
 int16_t gsb_WritePri(std::vector<typPri>& rows, int16_t n, ChgFlags flags, int32_t logKey,
                      int16_t MsgNo);
+// The same given the rows as the caller read them (read, in the order of rows): a row that holds
+// its values already is not written, and counts as written.
+int16_t gsb_WritePriFromRead(std::vector<typPri>& rows, int16_t n, ChgFlags flags, int32_t logKey,
+                             int16_t MsgNo, std::span<const typPri> read);
 // One flag for all n rows.
 int16_t gsb_WriteEmr(std::vector<typEmr>& rows, int16_t n, int16_t flag, int32_t logKey,
                      int16_t MsgNo);

@@ -46,6 +46,10 @@ int16_t gfn_PriUpDateRs(const typPri& rec) {
     return gfn_UpdateRow("gfn_PriUpDateRs", gfn_PriDesc(), rec);
 }
 
+int16_t gfn_PriUpDateChanged(const typPri& before, const typPri& rec) {
+    return gfn_UpdateChangedFoundRow("gfn_PriUpDateRs", gfn_PriDesc(), before, rec);
+}
+
 int16_t gfn_PriAddRs(const typPri& rec) {
     return gfn_AddRow("gfn_PriAddRs", gfn_PriDesc(), rec);
 }

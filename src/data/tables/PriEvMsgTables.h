@@ -16,6 +16,9 @@ const clsTableDesc<typEvMsg>& gfn_EvMsgDesc();
 int16_t gfn_PriSelectRs(int32_t KZId, int32_t KZSlotNo, int32_t RMNo, int32_t EVNo,
                         std::vector<typPri>& recs);
 int16_t gfn_PriUpDateRs(const typPri& rec);
+// The row as its caller read it (before) and changed it (rec): only the columns that differ
+// are written (gfn_UpdateChangedFoundRow).
+int16_t gfn_PriUpDateChanged(const typPri& before, const typPri& rec);
 int16_t gfn_PriAddRs(const typPri& rec);
 // Mode 0: the unit's rows; 1: one slot's; 2: one RM's; 3: the unit's rows of one message
 // number; any other mode: every row.

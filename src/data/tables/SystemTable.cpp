@@ -50,6 +50,12 @@ int16_t gfn_SystemUpDateChanged(const typSystem& before, const typSystem& rec) {
     return gfn_UpdateChangedFoundRow("gfn_SystemUpDateRs", gfn_SystemDesc(), before, rec);
 }
 
+int16_t gfn_SystemUpDateAsStored(const typSystem& rec) {
+    typSystem stored;
+    return gfn_SystemSelectRs(stored) == kDbDone ? gfn_SystemUpDateChanged(stored, rec)
+                                                 : gfn_SystemUpDateRs(rec);
+}
+
 int16_t gfn_SystemAddRs(const typSystem& rec) {
     return gfn_AddRow("gfn_SystemAddRs", gfn_SystemDesc(), rec);
 }

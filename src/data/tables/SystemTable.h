@@ -16,3 +16,6 @@ int16_t gfn_SystemAddRs(const typSystem& rec);
 // The row as its caller read it (before) and changed it (rec): only the columns that differ
 // are written (gfn_UpdateChangedFoundRow).
 int16_t gfn_SystemUpDateChanged(const typSystem& before, const typSystem& rec);
+// Writes the row Id 1 as rec, reading it first: only the columns that differ are written (the
+// whole record when the row cannot be read), so that a row holding rec already stays as it is.
+int16_t gfn_SystemUpDateAsStored(const typSystem& rec);

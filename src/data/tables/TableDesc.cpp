@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "data/app/Guard.h"
 #include "data/db/SqlText.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
@@ -35,9 +36,13 @@ typDescSchema gfn_DescSchema(const std::string& table) {
     return schema;
 }
 
+bool gfn_SameColumn(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
 int gfn_FindColumn(const std::vector<std::string>& names, const std::string& name) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (strcasecmp(names[i].c_str(), name.c_str()) == 0) {
+        if (gfn_SameColumn(names[i], name)) {
             return static_cast<int>(i);
         }
     }
@@ -53,4 +58,12 @@ const DbValue& gfn_CellOf(const clsRecordSet& rs, int at, const std::string& col
 
 DbValue gfn_RsDataCell(const clsRecordSet& rs, const std::string& column) {
     return DbValue::Text(gfn_GetRsData(rs, column));
+}
+
+DbValue gfn_RsDataCell(const clsRecordSet& rs, int at, const std::string& column) {
+    if (at < 0) {
+        return gfn_RsDataCell(rs, column);  // reports the missing column
+    }
+    return DbValue::Text(
+        gfn_Guard("gfn_GetRsData", std::string(), [&] { return rs.Fields(at).AsTextOrEmpty(); }));
 }

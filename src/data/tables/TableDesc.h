@@ -196,6 +196,8 @@ struct typDescSchema {
 typDescSchema gfn_DescSchema(const std::string& table);
 // The position of name in names, ignoring letter case; -1 when absent.
 int gfn_FindColumn(const std::vector<std::string>& names, const std::string& name);
+// Whether two column names are one, ignoring letter case.
+bool gfn_SameColumn(const std::string& a, const std::string& b);
 
 template <class R>
 class clsTableDesc {
@@ -345,16 +347,31 @@ class clsTableDesc {
 
     void fn_ReadRow(const clsRecordSet& rs, const std::vector<int>& at, R& rec) const;
 
+    // The column of each field: the first column of rs with its name, ignoring letter case, or
+    // -1. The fields stand in file order, so a read of whole rows finds field i at column i.
     std::vector<int> fn_Positions(const clsRecordSet& rs) const {
-        std::vector<std::string> names;
+        std::vector<int> at(m_Fields.size(), -1);
         for (int i = 0; i < rs.FieldCount(); ++i) {
-            names.push_back(rs.FieldName(i));
-        }
-        std::vector<int> at;
-        for (const auto& f : m_Fields) {
-            at.push_back(gfn_FindColumn(names, f.Column));
+            const int f = fn_FieldNamed(rs.FieldName(i), i);
+            if (f >= 0 && at[static_cast<std::size_t>(f)] < 0) {
+                at[static_cast<std::size_t>(f)] = i;
+            }
         }
         return at;
+    }
+
+    // The field whose column is name (letter case ignored), tried first at hint; -1 when none.
+    int fn_FieldNamed(const std::string& name, int hint) const {
+        const auto size = static_cast<int>(m_Fields.size());
+        if (hint < size && gfn_SameColumn(m_Fields[static_cast<std::size_t>(hint)].Column, name)) {
+            return hint;
+        }
+        for (int f = 0; f < size; ++f) {
+            if (gfn_SameColumn(m_Fields[static_cast<std::size_t>(f)].Column, name)) {
+                return f;
+            }
+        }
+        return -1;
     }
 
     void fn_Order(std::vector<typFieldBind<R>> given) {
@@ -398,6 +415,8 @@ class clsTableDesc {
 // except for a text read through gfn_GetRsData, which reports it itself and reads "".
 const DbValue& gfn_CellOf(const clsRecordSet& rs, int at, const std::string& column);
 DbValue gfn_RsDataCell(const clsRecordSet& rs, const std::string& column);
+// The same for the column found at at (-1: not found).
+DbValue gfn_RsDataCell(const clsRecordSet& rs, int at, const std::string& column);
 
 template <class R>
 void clsTableDesc<R>::fn_ReadRow(const clsRecordSet& rs, const std::vector<int>& at, R& rec) const {
@@ -407,7 +426,7 @@ void clsTableDesc<R>::fn_ReadRow(const clsRecordSet& rs, const std::vector<int>&
             continue;
         }
         if (f.Read == enmReadKind::TextRsData) {
-            f.Load(rec, gfn_RsDataCell(rs, f.Column), f.Read);
+            f.Load(rec, gfn_RsDataCell(rs, at[i], f.Column), f.Read);
         } else {
             f.Load(rec, gfn_CellOf(rs, at[i], f.Column), f.Read);
         }

@@ -3,6 +3,7 @@
 // outcome a writer now returns.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/model/TableWriters.h"
 #include "data/tables/KzTables.h"
 #include "data/tables/SvFactTable.h"
+#include "data/tables/SystemTable.h"
 #include "data/tables/TableAccess.h"
 #include "support/ProjectQuery.h"
 #include "support/StatementCount.h"
@@ -280,6 +282,36 @@ TEST_F(TableReadWriteTest, AnUpdateReachesItsRowOnlyWhenTheRowIsThere) {
     unit.KZId = 9;
     EXPECT_EQ(gfn_KZUpDateRs(unit), 0);
     EXPECT_EQ(g_ProjectDb.RowsReached(), reached);
+}
+
+// The system writer reads the row first and writes only the fields that differ: the file ends
+// as a write of the whole row leaves it, and the row counts as reached also when nothing differs.
+TEST_F(TableReadWriteTest, TheSystemWriterLeavesTheCellsOfAWholeRowWrite) {
+    AddSystem(1);
+    typSystem base;
+    ASSERT_EQ(gfn_SystemSelectRs(base), 0);
+    const std::vector<std::function<void(typSystem&)>> edits = {
+        [](typSystem&) {},
+        [](typSystem& s) { s.Mixing = 1; },
+        [](typSystem& s) {
+            s.RunType = 0;
+            s.ProjName = "O'Brien";
+            s.SmrTmStr = "0301";
+        },
+        [](typSystem& s) { s.ProjName = ""; },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        typSystem rec = base;
+        edits[i](rec);
+        ASSERT_EQ(gfn_SystemUpDateRs(rec), 0) << i;
+        const std::string whole = gfn_ProjectDump();
+        ASSERT_EQ(gfn_SystemUpDateRs(base), 0) << i;
+        const int64_t reached = g_ProjectDb.RowsReached();
+        EXPECT_EQ(gsb_WriteSystem(rec, -1, 1, 11), 0) << i;
+        EXPECT_EQ(gfn_ProjectDump(), whole) << i;
+        EXPECT_EQ(g_ProjectDb.RowsReached(), reached + 1) << i;
+        ASSERT_EQ(gfn_SystemUpDateRs(base), 0) << i;
+    }
 }
 
 // The pattern writer given the patterns as read writes only what the editor changed in each:

@@ -86,6 +86,24 @@ TEST(TableEngineTest, ColumnsFollowTheFileAndKeysComeFromItsIndex) {
     EXPECT_EQ(texts(key.Values), (std::vector<std::string>{"4", "2"}));
 }
 
+// A row is read from a query's columns by name, whatever their order and letter case: each
+// field from the first column of its name; a field without a column fails the read.
+TEST(TableEngineTest, AReadTakesEachFieldFromTheFirstColumnOfItsName) {
+    const clsTableDesc<typProbe> desc("watari_tbl", Col("Name", &typProbe::Name),
+                                      Col("SFSlotNo", &typProbe::Extra),
+                                      Col("SFId", &typProbe::KZId));
+    const clsRecordSet rs(
+        {"NAME", "sfslotno", "SFSlotNo", "SfId"},
+        {{DbValue::Text("W"), DbValue::Long(2), DbValue::Long(9), DbValue::Long(4)}});
+    typProbe p;
+    desc.ReadRow(rs, p);
+    EXPECT_EQ(p.Name, "W");
+    EXPECT_EQ(p.Extra, 2);
+    EXPECT_EQ(p.KZId, 4);
+    const clsRecordSet partial({"SFId", "Name"}, {{DbValue::Long(1), DbValue::Text("X")}});
+    EXPECT_THROW(desc.ReadRow(partial, p), RuntimeFault);
+}
+
 class TableFrameTest : public TableTest {};
 
 TEST_F(TableFrameTest, AFailureInsideAWriterIsReportedAndNeverGivesSuccess) {

@@ -131,6 +131,8 @@ TEST_F(KzSlotEditsTest, AMicrophoneOrSourceThatExistsIsNotAddedAgain) {
     music.KZSlotNo = 3;
     EXPECT_EQ(fnc_MusicAdd(music), -2);
     EXPECT_EQ(Dump(), withMusic);
+    EXPECT_EQ(fnc_MusicUpdate(music, 2), -2);  // an empty slot that has a music row already
+    EXPECT_EQ(Dump(), withMusic);
     Exec("DELETE FROM music_tbl");
     EXPECT_EQ(Dump(), before);
 }

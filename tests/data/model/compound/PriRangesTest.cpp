@@ -53,7 +53,7 @@ TEST_F(PriRangesTest, PrioritiesMoveToTheStartOfTheirRange) {
               "2|2|0|0|2|216|0\n");
 }
 
-TEST_F(PriRangesTest, ForceWritesEveryNamedRowAndAnyNumberOfEntriesWorks) {
+TEST_F(PriRangesTest, ForceSetsEveryNamedRowAndAnyNumberOfEntriesWorks) {
     // 40 business RMs of unit 2, more than a fixed table of 33 could hold.
     std::vector<int32_t> groups, slots, rms, evs;
     for (int n = 1; n <= 40; ++n) {
@@ -72,6 +72,15 @@ TEST_F(PriRangesTest, ForceWritesEveryNamedRowAndAnyNumberOfEntriesWorks) {
               "1|32|3\n2|170|3\n");
     EXPECT_EQ(Rows("SELECT Pri,PriStyle FROM pri_tbl WHERE KZId=2 AND KZSlotNo=5 AND RMNo=8"),
               "160|3\n");
+    // A second run finds every named row holding its values: none is written again, and each
+    // counts as reached, as the write that found it did.
+    Inject("pri_tbl", "UPDATE", "1");
+    const int64_t reached = g_ProjectDb.RowsReached();
+    EXPECT_EQ(gsb_UpdPri(groups, 2, slots, rms, evs, -1), 0);
+    EXPECT_EQ(g_ProjectDb.RowsReached(), reached + 40);
+    ClearInjections();
+    // A row moved out of its range is written: its failure undoes the run.
+    Exec("UPDATE pri_tbl SET Pri=100 WHERE KZId=2 AND KZSlotNo=5 AND RMNo=8");
     const std::string before = Dump();
     Inject("pri_tbl", "UPDATE", "NEW.RMNo=8");
     EXPECT_EQ(gsb_UpdPri(groups, 2, slots, rms, evs, -1), -2);
