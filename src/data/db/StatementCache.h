@@ -14,15 +14,16 @@
 // benchmark's project made as a user makes one: bench/BenchMadeProject.h): the benchmark runs the
 // operation again with the cache off (gsb_SetStatementCacheOff: every run prepares its statement
 // and finalizes it after). Instructions of one run (valgrind --tool=callgrind, stable on a loaded
-// machine) and the medians of three timed runs at a machine load of 6-17 on 8 cores, without /
+// machine) and the medians of three timed runs at a machine load of 6-17 on 8 cores (1-2 for
+// the RM key save and the KZ Apply, measured again after they wrote fewer rows), without /
 // with the cache (the benchmarks print it as "... without the statement cache ÷ the same with
 // the cache"):
 //
-//     RM key save (105 keys)               68.1 M / 4.75 M instructions  14.3x    6.06 / 0.80 ms
-//     RM save (FM-6400 to nine units)      57.8 M / 4.95 M               11.7x    9.28 / 1.09 ms
+//     RM save (FM-6400 to nine units)      57.8 M / 4.95 M instructions  11.7x    9.28 / 1.09 ms
 //     Timer OK (every program and event)   49.4 M / 5.95 M                8.3x    8.33 / 1.34 ms
 //     control-input Apply (128 inputs)    138.5 M / 21.7 M                6.4x    18.1 / 3.42 ms
-//     KZ Apply (eight slots)                8.62 M / 2.73 M               3.2x    3.54 / 0.86 ms
+//     RM key save (105 keys)               14.2 M / 3.46 M                4.1x    1.66 / 0.58 ms
+//     KZ Apply (eight slots)                5.62 M / 1.60 M               3.5x    0.89 / 0.46 ms
 //     supervision-factor OK                45.3 M / 14.8 M                3.1x    4.87 / 2.08 ms
 //     SF Apply of one module (large sample) 34.5 M / 15.2 M               2.3x    7.82 / 4.10 ms
 //     SF deletion (large sample)           74.4 M / 45.9 M                1.6x    20.9 / 10.4 ms
