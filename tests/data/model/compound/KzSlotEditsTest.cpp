@@ -169,6 +169,9 @@ TEST_F(KzSlotEditsTest, AMicrophoneOrSourceThatExistsIsNotAddedAgain) {
     EXPECT_EQ(Dump(), withMusic);
     EXPECT_EQ(fnc_MusicUpdate(music, 2), -2);  // an empty slot that has a music row already
     EXPECT_EQ(Dump(), withMusic);
+    music.KZSlotNo = 9;  // no such slot: the file refuses the row, and the add says so
+    EXPECT_EQ(fnc_MusicAdd(music), -2);
+    EXPECT_EQ(Dump(), withMusic);
     Exec("DELETE FROM music_tbl");
     EXPECT_EQ(Dump(), before);
 }
