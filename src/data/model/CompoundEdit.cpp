@@ -4,10 +4,6 @@
 
 #include "data/db/DbGlobals.h"
 
-int64_t gfn_RowsReached() {
-    return g_ProjectDb.RowsReached();
-}
-
 int16_t gfn_RowExists(const std::string& table, const std::string& where) {
     std::unique_ptr<clsRecordSet> rs;
     return g_ProjectDb.SelectDB(rs, "1", table, "", where, "");

@@ -62,9 +62,6 @@ int16_t gfn_CompoundEdit(const char* procName, int16_t failResult, F&& body) {
     });
 }
 
-// The rows the project file's writes have reached so far (clsDataBase::RowsReached).
-int64_t gfn_RowsReached();
-
 // Whether a row matches where in table: 0 yes, -1 no, -2 the query failed.
 int16_t gfn_RowExists(const std::string& table, const std::string& where);
 
@@ -72,14 +69,4 @@ int16_t gfn_RowExists(const std::string& table, const std::string& where);
 // adds must be new: a step that ends the edit with -2 when a row matches (or the query fails).
 inline void gsb_RequireNew(const std::string& table, const std::string& where) {
     gsb_StepAs(gfn_RowExists(table, where) == -1 ? 0 : -2, -2);
-}
-
-// The same told by the insert itself: add (an insert of a row with a key) is a step that ends
-// the edit with its own result when it fails, and with -2 when it reached no row (a row with its
-// key stands in the file already, so the refused insert changed nothing).
-template <class Add>
-void gsb_StepAddsNew(Add&& add) {
-    const int64_t before = gfn_RowsReached();
-    gsb_Step(add());
-    gsb_StepAs(gfn_RowsReached() > before ? 0 : -2, -2);
 }

@@ -131,10 +131,11 @@ int16_t fnc_RmAdd(typRm& rm) {
 
 namespace {
 
-// The rows of a new audio input: its music row, which must be new (-2 when the slot has one),
-// and its priority row. A failed step ends the edit with its own result, or with code when one
-// is given (the edit of a caller that holds the transaction already, which undoes these rows
-// with its own).
+// The rows of a new audio input: its music row, which must be new, and its priority row. A
+// failed step ends the edit with its own result, or with code when one is given (the edit of a
+// caller that holds the transaction already, which undoes these rows with its own). An insert
+// that would repeat a key changes nothing and reports success, so a music row that reached no
+// row (the slot has one already, or the file refused it) ends the edit with -2.
 void fn_AddMusicRows(const typMusic& music, int16_t code = 0) {
     const auto step = [code](int16_t result) {
         if (code == 0) {
@@ -143,11 +144,9 @@ void fn_AddMusicRows(const typMusic& music, int16_t code = 0) {
             gsb_StepAs(result, code);
         }
     };
-    try {
-        gsb_StepAddsNew([&] { return gfn_MusicAddRs(music); });
-    } catch (const typStepFailure& stop) {
-        step(stop.Code);
-    }
+    const int64_t reached = g_ProjectDb.RowsReached();
+    step(gfn_MusicAddRs(music));
+    step(g_ProjectDb.RowsReached() > reached ? 0 : -2);
     step(gfn_PriAddRs(typPri{music.KZId, music.KZSlotNo, 0, 0, 2, fn_MusicPri(music), 0}));
 }
 

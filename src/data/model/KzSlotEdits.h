@@ -26,7 +26,6 @@ struct typRmFinalKeys {
     int32_t First = 1;
     int32_t Last = 0;
 };
-//
 // stored, here and below, is the slot row as the file holds it at the call when the caller has
 // it (a save that read the unit's slots once in its own transaction); the edit reads the row
 // itself when none is given, or one of another slot.

@@ -35,7 +35,10 @@ struct clsKzPropModel::typSaveState {
     std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> NewRm;
     int16_t RunTypeChg = 0;
     // The unit's slot rows, read once by the first slot edit and handed to each edit: an edit
-    // changes its own slot only, so the row of a later slot stands as read.
+    // changes its own slot only, so the row of a later slot stands as read. They live for the
+    // one save. Measured gain on the first Apply of eight slots after opening a File > New
+    // project (bench_kz_apply, callgrind): 1.70 M instructions with a read per slot, 1.60 M
+    // with the one read.
     std::vector<typKzSlot> Slots;
     bool SlotsRead = false;
     const typKzSlot* StoredSlot(int32_t KZId, int32_t KZSlotNo) {

@@ -20,6 +20,7 @@
 #include "data/tables/TableAccess.h"
 #include "support/ProjectQuery.h"
 #include "support/StatementCount.h"
+#include "support/WholeRowWrite.h"
 
 namespace {
 
@@ -300,18 +301,9 @@ TEST_F(TableReadWriteTest, TheSystemWriterLeavesTheCellsOfAWholeRowWrite) {
         },
         [](typSystem& s) { s.ProjName = ""; },
     };
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        typSystem rec = base;
-        edits[i](rec);
-        ASSERT_EQ(gfn_SystemUpDateRs(rec), 0) << i;
-        const std::string whole = gfn_ProjectDump();
-        ASSERT_EQ(gfn_SystemUpDateRs(base), 0) << i;
-        const int64_t reached = g_ProjectDb.RowsReached();
-        EXPECT_EQ(gsb_WriteSystem(rec, -1, 1, 11), 0) << i;
-        EXPECT_EQ(gfn_ProjectDump(), whole) << i;
-        EXPECT_EQ(g_ProjectDb.RowsReached(), reached + 1) << i;
-        ASSERT_EQ(gfn_SystemUpDateRs(base), 0) << i;
-    }
+    gsb_ExpectTheCellsOfAWholeRowWrite<typSystem>(
+        base, edits, gfn_SystemUpDateRs,
+        [](typSystem& rec) { return gsb_WriteSystem(rec, -1, 1, 11); });
 }
 
 // The pattern writer given the patterns as read writes only what the editor changed in each:

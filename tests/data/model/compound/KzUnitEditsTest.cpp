@@ -9,6 +9,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/tables/KzTables.h"
+#include "support/WholeRowWrite.h"
 
 namespace {
 
@@ -195,18 +196,8 @@ TEST_F(KzUnitEditsTest, AnUpdateLeavesTheCellsOfAWholeRowWrite) {
             k.InitVol[10] = 3;
         },
     };
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        typKz rec = base;
-        edits[i](rec);
-        ASSERT_EQ(gfn_KZUpDateRs(rec), 0) << i;
-        const std::string whole = Dump();
-        ASSERT_EQ(gfn_KZUpDateRs(base), 0) << i;
-        const int64_t reached = g_ProjectDb.RowsReached();
-        ASSERT_EQ(fnc_KzUpdate(rec), 0) << i;
-        EXPECT_EQ(Dump(), whole) << i;
-        EXPECT_EQ(g_ProjectDb.RowsReached(), reached + 1) << i;
-        ASSERT_EQ(gfn_KZUpDateRs(base), 0) << i;
-    }
+    gsb_ExpectTheCellsOfAWholeRowWrite<typKz>(base, edits, gfn_KZUpDateRs,
+                                              [](typKz& rec) { return fnc_KzUpdate(rec); });
 }
 
 TEST_F(KzUnitEditsTest, DeleteTakesEveryRowOfTheUnitAndLeavesTheEmergencyRows) {
