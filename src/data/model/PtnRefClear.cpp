@@ -18,21 +18,16 @@ std::string fn_UnitTerm(int32_t KZId) {
     return KZId != 0 ? " and KZId=" + std::to_string(KZId) : std::string();
 }
 
-// Whether column holds one of values, as the ranges of gsb_UpdData test it, one range per run of
-// consecutive values: "(column>=1 and column<=50 and column=CAST(column AS INTEGER) or
-// column>=52 and column<=52)". Short to prepare and to test on each row, since the ids that fall
-// out of use together mostly follow each other.
+// Whether column holds one of values: "column IN (SELECT value FROM json_each('[3,4,7]'))".
+// The list is one text literal, so the statement has one shape (and one bound value) however
+// many ids there are and however they are spread, and the engine reads the list into a look-up
+// table once per run. A cell matches as the test column=id matches it: 7.5 names no pattern.
 std::string fn_InTerm(const std::string& column, const std::vector<int32_t>& values) {
-    std::string term;
-    for (const typIdRun& run : gfn_IdRuns(values)) {
-        term += (term.empty() ? "(" : " or ") + column + ">=" + std::to_string(run.First) +
-                " and " + column + "<=" + std::to_string(run.Last);
-        if (run.Last != run.First) {
-            // Only whole numbers, as the ranges of single values take them.
-            term += " and " + column + "=CAST(" + column + " AS INTEGER)";
-        }
+    std::string list;
+    for (const int32_t v : values) {
+        list += (list.empty() ? "" : ",") + std::to_string(v);
     }
-    return term + ")";
+    return column + " IN (SELECT value FROM json_each('[" + list + "]'))";
 }
 
 // One UPDATE setting the columns of mask in the rows of the unit whose key is one of keys.
@@ -106,13 +101,26 @@ struct typUnitClear {
     typColumnIds Timers;
 };
 
-int16_t fn_ClearInOnePass(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
-    std::map<int32_t, typUnitClear> units;
+// The units' clearings one step runs, by unit.
+using typClearStep = std::map<int32_t, typUnitClear>;
+
+// The sets in the steps of the one pass, in the callers' order. The sets of single units run
+// together in any order, since each reaches its own unit's rows and day programs alone; a set of
+// every unit (KZId 0) finds a day program in use while any unit's event runs it, so the sets of
+// single units before it are cleared before it and those after it after it:
+//     {unit 2}, {unit 3}, {every unit}, {unit 2}   ->   {2, 3}, {0}, {2}
+std::vector<typClearStep> fn_Steps(const std::vector<typPtnRefs>& sets) {
+    std::vector<typClearStep> steps;
+    bool everyUnit = false;
     for (const typPtnRefs& s : sets) {
         if (s.Ids.empty()) {
             continue;
         }
-        typUnitClear& unit = units[s.KZId];
+        if (steps.empty() || everyUnit != (s.KZId == 0)) {
+            steps.emplace_back();
+            everyUnit = s.KZId == 0;
+        }
+        typUnitClear& unit = steps.back()[s.KZId];
         for (typColumnIds* reach : {&unit.Inputs, s.RmKeys == 0 ? &unit.Keys : nullptr,
                                     s.Timer == 0 ? &unit.Timers : nullptr}) {
             if (reach != nullptr) {
@@ -121,14 +129,21 @@ int16_t fn_ClearInOnePass(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
             }
         }
     }
+    return steps;
+}
+
+int16_t fn_ClearInOnePass(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
+    const std::vector<typClearStep> steps = fn_Steps(sets);
     return gfn_CompoundEdit("gsb_UpdReldatPtn", kDbFailure, [&]() -> int16_t {
-        for (const auto& [KZId, unit] : units) {
-            fn_ClearTable("cin_tbl", unit.Inputs, fnMask + kUpdName + kUpdVolWidth, KZId);
-            fn_ClearTable("rmsw_tbl", unit.Keys, fnMask + kUpdName, KZId);
-            fn_ClearTable("timerevent_tbl", unit.Timers, kUpdFunction + kUpdVolWidth + kUpdTimes,
-                          KZId);
-            if (!unit.Timers.empty()) {
-                fn_ClearDayPrograms(KZId);
+        for (const typClearStep& step : steps) {
+            for (const auto& [KZId, unit] : step) {
+                fn_ClearTable("cin_tbl", unit.Inputs, fnMask + kUpdName + kUpdVolWidth, KZId);
+                fn_ClearTable("rmsw_tbl", unit.Keys, fnMask + kUpdName, KZId);
+                fn_ClearTable("timerevent_tbl", unit.Timers,
+                              kUpdFunction + kUpdVolWidth + kUpdTimes, KZId);
+                if (!unit.Timers.empty()) {
+                    fn_ClearDayPrograms(KZId);
+                }
             }
         }
         return 0;

@@ -18,20 +18,39 @@
 //     after the last run include those of every earlier run, and clearing a day program twice
 //     writes what clearing it once writes.
 //
-//     gsb_UpdReldatPtns({{"CoutPtnID", 0, 0, 1, {3, 4, 7}}, {"IntPtnID", -1, 0, 1, {9}}})
-//       UPDATE cin_tbl
-//          SET CoutPtnID=CASE WHEN (CoutPtnID>=3 and CoutPtnID<=4 or CoutPtnID>=7 and
-//                                   CoutPtnID<=7) THEN 0 ELSE CoutPtnID END,
-//              IntPtnID=CASE WHEN (IntPtnID>=9 and IntPtnID<=9) THEN 0 ELSE IntPtnID END,
-//              Function=0,Name=NULL,VolWidth=0
-//        WHERE ((CoutPtnID>=3 and ...) or (IntPtnID>=9 and IntPtnID<=9)) and KZId=1
-//       UPDATE rmsw_tbl SET CoutPtnID=0,Function=0,Name=NULL WHERE (CoutPtnID>=3 and ...) and
-//       KZId=1 UPDATE timerevent_tbl ...             (both columns, as cin_tbl) SELECT DISTINCT
-//       DayProgramID FROM timerevent_tbl WHERE ... Function<>0 and KZId=1 UPDATE dayprogram_tbl SET
-//       Name=NULL,Use=0 WHERE (<the other day programs>) and KZId=1
-//                                                     (weekprogram_tbl, holidayprogram_tbl alike)
+// The sets run in the callers' order, except that those of single units between two sets of
+// every unit (KZId 0) run together: a unit's clearing reaches that unit's rows alone, but one of
+// every unit finds a day program in use while any unit's event runs it, so what a unit's set
+// before it clears must be gone when it runs.
 //
-// Each id column is tested with the ranges gsb_UpdData tests, one per run of consecutive ids.
+// Each id column is tested against its ids as one list, a text the engine reads into a look-up
+// table once per statement: the statement has one shape however many ids there are and however
+// they are spread, so it is prepared once and each row costs one probe.
+//
+// clang-format off
+//     gsb_UpdReldatPtns({{"CoutPtnID", 0, 0, 1, {3, 4, 7}}, {"IntPtnID", -1, 0, 1, {9}}})
+//
+//       UPDATE cin_tbl
+//          SET CoutPtnID=CASE WHEN CoutPtnID IN (SELECT value FROM json_each('[3,4,7]'))
+//                             THEN 0 ELSE CoutPtnID END,
+//              IntPtnID=CASE WHEN IntPtnID IN (SELECT value FROM json_each('[9]'))
+//                            THEN 0 ELSE IntPtnID END,
+//              Function=0,Name=NULL,VolWidth=0
+//        WHERE (CoutPtnID IN (SELECT value FROM json_each('[3,4,7]'))
+//               or IntPtnID IN (SELECT value FROM json_each('[9]'))) and KZId=1
+//       UPDATE rmsw_tbl SET CoutPtnID=0,Function=0,Name=NULL          (IntPtnID: RmKeys -1)
+//        WHERE (CoutPtnID IN (SELECT value FROM json_each('[3,4,7]'))) and KZId=1
+//       UPDATE timerevent_tbl ...     (both columns, as cin_tbl;
+//                                      Function=0,VolWidth=0,StrTime='0000',EndTime='0015')
+//       SELECT DISTINCT DayProgramID FROM timerevent_tbl
+//        WHERE DayProgramID IN (SELECT value FROM json_each('[1,2,3,4,5,6,7,8,9,10]'))
+//          and Function<>0 and KZId=1
+//       UPDATE dayprogram_tbl SET Name=NULL,Use=0
+//        WHERE DayProgramID IN (SELECT value FROM json_each('[<the others>]')) and KZId=1
+//       UPDATE weekprogram_tbl SET DayProgramID=0,Name=NULL,Use=0 WHERE ...   (as dayprogram_tbl)
+//       UPDATE holidayprogram_tbl SET DayProgramID=0,Name=NULL,Use=0 WHERE ... (as dayprogram_tbl)
+// clang-format on
+//
 // Measured on the large sample, first operation after opening it (bench_ptn_set,
 // bench_ev_msg_set, bench_emr_set; callgrind instructions of the save, before -> after, and after
 // divided by the net change replayed with raw SQLite on a copy opened afresh):

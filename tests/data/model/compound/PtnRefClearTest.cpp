@@ -134,6 +134,36 @@ TEST_F(PtnRefClearTest, ClearingSeveralPatternsAtOnceReachesWhatClearingEachReac
               "0\n7.5\n0\n0\n0\n");
 }
 
+// The sets run in the callers' order. Unit 2's event of day program 4 that runs pattern 9 is
+// its last in use there once patterns 7 and 8 go from every unit. Cleared first, by a set of unit
+// 2 before the set of every unit, it leaves no unit running day program 4, and every unit's day
+// program 4 goes out of use; the set of every unit run first finds it and leaves day program 4 of
+// unit 1 in use. Each order ends as clearing one pattern at a time in that order.
+TEST_F(PtnRefClearTest, SetsOfOneUnitAndOfEveryUnitRunInTheCallersOrder) {
+    Exec("UPDATE timerevent_tbl SET CoutPtnID=9 WHERE KZId=2 AND DayProgramID=4 AND Id=2");
+    const std::vector<typPtnRefs> unitFirst = {typPtnRefs{"CoutPtnID", 0, 0, 2, {9}},
+                                               typPtnRefs{"CoutPtnID", 0, 0, 0, {7, 8}}};
+    const std::vector<typPtnRefs> everyUnitFirst = {unitFirst[1], unitFirst[0]};
+    for (const auto* sets : {&unitFirst, &everyUnitFirst}) {
+        SCOPED_TRACE(sets == &unitFirst ? "unit first" : "every unit first");
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        for (const typPtnRefs& s : *sets) {
+            for (const int32_t id : s.Ids) {
+                ASSERT_EQ(gsb_UpdReldatPtn(id, s.Column, s.RmKeys, 1, s.Timer, s.KZId), 0);
+            }
+        }
+        const std::string oneByOne = Dump();
+        const std::string days = Rows(
+            "SELECT KZId,DayProgramID,Use FROM dayprogram_tbl WHERE DayProgramID=4 ORDER BY KZId");
+        ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+        EXPECT_EQ(days, sets == &unitFirst ? "1|4|0\n2|4|0\n" : "1|4|1\n2|4|0\n");
+        ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+        ASSERT_EQ(gsb_UpdReldatPtns(*sets), 0);
+        EXPECT_EQ(Dump(), oneByOne);
+        ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
+    }
+}
+
 TEST_F(PtnRefClearTest, EmergencyPatternsAreClearedEverywhereButNotFromTimers) {
     Exec("UPDATE cin_tbl SET EmrPtnID=4,Name='E' WHERE TermNo=2 AND SFId=0");
     const std::string timers = Rows("SELECT * FROM timerevent_tbl ORDER BY rowid") +
