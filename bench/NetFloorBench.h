@@ -168,11 +168,7 @@ class clsNetFloor {
             Copy(m_Before, m_Work);
             sqlite3* db = gfn_OpenFloorDb(m_Work, true);
             state.ResumeTiming();
-            {
-                clsMapRowsRead reads(db, tables);
-                ok = reads.Read();
-            }
-            ok = ok && m_Change->Replay(db, error);
+            ok = ReadAndReplay(db, tables, error);
             state.PauseTiming();
             sqlite3_close(db);
             state.ResumeTiming();
@@ -193,6 +189,13 @@ class clsNetFloor {
     }
 
   private:
+    // The timed work of RunReadingFirst, apart so that callgrind can count it alone
+    // (--toggle-collect='clsNetFloor::ReadAndReplay*').
+    [[gnu::noinline]] bool ReadAndReplay(sqlite3* db, const std::vector<typFloorTable>& tables,
+                                         std::string& error) const {
+        clsMapRowsRead reads(db, tables);
+        return reads.Read() && m_Change->Replay(db, error);
+    }
     static void Copy(const std::string& from, const std::string& to) {
         std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
     }

@@ -1,26 +1,23 @@
-// Time of the pattern dialog on the large sample (BenchMadeProject.h: eight SF units, 78 amplifiers
-// and zones): loading the working set of KZ unit 1 (296 patterns, 160 base-zone rows and the
-// lists) next to raw SQLite reading the same rows into values (PreparedReads.h), and an OK that
-// takes all 296 patterns out of use while control inputs, RM keys and timer events refer to
-// them, next to the net-change floor (NetFloorBench.h: raw SQLite making only the net change
-// in one transaction, on a copy of the same file; disk flushes off on both connections): the
-// first OK next to the floor on a copy opened afresh for each run, the later OK next to the
-// floor on a warm connection.
-//
-// The operation is timed twice: first after opening the project, as a user meets it (each run
-// opens a fresh copy of the project as it was before and reads its lists, untimed), and warm,
-// later on the same connection ("Warm" in the benchmark's name).
+// Time of the pattern dialog: loading the working set of KZ unit 1 on the large sample
+// (BenchMadeProject.h: eight SF units, 78 amplifiers and zones; 296 patterns, 160 base-zone rows
+// and the lists) next to raw SQLite reading the same rows into values (PreparedReads.h), and its OK
+// taking patterns out of use while control inputs, RM keys and 200 timer events of the unit refer
+// to every pattern, on the small, medium and large samples and a File > New project
+// (BenchEachProject.h): all 296 patterns, every second and every third pattern of each kind, and
+// a few scattered ones. Each OK is timed as the first operation after opening the project, as a
+// user meets it, next to the net-change floor on a copy opened afresh (NetFloorBench.h: raw
+// SQLite making only the net change in one transaction, on a copy of the same file; disk flushes
+// off on both connections).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "BenchEachProject.h"
 #include "BenchSampleProject.h"
-#include "BenchSettingProject.h"
-#include "NetFloorBench.h"
 #include "PreparedReads.h"
 #include "RatioReporter.h"
 #include "settings/ptn/PtnSetModel.h"
@@ -28,7 +25,12 @@
 
 namespace {
 
+std::string g_LoadPath;
+
+// The load on the large sample, whose file is opened (untimed) before the runs.
 void BM_PtnSetLoadWarm(benchmark::State& state) {
+    g_ProjectDb.CloseDB();
+    gsb_LoadBenchProject(g_LoadPath);
     for (auto _ : state) {
         clsPtnSetModel model;
         if (model.Load(1) != 0) {
@@ -80,72 +82,8 @@ void Seed() {
     gsb_RawExec("COMMIT");
 }
 
-clsNetFloor* g_Floor = nullptr;
-std::string g_Path;
-
-// The dialog opened on KZ unit 1 with every pattern cleared.
-void LoadAllCleared(clsPtnSetModel& model) {
-    model.Load(1);
-    for (int16_t kind = 0; kind < kPtnKinds; ++kind) {
-        for (int32_t i = 0; i < model.Count(kind); ++i) {
-            model.LoadPopupState(kind);
-            g_PopupGridRow = i + 1;
-            gsb_CtrlGridMenu(kGridClear);
-            model.GridCommand(kind, kGridClear, i);
-        }
-    }
-}
-
-void BM_PtnSetOkAllOutOfUseWarm(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Seed();
-        clsPtnSetModel model;
-        LoadAllCleared(model);
-        state.ResumeTiming();
-        if (model.Save() != 0) {
-            state.SkipWithError("the save failed");
-            break;
-        }
-    }
-    g_Floor->CheckProgramRun(state, g_Path);
-}
-
-// The first OK after opening the project, as a user meets it (NetFloorBench.h).
-void BM_PtnSetOkAllOutOfUseFirstAfterOpening(benchmark::State& state) {
-    std::optional<clsPtnSetModel> model;
-    gsb_RunFirstAfterOpening(
-        state, *g_Floor, g_Path,
-        [&] {
-            LoadAllCleared(model.emplace());
-            return true;
-        },
-        [&] { return model->Save() == 0; });
-}
-
-void BM_NetChangeFloor(benchmark::State& state) {
-    g_Floor->Run(state);
-}
-
-// The floor of the first OK: the net change on a copy opened afresh for each run.
-void BM_NetChangeFloorFresh(benchmark::State& state) {
-    g_Floor->RunReadingFirst(state, {});
-}
-
-BENCHMARK(BM_PtnSetLoadWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PtnSetOkAllOutOfUseWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NetChangeFloorFresh)->Unit(benchmark::kMillisecond);
-
-// Last: it leaves the project opened afresh.
-BENCHMARK(BM_PtnSetOkAllOutOfUseFirstAfterOpening)->Unit(benchmark::kMillisecond);
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::string path = gfn_OpenLargeSample("teron-bench-ptnset");
-    g_DbErrFlag = 1;
-    // 200 timer events of unit 1 in place of the sample's, which Seed() points at the patterns.
+// 200 timer events of unit 1 in place of the project's, which Seed() points at the patterns.
+void AddTimerEvents() {
     gsb_RawExec("DELETE FROM timerevent_tbl WHERE KZId=1");
     gsb_RawExec("BEGIN");
     for (int day = 1; day <= 10; ++day) {
@@ -157,43 +95,73 @@ int main(int argc, char** argv) {
         }
     }
     gsb_RawExec("COMMIT");
-    gsb_NoDiskFlushes();
-    clsNetFloor floor(std::filesystem::path(path).parent_path());
-    // The first OK also adds the base patterns the sample lacks; the measured one does not.
-    for (int run = 0; run < 2; ++run) {
-        Seed();
-        if (run == 1) {
-            gsb_RequireOpenableAsTimed(
-                path, gfn_SampleTitle(demo::enmSampleSize::Large) +
-                          " + 200 timer events of KZ unit 1 and every pattern referred");
-            floor.TakeBefore(path);
-        }
-        clsPtnSetModel model;
-        LoadAllCleared(model);
-        if (model.Save() != 0) {
-            std::fprintf(stderr, "the OK failed\n");
-            return 1;
+}
+
+// The dialog opened on KZ unit 1 with the patterns whose row index out(i) takes cleared.
+bool LoadCleared(clsPtnSetModel& model, const std::function<bool(int32_t)>& out) {
+    if (model.Load(1) != 0) {
+        return false;
+    }
+    for (int16_t kind = 0; kind < kPtnKinds; ++kind) {
+        for (int32_t i = 0; i < model.Count(kind); ++i) {
+            if (!out(i)) {
+                continue;
+            }
+            model.LoadPopupState(kind);
+            g_PopupGridRow = i + 1;
+            gsb_CtrlGridMenu(kGridClear);
+            model.GridCommand(kind, kGridClear, i);
         }
     }
-    floor.TakeAfter(path, "the pattern OK");
-    g_Floor = &floor;
-    g_Path = path;
-    gsb_BenchInitialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("pattern dialog loading", "BM_PtnSetLoadWarm", "raw SQLite",
-                        "BM_RawSqliteRead");
-    reporter.PrintRatio("OK taking 296 referred patterns out of use, first after opening",
-                        "BM_PtnSetOkAllOutOfUseFirstAfterOpening", "net floor (fresh connection)",
-                        "BM_NetChangeFloorFresh");
-    reporter.PrintRatio("OK taking 296 referred patterns out of use, first after opening",
-                        "BM_PtnSetOkAllOutOfUseFirstAfterOpening", "net floor (warm connection)",
-                        "BM_NetChangeFloor");
-    reporter.PrintRatio("OK taking 296 referred patterns out of use, warm",
-                        "BM_PtnSetOkAllOutOfUseWarm", "net floor (warm connection)",
-                        "BM_NetChangeFloor");
-    const int result = gfn_BenchFinish();
-    g_ProjectDb.CloseDB();
-    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
-    return result;
+    return true;
+}
+
+// The patterns a user takes out of use, by their row in the dialog's list of each kind.
+struct typChoice {
+    const char* Name;
+    std::function<bool(int32_t)> Out;
+};
+
+const typChoice kChoices[] = {
+    {"all 296 out of use", [](int32_t) { return true; }},
+    {"every second out of use", [](int32_t i) { return i % 2 == 1; }},
+    {"every third out of use", [](int32_t i) { return i % 3 == 2; }},
+    {"a few scattered out of use", [](int32_t i) { return i % 17 == 4; }},
+};
+
+BENCHMARK(BM_PtnSetLoadWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+    clsEachProjectCases cases("teron-bench-ptnset", "pattern OK");
+    for (const typBenchProject& project : gfn_BenchProjects()) {
+        for (const typChoice& choice : kChoices) {
+            const auto out = choice.Out;
+            const auto load = [out](std::optional<clsPtnSetModel>& model) {
+                return LoadCleared(model.emplace(), out);
+            };
+            // The first OK also adds the base patterns a project lacks; the measured one does not.
+            const std::string path = cases.AddDialog<clsPtnSetModel>(
+                project, choice.Name,
+                [&] {
+                    AddTimerEvents();
+                    Seed();
+                    std::optional<clsPtnSetModel> first;
+                    if (!load(first) || first->Save() != 0) {
+                        std::fprintf(stderr, "the first OK failed\n");
+                        std::exit(1);
+                    }
+                    Seed();
+                },
+                load);
+            if (project.Name == "large") {
+                g_LoadPath = path;
+            }
+        }
+    }
+    return cases.Run(argc, argv, [](RatioReporter& reporter) {
+        reporter.PrintRatio("pattern dialog loading, large sample", "BM_PtnSetLoadWarm",
+                            "raw SQLite", "BM_RawSqliteRead");
+    });
 }
