@@ -3,23 +3,22 @@
 // also the confirmation, the copy and its conversion. The older project is the large sample (seven
 // KZ units, eight SF units) as an older version wrote it: without the fields later versions added
 // and without this program's mark; the current one is the large sample itself. The floor of both
-// is a fresh connection to a copy of the chosen file that runs PRAGMA quick_check and reads every
-// row of every table once into values (the plain copy too, as the older project's open copies it;
-// its conversion is the program's own work on top). A refused open ends the benchmark with a
-// failure.
+// is a fresh connection to a copy of the chosen file that runs PRAGMA quick_check and steps every
+// row of every table once, as a plain reader does: each cell read in place by the accessor of its
+// column's type, nothing copied (the plain copy too, as the older project's open copies it; its
+// conversion is the program's own work on top). A refused open ends the benchmark with a failure.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "BenchFolder.h"
 #include "BenchMadeProject.h"
-#include "BenchProject.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/ConvertProject.h"
@@ -132,18 +131,63 @@ void BM_OpenCurrentProject(benchmark::State& state) {
     }
 }
 
-// Every row of every table of db read once into values; the number of rows.
-size_t ReadEveryRow(sqlite3* db) {
-    std::vector<std::vector<Value>> names;
-    gfn_ReadRaw(db,
-                "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'",
-                names);
-    std::vector<std::vector<Value>> rows;
-    size_t total = 0;
-    for (const auto& name : names) {
-        const std::string sql = "SELECT * FROM \"" + std::get<std::string>(name[0]) + "\"";
-        total += gfn_ReadRaw(db, sql.c_str(), rows);
+// Steps every row of a query as a plain reader does: each cell taken by the accessor of its
+// column's declared type (a whole number, a real, or a text with its length), read in place and
+// not copied. The number of rows; sum keeps what was read.
+size_t StepEveryCell(sqlite3* db, const std::string& sql, uint64_t& sum) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        return 0;
     }
+    enum class Kind { Whole, Real, Text };
+    std::vector<Kind> kinds;
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const char* declared = sqlite3_column_decltype(st, c);
+        const std::string type = declared != nullptr ? declared : "";
+        kinds.push_back(type.find("INT") != std::string::npos    ? Kind::Whole
+                        : type.find("REAL") != std::string::npos ? Kind::Real
+                                                                 : Kind::Text);
+    }
+    size_t rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < static_cast<int>(kinds.size()); ++c) {
+            switch (kinds[static_cast<size_t>(c)]) {
+                case Kind::Whole:
+                    sum += static_cast<uint64_t>(sqlite3_column_int64(st, c));
+                    break;
+                case Kind::Real:
+                    sum += static_cast<uint64_t>(sqlite3_column_double(st, c));
+                    break;
+                case Kind::Text:
+                    if (const unsigned char* text = sqlite3_column_text(st, c); text != nullptr) {
+                        sum += text[0] + static_cast<uint64_t>(sqlite3_column_bytes(st, c));
+                    }
+                    break;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// Every row of every table of db stepped once; the number of rows.
+size_t ReadEveryRow(sqlite3* db) {
+    std::vector<std::string> tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", -1,
+        &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    size_t total = 0;
+    uint64_t sum = 0;
+    for (const std::string& table : tables) {
+        total += StepEveryCell(db, "SELECT * FROM \"" + table + "\"", sum);
+    }
+    benchmark::DoNotOptimize(sum);
     return total;
 }
 
@@ -152,9 +196,13 @@ size_t ReadEveryRow(sqlite3* db) {
 [[gnu::noinline]] size_t CheckAndRead(const fs::path& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    std::vector<std::vector<Value>> check;
-    gfn_ReadRaw(db, "PRAGMA quick_check", check);
-    const bool ok = check.size() == 1 && std::get<std::string>(check[0][0]) == "ok";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    const bool ok =
+        sqlite3_step(st) == SQLITE_ROW &&
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok" &&
+        sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
     const size_t total = ok ? ReadEveryRow(db) : 0;
     sqlite3_close(db);
     return total;
