@@ -42,12 +42,8 @@ typRmSw fn_Key(const typRm& rm, int32_t SWNo) {
     return key;
 }
 
-// The slot row: stored when the caller gave the row of this slot, else read; -1 ends the edit
-// when it is missing or its read failed.
-typKzSlot fn_ReadSlot(int32_t KZId, int32_t KZSlotNo, const typKzSlot* stored = nullptr) {
-    if (stored != nullptr && stored->KZId == KZId && stored->KZSlotNo == KZSlotNo) {
-        return *stored;
-    }
+// The slot row; -1 ends the edit when it is missing or its read failed.
+typKzSlot fn_ReadSlot(int32_t KZId, int32_t KZSlotNo) {
     std::vector<typKzSlot> rows;
     if (gfn_KzSlotSelectRs(KZId, KZSlotNo, rows) < 1) {
         throw typStepFailure{-1};
@@ -159,13 +155,13 @@ int16_t fnc_MusicAdd(const typMusic& music) {
     });
 }
 
-int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys, const typKzSlot* stored) {
+int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys) {
     if (finalKeys != nullptr) {
         finalKeys->First = 1;
         finalKeys->Last = 0;
     }
     return gfn_CompoundEdit("fnc_RmUpdate", kKzSlotEditFailed, [&]() -> int16_t {
-        const typKzSlot slot = fn_ReadSlot(rm.KZId, rm.KZSlotNo, stored);
+        const typKzSlot slot = fn_ReadSlot(rm.KZId, rm.KZSlotNo);
         if (slot.Module == 0) {
             gsb_StepAs(fnc_RmAdd(rm), kKzSlotEditFailed);
         } else if (slot.Module == 1 && mode == 1) {
@@ -186,13 +182,12 @@ namespace {
 
 // The audio input of the edit; the slot row is then written as finalRow when one is given
 // (the caller's whole row, of the same module), else as read with the new module.
-int16_t fn_MusicUpdate(const typMusic& music, int32_t module, const typKzSlot* finalRow,
-                       const typKzSlot* stored) {
+int16_t fn_MusicUpdate(const typMusic& music, int32_t module, const typKzSlot* finalRow) {
     return gfn_CompoundEdit("fnc_MusicUpdate", kKzSlotEditFailed, [&]() -> int16_t {
         if (module < 2) {
             return -1;
         }
-        const typKzSlot slot = fn_ReadSlot(music.KZId, music.KZSlotNo, stored);
+        const typKzSlot slot = fn_ReadSlot(music.KZId, music.KZSlotNo);
         // The rows are added within this edit's own transaction: a failure undoes them with it.
         if (slot.Module == 0) {
             fn_AddMusicRows(music, kKzSlotEditFailed);
@@ -210,16 +205,16 @@ int16_t fn_MusicUpdate(const typMusic& music, int32_t module, const typKzSlot* f
 }  // namespace
 
 int16_t fnc_MusicUpdate(const typMusic& music, int32_t module) {
-    return fn_MusicUpdate(music, module, nullptr, nullptr);
+    return fn_MusicUpdate(music, module, nullptr);
 }
 
-int16_t fnc_MusicUpdate(const typMusic& music, const typKzSlot& slotRow, const typKzSlot* stored) {
-    return fn_MusicUpdate(music, slotRow.Module, &slotRow, stored);
+int16_t fnc_MusicUpdate(const typMusic& music, const typKzSlot& slotRow) {
+    return fn_MusicUpdate(music, slotRow.Module, &slotRow);
 }
 
-int16_t fnc_KzSlotDelete(int32_t KZId, int32_t KZSlotNo, const typKzSlot* stored) {
+int16_t fnc_KzSlotDelete(int32_t KZId, int32_t KZSlotNo) {
     return gfn_CompoundEdit("fnc_KzSlotDelete", kKzSlotEditFailed, [&]() -> int16_t {
-        const typKzSlot slot = fn_ReadSlot(KZId, KZSlotNo, stored);
+        const typKzSlot slot = fn_ReadSlot(KZId, KZSlotNo);
         if (slot.Module == 1) {
             gsb_StepAs(fnc_RmDelete(KZId, KZSlotNo, 0), kKzSlotEditFailed);
         } else if (fn_IsAudioModule(slot.Module)) {

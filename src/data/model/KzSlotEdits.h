@@ -26,25 +26,20 @@ struct typRmFinalKeys {
     int32_t First = 1;
     int32_t Last = 0;
 };
-// stored, here and below, is the slot row as the file holds it at the call when the caller has
-// it (a save that read the unit's slots once in its own transaction); the edit reads the row
-// itself when none is given, or one of another slot.
-int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys = nullptr,
-                     const typKzSlot* stored = nullptr);
+int16_t fnc_RmUpdate(typRm& rm, int16_t mode, typRmFinalKeys* finalKeys = nullptr);
 // module 2 to 18. 0, or -1 (module below 2, no slot row), -2 (adding the audio input),
 // -3 (removing the microphones), -4 (updating the audio input), -5 (the slot row).
 int16_t fnc_MusicUpdate(const typMusic& music, int32_t module);
 // The same, the slot row then written whole as slotRow (its Module the new module): one write
 // of the row where a caller would otherwise write it again after the edit.
-int16_t fnc_MusicUpdate(const typMusic& music, const typKzSlot& slotRow,
-                        const typKzSlot* stored = nullptr);
+int16_t fnc_MusicUpdate(const typMusic& music, const typKzSlot& slotRow);
 // The microphone row, its priority row and its keys (unnamed). 0 or -2.
 int16_t fnc_RmAdd(typRm& rm);
 // The audio-input row and its priority row. 0 or -2.
 int16_t fnc_MusicAdd(const typMusic& music);
 // Removes the slot's microphones or audio input and marks it empty. 0, or -1 (no slot row),
 // -2 (microphones), -3 (audio input), -4 (the slot row).
-int16_t fnc_KzSlotDelete(int32_t KZId, int32_t KZSlotNo, const typKzSlot* stored = nullptr);
+int16_t fnc_KzSlotDelete(int32_t KZId, int32_t KZSlotNo);
 // Removes microphone RMNo (all of the slot for 0 or below) and renumbers the rest. 0 or -2.
 int16_t fnc_RmDelete(int32_t KZId, int32_t KZSlotNo, int32_t RMNo);
 // Removes the slot's audio input with the slot's priority rows. 0 or -2.

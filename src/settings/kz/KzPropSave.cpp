@@ -34,27 +34,6 @@ struct clsKzPropModel::typSaveState {
     // g_NewRm entries, in order: index, KZ id, slot, RM number (-1 for a removed RM).
     std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> NewRm;
     int16_t RunTypeChg = 0;
-    // The unit's slot rows, read once by the first slot edit and handed to each edit: an edit
-    // changes its own slot only, so the row of a later slot stands as read. They live for the
-    // one save. Measured gain on the first Apply of eight slots after opening a File > New
-    // project (bench_kz_apply, callgrind): 1.70 M instructions with a read per slot, 1.60 M
-    // with the one read.
-    std::vector<typKzSlot> Slots;
-    bool SlotsRead = false;
-    const typKzSlot* StoredSlot(int32_t KZId, int32_t KZSlotNo) {
-        if (!SlotsRead) {
-            SlotsRead = true;
-            if (gfn_KzSlotSelectRs(KZId, 0, Slots) < 1) {
-                Slots.clear();  // each edit reads its slot itself
-            }
-        }
-        for (const typKzSlot& row : Slots) {
-            if (row.KZId == KZId && row.KZSlotNo == KZSlotNo) {
-                return &row;
-            }
-        }
-        return nullptr;
-    }
 };
 
 namespace {
@@ -168,20 +147,17 @@ typSavePlan clsKzPropModel::Plan(typSaveState& st) {
         const int32_t s = slot.KZSlotNo;
         if (slot.Module == 0) {
             plan.Add("fnc_KzSlotDelete" + gfn_CallArgs({k, s}), 80,
-                     [&st, k, s] { return fnc_KzSlotDelete(k, s, st.StoredSlot(k, s)); });
+                     [k, s] { return fnc_KzSlotDelete(k, s); });
         } else if (slot.Module == 1) {
             typRm rm = w.Rm.at(gfn_Index(gfn_GetRMIdx(w.Rm, w.RmCnt, k, s, -1)));
-            plan.Add("fnc_RmUpdate" + gfn_CallArgs({k, s, rm.RMNo}), 80, [&st, rm, k, s]() mutable {
-                return fnc_RmUpdate(rm, 0, nullptr, st.StoredSlot(k, s));
-            });
+            plan.Add("fnc_RmUpdate" + gfn_CallArgs({k, s, rm.RMNo}), 80,
+                     [rm]() mutable { return fnc_RmUpdate(rm, 0); });
         } else {
             const typMusic music =
                 w.Music.at(gfn_Index(gfn_GetMusicIdx(w.Music, w.MusicCnt, k, s, 0)));
             // The edit writes the dialog's slot row itself: the row is written once.
             plan.Add("fnc_MusicUpdate" + gfn_CallArgs({k, s, slot.Module}), 100,
-                     [&st, music, slot, k, s] {
-                         return fnc_MusicUpdate(music, slot, st.StoredSlot(k, s));
-                     });
+                     [music, slot] { return fnc_MusicUpdate(music, slot); });
             continue;
         }
         plan.Add("gfn_KzSlotUpDateRs" + gfn_CallArgs({k, s}), 20,

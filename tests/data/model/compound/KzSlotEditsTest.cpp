@@ -89,42 +89,6 @@ TEST_F(KzSlotEditsTest, PrioritiesOfNewMicrophonesAndSources) {
 
 // An audio input edit given the caller's whole slot row leaves every table as the edit
 // followed by a whole write of that row did: from an empty, a microphone and an audio slot.
-// An edit handed its slot row as the file holds it (a save that read the unit's slots once)
-// leaves the file that the edit reading the row itself leaves, from an empty, a microphone and
-// an audio slot; a row of another slot is not taken for it.
-TEST_F(KzSlotEditsTest, AnEditHandedItsStoredSlotRowLeavesTheFileOfOneThatReadsIt) {
-    typRm mic = Mic(3, 2, 1);
-    ASSERT_EQ(fnc_RmUpdate(mic, 0), 0);
-    ASSERT_EQ(fnc_MusicUpdate(Source(3, 3, "Ain-3"), 4), 0);
-    std::vector<typKzSlot> slots;
-    ASSERT_EQ(gfn_KzSlotSelectRs(3, 0, slots), 8);
-    using Edit = std::function<int16_t(int32_t, const typKzSlot*)>;
-    const Edit edits[] = {
-        [](int32_t s, const typKzSlot* stored) { return fnc_KzSlotDelete(3, s, stored); },
-        [](int32_t s, const typKzSlot* stored) {
-            typRm rm = Mic(3, s, 1, 1);
-            return fnc_RmUpdate(rm, 0, nullptr, stored);
-        },
-        [](int32_t s, const typKzSlot* stored) {
-            return fnc_MusicUpdate(Source(3, s, "In"), typKzSlot{3, s, "In", 5, 0}, stored);
-        },
-    };
-    for (std::size_t e = 0; e < std::size(edits); ++e) {
-        for (int32_t s = 1; s <= 3; ++s) {
-            ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
-            ASSERT_EQ(edits[e](s, nullptr), 0) << e << " " << s;
-            const std::string read = Dump();
-            ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
-            for (const typKzSlot* given : {&slots[static_cast<std::size_t>(s - 1)], &slots[7]}) {
-                ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
-                ASSERT_EQ(edits[e](s, given), 0) << e << " " << s;
-                EXPECT_EQ(Dump(), read) << e << " " << s << " given slot " << given->KZSlotNo;
-                ASSERT_EQ(g_ProjectDb.Rollback(), kTrue);
-            }
-        }
-    }
-}
-
 TEST_F(KzSlotEditsTest, AnAudioInputWithItsSlotRowLeavesTheFileOfTheEditThenTheRowWrite) {
     typRm mic = Mic(3, 2, 1);
     ASSERT_EQ(fnc_RmUpdate(mic, 0), 0);
