@@ -280,6 +280,66 @@ TEST_F(SvFactUpkeepTest, ARunMeetsARollbackOrARawWriteMadeBehindThePatternWriter
     }
 }
 
+// Within one run, between the read of the patterns the operation keeps and the upkeep's own
+// write of one of them, another kept pattern changes behind the kept copy: by a statement of
+// its own, a plain pattern writer, or a level rolled back. The own write then stands for itself
+// alone, not for the change it came after: the next run meets pattern 2 as the file holds it.
+TEST_F(SvFactUpkeepTest, TheUpkeepsOwnWriteHidesNoChangeMadeBehindTheKeptPatterns) {
+    const auto patternTwo = [](int rm) {
+        std::vector<typSavPF> rows;
+        EXPECT_EQ(gfn_SerSelectRs(2, rows), 1);
+        typSavPF rec = rows.at(0);
+        rec.RM = rm;
+        return std::pair{rows.at(0), rec};
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Before, Behind;
+        const char* Rows;
+    };
+    const Case cases[] = {
+        {"a statement straight to the engine", [] {},
+         [] { Exec("UPDATE svfact_tbl SET RM=16 WHERE SvFactID=2"); }, "1|1\n2|8\n"},
+        {"clsDataBase::UpdateDB", [] {},
+         [] { ASSERT_EQ(g_ProjectDb.UpdateDB("svfact_tbl", "RM=16", "SvFactID=2"), 0); },
+         "1|1\n2|8\n"},
+        {"gfn_SerUpDateRs", [] {}, [&] { ASSERT_EQ(gfn_SerUpDateRs(patternTwo(16).second), 0); },
+         "1|1\n2|8\n"},
+        {"gfn_SerUpDateChanged", [] {},
+         [&] {
+             const auto [read, rec] = patternTwo(16);
+             ASSERT_EQ(gfn_SerUpDateChanged(read, rec), 0);
+         },
+         "1|1\n2|8\n"},
+        // The patterns are kept inside a level that then rolls back: pattern 2 is RM 3 again.
+        {"clsDataBase::Rollback",
+         [] {
+             ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+             Exec("UPDATE svfact_tbl SET RM=16 WHERE SvFactID=2");
+         },
+         [] { ASSERT_EQ(g_ProjectDb.Rollback(), kTrue); }, "1|1\n2|2\n"},
+    };
+    Used(1, "RM=4");
+    Used(2, "RM=4");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Exec("UPDATE svfact_tbl SET RM=4 WHERE SvFactID IN (1,2)");
+        {
+            const clsSvFactReachScope operation;
+            c.Before();
+            std::vector<typSavPF> kept;
+            ASSERT_EQ(gfn_SerSelectReached([](const typSavPF& p) { return p.SvFactID <= 2; }, kept),
+                      2);
+            c.Behind();
+            typSavPF own = kept.at(0);
+            own.RM = 2;  // pattern 1: RM 3 -> 2, as a run with RM 1 taken out writes it
+            ASSERT_EQ(gfn_SerUpDateReached(own), 0);
+            ASSERT_EQ(gsb_UpdReldatRm(1, 0), 0);  // the next run: every RM moves down
+        }
+        EXPECT_EQ(Rows("SELECT SvFactID,RM FROM svfact_tbl WHERE SvFactID<=2"), c.Rows);
+    }
+}
+
 TEST_F(SvFactUpkeepTest, AFailureHalfWayLeavesEveryTableAsItWas) {
     Used(1, "RM=4");
     Used(2, "RM=12");
