@@ -10,6 +10,7 @@
 
 #include "ModelTest.h"
 #include "data/model/DefaultNames.h"
+#include "data/model/KzUnitEdits.h"
 #include "data/model/Lookups.h"
 #include "data/model/SelectionMasks.h"
 #include "data/model/TableReaders.h"
@@ -304,6 +305,81 @@ TEST_F(TableReadWriteTest, TheSystemWriterLeavesTheCellsOfAWholeRowWrite) {
     gsb_ExpectTheCellsOfAWholeRowWrite<typSystem>(
         base, edits, gfn_SystemUpDateRs,
         [](typSystem& rec) { return gsb_WriteSystem(rec, -1, 1, 11); });
+}
+
+// A writer given the rows as its caller read them, with every row flagged: base as read, the
+// row handed back as the writer left it.
+template <class R, class Writer>
+std::function<int16_t(R&)> FromRead(const R& base, Writer write) {
+    return [base, write](R& rec) {
+        std::vector<R> rows{rec};
+        const std::vector<R> read{base};
+        const std::vector<int16_t> flags{-1};
+        const int16_t result = write(rows, 1, flags, 1, 111, read);
+        rec = rows[0];
+        return result;
+    };
+}
+
+// Every writer that writes only the fields of a row that differ from the row it read, on a row
+// alone in its table whose texts the file holds as NULL: each field edited alone and all at
+// once, the file ends as the write of the whole row leaves it. pri_tbl has no text, and a NULL
+// among its numbers is damage that its read refuses: its row has no NULL cell.
+TEST_F(TableReadWriteTest, EveryChangedFieldWriterLeavesTheCellsOfAWholeRowWrite) {
+    AddKz(1);
+    AddRm(1, 1, 1, "RM-1");
+    ASSERT_EQ(gfn_RmSwAddRs(typRmSw{1, 1, 1, 1}), 0);
+    ASSERT_EQ(gfn_PriAddRs(typPri{1, 1, 0, 0, 0, 1, 0}), 0);
+    typSavPF pattern;
+    pattern.SvFactID = 1;
+    ASSERT_EQ(gfn_SerAddRs(pattern), 0);  // also keeps the system save from adding patterns
+    typSystem system;
+    system.Id = 1;
+    ASSERT_EQ(gfn_SystemAddRs(system), 0);
+
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"gsb_WriteSystem",
+         [&] {
+             gsb_ExpectEveryFieldOnNullTexts<typSystem>(
+                 gfn_SystemDesc(), system, gfn_SystemUpDateRs,
+                 [](typSystem& rec) { return gsb_WriteSystem(rec, -1, 1, 11); });
+         }},
+        {"fnc_SystemUpdate",
+         [&] {
+             gsb_ExpectEveryFieldOnNullTexts<typSystem>(
+                 gfn_SystemDesc(), system, gfn_SystemUpDateRs,
+                 [](typSystem& rec) { return fnc_SystemUpdate(rec); });
+         }},
+        // The unit's options add and remove rows of other tables: their own edits.
+        {"fnc_KzUpdate",
+         [] {
+             gsb_ExpectEveryFieldOnNullTexts<typKz>(gfn_KzDesc(), typKz{1}, gfn_KZUpDateRs,
+                                                    [](typKz& rec) { return fnc_KzUpdate(rec); },
+                                                    {"EQOption", "EVOption", "TimerOption"});
+         }},
+        {"gsb_WriteRMSW",
+         [] {
+             const typRmSw base{1, 1, 1, 1};
+             gsb_ExpectEveryFieldOnNullTexts<typRmSw>(gfn_RmSwDesc(), base, gfn_RmSwUpDateRs,
+                                                      FromRead(base, gsb_WriteRMSW));
+         }},
+        {"gsb_WriteSavPF",
+         [&] {
+             gsb_ExpectEveryFieldOnNullTexts<typSavPF>(gfn_SvFactDesc(), pattern, gfn_SerUpDateRs,
+                                                       FromRead(pattern, gsb_WriteSavPF));
+         }},
+        {"gsb_WritePriFromRead",
+         [] {
+             const typPri base{1, 1, 0, 0, 0, 1, 0};
+             gsb_ExpectTheCellsOfAWholeRowWrite<typPri>(base, gfn_EditsOfEveryField(gfn_PriDesc()),
+                                                        gfn_PriUpDateRs,
+                                                        FromRead(base, gsb_WritePriFromRead));
+         }},
+    };
+    for (const auto& [name, expect] : writers) {
+        SCOPED_TRACE(name);
+        expect();
+    }
 }
 
 // The pattern writer given the patterns as read writes only what the editor changed in each:
