@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -61,7 +62,7 @@ std::string Show(const typEdge& e) {
         case SQLITE_INTEGER:
             return std::to_string(e.Int);
         case SQLITE_FLOAT:
-            return std::to_string(e.Real) + " (real)";
+            return (std::ostringstream() << e.Real).str() + " (real)";
         case SQLITE_TEXT: {
             std::string shown = e.Bytes.substr(0, 16);
             std::replace(shown.begin(), shown.end(), '\0', '0');
