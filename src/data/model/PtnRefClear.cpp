@@ -1,6 +1,7 @@
 #include "data/model/PtnRefClear.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -13,85 +14,155 @@ namespace {
 
 constexpr int32_t kPtnDayPrograms = 10;
 
-// " and KZId=k" for a unit, nothing for 0 (every unit).
-std::string fn_UnitTerm(int32_t KZId) {
-    return KZId != 0 ? " and KZId=" + std::to_string(KZId) : std::string();
+// The condition that takes the rows of a unit that may hold what passes: "KZId=k and (pass)",
+// or the rows of every unit for 0.
+std::string fn_UnitWhere(int32_t KZId, const std::string& pass) {
+    return (KZId != 0 ? "KZId=" + std::to_string(KZId) + " and " : std::string()) + "(" + pass +
+           ")";
 }
 
-// Whether column holds one of values: "column IN (SELECT value FROM json_each('[3,4,7]'))".
-// The list is one text literal, so the statement has one shape (and one bound value) however
-// many ids there are and however they are spread, and the engine reads the list into a look-up
-// table once per run. A cell matches as the test column=id matches it: 7.5 names no pattern.
-std::string fn_InTerm(const std::string& column, const std::vector<int32_t>& values) {
-    std::string list;
-    for (const int32_t v : values) {
-        list += (list.empty() ? "" : ",") + std::to_string(v);
+// "column>=lo and column<=hi" over the least and the greatest of ids (not empty): a test that
+// the engine prepares cheaply and runs in each row, so that only the rows that may name one are
+// read.
+std::string fn_Span(const std::string& column, const std::set<int64_t>& ids) {
+    return column + ">=" + std::to_string(*ids.begin()) + " and " + column +
+           "<=" + std::to_string(*ids.rbegin());
+}
+
+// Whether a cell names one of ids, as the test column=id takes it: a whole number among them. A
+// number column holds every whole value as one (its affinity turns 7.0 and '7' into 7), so a
+// real or a text names no pattern.
+bool fn_Names(const DbValue& cell, const std::set<int64_t>& ids) {
+    const int64_t* value = cell.LongIf();
+    return value != nullptr && ids.count(*value) != 0;
+}
+
+// Rows a clearing changes alike need one statement between them when they are many: from this
+// count on, they are written by one UPDATE over their rowids, each fewer by one UPDATE a row.
+constexpr std::size_t kRowsInOneUpdate = 8;
+
+// The rows of table in the unit that a clearing changes, by what it writes in them: of the rows
+// that pass, kindOf gives a row read as "rowid, columns..." its kind, 0 for a row left alone,
+// and setOf the SET list of a kind. The rows are read and tested here rather than by the engine, as
+// a statement that tests columns against many ids costs more to prepare than the unit's rows cost
+// to read, and a table none of whose rows changes then costs one read and no write.
+void fn_ClearRows(const char* table, const std::string& columns, int32_t KZId,
+                  const std::string& pass,
+                  const std::function<uint32_t(const clsRecordSet&)>& kindOf,
+                  const std::function<std::string(uint32_t)>& setOf) {
+    std::map<uint32_t, std::vector<int64_t>> rows;
+    const int16_t read = g_ProjectDb.SelectEach(
+        "rowid," + columns, table, fn_UnitWhere(KZId, pass), "", [&](const clsRecordSet& rs) {
+            if (const uint32_t kind = kindOf(rs); kind != 0) {
+                rows[kind].push_back(rs.Fields(0).AsLong());
+            }
+        });
+    if (read == kDbFailure) {
+        throw typStepFailure{kDbFailure};
     }
-    return column + " IN (SELECT value FROM json_each('[" + list + "]'))";
-}
-
-// One UPDATE setting the columns of mask in the rows of the unit whose key is one of keys.
-void fn_UpdateIn(const char* table, const std::string& key, const std::vector<int32_t>& keys,
-                 int32_t mask, int16_t keyReset, int32_t KZId) {
-    const std::string set = gfn_UpdDataSetList(key, mask, keyReset, 0, 0);
-    gsb_Step(g_ProjectDb.UpdateDB(table, set, fn_InTerm(key, keys) + fn_UnitTerm(KZId)));
+    for (const auto& [kind, rowids] : rows) {
+        const std::string set = setOf(kind);
+        if (rowids.size() < kRowsInOneUpdate) {
+            for (const int64_t rowid : rowids) {
+                gsb_Step(g_ProjectDb.UpdateDB(table, set, "rowid=" + std::to_string(rowid)));
+            }
+            continue;
+        }
+        std::string list;
+        for (const int64_t rowid : rowids) {
+            list += (list.empty() ? "" : ",") + std::to_string(rowid);
+        }
+        gsb_Step(g_ProjectDb.UpdateDB(table, set,
+                                      "rowid IN (SELECT value FROM json_each('[" + list + "]'))"));
+    }
 }
 
 // The patterns of each id column that one referring table of one unit loses.
 using typColumnIds = std::map<std::string, std::vector<int32_t>>;
 
-// One UPDATE of a referring table for every id column of columns: a row that names one of the
-// column's patterns gets 0 there, and each row that names any gets the columns of mask.
+// The rows of a referring table that name one of the patterns of columns: each gets 0 in the
+// columns that name one, and the columns of mask. A row's kind has bit i set when the i-th
+// column names one.
 void fn_ClearTable(const char* table, const typColumnIds& columns, int32_t mask, int32_t KZId) {
     if (columns.empty()) {
         return;
     }
-    std::string set;
-    std::string where;
-    for (const auto& [column, ids] : columns) {
-        const std::string in = fn_InTerm(column, ids);
-        // A row the WHERE takes names a pattern in the only column there is.
-        const std::string value =
-            columns.size() == 1 ? "0" : "CASE WHEN " + in + " THEN 0 ELSE " + column + " END";
-        set += (set.empty() ? "" : ",") + column + "=" + value;
-        where += (where.empty() ? "(" : " or ") + in;
+    std::string names;
+    std::string pass;
+    std::vector<const std::string*> columnNames;
+    std::vector<std::set<int64_t>> ids;
+    for (const auto& [column, list] : columns) {
+        names += (names.empty() ? "" : ",") + column;
+        columnNames.push_back(&column);
+        ids.emplace_back(list.begin(), list.end());
+        pass += (pass.empty() ? "" : " or ") + fn_Span(column, ids.back());
     }
     const std::string others = gfn_UpdDataSetList("", mask, 0, 0, 0);
-    gsb_Step(g_ProjectDb.UpdateDB(table, set + (others.empty() ? "" : ",") + others,
-                                  where + ")" + fn_UnitTerm(KZId)));
+    fn_ClearRows(
+        table, names, KZId, pass,
+        [&](const clsRecordSet& rs) {
+            uint32_t kind = 0;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                if (fn_Names(rs.Fields(static_cast<int>(i) + 1), ids[i])) {
+                    kind |= 1U << i;
+                }
+            }
+            return kind;
+        },
+        [&](uint32_t kind) {
+            std::string set;
+            for (std::size_t i = 0; i < columnNames.size(); ++i) {
+                if ((kind & (1U << i)) != 0) {
+                    set += (set.empty() ? "" : ",") + *columnNames[i] + "=0";
+                }
+            }
+            return others.empty() ? set : set + "," + others;
+        });
 }
 
 // The day programs 1 to 10 of the unit (of every unit for 0) without a timer event in use.
-std::vector<int32_t> fn_IdleDayPrograms(int32_t KZId) {
-    std::vector<int32_t> all;
+std::set<int64_t> fn_IdleDayPrograms(int32_t KZId) {
+    std::string all;
+    std::set<int64_t> idle;
     for (int32_t d = 1; d <= kPtnDayPrograms; ++d) {
-        all.push_back(d);
+        all += (all.empty() ? "" : ",") + std::to_string(d);
+        idle.insert(d);
     }
-    std::set<int64_t> used;
     const int16_t read = g_ProjectDb.SelectEach(
         "DISTINCT DayProgramID", "timerevent_tbl",
-        fn_InTerm("DayProgramID", all) + " and Function<>0" + fn_UnitTerm(KZId), "",
-        [&](const clsRecordSet& rs) { used.insert(rs.Fields(0).AsLong()); });
+        fn_UnitWhere(KZId, "DayProgramID IN (" + all + ") and Function<>0"), "",
+        [&](const clsRecordSet& rs) { idle.erase(rs.Fields(0).AsLong()); });
     if (read == kDbFailure) {
         throw typStepFailure{kDbFailure};
-    }
-    std::vector<int32_t> idle;
-    for (const int32_t d : all) {
-        if (used.count(d) == 0) {
-            idle.push_back(d);
-        }
     }
     return idle;
 }
 
+// The day programs without an event in use lose name and use, and the week and holiday rows
+// that run one lose it too. Day programs that hold what the clearing writes already are left
+// alone; a week or holiday row that runs one always changes, as its DayProgramID becomes 0.
 void fn_ClearDayPrograms(int32_t KZId) {
-    const std::vector<int32_t> idle = fn_IdleDayPrograms(KZId);
+    const std::set<int64_t> idle = fn_IdleDayPrograms(KZId);
     if (idle.empty()) {
         return;
     }
-    fn_UpdateIn("dayprogram_tbl", "DayProgramID", idle, kUpdName + kUpdUse, 0, KZId);
-    fn_UpdateIn("weekprogram_tbl", "DayProgramID", idle, kUpdName + kUpdUse, -1, KZId);
-    fn_UpdateIn("holidayprogram_tbl", "DayProgramID", idle, kUpdName + kUpdUse, -1, KZId);
+    const std::string programSet = gfn_UpdDataSetList("DayProgramID", kUpdName + kUpdUse, 0, 0, 0);
+    const std::string pass = fn_Span("DayProgramID", idle);
+    fn_ClearRows(
+        "dayprogram_tbl", "DayProgramID,Name,Use", KZId, pass,
+        [&](const clsRecordSet& rs) {
+            const int64_t* use = rs.Fields(3).LongIf();
+            const bool cleared = rs.Fields(2).IsNull() && use != nullptr && *use == 0;
+            return fn_Names(rs.Fields(1), idle) && !cleared ? 1U : 0U;
+        },
+        [&](uint32_t) { return programSet; });
+    const std::string runSet = gfn_UpdDataSetList("DayProgramID", kUpdName + kUpdUse, -1, 0, 0);
+    for (const char* table : {"weekprogram_tbl", "holidayprogram_tbl"}) {
+        fn_ClearRows(
+            table, "DayProgramID", KZId, pass,
+            [&](const clsRecordSet& rs) { return fn_Names(rs.Fields(1), idle) ? 1U : 0U; },
+            [&](uint32_t) { return runSet; });
+    }
 }
 
 // What the clearing reaches in one unit.

@@ -8,9 +8,10 @@
 // cleared everywhere (KZId 0).
 //
 // An operation that takes many patterns out of use clears them in one pass: per referring table
-// and unit one UPDATE over the rows that name any of them, and the day programs once at the end,
-// in place of one run per pattern (each a scan of every table and ten probes of the timer
-// events). The file ends as the runs one pattern at a time leave it, cell for cell:
+// and unit one read of the unit's rows, tested here against the patterns, and a write of the rows
+// that name one; the day programs once at the end. It replaces one run per pattern (each a scan of
+// every table and ten probes of the timer events). The file ends as the runs one pattern at a time
+// leave it, cell for cell:
 //   - every clearing sets fixed values in the rows whose id column names a pattern, and sets
 //     that column to 0, which no pattern carries, so no clearing changes what another matches;
 //     a row named in several columns gets the same values whichever comes first;
@@ -23,40 +24,45 @@
 // every unit finds a day program in use while any unit's event runs it, so what a unit's set
 // before it clears must be gone when it runs.
 //
-// Each id column is tested against its ids as one list, a text the engine reads into a look-up
-// table once per statement: the statement has one shape however many ids there are and however
-// they are spread, so it is prepared once and each row costs one probe.
+// The rows are tested here, not by the engine: a statement that tests columns against many ids
+// costs more to prepare than the unit's rows cost to read, more the more the ids are spread, and
+// a table whose rows name none of the patterns then costs one read and no write. A cell names a
+// pattern when it holds its id as a whole number, as the test column=id takes it. The rows that
+// change alike are written by their rowids: one UPDATE a row, or one over all of them when they
+// are many (8 or more).
 //
 // clang-format off
 //     gsb_UpdReldatPtns({{"CoutPtnID", 0, 0, 1, {3, 4, 7}}, {"IntPtnID", -1, 0, 1, {9}}})
 //
-//       UPDATE cin_tbl
-//          SET CoutPtnID=CASE WHEN CoutPtnID IN (SELECT value FROM json_each('[3,4,7]'))
-//                             THEN 0 ELSE CoutPtnID END,
-//              IntPtnID=CASE WHEN IntPtnID IN (SELECT value FROM json_each('[9]'))
-//                            THEN 0 ELSE IntPtnID END,
-//              Function=0,Name=NULL,VolWidth=0
-//        WHERE (CoutPtnID IN (SELECT value FROM json_each('[3,4,7]'))
-//               or IntPtnID IN (SELECT value FROM json_each('[9]'))) and KZId=1
-//       UPDATE rmsw_tbl SET CoutPtnID=0,Function=0,Name=NULL          (IntPtnID: RmKeys -1)
-//        WHERE (CoutPtnID IN (SELECT value FROM json_each('[3,4,7]'))) and KZId=1
-//       UPDATE timerevent_tbl ...     (both columns, as cin_tbl;
+//       SELECT rowid,CoutPtnID,IntPtnID FROM cin_tbl WHERE KZId=1
+//           rowid 12: 4, 9    rowid 13: 5, 9    rowid 14: 5, 0    (and others naming none)
+//       UPDATE cin_tbl SET CoutPtnID=0,IntPtnID=0,Function=0,Name=NULL,VolWidth=0 WHERE rowid=12
+//       UPDATE cin_tbl SET IntPtnID=0,Function=0,Name=NULL,VolWidth=0 WHERE rowid=13
+//       SELECT rowid,CoutPtnID FROM rmsw_tbl WHERE KZId=1                (IntPtnID: RmKeys -1)
+//       UPDATE rmsw_tbl SET CoutPtnID=0,Function=0,Name=NULL
+//        WHERE rowid IN (SELECT value FROM json_each('[31,32,40,41,45,50,51,60]'))
+//       SELECT rowid,CoutPtnID,IntPtnID FROM timerevent_tbl WHERE KZId=1  (and UPDATEs as cin_tbl,
 //                                      Function=0,VolWidth=0,StrTime='0000',EndTime='0015')
 //       SELECT DISTINCT DayProgramID FROM timerevent_tbl
-//        WHERE DayProgramID IN (SELECT value FROM json_each('[1,2,3,4,5,6,7,8,9,10]'))
-//          and Function<>0 and KZId=1
-//       UPDATE dayprogram_tbl SET Name=NULL,Use=0
-//        WHERE DayProgramID IN (SELECT value FROM json_each('[<the others>]')) and KZId=1
-//       UPDATE weekprogram_tbl SET DayProgramID=0,Name=NULL,Use=0 WHERE ...   (as dayprogram_tbl)
-//       UPDATE holidayprogram_tbl SET DayProgramID=0,Name=NULL,Use=0 WHERE ... (as dayprogram_tbl)
+//        WHERE DayProgramID IN (1,2,3,4,5,6,7,8,9,10) and Function<>0 and KZId=1     -> 2, 5
+//       SELECT rowid,DayProgramID,Name,Use FROM dayprogram_tbl WHERE KZId=1
+//       UPDATE dayprogram_tbl SET Name=NULL,Use=0 WHERE rowid=...
+//                                      (1, 3, 4 and 6 to 10, but for those with Name NULL, Use 0)
+//       SELECT rowid,DayProgramID FROM weekprogram_tbl WHERE KZId=1
+//       UPDATE weekprogram_tbl SET DayProgramID=0,Name=NULL,Use=0 WHERE rowid=...
+//                                      (the rows that run 1, 3, 4 or 6 to 10)
+//       (holidayprogram_tbl as weekprogram_tbl)
 // clang-format on
 //
-// Measured on the large sample, first operation after opening it (bench_ptn_set,
-// bench_ev_msg_set, bench_emr_set; callgrind instructions of the save, before -> after, and after
+// Measured on the first operation after opening a project (bench_ptn_set, bench_ev_msg_set;
+// callgrind instructions of the save, before the rows were tested here -> after, and after
 // divided by the net change replayed with raw SQLite on a copy opened afresh):
-//   pattern dialog's OK, 296 patterns out of use   562 M -> 17.1 M (1.73)
-//   EV message Apply, 16 business messages        41.9 M -> 5.5 M (1.34)
-//   emergency Apply, 50 patterns out of use       40.8 M -> 8.1 M (0.80)
+//                                            large sample               File > New
+//   pattern OK, all 296 out of use           15.8 M -> 16.8 M (1.71)    13.5 M -> 13.5 M (2.13)
+//   pattern OK, every second out of use       130 M -> 10.7 M (2.01)     127 M ->  8.6 M (2.46)
+//   pattern OK, every third out of use       63.4 M ->  9.1 M (2.18)    61.1 M ->  7.0 M (2.70)
+//   pattern OK, a few scattered out of use    7.8 M ->  5.4 M (3.64)     7.1 M ->  4.2 M (4.68)
+//   EV message Apply, 16 business messages    5.4 M ->  5.3 M (1.30)             3.3 M (4.98)
 #include <cstdint>
 #include <string>
 #include <vector>
