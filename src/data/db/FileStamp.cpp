@@ -29,7 +29,9 @@ typFileStamp gfn_FileStamp(const std::string& path) {
     stamp.Device = static_cast<uint64_t>(st.st_dev);
     stamp.Inode = static_cast<uint64_t>(st.st_ino);
     stamp.Size = static_cast<int64_t>(st.st_size);
-    stamp.ChangedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    // The change time, which the system sets at every write and nobody can set back; the
+    // modification time can be put back by anyone who may write the file.
+    stamp.ChangedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return stamp;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What tells that a file was changed since it was looked at: where it lies (device and inode),
-// its size, its last change time to the nanosecond and the change counter the engine writes
-// into a database's header at every commit. A caller takes the stamp before it looks into the
+// its size, its status change time to the nanosecond (which every write moves and nobody can
+// set back, unlike the modification time) and the change counter the engine writes into a
+// database's header at every commit. A caller takes the stamp before it looks into the
 // file and compares it with the stamp at the moment it relies on what it saw.
 //
 // Example: File, Open checks an older project, asks whether to convert it, and converts it
