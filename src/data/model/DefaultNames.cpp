@@ -24,12 +24,16 @@ constexpr std::string_view kStandby = "StandbyAmp-";
 constexpr std::string_view kZone = "Zone-";
 
 // Whether text is count decimal numbers joined by "-", each written as the default names
-// write it (std::to_string: no sign but a minus, no leading zero).
+// write it (std::to_string of a number that is never negative: digits only, no leading zero).
+// "OUTPTN--5" is no default name: the numbers of items are never below 0.
 bool IsNumberRun(std::string_view text, int count) {
     const char* p = text.data();
     const char* const end = p + text.size();
     for (int i = 0; i < count; ++i) {
         if (i > 0 && (p == end || *p++ != '-')) {
+            return false;
+        }
+        if (p == end || *p < '0' || *p > '9') {
             return false;
         }
         int32_t value = 0;

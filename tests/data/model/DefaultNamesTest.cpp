@@ -64,6 +64,18 @@ TEST(DefaultNamesTest, AUsersNameThatBeginsWithThePrefixIsKept) {
         {"Cin-", "Cin-3 Fire door"},
         {"Cin-", "Cin-99999999999"},
         {"Cout-", "Cout-2 Strobe"},
+        // A minus where a number stands: a number of the default names is never below 0.
+        {"RM-", "RM--5"},
+        {"RM-", "RM--0"},
+        {"SW-", "SW--2-1-12"},
+        {"SW-", "SW-2--1-12"},
+        {"SW-", "SW-2-1--12"},
+        {"Ain-", "Ain--5"},
+        {"StandbyAmp-", "StandbyAmp--1"},
+        {"Zone-", "Zone--6"},
+        {"Zone-", "StandbyAmp--2"},
+        {"Cin-", "Cin--7"},
+        {"Cout-", "Cout--5"},
     };
     for (const Case& c : kept) {
         EXPECT_EQ(gfn_GetDefNm(c.prefix, 5, 6, c.name, 7, 8), c.name) << c.prefix;
@@ -148,6 +160,14 @@ TEST(DefaultNamesTest, PatternNamesDependOnUse) {
         {5, "EMRPTN-07", 1, 7, "EMRPTN-07"},
         {9, "HOLIDAYPROG-", 1, 4, "HOLIDAYPROG-4"},
         {3, "BASEPTN-12", 1, 2, "BASEPTN-2"},
+        // Near-default names: a minus or a blank where the number stands is the user's.
+        {0, "OUTPTN--5", 1, 5, "OUTPTN--5"},
+        {0, "OUTPTN--1", 1, 5, "OUTPTN--1"},
+        {0, "OUTPTN-5-", 1, 5, "OUTPTN-5-"},
+        {0, "OUTPTN- 5", 1, 5, "OUTPTN- 5"},
+        {1, "INTPTN--0", 1, 3, "INTPTN--0"},
+        {8, "WEEKPROG--2", 1, 2, "WEEKPROG--2"},
+        {0, "OUTPTN-0", 1, 5, "OUTPTN-5"},
     };
     for (auto [kind, before, use, number, expected] : cases) {
         std::string name = before;
