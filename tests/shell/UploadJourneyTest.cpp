@@ -1029,8 +1029,9 @@ TEST_F(SfTerminalsRoundTripTest, ATerminalKeptUnderBothKzUnitsIsRefusedByName) {
     EXPECT_EQ(Shown(), std::vector<std::string>(
                            {"The project file " + file +
                             " cannot be used: it holds units or rows that the program cannot "
-                            "show or keep.\rThe table cin_tbl does not hold the 16 control "
-                            "inputs of the module in slot 5 of SF unit 3, each once."}));
+                            "show or keep.\rThe table cin_tbl holds control input 7 of the "
+                            "module in slot 5 of SF unit 3 under each of the KZ ids 1 and 2, "
+                            "where it is kept under one."}));
     EXPECT_EQ(g_ProjectDb.FileName(), rule);
     EXPECT_EQ(RawCell(file, "SELECT COUNT(*) FROM cin_tbl"), before);
     EXPECT_EQ(RawCell(file, "SELECT COUNT(*) FROM cin_tbl WHERE KZId=2 AND SFId=3"), "1");

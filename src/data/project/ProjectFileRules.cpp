@@ -269,6 +269,38 @@ std::string fn_TerminalNumberWords(const typCheckRows& rows) {
            std::to_string(kTerminals) + ".";
 }
 
+// The first terminal of an SF slot kept under more than one KZ id: columns SFId, SFSlotNo,
+// TermNo, the KZ ids in order joined by commas, the table and the words of one. A KZ unit's
+// own terminals differ by their KZ id; a module's are its SF unit's, once each.
+std::string fn_TwiceKeptTerminalSql(const typTerminalTable& t) {
+    return std::string(
+               "SELECT SFId, SFSlotNo, TermNo, (SELECT group_concat(KZId, ',') FROM "
+               "(SELECT DISTINCT y.KZId FROM ") +
+           t.Table +
+           " y WHERE y.SFId=x.SFId AND y.SFSlotNo=x.SFSlotNo AND y.TermNo=x.TermNo ORDER BY "
+           "y.KZId)), '" +
+           t.Table + "', '" + t.Row + "' FROM " + t.Table +
+           " x WHERE NOT (SFId=0 AND SFSlotNo=0) GROUP BY SFId, SFSlotNo, TermNo HAVING "
+           "COUNT(DISTINCT KZId) > 1 ORDER BY SFId, SFSlotNo, TermNo LIMIT 1";
+}
+
+// "1,2,3" as "1, 2 and 3".
+std::string fn_ListWords(const std::string& commaList) {
+    const size_t last = commaList.rfind(',');
+    std::string out;
+    for (size_t i = 0; i < commaList.size(); ++i) {
+        out += commaList[i] != ',' ? commaList.substr(i, 1) : i == last ? " and " : ", ";
+    }
+    return out;
+}
+
+std::string fn_TwiceKeptTerminalWords(const typCheckRows& rows) {
+    return "The table " + fn_Cell(rows, 4) + " holds " + fn_Cell(rows, 5) + " " + fn_Cell(rows, 2) +
+           " of the module in slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) +
+           " under each of the KZ ids " + fn_ListWords(fn_Cell(rows, 3)) +
+           ", where it is kept under one.";
+}
+
 // The first SF slot whose module does not have its 16 terminals (as many rows, as many
 // numbers, each within 1 to 16): columns SFId, SFSlotNo, the table and its rows' words.
 std::string fn_ModuleTerminalsSql(const typTerminalTable& t) {
@@ -573,6 +605,7 @@ std::vector<typRowRule> fn_RowRules() {
     for (const typTerminalTable& t : kTerminalTables) {
         rules.push_back({fn_StrayTerminalSql(t), fn_StrayTerminalWords});
         rules.push_back({fn_TerminalNumberSql(t), fn_TerminalNumberWords});
+        rules.push_back({fn_TwiceKeptTerminalSql(t), fn_TwiceKeptTerminalWords});
         rules.push_back({fn_ModuleTerminalsSql(t), fn_ModuleTerminalsWords});
         rules.push_back({fn_KzTerminalsSql(t), fn_KzTerminalsWords});
     }
