@@ -198,7 +198,7 @@ std::string fn_ZeroedRow(const std::string& table, const std::string& key, int i
 
 // Something other than a file put where the engine keeps the project's journal: beside the
 // file the path leads to.
-enum class enmNoFile { Pipe, Device, Folder };
+enum class enmNoFile { Pipe, Device, Folder, LinkToAFile, LinkToNothing, LinkLoop };
 
 std::string fn_NoFileJournal(const std::string& path, enmNoFile what) {
     const std::string journal = std::filesystem::canonical(path).string() + "-journal";
@@ -211,6 +211,17 @@ std::string fn_NoFileJournal(const std::string& path, enmNoFile what) {
             break;
         case enmNoFile::Folder:
             std::filesystem::create_directory(journal);
+            break;
+        case enmNoFile::LinkToAFile:
+            TempFolder::WriteAll(journal + "-elsewhere", "");
+            std::filesystem::create_symlink(journal + "-elsewhere", journal);
+            break;
+        case enmNoFile::LinkToNothing:
+            std::filesystem::create_symlink(journal + "-gone", journal);
+            break;
+        case enmNoFile::LinkLoop:
+            std::filesystem::create_symlink(journal + "-back", journal);
+            std::filesystem::create_symlink(journal, journal + "-back");
             break;
     }
     return path;
@@ -274,6 +285,16 @@ const typGateCase kGateCases[] = {
     {"FolderAsTheJournal",
      [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::Folder); },
      "-journal is a folder, not a file.", true},
+    // A link passes for an empty journal or none, yet the first save can make none through it.
+    {"LinkToAFileAsTheJournal",
+     [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::LinkToAFile); },
+     "-journal is a link to another file, not a file."},
+    {"LinkToNothingAsTheJournal",
+     [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::LinkToNothing); },
+     "-journal is a link to a missing file, not a file."},
+    {"LinkLoopAsTheJournal",
+     [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::LinkLoop); },
+     "-journal is a loop of links, not a file."},
     {"PipeAsTheProject",
      [](const std::string& p) {
          std::filesystem::remove(p);

@@ -45,6 +45,17 @@ const char* gfn_PathKindWords(enmPathKind kind) {
     }
 }
 
+const char* gfn_LinkWords(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return nullptr;
+    }
+    if (stat(path.c_str(), &st) == 0) {
+        return S_ISREG(st.st_mode) ? "a link to another file" : nullptr;
+    }
+    return errno == ELOOP ? "a loop of links" : "a link to a missing file";
+}
+
 long gfn_ReadFileHead(const std::string& path, char* head, std::size_t size) {
     int fd = -1;
     do {

@@ -18,6 +18,13 @@ enmPathKind gfn_PathKind(const std::string& path);
 // "a pipe", "a socket" or "a special file".
 const char* gfn_PathKindWords(enmPathKind kind);
 
+// What a symbolic link at path leads to when that is a file or nothing: "a link to another
+// file", "a link to a missing file", or "a loop of links" when following it leads back round;
+// nullptr when path is no link, or one to a folder, device or pipe (gfn_PathKind names those).
+// The engine makes and opens a journal without following links: under any of these names a
+// save can make no journal.
+const char* gfn_LinkWords(const std::string& path);
+
 // Reads up to size bytes from the start of the file at path into head without ever waiting:
 // the number of bytes read, or -1 when it cannot be opened or read, or is no regular file.
 long gfn_ReadFileHead(const std::string& path, char* head, std::size_t size);

@@ -59,15 +59,20 @@ bool fn_HasSqliteHeader(const std::string& path, std::string& reason) {
 
 // The journal of the file, where the engine looks for it, when something other than a file
 // stands there: the engine would wait for ever on a pipe when it opens it to look for an
-// unfinished save, and would fail on a folder or write its journal into a device. What is no
-// file holds no save to bring back, so the user may remove it.
+// unfinished save, and would fail on a folder or write its journal into a device. A link to a
+// file, to a missing file or a loop of links passes for an empty journal or none, yet the
+// engine opens no journal through a link: the first save would fail. What is no file holds no
+// save to bring back, so the user may remove it.
 bool fn_JournalIsNoFile(const std::string& path, std::string& reason) {
     const std::string journal = gfn_JournalPath(path);
     const enmPathKind kind = gfn_PathKind(journal);
-    if (kind == enmPathKind::Missing || kind == enmPathKind::Regular) {
+    const char* what = kind == enmPathKind::Missing || kind == enmPathKind::Regular
+                           ? gfn_LinkWords(journal)
+                           : gfn_PathKindWords(kind);
+    if (what == nullptr) {
         return false;
     }
-    reason = "Its journal " + journal + " is " + gfn_PathKindWords(kind) +
+    reason = "Its journal " + journal + " is " + what +
              ", not a file. Remove it or give it another name, then open the project again.";
     return true;
 }

@@ -6,8 +6,9 @@
 //
 //   a file (no pipe, device, folder)    else not a project file (0/110); the header is read
 //   with an SQLite header?              without waiting, so a pipe is refused, not waited on
-//   its journal no pipe, device or      else cannot be used (0/112), naming the journal: the
-//   folder?                             engine would wait on a pipe for ever
+//   its journal no pipe, device,        else cannot be used (0/112), naming the journal: the
+//   folder or link to a file, to a      engine would wait on a pipe for ever, and opens no
+//   missing file or round in a loop?    journal through a link to save
 //   hot journal -> rolled back          read-only: cannot be used (0/112)
 //   application id of another program?  not a project file
 //   mark of an unfinished upload?       cannot be used: the program ended during the upload
