@@ -1,8 +1,10 @@
 #include "comm/CommEnd.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/PathKind.h"
 #include "data/master/MasterInfTexts.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
@@ -229,7 +232,14 @@ void sb_WrtCommLog(const std::string& text) {
         char stamp[32];
         std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ", t.Year, t.Month, t.Day,
                       t.Hour, t.Minute, t.Second);
-        std::ofstream out(gfn_ProgramFolder() + "/TeronComm.log", std::ios::app | std::ios::binary);
-        out << stamp << text << "\r\n";
+        // Opened without waiting: a pipe under the log's name leaves the line unlogged, as a
+        // log that cannot be written does, rather than holding the communication for ever.
+        enmPathKind kind = enmPathKind::Missing;
+        const int fd = gfn_OpenRegularFile(gfn_ProgramFolder() + "/TeronComm.log",
+                                           O_WRONLY | O_APPEND | O_CREAT, kind);
+        if (fd >= 0) {
+            gfn_WriteWholeFile(fd, stamp + text + "\r\n");
+            close(fd);
+        }
     });
 }

@@ -1,10 +1,13 @@
 #include "shell/IniSettings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
+#include "data/db/PathKind.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RuntimeFault.h"
@@ -39,9 +42,20 @@ void IniFileLoad(const std::string& path) {
 
 bool IniFileSave(const std::string& path) {
     return gfn_Guard("IniFileSave", false, [&] {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) {
-            std::ofstream create(path, std::ios::binary);
+        // Whatever is no file under the name (a pipe would make every read and write of it
+        // wait for ever) stays as it is: the program runs on, keeping no settings, and says so.
+        enmPathKind kind = gfn_PathKind(path);
+        if (kind != enmPathKind::Missing && kind != enmPathKind::Regular) {
+            throw RuntimeFault(kFaultFileIo, "The settings file " + path + " is " +
+                                                 gfn_PathKindWords(kind) +
+                                                 ", not a file: no settings are kept until it is "
+                                                 "removed.");
+        }
+        if (kind == enmPathKind::Missing) {
+            const int fd = gfn_OpenRegularFile(path, O_WRONLY | O_CREAT, kind);
+            if (fd >= 0) {
+                close(fd);
+            }
         }
         const std::pair<const char*, const char*> keys[] = {
             {"System", "Language"}, {"File", "DataBase"}, {"Comm", "Port"},

@@ -8,7 +8,9 @@
 //   [Comm]   Device     optional: the serial device opened in place of the port's
 //                       /dev/ttyS<Port-1> (a USB adapter); empty or missing for none
 // A missing file gives English, the default serial codes and no project, and is written at
-// once with those values.
+// once with those values. A pipe, folder or device under the name gives the same, is never
+// read or written (a pipe would hold the start for ever) and is named in the failure message
+// of every save, the first at start-up.
 
 // The path of the settings file in the program folder.
 std::string gfn_IniFilePath();

@@ -14,7 +14,9 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::Acquire(const std::string& folder) {
     Release();
     const std::string path = (std::filesystem::path(folder) / "Teron.lock").string();
-    m_Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never waits on what stands under the name (a device such as a terminal line could hold
+    // the open until its carrier comes); a lock is taken on whatever opens.
+    m_Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (m_Fd < 0) {
         return true;
     }

@@ -2,11 +2,14 @@
 // goes on past unreadable or awkward records.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "data/app/DbErrLog.h"
 #include "platform/Clock.h"
 #include "support/DataTest.h"
+#include "support/ForkAlone.h"
 
 namespace {
 
@@ -91,6 +94,22 @@ TEST_F(DbErrLogTest, AnUnwritableLogIsReportedOnce) {
     Report(10, 1, 0, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in gsb_CtrlDBErr.", 0), 0U);
+    EXPECT_NE(Presenter.Boxes[0].Text.find(Log + " is a folder, not a file."), std::string::npos)
+        << Presenter.Boxes[0].Text;
+}
+
+// A pipe under the log's name, which nothing reads: a plain open for appending would wait for
+// ever at the first logged error. The failure names it at once, and the pipe stays.
+TEST_F(DbErrLogTest, APipeAsTheLogIsNamedNotWaitedOn) {
+    ASSERT_EQ(mkfifo(Log.c_str(), 0600), 0);
+    EXPECT_TRUE(gfn_EndsInTime([&] {
+        Report(10, 1, 0, 0);
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_NE(Presenter.Boxes[0].Text.find(Log + " is a pipe, not a file."), std::string::npos)
+            << Presenter.Boxes[0].Text;
+        EXPECT_EQ(gfn_NextDbErrSeq(Log), 1);
+    }));
+    EXPECT_TRUE(std::filesystem::is_fifo(Log));
 }
 
 }  // namespace

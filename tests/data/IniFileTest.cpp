@@ -2,10 +2,13 @@
 // create what is missing and keep everything else.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "data/app/IniFile.h"
 #include "support/DataTest.h"
+#include "support/ForkAlone.h"
 
 namespace {
 
@@ -101,6 +104,24 @@ TEST_F(IniFileTest, AWriteKeepsTheFileModeAndAWriteProtectedFileStaysAsItIs) {
     EXPECT_EQ(INIWriteSetting("System", "Language", "3", Ini), 0);
     EXPECT_EQ(TempFolder::ReadAll(Ini), "[System]\nLanguage=2\n");
     EXPECT_EQ(fs::status(Ini).permissions(), readOnly);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+// A pipe under the file's name, or under the name a write is made under before it takes the
+// file's: nothing writes into it, so a plain open would wait for ever. Reads give the
+// defaults, writes fail, and the pipe stays.
+TEST_F(IniFileTest, APipeIsNeitherWaitedOnNorReplaced) {
+    for (const std::string& pipe : {Ini, Ini + ".tmp"}) {
+        std::filesystem::remove(Ini);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_TRUE(gfn_EndsInTime([&] {
+            EXPECT_EQ(INIGetSettingInteger("System", "Language", Ini, 7), 7);
+            EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini), "");
+            EXPECT_EQ(INIWriteSetting("System", "Language", "1", Ini), 0);
+        })) << pipe;
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << pipe;
+        std::filesystem::remove(pipe);
+    }
     EXPECT_TRUE(Presenter.Boxes.empty());
 }
 

@@ -1,13 +1,9 @@
 // No open of a project waits on what the file system hands it: a pipe under the project's
 // name or under its journal's (where nothing will ever write) is refused at once, by the open
 // check and by the database's own open, as are a device or a folder under the journal's name.
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "ProjectFileTest.h"
 #include "data/db/clsDataBase.h"
@@ -15,26 +11,6 @@
 #include "support/ForkAlone.h"
 
 namespace {
-
-// Far beyond any open: only a wait for ever reaches it.
-constexpr unsigned kWaitLimitSeconds = 60;
-
-// Runs body in a child process that the system ends when it has not ended in time; true when
-// it ended in time with every expectation met (the child prints the ones it missed).
-bool fn_EndsInTime(const std::function<void()>& body) {
-    // No other thread may hold a lock the child needs (ForkAlone.h).
-    (void)gfn_WaitUntilAlone();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(kWaitLimitSeconds);
-        body();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "the open waited";
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 enum class enmWhere { Project, Journal, JournalThroughALink };
 
@@ -63,7 +39,7 @@ TEST_P(ProjectFileWaitTest, APipeIsRefusedAtOnceByTheCheckAndByTheOpen) {
         std::filesystem::create_symlink(path, Folder.File("links/site.md2"));
         path = Folder.File("links/site.md2");
     }
-    EXPECT_TRUE(fn_EndsInTime([&] {
+    EXPECT_TRUE(gfn_EndsInTime([&] {
         const typProjectFileVerdict v = gfn_ExamineProjectFile(path);
         EXPECT_TRUE(v.Kind == enmProjectFileKind::NotProject ||
                     v.Kind == enmProjectFileKind::Unusable);

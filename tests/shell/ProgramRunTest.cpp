@@ -2,6 +2,7 @@
 // message boxes (answered with their default button) and closes the main window once shown.
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,11 +17,13 @@
 #include "ProgramProcess.h"
 #include "PtyUnitRunner.h"
 #include "ShellTest.h"
+#include "comm/CommEnd.h"
 #include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
 #include "shell/SingleInstance.h"
 #include "shell/TestHook.h"
+#include "support/ForkAlone.h"
 
 namespace {
 
@@ -105,6 +108,33 @@ TEST_F(ProgramRunTest, WithoutTheMasterDatabaseTheSettingsAreWrittenAndTheRunEnd
     EXPECT_EQ(Run(), 1);
     EXPECT_TRUE(std::filesystem::exists(Ini));
     EXPECT_NE(Messages().find("Teron.mdb"), std::string::npos);
+}
+
+// A pipe under the name of any file the program keeps beside it, which nothing writes into
+// or reads from: a plain open of it would wait for ever, before the window shows (the
+// settings) or at the first line logged. The program starts, ends normally and leaves the
+// pipe; a settings file that is a pipe is named, since no setting is kept.
+TEST_F(ProgramRunTest, ItsOwnFilesAsPipesHoldNeitherTheStartNorTheEnd) {
+    for (const char* name : {"Teron.ini", "Teron.log", "TeronComm.log", "Teron.lock"}) {
+        const std::string pipe = Folder.File(name);
+        std::filesystem::remove(Ini);
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_EQ(Run(), 0) << name;
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << name;
+        const bool named = Messages().find(pipe + " is a pipe, not a file") != std::string::npos;
+        EXPECT_EQ(named, std::string(name) == "Teron.ini") << name << ": " << Messages();
+        std::filesystem::remove(pipe);
+    }
+}
+
+// A line for the communication log while a pipe stands under its name: the line goes
+// unlogged, as into a log that cannot be written, at once.
+TEST_F(ProgramRunTest, ACommunicationLogThatIsAPipeIsNotWaitedOn) {
+    const std::string pipe = Folder.File("TeronComm.log");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(gfn_EndsInTime([] { sb_WrtCommLog("Set clock"); }));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 // The line as a second opening finds it, or nothing while it is busy.

@@ -1,5 +1,10 @@
 #include "support/ForkAlone.h"
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -28,4 +33,18 @@ bool gfn_WaitUntilAlone() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool gfn_EndsInTime(const std::function<void()>& body, unsigned seconds) {
+    (void)gfn_WaitUntilAlone();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(seconds);
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "the child waited";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

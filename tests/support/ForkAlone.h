@@ -8,6 +8,14 @@
 //   parent: a Qt pool thread ends ... gfn_WaitUntilAlone() ... fork()
 //                                        (returns once /proc/self/task holds one thread)
 
+#include <functional>
+
 // Waits, at most a few seconds, until the calling thread is the process's only one; true when
 // it is.
 bool gfn_WaitUntilAlone();
+
+// Runs body in a forked child (once alone, as above) that the system ends when it has not
+// ended within seconds: far beyond any open or write, so that only a wait for ever reaches it.
+// True when the child ended in time with every expectation met (it prints those it missed);
+// a child that waited fails the calling test.
+bool gfn_EndsInTime(const std::function<void()>& body, unsigned seconds = 60);

@@ -1,11 +1,15 @@
 #include "data/app/DbErrLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/db/PathKind.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RuntimeFault.h"
@@ -69,27 +73,53 @@ std::string gfn_DbErrLogPath() {
     return gfn_ProgramFile("Teron.log");
 }
 
-// True when the file ends in the middle of a line.
-bool EndsInsideALine(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) {
-        return false;
-    }
-    in.seekg(-1, std::ios::end);
-    return in.get() != '\n';
+namespace {
+
+// True when the log ends in the middle of a line.
+bool EndsInsideALine(const std::string& log) {
+    return !log.empty() && log.back() != '\n';
 }
 
-int32_t gfn_NextDbErrSeq(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+// The number of the last readable record of the log plus 1, or 1 when there is none.
+int32_t NextSeqOf(const std::string& log) {
     int64_t last = 0;
-    std::string line;
-    while (std::getline(in, line)) {
+    for (size_t at = 0; at < log.size();) {
+        const size_t eol = std::min(log.find('\n', at), log.size());
         int64_t n = 0;
-        if (LeadingLogNumber(line, n)) {
+        if (LeadingLogNumber(log.substr(at, eol - at), n)) {
             last = n;
         }
+        at = eol + 1;
     }
     return static_cast<int32_t>(last + 1);
+}
+
+// The log file opened to be read and appended to, made when missing. A pipe, folder or device
+// under its name is refused at once by name, never waited on.
+int OpenLog(const std::string& path) {
+    enmPathKind kind = enmPathKind::Missing;
+    const int fd = gfn_OpenRegularFile(path, O_RDWR | O_APPEND | O_CREAT, kind);
+    if (fd >= 0) {
+        return fd;
+    }
+    if (kind != enmPathKind::Missing && kind != enmPathKind::Regular) {
+        throw RuntimeFault(kFaultFileIo,
+                           "The log " + path + " is " + gfn_PathKindWords(kind) + ", not a file.");
+    }
+    throw RuntimeFault(kFaultFileIo, "Cannot open " + path);
+}
+
+}  // namespace
+
+int32_t gfn_NextDbErrSeq(const std::string& path) {
+    enmPathKind kind = enmPathKind::Missing;
+    const int fd = gfn_OpenRegularFile(path, O_RDONLY, kind);
+    std::string log;
+    if (fd >= 0) {
+        gfn_ReadWholeFile(fd, log);
+        close(fd);
+    }
+    return NextSeqOf(log);
 }
 
 namespace {
@@ -98,19 +128,20 @@ namespace {
 // Key1 and Key2.
 void sb_AppendRecord(const std::string& message, int16_t DlgNo, int32_t Key1, int32_t Key2) {
     const std::string path = gfn_DbErrLogPath();
-    const int32_t seq = gfn_NextDbErrSeq(path);
+    const int fd = OpenLog(path);
+    std::string log;
+    if (!gfn_ReadWholeFile(fd, log)) {
+        close(fd);
+        throw RuntimeFault(kFaultFileIo, "Cannot read " + path);
+    }
     const std::string time = TimeText(gfn_Clock().Now());
     // A record always starts on a line of its own.
-    const std::string lead = EndsInsideALine(path) ? "\r\n" : "";
-    const std::string record = lead + std::to_string(seq) + "," + CsvQuoted(time) + "," +
+    const std::string lead = EndsInsideALine(log) ? "\r\n" : "";
+    const std::string record = lead + std::to_string(NextSeqOf(log)) + "," + CsvQuoted(time) + "," +
                                CsvQuoted(message) + "," + std::to_string(DlgNo) + "," +
                                std::to_string(Key1) + "," + std::to_string(Key2) + "\r\n";
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (f == nullptr) {
-        throw RuntimeFault(kFaultFileIo, "Cannot open " + path);
-    }
-    const bool written = std::fwrite(record.data(), 1, record.size(), f) == record.size();
-    const bool closed = std::fclose(f) == 0;
+    const bool written = gfn_WriteWholeFile(fd, record);
+    const bool closed = close(fd) == 0;
     if (!written || !closed) {
         throw RuntimeFault(61, "Disk full");
     }

@@ -1,17 +1,18 @@
 #include "data/app/IniFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <strings.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "data/app/Guard.h"
 #include "data/db/AnsiText.h"
+#include "data/db/PathKind.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -36,20 +37,30 @@ struct IniLines {
     std::string Eol = "\n";
 };
 
+// The lines of the file; none when it cannot be read or is no file (a pipe is never waited on).
 std::optional<IniLines> ReadLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    enmPathKind kind = enmPathKind::Missing;
+    const int fd = gfn_OpenRegularFile(path, O_RDONLY, kind);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    const bool read = gfn_ReadWholeFile(fd, bytes);
+    close(fd);
+    if (!read) {
         return std::nullopt;
     }
     IniLines ini;
-    std::string line;
     bool sawCr = false;
-    while (std::getline(in, line)) {
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t eol = std::min(bytes.find('\n', at), bytes.size());
+        std::string line = bytes.substr(at, eol - at);
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
             sawCr = true;
         }
         ini.Lines.push_back(line);
+        at = eol + 1;
     }
     if (sawCr) {
         ini.Eol = "\r\n";
@@ -185,7 +196,12 @@ int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
     return gfn_Guard("INIWriteSetting", static_cast<int16_t>(0), [&]() -> int16_t {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const bool exists = fs::exists(FilePath, ec);
+        // A pipe, folder or device under the name is neither read nor replaced.
+        const enmPathKind kind = gfn_PathKind(FilePath);
+        if (kind != enmPathKind::Missing && kind != enmPathKind::Regular) {
+            return 0;
+        }
+        const bool exists = kind == enmPathKind::Regular;
         // A write-protected file stays as it is, also for a user whom the system would let
         // write it anyway.
         const fs::perms mode = fs::status(FilePath, ec).permissions();
@@ -212,15 +228,17 @@ int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
         // Written beside the file and renamed over it: a failed write leaves the old file.
         const std::string tmp = FilePath + ".tmp";
         {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            if (!out) {
+            enmPathKind tmpKind = enmPathKind::Missing;
+            const int fd = gfn_OpenRegularFile(tmp, O_WRONLY | O_CREAT | O_TRUNC, tmpKind);
+            if (fd < 0) {
                 return 0;
             }
+            std::string bytes;
             for (const auto& line : ini.Lines) {
-                out << line << ini.Eol;
+                bytes += line + ini.Eol;
             }
-            out.flush();
-            if (!out) {
+            const bool written = gfn_WriteWholeFile(fd, bytes);
+            if (close(fd) != 0 || !written) {
                 fs::remove(tmp, ec);
                 return 0;
             }

@@ -75,3 +75,53 @@ long gfn_ReadFileHead(const std::string& path, char* head, std::size_t size) {
     close(fd);
     return static_cast<long>(got);
 }
+
+int gfn_OpenRegularFile(const std::string& path, int flags, enmPathKind& kind) {
+    int fd = -1;
+    do {
+        fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        kind = enmPathKind::Regular;
+        return fd;
+    }
+    if (fd >= 0) {
+        close(fd);
+    }
+    kind = gfn_PathKind(path);
+    return -1;
+}
+
+bool gfn_ReadWholeFile(int fd, std::string& bytes) {
+    bytes.clear();
+    char chunk[16384];
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(fd, chunk, sizeof chunk, at);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        at += got;
+    }
+}
+
+bool gfn_WriteWholeFile(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
