@@ -108,6 +108,9 @@ class ProjectConvertTest : public ProjectFileTest {
                   (std::vector<std::vector<std::string>>{{"3"}, {"7"}}));
         EXPECT_EQ(gfn_QueryRaw(path, "SELECT count(*) FROM cin_tbl WHERE CinFaultCheck=0")[0][0],
                   "16");
+        // The converted file is this program's, as a new one is.
+        EXPECT_EQ(gfn_QueryRaw(path, "PRAGMA application_id")[0][0],
+                  std::to_string(kTeronApplicationId));
     }
 };
 

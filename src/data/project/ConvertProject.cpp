@@ -254,7 +254,11 @@ int16_t sb_ConvFileEN(clsDataBase& db) {
             const int16_t r1 = gfn_RmSwAddDataFldEN(db);
             const int16_t r2 = gfn_ServeranceAddDataFldEN(db);
             const int16_t r3 = gfn_CtrInAddDataFldEN(db);
-            if (r1 == kTrue && r2 == kTrue && r3 == kTrue && db.CommitTrans() == kTrue) {
+            // The converted file is this program's, as a new one is: with the same commit.
+            const bool marked =
+                r1 == kTrue && r2 == kTrue && r3 == kTrue &&
+                fn_Exec(db, "PRAGMA application_id=" + std::to_string(kTeronApplicationId));
+            if (marked && db.CommitTrans() == kTrue) {
                 result = kTrue;
             } else {
                 db.Rollback();
