@@ -7,6 +7,7 @@
 #include "data/project/CreateDb.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
+#include "data/project/UploadMark.h"
 #include "support/OlderProject.h"
 
 namespace {
@@ -108,9 +109,12 @@ class ProjectConvertTest : public ProjectFileTest {
                   (std::vector<std::vector<std::string>>{{"3"}, {"7"}}));
         EXPECT_EQ(gfn_QueryRaw(path, "SELECT count(*) FROM cin_tbl WHERE CinFaultCheck=0")[0][0],
                   "16");
-        // The converted file is this program's, as a new one is.
+        // The converted file is this program's, as a new one is, and carries no mark of an
+        // unfinished file.
         EXPECT_EQ(gfn_QueryRaw(path, "PRAGMA application_id")[0][0],
                   std::to_string(kTeronApplicationId));
+        EXPECT_EQ(gfn_QueryRaw(path, "PRAGMA user_version")[0][0], "0");
+        EXPECT_FALSE(std::filesystem::exists(path + "-new"));
     }
 };
 
@@ -246,6 +250,8 @@ TEST_F(ProjectConvertTest, AFailureInTheMiddleLeavesNoCopyAndTheOlderFileUnchang
         EXPECT_EQ(TempFolder::ReadAll(old), before);
         EXPECT_FALSE(std::filesystem::exists(copy));
         EXPECT_FALSE(std::filesystem::exists(copy + "-journal"));
+        EXPECT_FALSE(std::filesystem::exists(copy + "-new"));
+        EXPECT_FALSE(std::filesystem::exists(copy + "-new-journal"));
     }
 }
 
@@ -257,6 +263,26 @@ TEST_F(ProjectConvertTest, AnExistingCopyNameIsNotOverwritten) {
 
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("site.md2")), "keep me");
     EXPECT_EQ(Shown(), std::vector<std::string>{"111:" + old});
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("site.md2-new")));
+}
+
+// A copy that a program ended in the middle of its conversion left under the name it is made
+// under: marked, so the check refuses it by name and the next conversion clears it and makes
+// its copy there.
+TEST_F(ProjectConvertTest, ACopyLeftByAnEndedConversionIsRefusedAndClearedByTheNext) {
+    const std::string old = OlderFile("site.mdb");
+    const std::string left = Folder.File("site.md2-new");
+    std::filesystem::copy_file(old, left);
+    gsb_ExecRaw(left, "PRAGMA user_version=" + std::to_string(kConversionPendingMark));
+    const typProjectFileVerdict verdict = gfn_ExamineProjectFile(left);
+    EXPECT_EQ(verdict.Kind, enmProjectFileKind::Unusable);
+    EXPECT_EQ(verdict.Reason,
+              "It is the copy of an older project file whose conversion did not finish. The "
+              "older file is as it was; this copy can be deleted.");
+
+    ASSERT_EQ(gfn_ConvOlderProject(old, Folder.File("site.md2")), kTrue);
+    ExpectConverted(Folder.File("site.md2"));
+    EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST_F(ProjectConvertTest, OnlyProjectFilesPassTheCheck) {

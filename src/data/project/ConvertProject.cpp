@@ -1,9 +1,12 @@
 #include "data/project/ConvertProject.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -12,9 +15,13 @@
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/FileStamp.h"
+#include "data/db/PathKind.h"
 #include "data/project/CreateFld.h"
+#include "data/project/LeftNewFile.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
+#include "data/project/UploadMark.h"
+#include "platform/RenameNoReplace.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -173,32 +180,105 @@ void fn_RemoveCopy(const std::string& path) {
     std::filesystem::remove(path + "-journal", ec);
 }
 
-// Copies and converts; on failure reason says why, unless a message already did.
-bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
-                       std::string& reason) {
-    std::error_code ec;
-    if (!std::filesystem::copy_file(oldPath, newPath, std::filesystem::copy_options::none, ec)) {
-        reason = "The copy " + newPath + " cannot be made: " + ec.message();
+// The engine's header holds the user version, where the marks of unfinished files are kept
+// (UploadMark.h), as a big-endian word at byte 60.
+constexpr size_t kMarkAt = 60;
+
+// Copies the file at from to the new file to byte for byte, with the mark of an unfinished
+// conversion in its header from its first bytes on: a copy a program ended at any moment is
+// known for a leftover (LeftNewFile.h). Reads and writes never wait on a pipe. False with
+// reason when the copy cannot be made; what was made of it is removed.
+bool fn_CopyMarked(const std::string& from, const std::string& to, std::string& reason) {
+    enmPathKind kind = enmPathKind::Missing;
+    const int in = gfn_OpenRegularFile(from, O_RDONLY, kind);
+    std::string bytes;
+    const bool read = in >= 0 && gfn_ReadWholeFile(in, bytes);
+    if (in >= 0) {
+        close(in);
+    }
+    if (!read || bytes.size() < kMarkAt + 4) {
+        reason = "The file " + from + " cannot be read.";
         return false;
     }
+    for (size_t i = 0; i < 4; ++i) {
+        bytes[kMarkAt + i] =
+            static_cast<char>(static_cast<uint32_t>(kConversionPendingMark) >> (24 - 8 * i));
+    }
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool written = out >= 0 && gfn_WriteWholeFile(out, bytes);
+    int err = errno;
+    if (out >= 0 && close(out) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    if (!written) {
+        if (out >= 0) {
+            fn_RemoveCopy(to);
+        }
+        reason = "The copy " + to + " cannot be made: " + std::generic_category().message(err);
+        return false;
+    }
+    return true;
+}
+
+// Converts the copy at making through a connection of its own and closes it; on failure
+// reason says why, unless a message already did.
+bool fn_ConvertCopy(const std::string& making, std::string& reason) {
     clsDataBase db;
-    bool ok = db.OpenDB(newPath) == kTrue;
+    bool ok = db.OpenDB(making) == kTrue;
     if (ok) {
         ok = sb_ConvFileEN(db) == kTrue;
         if (!ok) {
             reason = s_Failure.empty() ? db.LastError() : s_Failure;
         }
     } else {
-        reason = "The copy " + newPath + " cannot be opened.";
+        reason = "The copy " + making + " cannot be opened.";
     }
     if (db.CloseDB() != kTrue && ok) {
         ok = false;
         reason = db.LastError();
     }
-    if (!ok) {
-        fn_RemoveCopy(newPath);
-    }
     return ok;
+}
+
+// Copies and converts under a name of its own beside newPath, and gives the converted copy
+// the name newPath only once it is whole, never over a file that appeared there meanwhile:
+//
+//   "/p/o.md2-new" copied, marked          -> converted, mark cleared, committed, closed
+//   renamed to "/p/o.md2"                  -> the converted file, whole
+//
+// A program ended at any moment leaves nothing under newPath or the whole converted file.
+// On failure reason says why, unless a message already did; no copy is left.
+bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
+                       std::string& reason) {
+    if (fn_FileExists(newPath)) {
+        reason = "The copy " + newPath + " cannot be made: a file of this name exists.";
+        return false;
+    }
+    const std::string making = gfn_MakingName(newPath);
+    if (making.empty()) {
+        reason = "Files named after " + newPath +
+                 " with \"-new\" fill its folder. Delete those that are not needed.";
+        return false;
+    }
+    if (!fn_CopyMarked(oldPath, making, reason)) {
+        return false;
+    }
+    if (!fn_ConvertCopy(making, reason)) {
+        fn_RemoveCopy(making);
+        return false;
+    }
+    const int err = gfn_RenameNoReplace(making, newPath);
+    if (err != 0) {
+        fn_RemoveCopy(making);
+        reason = err == EEXIST ? "Another file of the name " + newPath +
+                                     " appeared while the copy was converted. That file is left "
+                                     "as it was."
+                               : "The copy " + newPath +
+                                     " cannot be made: " + std::generic_category().message(err);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -254,10 +334,12 @@ int16_t sb_ConvFileEN(clsDataBase& db) {
             const int16_t r1 = gfn_RmSwAddDataFldEN(db);
             const int16_t r2 = gfn_ServeranceAddDataFldEN(db);
             const int16_t r3 = gfn_CtrInAddDataFldEN(db);
-            // The converted file is this program's, as a new one is: with the same commit.
+            // The converted file is this program's, as a new one is, and no longer carries the
+            // mark of an unfinished conversion (UploadMark.h): both with the same commit.
             const bool marked =
                 r1 == kTrue && r2 == kTrue && r3 == kTrue &&
-                fn_Exec(db, "PRAGMA application_id=" + std::to_string(kTeronApplicationId));
+                fn_Exec(db, "PRAGMA application_id=" + std::to_string(kTeronApplicationId)) &&
+                fn_Exec(db, "PRAGMA user_version=0");
             if (marked && db.CommitTrans() == kTrue) {
                 result = kTrue;
             } else {

@@ -267,29 +267,6 @@ void fn_DiscardNewFile(const std::string& file) {
     fn_RemoveWithJournal(file);
 }
 
-bool fn_NameTaken(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-journal", ec) ||
-           ec;
-}
-
-// The name a new project file is made under until its schema is whole: "-new" after the
-// file's name, or "-new2", "-new3" ... when a file lies under it already. It lies beside the
-// file, so that one rename on the same disk puts the whole file into place: a program ended
-// while it makes the file leaves nothing under the file's name. A file under such a name may
-// be the user's, so it is never removed, unless it is a new file this program left there
-// when it was ended (LeftNewFile.h); empty when no free name is left.
-std::string fn_MakingName(const std::string& file) {
-    constexpr int kNames = 100;
-    for (int n = 1; n <= kNames; ++n) {
-        const std::string name = file + "-new" + (n == 1 ? "" : std::to_string(n));
-        if (!fn_NameTaken(name) || (gfn_ClearLeftNewFile(name) && !fn_NameTaken(name))) {
-            return name;
-        }
-    }
-    return "";
-}
-
 // Closes the whole file made under making and gives it the name file, never over a file
 // that appeared under that name meanwhile; then opens it there. The engine names the journal
 // after the path it opened, so the file is never renamed open. False after the user was told.
@@ -320,7 +297,7 @@ int16_t fn_NewProjectFile(const std::string& file, const std::string& locale,
         // Refused with the engine's own message, which names the file.
         return g_ProjectDb.CreateDB(file, locale, options);
     }
-    const std::string making = fn_MakingName(file);
+    const std::string making = gfn_MakingName(file);
     if (making.empty()) {
         fn_NotCreated(file,
                       "Files named after it with \"-new\" fill its folder. Delete those "

@@ -57,7 +57,14 @@ bool fn_LeftCarriesNewMark(int fd) {
     const auto* v = &header[kUserVersionAt];
     const auto mark = static_cast<int32_t>((uint32_t{v[0]} << 24) | (uint32_t{v[1]} << 16) |
                                            (uint32_t{v[2]} << 8) | uint32_t{v[3]});
-    return mark == kNewProjectPendingMark || mark == kUploadPendingMark;
+    return mark == kNewProjectPendingMark || mark == kUploadPendingMark ||
+           mark == kConversionPendingMark;
+}
+
+bool fn_NameTaken(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-journal", ec) ||
+           ec;
 }
 
 // Whether any lock of any process (or of another descriptor of this one) lies on the
@@ -89,4 +96,15 @@ bool gfn_ClearLeftNewFile(const std::string& name) {
         return false;
     }
     return std::filesystem::remove(name, ec) && !ec;
+}
+
+std::string gfn_MakingName(const std::string& file) {
+    constexpr int kNames = 100;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string name = file + "-new" + (n == 1 ? "" : std::to_string(n));
+        if (!fn_NameTaken(name) || (gfn_ClearLeftNewFile(name) && !fn_NameTaken(name))) {
+            return name;
+        }
+    }
+    return "";
 }

@@ -346,6 +346,11 @@ Verdict fn_Examine(CheckConnection& c) {
                 "It was made as a new project whose system information was never stored, and "
                 "holds nothing. It can be deleted."};
     }
+    if (mark == std::to_string(kConversionPendingMark)) {
+        return {Kind::Unusable,
+                "It is the copy of an older project file whose conversion did not finish. The "
+                "older file is as it was; this copy can be deleted."};
+    }
     Verdict v = fn_CheckObjects(c);
     if (v.Kind != Kind::Current) {
         return v;

@@ -15,6 +15,8 @@
 //                                       into it, and it holds nothing of the unit
 //   mark of an unfinished File, New?    cannot be used: the program ended before the system
 //                                       information was stored, and it holds nothing
+//   mark of an unfinished conversion?   cannot be used: a copy of an older file that the
+//                                       program ended while converting it
 //   every project table there?          else not a project file
 //   triggers, views, unknown tables,    cannot be used: a project file never holds them, and
 //   indexes of its own?                 a trigger would run on the program's own edits

@@ -17,6 +17,11 @@
 // that only fails when its units are read. The upload's file keeps its own mark through that
 // write.
 //
+// The copy of an older project file carries a mark of its own from its first bytes until the
+// transaction that converts it clears it, and is given its name only then (ConvertProject.h):
+// a copy a program ended in the middle of its conversion is known for a leftover, never taken
+// for a project.
+//
 // A mark is the file header's user version, which a project file leaves 0 otherwise.
 #include <cstdint>
 
@@ -24,6 +29,7 @@ class clsDataBase;
 
 inline constexpr int32_t kUploadPendingMark = 0x55504C44;      // "UPLD"
 inline constexpr int32_t kNewProjectPendingMark = 0x4E455750;  // "NEWP"
+inline constexpr int32_t kConversionPendingMark = 0x434F4E56;  // "CONV"
 
 // Marks the file open in db as made for an upload that has not stored its settings yet
 // (pending true), or clears the mark. Inside an open transaction it goes with that
