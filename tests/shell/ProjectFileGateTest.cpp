@@ -22,6 +22,7 @@
 #include "shell/IniSettings.h"
 #include "shell/frmMain.h"
 #include "support/MasterFixture.h"
+#include "support/Utf16Copy.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -196,6 +197,13 @@ std::string fn_ZeroedRow(const std::string& table, const std::string& key, int i
            table + " SET " + sets + " WHERE " + where + ";";
 }
 
+// The same project stored as UTF-16 text, under its own name.
+std::string fn_StoredAsUtf16(const std::string& path) {
+    gsb_Utf16Copy(path, path + ".utf16");
+    std::filesystem::rename(path + ".utf16", path);
+    return path;
+}
+
 // Something other than a file put where the engine keeps the project's journal: beside the
 // file the path leads to.
 enum class enmNoFile { Pipe, Device, Folder, LinkToAFile, LinkToNothing, LinkLoop };
@@ -295,6 +303,9 @@ const typGateCase kGateCases[] = {
     {"LinkLoopAsTheJournal",
      [](const std::string& p) { return fn_NoFileJournal(p, enmNoFile::LinkLoop); },
      "-journal is a loop of links, not a file."},
+    // Texts in another encoding than the program reads: not taken for texts with NUL bytes.
+    {"StoredAsUtf16", [](const std::string& p) { return fn_StoredAsUtf16(p); },
+     "is stored as UTF-16 text, which this program does not read"},
     {"PipeAsTheProject",
      [](const std::string& p) {
          std::filesystem::remove(p);

@@ -16,6 +16,7 @@
 #include "support/DataTest.h"
 #include "support/FileNewProject.h"
 #include "support/MasterFixture.h"
+#include "support/Utf16Copy.h"
 
 namespace {
 
@@ -26,35 +27,15 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// The texts of the first column of sql's rows on db.
-std::vector<std::string> Column(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql;
-    std::vector<std::string> texts;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        texts.emplace_back(t != nullptr ? t : "");
-    }
-    sqlite3_finalize(st);
-    return texts;
-}
-
-void Exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-        << sql << ": " << (error != nullptr ? error : "");
-    sqlite3_free(error);
-}
-
 // Whether the read of every row of the file at path says that a value may break a rule.
 bool MayBreak(const std::string& path) {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     typFileFields fields;
     for (const std::string& table :
-         Column(db, "SELECT name FROM sqlite_master WHERE type='table'")) {
+         gfn_ColumnTexts(db, "SELECT name FROM sqlite_master WHERE type='table'")) {
         for (const std::string& f :
-             Column(db, "SELECT name FROM pragma_table_info('" + table + "')")) {
+             gfn_ColumnTexts(db, "SELECT name FROM pragma_table_info('" + table + "')")) {
             fields[Lower(table)].insert(Lower(f));
         }
     }
@@ -62,53 +43,6 @@ bool MayBreak(const std::string& path) {
     EXPECT_EQ(gfn_ScanProjectRows(db, fields, mayBreak), SQLITE_OK);
     sqlite3_close(db);
     return mayBreak;
-}
-
-// Copies every row of table from src to dst, value for value.
-void CopyRows(sqlite3* src, sqlite3* dst, const std::string& table) {
-    sqlite3_stmt* read = nullptr;
-    ASSERT_EQ(
-        sqlite3_prepare_v2(src, ("SELECT * FROM \"" + table + "\"").c_str(), -1, &read, nullptr),
-        SQLITE_OK);
-    const int columns = sqlite3_column_count(read);
-    std::string insert = "INSERT INTO \"" + table + "\" VALUES (?";
-    for (int i = 1; i < columns; ++i) {
-        insert += ", ?";
-    }
-    sqlite3_stmt* write = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(dst, (insert + ")").c_str(), -1, &write, nullptr), SQLITE_OK);
-    while (sqlite3_step(read) == SQLITE_ROW) {
-        for (int i = 0; i < columns; ++i) {
-            sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
-        }
-        EXPECT_EQ(sqlite3_step(write), SQLITE_DONE) << table;
-        sqlite3_reset(write);
-    }
-    sqlite3_finalize(write);
-    sqlite3_finalize(read);
-}
-
-// A copy of the project at from, at to, whose texts are kept in UTF-16: the same tables, keys
-// and rows.
-void Utf16Copy(const std::string& from, const std::string& to) {
-    sqlite3* src = nullptr;
-    sqlite3* dst = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(from.c_str(), &src, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_open(to.c_str(), &dst), SQLITE_OK);
-    Exec(dst, "PRAGMA encoding='UTF-16le'; PRAGMA application_id=" +
-                  Column(src, "PRAGMA application_id").at(0) + "; BEGIN");
-    for (const std::string& create :
-         Column(src, "SELECT sql FROM sqlite_master WHERE type='table' AND sql IS NOT NULL")) {
-        Exec(dst, create);
-    }
-    for (const std::string& table :
-         Column(src, "SELECT name FROM sqlite_master WHERE type='table'")) {
-        CopyRows(src, dst, table);
-    }
-    Exec(dst, "COMMIT");
-    EXPECT_EQ(Column(dst, "PRAGMA encoding"), std::vector<std::string>{"UTF-16le"});
-    sqlite3_close(dst);
-    sqlite3_close(src);
 }
 
 class ProjectFileScanTest : public DataTest {
@@ -201,15 +135,16 @@ INSTANTIATE_TEST_SUITE_P(Values, ProjectFileNearRuleTest, ::testing::ValuesIn(kN
                          [](const auto& p) { return std::string(p.param.Name); });
 
 // The rules' queries look at a text's own bytes, which the read sees only in UTF-8: a file in
-// UTF-16 goes to the queries, which refuse it as they always did (each of its letters carries
-// a zero byte).
-TEST_F(ProjectFileScanTest, AFileInUtf16GoesToTheRulesQueries) {
+// UTF-16 goes to the queries. The check refuses it before, for what it is, not for the zero
+// byte each of its letters carries.
+TEST_F(ProjectFileScanTest, AFileInUtf16GoesToTheRulesQueriesAndIsRefusedForItsEncoding) {
     const std::string copy = Folder.File("utf16.md2");
-    Utf16Copy(Sample(demo::enmSampleSize::Small), copy);
+    gsb_Utf16Copy(Sample(demo::enmSampleSize::Small), copy);
     EXPECT_TRUE(MayBreak(copy));
     const typProjectFileVerdict verdict = gfn_ExamineProjectFile(copy);
     EXPECT_EQ(verdict.Kind, enmProjectFileKind::Unusable);
-    EXPECT_TRUE(verdict.Reason.ends_with("holds a text with a NUL character.")) << verdict.Reason;
+    EXPECT_EQ(verdict.Message, kMsgUtf16File);
+    EXPECT_EQ(verdict.Reason, "It is stored as UTF-16 text, which this program does not read.");
 }
 
 }  // namespace

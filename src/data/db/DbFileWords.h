@@ -12,6 +12,10 @@ inline constexpr int16_t kMsgFileCannotOpen = 112;
 // relies on. Inserts: the file's path and what is wrong, naming the units or the table.
 inline constexpr int16_t kMsgUnitsUnusable = 113;
 
+// Message 0/kMsgUtf16File: a project file whose texts are stored as UTF-16, which the program
+// does not read. Insert: the file's path.
+inline constexpr int16_t kMsgUtf16File = 120;
+
 // Why a file cannot be used, for an engine result code (primary or extended).
 std::string gfn_DbFileWords(int code);
 

@@ -335,6 +335,14 @@ Verdict fn_Examine(CheckConnection& c) {
     if (!marked && appId != "0") {
         return {Kind::NotProject, "The file belongs to another program."};
     }
+    // A file whose texts are stored as UTF-16: every text would read as bytes with NULs in it.
+    const std::string encoding = c.Rows("PRAGMA encoding").at(0).at(0);
+    if (encoding != "UTF-8") {
+        Verdict v{Kind::Unusable, "It is stored as " + encoding.substr(0, 6) +
+                                      " text, which this program does not read."};
+        v.Message = kMsgUtf16File;
+        return v;
+    }
     const std::string mark = c.Rows("PRAGMA user_version").at(0).at(0);
     if (mark == std::to_string(kUploadPendingMark)) {
         return {Kind::Unusable,

@@ -11,6 +11,7 @@
 //   missing file or round in a loop?    journal through a link to save
 //   hot journal -> rolled back          read-only: cannot be used (0/112)
 //   application id of another program?  not a project file
+//   texts stored as UTF-16?             cannot be used (0/120): the program reads UTF-8 only
 //   mark of an unfinished upload?       cannot be used: the program ended during the upload
 //                                       into it, and it holds nothing of the unit
 //   mark of an unfinished File, New?    cannot be used: the program ended before the system
