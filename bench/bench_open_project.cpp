@@ -139,14 +139,16 @@ size_t StepEveryCell(sqlite3* db, const std::string& sql, uint64_t& sum) {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
         return 0;
     }
+    // The column's type as the engine's affinity rules read it (LONG and BYTE are numbers).
     enum class Kind { Whole, Real, Text };
     std::vector<Kind> kinds;
     for (int c = 0; c < sqlite3_column_count(st); ++c) {
         const char* declared = sqlite3_column_decltype(st, c);
         const std::string type = declared != nullptr ? declared : "";
-        kinds.push_back(type.find("INT") != std::string::npos    ? Kind::Whole
-                        : type.find("REAL") != std::string::npos ? Kind::Real
-                                                                 : Kind::Text);
+        const auto has = [&type](const char* word) { return type.find(word) != std::string::npos; };
+        kinds.push_back(has("CHAR") || has("CLOB") || has("TEXT")   ? Kind::Text
+                        : has("REAL") || has("FLOA") || has("DOUB") ? Kind::Real
+                                                                    : Kind::Whole);
     }
     size_t rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -195,7 +197,8 @@ size_t ReadEveryRow(sqlite3* db) {
 // table once; the number of rows, 0 when the check fails.
 [[gnu::noinline]] size_t CheckAndRead(const fs::path& path) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses the connection, as the program's own: no mutex around each call.
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
     const bool ok =
