@@ -43,11 +43,13 @@ class ProjectConvertTest : public ProjectFileTest {
         return path;
     }
 
-    // SQL that adds KZ unit 1 with its 16 control inputs and outputs, an RM module in its
-    // slot 1 and SF unit 1 with its ten slots.
+    // SQL that adds KZ unit 1 with its eight slots, an RM module in slot 1, and its 16
+    // control inputs and outputs, and SF unit 1 with its ten slots; every number of the units
+    // and slots 0 unless given, as a program writes them.
     static std::string fn_KzUnitSql() {
         return "INSERT INTO kz_tbl (KZId) VALUES (1);"
-               "INSERT INTO kzslot_tbl (KZId, KZSlotNo, Module) VALUES (1, 1, 1);"
+               "INSERT INTO kzslot_tbl (KZId, KZSlotNo, Module) VALUES (1, 1, 1), (1, 2, 0),"
+               " (1, 3, 0), (1, 4, 0), (1, 5, 0), (1, 6, 0), (1, 7, 0), (1, 8, 0);"
                "INSERT INTO sf_tbl (SFId, KZId) VALUES (1, 1);"
                "INSERT INTO sfslot_tbl (SFId, SFSlotNo, Module) VALUES (1, 1, 0), (1, 2, 0),"
                " (1, 3, 0), (1, 4, 0), (1, 5, 0), (1, 6, 0), (1, 7, 0), (1, 8, 0), (1, 9, 0),"
@@ -57,7 +59,9 @@ class ProjectConvertTest : public ProjectFileTest {
                "FROM t;"
                "WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 16) "
                "INSERT INTO cout_tbl (KZId, SFId, SFSlotNo, TermNo, Name) SELECT 1, 0, 0, n, "
-               "'Cout-' FROM t;";
+               "'Cout-' FROM t;" +
+               fn_ZeroNumbers("system_tbl") + fn_ZeroNumbers("kz_tbl") +
+               fn_ZeroNumbers("kzslot_tbl") + fn_ZeroNumbers("sf_tbl");
     }
 
     // SQL that sets every number field of the table that an older file has and that is NULL

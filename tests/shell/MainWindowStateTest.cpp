@@ -98,18 +98,18 @@ TEST_F(MainWindowStateTest, LoadForgetsAMissingProjectSilentlyAndAnUnreadableOne
     EXPECT_TRUE(Presenter.Boxes.empty());
 
     const std::string broken = NewProject("broken.md2");
-    // The check lets it pass; the reader of the KZ units cannot take the empty number.
+    // The reader of the KZ units cannot take the empty number: the check names it first, and
+    // the file is never opened.
     gsb_ExecRaw(broken, "UPDATE kz_tbl SET EQOption=NULL");
     MainController again(&Ui);
     g_ProjectPath = broken;
     again.MDIForm_Load();
     EXPECT_EQ(g_ProjectPath, "");
-    EXPECT_EQ(Ui.FileName, "");
+    EXPECT_EQ(Ui.FileName, "(none)");
     EXPECT_FALSE(g_ProjectDb.IsOpen());
     EXPECT_EQ(Host.Redraws, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text.rfind(
-                  "The project file " + broken + " cannot be read: its contents are damaged", 0),
+    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("The project file " + broken + " cannot be used", 0),
               0U)
         << Presenter.Boxes[0].Text;
 }

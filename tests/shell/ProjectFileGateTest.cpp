@@ -276,6 +276,15 @@ std::string fn_Raw(const std::string& path, const std::string& sql) {
     return path;
 }
 
+// SQL that stores table WITHOUT ROWID, with its fields, key and rows as they are.
+std::string fn_WithoutRowId(const std::string& path, const std::string& table) {
+    const std::string create =
+        fn_Query(path, "SELECT sql FROM sqlite_master WHERE name='" + table + "'");
+    return "PRAGMA foreign_keys=OFF; CREATE TABLE rebuilt " + create.substr(create.find('(')) +
+           " WITHOUT ROWID; INSERT INTO rebuilt SELECT * FROM " + table + "; DROP TABLE " + table +
+           "; ALTER TABLE rebuilt RENAME TO " + table + ";";
+}
+
 const typGateCase kGateCases[] = {
     {"HotJournal", [](const std::string& p) { return fn_CrashedCopy(p); }, nullptr},
     {"HotJournalThroughALink", [](const std::string& p) { return fn_LinkToCrashedCopy(p); },
@@ -329,22 +338,22 @@ const typGateCase kGateCases[] = {
                            fn_CopyRows("sf_tbl", "SFId", 2) + fn_CopyRows("sfslot_tbl", "SFId", 2) +
                            "UPDATE sf_tbl SET KZId=3 WHERE SFId=2;");
      },
-     "The KZ units are not numbered 1 to 2."},
+     "The field KZId of the table kz_tbl holds 3, where the KZ units are numbered 1 to 2."},
     {"SfIdGap",
      [](const std::string& p) {
          return fn_Raw(p, fn_CopyRows("sf_tbl", "SFId", 4) + fn_CopyRows("sfslot_tbl", "SFId", 4));
      },
-     "The SF units are not numbered 1 to 2."},
+     "The field SFId of the table sf_tbl holds 4, where the SF units are numbered 1 to 2."},
     {"NegativeSfId",
      [](const std::string& p) {
          return fn_Raw(p,
                        "PRAGMA foreign_keys=OFF; UPDATE sf_tbl SET SFId=-1;"
                        "UPDATE sfslot_tbl SET SFId=-1;");
      },
-     "The SF units are not numbered 1 to 1."},
+     "The field SFId of the table sf_tbl holds -1, where the SF units are numbered 1 to 1."},
     {"MissingSlotRows",
      [](const std::string& p) { return fn_Raw(p, "DELETE FROM kzslot_tbl WHERE KZSlotNo > 3"); },
-     "KZ unit 1 does not have its 8 slots."},
+     "The table kzslot_tbl does not hold the 8 slot rows of KZ unit 1."},
     // KZ units 2 and 3, SF unit 2 on KZ unit 3: KZ unit 2 has none.
     {"KzUnitWithoutSf",
      [](const std::string& p) {
@@ -630,10 +639,15 @@ const typGateCase kGateCases[] = {
                        "Module=4294967296 WHERE KZSlotNo=2");
      },
      "the field Module of the table kzslot_tbl"},
-    // A value that the check at open lets pass, but the reader of the model cannot take.
+    // A value that the reader of the model cannot take: named before it is read.
     {"NullInANumberField",
      [](const std::string& p) { return fn_Raw(p, "UPDATE kz_tbl SET EQOption=NULL"); },
-     "cannot be read: its contents are damaged or are not what the program expects."},
+     "The field EQOption of the table kz_tbl is empty (NULL) in a row, where every row holds a "
+     "number."},
+    // The engine's update hook reports no write of its rows: the change mark would miss them.
+    {"SupervisionFactorsWithoutRowIds",
+     [](const std::string& p) { return fn_Raw(p, fn_WithoutRowId(p, "svfact_tbl")); },
+     "It holds the table svfact_tbl stored WITHOUT ROWID, which a project file never holds."},
     {"DamagedPage",
      [](const std::string& p) {
          fn_DamageKzPage(p);

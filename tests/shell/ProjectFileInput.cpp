@@ -65,7 +65,7 @@ class SampleEditor {
 
     // Runs one edit; a write over bytes waits in patches until the file is closed.
     void Edit(InputBytes& in, std::vector<std::pair<size_t, std::string>>& patches) {
-        switch (in.Byte() % 10) {
+        switch (in.Byte() % 11) {
             case 0: {
                 const auto& t = Table(in);
                 const std::string column = Column(t, in);
@@ -112,8 +112,17 @@ class SampleEditor {
                      "\"=" + Value(in) + rows);
                 break;
             }
-            default:
+            case 9:
                 Exec("DELETE FROM \"" + Table(in).Name + "\"");
+                break;
+            default:
+                // As uploads of earlier versions kept them: the open moves them back.
+                for (const char* table : {"cin_tbl", "cout_tbl"}) {
+                    Exec(std::string("UPDATE ") + table +
+                         " SET KZId=(SELECT KZId FROM sf_tbl s WHERE s.SFId=" + table +
+                         ".SFId) WHERE SFId<>0 AND EXISTS (SELECT 1 FROM sf_tbl s WHERE s.SFId=" +
+                         table + ".SFId)");
+                }
                 break;
         }
     }

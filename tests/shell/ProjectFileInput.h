@@ -22,6 +22,8 @@
 //     7 write over bytes       offset(2) length bytes   (at offset x 64 in the closed file)
 //     8 set a unit key         table row value          (the first field: KZId, SFId, Id)
 //     9 empty a table          table
+//    10 SF module terminals    -                        (under their SF unit's KZ unit, as
+//       under their KZ unit                              uploads of earlier versions kept them)
 //
 // An edit the engine refuses (a key dropped, a value a check forbids) leaves the file as it
 // was and the next one goes on.

@@ -154,6 +154,14 @@ void ProjectFileRun::sb_OpenPrevious() {
     gfn_DiagramHost().DspControls();
 }
 
+std::string ProjectFileRun::fn_ShownTexts() {
+    std::string shown;
+    for (const auto& box : m_Presenter.Boxes) {
+        shown += "\n" + box.Text;
+    }
+    return shown;
+}
+
 bool ProjectFileRun::fn_Fail(const std::string& what) {
     Finding = what;
     return false;
@@ -269,11 +277,7 @@ bool ProjectFileRun::fn_CheckEdit(const char* name, const std::string& dumpBefor
     }
     // The whole edit is in the file: read again, it gives the model the edit left.
     if (gfn_ProjectModel().ReadData() != 0) {
-        std::string shown;
-        for (const auto& box : m_Presenter.Boxes) {
-            shown += "\n" + box.Text;
-        }
-        return fn_Fail(what + "the edited file does not load" + shown);
+        return fn_Fail(what + "the edited file does not load" + fn_ShownTexts());
     }
     if (fn_ModelKeys() != model) {
         return fn_Fail(what + "the file and the model disagree:\n" + fn_ModelKeys() + "\n" + model);
@@ -319,16 +323,22 @@ bool ProjectFileRun::Feed(const uint8_t* data, size_t size) {
     gsb_MakeProjectFile(data, size, m_Sample, m_Path);
     sb_OpenPrevious();
     const std::string before = TempFolder::ReadAll(m_Path);
+    const enmProjectFileKind checked = gfn_ExamineProjectFile(m_Path).Kind;
     // An older project is converted on a copy once the user agrees.
     m_Presenter.Answers = {kResultOk};
     m_Dialog.Next = m_Path;
     m_Main->MenuClick(kMenuFile, 1);
     m_Presenter.Answers.clear();
+    const std::string shown = fn_ShownTexts();
     if (!fn_BoxesAllowed()) {
         return false;
     }
     if (g_ProjectPath == m_Previous) {
         ++Refused;
+        // One gate: what the check accepts, the model's read accepts.
+        if (checked == enmProjectFileKind::Current) {
+            return fn_Fail("the check accepted a file that the open refused:" + shown);
+        }
         return fn_CheckRefused(before);
     }
     ++Opened;

@@ -8,8 +8,9 @@
 // page). The file is then opened with File, Open of a main window controller, over another
 // project that is open before, with the program's own diagram host:
 //
-//   refused (the check, or the load of its units) -> the file byte for byte as it was, the
-//       project open before still open
+//   refused (the check; the load of its units only for a file the check did not take for
+//       a current project: one gate) -> the file byte for byte as it was, the project open
+//       before still open
 //   opened -> every table through the table readers of every unit; then two compound edits
 //       from the diagram's KZ popup, adding a KZ unit and deleting the last one; after each,
 //       the file holds the whole edit (its rows and the model agree) or equals a dump of every
@@ -67,6 +68,8 @@ class ProjectFileRun {
     void sb_Clean();
     void sb_OpenPrevious();
     bool fn_Fail(const std::string& what);
+    // The texts of the boxes recorded since the last look, each after a line break.
+    std::string fn_ShownTexts();
     bool fn_BoxesAllowed();
     bool fn_CheckRefused(const std::string& before);
     bool fn_CheckOpened();

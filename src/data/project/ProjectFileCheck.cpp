@@ -146,6 +146,20 @@ bool fn_IsProjectTable(const std::string& lowerName) {
                        [&](const typTableDef& t) { return LowerName(t.Name) == lowerName; });
 }
 
+// A table stored WITHOUT ROWID: the engine's update hook never reports a write of its rows,
+// so the program's change mark would not move on them and the rows it keeps of a table would
+// go stale. The program never stores a table so.
+Verdict fn_CheckRowIds(CheckConnection& c) {
+    const auto rows = c.Rows(
+        "SELECT name FROM pragma_table_list WHERE schema='main' AND type='table' AND wr "
+        "ORDER BY name LIMIT 1");
+    if (rows.empty()) {
+        return {Kind::Current, ""};
+    }
+    return {Kind::Unusable, "It holds the table " + rows[0].at(0) +
+                                " stored WITHOUT ROWID, which a project file never holds."};
+}
+
 // Every project table is there (else the file is no project), and the file holds no trigger,
 // view or table that the program does not know.
 Verdict fn_CheckObjects(CheckConnection& c) {
@@ -178,7 +192,7 @@ Verdict fn_CheckObjects(CheckConnection& c) {
             return {Kind::NotProject, "The table " + t.Name + " is missing."};
         }
     }
-    return unknown;
+    return unknown.Kind == Kind::Current ? fn_CheckRowIds(c) : unknown;
 }
 
 // The fields of every table of the file, lower case, by lower-case table name: one query

@@ -21,6 +21,8 @@
 //   every project table there?          else not a project file
 //   triggers, views, unknown tables,    cannot be used: a project file never holds them, and
 //   indexes of its own?                 a trigger would run on the program's own edits
+//   a table stored WITHOUT ROWID?       cannot be used: the engine reports no write of its
+//                                       rows, so the program's change mark would miss them
 //   each table's key the program's?     else cannot be used: an edit relies on its keys
 //   every field there?                  only the fields later versions added missing, and no
 //                                       mark of this program: an older project (converted
@@ -34,7 +36,12 @@
 //                                       every save of the row would fail
 //   every row rule kept?                else cannot be used (0/113), naming the table and
 //   (ProjectFileRules.h)                what is wrong: an operating type of its values, every
-//                                       row's parent row there, an SF unit on every KZ unit,
+//                                       row's parent row there, the units numbered as the
+//                                       model's read takes them (KZ units 1 to n, at most 7,
+//                                       each with its slots 1 to 8; SF units 1 to m on
+//                                       through the KZ units in order) and a number in every
+//                                       number field of the system row, the units and their
+//                                       slots, an SF unit on every KZ unit,
 //                                       an RM only in a slot with an RM module, each SF unit
 //                                       with its ten slot rows, the amplifier and SS rows of
 //                                       each SF slot those of its module, each SS with its

@@ -165,6 +165,61 @@ std::string fn_BareKzWords(const typCheckRows& rows) {
     return gfn_KzWithoutSfWords(bare);
 }
 
+// How the model numbers the units (TopologyCheck.h): the lookups, the diagram and the unit
+// messages index them by their ids. KZ units 1 to n, at most seven, each with its slots 1 to
+// 8; SF units 1 to m, numbered on through the KZ units in KZ order. The model's read at open
+// refuses a project that breaks it, so the check names the table, field and value first.
+constexpr int kMaxKzUnits = 7;
+constexpr int kKzSlots = 8;
+
+std::string fn_KzCountWords(const typCheckRows& rows) {
+    return "The table kz_tbl holds " + fn_Cell(rows, 0) +
+           " KZ units, where a project has at most " + std::to_string(kMaxKzUnits) + ".";
+}
+
+// The first id of the table's units outside 1 to the number of its rows (ids are its key, so
+// within that range they are 1 to n each once): columns the id and the number of units.
+std::string fn_UnitIdSql(const char* table, const char* id, const std::string& condition) {
+    const std::string col = std::string("\"") + id + "\"";
+    return "SELECT " + col + ", n FROM " + table + ", (SELECT COUNT(*) AS n FROM " + table +
+           ") WHERE " + condition + " AND (typeof(" + col + ") <> 'integer' OR " + col +
+           " NOT BETWEEN 1 AND n) ORDER BY " + col + " LIMIT 1";
+}
+
+std::string fn_UnitIdWords(const typCheckRows& rows, const char* table, const char* id,
+                           const char* units) {
+    return std::string("The field ") + id + " of the table " + table + " holds " +
+           fn_Cell(rows, 0) + ", where the " + units + " are numbered 1 to " + fn_Cell(rows, 1) +
+           ".";
+}
+
+std::string fn_KzIdWords(const typCheckRows& rows) {
+    return fn_UnitIdWords(rows, "kz_tbl", "KZId", "KZ units");
+}
+
+std::string fn_SfIdWords(const typCheckRows& rows) {
+    return fn_UnitIdWords(rows, "sf_tbl", "SFId", "SF units");
+}
+
+std::string fn_KzSlotNoWords(const typCheckRows& rows) {
+    return "The field KZSlotNo of the table kzslot_tbl holds " + fn_Cell(rows, 0) +
+           " for KZ unit " + fn_Cell(rows, 1) + ", whose slots are numbered 1 to " +
+           std::to_string(kKzSlots) + ".";
+}
+
+std::string fn_KzSlotsWords(const typCheckRows& rows) {
+    return "The table kzslot_tbl does not hold the " + std::to_string(kKzSlots) +
+           " slot rows of KZ unit " + fn_Cell(rows, 0) + ".";
+}
+
+std::string fn_SfOrderWords(const typCheckRows& rows) {
+    return "The field KZId of the table sf_tbl holds " + fn_Cell(rows, 1) + " for SF unit " +
+           fn_Cell(rows, 0) + ", after SF unit " + fn_Cell(rows, 2) + " on KZ unit " +
+           fn_Cell(rows, 3) +
+           ", where the SF units are numbered on through the KZ units in order (those of KZ "
+           "unit 1 first).";
+}
+
 // The remote-microphone input module: the one kind of KZ slot that serves RMs.
 constexpr int kKzModuleRm = 1;
 
@@ -475,17 +530,25 @@ std::string fn_LevelWords(const typCheckRows& rows) {
            " to " + fn_Cell(rows, 4) + " dB).";
 }
 
-// The fields that hold a value in every row: the supervision factors' numbers, which the
-// supervision-factor upkeep reads and writes back whole, and the zone, amplifier and
-// control-output maps, which every map shift and pattern upkeep reads and writes back. A NULL
-// there makes every such later edit fail. Texts stay out: an empty name is stored as NULL.
+// The fields that hold a value in every row: the numbers of the system row and of the units
+// and their slots, which the model's read takes at open (a NULL there makes it refuse the
+// project), the supervision factors' numbers, which the supervision-factor upkeep reads and
+// writes back whole, and the zone, amplifier and control-output maps, which every map shift
+// and pattern upkeep reads and writes back. A NULL there makes every such later edit fail.
+// Texts stay out: an empty name is stored as NULL.
 struct typValuedRun {
     const char* Table;
     std::vector<const char*> Prefixes;  // the maps; none: every field that is not a text
+    bool ReadAtOpen = false;            // a table of the model's read at open
 };
 
 const std::vector<typValuedRun>& fn_ValuedRuns() {
     static const std::vector<typValuedRun> runs = {
+        {"system_tbl", {}, true},
+        {"kz_tbl", {}, true},
+        {"kzslot_tbl", {}, true},
+        {"sf_tbl", {}, true},
+        {"sfslot_tbl", {}, true},
         {"svfact_tbl", {}},
         {"music_tbl", {"Zone", "Cout"}},
         {"basezone_tbl", {"Zone"}},
@@ -574,8 +637,32 @@ void fn_DemandZoneMap(const typTableDef& t, const typFieldDef& f, typCellDemand&
 }
 
 std::vector<typRowRule> fn_RowRules() {
-    std::vector<typRowRule> rules = {
+    // A NULL in the rows the model's read takes at open first, then how the units are
+    // numbered: what that read refuses, before any rule that relies on it.
+    std::vector<typRowRule> rules;
+    for (const typValuedRun& run : fn_ValuedRuns()) {
+        if (run.ReadAtOpen) {
+            rules.push_back({fn_ValuedSql(run), fn_ValuedWords, true});
+        }
+    }
+    const std::vector<typRowRule> others = {
         {"SELECT RunType FROM system_tbl WHERE RunType NOT IN (0,1,2) LIMIT 1", fn_RunTypeWords},
+        {"SELECT COUNT(*) FROM kz_tbl HAVING COUNT(*) > " + std::to_string(kMaxKzUnits),
+         fn_KzCountWords},
+        {fn_UnitIdSql("kz_tbl", "KZId", "1"), fn_KzIdWords},
+        {"SELECT KZSlotNo, KZId FROM kzslot_tbl WHERE typeof(KZSlotNo) <> 'integer' OR KZSlotNo "
+         "NOT BETWEEN 1 AND " +
+             std::to_string(kKzSlots) + " ORDER BY KZId, KZSlotNo LIMIT 1",
+         fn_KzSlotNoWords},
+        {"SELECT KZId FROM kz_tbl k WHERE (SELECT COUNT(*) FROM kzslot_tbl s WHERE "
+         "s.KZId=k.KZId) <> " +
+             std::to_string(kKzSlots) + " ORDER BY KZId LIMIT 1",
+         fn_KzSlotsWords},
+        {fn_UnitIdSql("sf_tbl", "SFId", kSfSystemCondition), fn_SfIdWords},
+        {std::string("SELECT a.SFId, a.KZId, b.SFId, b.KZId FROM sf_tbl a JOIN sf_tbl b ON "
+                     "b.SFId < a.SFId AND b.KZId > a.KZId WHERE ") +
+             kSfSystemCondition + " ORDER BY a.SFId, b.SFId LIMIT 1",
+         fn_SfOrderWords},
         {"SELECT \"table\", parent FROM pragma_foreign_key_check LIMIT 1", fn_OrphanWords},
         {std::string("SELECT KZId FROM kz_tbl k WHERE ") + kSfSystemCondition +
              " AND NOT EXISTS (SELECT 1 FROM sf_tbl s WHERE s.KZId=k.KZId) ORDER BY KZId",
@@ -598,6 +685,7 @@ std::vector<typRowRule> fn_RowRules() {
         {fn_StandbyFlagSql(), fn_StandbyFlagWords},
         {fn_StandbyCountSql(), fn_StandbyCountWords},
     };
+    rules.insert(rules.end(), others.begin(), others.end());
     // One rule, zone maps within the project's zones, over every table that keeps them.
     for (const typZoneMapRun& run : gfn_ZoneMapRuns()) {
         rules.push_back({fn_ZoneMapSql(run), fn_ZoneMapWords, true});
@@ -613,7 +701,9 @@ std::vector<typRowRule> fn_RowRules() {
         rules.push_back({fn_LevelSql(run), fn_LevelWords, true});
     }
     for (const typValuedRun& run : fn_ValuedRuns()) {
-        rules.push_back({fn_ValuedSql(run), fn_ValuedWords, true});
+        if (!run.ReadAtOpen) {
+            rules.push_back({fn_ValuedSql(run), fn_ValuedWords, true});
+        }
     }
     return rules;
 }
