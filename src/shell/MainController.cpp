@@ -138,8 +138,16 @@ void MainController::sb_ReopenLast() {
     } else if (g_ProjectDb.OpenDB(ready) == kTrue) {
         g_ProjectPath = ready;
         gsb_DspFileName(g_ProjectPath);
-        if (gfn_KeySfTerminalsUnderKzOne() != kTrue ||
-            gfn_ProjectModel().ReadData() == kDbFailure) {
+        const typKeyedRead read = gfn_ReadKeyingSfTerminals(gfn_ProjectModel().ReadData);
+        if (read.Result != enmKeyedRead::Read) {
+            // A file whose move could not be stored (a full disk) was accepted: it stays in
+            // the settings file for the next start, as a busy or read-only one does.
+            if (read.Result == enmKeyedRead::NotMoved) {
+                g_ProjectPathKept = g_ProjectPath;
+            }
+            if (read.ModelReplaced) {
+                gsb_SetTopology(typTopology{});
+            }
             g_ProjectPath.clear();
             gsb_DspFileName("");
             g_ProjectDb.CloseDB();

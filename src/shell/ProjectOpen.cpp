@@ -11,13 +11,13 @@
 //          -> an older project (whatever the extension): confirm the free "md2" name, copy
 //             and convert (Cancel: dialog again; a failed conversion has shown 0/111:
 //             dialog again)
-//   close the open project, open the chosen one, bring its SF modules' control lines
-//   under KZ unit 1 where an earlier upload keyed them otherwise (SfTerminalKeys.h), read
-//   its model
+//   close the open project, open the chosen one, read its model and bring its SF modules'
+//   control lines under KZ unit 1 where an earlier upload keyed them otherwise, as one
+//   (SfTerminalKeys.h: the move is kept only once the read accepted the file)
 //          -> read: it is the open project, drawn at 100 % in configuration mode
-//          -> not opened, its control lines not moved or not read (read-only, held by
-//             another program, a full disk, rows it cannot show; its message shown): the
-//             previous project is opened again, unchanged,
+//          -> not opened, not read or its control lines not stored (read-only, held by
+//             another program, rows it cannot show, a full disk; its message shown): the
+//             file is as it was, the previous project is opened again, unchanged,
 //             dialog again
 //
 // Whatever refused a file, the user chooses again from the same dialog, until a project
@@ -154,13 +154,13 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
     step([] { g_ProjectDb.CloseDB(); });
     step([&] { g_ProjectDb.OpenDB(chosen); });
     step([&] { sb_SetWait(true); });
-    int16_t read = kDbFailure;
+    typKeyedRead read;
     step([&] {
-        if (g_ProjectDb.IsOpen() && gfn_KeySfTerminalsUnderKzOne() == kTrue) {
-            read = gfn_ProjectModel().ReadData();
+        if (g_ProjectDb.IsOpen()) {
+            read = gfn_ReadKeyingSfTerminals(gfn_ProjectModel().ReadData);
         }
     });
-    if (read == kDbDone) {
+    if (read.Result == enmKeyedRead::Read) {
         step([&] { g_ProjectPath = chosen; });
         step([] { g_ScrollExtH = gfn_DiagramHost().CanvasWidth() - 5000; });
         step([&] { SetInitState(); });
@@ -169,9 +169,12 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
         return true;
     }
     step([] { g_ProjectDb.CloseDB(); });
-    step([] {
-        if (!g_ProjectPath.empty()) {
-            g_ProjectDb.OpenDB(g_ProjectPath);
+    step([&] {
+        if (!g_ProjectPath.empty() && g_ProjectDb.OpenDB(g_ProjectPath) == kTrue &&
+            read.ModelReplaced) {
+            // The refused file's units were read before its move failed: the model is the
+            // previous project's again.
+            gfn_ProjectModel().ReadData();
         }
     });
     step([&] { sb_SetWait(false); });

@@ -450,6 +450,23 @@ TEST_F(DataBaseTest, TransactionsNest) {
     EXPECT_EQ(rs->Fields(0).AsLong(), 2);
 }
 
+// Undone whole, a transaction leaves the file byte for byte as it was, change counter and
+// all: a file refused after a write made while it was opened stays as the user had it.
+TEST_F(DataBaseTest, AnOutermostRollbackLeavesTheFileByteForByteAsItWas) {
+    MakeUnitAndSlot(kRelCascadeUpdate | kRelCascadeDelete);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(1,'A')"), kDbDone);
+    const std::string before = TempFolder::ReadAll(Path);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.DeleteDB("unit_tbl", ""), kDbDone);
+    ASSERT_EQ(Db.BeginTrans(), kTrue);
+    ASSERT_EQ(Db.InsertDB("unit_tbl", "", "(2,'B')"), kDbDone);
+    ASSERT_EQ(Db.CommitTrans(), kTrue);
+    ASSERT_EQ(Db.Rollback(), kTrue);
+    EXPECT_FALSE(Db.InTransaction());
+    EXPECT_EQ(Count("unit_tbl", "Id=1"), 1);
+    EXPECT_TRUE(TempFolder::ReadAll(Path) == before);
+}
+
 static int NoteSavepoints(unsigned, void* seen, void*, void* sql) {
     const std::string text = static_cast<const char*>(sql);
     if (text.starts_with("SAVEPOINT")) {

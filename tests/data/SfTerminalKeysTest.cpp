@@ -1,10 +1,12 @@
 // Control inputs and outputs of SF modules kept under their SF unit's KZ unit, brought under
-// KZ unit 1 in one transaction of the open project.
+// KZ unit 1 in one transaction of the open project with the model's read, kept only when the
+// read accepts the file.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "ProjectFileTest.h"
+#include "data/model/SfModules.h"
 #include "data/project/SfTerminalKeys.h"
 
 namespace {
@@ -74,16 +76,36 @@ class SfTerminalKeysTest : public ProjectFileTest {
                                                       const std::string& table) {
         return gfn_QueryRaw(path, "SELECT rowid, * FROM " + table + " ORDER BY rowid");
     }
+
+    // Opens path, moves and reads it with a read that gives result, and closes it again; Seen
+    // is how many of SF unit 2's inputs the read found under KZ unit 1.
+    typKeyedRead OpenAndRead(const std::string& path, int16_t result) {
+        EXPECT_EQ(g_ProjectDb.OpenDB(path), kTrue);
+        const typKeyedRead read = gfn_ReadKeyingSfTerminals([&] {
+            Seen = std::to_string(
+                Count("cin_tbl", "SFId=2 AND KZId=" + std::to_string(kSfTerminalKzId)));
+            return result;
+        });
+        EXPECT_FALSE(g_ProjectDb.InTransaction());
+        EXPECT_EQ(g_ProjectDb.CloseDB(), kTrue);
+        return read;
+    }
+    std::string Seen;
 };
 
 TEST_F(SfTerminalKeysTest, TheRowsTakeKzUnitOneAndTheDefaultNamesTheirNewNumbers) {
     const std::string path = AwayFile();
     auto cin = Rows(path, "cin_tbl");
     auto cout = Rows(path, "cout_tbl");
-    ASSERT_EQ(g_ProjectDb.OpenDB(path), kTrue);
-    EXPECT_EQ(gfn_KeySfTerminalsUnderKzOne(), kTrue);
-    EXPECT_TRUE(Shown().empty());
-    ASSERT_EQ(g_ProjectDb.CloseDB(), kTrue);
+    const typKeyedRead read = OpenAndRead(path, 0);
+    EXPECT_EQ(read.Result, enmKeyedRead::Read);
+    // The read found the rows moved; the user is told once which SF units' lines moved.
+    EXPECT_EQ(Seen, "16");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"118:SF unit 2:" + path});
+    EXPECT_NE(TempFolder::ReadAll(Folder.File("Teron.log"))
+                  .find(path + ": the control inputs and outputs of SF unit 2 were brought "
+                               "under KZ unit 1"),
+              std::string::npos);
 
     // Only SF unit 2's rows change: KZId 1, and the default names of the numbers 33 to 48 they
     // now have among KZ unit 1's terminals; the user's names stay, as does every other cell
@@ -115,11 +137,23 @@ TEST_F(SfTerminalKeysTest, AFileThatKeepsThemUnderKzUnitOneIsNotWritten) {
                 "UPDATE cin_tbl SET KZId=1 WHERE SFId<>0; UPDATE cout_tbl SET KZId=1 "
                 "WHERE SFId<>0;");
     const std::string before = Bytes(path);
-    ASSERT_EQ(g_ProjectDb.OpenDB(path), kTrue);
-    EXPECT_EQ(gfn_KeySfTerminalsUnderKzOne(), kTrue);
-    ASSERT_EQ(g_ProjectDb.CloseDB(), kTrue);
+    EXPECT_EQ(OpenAndRead(path, 0).Result, enmKeyedRead::Read);
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(Bytes(path) == before, true);
+}
+
+// The read refuses the file after the move: the move is undone with the open, and the file
+// stays byte for byte as it was, without a word about a move.
+TEST_F(SfTerminalKeysTest, AFileTheReadRefusesIsLeftAsItWas) {
+    const std::string path = AwayFile();
+    const std::string before = Bytes(path);
+    const typKeyedRead read = OpenAndRead(path, -2);
+    EXPECT_EQ(read.Result, enmKeyedRead::Refused);
+    EXPECT_FALSE(read.ModelReplaced);
+    EXPECT_EQ(Seen, "16");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Bytes(path) == before, true);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
 
 // The inputs are moved, then the outputs fail: nothing of the move stays, and the message
@@ -131,10 +165,9 @@ TEST_F(SfTerminalKeysTest, AMoveThatFailsPartWayLeavesTheFileAsItWas) {
                 "SELECT RAISE(ABORT, 'refused'); END;");
     const auto cin = Rows(path, "cin_tbl");
     const auto cout = Rows(path, "cout_tbl");
-    ASSERT_EQ(g_ProjectDb.OpenDB(path), kTrue);
-    EXPECT_EQ(gfn_KeySfTerminalsUnderKzOne(), kFalse);
-    EXPECT_FALSE(g_ProjectDb.InTransaction());
-    ASSERT_EQ(g_ProjectDb.CloseDB(), kTrue);
+    Seen = "not read";
+    EXPECT_EQ(OpenAndRead(path, 0).Result, enmKeyedRead::NotMoved);
+    EXPECT_EQ(Seen, "not read");
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "112:" + path +
                            ":Its control inputs and outputs of SF modules on KZ units other than "

@@ -7,20 +7,26 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 
 #include "KilledRun.h"
 #include "ShellTest.h"
+#include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/PathKind.h"
 #include "data/model/Topology.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/MessagePresenter.h"
 #include "shell/IniSettings.h"
+#include "shell/ProjectModelSeam.h"
 #include "shell/frmMain.h"
+#include "support/FaultVfs.h"
 #include "support/MasterFixture.h"
 #include "support/Utf16Copy.h"
 #include "ui/QtTestApp.h"
@@ -820,6 +826,214 @@ INSTANTIATE_TEST_SUITE_P(Paths, OlderProjectGateTest,
                          [](const ::testing::TestParamInfo<enmGatePath>& p) {
                              return fn_PathName(p.param);
                          });
+
+// SQL that gives the project (one KZ unit, one SF unit) KZ unit 2 with SF unit 2, whose
+// control-input module in slot 5 is kept under KZId 2 after KZ unit 2's own inputs and named
+// by its number there, as uploads of earlier versions kept it: the open moves those rows
+// under KZ unit 1.
+std::string fn_LinesUnderKzTwo() {
+    return fn_CopyRows("kz_tbl", "KZId", 2) + fn_CopyRows("kzslot_tbl", "KZId", 2) +
+           fn_CopyRows("cin_tbl", "KZId", 2) + fn_CopyRows("cout_tbl", "KZId", 2) +
+           fn_CopyRows("sf_tbl", "SFId", 2) + fn_CopyRows("sfslot_tbl", "SFId", 2) +
+           "UPDATE sf_tbl SET KZId=2 WHERE SFId=2;"
+           "UPDATE sfslot_tbl SET Module=6 WHERE SFId=2 AND SFSlotNo=5;" +
+           fn_Terminals("cin_tbl", 2, 5) +
+           "UPDATE cin_tbl SET KZId=2, Name='Cin-' || (16 + TermNo) WHERE SFId=2;";
+}
+
+// A file with SF control lines under KZId 2 and one fault more: the SQL that makes it, and
+// the words that refuse it ("" for a file that opens).
+struct typLinesCase {
+    std::string Name;
+    std::function<std::string(const std::string& path)> Sql;
+    std::string Refusal;
+};
+
+void PrintTo(const typLinesCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+std::string fn_NullWords(const std::string& table, const std::string& field) {
+    return "The field " + field + " of the table " + table +
+           " is empty (NULL) in a row, where every row holds a number.";
+}
+
+// Every refusal of the model's read: a NULL in each number field of the rows it reads, and
+// units not numbered as it numbers them; and a refusal of each kind the check makes before.
+std::vector<typLinesCase> fn_LinesCases() {
+    auto sql = [](std::string text) { return [text](const std::string&) { return text; }; };
+    std::vector<typLinesCase> cases = {
+        {"Accepted", sql(""), ""},
+        {"KzSlotNumbered17", sql("UPDATE kzslot_tbl SET KZSlotNo=17 WHERE KZId=1 AND KZSlotNo=8"),
+         "The field KZSlotNo of the table kzslot_tbl holds 17 for KZ unit 1, whose slots are "
+         "numbered 1 to 8."},
+        {"KzUnitShortOfASlot", sql("DELETE FROM kzslot_tbl WHERE KZId=2 AND KZSlotNo=8"),
+         "The table kzslot_tbl does not hold the 8 slot rows of KZ unit 2."},
+        {"SfUnitsNotInKzOrder", sql("UPDATE sf_tbl SET KZId=3-KZId"),
+         "The field KZId of the table sf_tbl holds 1 for SF unit 2, after SF unit 1 on KZ unit 2, "
+         "where the SF units are numbered on through the KZ units in order (those of KZ unit 1 "
+         "first)."},
+        {"KzIdGap", sql("UPDATE kz_tbl SET KZId=3 WHERE KZId=2"),
+         "The field KZId of the table kz_tbl holds 3, where the KZ units are numbered 1 to 2."},
+        {"SfIdGap", sql("UPDATE sf_tbl SET SFId=4 WHERE SFId=2"),
+         "The field SFId of the table sf_tbl holds 4, where the SF units are numbered 1 to 2."},
+        {"EightKzUnits", sql(fn_CopyRows("kz_tbl", "KZId", {3, 4, 5, 6, 7, 8})),
+         "The table kz_tbl holds 8 KZ units, where a project has at most 7."},
+        {"SfUnitOnAMissingKzUnit", sql("UPDATE sf_tbl SET KZId=3 WHERE SFId=2"),
+         "Rows of the table sf_tbl belong to rows of the table kz_tbl that the file does not "
+         "have."},
+        {"SfUnitWithoutSlotRows", sql("DELETE FROM sfslot_tbl WHERE SFId=2"),
+         "The table sfslot_tbl does not hold the 10 slot rows of SF unit 2."},
+        {"SupervisionFactorsWithoutRowIds",
+         [](const std::string& path) { return fn_WithoutRowId(path, "svfact_tbl"); },
+         "It holds the table svfact_tbl stored WITHOUT ROWID, which a project file never holds."},
+        {"Trigger", sql("CREATE TRIGGER t1 AFTER UPDATE ON kz_tbl BEGIN DELETE FROM kz_tbl; END"),
+         "It holds a trigger (t1), which a project file never holds."},
+        {"KeyLost",
+         sql("PRAGMA foreign_keys=OFF; CREATE TABLE copy AS SELECT * FROM kzslot_tbl;"
+             "DROP TABLE kzslot_tbl; ALTER TABLE copy RENAME TO kzslot_tbl"),
+         "The keys of the table kzslot_tbl are not those of a project file."},
+        {"FieldMissing", sql("ALTER TABLE sf_tbl DROP COLUMN SAmpName"),
+         "The field SAmpName of the table sf_tbl is missing."},
+        {"TextInANumberField",
+         sql("PRAGMA ignore_check_constraints=ON; UPDATE sf_tbl SET Ds1='two'"),
+         "the field Ds1 of the table sf_tbl holds a value that is not what the program expects."},
+        {"NulInAName", sql("UPDATE sf_tbl SET Name=CAST(x'41004200' AS TEXT) WHERE SFId=2"),
+         "The field Name of the table sf_tbl holds a text with a NUL character."},
+        {"InitialVolumeBelowItsRange", sql("UPDATE kz_tbl SET InitVol3=-22 WHERE KZId=2"),
+         "The field InitVol3 of the table kz_tbl holds -22, which is no initial volume (-21 to 0 "
+         "dB)."},
+        {"ControlInputModuleShortOfAnInput", sql("DELETE FROM cin_tbl WHERE SFId=2 AND TermNo=9"),
+         "The table cin_tbl does not hold the 16 control inputs of the module in slot 5 of SF "
+         "unit 2, each once."},
+    };
+    // The keys hold no NULL: the engine refuses one.
+    for (const char* table : {"system_tbl", "kz_tbl", "kzslot_tbl", "sf_tbl", "sfslot_tbl"}) {
+        const typTableDef& t = gfn_ProjectTable(table);
+        for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
+            if (f.Type != kFldText && f.Type != kFldMemo &&
+                std::find(t.Keys.begin(), t.Keys.end(), f.Name) == t.Keys.end()) {
+                cases.push_back({std::string("Null") + table + f.Name,
+                                 sql("UPDATE " + std::string(table) + " SET " + f.Name + "=NULL"),
+                                 fn_NullWords(table, f.Name)});
+            }
+        }
+    }
+    return cases;
+}
+
+class LinesFixture : public GateFixture {
+  protected:
+    // The project of the settings file, with SF control lines under KZId 2.
+    std::string LinesFile() {
+        const std::string path = NewProject("site.md2", "Site");
+        gsb_ExecRaw(path, fn_LinesUnderKzTwo());
+        return path;
+    }
+    // The project open before, or none at start-up, is open as it was.
+    void ExpectPreviousOpen(const std::string& previous) {
+        EXPECT_EQ(g_ProjectPath, previous);
+        EXPECT_EQ(g_ProjectDb.IsOpen() ? g_ProjectDb.FileName() : "", previous);
+        if (!previous.empty()) {
+            EXPECT_EQ(g_System.SystemName, "Previous");
+            EXPECT_EQ(g_KzUnitTbl.size(), 1U);
+        }
+    }
+};
+
+class LinesUnderKzTwoGateTest
+    : public LinesFixture,
+      public ::testing::WithParamInterface<std::tuple<typLinesCase, enmGatePath>> {};
+
+// A file refused for any reason stays byte for byte as it was: its SF control lines are moved
+// only in a file the program accepted whole, and the user is told once when they are.
+TEST_P(LinesUnderKzTwoGateTest, IsRefusedByNameUnchangedOrOpensWithTheLinesMoved) {
+    const auto& [c, how] = GetParam();
+    const std::string path = LinesFile();
+    if (const std::string sql = c.Sql(path); !sql.empty()) {
+        gsb_ExecRaw(path, sql);
+    }
+    const std::string before = TempFolder::ReadAll(path);
+    const std::string previous = OpenThrough(how, path);
+    if (c.Refusal.empty()) {
+        EXPECT_EQ(Shown(), std::vector<std::string>{gfn_SfLinesMovedText("SF unit 2", path)});
+        EXPECT_EQ(g_ProjectDb.FileName(), path);
+        std::unique_ptr<clsRecordSet> rs;
+        EXPECT_EQ(g_ProjectDb.SelectDB(rs, "*", "cin_tbl", "", "KZId<>1 AND SFId<>0", ""),
+                  kDbNoRows);
+        return;
+    }
+    ASSERT_EQ(Shown().size(), 1U) << ::testing::PrintToString(Shown());
+    EXPECT_NE(Shown()[0].find(path), std::string::npos) << Shown()[0];
+    EXPECT_NE(Shown()[0].find(c.Refusal), std::string::npos) << Shown()[0];
+    EXPECT_TRUE(TempFolder::ReadAll(path) == before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    ExpectPreviousOpen(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LinesUnderKzTwoGateTest,
+    ::testing::Combine(::testing::ValuesIn(fn_LinesCases()),
+                       ::testing::Values(enmGatePath::Startup, enmGatePath::FileOpen)),
+    [](const auto& p) { return std::get<0>(p.param).Name + fn_PathName(std::get<1>(p.param)); });
+
+class LinesReadGateTest : public LinesFixture, public ::testing::WithParamInterface<enmGatePath> {};
+
+// Whatever refuses the file after its lines were moved undoes the move with the open.
+TEST_P(LinesReadGateTest, AReadThatRefusesAfterTheMoveLeavesTheFileAsItWas) {
+    const std::string path = LinesFile();
+    const std::string before = TempFolder::ReadAll(path);
+    const auto refuse = [] {
+        gfn_DspMsg(0, kMsgUnitsUnusable, kTrue, g_ProjectDb.FileName(), "Refused by the read.", "");
+        return int16_t{-2};
+    };
+    std::string previous;
+    if (GetParam() == enmGatePath::Startup) {
+        gfn_ProjectModel().ReadData = refuse;
+        Load(path);
+    } else {
+        previous = NewProject("previous.md2", "Previous");
+        Load(previous);
+        gfn_ProjectModel().ReadData = refuse;
+        Dialog.Choose(path);
+        Window->ItemAction(kMenuFile, 1)->trigger();
+    }
+    gsb_ResetProjectModel();
+    ASSERT_EQ(Shown().size(), 1U) << ::testing::PrintToString(Shown());
+    EXPECT_NE(Shown()[0].find("Refused by the read."), std::string::npos) << Shown()[0];
+    EXPECT_TRUE(TempFolder::ReadAll(path) == before);
+    ExpectPreviousOpen(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LinesReadGateTest,
+                         ::testing::Values(enmGatePath::Startup, enmGatePath::FileOpen),
+                         [](const ::testing::TestParamInfo<enmGatePath>& p) {
+                             return fn_PathName(p.param);
+                         });
+
+// A full disk when the accepted file's lines are to be moved at start-up: the file is named
+// with the cause and stays as it was, and the settings file keeps it for the next start, as
+// it keeps a busy or read-only one.
+TEST_F(GateFixture, AFullDiskAtTheMoveAtStartupKeepsTheProjectInTheSettingsFile) {
+    const std::string path = NewProject("site.md2", "Site");
+    gsb_ExecRaw(path, fn_LinesUnderKzTwo());
+    const std::string before = TempFolder::ReadAll(path);
+    gsb_InstallFaultVfs();
+    gsb_FillDisk(true);
+    Load(path);
+    gsb_FillDisk(false);
+    gsb_RemoveFaultVfs();
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {"The project file " + path +
+                            " cannot be opened.\rIts control inputs and outputs of SF modules on "
+                            "KZ units other than 1 cannot be stored under KZ unit 1, as the "
+                            "program keeps them. The disk is full."}));
+    EXPECT_FALSE(g_ProjectDb.IsOpen());
+    EXPECT_EQ(g_ProjectPath, "");
+    EXPECT_TRUE(TempFolder::ReadAll(path) == before);
+    ASSERT_TRUE(IniFileSave(gfn_IniFilePath()));
+    EXPECT_EQ(INIGetSettingString("File", "DataBase", gfn_IniFilePath()), path);
+}
 
 // A project that another copy of the program holds: the message names the file and says so,
 // and at start-up the settings file keeps naming it for the next start.

@@ -192,6 +192,14 @@ std::string ShellTest::NewProject(const std::string& name, const std::string& sy
     return path;
 }
 
+std::string gfn_SfLinesMovedText(const std::string& units, const std::string& path) {
+    return "The control inputs and outputs of " + units +
+           " were kept under other KZ units in the project file " + path +
+           ". They have been brought under KZ unit 1, where this program keeps them, and the "
+           "file has been changed so.\rCheck the settings that use these control inputs and "
+           "outputs: an upload by an earlier version may have put them in other rows.";
+}
+
 std::string ShellTest::OlderProject(const std::string& name) {
     const std::string made = NewProject("made-" + name, "Older site");
     std::string sql = gfn_OlderProjectSql();

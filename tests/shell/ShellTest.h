@@ -109,6 +109,10 @@ class RecordingLink : public IUnitLink {
     std::vector<bool> ProjectOpenAtStart;
 };
 
+// The message that opening a file shows once it brought the control lines of `units` ("SF
+// unit 3") under KZ unit 1.
+std::string gfn_SfLinesMovedText(const std::string& units, const std::string& path);
+
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -973,7 +973,9 @@ TEST_P(SfTerminalsAwayTest, OpensAsTheSameProjectUnderKzUnitOne) {
         Window->Load();
         OpenWithFileMenu(file);
     }
-    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    // Said once, as the lines were moved.
+    EXPECT_EQ(Shown(), std::vector<std::string>{gfn_SfLinesMovedText("SF unit 3", file)});
+    Presenter.Boxes.clear();
     const typSeen opened = Seen();
     EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM cin_tbl WHERE SFId=3 AND TermNo<4 ORDER BY "
                               "TermNo") +
@@ -1077,8 +1079,9 @@ TEST_F(SfTerminalsRoundTripTest, AnOlderFileIsConvertedOnACopyThatKeepsThemUnder
     Presenter.Answers = {kResultOk};
     Dialog.Choose(older);
     Window->ItemAction(kMenuFile, 1)->trigger();
-    ASSERT_EQ(Presenter.Boxes.size(), 1U) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(Presenter.Boxes.size(), 2U) << ::testing::PrintToString(Shown());
     EXPECT_EQ(Presenter.Boxes[0].Title, "Convert project file");
+    EXPECT_EQ(Shown()[1], gfn_SfLinesMovedText("SF unit 3", Folder.File("older(2).md2")));
     EXPECT_EQ(g_ProjectDb.FileName(), Folder.File("older(2).md2"));
     EXPECT_EQ(Keys("cin_tbl"), "1|0|0|16\n1|1|5|16\n1|3|5|16\n2|0|0|16\n");
     EXPECT_EQ(Keys("cout_tbl"), "1|0|0|16\n1|1|6|16\n1|3|6|16\n2|0|0|16\n");

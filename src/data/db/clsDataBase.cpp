@@ -644,9 +644,11 @@ int16_t clsDataBase::BeginTrans() {
         m_TransBroken = false;
         m_LastErrorCode = 0;  // the report of a failed group tells its own failure
     }
+    const bool owned = m_TransDepth == 0 ? !InTransaction() : m_TransOwned;
     if (Execute("SAVEPOINT " + TransName(m_TransDepth + 1)) != ExecOutcome::Done) {
         return kFalse;
     }
+    m_TransOwned = owned;
     ++m_TransDepth;
     return kTrue;
 }
@@ -679,6 +681,16 @@ int16_t clsDataBase::Rollback() {
     // undo itself.
     const std::string error = m_LastError;
     const int code = m_LastErrorCode;
+    // The outermost level of a transaction it began ends with a plain ROLLBACK, which leaves
+    // the file byte for byte as it was: undoing to the savepoint and releasing it would commit
+    // the pages it wrote back as they were, and move the file's change counter.
+    if (m_TransDepth == 1 && m_TransOwned && Execute("ROLLBACK") == ExecOutcome::Done) {
+        m_TransDepth = 0;
+        m_TransBroken = false;
+        m_LastError = error;
+        m_LastErrorCode = code;
+        return kTrue;
+    }
     bool undone = Execute("ROLLBACK TO " + TransName(m_TransDepth)) == ExecOutcome::Done;
     if (undone) {
         Execute("RELEASE " + TransName(m_TransDepth));

@@ -162,7 +162,8 @@ class clsDataBase {
     // an inner Rollback undoes back to its own BeginTrans, and only the outermost
     // CommitTrans writes the file. A level that cannot be undone (a damaged page) makes
     // every enclosing CommitTrans fail, and the outermost Rollback then ends the whole
-    // transaction, so that the file keeps its state from before it.
+    // transaction, so that the file keeps its state from before it: byte for byte, when the
+    // outermost BeginTrans began the engine's transaction.
     int16_t BeginTrans();
     int16_t CommitTrans();
     int16_t Rollback();
@@ -284,6 +285,9 @@ class clsDataBase {
     // An inner level could not be undone: the group can no longer be committed, and the
     // outermost Rollback ends it.
     bool m_TransBroken = false;
+    // True when the outermost BeginTrans began the engine's transaction (none was open):
+    // its Rollback then ends it with a plain ROLLBACK.
+    bool m_TransOwned = false;
     std::unique_ptr<TableDef> m_TableDef;
     std::string m_LastError;
     int m_LastErrorCode = 0;

@@ -97,18 +97,21 @@ std::string gfn_TopologyFault(const typTopology& t) {
     return fault;
 }
 
+std::string gfn_UnitsWords(const char* kind, const std::vector<int32_t>& ids) {
+    // "KZ unit 2", "KZ units 2 and 3", "KZ units 2, 3 and 5".
+    std::string list = std::string(kind) + (ids.size() == 1 ? " unit " : " units ");
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const char* sep = i == 0 ? "" : i + 1 == ids.size() ? " and " : ", ";
+        list += sep + std::to_string(ids[i]);
+    }
+    return list;
+}
+
 std::string gfn_KzWithoutSfWords(const std::vector<int32_t>& KZIds) {
     if (KZIds.empty()) {
         return "";
     }
-    // "2", "2 and 3", "2, 3 and 5".
-    std::string list;
-    for (size_t i = 0; i < KZIds.size(); ++i) {
-        const char* sep = i == 0 ? "" : i + 1 == KZIds.size() ? " and " : ", ";
-        list += sep + std::to_string(KZIds[i]);
-    }
-    const bool one = KZIds.size() == 1;
-    return (one ? "KZ unit " : "KZ units ") + list + (one ? " has" : " have") + " no SF unit.";
+    return gfn_UnitsWords("KZ", KZIds) + (KZIds.size() == 1 ? " has" : " have") + " no SF unit.";
 }
 
 std::string gfn_KzWithoutSfFault(const typTopology& t) {

@@ -29,5 +29,7 @@ std::string gfn_TopologyFault(const typTopology& t);
 // program never makes one (the last SF unit of a KZ unit cannot be deleted): an upload and
 // the open check refuse it.
 std::string gfn_KzWithoutSfFault(const typTopology& t);
+// Units of a kind ("KZ", "SF") in the user's words: "SF unit 3", "SF units 2 and 3".
+std::string gfn_UnitsWords(const char* kind, const std::vector<int32_t>& ids);
 // Those words for the KZ units KZIds; empty for none.
 std::string gfn_KzWithoutSfWords(const std::vector<int32_t>& KZIds);

@@ -8,10 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "data/app/DbErrLog.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/SfModules.h"
+#include "data/model/TopologyCheck.h"
 
 namespace {
 
@@ -127,52 +129,86 @@ void fn_MoveTable(sqlite3* db, const typSfTermTable& t) {
         .Step();
 }
 
-bool fn_HasTerminalsAway(sqlite3* db) {
-    for (const typSfTermTable& t : kSfTermTables) {
-        SfTermStatement any(db, std::string("SELECT 1 FROM ") + t.Table + " WHERE " +
-                                    fn_AwayFromKzOne() + " LIMIT 1");
-        if (any.Step()) {
-            return true;
-        }
+// The SF units with a terminal kept under a KZ unit other than 1, in order.
+std::vector<int32_t> fn_AwaySfUnits(sqlite3* db) {
+    std::vector<int32_t> units;
+    SfTermStatement away(db, "SELECT SFId FROM cin_tbl WHERE " + fn_AwayFromKzOne() +
+                                 " UNION SELECT SFId FROM cout_tbl WHERE " + fn_AwayFromKzOne() +
+                                 " ORDER BY 1");
+    while (away.Step()) {
+        units.push_back(static_cast<int32_t>(away.Long(0)));
     }
-    return false;
+    return units;
 }
 
-std::string fn_SfTermWords(int code) {
-    return "Its control inputs and outputs of SF modules on KZ units other than 1 cannot be "
-           "stored under KZ unit 1, as the program keeps them. " +
-           gfn_DbWriteWords(code);
+// Moves the terminals of every table inside a transaction that the caller ends.
+void fn_Move(clsDataBase& db) {
+    if (db.BeginTrans() != kTrue) {
+        throw typSfTermFailure{db.LastErrorCode()};
+    }
+    try {
+        for (const typSfTermTable& t : kSfTermTables) {
+            fn_MoveTable(db.Handle(), t);
+        }
+    } catch (const typSfTermFailure&) {
+        db.Rollback();
+        throw;
+    }
+}
+
+void fn_RefuseMove(clsDataBase& db, int code) {
+    gfn_DspMsg(0, kMsgFileCannotOpen, kTrue, db.FileName(),
+               "Its control inputs and outputs of SF modules on KZ units other than 1 cannot be "
+               "stored under KZ unit 1, as the program keeps them. " +
+                   gfn_DbWriteWords(code),
+               "");
+}
+
+// Tells the user, once, which SF units' lines the open moved, and notes it in Teron.log: a
+// file kept under version control shows changed after it was only opened.
+void fn_TellMoved(const clsDataBase& db, const std::vector<int32_t>& units) {
+    const std::string words = gfn_UnitsWords("SF", units);
+    gsb_LogDbFailureText("gfn_ReadKeyingSfTerminals: " + db.FileName() +
+                             ": the control inputs and outputs of " + words +
+                             " were brought under KZ unit 1",
+                         0);
+    gfn_DspMsg(0, kMsgSfTerminalsMoved, kFalse, words, db.FileName(), "");
 }
 
 }  // namespace
 
-int16_t gfn_KeySfTerminalsUnderKzOne(clsDataBase& db) {
-    sqlite3* handle = db.Handle();
-    int code = SQLITE_OK;
+typKeyedRead gfn_ReadKeyingSfTerminals(const std::function<int16_t()>& read, clsDataBase& db) {
+    std::vector<int32_t> units;
     try {
-        if (!fn_HasTerminalsAway(handle)) {
-            return kTrue;
+        units = fn_AwaySfUnits(db.Handle());
+        if (!units.empty()) {
+            fn_Move(db);
         }
-        if (db.BeginTrans() != kTrue) {
-            throw typSfTermFailure{db.LastErrorCode()};
-        }
-        try {
-            for (const typSfTermTable& t : kSfTermTables) {
-                fn_MoveTable(handle, t);
-            }
-        } catch (const typSfTermFailure&) {
-            db.Rollback();
-            throw;
-        }
-        if (db.CommitTrans() != kTrue) {
-            const int failed = db.LastErrorCode();
-            db.Rollback();
-            throw typSfTermFailure{failed};
-        }
-        return kTrue;
     } catch (const typSfTermFailure& failure) {
-        code = failure.Code;
+        fn_RefuseMove(db, failure.Code);
+        return {enmKeyedRead::NotMoved, false};
     }
-    gfn_DspMsg(0, kMsgFileCannotOpen, kTrue, db.FileName(), fn_SfTermWords(code), "");
-    return kFalse;
+    if (units.empty()) {
+        return {read() == 0 ? enmKeyedRead::Read : enmKeyedRead::Refused, false};
+    }
+    // The move is undone with the open whatever ends it before the commit.
+    int16_t result = -2;
+    try {
+        result = read();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+    if (result != 0) {
+        db.Rollback();
+        return {enmKeyedRead::Refused, false};
+    }
+    if (db.CommitTrans() != kTrue) {
+        const int failed = db.LastErrorCode();
+        db.Rollback();
+        fn_RefuseMove(db, failed);
+        return {enmKeyedRead::NotMoved, true};
+    }
+    fn_TellMoved(db, units);
+    return {enmKeyedRead::Read, false};
 }
