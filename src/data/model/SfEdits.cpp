@@ -6,6 +6,7 @@
 
 #include "data/model/BitRenumber.h"
 #include "data/model/CompoundEdit.h"
+#include "data/model/DefaultNames.h"
 #include "data/model/SfModules.h"
 #include "data/model/ViewPorts.h"
 #include "data/tables/TableAccess.h"
@@ -298,6 +299,9 @@ int16_t fnc_CtrOutAdd(int32_t SFId, int32_t SFSlotNo) {
         for (int32_t t = 1; t <= kSfModuleTerminals; ++t) {
             gsb_Step(gfn_CtrOutAddRs(typCOut{kSfTerminalKzId, SFId, SFSlotNo, t, "Cout-"}));
         }
+        // The new outputs take their numbers within the unit at once, as every other output
+        // of the unit shows its own: "Cout-" alone is only a mark for the numbering.
+        gsb_Step(gsb_SetDefCoutNm());
         fn_WriteSfSlotModule(at.Slot, kSfModuleCout);
         fn_MapRun(gfn_CoutBitAdd(at.CoutBlock));
     });

@@ -23,6 +23,8 @@ int16_t fnc_SSAdd(const typSS& ss, int32_t kind);
 int16_t fnc_WatariAdd(const typWatari& watari);
 // kind 6 or 12.
 int16_t fnc_CtrInAdd(int32_t SFId, int32_t SFSlotNo, int32_t kind);
+// The 16 outputs of a new output module, each named by its number within its KZ unit as the
+// unit's other outputs are ("Cout-17" to "Cout-32" after the unit's own sixteen).
 int16_t fnc_CtrOutAdd(int32_t SFId, int32_t SFSlotNo);
 // Removes the slot's module and marks it empty; a failed removal ends the edit.
 int16_t fnc_SfSlotDelete(int32_t SFId, int32_t SFSlotNo);

@@ -121,7 +121,6 @@ TEST_F(SfEditsTest, ControlOutputBlockRoundTrip) {
     Exec("UPDATE outptn_tbl SET Cout1=1, Cout3=4 WHERE CoutPtnID=1");
     ASSERT_EQ(fnc_CtrOutAdd(2, 3), 0);
     EXPECT_EQ(Rows("SELECT Cout1,Cout3,Cout5 FROM outptn_tbl WHERE CoutPtnID=1"), "1|0|4\n1|0|4\n");
-    EXPECT_EQ(Int("SELECT COUNT(*) FROM cout_tbl WHERE KZId=1 AND SFId=2 AND Name='Cout-'"), 16);
     ASSERT_EQ(fnc_CtrOutAdd(1, 5), 0);  // before SF 2: block 1, SF 2's block moves to 2
     EXPECT_EQ(Rows("SELECT Cout1,Cout3,Cout5,Cout7 FROM outptn_tbl WHERE KZId=1 AND CoutPtnID=1"),
               "1|0|0|4\n");
@@ -132,6 +131,33 @@ TEST_F(SfEditsTest, ControlOutputBlockRoundTrip) {
               "1|4|0|0\n1|4|0|0\n");
     EXPECT_EQ(Int("SELECT COUNT(*) FROM cout_tbl WHERE SFId<>0"), 0);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM sfslot_tbl WHERE Module<>0"), 0);
+}
+
+// An added output module's outputs are numbered within the KZ unit at once, after the unit's
+// own sixteen and in slot order: a module added before another takes the numbers before it,
+// and the later module's default names move on; a name the user typed stays.
+TEST_F(SfEditsTest, AddedOutputsAreNumberedWithinTheUnit) {
+    const auto names = [](int32_t sf, int32_t slot) {
+        return Rows("SELECT group_concat(Name, ' ') FROM (SELECT Name FROM cout_tbl WHERE SFId=" +
+                    std::to_string(sf) + " AND SFSlotNo=" + std::to_string(slot) +
+                    " ORDER BY TermNo)");
+    };
+    const auto numbered = [](int32_t first) {
+        std::string list;
+        for (int32_t n = first; n < first + 16; ++n) {
+            list += (list.empty() ? "Cout-" : " Cout-") + std::to_string(n);
+        }
+        return list + "\n";
+    };
+    ASSERT_EQ(fnc_CtrOutAdd(2, 3), 0);
+    EXPECT_EQ(names(2, 3), numbered(17));
+    Exec("UPDATE cout_tbl SET Name='Bell' WHERE SFId=2 AND SFSlotNo=3 AND TermNo=16");
+    ASSERT_EQ(fnc_CtrOutAdd(1, 5), 0);
+    EXPECT_EQ(names(1, 5), numbered(17));
+    std::string moved = numbered(33);
+    moved.replace(moved.rfind("Cout-48"), 7, "Bell");
+    EXPECT_EQ(names(2, 3), moved);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM cout_tbl WHERE Name='Cout-'"), 0);
 }
 
 TEST_F(SfEditsTest, MissingOutputsLeaveTheUnitsOwnBlockAlone) {
