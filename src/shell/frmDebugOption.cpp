@@ -3,6 +3,7 @@
 #include "data/app/Guard.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/Twips.h"
+#include "platform/qt/VbOptionArray.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ frmDebugOption::frmDebugOption(QWidget* parent) : VbDialog(parent) {
         m_Buttons[i] = b;
         connect(b, &QRadioButton::clicked, this, [this, i] { Choose(static_cast<int16_t>(i)); });
     }
+    gfn_OptionGroup(m_Buttons, this);
     // Load: the option of the current caption column; none for French or other.
     for (size_t i = 0; i < kChoices.size(); ++i) {
         if (g_NameCol == kChoices[i].NameCol) {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -130,6 +131,44 @@ TEST(OptionAndComboTest, CodeRaisesClickAndComboStartsWithoutAChoice) {
     combo.clear();
     combo.addItem("three");
     EXPECT_EQ(combo.ListIndex(), -1);
+}
+
+// An option group is one stop of the Tab order, on the chosen option: Tab from the box
+// before lands on "Hours" while it is chosen, Space there keeps it, the next Tab leaves the
+// group, and Shift+Tab comes back to it. Without a choice the first option is the stop.
+TEST(OptionAndComboTest, TabLandsOnTheChosenOptionOfAGroup) {
+    gfn_TestApp();
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* minutes = new QRadioButton("Minutes", &form);
+    auto* hours = new QRadioButton("Hours", &form);
+    auto* after = new QLineEdit(&form);
+    int top = 0;
+    for (QWidget* w : std::vector<QWidget*>{before, minutes, hours, after}) {
+        w->setGeometry(0, top, 120, 24);  // the arrows move by where the options stand
+        top += 30;
+    }
+    VbOptionArray options({minutes, hours});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto tabFrom = [](QWidget* w, Qt::Key key) {
+        w->setFocus();
+        QTest::keyClick(w, key);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tabFrom(before, Qt::Key_Tab), minutes) << "none chosen: the first";
+    hours->setChecked(true);
+    EXPECT_EQ(tabFrom(before, Qt::Key_Tab), hours);
+    QTest::keyClick(hours, Qt::Key_Space);
+    EXPECT_TRUE(hours->isChecked());
+    EXPECT_EQ(tabFrom(hours, Qt::Key_Tab), after);
+    EXPECT_EQ(tabFrom(after, Qt::Key_Backtab), hours);
+    QTest::keyClick(hours, Qt::Key_Up);  // the arrows move the choice within the group
+    EXPECT_TRUE(minutes->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), minutes);
+    EXPECT_EQ(tabFrom(before, Qt::Key_Tab), minutes);
+    options.SetValue(1);
+    EXPECT_EQ(tabFrom(after, Qt::Key_Backtab), hours);
 }
 
 // A list of device paths cuts a path too wide for it in its middle: its folder gives way

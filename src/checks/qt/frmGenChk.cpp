@@ -3,6 +3,7 @@
 #include "checks/CheckCaptions.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
+#include "platform/qt/VbOptionArray.h"
 #include "shell/TwipsRect.h"
 
 frmGenChk::frmGenChk(QWidget* parent) : CheckForm(parent, "frmGenChk") {
@@ -20,6 +21,7 @@ frmGenChk::frmGenChk(QWidget* parent) : CheckForm(parent, "frmGenChk") {
         });
         m_Kind[static_cast<size_t>(i)] = opt;
     }
+    gfn_OptionGroup(m_Kind, this);
     m_OK = Button("cmdOK", gfn_TwipsRect(3120, 1800, 1215, 375), "cmdOK_Click",
                   [this] { m_Model.Start(); });
     m_Cancel = Button("cmdCancel", gfn_TwipsRect(4440, 1800, 1215, 375), "cmdCancel_Click",

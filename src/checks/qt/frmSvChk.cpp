@@ -5,6 +5,7 @@
 #include "data/master/Caption.h"
 #include "platform/qt/QtOleColor.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/VbOptionArray.h"
 #include "shell/TwipsRect.h"
 
 namespace {
@@ -86,6 +87,7 @@ frmSvChk::frmSvChk(QWidget* parent) : CheckForm(parent, "frmSvChk") {
         });
         m_Mode[static_cast<size_t>(i)] = opt;
     }
+    gfn_OptionGroup(m_Mode, this);
     m_Buttons = StopButtons(m_Model, [this] { m_Model.Start(); });
     // The status line stands right-aligned above the mode frame and the buttons, across
     // both, so the longest step text of the check has room.

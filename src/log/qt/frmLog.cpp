@@ -11,6 +11,7 @@
 #include "platform/ProgressSink.h"
 #include "platform/qt/AppPrinter.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/VbOptionArray.h"
 #include "shell/CommandRegistry.h"
 #include "shell/TwipsRect.h"
 #include "ui/common/CaptionSetters.h"
@@ -65,6 +66,7 @@ frmLog::frmLog(QWidget* parent) : VbDialog(parent) {
     m_Frame = fn_Make<QGroupBox>(this, "fraLog", gfn_TwipsRect(120, 480, 8775, 1095));
     m_Opt[0] = fn_Make<QRadioButton>(m_Frame, "optLog0", gfn_TwipsRect(240, 240, 1300, 180));
     m_Opt[1] = fn_Make<QRadioButton>(m_Frame, "optLog1", gfn_TwipsRect(240, 480, 1300, 180));
+    gfn_OptionGroup(m_Opt, this);
     m_Opt[0]->setChecked(true);
     // Wider than their design widths (1300 and 1615) so that their captions fit; the frame
     // is empty up to the event shape at 4380, and the line from the first box to the shape

@@ -12,6 +12,24 @@ VbOptionArray::VbOptionArray(std::vector<QRadioButton*> buttons, QObject* parent
                 Click(static_cast<int16_t>(i));
             }
         });
+        connect(m_Buttons[i], &QRadioButton::toggled, this, [this] { KeepTabOnChosen(); });
+    }
+    KeepTabOnChosen();
+}
+
+void VbOptionArray::KeepTabOnChosen() {
+    QRadioButton* stop = nullptr;
+    for (QRadioButton* b : m_Buttons) {
+        if (!b->isHidden() && (stop == nullptr || b->isChecked())) {
+            stop = b;
+        }
+        if (stop != nullptr && stop->isChecked()) {
+            break;
+        }
+    }
+    // A click still gives any option the focus; only Tab passes the unchosen ones by.
+    for (QRadioButton* b : m_Buttons) {
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

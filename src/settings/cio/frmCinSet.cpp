@@ -108,6 +108,7 @@ void frmCinSet::BuildPanel(int16_t panel, int32_t height) {
             m_OptType[t * 2 + k] = gfn_PlaceTwips(
                 new QRadioButton(type), 240 + 1320 * static_cast<int32_t>(k), 240, 1200, 255);
         }
+        gfn_OptionGroup(std::array{m_OptType[t * 2], m_OptType[t * 2 + 1]}, this);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/master/Caption.h"
 #include "platform/IndexCast.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/VbOptionArray.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
 #include "settings/emergency/EvMsgDiagramView.h"
@@ -60,6 +61,7 @@ void frmEVMsgSet::BuildList(int16_t list, int32_t left) {
                 [this, list, i] { optKind_Click(list, static_cast<int16_t>(i)); });
         l.Opt.push_back(opt);
     }
+    gfn_OptionGroup(l.Opt, this);
     l.ListGrid = std::make_unique<clsListGrid>(l.Grid->Model(), m_Model.ChangeFlags());
     FlexGridModel& g = l.Grid->Model();
     typListEditor e = MakeListEditor(
@@ -109,9 +111,7 @@ bool frmEVMsgSet::Form_Load() {
     ClearChanged();
     m_EditState = kEditIdle;
     // Row 1 shows selected: the keys go to the first list from the start, as in every list.
-    if (m_List[0].Grid->isEnabledTo(this)) {
-        m_List[0].Grid->setFocus();
-    }
+    StartIn(m_List[0].Grid);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbOptionArray.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
 #include "shell/ShellGlobals.h"
@@ -68,6 +69,7 @@ void frmEmrSet::BuildHead() {
         connect(o, &QRadioButton::clicked, this, [this, i] { optAfterFM_Click(i); });
         m_OptAfterFM[At(i)] = o;
     }
+    gfn_OptionGroup(m_OptAfterFM, this);
     m_TabEmrSet = gfn_PlaceTwips(new QTabBar(this), 120, 600, 11580, 375);
     m_TabEmrSet->setObjectName("tabEmrSet");
     m_TabEmrSet->setExpanding(false);
@@ -232,6 +234,7 @@ bool frmEmrSet::Form_Load() {
     const bool ok = m_Model.Load(g_CurKzId) == 0;
     if (ok) {
         sb_InitControl();
+        StartIn(FirstInput());
     }
     ClearChanged();
     m_EditState = kEditIdle;
@@ -427,6 +430,17 @@ bool frmEmrSet::Save() {
     const bool stood = m_Model.Save() == 0;
     m_EditState = keep;
     return stood;
+}
+
+QWidget* frmEmrSet::FirstInput() const {
+    switch (m_ShownPage) {
+        case kEmrTabSequence:
+            return m_CmbEV[0];  // the phase names above it are the unit's own
+        case kEmrTabPatterns:
+            return m_MsgEmrPtn;
+        default:
+            return m_Panel[At(kPanelCout)].Grid;
+    }
 }
 
 void frmEmrSet::AfterApply() {

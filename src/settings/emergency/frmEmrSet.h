@@ -76,6 +76,9 @@ class frmEmrSet : public SettingDialog {
 
   private:
     static std::size_t At(int32_t i) { return static_cast<std::size_t>(i); }
+    // What a user works first on the page shown: the first phase's EV message, the pattern
+    // list, the output list.
+    QWidget* FirstInput() const;
 
     // Building (frmEmrSet.cpp).
     void BuildHead();

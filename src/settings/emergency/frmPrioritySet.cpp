@@ -8,6 +8,7 @@
 #include "data/model/Lookups.h"
 #include "data/model/TextUtil.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/VbOptionArray.h"
 #include "settings/SettingCommands.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/CaptionSetters.h"
@@ -86,6 +87,7 @@ frmPrioritySet::frmPrioritySet(QWidget* parent) : SettingDialog(parent) {
         connect(o, &QRadioButton::clicked, this, [this, r] { optSamePri_Click(r); });
         m_OptSamePri[At(r)] = o;
     }
+    gfn_OptionGroup(m_OptSamePri, this);
     PlaceButtons(7560, 6960, 8280, 9600);
 }
 
@@ -115,6 +117,9 @@ bool frmPrioritySet::Form_Load() {
     HoldUnread(m_Model.Editable(), {m_UpdPri, m_OptSamePri[0], m_OptSamePri[1]});
     sb_InitControl();
     ClearChanged();
+    // The group shown, whose arrow keys go through the groups.
+    const int16_t first = m_Model.FirstGroup();
+    StartIn(first >= 0 ? m_OptPri[At(first)] : nullptr);
     return true;
 }
 

@@ -254,6 +254,7 @@ bool frmEQSet::Form_Load() {
     m_MsgLst->SetGridId(m_Model.AmpMode() ? kAmpGridId : kUnitGridId);
     sb_InitControl();
     ClearChanged();
+    StartIn(m_MsgLst);
     return true;
 }
 

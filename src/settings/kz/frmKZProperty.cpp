@@ -9,6 +9,7 @@
 #include "data/records/DiagramLists.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbOptionArray.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/kz/KzDiagramView.h"
 #include "settings/kz/KzSlotKinds.h"
@@ -63,6 +64,7 @@ void frmKZProperty::BuildUnitFrame() {
         m_OptKZType[static_cast<size_t>(i)] =
             gfn_PlaceTwips(new QRadioButton(m_FraKZSet[1]), 240, 240 + 240 * i, 2400, 255);
     }
+    gfn_OptionGroup(m_OptKZType, this);
     m_FraKZSet[2] = gfn_PlaceTwips(new QGroupBox(unit), 240, 540, 3495, 1300);
     for (int i = 0; i < 2; ++i) {
         auto* opt = gfn_PlaceTwips(new QRadioButton(m_FraKZSet[2]), 240, 240 + 240 * i, 2400, 255);
@@ -74,6 +76,7 @@ void frmKZProperty::BuildUnitFrame() {
             }
         });
     }
+    gfn_OptionGroup(m_OptOpeMode, this);
     m_FraKZSet[3] = gfn_PlaceTwips(new QGroupBox(unit), 3840, 540, 7575, 1300);
     m_LblEVSelect = gfn_PlaceTwips(new QLabel(m_FraKZSet[3]), 240, 330, 800, 255);
     m_CmbEVSelect = gfn_PlaceTwips(new VbComboBox(m_FraKZSet[3]), 1080, 270, 1455, 300);
@@ -140,6 +143,7 @@ void frmKZProperty::BuildSlotFrame() {
         connect(opt, &QRadioButton::clicked, this,
                 [this, i] { optSlotSet_Click(static_cast<int16_t>(i)); });
     }
+    gfn_OptionGroup(m_OptSlotSet, this);
     m_FraSlotSet[1] = gfn_PlaceTwips(new QGroupBox(pic), 2160, 120, 5175, 4160);
     m_LblSlotSet[1] = gfn_PlaceTwips(new QLabel(m_FraSlotSet[1]), 360, 300, 1485, 255);
     m_TxtMusicName[0] = gfn_PlaceTwips(new VbTextBox(m_FraSlotSet[1]), 1920, 240, 2175, 270);

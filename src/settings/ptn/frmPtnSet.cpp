@@ -10,6 +10,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbOptionArray.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/SettingCommands.h"
 #include "shell/ShellGlobals.h"
@@ -93,6 +94,7 @@ void frmPtnSet::BuildVolumeSide() {
         connect(opt, &QRadioButton::clicked, this,
                 [this, i] { optSetObj_Click(static_cast<int16_t>(i)); });
     }
+    gfn_OptionGroup(m_OptSetObj, this);
     m_PicMusic = gfn_PlaceTwips(new QWidget(set), 240, 570, 3735, 5255);
     p.Lbl[1] = gfn_PlaceTwips(new QLabel(m_PicMusic), 120, 120, 3000, 180);
     p.Cmb = gfn_PlaceTwips(new VbComboBox(m_PicMusic), 120, 360, 3210, 300);
@@ -204,6 +206,7 @@ bool frmPtnSet::Form_Load() {
     sb_InitControl();
     ClearChanged();
     m_EditState = kEditIdle;
+    StartIn(Page(static_cast<int16_t>(m_Tab->currentIndex())).List);  // the first page's list
     return true;
 }
 

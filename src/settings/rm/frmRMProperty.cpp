@@ -18,6 +18,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbOptionArray.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/rm/RmDiagramView.h"
 #include "shell/CommandRegistry.h"
@@ -121,6 +122,7 @@ void frmRMProperty::BuildOptions(QGroupBox* frame, std::vector<QRadioButton*>& o
             }
         });
     }
+    gfn_OptionGroup(out, this);
 }
 
 void frmRMProperty::BuildCommonPage() {

@@ -11,6 +11,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbOptionArray.h"
 #include "platform/qt/VbTextBox.h"
 #include "shell/CommandRegistry.h"
 #include "ui/common/CaptionSetters.h"
@@ -131,6 +132,7 @@ void frmRMSW::BuildOptions() {
             Mirror();
         });
     }
+    gfn_OptionGroup(m_OptAbility, this);
 }
 
 VbComboBox* frmRMSW::AddCombo(QWidget* parent, int16_t combo, int32_t left, int32_t top,
@@ -178,6 +180,7 @@ void frmRMSW::BuildFrames() {
             }
         });
     }
+    gfn_OptionGroup(m_OptChime, this);
 }
 
 void frmRMSW::BuildEmergencyFrame(QGroupBox* fra) {
@@ -203,6 +206,7 @@ void frmRMSW::BuildEmergencyFrame(QGroupBox* fra) {
             c->setVisible(i != 3 && i != 4);
         }
     }
+    gfn_OptionGroup(m_OptEmr, this);
 }
 
 void frmRMSW::BuildTalkFrame(QGroupBox* fra) {
@@ -222,6 +226,7 @@ void frmRMSW::BuildTalkFrame(QGroupBox* fra) {
             }
         });
     }
+    gfn_OptionGroup(m_OptLockPTT, this);
     AddCombo(m_FraTalk[1], kCmbTimeOut, 240, 270, 2900);
     for (int side = 0; side < 2; ++side) {
         auto& opts = side == 0 ? m_OptOnChime : m_OptOffChime;
@@ -241,6 +246,7 @@ void frmRMSW::BuildTalkFrame(QGroupBox* fra) {
                 KeyEdited(false);
             });
         }
+        gfn_OptionGroup(opts, this);
     }
 }
 
@@ -303,6 +309,7 @@ bool frmRMSW::Form_Load(const typRmSwRequest& request) {
     const bool ok = m_Model.Load(request, texts) == 0;
     if (ok) {
         sb_InitControl();
+        StartIn(m_MsgRMSW);
     }
     m_EditState = kEditIdle;
     ClearChanged();

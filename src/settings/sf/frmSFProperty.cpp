@@ -118,6 +118,7 @@ bool frmSFProperty::Form_Load() {
     sb_InitCinFlexGrid();
     ShowSlot();
     ClearChanged();
+    StartIn(m_TxtSFName);  // the unit's name first, as after Apply
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 
+#include "platform/qt/VbOptionArray.h"
 #include "ui/common/SettingDialog.h"
 
 SvIntervalControls::SvIntervalControls(QWidget* parent, int32_t listLeft, int32_t listTop,
@@ -25,6 +26,7 @@ SvIntervalControls::SvIntervalControls(QWidget* parent, int32_t listLeft, int32_
         });
         optInterval[static_cast<size_t>(i)] = opt;
     }
+    gfn_OptionGroup(optInterval, fraBase);
 }
 
 void SvIntervalControls::Show(const clsSvSystemWork& model) {

@@ -37,6 +37,7 @@ bool frmImpSvrcSet::Form_Load() {
     sb_SetCaption();
     m_Model.Load();
     sb_InitControl();
+    StartIn(m_DtpStrTime);  // the start time first, as after Apply
     return true;
 }
 

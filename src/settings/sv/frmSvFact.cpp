@@ -11,6 +11,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/VbComboBox.h"
+#include "platform/qt/VbOptionArray.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/sv/SvFormText.h"
 #include "ui/common/CaptionSetters.h"
@@ -92,6 +93,7 @@ frmSvFact::frmSvFact(QWidget* parent)
         m_OptUse[static_cast<size_t>(i)] =
             gfn_PlaceTwips(new QRadioButton(m_FraUse), 120 + 1300 * i, 300, 1200, 255);
     }
+    gfn_OptionGroup(m_OptUse, this);
     for (int i = 0; i < 6; ++i) {
         m_TabSavPF->addTab(QString());
     }
@@ -152,6 +154,7 @@ bool frmSvFact::Form_Load() {
     const bool loaded = m_Model.Load(g_CurKzId) == 0;
     if (loaded) {
         sb_InitControl();
+        StartIn(m_MsgSavPF);
     }
     gsb_SetHourglass(false);
     m_CtrlState = kEditIdle;

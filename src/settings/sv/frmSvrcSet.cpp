@@ -3,6 +3,7 @@
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "data/records/DiagramLists.h"
+#include "platform/qt/VbOptionArray.h"
 #include "settings/sv/SvDiagramView.h"
 #include "settings/sv/SvFormText.h"
 #include "ui/common/CaptionSetters.h"
@@ -56,6 +57,9 @@ frmSvrcSet::frmSvrcSet(ISvDiagramPort* diagram, QWidget* parent)
         });
         m_OptBatteryCheck[static_cast<size_t>(i)] = opt;
     }
+    gfn_OptionGroup(m_OptSvrcType, this);
+    gfn_OptionGroup(m_OptBatteryCheck, this);
+    gfn_OptionGroup(m_OptSvrcInterval, this);
     m_CmbBaChkW->setObjectName("cmbBaChkW");
     m_CmbBaChkD->setObjectName("cmbBaChkD");
     m_DtpBaChk->setObjectName("dtpBaChk");

@@ -336,6 +336,7 @@ bool frmTimerSet::Form_Load() {
         m_Tab->setCurrentIndex(0);
         ClearChanged();
         m_State = kEditIdle;
+        StartIn(m_MsgDay);  // the day programs of the first page
     }
     gsb_SetHourglass(false);  // the opener's hourglass ends with the load
     return true;

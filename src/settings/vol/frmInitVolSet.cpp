@@ -122,6 +122,7 @@ bool frmInitVolSet::Form_Load() {
     }
     sb_InitControl();
     ClearChanged();
+    StartIn(m_L[kVolListM].Grid);
     return true;
 }
 

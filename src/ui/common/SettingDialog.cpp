@@ -112,6 +112,12 @@ void SettingDialog::SetTabOrder(const std::vector<QWidget*>& controls) {
     }
 }
 
+void SettingDialog::StartIn(QWidget* first) {
+    if (first != nullptr && first->isEnabledTo(this)) {
+        first->setFocus();
+    }
+}
+
 void SettingDialog::ReturnFocus() {
     const auto takes = [this](const QWidget* w) {
         return w != nullptr && !IsButton(w) && w->isVisibleTo(this) && w->isEnabled() &&

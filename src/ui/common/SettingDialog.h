@@ -102,6 +102,10 @@ class SettingDialog : public VbDialog {
     // after every control OK, Cancel and Apply, which the frame made first.
     void SetTabOrder(const std::vector<QWidget*>& controls);
     void PutButtonsLast() { SetTabOrder({}); }
+    // The keys to the form's first list or box as the dialog opens (Form_Load calls it), so
+    // that a user's first key works the form: QDialog would hand them to OK, made first. A
+    // control the form holds disabled leaves them where they are.
+    void StartIn(QWidget* first);
     // Places the three buttons (twips) at their form positions, left to right.
     void PlaceButtons(int32_t top, int32_t okLeft, int32_t cancelLeft, int32_t applyLeft);
     // A name box of the frame's kind: the 60-byte filter, the whole text selected on focus,

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -15,6 +16,18 @@ TimePicker::TimePicker(QWidget* parent) : QTimeEdit(parent) {
     setDisplayFormat("HH:mm");
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     connect(this, &QTimeEdit::timeChanged, this, [this](const QTime& t) { TimeChanged(t); });
+    lineEdit()->installEventFilter(this);
+}
+
+bool TimePicker::eventFilter(QObject* watched, QEvent* event) {
+    // The press has put the caret where the user clicked: the part there is picked. A drag
+    // that selected text keeps its selection.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        !lineEdit()->hasSelectedText()) {
+        setSelectedSection(currentSection());
+    }
+    return QTimeEdit::eventFilter(watched, event);
 }
 
 void TimePicker::SetStored(const std::string& hhmm) {

@@ -17,6 +17,10 @@
 //     type "2599"        shows 2:30, then 01:30 again once left; no Change
 //     type "253"         "5" refused, "3" makes 23:30: Change("2330")
 //     Commit()           the text as typed becomes the value; Change when it differs
+//
+// A click into the text picks the hour or the minute under the pointer whole, as Tab does, so
+// that digits typed next replace it: a click on the hour of 01:30 and "0945" give 09:45.
+// Without that the caret stood within the full hour, which took no further digit.
 #include <QTimeEdit>
 #include <functional>
 #include <string>
@@ -39,6 +43,7 @@ class TimePicker : public QTimeEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void TimeChanged(const QTime& time);
