@@ -202,8 +202,11 @@ TEST_F(ListDialogTest, TheSecondClickOpensTheEditorOverTheNameCell) {
     EXPECT_EQ(Dialog->Edit->Left(), 120 + 390);
     EXPECT_EQ(Dialog->Frame->Height(), 255 - 20);
     EXPECT_EQ(Dialog->Edit->Height(), 255 - 30);
-    EXPECT_EQ(Dialog->Frame->Width(), 3000 - 690);  // 21 rows: the scroll bar shows
-    EXPECT_EQ(Dialog->Edit->Width(), 3000 - 740);
+    // The name cell alone, not the column after it; 21 rows: the scroll bar takes its room
+    // from the name column.
+    EXPECT_EQ(m.ColWidth(1), 2000 - 240);
+    EXPECT_EQ(Dialog->Frame->Width(), 2000 - 240 - 20);
+    EXPECT_EQ(Dialog->Edit->Width(), 2000 - 240 - 20 - 50);
     EXPECT_EQ(Dialog->Edit->text(), "Item-3");
     EXPECT_TRUE(Dialog->Edit->hasFocus());
     EXPECT_FALSE(Dialog->Ok->isDefault()) << "Enter stays in the box";

@@ -1,6 +1,7 @@
 #include "ui/common/NameEditor.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "data/app/Guard.h"
 #include "platform/ControlFaces.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int32_t kNumberColWidth = 350;
+// The editor ends this far inside the name cell's right edge, as in a list of number and name
+// alone, where it reaches the grid's border.
+constexpr int32_t kNameCellMargin = 20;
 // A list grid of more than 17 rows, header included, shows a vertical scroll bar.
 constexpr int32_t kRowsWithoutScrollBar = 17;
 
@@ -38,9 +42,14 @@ void gsb_SetInputTxt(int16_t& EditState, FlexGridModel& Grid, ITextBox& EditBox,
             EditBox.SetLeft(left + kNumberColWidth + 40);
             FrameBox.SetHeight(Grid.CellHeight() - 20 + HeightAdj);
             EditBox.SetHeight(Grid.CellHeight() - 30 + HeightAdj);
+            // The name cell's room: up to the scroll bar, and never over the columns after the
+            // name (the control inputs' purposes).
             const bool scrolls = Grid.Rows() > kRowsWithoutScrollBar;
-            FrameBox.SetWidth(Grid.Width() - (scrolls ? 690 : 450) - WidthAdj);
-            EditBox.SetWidth(Grid.Width() - (scrolls ? 740 : 490) - WidthAdj);
+            const int32_t room =
+                std::min(Grid.Width() - (scrolls ? 690 : 450), Grid.ColWidth(1) - kNameCellMargin) -
+                WidthAdj;
+            FrameBox.SetWidth(room);
+            EditBox.SetWidth(room - (scrolls ? 50 : 40));
             FrameBox.SetVisible(true);
             EditBox.SetVisible(true);
             EditBox.ZOrder();

@@ -24,7 +24,8 @@ enum enmEditState : int16_t {
 // cell was just left) it only hides the editor and keeps the state. Ends in state 0 but
 // for state 7. The frame box lies behind the edit box as a margin; the adjustments (twips)
 // move both up and right and make them taller and narrower. The current cell is taken to
-// lie in the 350-twip number column.
+// lie in the 350-twip number column; the boxes cover the name cell beside it and no column
+// after it.
 void gsb_SetInputTxt(int16_t& EditState, FlexGridModel& Grid, ITextBox& EditBox, ITextBox& FrameBox,
                      int32_t LastRow, int16_t TopAdj, int16_t LeftAdj, int16_t HeightAdj,
                      int16_t WidthAdj);

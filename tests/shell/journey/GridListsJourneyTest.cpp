@@ -14,6 +14,8 @@
 
 #include "../../ui/DoubleClick.h"
 #include "JourneyTest.h"
+#include "data/model/SfEdits.h"
+#include "data/model/SfModules.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
@@ -30,6 +32,7 @@
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/RmPropModel.h"
 #include "settings/rm/frmRMSW.h"
+#include "settings/sf/SfModuleKinds.h"
 #include "settings/sf/frmSFProperty.h"
 #include "settings/sv/frmSvFact.h"
 #include "settings/timer/frmTimerSet.h"
@@ -139,6 +142,8 @@ class GridListsJourneyTest : public JourneyTest {
     }
     // The two name lists of the control input and output dialogs.
     static std::vector<typListCase> CioNameLists();
+    // Every list with an in-place name editor.
+    static std::vector<typListCase> EditorLists();
     // The output-zone matrix, from the Edit button of the pattern dialog's base page.
     Opener Matrix() {
         return Via<frmMatrix>([this] {
@@ -312,6 +317,27 @@ std::function<FlexGrid&(QDialog&)> fn_TabList(int tab, FlexGrid& (T::*list)()) {
         f.tabTimerSet().setCurrentIndex(tab);
         return (f.*list)();
     };
+}
+
+std::vector<typListCase> GridListsJourneyTest::EditorLists() {
+    std::vector<typListCase> lists = CioNameLists();
+    lists.insert(
+        lists.end(),
+        {
+            {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }},
+            {"EV messages", UnitDialog(kKzCmdEvMsg),
+             [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }},
+            {"control output patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnCout)},
+            {"interrupt patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnInt)},
+            {"EV patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnEV)},
+            {"base patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnBase)},
+            {"volume patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnVol)},
+            {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay)},
+            {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday)},
+            {"supervision factors", UnitDialog(kKzCmdSvFact),
+             [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }},
+        });
+    return lists;
 }
 
 TEST_F(GridListsJourneyTest, EveryGridWithThePopupCutsARowAndUndoesTheCut) {
@@ -591,23 +617,7 @@ TEST_F(GridListsJourneyTest, EveryNameListTakesTheKeysOnOpenAndAfterStayingOnThe
 // selected row lands on the editor the first press opened).
 TEST_F(GridListsJourneyTest, EveryNameListStartsItsEditorTheSameWay) {
     StartOnSample(kNamedRows);
-    std::vector<typListCase> lists = CioNameLists();
-    lists.insert(
-        lists.end(),
-        {
-            {"RM keys", RmKeys(), [](QDialog& d) -> FlexGrid& { return As<frmRMSW>(d).msgRMSW(); }},
-            {"EV messages", UnitDialog(kKzCmdEvMsg),
-             [](QDialog& d) -> FlexGrid& { return As<frmEVMsgSet>(d).Grid(1); }},
-            {"control output patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnCout)},
-            {"interrupt patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnInt)},
-            {"EV patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnEV)},
-            {"base patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnBase)},
-            {"volume patterns", UnitDialog(kKzCmdPtn), fn_PtnList(kPtnVol)},
-            {"timer, day programs", UnitDialog(kKzCmdTimer), fn_TabList(0, &frmTimerSet::msgDay)},
-            {"timer, holidays", UnitDialog(kKzCmdTimer), fn_TabList(2, &frmTimerSet::msgHoliday)},
-            {"supervision factors", UnitDialog(kKzCmdSvFact),
-             [](QDialog& d) -> FlexGrid& { return As<frmSvFact>(d).msgSavPF(); }},
-        });
+    const std::vector<typListCase> lists = EditorLists();
     // The name editor that has the focus, open.
     const auto editor = []() -> VbTextBox* {
         auto* box = qobject_cast<VbTextBox*>(QApplication::focusWidget());
@@ -657,6 +667,82 @@ TEST_F(GridListsJourneyTest, EveryNameListStartsItsEditorTheSameWay) {
         EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
         Presenter.Boxes.clear();
     }
+}
+
+// The name editor lies over the name cell of its row and no further: in the control input
+// list it leaves the purpose beside the name to be read. Its boxes (the edit box and the frame
+// behind it) stand within the cell's pixels as the grid places the cell.
+TEST_F(GridListsJourneyTest, EveryNameEditorCoversOnlyItsNameCell) {
+    StartOnSample(kNamedRows);
+    for (const typListCase& list : EditorLists()) {
+        SCOPED_TRACE(list.Name);
+        const bool opened = list.Open([&](QDialog& d) {
+            FlexGrid& grid = list.List(d);
+            ASSERT_TRUE(grid.isVisible());
+            fn_Press(grid, 2, 1, Qt::LeftButton);
+            QTest::keyClicks(&grid, "Q");
+            QApplication::processEvents();
+            auto* box = qobject_cast<VbTextBox*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr) << "typing on the selected row opens the editor";
+            const FlexGridModel& m = grid.Model();
+            // The name cell in the editor's parent, from the grid's place and column widths.
+            const QPoint origin = grid.viewport()->mapTo(box->parentWidget(), QPoint(0, 0));
+            const int left = origin.x() + m.ColWidth(0) / 15;
+            const int right = origin.x() + (m.ColWidth(0) + m.ColWidth(1)) / 15;
+            const int top = origin.y() + fn_CellPoint(grid, 2, 1).y() - 8;
+            for (QWidget* w : box->parentWidget()->findChildren<VbTextBox*>()) {
+                if (!w->isVisible() || w->parentWidget() != box->parentWidget()) {
+                    continue;
+                }
+                const QRect r = w->geometry();
+                EXPECT_GE(r.left(), left - 1) << w->objectName().toStdString();
+                EXPECT_LE(r.right(), right) << w->objectName().toStdString();
+                EXPECT_GE(r.top(), top - 2) << w->objectName().toStdString();
+                EXPECT_LE(r.bottom(), top + 17) << w->objectName().toStdString();
+            }
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
+// The outputs of a module added by the SF unit's dialog and of one added by the model's own
+// add are numbered in the file as soon as they are added ("Cout-17"), and the control output
+// dialog shows the names the file holds: none is the bare "Cout-".
+TEST_F(GridListsJourneyTest, OutputsOfAnAddedModuleAreNumberedInTheFileAndTheDialog) {
+    StartOnSample();
+    const bool added = Via<frmSFProperty>([this] { SfButton(1)->click(); })([](QDialog& d) {
+        auto& f = As<frmSFProperty>(d);
+        f.msgSlot().Model().SetRow(6);  // an empty slot
+        f.msgSlot_Click();
+        f.cmbModule().SetListIndex(fn_CnvData(kSfModuleCout, 1));
+        f.OkButton()->click();
+    });
+    ASSERT_TRUE(added);
+    ASSERT_EQ(fnc_CtrOutAdd(1, 7), 0);
+    const std::string names = gfn_ProjectText(
+        "SELECT group_concat(Name, ' ') FROM (SELECT Name FROM cout_tbl "
+        "WHERE SFId=1 AND SFSlotNo IN (6, 7) ORDER BY SFSlotNo, TermNo)");
+    const int64_t first = gfn_ProjectInt(
+        "SELECT COUNT(*) FROM cout_tbl WHERE KZId=1 AND (SFId=0 OR SFId=1 AND SFSlotNo<6)");
+    std::string numbered;
+    for (int64_t n = first + 1; n <= first + 32; ++n) {
+        numbered += (numbered.empty() ? "Cout-" : " Cout-") + std::to_string(n);
+    }
+    EXPECT_EQ(names, numbered);
+    const std::vector<std::vector<std::string>> file =
+        gfn_ProjectQuery("SELECT Name FROM cout_tbl WHERE KZId=1 ORDER BY SFId, SFSlotNo, TermNo");
+    const bool opened = UnitDialog(kKzCmdCout)([&](QDialog& d) {
+        FlexGrid& grid = As<frmCoutSet>(d).msgList();
+        ASSERT_EQ(grid.Model().Rows(), static_cast<int32_t>(file.size()) + 1);
+        for (int32_t r = 1; r < grid.Model().Rows(); ++r) {
+            EXPECT_EQ(grid.Model().TextMatrix(r, 1).toStdString(), file[r - 1][0]) << r;
+        }
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(gfn_ProjectInt("SELECT COUNT(*) FROM cout_tbl WHERE Name='Cout-'"), 0);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
 }
 
 }  // namespace
