@@ -341,25 +341,27 @@ TEST_F(LogViewerTest, PrintGetsTheWhereTextOfTheLastRead) {
 }
 
 // The form's grid after loading 0, 3, 20 and 21 records: the rows, the blank lines after the
-// last record and the width of column 4.
-TEST_F(LogViewerTest, TheGridShowsAtLeastTwentyLinesAndNarrowsColumnFourForTheScrollBar) {
+// last record and the width of column 6, the additional information, which gives way to the
+// scroll bar; the kind, column 4, keeps its width.
+TEST_F(LogViewerTest, TheGridShowsAtLeastTwentyLinesAndNarrowsColumnSixForTheScrollBar) {
     gfn_TestApp();
     struct Case {
         int Records;
         int32_t Rows;
-        int32_t KindWidth;
+        int32_t NarrowWidth;
         bool Enabled;
     };
     int added = 0;
-    for (const Case& c : {Case{0, 2, 1000, false}, Case{3, 21, 990, true}, Case{20, 21, 990, true},
-                          Case{21, 22, 750, true}}) {
+    for (const Case& c : {Case{0, 2, 2560, false}, Case{3, 21, 2550, true},
+                          Case{20, 21, 2550, true}, Case{21, 22, 2310, true}}) {
         for (; added < c.Records; ++added) {
             ASSERT_EQ(gfn_LogAddRs(gfn_LogRec(added + 1, "20260301", "", 1, 2, {0x16, 1})), 0);
         }
         frmLog form;
         const FlexGridModel& grid = form.msgLog()->Model();
         EXPECT_EQ(grid.Rows(), c.Rows) << c.Records;
-        EXPECT_EQ(grid.ColWidth(4), c.KindWidth) << c.Records;
+        EXPECT_EQ(grid.ColWidth(6), c.NarrowWidth) << c.Records;
+        EXPECT_EQ(grid.ColWidth(4), 1600) << c.Records;
         EXPECT_EQ(form.msgLog()->isEnabled(), c.Enabled) << c.Records;
         EXPECT_EQ(form.cmdSave()->isEnabled(), c.Enabled) << c.Records;
         EXPECT_FALSE(form.cmdPrint()->isEnabled());

@@ -4,17 +4,21 @@
 // and Esc close.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
 #include "ShellTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/records/LogInf.h"
 #include "log/qt/frmLog.h"
 #include "print/FakePrinters.h"
 #include "shell/IniSettings.h"
 #include "shell/frmMain.h"
 #include "support/MasterFixture.h"
+#include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
+#include "ui/common/FlexGrid.h"
 
 namespace {
 
@@ -132,6 +136,50 @@ TEST_F(LogWindowTest, BoxesHighlightSavePrintAndEsc) {
                            {-1, "(LogCode=0 and (LogMvMode=4)) or (LogCode=1)"}}));
     EXPECT_EQ(Link.Started, std::vector<int>{});  // Esc received nothing
     EXPECT_NE(TempFolder::ReadAll(path).find("\r\n"), std::string::npos);
+}
+
+// Every operating mode and every kind the master text database names shows whole in its
+// column, in the grid's own font and not condensed, whether the list is short or shows its
+// scroll bar (which takes its room from a column).
+TEST_F(LogWindowTest, EveryModeAndKindShowsWholeInItsColumn) {
+    frmMain window;
+    window.Load();
+    for (const int rows : {20, 40}) {
+        SCOPED_TRACE(rows);
+        std::string sql = "DELETE FROM log_tbl;";
+        for (int i = 1; i <= rows; ++i) {
+            // Every mode and every kind within 8 rows.
+            sql += "INSERT INTO log_tbl VALUES (" + std::to_string(i) + ", '20260301', '101010', " +
+                   std::to_string(i % 8) + ", " + std::to_string(i % 3) +
+                   ", 22, 4, 0, 0, 0, 0, 0, 0);";
+        }
+        gsb_ProjectExec(sql);
+        Open(window, [&](frmLog& dlg) {
+            FlexGrid& grid = *dlg.msgLog();
+            ASSERT_EQ(grid.Model().Rows(), std::max(rows + 1, 21));
+            EXPECT_EQ(g_LogInf.Lst[0].size(), 8U);
+            EXPECT_EQ(g_LogInf.Lst[1].size(), 3U);
+            std::vector<std::string> cut;
+            for (int32_t r = 1; r <= rows; ++r) {
+                for (const int32_t c : {3, 4}) {
+                    const QString text = grid.Model().TextMatrix(r, c);
+                    const typFitText fit = grid.FittedText(r, c);
+                    const bool whole = !fit.Cut && (fit.Font.stretch() == QFont::AnyStretch ||
+                                                    fit.Font.stretch() >= QFont::Unstretched);
+                    if (!whole || fit.Text != text) {
+                        QFont plain = fit.Font;
+                        plain.setStretch(QFont::AnyStretch);
+                        cut.push_back(text.toStdString() + ": " +
+                                      std::to_string(QFontMetrics(plain).horizontalAdvance(text)) +
+                                      " pixels in " +
+                                      std::to_string(grid.Model().ColWidth(c) / 15 - 4));
+                    }
+                }
+            }
+            EXPECT_EQ(cut, std::vector<std::string>{});
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+    }
 }
 
 }  // namespace

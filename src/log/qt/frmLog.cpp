@@ -28,9 +28,12 @@ constexpr int16_t kLogFormProgressOwner = 2;
 // lines the grid always shows.
 constexpr int32_t kCols = 8;
 // Column 3 is 140 twips wider than its design width for "Operating mode", taken from the
-// wide detail column 6.
-const std::vector<int32_t> kLogWidths = {500, 1100, 900, 1440, 1000, 1800, 3160, 1650};
-constexpr int16_t kKindCol = 4;
+// wide column 6 of the additional information; the kind, column 4, is 600 twips wider, also
+// from column 6, so that the longest kind of the master text database, "Supervision fault",
+// shows whole (93 pixels in the grid's font). Column 6 gives way to the scroll bar, which
+// would cut the kind again.
+const std::vector<int32_t> kLogWidths = {500, 1100, 900, 1440, 1600, 1800, 2560, 1650};
+constexpr int16_t kNarrowCol = 6;
 constexpr int32_t kShownRows = 21;
 constexpr int32_t kLogRowHeight = 255;
 
@@ -185,10 +188,10 @@ void frmLog::sb_InitFlexGrid(int32_t lastRow, bool withRows) {
     gsb_Guard("sb_InitFlexGrid", [&] {
         gsb_InitMainProgress(m_Model.ListedCount() + 1, kLogFormProgressOwner, 2, 1);
         FlexGridModel& grid = m_Grid->Model();
-        m_KindColWidth = kLogWidths[kKindCol];
+        m_NarrowColWidth = kLogWidths[kNarrowCol];
         // Rows added, sized and numbered one by one: the grid is shown once, at the end.
         grid.HoldRedraw([&] {
-            gsb_SetFlexGridEX(grid, lastRow + 1, kLogWidths, kKindCol, kShownRows);
+            gsb_SetFlexGridEX(grid, lastRow + 1, kLogWidths, kNarrowCol, kShownRows);
             sb_SetFlexGrid(-1);
             if (withRows) {
                 sb_SetFlexGrid(0);
@@ -222,13 +225,13 @@ void frmLog::sb_SetFlexGrid(int16_t mode) {
             m_Model.FillRows([&](int32_t row, const typLogLine& line) { writer.Put(row, line); });
         });
         if (grid.Rows() <= kShownRows) {
-            grid.SetColWidth(kKindCol, m_KindColWidth - 10);
+            grid.SetColWidth(kNarrowCol, m_NarrowColWidth - 10);
             grid.SetRows(kShownRows);
             for (int32_t r = 0; r < grid.Rows(); ++r) {
                 grid.SetRowHeight(r, kLogRowHeight);
             }
         } else {
-            grid.SetColWidth(kKindCol, m_KindColWidth - 250);
+            grid.SetColWidth(kNarrowCol, m_NarrowColWidth - 250);
         }
         grid.SetHeight(5445);
     });

@@ -63,7 +63,7 @@ class frmLog : public VbDialog {
     clsLogViewer m_Model;
     int16_t m_LoadFlag = 0;
     std::array<QString, 9> m_GridCaption;
-    int32_t m_KindColWidth = 1000;
+    int32_t m_NarrowColWidth = 2560;
 
     std::array<QLabel*, 2> m_Labels{};
     QLabel* m_KzName;
