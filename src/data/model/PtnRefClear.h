@@ -63,6 +63,7 @@
 //   pattern OK, every third out of use       63.4 M ->  9.1 M (2.18)    61.1 M ->  7.0 M (2.70)
 //   pattern OK, a few scattered out of use    7.8 M ->  5.4 M (3.64)     7.1 M ->  4.2 M (4.68)
 //   EV message Apply, 16 business messages    5.4 M ->  5.3 M (1.30)             3.3 M (4.98)
+//     (File > New: 2.95 M (4.41) once the EV upkeep reads the ids of the patterns alone)
 #include <cstdint>
 #include <string>
 #include <vector>

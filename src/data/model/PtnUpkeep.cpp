@@ -197,32 +197,56 @@ int16_t sb_UpdReldatIntPtn(int32_t KZId, int32_t KZSlotNo, int16_t mode) {
 
 namespace {
 
+constexpr typPtnKind kEvPtnKind{"evptn_tbl", "EVPtnID",
+                                kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdEVNo, kLeftAlone,
+                                kIncluded};
+
+// The EV patterns in use whose EV number went with gone are reset, and the EV numbers of gone
+// leave the others. Only the ids of those patterns are read: the test needs no zone or output
+// map, and reading whole rows cost more than the rest of the upkeep on a small project.
+void fn_EvPtnSourceGone(int32_t KZId, const std::vector<typIdRun>& gone) {
+    std::string inGone;
+    for (const typIdRun& run : gone) {
+        inGone += (inGone.empty() ? "" : " or ") + std::string("EVNo>=") +
+                  std::to_string(run.First) + " and EVNo<=" + std::to_string(run.Last);
+    }
+    typUnitIds ids;
+    fn_Read(
+        g_ProjectDb.SelectEach("KZId,EVPtnID", "evptn_tbl",
+                               (KZId != 0 ? gfn_KeyTerm("KZId", KZId) + " and " : std::string()) +
+                                   "Use=1 and (" + inGone + ")",
+                               "", [&](const clsRecordSet& rs) {
+                                   ids[static_cast<int32_t>(rs.Fields(0).AsLong())].push_back(
+                                       static_cast<int32_t>(rs.Fields(1).AsLong()));
+                               }));
+    fn_ResetPatterns(kEvPtnKind, ids);
+    fn_PtnUpkeepProgress(kEvPtnSteps);
+    for (const typIdRun& run : gone) {
+        fn_ZeroKey("evptn_tbl", "EVNo", run.First, run.Last, KZId);
+    }
+}
+
 // The EV pattern upkeep after the EV numbers of gone went (mode source) or zones or outputs
 // went; its progress is that of runs runs of sb_UpdReldatEvPtn.
 int16_t fn_EvPtnUpkeep(int32_t KZId, const std::vector<typIdRun>& gone, int16_t mode,
                        int32_t runs) {
     return fn_RunPtnUpkeep("sb_UpdReldatEvPtn", [&] {
+        if (mode == kPtnUpkeepSource) {
+            fn_EvPtnSourceGone(KZId, gone);
+            if (runs > 1) {
+                fn_PtnUpkeepProgress(kEvPtnSteps * (runs - 1));
+            }
+            return;
+        }
         std::vector<typEvPtn> rows;
         fn_ReadUsed("gfn_EvPtnSelectRs", gfn_EvPtnDesc(), "EVPtnID", KZId, rows);
-        fn_UnitPatterns<typEvPtn>(
-            {"evptn_tbl", "EVPtnID", kUpdName + kUpdUse + kUpdZone + kUpdCout + kUpdEVNo,
-             kLeftAlone, kIncluded},
-            kEvPtnSteps, rows, &typEvPtn::EVPtnID, [&](const typEvPtn& r) {
-                if (mode == kPtnUpkeepSource) {
-                    return std::any_of(gone.begin(), gone.end(), [&](const typIdRun& run) {
-                        return fn_InRange(r.EVNo, run.First, run.Last);
-                    });
-                }
-                if (mode == kPtnUpkeepZones) {
-                    return fn_Empty(r.Zone);
-                }
-                return fn_Empty(r.Zone) || r.EVNo <= 0;
-            });
-        if (mode == kPtnUpkeepSource) {
-            for (const typIdRun& run : gone) {
-                fn_ZeroKey("evptn_tbl", "EVNo", run.First, run.Last, KZId);
-            }
-        }
+        fn_UnitPatterns<typEvPtn>(kEvPtnKind, kEvPtnSteps, rows, &typEvPtn::EVPtnID,
+                                  [&](const typEvPtn& r) {
+                                      if (mode == kPtnUpkeepZones) {
+                                          return fn_Empty(r.Zone);
+                                      }
+                                      return fn_Empty(r.Zone) || r.EVNo <= 0;
+                                  });
         if (runs > 1) {
             fn_PtnUpkeepProgress(kEvPtnSteps * (runs - 1));
         }
