@@ -219,6 +219,26 @@ TEST_F(EmrSetModelTest, PatternsCleanedAtOpeningAreWrittenWithTheirReferencesGon
     EXPECT_EQ(gfn_ProjectRows("SELECT AfterFM FROM emr_tbl"), "1\n");
 }
 
+// The save writes the fields a user changed against the sequence and patterns as the file held
+// them when read, then as each save wrote them: a field changed in the file behind one the
+// user left alone stays, and a second Apply that puts a name back writes it.
+TEST_F(EmrSetModelTest, EachSaveWritesTheFieldsChangedSinceTheFileLastHeldThem) {
+    Load(1);
+    gsb_ProjectExec("UPDATE emr_tbl SET Phase3_EVNo=9");
+    gsb_ProjectExec("UPDATE emrptn_tbl SET Phase1_Zone5=7 WHERE EmrPtnID=4");
+    Emr.SetPhaseName(0, "Evacuate");
+    Emr.SetName(3, "Stairs");
+    ASSERT_EQ(Emr.Save(), 0);
+    const char* kRows =
+        "SELECT e.Phase1_Name,e.Phase3_EVNo,p.Name,p.Phase1_Zone1,p.Phase1_Zone5 "
+        "FROM emr_tbl e, emrptn_tbl p WHERE p.EmrPtnID=4";
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Evacuate|9|Stairs|1|7\n");
+    Emr.SetPhaseName(0, "Phase-1");
+    Emr.SetName(3, "P4");
+    ASSERT_EQ(Emr.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Phase-1|9|P4|1|7\n");
+}
+
 TEST_F(EmrSetModelTest, AFailedSaveLeavesTheFileAsItWas) {
     for (const char* table : {"emr_tbl", "emrptn_tbl", "cin_tbl", "rmsw_tbl"}) {
         SCOPED_TRACE(table);

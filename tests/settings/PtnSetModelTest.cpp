@@ -248,6 +248,25 @@ TEST_F(PtnSetModelTest, SaveWritesFlaggedRowsAndClearsTheUnitsReferencesOnce) {
               "1|0\n2|3\n");
 }
 
+// The save writes the fields a user changed, against the rows as the file held them when read
+// and then as each save wrote them: what changed in the file behind a field the user left alone
+// stays, and a second OK that puts a name back writes it although the first read saw it so.
+TEST_F(PtnSetModelTest, EachSaveWritesTheFieldsChangedSinceTheFileLastHeldThem) {
+    Load(1);
+    gsb_ProjectExec("UPDATE outptn_tbl SET Cout5=4 WHERE KZId=1 AND CoutPtnID=3");
+    Ptn.SetName(kPtnCout, 2, "Gates");
+    Ptn.SetName(kPtnVol, 0, "Quiet");
+    ASSERT_EQ(Ptn.Save(), 0);
+    const char* kRows =
+        "SELECT o.Name,o.Cout1,o.Cout5,v.Name FROM outptn_tbl o, volptn_tbl v "
+        "WHERE o.KZId=1 AND o.CoutPtnID=3 AND v.KZId=1 AND v.VolPtnID=1";
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Gates|1|4|Quiet\n");
+    Ptn.SetName(kPtnCout, 2, "Doors");
+    Ptn.SetName(kPtnVol, 0, "");
+    ASSERT_EQ(Ptn.Save(), 0);
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Doors|1|4|<null>\n");
+}
+
 TEST_F(PtnSetModelTest, InAndOutOfUseWithinOneSessionCleansNothing) {
     Load(1);
     Ptn.ToggleCoutRow(kPtnCout, 2, 1);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "SampleSettings.h"
+#include "SampleWrite.h"
 #include "data/db/DateTimeText.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
@@ -61,7 +62,7 @@ void EditFirstRow(int32_t KZId, Read read, Write write, Change change) {
     const int16_t n = read(rows, KZId, kMsgNo);
     gsb_StepAs(n >= 1 ? 0 : kFailed, kFailed);
     change(rows[0]);
-    gsb_Step(write(rows, n, OneChanged(n, 0), KZId, kMsgNo));
+    gsb_Step(WriteWhole(write, rows, n, OneChanged(n, 0), KZId));
 }
 
 void SetZone(typZoneMap& map, int32_t zone) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "SampleProject.h"
+#include "SampleWrite.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/DefaultNames.h"
@@ -172,7 +173,7 @@ void EditRows(int32_t key, Read read, Write write, Change change) {
             flags[At(i)] = kTrue;
         }
     }
-    gsb_Step(write(rows, n, flags, key, kMsgNo));
+    gsb_Step(WriteWhole(write, rows, n, flags, key));
 }
 
 // Control inputs and control outputs in slots of SF unit 1 in place of two amplifiers, named

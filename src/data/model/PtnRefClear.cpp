@@ -14,19 +14,10 @@ namespace {
 
 constexpr int32_t kPtnDayPrograms = 10;
 
-// The condition that takes the rows of a unit that may hold what passes: "KZId=k and (pass)",
-// or the rows of every unit for 0.
+// The rows of a unit (of every unit for 0) that may matter: "KZId=k and (pass)".
 std::string fn_UnitWhere(int32_t KZId, const std::string& pass) {
     return (KZId != 0 ? "KZId=" + std::to_string(KZId) + " and " : std::string()) + "(" + pass +
            ")";
-}
-
-// "column>=lo and column<=hi" over the least and the greatest of ids (not empty): a test that
-// the engine prepares cheaply and runs in each row, so that only the rows that may name one are
-// read.
-std::string fn_Span(const std::string& column, const std::set<int64_t>& ids) {
-    return column + ">=" + std::to_string(*ids.begin()) + " and " + column +
-           "<=" + std::to_string(*ids.rbegin());
 }
 
 // Whether a cell names one of ids, as the test column=id takes it: a whole number among them. A
@@ -37,18 +28,28 @@ bool fn_Names(const DbValue& cell, const std::set<int64_t>& ids) {
     return value != nullptr && ids.count(*value) != 0;
 }
 
+// Whether a Function cell is in use, as the test Function<>0 takes it: not empty, not 0.
+bool fn_InUse(const DbValue& function) {
+    const int64_t* value = function.LongIf();
+    return !function.IsNull() && (value == nullptr || *value != 0);
+}
+
 // Rows a clearing changes alike need one statement between them when they are many: from this
 // count on, they are written by one UPDATE over their rowids, each fewer by one UPDATE a row.
 constexpr std::size_t kRowsInOneUpdate = 8;
 
-// The rows of table in the unit that a clearing changes, by what it writes in them: of the rows
-// that pass, kindOf gives a row read as "rowid, columns..." its kind, 0 for a row left alone,
-// and setOf the SET list of a kind. The rows are read and tested here rather than by the engine, as
-// a statement that tests columns against many ids costs more to prepare than the unit's rows cost
-// to read, and a table none of whose rows changes then costs one read and no write.
+// A row as the clearing reads it ("rowid, columns...") and the kind kindOf gives it.
+using typRowKind = std::function<uint32_t(const clsRecordSet&)>;
+
+// The rows of table in the unit that a clearing changes, by what it writes in them: kindOf
+// gives each row of the unit that passes, read as "rowid, columns...", its kind, 0 for a row
+// left alone, and setOf the SET list of a kind. The engine only passes the rows that may
+// matter by a test as cheap to prepare as it is to run (pass: "column<>0 or ..."); the ids are
+// tested here, as a statement that tests columns against ids or ranges of them costs more to
+// prepare than the unit's rows cost to read. A table none of whose rows changes then costs one
+// read and no write.
 void fn_ClearRows(const char* table, const std::string& columns, int32_t KZId,
-                  const std::string& pass,
-                  const std::function<uint32_t(const clsRecordSet&)>& kindOf,
+                  const std::string& pass, const typRowKind& kindOf,
                   const std::function<std::string(uint32_t)>& setOf) {
     std::map<uint32_t, std::vector<int64_t>> rows;
     const int16_t read = g_ProjectDb.SelectEach(
@@ -80,22 +81,31 @@ void fn_ClearRows(const char* table, const std::string& columns, int32_t KZId,
 // The patterns of each id column that one referring table of one unit loses.
 using typColumnIds = std::map<std::string, std::vector<int32_t>>;
 
+// What a referring table's read passes on of each row beyond its id columns: the columns read
+// after them, and what sees each row with the kind the clearing gave it.
+struct typAlsoRead {
+    std::string Columns;
+    std::string Pass;
+    std::function<void(const clsRecordSet&, std::size_t first, uint32_t kind)> Row;
+};
+
 // The rows of a referring table that name one of the patterns of columns: each gets 0 in the
 // columns that name one, and the columns of mask. A row's kind has bit i set when the i-th
 // column names one.
-void fn_ClearTable(const char* table, const typColumnIds& columns, int32_t mask, int32_t KZId) {
-    if (columns.empty()) {
-        return;
-    }
+void fn_ClearTable(const char* table, const typColumnIds& columns, int32_t mask, int32_t KZId,
+                   const typAlsoRead& also = {}) {
     std::string names;
-    std::string pass;
+    std::string pass = also.Pass;
     std::vector<const std::string*> columnNames;
     std::vector<std::set<int64_t>> ids;
     for (const auto& [column, list] : columns) {
         names += (names.empty() ? "" : ",") + column;
+        pass += (pass.empty() ? "" : " or ") + column + "<>0";
         columnNames.push_back(&column);
         ids.emplace_back(list.begin(), list.end());
-        pass += (pass.empty() ? "" : " or ") + fn_Span(column, ids.back());
+    }
+    if (!also.Columns.empty()) {
+        names += "," + also.Columns;
     }
     const std::string others = gfn_UpdDataSetList("", mask, 0, 0, 0);
     fn_ClearRows(
@@ -106,6 +116,9 @@ void fn_ClearTable(const char* table, const typColumnIds& columns, int32_t mask,
                 if (fn_Names(rs.Fields(static_cast<int>(i) + 1), ids[i])) {
                     kind |= 1U << i;
                 }
+            }
+            if (also.Row) {
+                also.Row(rs, ids.size() + 1, kind);
             }
             return kind;
         },
@@ -120,36 +133,33 @@ void fn_ClearTable(const char* table, const typColumnIds& columns, int32_t mask,
         });
 }
 
-// The day programs 1 to 10 of the unit (of every unit for 0) without a timer event in use.
-std::set<int64_t> fn_IdleDayPrograms(int32_t KZId) {
-    std::string all;
+// The timer events of the unit that name one of the patterns of columns lose it, their
+// Function and their times; the day programs 1 to 10 that no event left in use runs are
+// idle, and lose name and use, and the week and holiday rows that run one lose it too. One
+// read of the events finds both: an event the clearing leaves alone keeps its Function.
+void fn_ClearTimers(const typColumnIds& columns, int32_t KZId) {
     std::set<int64_t> idle;
     for (int32_t d = 1; d <= kPtnDayPrograms; ++d) {
-        all += (all.empty() ? "" : ",") + std::to_string(d);
         idle.insert(d);
     }
-    const int16_t read = g_ProjectDb.SelectEach(
-        "DISTINCT DayProgramID", "timerevent_tbl",
-        fn_UnitWhere(KZId, "DayProgramID IN (" + all + ") and Function<>0"), "",
-        [&](const clsRecordSet& rs) { idle.erase(rs.Fields(0).AsLong()); });
-    if (read == kDbFailure) {
-        throw typStepFailure{kDbFailure};
-    }
-    return idle;
-}
-
-// The day programs without an event in use lose name and use, and the week and holiday rows
-// that run one lose it too. Day programs that hold what the clearing writes already are left
-// alone; a week or holiday row that runs one always changes, as its DayProgramID becomes 0.
-void fn_ClearDayPrograms(int32_t KZId) {
-    const std::set<int64_t> idle = fn_IdleDayPrograms(KZId);
+    fn_ClearTable("timerevent_tbl", columns, kUpdFunction + kUpdVolWidth + kUpdTimes, KZId,
+                  {"DayProgramID,Function", "Function<>0",
+                   [&](const clsRecordSet& rs, std::size_t first, uint32_t kind) {
+                       const int f = static_cast<int>(first);
+                       if (kind == 0 && fn_InUse(rs.Fields(f + 1))) {
+                           if (const int64_t* day = rs.Fields(f).LongIf(); day != nullptr) {
+                               idle.erase(*day);
+                           }
+                       }
+                   }});
     if (idle.empty()) {
         return;
     }
+    // Day programs that hold what the clearing writes already are left alone; a week or
+    // holiday row that runs one always changes, as its DayProgramID becomes 0.
     const std::string programSet = gfn_UpdDataSetList("DayProgramID", kUpdName + kUpdUse, 0, 0, 0);
-    const std::string pass = fn_Span("DayProgramID", idle);
     fn_ClearRows(
-        "dayprogram_tbl", "DayProgramID,Name,Use", KZId, pass,
+        "dayprogram_tbl", "DayProgramID,Name,Use", KZId, "Name IS NOT NULL or Use IS NOT 0",
         [&](const clsRecordSet& rs) {
             const int64_t* use = rs.Fields(3).LongIf();
             const bool cleared = rs.Fields(2).IsNull() && use != nullptr && *use == 0;
@@ -159,7 +169,7 @@ void fn_ClearDayPrograms(int32_t KZId) {
     const std::string runSet = gfn_UpdDataSetList("DayProgramID", kUpdName + kUpdUse, -1, 0, 0);
     for (const char* table : {"weekprogram_tbl", "holidayprogram_tbl"}) {
         fn_ClearRows(
-            table, "DayProgramID", KZId, pass,
+            table, "DayProgramID", KZId, "DayProgramID<>0",
             [&](const clsRecordSet& rs) { return fn_Names(rs.Fields(1), idle) ? 1U : 0U; },
             [&](uint32_t) { return runSet; });
     }
@@ -208,12 +218,14 @@ int16_t fn_ClearInOnePass(const std::vector<typPtnRefs>& sets, int16_t fnMask) {
     return gfn_CompoundEdit("gsb_UpdReldatPtn", kDbFailure, [&]() -> int16_t {
         for (const typClearStep& step : steps) {
             for (const auto& [KZId, unit] : step) {
-                fn_ClearTable("cin_tbl", unit.Inputs, fnMask + kUpdName + kUpdVolWidth, KZId);
-                fn_ClearTable("rmsw_tbl", unit.Keys, fnMask + kUpdName, KZId);
-                fn_ClearTable("timerevent_tbl", unit.Timers,
-                              kUpdFunction + kUpdVolWidth + kUpdTimes, KZId);
+                if (!unit.Inputs.empty()) {
+                    fn_ClearTable("cin_tbl", unit.Inputs, fnMask + kUpdName + kUpdVolWidth, KZId);
+                }
+                if (!unit.Keys.empty()) {
+                    fn_ClearTable("rmsw_tbl", unit.Keys, fnMask + kUpdName, KZId);
+                }
                 if (!unit.Timers.empty()) {
-                    fn_ClearDayPrograms(KZId);
+                    fn_ClearTimers(unit.Timers, KZId);
                 }
             }
         }

@@ -24,46 +24,53 @@
 // every unit finds a day program in use while any unit's event runs it, so what a unit's set
 // before it clears must be gone when it runs.
 //
-// The rows are tested here, not by the engine: a statement that tests columns against many ids
-// costs more to prepare than the unit's rows cost to read, more the more the ids are spread, and
-// a table whose rows name none of the patterns then costs one read and no write. A cell names a
+// The ids are tested here, not by the engine: a statement that tests columns against many ids or
+// ranges of them costs more to prepare than the unit's rows cost to read. The engine passes only
+// the rows that may matter, by a test as cheap to prepare as to run (each id column <>0), so a
+// table whose rows name none of the patterns costs one read and no write. A cell names a
 // pattern when it holds its id as a whole number, as the test column=id takes it. The rows that
 // change alike are written by their rowids: one UPDATE a row, or one over all of them when they
-// are many (8 or more).
+// are many (8 or more). The one read of the timer events also finds the day programs an event
+// left in use runs: a row the clearing leaves alone keeps its Function.
 //
 // clang-format off
 //     gsb_UpdReldatPtns({{"CoutPtnID", 0, 0, 1, {3, 4, 7}}, {"IntPtnID", -1, 0, 1, {9}}})
 //
-//       SELECT rowid,CoutPtnID,IntPtnID FROM cin_tbl WHERE KZId=1
+//       SELECT rowid,CoutPtnID,IntPtnID FROM cin_tbl
+//        WHERE KZId=1 and (CoutPtnID<>0 or IntPtnID<>0)
 //           rowid 12: 4, 9    rowid 13: 5, 9    rowid 14: 5, 0    (and others naming none)
 //       UPDATE cin_tbl SET CoutPtnID=0,IntPtnID=0,Function=0,Name=NULL,VolWidth=0 WHERE rowid=12
 //       UPDATE cin_tbl SET IntPtnID=0,Function=0,Name=NULL,VolWidth=0 WHERE rowid=13
-//       SELECT rowid,CoutPtnID FROM rmsw_tbl WHERE KZId=1                (IntPtnID: RmKeys -1)
+//       SELECT rowid,CoutPtnID FROM rmsw_tbl WHERE KZId=1 and (CoutPtnID<>0)  (IntPtnID: RmKeys -1)
 //       UPDATE rmsw_tbl SET CoutPtnID=0,Function=0,Name=NULL
 //        WHERE rowid IN (SELECT value FROM json_each('[31,32,40,41,45,50,51,60]'))
-//       SELECT rowid,CoutPtnID,IntPtnID FROM timerevent_tbl WHERE KZId=1  (and UPDATEs as cin_tbl,
-//                                      Function=0,VolWidth=0,StrTime='0000',EndTime='0015')
-//       SELECT DISTINCT DayProgramID FROM timerevent_tbl
-//        WHERE DayProgramID IN (1,2,3,4,5,6,7,8,9,10) and Function<>0 and KZId=1     -> 2, 5
-//       SELECT rowid,DayProgramID,Name,Use FROM dayprogram_tbl WHERE KZId=1
-//       UPDATE dayprogram_tbl SET Name=NULL,Use=0 WHERE rowid=...
-//                                      (1, 3, 4 and 6 to 10, but for those with Name NULL, Use 0)
-//       SELECT rowid,DayProgramID FROM weekprogram_tbl WHERE KZId=1
+//       SELECT rowid,CoutPtnID,IntPtnID,DayProgramID,Function FROM timerevent_tbl
+//        WHERE KZId=1 and (Function<>0 or CoutPtnID<>0 or IntPtnID<>0)
+//                                      (UPDATEs as cin_tbl, Function=0,VolWidth=0,StrTime='0000',
+//                                       EndTime='0015'; the rows left alone run day programs 2, 5)
+//       SELECT rowid,DayProgramID,Name,Use FROM dayprogram_tbl
+//        WHERE KZId=1 and (Name IS NOT NULL or Use IS NOT 0)
+//       UPDATE dayprogram_tbl SET Name=NULL,Use=0 WHERE rowid=...   (1, 3, 4 and 6 to 10)
+//       SELECT rowid,DayProgramID FROM weekprogram_tbl WHERE KZId=1 and (DayProgramID<>0)
 //       UPDATE weekprogram_tbl SET DayProgramID=0,Name=NULL,Use=0 WHERE rowid=...
 //                                      (the rows that run 1, 3, 4 or 6 to 10)
 //       (holidayprogram_tbl as weekprogram_tbl)
 // clang-format on
 //
-// Measured on the first operation after opening a project (bench_ptn_set, bench_ev_msg_set;
-// callgrind instructions of the save, before the rows were tested here -> after, and after
-// divided by the net change replayed with raw SQLite on a copy opened afresh):
-//                                            large sample               File > New
-//   pattern OK, all 296 out of use           15.8 M -> 16.8 M (1.71)    13.5 M -> 13.5 M (2.13)
-//   pattern OK, every second out of use       130 M -> 10.7 M (2.01)     127 M ->  8.6 M (2.46)
-//   pattern OK, every third out of use       63.4 M ->  9.1 M (2.18)    61.1 M ->  7.0 M (2.70)
-//   pattern OK, a few scattered out of use    7.8 M ->  5.4 M (3.64)     7.1 M ->  4.2 M (4.68)
-//   EV message Apply, 16 business messages    5.4 M ->  5.3 M (1.30)             3.3 M (4.98)
-//     (File > New: 2.95 M (4.41) once the EV upkeep reads the ids of the patterns alone)
+// Measured on the first operation after opening a project (bench_ptn_set, bench_ev_msg_set,
+// bench_emr_set): callgrind instructions of the save divided by those of its net change replayed
+// with raw SQLite on a copy opened afresh, small / medium / large sample / File > New, before the
+// referring tables' reads passed only rows naming some pattern and the timer events' read found
+// the day programs in use (and the dialogs wrote only changed fields) -> after:
+// clang-format off
+//   pattern OK, all 296 out of use         2.03 / 1.85 / 1.71 / 2.13  ->  1.60 / 1.48 / 1.39 / 1.65
+//   pattern OK, every second out of use    2.34 / 2.16 / 2.01 / 2.46  ->  1.74 / 1.64 / 1.55 / 1.80
+//   pattern OK, every third out of use     2.57 / 2.29 / 2.18 / 2.70  ->  1.87 / 1.73 / 1.69 / 1.93
+//   pattern OK, a few scattered out of use 4.24 / 3.62 / 3.64 / 4.68  ->  2.63 / 2.40 / 2.50 / 2.79
+//   EV message Apply, 16 business messages 2.50 / 1.78 / 1.30 / 4.41  ->  2.18 / 1.44 / 1.10 / 3.75
+// clang-format on
+// What is left over the net change is reading: the referring tables are read (a File > New
+// unit's 320 timer events through the unit's key), which the net change never needs.
 #include <cstdint>
 #include <string>
 #include <vector>

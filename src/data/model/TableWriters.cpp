@@ -2,6 +2,7 @@
 
 #include "data/model/TableIo.h"
 #include "data/tables/TableAccess.h"
+#include "data/tables/TableFrame.h"
 
 namespace {
 
@@ -14,6 +15,15 @@ int16_t WriteOne(const char* procName, Row& row, int16_t flag, int32_t logKey, i
         procName, one, 1, typRowFlags{.All = flag, .Single = true}, logKey, MsgNo, update);
     row = one[0];
     return result;
+}
+
+// The update of a row given as its caller read it: the changed columns alone
+// (gfn_UpdateChangedFoundRow), under the name of the writer of whole rows.
+template <class Row>
+auto ChangedOf(const char* proc, const clsTableDesc<Row>& (*desc)()) {
+    return [proc, desc](const Row& before, const Row& rec) {
+        return gfn_UpdateChangedFoundRow(proc, desc(), before, rec);
+    };
 }
 
 }  // namespace
@@ -94,52 +104,67 @@ int16_t gsb_WritePriFromRead(std::vector<typPri>& rows, int16_t n, ChgFlags flag
 }
 
 int16_t gsb_WriteEmr(std::vector<typEmr>& rows, int16_t n, int16_t flag, int32_t logKey,
-                     int16_t MsgNo) {
-    return gfn_WriteTable("gsb_WriteEmr", rows, n, typRowFlags{.All = flag, .Single = true}, logKey,
-                          MsgNo, [](typEmr& r) { return gfn_EmUpDateRs(r); });
+                     int16_t MsgNo, std::span<const typEmr> read) {
+    return gfn_WriteTable(
+        "gsb_WriteEmr", rows, n, typRowFlags{.All = flag, .Single = true}, logKey, MsgNo,
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_EmUpDateRs", gfn_EmDesc), gfn_EmUpDateRs));
 }
 
 int16_t gsb_WriteBaseZone(std::vector<typBaseZone>& rows, int16_t n, int16_t& start, ChgFlags flags,
-                          int32_t logKey, int16_t MsgNo) {
+                          int32_t logKey, int16_t MsgNo, std::span<const typBaseZone> read) {
     return gfn_WriteTable(
         "gsb_WriteBaseZone", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-        [](typBaseZone& r) { return gfn_BaseZoneUpDateRs(r); }, &start);
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_BaseZoneUpDateRs", gfn_BaseZoneDesc),
+                           gfn_BaseZoneUpDateRs),
+        &start);
 }
 
 int16_t gsb_WriteCoutPtn(std::vector<typCoutPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                         int16_t MsgNo) {
-    return gfn_WriteTable("gsb_WriteCoutPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typCoutPtn& r) { return gfn_OutPtnUpDateRs(r); });
+                         int16_t MsgNo, std::span<const typCoutPtn> read) {
+    return gfn_WriteTable(
+        "gsb_WriteCoutPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_OutPtnUpDateRs", gfn_OutPtnDesc),
+                           gfn_OutPtnUpDateRs));
 }
 
 int16_t gsb_WriteIntPtn(std::vector<typIntPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                        int16_t MsgNo) {
-    return gfn_WriteTable("gsb_WriteIntPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typIntPtn& r) { return gfn_IntPtnUpDateRs(r); });
+                        int16_t MsgNo, std::span<const typIntPtn> read) {
+    return gfn_WriteTable(
+        "gsb_WriteIntPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_IntPtnUpDateRs", gfn_IntPtnDesc),
+                           gfn_IntPtnUpDateRs));
 }
 
 int16_t gsb_WriteEVPtn(std::vector<typEVPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                       int16_t MsgNo) {
-    return gfn_WriteTable("gsb_WriteEVPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typEVPtn& r) { return gfn_EvPtnUpDateRs(r); });
+                       int16_t MsgNo, std::span<const typEVPtn> read) {
+    return gfn_WriteTable(
+        "gsb_WriteEVPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_EvPtnUpDateRs", gfn_EvPtnDesc),
+                           gfn_EvPtnUpDateRs));
 }
 
 int16_t gsb_WriteBasePtn(std::vector<typBasePtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                         int16_t MsgNo) {
-    return gfn_WriteTable("gsb_WriteBasePtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typBasePtn& r) { return gfn_BasePtnUpDateRs(r); });
+                         int16_t MsgNo, std::span<const typBasePtn> read) {
+    return gfn_WriteTable(
+        "gsb_WriteBasePtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_BasePtnUpDateRs", gfn_BasePtnDesc),
+                           gfn_BasePtnUpDateRs));
 }
 
 int16_t gsb_WriteVolPtn(std::vector<typVolPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                        int16_t MsgNo) {
-    return gfn_WriteTable("gsb_WriteVolPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typVolPtn& r) { return gfn_VolPtnUpDateRs(r); });
+                        int16_t MsgNo, std::span<const typVolPtn> read) {
+    return gfn_WriteTable(
+        "gsb_WriteVolPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_VolPtnUpDateRs", gfn_VolPtnDesc),
+                           gfn_VolPtnUpDateRs));
 }
 
 int16_t gsb_WriteEmrPtn(std::vector<typEmrPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                        int16_t MsgNo) {
-    return gfn_WriteTable("gsb_WriteEmrPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
-                          [](typEmrPtn& r) { return gfn_EmPtnUpDateRs(r); });
+                        int16_t MsgNo, std::span<const typEmrPtn> read) {
+    return gfn_WriteTable(
+        "gsb_WriteEmrPtn", rows, n, typRowFlags{.PerRow = flags}, logKey, MsgNo,
+        gfn_UpdateFromRead(rows, read, ChangedOf("gfn_EmPtnUpDateRs", gfn_EmPtnDesc),
+                           gfn_EmPtnUpDateRs));
 }
 
 int16_t gsb_WriteDayTimer(std::vector<typDayProgram>& rows, int16_t n, ChgFlags flags,

@@ -44,25 +44,28 @@ int16_t gsb_WritePri(std::vector<typPri>& rows, int16_t n, ChgFlags flags, int32
 // its values already is not written, and counts as written.
 int16_t gsb_WritePriFromRead(std::vector<typPri>& rows, int16_t n, ChgFlags flags, int32_t logKey,
                              int16_t MsgNo, std::span<const typPri> read);
-// One flag for all n rows.
+// One flag for all n rows; read as for the pattern writers below.
 int16_t gsb_WriteEmr(std::vector<typEmr>& rows, int16_t n, int16_t flag, int32_t logKey,
-                     int16_t MsgNo);
+                     int16_t MsgNo, std::span<const typEmr> read = {});
 // Rows start to start + n - 1, flag i belonging to row start + i; start ends behind them.
 int16_t gsb_WriteBaseZone(std::vector<typBaseZone>& rows, int16_t n, int16_t& start, ChgFlags flags,
-                          int32_t logKey, int16_t MsgNo);
+                          int32_t logKey, int16_t MsgNo, std::span<const typBaseZone> read = {});
 
+// The pattern writers given read, the patterns as the caller read them in the order of rows:
+// a row with one there writes only the columns it changed, and a row that holds its values
+// already is not written and counts as written; the others are written whole.
 int16_t gsb_WriteCoutPtn(std::vector<typCoutPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                         int16_t MsgNo);
+                         int16_t MsgNo, std::span<const typCoutPtn> read = {});
 int16_t gsb_WriteIntPtn(std::vector<typIntPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                        int16_t MsgNo);
+                        int16_t MsgNo, std::span<const typIntPtn> read = {});
 int16_t gsb_WriteEVPtn(std::vector<typEVPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                       int16_t MsgNo);
+                       int16_t MsgNo, std::span<const typEVPtn> read = {});
 int16_t gsb_WriteBasePtn(std::vector<typBasePtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                         int16_t MsgNo);
+                         int16_t MsgNo, std::span<const typBasePtn> read = {});
 int16_t gsb_WriteVolPtn(std::vector<typVolPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                        int16_t MsgNo);
+                        int16_t MsgNo, std::span<const typVolPtn> read = {});
 int16_t gsb_WriteEmrPtn(std::vector<typEmrPtn>& rows, int16_t n, ChgFlags flags, int32_t logKey,
-                        int16_t MsgNo);
+                        int16_t MsgNo, std::span<const typEmrPtn> read = {});
 int16_t gsb_WriteDayTimer(std::vector<typDayProgram>& rows, int16_t n, ChgFlags flags,
                           int32_t logKey, int16_t MsgNo);
 int16_t gsb_WriteTimerEvent(std::vector<typTimerEvent>& rows, int16_t n, ChgFlags flags,

@@ -367,6 +367,7 @@ void clsEmrSetModel::FlagPattern(int32_t idx) {
 }
 
 void clsEmrSetModel::TakeStored() {
+    m_W.StoredEmr = m_W.Emr;
     m_W.StoredPtn = m_W.EmrPtn;
     m_W.OrgUse.assign(Ix(m_W.RecCnt[1] + 1), 0);
     for (int32_t i = 0; i < m_W.RecCnt[1]; ++i) {
@@ -394,9 +395,10 @@ typSavePlan clsEmrSetModel::PlanSave() {
     const int32_t seq = w.EmrChg != kFalse && HasSequence() ? 1 : 0;
     const int32_t k = w.KzId;
     plan.Add("gsb_WriteEmr", seq,
-             [&w, k] { return gsb_WriteEmr(w.Emr, w.RecCnt[0], w.EmrChg, k, 371); });
-    plan.Add("gsb_WriteEmrPtn", written,
-             [&w, flags, k] { return gsb_WriteEmrPtn(w.EmrPtn, w.RecCnt[1], flags, k, 351); });
+             [&w, k] { return gsb_WriteEmr(w.Emr, w.RecCnt[0], w.EmrChg, k, 371, w.StoredEmr); });
+    plan.Add("gsb_WriteEmrPtn", written, [&w, flags, k] {
+        return gsb_WriteEmrPtn(w.EmrPtn, w.RecCnt[1], flags, k, 351, w.StoredPtn);
+    });
     typPtnRefs refs{"EmrPtnID", 0, kTrue, 0, {}};
     std::string text;
     for (int32_t i = 0; i < w.RecCnt[1]; ++i) {

@@ -66,13 +66,17 @@ struct typEmrSetWork {
     typInvRow CoutInvRow;
     int32_t ZoneAdj = 0;
     int32_t CoutAdj = 0;
-    int16_t EmrChg = 0;                // the sequence record changed
-    typChgFlags EmrPtnChg;             // per pattern, entry i for record i
-    std::vector<int32_t> OrgUse;       // Use per pattern as last stored
-    std::vector<typEmrPtn> StoredPtn;  // the patterns as last stored
-    int32_t PtnBase = 0;               // the pattern shown in row 1 of the list
-    int16_t TabIdx = 0;                // the selected page (enmEmrTab)
-    int32_t CurIdx = 0;                // the pattern shown and edited
+    int16_t EmrChg = 0;           // the sequence record changed
+    typChgFlags EmrPtnChg;        // per pattern, entry i for record i
+    std::vector<int32_t> OrgUse;  // Use per pattern as last stored
+    // The sequence record and the patterns as last stored (read, then as each save wrote
+    // them): the save writes only the fields that differ from them, so that a first Apply
+    // prepares the statements of the columns a user changed rather than of every column.
+    std::vector<typEmr> StoredEmr;
+    std::vector<typEmrPtn> StoredPtn;
+    int32_t PtnBase = 0;  // the pattern shown in row 1 of the list
+    int16_t TabIdx = 0;   // the selected page (enmEmrTab)
+    int32_t CurIdx = 0;   // the pattern shown and edited
 };
 
 // The popup state each block of 50 patterns keeps while another block's popup is open.

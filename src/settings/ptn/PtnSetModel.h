@@ -58,13 +58,17 @@ struct typPtnPopupState {
     int32_t UndoRow = 0;
 };
 
-struct typPtnSetWork {
+// The six lists the dialog's save writes.
+struct typPtnSavedLists {
     std::vector<typCOutPtn> CoutPtn;
     std::vector<typIntPtn> IntPtn;
     std::vector<typEvPtn> EvPtn;
     std::vector<typBasePtn> BasePtn;
     std::vector<typBaseZone> BaseZone;
     std::vector<typVolPtn> VolPtn;
+};
+
+struct typPtnSetWork : typPtnSavedLists {
     std::vector<typMusic> Music;
     std::vector<typAmp> Amp;
     std::vector<typEVMsg> EvMsg;
@@ -86,6 +90,11 @@ struct typPtnSetWork {
     std::array<typPtnPopupState, kPtnKinds> Popup{};
     // Use of each pattern as last stored, per kind; entry i belongs to record i.
     std::array<std::vector<int32_t>, kPtnKinds> LoadUse;
+    // The six lists the save writes as the file holds them (as read, then as each save wrote
+    // them), in the order of the lists: the save writes only the fields a row changed against
+    // them, so that a first OK prepares the statements of the columns a user changed rather
+    // than of every column, and leaves a flagged row that holds its values already alone.
+    typPtnSavedLists Stored;
     // The source lists (enmPtnSource) with the slot or EV number behind each entry; the
     // interrupt, EV and volume lists start with the "none" entry (id 0).
     std::array<clsChoiceList, 4> Src;
@@ -213,7 +222,7 @@ class clsPtnSetModel {
     // The save as data, to be read: only Save() runs a plan.
     typSavePlan PlanSave();
     // sb_DelNoZonePtn, then the plan in one transaction; after a commit the flags are cleared
-    // and the Use-at-load values retaken. 0, or -2 with the model still dirty.
+    // and the stored lists retaken. 0, or -2 with the model still dirty.
     int16_t Save();
 
   private:
@@ -223,7 +232,8 @@ class clsPtnSetModel {
     void sb_SetEVMsgCombo();
     bool HasSource(int16_t kind, int32_t idx) const;
     bool AnyBaseZone() const;
-    void TakeLoadUse();
+    // Takes the lists as the file now holds them: the use of each pattern and the stored rows.
+    void TakeStored();
     // The pattern change step of record idx: Use from its content, name, flag, dirty.
     void ChangeStep(int16_t kind, int32_t idx);
     // The same with the use given instead of worked out from the record.

@@ -53,19 +53,25 @@ typSavePlan clsPtnSetModel::PlanSave() {
         return gfn_GetChgCnt(flags, static_cast<int16_t>(flags.size() - 1));
     };
     auto& chg = w.ChgPtn;
-    plan.Add("gsb_WriteCoutPtn", flagged(chg[0]),
-             [&w, k] { return gsb_WriteCoutPtn(w.CoutPtn, w.Cnt[0], w.ChgPtn[0], k, 331); });
-    plan.Add("gsb_WriteIntPtn", flagged(chg[1]),
-             [&w, k] { return gsb_WriteIntPtn(w.IntPtn, w.Cnt[1], w.ChgPtn[1], k, 301); });
-    plan.Add("gsb_WriteEVPtn", flagged(chg[2]),
-             [&w, k] { return gsb_WriteEVPtn(w.EvPtn, w.Cnt[2], w.ChgPtn[2], k, 311); });
-    plan.Add("gsb_WriteBasePtn", flagged(chg[3]),
-             [&w, k] { return gsb_WriteBasePtn(w.BasePtn, w.Cnt[3], w.ChgPtn[3], k, 321); });
-    plan.Add("gsb_WriteVolPtn", flagged(chg[4]),
-             [&w, k] { return gsb_WriteVolPtn(w.VolPtn, w.Cnt[5], w.ChgPtn[4], k, 341); });
+    plan.Add("gsb_WriteCoutPtn", flagged(chg[0]), [&w, k] {
+        return gsb_WriteCoutPtn(w.CoutPtn, w.Cnt[0], w.ChgPtn[0], k, 331, w.Stored.CoutPtn);
+    });
+    plan.Add("gsb_WriteIntPtn", flagged(chg[1]), [&w, k] {
+        return gsb_WriteIntPtn(w.IntPtn, w.Cnt[1], w.ChgPtn[1], k, 301, w.Stored.IntPtn);
+    });
+    plan.Add("gsb_WriteEVPtn", flagged(chg[2]), [&w, k] {
+        return gsb_WriteEVPtn(w.EvPtn, w.Cnt[2], w.ChgPtn[2], k, 311, w.Stored.EvPtn);
+    });
+    plan.Add("gsb_WriteBasePtn", flagged(chg[3]), [&w, k] {
+        return gsb_WriteBasePtn(w.BasePtn, w.Cnt[3], w.ChgPtn[3], k, 321, w.Stored.BasePtn);
+    });
+    plan.Add("gsb_WriteVolPtn", flagged(chg[4]), [&w, k] {
+        return gsb_WriteVolPtn(w.VolPtn, w.Cnt[5], w.ChgPtn[4], k, 341, w.Stored.VolPtn);
+    });
     plan.Add("gsb_WriteBaseZone", flagged(w.ChgBaseZone), [&w, k] {
         int16_t start = 0;
-        return gsb_WriteBaseZone(w.BaseZone, w.Cnt[4], start, w.ChgBaseZone, k, 381);
+        return gsb_WriteBaseZone(w.BaseZone, w.Cnt[4], start, w.ChgBaseZone, k, 381,
+                                 w.Stored.BaseZone);
     });
     int32_t total = 0;
     for (const auto& call : plan.Calls) {
@@ -112,7 +118,7 @@ int16_t clsPtnSetModel::Save() {
         std::fill(flags.begin(), flags.end(), kFalse);
     }
     std::fill(m_W.ChgBaseZone.begin(), m_W.ChgBaseZone.end(), kFalse);
-    TakeLoadUse();
+    TakeStored();
     m_Dirty = false;
     return 0;
 }
