@@ -234,8 +234,10 @@ void sb_WrtCommLog(const std::string& text) {
                       t.Hour, t.Minute, t.Second);
         // Opened without waiting: a pipe under the log's name leaves the line unlogged, as a
         // log that cannot be written does, rather than holding the communication for ever.
+        // So does a log folder that cannot be made.
+        gfn_MakeProgramFolder(enmProgramFiles::State);
         enmPathKind kind = enmPathKind::Missing;
-        const int fd = gfn_OpenRegularFile(gfn_ProgramFolder() + "/TeronComm.log",
+        const int fd = gfn_OpenRegularFile(gfn_ProgramFile(enmProgramFiles::State, "TeronComm.log"),
                                            O_WRONLY | O_APPEND | O_CREAT, kind);
         if (fd >= 0) {
             gfn_WriteWholeFile(fd, stamp + text + "\r\n");

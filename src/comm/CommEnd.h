@@ -57,7 +57,7 @@ void gsb_RunPendingEnds();
 void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat);
 // The same for an error whose message and log line carry insert.
 void gsb_ErrCommText(uint8_t code, const std::string& insert);
-// Appends "yyyy/mm/dd hh:mm:ss text" and CR LF to TeronComm.log in the program folder.
+// Appends "yyyy/mm/dd hh:mm:ss text" and CR LF to TeronComm.log in the state folder.
 void sb_WrtCommLog(const std::string& text);
 // The log text of an error: message 100/1000+code, the insert and the field list.
 std::string gfn_CommLogText(uint8_t code, const std::string& insert, uint8_t apiHdl, uint8_t fcode,

@@ -14,7 +14,7 @@
 #include "shell/ShellGlobals.h"
 
 std::string gfn_IniFilePath() {
-    return gfn_ProgramFile("Teron.ini");
+    return gfn_ProgramFile(enmProgramFiles::Settings, "Teron.ini");
 }
 
 void IniFileLoad(const std::string& path) {
@@ -42,6 +42,12 @@ void IniFileLoad(const std::string& path) {
 
 bool IniFileSave(const std::string& path) {
     return gfn_Guard("IniFileSave", false, [&] {
+        // An installed program makes its settings folder at the first save.
+        if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::Settings);
+            !why.empty()) {
+            throw RuntimeFault(kFaultFileIo, "The settings file " + path + " cannot be written. " +
+                                                 why + " No settings are kept.");
+        }
         // Whatever is no file under the name (a pipe would make every read and write of it
         // wait for ever) stays as it is: the program runs on, keeping no settings, and says so.
         enmPathKind kind = gfn_PathKind(path);

@@ -12,7 +12,7 @@
 // read or written (a pipe would hold the start for ever) and is named in the failure message
 // of every save, the first at start-up.
 
-// The path of the settings file in the program folder.
+// The path of the settings file in the settings folder (platform/ProgramFolder.h).
 std::string gfn_IniFilePath();
 
 // Reads the file at path into the language columns, g_ProjectPath and g_CommSetting; writes

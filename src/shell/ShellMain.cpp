@@ -12,7 +12,10 @@
 
 enmStartOutcome Main(SingleInstance& instance) {
     return gfn_Guard("Main", enmStartOutcome::End, [&] {
-        if (!instance.Acquire(gfn_ProgramFolder())) {
+        // A settings folder that cannot be made is named by the first save of the settings; the
+        // lock then is not taken, and the program starts all the same.
+        gfn_MakeProgramFolder(enmProgramFiles::Settings);
+        if (!instance.Acquire(gfn_ProgramFolder(enmProgramFiles::Settings))) {
             gfn_Presenter().Show("Teron", "This System is starting already.",
                                  kStyleCritical + kStyleOkOnly);
             return enmStartOutcome::End;

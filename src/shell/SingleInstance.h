@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-// Keeps a second copy of the program from starting on the same program folder: the first
-// copy holds an exclusive lock on "Teron.lock" in that folder for its whole run. The
+// Keeps a second copy of the program from starting on the same settings folder (one per
+// user when installed, else the program folder): the first copy holds an exclusive lock on
+// "Teron.lock" in that folder for its whole run. The
 // operating system drops the lock when the process ends, however it ends.
 class SingleInstance {
   public:

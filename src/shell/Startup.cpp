@@ -13,5 +13,5 @@ bool gfn_StartUp() {
     gsb_InitKZStatus(g_KzStatus);
     g_DbErrFlag = 1;
     g_SetMode = kModeConfig;
-    return gfn_OpenMasterDb(gfn_ProgramFile("Teron.mdb"));
+    return gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"));
 }

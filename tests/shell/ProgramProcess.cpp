@@ -17,13 +17,18 @@ void gsb_CopyDevicePictures(const std::string& folder) {
 }
 
 int gfn_RunProgram(const std::string& home, const std::string& record) {
-    QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TERON_HOME", QString::fromStdString(home));
+    return gfn_RunProgramAt(TERON_PROGRAM, env, record);
+}
+
+int gfn_RunProgramAt(const std::string& executable, QProcessEnvironment env,
+                     const std::string& record) {
+    QProcess program;
     env.insert("TERON_TEST_RECORD", QString::fromStdString(record));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
-    program.start(TERON_PROGRAM, {});
+    program.start(QString::fromStdString(executable), {});
     EXPECT_TRUE(program.waitForFinished(30000));
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
 }

@@ -2,6 +2,7 @@
 // The built program run as a process of its own, offscreen, in a program folder: the test
 // hook records its message boxes (answered with their default button) into a file and closes
 // the main window once shown.
+#include <QProcessEnvironment>
 #include <string>
 
 // Copies the device pictures the diagram draws from beside the built program into folder.
@@ -10,3 +11,7 @@ void gsb_CopyDevicePictures(const std::string& folder);
 // Runs the program with home as its program folder and its boxes recorded into record, to
 // its end; gives its exit code (-1 when it did not end normally).
 int gfn_RunProgram(const std::string& home, const std::string& record);
+
+// Runs the program at executable with the environment env, the same way.
+int gfn_RunProgramAt(const std::string& executable, QProcessEnvironment env,
+                     const std::string& record);

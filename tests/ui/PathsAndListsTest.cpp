@@ -31,7 +31,7 @@ TEST_F(PathsAndListsTest, ListIndexIsTheFirstMatchOrZero) {
 }
 
 TEST_F(PathsAndListsTest, FolderOfTheProjectOrOfTheProgram) {
-    EXPECT_EQ(gfn_GetPath(), gfn_ProgramFolder());
+    EXPECT_EQ(gfn_GetPath(), gfn_ProgramFolder(enmProgramFiles::Documents));
     g_ProjectPath = "/data/plant/site.md2";
     EXPECT_EQ(gfn_GetPath(), "/data/plant");
     g_ProjectPath = "/site.md2";

@@ -70,7 +70,7 @@ bool LeadingLogNumber(const std::string& line, int64_t& n) {
 }  // namespace
 
 std::string gfn_DbErrLogPath() {
-    return gfn_ProgramFile("Teron.log");
+    return gfn_ProgramFile(enmProgramFiles::State, "Teron.log");
 }
 
 namespace {
@@ -97,6 +97,9 @@ int32_t NextSeqOf(const std::string& log) {
 // The log file opened to be read and appended to, made when missing. A pipe, folder or device
 // under its name is refused at once by name, never waited on.
 int OpenLog(const std::string& path) {
+    if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::State); !why.empty()) {
+        throw RuntimeFault(kFaultFileIo, "The log " + path + " cannot be written. " + why);
+    }
     enmPathKind kind = enmPathKind::Missing;
     const int fd = gfn_OpenRegularFile(path, O_RDWR | O_APPEND | O_CREAT, kind);
     if (fd >= 0) {

@@ -3,7 +3,7 @@
 #include <string>
 
 // Records a failed read or write of the project database as one line of Teron.log in the
-// program folder: sequence number, quoted local time, quoted first line of message
+// state folder: sequence number, quoted local time, quoted first line of message
 // 99/MsgNo, DlgNo, Key1 and Key2. Nothing is shown to the user.
 void gsb_CtrlDBErr(int16_t& LogFlag, int16_t MsgNo, int16_t DlgNo, int32_t Key1, int32_t Key2);
 

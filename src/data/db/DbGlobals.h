@@ -4,7 +4,7 @@
 #include "data/db/clsDataBase.h"
 
 // The two long-lived database connections: the open project file and the master text
-// database beside the program.
+// database among the shipped files (platform/ProgramFolder.h).
 extern clsDataBase g_ProjectDb;
 extern clsDataBase g_MasterDb;
 

@@ -45,7 +45,7 @@ void DgmPictures::Load() {
     for (int i = 0; i < 6; ++i) {
         const auto id = static_cast<enmDgmPictureFile>(i);
         gsb_Guard("Form_Load", [&] {
-            const std::string path = gfn_ProgramFile(kFiles[i]);
+            const std::string path = gfn_ProgramFile(enmProgramFiles::Shipped, kFiles[i]);
             QPixmap pic;
             if (!QFile::exists(QString::fromStdString(path))) {
                 throw RuntimeFault(kFaultFileNotFound, "File not found: " + path);

@@ -13,7 +13,7 @@ enum enmDgmPictureFile : int { kPicRM, kPicMusic, kPicCMusicFile, kPicSAmp, kPic
 class DgmPictures {
   public:
     DgmPictures();
-    // Loads the six files from the program folder and sizes the model's templates.
+    // Loads the six files from the folder of shipped files and sizes the model's templates.
     void Load();
     const QPixmap& Get(enmDgmPictureFile id) const { return m_Pics[static_cast<std::size_t>(id)]; }
     // The picture an element of a picture array shows.

@@ -163,7 +163,7 @@ void frmRMProperty::MakeExpPage(int16_t u) {
 }
 
 void frmRMProperty::LoadPicture(QLabel* pic, const char* file) {
-    const QString path = QString::fromStdString(gfn_ProgramFile(file));
+    const QString path = QString::fromStdString(gfn_ProgramFile(enmProgramFiles::Shipped, file));
     QPixmap image;
     if (QFile::exists(path) && image.load(path)) {
         pic->setPixmap(image);

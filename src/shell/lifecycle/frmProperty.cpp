@@ -9,6 +9,7 @@
 #include "data/tables/KzTables.h"
 #include "data/tables/SfTables.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RuntimeFault.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -24,7 +25,7 @@ int16_t LastId(int16_t rows, int32_t lastId) {
 }  // namespace
 
 std::string gfn_StandardFilePath() {
-    return (std::filesystem::path(gfn_ProgramFolder()) / "TeronStrd.mdb").string();
+    return gfn_ProgramFile(enmProgramFiles::State, "TeronStrd.mdb");
 }
 
 frmProperty::frmProperty(QWidget* parent) : SystemInfDialog(parent) {
@@ -156,8 +157,14 @@ int16_t frmProperty::WriteWork(const typSystemInfInput& input) {
 
 int16_t frmProperty::StageStandardFile() {
     m_Staged = gfn_StandardFilePath() + ".part";
-    std::filesystem::remove(m_Staged);
-    return gfn_CopyOpenProject(g_ProjectDb, m_Staged) ? int16_t{0} : int16_t{-2};
+    return gfn_Guard("sb_CtrlUpdDB", int16_t{-2}, [&] {
+        if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::State); !why.empty()) {
+            throw RuntimeFault(kFaultFileIo, "The standard file " + gfn_StandardFilePath() +
+                                                 " cannot be written. " + why);
+        }
+        std::filesystem::remove(m_Staged);
+        return gfn_CopyOpenProject(g_ProjectDb, m_Staged) ? int16_t{0} : int16_t{-2};
+    });
 }
 
 void frmProperty::EndStandardFile(bool written) {

@@ -6,7 +6,7 @@
 // made by gfn_Newm_mdb. No command shows it.
 //
 // Its first write after the project was made adds KZ unit 1 and SF unit 1 and, at that
-// moment of the same write, takes the standard file TeronStrd.mdb in the program folder, a
+// moment of the same write, takes the standard file TeronStrd.mdb in the state folder, a
 // read-only copy of the project with those two units; g_FirstUnitsAdded then is True. A
 // later showing over the same project starts from the units the file holds and replaces
 // them, so the file always holds exactly the counts last written. Results as
@@ -42,5 +42,5 @@ class frmProperty : public SystemInfDialog {
     std::string m_Staged;
 };
 
-// The path of the standard file in the program folder.
+// The path of the standard file in the state folder (platform/ProgramFolder.h).
 std::string gfn_StandardFilePath();

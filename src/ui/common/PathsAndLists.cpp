@@ -33,7 +33,7 @@ int16_t gfn_GetListIndex(const std::vector<int32_t>& Values, int32_t Value) {
 std::string gfn_GetPath() {
     return gfn_Guard("gfn_GetPath", std::string(), [&] {
         if (g_ProjectPath.empty()) {
-            return gfn_ProgramFolder();
+            return gfn_ProgramFolder(enmProgramFiles::Documents);
         }
         const size_t last = g_ProjectPath.rfind(kSeparator);
         if (last == std::string::npos) {
