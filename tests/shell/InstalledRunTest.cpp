@@ -102,9 +102,11 @@ TEST_F(InstalledRunTest, ASettingsFolderThatCannotBeMadeIsNamed) {
     fs::create_directories(Home("ann"));
     TempFolder::WriteAll(Home("ann") + "/.config", "");
     EXPECT_EQ(RunAs("ann"), 0);
-    EXPECT_NE(Messages().find("The folder " + Home("ann") + "/.config/teron cannot be made (" +
-                              Home("ann") + "/.config/teron: Not a directory)."),
-              std::string::npos)
+    EXPECT_NE(
+        Messages().find("The settings file " + Ini("ann") + " cannot be written. The folder " +
+                        Home("ann") + "/.config/teron cannot be made (" + Home("ann") +
+                        "/.config/teron: Not a directory)."),
+        std::string::npos)
         << Messages();
     EXPECT_EQ(Listing(Prefix()), m_Installed);
 }
