@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth socat desktop-file-utils
+  poppler-utils xvfb xauth socat openbox xdotool desktop-file-utils
   fonts-ipafont-gothic fonts-dejavu-core
 )
 

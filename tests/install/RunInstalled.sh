@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The installed program as a user meets it. The build is installed into a prefix of its own,
+# which is then made read-only; with HOME and the XDG folders in a temporary folder and no
+# TERON_HOME, the installed sample writer makes a small sample, the installed simulated unit
+# opens its line, and the installed program, under a virtual screen with a window manager,
+# opens the sample named in the user's settings file, downloads it to the unit (Communication,
+# Download, confirmed; the unit must have received the download's bytes) and is ended from its
+# File menu. At its end the settings file under the user's config folder names the sample, and
+# nothing under the prefix was written.
+#
+# usage: RunInstalled.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || { echo "RunInstalled.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "RunInstalled.sh: $*" >&2; exit 1; }
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds=$1; shift
+  for ((i = 0; i < seconds * 10; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The install lists what it put where in the build's install manifest, from which a user removes
+# an install of this build: the list of the user's own install is put back.
+prefix=$work/prefix
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp "$manifest" "$work/users_manifest"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+if [ -f "$work/users_manifest" ]; then cp "$work/users_manifest" "$manifest"; else rm -f "$manifest"; fi
+chmod -R a-w "$prefix"
+touch "$work/stamp"
+sleep 1
+
+export HOME=$work/home
+export XDG_CONFIG_HOME= XDG_STATE_HOME= XDG_DATA_HOME= XDG_CACHE_HOME=
+unset TERON_HOME TERON_TEST_RECORD QT_QPA_PLATFORM
+mkdir -p "$HOME"
+
+"$prefix/libexec/teron/teron_demoproject" --size small "$work/sample.md2" >/dev/null
+"$prefix/libexec/teron/teron_simunit" >"$work/unit.out" 2>&1 &
+unit=$!
+pids+=("$unit")
+wait_for 10 grep -q '^device: ' "$work/unit.out" || fail "the simulated unit named no device"
+device=$(sed -n 's/^device: //p' "$work/unit.out")
+
+mkdir -p "$HOME/.config/teron"
+printf '[System]\nLanguage=1\n[File]\nDataBase=%s\n[Comm]\nDevice=%s\n' "$work/sample.md2" "$device" \
+  >"$HOME/.config/teron/Teron.ini"
+
+display=:$((40 + RANDOM % 50))
+Xvfb "$display" -screen 0 1600x1200x24 >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+wait_for 10 xdotool getmouselocation || fail "the virtual screen did not start"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+"$prefix/bin/Teron" >"$work/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+wait_for 30 xdotool search --name '^Teron PC Setting$' || fail "the main window did not open"
+sleep 2
+xdotool key --delay 100 alt+c d
+wait_for 10 xdotool search --name '^Teron$' || fail "the download was not confirmed: no box"
+sleep 0.5
+xdotool key Return
+wait_for 10 xdotool search --name '^Communication$' || fail "the download did not start"
+# The download ends with its box over the communication window.
+wait_for 60 bash -c '[ "$(xdotool search --name "^Teron$" | wc -l)" -ge 1 ]' || fail "the download did not end"
+sleep 1
+xdotool key Return
+sleep 1
+xdotool search --name '^Communication$' >/dev/null 2>&1 && xdotool key Escape
+sleep 1
+xdotool key --delay 100 alt+f x
+for ((i = 0; i < 300; i++)); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && { cat "$work/program.log" >&2; fail "the program did not end from its File menu"; }
+wait "$program" || fail "the program ended with $?"
+
+kill -INT "$unit"
+wait "$unit" || true
+from_pc=$(sed -n 's/^bytes from the PC: \([0-9]*\),.*/\1/p' "$work/unit.out")
+[ "${from_pc:-0}" -gt 500 ] || { cat "$work/unit.out" >&2; fail "the unit received ${from_pc:-no} bytes: no download"; }
+
+settings=$HOME/.config/teron/Teron.ini
+[ "$settings" -nt "$work/stamp" ] || fail "the settings file was not written at the end"
+grep -q "^DataBase=$work/sample.md2\$" "$settings" || { cat "$settings" >&2; fail "the settings do not name the sample"; }
+written=$(find "$prefix" -newer "$work/stamp" -print)
+[ -z "$written" ] || fail "written under the prefix: $written"
+for f in Teron.ini Teron.lock Teron.log TeronComm.log; do
+  [ ! -e "$prefix/bin/$f" ] && [ ! -e "$prefix/share/teron/$f" ] || fail "$f lies under the prefix"
+done
+echo "installed program: the download sent $from_pc bytes; settings in $settings"
