@@ -62,11 +62,12 @@ mkdir -p "$HOME/.config/teron"
 printf '[System]\nLanguage=1\n[File]\nDataBase=%s\n[Comm]\nDevice=%s\n' "$work/sample.md2" "$device" \
   >"$HOME/.config/teron/Teron.ini"
 
-display=:$((40 + RANDOM % 50))
-Xvfb "$display" -screen 0 1600x1200x24 >/dev/null 2>&1 &
+# The screen takes a display number no other server holds and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-wait_for 10 xdotool getmouselocation || fail "the virtual screen did not start"
+wait_for 10 test -s "$work/display" || fail "the virtual screen did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+wait_for 10 xdotool getmouselocation || fail "the virtual screen does not answer"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
