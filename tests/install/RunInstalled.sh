@@ -75,24 +75,38 @@ sleep 1
 "$prefix/bin/Teron" >"$work/program.log" 2>&1 &
 program=$!
 pids+=("$program")
-wait_for 30 xdotool search --name '^Teron PC Setting$' || fail "the main window did not open"
-sleep 2
-xdotool key --delay 100 alt+c d
-wait_for 10 xdotool search --name '^Teron$' || fail "the download was not confirmed: no box"
+wait_for 60 xdotool search --name '^Teron PC Setting$' || fail "the main window did not open"
+# The keys go to the main window once it has the focus; on a busy machine the first ones may
+# come before it takes them, so the menu is asked for again until the confirmation shows.
+confirmed=
+for ((try = 0; try < 5; try++)); do
+  sleep 1
+  xdotool search --name '^Teron PC Setting$' windowactivate --sync >/dev/null 2>&1 || true
+  xdotool key --delay 100 alt+c d
+  if wait_for 10 xdotool search --name '^Teron$'; then confirmed=1; break; fi
+  xdotool key Escape Escape
+done
+[ -n "$confirmed" ] || fail "the download was not confirmed: no box"
 sleep 0.5
 xdotool key Return
-wait_for 10 xdotool search --name '^Communication$' || fail "the download did not start"
+wait_for 30 xdotool search --name '^Communication$' || fail "the download did not start"
 # The download ends with its box over the communication window.
-wait_for 60 bash -c '[ "$(xdotool search --name "^Teron$" | wc -l)" -ge 1 ]' || fail "the download did not end"
+wait_for 120 bash -c '[ "$(xdotool search --name "^Teron$" | wc -l)" -ge 1 ]' || fail "the download did not end"
 sleep 1
 xdotool key Return
-sleep 1
-xdotool search --name '^Communication$' >/dev/null 2>&1 && xdotool key Escape
-sleep 1
-xdotool key --delay 100 alt+f x
-for ((i = 0; i < 300; i++)); do
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
+# The communication window closes with the box, or takes Escape; then the program is ended
+# from its File menu.
+no_comm_window() { ! xdotool search --name '^Communication$' >/dev/null 2>&1; }
+if ! wait_for 5 no_comm_window; then
+  xdotool key Escape
+  wait_for 10 no_comm_window || fail "the communication window stayed open"
+fi
+ended() { ! kill -0 "$program" 2>/dev/null; }
+for ((try = 0; try < 5; try++)); do
+  sleep 1
+  xdotool search --name '^Teron PC Setting$' windowactivate --sync >/dev/null 2>&1 || true
+  xdotool key --delay 100 alt+f x
+  wait_for 10 ended && break
 done
 kill -0 "$program" 2>/dev/null && { cat "$work/program.log" >&2; fail "the program did not end from its File menu"; }
 wait "$program" || fail "the program ended with $?"
