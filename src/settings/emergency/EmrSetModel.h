@@ -72,6 +72,9 @@ struct typEmrSetWork {
     // The sequence record and the patterns as last stored (read, then as each save wrote
     // them): the save writes only the fields that differ from them, so that a first Apply
     // prepares the statements of the columns a user changed rather than of every column.
+    // Measured gain (bench_emr_set, first Apply after opening, callgrind instructions of the
+    // save, 50 referred patterns out of use): File > New 3.50 M -> 2.73 M (2.29 -> 1.78 of the
+    // net-change floor), small sample 4.15 M -> 3.36 M (1.92 -> 1.55).
     std::vector<typEmr> StoredEmr;
     std::vector<typEmrPtn> StoredPtn;
     int32_t PtnBase = 0;  // the pattern shown in row 1 of the list

@@ -94,6 +94,9 @@ struct typPtnSetWork : typPtnSavedLists {
     // them), in the order of the lists: the save writes only the fields a row changed against
     // them, so that a first OK prepares the statements of the columns a user changed rather
     // than of every column, and leaves a flagged row that holds its values already alone.
+    // Measured gain (bench_ptn_set, first OK after opening, callgrind instructions of the save,
+    // a few scattered patterns out of use on a File > New project): 4.22 M with whole rows,
+    // 2.94 M with the changed fields (4.71 -> 3.29 of the net-change floor).
     typPtnSavedLists Stored;
     // The source lists (enmPtnSource) with the slot or EV number behind each entry; the
     // interrupt, EV and volume lists start with the "none" entry (id 0).
