@@ -10,6 +10,7 @@
 #include "data/project/SfTerminalKeys.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
+#include "data/tables/TableFrame.h"
 #include "platform/RuntimeFault.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
@@ -20,6 +21,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
 #include "shell/UploadProjectHost.h"
+#include "shell/lifecycle/CtrlNew.h"
 
 // The main window's controller while the window lives.
 clsSeam<MainController*> g_frmMain{kSeamAtStart, {"g_frmMain"}};
@@ -119,6 +121,17 @@ void MainController::MDIForm_Load() {
     m_Menu.Changed();
 }
 
+int16_t gfn_ReadAndShow(bool& shown, const std::function<void()>& show) {
+    const int16_t read = gfn_ProjectModel().ReadData();
+    if (read != 0) {
+        return read;
+    }
+    shown = true;
+    const uint32_t failures = gfn_SelectFailures();
+    show();
+    return gfn_SelectFailures() == failures ? int16_t{0} : int16_t{-2};
+}
+
 void MainController::sb_ReopenLast() {
     sb_SetWait(true);
     std::string ready;
@@ -138,21 +151,23 @@ void MainController::sb_ReopenLast() {
     } else if (g_ProjectDb.OpenDB(ready) == kTrue) {
         g_ProjectPath = ready;
         gsb_DspFileName(g_ProjectPath);
-        const typKeyedRead read = gfn_ReadKeyingSfTerminals(gfn_ProjectModel().ReadData);
+        // Every read of the open, the diagram's too, inside the move's transaction.
+        bool shown = false;
+        const typKeyedRead read = gfn_ReadKeyingSfTerminals(
+            [&] { return gfn_ReadAndShow(shown, [] { gfn_DiagramHost().DspControls(); }); });
         if (read.Result != enmKeyedRead::Read) {
             // A file whose move could not be stored (a full disk) was accepted: it stays in
             // the settings file for the next start, as a busy or read-only one does.
             if (read.Result == enmKeyedRead::NotMoved) {
                 g_ProjectPathKept = g_ProjectPath;
             }
-            if (read.ModelReplaced) {
-                gsb_SetTopology(typTopology{});
-            }
             g_ProjectPath.clear();
-            gsb_DspFileName("");
             g_ProjectDb.CloseDB();
-        } else {
-            gfn_DiagramHost().DspControls();
+            if (shown || read.ModelReplaced) {
+                // Nothing of the refused file stays shown.
+                gsb_ShowReopened();
+            }
+            gsb_DspFileName("");
         }
     } else {
         // A file that is only busy or read-only stays in the settings file for the next start.

@@ -135,6 +135,14 @@ extern clsSeam<MainController*> g_frmMain;
 // whether a project is open (g_ProjectPath). Nothing happens while no main window is loaded.
 void gsb_SetInitState();
 
+// The reads an open runs, as one read inside the open's transaction (SfTerminalKeys.h): the
+// model's read, then show, the diagram's build of the project, which reads every list the
+// diagram shows. A list it cannot read refuses the file as the model's read does (its reader
+// has named the file), so a move of the file's SF lines is undone and the file never becomes
+// the open project. shown is set once the model holds the file: the caller then shows the
+// project before again. 0, or the refusal's code.
+int16_t gfn_ReadAndShow(bool& shown, const std::function<void()>& show);
+
 // Zoom factor of a zoom level (0 to 4), and the level of a factor (-1 for none).
 float gfn_ZoomFactorOfLevel(int16_t level);
 int16_t gfn_ZoomLevelOfFactor(float factor);

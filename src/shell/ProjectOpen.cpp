@@ -11,9 +11,9 @@
 //          -> an older project (whatever the extension): confirm the free "md2" name, copy
 //             and convert (Cancel: dialog again; a failed conversion has shown 0/111:
 //             dialog again)
-//   close the open project, open the chosen one, read its model and bring its SF modules'
-//   control lines under KZ unit 1 where an earlier upload keyed them otherwise, as one
-//   (SfTerminalKeys.h: the move is kept only once the read accepted the file)
+//   close the open project, open the chosen one, read its model and its diagram and bring its
+//   SF modules' control lines under KZ unit 1 where an earlier upload keyed them otherwise, as
+//   one (SfTerminalKeys.h: the move is kept only once every read accepted the file)
 //          -> read: it is the open project, drawn at 100 % in configuration mode
 //          -> not opened, not read or its control lines not stored (read-only, held by
 //             another program, rows it cannot show, a full disk; its message shown): the
@@ -38,6 +38,7 @@
 #include "shell/ProjectModelSeam.h"
 #include "shell/ProjectPathKind.h"
 #include "shell/ShellGlobals.h"
+#include "shell/lifecycle/CtrlNew.h"
 #include "ui/common/PathsAndLists.h"
 
 namespace {
@@ -154,27 +155,38 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
     step([] { g_ProjectDb.CloseDB(); });
     step([&] { g_ProjectDb.OpenDB(chosen); });
     step([&] { sb_SetWait(true); });
+    // Every read of the open, the diagram's build of the file too, inside the move's
+    // transaction: whatever refuses the file undoes the move, and the file never becomes the
+    // open project.
+    const std::string previous = g_ProjectPath;
     typKeyedRead read;
+    bool shown = false;
     step([&] {
         if (g_ProjectDb.IsOpen()) {
-            read = gfn_ReadKeyingSfTerminals(gfn_ProjectModel().ReadData);
+            read = gfn_ReadKeyingSfTerminals([&] {
+                return gfn_ReadAndShow(shown, [&] {
+                    step([&] { g_ProjectPath = chosen; });
+                    step([] { g_ScrollExtH = gfn_DiagramHost().CanvasWidth() - 5000; });
+                    step([&] { SetInitState(); });
+                    step([] { gfn_DiagramHost().DspControls(); });
+                });
+            });
         }
     });
     if (read.Result == enmKeyedRead::Read) {
-        step([&] { g_ProjectPath = chosen; });
-        step([] { g_ScrollExtH = gfn_DiagramHost().CanvasWidth() - 5000; });
-        step([&] { SetInitState(); });
-        step([] { gfn_DiagramHost().DspControls(); });
         step([&] { gsb_DspFileName(chosen); });
         return true;
     }
+    g_ProjectPath = previous;
     step([] { g_ProjectDb.CloseDB(); });
     step([&] {
-        if (!g_ProjectPath.empty() && g_ProjectDb.OpenDB(g_ProjectPath) == kTrue &&
-            read.ModelReplaced) {
-            // The refused file's units were read before its move failed: the model is the
-            // previous project's again.
-            gfn_ProjectModel().ReadData();
+        if (!g_ProjectPath.empty()) {
+            g_ProjectDb.OpenDB(g_ProjectPath);
+        }
+        if (shown || read.ModelReplaced) {
+            // The refused file's units were read, and shown, before it was refused: the model
+            // and the diagram are the previous project's again.
+            gsb_ShowReopened();
         }
     });
     step([&] { sb_SetWait(false); });

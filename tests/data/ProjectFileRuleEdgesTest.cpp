@@ -137,9 +137,10 @@ typFieldRules RulesOf(const typTableDef& t, const typFieldDef& f) {
         rules.Conditions.push_back(rule.Condition(f));
     }
     for (const typRowRule& rule : gfn_ProjectRowRules()) {
-        if (rule.OnOwnCells && rule.Sql.find(t.Name) != std::string::npos &&
-            rule.Sql.find("\"" + f.Name + "\"") != std::string::npos) {
-            rules.RowRulesText += rule.Sql + "\n";
+        const std::string sql = gfn_RowRuleSql(rule, gfn_SchemaFields());
+        if (rule.OnOwnCells && sql.find(t.Name) != std::string::npos &&
+            sql.find("\"" + f.Name + "\"") != std::string::npos) {
+            rules.RowRulesText += sql + "\n";
         }
     }
     return rules;
@@ -299,25 +300,27 @@ class ProjectFileRuleEdgesTest : public ProjectFileTest {
         ProjectFileTest::TearDown();
     }
 
-    // A row that keeps every rule: keys numbered by row, every other number 0, texts NULL.
+    // A row that keeps every rule: keys numbered by row, every other number 0, texts NULL (or
+    // '' where a text is never empty).
     static std::string BaseRow(const typTableDef& t, int row) {
         std::string names;
         std::string values;
         for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
             const bool key = std::find(t.Keys.begin(), t.Keys.end(), f.Name) != t.Keys.end();
             names += (names.empty() ? "\"" : ", \"") + f.Name + "\"";
+            const std::string text = f.MayBeEmpty ? "NULL" : "''";
             values += std::string(values.empty() ? "" : ", ") + (key         ? std::to_string(row)
-                                                                 : IsText(f) ? "NULL"
+                                                                 : IsText(f) ? text
                                                                              : "0");
         }
         return "INSERT INTO \"" + t.Name + "\" (" + names + ") VALUES (" + values + ")";
     }
 
-    // Whether the read of the tables in fields says that a value may break a rule.
-    bool ReadMayBreak(const typFileFields& fields) {
-        bool mayBreak = false;
-        EXPECT_EQ(gfn_ScanProjectRows(Db, fields, mayBreak), SQLITE_OK);
-        return mayBreak;
+    // What the read of the tables in fields says a value may break.
+    typScanFound ReadFound(const typFileFields& fields) {
+        typScanFound found;
+        EXPECT_EQ(gfn_ScanProjectRows(Db, fields, found), SQLITE_OK);
+        return found;
     }
 
     sqlite3* Db = nullptr;
@@ -330,11 +333,12 @@ TEST_F(ProjectFileRuleEdgesTest, EveryRulesQuickPathMeetsItsQueryAtEveryEdgeOfEv
     std::vector<std::pair<std::string, std::unique_ptr<Statement>>> rowRules;
     for (const typRowRule& rule : gfn_ProjectRowRules()) {
         if (rule.OnOwnCells) {
-            rowRules.emplace_back(rule.Sql, std::make_unique<Statement>(Db, rule.Sql));
-            ASSERT_FALSE(rowRules.back().second->AnyRow()) << "the file breaks " << rule.Sql;
+            const std::string sql = gfn_RowRuleSql(rule, Fields);
+            rowRules.emplace_back(sql, std::make_unique<Statement>(Db, sql));
+            ASSERT_FALSE(rowRules.back().second->AnyRow()) << "the file breaks " << sql;
         }
     }
-    ASSERT_FALSE(ReadMayBreak(Fields)) << "the file keeps every rule";
+    ASSERT_FALSE(ReadFound(Fields).OwnCells) << "the file keeps every rule";
 
     std::vector<std::string> missed;
     int64_t broken = 0;
@@ -369,24 +373,29 @@ TEST_F(ProjectFileRuleEdgesTest, EveryRulesQuickPathMeetsItsQueryAtEveryEdgeOfEv
                 if (set.Step() == SQLITE_DONE) {
                     ASSERT_EQ(cell.Step(), SQLITE_ROW);
                     const typCheckCell value = CellOf(cell.Get());
-                    bool breaks = false;
+                    bool fieldBreaks = false;
                     for (size_t r = 0; r < conditions.size(); ++r) {
                         if (conditions[r] == nullptr || !conditions[r]->True()) {
                             continue;
                         }
-                        breaks = true;
+                        fieldBreaks = true;
                         if (!gfn_ProjectFieldRules()[r].MayBreak(f, value)) {
                             missed.push_back(where + ": field rule " + std::to_string(r + 1) +
                                              " is broken and its quick path clears the value");
                         }
                     }
                     cell.Reset();
+                    bool rowBreaks = false;
                     for (const Statement* query : tableRules) {
-                        breaks = query->AnyRow() || breaks;
+                        rowBreaks = query->AnyRow() || rowBreaks;
                     }
-                    broken += breaks ? 1 : 0;
-                    if (breaks && !ReadMayBreak(read)) {
-                        missed.push_back(where + ": a rule is broken and the read clears it");
+                    broken += fieldBreaks || rowBreaks ? 1 : 0;
+                    const typScanFound found = ReadFound(read);
+                    if (fieldBreaks && !found.FieldRules) {
+                        missed.push_back(where + ": a field rule is broken and the read clears it");
+                    }
+                    if (rowBreaks && !found.OwnCells) {
+                        missed.push_back(where + ": a row rule is broken and the read clears it");
                     }
                 }
                 set.Reset();

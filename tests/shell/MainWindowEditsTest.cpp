@@ -20,7 +20,7 @@ namespace {
 
 using MainWindowEditsTest = ProgramFixture;
 
-constexpr int kUseAsBgm = 2;
+constexpr int kPopupUseAsBgm = 2;
 
 TEST_F(MainWindowEditsTest, UseAsBgmFromTheMusicPopupFlipsTheSourceAndItsPriority) {
     Start();
@@ -38,10 +38,10 @@ TEST_F(MainWindowEditsTest, UseAsBgmFromTheMusicPopupFlipsTheSourceAndItsPriorit
     ScriptedPopup popup;
     // Off: the source leaves the BGM range for the start of the business range; on again.
     for (const char* expected : {"0|64\n", "1|208\n"}) {
-        popup.Script = {kUseAsBgm};
+        popup.Script = {kPopupUseAsBgm};
         QTest::mouseClick(view->Canvas(), Qt::RightButton, {}, picture.center());
         ASSERT_EQ(popup.Shown.size(), expected[0] == '0' ? 1U : 2U);
-        EXPECT_TRUE(popup.Shown.back()[kUseAsBgm]) << "Use as BGM is offered";
+        EXPECT_TRUE(popup.Shown.back()[kPopupUseAsBgm]) << "Use as BGM is offered";
         EXPECT_EQ(bgmAndPri(), expected);
     }
     EXPECT_TRUE(Presenter.Boxes.empty());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <ostream>
 
+#include "EveryTableSample.h"
 #include "KilledRun.h"
 #include "ShellTest.h"
 #include "data/app/DspMsg.h"
@@ -22,6 +23,7 @@
 #include "data/db/PathKind.h"
 #include "data/model/Topology.h"
 #include "data/project/ProjectSchema.h"
+#include "data/tables/TableFrame.h"
 #include "platform/MessagePresenter.h"
 #include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
@@ -32,23 +34,6 @@
 #include "ui/QtTestApp.h"
 
 namespace {
-
-// The first column of the first row of a query on a file of its own connection; "" when
-// there is no row.
-std::string fn_Query(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    std::string out;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        out = t != nullptr ? t : "";
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
 
 void fn_Exec(sqlite3* db, const std::string& sql) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
@@ -89,8 +74,8 @@ std::string fn_LinkToCrashedCopy(const std::string& path) {
 
 // Overwrites the first bytes of the page that holds kz_tbl's rows.
 void fn_DamageKzPage(const std::string& path) {
-    const int page = std::stoi(fn_Query(path, "PRAGMA page_size"));
-    const int root = std::stoi(fn_Query(path,
+    const int page = std::stoi(gfn_QueryText(path, "PRAGMA page_size"));
+    const int root = std::stoi(gfn_QueryText(path,
                                         "SELECT rootpage FROM sqlite_master WHERE "
                                         "name='kz_tbl'"));
     std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
@@ -113,6 +98,17 @@ std::string fn_CopyRows(const char* table, const char* field, std::initializer_l
 
 std::string fn_CopyRows(const char* table, const char* field, int id) {
     return fn_CopyRows(table, field, {id});
+}
+
+// SQL that sets every number field of table that is NULL to 0, as the program writes them.
+std::string fn_ZeroNumbers(const std::string& table) {
+    std::string sets;
+    for (const auto& f : gfn_ExpandColumns(gfn_ProjectTable(table).Columns)) {
+        if (f.Type != kFldText && f.Type != kFldMemo) {
+            sets += (sets.empty() ? "" : ", ") + f.Name + "=IFNULL(" + f.Name + ", 0)";
+        }
+    }
+    return ";UPDATE " + table + " SET " + sets + ";";
 }
 
 // SQL that fits a module of kind `module` with its SS of `zones` zones into slot `slot` of SF
@@ -168,7 +164,8 @@ std::string fn_WideKey() {
            "UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo=3;"
            "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, 'RM');"
            "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name, Zone1, Zone13) VALUES (1, 3, "
-           "1, 1, 'SW', 63, 128)";
+           "1, 1, 'SW', 63, 128)" +
+           fn_ZeroNumbers("rm_tbl") + fn_ZeroNumbers("rmsw_tbl");
 }
 
 // SQL that puts standby amplifier modules (kind 1) with their standby amplifiers into the
@@ -285,7 +282,7 @@ std::string fn_Raw(const std::string& path, const std::string& sql) {
 // SQL that stores table WITHOUT ROWID, with its fields, key and rows as they are.
 std::string fn_WithoutRowId(const std::string& path, const std::string& table) {
     const std::string create =
-        fn_Query(path, "SELECT sql FROM sqlite_master WHERE name='" + table + "'");
+        gfn_QueryText(path, "SELECT sql FROM sqlite_master WHERE name='" + table + "'");
     return "PRAGMA foreign_keys=OFF; CREATE TABLE rebuilt " + create.substr(create.find('(')) +
            " WITHOUT ROWID; INSERT INTO rebuilt SELECT * FROM " + table + "; DROP TABLE " + table +
            "; ALTER TABLE rebuilt RENAME TO " + table + ";";
@@ -383,7 +380,8 @@ const typGateCase kGateCases[] = {
      [](const std::string& p) {
          return fn_Raw(p,
                        "INSERT INTO amp_tbl (SFId, SFSlotNo, Name, StandbyFlg) VALUES (1, 5, "
-                       "'Zone-1', 0)");
+                       "'Zone-1', 0)" +
+                           fn_ZeroNumbers("amp_tbl"));
      },
      "The table amp_tbl holds an amplifier for slot 5 of SF unit 1, whose module has none."},
     {"AmplifierModuleWithoutItsAmplifier",
@@ -546,7 +544,8 @@ const typGateCase kGateCases[] = {
     // on them or send them to the unit.
     {"RmInASlotWithoutRmModule",
      [](const std::string& p) {
-         return fn_Raw(p, "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, 'RM')");
+         return fn_Raw(p, "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo, Name) VALUES (1, 3, 1, 'RM')" +
+                              fn_ZeroNumbers("rm_tbl"));
      },
      "The table rm_tbl holds a remote microphone in slot 3 of KZ unit 1, which has no RM "
      "module."},
@@ -554,7 +553,8 @@ const typGateCase kGateCases[] = {
      [](const std::string& p) {
          return fn_Raw(p,
                        "INSERT INTO rmsw_tbl (KZId, KZSlotNo, RMNo, SWNo, Name) "
-                       "VALUES (1, 3, 1, 1, 'SW')");
+                       "VALUES (1, 3, 1, 1, 'SW')" +
+                           fn_ZeroNumbers("rmsw_tbl"));
      },
      "Rows of the table rmsw_tbl belong to rows of the table rm_tbl that the file does not "
      "have."},
@@ -1006,6 +1006,51 @@ TEST_P(LinesReadGateTest, AReadThatRefusesAfterTheMoveLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LinesReadGateTest,
+                         ::testing::Values(enmGatePath::Startup, enmGatePath::FileOpen),
+                         [](const ::testing::TestParamInfo<enmGatePath>& p) {
+                             return fn_PathName(p.param);
+                         });
+
+// A diagram whose build of one project meets a list it cannot read, as it does when a reader
+// refuses a row of the file.
+class RefusingDiagramHost : public RecordingHost {
+  public:
+    void DspControls() override {
+        RecordingHost::DspControls();
+        if (g_ProjectDb.FileName() == RefusedFile) {
+            std::unique_ptr<clsRecordSet> rs;
+            gfn_OpenRows(rs, "gone_tbl", "", "");
+        }
+    }
+    std::string RefusedFile;
+};
+
+class DiagramReadGateTest : public LinesFixture,
+                            public ::testing::WithParamInterface<enmGatePath> {};
+
+// The diagram's build is the last read of an open: a list it cannot read refuses the file as
+// the model's read does, the move of its SF lines is undone with the open, and the file never
+// becomes the open project; the project before it is shown again.
+TEST_P(DiagramReadGateTest, AListTheDiagramCannotReadUndoesTheMoveAndTheOpen) {
+    RefusingDiagramHost host;
+    gsb_SetDiagramHost(&host);
+    const std::string path = LinesFile();
+    const std::string before = TempFolder::ReadAll(path);
+    host.RefusedFile = path;
+    const std::string previous = OpenThrough(GetParam(), path);
+    EXPECT_TRUE(TempFolder::ReadAll(path) == before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    for (const std::string& box : Shown()) {
+        EXPECT_EQ(box.find("were brought under KZ unit 1"), std::string::npos) << box;
+    }
+    ExpectPreviousOpen(previous);
+    EXPECT_EQ(Window->Panel(3)->text(), previous.empty() ? "" : "previous.md2");
+    // The last build was of the project that stays open, or of none.
+    EXPECT_GE(host.Redraws, previous.empty() ? 1 : 3);
+    gsb_SetDiagramHost(&Host);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DiagramReadGateTest,
                          ::testing::Values(enmGatePath::Startup, enmGatePath::FileOpen),
                          [](const ::testing::TestParamInfo<enmGatePath>& p) {
                              return fn_PathName(p.param);

@@ -43,15 +43,12 @@ namespace {
 using UnreadableListTest = ProgramFixture;
 
 TEST_F(UnreadableListTest, TheKzDialogOpensWithoutTheSourcesAndSavesNothingOfThem) {
-    ASSERT_EQ(g_ProjectDb.OpenDB(g_ProjectPath), kTrue);
+    // The open check refuses a file with such a row: it is damaged while the program has the
+    // file open.
+    Start();
     gsb_ProjectExec("UPDATE music_tbl SET BGM = NULL WHERE KZId = 1 AND KZSlotNo = 3");
     const std::string sources =
         gfn_ProjectRows("SELECT * FROM music_tbl") + gfn_ProjectRows("SELECT * FROM pri_tbl");
-    g_ProjectDb.CloseDB();
-    Start();
-    // The diagram met the damaged row first: the file's message names the file.
-    ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_NE(Presenter.Boxes[0].Text.find(g_ProjectPath + " cannot be read"), std::string::npos);
     DiagramWindow* view = Wiring->Diagram().Window();
     ASSERT_NE(view, nullptr);
     auto* button = qobject_cast<QPushButton*>(
@@ -74,17 +71,19 @@ TEST_F(UnreadableListTest, TheKzDialogOpensWithoutTheSourcesAndSavesNothingOfThe
     });
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(seen) << "the dialog opened";
-    ASSERT_EQ(Presenter.Boxes.size(), 2U);
-    EXPECT_EQ(Presenter.Boxes[1].Text, "The music source settings cannot be read.");
+    // The dialog met the damaged row first: the file's message names the file, and says all a
+    // box for the list would.
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_NE(Presenter.Boxes[0].Text.find(g_ProjectPath + " cannot be read"), std::string::npos);
     EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId = 1"), "Front desk");
     EXPECT_EQ(gfn_ProjectRows("SELECT * FROM music_tbl") + gfn_ProjectRows("SELECT * FROM pri_tbl"),
               sources);
 }
 
-// One list of one dialog made unreadable: the rows of a table get a Null where the reader
-// wants a number (Damage, on the file before the program opens it), or the table goes while
-// the program has the file open (Gone, renaming it to Table). Setup, when given, first turns
-// on the unit's options that offer the dialog. The dialog opens from the diagram's button of
+// One list of one dialog made unreadable while the program has the file open (the open check
+// refuses a file that is so from the start): the rows of a table get a Null where the reader
+// wants a number (Damage), or the table goes (Gone, renaming it to Table). Setup, when given, first
+// turns on the unit's options that offer the dialog. The dialog opens from the diagram's button of
 // KZ unit 1 (Code, on Slot, in the setting mode of the Edit menu's item Mode) or from SF unit
 // 1's name (Code -1). Controls shows what must be disabled (moving to the slot or page that
 // holds them) and hands those controls back.
@@ -269,13 +268,14 @@ TEST_P(UnreadListControlsTest, EveryControlOfTheListIsDisabledAndTakesNoEdit) {
     ss.SFSlotNo = 4;
     ss.SSNum = 1;
     ASSERT_EQ(fnc_SSAdd(ss, 3), 0);
-    for (const char* sql : {c.Setup, c.Damage}) {
-        if (*sql != 0) {
-            gsb_ProjectExec(sql);
-        }
+    if (*c.Setup != 0) {
+        gsb_ProjectExec(c.Setup);
     }
     g_ProjectDb.CloseDB();
     Start();
+    if (*c.Damage != 0) {
+        gsb_ProjectExec(c.Damage);
+    }
     if (*c.Gone != 0) {
         gsb_ProjectExec(std::string("ALTER TABLE ") + c.Gone + " RENAME TO " + c.Table);
     }

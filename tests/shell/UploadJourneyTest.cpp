@@ -1021,9 +1021,10 @@ TEST_F(SfTerminalsRoundTripTest, ATerminalKeptUnderBothKzUnitsIsRefusedByName) {
     const std::string file = Folder.File("twice.md2");
     std::filesystem::copy_file(rule, file);
     gsb_ExecRaw(file,
-                "INSERT INTO cin_tbl (KZId, SFId, SFSlotNo, TermNo, Name, Function) "
-                "SELECT 2, SFId, SFSlotNo, TermNo, 'Twice', 3 FROM cin_tbl WHERE SFId=3 AND "
-                "TermNo=7");
+                "INSERT INTO cin_tbl SELECT 2, SFId, SFSlotNo, TermNo, 'Twice', 3, VolWidth, "
+                "Monitor_SFID, Monitor_SFSlotNo, Monitor_SSNo, IntPtnID, EVPtnID, BasePtnID, "
+                "CoutPtnID, VolPtnID, EmrPtnID, CoutTermNo, CinFaultCheck FROM cin_tbl WHERE "
+                "SFId=3 AND TermNo=7");
     const std::string before = RawCell(file, "SELECT COUNT(*) FROM cin_tbl");
     StartWith(rule);
     Dialog.Choose(file);

@@ -39,10 +39,10 @@ bool MayBreak(const std::string& path) {
             fields[Lower(table)].insert(Lower(f));
         }
     }
-    bool mayBreak = false;
-    EXPECT_EQ(gfn_ScanProjectRows(db, fields, mayBreak), SQLITE_OK);
+    typScanFound found;
+    EXPECT_EQ(gfn_ScanProjectRows(db, fields, found), SQLITE_OK);
     sqlite3_close(db);
-    return mayBreak;
+    return found.OwnCells;
 }
 
 class ProjectFileScanTest : public DataTest {

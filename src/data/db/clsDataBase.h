@@ -294,6 +294,9 @@ class clsDataBase {
     int m_LastOpenCode = 0;
 };
 
+// The type a column of a field type code is declared with ("LONG", "TEXT(60)", ...), as the
+// engine's table_info reports it. Throws RuntimeFault 3259 for a type it does not know.
+std::string gfn_ColumnTypeName(int16_t type, int16_t size);
 // The declared column type of a field type code, with its check of the stored values.
 std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size);
 // The column of a temporary table: the declared type without any check of the values.

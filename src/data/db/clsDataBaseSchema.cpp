@@ -87,46 +87,63 @@ std::string gfn_RelationRecord(const std::string& name, size_t seq, const std::s
            SqlText(outTable) + ", " + SqlText(outField) + ", " + std::to_string(attributes) + ")";
 }
 
-std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size) {
-    // Texts compare and sort without regard to letter case: WHERE Name='LOBBY' finds
-    // "Lobby", and "apple" sorts before "Lobby".
-    static constexpr const char* kNoCase = "COLLATE NOCASE";
-    const std::string col = gfn_QuoteIdent(name);
-    auto range = [&](const char* decl, const char* lo, const char* hi) {
-        return col + " " + decl + " CHECK (" + col + " BETWEEN " + lo + " AND " + hi + ")";
-    };
+std::string gfn_ColumnTypeName(int16_t type, int16_t size) {
     switch (type) {
         case kFldBoolean:
-            return col + " BIT";
+            return "BIT";
         case kFldByte:
-            return range("BYTE", "0", "255");
+            return "BYTE";
         case kFldInteger:
-            return range("SHORT", "-32768", "32767");
+            return "SHORT";
         case kFldLong:
-            return range("LONG", "-2147483648", "2147483647");
+            return "LONG";
         case kFldCurrency:
-            return col + " CURRENCY";
+            return "CURRENCY";
         case kFldSingle:
-            return col + " SINGLE";
+            return "SINGLE";
         case kFldDouble:
-            return col + " DOUBLE";
+            return "DOUBLE";
         case kFldDate:
-            return col + " DATETIME";
+            return "DATETIME";
         case kFldText: {
-            int n = size <= 0 ? 255 : size;
+            const int n = size <= 0 ? 255 : size;
             if (n > 255) {
                 throw RuntimeFault(3259, "Invalid field data type.");
             }
-            std::string len = std::to_string(n);
-            return col + " TEXT(" + len + ") " + kNoCase + " CHECK (length(" + col + ") <= " + len +
-                   ")";
+            return "TEXT(" + std::to_string(n) + ")";
         }
         case kFldBinary:
-            return col + " BLOB";
+            return "BLOB";
         case kFldMemo:
-            return col + " LONGTEXT " + kNoCase;
+            return "LONGTEXT";
         default:
             throw RuntimeFault(3259, "Invalid field data type.");
+    }
+}
+
+std::string gfn_ColumnDefinition(const std::string& name, int16_t type, int16_t size) {
+    // Texts compare and sort without regard to letter case: WHERE Name='LOBBY' finds
+    // "Lobby", and "apple" sorts before "Lobby".
+    static constexpr const char* kNoCase = " COLLATE NOCASE";
+    const std::string col = gfn_QuoteIdent(name);
+    const std::string decl = col + " " + gfn_ColumnTypeName(type, size);
+    auto range = [&](const char* lo, const char* hi) {
+        return decl + " CHECK (" + col + " BETWEEN " + lo + " AND " + hi + ")";
+    };
+    switch (type) {
+        case kFldByte:
+            return range("0", "255");
+        case kFldInteger:
+            return range("-32768", "32767");
+        case kFldLong:
+            return range("-2147483648", "2147483647");
+        case kFldText:
+            return decl + kNoCase + " CHECK (length(" + col +
+                   ") <= " + std::to_string(size <= 0 ? 255 : size) + ")";
+        case kFldMemo:
+            return decl + kNoCase;
+        default:
+            return decl;
     }
 }
 

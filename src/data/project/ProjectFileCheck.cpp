@@ -57,6 +57,23 @@ bool fn_HasSqliteHeader(const std::string& path, std::string& reason) {
     return true;
 }
 
+// A file kept in write-ahead-log mode (header bytes 18 and 19 are 2): the engine's first open
+// of it would write it, or make its -wal and -shm files beside it, before the check could
+// refuse it. The program keeps its projects with a rollback journal only.
+bool fn_KeptInWal(const std::string& path, std::string& reason) {
+    unsigned char head[20] = {};
+    if (gfn_ReadFileHead(path, reinterpret_cast<char*>(head), sizeof head) !=
+            static_cast<long>(sizeof head) ||
+        (head[18] != 2 && head[19] != 2)) {
+        return false;
+    }
+    reason =
+        "It is kept in write-ahead-log (WAL) mode, which the program does not use. To open it "
+        "here, first turn the mode off with the sqlite3 tool: sqlite3 \"" +
+        path + "\" \"PRAGMA journal_mode=DELETE\"";
+    return true;
+}
+
 // The journal of the file, where the engine looks for it, when something other than a file
 // stands there: the engine would wait for ever on a pipe when it opens it to look for an
 // unfinished save, and would fail on a folder or write its journal into a device. A link to a
@@ -195,13 +212,22 @@ Verdict fn_CheckObjects(CheckConnection& c) {
     return unknown.Kind == Kind::Current ? fn_CheckRowIds(c) : unknown;
 }
 
-// The fields of every table of the file, lower case, by lower-case table name: one query
-// over the schema.
-typFileFields fn_FileFields(CheckConnection& c) {
+// The declared type of every field of the file, upper case, by lower-case table and field name.
+using typFileTypes = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string UpperName(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+
+// The fields of every table of the file, lower case, by lower-case table name, and their
+// declared types: one query over the schema.
+typFileFields fn_FileFields(CheckConnection& c, typFileTypes& types) {
     typFileFields fields;
-    for (const auto& row : c.Rows("SELECT m.name, p.name FROM sqlite_master m JOIN "
+    for (const auto& row : c.Rows("SELECT m.name, p.name, p.type FROM sqlite_master m JOIN "
                                   "pragma_table_info(m.name) p WHERE m.type='table'")) {
         fields[LowerName(row[0])].insert(LowerName(row[1]));
+        types[LowerName(row[0])][LowerName(row[1])] = UpperName(row[2]);
     }
     return fields;
 }
@@ -271,6 +297,27 @@ Verdict fn_CheckFields(const typFileFields& fields, bool marked) {
     return {older ? Kind::Older : Kind::Current, ""};
 }
 
+// Every field of every project table declared with the program's type for it. The declared
+// type gives a column its affinity: a pattern column declared DOUBLE keeps the pattern 7 as the
+// real 7.0, which the program's statements, written for the whole numbers it stores, do not
+// all take for 7. The program never declares a column otherwise.
+Verdict fn_CheckTypes(const typFileTypes& types) {
+    for (const auto& t : gfn_ProjectTables()) {
+        const auto& have = types.at(LowerName(t.Name));
+        for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+            const auto found = have.find(LowerName(f.Name));
+            const std::string want = gfn_ColumnTypeName(f.Type, f.Size);
+            if (found != have.end() && found->second != want) {
+                return {Kind::Unusable,
+                        "The field " + f.Name + " of the table " + t.Name + " is declared " +
+                            (found->second.empty() ? "without a type" : "as " + found->second) +
+                            ", where a project file declares it as " + want + "."};
+            }
+        }
+    }
+    return {Kind::Current, ""};
+}
+
 // The first field of a project table with a value that breaks the rule's condition, or "".
 std::string fn_FirstFieldBreaking(CheckConnection& c, const typFileFields& fields,
                                   const typTableDef& t, const typFieldRule& rule) {
@@ -312,12 +359,12 @@ Verdict fn_CheckValues(CheckConnection& c, const typFileFields& fields) {
 // Every row rule (ProjectFileRules.h), or only those the read of every row cannot tell
 // (cellsKept): the diagram would not show rows that break one, or show them wrong, and a
 // download would send them to the unit or stop on them.
-Verdict fn_CheckRows(CheckConnection& c, bool cellsKept) {
+Verdict fn_CheckRows(CheckConnection& c, const typFileFields& fields, bool cellsKept) {
     for (const typRowRule& rule : gfn_ProjectRowRules()) {
         if (cellsKept && rule.OnOwnCells) {
             continue;
         }
-        const auto rows = c.Rows(rule.Sql);
+        const auto rows = c.Rows(gfn_RowRuleSql(rule, fields));
         if (!rows.empty()) {
             return {Kind::Unusable, rule.Words(rows), kMsgUnitsUnusable};
         }
@@ -329,18 +376,18 @@ Verdict fn_CheckRows(CheckConnection& c, bool cellsKept) {
 // field rule or a rule on a row's own cells (ProjectFileScan.h); only then do their queries
 // run, in order, to name the first one broken.
 Verdict fn_CheckContents(CheckConnection& c, const typFileFields& fields) {
-    bool mayBreak = true;
-    const int rc = gfn_ScanProjectRows(c.Handle(), fields, mayBreak);
+    typScanFound found;
+    const int rc = gfn_ScanProjectRows(c.Handle(), fields, found);
     if (rc != SQLITE_OK) {
         throw CheckFailure{rc};
     }
-    if (mayBreak) {
+    if (found.FieldRules) {
         const Verdict values = fn_CheckValues(c, fields);
         if (values.Kind != Kind::Current) {
             return values;
         }
     }
-    return fn_CheckRows(c, !mayBreak);
+    return fn_CheckRows(c, fields, !found.OwnCells);
 }
 
 Verdict fn_Examine(CheckConnection& c) {
@@ -381,10 +428,14 @@ Verdict fn_Examine(CheckConnection& c) {
     if (v.Kind != Kind::Current) {
         return v;
     }
-    const typFileFields fields = fn_FileFields(c);
+    typFileTypes types;
+    const typFileFields fields = fn_FileFields(c, types);
     v = fn_CheckFields(fields, marked);
     if (v.Kind == Kind::NotProject || v.Kind == Kind::Unusable) {
         return v;
+    }
+    if (const Verdict typed = fn_CheckTypes(types); typed.Kind != Kind::Current) {
+        return typed;
     }
     const auto check = c.Rows("PRAGMA quick_check");
     if (check.size() != 1 || check[0].at(0) != "ok") {
@@ -423,7 +474,7 @@ Verdict fn_ExamineFile(const std::string& path) {
     if (!fn_HasSqliteHeader(path, v.Reason)) {
         return v;
     }
-    if (fn_JournalIsNoFile(path, v.Reason)) {
+    if (fn_KeptInWal(path, v.Reason) || fn_JournalIsNoFile(path, v.Reason)) {
         v.Kind = Kind::Unusable;
         return v;
     }

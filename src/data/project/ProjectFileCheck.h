@@ -6,6 +6,9 @@
 //
 //   a file (no pipe, device, folder)    else not a project file (0/110); the header is read
 //   with an SQLite header?              without waiting, so a pipe is refused, not waited on
+//   kept in WAL mode (header bytes      cannot be used (0/112), saying how to turn the mode
+//   18/19)?                             off: the engine would write the file, or files beside
+//                                       it, as it opened it
 //   its journal no pipe, device,        else cannot be used (0/112), naming the journal: the
 //   folder or link to a file, to a      engine would wait on a pipe for ever, and opens no
 //   missing file or round in a loop?    journal through a link to save
@@ -27,6 +30,8 @@
 //   every field there?                  only the fields later versions added missing, and no
 //                                       mark of this program: an older project (converted
 //                                       on a copy); any other field missing: cannot be used
+//   every field declared with its       else cannot be used, naming the field and both
+//   type?                               types: the type gives the column its affinity
 //   PRAGMA quick_check "ok"?            else damaged: cannot be used
 //   a KZ unit there?                    else cannot be used: what an older version's File,
 //                                       New left when it was ended early
@@ -39,9 +44,10 @@
 //                                       row's parent row there, the units numbered as the
 //                                       model's read takes them (KZ units 1 to n, at most 7,
 //                                       each with its slots 1 to 8; SF units 1 to m on
-//                                       through the KZ units in order) and a number in every
-//                                       number field of the system row, the units and their
-//                                       slots, an SF unit on every KZ unit,
+//                                       through the KZ units in order), a value in every field
+//                                       the schema says is never empty (every number: the
+//                                       readers of the model, the diagram and the dialogs
+//                                       refuse a NULL there), an SF unit on every KZ unit,
 //                                       an RM only in a slot with an RM module, each SF unit
 //                                       with its ten slot rows, the amplifier and SS rows of
 //                                       each SF slot those of its module, each SS with its
@@ -52,8 +58,7 @@
 //                                       outputs only of a KZ unit and of SF slots whose module
 //                                       has them, numbered 1 to 16, all 16 of a module and of
 //                                       each KZ unit, initial volumes and EQ gains within their
-//                                       ranges, no NULL in the supervision factors and the
-//                                       maps: the diagram would not show the rows, a download
+//                                       ranges: the diagram would not show the rows, a download
 //                                       would send them to the unit or stop on them, or a
 //                                       later edit of the maps would fail
 //

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <iterator>
 
 #include "data/db/DbFileWords.h"
 #include "data/db/clsDataBase.h"
@@ -530,78 +532,56 @@ std::string fn_LevelWords(const typCheckRows& rows) {
            " to " + fn_Cell(rows, 4) + " dB).";
 }
 
-// The fields that hold a value in every row: the numbers of the system row and of the units
-// and their slots, which the model's read takes at open (a NULL there makes it refuse the
-// project), the supervision factors' numbers, which the supervision-factor upkeep reads and
-// writes back whole, and the zone, amplifier and control-output maps, which every map shift
-// and pattern upkeep reads and writes back. A NULL there makes every such later edit fail.
-// Texts stay out: an empty name is stored as NULL.
+// The fields that hold a value in every row: every field the schema says is never empty
+// (typColumnDef::MayBeEmpty), that is every number and the texts kept as ''. The table
+// readers read those as never empty, so a NULL there makes a reader refuse the file (the
+// model's read at open, the diagram, a dialog) or a later edit that reads and writes the row
+// back fail. One run per table, the tables of the model's read at open first.
 struct typValuedRun {
-    const char* Table;
-    std::vector<const char*> Prefixes;  // the maps; none: every field that is not a text
-    bool ReadAtOpen = false;            // a table of the model's read at open
+    std::string Table;
 };
 
+// The tables of the model's read at open.
+constexpr const char* kReadAtOpen[] = {"system_tbl", "kz_tbl", "kzslot_tbl", "sf_tbl",
+                                       "sfslot_tbl"};
+
 const std::vector<typValuedRun>& fn_ValuedRuns() {
-    static const std::vector<typValuedRun> runs = {
-        {"system_tbl", {}, true},
-        {"kz_tbl", {}, true},
-        {"kzslot_tbl", {}, true},
-        {"sf_tbl", {}, true},
-        {"sfslot_tbl", {}, true},
-        {"svfact_tbl", {}},
-        {"music_tbl", {"Zone", "Cout"}},
-        {"basezone_tbl", {"Zone"}},
-        {"baseptn_tbl", {"Cout"}},
-        {"intptn_tbl", {"Zone", "Cout"}},
-        {"outptn_tbl", {"Cout"}},
-        {"evptn_tbl", {"Zone", "Cout"}},
-        {"volptn_tbl", {"Amp"}},
-        {"emrptn_tbl", {"Phase1_Zone", "Phase2_Zone", "Phase3_Zone", "Phase1_Cout", "Phase2_Cout"}},
-        {"emr_tbl", {"Cout"}},
-        {"rmsw_tbl", {"Zone", "Cout"}},
-    };
+    static const std::vector<typValuedRun> runs = [] {
+        std::vector<typValuedRun> list;
+        for (const char* table : kReadAtOpen) {
+            list.push_back({table});
+        }
+        for (const typTableDef& t : gfn_ProjectTables()) {
+            if (std::none_of(std::begin(kReadAtOpen), std::end(kReadAtOpen),
+                             [&](const char* open) { return t.Name == open; })) {
+                list.push_back({t.Name});
+            }
+        }
+        return list;
+    }();
     return runs;
 }
 
-// True when field is one of the run's maps: a prefix followed by its byte's number.
-bool fn_IsValuedField(const typValuedRun& run, const typFieldDef& f) {
-    if (run.Prefixes.empty()) {
-        return f.Type != kFldText && f.Type != kFldMemo;
-    }
-    return std::any_of(run.Prefixes.begin(), run.Prefixes.end(), [&](const char* prefix) {
-        const std::string p(prefix);
-        return f.Name.size() > p.size() && f.Name.compare(0, p.size(), p) == 0 &&
-               f.Name.find_first_not_of("0123456789", p.size()) == std::string::npos;
-    });
+std::string fn_LowerText(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
 }
 
-// True when the run asks a value of the field in every row. A field that later versions added
-// is not there in an older project, whose conversion fills it.
-bool fn_MustHoldValue(const typValuedRun& run, const typTableDef& t, const typFieldDef& f) {
-    return t.Name == run.Table && fn_IsValuedField(run, f) && !gfn_IsLaterField(t.Name, f.Name);
-}
-
-// The first field of the run's table that is NULL in a row: columns the field and the table.
-std::string fn_ValuedSql(const typValuedRun& run) {
-    std::string cases;
-    for (const typTableDef& t : gfn_ProjectTables()) {
-        if (t.Name != run.Table) {
-            continue;
-        }
-        for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
-            if (fn_MustHoldValue(run, t, f)) {
-                cases += " WHEN \"" + f.Name + "\" IS NULL THEN '" + f.Name + "'";
-            }
-        }
-    }
-    return "SELECT bad, '" + std::string(run.Table) + "' FROM (SELECT CASE" + cases +
-           " END AS bad FROM \"" + run.Table + "\") WHERE bad IS NOT NULL LIMIT 1";
+// True when the field holds a value in every row.
+bool fn_MustHoldValue(const typFieldDef& f) {
+    return !f.MayBeEmpty;
 }
 
 std::string fn_ValuedWords(const typCheckRows& rows) {
-    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) +
-           " is empty (NULL) in a row, where every row holds a number.";
+    const std::string& field = fn_Cell(rows, 0);
+    const std::string& table = fn_Cell(rows, 1);
+    const auto fields = gfn_ExpandColumns(gfn_ProjectTable(table).Columns);
+    const bool text = std::any_of(fields.begin(), fields.end(), [&](const typFieldDef& f) {
+        return f.Name == field && (f.Type == kFldText || f.Type == kFldMemo);
+    });
+    return "The field " + field + " of the table " + table + " is empty (NULL) in a row, where " +
+           (text ? "every row holds a text, if only an empty one." : "every row holds a number.");
 }
 
 // The number k when name is prefix followed by k in decimal, else 0.
@@ -637,13 +617,12 @@ void fn_DemandZoneMap(const typTableDef& t, const typFieldDef& f, typCellDemand&
 }
 
 std::vector<typRowRule> fn_RowRules() {
-    // A NULL in the rows the model's read takes at open first, then how the units are
-    // numbered: what that read refuses, before any rule that relies on it.
+    // A NULL first, in the rows the model's read takes at open before the others, then how
+    // the units are numbered: what the readers refuse, before any rule that relies on the
+    // values (a key left empty would otherwise be named as rows without their parent row).
     std::vector<typRowRule> rules;
     for (const typValuedRun& run : fn_ValuedRuns()) {
-        if (run.ReadAtOpen) {
-            rules.push_back({fn_ValuedSql(run), fn_ValuedWords, true});
-        }
+        rules.push_back({"", fn_ValuedWords, true, run.Table});
     }
     const std::vector<typRowRule> others = {
         {"SELECT RunType FROM system_tbl WHERE RunType NOT IN (0,1,2) LIMIT 1", fn_RunTypeWords},
@@ -700,11 +679,6 @@ std::vector<typRowRule> fn_RowRules() {
     for (const typLevelRun& run : kLevelRuns) {
         rules.push_back({fn_LevelSql(run), fn_LevelWords, true});
     }
-    for (const typValuedRun& run : fn_ValuedRuns()) {
-        if (!run.ReadAtOpen) {
-            rules.push_back({fn_ValuedSql(run), fn_ValuedWords, true});
-        }
-    }
     return rules;
 }
 
@@ -738,11 +712,43 @@ int gfn_ZoneFieldMask(int k, int64_t zones) {
     return (1 << inField) - 1;
 }
 
+std::string gfn_ValuedSql(const std::string& table, const typFileFields& fields) {
+    const auto lower = fn_LowerText;
+    const typTableDef& t = gfn_ProjectTable(table);
+    const auto have = fields.find(lower(t.Name));
+    std::string cases;
+    for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
+        if (fn_MustHoldValue(f) && have != fields.end() && have->second.count(lower(f.Name)) != 0) {
+            cases += " WHEN \"" + f.Name + "\" IS NULL THEN '" + f.Name + "'";
+        }
+    }
+    if (cases.empty()) {
+        return "SELECT 1 WHERE 0";
+    }
+    return "SELECT bad, '" + t.Name + "' FROM (SELECT CASE" + cases + " END AS bad FROM \"" +
+           t.Name + "\") WHERE bad IS NOT NULL LIMIT 1";
+}
+
+std::string gfn_RowRuleSql(const typRowRule& rule, const typFileFields& fields) {
+    return rule.ValuedTable.empty() ? rule.Sql : gfn_ValuedSql(rule.ValuedTable, fields);
+}
+
+const typFileFields& gfn_SchemaFields() {
+    static const typFileFields fields = [] {
+        typFileFields all;
+        for (const typTableDef& t : gfn_ProjectTables()) {
+            for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
+                all[fn_LowerText(t.Name)].insert(fn_LowerText(f.Name));
+            }
+        }
+        return all;
+    }();
+    return fields;
+}
+
 typCellDemand gfn_CellDemand(const typTableDef& table, const typFieldDef& field) {
     typCellDemand demand;
-    for (const typValuedRun& run : fn_ValuedRuns()) {
-        demand.Valued = demand.Valued || fn_MustHoldValue(run, table, field);
-    }
+    demand.Valued = fn_MustHoldValue(field);
     fn_DemandLevel(table, field, demand);
     fn_DemandZoneMap(table, field, demand);
     return demand;

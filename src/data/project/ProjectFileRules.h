@@ -23,6 +23,8 @@
 // A file whose SF unit 2 has three slot rows passes every field rule and breaks the row rule
 // whose query gives "2": "The table sfslot_tbl does not hold the 10 slot rows of SF unit 2."
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,9 @@
 #include "data/project/ProjectSchema.h"
 
 using typCheckRows = std::vector<std::vector<std::string>>;
+
+// The fields a file has, lower case, by lower-case table name.
+using typFileFields = std::map<std::string, std::set<std::string>>;
 
 // One value as the check's read meets it: its storage class (SQLITE_INTEGER, SQLITE_FLOAT,
 // SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL), the number of an integer and the bytes of a text.
@@ -60,6 +65,9 @@ struct typRowRule {
     // A rule on each row's own cells (gfn_CellDemand): the check's read of every row tells
     // whether it may be broken.
     bool OnOwnCells = false;
+    // Instead of Sql, when not empty: the rule of a value in every row of this table, whose
+    // query is made for the fields the file has (gfn_ValuedSql).
+    std::string ValuedTable;
 };
 
 // The zone maps of a table that the program keeps to the project's zones: the run of 13 byte
@@ -93,6 +101,15 @@ struct typCellDemand {
     int ZoneMapField = 0;
 };
 typCellDemand gfn_CellDemand(const typTableDef& table, const typFieldDef& field);
+
+// The query of the rule of a value in every row of table: the first field the file has that
+// the schema says is never empty and that is NULL in a row, and the table. An older project
+// lacks the fields later versions added; the conversion fills them.
+std::string gfn_ValuedSql(const std::string& table, const typFileFields& fields);
+// The query of a row rule on a file with those fields.
+std::string gfn_RowRuleSql(const typRowRule& rule, const typFileFields& fields);
+// The fields of a current project file: every field of the schema.
+const typFileFields& gfn_SchemaFields();
 
 // The field rules, in the order the check applies them.
 const std::vector<typFieldRule>& gfn_ProjectFieldRules();

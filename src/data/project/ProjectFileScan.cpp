@@ -92,13 +92,18 @@ typCheckCell fn_Cell(sqlite3_stmt* st, int column) {
     return cell;
 }
 
-// True when the value may break a field rule or its field's demand other than the zone maps.
-bool fn_CellMayBreak(const typScanField& f, const typCheckCell& cell) {
+// True when the value may break a field rule.
+bool fn_FieldRuleMayBreak(const typScanField& f, const typCheckCell& cell) {
     for (const typFieldRule& rule : gfn_ProjectFieldRules()) {
         if (rule.MayBreak(f.Def, cell)) {
             return true;
         }
     }
+    return false;
+}
+
+// True when the value may break its field's demand other than the zone maps.
+bool fn_DemandMayBreak(const typScanField& f, const typCheckCell& cell) {
     const typCellDemand& d = f.Demand;
     if (d.Valued && cell.Type == SQLITE_NULL) {
         return true;
@@ -120,13 +125,18 @@ bool fn_RowKeptToZones(const typZoneMapRun& run, int idColumn, sqlite3_stmt* st)
            sqlite3_column_int64(st, idColumn) <= run.MaxId;
 }
 
-// Puts one row to the rules; true when a value may break one.
-bool fn_RowMayBreak(const typTableRead& read, sqlite3_stmt* st, typZoneMapBits& bits) {
+// Puts one row to the rules, noting in found what its values may break.
+void fn_PutRow(const typTableRead& read, sqlite3_stmt* st, typZoneMapBits& bits,
+               typScanFound& found) {
     for (size_t i = 0; i < read.Fields.size(); ++i) {
         const typScanField& f = *read.Fields[i];
         const typCheckCell cell = fn_Cell(st, static_cast<int>(i));
-        if (fn_CellMayBreak(f, cell)) {
-            return true;
+        if (fn_FieldRuleMayBreak(f, cell)) {
+            found.FieldRules = true;
+            return;
+        }
+        if (fn_DemandMayBreak(f, cell)) {
+            found.OwnCells = true;
         }
         const typZoneMapRun* run = f.Demand.ZoneMap;
         if (run != nullptr && cell.Type == SQLITE_INTEGER &&
@@ -134,12 +144,11 @@ bool fn_RowMayBreak(const typTableRead& read, sqlite3_stmt* st, typZoneMapBits& 
             bits[fn_RunIndex(run)][static_cast<size_t>(f.Demand.ZoneMapField - 1)] |= cell.Int;
         }
     }
-    return false;
 }
 
-// Reads one table; its rows in rows.
+// Reads one table; its rows in rows. Stops at the first value that may break a field rule.
 int fn_ReadTable(sqlite3* db, const typTableRead& read, typZoneMapBits& bits, int64_t& rows,
-                 bool& mayBreak) {
+                 typScanFound& found) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, read.Sql.c_str(), -1, &st, nullptr);
     rows = 0;
@@ -147,8 +156,8 @@ int fn_ReadTable(sqlite3* db, const typTableRead& read, typZoneMapBits& bits, in
         rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
             ++rows;
-            if (fn_RowMayBreak(read, st, bits)) {
-                mayBreak = true;
+            fn_PutRow(read, st, bits, found);
+            if (found.FieldRules) {
                 rc = SQLITE_DONE;
             }
         }
@@ -186,10 +195,14 @@ bool fn_IsUtf8(sqlite3* db, int& rc) {
 
 }  // namespace
 
-int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, bool& mayBreak) {
+int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, typScanFound& found) {
     int rc = SQLITE_OK;
-    mayBreak = !fn_IsUtf8(db, rc);
-    if (rc != SQLITE_OK || mayBreak) {
+    found = {};
+    if (!fn_IsUtf8(db, rc)) {
+        found = {true, true};
+        return rc;
+    }
+    if (rc != SQLITE_OK) {
         return rc;
     }
     typZoneMapBits bits(gfn_ZoneMapRuns().size(), std::array<int64_t, kZoneMapFields>{});
@@ -202,14 +215,15 @@ int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, bool& mayBreak
             continue;
         }
         int64_t rows = 0;
-        rc = fn_ReadTable(db, read, bits, rows, mayBreak);
-        if (rc != SQLITE_OK || mayBreak) {
+        rc = fn_ReadTable(db, read, bits, rows, found);
+        if (rc != SQLITE_OK || found.FieldRules) {
+            found.OwnCells = found.OwnCells || found.FieldRules;
             return rc;
         }
         if (table.Table->Name == "zone_tbl") {
             zones = rows;
         }
     }
-    mayBreak = fn_ZoneBeyond(bits, zones);
+    found.OwnCells = found.OwnCells || fn_ZoneBeyond(bits, zones);
     return SQLITE_OK;
 }

@@ -14,16 +14,20 @@
 //
 // Example: a file whose Zone2 of rmsw_tbl holds 1 in a project of 8 zones passes every field
 // rule, but the bit names zone 9: the read says "may be broken", and the zone-map rule's query
-// then names the field and its value.
-#include <map>
-#include <set>
-#include <string>
+// then names the field and its value. Only a value that may break a field rule makes the
+// check run the field rules' queries: a NULL alone goes straight to the row rules.
+#include "data/project/ProjectFileRules.h"
 
 struct sqlite3;
 
-// The fields a file has, lower case, by lower-case table name.
-using typFileFields = std::map<std::string, std::set<std::string>>;
+// What the read met: a value that may break a field rule (the read stops there), and a value
+// that may break a rule on a row's own cells (a NULL where every row holds a value, a level
+// out of its range, a zone beyond the project's). A file the program wrote meets neither.
+struct typScanFound {
+    bool FieldRules = false;
+    bool OwnCells = false;  // also set with FieldRules: the read stopped short
+};
 
-// Reads every project table of db. Gives SQLITE_OK and sets mayBreak when a value may break a
-// field rule or a rule on a row's own cells; gives the engine's code when a read fails.
-int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, bool& mayBreak);
+// Reads every project table of db. Gives SQLITE_OK and sets found; gives the engine's code
+// when a read fails.
+int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, typScanFound& found);

@@ -11,12 +11,19 @@
 
 // One column, or a run of numbered columns (the prefix followed by First..Last in decimal,
 // without leading zeros) when Last is not 0.
+//
+// MayBeEmpty says whether the program ever stores the column empty (NULL). This one flag is
+// the whole rule: the open check refuses a file with an empty cell in any other column, naming
+// the table and field, and the table readers read every other column as one that is never
+// empty (a number, or a text kept as '' rather than NULL), so no reader refuses a cell that the
+// check let through. Numbers are never empty; names and other texts are empty when blank.
 struct typColumnDef {
     std::string Name;
     int16_t Type = 0;
     int16_t Size = 0;
     int16_t First = 0;
     int16_t Last = 0;
+    bool MayBeEmpty = false;
 };
 
 // One column as handed to the database class.
@@ -24,6 +31,7 @@ struct typFieldDef {
     std::string Name;
     int16_t Type = 0;
     int16_t Size = 0;
+    bool MayBeEmpty = false;
 };
 
 // One table of a project file: its creator, its columns in file order and its one primary,

@@ -11,7 +11,12 @@ typColumnDef L(const char* name) {
 typColumnDef B(const char* name) {
     return {name, kFldByte, 0};
 }
+// A text the program stores as NULL when it is blank.
 typColumnDef T(const char* name, int16_t size) {
+    return {name, kFldText, size, 0, 0, true};
+}
+// A text the program keeps as '' when it is blank, never NULL (the timer's times).
+typColumnDef TKept(const char* name, int16_t size) {
     return {name, kFldText, size};
 }
 typColumnDef LRun(const char* prefix, int16_t first, int16_t last) {
@@ -179,8 +184,8 @@ std::vector<typTableDef> fn_BuildTables() {
          "gfn_TimeEventDataTbl",
          kOwn,
          {L("KZId"), L("DayProgramID"), L("Id"), L("Function"), L("VolWidth"), L("IntPtnID"),
-          L("EVPtnID"), L("BasePtnID"), L("CoutPtnID"), L("VolPtnID"), T("StrTime", 60),
-          T("EndTime", 60)},
+          L("EVPtnID"), L("BasePtnID"), L("CoutPtnID"), L("VolPtnID"), TKept("StrTime", 60),
+          TKept("EndTime", 60)},
          "Timer_Index",
          {"KZId", "DayProgramID", "Id"}},
         {"dayprogram_tbl",
@@ -284,11 +289,11 @@ std::vector<typFieldDef> gfn_ExpandColumns(const std::vector<typColumnDef>& colu
     std::vector<typFieldDef> fields;
     for (const auto& c : columns) {
         if (c.Last == 0) {
-            fields.push_back({c.Name, c.Type, c.Size});
+            fields.push_back({c.Name, c.Type, c.Size, c.MayBeEmpty});
             continue;
         }
         for (int16_t n = c.First; n <= c.Last; ++n) {
-            fields.push_back({c.Name + std::to_string(n), c.Type, c.Size});
+            fields.push_back({c.Name + std::to_string(n), c.Type, c.Size, c.MayBeEmpty});
         }
     }
     return fields;

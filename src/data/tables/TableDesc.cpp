@@ -31,6 +31,7 @@ typDescSchema gfn_DescSchema(const std::string& table) {
     const typTableDef& def = gfn_ProjectTable(table);
     for (const auto& field : gfn_ExpandColumns(def.Columns)) {
         schema.Columns.push_back(field.Name);
+        schema.MayBeEmpty.push_back(field.MayBeEmpty);
     }
     schema.Keys = def.Keys;
     return schema;

@@ -30,7 +30,10 @@
 //
 // The value list is in file order; the set list has every column that is neither a key nor
 // written by the add only; the condition has the key columns of the schema. An empty text is
-// bound as Null unless its binding keeps it (below).
+// bound as Null, unless the schema says its column is never empty (typColumnDef::MayBeEmpty):
+// then it is written as '' and a Null read from it is a run-time failure. That flag of the
+// schema is all there is to it, so the open check, which refuses a Null in every column that
+// is never empty, and the readers cannot disagree.
 //
 // and the frames of TableFrame.h run these through g_ProjectDb with the trap-and-report
 // handling that every table function shares. A table that differs (a key written as a
@@ -83,13 +86,6 @@ struct typFieldBind {
     typFieldBind ViaRsData() const {
         auto b = *this;
         b.Read = enmReadKind::TextRsData;
-        return b;
-    }
-    // Times are stored as texts that are never Null: an empty one is written as ''.
-    typFieldBind KeptNotNull() const {
-        auto b = *this;
-        b.Read = enmReadKind::TextNotNull;
-        b.Write = enmWriteForm::KeptText;
         return b;
     }
     typFieldBind OnlyAdded() const {
@@ -188,11 +184,27 @@ std::vector<typFieldBind<R>> Run(const char* prefix, std::array<T, N> R::*member
     return run;
 }
 
-// The schema facts a descriptor takes: the table's columns in file order and its key columns.
+// The schema facts a descriptor takes: the table's columns in file order, whether each may be
+// empty (NULL), and its key columns.
 struct typDescSchema {
     std::vector<std::string> Columns;
+    std::vector<bool> MayBeEmpty;
     std::vector<std::string> Keys;
 };
+// Fits a binding's read and written forms to what the schema says of its column's empty cells:
+// a text never empty is kept as '' and read as never Null. Gives "" when the binding can hold
+// what the column holds, else what is wrong (a number member of a column that may be empty).
+template <class R>
+std::string gfn_FitToEmptyRule(typFieldBind<R>& b, bool mayBeEmpty) {
+    if (b.Write == enmWriteForm::Number) {
+        return mayBeEmpty ? " may be empty, but its member is a number" : "";
+    }
+    if (!mayBeEmpty && b.Read == enmReadKind::Text) {
+        b.Read = enmReadKind::TextNotNull;
+        b.Write = enmWriteForm::KeptText;
+    }
+    return "";
+}
 typDescSchema gfn_DescSchema(const std::string& table);
 // The position of name in names, ignoring letter case; -1 when absent.
 int gfn_FindColumn(const std::vector<std::string>& names, const std::string& name);
@@ -381,7 +393,8 @@ class clsTableDesc {
             givenNames.push_back(b.Column);
         }
         std::vector<bool> used(given.size(), false);
-        for (const auto& column : schema.Columns) {
+        for (std::size_t c = 0; c < schema.Columns.size(); ++c) {
+            const std::string& column = schema.Columns[c];
             int i = gfn_FindColumn(givenNames, column);
             if (i < 0) {
                 m_Problems.push_back(m_Table + "." + column + " has no member");
@@ -390,6 +403,10 @@ class clsTableDesc {
             auto b = given[static_cast<std::size_t>(i)];
             used[static_cast<std::size_t>(i)] = true;
             b.Key = gfn_FindColumn(schema.Keys, column) >= 0;
+            if (const std::string wrong = gfn_FitToEmptyRule(b, schema.MayBeEmpty[c]);
+                !wrong.empty()) {
+                m_Problems.push_back(m_Table + "." + column + wrong);
+            }
             m_Fields.push_back(std::move(b));
         }
         for (std::size_t i = 0; i < given.size(); ++i) {

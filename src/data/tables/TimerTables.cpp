@@ -50,8 +50,8 @@ const clsTableDesc<typTimerEvent>& gfn_TimeEventDesc() {
         kTimerEventTable, Col("KZId", &R::KZId), Col("DayProgramID", &R::DayProgramID),
         Col("Id", &R::Id), Col("Function", &R::Function), Col("VolWidth", &R::VolWidth),
         Col("IntPtnID", &R::IntPtnID), Col("EVPtnID", &R::EVPtnID), Col("BasePtnID", &R::BasePtnID),
-        Col("CoutPtnID", &R::CoutPtnID), Col("VolPtnID", &R::VolPtnID),
-        Col("StrTime", &R::StrTime).KeptNotNull(), Col("EndTime", &R::EndTime).KeptNotNull());
+        Col("CoutPtnID", &R::CoutPtnID), Col("VolPtnID", &R::VolPtnID), Col("StrTime", &R::StrTime),
+        Col("EndTime", &R::EndTime));
     return desc;
 }
 

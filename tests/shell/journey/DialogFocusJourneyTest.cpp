@@ -15,6 +15,7 @@
 #include "JourneyTest.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
+#include "platform/qt/VbTextBox.h"
 #include "settings/cio/frmCinSet.h"
 #include "settings/cio/frmCoutSet.h"
 #include "settings/emergency/frmEVMsgSet.h"

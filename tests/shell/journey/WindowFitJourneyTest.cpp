@@ -13,6 +13,7 @@
 #include <set>
 
 #include "../../settings/GridClick.h"
+#include "../EveryTableSample.h"
 #include "JourneyTest.h"
 #include "SampleProject.h"
 #include "WindowFit.h"
@@ -23,6 +24,8 @@
 #include "data/db/SqlText.h"
 #include "data/master/MasterInfTexts.h"
 #include "data/master/MasterRead.h"
+#include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectSchema.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemPopups.h"
@@ -38,6 +41,8 @@
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "shell/lifecycle/SystemInfForm.h"
+#include "support/MasterFixture.h"
+#include "support/ProjectQuery.h"
 #include "support/SfModules.h"
 
 namespace {
@@ -211,6 +216,66 @@ class WindowFitJourneyTest : public JourneyTest {
             });
     }
 
+    // Opens every window the program registers, as a user opens it: the setting dialogs from
+    // the diagram's buttons in each setting mode (with the dialogs they open), the SF unit's
+    // dialog on every slot's page, the RM windows, then the shell's commands.
+    void VisitEveryWindow() {
+        for (int mode : kModes) {
+            Window->ItemAction(kMenuEdit, mode)->trigger();
+            QApplication::processEvents();
+            KzButtons(mode);
+            if (mode == 4) {
+                for (int32_t sf = 1; sf <= 4; ++sf) {
+                    SfUnitPages(sf);
+                }
+                RmWindows();
+            }
+        }
+        // The SF dialog's Detail button runs the shell's step; it is enabled only on an SF unit
+        // with an external attenuator, which the sample has none of.
+        Shell("impedance", kShellImpSvrcSet);
+        Shell("supervision initialisation", kShellSvIni);
+        Shell("configuration check", kShellCnfgChk);
+        Shell("connection check", kShellCnctChk);
+        Shell("general check", kShellGenChk);
+        Shell("supervision check", kShellSvChk);
+        Shell("history log", kShellLog);
+        // No printer on this machine: the print dialog says so, once a run, and previews still
+        // work.
+        if (g_PrinterWarned == 0) {
+            Presenter.Expect("The printer cannot be set up.");
+        }
+        Shell("print", kShellPrint);
+        g_PrintMode = 3;
+        Shell("page selection", kShellPrintSel);
+        g_PrintMode = 4;
+        Shell("microphone selection", kShellPrintSel);
+        // The unit's clock and firmware version are asked for while the dialogs are open; the
+        // unit does not answer here and closing them cancels the reads.
+        Presenter.Expect("Read clock was cancelled.");
+        Shell("options", kShellOptions);
+        Presenter.Expect("Firmware version was cancelled.");
+        Shell("version", kShellAbout);
+        Shell("properties", kShellProperty);
+        Dialog.Choose(Folder.File("fresh"));
+        Shell("system information", kShellNew);
+    }
+
+    // Every window class the program registers was opened.
+    void ExpectEveryWindowVisited() const {
+        static const std::set<std::string> every = {
+            "frmKZProperty",  "frmSFProperty", "frmImpSvrcSet", "frmSvrcSet",   "frmEVMsgSet",
+            "frmPrioritySet", "frmEQSet",      "frmInitVolSet", "frmPtnSet",    "frmMatrix",
+            "frmEmrSet",      "frmSvFact",     "frmCinSet",     "frmCoutSet",   "frmTimerSet",
+            "frmEventSet",    "frmRMProperty", "frmRMSW",       "frmSvIni",     "frmCnfgChk",
+            "frmCnctChk",     "frmGenChk",     "frmSvChk",      "frmLog",       "frmPrint",
+            "frmPrintSel",    "frmOptions",    "frmAbout",      "frmProperty1", "frmSystemInf"};
+        std::vector<std::string> missing;
+        std::set_difference(every.begin(), every.end(), Visited.begin(), Visited.end(),
+                            std::back_inserter(missing));
+        EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    }
+
     // A test's own look at each window Check sees.
     std::function<void(const std::string&, const QWidget&)> Scan;
     std::set<int32_t> Codes;
@@ -236,58 +301,59 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     Window->ItemAction(kMenuZoom, 2)->trigger();
     QApplication::processEvents();
 
-    for (int mode : kModes) {
-        Window->ItemAction(kMenuEdit, mode)->trigger();
-        QApplication::processEvents();
-        KzButtons(mode);
-        if (mode == 4) {
-            for (int32_t sf = 1; sf <= 4; ++sf) {
-                SfUnitPages(sf);
-            }
-            RmWindows();
-        }
-    }
-    // The SF dialog's Detail button runs the shell's step; it is enabled only on an SF unit
-    // with an external attenuator, which the sample has none of.
-    Shell("impedance", kShellImpSvrcSet);
-    Shell("supervision initialisation", kShellSvIni);
-    Shell("configuration check", kShellCnfgChk);
-    Shell("connection check", kShellCnctChk);
-    Shell("general check", kShellGenChk);
-    Shell("supervision check", kShellSvChk);
-    Shell("history log", kShellLog);
-    // No printer on this machine: the print dialog says so, and previews still work.
-    Presenter.Expect("The printer cannot be set up.");
-    Shell("print", kShellPrint);
-    g_PrintMode = 3;
-    Shell("page selection", kShellPrintSel);
-    g_PrintMode = 4;
-    Shell("microphone selection", kShellPrintSel);
-    // The unit's clock and firmware version are asked for while the dialogs are open; the
-    // unit does not answer here and closing them cancels the reads.
-    Presenter.Expect("Read clock was cancelled.");
-    Shell("options", kShellOptions);
-    Presenter.Expect("Firmware version was cancelled.");
-    Shell("version", kShellAbout);
-    Shell("properties", kShellProperty);
-    Dialog.Choose(Folder.File("fresh"));
-    Shell("system information", kShellNew);
+    VisitEveryWindow();
 
-    const std::set<std::string> every = {
-        "frmKZProperty",  "frmSFProperty", "frmImpSvrcSet", "frmSvrcSet",   "frmEVMsgSet",
-        "frmPrioritySet", "frmEQSet",      "frmInitVolSet", "frmPtnSet",    "frmMatrix",
-        "frmEmrSet",      "frmSvFact",     "frmCinSet",     "frmCoutSet",   "frmTimerSet",
-        "frmEventSet",    "frmRMProperty", "frmRMSW",       "frmSvIni",     "frmCnfgChk",
-        "frmCnctChk",     "frmGenChk",     "frmSvChk",      "frmLog",       "frmPrint",
-        "frmPrintSel",    "frmOptions",    "frmAbout",      "frmProperty1", "frmSystemInf"};
-    std::vector<std::string> missing;
-    std::set_difference(every.begin(), every.end(), Visited.begin(), Visited.end(),
-                        std::back_inserter(missing));
-    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    ExpectEveryWindowVisited();
     EXPECT_TRUE(Cuts.empty()) << Lines(Cuts);
     EXPECT_TRUE(OnFrames.empty()) << Lines(OnFrames);
     EXPECT_TRUE(Crossed.empty()) << Lines(Crossed);
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
+}
+
+// SQL that empties every cell of every project table that the program may leave empty (a
+// name, a text): the open check accepts such a file (ColumnGateTest).
+std::string fn_EmptyEveryCellThatMayBeEmpty() {
+    std::string sql;
+    for (const typTableDef& t : gfn_ProjectTables()) {
+        for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
+            if (f.MayBeEmpty) {
+                sql += "UPDATE \"" + t.Name + "\" SET \"" + f.Name + "\"=NULL;";
+            }
+        }
+    }
+    return sql;
+}
+
+// No reader refuses what the open check let through: every window opens without a word on a
+// project whose every cell that may be empty is empty, opened at start-up, and again on such
+// a project whose SF control lines wait under KZ unit 2, opened with File, Open (the lines are
+// moved and the user told so, once).
+TEST_F(WindowFitJourneyTest, EveryWindowOpensOnAFileWithEveryCellThatMayBeEmptyEmpty) {
+    const std::string plain = gfn_EveryTableSample(Folder.File("plain.md2"));
+    const std::string lines = Folder.File("lines.md2");
+    std::filesystem::copy_file(plain, lines);
+    gsb_ExecRaw(plain, fn_EmptyEveryCellThatMayBeEmpty());
+    gsb_ExecRaw(lines, fn_EmptyEveryCellThatMayBeEmpty() + gfn_SfLinesUnderKzTwoSql());
+    for (const std::string& file : {plain, lines}) {
+        const typProjectFileVerdict v = gfn_ExamineProjectFile(file);
+        ASSERT_EQ(v.Kind, enmProjectFileKind::Current) << file << ": " << v.Reason;
+    }
+    g_ProjectPath = plain;
+    Start();
+    ASSERT_EQ(g_ProjectPath, plain);
+    VisitEveryWindow();
+    ExpectEveryWindowVisited();
+
+    Codes.clear();
+    Visited.clear();
+    Presenter.Expect(gfn_SfLinesMovedText("SF unit 3", lines));
+    Dialog.Choose(lines);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(g_ProjectPath, lines);
+    ASSERT_EQ(gfn_ProjectText("SELECT COUNT(*) FROM cin_tbl WHERE KZId=2 AND SFId<>0"), "0");
+    VisitEveryWindow();
+    ExpectEveryWindowVisited();
 }
 
 namespace {
