@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "ProgramProcess.h"
 #include "ShellTest.h"
 #include "comm/CommEnd.h"
@@ -147,16 +149,17 @@ TEST_F(OwnFilesRunTest, TheStartAndTheSettingsSaveNameWhatStandsUnderTheirFilesO
         const typCase& c = cases[i];
         const bool lock = c.File == "Teron.lock";
         EXPECT_EQ(codes[i], lock ? 1 : 0) << c.Label();
-        const std::vector<std::string> boxes = fn_BoxesOfRun(c.Home);
-        ASSERT_EQ(boxes.size(), 1U) << c.Label() << ": " << testing::PrintToString(boxes);
-        EXPECT_NE(boxes[0].find(c.Named()), std::string::npos) << c.Label() << ": " << boxes[0];
+        EXPECT_THAT(fn_BoxesOfRun(c.Home), testing::ElementsAre(testing::HasSubstr(c.Named())))
+            << c.Label();
         c.ExpectUntouched();
         if (lock) {
             // No copy ran: the settings it would have written at its end are as they were.
             EXPECT_EQ(TempFolder::ReadAll(c.Home + "/Teron.ini"),
                       "[System]\nLanguage=1\n[Comm]\nDevice=" + c.Home + "/no-port\n")
                 << c.Label();
-            EXPECT_NE(boxes[0].find("cannot start"), std::string::npos) << boxes[0];
+            EXPECT_THAT(fn_BoxesOfRun(c.Home),
+                        testing::ElementsAre(testing::HasSubstr("cannot start")))
+                << c.Label();
         }
     }
 }
@@ -165,7 +168,7 @@ TEST_F(OwnFilesRunTest, TheStartAndTheSettingsSaveNameWhatStandsUnderTheirFilesO
 TEST_F(OwnFilesRunTest, TheLogWritersNameWhatStandsUnderTheirFilesOnce) {
     for (const typCase& c : Cases({"Teron.log", "TeronComm.log"})) {
         setenv("TERON_HOME", c.Home.c_str(), 1);
-        EXPECT_TRUE(gfn_EndsInTime([&] {
+        const auto writeTwice = [&] {
             for (int failure = 0; failure < 2; ++failure) {
                 if (c.File == "Teron.log") {
                     int16_t flag = 1;
@@ -174,10 +177,10 @@ TEST_F(OwnFilesRunTest, TheLogWritersNameWhatStandsUnderTheirFilesOnce) {
                     sb_WrtCommLog("Set clock");
                 }
             }
-            ASSERT_EQ(Presenter.Boxes.size(), 1U) << c.Label();
-            EXPECT_NE(Presenter.Boxes[0].Text.find(c.Named()), std::string::npos)
-                << c.Label() << ": " << Presenter.Boxes[0].Text;
-        })) << c.Label();
+            EXPECT_THAT(Presenter.Texts(), testing::ElementsAre(testing::HasSubstr(c.Named())))
+                << c.Label();
+        };
+        EXPECT_TRUE(gfn_EndsInTime(writeTwice)) << c.Label();
         c.ExpectUntouched();
     }
     setenv("TERON_HOME", Folder.Path().c_str(), 1);
