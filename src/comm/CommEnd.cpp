@@ -1,8 +1,5 @@
 #include "comm/CommEnd.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -18,9 +15,9 @@
 #include "comm/messages/RecordPlace.h"
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/app/OwnLog.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
-#include "data/db/PathKind.h"
 #include "data/master/MasterInfTexts.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
@@ -232,16 +229,13 @@ void sb_WrtCommLog(const std::string& text) {
         char stamp[32];
         std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ", t.Year, t.Month, t.Day,
                       t.Hour, t.Minute, t.Second);
-        // Opened without waiting: a pipe under the log's name leaves the line unlogged, as a
-        // log that cannot be written does, rather than holding the communication for ever.
-        // So does a log folder that cannot be made.
-        gfn_MakeProgramFolder(enmProgramFiles::State);
-        enmPathKind kind = enmPathKind::Missing;
-        const int fd = gfn_OpenRegularFile(gfn_ProgramFile(enmProgramFiles::State, "TeronComm.log"),
-                                           O_WRONLY | O_APPEND | O_CREAT, kind);
+        // Never followed through a link nor waited on: what stands under the log's name
+        // instead of a file leaves the line unlogged, as a log that cannot be written does, and
+        // the user is told once in a run.
+        const std::string path = gfn_ProgramFile(enmProgramFiles::State, "TeronComm.log");
+        const int fd = gfn_OpenOwnLog(enmOwnFileRole::CommLog, path);
         if (fd >= 0) {
-            gfn_WriteWholeFile(fd, stamp + text + "\r\n");
-            close(fd);
+            gfn_AppendOwnLog(enmOwnFileRole::CommLog, path, fd, stamp + text + "\r\n");
         }
     });
 }

@@ -1,42 +1,68 @@
 #include "shell/IniSettings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "data/app/Guard.h"
 #include "data/app/IniFile.h"
-#include "data/db/PathKind.h"
+#include "data/app/OwnFileProblem.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/ProgramFolder.h"
-#include "platform/RuntimeFault.h"
 #include "shell/ShellGlobals.h"
 
 std::string gfn_IniFilePath() {
     return gfn_ProgramFile(enmProgramFiles::Settings, "Teron.ini");
 }
 
+namespace {
+
+// Reads the file at path when it is a file; false, with nothing read, when it is not.
+bool fn_ReadIniFile(const std::string& path) {
+    if (gfn_OwnFileHolds(path) != enmOwnFileHolds::File) {
+        return false;
+    }
+    gsb_SetLanguage(INIGetSettingInteger("System", "Language", path, 0));
+    g_ProjectPath = INIGetSettingString("File", "DataBase", path);
+    g_CommSetting.Port = INIGetSettingInteger("Comm", "Port", path, 0);
+    g_CommSetting.Baud_Rate = INIGetSettingInteger("Comm", "Baud_Rate", path, 0);
+    g_CommSetting.Parity = INIGetSettingInteger("Comm", "Parity", path, 0);
+    g_CommSetting.Stop_Bit = INIGetSettingInteger("Comm", "Stop_Bit", path, 0);
+    g_CommSetting.Device = INIGetSettingString("Comm", "Device", path);
+    return true;
+}
+
+void sb_IniDefaults() {
+    gsb_SetLanguage(kLangEng);
+    gsb_InitComm(g_CommSetting);
+    g_ProjectPath.clear();
+}
+
+// Writes one key; the first failure of a save is kept in fault.
+bool fn_SaveKey(const char* section, const char* key, const std::string& value,
+                const std::string& path, std::optional<typIniWriteFault>& fault) {
+    std::optional<typIniWriteFault> failed = gfn_IniWrite(section, key, value, path);
+    if (failed && !fault) {
+        fault = std::move(failed);
+    }
+    return !failed;
+}
+
+}  // namespace
+
 void IniFileLoad(const std::string& path) {
     gsb_Guard("IniFileLoad", [&] {
-        if (path.empty()) {
-            return;
-        }
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) {
-            gsb_SetLanguage(kLangEng);
-            gsb_InitComm(g_CommSetting);
-            g_ProjectPath.clear();
+        if (!path.empty() && !fn_ReadIniFile(path)) {
+            sb_IniDefaults();
             IniFileSave(path);
-            return;
         }
-        gsb_SetLanguage(INIGetSettingInteger("System", "Language", path, 0));
-        g_ProjectPath = INIGetSettingString("File", "DataBase", path);
-        g_CommSetting.Port = INIGetSettingInteger("Comm", "Port", path, 0);
-        g_CommSetting.Baud_Rate = INIGetSettingInteger("Comm", "Baud_Rate", path, 0);
-        g_CommSetting.Parity = INIGetSettingInteger("Comm", "Parity", path, 0);
-        g_CommSetting.Stop_Bit = INIGetSettingInteger("Comm", "Stop_Bit", path, 0);
-        g_CommSetting.Device = INIGetSettingString("Comm", "Device", path);
+    });
+}
+
+void IniFileRead(const std::string& path) {
+    gsb_Guard("IniFileLoad", [&] {
+        if (!fn_ReadIniFile(path)) {
+            sb_IniDefaults();
+        }
     });
 }
 
@@ -45,23 +71,8 @@ bool IniFileSave(const std::string& path) {
         // An installed program makes its settings folder at the first save.
         if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::Settings);
             !why.empty()) {
-            throw RuntimeFault(kFaultFileIo, "The settings file " + path + " cannot be written. " +
-                                                 why + " No settings are kept.");
-        }
-        // Whatever is no file under the name (a pipe would make every read and write of it
-        // wait for ever) stays as it is: the program runs on, keeping no settings, and says so.
-        enmPathKind kind = gfn_PathKind(path);
-        if (kind != enmPathKind::Missing && kind != enmPathKind::Regular) {
-            throw RuntimeFault(kFaultFileIo, "The settings file " + path + " is " +
-                                                 gfn_PathKindWords(kind) +
-                                                 ", not a file: no settings are kept until it is "
-                                                 "removed.");
-        }
-        if (kind == enmPathKind::Missing) {
-            const int fd = gfn_OpenRegularFile(path, O_WRONLY | O_CREAT, kind);
-            if (fd >= 0) {
-                close(fd);
-            }
+            gsb_TellOwnFileProblem(enmOwnFileRole::Settings, path, enmOwnFileHolds::Nothing, why);
+            return false;
         }
         const std::pair<const char*, const char*> keys[] = {
             {"System", "Language"}, {"File", "DataBase"}, {"Comm", "Port"},
@@ -73,23 +84,22 @@ bool IniFileSave(const std::string& path) {
                                       std::to_string(g_CommSetting.Parity),
                                       std::to_string(g_CommSetting.Stop_Bit)};
         // Every key is tried even after a failure, so that whatever can be kept is kept; the
-        // user hears of the failure once.
+        // user hears of the first failure, once in a run (a file that is no file stays as it
+        // is, and the program runs on keeping no settings).
+        std::optional<typIniWriteFault> fault;
         bool allWritten = true;
         for (size_t i = 0; i < std::size(keys); ++i) {
-            if (INIWriteSetting(keys[i].first, keys[i].second, values[i], path) == 0) {
-                allWritten = false;
-            }
+            allWritten &= fn_SaveKey(keys[i].first, keys[i].second, values[i], path, fault);
         }
         // The device override is written when there is one, and emptied when the file names
         // one no more in use; a file that never had one gets no empty key.
-        if ((!g_CommSetting.Device.empty() ||
-             !INIGetSettingString("Comm", "Device", path).empty()) &&
-            INIWriteSetting("Comm", "Device", g_CommSetting.Device, path) == 0) {
-            allWritten = false;
+        if (!g_CommSetting.Device.empty() || !INIGetSettingString("Comm", "Device", path).empty()) {
+            allWritten &= fn_SaveKey("Comm", "Device", g_CommSetting.Device, path, fault);
         }
-        if (!allWritten) {
-            throw RuntimeFault(kFaultFileIo, "The settings file " + path + " cannot be written.");
+        if (fault) {
+            gsb_TellOwnFileProblem(enmOwnFileRole::Settings, fault->Path, fault->Holds,
+                                   gfn_SystemReason(fault->Error));
         }
-        return true;
+        return allWritten;
     });
 }

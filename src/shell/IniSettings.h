@@ -8,9 +8,11 @@
 //   [Comm]   Device     optional: the serial device opened in place of the port's
 //                       /dev/ttyS<Port-1> (a USB adapter); empty or missing for none
 // A missing file gives English, the default serial codes and no project, and is written at
-// once with those values. A pipe, folder or device under the name gives the same, is never
-// read or written (a pipe would hold the start for ever) and is named in the failure message
-// of every save, the first at start-up.
+// once with those values. Anything other than a file under the name (a link, a pipe, a folder,
+// a device) gives the same, is never read or written through (a pipe would hold the start for
+// ever, a link would have the settings written into a file elsewhere) and is named to the user
+// once in a run, as is anything other than a file under the name of the temporary file a save
+// is written into (data/app/OwnFileProblem.h).
 
 // The path of the settings file in the settings folder (platform/ProgramFolder.h).
 std::string gfn_IniFilePath();
@@ -19,9 +21,13 @@ std::string gfn_IniFilePath();
 // it when it is missing. An empty path reads nothing.
 void IniFileLoad(const std::string& path);
 
+// The same read without ever writing: what a start that is refused reads its language from.
+void IniFileRead(const std::string& path);
+
 // Writes the language index, g_ProjectPath, the four serial codes and the device override
 // into the file at path, creating it when it is missing; other keys of the file stay. An
 // empty device override empties a Device key the file has and adds none. When the file cannot be
-// created or a key cannot be written, the failure is reported once (message 0/102 naming
-// IniFileSave) and the remaining keys are still tried. True when every key was written.
+// created or a key cannot be written, the remaining keys are still tried and the first failure
+// is told, naming the file that is wrong, once in a run (messages 0/130 and 0/131). True when
+// every key was written.
 bool IniFileSave(const std::string& path);

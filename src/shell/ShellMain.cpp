@@ -15,10 +15,17 @@ enmStartOutcome Main(SingleInstance& instance) {
         // A settings folder that cannot be made is named by the first save of the settings; the
         // lock then is not taken, and the program starts all the same.
         gfn_MakeProgramFolder(enmProgramFiles::Settings);
-        if (!instance.Acquire(gfn_ProgramFolder(enmProgramFiles::Settings))) {
-            gfn_Presenter().Show("Teron", "This System is starting already.",
-                                 kStyleCritical + kStyleOkOnly);
-            return enmStartOutcome::End;
+        switch (instance.Acquire(gfn_ProgramFolder(enmProgramFiles::Settings))) {
+            case enmInstanceLock::Busy:
+                gfn_Presenter().Show("Teron", "This System is starting already.",
+                                     kStyleCritical + kStyleOkOnly);
+                return enmStartOutcome::End;
+            case enmInstanceLock::NoFile:
+                // No lock that another copy would see can be taken, so none may start.
+                gsb_TellStartRefused(instance.Path(), instance.Holds());
+                return enmStartOutcome::End;
+            default:
+                break;
         }
         g_StartupState = 2;
         g_SplashCloseOk = 0;

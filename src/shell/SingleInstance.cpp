@@ -1,6 +1,5 @@
 #include "shell/SingleInstance.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,22 +10,22 @@ SingleInstance::~SingleInstance() {
     Release();
 }
 
-bool SingleInstance::Acquire(const std::string& folder) {
+enmInstanceLock SingleInstance::Acquire(const std::string& folder) {
     Release();
-    const std::string path = (std::filesystem::path(folder) / "Teron.lock").string();
-    // Never waits on what stands under the name (a device such as a terminal line could hold
-    // the open until its carrier comes); a lock is taken on whatever opens.
-    m_Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    if (m_Fd < 0) {
-        return true;
+    m_Path = (std::filesystem::path(folder) / "Teron.lock").string();
+    // Opened for appending as a log is, though nothing is written into it: only its lock counts.
+    const typOwnFile file = gfn_OpenOwnFile(m_Path, enmOwnFileUse::Append);
+    m_Holds = file.Holds;
+    if (file.Fd < 0) {
+        return gfn_IsNoFile(file.Holds) ? enmInstanceLock::NoFile : enmInstanceLock::Unmade;
     }
+    m_Fd = file.Fd;
     if (::flock(m_Fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
-        ::close(m_Fd);
-        m_Fd = -1;
-        return !held;
+        Release();
+        return held ? enmInstanceLock::Busy : enmInstanceLock::Unmade;
     }
-    return true;
+    return enmInstanceLock::Taken;
 }
 
 void SingleInstance::Release() {

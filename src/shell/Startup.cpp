@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "data/app/OwnFileProblem.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
@@ -13,5 +14,17 @@ bool gfn_StartUp() {
     gsb_InitKZStatus(g_KzStatus);
     g_DbErrFlag = 1;
     g_SetMode = kModeConfig;
-    return gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"));
+    const bool opened = gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"));
+    // What the settings file met before the master text database was open, in its words.
+    gsb_TellHeldOwnFileProblems();
+    return opened;
+}
+
+void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds) {
+    IniFileRead(gfn_IniFilePath());
+    if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
+        return;
+    }
+    gsb_TellOwnFileProblem(enmOwnFileRole::Lock, lockPath, holds, "");
+    g_MasterDb.CloseDB();
 }

@@ -23,6 +23,11 @@ class DbErrLogTest : public DataTest {
     std::vector<MsgRow> Messages() override {
         auto rows = StandardMessages();
         rows.push_back({99, 11, "Say \"no\"\nnow//second line", 0, 0});
+        // The error log's messages and the words they take.
+        rows.push_back({0, 132, "The error log ** is **, not a file.", 2, 0});
+        rows.push_back({0, 133, "The error log ** cannot be written: **", 2, 0});
+        rows.push_back({0, 144, "a folder", 0, 0});
+        rows.push_back({0, 145, "a pipe", 0, 0});
         return rows;
     }
     void SetUp() override {
@@ -89,13 +94,24 @@ TEST_F(DbErrLogTest, QuotesAndLineBreaksInAMessageKeepEveryRecordReadable) {
               "2,\"2026/03/07 09:05:02\",\"Writing failed.\",2,0,0\r\n");
 }
 
-TEST_F(DbErrLogTest, AnUnwritableLogIsReportedOnce) {
+// A log that cannot be written is told once in a run, however many failures go unrecorded.
+TEST_F(DbErrLogTest, AnUnwritableLogIsToldOnce) {
     std::filesystem::create_directory(Log);  // a folder where the file should be
     Report(10, 1, 0, 0);
+    Report(10, 2, 0, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text.rfind("Failure in gsb_CtrlDBErr.", 0), 0U);
-    EXPECT_NE(Presenter.Boxes[0].Text.find(Log + " is a folder, not a file."), std::string::npos)
-        << Presenter.Boxes[0].Text;
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The error log " + Log + " is a folder, not a file.");
+
+    // A program folder that is a file: the log cannot be made in it, for the system's reason.
+    const std::string notAFolder = Folder.File("not-a-folder");
+    TempFolder::WriteAll(notAFolder, "");
+    setenv("TERON_HOME", notAFolder.c_str(), 1);
+    Report(10, 3, 0, 0);
+    Report(10, 4, 0, 0);
+    setenv("TERON_HOME", Folder.Path().c_str(), 1);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text,
+              "The error log " + notAFolder + "/Teron.log cannot be written: Not a directory");
 }
 
 // A pipe under the log's name, which nothing reads: a plain open for appending would wait for
@@ -105,8 +121,7 @@ TEST_F(DbErrLogTest, APipeAsTheLogIsNamedNotWaitedOn) {
     EXPECT_TRUE(gfn_EndsInTime([&] {
         Report(10, 1, 0, 0);
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_NE(Presenter.Boxes[0].Text.find(Log + " is a pipe, not a file."), std::string::npos)
-            << Presenter.Boxes[0].Text;
+        EXPECT_EQ(Presenter.Boxes[0].Text, "The error log " + Log + " is a pipe, not a file.");
         EXPECT_EQ(gfn_NextDbErrSeq(Log), 1);
     }));
     EXPECT_TRUE(std::filesystem::is_fifo(Log));

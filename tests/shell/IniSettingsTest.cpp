@@ -11,6 +11,11 @@ namespace {
 
 class IniSettingsTest : public DataTest {
   protected:
+    std::vector<MsgRow> Messages() override {
+        auto rows = StandardMessages();
+        rows.push_back({0, 131, "The settings cannot be kept in **.//**", 2, 0});
+        return rows;
+    }
     void TearDown() override {
         g_ProjectPath.clear();
         DataTest::TearDown();
@@ -74,12 +79,15 @@ TEST_F(IniSettingsTest, LoadAndSaveRoundTripKeepsAnUnknownLanguageAndOtherKeys) 
     EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
-TEST_F(IniSettingsTest, AFileThatCannotBeWrittenIsReportedOnce) {
+// Every save of a run fails so (the one at start and the one at shutdown): the user is told
+// once, with the file and the system's reason.
+TEST_F(IniSettingsTest, AFileThatCannotBeWrittenIsToldOnceInARun) {
     const std::string ini = Folder.File("no-such-folder/Teron.ini");
     EXPECT_FALSE(IniFileSave(ini));
+    EXPECT_FALSE(IniFileSave(ini));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_NE(Presenter.Boxes[0].Text.find("IniFileSave"), std::string::npos);
-    EXPECT_NE(Presenter.Boxes[0].Text.find(ini), std::string::npos);
+    EXPECT_EQ(Presenter.Boxes[0].Text,
+              "The settings cannot be kept in " + ini + ".\rNo such file or directory");
 }
 
 TEST_F(IniSettingsTest, AnEmptyPathReadsNothing) {

@@ -87,7 +87,7 @@ TEST_F(InstalledRunTest, EachUserKeepsSettingsInTheirOwnFoldersAndThePrefixStays
 TEST_F(InstalledRunTest, TwoCopiesForOneUserSeeEachOtherAndAnotherUserStarts) {
     fs::create_directories(Home("ann") + "/.config/teron");
     SingleInstance first;
-    ASSERT_TRUE(first.Acquire(Home("ann") + "/.config/teron"));
+    ASSERT_EQ(first.Acquire(Home("ann") + "/.config/teron"), enmInstanceLock::Taken);
     EXPECT_EQ(RunAs("ann"), 1);
     EXPECT_EQ(Messages(), "Teron\tThis System is starting already.\t16\n");
     EXPECT_FALSE(fs::exists(Ini("ann")));
@@ -102,11 +102,10 @@ TEST_F(InstalledRunTest, ASettingsFolderThatCannotBeMadeIsNamed) {
     fs::create_directories(Home("ann"));
     TempFolder::WriteAll(Home("ann") + "/.config", "");
     EXPECT_EQ(RunAs("ann"), 0);
-    EXPECT_NE(
-        Messages().find("The settings file " + Ini("ann") + " cannot be written. The folder " +
-                        Home("ann") + "/.config/teron cannot be made (" + Home("ann") +
-                        "/.config/teron: Not a directory)."),
-        std::string::npos)
+    EXPECT_NE(Messages().find("The settings cannot be kept in " + Ini("ann") + ".\\nThe folder " +
+                              Home("ann") + "/.config/teron cannot be made (" + Home("ann") +
+                              "/.config/teron: Not a directory)."),
+              std::string::npos)
         << Messages();
     EXPECT_EQ(Listing(Prefix()), m_Installed);
 }

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
+#include <memory>
 
 void gsb_CopyDevicePictures(const std::string& folder) {
     const std::filesystem::path bin = std::filesystem::path(TERON_PROGRAM).parent_path();
@@ -22,13 +23,41 @@ int gfn_RunProgram(const std::string& home, const std::string& record) {
     return gfn_RunProgramAt(TERON_PROGRAM, env, record);
 }
 
-int gfn_RunProgramAt(const std::string& executable, QProcessEnvironment env,
-                     const std::string& record) {
-    QProcess program;
+namespace {
+
+void sb_StartProgramAt(QProcess& program, const std::string& executable, QProcessEnvironment env,
+                       const std::string& record) {
     env.insert("TERON_TEST_RECORD", QString::fromStdString(record));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.start(QString::fromStdString(executable), {});
-    EXPECT_TRUE(program.waitForFinished(30000));
+}
+
+int fn_ExitCode(QProcess& program) {
+    EXPECT_TRUE(program.waitForFinished(30000)) << program.program().toStdString();
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+}  // namespace
+
+int gfn_RunProgramAt(const std::string& executable, QProcessEnvironment env,
+                     const std::string& record) {
+    QProcess program;
+    sb_StartProgramAt(program, executable, std::move(env), record);
+    return fn_ExitCode(program);
+}
+
+std::vector<int> gfn_RunPrograms(const std::vector<std::string>& homes) {
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const std::string& home : homes) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(home));
+        programs.push_back(std::make_unique<QProcess>());
+        sb_StartProgramAt(*programs.back(), TERON_PROGRAM, env, home + "/messages.txt");
+    }
+    std::vector<int> codes;
+    for (auto& program : programs) {
+        codes.push_back(fn_ExitCode(*program));
+    }
+    return codes;
 }

@@ -4,6 +4,7 @@
 // the main window once shown.
 #include <QProcessEnvironment>
 #include <string>
+#include <vector>
 
 // Copies the device pictures the diagram draws from beside the built program into folder.
 void gsb_CopyDevicePictures(const std::string& folder);
@@ -15,3 +16,7 @@ int gfn_RunProgram(const std::string& home, const std::string& record);
 // Runs the program at executable with the environment env, the same way.
 int gfn_RunProgramAt(const std::string& executable, QProcessEnvironment env,
                      const std::string& record);
+
+// Runs the program in each of the program folders homes at the same time, each recording its
+// boxes into messages.txt there, to their ends; gives their exit codes in the same order.
+std::vector<int> gfn_RunPrograms(const std::vector<std::string>& homes);

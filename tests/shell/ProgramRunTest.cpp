@@ -2,7 +2,6 @@
 // message boxes (answered with their default button) and closes the main window once shown.
 #include <fcntl.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,13 +16,11 @@
 #include "ProgramProcess.h"
 #include "PtyUnitRunner.h"
 #include "ShellTest.h"
-#include "comm/CommEnd.h"
 #include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
 #include "shell/SingleInstance.h"
 #include "shell/TestHook.h"
-#include "support/ForkAlone.h"
 
 namespace {
 
@@ -97,7 +94,7 @@ TEST_F(ProgramRunTest, SettingsPathsOfARunReopenRepairAndForget) {
 
 TEST_F(ProgramRunTest, ASecondInstanceOnlyShowsItsMessage) {
     SingleInstance first;
-    ASSERT_TRUE(first.Acquire(Folder.Path()));
+    ASSERT_EQ(first.Acquire(Folder.Path()), enmInstanceLock::Taken);
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(Messages(), "Teron\tThis System is starting already.\t16\n");
     EXPECT_FALSE(std::filesystem::exists(Ini));
@@ -108,33 +105,6 @@ TEST_F(ProgramRunTest, WithoutTheMasterDatabaseTheSettingsAreWrittenAndTheRunEnd
     EXPECT_EQ(Run(), 1);
     EXPECT_TRUE(std::filesystem::exists(Ini));
     EXPECT_NE(Messages().find("Teron.mdb"), std::string::npos);
-}
-
-// A pipe under the name of any file the program keeps beside it, which nothing writes into
-// or reads from: a plain open of it would wait for ever, before the window shows (the
-// settings) or at the first line logged. The program starts, ends normally and leaves the
-// pipe; a settings file that is a pipe is named, since no setting is kept.
-TEST_F(ProgramRunTest, ItsOwnFilesAsPipesHoldNeitherTheStartNorTheEnd) {
-    for (const char* name : {"Teron.ini", "Teron.log", "TeronComm.log", "Teron.lock"}) {
-        const std::string pipe = Folder.File(name);
-        std::filesystem::remove(Ini);
-        std::filesystem::remove(pipe);
-        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        EXPECT_EQ(Run(), 0) << name;
-        EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << name;
-        const bool named = Messages().find(pipe + " is a pipe, not a file") != std::string::npos;
-        EXPECT_EQ(named, std::string(name) == "Teron.ini") << name << ": " << Messages();
-        std::filesystem::remove(pipe);
-    }
-}
-
-// A line for the communication log while a pipe stands under its name: the line goes
-// unlogged, as into a log that cannot be written, at once.
-TEST_F(ProgramRunTest, ACommunicationLogThatIsAPipeIsNotWaitedOn) {
-    const std::string pipe = Folder.File("TeronComm.log");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_TRUE(gfn_EndsInTime([] { sb_WrtCommLog("Set clock"); }));
-    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 // The line as a second opening finds it, or nothing while it is busy.

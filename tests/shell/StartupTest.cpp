@@ -52,7 +52,7 @@ TEST_F(StartupTest, AFirstStartWritesTheSettingsAndPutsTheStartState) {
 
 TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     SingleInstance first;
-    ASSERT_TRUE(first.Acquire(Folder.Path()));
+    ASSERT_EQ(first.Acquire(Folder.Path()), enmInstanceLock::Taken);
     SingleInstance second;
     EXPECT_EQ(Main(second), enmStartOutcome::End);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
@@ -63,7 +63,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     EXPECT_FALSE(g_MasterDb.IsOpen());
     // Once the first lets go, a new start is possible.
     first.Release();
-    EXPECT_TRUE(second.Acquire(Folder.Path()));
+    EXPECT_EQ(second.Acquire(Folder.Path()), enmInstanceLock::Taken);
 }
 
 TEST_F(StartupTest, AMasterDatabaseWithoutCapFileEndsTheStartAfterTheSettingsWereWritten) {
@@ -108,19 +108,23 @@ TEST_F(StartUpStepsTest, AMissingMasterDatabaseIsNamedBeforeTheProgramEnds) {
     EXPECT_FALSE(g_MasterDb.IsOpen());
 }
 
-// A program folder that is not there: the settings file cannot be written, and the box says so
-// in the failure's own words (the master database, whose texts the failure message takes, is
-// not open yet), before the missing master database is named.
-TEST_F(StartUpStepsTest, AProgramFolderThatIsNotThereIsNamedInEveryBox) {
+// A program folder that is not there: the settings file cannot be written, but only the master
+// text database holds the words to say so in, and it is missing too. The missing master
+// database is named; a later start that has it tells what the settings file met.
+TEST_F(StartUpStepsTest, AProgramFolderThatIsNotThereNamesTheMasterDatabaseFirst) {
     std::filesystem::remove_all(m_Folder.Path());
     EXPECT_FALSE(gfn_StartUp());
-    ASSERT_EQ(m_Shown.Boxes.size(), 2U);
-    EXPECT_NE(m_Shown.Boxes[0].Text.find("The settings file " + m_Folder.File("Teron.ini") +
-                                         " cannot be written."),
-              std::string::npos)
-        << m_Shown.Boxes[0].Text;
-    EXPECT_NE(m_Shown.Boxes[1].Text.find(m_Folder.File("Teron.mdb")), std::string::npos);
+    ASSERT_EQ(m_Shown.Boxes.size(), 1U);
+    EXPECT_NE(m_Shown.Boxes[0].Text.find(m_Folder.File("Teron.mdb")), std::string::npos);
+
     std::filesystem::create_directories(m_Folder.Path());
+    std::filesystem::copy_file(TERON_BUILT_MASTERDB, m_Folder.File("Teron.mdb"));
+    std::filesystem::create_directory(m_Folder.File("Teron.ini"));
+    EXPECT_TRUE(gfn_StartUp());
+    ASSERT_EQ(m_Shown.Boxes.size(), 2U);
+    EXPECT_EQ(m_Shown.Boxes[1].Text, "The settings cannot be kept: " + m_Folder.File("Teron.ini") +
+                                         " is a folder, not a file.\rRemove it or give it another "
+                                         "name; the next save then keeps the settings again.");
 }
 
 // The project named in the settings file, met at start as something that is no file: the

@@ -1,18 +1,19 @@
 #include "data/app/DbErrLog.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/app/OwnLog.h"
 #include "data/db/PathKind.h"
 #include "platform/Clock.h"
+#include "platform/OwnFile.h"
 #include "platform/ProgramFolder.h"
-#include "platform/RuntimeFault.h"
 
 namespace {
 
@@ -94,33 +95,14 @@ int32_t NextSeqOf(const std::string& log) {
     return static_cast<int32_t>(last + 1);
 }
 
-// The log file opened to be read and appended to, made when missing. A pipe, folder or device
-// under its name is refused at once by name, never waited on.
-int OpenLog(const std::string& path) {
-    if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::State); !why.empty()) {
-        throw RuntimeFault(kFaultFileIo, "The log " + path + " cannot be written. " + why);
-    }
-    enmPathKind kind = enmPathKind::Missing;
-    const int fd = gfn_OpenRegularFile(path, O_RDWR | O_APPEND | O_CREAT, kind);
-    if (fd >= 0) {
-        return fd;
-    }
-    if (kind != enmPathKind::Missing && kind != enmPathKind::Regular) {
-        throw RuntimeFault(kFaultFileIo,
-                           "The log " + path + " is " + gfn_PathKindWords(kind) + ", not a file.");
-    }
-    throw RuntimeFault(kFaultFileIo, "Cannot open " + path);
-}
-
 }  // namespace
 
 int32_t gfn_NextDbErrSeq(const std::string& path) {
-    enmPathKind kind = enmPathKind::Missing;
-    const int fd = gfn_OpenRegularFile(path, O_RDONLY, kind);
+    const typOwnFile file = gfn_OpenOwnFile(path, enmOwnFileUse::Read);
     std::string log;
-    if (fd >= 0) {
-        gfn_ReadWholeFile(fd, log);
-        close(fd);
+    if (file.Fd >= 0) {
+        gfn_ReadWholeFile(file.Fd, log);
+        close(file.Fd);
     }
     return NextSeqOf(log);
 }
@@ -131,11 +113,17 @@ namespace {
 // Key1 and Key2.
 void sb_AppendRecord(const std::string& message, int16_t DlgNo, int32_t Key1, int32_t Key2) {
     const std::string path = gfn_DbErrLogPath();
-    const int fd = OpenLog(path);
+    const int fd = gfn_OpenOwnLog(enmOwnFileRole::ErrorLog, path);
+    if (fd < 0) {
+        return;
+    }
     std::string log;
     if (!gfn_ReadWholeFile(fd, log)) {
+        const int error = errno;
         close(fd);
-        throw RuntimeFault(kFaultFileIo, "Cannot read " + path);
+        gsb_TellOwnFileProblem(enmOwnFileRole::ErrorLog, path, enmOwnFileHolds::File,
+                               gfn_SystemReason(error));
+        return;
     }
     const std::string time = TimeText(gfn_Clock().Now());
     // A record always starts on a line of its own.
@@ -143,11 +131,7 @@ void sb_AppendRecord(const std::string& message, int16_t DlgNo, int32_t Key1, in
     const std::string record = lead + std::to_string(NextSeqOf(log)) + "," + CsvQuoted(time) + "," +
                                CsvQuoted(message) + "," + std::to_string(DlgNo) + "," +
                                std::to_string(Key1) + "," + std::to_string(Key2) + "\r\n";
-    const bool written = gfn_WriteWholeFile(fd, record);
-    const bool closed = close(fd) == 0;
-    if (!written || !closed) {
-        throw RuntimeFault(61, "Disk full");
-    }
+    gfn_AppendOwnLog(enmOwnFileRole::ErrorLog, path, fd, record);
 }
 
 }  // namespace

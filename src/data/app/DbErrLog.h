@@ -4,7 +4,9 @@
 
 // Records a failed read or write of the project database as one line of Teron.log in the
 // state folder: sequence number, quoted local time, quoted first line of message
-// 99/MsgNo, DlgNo, Key1 and Key2. Nothing is shown to the user.
+// 99/MsgNo, DlgNo, Key1 and Key2. Nothing is shown to the user, unless the log cannot be
+// written: that is told once in a run, naming the log and what stands under its name when it is
+// no file (messages 0/132 and 0/133).
 void gsb_CtrlDBErr(int16_t& LogFlag, int16_t MsgNo, int16_t DlgNo, int32_t Key1, int32_t Key2);
 
 // Records a failure that the user is told about in plain words with its details for the

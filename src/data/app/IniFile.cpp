@@ -1,18 +1,19 @@
 #include "data/app/IniFile.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <strings.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "data/app/Guard.h"
 #include "data/db/AnsiText.h"
 #include "data/db/PathKind.h"
+#include "platform/OwnFile.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
@@ -37,17 +38,10 @@ struct IniLines {
     std::string Eol = "\n";
 };
 
-// The lines of the file; none when it cannot be read or is no file (a pipe is never waited on).
-std::optional<IniLines> ReadLines(const std::string& path) {
-    enmPathKind kind = enmPathKind::Missing;
-    const int fd = gfn_OpenRegularFile(path, O_RDONLY, kind);
-    if (fd < 0) {
-        return std::nullopt;
-    }
+// The lines of the file open as fd; none when it cannot be read.
+std::optional<IniLines> ReadLinesOf(int fd) {
     std::string bytes;
-    const bool read = gfn_ReadWholeFile(fd, bytes);
-    close(fd);
-    if (!read) {
+    if (!gfn_ReadWholeFile(fd, bytes)) {
         return std::nullopt;
     }
     IniLines ini;
@@ -65,6 +59,18 @@ std::optional<IniLines> ReadLines(const std::string& path) {
     if (sawCr) {
         ini.Eol = "\r\n";
     }
+    return ini;
+}
+
+// The lines of the file; none when it cannot be read or is no file (a link is not followed, a
+// pipe is never waited on).
+std::optional<IniLines> ReadLines(const std::string& path) {
+    const typOwnFile file = gfn_OpenOwnFile(path, enmOwnFileUse::Read);
+    if (file.Fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<IniLines> ini = ReadLinesOf(file.Fd);
+    close(file.Fd);
     return ini;
 }
 
@@ -148,6 +154,83 @@ std::string OneLine(const std::string& s) {
     return out;
 }
 
+// The settings file as a write finds it.
+struct typIniNow {
+    IniLines Ini;
+    bool Exists = false;
+    mode_t Mode = 0;  // the permissions it keeps
+};
+
+typIniWriteFault fn_Fault(const std::string& path, int error) {
+    return typIniWriteFault{path, enmOwnFileHolds::File, error};
+}
+
+// Reads the settings file for a write into now; why it may not be replaced, if it may not.
+std::optional<typIniWriteFault> fn_ReadForWrite(const std::string& path, typIniNow& now) {
+    const typOwnFile file = gfn_OpenOwnFile(path, enmOwnFileUse::Read);
+    if (gfn_IsNoFile(file.Holds)) {
+        return typIniWriteFault{path, file.Holds, 0};
+    }
+    if (file.Fd < 0) {
+        // A missing file is made by the write.
+        return file.Holds == enmOwnFileHolds::Nothing ? std::nullopt
+                                                      : std::optional(fn_Fault(path, file.Error));
+    }
+    struct stat st {};
+    fstat(file.Fd, &st);
+    // A write-protected file stays as it is, also for a user whom the system would let write it
+    // anyway.
+    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if ((st.st_mode & kAnyWrite) == 0 || access(path.c_str(), W_OK) != 0) {
+        close(file.Fd);
+        return fn_Fault(path, EACCES);
+    }
+    std::optional<IniLines> ini = ReadLinesOf(file.Fd);
+    const int error = errno;
+    close(file.Fd);
+    if (!ini) {
+        return fn_Fault(path, error);
+    }
+    now.Ini = std::move(*ini);
+    now.Exists = true;
+    now.Mode = st.st_mode & 07777;
+    return std::nullopt;
+}
+
+// Writes bytes beside the file, as a file made new, and renames it over the file: a failed write
+// leaves the old file. Why it failed, if it did.
+std::optional<typIniWriteFault> fn_WriteReplacing(const std::string& path, const typIniNow& now,
+                                                  const std::string& bytes) {
+    const std::string tmp = path + ".tmp";
+    const typOwnFile file = gfn_OpenOwnFile(tmp, enmOwnFileUse::MakeNew);
+    if (gfn_IsNoFile(file.Holds)) {
+        return typIniWriteFault{tmp, file.Holds, 0};
+    }
+    if (file.Fd < 0) {
+        return fn_Fault(path, file.Error);
+    }
+    bool written = gfn_WriteWholeFile(file.Fd, bytes);
+    int error = errno;
+    // The replaced file keeps its mode.
+    if (written && now.Exists && fchmod(file.Fd, now.Mode) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (close(file.Fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && rename(tmp.c_str(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        unlink(tmp.c_str());
+        return fn_Fault(path, error);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int16_t INIGetSettingInteger(const std::string& Section, const std::string& Key,
@@ -191,66 +274,37 @@ std::string INIGetSettingString(const std::string& Section, const std::string& K
     });
 }
 
+std::optional<typIniWriteFault> gfn_IniWrite(const std::string& Section, const std::string& Key,
+                                             const std::string& Value,
+                                             const std::string& FilePath) {
+    typIniNow now;
+    if (auto fault = fn_ReadForWrite(FilePath, now)) {
+        return fault;
+    }
+    // Names and values stay on one line, so one key can never break the file.
+    const std::string section = OneLine(Section);
+    const std::string key = OneLine(Key);
+    const std::string entry = key + "=" + OneLine(Value);
+    IniLines& ini = now.Ini;
+    KeyPlace place = Find(ini, section, key);
+    if (place.KeyLine) {
+        ini.Lines[*place.KeyLine] = entry;
+    } else if (place.SectionLine) {
+        ini.Lines.insert(ini.Lines.begin() + static_cast<long>(place.InsertAt), entry);
+    } else {
+        ini.Lines.push_back("[" + section + "]");
+        ini.Lines.push_back(entry);
+    }
+    std::string bytes;
+    for (const auto& line : ini.Lines) {
+        bytes += line + ini.Eol;
+    }
+    return fn_WriteReplacing(FilePath, now, bytes);
+}
+
 int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
                         const std::string& Value, const std::string& FilePath) {
     return gfn_Guard("INIWriteSetting", static_cast<int16_t>(0), [&]() -> int16_t {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        // A pipe, folder or device under the name is neither read nor replaced.
-        const enmPathKind kind = gfn_PathKind(FilePath);
-        if (kind != enmPathKind::Missing && kind != enmPathKind::Regular) {
-            return 0;
-        }
-        const bool exists = kind == enmPathKind::Regular;
-        // A write-protected file stays as it is, also for a user whom the system would let
-        // write it anyway.
-        const fs::perms mode = fs::status(FilePath, ec).permissions();
-        constexpr fs::perms kAnyWrite =
-            fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if (exists &&
-            ((mode & kAnyWrite) == fs::perms::none || access(FilePath.c_str(), W_OK) != 0)) {
-            return 0;
-        }
-        IniLines ini = exists ? ReadLines(FilePath).value_or(IniLines{}) : IniLines{};
-        // Names and values stay on one line, so one key can never break the file.
-        const std::string section = OneLine(Section);
-        const std::string key = OneLine(Key);
-        const std::string entry = key + "=" + OneLine(Value);
-        KeyPlace place = Find(ini, section, key);
-        if (place.KeyLine) {
-            ini.Lines[*place.KeyLine] = entry;
-        } else if (place.SectionLine) {
-            ini.Lines.insert(ini.Lines.begin() + static_cast<long>(place.InsertAt), entry);
-        } else {
-            ini.Lines.push_back("[" + section + "]");
-            ini.Lines.push_back(entry);
-        }
-        // Written beside the file and renamed over it: a failed write leaves the old file.
-        const std::string tmp = FilePath + ".tmp";
-        {
-            enmPathKind tmpKind = enmPathKind::Missing;
-            const int fd = gfn_OpenRegularFile(tmp, O_WRONLY | O_CREAT | O_TRUNC, tmpKind);
-            if (fd < 0) {
-                return 0;
-            }
-            std::string bytes;
-            for (const auto& line : ini.Lines) {
-                bytes += line + ini.Eol;
-            }
-            const bool written = gfn_WriteWholeFile(fd, bytes);
-            if (close(fd) != 0 || !written) {
-                fs::remove(tmp, ec);
-                return 0;
-            }
-        }
-        if (exists) {
-            fs::permissions(tmp, mode, ec);  // the replaced file keeps its mode
-        }
-        fs::rename(tmp, FilePath, ec);
-        if (ec) {
-            fs::remove(tmp, ec);
-            return 0;
-        }
-        return -1;
+        return gfn_IniWrite(Section, Key, Value, FilePath) ? 0 : -1;
     });
 }

@@ -32,12 +32,13 @@ long gfn_ReadFileHead(const std::string& path, char* head, std::size_t size);
 // Opens the file at path with the open flags given (O_CREAT makes it with mode 0666 less the
 // umask) without ever waiting on what stands there, and keeps it open only when it is a regular
 // file: its descriptor, or -1 with kind telling what stands there (Regular for a file that
-// cannot be opened, Missing for nothing). The program's own files (settings, logs) are opened
-// so: a pipe put under such a name would make a plain open wait for ever.
+// cannot be opened, Missing for nothing). A project file is read so, through a link as a user
+// may keep one; the program's own files are opened without following a link
+// (platform/OwnFile.h).
 //
-//   "Teron.log" a file  -> its descriptor
-//   "Teron.log" a pipe  -> -1, kind Pipe: opened without waiting (or refused at once when
-//                          opened for writing with no reader) and closed again
+//   "hall.mdb" a file  -> its descriptor
+//   "hall.mdb" a pipe  -> -1, kind Pipe: opened without waiting (or refused at once when
+//                         opened for writing with no reader) and closed again
 int gfn_OpenRegularFile(const std::string& path, int flags, enmPathKind& kind);
 
 // Reads the whole of the file open as fd from its start; false when a read fails.

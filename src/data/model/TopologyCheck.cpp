@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int32_t kMaxKzUnits = 7;
-constexpr int32_t kKzSlots = 8;
 constexpr int32_t kMaxSfSlotNo = 10;
 
 std::string fn_StraySlots(const char* kind) {

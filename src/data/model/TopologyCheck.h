@@ -15,6 +15,10 @@
 #include "data/db/DbFileWords.h"
 #include "data/model/Topology.h"
 
+// The most KZ units a project holds, and the slots of each.
+inline constexpr int32_t kMaxKzUnits = 7;
+inline constexpr int32_t kKzSlots = 8;
+
 // A project that breaks it gets message 0/kMsgUnitsUnusable (DbFileWords.h) with the project
 // file's path and gfn_TopologyFault's words.
 

@@ -171,8 +171,6 @@ std::string fn_BareKzWords(const typCheckRows& rows) {
 // messages index them by their ids. KZ units 1 to n, at most seven, each with its slots 1 to
 // 8; SF units 1 to m, numbered on through the KZ units in KZ order. The model's read at open
 // refuses a project that breaks it, so the check names the table, field and value first.
-constexpr int kMaxKzUnits = 7;
-constexpr int kKzSlots = 8;
 
 std::string fn_KzCountWords(const typCheckRows& rows) {
     return "The table kz_tbl holds " + fn_Cell(rows, 0) +

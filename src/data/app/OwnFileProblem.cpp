@@ -1,0 +1,98 @@
+#include "data/app/OwnFileProblem.h"
+
+#include <set>
+#include <system_error>
+#include <tuple>
+#include <vector>
+
+#include "data/app/DspMsg.h"
+#include "data/db/DbGlobals.h"
+
+namespace {
+
+// The words for what stands under a name are messages of form 0 from this number on, in the
+// order of enmOwnFileHolds after File.
+constexpr int16_t kHoldsWordsFirst = 140;
+
+struct typOwnFileProblem {
+    int16_t MsgNo = 0;
+    std::string Path;
+    enmOwnFileHolds Holds = enmOwnFileHolds::File;
+    std::string Reason;
+
+    auto Key() const { return std::tie(MsgNo, Path, Holds, Reason); }
+    bool operator<(const typOwnFileProblem& other) const { return Key() < other.Key(); }
+};
+
+std::set<typOwnFileProblem>& TellsOfThisRun() {
+    static std::set<typOwnFileProblem> told;
+    return told;
+}
+
+std::vector<typOwnFileProblem>& HeldTells() {
+    static std::vector<typOwnFileProblem> held;
+    return held;
+}
+
+void sb_Tell(const typOwnFileProblem& problem) {
+    const std::string second =
+        gfn_IsNoFile(problem.Holds) ? gfn_OwnFileHoldsWords(problem.Holds) : problem.Reason;
+    gfn_DspMsg(0, problem.MsgNo, kTrue, problem.Path, second, "");
+}
+
+}  // namespace
+
+std::string gfn_OwnFileHoldsWords(enmOwnFileHolds holds) {
+    if (!gfn_IsNoFile(holds)) {
+        return {};
+    }
+    const int after = static_cast<int>(holds) - static_cast<int>(enmOwnFileHolds::LinkToFile);
+    std::string words;
+    gsb_SetMsgContent(0, static_cast<int16_t>(kHoldsWordsFirst + after), words);
+    return words;
+}
+
+std::string gfn_SystemReason(int error) {
+    return std::generic_category().message(error);
+}
+
+void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwnFileHolds holds,
+                            const std::string& reason) {
+    typOwnFileProblem problem;
+    problem.MsgNo = static_cast<int16_t>(role);
+    problem.Path = path;
+    problem.Holds = holds;
+    if (!gfn_IsNoFile(holds)) {
+        problem.MsgNo = static_cast<int16_t>(problem.MsgNo + 1);
+        problem.Holds = enmOwnFileHolds::File;
+        problem.Reason = reason;
+    }
+    if (!TellsOfThisRun().insert(problem).second) {
+        return;
+    }
+    if (g_MasterDb.IsOpen()) {
+        sb_Tell(problem);
+    } else {
+        HeldTells().push_back(problem);
+    }
+}
+
+void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, const typOwnFile& file) {
+    gsb_TellOwnFileProblem(role, path, file.Holds, gfn_SystemReason(file.Error));
+}
+
+void gsb_TellHeldOwnFileProblems() {
+    std::vector<typOwnFileProblem> held;
+    held.swap(HeldTells());
+    for (const typOwnFileProblem& problem : held) {
+        if (!g_MasterDb.IsOpen()) {
+            TellsOfThisRun().erase(problem);  // told at a later start that can
+        }
+    }
+    if (!g_MasterDb.IsOpen()) {
+        return;
+    }
+    for (const typOwnFileProblem& problem : held) {
+        sb_Tell(problem);
+    }
+}

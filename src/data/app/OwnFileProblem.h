@@ -1,0 +1,45 @@
+#pragma once
+// Telling the user what keeps one of the program's own files from being used: which file, what
+// stands under its name when that is no file (platform/OwnFile.h), else the system's reason,
+// what the program cannot do because of it and what the user can do. Each problem is told once
+// in a run, however often the file is tried again (every settings save, every logged failure):
+//
+//   start-up: Teron.ini.tmp is a link      -> held (no master text database is open yet)
+//   the master text database opens         -> told: "The settings cannot be kept:
+//                                              /t/Teron.ini.tmp is a link to another file, ..."
+//   shutdown: the settings save fails so   -> not told again
+//
+// Start-up tells what is held once the master text database is open; when it cannot be opened
+// the program ends, and what is held is dropped, since it cannot be told in the user's words.
+#include <string>
+
+#include "platform/OwnFile.h"
+
+// The messages of form 0 for each role: the role's number when something other than a file
+// stands under the name, the next one when the file cannot be written for a reason of the
+// system's.
+enum class enmOwnFileRole {
+    Settings = 130,  // Teron.ini and Teron.ini.tmp
+    ErrorLog = 132,  // Teron.log
+    CommLog = 134,   // TeronComm.log
+    Lock = 136,      // Teron.lock: refuses the start
+};
+
+// Tells once in a run that the file at path cannot be used as role: it holds no file (holds),
+// or else it cannot be written for reason.
+void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwnFileHolds holds,
+                            const std::string& reason);
+
+// The same for a failed open: what stood there, or the system's words for its error number.
+void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, const typOwnFile& file);
+
+// Tells what was held while the master text database was not open, if it is open now; either
+// way nothing stays held.
+void gsb_TellHeldOwnFileProblems();
+
+// What holds is, in the user's words ("a pipe", "a link to a missing file"); empty for a file or
+// nothing.
+std::string gfn_OwnFileHoldsWords(enmOwnFileHolds holds);
+
+// The system's words for an error number.
+std::string gfn_SystemReason(int error);
