@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -515,14 +516,16 @@ TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClose
     ExpectEveryWindowOpened();
 }
 
-// Whether a typed space would leave a control as it is (a box, a list, the chosen option of a
-// group) and the control takes the keys by Tab as shown.
+// Whether a control is a box or list a user works (the chosen option of a group counts: a
+// space there changes nothing) that takes the keys by Tab as shown: no button a typed space
+// would press, and no tab bar, which only picks the page.
 bool fn_IsBox(const QWidget& window, const QWidget& w) {
     const auto* button = qobject_cast<const QAbstractButton*>(&w);
     const auto* option = qobject_cast<const QRadioButton*>(&w);
     return w.window() == &window && w.isVisibleTo(&window) && w.isEnabledTo(&window) &&
            (w.focusPolicy() & Qt::TabFocus) != 0 && (button == nullptr || option != nullptr) &&
-           (option == nullptr || option->isChecked());
+           (option == nullptr || option->isChecked()) &&
+           qobject_cast<const QTabBar*>(&w) == nullptr;
 }
 
 // What is wrong with where the keys are in a window as it opens, "" when nothing: with a box

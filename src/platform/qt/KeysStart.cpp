@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QWidget>
 
 bool gfn_SpacePresses(const QWidget& control) {
@@ -11,6 +12,10 @@ bool gfn_SpacePresses(const QWidget& control) {
     }
     const auto* option = qobject_cast<const QRadioButton*>(button);
     return option == nullptr || !option->isChecked();
+}
+
+bool gfn_IsBox(const QWidget& control) {
+    return !gfn_SpacePresses(control) && qobject_cast<const QTabBar*>(&control) == nullptr;
 }
 
 namespace {
@@ -23,7 +28,7 @@ QWidget* fn_FirstStop(const QWidget& within, bool boxes) {
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
         const bool inside = &within == window || w == &within || within.isAncestorOf(w);
         if (inside && w->isVisibleTo(window) && w->isEnabledTo(window) &&
-            (w->focusPolicy() & Qt::TabFocus) != 0 && !(boxes && gfn_SpacePresses(*w))) {
+            (w->focusPolicy() & Qt::TabFocus) != 0 && (!boxes || gfn_IsBox(*w))) {
             return w;
         }
     }

@@ -9,17 +9,22 @@
 // and every page a user turns to, puts the keys in its first box:
 //
 //   the first control in the Tab order that is shown, enabled and takes the focus by Tab,
-//   passing by push buttons, tool buttons and check boxes (a space presses them) and the
-//   options of a group that are not chosen (a space would choose one); the chosen option of a
-//   group is a box of its own, since a space there changes nothing.
+//   passing by push buttons, tool buttons and check boxes (a space presses them), the options
+//   of a group that are not chosen (a space would choose one) and tab bars (they pick a page,
+//   nobody types into them); the chosen option of a group is a box of its own, since a space
+//   there changes nothing.
 //
 // Example: Event Setting's Tab order is OK, Cancel, Apply, the chosen function ("Pattern"),
-// its pattern list: the keys start on "Pattern", and Up chooses the function above it. About
-// has OK alone: the keys stay on OK.
+// its pattern list: the keys start on "Pattern", and Up chooses the function above it. Remote
+// Microphone Property's is OK, Cancel, Apply, its tab bar, the name: the keys start in the
+// name. About has OK alone: the keys stay on OK.
 class QWidget;
 
 // Whether a space typed with the keys on the control would press it.
 bool gfn_SpacePresses(const QWidget& control);
+
+// Whether the control is a box (see above), taking the keys or not.
+bool gfn_IsBox(const QWidget& control);
 
 // The first box (see above) of within (itself, when it is one, or a control inside it), in the
 // Tab order of its window; nullptr when within holds none.

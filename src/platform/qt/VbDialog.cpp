@@ -70,9 +70,10 @@ void VbDialog::showEvent(QShowEvent* event) {
 }
 
 void VbDialog::StartKeys() {
-    // What the form chose in its load stands, unless it is a button a space would press.
+    // What the form chose in its load stands, unless it is no box (a button a space would
+    // press, a tab bar).
     QWidget* chosen = focusWidget();
-    QWidget* start = chosen != nullptr && chosen->isVisibleTo(this) && !gfn_SpacePresses(*chosen)
+    QWidget* start = chosen != nullptr && chosen->isVisibleTo(this) && gfn_IsBox(*chosen)
                          ? chosen
                          : gfn_FirstBox(*this);
     if (start != nullptr) {
