@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <utility>
+#include <vector>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -12,11 +13,15 @@
 #include "platform/Twips.h"
 #include "shell/TwipsRect.h"
 #include "ui/common/CaptionSetters.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
 // The common message that names the years the unit's clock takes.
 constexpr int16_t kMsgYearRange = 121;
+
+constexpr int16_t kKeyUp = 38;
+constexpr int16_t kKeyDown = 40;
 
 constexpr std::array<int, 5> kBoxLeft = {120, 960, 1800, 2640, 3480};
 // The year box is 60 twips wider than designed so that its four digits fit; its spin button
@@ -81,6 +86,9 @@ frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
         for (int s = 0; s < 2; ++s) {
             auto* spin = new QToolButton(m_Frames[1]);
             spin->setArrowType(s == 0 ? Qt::UpArrow : Qt::DownArrow);
+            // The arrows belong to their box, which is one Tab stop; Up and Down in the box
+            // step it as they do.
+            spin->setFocusPolicy(Qt::NoFocus);
             spin->setGeometry(gfn_TwipsToPixels(kBoxLeft[i] + kBoxWidth[i]),
                               gfn_TwipsToPixels(480 + 135 * s), gfn_TwipsToPixels(180),
                               gfn_TwipsToPixels(135));
@@ -144,9 +152,13 @@ frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
                 key = 0;
             }
         };
-        text->KeyDown = [this, box](int16_t& code, int16_t) {
+        text->KeyDown = [this, box, text](int16_t& code, int16_t) {
             if (code == 13 && box < kBoxMinute) {
                 m_SetBoxes[static_cast<size_t>(box + 1)]->setFocus();
+            } else if (code == kKeyUp || code == kKeyDown) {
+                gsb_Guard("Change", [&] { ShowBoxes(m_Model.Spin(box, code == kKeyUp ? 1 : -1)); });
+                text->selectAll();
+                code = 0;
             }
         };
         text->Change = [this, box, text] {
@@ -176,7 +188,19 @@ frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
                     });
         }
     }
+    // Tab reads the clock page row by row: the unit's clock, then the date and time to send
+    // (each box with its arrows one stop); the boxes were made column by column.
+    std::vector<QWidget*> rows(m_Text1.begin(), m_Text1.end());
+    rows.insert(rows.end(), m_SetBoxes.begin(), m_SetBoxes.end());
+    for (size_t i = 1; i < rows.size(); ++i) {
+        setTabOrder(rows[i - 1], rows[i]);
+    }
     connect(m_Send, &QPushButton::clicked, this, [this] { cmdSend_Click(); });
+    // The clock page starts in the year to send (the unit's clock above it is only shown),
+    // the communication page in the port list.
+    new clsPageTurn(*this, *m_Tabs, [this](int tab) -> QWidget* {
+        return tab == 0 ? static_cast<QWidget*>(m_SetBoxes[kBoxYear]) : m_Lists[kListPort];
+    });
     connect(m_Apply, &QPushButton::clicked, this, [this] {
         gsb_Guard("cmdApply_Click", [&] {
             m_Model.Apply();
@@ -286,6 +310,7 @@ void frmOptions::sb_InitControl() {
             m_Lists[static_cast<size_t>(list)]->SetListIndex(m_Model.ListIndex(list));
         }
         m_Pages[0]->show();
+        m_SetBoxes[kBoxYear]->setFocus();  // the unit's clock above it is only shown
         Mirror();
     });
 }

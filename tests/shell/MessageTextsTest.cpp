@@ -136,4 +136,43 @@ TEST(MessageTextsTest, EveryMessageTheSourcesNameHasItsText) {
     }
 }
 
+// The texts of one column of a master table, in stored order.
+std::vector<std::string> fn_MasterColumn(const std::string& table, const std::string& column,
+                                         const std::string& where = "1") {
+    sqlite3* db = nullptr;
+    std::vector<std::string> out;
+    if (sqlite3_open_v2(TERON_BUILT_MASTERDB, &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql =
+            "SELECT \"" + column + "\" FROM \"" + table + "\" WHERE " + where + " ORDER BY rowid";
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        while (st != nullptr && sqlite3_step(st) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            out.emplace_back(text != nullptr ? text : "");
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The message that SF control lines were brought under KZ unit 1 tells the user where to check
+// them, in every language, by the titles those windows show there: the SF unit's properties
+// (its modules) and the control input and output dialogs (the lines' uses and names).
+TEST(MessageTextsTest, TheMovedSfLinesMessageNamesTheWindowsToCheckByTheirTitles) {
+    for (const char* lang : {"Jap", "Eng", "Ger", "Fra", "Other"}) {
+        SCOPED_TRACE(lang);
+        const std::vector<std::string> text =
+            fn_MasterColumn("DspMsg", std::string("Msg_") + lang, "FormID=0 AND MsgNo=118");
+        ASSERT_EQ(text.size(), 1U);
+        for (const char* form : {"SFProperty", "CinSet", "CoutSet"}) {
+            const std::vector<std::string> captions =
+                fn_MasterColumn(form, std::string("Name_") + lang);
+            ASSERT_FALSE(captions.empty()) << form;
+            const std::string& title = captions.front();  // the window's title comes first
+            EXPECT_NE(text[0].find(title), std::string::npos) << form << ": " << title;
+        }
+    }
+}
+
 }  // namespace

@@ -1,10 +1,15 @@
 // The program's wiring as main.cpp and the main window install it: every seam that the core
 // and the dialogs reach through (platform/SeamRegistry.h) has the program's own side, and the
 // sources hold nothing the program could fill that is not a seam object (platform/Seam.h).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +28,7 @@
 #include "ModalProbe.h"
 #include "ProgramFixture.h"
 #include "SeamScan.h"
+#include "ShellTest.h"
 #include "checks/CheckDisplay.h"
 #include "checks/CheckFrame.h"
 #include "checks/CnfgChkModel.h"
@@ -295,6 +301,9 @@ class ProgramWindowsTest : public ProgramFixture {
                 return;
             }
             Opened.insert(window->metaObject()->className());
+            if (Look) {
+                Look(*window);
+            }
             if (inside) {
                 inside(*window);
             }
@@ -335,8 +344,15 @@ class ProgramWindowsTest : public ProgramFixture {
     void Shell(enmShellCommand step) {
         Modal([step] { gfn_Commands().Run(kCmdShell, 0, step); });
     }
+    // Each way to a window, as the menus, buttons and windows of the program open it.
+    std::vector<std::pair<std::string, std::function<void()>>> Ways();
+    // Every window of the program was reached: the main window is open all along, and the
+    // properties form over a new project is shown by no command.
+    void ExpectEveryWindowOpened() const;
 
     std::set<std::string> Opened;
+    // A test's look at each window as it opens (the modal ones and the splash).
+    std::function<void(QWidget&)> Look;
 };
 
 // The forms under src/ by their class names.
@@ -351,10 +367,8 @@ std::set<std::string> fn_Forms() {
     return forms;
 }
 
-TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClosed) {
-    Start();
-    // Each way to a window, as the menus, buttons and windows of the program open it.
-    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+std::vector<std::pair<std::string, std::function<void()>>> ProgramWindowsTest::Ways() {
+    return {
         {"the navigator",
          [&] {
              Window->ItemAction(kMenuDisp, 2)->trigger();
@@ -368,6 +382,9 @@ TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClose
              frmSplash splash([] {});
              splash.ShowStarted();
              Opened.insert(splash.metaObject()->className());
+             if (Look) {
+                 Look(splash);
+             }
              splash.sb_CtrlUnload();
          }},
         {"the debugging options",
@@ -468,7 +485,21 @@ TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClose
                    });
          }},
     };
-    for (const auto& [name, open] : ways) {
+}
+
+void ProgramWindowsTest::ExpectEveryWindowOpened() const {
+    std::set<std::string> forms = fn_Forms();
+    forms.erase("frmMain");
+    forms.erase("frmProperty");
+    std::vector<std::string> unopened;
+    std::set_difference(forms.begin(), forms.end(), Opened.begin(), Opened.end(),
+                        std::back_inserter(unopened));
+    EXPECT_EQ(unopened, std::vector<std::string>{}) << "windows no way opened";
+}
+
+TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClosed) {
+    Start();
+    for (const auto& [name, open] : Ways()) {
         SCOPED_TRACE(name);
         const std::vector<std::string> before = fn_UnfilledByTheProgram(Installed, Presenter);
         open();
@@ -482,15 +513,92 @@ TEST_F(ProgramWindowsTest, EverySeamIsAsItWasAfterEachWindowOfTheProgramHasClose
                 << fn_Names(seam) << ": still filled after the window went";
         }
     }
-    // Every window was reached: the main window is open all along, and the properties form
-    // over a new project is shown by no command.
-    std::set<std::string> forms = fn_Forms();
-    forms.erase("frmMain");
-    forms.erase("frmProperty");
-    std::vector<std::string> unopened;
-    std::set_difference(forms.begin(), forms.end(), Opened.begin(), Opened.end(),
-                        std::back_inserter(unopened));
-    EXPECT_EQ(unopened, std::vector<std::string>{}) << "windows no way above opened";
+    ExpectEveryWindowOpened();
+}
+
+// Whether a control is a box or list a user works (the chosen option of a group counts: a
+// space there changes nothing) that takes the keys by Tab as shown: no button a typed space
+// would press, and no tab bar, which only picks the page.
+bool fn_IsBox(const QWidget& window, const QWidget& w) {
+    const auto* button = qobject_cast<const QAbstractButton*>(&w);
+    const auto* option = qobject_cast<const QRadioButton*>(&w);
+    return w.window() == &window && w.isVisibleTo(&window) && w.isEnabledTo(&window) &&
+           (w.focusPolicy() & Qt::TabFocus) != 0 && (button == nullptr || option != nullptr) &&
+           (option == nullptr || option->isChecked()) &&
+           qobject_cast<const QTabBar*>(&w) == nullptr;
+}
+
+// What is wrong with where the keys are in a window as it opens, "" when nothing: with a box
+// or list in the window they are in one once it is active, never on a button that a typed
+// space would press.
+std::string fn_KeysFault(QWidget& window) {
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    const bool hasBox = std::any_of(controls.begin(), controls.end(),
+                                    [&](const QWidget* w) { return fn_IsBox(window, *w); });
+    if (!hasBox) {
+        return "";
+    }
+    if (!gfn_MakeActive(window)) {
+        return "it does not become the active window";
+    }
+    const QWidget* keys = QApplication::focusWidget();
+    if (keys != nullptr && fn_IsBox(window, *keys)) {
+        return "";
+    }
+    if (keys == nullptr) {
+        return "the keys are nowhere";
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(keys);
+    return std::string("the keys are on ") + keys->metaObject()->className() + " " +
+           keys->objectName().toStdString() +
+           (button != nullptr ? " \"" + button->text().toStdString() + "\"" : "");
+}
+
+// Every window of the program opens with the keys in a list or box of its own (a space typed
+// first goes into a name, never to OK), or, having none, where Qt puts them; and every window,
+// the main window too, shows the program's icon, the picture its desktop entry is installed
+// with, under the desktop entry's name. (The main window's work is its diagram, whose buttons
+// are what the keys go through; it has no first box.)
+TEST_F(ProgramWindowsTest, EveryWindowOpensWithTheKeysInABoxAndShowsTheProgramsIcon) {
+    const std::filesystem::path desktop = std::filesystem::path(TERON_SOURCE_DIR) / "../desktop";
+    const QImage icon = QImage(QString::fromStdString((desktop / "icons/teron-48.png").string()))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(icon.isNull());
+    // A task bar finds the program's desktop entry, and so its icon, by this name.
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        desktop / (QGuiApplication::desktopFileName().toStdString() + ".desktop")))
+        << QGuiApplication::desktopFileName().toStdString();
+    Start();
+    std::vector<std::string> faults;
+    const auto iconOf = [&](const QWidget& window) {
+        const QImage shown = window.windowIcon().pixmap(48, 48).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        if (shown != icon) {
+            faults.push_back(std::string(window.metaObject()->className()) +
+                             ": not the program's icon");
+        }
+    };
+    iconOf(*Window);
+    const std::set<std::string> forms = fn_Forms();
+    Look = [&](QWidget& window) {
+        if (!forms.contains(window.metaObject()->className())) {
+            return;  // Qt's own file dialog
+        }
+        if (const std::string fault = fn_KeysFault(window); !fault.empty()) {
+            faults.push_back(std::string(window.metaObject()->className()) + ": " + fault);
+        }
+        iconOf(window);
+    };
+    for (const auto& [name, open] : Ways()) {
+        SCOPED_TRACE(name);
+        open();
+    }
+    ExpectEveryWindowOpened();
+    std::string listed;
+    for (const std::string& fault : faults) {
+        listed += "\n  " + fault;
+    }
+    EXPECT_TRUE(faults.empty()) << listed;
 }
 
 // The RM windows are made by the main window: once it is gone, no RM window can be made, and

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "shell/frmMain.h"
 #include "support/FaultVfs.h"
 #include "support/MasterFixture.h"
+#include "support/ProjectQuery.h"
 #include "support/Utf16Copy.h"
 #include "ui/QtTestApp.h"
 
@@ -1096,6 +1098,54 @@ TEST_F(GateFixture, ABusyProjectAtStartupIsNamedAndStaysInTheSettingsFile) {
     EXPECT_FALSE(Window->ItemAction(kMenuFile, 4)->isEnabled());
     ASSERT_TRUE(IniFileSave(gfn_IniFilePath()));
     EXPECT_EQ(INIGetSettingString("File", "DataBase", gfn_IniFilePath()), site);
+}
+
+// The line of a message that begins with start, "" when none does.
+std::string fn_LineStarting(const std::string& text, const std::string& start) {
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\r', from), text.size());
+        const std::string line = text.substr(from, end - from);
+        if (line.starts_with(start)) {
+            return line;
+        }
+        from = end + 1;
+    }
+    return "";
+}
+
+// A project stored as UTF-16 is refused with the command that makes a copy the program reads.
+// Run in a shell as the message gives it, with the file for FILE and a new name for COPY.md2,
+// the command makes a file that File, Open opens, every row of the project as it was.
+TEST_F(GateFixture, TheCommandTheUtf16MessageGivesMakesACopyThatOpensWhole) {
+    const std::string original = NewProject("original.md2", "Site");
+    const std::string path = Folder.File("site.md2");
+    std::filesystem::copy_file(original, path);
+    fn_StoredAsUtf16(path);
+    OpenThrough(enmGatePath::FileOpen, path);
+    ASSERT_EQ(Shown().size(), 1U);
+    std::string command = fn_LineStarting(Shown()[0], "sqlite3 ");
+    ASSERT_NE(command, "") << Shown()[0];
+    Presenter.Boxes.clear();
+    const std::string copy = Folder.File("site-utf8.md2");
+    const auto put = [&command](const std::string& word, const std::string& value) {
+        const std::size_t at = command.find(word);
+        ASSERT_NE(at, std::string::npos) << command;
+        command.replace(at, word.size(), "'" + value + "'");
+    };
+    put("COPY.md2", copy);
+    put("FILE", path);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    Dialog.Choose(copy);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+    ASSERT_EQ(g_ProjectDb.FileName(), copy);
+    const std::string rows = gfn_ProjectDump();
+    Dialog.Choose(original);
+    Window->ItemAction(kMenuFile, 1)->trigger();
+    ASSERT_EQ(g_ProjectDb.FileName(), original);
+    EXPECT_EQ(rows, gfn_ProjectDump());
 }
 
 }  // namespace

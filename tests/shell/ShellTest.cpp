@@ -196,8 +196,10 @@ std::string gfn_SfLinesMovedText(const std::string& units, const std::string& pa
     return "The control inputs and outputs of " + units +
            " were kept under other KZ units in the project file " + path +
            ". They have been brought under KZ unit 1, where this program keeps them, and the "
-           "file has been changed so.\rCheck the settings that use these control inputs and "
-           "outputs: an upload by an earlier version may have put them in other rows.";
+           "file has been changed so.\rAn upload by an earlier version may have put them in "
+           "other rows. Check them: the modules in SF Unit Properties of each SF unit named, and "
+           "the inputs and outputs that use their lines in Control Input Settings and Control "
+           "Output Names of KZ unit 1.";
 }
 
 std::string ShellTest::OlderProject(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/VbOptionArray.h"
 #include "shell/TwipsRect.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ frmSvChk::frmSvChk(QWidget* parent) : CheckForm(parent, "frmSvChk") {
     lblComment()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(m_Tabs, &QTabBar::currentChanged, this,
             [this](int i) { gsb_Guard("tabSvChk_Click", [&] { m_Model.ShowPage(i); }); });
+    new clsPageTurn(*this, *m_Tabs,
+                    [this](int tab) { return m_Pages.at(static_cast<size_t>(tab)); });
     Attach(m_Model);
     Form_Load();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QStringList>
 
 #include "platform/qt/AppFrameStyle.h"
@@ -15,8 +16,18 @@ QFont gfn_AppFace() {
     return face;
 }
 
+QIcon gfn_AppIcon() {
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icon/teron-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 void gsb_UseAppFace(QApplication& app) {
     QApplication::setFont(gfn_AppFace());
     // The application takes the style over and deletes it with itself.
     app.setStyle(new AppFrameStyle);
+    QApplication::setWindowIcon(gfn_AppIcon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 }

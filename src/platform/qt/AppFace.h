@@ -9,11 +9,21 @@
 // - Frames (group boxes) drawn as the forms expect them: the caption stands in the frame's
 //   top line, not above it, so a control placed 240 twips below the frame's top stands
 //   clear of both (AppFrameStyle.h).
+// - The program's icon on every window, the one its desktop entry is installed with
+//   (desktop/icons, drawn by tools/pictures/draw_icon.py, compiled in), and the desktop entry's
+//   name, by which a task bar finds the entry and its icon for the program's windows.
 class QApplication;
 class QFont;
+class QIcon;
+
+// The name of the desktop entry the program installs (desktop/teron.desktop), without ".desktop".
+inline constexpr const char* kDesktopFileName = "teron";
 
 // The application face at 9 pt.
 QFont gfn_AppFace();
 
-// Gives the application its face and its frame style.
+// The program's icon in the sizes it is drawn in.
+QIcon gfn_AppIcon();
+
+// Gives the application its face, its frame style, its icon and its desktop entry's name.
 void gsb_UseAppFace(QApplication& app);

@@ -10,6 +10,7 @@
 #include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/Twips.h"
+#include "platform/qt/KeysStart.h"
 #include "platform/qt/VbTextBox.h"
 
 VbDialog::VbDialog(QWidget* parent) : QDialog(parent) {}
@@ -59,9 +60,24 @@ void VbDialog::PlaceAt(const QPoint& topLeft) {
 
 void VbDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        StartKeys();
+    }
     // The frame is known now: centre the whole window, frame included.
     if (m_Centred) {
         CentreOnScreen();
+    }
+}
+
+void VbDialog::StartKeys() {
+    // What the form chose in its load stands, unless it is no box (a button a space would
+    // press, a tab bar).
+    QWidget* chosen = focusWidget();
+    QWidget* start = chosen != nullptr && chosen->isVisibleTo(this) && gfn_IsBox(*chosen)
+                         ? chosen
+                         : gfn_FirstBox(*this);
+    if (start != nullptr) {
+        gsb_StartKeysIn(*start);
     }
 }
 

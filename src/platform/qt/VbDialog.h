@@ -12,6 +12,9 @@ class QPushButton;
 //   a dialog not placed by its form is centred on the screen first.
 // - Closing: the close box asks Form_QueryUnload with mode 0, Unload() from code with mode 1;
 //   a cancel set there keeps the dialog open, otherwise Form_Unload runs and it closes.
+// - The keys start in the form's first list or box as it opens (KeysStart.h): in the control
+//   its load gave them to, else in the first box of its Tab order; a window without a box
+//   keeps them where Qt puts them.
 // - Esc clicks the Cancel button (when the dialog has one).
 // - The default button (OK) can be taken off while a text box has the focus, so that Enter
 //   stays in the box, and given back afterwards.
@@ -59,6 +62,9 @@ class VbDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // As the dialog shows: the keys to its first box (see above).
+    void StartKeys();
+
     QAbstractButton* m_Cancel = nullptr;
     QPushButton* m_Default = nullptr;
     int16_t m_UnloadMode = kUnloadCloseBox;

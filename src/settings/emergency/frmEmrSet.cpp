@@ -16,6 +16,7 @@
 #include "ui/common/CheckGrids.h"
 #include "ui/common/GridPopup.h"
 #include "ui/common/NameLabel.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ frmEmrSet::frmEmrSet(QWidget* parent) : SettingDialog(parent) {
     BuildPatternPage(m_PicBase[1]);
     BuildOutputsPage(m_PicBase[2]);
     PlaceButtons(6940, 7800, 9150, 10500);
+    // Tab goes down the first phase's column (name, EV message, duration) and then down the
+    // second's, as the columns read; the boxes were made row by row across both.
+    SetTabOrder({m_TxtPhName[0], m_CmbEV[0], m_CmbTime, m_TxtPhName[1], m_CmbEV[1], m_TxtTimeP2});
 }
 
 frmEmrSet::~frmEmrSet() {
@@ -77,6 +81,7 @@ void frmEmrSet::BuildHead() {
         m_TabEmrSet->addTab(QString());
     }
     connect(m_TabEmrSet, &QTabBar::currentChanged, this, [this](int i) { tabEmrSet_Click(i); });
+    new clsPageTurn(*this, *m_TabEmrSet, [this](int) { return FirstInput(); });
 }
 
 void frmEmrSet::BuildSequencePage(QWidget* page) {

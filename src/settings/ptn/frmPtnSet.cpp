@@ -19,6 +19,7 @@
 #include "ui/common/GridPopup.h"
 #include "ui/common/GridRows.h"
 #include "ui/common/NameLabel.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ frmPtnSet::frmPtnSet(typPtnNoDiagram* /*diagram*/, QWidget* parent) : SettingDia
         BuildPage(k);
     }
     connect(m_Tab, &QTabBar::currentChanged, this, [this] { tabPtnSet_Click(); });
+    new clsPageTurn(*this, *m_Tab,
+                    [this](int tab) { return Page(static_cast<int16_t>(tab)).List; });
     PlaceButtons(6940, 7800, 9150, 10500);
 }
 

@@ -25,6 +25,7 @@
 #include "shell/ShellGlobals.h"
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/KeyFilters.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ frmRMProperty::frmRMProperty(IRmDiagramPort* diagram, QWidget* parent)
             tabRM_Click(static_cast<int16_t>(index + 1));
         }
     });
+    new clsPageTurn(*this, *m_TabRM, [this](int tab) { return m_FraBase.at(gfn_Index(tab)); });
     for (int i = 0; i < 2; ++i) {
         auto* page = gfn_PlaceTwips(new QFrame(this), 240, 900, 8535, 4155);
         page->setVisible(false);

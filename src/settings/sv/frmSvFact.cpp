@@ -20,6 +20,7 @@
 #include "ui/common/ListGrid.h"
 #include "ui/common/NameEditor.h"
 #include "ui/common/NameLabel.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ frmSvFact::frmSvFact(QWidget* parent)
     body->setFrameShape(QFrame::StyledPanel);
     body->lower();
     connect(m_TabSavPF, &QTabBar::currentChanged, this, [this](int) { tabSavPF_Click(); });
+    new clsPageTurn(*this, *m_TabSavPF, [this](int tab) { return &m_Pages.Page(PageOfTab(tab)); });
     m_CmbCout->setObjectName("cmbCout");
     m_CmbCout->Click = [this] { cmbCout_Click(); };
     PlaceButtons(6940, 7800, 9150, 10500);

@@ -27,6 +27,7 @@
 #include "ui/common/NameEditStart.h"
 #include "ui/common/NameEditor.h"
 #include "ui/common/NameLabel.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ frmTimerSet::frmTimerSet(QWidget* parent) : SettingDialog(parent) {
     // The page follows the tab that became current (by a click, a key or code); a tab that
     // is refused puts the Day tab back, and the change that causes is passed over.
     connect(m_Tab, &QTabBar::currentChanged, this, [this](int i) { tabTimerSet_Click(i); });
+    new clsPageTurn(*this, *m_Tab, [this](int tab) { return m_PicBase[gfn_Index(tab)]; });
     m_CmdSort = gfn_PlaceTwips(new QPushButton(this), 6480, 6100, 1215, 375);
     m_CmdSort->setObjectName("cmdSort");
     connect(m_CmdSort, &QPushButton::clicked, this, [this] { cmdSort_Click(); });

@@ -1,7 +1,5 @@
 #include "shell/lifecycle/SystemInfDialog.h"
 
-#include <QKeyEvent>
-
 #include "data/app/DbErrLog.h"
 #include "data/app/Guard.h"
 #include "data/db/DateTimeText.h"
@@ -13,6 +11,7 @@
 #include "shell/DiagramHost.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/KeyFilters.h"
+#include "ui/common/PageTurn.h"
 
 namespace {
 
@@ -26,6 +25,8 @@ SystemInfDialog::SystemInfDialog(QWidget* parent) : SystemInfForm(false, parent)
     connect(Tabs(), &QTabBar::currentChanged, this, [this](int tab) {
         gsb_Guard("tabSystemInf_Click", [&] { tabSystemInf_Click(tab + 1); });
     });
+    // After the page and its frames are shown and enabled: the keys go to the page's name box.
+    new clsPageTurn(*this, *Tabs(), [this](int tab) { return Page(tab); });
     connect(OkButton(), &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(CancelButton(), &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(ApplyButton(), &QPushButton::clicked, this, [this] { cmdApply_Click(); });
@@ -112,16 +113,6 @@ void SystemInfDialog::sb_CtrlSFCntFraEnabled(int tab) {
     if (tab >= 2) {
         SfCntFrame(tab - 2)->setEnabled(true);
     }
-}
-
-void SystemInfDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier &&
-        !TabStrip()->isHidden()) {
-        const int count = Tabs()->count();
-        Tabs()->setCurrentIndex((Tabs()->currentIndex() + 1) % count);
-        return;
-    }
-    SystemInfForm::keyPressEvent(event);
 }
 
 int16_t SystemInfDialog::WriteWork(const typSystemInfInput& input) {

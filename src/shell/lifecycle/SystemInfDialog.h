@@ -27,8 +27,6 @@ class SystemInfDialog : public SystemInfForm {
     void cmdCancel_Click();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
     // The load: busy guard 1 and result -3, captions, InitNewProjectControls, LayOut, the
     // working records reset with all three flags set, and Apply enabled.
     void Form_Load();

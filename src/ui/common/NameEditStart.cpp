@@ -10,6 +10,7 @@ namespace {
 // Keys below it are controls, and the space does not start an edit.
 constexpr int32_t kFirstNameKey = 33;
 constexpr int32_t kDelete = 127;
+constexpr int16_t kF2 = 113;
 }  // namespace
 
 clsNameEditStart::clsNameEditStart(FlexGridModel& grid, VbTextBox& edit, std::function<void()> open,
@@ -21,6 +22,13 @@ clsNameEditStart::clsNameEditStart(FlexGridModel& grid, VbTextBox& edit, std::fu
             prior(key);
         }
         KeyPress(key);
+    };
+    auto priorDown = grid.Events.KeyDown;
+    grid.Events.KeyDown = [this, priorDown](int16_t& code, int16_t shift) {
+        if (priorDown) {
+            priorDown(code, shift);
+        }
+        KeyDown(code, shift);
     };
     m_Edit.installEventFilter(this);
 }
@@ -45,6 +53,17 @@ void clsNameEditStart::KeyPress(int32_t& key) {
     key = 0;
     m_Edit.selectAll();
     m_Edit.TypeText(QString::fromUcs4(&typed, 1));
+}
+
+void clsNameEditStart::KeyDown(int16_t& code, int16_t shift) {
+    if (code != kF2 || shift != 0 || m_Edit.Visible()) {
+        return;
+    }
+    m_Open();
+    if (m_Edit.Visible()) {
+        code = 0;
+        m_Edit.selectAll();
+    }
 }
 
 void clsNameEditStart::Release() {

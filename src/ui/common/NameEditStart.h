@@ -10,6 +10,7 @@
 //                                     whole name selected (the editor selected a word)
 //   a key typed on the selected row   the editor opens and the key replaces the name, as it
 //                                     would in the opened editor; a space does not start it
+//   F2 on the selected row            the editor opens, the whole name selected
 //
 // A later press on the open editor places the caret as usual: the editor holds back only the
 // first press after a press opened it, until it knows whether a double click follows.
@@ -35,6 +36,7 @@ class clsNameEditStart : public QObject {
 
   private:
     void KeyPress(int32_t& key);
+    void KeyDown(int16_t& code, int16_t shift);
     // The held press goes to the editor after all.
     void Release();
 

@@ -1,10 +1,18 @@
 // The setting dialogs begin where the user begins: the keys go to the form's first list or
 // box, never to OK; Tab runs through the form top to bottom, with OK, Cancel and Apply last,
 // and stops once in each option group, on its chosen option.
+//
+// A page turn (a click on a tab, Ctrl+Tab, Ctrl+PgDown) takes the keys to the page's first box,
+// so that a name typed next goes there and its spaces never to OK; Ctrl+Tab, Ctrl+PgDown,
+// Ctrl+Shift+Tab and Ctrl+PgUp turn the pages of every dialog with pages; Tab goes down the
+// emergency sequence's phase columns one after the other, from a focus shown from the start;
+// and a number box of the options with its arrows is one Tab stop.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -15,6 +23,7 @@
 #include "JourneyTest.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
+#include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/cio/frmCinSet.h"
 #include "settings/cio/frmCoutSet.h"
@@ -32,6 +41,9 @@
 #include "settings/timer/frmTimerSet.h"
 #include "settings/vol/frmInitVolSet.h"
 #include "shell/CommandRegistry.h"
+#include "shell/ShellGlobals.h"
+#include "shell/frmOptions.h"
+#include "shell/lifecycle/frmSystemInf.h"
 #include "support/ProjectQuery.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/SettingDialog.h"
@@ -348,6 +360,257 @@ TEST_F(DialogFocusJourneyTest, SupervisionSettingsTakesTabIntoTheUnitAndDigitsIn
     }));
     EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
     EXPECT_EQ(gfn_ProjectText("SELECT BatTime || ',' || StbySvUnit FROM system_tbl"), "0945,1");
+}
+
+class KeysJourneyTest : public JourneyTest {
+  protected:
+    // Runs act on the dialog of type T that open brings up, once it is the active window (what
+    // is typed goes to the active window), and ends the dialog if act left it open. False when
+    // no such dialog came up.
+    template <class T>
+    bool In(const std::function<void()>& open, const std::function<void(T&)>& act) {
+        bool seen = false;
+        AnswerModal<T>([&seen, &act](T& d) {
+            seen = true;
+            EXPECT_TRUE(gfn_MakeActive(d));
+            act(d);
+            if (d.isVisible()) {
+                d.Unload();
+            }
+            if (d.isVisible()) {
+                d.done(QDialog::Rejected);
+            }
+        });
+        open();
+        QApplication::processEvents();
+        return seen;
+    }
+    // A dialog of KZ unit 1 through the command its panel button runs.
+    static std::function<void()> UnitDialog(int32_t code) {
+        return [code] {
+            g_CurKzId = 1;
+            gfn_Commands().Run(kCmdDialog, 0, gfn_KzCmdDlg(code)->DlgId);
+        };
+    }
+    // The options dialog; closing it cancels its read of the unit's clock, which says so.
+    std::function<void()> Options() {
+        return [this] {
+            Presenter.Expect("Read clock was cancelled.");
+            gfn_Commands().Run(kCmdShell, 0, kShellOptions);
+        };
+    }
+};
+
+// A key pressed where the keys are.
+void fn_Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    QTest::keyClick(keys, key, modifiers);
+    QApplication::processEvents();
+}
+
+std::string fn_Name(const QWidget* w) {
+    return w == nullptr
+               ? "nothing"
+               : std::string(w->metaObject()->className()) + " " + w->objectName().toStdString();
+}
+
+// File, New: however the user turns to the unit page, the keys are in its unit name, and the
+// name typed there, spaces and all, is the new project's unit name.
+TEST_F(KeysJourneyTest, FileNewTurnedToTheUnitPageTakesTheUnitNameSpacesAndAll) {
+    StartOnSample();
+    struct typTurn {
+        const char* Way;
+        std::function<void(frmSystemInf&)> Turn;
+    };
+    const typTurn turns[] = {
+        {"a click on its tab",
+         [](frmSystemInf& d) {
+             QTest::mouseClick(d.Tabs(), Qt::LeftButton, {}, d.Tabs()->tabRect(1).center());
+         }},
+        {"Ctrl+Tab", [](frmSystemInf&) { fn_Press(Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+PgDown", [](frmSystemInf&) { fn_Press(Qt::Key_PageDown, Qt::ControlModifier); }},
+    };
+    int made = 0;
+    for (const typTurn& t : turns) {
+        SCOPED_TRACE(t.Way);
+        const std::string file = "turned" + std::to_string(++made);
+        Dialog.Choose(Folder.File(file));
+        const bool seen = In<frmSystemInf>(
+            [this] { Window->ItemAction(kMenuFile, 0)->trigger(); },
+            [&t](frmSystemInf& d) {
+                EXPECT_EQ(QApplication::focusWidget(), d.SystemBox(0)) << "the project name";
+                t.Turn(d);
+                EXPECT_EQ(d.Tabs()->currentIndex(), 1);
+                ASSERT_EQ(QApplication::focusWidget(), d.KzNameBox(0))
+                    << fn_Name(QApplication::focusWidget());
+                QTest::keyClicks(QApplication::focusWidget(), "Main hall");
+                ASSERT_TRUE(d.isVisible()) << "the space closed the dialog";
+                EXPECT_EQ(d.KzNameBox(0)->Text(), "Main hall");
+                d.OkButton()->click();
+            });
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        ASSERT_EQ(g_ProjectPath, Folder.File(file + ".md2"));
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId = 1"), "Main hall");
+    }
+}
+
+// A dialog with pages and where the keys start on each.
+// A dialog with pages and where the keys start on each; Start nullptr: on the page turned to
+// (not on its tab bar, nor on OK, Cancel or Apply).
+struct typPagedDialog {
+    const char* Name;
+    std::function<QTabBar&(QDialog&)> Tabs;
+    std::function<QWidget*(QDialog&, int page)> Start;
+};
+
+// The tab step tabs on from the current one, past the tabs a user cannot choose.
+int fn_TabOn(const QTabBar& tabs, int step) {
+    int tab = tabs.currentIndex();
+    do {
+        tab = (tab + step + tabs.count()) % tabs.count();
+    } while (!tabs.isTabEnabled(tab) || !tabs.isTabVisible(tab));
+    return tab;
+}
+
+// Every page-turning key, from the page shown: the next or the one before, round from the
+// last to the first and back; the keys go to the first box of the page turned to.
+void fn_TurnEveryWay(QDialog& d, const typPagedDialog& dialog) {
+    const struct {
+        const char* Keys;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Step;
+    } ways[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    QTabBar& tabs = dialog.Tabs(d);
+    ASSERT_GE(tabs.count(), 2);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Keys);
+        const int to = fn_TabOn(tabs, way.Step);
+        fn_Press(way.Key, way.Modifiers);
+        ASSERT_EQ(tabs.currentIndex(), to);
+        QWidget* keys = QApplication::focusWidget();
+        if (dialog.Start) {
+            EXPECT_EQ(keys, dialog.Start(d, to)) << "page " << to << ": " << fn_Name(keys);
+        } else {
+            auto& frame = static_cast<SettingDialog&>(d);
+            const std::vector<const QWidget*> away = {&tabs, frame.OkButton(), frame.CancelButton(),
+                                                      frame.ApplyButton()};
+            ASSERT_NE(keys, nullptr);
+            EXPECT_TRUE(keys->isVisible() && std::count(away.begin(), away.end(), keys) == 0)
+                << "page " << to << ": " << fn_Name(keys);
+        }
+    }
+}
+
+TEST_F(KeysJourneyTest, TheKeysTurnThePagesOfEveryDialogWithPages) {
+    StartOnSample();
+    const typPagedDialog patterns = {
+        "patterns", [](QDialog& d) -> QTabBar& { return static_cast<frmPtnSet&>(d).tabPtnSet(); },
+        [](QDialog& d, int page) -> QWidget* {
+            return &static_cast<frmPtnSet&>(d).List(static_cast<int16_t>(page));
+        }};
+    EXPECT_TRUE(
+        In<frmPtnSet>(UnitDialog(kKzCmdPtn), [&](frmPtnSet& d) { fn_TurnEveryWay(d, patterns); }));
+    const typPagedDialog options = {
+        "options", [](QDialog& d) -> QTabBar& { return *static_cast<frmOptions&>(d).Tabs(); },
+        [](QDialog& d, int page) -> QWidget* {
+            auto& f = static_cast<frmOptions&>(d);
+            return page == 0 ? static_cast<QWidget*>(f.SetBox(kBoxYear)) : f.List(kListPort);
+        }};
+    EXPECT_TRUE(In<frmOptions>(Options(), [&](frmOptions& d) { fn_TurnEveryWay(d, options); }));
+    const typPagedDialog emergency = {
+        "emergency", [](QDialog& d) -> QTabBar& { return static_cast<frmEmrSet&>(d).tabEmrSet(); },
+        [](QDialog& d, int) { return fn_EmrFirstInput(d); }};
+    EXPECT_TRUE(
+        In<frmEmrSet>(UnitDialog(kKzCmdEmr), [&](frmEmrSet& d) { fn_TurnEveryWay(d, emergency); }));
+    const typPagedDialog timer = {
+        "timer", [](QDialog& d) -> QTabBar& { return static_cast<frmTimerSet&>(d).tabTimerSet(); },
+        nullptr};
+    EXPECT_TRUE(In<frmTimerSet>(UnitDialog(kKzCmdTimer),
+                                [&](frmTimerSet& d) { fn_TurnEveryWay(d, timer); }));
+    const typPagedDialog factors = {
+        "supervision factors",
+        [](QDialog& d) -> QTabBar& { return static_cast<frmSvFact&>(d).tabSavPF(); }, nullptr};
+    EXPECT_TRUE(In<frmSvFact>(UnitDialog(kKzCmdSvFact),
+                              [&](frmSvFact& d) { fn_TurnEveryWay(d, factors); }));
+}
+
+// The emergency sequence: the keys start in the first phase's EV message with its focus frame
+// shown, and Tab goes down that phase's column (name, EV message, duration), then down the
+// second phase's; Shift+Tab goes back the same way.
+TEST_F(KeysJourneyTest, TabGoesDownOnePhaseColumnThenTheNextFromAFocusShownAtOnce) {
+    StartOnSample();
+    EXPECT_TRUE(In<frmEmrSet>(UnitDialog(kKzCmdEmr), [](frmEmrSet& d) {
+        ASSERT_EQ(d.tabEmrSet().currentIndex() + 1, kEmrTabSequence);
+        ASSERT_EQ(QApplication::focusWidget(), &d.cmbEV(0));
+        QStyleOptionComboBox look;
+        look.initFrom(&d.cmbEV(0));
+        EXPECT_TRUE(look.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(look.state & QStyle::State_KeyboardFocusChange)
+            << "the style draws no focus frame";
+        auto* secondTime = d.findChild<QWidget*>("txtTimeP2");
+        ASSERT_NE(secondTime, nullptr);
+        const std::vector<QWidget*> column = {&d.txtPhName(0), &d.cmbEV(0), &d.cmbTime(),
+                                              &d.txtPhName(1), &d.cmbEV(1), secondTime};
+        for (std::size_t i = 2; i < column.size(); ++i) {
+            fn_Press(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), column[i])
+                << fn_Name(QApplication::focusWidget());
+        }
+        for (std::size_t i = column.size() - 1; i-- > 0;) {
+            fn_Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), column[i])
+                << fn_Name(QApplication::focusWidget());
+        }
+    }));
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+}
+
+// The options' date and time to send: each number box is one Tab stop, its up and down arrows
+// none of their own; Up and Down in the box step it as its arrows do.
+TEST_F(KeysJourneyTest, EachNumberBoxOfTheOptionsIsOneTabStopThatItsArrowKeysStep) {
+    StartOnSample();
+    EXPECT_TRUE(In<frmOptions>(Options(), [](frmOptions& d) {
+        ASSERT_EQ(QApplication::focusWidget(), d.SetBox(kBoxYear));
+        for (int16_t box = kBoxMonth; box <= kBoxMinute; ++box) {
+            fn_Press(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), d.SetBox(box))
+                << fn_Name(QApplication::focusWidget());
+        }
+        // On round the whole dialog back to the year: no arrow is a stop of its own.
+        std::vector<const QWidget*> arrows;
+        for (int16_t box = kBoxYear; box <= kBoxMinute; ++box) {
+            arrows.push_back(d.SpinButton(box, 1));
+            arrows.push_back(d.SpinButton(box, -1));
+        }
+        for (int stops = 0; QApplication::focusWidget() != d.SetBox(kBoxYear); ++stops) {
+            ASSERT_LT(stops, 40) << "Tab does not come round to the year";
+            fn_Press(Qt::Key_Tab);
+            EXPECT_EQ(std::count(arrows.begin(), arrows.end(), QApplication::focusWidget()), 0)
+                << "an arrow of a number box took the keys";
+        }
+        d.SetBox(kBoxMinute)->setFocus();
+        VbTextBox& minute = *d.SetBox(kBoxMinute);
+        const std::string before = minute.Text();
+        d.SpinButton(kBoxMinute, 1)->click();
+        const std::string up = minute.Text();
+        ASSERT_NE(up, before);
+        d.SpinButton(kBoxMinute, -1)->click();
+        ASSERT_EQ(minute.Text(), before);
+        fn_Press(Qt::Key_Up);
+        EXPECT_EQ(minute.Text(), up);
+        fn_Press(Qt::Key_Down);
+        EXPECT_EQ(minute.Text(), before);
+        EXPECT_EQ(QApplication::focusWidget(), &minute);
+    }));
 }
 
 }  // namespace

@@ -669,6 +669,49 @@ TEST_F(GridListsJourneyTest, EveryNameListStartsItsEditorTheSameWay) {
     }
 }
 
+// Every list with an in-place name editor starts it from the keys on the row it shows
+// selected, from the moment the user is in the list, before any click: F2 opens the editor
+// with the whole name selected, Enter takes the user back to the list (the dialog stays), and
+// a letter opens it with that letter as the name.
+TEST_F(GridListsJourneyTest, EveryNameListStartsItsEditorFromTheKeysOnTheRowItShows) {
+    StartOnSample(kNamedRows);
+    const auto editor = []() -> VbTextBox* {
+        auto* box = qobject_cast<VbTextBox*>(QApplication::focusWidget());
+        return box != nullptr && box->isVisible() ? box : nullptr;
+    };
+    for (const typListCase& list : EditorLists()) {
+        SCOPED_TRACE(list.Name);
+        const bool opened = list.Open([&](QDialog& d) {
+            FlexGrid& grid = list.List(d);
+            ASSERT_TRUE(grid.isVisible());
+            if (QApplication::focusWidget() != &grid) {
+                grid.setFocus(Qt::TabFocusReason);  // as Tab brings the user into it
+            }
+            const int32_t row = grid.Model().Row();
+            ASSERT_GE(row, 1);
+            const QString name = grid.Model().TextMatrix(row, 1);
+            QTest::keyClick(&grid, Qt::Key_F2);
+            VbTextBox* box = editor();
+            ASSERT_NE(box, nullptr) << "F2 opens the editor";
+            EXPECT_EQ(box->text(), name);
+            EXPECT_EQ(box->selectedText(), name) << "the whole name selected";
+            QTest::keyClick(box, Qt::Key_Return);
+            ASSERT_TRUE(d.isVisible()) << "Enter in the editor does not close the dialog";
+            EXPECT_EQ(QApplication::focusWidget(), &grid);
+            EXPECT_EQ(editor(), nullptr);
+
+            QTest::keyClicks(&grid, "Q");
+            box = editor();
+            ASSERT_NE(box, nullptr) << "a letter opens the editor";
+            EXPECT_EQ(box->text().toStdString(), "Q");
+            EXPECT_EQ(grid.Model().TextMatrix(row, 1).toStdString(), "Q");
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        Presenter.Boxes.clear();
+    }
+}
+
 // The name editor lies over the name cell of its row and no further: in the control input
 // list it leaves the purpose beside the name to be read. Its boxes (the edit box and the frame
 // behind it) stand within the cell's pixels as the grid places the cell.

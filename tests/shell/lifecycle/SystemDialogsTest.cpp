@@ -174,8 +174,12 @@ TEST_F(SystemDialogsTest, TheChosenSfCountSurvivesTabChanges) {
     EXPECT_EQ(d.Work().Status.KzSf[0].SfCnt, 8);
     EXPECT_EQ(d.Work().Status.KzSf[0].SfMax, 8);
     EXPECT_TRUE(d.SfCntFrame(0)->isEnabled());
-    QTest::keyClick(&d, Qt::Key_Tab, Qt::ControlModifier);
+    d.show();
+    ASSERT_TRUE(gfn_MakeActive(d));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(d.Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(d.SfCntOptions(0).Value(7));
+    d.hide();
 }
 
 TEST_F(SystemDialogsTest, AnInvalidVersionIsReportedAndKept) {
