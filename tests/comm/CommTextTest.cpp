@@ -49,7 +49,9 @@ TEST_F(CommTextTest, PreparatoryCommandsAreTwoByteTextsInTheirOrder) {
     g_FCode = 'C';
     g_SCode = 0x00;
     std::vector<uint8_t> codes;
-    while (g_FCode != kFCodeNone) {
+    // Six commands come before the code ends the run; a chain that comes back round ends the
+    // test too, with the codes it went through.
+    while (g_FCode != kFCodeNone && codes.size() < 12) {
         codes.push_back(g_FCode);
         ASSERT_EQ(SendAndRun(), 0);
         EXPECT_EQ(g_SndTextLen, 2);

@@ -8,6 +8,9 @@
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
 #include "data/project/UploadMark.h"
+#include "platform/MessagePresenter.h"
+#include "support/FaultVfs.h"
+#include "support/FileLimitRun.h"
 #include "support/OlderProject.h"
 
 namespace {
@@ -124,6 +127,16 @@ class ProjectConvertTest : public ProjectFileTest {
                   std::to_string(kTeronApplicationId));
         EXPECT_EQ(gfn_QueryRaw(path, "PRAGMA user_version")[0][0], "0");
         EXPECT_FALSE(std::filesystem::exists(path + "-new"));
+    }
+
+    // The same, with a file of someone's left as it was under the name the copy is made
+    // under: the copy was made under the next free one, which is taken no more.
+    void ExpectConvertedBeside(const std::string& path, const std::string& kept) {
+        const std::string moved = Folder.File("kept-aside");
+        std::filesystem::rename(kept, moved);
+        ExpectConverted(path);
+        std::filesystem::rename(moved, kept);
+        EXPECT_FALSE(std::filesystem::exists(path + "-new2"));
     }
 };
 
@@ -292,6 +305,150 @@ TEST_F(ProjectConvertTest, ACopyLeftByAnEndedConversionIsRefusedAndClearedByTheN
     ASSERT_EQ(gfn_ConvOlderProject(old, Folder.File("site.md2")), kTrue);
     ExpectConverted(Folder.File("site.md2"));
     EXPECT_FALSE(std::filesystem::exists(left));
+}
+
+namespace {
+
+// What a conversion stopped at its first write leaves under the name the copy is made under:
+// the copy's first bytes, as many as the system let it write.
+struct typStoppedCopy {
+    const char* Moment;
+    long Bytes;
+};
+
+}  // namespace
+
+// The copy the conversion makes carries the mark of an unfinished conversion from its first
+// bytes: a program ended at its first write leaves a copy known for a leftover, as does one
+// ended before any byte reached it (an empty file). The next conversion clears either and makes
+// its copy under the same name.
+TEST_F(ProjectConvertTest, ACopyStoppedAtItsFirstWriteIsMarkedAndClearedByTheNext) {
+    const typStoppedCopy stops[] = {{"ended before its first byte", 0},
+                                    {"ended after the engine's header", 100}};
+    for (const typStoppedCopy& stop : stops) {
+        SCOPED_TRACE(stop.Moment);
+        const std::string old = OlderFile("site-" + std::to_string(stop.Bytes) + ".mdb");
+        const std::string copy = gfn_FreeMd2Name(old);
+        const std::string left = copy + "-new";
+        const typProjectFileVerdict verdict = gfn_ExamineProjectFile(old);
+        ASSERT_EQ(verdict.Kind, enmProjectFileKind::Older);
+
+        ASSERT_EQ(gfn_RunToFileLimit(
+                      stop.Bytes,
+                      [&] { return gfn_ConvOlderProject(old, copy, &verdict) == kTrue ? 0 : 1; }),
+                  enmLimitedRun::Stopped);
+        const std::string bytes = TempFolder::ReadAll(left);
+        ASSERT_EQ(bytes.size(), static_cast<size_t>(stop.Bytes))
+            << "the conversion's first write was not its copy's";
+        if (stop.Bytes > 0) {
+            EXPECT_EQ(bytes.substr(0, 16), std::string("SQLite format 3\0", 16));
+            EXPECT_EQ(bytes.substr(60, 4), "CONV")
+                << "the copy's first bytes carry no mark of an unfinished conversion: a program "
+                   "ended now leaves a copy that is taken for someone's file and kept for ever";
+        }
+
+        ASSERT_EQ(gfn_ConvOlderProject(old, copy), kTrue);
+        ExpectConverted(copy);
+        EXPECT_FALSE(std::filesystem::exists(left + "-journal"));
+        EXPECT_FALSE(std::filesystem::exists(copy + "-new2")) << "the leftover was not cleared";
+    }
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+}
+
+// A program killed in the middle of the conversion's commit, once the converted pages are in
+// the copy and before the journal is let go: the copy's header is already written without the
+// mark, and the journal beside it keeps the marked header that playing it back restores. The
+// next conversion reads the copy as the engine will find it, and clears it.
+TEST_F(ProjectConvertTest, ACopyKilledInItsCommitIsClearedByTheNext) {
+    const std::string old = OlderFile("site.mdb");
+    const std::string copy = gfn_FreeMd2Name(old);
+    const std::string left = copy + "-new";
+    // The moments of a whole conversion, which ends with its commit and close.
+    gsb_InstallFaultVfs();
+    gsb_ArmCrashVfs(0);
+    ASSERT_EQ(gfn_ConvOlderProject(old, Folder.File("counted.md2"), nullptr), kTrue);
+    const long last = gfn_CrashVfsPoints();
+    gsb_RemoveFaultVfs();
+    // The last moment at which the journal is still live (its header not yet cleared) while
+    // the copy's header is the converted one.
+    const std::string journalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    long killed = 0;
+    for (long n = last; n > 0 && n > last - 12 && killed == 0; --n) {
+        std::filesystem::remove(left);
+        std::filesystem::remove(left + "-journal");
+        ASSERT_EQ(gfn_RunCrashChild(
+                      n, [] { return 0; },
+                      [&] { return gfn_ConvOlderProject(old, copy) == kTrue ? 0 : 1; }),
+                  enmCrashRun::Killed)
+            << "point " << n;
+        const std::string journal = std::filesystem::exists(left + "-journal")
+                                        ? TempFolder::ReadAll(left + "-journal")
+                                        : "";
+        killed = journal.rfind(journalMagic, 0) == 0 &&
+                         TempFolder::ReadAll(left).substr(60, 4) == std::string(4, '\0')
+                     ? n
+                     : 0;
+    }
+    ASSERT_GT(killed, 0) << "no kill among the last moments left the converted header with a "
+                            "live journal";
+
+    ASSERT_EQ(gfn_ConvOlderProject(old, copy), kTrue);
+    ExpectConverted(copy);
+    EXPECT_FALSE(std::filesystem::exists(left + "-journal")) << "killed at point " << killed;
+    EXPECT_FALSE(std::filesystem::exists(copy + "-new2"))
+        << "the copy killed at point " << killed << " was not cleared";
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+}
+
+// A program killed after the conversion's commit, just before the copy took its name, leaves
+// the whole converted copy, without a mark, under the name it was made under. Nothing tells it
+// from a file of the user's: the next conversion leaves it as it is and names it to the user.
+TEST_F(ProjectConvertTest, AWholeCopyLeftBeforeItsRenameIsNamedToTheUser) {
+    const std::string old = OlderFile("site.mdb");
+    const std::string copy = gfn_FreeMd2Name(old);
+    const std::string left = copy + "-new";
+    ASSERT_EQ(gfn_ConvOlderProject(old, Folder.File("whole.md2")), kTrue);
+    std::filesystem::rename(Folder.File("whole.md2"), left);
+    const std::string before = TempFolder::ReadAll(left);
+
+    ASSERT_EQ(gfn_ConvOlderProject(old, copy), kTrue);
+
+    EXPECT_EQ(Shown(), std::vector<std::string>{"123:" + left + ":" + copy});
+    ExpectConvertedBeside(copy, left);
+    EXPECT_EQ(TempFolder::ReadAll(left), before);
+}
+
+// The older file is swapped for another under its name after the check that found it an older
+// project, while the conversion shows a box (the user reads it): the copy is made of the file
+// that was checked, not of the one now under the name.
+TEST_F(ProjectConvertTest, AFileSwappedAfterTheCheckIsNotConverted) {
+    const std::string old = OlderFile("site.mdb");
+    const typProjectFileVerdict verdict = gfn_ExamineProjectFile(old);
+    ASSERT_EQ(verdict.Kind, enmProjectFileKind::Older);
+    const std::string other = OlderFile("other.mdb", false);  // the same tables, no keys
+    const std::string copy = gfn_FreeMd2Name(old);
+    TempFolder::WriteAll(copy + "-new", "someone's data");  // named during the conversion
+    struct SwapAtBox : IMessagePresenter {
+        int Show(const std::string& title, const std::string& text, int style) override {
+            std::filesystem::rename(From, To);
+            return Recorder->Show(title, text, style);
+        }
+        void Beep() override {}
+        std::string From;
+        std::string To;
+        IMessagePresenter* Recorder = nullptr;
+    } swap;
+    swap.From = other;
+    swap.To = old;
+    swap.Recorder = &Presenter;
+    gsb_SetPresenter(&swap);
+    const int16_t converted = gfn_ConvOlderProject(old, copy, &verdict);
+    gsb_SetPresenter(&Presenter);
+
+    ASSERT_EQ(converted, kTrue);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"123:" + copy + "-new:" + copy});
+    ASSERT_FALSE(std::filesystem::exists(other)) << "the file was not swapped";
+    ExpectConvertedBeside(copy, copy + "-new");
 }
 
 TEST_F(ProjectConvertTest, OnlyProjectFilesPassTheCheck) {

@@ -426,8 +426,8 @@ TEST_F(ProjectFileTest, AFileThatAppearsUnderTheNameMeanwhileIsLeftAsItIs) {
     ExpectNothingLeft(path);
 }
 
-// A file under the name a new file is made under may be the user's: it stays as it is, and
-// the new file is made under the next free name.
+// A file under the name a new file is made under may be the user's: it stays as it is, the
+// user is told of it, and the new file is made under the next free name.
 TEST_F(ProjectFileTest, AFileUnderTheMakingNameIsNeverTouched) {
     const std::string path = Folder.File("site.md2");
     TempFolder::WriteAll(path + "-new", "someone's data");
@@ -438,7 +438,7 @@ TEST_F(ProjectFileTest, AFileUnderTheMakingNameIsNeverTouched) {
     EXPECT_EQ(g_ProjectDb.FileName(), path);
     EXPECT_EQ(Count("kz_tbl", ""), 0);
     EXPECT_FALSE(std::filesystem::exists(path + "-new2"));
-    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_EQ(Shown(), std::vector<std::string>{"123:" + path + "-new:" + path});
 }
 
 namespace {
@@ -461,7 +461,8 @@ void fn_LeaveEngineFile(const std::string& name, int32_t mark, bool journal) {
 // A file that a program ended in the middle of File, New left under the making name, with its
 // journal, carries the mark of a new file and is held by no program: it and its journal are
 // cleared and the name is used again. A file there without the mark, or one another program
-// holds, stays as it is and the next name is taken.
+// holds, stays as it is and the next name is taken; the user is told of the one without the
+// mark (the one held is being made now).
 TEST_F(ProjectFileTest, ANewFileLeftByAnEndedProgramIsClearedAndItsNameUsedAgain) {
     struct typLeftCase {
         const char* Name;
@@ -500,6 +501,10 @@ TEST_F(ProjectFileTest, ANewFileLeftByAnEndedProgramIsClearedAndItsNameUsedAgain
             EXPECT_EQ(TempFolder::ReadAll(left), before);
         }
         EXPECT_FALSE(std::filesystem::exists(path + "-new2"));
+        const bool named = !c.Cleared && !c.Held;
+        EXPECT_EQ(Shown(), named ? std::vector<std::string>{"123:" + left + ":" + path}
+                                 : std::vector<std::string>{});
+        Presenter.Boxes.clear();
         if (holder != nullptr) {
             sqlite3_close(holder);
         }
@@ -515,7 +520,41 @@ TEST_F(ProjectFileTest, ANewFileLeftByAnEndedProgramIsClearedAndItsNameUsedAgain
     EXPECT_TRUE(std::filesystem::is_fifo(path + "-new"));
     EXPECT_TRUE(std::filesystem::is_symlink(path + "-new2"));
     EXPECT_TRUE(std::filesystem::exists(marked));
-    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+    EXPECT_EQ(Shown(), std::vector<std::string>{"123:" + path + "-new:" + path});
+}
+
+// File, New killed before the commit that writes its schema and mark reached the file: what
+// it leaves under the making name (an empty file, with or without the journal of that commit)
+// holds nothing, and the next File, New clears it and makes its file under the same name, so
+// that such files never pile up beside the project.
+TEST_F(ProjectFileTest, ANewFileKilledBeforeItsMarkIsClearedByTheNext) {
+    const std::string path = Folder.File("hall.md2");
+    const std::string left = path + "-new";
+    int unmarked = 0;
+    for (long n = 1; n <= 20; ++n) {
+        ASSERT_EQ(gfn_RunCrashChild(
+                      n, [] { return 0; },
+                      [&] { return gfn_NewProjectMdb(path, "", "") == kTrue ? 0 : 1; }),
+                  enmCrashRun::Killed)
+            << "point " << n;
+        const std::string bytes = TempFolder::ReadAll(left);
+        if (bytes.size() >= 64 && bytes.substr(60, 4) == "NEWP") {
+            break;  // from here on the file carries its mark
+        }
+        ++unmarked;
+
+        ASSERT_EQ(gfn_NewProjectMdb(path, "", ""), kTrue) << "killed at point " << n;
+        g_ProjectDb.CloseDB();
+        EXPECT_FALSE(std::filesystem::exists(left)) << "killed at point " << n;
+        EXPECT_FALSE(std::filesystem::exists(left + "-journal")) << "killed at point " << n;
+        EXPECT_FALSE(std::filesystem::exists(path + "-new2")) << "killed at point " << n;
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+        std::filesystem::remove(path);
+        if (HasFailure()) {
+            FAIL() << "killed at point " << n;
+        }
+    }
+    EXPECT_GT(unmarked, 0);
 }
 
 TEST_F(ProjectFileTest, AKeyAddedToATableWithRowsKeepsTheRowsAndIndexes) {

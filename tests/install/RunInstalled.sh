@@ -2,10 +2,10 @@
 # The installed program as a user meets it. The build is installed into a prefix of its own,
 # which is then made read-only; with HOME and the XDG folders in a temporary folder and no
 # TERON_HOME, the installed sample writer makes a small sample, the installed simulated unit
-# opens its line, and the installed program, under a virtual screen with a window manager,
-# opens the sample named in the user's settings file, downloads it to the unit (Communication,
-# Download, confirmed; the unit must have received the download's bytes) and is ended from its
-# File menu. At its end the settings file under the user's config folder names the sample, and
+# opens its line, and the installed program, started by the Exec= line of its installed desktop
+# entry under a virtual screen with a window manager, opens the sample named in the user's
+# settings file, downloads it to the unit (Communication, Download, confirmed; the unit must
+# have received the download's bytes) and is ended from its File menu. At its end the settings file under the user's config folder names the sample, and
 # nothing under the prefix was written.
 #
 # usage: RunInstalled.sh BUILD_DIR
@@ -72,7 +72,19 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-"$prefix/bin/Teron" >"$work/program.log" 2>&1 &
+# The program is started as a desktop starts it: by the installed desktop entry's Exec= line,
+# its field codes (files a user opens with it: none here) left out, found on a PATH that leads to
+# the prefix's bin folder first. What that starts must be the installed program.
+entry=$prefix/share/applications/teron.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
+[ -n "$exec_line" ] || fail "the desktop entry $entry has no Exec= line"
+read -r -a exec_words <<<"$(printf '%s\n' "$exec_line" | sed -E 's/(^| )%[fFuUick]( |$)/ /g')"
+[ "${#exec_words[@]}" -gt 0 ] || fail "the desktop entry's Exec=$exec_line names no program"
+exec_program=$(PATH="$prefix/bin:$PATH" command -v "${exec_words[0]}") ||
+  fail "the desktop entry's Exec=$exec_line names no program on a PATH that leads to $prefix/bin"
+[ "$(readlink -f "$exec_program")" = "$(readlink -f "$prefix/bin/Teron")" ] ||
+  fail "the desktop entry's Exec=$exec_line starts $exec_program, not the installed $prefix/bin/Teron"
+PATH="$prefix/bin:$PATH" "${exec_words[@]}" >"$work/program.log" 2>&1 &
 program=$!
 pids+=("$program")
 wait_for 60 xdotool search --name '^Teron PC Setting$' || fail "the main window did not open"
@@ -112,6 +124,8 @@ kill -0 "$program" 2>/dev/null && { cat "$work/program.log" >&2; fail "the progr
 wait "$program" || fail "the program ended with $?"
 
 kill -INT "$unit"
+unit_ended() { ! kill -0 "$unit" 2>/dev/null; }
+wait_for 10 unit_ended || { cat "$work/unit.out" >&2; fail "the simulated unit did not end within 10 s of SIGINT"; }
 wait "$unit" || true
 from_pc=$(sed -n 's/^bytes from the PC: \([0-9]*\),.*/\1/p' "$work/unit.out")
 [ "${from_pc:-0}" -gt 500 ] || { cat "$work/unit.out" >&2; fail "the unit received ${from_pc:-no} bytes: no download"; }

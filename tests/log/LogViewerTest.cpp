@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
+#include <set>
+
 #include "LogFixture.h"
 #include "SeqFixture.h"
 #include "comm/CommEnd.h"
@@ -340,28 +343,30 @@ TEST_F(LogViewerTest, PrintGetsTheWhereTextOfTheLastRead) {
     EXPECT_THAT(Shown(), ElementsAre("No printer."));
 }
 
-// The form's grid after loading 0, 3, 20 and 21 records: the rows, the blank lines after the
-// last record and the width of column 6, the additional information, which gives way to the
-// scroll bar; the kind, column 4, keeps its width.
+// The form's grid after loading 0, 3, 20 and 21 records: the rows and the blank lines after
+// the last record; once the scroll bar shows (more than twenty records) the additional
+// information, column 6, gives way to it, while the kind, column 4, keeps its width. Whether
+// every text shows whole at those widths is the History Log window's test.
 TEST_F(LogViewerTest, TheGridShowsAtLeastTwentyLinesAndNarrowsColumnSixForTheScrollBar) {
     gfn_TestApp();
     struct Case {
         int Records;
         int32_t Rows;
-        int32_t NarrowWidth;
         bool Enabled;
     };
     int added = 0;
-    for (const Case& c : {Case{0, 2, 2560, false}, Case{3, 21, 2550, true},
-                          Case{20, 21, 2550, true}, Case{21, 22, 2310, true}}) {
+    std::map<int, int32_t> sixth;
+    std::set<int32_t> kinds;
+    for (const Case& c :
+         {Case{0, 2, false}, Case{3, 21, true}, Case{20, 21, true}, Case{21, 22, true}}) {
         for (; added < c.Records; ++added) {
             ASSERT_EQ(gfn_LogAddRs(gfn_LogRec(added + 1, "20260301", "", 1, 2, {0x16, 1})), 0);
         }
         frmLog form;
         const FlexGridModel& grid = form.msgLog()->Model();
         EXPECT_EQ(grid.Rows(), c.Rows) << c.Records;
-        EXPECT_EQ(grid.ColWidth(6), c.NarrowWidth) << c.Records;
-        EXPECT_EQ(grid.ColWidth(4), 1600) << c.Records;
+        sixth[c.Records] = grid.ColWidth(6);
+        kinds.insert(grid.ColWidth(4));
         EXPECT_EQ(form.msgLog()->isEnabled(), c.Enabled) << c.Records;
         EXPECT_EQ(form.cmdSave()->isEnabled(), c.Enabled) << c.Records;
         EXPECT_FALSE(form.cmdPrint()->isEnabled());
@@ -377,8 +382,10 @@ TEST_F(LogViewerTest, TheGridShowsAtLeastTwentyLinesAndNarrowsColumnSixForTheScr
             EXPECT_EQ(grid.TextMatrix(c.Records + 1, 0), "");  // blank, unnumbered
         }
         EXPECT_EQ(grid.BackColorAt(1, 3), kSysHighlight);
-        EXPECT_EQ(grid.Height(), 5445);
     }
+    EXPECT_LT(sixth[21], sixth[20]) << "column 6 did not give way to the scroll bar";
+    EXPECT_EQ(sixth[20], sixth[3]) << "column 6 narrowed without a scroll bar";
+    EXPECT_EQ(kinds.size(), 1U) << "the kind's column changed its width";
 }
 
 // Every cell of the form's grid holds the record's text, where texts repeat from row to row

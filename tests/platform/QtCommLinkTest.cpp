@@ -8,6 +8,7 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -28,6 +29,19 @@ using ::testing::HasSubstr;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
+
+// Waits for done without turning the event loop, at most limit: the unit's thread does the
+// work. True when done came in time.
+bool fn_WaitWithoutEvents(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 class PtyLinkTest : public ::testing::Test {
   protected:
@@ -58,13 +72,22 @@ class PtyLinkTest : public ::testing::Test {
     void StartUnit() {
         m_Thread = std::thread([this] { runner.Run(); });
     }
-    // Runs the texts as one operation; true when the script ended without a failure.
-    bool RunScript(const std::vector<Bytes>& texts, int timeoutMs) {
+    // Runs the texts as one operation, at most timeoutMs; succeeds when the script ended
+    // without a failure, and otherwise says how far it came.
+    ::testing::AssertionResult RunScript(const std::vector<Bytes>& texts, int timeoutMs) {
         g_CommDlgLoaded = -1;
         seq.ToSend.assign(texts.begin(), texts.end());
         seq.SendNext();
-        (void)QTest::qWaitFor([this] { return seq.Done || !errors.Errors.empty(); }, timeoutMs);
-        return seq.Done && errors.Errors.empty();
+        const bool ended =
+            QTest::qWaitFor([this] { return seq.Done || !errors.Errors.empty(); }, timeoutMs);
+        if (seq.Done && errors.Errors.empty()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << (ended ? "the script failed" : "the script did not end") << " within "
+               << timeoutMs << " ms: " << seq.Frames.size() << " of " << texts.size()
+               << " texts answered, " << errors.Errors.size() << " failures reported, "
+               << runner.BytesFromPc.load() << " bytes reached the unit";
     }
     // The unit's view, safe to read once its thread has ended.
     SimUnit& StoppedUnit() {
@@ -146,9 +169,10 @@ TEST_F(PtyLinkTest, AWriteReachesTheDeviceWithoutThePortsWriteQueue) {
     const uint8_t enq = kENQ;
     link.Output(&enq, 1);
     EXPECT_EQ(port->bytesToWrite(), 0);
-    while (runner.BytesFromPc.load() == 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(fn_WaitWithoutEvents([this] { return runner.BytesFromPc.load() > 0; },
+                                     std::chrono::seconds(10)))
+        << "the unit read none of the ENQ within 10 s without a turn of the event loop; "
+        << port->bytesToWrite() << " bytes wait in the port's write queue";
     for (int turn = 0; turn < 100; ++turn) {
         QCoreApplication::processEvents();
     }
@@ -209,7 +233,9 @@ TEST_P(PortGoneTest, ThePortIsClosedAtOnceAndTheOperationEndsWithOneFailure) {
     ASSERT_EQ(drv.InitMSComm(), kTrue);
     runner.HangUpAfter(bytesBefore);
     if (bytesBefore == 0) {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.Errors.empty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.Errors.empty(); }, 10000))
+            << "no failure within 10 s of the line going; the port is "
+            << (link.PortOpen() ? "open" : "closed");
     } else {
         EXPECT_FALSE(RunScript(std::vector<Bytes>(5, Bytes{0x50, 0x54}), 20000));
         EXPECT_FALSE(seq.Done);
@@ -247,9 +273,10 @@ TEST_F(PtyLinkTest, AWriteToAGoneDeviceFailsAndTheReopenedPortSendsNothingStale)
     ASSERT_EQ(drv.InitMSComm(), kTrue);
     runner.HangUpAfter(0, [device] { std::filesystem::remove(device); });
     // The name goes just before the line closes: the write below must meet the closed line.
-    while (!runner.HungUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(
+        fn_WaitWithoutEvents([this] { return runner.HungUp.load(); }, std::chrono::seconds(10)))
+        << "the unit did not hang up within 10 s; " << runner.BytesFromPc.load()
+        << " bytes reached it";
     g_CommDlgLoaded = -1;
     EXPECT_EQ(drv.Snd_Dat(Bytes{0x50, 0x54}), kFalse);
     EXPECT_EQ(drv.PortFault(),

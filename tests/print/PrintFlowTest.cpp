@@ -52,7 +52,9 @@ const char* const kPictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic
 std::string Tool(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
-    process.waitForFinished();
+    EXPECT_TRUE(process.waitForFinished(30000))
+        << program.toStdString()
+        << " did not end within 30 s: " << process.errorString().toStdString();
     return process.readAllStandardOutput().toStdString();
 }
 

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <QThreadPool>
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "support/ForkAlone.h"
 
@@ -29,21 +27,8 @@ enmKilledRun gfn_RunUntilKilled(const std::function<void()>& run, int timeoutSec
         _exit(0);
     }
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    for (;;) {
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid) {
-            break;
-        }
-        if (ended < 0) {
-            return enmKilledRun::Failed;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return enmKilledRun::TimedOut;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!gfn_WaitForChild(pid, timeoutSeconds, status)) {
+        return enmKilledRun::TimedOut;
     }
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
         return enmKilledRun::Killed;

@@ -33,7 +33,9 @@ class PrintCommandTest : public ShellTest {
     static std::string Run(const QString& program, const QStringList& args) {
         QProcess process;
         process.start(program, args);
-        process.waitForFinished();
+        EXPECT_TRUE(process.waitForFinished(30000))
+            << program.toStdString()
+            << " did not end within 30 s: " << process.errorString().toStdString();
         return process.readAllStandardOutput().toStdString();
     }
 };

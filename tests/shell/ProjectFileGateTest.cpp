@@ -270,6 +270,9 @@ struct typGateCase {
     // True for a file that an open could wait on for ever (a pipe): the case runs in a child
     // process that must end within a time limit.
     bool MayWait = false;
+    // The message of form 0 that refuses the file, where the case names it: the box then
+    // shows that message's text with the file's path, and no other.
+    int16_t Message = 0;
 };
 
 void PrintTo(const typGateCase& c, std::ostream* os) {
@@ -319,7 +322,7 @@ const typGateCase kGateCases[] = {
      "-journal is a loop of links, not a file."},
     // Texts in another encoding than the program reads: not taken for texts with NUL bytes.
     {"StoredAsUtf16", [](const std::string& p) { return fn_StoredAsUtf16(p); },
-     "is stored as UTF-16 text, which this program does not read"},
+     "is stored as UTF-16 text, which this program does not read", false, kMsgUtf16File},
     {"PipeAsTheProject",
      [](const std::string& p) {
          std::filesystem::remove(p);
@@ -762,6 +765,12 @@ void ProjectFileGateTest::Run(const typGateCase& c, const std::string& path) {
     const std::string& text = Presenter.Boxes[0].Text;
     EXPECT_NE(text.find(path), std::string::npos) << text;
     EXPECT_NE(text.find(c.Refusal), std::string::npos) << text;
+    if (c.Message != 0) {
+        typMsgRec message;
+        ASSERT_EQ(gfn_MsgCtrlSelectRs(0, c.Message, message), 0) << "no message 0/" << c.Message;
+        EXPECT_EQ(text, gfn_ComposeMsg(message.Text, path, "", ""))
+            << "the box is not message 0/" << c.Message;
+    }
     EXPECT_EQ(fn_Content(path), before);
     // No journal was left beside it, and what stood there stays.
     EXPECT_EQ(fn_JournalKind(path), journal);

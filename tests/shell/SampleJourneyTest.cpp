@@ -97,7 +97,7 @@ class SampleJourneyTest : public ShellTest,
     void RunComm(int16_t item) {
         ASSERT_TRUE(Window->ItemAction(kMenuComm, item)->isEnabled());
         Window->ItemAction(kMenuComm, item)->trigger();
-        (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000);
+        ASSERT_TRUE(gfn_CommEnds(60000));
     }
     // The name button of an SF unit on the diagram.
     QWidget* SfNameButton(int32_t SFId) {

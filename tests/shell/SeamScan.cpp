@@ -203,6 +203,10 @@ struct typDecl {
     Tokens Type;
     bool FunctionPointer = false;
     bool Lambda = false;  // initialised with a lambda
+    // A lambda with captures that its calls may change (mutable): it keeps what it was
+    // handed, as an object with members does.
+    bool LambdaKeepsState = false;
+    Tokens Init;  // what follows the "=", up to the next declarator
 };
 
 // Whether the group of a declaration that opens at `paren` initialises a variable rather than
@@ -287,7 +291,17 @@ bool fn_Variable(Tokens st, typDecl& decl, bool inFunction = false) {
         typeEnd -= 2;
     }
     decl.Type.assign(st.begin(), st.begin() + static_cast<std::ptrdiff_t>(typeEnd));
-    decl.Lambda = assign + 1 < st.size() && st[assign + 1] == "[";
+    if (assign != std::string::npos) {
+        decl.Init.assign(st.begin() + static_cast<std::ptrdiff_t>(assign) + 1,
+                         st.begin() + static_cast<std::ptrdiff_t>(
+                                          std::min(fn_TopLevel(st, ",", assign), st.size())));
+    }
+    decl.Lambda = !decl.Init.empty() && decl.Init.front() == "[";
+    if (decl.Lambda) {
+        const size_t captures = fn_GroupEnd(decl.Init, 0, decl.Init.size());
+        decl.LambdaKeepsState =
+            captures > 2 && fn_TopLevel(decl.Init, "mutable", captures) != std::string::npos;
+    }
     return !decl.Type.empty();
 }
 
@@ -369,13 +383,16 @@ bool fn_Mutable(const typDecl& decl) {
 }
 
 const std::set<std::string>& fn_HolderWords() {
-    static const std::set<std::string> words = {"*", "function", "unique_ptr", "shared_ptr",
-                                                "weak_ptr", "reference_wrapper", "QPointer", "auto",
-                                                "move_only_function", "function_ref", "decltype",
-                                                // A pointer by a trait's name, and the types
-                                                // that hold a value of any type, pointers too.
-                                                "add_pointer_t", "add_pointer", "any", "QVariant",
-                                                "QVariantList", "QVariantMap", "QVariantHash"};
+    static const std::set<std::string> words = {
+        "*", "function", "unique_ptr", "shared_ptr", "weak_ptr", "reference_wrapper", "QPointer",
+        "QSharedPointer", "QScopedPointer", "QWeakPointer", "auto", "move_only_function",
+        "function_ref", "decltype",
+        // A view is a pointer with a length: another range can be put in its place.
+        "span",
+        // A pointer by a trait's name, and the types that hold a value of any type, pointers
+        // too.
+        "add_pointer_t", "add_pointer", "any", "QVariant", "QVariantList", "QVariantMap",
+        "QVariantHash"};
     return words;
 }
 
@@ -605,11 +622,70 @@ std::vector<Tokens> fn_Units(const std::string& source) {
     return units;
 }
 
+// The type a variable declared "auto" takes from what its initialiser makes, where the text
+// shows it: std::unique_ptr<T> from std::make_unique<T>(...), std::shared_ptr<T> from
+// std::make_shared<T>(...), T* from new T, Class<...> from a call of Class<...> or of its
+// static function (QSharedPointer<T>::create()). "const auto p = new T" is T* const, a
+// constant pointer to what can change. The declared type as it is otherwise.
+Tokens fn_Deduced(const typDecl& decl) {
+    const Tokens& t = decl.Type;
+    const Tokens& init = decl.Init;
+    const auto autoAt = std::find(t.begin(), t.end(), "auto");
+    if (autoAt == t.end() || init.empty()) {
+        return t;
+    }
+    size_t at = 0;
+    while (at + 1 < init.size() && fn_IsWord(init[at]) && init[at + 1] == "::") {
+        at += 2;
+    }
+    Tokens made;
+    bool pointer = false;
+    if (init.front() == "new") {
+        for (size_t i = 1; i < init.size() && init[i] != "(" && init[i] != "{}" && init[i] != "[";
+             ++i) {
+            made.push_back(init[i]);
+        }
+        pointer = true;
+    } else if (at + 1 < init.size() && init[at + 1] == "<") {
+        static const std::map<std::string, std::string> makers = {
+            {"make_unique", "unique_ptr"},
+            {"make_shared", "shared_ptr"},
+            {"allocate_shared", "shared_ptr"}};
+        const size_t close = fn_AngleEnd(init, at + 1);
+        const auto maker = makers.find(init[at]);
+        made = {maker != makers.end() ? maker->second : init[at]};
+        made.insert(made.end(), init.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                    init.begin() + static_cast<std::ptrdiff_t>(close));
+    }
+    if (made.empty()) {
+        return t;
+    }
+    Tokens type;
+    bool constant = false;
+    for (auto i = t.begin(); i != t.end(); ++i) {
+        if (i == autoAt) {
+            type.insert(type.end(), made.begin(), made.end());
+        } else if (pointer && *i == "const") {
+            constant = true;
+        } else {
+            type.push_back(*i);
+        }
+    }
+    if (pointer) {
+        type.emplace_back("*");
+        if (constant) {
+            type.emplace_back("const");
+        }
+    }
+    return type;
+}
+
 // Whether one variable could hold what the program fills, and whether it is a seam object;
 // every variable of static storage is noted as read.
-void sb_Judge(enmScope scope, const std::string& owner, const typDecl& decl,
+void sb_Judge(enmScope scope, const std::string& owner, typDecl decl,
               const std::set<std::string>& holders, std::set<std::string>& read,
               std::vector<typFoundState>& found) {
+    decl.Type = fn_Deduced(decl);
     const bool seam = fn_Has(decl.Type, "clsSeam");
     // A member, or a function's own object: made again with each object or call.
     const bool member = (scope == enmScope::Class && !fn_Has(decl.Type, "static")) ||
@@ -641,8 +717,9 @@ void sb_Judge(enmScope scope, const std::string& owner, const typDecl& decl,
         }
         return;
     }
-    // A lambda's own type: no other value can be put in its place.
-    if (decl.Lambda && fn_Has(decl.Type, "auto")) {
+    // A lambda's own type: no other value can be put in its place, and one without captures
+    // its calls change holds nothing.
+    if (decl.Lambda && fn_Has(decl.Type, "auto") && !decl.LambdaKeepsState) {
         return;
     }
     if (decl.FunctionPointer || fn_Holds(decl.Type, holders)) {

@@ -1,11 +1,15 @@
 #pragma once
 // Finds, in the sources under src/, every variable of static storage (namespace scope, a static
 // member, a function's static, a variable template) that the program could fill at run time:
-// one that is not const and whose type holds a pointer (however spelt: std::add_pointer_t too),
-// a smart pointer, a function (std::function, a function pointer, or an alias of one), a
-// reference wrapper, a value of any type (std::any, QVariant), or an object of a class whose
+// one that is not const and whose type holds a pointer (however spelt: std::add_pointer_t, a
+// std::span too), a smart pointer (the standard library's or Qt's), a function (std::function,
+// a function pointer, or an alias of one), a reference wrapper, a value of any type (std::any,
+// QVariant), a lambda whose captures its calls change (mutable), or an object of a class whose
 // members or bases hold one of these; and a constant pointer or smart pointer to what is not
-// constant and holds one (a registry behind a const unique_ptr). Every declarator of a
+// constant and holds one (a registry behind a const unique_ptr). A variable declared "auto"
+// has the type its initialiser makes where the text shows it ("const auto r =
+// std::make_unique<Registry>()" is a constant unique_ptr; "= new Registry" a constant
+// pointer). Every declarator of a
 // declaration is a variable of its own: "static Hooks a, *b;" declares two, each read and
 // judged by its own name and type. Such a variable is a seam however its setter
 // is spelt (a template, a macro, another verb, a smart or function pointer, a public member, an

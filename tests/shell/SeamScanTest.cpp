@@ -138,6 +138,33 @@ const std::vector<typCase> kCases = {
     {"a second seam object",
      "clsSeam<IClock*> g_A{kSeamAtStart, {\"a\"}}, g_B{kSeamAtStart, {\"b\"}};",
      {{"g_A", true}, {"g_B", true}}},
+    // A type that "auto" takes from what makes it, and the other holders of a pointer.
+    {"a constant auto made by std::make_unique",
+     "static const auto s_Made = std::make_unique<typClockRegistry>();",
+     {{"s_Made", false}}},
+    {"a constant auto made by new",
+     "static const auto s_New = new typClockRegistry;\n"
+     "static const auto s_NewParen = new typClockRegistry();",
+     {{"s_New", false}, {"s_NewParen", false}}},
+    {"an inline constant auto",
+     "inline const auto g_Inline = std::make_unique<typClockRegistry>();",
+     {{"g_Inline", false}}},
+    {"a constant auto made by std::make_shared",
+     "static const auto s_Shared = std::make_shared<typClockRegistry>();",
+     {{"s_Shared", false}}},
+    {"a function's constant auto",
+     "void Run() {\n    static const auto registry = std::make_unique<typClockRegistry>();\n}",
+     {{"Run::registry", false}}},
+    {"Qt's shared pointer", "QSharedPointer<IClock> g_QShared;", {{"g_QShared", false}}},
+    {"Qt's scoped pointer", "static QScopedPointer<IClock> s_QScoped;", {{"s_QScoped", false}}},
+    {"a span", "std::span<IClock> g_Span;", {{"g_Span", false}}},
+    {"a lambda that keeps what it was handed",
+     "static auto s_Remember = [clock = static_cast<IClock*>(nullptr)](IClock* next) mutable {\n"
+     "    std::swap(clock, next);\n    return next;\n};",
+     {{"s_Remember", false}}},
+    {"a function's lambda that keeps what it was handed",
+     "void Run(IClock* c) {\n    static auto keep = [c]() mutable { return c; };\n}",
+     {{"Run::keep", false}}},
     // A seam object, and one that is no variable of static storage.
     {"a seam object",
      "clsSeam<IClock*> g_Clock{kSeamAtStart, {\"gsb_SetClock\"}};",
@@ -183,6 +210,15 @@ const std::vector<typCase> kCases = {
      "static int s_A = 0, s_B(2);\nstd::map<int, int> g_M, g_N;\nint Sum(int a, int b);",
      {}},
     {"a lambda of its own type", "auto NoRename = [](auto&, int16_t) {};", {}},
+    {"a lambda whose captures its calls cannot change",
+     "static auto s_Fixed = [n = 2](int k) { return n * k; };",
+     {}},
+    {"constant autos made of what holds nothing to fill, or of a constant",
+     "static const auto kClock = std::make_unique<IClock>();\n"
+     "static const auto kFixed = std::make_shared<const typClockRegistry>();\n"
+     "static const auto kRow = new const typRow{};\nstatic const auto kCount = 3;",
+     {}},
+
     {"comments and strings",
      "// IClock* g_Commented;\n/* IClock* g_Block; */\nconst char* const kText = \"IClock* "
      "g_Quoted;\";",

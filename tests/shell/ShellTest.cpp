@@ -229,3 +229,12 @@ bool gfn_MakeActive(QWidget& window) {
     window.activateWindow();
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
 }
+
+::testing::AssertionResult gfn_CommEnds(int ms) {
+    if (QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, ms)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the communication did not end within " << ms << " ms: g_CommState " << g_CommState
+           << ", g_CommDlgLoaded " << g_CommDlgLoaded;
+}

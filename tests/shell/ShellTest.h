@@ -176,3 +176,7 @@ void gsb_RunRmKeyStep();
 // QTest::qWaitForWindowActive waits for no more than the window's exposure, so a test run on a
 // busy machine could type into the window that was active before.
 bool gfn_MakeActive(QWidget& window);
+
+// Waits up to ms for the communication operation under way to end (the link idle, its
+// communication dialog unloaded); fails saying where it stood when it did not.
+::testing::AssertionResult gfn_CommEnds(int ms);

@@ -31,7 +31,7 @@ class TransferOverPtyTest : public ShellTest {
     void RunComm(frmMain& window, int16_t item) {
         ASSERT_TRUE(window.ItemAction(kMenuComm, item)->isEnabled());
         window.ItemAction(kMenuComm, item)->trigger();
-        (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000);
+        ASSERT_TRUE(gfn_CommEnds(60000));
     }
 };
 

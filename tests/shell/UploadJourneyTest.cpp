@@ -210,7 +210,7 @@ class UploadJourneyTest : public ShellTest {
     void RunComm(int16_t item) {
         ASSERT_TRUE(Window->ItemAction(kMenuComm, item)->isEnabled());
         Window->ItemAction(kMenuComm, item)->trigger();
-        (void)QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000);
+        ASSERT_TRUE(gfn_CommEnds(60000));
     }
 
     // Opens a project file with File, Open.

@@ -1,7 +1,8 @@
 // The conversion of an older project killed at every write, sync, truncation or deletion of its
 // copy (support/FaultVfs.h): under the converted name there is then either nothing, so that the
 // next conversion offers the same name again, or the whole converted file; the older file
-// stays as it was, and the next conversion makes its file.
+// stays as it was, and the next conversion makes its file, clearing what the killed runs left
+// unfinished.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,10 +77,28 @@ TEST_F(ConvertCrashTest, AKilledConversionLeavesNothingUnderTheConvertedNameOrTh
         }
     }
     EXPECT_GT(killed, 3);
-    // Whatever the killed runs left beside it, the next conversion makes its file.
+    // Whatever the killed runs left beside it, the next conversion makes its file. It clears
+    // what they left unfinished (each run did so for the run before); only the whole copies of
+    // runs killed after their commit, unmarked, stay, and the user is told of the first.
     RemoveConverted();
     ASSERT_EQ(gfn_ConvOlderProject(Older, Converted), kTrue);
     ExpectWhole(0);
+    bool wholeLeft = false;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path())) {
+        const std::string name = entry.path().string();
+        if (name.rfind(Converted + "-new", 0) == 0 && !name.ends_with("-journal")) {
+            EXPECT_EQ(gfn_ExamineProjectFile(name).Kind, enmProjectFileKind::Current)
+                << name << ": an unfinished copy was left";
+            wholeLeft = true;
+        }
+    }
+    if (!wholeLeft) {
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+        return;
+    }
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text,
+              "The file " + Converted + "-new beside " + Converted + " was left as it is.");
 }
 
 }  // namespace

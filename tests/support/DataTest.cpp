@@ -20,6 +20,7 @@ std::vector<MsgRow> DataTest::StandardMessages() {
         {0, 112, "The project file ** cannot be opened.//**", 2, 0},
         {0, 113, "The project file ** cannot be used.//**", 2, 0},
         {0, 114, "The project file ** cannot be read.//**", 2, 0},
+        {0, 123, "The file ** beside ** was left as it is.", 3, 0},
         {99, 10, "Writing failed.//Table **", 2, 0},
         {99, 1001, "The file ** cannot be created.", 0, 0},
         {99, 1002, "The table ** cannot be created.", 0, 0},

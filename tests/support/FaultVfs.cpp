@@ -1,5 +1,6 @@
 #include "support/FaultVfs.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,7 +159,14 @@ enmCrashRun gfn_RunCrashChild(long killAt, const std::function<int()>& prepare,
         _exit(work() == 0 ? 0 : 3);
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+    // Far beyond any run of the data layer: a child that waits for ever fails the run.
+    constexpr int kLimitSeconds = 120;
+    if (!gfn_WaitForChild(pid, kLimitSeconds, status)) {
+        ADD_FAILURE() << "the child did not end within " << kLimitSeconds << " s (armed with "
+                      << killAt << ")";
+        return enmCrashRun::Failed;
+    }
+    if (!WIFEXITED(status)) {
         return enmCrashRun::Failed;
     }
     switch (WEXITSTATUS(status)) {

@@ -8,6 +8,8 @@
 //   parent: a Qt pool thread ends ... gfn_WaitUntilAlone() ... fork()
 //                                        (returns once /proc/self/task holds one thread)
 
+#include <sys/types.h>
+
 #include <functional>
 
 // Waits, at most a few seconds, until the calling thread is the process's only one; true when
@@ -19,3 +21,7 @@ bool gfn_WaitUntilAlone();
 // True when the child ended in time with every expectation met (it prints those it missed);
 // a child that waited fails the calling test.
 bool gfn_EndsInTime(const std::function<void()>& body, unsigned seconds = 60);
+
+// Waits for the forked child pid to end, at most seconds: a child still running then is killed
+// (SIGKILL) and reaped. True when it ended by itself, with its wait status in status.
+bool gfn_WaitForChild(pid_t pid, int seconds, int& status);

@@ -1,6 +1,7 @@
 #include "data/db/FileStamp.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/db/PathKind.h"
 
@@ -9,17 +10,11 @@ namespace {
 // The engine's change counter: four bytes, most significant first, at offset 24 of the header.
 constexpr int kCounterAt = 24;
 
-}  // namespace
-
-typFileStamp gfn_FileStamp(const std::string& path) {
+// The stamp of a regular file from what stat told of it and the first bytes of its header
+// (fewer when the file is shorter, or none when it cannot be read).
+typFileStamp fn_Stamp(const struct stat& st, const unsigned char* head, long got) {
     typFileStamp stamp;
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return stamp;
-    }
-    unsigned char head[kCounterAt + 4] = {};
-    const long got = gfn_ReadFileHead(path, reinterpret_cast<char*>(head), sizeof head);
-    if (got == static_cast<long>(sizeof head)) {
+    if (got >= kCounterAt + 4) {
         stamp.ChangeCounter = static_cast<uint32_t>(head[kCounterAt]) << 24 |
                               static_cast<uint32_t>(head[kCounterAt + 1]) << 16 |
                               static_cast<uint32_t>(head[kCounterAt + 2]) << 8 |
@@ -33,6 +28,26 @@ typFileStamp gfn_FileStamp(const std::string& path) {
     // modification time can be put back by anyone who may write the file.
     stamp.ChangedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return stamp;
+}
+
+}  // namespace
+
+typFileStamp gfn_FileStamp(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return {};
+    }
+    unsigned char head[kCounterAt + 4] = {};
+    return fn_Stamp(st, head, gfn_ReadFileHead(path, reinterpret_cast<char*>(head), sizeof head));
+}
+
+typFileStamp gfn_FileStampOf(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        return {};
+    }
+    unsigned char head[kCounterAt + 4] = {};
+    return fn_Stamp(st, head, static_cast<long>(pread(fd, head, sizeof head, 0)));
 }
 
 bool gfn_SameFileState(const typFileStamp& a, const typFileStamp& b) {

@@ -22,5 +22,8 @@ struct typFileStamp {
 // The stamp of the regular file at path (following links); not Valid when there is none.
 typFileStamp gfn_FileStamp(const std::string& path);
 
+// The stamp of the regular file open as fd: the file itself, whatever its name names now.
+typFileStamp gfn_FileStampOf(int fd);
+
 // True when both stamps are Valid and alike: the file is the one seen and has not changed.
 bool gfn_SameFileState(const typFileStamp& a, const typFileStamp& b);

@@ -174,32 +174,23 @@ bool fn_FileExists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
+// The journal first: a program ended in between leaves the marked copy alone, which the next
+// conversion clears (LeftNewFile.h); a journal alone would keep its name taken.
 void fn_RemoveCopy(const std::string& path) {
     std::error_code ec;
-    std::filesystem::remove(path, ec);
     std::filesystem::remove(path + "-journal", ec);
+    std::filesystem::remove(path, ec);
 }
 
 // The engine's header holds the user version, where the marks of unfinished files are kept
 // (UploadMark.h), as a big-endian word at byte 60.
 constexpr size_t kMarkAt = 60;
 
-// Copies the file at from to the new file to byte for byte, with the mark of an unfinished
-// conversion in its header from its first bytes on: a copy a program ended at any moment is
-// known for a leftover (LeftNewFile.h). Reads and writes never wait on a pipe. False with
-// reason when the copy cannot be made; what was made of it is removed.
-bool fn_CopyMarked(const std::string& from, const std::string& to, std::string& reason) {
-    enmPathKind kind = enmPathKind::Missing;
-    const int in = gfn_OpenRegularFile(from, O_RDONLY, kind);
-    std::string bytes;
-    const bool read = in >= 0 && gfn_ReadWholeFile(in, bytes);
-    if (in >= 0) {
-        close(in);
-    }
-    if (!read || bytes.size() < kMarkAt + 4) {
-        reason = "The file " + from + " cannot be read.";
-        return false;
-    }
+// Writes bytes, the older file's, to the new file to with the mark of an unfinished conversion
+// in its header: the mark is in the first bytes written, so a copy a program ended at any
+// moment is known for a leftover (LeftNewFile.h). False with reason when the copy cannot be
+// made; what was made of it is removed.
+bool fn_CopyMarked(std::string bytes, const std::string& to, std::string& reason) {
     for (size_t i = 0; i < 4; ++i) {
         bytes[kMarkAt + i] =
             static_cast<char>(static_cast<uint32_t>(kConversionPendingMark) >> (24 - 8 * i));
@@ -241,16 +232,16 @@ bool fn_ConvertCopy(const std::string& making, std::string& reason) {
     return ok;
 }
 
-// Copies and converts under a name of its own beside newPath, and gives the converted copy
-// the name newPath only once it is whole, never over a file that appeared there meanwhile:
+// Copies bytes, the older file's, and converts the copy under a name of its own beside newPath,
+// and gives the converted copy the name newPath only once it is whole, never over a file that
+// appeared there meanwhile:
 //
 //   "/p/o.md2-new" copied, marked          -> converted, mark cleared, committed, closed
 //   renamed to "/p/o.md2"                  -> the converted file, whole
 //
 // A program ended at any moment leaves nothing under newPath or the whole converted file.
 // On failure reason says why, unless a message already did; no copy is left.
-bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
-                       std::string& reason) {
+bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std::string& reason) {
     if (fn_FileExists(newPath)) {
         reason = "The copy " + newPath + " cannot be made: a file of this name exists.";
         return false;
@@ -261,7 +252,7 @@ bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
                  " with \"-new\" fill its folder. Delete those that are not needed.";
         return false;
     }
-    if (!fn_CopyMarked(oldPath, making, reason)) {
+    if (!fn_CopyMarked(bytes, making, reason)) {
         return false;
     }
     if (!fn_ConvertCopy(making, reason)) {
@@ -279,6 +270,61 @@ bool fn_CopyAndConvert(const std::string& oldPath, const std::string& newPath,
         return false;
     }
     return true;
+}
+
+enum class enmChecked { Read, Refused, Failed };
+
+bool fn_Usable(enmProjectFileKind kind) {
+    return kind == enmProjectFileKind::Current || kind == enmProjectFileKind::Older ||
+           kind == enmProjectFileKind::Locked;
+}
+
+// Reads the whole of the older file at path through one descriptor, and only when the file
+// open there is the one a check accepted, unchanged from the check to the end of the read: a
+// file put under the name, or written, after the check is never copied unchecked.
+//
+//   caller's verdict, stamp alike      -> read (no second check)
+//   stamp not alike (changed, swapped) -> checked again; a refusal shows its message
+//   still not alike after two checks   -> failed: the file keeps changing
+//
+// (The first check may itself change the file: it plays back a hot journal.)
+enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* checked,
+                          std::string& bytes, std::string& reason) {
+    typProjectFileVerdict verdict;
+    bool haveVerdict = checked != nullptr && checked->Kind == enmProjectFileKind::Older;
+    if (haveVerdict) {
+        verdict = *checked;
+    }
+    // The caller's verdict, then at most two checks of this conversion's own.
+    for (int check = haveVerdict ? 0 : 1; check < 3; ++check) {
+        if (!haveVerdict) {
+            verdict = gfn_CheckProjectFileVerdict(path);
+            if (!fn_Usable(verdict.Kind)) {
+                return enmChecked::Refused;
+            }
+        }
+        haveVerdict = false;
+        enmPathKind kind = enmPathKind::Missing;
+        const int fd = gfn_OpenRegularFile(path, O_RDONLY, kind);
+        if (fd < 0) {
+            reason = "The file " + path + " cannot be read.";
+            return enmChecked::Failed;
+        }
+        const typFileStamp opened = gfn_FileStampOf(fd);
+        const bool read = gfn_SameFileState(verdict.Stamp, opened) &&
+                          gfn_ReadWholeFile(fd, bytes) &&
+                          gfn_SameFileState(opened, gfn_FileStampOf(fd));
+        close(fd);
+        if (read) {
+            if (bytes.size() < kMarkAt + 4) {
+                reason = "The file " + path + " cannot be read.";
+                return enmChecked::Failed;
+            }
+            return enmChecked::Read;
+        }
+    }
+    reason = "The file " + path + " changed while it was checked and read. It is left as it is.";
+    return enmChecked::Failed;
 }
 
 }  // namespace
@@ -367,15 +413,13 @@ std::string gfn_FreeMd2Name(const std::string& oldPath) {
 
 int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath,
                              const typProjectFileVerdict* checked) {
-    // The check is made once: again only when the file changed since the caller's check (while
-    // the user was asked whether to convert it).
-    const bool stillChecked = checked != nullptr && checked->Kind == enmProjectFileKind::Older &&
-                              gfn_SameFileState(checked->Stamp, gfn_FileStamp(oldPath));
-    if (!stillChecked && gfn_CheckProjectFile(oldPath) != kTrue) {
+    std::string bytes;
+    std::string reason;
+    const enmChecked read = fn_ReadChecked(oldPath, checked, bytes, reason);
+    if (read == enmChecked::Refused) {
         return kFalse;
     }
-    std::string reason;
-    if (fn_CopyAndConvert(oldPath, newPath, reason)) {
+    if (read == enmChecked::Read && fn_CopyAndConvert(bytes, newPath, reason)) {
         return kTrue;
     }
     gfn_DspMsg(0, kMsgConvFailed, kTrue, oldPath, reason, "");

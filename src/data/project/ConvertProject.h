@@ -36,7 +36,10 @@ std::string gfn_FreeMd2Name(const std::string& oldPath);
 // Copies the older project file oldPath to newPath (which must not exist) and converts the
 // copy, through a connection of its own. The open check runs on oldPath first, unless checked
 // is the verdict of the caller's own check that found it an older project and the file has
-// not changed since (a refused file shows its message and gives False). True (-1): newPath is
+// not changed since (a refused file shows its message and gives False). The copy is made of
+// the file the check accepted: read through one descriptor whose file has the check's stamp
+// from its opening to the end of the read, so that a file put under the name after the check
+// is checked again, never copied unchecked. True (-1): newPath is
 // a converted, closed project file. False (0): the failure was shown (message
 // 0/kMsgConvFailed naming oldPath, after any message of the step that failed), no copy is
 // left behind and oldPath is unchanged.

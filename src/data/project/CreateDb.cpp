@@ -253,10 +253,11 @@ bool fn_MakeEverything(const std::string& file, int32_t mark) {
     return true;
 }
 
+// The journal first: a journal left alone would keep the name taken.
 void fn_RemoveWithJournal(const std::string& file) {
     std::error_code ec;
-    std::filesystem::remove(file, ec);
     std::filesystem::remove(file + "-journal", ec);
+    std::filesystem::remove(file, ec);
 }
 
 void fn_DiscardNewFile(const std::string& file) {
