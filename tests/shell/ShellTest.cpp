@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "comm/CommEnd.h"
+#include "comm/CommLink.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
