@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/app/DspMsg.h"
@@ -101,13 +102,20 @@ TEST_F(BuiltMasterDbTest, EveryLanguageColumnOfEveryTextTableExists) {
 }
 
 TEST_F(BuiltMasterDbTest, ReadersGetTheirRowsInEveryLanguageSetting) {
-    for (int16_t lang : {0, 1, 2, 3, 4, 7, -1}) {
+    // A setting outside the five languages reads the English column.
+    const std::vector<std::pair<int16_t, std::string>> settings = {
+        {0, "Jap"}, {1, "Eng"}, {2, "Ger"}, {3, "Fra"}, {4, "Other"}, {7, "Eng"}, {-1, "Eng"}};
+    for (const auto& [lang, column] : settings) {
+        const std::string download =
+            FirstValue("Dat_" + column, "CommInf", "InfNo=2 and InfDatNo=2", "");
         gsb_SetLanguage(lang);
         EXPECT_FALSE(gfn_GetFont(1).empty()) << lang;
         EXPECT_FALSE(gfn_GetFont(2).empty()) << lang;
         EXPECT_FALSE(gfn_GetFont(3).empty()) << lang;
         EXPECT_GT(gfn_GetFontSize(1), 0) << lang;
-        EXPECT_EQ(gfn_GetCommInf(2, 2), "Download") << lang;
+        EXPECT_FALSE(download.empty()) << column;
+        EXPECT_NE(download, "2") << column;
+        EXPECT_EQ(gfn_GetCommInf(2, 2), download) << lang;
         std::vector<std::string> texts;
         EXPECT_GT(gfn_GetPrintInf(28, 1, texts), 0) << lang;
         typMsgRec rec;
@@ -120,20 +128,28 @@ TEST_F(BuiltMasterDbTest, ReadersGetTheirRowsInEveryLanguageSetting) {
 }
 
 // The configuration check shows a KZ slot's module code by its model, as the KZ unit
-// dialog names it; never the bare number.
+// dialog names it; never the bare number. Model names are the same in every language; the
+// empty slot and the code the unit did not report have a word of the language.
 TEST_F(BuiltMasterDbTest, EveryKzSlotModuleCodeHasItsModelText) {
     const std::vector<std::pair<int, std::string>> models = {
-        {0, "Empty"},         {1, "KZ-840RA"}, {2, "KZ-840RB"}, {3, "N-24"},  {4, "N-24"},
-        {5, "N-24"},          {6, "N-24"},     {7, "N-26"},     {8, "N-62"},  {9, "N-62"},
-        {10, "N-83"},         {11, "N-83"},    {12, "H-24"},    {13, "H-24"}, {14, "H-24"},
-        {15, "H-24"},         {16, "H-26"},    {17, "H-26"},    {18, "H-83"}, {254, "-"},
-        {255, "Not reported"}};
+        {1, "KZ-840RA"}, {2, "KZ-840RB"}, {3, "N-24"},  {4, "N-24"},  {5, "N-24"},
+        {6, "N-24"},     {7, "N-26"},     {8, "N-62"},  {9, "N-62"},  {10, "N-83"},
+        {11, "N-83"},    {12, "H-24"},    {13, "H-24"}, {14, "H-24"}, {15, "H-24"},
+        {16, "H-26"},    {17, "H-26"},    {18, "H-83"}, {254, "-"}};
     for (int16_t lang : {0, 1, 2, 3, 4}) {
         gsb_SetLanguage(lang);
         for (const auto& [code, text] : models) {
             EXPECT_EQ(gfn_GetCommInf(6, static_cast<uint8_t>(code)), text) << code << " " << lang;
         }
+        for (int code : {0, 255}) {
+            const std::string word = gfn_GetCommInf(6, static_cast<uint8_t>(code));
+            EXPECT_FALSE(word.empty()) << code << " " << lang;
+            EXPECT_NE(word, std::to_string(code)) << lang;
+        }
     }
+    gsb_SetLanguage(kLangEng);
+    EXPECT_EQ(gfn_GetCommInf(6, 0), "Empty");
+    EXPECT_EQ(gfn_GetCommInf(6, 255), "Not reported");
 }
 
 TEST_F(BuiltMasterDbTest, EveryMessageOfTheDataLayerHasATextInEveryLanguage) {

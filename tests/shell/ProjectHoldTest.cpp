@@ -99,8 +99,9 @@ class ProjectHoldTest : public ProgramFixture {
         std::filesystem::create_directory(home);
         std::filesystem::copy_file(Folder.File("Teron.mdb"), home + "/Teron.mdb");
         gsb_CopyDevicePictures(home);
-        TempFolder::WriteAll(home + "/Teron.ini", "[File]\nDataBase=" + Project +
-                                                      "\n[Comm]\nDevice=" + home + "/no-port\n");
+        TempFolder::WriteAll(home + "/Teron.ini",
+                             "[System]\nLanguage=1\n[File]\nDataBase=" + Project +
+                                 "\n[Comm]\nDevice=" + home + "/no-port\n");
         EXPECT_EQ(gfn_RunProgram(home, home + "/messages.txt"), 0);
         return TempFolder::ReadAll(home + "/messages.txt");
     }
