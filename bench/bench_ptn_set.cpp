@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "BenchSampleProject.h"
 #include "PreparedReads.h"
 #include "RatioReporter.h"
+#include "data/tables/TimerTables.h"
 #include "settings/ptn/PtnSetModel.h"
 #include "ui/common/GridPopup.h"
 
@@ -82,16 +84,21 @@ void Seed() {
     gsb_RawExec("COMMIT");
 }
 
-// 200 timer events of unit 1 in place of the project's, which Seed() points at the patterns.
+// 200 timer events of unit 1 in place of the project's, which Seed() points at the patterns,
+// added by the timer table's own add so that they hold every column as the program writes it.
 void AddTimerEvents() {
     gsb_RawExec("DELETE FROM timerevent_tbl WHERE KZId=1");
     gsb_RawExec("BEGIN");
-    for (int day = 1; day <= 10; ++day) {
-        for (int id = 1; id <= 20; ++id) {
-            gsb_RawExec(
-                ("INSERT INTO timerevent_tbl (KZId, DayProgramID, Id, Function) VALUES (1, " +
-                 std::to_string(day) + ", " + std::to_string(id) + ", 0)")
-                    .c_str());
+    for (int32_t day = 1; day <= 10; ++day) {
+        for (int32_t id = 1; id <= 20; ++id) {
+            typTimerEvent event;
+            event.KZId = 1;
+            event.DayProgramID = day;
+            event.Id = id;
+            if (gfn_TimeEventAddRs(event, "timerevent_tbl") != 0) {
+                std::fprintf(stderr, "a timer event could not be added\n");
+                std::exit(1);
+            }
         }
     }
     gsb_RawExec("COMMIT");
