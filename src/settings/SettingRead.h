@@ -21,6 +21,11 @@
 //     write         row 1 (flagged): UPDATE volptn_tbl SET Name=?,Use=? WHERE its key
 //                   the other 155 (not flagged): nothing
 //     save commits  (or rolls back the whole save, the read's failure included)
+//
+// Measured (bench_ptn_set, bench_emr_set, callgrind, the first save after opening a project):
+// the read costs 4.5 M instructions when all six lists of the pattern dialog have a flagged
+// row and 4.7 M for the emergency sequence and its 150 patterns, some 0.4-0.5 ms on saves of
+// 1-3.5 ms CPU; keeping copies of the rows since the dialog opened saved about as much.
 #include <cstdint>
 #include <span>
 #include <vector>
