@@ -209,9 +209,14 @@ TEST_F(EmrSetModelTest, SaveWritesCleanedPatternsAndClearsTheirReferences) {
 TEST_F(EmrSetModelTest, PatternsCleanedAtOpeningAreWrittenWithTheirReferencesGone) {
     gsb_ProjectExec("UPDATE emr_tbl SET Phase1_EVNo=0");
     Load(1);
-    // The clean-up took pattern 4 out of use without a flag; any save writes it.
+    // The clean-up took pattern 4 out of use without a flag; any save writes it, also the
+    // next after one that failed.
     EXPECT_FALSE(Emr.Dirty());
     Emr.SetAfterFM(1);
+    Inject("emr_tbl", "UPDATE");
+    ASSERT_EQ(Emr.Save(), -2);
+    EXPECT_EQ(Shown().back().rfind("Writing failed", 0), 0U);
+    gsb_ProjectExec("DROP TRIGGER fail_emr_tbl_UPDATE");
     ASSERT_EQ(Emr.Save(), 0);
     EXPECT_EQ(gfn_ProjectRows("SELECT Use,Name,Phase1_Zone1 FROM emrptn_tbl WHERE EmrPtnID=4"),
               "0|<null>|0\n");
@@ -219,24 +224,32 @@ TEST_F(EmrSetModelTest, PatternsCleanedAtOpeningAreWrittenWithTheirReferencesGon
     EXPECT_EQ(gfn_ProjectRows("SELECT AfterFM FROM emr_tbl"), "1\n");
 }
 
-// The save writes the fields a user changed against the sequence and patterns as the file held
-// them when read, then as each save wrote them: a field changed in the file behind one the
-// user left alone stays, and a second Apply that puts a name back writes it.
+// The save compares the sequence and each pattern it writes with the row as the file holds it
+// at the save and writes the fields that differ, and no others (triggers refuse any write of
+// Phase2_Name and Phase1_Zone1, which no row changes): a row changed in the file behind the
+// dialog takes the dialog's values where the user edited the row and keeps the file's where
+// not (pattern 7), and a second Apply that puts a name back writes it.
 TEST_F(EmrSetModelTest, EachSaveWritesTheFieldsChangedSinceTheFileLastHeldThem) {
     Load(1);
     gsb_ProjectExec("UPDATE emr_tbl SET Phase3_EVNo=9");
-    gsb_ProjectExec("UPDATE emrptn_tbl SET Phase1_Zone5=7 WHERE EmrPtnID=4");
+    gsb_ProjectExec("UPDATE emrptn_tbl SET Phase1_Zone5=7 WHERE EmrPtnID IN (4,7)");
+    gsb_ProjectExec(
+        "CREATE TRIGGER keep_phase2_name BEFORE UPDATE OF Phase2_Name ON emr_tbl "
+        "BEGIN SELECT RAISE(ABORT, 'Phase2_Name written'); END");
+    gsb_ProjectExec(
+        "CREATE TRIGGER keep_zone1 BEFORE UPDATE OF Phase1_Zone1 ON emrptn_tbl "
+        "BEGIN SELECT RAISE(ABORT, 'Phase1_Zone1 written'); END");
     Emr.SetPhaseName(0, "Evacuate");
     Emr.SetName(3, "Stairs");
     ASSERT_EQ(Emr.Save(), 0);
     const char* kRows =
-        "SELECT e.Phase1_Name,e.Phase3_EVNo,p.Name,p.Phase1_Zone1,p.Phase1_Zone5 "
-        "FROM emr_tbl e, emrptn_tbl p WHERE p.EmrPtnID=4";
-    EXPECT_EQ(gfn_ProjectRows(kRows), "Evacuate|9|Stairs|1|7\n");
+        "SELECT e.Phase1_Name,e.Phase3_EVNo,p.Name,p.Phase1_Zone1,p.Phase1_Zone5,q.Phase1_Zone5 "
+        "FROM emr_tbl e, emrptn_tbl p, emrptn_tbl q WHERE p.EmrPtnID=4 AND q.EmrPtnID=7";
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Evacuate|0|Stairs|1|0|7\n");
     Emr.SetPhaseName(0, "Phase-1");
     Emr.SetName(3, "P4");
     ASSERT_EQ(Emr.Save(), 0);
-    EXPECT_EQ(gfn_ProjectRows(kRows), "Phase-1|9|P4|1|7\n");
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Phase-1|0|P4|1|0|7\n");
 }
 
 TEST_F(EmrSetModelTest, AFailedSaveLeavesTheFileAsItWas) {

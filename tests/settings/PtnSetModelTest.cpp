@@ -248,23 +248,29 @@ TEST_F(PtnSetModelTest, SaveWritesFlaggedRowsAndClearsTheUnitsReferencesOnce) {
               "1|0\n2|3\n");
 }
 
-// The save writes the fields a user changed, against the rows as the file held them when read
-// and then as each save wrote them: what changed in the file behind a field the user left alone
-// stays, and a second OK that puts a name back writes it although the first read saw it so.
+// The save compares each flagged row with the row as the file holds it at the save and writes
+// the fields that differ, and no others (a trigger refuses any write of Cout1, which no row
+// changes): a row changed in the file behind the dialog takes the dialog's values where the
+// user edited the row and keeps the file's where not, and a second OK that puts a name back
+// writes it, since the file then holds the first OK's name.
 TEST_F(PtnSetModelTest, EachSaveWritesTheFieldsChangedSinceTheFileLastHeldThem) {
     Load(1);
-    gsb_ProjectExec("UPDATE outptn_tbl SET Cout5=4 WHERE KZId=1 AND CoutPtnID=3");
+    gsb_ProjectExec("UPDATE outptn_tbl SET Cout5=4 WHERE KZId=1 AND CoutPtnID IN (3,4)");
+    gsb_ProjectExec(
+        "CREATE TRIGGER keep_cout1 BEFORE UPDATE OF Cout1 ON outptn_tbl "
+        "BEGIN SELECT RAISE(ABORT, 'Cout1 written'); END");
     Ptn.SetName(kPtnCout, 2, "Gates");
     Ptn.SetName(kPtnVol, 0, "Quiet");
     ASSERT_EQ(Ptn.Save(), 0);
     const char* kRows =
-        "SELECT o.Name,o.Cout1,o.Cout5,v.Name FROM outptn_tbl o, volptn_tbl v "
-        "WHERE o.KZId=1 AND o.CoutPtnID=3 AND v.KZId=1 AND v.VolPtnID=1";
-    EXPECT_EQ(gfn_ProjectRows(kRows), "Gates|1|4|Quiet\n");
+        "SELECT o.Name,o.Cout1,o.Cout5,f.Cout5,v.Name FROM outptn_tbl o, outptn_tbl f, "
+        "volptn_tbl v WHERE o.KZId=1 AND o.CoutPtnID=3 AND f.KZId=1 AND f.CoutPtnID=4 AND "
+        "v.KZId=1 AND v.VolPtnID=1";
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Gates|1|0|4|Quiet\n");
     Ptn.SetName(kPtnCout, 2, "Doors");
     Ptn.SetName(kPtnVol, 0, "");
     ASSERT_EQ(Ptn.Save(), 0);
-    EXPECT_EQ(gfn_ProjectRows(kRows), "Doors|1|4|<null>\n");
+    EXPECT_EQ(gfn_ProjectRows(kRows), "Doors|1|0|4|<null>\n");
 }
 
 TEST_F(PtnSetModelTest, InAndOutOfUseWithinOneSessionCleansNothing) {

@@ -67,11 +67,12 @@ int16_t clsEmrSetModel::Load(int32_t KZId) {
     m_W.PtnBase = m_W.EVOption > 1 ? kEmrBlock : 0;
     m_W.CurIdx = m_W.PtnBase;
     m_W.EmrPtnChg.assign(Ix(kEmrPtnCount + 1), kFalse);
+    m_W.CleanedPtn.assign(Ix(kEmrPtnCount + 1), kFalse);
     m_Popup = {};
     for (auto& clip : m_Clip) {
         clip = clsSlotClipboard<typEmrPtn>(ClipHooks());
     }
-    TakeStored();
+    TakeLoadUse();
     sb_SetEVMsgCombo();
     sb_SetEVMsgComboEX();
     sb_SetTimeCombo();
@@ -318,6 +319,7 @@ void clsEmrSetModel::sb_ClrNoEVPtn(int32_t first, int32_t last) {
     last = std::min<int32_t>(last, m_W.RecCnt[1] - 1);
     for (int32_t i = std::max(first, 0); i <= last; ++i) {
         auto& p = m_W.EmrPtn[Ix(i)];
+        const typEmrPtn before = p;
         bool empty = false;
         if (i >= kEmrBlock) {
             if (p.EVNo <= 0) {
@@ -337,6 +339,9 @@ void clsEmrSetModel::sb_ClrNoEVPtn(int32_t first, int32_t last) {
         if (empty) {
             p.Name.clear();
             p.Use = 0;
+        }
+        if (!(p == before)) {
+            m_W.CleanedPtn[Ix(i)] = kTrue;
         }
     }
 }
@@ -366,9 +371,8 @@ void clsEmrSetModel::FlagPattern(int32_t idx) {
     m_Dirty = true;
 }
 
-void clsEmrSetModel::TakeStored() {
-    m_W.StoredEmr = m_W.Emr;
-    m_W.StoredPtn = m_W.EmrPtn;
+void clsEmrSetModel::TakeLoadUse() {
+    std::fill(m_W.CleanedPtn.begin(), m_W.CleanedPtn.end(), kFalse);
     m_W.OrgUse.assign(Ix(m_W.RecCnt[1] + 1), 0);
     for (int32_t i = 0; i < m_W.RecCnt[1]; ++i) {
         m_W.OrgUse[Ix(i)] = m_W.EmrPtn[Ix(i)].Use;
@@ -376,11 +380,11 @@ void clsEmrSetModel::TakeStored() {
 }
 
 std::vector<int16_t> clsEmrSetModel::WriteFlags() const {
-    // The user's flags, and every pattern the clean-up left apart from the file.
+    // The user's flags, and every pattern the clean-up changed.
     std::vector<int16_t> flags = m_W.EmrPtnChg;
-    for (int32_t i = 0; i < m_W.RecCnt[1]; ++i) {
-        if (!(m_W.EmrPtn[Ix(i)] == m_W.StoredPtn[Ix(i)])) {
-            flags[Ix(i)] = kTrue;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (m_W.CleanedPtn[i] != kFalse) {
+            flags[i] = kTrue;
         }
     }
     return flags;
@@ -394,10 +398,19 @@ typSavePlan clsEmrSetModel::PlanSave() {
     const int32_t written = gfn_GetChgCnt(flags, static_cast<int16_t>(kEmrPtnCount));
     const int32_t seq = w.EmrChg != kFalse && HasSequence() ? 1 : 0;
     const int32_t k = w.KzId;
-    plan.Add("gsb_WriteEmr", seq,
-             [&w, k] { return gsb_WriteEmr(w.Emr, w.RecCnt[0], w.EmrChg, k, 371, w.StoredEmr); });
-    plan.Add("gsb_WriteEmrPtn", written, [&w, flags, k] {
-        return gsb_WriteEmrPtn(w.EmrPtn, w.RecCnt[1], flags, k, 351, w.StoredPtn);
+    plan.Add("gsb_WriteEmr", seq, [&w, seq, k] {
+        return gfn_WriteAgainstFile<typEmr>(
+            seq != 0, [](auto& r) { return gfn_EmSelectRs(r); },
+            [&w, k](auto file) {
+                return gsb_WriteEmr(w.Emr, w.RecCnt[0], w.EmrChg, k, 371, file);
+            });
+    });
+    plan.Add("gsb_WriteEmrPtn", written, [&w, flags, written, k] {
+        return gfn_WriteAgainstFile<typEmrPtn>(
+            written != 0, [](auto& r) { return gfn_EmPtnSelectRs(0, r, 0); },
+            [&w, &flags, k](auto file) {
+                return gsb_WriteEmrPtn(w.EmrPtn, w.RecCnt[1], flags, k, 351, file);
+            });
     });
     typPtnRefs refs{"EmrPtnID", 0, kTrue, 0, {}};
     std::string text;
@@ -426,7 +439,7 @@ int16_t clsEmrSetModel::Save() {
     }
     std::fill(m_W.EmrPtnChg.begin(), m_W.EmrPtnChg.end(), kFalse);
     m_W.EmrChg = kFalse;
-    TakeStored();
+    TakeLoadUse();
     m_Dirty = false;
     return 0;
 }

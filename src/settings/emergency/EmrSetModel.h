@@ -10,17 +10,20 @@
 //
 // A pattern's Use follows its contents and the sequence's EV messages (UseRule). The
 // clean-up (sb_ClrNoEVPtn) drops the zones of phases without an EV message and takes a pattern
-// left empty out of use; it flags nothing, so it alone enables no Apply, but the save still
-// writes every pattern whose row differs from the file, so a pattern whose references the
-// save removes is never left in use in the file:
+// left empty out of use; it flags nothing, so it alone enables no Apply, but it marks the
+// patterns it changed (CleanedPtn) and the save writes them with the flagged ones, so a
+// pattern whose references the save removes is never left in use in the file:
 //
 //     Phase1_EVNo 3, pattern 4 with a phase-1 zone   Use 1 "EMRPTN-4"
 //     PickEv(0, none)                                Use 0 "" (flagged)
 //     Save()   writes pattern 4, clears EmrPtnID 4 in cin_tbl and rmsw_tbl (timers untouched)
 //
 // Save() plans the writes and the reference clean-up as data and runs them in one
-// transaction (settings/SavePlan.h); only a committed save clears the flags and retakes the
-// Use values; a failed one leaves the file as it was and the model dirty.
+// transaction (settings/SavePlan.h). The writers read the sequence record and the patterns as
+// the file holds them inside that transaction and write only the fields in which a row to
+// write differs (gfn_WriteAgainstFile, settings/SettingRead.h); the model keeps no copy of the
+// file's rows. Only a committed save clears the flags and marks and retakes the Use values; a
+// failed one leaves the file as it was and the model dirty.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -69,14 +72,9 @@ struct typEmrSetWork {
     int16_t EmrChg = 0;           // the sequence record changed
     typChgFlags EmrPtnChg;        // per pattern, entry i for record i
     std::vector<int32_t> OrgUse;  // Use per pattern as last stored
-    // The sequence record and the patterns as last stored (read, then as each save wrote
-    // them): the save writes only the fields that differ from them, so that a first Apply
-    // prepares the statements of the columns a user changed rather than of every column.
-    // Measured gain (bench_emr_set, first Apply after opening, callgrind instructions of the
-    // save, 50 referred patterns out of use): File > New 3.50 M -> 2.73 M (2.29 -> 1.78 of the
-    // net-change floor), small sample 4.15 M -> 3.36 M (1.92 -> 1.55).
-    std::vector<typEmr> StoredEmr;
-    std::vector<typEmrPtn> StoredPtn;
+    // The patterns the clean-up changed since the last save (-1 set), entry i for record i:
+    // written with the flagged ones, though the list shows them unchanged.
+    typChgFlags CleanedPtn;
     int32_t PtnBase = 0;  // the pattern shown in row 1 of the list
     int16_t TabIdx = 0;   // the selected page (enmEmrTab)
     int32_t CurIdx = 0;   // the pattern shown and edited
@@ -153,7 +151,8 @@ class clsEmrSetModel {
     int32_t UseRule(int32_t idx) const;
     void sb_SetUseState(int32_t idx);
     // Removes the zones of phases without an EV message from patterns first..last; a pattern
-    // left empty loses its name and use. Flags nothing.
+    // left empty loses its name and use. Flags nothing; marks each pattern it changed in
+    // CleanedPtn.
     void sb_ClrNoEVPtn(int32_t first, int32_t last);
     void SetCurIdx(int32_t idx) { m_W.CurIdx = idx; }
     // The block of 50 the list shows (0, 50 or 100); the pattern of row r is PtnBase + r - 1.
@@ -215,7 +214,8 @@ class clsEmrSetModel {
     int32_t CoutBit(int32_t row) const;
     typZoneMap* PtnZoneMap(int32_t idx, int16_t phaseTab);
     typCoutMap* PtnCoutMap(int32_t idx, int16_t phaseTab);
-    void TakeStored();
+    // Takes the Use of each pattern as the file now holds it; no pattern is marked cleaned.
+    void TakeLoadUse();
     clsSlotClipboard<typEmrPtn>::typHooks ClipHooks();
     void PutPattern(int32_t idx, const typEmrPtn& snap);
     std::vector<int16_t> WriteFlags() const;

@@ -78,7 +78,7 @@ int16_t clsPtnSetModel::Load(int32_t KZId) {
         m_W.ChgPtn[gfn_Index(k)].assign(gfn_Index(Count(k) + 1), kFalse);
     }
     m_W.ChgBaseZone.assign(gfn_Index(m_W.Cnt[4] + 1), kFalse);
-    TakeStored();
+    TakeLoadUse();
     BuildSources();
     for (int16_t k = 0; k < kPtnKinds; ++k) {
         ShowPattern(k, 0);
@@ -136,8 +136,7 @@ int16_t clsPtnSetModel::ReadAll() {
     return static_cast<int16_t>(std::count(read.begin(), read.end(), false));
 }
 
-void clsPtnSetModel::TakeStored() {
-    m_W.Stored = static_cast<const typPtnSavedLists&>(m_W);
+void clsPtnSetModel::TakeLoadUse() {
     for (int16_t k = 0; k < kPtnKinds; ++k) {
         auto& use = m_W.LoadUse[gfn_Index(k)];
         use.assign(gfn_Index(Count(k) + 1), 0);

@@ -16,9 +16,12 @@
 //
 // Save() empties the interrupt and EV patterns that name a source but no zone, writes the
 // flagged rows and clears the references to every pattern that was used when last stored and
-// is not used now, all in one transaction (settings/SavePlan.h). Only a committed save clears
-// the flags and retakes the Use-at-load values; a failed one leaves the file as it was and the
-// model dirty. Nothing reaches the file before Save() commits.
+// is not used now, all in one transaction (settings/SavePlan.h). Each writer reads its list as
+// the file holds it inside that transaction and writes only the fields a flagged row holds
+// otherwise (gfn_WriteAgainstFile, settings/SettingRead.h); the model keeps no copy of the
+// file's rows. Only a committed save clears the flags and retakes the Use-at-load values; a
+// failed one leaves the file as it was and the model dirty. Nothing reaches the file before
+// Save() commits.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,17 +61,13 @@ struct typPtnPopupState {
     int32_t UndoRow = 0;
 };
 
-// The six lists the dialog's save writes.
-struct typPtnSavedLists {
+struct typPtnSetWork {
     std::vector<typCOutPtn> CoutPtn;
     std::vector<typIntPtn> IntPtn;
     std::vector<typEvPtn> EvPtn;
     std::vector<typBasePtn> BasePtn;
     std::vector<typBaseZone> BaseZone;
     std::vector<typVolPtn> VolPtn;
-};
-
-struct typPtnSetWork : typPtnSavedLists {
     std::vector<typMusic> Music;
     std::vector<typAmp> Amp;
     std::vector<typEVMsg> EvMsg;
@@ -90,14 +89,6 @@ struct typPtnSetWork : typPtnSavedLists {
     std::array<typPtnPopupState, kPtnKinds> Popup{};
     // Use of each pattern as last stored, per kind; entry i belongs to record i.
     std::array<std::vector<int32_t>, kPtnKinds> LoadUse;
-    // The six lists the save writes as the file holds them (as read, then as each save wrote
-    // them), in the order of the lists: the save writes only the fields a row changed against
-    // them, so that a first OK prepares the statements of the columns a user changed rather
-    // than of every column, and leaves a flagged row that holds its values already alone.
-    // Measured gain (bench_ptn_set, first OK after opening, callgrind instructions of the save,
-    // a few scattered patterns out of use on a File > New project): 4.22 M with whole rows,
-    // 2.94 M with the changed fields (4.71 -> 3.29 of the net-change floor).
-    typPtnSavedLists Stored;
     // The source lists (enmPtnSource) with the slot or EV number behind each entry; the
     // interrupt, EV and volume lists start with the "none" entry (id 0).
     std::array<clsChoiceList, 4> Src;
@@ -225,7 +216,7 @@ class clsPtnSetModel {
     // The save as data, to be read: only Save() runs a plan.
     typSavePlan PlanSave();
     // sb_DelNoZonePtn, then the plan in one transaction; after a commit the flags are cleared
-    // and the stored lists retaken. 0, or -2 with the model still dirty.
+    // and the Use-at-load values retaken. 0, or -2 with the model still dirty.
     int16_t Save();
 
   private:
@@ -235,8 +226,8 @@ class clsPtnSetModel {
     void sb_SetEVMsgCombo();
     bool HasSource(int16_t kind, int32_t idx) const;
     bool AnyBaseZone() const;
-    // Takes the lists as the file now holds them: the use of each pattern and the stored rows.
-    void TakeStored();
+    // Takes the use of each pattern as the file now holds it.
+    void TakeLoadUse();
     // The pattern change step of record idx: Use from its content, name, flag, dirty.
     void ChangeStep(int16_t kind, int32_t idx);
     // The same with the use given instead of worked out from the record.

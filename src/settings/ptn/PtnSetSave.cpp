@@ -1,4 +1,5 @@
-// The save of the pattern dialog: the six writers of the flagged rows in table order, then
+// The save of the pattern dialog: the six writers of the flagged rows in table order, each
+// writing the fields in which a flagged row differs from its list as read at the save, then
 // the reference clean-up of every pattern that was used when last stored and is not used now,
 // all in one pass (PtnRefClear.h), counted one step per pattern slot of the unit whether it is
 // cleaned or not.
@@ -10,7 +11,12 @@
 #include "data/model/SelectionBits.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
+#include "data/tables/BasePtnTables.h"
+#include "data/tables/PatternTables.h"
+#include "data/tables/TableConditions.h"
+#include "data/tables/TableFrame.h"
 #include "platform/IndexCast.h"
+#include "settings/SettingRead.h"
 #include "settings/ptn/PtnRecordAccess.h"
 
 namespace {
@@ -25,6 +31,20 @@ bool EmptyWithoutZone(Ptn& p, int32_t& source) {
     source = 0;
     p.Use = 0;
     return true;
+}
+
+// The writer of a list as a call of the plan, its progress the rows flagged: it compares them
+// with the list as select reads it at the save (gfn_WriteAgainstFile).
+template <class Row, class Write, class Select>
+void AddWriter(typSavePlan& plan, const char* name, Write write, std::vector<Row>& rows,
+               const int16_t& n, const std::vector<int16_t>& flags, int32_t KZId, int16_t MsgNo,
+               Select select) {
+    const int32_t flagged = gfn_GetChgCnt(flags, static_cast<int16_t>(flags.size() - 1));
+    plan.Add(name, flagged, [=, &rows, &n, &flags] {
+        return gfn_WriteAgainstFile<Row>(flagged != 0, select, [&](std::span<const Row> file) {
+            return write(rows, n, flags, KZId, MsgNo, file);
+        });
+    });
 }
 
 }  // namespace
@@ -49,30 +69,30 @@ typSavePlan clsPtnSetModel::PlanSave() {
     const int32_t k = w.KzId;
     typSavePlan plan;
     plan.ReportKey = k;
-    auto flagged = [&](const std::vector<int16_t>& flags) {
-        return gfn_GetChgCnt(flags, static_cast<int16_t>(flags.size() - 1));
-    };
     auto& chg = w.ChgPtn;
-    plan.Add("gsb_WriteCoutPtn", flagged(chg[0]), [&w, k] {
-        return gsb_WriteCoutPtn(w.CoutPtn, w.Cnt[0], w.ChgPtn[0], k, 331, w.Stored.CoutPtn);
-    });
-    plan.Add("gsb_WriteIntPtn", flagged(chg[1]), [&w, k] {
-        return gsb_WriteIntPtn(w.IntPtn, w.Cnt[1], w.ChgPtn[1], k, 301, w.Stored.IntPtn);
-    });
-    plan.Add("gsb_WriteEVPtn", flagged(chg[2]), [&w, k] {
-        return gsb_WriteEVPtn(w.EvPtn, w.Cnt[2], w.ChgPtn[2], k, 311, w.Stored.EvPtn);
-    });
-    plan.Add("gsb_WriteBasePtn", flagged(chg[3]), [&w, k] {
-        return gsb_WriteBasePtn(w.BasePtn, w.Cnt[3], w.ChgPtn[3], k, 321, w.Stored.BasePtn);
-    });
-    plan.Add("gsb_WriteVolPtn", flagged(chg[4]), [&w, k] {
-        return gsb_WriteVolPtn(w.VolPtn, w.Cnt[5], w.ChgPtn[4], k, 341, w.Stored.VolPtn);
-    });
-    plan.Add("gsb_WriteBaseZone", flagged(w.ChgBaseZone), [&w, k] {
+    AddWriter(plan, "gsb_WriteCoutPtn", gsb_WriteCoutPtn, w.CoutPtn, w.Cnt[0], chg[0], k, 331,
+              [k](auto& r) { return gfn_OutPtnSelectRs(k, 0, r); });
+    AddWriter(plan, "gsb_WriteIntPtn", gsb_WriteIntPtn, w.IntPtn, w.Cnt[1], chg[1], k, 301,
+              [k](auto& r) { return gfn_IntPtnSelectRs(k, 0, r); });
+    AddWriter(plan, "gsb_WriteEVPtn", gsb_WriteEVPtn, w.EvPtn, w.Cnt[2], chg[2], k, 311,
+              [k](auto& r) { return gfn_EvPtnSelectRs(k, 0, r); });
+    // The base patterns as stored, without the completion of missing ones that the dialog's
+    // read makes (it has made it already).
+    AddWriter(plan, "gsb_WriteBasePtn", gsb_WriteBasePtn, w.BasePtn, w.Cnt[3], chg[3], k, 321,
+              [k](auto& r) {
+                  return gfn_SelectRows("gfn_BasePtnSelectRs", gfn_BasePtnDesc(), enmSelShape::A, r,
+                                        gfn_KeyTerm("KZId", k), "KZId,BasePtnID");
+              });
+    AddWriter(plan, "gsb_WriteVolPtn", gsb_WriteVolPtn, w.VolPtn, w.Cnt[5], chg[4], k, 341,
+              [k](auto& r) { return gfn_VolPtnSelectRs(k, 0, r); });
+    // The base-zone rows from the first on.
+    const auto fromFirst = [](std::vector<typBaseZone>& rows, int16_t n, ChgFlags flags,
+                              int32_t KZId, int16_t MsgNo, std::span<const typBaseZone> file) {
         int16_t start = 0;
-        return gsb_WriteBaseZone(w.BaseZone, w.Cnt[4], start, w.ChgBaseZone, k, 381,
-                                 w.Stored.BaseZone);
-    });
+        return gsb_WriteBaseZone(rows, n, start, flags, KZId, MsgNo, file);
+    };
+    AddWriter(plan, "gsb_WriteBaseZone", fromFirst, w.BaseZone, w.Cnt[4], w.ChgBaseZone, k, 381,
+              [k](auto& r) { return gfn_BaseZoneSelectRs(k, 0, 0, r); });
     int32_t total = 0;
     for (const auto& call : plan.Calls) {
         total += call.Progress;
@@ -118,7 +138,7 @@ int16_t clsPtnSetModel::Save() {
         std::fill(flags.begin(), flags.end(), kFalse);
     }
     std::fill(m_W.ChgBaseZone.begin(), m_W.ChgBaseZone.end(), kFalse);
-    TakeStored();
+    TakeLoadUse();
     m_Dirty = false;
     return 0;
 }
