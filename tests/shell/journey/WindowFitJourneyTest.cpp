@@ -121,6 +121,9 @@ class WindowFitJourneyTest : public JourneyTest {
             if (inside) {
                 inside(*d);
             }
+            if (EveryPage) {
+                CheckEveryPage(what, *d);
+            }
             Close(*d);
         });
         timer->start();
@@ -153,6 +156,24 @@ class WindowFitJourneyTest : public JourneyTest {
             if (const std::string fault = gfn_PlacementFault(window); !fault.empty()) {
                 Placement.insert(what + " (" + name + "): " + fault);
             }
+        }
+    }
+
+    // The other pages of the dialog's tabs, each shown in turn, then the page it showed.
+    void CheckEveryPage(const std::string& what, QDialog& d) {
+        for (QTabBar* bar : d.findChildren<QTabBar*>()) {
+            if (!bar->isVisibleTo(&d)) {
+                continue;
+            }
+            const int shown = bar->currentIndex();
+            for (int page = 0; page < bar->count(); ++page) {
+                if (page != shown && bar->isTabEnabled(page)) {
+                    bar->setCurrentIndex(page);
+                    QApplication::processEvents();
+                    Check(what + " page " + std::to_string(page), d);
+                }
+            }
+            bar->setCurrentIndex(shown);
         }
     }
 
@@ -261,6 +282,12 @@ class WindowFitJourneyTest : public JourneyTest {
             [this](QDialog& d) {
                 auto& rm = static_cast<frmRMProperty&>(d);
                 Visit("RM key functions", [&rm] { rm.cmdRMSW(0)->click(); });
+                // The configuration mode shows the Common page alone and says so for each
+                // other page asked for.
+                for (int page = 1;
+                     EveryPage && g_SetMode == kModeConfig && page < rm.tabRM().count(); ++page) {
+                    Presenter.Expect(MessageText(3, 5));
+                }
             });
     }
 
@@ -332,6 +359,8 @@ class WindowFitJourneyTest : public JourneyTest {
     std::set<std::string> OnFrames;
     std::set<std::string> Crossed;
     std::set<std::string> Placement;
+    // Set for a run that looks at every page of a dialog's tabs.
+    bool EveryPage = false;
     // Set for a run that reads what the windows say in its language.
     std::unique_ptr<clsLanguageCheck> Language;
     std::set<std::string> Untranslated;
@@ -351,7 +380,11 @@ TEST_P(WindowFitInLanguageTest, NoCaptionIsCutOrUntranslatedAndEveryDialogStands
     std::set<std::string> names = gfn_DataWords(sample);
     const std::set<std::string> folder = gfn_LatinWords(QString::fromStdString(sample));
     names.insert(folder.begin(), folder.end());
+    // The serial devices the options dialog lists are named by the system.
+    const std::set<std::string> device = gfn_LatinWords(QString::fromStdString(Port->DevicePath()));
+    names.insert(device.begin(), device.end());
     Language = std::make_unique<clsLanguageCheck>(GetParam(), names);
+    EveryPage = true;
     g_ProjectPath = sample;
     Start();
     ASSERT_EQ(g_ProjectPath, sample);
