@@ -4,7 +4,8 @@
 // module page, the rest from the shell's commands), offscreen in the application face: no
 // caption is cut, no control stands on a frame's caption or line, no caption is crossed by
 // another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
-// The whole visit runs in each written language, where no text is left in English and every
+// The whole visit runs in each written language, on every page of each dialog's tabs: every
+// drop-down entry and grid cell shows whole as well, no text is left in English and every
 // character has a glyph in the face that draws it.
 #include <QApplication>
 #include <QDialog>
@@ -151,6 +152,12 @@ class WindowFitJourneyTest : public JourneyTest {
         }
         if (Language) {
             CheckLanguage(what, window);
+            for (const typCutCaption& cut : gfn_CutListEntries(window)) {
+                Cuts.insert(what + ": list entry: " + gfn_Describe(cut));
+            }
+            for (const typCutCaption& cut : gfn_CutGridCells(window)) {
+                Cuts.insert(what + ": grid cell: " + gfn_Describe(cut));
+            }
         }
         if (dialog) {
             if (const std::string fault = gfn_PlacementFault(window); !fault.empty()) {
