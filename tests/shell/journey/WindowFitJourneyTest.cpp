@@ -4,11 +4,15 @@
 // module page, the rest from the shell's commands), offscreen in the application face: no
 // caption is cut, no control stands on a frame's caption or line, no caption is crossed by
 // another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
+// The whole visit runs in each written language, on every page of each dialog's tabs: every
+// drop-down entry and grid cell shows whole as well, no text is left in English and every
+// character has a glyph in the face that draws it.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -17,15 +21,18 @@
 #include "JourneyTest.h"
 #include "SampleProject.h"
 #include "WindowFit.h"
+#include "WindowLanguage.h"
 #include "checks/qt/CheckForm.h"
 #include "comm/messages/MsgKz.h"
 #include "comm/qt/frmCommDlg.h"
+#include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/SqlText.h"
 #include "data/master/MasterInfTexts.h"
 #include "data/master/MasterRead.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
+#include "data/records/DspCtrlInf.h"
 #include "diagram/DgmLists.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/ItemPopups.h"
@@ -50,8 +57,8 @@ namespace {
 // The diagram's setting modes, the Edit menu's items 4 to 7.
 constexpr int kModes[] = {4, 5, 6, 7};
 
-// The deliberate exceptions: captions of one window (class, caption) that may touch
-// another, and why.
+// The deliberate exceptions: captions of one window (class, English caption) that may touch
+// another, and why. A caption is matched in the run's language through the master texts.
 const std::map<std::pair<std::string, std::string>, std::string> kMayTouch = {
     {{"frmEQSet", "18"},
      "the scale's top value stands where the form puts it, 150 twips below the top of the "
@@ -59,6 +66,30 @@ const std::map<std::pair<std::string, std::string>, std::string> kMayTouch = {
      "letters do not meet"},
     {{"frmEQSet", "Response"}, "the same pair, seen from \"Response\""},
 };
+
+bool MayTouch(const std::string& window, const std::string& caption) {
+    for (const auto& [key, why] : kMayTouch) {
+        if (key.first == window && gfn_TranslationsOf(key.second, g_LangIdx).contains(caption)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Known leftovers: texts the windows still show in English in every language, written in code
+// (the version window's unit caption; the titles of the Zoom and EQ memory submenus, which
+// take the place of their items' captions) or Qt's own (the month list of the holiday
+// calendar). They move into the master texts or Qt's translations, and this list empties then.
+const std::set<std::string> kKnownLeftovers = {
+    "KZ Version", "Zoom", "Memory", "January",   "February", "March",    "April",   "May",
+    "June",       "July", "August", "September", "October",  "November", "December"};
+
+// A message box's text as the message routine composes it in the run's language.
+std::string MessageText(int16_t form, int16_t number, const std::string& insert = "") {
+    typMsgRec rec;
+    gfn_MsgCtrlSelectRs(form, number, rec);
+    return gfn_ComposeMsg(rec.Text, insert, "", "");
+}
 
 std::string Lines(const std::set<std::string>& found) {
     std::string text;
@@ -91,6 +122,9 @@ class WindowFitJourneyTest : public JourneyTest {
             if (inside) {
                 inside(*d);
             }
+            if (EveryPage) {
+                CheckEveryPage(what, *d);
+            }
             Close(*d);
         });
         timer->start();
@@ -112,13 +146,55 @@ class WindowFitJourneyTest : public JourneyTest {
             OnFrames.insert(what + ": " + c);
         }
         for (const typCrossed& c : gfn_CrossedCaptions(window)) {
-            if (!kMayTouch.contains({name, c.Caption})) {
+            if (!MayTouch(name, c.Caption)) {
                 Crossed.insert(what + ": " + c.Text);
+            }
+        }
+        if (Language) {
+            CheckLanguage(what, window);
+            for (const typCutCaption& cut : gfn_CutListEntries(window)) {
+                Cuts.insert(what + ": list entry: " + gfn_Describe(cut));
+            }
+            for (const typCutCaption& cut : gfn_CutGridCells(window)) {
+                Cuts.insert(what + ": grid cell: " + gfn_Describe(cut));
             }
         }
         if (dialog) {
             if (const std::string fault = gfn_PlacementFault(window); !fault.empty()) {
                 Placement.insert(what + " (" + name + "): " + fault);
+            }
+        }
+    }
+
+    // The other pages of the dialog's tabs, each shown in turn, then the page it showed.
+    void CheckEveryPage(const std::string& what, QDialog& d) {
+        for (QTabBar* bar : d.findChildren<QTabBar*>()) {
+            if (!bar->isVisibleTo(&d)) {
+                continue;
+            }
+            const int shown = bar->currentIndex();
+            for (int page = 0; page < bar->count(); ++page) {
+                if (page != shown && bar->isTabEnabled(page)) {
+                    bar->setCurrentIndex(page);
+                    QApplication::processEvents();
+                    Check(what + " page " + std::to_string(page), d);
+                }
+            }
+            bar->setCurrentIndex(shown);
+        }
+    }
+
+    // Every text the window shows reads in the run's language and every character of it has a
+    // glyph in the font that draws it.
+    void CheckLanguage(const std::string& what, const QWidget& window) {
+        for (const typShownText& t : gfn_ShownTexts(window)) {
+            const std::string where = what + ": " + t.Control + " \"" + t.Text.toStdString() + "\"";
+            if (const std::string fault = Language->Fault(t.Text);
+                !fault.empty() && !kKnownLeftovers.contains(t.Text.trimmed().toStdString())) {
+                Untranslated.insert(where + ": " + fault);
+            }
+            if (const std::string missing = gfn_MissingGlyphs(t.Text, t.Font); !missing.empty()) {
+                NoGlyph.insert(where + ": " + missing);
             }
         }
     }
@@ -213,6 +289,12 @@ class WindowFitJourneyTest : public JourneyTest {
             [this](QDialog& d) {
                 auto& rm = static_cast<frmRMProperty&>(d);
                 Visit("RM key functions", [&rm] { rm.cmdRMSW(0)->click(); });
+                // The configuration mode shows the Common page alone and says so for each
+                // other page asked for.
+                for (int page = 1;
+                     EveryPage && g_SetMode == kModeConfig && page < rm.tabRM().count(); ++page) {
+                    Presenter.Expect(MessageText(3, 5));
+                }
             });
     }
 
@@ -243,7 +325,7 @@ class WindowFitJourneyTest : public JourneyTest {
         // No printer on this machine: the print dialog says so, once a run, and previews still
         // work.
         if (g_PrinterWarned == 0) {
-            Presenter.Expect("The printer cannot be set up.");
+            Presenter.Expect(MessageText(32, 0));
         }
         Shell("print", kShellPrint);
         g_PrintMode = 3;
@@ -252,9 +334,9 @@ class WindowFitJourneyTest : public JourneyTest {
         Shell("microphone selection", kShellPrintSel);
         // The unit's clock and firmware version are asked for while the dialogs are open; the
         // unit does not answer here and closing them cancels the reads.
-        Presenter.Expect("Read clock was cancelled.");
+        Presenter.Expect(MessageText(100, 2, gfn_GetCommInf(2, 14)));
         Shell("options", kShellOptions);
-        Presenter.Expect("Firmware version was cancelled.");
+        Presenter.Expect(MessageText(100, 2, gfn_GetCommInf(2, 13)));
         Shell("version", kShellAbout);
         Shell("properties", kShellProperty);
         Dialog.Choose(Folder.File("fresh"));
@@ -284,12 +366,32 @@ class WindowFitJourneyTest : public JourneyTest {
     std::set<std::string> OnFrames;
     std::set<std::string> Crossed;
     std::set<std::string> Placement;
+    // Set for a run that looks at every page of a dialog's tabs.
+    bool EveryPage = false;
+    // Set for a run that reads what the windows say in its language.
+    std::unique_ptr<clsLanguageCheck> Language;
+    std::set<std::string> Untranslated;
+    std::set<std::string> NoGlyph;
 };
 
-TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixedSize) {
+// The visit in each written language: the texts of the language fit as the English ones do,
+// none is left in English and every character has a glyph in its font.
+class WindowFitInLanguageTest : public WindowFitJourneyTest,
+                                public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(WindowFitInLanguageTest, NoCaptionIsCutOrUntranslatedAndEveryDialogStandsCentredFixed) {
+    gsb_SetLanguage(GetParam());
     const std::string sample = Folder.File("sample.md2");
     ASSERT_NO_FATAL_FAILURE(OpenSampleWithEveryModule(sample));
     g_ProjectDb.CloseDB();
+    std::set<std::string> names = gfn_DataWords(sample);
+    const std::set<std::string> folder = gfn_LatinWords(QString::fromStdString(sample));
+    names.insert(folder.begin(), folder.end());
+    // The serial devices the options dialog lists are named by the system.
+    const std::set<std::string> device = gfn_LatinWords(QString::fromStdString(Port->DevicePath()));
+    names.insert(device.begin(), device.end());
+    Language = std::make_unique<clsLanguageCheck>(GetParam(), names);
+    EveryPage = true;
     g_ProjectPath = sample;
     Start();
     ASSERT_EQ(g_ProjectPath, sample);
@@ -308,7 +410,13 @@ TEST_F(WindowFitJourneyTest, NoCaptionIsCutAndEveryDialogStandsCentredWithAFixed
     EXPECT_TRUE(OnFrames.empty()) << Lines(OnFrames);
     EXPECT_TRUE(Crossed.empty()) << Lines(Crossed);
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
+    EXPECT_TRUE(Untranslated.empty()) << Lines(Untranslated);
+    EXPECT_TRUE(NoGlyph.empty()) << Lines(NoGlyph);
 }
+
+INSTANTIATE_TEST_SUITE_P(Written, WindowFitInLanguageTest,
+                         ::testing::Values(kLangJap, kLangEng, kLangGer, kLangFra),
+                         gfn_LanguageName);
 
 // SQL that empties every cell of every project table that the program may leave empty (a
 // name, a text): the open check accepts such a file (ColumnGateTest).
