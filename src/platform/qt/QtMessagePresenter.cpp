@@ -37,6 +37,14 @@ std::vector<ButtonDef> ButtonsOf(int style) {
     }
 }
 
+QMessageBox::StandardButtons AllOf(const std::vector<ButtonDef>& defs) {
+    QMessageBox::StandardButtons all;
+    for (const auto& d : defs) {
+        all |= d.Button;
+    }
+    return all;
+}
+
 QMessageBox::Icon IconOf(int style) {
     switch (style & 0x70) {
         case kStyleQuestion:
@@ -90,10 +98,7 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const auto defs = ButtonsOf(style);
-    QMessageBox::StandardButtons all;
-    for (const auto& d : defs) {
-        all |= d.Button;
-    }
+    const QMessageBox::StandardButtons all = AllOf(defs);
     box.setStandardButtons(all);
     box.setDefaultButton(defs.front().Button);
     // Closing the box counts as Cancel where there is one, and as OK where OK stands alone.
@@ -117,6 +122,18 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
         return kResultNone;
     }
     return all.testFlag(QMessageBox::Cancel) ? kResultCancel : defs.front().Result;
+}
+
+std::vector<std::string> gfn_BoxButtonTexts(int style) {
+    QMessageBox box;
+    const auto defs = ButtonsOf(style);
+    const QMessageBox::StandardButtons all = AllOf(defs);
+    box.setStandardButtons(all);
+    std::vector<std::string> texts;
+    for (const auto& d : defs) {
+        texts.push_back(box.button(d.Button)->text().toStdString());
+    }
+    return texts;
 }
 
 void QtMessagePresenter::Beep() {
