@@ -14,6 +14,7 @@
 #include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/qt/QtMessagePresenter.h"
 #include "platform/qt/QtTranslation.h"
@@ -80,54 +81,80 @@ class LanguageRunTest : public ShellTest, public ::testing::WithParamInterface<t
         ShellTest::TearDown();
     }
 
-    // The settings file naming the language, with a last project that is no project file,
-    // and a serial device that is not there.
-    std::string WriteSettings(int16_t langIdx) {
-        const std::string notes = Folder.File("notes.md2");
-        TempFolder::WriteAll(notes, "not a project\n");
+    // The settings file naming the language, with a last project (by default one that is no
+    // project file), and a serial device that is not there. Gives the last project's path.
+    std::string WriteSettings(int16_t langIdx, std::string last = {}) {
+        if (last.empty()) {
+            last = Folder.File("notes.md2");
+            TempFolder::WriteAll(last, "not a project\n");
+        }
         TempFolder::WriteAll(Folder.File("Teron.ini"),
                              "[System]\nLanguage=" + std::to_string(langIdx) +
-                                 "\n[File]\nDataBase=" + notes +
+                                 "\n[File]\nDataBase=" + last +
                                  "\n[Comm]\nDevice=" + Folder.File("no-port") + "\n");
-        return notes;
+        return last;
     }
-    // The first line of message 0/110 (not a project file) for path, in the language.
-    static std::string NotProjectLine(int16_t langIdx, const std::string& path) {
-        gsb_SetLanguage(langIdx);
-        typMsgRec row;
-        EXPECT_EQ(gfn_MsgCtrlSelectRs(0, 110, row), 0);
-        gsb_SetLanguage(kLangEng);
-        std::string first = row.Text.substr(0, row.Text.find("//"));
-        first.replace(first.find("**"), 2, path);
-        return first;
+    // Runs the built program to its end and gives the boxes it showed, each with its buttons.
+    std::vector<std::vector<std::string>> RunProgram() {
+        // The program opens the master text database for itself alone.
+        g_MasterDb.CloseDB();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(Folder.Path()));
+        env.insert("TERON_TEST_RECORD_BUTTONS", "1");
+        const std::string record = Folder.File("messages.txt");
+        EXPECT_EQ(gfn_RunProgramAt(TERON_PROGRAM, env, record), 0);
+        Record = TempFolder::ReadAll(record);
+        return fn_RecordLines(Record);
     }
+    // The box whose text begins with text, of the boxes; fails the test and gives an empty one
+    // when none does.
+    std::vector<std::string> BoxBeginningWith(const std::vector<std::vector<std::string>>& boxes,
+                                              const std::string& text) const {
+        for (const std::vector<std::string>& box : boxes) {
+            if (box.size() >= 2 && box[1].rfind(text, 0) == 0) {
+                return box;
+            }
+        }
+        ADD_FAILURE() << "no box begins with \"" << text << "\"; the boxes:\n" << Record;
+        return {};
+    }
+
+    std::string Record;
 };
 
 // The built program, started on a settings file in the language, tells at start-up that its
-// last project is no project file: in the language's words from the master text database,
-// with Qt's OK in that language.
+// last project is no project file: in the language's words from the master text database
+// (message 0/110), with Qt's OK in that language.
 TEST_P(LanguageRunTest, TheStartUpBoxOfTheProgramIsInTheLanguageOfItsSettings) {
     const std::string notes = WriteSettings(GetParam().LangIdx);
-    const std::string wanted = NotProjectLine(GetParam().LangIdx, notes);
-    // The program opens the master text database for itself alone.
-    g_MasterDb.CloseDB();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TERON_HOME", QString::fromStdString(Folder.Path()));
-    env.insert("TERON_TEST_RECORD_BUTTONS", "1");
-    const std::string record = Folder.File("messages.txt");
-    EXPECT_EQ(gfn_RunProgramAt(TERON_PROGRAM, env, record), 0);
+    gsb_SetLanguage(GetParam().LangIdx);
+    typMsgRec row;
+    ASSERT_EQ(gfn_MsgCtrlSelectRs(0, 110, row), 0);
+    std::string wanted = row.Text.substr(0, row.Text.find("//"));
+    wanted.replace(wanted.find("**"), 2, notes);
 
-    const std::string all = TempFolder::ReadAll(record);
-    bool seen = false;
-    for (const std::vector<std::string>& box : fn_RecordLines(all)) {
-        if (box.size() < 2 || box[1].rfind(wanted + "\\n", 0) != 0) {
-            continue;
-        }
-        seen = true;
-        EXPECT_EQ(box, (std::vector<std::string>{box[0], box[1], std::to_string(kStyleExclamation),
-                                                 fn_QtText(GetParam(), "OK")}));
-    }
-    EXPECT_TRUE(seen) << "no box begins with \"" << wanted << "\"; the boxes:\n" << all;
+    const std::vector<std::string> box = BoxBeginningWith(RunProgram(), wanted + "\\n");
+    ASSERT_GE(box.size(), 2U);
+    EXPECT_EQ(box,
+              (std::vector<std::string>{g_MsgTitle, box.at(1), std::to_string(kStyleExclamation),
+                                        fn_QtText(GetParam(), "OK")}));
+}
+
+// The built program offers at start-up to convert its last project, written by an older
+// version: the title and the text in the language (the file dialogs' second caption table),
+// with Qt's OK and Cancel in that language.
+TEST_P(LanguageRunTest, AnOlderLastProjectIsOfferedForConversionWithQtsButtonsInTheLanguage) {
+    WriteSettings(GetParam().LangIdx, OlderProject("older.md2"));
+    gsb_SetLanguage(GetParam().LangIdx);
+    ASSERT_EQ(gfn_CaptionSelectRsEN("CmnDlgEN"), 0);
+    const std::vector<std::string> rows = g_CaptionEN;
+
+    const std::vector<std::string> box =
+        BoxBeginningWith(RunProgram(), rows.at(3) + "\\n" + rows.at(4) + "  ");
+    ASSERT_GE(box.size(), 2U);
+    EXPECT_EQ(box, (std::vector<std::string>{
+                       rows.at(2), box.at(1), std::to_string(kStyleOkCancel + kStyleInformation),
+                       fn_QtText(GetParam(), "OK"), fn_QtText(GetParam(), "Cancel")}));
 }
 
 // The start-up gives every box after it Qt's texts in the language of the settings: Yes, No
