@@ -105,6 +105,9 @@ typProgramEnv gfn_ProgramEnv() {
     env.XdgConfigHome = EnvText("XDG_CONFIG_HOME");
     env.XdgStateHome = EnvText("XDG_STATE_HOME");
     env.Home = EnvText("HOME");
+    env.LcAll = EnvText("LC_ALL");
+    env.LcMessages = EnvText("LC_MESSAGES");
+    env.Lang = EnvText("LANG");
     if (env.Home.empty()) {
         if (const passwd* user = ::getpwuid(::getuid());
             user != nullptr && user->pw_dir != nullptr) {
@@ -112,6 +115,15 @@ typProgramEnv gfn_ProgramEnv() {
         }
     }
     return env;
+}
+
+std::string gfn_MessagesLocale(const typProgramEnv& env) {
+    for (const std::string* locale : {&env.LcAll, &env.LcMessages, &env.Lang}) {
+        if (!locale->empty()) {
+            return *locale;
+        }
+    }
+    return {};
 }
 
 std::string gfn_ProgramFolderIn(enmProgramFiles kind, const typProgramEnv& env) {

@@ -27,18 +27,26 @@ enum class enmProgramFiles {
     Documents,  // where file dialogs open when no project is open
 };
 
-// What the folders are decided from; empty texts stand for unset variables.
+// What the folders are decided from, and the user's locale a first start takes its language
+// from; empty texts stand for unset variables.
 struct typProgramEnv {
     std::string Executable;  // the path of the running program
     std::string TeronHome;
     std::string XdgConfigHome;
     std::string XdgStateHome;
     std::string Home;
+    std::string LcAll;
+    std::string LcMessages;
+    std::string Lang;
 };
 
 // This process's: /proc/self/exe and the environment (the password entry's home folder when
 // HOME is unset).
 typProgramEnv gfn_ProgramEnv();
+
+// The locale the user's messages are in, as the C library chooses it: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty; empty when none is.
+std::string gfn_MessagesLocale(const typProgramEnv& env);
 
 std::string gfn_ProgramFolderIn(enmProgramFiles kind, const typProgramEnv& env);
 std::string gfn_ProgramFolder(enmProgramFiles kind);

@@ -14,6 +14,21 @@ std::string gfn_IniFilePath() {
     return gfn_ProgramFile(enmProgramFiles::Settings, "Teron.ini");
 }
 
+int16_t gfn_LocaleLanguage(const std::string& locale) {
+    // ll[_CC][.charset][@modifier]
+    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language == "ja") {
+        return kLangJap;
+    }
+    if (language == "de") {
+        return kLangGer;
+    }
+    if (language == "fr") {
+        return kLangFra;
+    }
+    return kLangEng;
+}
+
 namespace {
 
 // Reads the file at path when it is a file; false, with nothing read, when it is not.
@@ -32,7 +47,7 @@ bool fn_ReadIniFile(const std::string& path) {
 }
 
 void sb_IniDefaults() {
-    gsb_SetLanguage(kLangEng);
+    gsb_SetLanguage(gfn_LocaleLanguage(gfn_MessagesLocale(gfn_ProgramEnv())));
     gsb_InitComm(g_CommSetting);
     g_ProjectPath.clear();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // Teron.ini, read once at start-up and written back at shutdown:
@@ -7,12 +8,17 @@
 //   [Comm]   Port, Baud_Rate, Parity, Stop_Bit   serial codes (missing key: 0)
 //   [Comm]   Device     optional: the serial device opened in place of the port's
 //                       /dev/ttyS<Port-1> (a USB adapter); empty or missing for none
-// A missing file gives English, the default serial codes and no project, and is written at
-// once with those values. Anything other than a file under the name (a link, a pipe, a folder,
-// a device) gives the same, is never read or written through (a pipe would hold the start for
-// ever, a link would have the settings written into a file elsewhere) and is named to the user
-// once in a run, as is anything other than a file under the name of the temporary file a save
-// is written into (data/app/OwnFileProblem.h).
+// A missing file (a first start) gives the language of the user's locale (gfn_LocaleLanguage),
+// the default serial codes and no project, and is written at once with those values. Anything other
+// than a file under the name (a link, a pipe, a folder, a device) gives the same, is never read or
+// written through (a pipe would hold the start for ever, a link would have the settings written
+// into a file elsewhere) and is named to the user once in a run, as is anything other than a file
+// under the name of the temporary file a save is written into (data/app/OwnFileProblem.h).
+
+// The language a first start takes from the user's locale (platform/ProgramFolder.h,
+// gfn_MessagesLocale): Japanese, German or French when its language part is ja, de or fr;
+// English for any other (C, POSIX, en_US.UTF-8) and for none.
+int16_t gfn_LocaleLanguage(const std::string& locale);
 
 // The path of the settings file in the settings folder (platform/ProgramFolder.h).
 std::string gfn_IniFilePath();

@@ -5,11 +5,14 @@
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/QtTranslation.h"
 #include "shell/IniSettings.h"
 #include "shell/MasterDbStartup.h"
 
 bool gfn_StartUp() {
     IniFileLoad(gfn_IniFilePath());
+    // Qt's own texts of every box from here on (its buttons) follow the settings' language.
+    gfn_UseQtTranslation(g_LangIdx);
     gsb_InitDspCtrlInf(g_DspCtrlInf);
     gsb_InitKZStatus(g_KzStatus);
     g_DbErrFlag = 1;
@@ -22,6 +25,7 @@ bool gfn_StartUp() {
 
 void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds) {
     IniFileRead(gfn_IniFilePath());
+    gfn_UseQtTranslation(g_LangIdx);
     if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
         return;
     }

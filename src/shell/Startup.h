@@ -4,13 +4,14 @@
 #include "platform/OwnFile.h"
 
 // Start-up up to the main window: reads Teron.ini in the settings folder (writing it when it is
-// missing), chooses the language columns, resets the display-control record and the unit
+// missing), chooses the language columns and Qt's translation of its own texts
+// (platform/qt/QtTranslation.h), resets the display-control record and the unit
 // counts record, and opens the master text database; then tells what the settings file met
 // (data/app/OwnFileProblem.h). False when the program cannot go on; the reason has then been
 // shown.
 bool gfn_StartUp();
 
-// Tells, in the language of the settings file, that the program does not start because
-// something other than a file (holds) stands under the name of its lock file at lockPath. Writes
-// nothing; the master text database is open only while the box shows.
+// Tells, in the language of the settings file (Qt's buttons too), that the program does not start
+// because something other than a file (holds) stands under the name of its lock file at lockPath.
+// Writes nothing; the master text database is open only while the box shows.
 void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds);

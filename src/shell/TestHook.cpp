@@ -4,12 +4,18 @@
 #include <fstream>
 
 #include "platform/LineBreaks.h"
+#include "platform/qt/QtMessagePresenter.h"
 
 namespace {
 
+// The variable's value, or nullptr when it is unset or empty.
+const char* fn_SetVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return (value != nullptr && *value != '\0') ? value : nullptr;
+}
+
 const char* fn_RecordPath() {
-    const char* path = std::getenv("TERON_TEST_RECORD");
-    return (path != nullptr && *path != '\0') ? path : nullptr;
+    return fn_SetVariable("TERON_TEST_RECORD");
 }
 
 // The text on one line, each of its line breaks written as "\n".
@@ -29,13 +35,20 @@ std::string fn_OneLine(const std::string& text) {
 
 int RecordingFilePresenter::Show(const std::string& title, const std::string& text, int style) {
     std::ofstream out(m_Path, std::ios::app);
-    out << fn_OneLine(title) << '\t' << fn_OneLine(text) << '\t' << style << '\n';
+    out << fn_OneLine(title) << '\t' << fn_OneLine(text) << '\t' << style;
+    if (m_Buttons) {
+        for (const std::string& button : gfn_BoxButtonTexts(style)) {
+            out << '\t' << button;
+        }
+    }
+    out << '\n';
     return gfn_DefaultButton(style);
 }
 
 std::unique_ptr<IMessagePresenter> gfn_TestHookPresenter() {
     if (const char* path = fn_RecordPath()) {
-        return std::make_unique<RecordingFilePresenter>(path);
+        return std::make_unique<RecordingFilePresenter>(
+            path, fn_SetVariable("TERON_TEST_RECORD_BUTTONS") != nullptr);
     }
     return nullptr;
 }

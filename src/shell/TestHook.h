@@ -2,7 +2,10 @@
 // A hook for the process tests only: when the environment variable TERON_TEST_RECORD names a
 // file, every message box is appended to that file (title, text and style, tab-separated,
 // with "\n" for line breaks) and answered with its default button instead of being shown,
-// and the main window closes itself as soon as it has been shown.
+// and the main window closes itself as soon as it has been shown. When TERON_TEST_RECORD_BUTTONS
+// is set and not empty as well, each line goes on with the texts of the box's buttons as Qt
+// would show them (tab-separated, in the order of the style's button set), so that a test sees
+// the language of Qt's own texts.
 #include <memory>
 #include <string>
 
@@ -10,12 +13,15 @@
 
 class RecordingFilePresenter : public IMessagePresenter {
   public:
-    explicit RecordingFilePresenter(std::string path) : m_Path(std::move(path)) {}
+    // With buttons, each line goes on with the texts of the box's buttons.
+    explicit RecordingFilePresenter(std::string path, bool buttons = false)
+        : m_Path(std::move(path)), m_Buttons(buttons) {}
     int Show(const std::string& title, const std::string& text, int style) override;
     void Beep() override {}
 
   private:
     std::string m_Path;
+    bool m_Buttons;
 };
 
 // The presenter of the hook, or nullptr when the hook is off.

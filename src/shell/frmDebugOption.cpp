@@ -3,6 +3,7 @@
 #include "data/app/Guard.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/Twips.h"
+#include "platform/qt/QtTranslation.h"
 #include "platform/qt/VbOptionArray.h"
 
 namespace {
@@ -48,5 +49,8 @@ void frmDebugOption::Choose(int16_t index) {
         m_Buttons[static_cast<size_t>(index)]->setChecked(true);
         g_NameCol = c.NameCol;
         g_MsgCol = c.MsgCol;
+        // Qt's own texts (the buttons of the boxes) follow the messages; the options stand in
+        // the order of the language indexes.
+        gfn_UseQtTranslation(index);
     });
 }

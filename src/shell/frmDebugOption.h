@@ -1,6 +1,7 @@
 #pragma once
 // A debugging aid, opened only by a key of the main window (Ctrl+Shift+F12): switches the
-// caption and message columns for the rest of the run between Japanese, English and German.
+// caption and message columns for the rest of the run between Japanese, English and German,
+// and Qt's translation of its own texts with them (platform/qt/QtTranslation.h).
 // The settings file, the language index and the report and data columns stay as they are.
 #include <QRadioButton>
 #include <array>

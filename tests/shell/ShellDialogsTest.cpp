@@ -6,6 +6,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/Clock.h"
+#include "platform/qt/QtMessagePresenter.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDebugOption.h"
@@ -236,11 +237,13 @@ TEST_F(ShellDialogsTest, TheLanguagePickerSwitchesOnlyCaptionAndMessageColumns) 
     EXPECT_EQ(g_PrnCol, "Prn_Fra");
     EXPECT_EQ(g_DatCol, "Dat_Fra");
     EXPECT_EQ(g_LangIdx, kLangFra);
+    EXPECT_EQ(gfn_BoxButtonTexts(kStyleOkCancel)[1], "Abbrechen");  // Qt's German
     frmDebugOption german;
     EXPECT_TRUE(german.Option(2)->isChecked());
     EXPECT_EQ(german.Option(2)->text(), QString::fromUtf8("独語"));
     german.Option(1)->click();
     EXPECT_EQ(g_NameCol, "Name_Eng");
+    EXPECT_EQ(gfn_BoxButtonTexts(kStyleOkCancel)[1], "Cancel");
 }
 
 }  // namespace

@@ -7,6 +7,20 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Sets the variable, or unsets it for nullptr.
+void sb_PutVariable(const char* name, const char* value) {
+    if (value != nullptr) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+}  // namespace
 
 TempFolder::TempFolder() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "teron-test-XXXXXX").string();
@@ -14,18 +28,21 @@ TempFolder::TempFolder() {
         throw std::runtime_error("mkdtemp failed");
     }
     m_Path = tmpl;
-    if (const char* old = std::getenv("TERON_HOME")) {
-        m_HadHome = true;
-        m_OldHome = old;
+    // The program folder, and a locale in which a first start is in English on every machine.
+    const std::pair<const char*, const char*> values[] = {{"TERON_HOME", m_Path.c_str()},
+                                                          {"LC_ALL", nullptr},
+                                                          {"LC_MESSAGES", nullptr},
+                                                          {"LANG", "C.UTF-8"}};
+    for (const auto& [name, value] : values) {
+        const char* old = std::getenv(name);
+        m_Kept.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        sb_PutVariable(name, value);
     }
-    setenv("TERON_HOME", m_Path.c_str(), 1);
 }
 
 TempFolder::~TempFolder() {
-    if (m_HadHome) {
-        setenv("TERON_HOME", m_OldHome.c_str(), 1);
-    } else {
-        unsetenv("TERON_HOME");
+    for (const typKeptVariable& kept : m_Kept) {
+        sb_PutVariable(kept.Name, kept.Set ? kept.Value.c_str() : nullptr);
     }
     std::error_code ec;
     std::filesystem::remove_all(m_Path, ec);

@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it when
-// the object goes. While it lives it is the program folder (TERON_HOME).
+// the object goes. While it lives it is the program folder (TERON_HOME), and the locale is
+// C.UTF-8 (LANG, with LC_ALL and LC_MESSAGES unset), so that a first start is in English on
+// every machine; the variables are put back as they were when it goes.
 class TempFolder {
   public:
     TempFolder();
@@ -27,7 +30,12 @@ class TempFolder {
     typNoFiles MakeNoFiles() const;
 
   private:
+    // An environment variable as it was before the folder set it.
+    struct typKeptVariable {
+        const char* Name;
+        bool Set;
+        std::string Value;
+    };
     std::string m_Path;
-    std::string m_OldHome;
-    bool m_HadHome = false;
+    std::vector<typKeptVariable> m_Kept;
 };

@@ -37,6 +37,19 @@ std::vector<ButtonDef> ButtonsOf(int style) {
     }
 }
 
+// Gives the box the style's buttons, the first as its default: Qt's standard buttons, which Qt
+// names in the translation installed. Shown boxes and the test hook's record both take them
+// from here.
+QMessageBox::StandardButtons PutButtons(QMessageBox& box, const std::vector<ButtonDef>& defs) {
+    QMessageBox::StandardButtons all;
+    for (const auto& d : defs) {
+        all |= d.Button;
+    }
+    box.setStandardButtons(all);
+    box.setDefaultButton(defs.front().Button);
+    return all;
+}
+
 QMessageBox::Icon IconOf(int style) {
     switch (style & 0x70) {
         case kStyleQuestion:
@@ -90,12 +103,7 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const auto defs = ButtonsOf(style);
-    QMessageBox::StandardButtons all;
-    for (const auto& d : defs) {
-        all |= d.Button;
-    }
-    box.setStandardButtons(all);
-    box.setDefaultButton(defs.front().Button);
+    const QMessageBox::StandardButtons all = PutButtons(box, defs);
     // Closing the box counts as Cancel where there is one, and as OK where OK stands alone.
     if (all.testFlag(QMessageBox::Cancel)) {
         box.setEscapeButton(QMessageBox::Cancel);
@@ -117,6 +125,17 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
         return kResultNone;
     }
     return all.testFlag(QMessageBox::Cancel) ? kResultCancel : defs.front().Result;
+}
+
+std::vector<std::string> gfn_BoxButtonTexts(int style) {
+    QMessageBox box;
+    const auto defs = ButtonsOf(style);
+    PutButtons(box, defs);
+    std::vector<std::string> texts;
+    for (const auto& d : defs) {
+        texts.push_back(box.button(d.Button)->text().toStdString());
+    }
+    return texts;
 }
 
 void QtMessagePresenter::Beep() {
