@@ -50,7 +50,6 @@ frmAbout::frmAbout(QWidget* parent) : VbDialog(parent) {
     m_Version = fn_AboutLabel(this, "lblVersion", gfn_TwipsRect(1080, 840, 3885, 225));
     m_Description = fn_AboutLabel(this, "lblDescription", gfn_TwipsRect(1050, 1125, 3885, 690));
     m_KZLabel = fn_AboutLabel(this, "Label1", gfn_TwipsRect(1080, 2040, 1005, 225));
-    m_KZLabel->setText("KZ Version");
     m_KZVersion = new QLineEdit(this);
     m_KZVersion->setObjectName("KZVersion");
     m_KZVersion->setGeometry(gfn_TwipsRect(2280, 2040, 2775, 270));
@@ -95,6 +94,7 @@ void frmAbout::Form_Load() {
         m_Disclaimer->setText(fn_RowAndText(4, texts.Warning));
         m_Ok->setText(fn_AboutRow(5));
         m_SysInfo->setText(fn_AboutRow(6));
+        m_KZLabel->setText(fn_AboutRow(7));
     });
     gfn_UnitLink().SetFirmwareView(this);
     m_RequestStarted = gfn_StartIfOffered(kCommFirmware);

@@ -323,6 +323,10 @@ void frmMain::Mirror() {
     }
     for (const auto& [id, menu] : m_Menus) {
         const typMenuState& state = model.Menu(static_cast<enmMenu>(id));
+        // A submenu shows the caption of the item that opens it, set with the items above.
+        if (qobject_cast<QMenu*>(menu->parentWidget()) != nullptr) {
+            continue;
+        }
         menu->setTitle(gfn_QText(state.Caption));
         if (!state.Popup && menu->menuAction() != nullptr) {
             menu->menuAction()->setVisible(state.Visible);

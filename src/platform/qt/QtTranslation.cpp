@@ -34,6 +34,11 @@ std::string gfn_QtTranslationCode(int16_t langIdx) {
     }
 }
 
+QLocale gfn_LanguageLocale(int16_t langIdx) {
+    const std::string code = gfn_QtTranslationCode(langIdx);
+    return code.empty() ? QLocale(QLocale::English) : QLocale(QString::fromStdString(code));
+}
+
 bool gfn_UseQtTranslation(int16_t langIdx) {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) {

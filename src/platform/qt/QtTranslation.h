@@ -8,6 +8,7 @@
 // same, and nothing is told.
 //
 // The translation is installed on the application, which owns it; choosing again replaces it.
+#include <QLocale>
 #include <cstdint>
 #include <string>
 
@@ -17,3 +18,7 @@ std::string gfn_QtTranslationCode(int16_t langIdx);
 // Installs Qt's translation for the language index, in place of the one installed before.
 // True when a translation is installed.
 bool gfn_UseQtTranslation(int16_t langIdx);
+
+// The locale of a language index, for the names Qt writes itself (the calendar's months and
+// week days): that of Qt's translation, English where none is loaded.
+QLocale gfn_LanguageLocale(int16_t langIdx);

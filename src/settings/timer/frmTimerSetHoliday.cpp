@@ -8,9 +8,11 @@
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/Clock.h"
 #include "platform/IndexCast.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtTranslation.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/timer/frmTimerSet.h"
@@ -83,6 +85,7 @@ void frmTimerSet::BuildHolidayDates() {
         auto* mvw = gfn_PlaceTwips(new QCalendarWidget(fra), 120, 1020, 3600, 2460);
         mvw->setObjectName(side == 0 ? "mvwStr" : "mvwEnd");
         mvw->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        mvw->setLocale(gfn_LanguageLocale(g_LangIdx));
         connect(mvw, &QCalendarWidget::selectionChanged, this,
                 [this, side] { mvwDate_SelChange(side); });
         connect(mvw, &QCalendarWidget::clicked, this, [this, side] { mvwDate_DateClick(side); });

@@ -76,14 +76,6 @@ bool MayTouch(const std::string& window, const std::string& caption) {
     return false;
 }
 
-// Known leftovers: texts the windows still show in English in every language, written in code
-// (the version window's unit caption; the titles of the Zoom and EQ memory submenus, which
-// take the place of their items' captions) or Qt's own (the month list of the holiday
-// calendar). They move into the master texts or Qt's translations, and this list empties then.
-const std::set<std::string> kKnownLeftovers = {
-    "KZ Version", "Zoom", "Memory", "January",   "February", "March",    "April",   "May",
-    "June",       "July", "August", "September", "October",  "November", "December"};
-
 // A message box's text as the message routine composes it in the run's language.
 std::string MessageText(int16_t form, int16_t number, const std::string& insert = "") {
     typMsgRec rec;
@@ -189,8 +181,7 @@ class WindowFitJourneyTest : public JourneyTest {
     void CheckLanguage(const std::string& what, const QWidget& window) {
         for (const typShownText& t : gfn_ShownTexts(window)) {
             const std::string where = what + ": " + t.Control + " \"" + t.Text.toStdString() + "\"";
-            if (const std::string fault = Language->Fault(t.Text);
-                !fault.empty() && !kKnownLeftovers.contains(t.Text.trimmed().toStdString())) {
+            if (const std::string fault = Language->Fault(t.Text); !fault.empty()) {
                 Untranslated.insert(where + ": " + fault);
             }
             if (const std::string missing = gfn_MissingGlyphs(t.Text, t.Font); !missing.empty()) {

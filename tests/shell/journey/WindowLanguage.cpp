@@ -21,6 +21,7 @@
 #include <map>
 
 #include "data/records/DspCtrlInf.h"
+#include "platform/qt/QtTranslation.h"
 #include "ui/common/FlexGrid.h"
 
 namespace {
@@ -258,6 +259,7 @@ clsLanguageCheck::clsLanguageCheck(int16_t lang, std::set<std::string> dataWords
     if (lang != kLangEng) {
         ReadGlossary();
     }
+    VouchLocaleNames();
     // A text kept in English in this language alone is the language's own when each of its
     // words is ("Name" in German); otherwise it was left in English.
     std::vector<std::string> own;
@@ -292,6 +294,24 @@ void clsLanguageCheck::ReadGlossary() {
         std::string(TERON_SOURCE_DIR) + "/../masterdb/glossary-" + codes[m_Lang] + ".tsv";
     for (const std::string& text : fn_GlossaryTexts(path)) {
         Vouch(text);
+    }
+}
+
+// Qt writes the calendar's month and week-day names itself, in the language's locale.
+void clsLanguageCheck::VouchLocaleNames() {
+    const QLocale locale = gfn_LanguageLocale(m_Lang);
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            Vouch(locale.monthName(month, form).toStdString());
+            Vouch(locale.standaloneMonthName(month, form).toStdString());
+        }
+    }
+    for (int day = 1; day <= 7; ++day) {
+        for (const QLocale::FormatType form :
+             {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+            Vouch(locale.dayName(day, form).toStdString());
+            Vouch(locale.standaloneDayName(day, form).toStdString());
+        }
     }
 }
 

@@ -63,6 +63,7 @@ class clsLanguageCheck {
     void Vouch(const std::string& text);
     bool IsWordOfLanguage(const std::string& word) const;
     void ReadGlossary();
+    void VouchLocaleNames();
 
     int16_t m_Lang;
     std::set<std::string> m_Texts;    // vouched texts, whole and trimmed
