@@ -41,6 +41,7 @@
 #include "platform/qt/VbDialog.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/emergency/frmEmrSet.h"
+#include "settings/eq/frmEQSet.h"
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/frmRMProperty.h"
 #include "settings/sf/frmSFProperty.h"
@@ -122,6 +123,12 @@ class WindowFitJourneyTest : public JourneyTest {
         timer->start();
         open();
         QApplication::processEvents();
+        if (!seen) {
+            // The watch ends with this visit: left running, it would take the next dialog that
+            // comes up for this one.
+            timer->stop();
+            timer->deleteLater();
+        }
         EXPECT_TRUE(seen) << what << ": no dialog came up";
     }
 
@@ -259,7 +266,12 @@ class WindowFitJourneyTest : public JourneyTest {
     // The SF unit's dialog on every slot's page, and the impedance dialog where it offers it.
     void SfUnitPages(int32_t sf) {
         Visit(
-            "SF unit " + std::to_string(sf), [this, sf] { SfButton(sf)->click(); },
+            "SF unit " + std::to_string(sf),
+            [this, sf] {
+                QPushButton* b = SfButton(sf);
+                ASSERT_NE(b, nullptr) << "the diagram shows no SF unit " << sf;
+                b->click();
+            },
             [this, sf](QDialog& d) {
                 auto& s = static_cast<frmSFProperty&>(d);
                 for (int32_t slot = 1; slot <= 10; ++slot) {
@@ -291,14 +303,15 @@ class WindowFitJourneyTest : public JourneyTest {
 
     // Opens every window the program registers, as a user opens it: the setting dialogs from
     // the diagram's buttons in each setting mode (with the dialogs they open), the SF unit's
-    // dialog on every slot's page, the RM windows, then the shell's commands.
+    // dialog on every slot's page of each of the first four SF units the diagram shows, the RM
+    // windows, then the shell's commands.
     void VisitEveryWindow() {
         for (int mode : kModes) {
             Window->ItemAction(kMenuEdit, mode)->trigger();
             QApplication::processEvents();
             KzButtons(mode);
             if (mode == 4) {
-                for (int32_t sf = 1; sf <= 4; ++sf) {
+                for (int32_t sf = 1; sf <= std::min<int32_t>(4, g_KzStatus.SfCnt); ++sf) {
                     SfUnitPages(sf);
                 }
                 RmWindows();
@@ -334,8 +347,9 @@ class WindowFitJourneyTest : public JourneyTest {
         Shell("system information", kShellNew);
     }
 
-    // Every window class the program registers was opened.
-    void ExpectEveryWindowVisited() const {
+    // Every window class the program registers was opened, but those the project offers none
+    // of.
+    void ExpectEveryWindowVisited(const std::set<std::string>& notOffered = {}) const {
         static const std::set<std::string> every = {
             "frmKZProperty",  "frmSFProperty", "frmImpSvrcSet", "frmSvrcSet",   "frmEVMsgSet",
             "frmPrioritySet", "frmEQSet",      "frmInitVolSet", "frmPtnSet",    "frmMatrix",
@@ -343,8 +357,11 @@ class WindowFitJourneyTest : public JourneyTest {
             "frmEventSet",    "frmRMProperty", "frmRMSW",       "frmSvIni",     "frmCnfgChk",
             "frmCnctChk",     "frmGenChk",     "frmSvChk",      "frmLog",       "frmPrint",
             "frmPrintSel",    "frmOptions",    "frmAbout",      "frmProperty1", "frmSystemInf"};
+        std::set<std::string> expected;
+        std::set_difference(every.begin(), every.end(), notOffered.begin(), notOffered.end(),
+                            std::inserter(expected, expected.end()));
         std::vector<std::string> missing;
-        std::set_difference(every.begin(), every.end(), Visited.begin(), Visited.end(),
+        std::set_difference(expected.begin(), expected.end(), Visited.begin(), Visited.end(),
                             std::back_inserter(missing));
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     }
@@ -453,6 +470,36 @@ TEST_F(WindowFitJourneyTest, EveryWindowOpensOnAFileWithEveryCellThatMayBeEmptyE
     ASSERT_EQ(gfn_ProjectText("SELECT COUNT(*) FROM cin_tbl WHERE KZId=2 AND SFId<>0"), "0");
     VisitEveryWindow();
     ExpectEveryWindowVisited();
+}
+
+// A project of KZ units alone (operating type 1), as an upload from a unit run so leaves it:
+// the system row's operating type and the unit's EQ option (slots 1 and 3) taken from the
+// unit, the SF rows still in the file. The diagram shows no SF unit, every other window opens
+// without a word, and the EQ dialog lists the unit's fitted EQ slots.
+TEST_F(WindowFitJourneyTest, EveryWindowOpensOnAProjectOfKzUnitsAlone) {
+    const std::string sample = Folder.File("sample.md2");
+    ASSERT_NO_FATAL_FAILURE(OpenSampleWithEveryModule(sample));
+    ASSERT_EQ(g_ProjectDb.UpdateDB("system_tbl", "RunType = 1", "Id = 1"), 0);
+    ASSERT_EQ(g_ProjectDb.UpdateDB("kz_tbl", "EQOption = 5", "KZId = 1"), 0);
+    g_ProjectDb.CloseDB();
+    g_ProjectPath = sample;
+    Start();
+    ASSERT_EQ(g_ProjectPath, sample);
+    ASSERT_EQ(g_System.RunType, 1);
+    EXPECT_EQ(SfButton(1), nullptr);
+    std::vector<std::string> eqRows;
+    Scan = [&eqRows](const std::string&, const QWidget& w) {
+        if (const auto* eq = qobject_cast<const frmEQSet*>(&w)) {
+            for (int32_t row = 1; row <= eq->Model().Rows(); ++row) {
+                eqRows.push_back(eq->Model().RowText(row));
+            }
+        }
+    };
+
+    VisitEveryWindow();
+
+    ExpectEveryWindowVisited({"frmSFProperty"});
+    EXPECT_EQ(eqRows, (std::vector<std::string>{"1", "3"}));
 }
 
 namespace {
