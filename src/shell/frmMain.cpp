@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,6 +47,9 @@
 #include "shell/lifecycle/CtrlNew.h"
 
 namespace {
+
+// How often a handed file looks whether the window is free again.
+constexpr int kHandedLookMs = 200;
 
 // The diagram area while it shows the title picture.
 class TitleArea : public QWidget {
@@ -120,7 +124,36 @@ frmMain::frmMain()
     connect(&m_Clock, &QTimer::timeout, this, [this] { UpdateClock(); });
     m_Clock.start(1000);
     UpdateClock();
+    connect(&m_HandedLook, &QTimer::timeout, this, [this] { sb_OpenHanded(); });
+    m_HandedLook.setInterval(kHandedLookMs);
     Mirror();
+}
+
+void frmMain::OpenHandedFile(const std::string& path) {
+    m_Handed.push_back(path);
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+    sb_OpenHanded();
+}
+
+void frmMain::sb_OpenHanded() {
+    const bool held = QApplication::activeModalWidget() != nullptr ||
+                      m_Controller.BusyState() != 0 || !isVisible() ||
+                      !m_Controller.Menu().Item(kMenuFile, 1).Enabled ||
+                      !m_Controller.Available(kMenuFile, 1);
+    if (held) {
+        m_HandedLook.start();
+        return;
+    }
+    m_HandedLook.stop();
+    std::vector<std::string> files;
+    files.swap(m_Handed);
+    for (const std::string& file : files) {
+        m_Controller.OpenHandedFile(file);
+    }
 }
 
 frmMain::~frmMain() {

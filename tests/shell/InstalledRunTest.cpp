@@ -7,11 +7,13 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "ProgramProcess.h"
 #include "data/app/IniFile.h"
 #include "shell/SingleInstance.h"
+#include "support/FileNewProject.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -41,15 +43,40 @@ class InstalledRunTest : public ::testing::Test {
     }
     std::string Messages() const { return TempFolder::ReadAll(m_Folder.File("messages.txt")); }
 
-    // Runs the installed program as user, whose XDG variables are left unset.
-    int RunAs(const std::string& user) {
+    // The environment of user, whose XDG variables are left unset.
+    QProcessEnvironment EnvOf(const std::string& user) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("TERON_HOME");
         env.remove("XDG_CONFIG_HOME");
         env.remove("XDG_STATE_HOME");
         env.insert("HOME", QString::fromStdString(Home(user)));
         fs::create_directories(Home(user));
-        return gfn_RunProgramAt(Prefix() + "/bin/Teron", env, m_Folder.File("messages.txt"));
+        return env;
+    }
+
+    // Runs the installed program as user with args.
+    int RunAs(const std::string& user, const QStringList& args = {}) {
+        return gfn_RunProgramAt(Prefix() + "/bin/Teron", EnvOf(user), m_Folder.File("messages.txt"),
+                                args);
+    }
+
+    // A settings file for user in English that names last as the last project.
+    void WriteSettings(const std::string& user, const std::string& last) {
+        fs::create_directories(Home(user) + "/.config/teron");
+        TempFolder::WriteAll(Ini(user), "[System]\nLanguage=1\n[File]\nDataBase=" + last +
+                                            "\n[Comm]\nDevice=" + m_Folder.File("no-port") + "\n");
+    }
+
+    // The boxes of the runs so far, those about the serial port left out.
+    std::string MessagesBesidePort() const {
+        std::string kept;
+        std::istringstream lines(Messages());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("InitMSComm") == std::string::npos) {
+                kept += line + "\n";
+            }
+        }
+        return kept;
     }
 
     static std::set<std::string> Listing(const std::string& folder) {
@@ -108,6 +135,74 @@ TEST_F(InstalledRunTest, ASettingsFolderThatCannotBeMadeIsNamed) {
               std::string::npos)
         << Messages();
     EXPECT_EQ(Listing(Prefix()), m_Installed);
+}
+
+// A project file named on the command line opens in place of the last project, and is the
+// last project at the end; a file that does not open leaves the program running without a
+// project, its name in the message.
+TEST_F(InstalledRunTest, AFileOnTheCommandLineOpensInPlaceOfTheLastProject) {
+    const std::string last = m_Folder.File("last.md2");
+    const std::string site = m_Folder.File("site.md2");
+    gsb_WriteFileNewProject(last);
+    gsb_WriteFileNewProject(site);
+    WriteSettings("ann", last);
+    EXPECT_EQ(RunAs("ann", {QString::fromStdString(site)}), 0) << Messages();
+    EXPECT_EQ(MessagesBesidePort(), "");
+    EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini("ann")), site);
+
+    struct typCase {
+        std::string Name;
+        std::string Contents;
+        std::string Said;
+    };
+    const typCase cases[] = {
+        {"notes.txt", "a note", " is not a project file (*.md2, or an older *.mdb)"},
+        {"notes.md2", "a note", " is not a project file of this program"},
+        {"gone.md2", "", " does not exist."},
+    };
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = m_Folder.File(c.Name);
+        if (!c.Contents.empty()) {
+            TempFolder::WriteAll(file, c.Contents);
+        }
+        fs::remove(m_Folder.File("messages.txt"));
+        WriteSettings("ann", last);
+        EXPECT_EQ(RunAs("ann", {QString::fromStdString(file)}), 0) << Messages();
+        EXPECT_NE(MessagesBesidePort().find(file + c.Said), std::string::npos) << Messages();
+        EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini("ann")), "");
+    }
+}
+
+// --help and --version print and end with 0, a wrong option says what is wrong and ends with
+// 2: none of them opens a window, takes the lock or writes anything in the user's folders.
+TEST_F(InstalledRunTest, OptionsPrintAndEndWithoutTouchingTheUsersFolders) {
+    struct typCase {
+        QString Option;
+        int ExitCode;
+        std::string Out;
+        std::string Err;
+    };
+    const typCase cases[] = {
+        {"--help", 0, "Usage: Teron [options] [file]", ""},
+        {"-h", 0, "Usage: Teron [options] [file]", ""},
+        {"--version", 0, "Teron ", ""},
+        {"--colour", 2, "", "Unknown option 'colour'."},
+    };
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.Option.toStdString());
+        const typProgramOutput run = gfn_RunProgramOutput(
+            Prefix() + "/bin/Teron", EnvOf("ann"), m_Folder.File("messages.txt"), {c.Option});
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+        // What each stream begins with; nothing at all where the case names nothing.
+        EXPECT_EQ(run.Out.substr(0, c.Out.empty() ? std::string::npos : c.Out.size()), c.Out);
+        EXPECT_EQ(run.Err.substr(0, c.Err.empty() ? std::string::npos : c.Err.size()), c.Err);
+        if (c.ExitCode == 2) {
+            EXPECT_NE(run.Err.find("Usage: Teron"), std::string::npos) << run.Err;
+        }
+    }
+    EXPECT_EQ(Listing(Home("ann")), std::set<std::string>{});
+    EXPECT_FALSE(fs::exists(m_Folder.File("messages.txt")));
 }
 
 }  // namespace
