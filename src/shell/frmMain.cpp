@@ -37,7 +37,9 @@
 #include "settings/vol/frmInitVolSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
+#include "shell/IniSettings.h"
 #include "shell/PopupSwitches.h"
+#include "shell/SerialAccessNotice.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
 #include "shell/UnitLink.h"
@@ -385,6 +387,7 @@ void frmMain::Mirror() {
 
 void frmMain::Load() {
     m_Controller.MDIForm_Load();
+    gsb_TellSerialAccess(m_ComMain.PortOpen(), m_ComMain.DevicePath(), gfn_IniFilePath());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

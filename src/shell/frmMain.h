@@ -32,7 +32,8 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     ~frmMain() override;
 
     MainController& Controller() { return m_Controller; }
-    // Runs the load (captions, size, reopening the last project, start state, serial port)
+    // Runs the load (captions, size, reopening the last project, start state, serial port),
+    // tells a user the system refuses the port what lets them use it (SerialAccessNotice.h)
     // and shows the window centred on the screen.
     void Load();
 

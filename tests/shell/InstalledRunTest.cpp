@@ -4,11 +4,16 @@
 // writes nothing under the prefix.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QProcessEnvironment>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProgramProcess.h"
 #include "data/app/IniFile.h"
@@ -203,6 +208,58 @@ TEST_F(InstalledRunTest, OptionsPrintAndEndWithoutTouchingTheUsersFolders) {
     }
     EXPECT_EQ(Listing(Home("ann")), std::set<std::string>{});
     EXPECT_FALSE(fs::exists(m_Folder.File("messages.txt")));
+}
+
+// Two paths that the system refuses this process with EACCES when opened for reading and
+// writing, as it refuses a serial device to a user outside the group dialout: files the test
+// makes without any permission; for the administrator, whom modes do not stop, attributes of
+// the kernel that no one may write.
+std::vector<std::string> fn_RefusedDevices(const TempFolder& folder) {
+    std::vector<std::string> paths;
+    if (::geteuid() != 0) {
+        for (const char* name : {"ttyUSB0", "ttyUSB1"}) {
+            paths.push_back(folder.File(name));
+            TempFolder::WriteAll(paths.back(), "");
+            fs::permissions(paths.back(), fs::perms::none);
+        }
+        return paths;
+    }
+    for (const char* path : {"/sys/devices/system/cpu/online", "/sys/kernel/notes"}) {
+        const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+        } else if (errno == EACCES) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+// A user the system refuses the serial port is told, once per device, what lets them use it
+// and where another port is chosen; the device told is kept in the settings file.
+TEST_F(InstalledRunTest, AUserRefusedTheSerialPortIsToldOncePerDeviceWhatLetsThem) {
+    const std::vector<std::string> devices = fn_RefusedDevices(m_Folder);
+    if (devices.size() < 2) {
+        GTEST_SKIP() << "no two paths refuse this process with EACCES";
+    }
+    const std::string words = "This user may not use the serial port ";
+    const auto told = [&](const std::string& device) {
+        return "This user may not use the serial port " + device +
+               ".\\nMembers of the group dialout may: an administrator adds the user to it "
+               "(sudo adduser ";
+    };
+    const auto run = [&](const std::string& device) {
+        fs::remove(m_Folder.File("messages.txt"));
+        INIWriteSetting("Comm", "Device", device, Ini("ann"));
+        EXPECT_EQ(RunAs("ann"), 0) << Messages();
+        return MessagesBesidePort();
+    };
+    WriteSettings("ann", "");
+    EXPECT_NE(run(devices[0]).find(told(devices[0])), std::string::npos) << Messages();
+    EXPECT_EQ(INIGetSettingString("Comm", "AccessTold", Ini("ann")), devices[0]);
+    EXPECT_EQ(run(devices[0]).find(words), std::string::npos) << Messages();
+    EXPECT_NE(run(devices[1]).find(told(devices[1])), std::string::npos) << Messages();
+    EXPECT_EQ(INIGetSettingString("Comm", "AccessTold", Ini("ann")), devices[1]);
 }
 
 }  // namespace
