@@ -3,7 +3,7 @@
 # the build (the master text database and every picture) under share/teron; the simulated unit
 # and the sample writer under libexec/teron; the desktop entry, valid for desktop-file-validate
 # where that tool is installed; the icon in each size, each PNG as large as its folder says; the
-# project files' type and its icon in each size; the copyright and change log under
+# project files' type and its icon in each size; the manual page; the copyright and change log under
 # share/doc/teron. No
 # test program, benchmark or build tool is installed.
 #
@@ -36,7 +36,7 @@ set(icon_sizes 48 64 128 256)
 set(expected bin/Teron libexec/teron/teron_simunit libexec/teron/teron_demoproject
   share/applications/teron.desktop share/icons/hicolor/scalable/apps/teron.svg share/teron/Teron.mdb
   share/doc/teron/copyright share/doc/teron/changelog.gz)
-list(APPEND expected share/mime/packages/teron.xml
+list(APPEND expected share/man/man1/Teron.1.gz share/mime/packages/teron.xml
   share/icons/hicolor/scalable/mimetypes/application-x-teron-project.svg)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/teron.png
