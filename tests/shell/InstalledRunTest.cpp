@@ -19,6 +19,8 @@
 #include "data/app/IniFile.h"
 #include "shell/SingleInstance.h"
 #include "support/FileNewProject.h"
+#include "support/MasterFixture.h"
+#include "support/OlderProject.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -154,6 +156,18 @@ TEST_F(InstalledRunTest, AFileOnTheCommandLineOpensInPlaceOfTheLastProject) {
     EXPECT_EQ(RunAs("ann", {QString::fromStdString(site)}), 0) << Messages();
     EXPECT_EQ(MessagesBesidePort(), "");
     EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini("ann")), site);
+
+    // An older project: the question of File, Open, answered with its default (OK), and the
+    // converted copy opened.
+    const std::string made = m_Folder.File("made.md2");
+    gsb_WriteFileNewProject(made);
+    gsb_ExecRaw(made, gfn_OlderProjectSql());
+    fs::rename(made, m_Folder.File("older.mdb"));
+    fs::remove(m_Folder.File("messages.txt"));
+    EXPECT_EQ(RunAs("ann", {QString::fromStdString(m_Folder.File("older.mdb"))}), 0);
+    EXPECT_NE(MessagesBesidePort().find("written by an older version"), std::string::npos)
+        << Messages();
+    EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini("ann")), m_Folder.File("older.md2"));
 
     struct typCase {
         std::string Name;
