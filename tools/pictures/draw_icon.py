@@ -125,7 +125,7 @@ SHAPES = [
 
 
 # The project file: a sheet with its top right corner folded over, edged in grey so that it
-# shows on a white background, and the emblem on its lower part.
+# shows on a white background, and the emblem on its lower half.
 def sheet(inset, colour):
     return Polygon([(0.16 + inset, 0.03 + inset), (0.62, 0.03 + inset), (0.84 - inset, 0.25),
                     (0.84 - inset, 0.97 - inset), (0.16 + inset, 0.97 - inset)], colour)
