@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth socat openbox xdotool desktop-file-utils
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
   fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n
 )
 

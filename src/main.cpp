@@ -1,27 +1,56 @@
 #include <QApplication>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt/AppFace.h"
+#include "shell/CommandLine.h"
 #include "shell/ProgramWiring.h"
+#include "shell/ProjectHandOver.h"
 #include "shell/ShellMain.h"
 #include "shell/TestHook.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 
 int main(int argc, char* argv[]) {
+    // Read before the application exists: --help and --version need no screen.
+    const typCommandLine line = gfn_ReadCommandLine(argc, argv);
+    if (line.Action != enmCommandLine::Run) {
+        return gfn_EndByCommandLine(line);
+    }
     QApplication app(argc, argv);
     gsb_UseAppFace(app);
     ProgramWiring wiring;
 
     SingleInstance instance;
-    if (Main(instance) == enmStartOutcome::End) {
-        return 1;
+    ProjectHandOver handOver;
+    switch (Main(instance, &handOver, line.File)) {
+        case enmStartOutcome::Handed:
+            return 0;
+        case enmStartOutcome::End:
+            return 1;
+        case enmStartOutcome::ShowSplash:
+            break;
     }
     std::unique_ptr<frmMain> mainWindow;
+    // Files handed over before the main window is loaded wait for it.
+    std::vector<std::string> handed;
+    QObject::connect(&handOver, &ProjectHandOver::FileHanded, [&](const QString& file) {
+        if (mainWindow != nullptr && mainWindow->isVisible()) {
+            mainWindow->OpenHandedFile(file.toStdString());
+        } else {
+            handed.push_back(file.toStdString());
+        }
+    });
     frmSplash splash([&] {
         mainWindow = std::make_unique<frmMain>();
+        mainWindow->Controller().SetStartFile(line.File);
         mainWindow->Load();
+        for (const std::string& file : handed) {
+            mainWindow->OpenHandedFile(file);
+        }
+        handed.clear();
         if (gfn_TestHookOn()) {
             QTimer::singleShot(0, mainWindow.get(), [&] { mainWindow->close(); });
         }

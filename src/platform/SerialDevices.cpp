@@ -27,3 +27,12 @@ const ISerialDevices& gfn_SerialDevices() {
 void gsb_SetSerialDevices(const ISerialDevices* devices) {
     g_Devices.Fill(devices != nullptr ? devices : &kNone);
 }
+
+std::string gfn_AdapterDevice(const std::vector<typSerialDevice>& devices) {
+    for (const typSerialDevice& device : devices) {
+        if (device.Path.starts_with("/dev/ttyUSB") || device.Path.starts_with("/dev/ttyACM")) {
+            return device.Path;
+        }
+    }
+    return {};
+}

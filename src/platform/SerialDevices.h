@@ -20,3 +20,8 @@ class ISerialDevices {
 const ISerialDevices& gfn_SerialDevices();
 // Installs the list; nullptr leaves a list without devices. The caller keeps ownership.
 void gsb_SetSerialDevices(const ISerialDevices* devices);
+
+// The first USB serial adapter (/dev/ttyUSB*, /dev/ttyACM*) among devices, in their order;
+// empty when none is there. A first start opens it in place of /dev/ttyS0: a PC without a
+// serial port of its own reaches the unit through such an adapter.
+std::string gfn_AdapterDevice(const std::vector<typSerialDevice>& devices);

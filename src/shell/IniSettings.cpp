@@ -8,6 +8,7 @@
 #include "data/app/OwnFileProblem.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SerialDevices.h"
 #include "shell/ShellGlobals.h"
 
 std::string gfn_IniFilePath() {
@@ -49,6 +50,7 @@ bool fn_ReadIniFile(const std::string& path) {
 void sb_IniDefaults() {
     gsb_SetLanguage(gfn_LocaleLanguage(gfn_MessagesLocale(gfn_ProgramEnv())));
     gsb_InitComm(g_CommSetting);
+    g_CommSetting.Device = gfn_AdapterDevice(gfn_SerialDevices().Devices());
     g_ProjectPath.clear();
 }
 

@@ -8,9 +8,12 @@
 //   [Comm]   Port, Baud_Rate, Parity, Stop_Bit   serial codes (missing key: 0)
 //   [Comm]   Device     optional: the serial device opened in place of the port's
 //                       /dev/ttyS<Port-1> (a USB adapter); empty or missing for none
+//   [Comm]   AccessTold the device this user was told they may not open, and how to be let
+//                       (dialout); emptied once a start opens the port (SerialAccessNotice.h)
 // A missing file (a first start) gives the language of the user's locale (gfn_LocaleLanguage),
-// the default serial codes and no project, and is written at once with those values. Anything other
-// than a file under the name (a link, a pipe, a folder, a device) gives the same, is never read or
+// the default serial codes, a USB serial adapter that is present as the device (else none:
+// /dev/ttyS0) and no project, and is written at once with those values. Anything other than a
+// file under the name (a link, a pipe, a folder, a device) gives the same, is never read or
 // written through (a pipe would hold the start for ever, a link would have the settings written
 // into a file elsewhere) and is named to the user once in a run, as is anything other than a file
 // under the name of the temporary file a save is written into (data/app/OwnFileProblem.h).

@@ -103,7 +103,11 @@ void MainController::MDIForm_Load() {
         if (m_Ui != nullptr) {
             m_Ui->SizeToStart();
         }
-        if (!g_ProjectPath.empty()) {
+        if (!m_StartFile.empty()) {
+            // The file of the command line in place of the last project.
+            g_ProjectPath.clear();
+            OpenGivenFile(m_StartFile);
+        } else if (!g_ProjectPath.empty()) {
             sb_ReopenLast();
         }
         m_Menu.Item(kMenuDisp, 4).Checked = true;

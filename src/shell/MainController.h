@@ -86,6 +86,14 @@ class MainController {
 
     // File, Open.
     void sb_CtrlOpen();
+    // Opens path as File, Open opens a chosen file, with its checks and their messages but
+    // without the dialog: a file that does not open leaves the project that was open.
+    void OpenGivenFile(const std::string& path);
+    // A file a second start of the program handed over: asks first whether to close the open
+    // project (none is asked while no project is open), then OpenGivenFile.
+    void OpenHandedFile(const std::string& path);
+    // The file the command line names, opened by the load in place of the last project.
+    void SetStartFile(const std::string& path) { m_StartFile = path; }
 
     // Menus and toolbar for whether a project is open.
     void SetInitState();
@@ -112,6 +120,13 @@ class MainController {
     // open) or the user cancels (False); each refused file shows its message and the dialog
     // again.
     bool fn_ChooseProjectFile(typFileDialogRequest& request, std::string& chosen);
+    // The checks of a file named to open, before anything is read from it or written beside
+    // it: Ready with chosen the file to open, Refused after the message that names why (a
+    // name without a project extension shows notProjectMsg), or NotConverted (an older
+    // project the user did not let convert, or whose conversion failed and was told).
+    enum class enmGivenFile { Ready, Refused, NotConverted };
+    enmGivenFile fn_CheckGivenFile(const std::string& path, std::string& chosen,
+                                   int16_t notProjectMsg);
     // Opens chosen in place of the open project and reads its model; False when it could not
     // (its message shown), with the previous project open again as it was.
     bool fn_OpenChosenProject(const std::string& chosen);
@@ -126,6 +141,7 @@ class MainController {
     bool m_FirstActivate = false;
     // The diagram window has been unloaded for this close (File, Exit did it first).
     bool m_ChildUnloaded = false;
+    std::string m_StartFile;
 };
 
 // The loaded main window; null while none is loaded.

@@ -22,6 +22,10 @@
 //
 // Whatever refused a file, the user chooses again from the same dialog, until a project
 // opens or the dialog is cancelled.
+//
+// A file named on the command line, or handed over by a second start, takes the same checks
+// and the same open without the dialog (OpenGivenFile): a refused file leaves the user where
+// they were. A handed file first asks whether to close the open project (OpenHandedFile).
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -45,6 +49,11 @@ namespace {
 
 constexpr int16_t kMsgNotProjectExtension = 5;
 constexpr int16_t kMsgFileMissing = 7;
+// A file named from outside the program (its command line, a second start) that is no
+// project file: named, since the user did not pick it from the dialog.
+constexpr int16_t kMsgGivenNotProject = 160;
+// Whether to close the open project for the file a second start handed over.
+constexpr int16_t kMsgCloseForHanded = 161;
 constexpr const char* kProjectWildcard = "*.md2";
 
 std::string fn_Row(const std::vector<std::string>& rows, size_t index) {
@@ -59,33 +68,64 @@ bool MainController::fn_ChooseProjectFile(typFileDialogRequest& request, std::st
         if (result.Cancelled) {
             return false;
         }
-        const std::string path = result.FileName;
-        request.FileName = path;
-        const std::string ext = gfn_GetFileExtension(path);
-        if (ext != "mdb" && ext != "md2") {
-            gfn_DspMsg(0, kMsgNotProjectExtension, kTrue, "", "", "");
-            request.FileName = kProjectWildcard;
-            continue;
-        }
-        // A folder, device or pipe would block the reading or fail it: named for what it is.
-        const enmPathKind kind = gfn_PathKind(path);
-        if (kind != enmPathKind::Regular) {
-            if (kind == enmPathKind::Missing) {
-                gfn_DspMsg(0, kMsgFileMissing, kTrue, path, "", "");
-            } else {
-                gsb_DspNotRegularFile(path, kind);
-            }
-            request.FileName = kProjectWildcard;
-            continue;
-        }
-        bool refused = false;
-        if (fn_ReadyProjectFile(path, chosen, refused)) {
-            return true;
-        }
-        if (refused) {
-            request.FileName = kProjectWildcard;
+        request.FileName = result.FileName;
+        switch (fn_CheckGivenFile(result.FileName, chosen, kMsgNotProjectExtension)) {
+            case enmGivenFile::Ready:
+                return true;
+            case enmGivenFile::Refused:
+                request.FileName = kProjectWildcard;
+                break;
+            case enmGivenFile::NotConverted:
+                break;
         }
     }
+}
+
+MainController::enmGivenFile MainController::fn_CheckGivenFile(const std::string& path,
+                                                               std::string& chosen,
+                                                               int16_t notProjectMsg) {
+    const std::string ext = gfn_GetFileExtension(path);
+    if (ext != "mdb" && ext != "md2") {
+        gfn_DspMsg(0, notProjectMsg, kTrue, path, "", "");
+        return enmGivenFile::Refused;
+    }
+    // A folder, device or pipe would block the reading or fail it: named for what it is.
+    const enmPathKind kind = gfn_PathKind(path);
+    if (kind != enmPathKind::Regular) {
+        if (kind == enmPathKind::Missing) {
+            gfn_DspMsg(0, kMsgFileMissing, kTrue, path, "", "");
+        } else {
+            gsb_DspNotRegularFile(path, kind);
+        }
+        return enmGivenFile::Refused;
+    }
+    bool refused = false;
+    if (fn_ReadyProjectFile(path, chosen, refused)) {
+        return enmGivenFile::Ready;
+    }
+    return refused ? enmGivenFile::Refused : enmGivenFile::NotConverted;
+}
+
+void MainController::OpenGivenFile(const std::string& path) {
+    std::string chosen;
+    enmGivenFile checked = enmGivenFile::Refused;
+    gsb_Guard("OpenGivenFile",
+              [&] { checked = fn_CheckGivenFile(path, chosen, kMsgGivenNotProject); });
+    if (checked == enmGivenFile::Ready) {
+        fn_OpenChosenProject(chosen);
+    }
+    sb_SetWait(false);
+    g_NewUploadFile = 0;
+    m_Menu.Changed();
+}
+
+void MainController::OpenHandedFile(const std::string& path) {
+    // The open project closes only once the user agrees.
+    if (!g_ProjectPath.empty() &&
+        gfn_DspMsg(0, kMsgCloseForHanded, kFalse, g_ProjectPath, path, "") != kResultYes) {
+        return;
+    }
+    OpenGivenFile(path);
 }
 
 bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& ready,

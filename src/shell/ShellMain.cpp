@@ -6,17 +6,22 @@
 #include "data/records/KzStatus.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgramFolder.h"
+#include "shell/ProjectHandOver.h"
 #include "shell/ShellGlobals.h"
 #include "shell/Startup.h"
 #include "shell/UnitLink.h"
 
-enmStartOutcome Main(SingleInstance& instance) {
+enmStartOutcome Main(SingleInstance& instance, ProjectHandOver* handOver, const std::string& file) {
     return gfn_Guard("Main", enmStartOutcome::End, [&] {
         // A settings folder that cannot be made is named by the first save of the settings; the
         // lock then is not taken, and the program starts all the same.
         gfn_MakeProgramFolder(enmProgramFiles::Settings);
-        switch (instance.Acquire(gfn_ProgramFolder(enmProgramFiles::Settings))) {
+        const std::string folder = gfn_ProgramFolder(enmProgramFiles::Settings);
+        switch (instance.Acquire(folder)) {
             case enmInstanceLock::Busy:
+                if (!file.empty() && ProjectHandOver::Send(folder, file)) {
+                    return enmStartOutcome::Handed;
+                }
                 gfn_Presenter().Show("Teron", "This System is starting already.",
                                      kStyleCritical + kStyleOkOnly);
                 return enmStartOutcome::End;
@@ -24,7 +29,12 @@ enmStartOutcome Main(SingleInstance& instance) {
                 // No lock that another copy would see can be taken, so none may start.
                 gsb_TellStartRefused(instance.Path(), instance.Holds());
                 return enmStartOutcome::End;
-            default:
+            case enmInstanceLock::Taken:
+                if (handOver != nullptr) {
+                    handOver->Listen(folder);
+                }
+                break;
+            case enmInstanceLock::Unmade:
                 break;
         }
         g_StartupState = 2;

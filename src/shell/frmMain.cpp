@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -36,7 +37,9 @@
 #include "settings/vol/frmInitVolSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
+#include "shell/IniSettings.h"
 #include "shell/PopupSwitches.h"
+#include "shell/SerialAccessNotice.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
 #include "shell/UnitLink.h"
@@ -46,6 +49,9 @@
 #include "shell/lifecycle/CtrlNew.h"
 
 namespace {
+
+// How often a handed file looks whether the window is free again.
+constexpr int kHandedLookMs = 200;
 
 // The diagram area while it shows the title picture.
 class TitleArea : public QWidget {
@@ -120,7 +126,36 @@ frmMain::frmMain()
     connect(&m_Clock, &QTimer::timeout, this, [this] { UpdateClock(); });
     m_Clock.start(1000);
     UpdateClock();
+    connect(&m_HandedLook, &QTimer::timeout, this, [this] { sb_OpenHanded(); });
+    m_HandedLook.setInterval(kHandedLookMs);
     Mirror();
+}
+
+void frmMain::OpenHandedFile(const std::string& path) {
+    m_Handed.push_back(path);
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+    sb_OpenHanded();
+}
+
+void frmMain::sb_OpenHanded() {
+    const bool held = QApplication::activeModalWidget() != nullptr ||
+                      m_Controller.BusyState() != 0 || !isVisible() ||
+                      !m_Controller.Menu().Item(kMenuFile, 1).Enabled ||
+                      !m_Controller.Available(kMenuFile, 1);
+    if (held) {
+        m_HandedLook.start();
+        return;
+    }
+    m_HandedLook.stop();
+    std::vector<std::string> files;
+    files.swap(m_Handed);
+    for (const std::string& file : files) {
+        m_Controller.OpenHandedFile(file);
+    }
 }
 
 frmMain::~frmMain() {
@@ -356,6 +391,7 @@ void frmMain::Mirror() {
 
 void frmMain::Load() {
     m_Controller.MDIForm_Load();
+    gsb_TellSerialAccess(m_ComMain.PortOpen(), m_ComMain.DevicePath(), gfn_IniFilePath());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

@@ -11,6 +11,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "comm/qt/QtCommUi.h"
 #include "data/model/ViewPorts.h"
@@ -30,7 +32,8 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     ~frmMain() override;
 
     MainController& Controller() { return m_Controller; }
-    // Runs the load (captions, size, reopening the last project, start state, serial port)
+    // Runs the load (captions, size, reopening the last project, start state, serial port),
+    // tells a user the system refuses the port what lets them use it (SerialAccessNotice.h)
     // and shows the window centred on the screen.
     void Load();
 
@@ -48,6 +51,11 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
 
     // Re-reads the whole menu state model.
     void Mirror();
+
+    // A file a second start handed over: the window comes to the front, and the file is opened
+    // (MainController::OpenHandedFile) as soon as File, Open could be chosen: at once, or once
+    // the dialog or communication that holds the window has ended.
+    void OpenHandedFile(const std::string& path);
 
     void SetWaitCursor(bool wait) override;
     void SizeToStart() override;
@@ -70,6 +78,8 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     void BuildStatusStrip();
     void UpdateClock();
     void picSta_Resize();
+    // Opens the handed files while nothing holds the window; else waits for the next look.
+    void sb_OpenHanded();
 
     MainController m_Controller;
     // The grid popup of the setting dialogs (mnuGrid), which the window owns.
@@ -91,5 +101,8 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     ProgressBarBox* m_ProgressBox = nullptr;
     std::unique_ptr<clsMainProgress> m_Progress;
     QTimer m_Clock;
+    // Files handed over by second starts, in their order, and the look for a free window.
+    std::vector<std::string> m_Handed;
+    QTimer m_HandedLook;
     bool m_Mirroring = false;
 };

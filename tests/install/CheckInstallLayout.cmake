@@ -3,7 +3,8 @@
 # the build (the master text database and every picture) under share/teron; the simulated unit
 # and the sample writer under libexec/teron; the desktop entry, valid for desktop-file-validate
 # where that tool is installed; the icon in each size, each PNG as large as its folder says; the
-# copyright and change log under share/doc/teron. No
+# project files' type and its icon in each size; the manual page; the copyright and change log under
+# share/doc/teron. No
 # test program, benchmark or build tool is installed.
 #
 # cmake -DBUILD_DIR=build -DPROGRAM_DIR=build/bin -DPREFIX=FOLDER -P CheckInstallLayout.cmake
@@ -35,8 +36,11 @@ set(icon_sizes 48 64 128 256)
 set(expected bin/Teron libexec/teron/teron_simunit libexec/teron/teron_demoproject
   share/applications/teron.desktop share/icons/hicolor/scalable/apps/teron.svg share/teron/Teron.mdb
   share/doc/teron/copyright share/doc/teron/changelog.gz)
+list(APPEND expected share/man/man1/Teron.1.gz share/mime/packages/teron.xml
+  share/icons/hicolor/scalable/mimetypes/application-x-teron-project.svg)
 foreach(size IN LISTS icon_sizes)
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/teron.png)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/teron.png
+    share/icons/hicolor/${size}x${size}/mimetypes/application-x-teron-project.png)
 endforeach()
 file(GLOB pictures RELATIVE ${PROGRAM_DIR} ${PROGRAM_DIR}/Teron*.bmp)
 if(NOT pictures)
@@ -56,17 +60,19 @@ if(missing OR unexpected)
   message(FATAL_ERROR "install layout under ${PREFIX}:\nmissing:\n  ${missing}\nnot expected:\n  ${unexpected}")
 endif()
 
+foreach(icon IN ITEMS apps/teron.png mimetypes/application-x-teron-project.png)
 foreach(size IN LISTS icon_sizes)
   # The PNG header's width and height, each four bytes, follow the signature and IHDR's head.
-  file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/teron.png header OFFSET 16 LIMIT 8 HEX)
+  file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/${icon} header OFFSET 16 LIMIT 8 HEX)
   math(EXPR want "(${size} << 32) | ${size}" OUTPUT_FORMAT HEXADECIMAL)
   string(REGEX REPLACE "^0x" "" want ${want})
   string(LENGTH ${want} len)
   math(EXPR pad "16 - ${len}")
   string(REPEAT 0 ${pad} zeros)
   if(NOT header STREQUAL "${zeros}${want}")
-    message(FATAL_ERROR "the ${size}x${size} icon is not ${size} pixels square (header ${header})")
+    message(FATAL_ERROR "the ${size}x${size} icon ${icon} is not ${size} pixels square (header ${header})")
   endif()
+endforeach()
 endforeach()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)

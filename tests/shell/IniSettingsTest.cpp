@@ -1,8 +1,12 @@
 // Start-up and shutdown access to Teron.ini.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "data/app/IniFile.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/SerialDevices.h"
 #include "shell/IniSettings.h"
 #include "shell/ShellGlobals.h"
 #include "support/DataTest.h"
@@ -42,6 +46,41 @@ TEST_F(IniSettingsTest, AMissingFileGivesEnglishTheDefaultCodesNoProjectAndIsWri
               "[System]\nLanguage=1\n[File]\nDataBase=\n[Comm]\nPort=1\nBaud_Rate=3\nParity=1\n"
               "Stop_Bit=1\n");
     EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+// A first start takes the first USB serial adapter present in place of /dev/ttyS0; a settings
+// file that exists keeps its own device, or none.
+TEST_F(IniSettingsTest, AFirstStartTakesAUsbSerialAdapterThatIsPresent) {
+    class Listed : public ISerialDevices {
+      public:
+        std::vector<typSerialDevice> Devices() const override { return List; }
+        std::vector<typSerialDevice> List;
+    } listed;
+    gsb_SetSerialDevices(&listed);
+    struct typCase {
+        std::vector<typSerialDevice> List;
+        std::string Device;
+    };
+    const typCase cases[] = {
+        {{}, ""},
+        {{{"/dev/ttyS0", ""}, {"/dev/ttyS1", ""}}, ""},
+        {{{"/dev/ttyS0", ""}, {"/dev/ttyACM0", "modem"}, {"/dev/ttyUSB0", ""}}, "/dev/ttyACM0"},
+        {{{"/dev/ttyUSB1", "USB-Serial Controller"}}, "/dev/ttyUSB1"},
+    };
+    const std::string ini = gfn_IniFilePath();
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.Device);
+        listed.List = c.List;
+        std::filesystem::remove(ini);
+        IniFileLoad(ini);
+        EXPECT_EQ(g_CommSetting.Device, c.Device);
+        EXPECT_EQ(INIGetSettingString("Comm", "Device", ini), c.Device);
+        EXPECT_EQ(g_CommSetting.Port, 1);
+    }
+    TempFolder::WriteAll(ini, "[Comm]\nPort=2\n");
+    IniFileLoad(ini);
+    EXPECT_EQ(g_CommSetting.Device, "");
+    gsb_SetSerialDevices(nullptr);
 }
 
 TEST_F(IniSettingsTest, MissingKeysOfAnExistingFileReadZeroAndNoProject) {

@@ -26,11 +26,11 @@ int gfn_RunProgram(const std::string& home, const std::string& record) {
 namespace {
 
 void sb_StartProgramAt(QProcess& program, const std::string& executable, QProcessEnvironment env,
-                       const std::string& record) {
+                       const std::string& record, const QStringList& args = {}) {
     env.insert("TERON_TEST_RECORD", QString::fromStdString(record));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
-    program.start(QString::fromStdString(executable), {});
+    program.start(QString::fromStdString(executable), args);
 }
 
 int fn_ExitCode(QProcess& program) {
@@ -41,10 +41,21 @@ int fn_ExitCode(QProcess& program) {
 }  // namespace
 
 int gfn_RunProgramAt(const std::string& executable, QProcessEnvironment env,
-                     const std::string& record) {
+                     const std::string& record, const QStringList& args) {
     QProcess program;
-    sb_StartProgramAt(program, executable, std::move(env), record);
+    sb_StartProgramAt(program, executable, std::move(env), record, args);
     return fn_ExitCode(program);
+}
+
+typProgramOutput gfn_RunProgramOutput(const std::string& executable, QProcessEnvironment env,
+                                      const std::string& record, const QStringList& args) {
+    QProcess program;
+    sb_StartProgramAt(program, executable, std::move(env), record, args);
+    typProgramOutput output;
+    output.ExitCode = fn_ExitCode(program);
+    output.Out = program.readAllStandardOutput().toStdString();
+    output.Err = program.readAllStandardError().toStdString();
+    return output;
 }
 
 std::vector<int> gfn_RunPrograms(const std::vector<std::string>& homes) {

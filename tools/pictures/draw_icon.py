@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the program's desktop icon: a horn loudspeaker wired to a main unit on a blue tile.
+"""Draws the program's desktop icon: a horn loudspeaker wired to a main unit on a blue tile; and
+the icon of its project files: the same tile, smaller, on a sheet with a folded corner.
 
 Run from the repository root; writes desktop/icons/teron-<size>.png for the sizes the desktop
-entry is installed with, and desktop/icons/teron.svg with the same shapes. The icons are
+entry is installed with, and desktop/icons/teron.svg with the same shapes; and the project
+file's icon as desktop/icons/teron-project-<size>.png and desktop/icons/teron-project.svg. The icons are
 committed; this script documents how they were drawn and redraws them after a change. The PNG
 files are written with zlib alone; each pixel is the mean of 4 x 4 samples, so edges are smooth."""
 import math
@@ -15,6 +17,7 @@ SAMPLES = 4
 TILE, UNIT, FACE, SLOT = (30, 70, 140), (222, 226, 232), (70, 78, 92), (24, 28, 36)
 HORN, CABLE, SOUND = (250, 250, 250), (170, 178, 190), (250, 200, 60)
 LED_ON, LED_FAULT = (70, 200, 90), (240, 150, 40)
+SHEET, SHEET_EDGE, FOLD = (250, 250, 250), (150, 156, 166), (205, 210, 218)
 
 
 class RoundedRect:
@@ -29,6 +32,10 @@ class RoundedRect:
         dy = max(y0 + self.r - y, 0, y - (y1 - self.r))
         return dx * dx + dy * dy <= self.r * self.r
 
+    def moved(self, k, dx, dy):
+        x0, y0, x1, y1 = self.box
+        return RoundedRect(x0 * k + dx, y0 * k + dy, x1 * k + dx, y1 * k + dy, self.r * k, self.colour)
+
     def svg(self, s):
         x0, y0, x1, y1 = (v * s for v in self.box)
         return (f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" '
@@ -41,6 +48,9 @@ class Disc:
 
     def covers(self, x, y):
         return (x - self.cx) ** 2 + (y - self.cy) ** 2 <= self.r * self.r
+
+    def moved(self, k, dx, dy):
+        return Disc(self.cx * k + dx, self.cy * k + dy, self.r * k, self.colour)
 
     def svg(self, s):
         return (f'<circle cx="{self.cx * s:g}" cy="{self.cy * s:g}" r="{self.r * s:g}" '
@@ -60,6 +70,9 @@ class Polygon:
                 inside = not inside
         return inside
 
+    def moved(self, k, dx, dy):
+        return Polygon([(x * k + dx, y * k + dy) for x, y in self.points], self.colour)
+
     def svg(self, s):
         pts = " ".join(f"{x * s:g},{y * s:g}" for x, y in self.points)
         return f'<polygon points="{pts}" fill="{hex_colour(self.colour)}"/>'
@@ -75,6 +88,11 @@ class Arc:
     def covers(self, x, y):
         dx, dy = x - self.cx, y - self.cy
         return abs(math.hypot(dx, dy) - self.r) <= self.width / 2 and abs(math.atan2(dy, dx)) <= self.half
+
+    def moved(self, k, dx, dy):
+        moved = Arc(self.cx * k + dx, self.cy * k + dy, self.r * k, self.width * k, 0, self.colour)
+        moved.half = self.half
+        return moved
 
     def svg(self, s):
         ends = [((self.cx + self.r * math.cos(a)) * s, (self.cy + self.r * math.sin(a)) * s)
@@ -106,7 +124,19 @@ SHAPES = [
 ]
 
 
-def pixel(px, py, size):
+# The project file: a sheet with its top right corner folded over, edged in grey so that it
+# shows on a white background, and the emblem on its lower half.
+def sheet(inset, colour):
+    return Polygon([(0.16 + inset, 0.03 + inset), (0.62, 0.03 + inset), (0.84 - inset, 0.25),
+                    (0.84 - inset, 0.97 - inset), (0.16 + inset, 0.97 - inset)], colour)
+
+
+PROJECT_SHAPES = [sheet(0.0, SHEET_EDGE), sheet(0.015, SHEET),
+                  Polygon([(0.62, 0.03), (0.62, 0.25), (0.84, 0.25)], FOLD)] + \
+    [shape.moved(0.58, 0.21, 0.36) for shape in SHAPES]
+
+
+def pixel(shapes, px, py, size):
     """The mean colour and coverage of one pixel, from SAMPLES x SAMPLES samples."""
     r = g = b = hits = 0
     for sy in range(SAMPLES):
@@ -114,7 +144,7 @@ def pixel(px, py, size):
             x = (px + (sx + 0.5) / SAMPLES) / size
             y = (py + (sy + 0.5) / SAMPLES) / size
             colour = None
-            for shape in SHAPES:
+            for shape in shapes:
                 if shape.covers(x, y):
                     colour = shape.colour
             if colour:
@@ -124,10 +154,11 @@ def pixel(px, py, size):
     return (round(r / hits), round(g / hits), round(b / hits), round(255 * hits / SAMPLES ** 2))
 
 
-def png(size):
+def png(shapes, size):
     rows = b""
     for py in range(size):
-        rows += b"\0" + b"".join(struct.pack("BBBB", *pixel(px, py, size)) for px in range(size))
+        rows += b"\0" + b"".join(struct.pack("BBBB", *pixel(shapes, px, py, size))
+                                 for px in range(size))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -137,16 +168,17 @@ def png(size):
         chunk(b"IEND", b"")
 
 
-def svg(size=256):
-    body = "\n  ".join(shape.svg(size) for shape in SHAPES)
+def svg(shapes, size=256):
+    body = "\n  ".join(shape.svg(size) for shape in shapes)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
             f'viewBox="0 0 {size} {size}">\n  {body}\n</svg>\n')
 
 
 if __name__ == "__main__":
     out = "desktop/icons/"
-    for size in SIZES:
-        with open(f"{out}teron-{size}.png", "wb") as f:
-            f.write(png(size))
-    with open(out + "teron.svg", "w") as f:
-        f.write(svg())
+    for name, shapes in (("teron", SHAPES), ("teron-project", PROJECT_SHAPES)):
+        for size in SIZES:
+            with open(f"{out}{name}-{size}.png", "wb") as f:
+                f.write(png(shapes, size))
+        with open(f"{out}{name}.svg", "w") as f:
+            f.write(svg(shapes))

@@ -1,0 +1,158 @@
+// A second start of the built program while a copy runs: the running copy is the real main
+// window in this process, holding the lock and listening as the program does; the second start
+// is the built program, started with a project file, whose file the running copy opens once
+// the user agrees to close the open project. A second start without a file is refused as
+// before, and leaves the running copy's socket where it is.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QProcess>
+#include <QThread>
+#include <filesystem>
+#include <functional>
+
+#include "ProgramFixture.h"
+#include "platform/MessagePresenter.h"
+#include "platform/OwnFile.h"
+#include "shell/ProjectHandOver.h"
+#include "shell/ShellGlobals.h"
+#include "shell/SingleInstance.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HandOverRunTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        Site = Folder.File("site.md2");
+        Other = Folder.File("other.md2");
+        fs::copy_file(Site, Other);
+        Start();
+        ASSERT_EQ(g_ProjectPath, Site);
+        ASSERT_EQ(Lock.Acquire(Folder.Path()), enmInstanceLock::Taken);
+        ASSERT_TRUE(HandOver.Listen(Folder.Path()));
+        // As main.cpp passes them on.
+        QObject::connect(
+            &HandOver, &ProjectHandOver::FileHanded, Window.get(),
+            [this](const QString& file) { Window->OpenHandedFile(file.toStdString()); });
+    }
+
+    // Starts the built program with args as a second start for this folder and runs this
+    // copy's event loop until it has ended and done is true; its exit code.
+    int SecondStart(const QStringList& args, const std::function<bool()>& done) {
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(Folder.Path()));
+        env.insert("TERON_TEST_RECORD", QString::fromStdString(Folder.File("second.txt")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        second.setProcessEnvironment(env);
+        second.start(TERON_PROGRAM, args);
+        const QDeadlineTimer deadline(30000);
+        while (!(second.state() == QProcess::NotRunning && done()) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+        EXPECT_EQ(second.state(), QProcess::NotRunning) << "the second start did not end";
+        EXPECT_TRUE(done()) << "the open project is " << g_ProjectPath;
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    std::string Question() const {
+        return "The project " + Site + " is open.\rClose it and open the project file " + Other +
+               "?";
+    }
+
+    std::string Site;
+    std::string Other;
+    SingleInstance Lock;
+    ProjectHandOver HandOver;
+};
+
+TEST_F(HandOverRunTest, TheRunningCopyOpensAHandedFileOnceTheUserAgrees) {
+    // No: the open project stays.
+    Presenter.Answers = {kResultNo};
+    EXPECT_EQ(
+        SecondStart({QString::fromStdString(Other)}, [&] { return Presenter.Boxes.size() == 1; }),
+        0);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, Question());
+    EXPECT_EQ(g_ProjectPath, Site);
+
+    // Yes: the handed file is the open project.
+    Presenter.Answers = {kResultYes};
+    EXPECT_EQ(SecondStart({QString::fromStdString(Other)}, [&] { return g_ProjectPath == Other; }),
+              0);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[1].Text, Question());
+    EXPECT_FALSE(fs::exists(Folder.File("second.txt")));
+}
+
+// A dialog open in the running copy holds the handed file until it closes.
+TEST_F(HandOverRunTest, AHandedFileWaitsForTheOpenDialog) {
+    Presenter.Answers = {kResultYes};
+    QDialog dialog(Window.get());
+    dialog.setModal(true);
+    bool handed = false;
+    QObject::connect(&HandOver, &ProjectHandOver::FileHanded, &dialog, [&] { handed = true; });
+    dialog.show();
+    EXPECT_EQ(SecondStart({QString::fromStdString(Other)}, [&] { return handed; }), 0);
+    EXPECT_TRUE(Presenter.Boxes.empty());
+    EXPECT_EQ(g_ProjectPath, Site);
+    dialog.close();
+    const QDeadlineTimer deadline(10000);
+    while (g_ProjectPath != Other && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(g_ProjectPath, Other);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, Question());
+}
+
+// Without a file the second start is refused as it always was; the running copy keeps its
+// socket and still takes the file of a later start.
+TEST_F(HandOverRunTest, ASecondStartWithoutAFileIsRefusedAndLeavesTheSocket) {
+    EXPECT_EQ(SecondStart({}, [] { return true; }), 1);
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("second.txt")),
+              "Teron\tThis System is starting already.\t16\n");
+    EXPECT_EQ(gfn_OwnFileHolds(ProjectHandOver::SocketPath(Folder.Path())),
+              enmOwnFileHolds::Socket);
+    Presenter.Answers = {kResultYes};
+    EXPECT_EQ(SecondStart({QString::fromStdString(Other)}, [&] { return g_ProjectPath == Other; }),
+              0);
+    EXPECT_EQ(Presenter.Boxes[0].Text, Question());
+}
+
+// The socket's name is looked at before it is used: a socket a killed copy left is removed by
+// the copy that holds the lock; anything else stays as it is, and no file can be handed.
+TEST(ProjectHandOverTest, OnlyALeftSocketIsTakenOver) {
+    TempFolder folder;
+    const std::string path = ProjectHandOver::SocketPath(folder.Path());
+    {
+        // A socket bound and never listened on or removed, as a killed copy leaves one.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(gfn_OwnFileHolds(path), enmOwnFileHolds::Socket);
+    {
+        ProjectHandOver handOver;
+        EXPECT_TRUE(handOver.Listen(folder.Path()));
+    }
+    fs::remove(path);
+    TempFolder::WriteAll(path, "notes");
+    ProjectHandOver handOver;
+    EXPECT_FALSE(handOver.Listen(folder.Path()));
+    EXPECT_EQ(TempFolder::ReadAll(path), "notes");
+    EXPECT_FALSE(ProjectHandOver::Send(folder.Path(), folder.File("site.md2")));
+}
+
+}  // namespace
