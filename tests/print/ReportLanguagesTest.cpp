@@ -3,7 +3,9 @@
 // has it (the IPA Gothic faces, embedded), and every text inside its box.
 #include <QString>
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <ostream>
 #include <set>
 
 #include "PdfReports.h"
@@ -31,11 +33,41 @@ std::set<std::string> Column(clsDataBase& db, const std::string& column, const s
 
 struct typLanguage {
     int16_t Lang;
-    const char* Column;  // suffix of the master database's text columns
+    const char* Column;    // suffix of the master database's text columns
+    const char* Glossary;  // code of the language's glossary
 };
 
-const typLanguage kWritten[] = {
-    {kLangJap, "Jap"}, {kLangEng, "Eng"}, {kLangGer, "Ger"}, {kLangFra, "Fra"}};
+const typLanguage kWritten[] = {{kLangJap, "Jap", "ja"},
+                                {kLangEng, "Eng", "en"},
+                                {kLangGer, "Ger", "de"},
+                                {kLangFra, "Fra", "fr"}};
+
+// A language in the test's name and messages by its column suffix.
+void PrintTo(const typLanguage& l, std::ostream* os) {
+    *os << l.Column;
+}
+
+QString Folded(const std::string& text) {
+    return QString::fromStdString(text).toCaseFolded();
+}
+
+// The English terms of the language's glossary that it translates otherwise, case folded.
+std::set<QString> TranslatedTerms(const std::string& code) {
+    std::set<QString> terms;
+    std::ifstream in(std::string(TERON_GLOSSARIES) + "/glossary-" + code + ".tsv");
+    std::string line;
+    for (std::getline(in, line); std::getline(in, line);) {
+        const size_t tab = line.find('\t');
+        const std::string term = line.substr(0, tab);
+        const std::string translation =
+            tab == std::string::npos ? ""
+                                     : line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        if (!translation.empty() && Folded(term) != Folded(translation)) {
+            terms.insert(Folded(term));
+        }
+    }
+    return terms;
+}
 
 // A text without its blanks and line breaks, as letters to look for in a PDF's text.
 std::u32string Letters(const std::string& text) {
@@ -61,13 +93,23 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-class ReportLanguagesTest : public ReportFitFixture {
+class ReportLanguagesTest : public ReportFitFixture,
+                            public ::testing::WithParamInterface<typLanguage> {
   protected:
-    // The English report texts whose text in the column differs, less the names the
-    // project's rows hold (a name the user gave stays as it is in every language).
-    std::set<std::string> EnglishOnly(const std::string& column) const {
+    // The English report texts whose text in the column differs, and those the column
+    // leaves in English although they are a term the glossary translates; less the names
+    // the project's rows hold (a name the user gave stays as it is in every language).
+    std::set<std::string> EnglishOnly(const typLanguage& l) const {
+        const std::string column = l.Column;
         std::set<std::string> texts = Column(g_MasterDb, "Prn_Eng", "PrintInf",
                                              "Prn_Eng<>'' AND Prn_Eng IS NOT Prn_" + column);
+        const std::set<QString> terms = TranslatedTerms(l.Glossary);
+        for (const auto& same : Column(g_MasterDb, "Prn_Eng", "PrintInf",
+                                       "Prn_Eng<>'' AND Prn_Eng IS Prn_" + column)) {
+            if (terms.count(Folded(same)) != 0) {
+                texts.insert(same);
+            }
+        }
         for (const auto& table :
              Column(g_ProjectDb, "m.name", "sqlite_master m, pragma_table_info(m.name) c",
                     "m.type='table' AND c.name='Name'")) {
@@ -77,10 +119,13 @@ class ReportLanguagesTest : public ReportFitFixture {
         }
         return texts;
     }
-    // The faces a report may embed: the IPA Gothic faces and the language's face of the
-    // key-label sheet, as PDF names them (without blanks).
-    static std::vector<std::string> Faces(const std::string& column) {
+    // The faces a report may embed, as PDF names them (without blanks): the IPA Gothic faces,
+    // and on the key-label sheet the language's face of the labels.
+    static std::vector<std::string> Faces(const std::string& report, const std::string& column) {
         std::vector<std::string> faces{"IPAGothic", "IPAPGothic"};
+        if (report != "dreRmSwName") {
+            return faces;
+        }
         for (std::string face : Column(g_MasterDb, "Dat_" + column, "Font", "Id=3")) {
             std::erase(face, ' ');
             faces.push_back(face);
@@ -108,9 +153,10 @@ class ReportLanguagesTest : public ReportFitFixture {
                           << " twips, the box has " << m.Have;
         }
         const std::set<std::string> english =
-            l.Lang == kLangEng ? std::set<std::string>{} : EnglishOnly(l.Column);
+            l.Lang == kLangEng ? std::set<std::string>{} : EnglishOnly(l);
         for (size_t i = 0; i < pdf.Written.size(); ++i) {
-            CheckReport(Reports.Reports[i], pdf.Written[i], english, misfits, Faces(l.Column));
+            CheckReport(Reports.Reports[i], pdf.Written[i], english, misfits,
+                        Faces(Reports.Reports[i].Layout.Name, l.Column));
         }
         EXPECT_TRUE(Shown().empty()) << Shown().front();
     }
@@ -175,8 +221,12 @@ class ReportLanguagesTest : public ReportFitFixture {
 
 }  // namespace
 
-TEST_F(ReportLanguagesTest, EveryReportInEveryWrittenLanguage) {
-    for (const auto& l : kWritten) {
-        PrintAndCheck(l);
-    }
+// One test a language, so that the languages print side by side.
+TEST_P(ReportLanguagesTest, EveryReportInTheLanguage) {
+    PrintAndCheck(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Written, ReportLanguagesTest, ::testing::ValuesIn(kWritten),
+                         [](const ::testing::TestParamInfo<typLanguage>& param) {
+                             return std::string(param.param.Column);
+                         });
