@@ -12,8 +12,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "ReportTest.h"
-#include "SampleProject.h"
+#include "ReportFit.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/TableReaders.h"
@@ -39,122 +38,9 @@ const typMayElide kMayElide[] = {
      "Japanese face the layouts were made for, and fewer Latin letters than 60."},
 };
 
-// A mask box prints a white filler over a block not in use: it has no text to read.
-bool IsMask(const RptLayout& layout, const std::string& name) {
-    for (const auto& s : layout.Sections) {
-        if (const RptControl* c = s.Find(name)) {
-            return c->Mask;
-        }
-    }
-    return false;
-}
-
-// A text on one line, its line breaks shown as "|".
-std::string OneLine(std::string text) {
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-        text.replace(at, 2, "|");
-    }
-    return text;
-}
-
-struct Misfit {
-    std::string Where;
-    std::string Text;
-    double Need = 0;
-    int32_t Have = 0;
-};
-
-class ReportFitTest : public ReportTest {
+class ReportFitTest : public ReportFitFixture {
   protected:
-    void SetUp() override {
-        gfn_TestApp();
-        ReportTest::SetUp();
-    }
-    void FillProject() override {
-        if (demo::gfn_FillSample(demo::gfn_SampleShape(demo::enmSampleSize::Large)) != 0) {
-            throw std::runtime_error("The large sample cannot be written.");
-        }
-        // The sample has the equaliser on three amplifiers and leaves the history log empty:
-        // the widest gains on every amplifier, and a log record of every detail code over the
-        // devices.
-        gsb_ExecProject("UPDATE amp_tbl SET EQ=1,EQBand1=-12,EQBand5=-10,EQBand9=12,InitVol=-20");
-        std::string log;
-        for (int i = 1; i <= 56; ++i) {
-            log += std::string(log.empty() ? "" : ",") + "(" + std::to_string(i) +
-                   ",'20261231','235959'," + std::to_string(i % 8) + "," + std::to_string(i % 3) +
-                   "," + std::to_string(0x11 + i % 28) + "," + std::to_string(1 + i % 8) +
-                   ",1,2,3,4,5,6)";
-        }
-        gsb_ExecProject("INSERT INTO log_tbl VALUES " + log);
-        // On the key-label sheet: the last RM an FM-6400 with all ten expansion units, and
-        // key names of one, two and three lines.
-        gsb_ExecProject(
-            "UPDATE rm_tbl SET Device=1,Unit=10 WHERE rowid=(SELECT max(rowid) FROM rm_tbl)");
-        gsb_ExecProject(
-            "UPDATE rmsw_tbl SET Name=CASE SWNo % 3 WHEN 0 THEN 'Key ' || SWNo WHEN 1 THEN "
-            "'All call//Floor ' || SWNo ELSE 'Paging zones 1 to ' || SWNo || ' and lobby' END");
-        if (gfn_ReadData() != 0) {
-            throw std::runtime_error("The large sample cannot be loaded.");
-        }
-    }
-    // Every report the program prints, each once, into the recorder.
-    void PrintEveryReport() {
-        for (const auto& k : gfn_ReportKinds()) {
-            ASSERT_EQ(gfn_RunReportKind(k.Kind), kTrue) << k.Builder;
-        }
-        QImage page(600, 400, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        ASSERT_EQ(gfn_PrintSystemConfig({page, page}, 2), kTrue);
-        std::vector<typRm> rms;
-        const int16_t n = gfn_ReadRM(rms, 0, 0, 0, 110);
-        ASSERT_GT(n, 0);
-        std::vector<int32_t> numbers;
-        for (int16_t i = 0; i < n; ++i) {
-            numbers.push_back(i + 1);
-        }
-        ASSERT_EQ(gfn_PrintRmSwName(rms, numbers, n), kTrue);
-    }
-    // The boxes of the recorded reports whose text does not fit, one per box and direction
-    // (its widest text), outside the table of exceptions.
-    std::map<std::string, Misfit> Misfits() const {
-        std::map<std::string, Misfit> found;
-        auto note = [&](const std::string& where, const std::string& text, double need,
-                        int32_t have) {
-            Misfit& m = found[where];
-            if (need > m.Need) {
-                m = Misfit{where, text, need, have};
-            }
-        };
-        for (const auto& r : Reports.Reports) {
-            for (const auto& page : r.Pages) {
-                for (const auto& it : page.Items) {
-                    if ((it.Kind != RptCtlKind::Label && it.Kind != RptCtlKind::TextBox) ||
-                        it.Text.empty() || IsMask(r.Layout, it.Name)) {
-                        continue;
-                    }
-                    // Across, a text has the narrower of its box and its room; down, its
-                    // letters must stand inside the room, where the renderer moves them.
-                    const QSizeF need = gfn_RptTextExtent(it.Font, it.Text);
-                    const std::string where = r.Layout.Name + "." + it.Name;
-                    const RptRoom room = it.Room.value_or(RptRoom{});
-                    const int32_t across = std::min(it.Width, room.Right - room.Left);
-                    if (need.width() > across) {
-                        note(where + " across", it.Text, need.width(), across);
-                    }
-                    if (need.height() > it.Height) {
-                        note(where + " down", it.Text, need.height(), it.Height);
-                    }
-                    for (const QRectF& ink : gfn_RptTextInk(it)) {
-                        if (ink.top() < room.Top || ink.bottom() > room.Bottom) {
-                            note(where + " down in its room", it.Text, ink.height(),
-                                 room.Bottom - room.Top);
-                        }
-                    }
-                }
-            }
-        }
-        return found;
-    }
+    std::map<std::string, typMisfit> Misfits() const { return gfn_ReportMisfits(Reports.Reports); }
 };
 
 }  // namespace
@@ -163,7 +49,7 @@ TEST_F(ReportFitTest, EveryTextFitsItsBoxInTheReportFace) {
     PrintEveryReport();
     EXPECT_TRUE(Shown().empty()) << Shown().front();
     for (const auto& [where, m] : Misfits()) {
-        ADD_FAILURE() << where << ": \"" << OneLine(m.Text) << "\" needs " << m.Need
+        ADD_FAILURE() << where << ": \"" << gfn_OneLine(m.Text) << "\" needs " << m.Need
                       << " twips, the box has " << m.Have;
     }
 }
@@ -213,7 +99,7 @@ TEST_F(ReportFitTest, EveryTextKeepsClearOfTheRulesAroundIt) {
             const std::vector<typRuleInk> rules = fn_Rules(page);
             for (const auto& it : page.Items) {
                 if ((it.Kind != RptCtlKind::Label && it.Kind != RptCtlKind::TextBox) ||
-                    IsMask(r.Layout, it.Name)) {
+                    gfn_IsMaskBox(r.Layout, it.Name)) {
                     continue;
                 }
                 for (const QRectF& ink : gfn_RptTextInk(it)) {
@@ -227,8 +113,8 @@ TEST_F(ReportFitTest, EveryTextKeepsClearOfTheRulesAroundIt) {
                         if ((besideIt && across < kRptRuleGapAcross) ||
                             (overOrUnder && down < kRptRuleGapDown)) {
                             close.insert(
-                                r.Layout.Name + "." + it.Name + " \"" + OneLine(it.Text) + "\" " +
-                                std::to_string(static_cast<int>(besideIt ? across : down)));
+                                r.Layout.Name + "." + it.Name + " \"" + gfn_OneLine(it.Text) +
+                                "\" " + std::to_string(static_cast<int>(besideIt ? across : down)));
                         }
                     }
                 }
@@ -269,8 +155,8 @@ TEST_F(ReportFitTest, NamesOfSixtyLettersAreTheOnlyTextsCut) {
     for (const auto& [where, m] : Misfits()) {
         const bool across = where.ends_with(" across");
         EXPECT_TRUE(across && m.Text.find(name) != std::string::npos)
-            << where << ": \"" << OneLine(m.Text) << "\" needs " << m.Need << " twips, the box has "
-            << m.Have << " (" << kMayElide[0].Why << ")";
+            << where << ": \"" << gfn_OneLine(m.Text) << "\" needs " << m.Need
+            << " twips, the box has " << m.Have << " (" << kMayElide[0].Why << ")";
     }
 }
 

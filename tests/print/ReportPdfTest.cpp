@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "PdfReports.h"
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/TableReaders.h"
@@ -22,19 +23,6 @@
 #include "ui/QtTestApp.h"
 
 namespace {
-
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) {
-        return out;
-    }
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
-        out.append(buffer, n);
-    }
-    return out;
-}
 
 class ReportPdfTest : public ReportTest {
   protected:
@@ -50,9 +38,9 @@ class ReportPdfTest : public ReportTest {
     std::string Text(int page = 0) const {
         const std::string range =
             page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-        return Output("pdftotext -layout" + range + " '" + Pdf.Written.back() + "' -");
+        return gfn_CommandOutput("pdftotext -layout" + range + " '" + Pdf.Written.back() + "' -");
     }
-    std::string Info() const { return Output("pdfinfo '" + Pdf.Written.back() + "'"); }
+    std::string Info() const { return gfn_CommandOutput("pdfinfo '" + Pdf.Written.back() + "'"); }
 
     PdfReportPresenter Pdf{Folder.Path()};
 };
@@ -70,29 +58,6 @@ std::string Field(const std::string& info, const std::string& name) {
     const size_t from = info.find_first_not_of(' ', at + name.size() + 1);
     return info.substr(from, info.find('\n', from) - from);
 }
-
-// Hands each report to the PDF writer and to the recorder, so that the rows bound stand
-// beside the file written.
-class TeePresenter : public IReportPresenter {
-  public:
-    TeePresenter(IReportPresenter& first, IReportPresenter& second)
-        : m_First(first), m_Second(second), m_Before(gfn_ReportPresenter()) {
-        gsb_SetReportPresenter(this);
-    }
-    ~TeePresenter() override { gsb_SetReportPresenter(m_Before); }
-    TeePresenter(const TeePresenter&) = delete;
-    TeePresenter& operator=(const TeePresenter&) = delete;
-    void Present(const RptLayout& layout, const RptData& data,
-                 const std::vector<RptPage>& pages) override {
-        m_First.Present(layout, data, pages);
-        m_Second.Present(layout, data, pages);
-    }
-
-  private:
-    IReportPresenter& m_First;
-    IReportPresenter& m_Second;
-    IReportPresenter* m_Before;
-};
 
 }  // namespace
 
@@ -137,7 +102,7 @@ TEST_F(ReportPdfTest, EveryKindPrintsItsRowsOnA4Landscape) {
         {28, {4, 1, {"History log", "2026/03/01", "Desk 'A'", "24H", "***"}, ""}},
     };
     ASSERT_EQ(cases.size(), gfn_ReportKinds().size());
-    TeePresenter tee{Pdf, Reports};
+    TeeReportPresenter tee{Pdf, Reports};
     for (const auto& k : gfn_ReportKinds()) {
         SCOPED_TRACE(k.Builder);
         ASSERT_EQ(cases.count(k.Kind), 1u) << k.Kind;
