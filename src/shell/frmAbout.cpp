@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPalette>
 
+#include "data/app/CodeWords.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "data/master/MasterFonts.h"
@@ -50,7 +51,7 @@ frmAbout::frmAbout(QWidget* parent) : VbDialog(parent) {
     m_Version = fn_AboutLabel(this, "lblVersion", gfn_TwipsRect(1080, 840, 3885, 225));
     m_Description = fn_AboutLabel(this, "lblDescription", gfn_TwipsRect(1050, 1125, 3885, 690));
     m_KZLabel = fn_AboutLabel(this, "Label1", gfn_TwipsRect(1080, 2040, 1005, 225));
-    m_KZLabel->setText("KZ Version");
+    m_KZLabel->setText(QString::fromStdString(gfn_Words(enmWords::KzVersionLabel)));
     m_KZVersion = new QLineEdit(this);
     m_KZVersion->setObjectName("KZVersion");
     m_KZVersion->setGeometry(gfn_TwipsRect(2280, 2040, 2775, 270));

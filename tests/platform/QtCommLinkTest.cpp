@@ -55,6 +55,8 @@ class PtyLinkTest : public ::testing::Test {
     }
 
     PtyLinkTest() : link(drv), errors(drv, link), seq(drv), m_Saved(g_CommSetting) {
+        // The port's words come from the master database.
+        g_MasterDb.OpenDB(gfn_WriteMasterFixture(m_MasterFolder.File("Teron.mdb"), {}));
         drv.Attach(&link, &link, &seq, &errors);
         drv.InitData(0);
         link.SetDeviceKey(runner.DevicePath());
@@ -67,6 +69,7 @@ class PtyLinkTest : public ::testing::Test {
         }
         g_CommDlgLoaded = 0;
         g_CommSetting = m_Saved;
+        g_MasterDb.CloseDB();
     }
     // Starts the unit once it is set up.
     void StartUnit() {
@@ -96,6 +99,7 @@ class PtyLinkTest : public ::testing::Test {
         return runner.Unit();
     }
 
+    TempFolder m_MasterFolder;
     RecordingPresenter presenter;
     PtyUnitRunner runner{19200, 11};
     clsCommDrv drv;
