@@ -11,7 +11,7 @@
 // The list below names every such text with its row; a test asks the master database for every
 // name in it, so a text added here without its row fails. The rows are numbered in groups:
 //
-//     1- 39  a project file refused by the open check
+//     1- 39  a project file refused by the open check, or an older one not converted
 //    40- 59  a database file the engine refused or could not write
 //    60- 79  the units of a project that the model cannot show
 //    80- 99  a history log export that failed
@@ -55,6 +55,13 @@ inline constexpr int16_t kWordsForm = 98;
     X(NoKzUnit, 23)                                                                                \
     X(SaveInterruptedReadOnly, 24)                                                                 \
     X(SfLinesCannotMove, 25)                                                                       \
+    X(CopyCannotMake, 26)                                                                          \
+    X(CopyCannotOpen, 27)                                                                          \
+    X(CopyNameTaken, 28)                                                                           \
+    X(CopyNamesUsedUp, 29)                                                                         \
+    X(CopyNameAppeared, 30)                                                                        \
+    X(NamedFileCannotRead, 31)                                                                     \
+    X(FileChangedWhileRead, 32)                                                                    \
     X(DbReadOnly, 40)                                                                              \
     X(DbInUse, 41)                                                                                 \
     X(DbDamaged, 42)                                                                               \
@@ -64,6 +71,7 @@ inline constexpr int16_t kWordsForm = 98;
     X(DbCannotReadWrite, 46)                                                                       \
     X(DbContentsUnexpected, 47)                                                                    \
     X(DbFolderReadOnly, 48)                                                                        \
+    X(DbReadInProgress, 49)                                                                        \
     X(StrayKzSlots, 60)                                                                            \
     X(StraySfSlots, 61)                                                                            \
     X(KzNotNumbered, 62)                                                                           \

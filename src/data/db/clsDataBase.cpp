@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
@@ -101,7 +102,7 @@ bool clsDataBase::RefusedWhileReading() {
     if (!gfn_StatementRunning(m_Database)) {
         return false;
     }
-    m_LastError = "A read of the open database is still in progress.";
+    m_LastError = gfn_Words(enmWords::DbReadInProgress);
     return true;
 }
 
