@@ -16,6 +16,7 @@
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/app/OwnFileProblem.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/FileStamp.h"
 #include "data/db/PathKind.h"
 #include "data/project/CreateFld.h"
@@ -28,15 +29,15 @@
 
 namespace {
 
-// Why the last rebuild failed, when the engine refused one of its statements.
-std::string s_Failure;
+// The engine's result code of the statement that made the last rebuild fail (0: none failed).
+int s_FailureCode = 0;
 
 bool fn_Exec(clsDataBase& db, const std::string& sql) {
     char* error = nullptr;
     if (sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) {
         return true;
     }
-    s_Failure = error != nullptr ? error : sql;
+    s_FailureCode = sqlite3_extended_errcode(db.Handle());
     sqlite3_free(error);
     return false;
 }
@@ -222,14 +223,14 @@ bool fn_ConvertCopy(const std::string& making, std::string& reason) {
     if (ok) {
         ok = sb_ConvFileEN(db) == kTrue;
         if (!ok) {
-            reason = s_Failure.empty() ? db.LastError() : s_Failure;
+            reason = gfn_DbWriteWords(s_FailureCode != 0 ? s_FailureCode : db.LastErrorCode());
         }
     } else {
         reason = gfn_Words(enmWords::CopyCannotOpen, {making});
     }
     if (db.CloseDB() != kTrue && ok) {
         ok = false;
-        reason = db.LastError();
+        reason = gfn_DbWriteWords(db.LastErrorCode());
     }
     return ok;
 }
@@ -372,7 +373,7 @@ int16_t sb_ConvFileEN(clsDataBase& db) {
         const auto checks = fn_Texts(db, "foreign_keys", "pragma_foreign_keys", "", "");
         const bool checksOff = !db.InTransaction() && !checks.empty() && checks[0] != "0" &&
                                fn_Exec(db, "PRAGMA foreign_keys=OFF");
-        s_Failure.clear();
+        s_FailureCode = 0;
         int16_t result = kFalse;
         if (db.BeginTrans() == kTrue) {
             fn_Exec(db, "PRAGMA defer_foreign_keys=ON");
