@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
+#include "data/app/CodeWords.h"
+#include "data/app/OwnFileProblem.h"
 #include "log/LogLine.h"
 #include "platform/AnsiText.h"
 #include "platform/RuntimeFault.h"
@@ -21,7 +22,7 @@ constexpr int kFaultPathAccess = 75;
 [[noreturn]] void sb_Fail(const std::string& what, int err) {
     throw clsFileWriteFault(
         err == EACCES || err == EPERM || err == EROFS ? kFaultPathAccess : kFaultFileIo,
-        what + ": " + std::strerror(err), err);
+        what + ": " + gfn_SystemReason(err), err);
 }
 
 }  // namespace
@@ -45,21 +46,21 @@ std::string gfn_FileWriteWords(int err) {
     switch (err) {
         case EACCES:
         case EPERM:
-            return "The file or its folder is write-protected, or access to it is denied.";
+            return gfn_Words(enmWords::ExportWriteProtected);
         case EROFS:
-            return "The disk is read-only.";
+            return gfn_Words(enmWords::ExportDiskReadOnly);
         case ENOSPC:
         case EDQUOT:
-            return "The disk is full.";
+            return gfn_Words(enmWords::DbDiskFull);
         case ENOENT:
         case ENOTDIR:
-            return "The folder does not exist.";
+            return gfn_Words(enmWords::ExportNoFolder);
         case EISDIR:
-            return "A folder of that name exists.";
+            return gfn_Words(enmWords::ExportFolderExists);
         case ENAMETOOLONG:
-            return "The file name is too long.";
+            return gfn_Words(enmWords::ExportNameTooLong);
         default:
-            return "The file cannot be written.";
+            return gfn_Words(enmWords::ExportCannotWrite);
     }
 }
 

@@ -75,20 +75,19 @@ fs::path InstalledFolder(enmProgramFiles kind, const typProgramEnv& env) {
     return {};
 }
 
-// Makes every missing folder of path, each readable by the user alone; empty when the whole
-// path is a folder then, else the reason.
-std::string MakeFolders(const fs::path& path) {
+// Makes every missing folder of path, each readable by the user alone.
+typFolderFault MakeFolders(const fs::path& path) {
     fs::path made;
     for (const fs::path& part : path) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) {
             continue;
         }
-        return made.string() + ": " + std::strerror(errno);
+        return {enmFolderFault::CannotMake, path.string(), made.string(), errno};
     }
     std::error_code ec;
     if (!fs::is_directory(path, ec)) {
-        return "it is not a folder";
+        return {enmFolderFault::NotAFolder, path.string(), "", 0};
     }
     return {};
 }
@@ -144,22 +143,17 @@ std::string gfn_ProgramFile(enmProgramFiles kind, const std::string& fileName) {
     return (fs::path(gfn_ProgramFolder(kind)) / fileName).string();
 }
 
-std::string gfn_MakeProgramFolderIn(enmProgramFiles kind, const typProgramEnv& env) {
+typFolderFault gfn_MakeProgramFolderIn(enmProgramFiles kind, const typProgramEnv& env) {
     if (RunWay(env) != enmRunWay::Installed) {
         return {};
     }
     const fs::path folder = InstalledFolder(kind, env);
     if (folder.empty()) {
-        return "No folder for the program's own files is known: neither the XDG variable nor HOME "
-               "names one.";
+        return {enmFolderFault::NoHome, "", "", 0};
     }
-    const std::string why = MakeFolders(folder);
-    if (why.empty()) {
-        return {};
-    }
-    return "The folder " + folder.string() + " cannot be made (" + why + ").";
+    return MakeFolders(folder);
 }
 
-std::string gfn_MakeProgramFolder(enmProgramFiles kind) {
+typFolderFault gfn_MakeProgramFolder(enmProgramFiles kind) {
     return gfn_MakeProgramFolderIn(kind, gfn_ProgramEnv());
 }

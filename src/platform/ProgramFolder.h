@@ -54,8 +54,25 @@ std::string gfn_ProgramFolder(enmProgramFiles kind);
 // The folder of kind joined with a file name.
 std::string gfn_ProgramFile(enmProgramFiles kind, const std::string& fileName);
 
-// Makes the folder of kind when the program is installed and the folder is missing. Gives
-// an empty text when the folder is there (or need not be made), else a sentence that names
-// the folder and the reason it cannot be made.
-std::string gfn_MakeProgramFolderIn(enmProgramFiles kind, const typProgramEnv& env);
-std::string gfn_MakeProgramFolder(enmProgramFiles kind);
+// What keeps the folder of a kind from being made; the words for it are the caller's, who can
+// read the master text database (data/app/OwnFileProblem.h).
+enum class enmFolderFault {
+    None,        // the folder is there, or need not be made
+    NoHome,      // neither the XDG variable nor HOME names a folder
+    CannotMake,  // Part of Folder cannot be made: the system's error number Error
+    NotAFolder,  // something other than a folder stands under Folder's name
+};
+
+struct typFolderFault {
+    enmFolderFault Kind = enmFolderFault::None;
+    std::string Folder;
+    std::string Part;
+    int Error = 0;
+
+    bool operator==(const typFolderFault&) const = default;
+};
+
+// Makes the folder of kind when the program is installed and the folder is missing, and tells
+// what kept it from being made.
+typFolderFault gfn_MakeProgramFolderIn(enmProgramFiles kind, const typProgramEnv& env);
+typFolderFault gfn_MakeProgramFolder(enmProgramFiles kind);

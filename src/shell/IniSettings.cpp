@@ -86,7 +86,7 @@ void IniFileRead(const std::string& path) {
 bool IniFileSave(const std::string& path) {
     return gfn_Guard("IniFileSave", false, [&] {
         // An installed program makes its settings folder at the first save.
-        if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::Settings);
+        if (const std::string why = gfn_MakeProgramFolderWords(enmProgramFiles::Settings);
             !why.empty()) {
             gsb_TellOwnFileProblem(enmOwnFileRole::Settings, path, enmOwnFileHolds::Nothing, why);
             return false;

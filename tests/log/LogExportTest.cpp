@@ -4,10 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "LogFixture.h"
+#include "data/app/CodeWords.h"
+#include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "data/records/PrintLists.h"
 #include "log/LogDecode.h"
 #include "log/LogExport.h"
@@ -81,6 +85,33 @@ TEST_F(LogExportTest, TheFileIsReplacedWholeOrNotAtAll) {
         ++files;
     }
     EXPECT_EQ(files, 2);  // the master database and log.txt: no temporary file is left
+}
+
+// Why an export could not be written comes from the master database in the chosen language,
+// for every error number a user meets.
+TEST_F(LogExportTest, AWriteFailureIsToldInTheChosenLanguage) {
+    const std::pair<int, enmWords> cases[] = {
+        {EACCES, enmWords::ExportWriteProtected},
+        {EPERM, enmWords::ExportWriteProtected},
+        {EROFS, enmWords::ExportDiskReadOnly},
+        {ENOSPC, enmWords::DbDiskFull},
+        {EDQUOT, enmWords::DbDiskFull},
+        {ENOENT, enmWords::ExportNoFolder},
+        {ENOTDIR, enmWords::ExportNoFolder},
+        {EISDIR, enmWords::ExportFolderExists},
+        {ENAMETOOLONG, enmWords::ExportNameTooLong},
+        {EIO, enmWords::ExportCannotWrite},
+    };
+    for (const int16_t language : {kLangEng, kLangJap, kLangGer, kLangFra}) {
+        gsb_SetLanguage(language);
+        for (const auto& [error, row] : cases) {
+            typMsgRec rec;
+            ASSERT_EQ(gfn_MsgCtrlSelectRs(kWordsForm, static_cast<int16_t>(row), rec), 0);
+            EXPECT_EQ(gfn_FileWriteWords(error), rec.Text) << error << " in " << language;
+        }
+    }
+    gsb_SetLanguage(kLangEng);
+    EXPECT_EQ(gfn_FileWriteWords(ENOSPC), "The disk is full.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,8 +86,8 @@ TEST_F(ProgramFolderTest, AnInstalledProgramMakesItsMissingFoldersForTheUserAlon
     fs::permissions(At("home"), fs::perms(0755));
     const typProgramEnv env = Installed();
     for (const enmProgramFiles kind : {enmProgramFiles::Settings, enmProgramFiles::State}) {
-        EXPECT_EQ(gfn_MakeProgramFolderIn(kind, env), "");
-        EXPECT_EQ(gfn_MakeProgramFolderIn(kind, env), "");  // there already
+        EXPECT_EQ(gfn_MakeProgramFolderIn(kind, env), typFolderFault{});
+        EXPECT_EQ(gfn_MakeProgramFolderIn(kind, env), typFolderFault{});  // there already
     }
     for (const char* made :
          {"home/.config", "home/.config/teron", "home/.local", "home/.local/state/teron"}) {
@@ -100,29 +101,29 @@ TEST_F(ProgramFolderTest, AnInstalledProgramMakesItsMissingFoldersForTheUserAlon
 // Run from a build tree or TERON_HOME, the one folder is used as it is and never made.
 TEST_F(ProgramFolderTest, OneFolderWaysMakeNothing) {
     typProgramEnv env{At("prefix/bin/Teron"), At("missing"), "", "", At("home")};
-    EXPECT_EQ(gfn_MakeProgramFolderIn(enmProgramFiles::Settings, env), "");
+    EXPECT_EQ(gfn_MakeProgramFolderIn(enmProgramFiles::Settings, env), typFolderFault{});
     EXPECT_FALSE(fs::exists(At("missing")));
     env = {At("build/bin/Teron"), "", "", "", At("home")};
-    EXPECT_EQ(gfn_MakeProgramFolderIn(enmProgramFiles::State, env), "");
+    EXPECT_EQ(gfn_MakeProgramFolderIn(enmProgramFiles::State, env), typFolderFault{});
     EXPECT_FALSE(fs::exists(At("home/.local")));
 }
 
-// A folder that cannot be made is named with the reason; so is a home folder nobody names.
+// A folder that cannot be made is named with the part that failed and the system's error
+// number; so is a home folder nobody names.
 TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     typProgramEnv env = Installed();
     env.XdgConfigHome = At("file/config");
     EXPECT_EQ(gfn_MakeProgramFolderIn(enmProgramFiles::Settings, env),
-              "The folder " + At("file/config/teron") + " cannot be made (" + At("file/config") +
-                  ": Not a directory).");
+              (typFolderFault{enmFolderFault::CannotMake, At("file/config/teron"),
+                              At("file/config"), ENOTDIR}));
     env.XdgStateHome = At("file");
-    EXPECT_EQ(gfn_MakeProgramFolderIn(enmProgramFiles::State, env),
-              "The folder " + At("file/teron") + " cannot be made (" + At("file/teron") +
-                  ": Not a directory).");
+    EXPECT_EQ(
+        gfn_MakeProgramFolderIn(enmProgramFiles::State, env),
+        (typFolderFault{enmFolderFault::CannotMake, At("file/teron"), At("file/teron"), ENOTDIR}));
     env = Installed();
     env.Home.clear();
     EXPECT_EQ(gfn_ProgramFolderIn(enmProgramFiles::Settings, env), "");
-    EXPECT_NE(gfn_MakeProgramFolderIn(enmProgramFiles::Settings, env).find("HOME"),
-              std::string::npos);
+    EXPECT_EQ(gfn_MakeProgramFolderIn(enmProgramFiles::Settings, env).Kind, enmFolderFault::NoHome);
 }
 
 // The process's own inputs: an empty XDG variable reads as unset, and the executable is the

@@ -17,8 +17,11 @@
 
 #include "PtyUnitRunner.h"
 #include "comm/sim/CommDoubles.h"
+#include "data/app/CodeWords.h"
+#include "data/app/OwnFileProblem.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/RuntimeFault.h"
 #include "platform/qt/QtCommLink.h"
 #include "support/MasterFixture.h"
 #include "support/RecordingPresenter.h"
@@ -26,6 +29,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
@@ -55,6 +59,8 @@ class PtyLinkTest : public ::testing::Test {
     }
 
     PtyLinkTest() : link(drv), errors(drv, link), seq(drv), m_Saved(g_CommSetting) {
+        // The port's words come from the master database.
+        g_MasterDb.OpenDB(gfn_WriteMasterFixture(m_MasterFolder.File("Teron.mdb"), {}));
         drv.Attach(&link, &link, &seq, &errors);
         drv.InitData(0);
         link.SetDeviceKey(runner.DevicePath());
@@ -67,6 +73,7 @@ class PtyLinkTest : public ::testing::Test {
         }
         g_CommDlgLoaded = 0;
         g_CommSetting = m_Saved;
+        g_MasterDb.CloseDB();
     }
     // Starts the unit once it is set up.
     void StartUnit() {
@@ -96,6 +103,7 @@ class PtyLinkTest : public ::testing::Test {
         return runner.Unit();
     }
 
+    TempFolder m_MasterFolder;
     RecordingPresenter presenter;
     PtyUnitRunner runner{19200, 11};
     clsCommDrv drv;
@@ -142,6 +150,35 @@ TEST_F(PtyLinkTest, OneAndAHalfStopBitsAreRefusedWithAMessage) {
     ASSERT_EQ(presenter.Boxes.size(), 1U);
     EXPECT_THAT(presenter.Boxes[0].Text, HasSubstr("1.5 stop bits"));
     EXPECT_EQ(g_CommSetting.Stop_Bit, 2);  // the setting is kept for a port that can do it
+}
+
+// What the port says comes from the master database in the chosen language: the stop bits it
+// cannot use, and why it cannot be opened, with the system's reason.
+TEST_F(PtyLinkTest, ThePortsWordsAreInTheChosenLanguage) {
+    for (const int16_t language : {kLangJap, kLangGer, kLangFra}) {
+        gsb_SetLanguage(language);
+        presenter.Boxes.clear();
+        QtCommLink other(drv);
+        other.SetDeviceKey(runner.DevicePath());
+        typPortSettings settings;
+        settings.StopBits = enmStopBits::OneAndHalf;
+        other.Open(settings);
+        ASSERT_EQ(presenter.Boxes.size(), 1U) << language;
+        EXPECT_EQ(presenter.Boxes[0].Text,
+                  gfn_Words(enmWords::PortNoOneAndHalfStopBits, {runner.DevicePath()}));
+        EXPECT_THAT(presenter.Boxes[0].Text, Not(HasSubstr("stop bits"))) << language;
+        other.SetDeviceKey(m_MasterFolder.File("no-such-tty"));
+        try {
+            other.Open({});
+            ADD_FAILURE() << "a missing device opened";
+        } catch (const RuntimeFault& fault) {
+            EXPECT_EQ(std::string(fault.what()),
+                      gfn_Words(enmWords::PortCannotOpen,
+                                {m_MasterFolder.File("no-such-tty"), gfn_SystemReason(ENOENT)}));
+            EXPECT_THAT(fault.what(), Not(HasSubstr("No such file"))) << language;
+        }
+    }
+    gsb_SetLanguage(kLangEng);
 }
 
 TEST_F(PtyLinkTest, MissingDeviceIsReportedAndTheResultIsFalse) {

@@ -175,7 +175,8 @@ TEST_F(ProgramRunTest, ASecondCopyOnTheDeviceTheFirstHoldsSaysTheDeviceIsInUse) 
     TempFolder second;
     std::filesystem::copy_file(TERON_BUILT_MASTERDB, second.File("Teron.mdb"));
     gsb_CopyDevicePictures(second.Path());
-    TempFolder::WriteAll(second.File("Teron.ini"), "[Comm]\nDevice=" + device + "\n");
+    TempFolder::WriteAll(second.File("Teron.ini"),
+                         "[System]\nLanguage=1\n[Comm]\nDevice=" + device + "\n");
     EXPECT_EQ(gfn_RunProgram(second.Path(), second.File("messages.txt")), 0);
     first.kill();
     ASSERT_TRUE(first.waitForFinished(30000));

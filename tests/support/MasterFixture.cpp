@@ -21,6 +21,42 @@ std::string Quote(const char* s) {
     return out + "'";
 }
 
+// The rows of the words the program puts into its messages (form 98, data/app/CodeWords.h, and
+// what stands under a name, form 0 from 140), as the delivered master database holds them, for
+// each that the fixture does not hold itself: a reason inside a message reads as the program
+// shows it. Read from the file as it stands, without a lock, so that runs beside this one do not
+// matter.
+std::string WordsRows() {
+    sqlite3* db = nullptr;
+    const std::string uri = std::string("file:") + TERON_BUILT_MASTERDB + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + uri);
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT FormID, MsgNo, Msg_Jap, Msg_Eng, Msg_Ger, Msg_Fra, Msg_Other, Icon, "
+                       "Buttons FROM DspMsg WHERE FormID = 98 OR (FormID = 0 AND MsgNo BETWEEN "
+                       "140 AND 149)",
+                       -1, &st, nullptr);
+    std::string sql;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::string values;
+        for (int i = 0; i < 9; ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            values += std::string(i == 0 ? "" : ",") + Quote(text);
+        }
+        sql += "INSERT INTO DspMsg SELECT " + values +
+               " WHERE NOT EXISTS (SELECT 1 FROM DspMsg WHERE FormID = " +
+               std::to_string(sqlite3_column_int(st, 0)) +
+               " AND MsgNo = " + std::to_string(sqlite3_column_int(st, 1)) + ");";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return sql;
+}
+
 }  // namespace
 
 void gsb_ExecRaw(const std::string& path, const std::string& sql) {
@@ -52,7 +88,7 @@ std::string gfn_WriteMasterFixture(const std::string& path, const std::vector<Ms
                "," + Quote(r.Text) + "," + Quote(r.Text) + "," + std::to_string(r.Icon) + "," +
                std::to_string(r.Buttons) + ");";
     }
-    gsb_ExecRaw(path, sql);
+    gsb_ExecRaw(path, sql + WordsRows());
     return path;
 }
 

@@ -14,7 +14,9 @@ struct MsgRow {
     int Buttons;
 };
 
-// Creates the file and fills DspMsg. Returns the path.
+// Creates the file and fills DspMsg with rows, and with the delivered rows of the words the
+// program puts into messages (form 98, and form 0 from 140) that rows does not give. Returns the
+// path.
 std::string gfn_WriteMasterFixture(const std::string& path, const std::vector<MsgRow>& rows);
 
 // Runs SQL on a file through SQLite directly; throws on failure.

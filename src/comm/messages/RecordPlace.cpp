@@ -1,6 +1,9 @@
 #include "comm/messages/RecordPlace.h"
 
+#include <utility>
+
 #include "comm/CommState.h"
+#include "data/app/CodeWords.h"
 #include "data/master/MasterInfTexts.h"
 #include "data/model/Topology.h"
 
@@ -65,15 +68,15 @@ std::string gfn_RecordPlaceWords() {
     if (p.Kind == 0xFF) {
         return "";
     }
-    std::string words = gfn_GetCommInf(1, p.Kind) + ", KZ unit " + std::to_string(p.KZId);
-    if (p.SFId != 0) {
-        words += ", SF unit " + std::to_string(p.SFId);
-    }
-    if (p.SlotNo != 0) {
-        words += ", slot " + std::to_string(p.SlotNo);
-    }
-    if (p.InputNo != 0) {
-        words += ", input " + std::to_string(p.InputNo);
+    std::string words =
+        gfn_Words(enmWords::PlaceKzUnit, {gfn_GetCommInf(1, p.Kind), std::to_string(p.KZId)});
+    const std::pair<int32_t, enmWords> parts[] = {{p.SFId, enmWords::PlaceSfUnit},
+                                                  {p.SlotNo, enmWords::PlaceSlot},
+                                                  {p.InputNo, enmWords::PlaceInput}};
+    for (const auto& [no, part] : parts) {
+        if (no != 0) {
+            words = gfn_Words(part, {words, std::to_string(no)});
+        }
     }
     return words;
 }

@@ -6,6 +6,7 @@
 #include "comm/CommEnd.h"
 #include "comm/CommLink.h"
 #include "comm/CommProgress.h"
+#include "data/app/CodeWords.h"
 #include "data/master/Caption.h"
 #include "platform/Twips.h"
 #include "shell/TwipsRect.h"
@@ -40,7 +41,7 @@ frmCommDlg::frmCommDlg(QWidget* parent) : VbDialog(parent) {
     setObjectName("frmCommDlg");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(gfn_TwipsToPixels(6030), gfn_TwipsToPixels(2340));
-    setWindowTitle("Communication");
+    setWindowTitle(QString::fromStdString(gfn_Words(enmWords::CommunicationTitle)));
     m_Com = new QLabel(this);
     m_Com->setObjectName("lblCom");
     m_Com->setGeometry(gfn_TwipsRect(240, 240, 5655, 195));

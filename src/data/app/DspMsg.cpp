@@ -66,9 +66,13 @@ int16_t gfn_MsgCtrlSelectRs(int16_t FormID, int16_t MsgNo, typMsgRec& rec) {
 
 std::string gfn_ComposeMsg(const std::string& text, const std::string& Ins1,
                            const std::string& Ins2, const std::string& Ins3) {
+    return gfn_ComposeMsg(text, std::vector<std::string>{Ins1, Ins2, Ins3});
+}
+
+std::string gfn_ComposeMsg(const std::string& text, const std::vector<std::string>& inserts) {
     std::string out;
     std::string rest = text;
-    int k = 0;
+    size_t k = 0;
     for (;;) {
         size_t p1 = rest.find("//");
         size_t p2 = rest.find("**");
@@ -83,12 +87,8 @@ std::string gfn_ComposeMsg(const std::string& text, const std::string& Ins1,
             rest = rest.substr(p1 + 2);
         } else {
             out += rest.substr(0, p2);
-            if (k == 0) {
-                out += Ins1;
-            } else if (k == 1) {
-                out += Ins2;
-            } else if (k == 2) {
-                out += Ins3;
+            if (k < inserts.size()) {
+                out += inserts[k];
             }
             rest = rest.substr(p2 + 2);
             ++k;

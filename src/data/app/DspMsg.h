@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One message row as read from the master table DspMsg.
 struct typMsgRec {
@@ -25,6 +26,9 @@ void gsb_SetMsgContent(int16_t FormID, int16_t MsgNo, std::string& text);
 // The text gfn_DspMsg shows for a message text and three inserts.
 std::string gfn_ComposeMsg(const std::string& text, const std::string& Ins1,
                            const std::string& Ins2, const std::string& Ins3);
+
+// The same for any number of inserts: "**" beyond the last insert leaves nothing.
+std::string gfn_ComposeMsg(const std::string& text, const std::vector<std::string>& inserts);
 
 // The platform style value of a row's icon and button codes.
 int gfn_MsgStyle(int32_t icon, int32_t buttons);

@@ -1,10 +1,11 @@
 #include "data/app/OwnFileProblem.h"
 
+#include <cerrno>
 #include <set>
-#include <system_error>
 #include <tuple>
 #include <vector>
 
+#include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 
@@ -52,8 +53,45 @@ std::string gfn_OwnFileHoldsWords(enmOwnFileHolds holds) {
     return words;
 }
 
+const std::vector<typSystemReason>& gfn_SystemReasons() {
+    // The error numbers a user meets when a file or folder is opened, made or written; any
+    // other is told by its number.
+    static const std::vector<typSystemReason> reasons = {
+        {EACCES, enmWords::SystemAccessDenied},
+        {EPERM, enmWords::SystemNotPermitted},
+        {EROFS, enmWords::SystemReadOnlyDisk},
+        {ENOSPC, enmWords::SystemDiskFull},
+        {EDQUOT, enmWords::SystemQuotaExceeded},
+        {ENOENT, enmWords::SystemNoSuchFile},
+        {ENOTDIR, enmWords::SystemNotAFolder},
+        {EISDIR, enmWords::SystemIsAFolder},
+        {ENAMETOOLONG, enmWords::SystemNameTooLong},
+        {ELOOP, enmWords::SystemLinkLoop},
+        {EBUSY, enmWords::SystemBusy},
+        {ETXTBSY, enmWords::SystemFileRunning},
+        {EIO, enmWords::SystemIoError},
+        {ENOMEM, enmWords::SystemNoMemory},
+        {EMFILE, enmWords::SystemTooManyOpen},
+        {ENFILE, enmWords::SystemTooManyOpen},
+        {EEXIST, enmWords::SystemFileExists},
+        {EFBIG, enmWords::SystemFileTooLarge},
+        {ENXIO, enmWords::SystemNoDevice},
+        {ENODEV, enmWords::SystemNoDevice},
+        {EINTR, enmWords::SystemInterrupted},
+        {EAGAIN, enmWords::SystemTryAgain},
+        {ENOTEMPTY, enmWords::SystemFolderNotEmpty},
+        {EXDEV, enmWords::SystemOtherDevice},
+    };
+    return reasons;
+}
+
 std::string gfn_SystemReason(int error) {
-    return std::generic_category().message(error);
+    for (const typSystemReason& reason : gfn_SystemReasons()) {
+        if (reason.Error == error) {
+            return gfn_Words(reason.Words);
+        }
+    }
+    return gfn_Words(enmWords::SystemReasonOther, {std::to_string(error)});
 }
 
 void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwnFileHolds holds,
@@ -95,4 +133,22 @@ void gsb_TellHeldOwnFileProblems() {
     for (const typOwnFileProblem& problem : held) {
         sb_Tell(problem);
     }
+}
+
+std::string gfn_FolderFaultWords(const typFolderFault& fault) {
+    switch (fault.Kind) {
+        case enmFolderFault::NoHome:
+            return gfn_Words(enmWords::FolderNoHome);
+        case enmFolderFault::CannotMake:
+            return gfn_Words(enmWords::FolderCannotMake,
+                             {fault.Folder, fault.Part, gfn_SystemReason(fault.Error)});
+        case enmFolderFault::NotAFolder:
+            return gfn_Words(enmWords::FolderNotAFolder, {fault.Folder});
+        default:
+            return {};
+    }
+}
+
+std::string gfn_MakeProgramFolderWords(enmProgramFiles kind) {
+    return gfn_FolderFaultWords(gfn_MakeProgramFolder(kind));
 }

@@ -12,8 +12,11 @@
 // Start-up tells what is held once the master text database is open; when it cannot be opened
 // the program ends, and what is held is dropped, since it cannot be told in the user's words.
 #include <string>
+#include <vector>
 
+#include "data/app/CodeWords.h"
 #include "platform/OwnFile.h"
+#include "platform/ProgramFolder.h"
 
 // The messages of form 0 for each role: the role's number when something other than a file
 // stands under the name, the next one when the file cannot be written for a reason of the
@@ -41,5 +44,20 @@ void gsb_TellHeldOwnFileProblems();
 // nothing.
 std::string gfn_OwnFileHoldsWords(enmOwnFileHolds holds);
 
-// The system's words for an error number.
+// The system's words for an error number in the chosen language (code words 260-299).
 std::string gfn_SystemReason(int error);
+
+// The error numbers that have words of their own; any other is told by its number.
+struct typSystemReason {
+    int Error;
+    enmWords Words;
+};
+const std::vector<typSystemReason>& gfn_SystemReasons();
+
+// What kept a folder of the program's own files from being made, in the user's words; empty for
+// none.
+std::string gfn_FolderFaultWords(const typFolderFault& fault);
+
+// Makes the folder of kind as gfn_MakeProgramFolder does: empty when it is there, else what
+// kept it from being made, in the user's words.
+std::string gfn_MakeProgramFolderWords(enmProgramFiles kind);

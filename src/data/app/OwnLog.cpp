@@ -8,7 +8,7 @@
 #include "platform/ProgramFolder.h"
 
 int gfn_OpenOwnLog(enmOwnFileRole role, const std::string& path) {
-    if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::State); !why.empty()) {
+    if (const std::string why = gfn_MakeProgramFolderWords(enmProgramFiles::State); !why.empty()) {
         gsb_TellOwnFileProblem(role, path, enmOwnFileHolds::Nothing, why);
         return -1;
     }

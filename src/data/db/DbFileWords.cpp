@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "data/app/CodeWords.h"
 #include "data/app/DbErrLog.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
@@ -9,23 +10,23 @@
 std::string gfn_DbFileWords(int code) {
     switch (code & 0xff) {
         case SQLITE_READONLY:
-            return "The file is read-only: the program must be able to write to it.";
+            return gfn_Words(enmWords::DbReadOnly);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return "The file is in use by another program or by another copy of this program.";
+            return gfn_Words(enmWords::DbInUse);
         case SQLITE_NOTADB:
-            return "The file is not a database of this program.";
+            return gfn_Words(enmWords::FileNotDatabase);
         case SQLITE_CORRUPT:
-            return "The file is damaged.";
+            return gfn_Words(enmWords::DbDamaged);
         case SQLITE_FULL:
-            return "The disk is full.";
+            return gfn_Words(enmWords::DbDiskFull);
         case SQLITE_PERM:
         case SQLITE_AUTH:
-            return "Access to the file is denied.";
+            return gfn_Words(enmWords::DbAccessDenied);
         case SQLITE_NOMEM:
-            return "There is not enough memory.";
+            return gfn_Words(enmWords::DbNoMemory);
         default:
-            return "The file cannot be read or written.";
+            return gfn_Words(enmWords::DbCannotReadWrite);
     }
 }
 
@@ -41,12 +42,11 @@ std::string gfn_DbWriteWords(int code) {
         case SQLITE_CONSTRAINT:
         case SQLITE_MISMATCH:
         case SQLITE_RANGE:
-            return "Its contents are not what the program expects.";
+            return gfn_Words(enmWords::DbContentsUnexpected);
         case SQLITE_CANTOPEN:
             // The journal that keeps a change undoable could not be made beside the file:
             // its folder or its disk became read-only after the file was opened.
-            return "The file's folder cannot be written to: the folder or the disk may have "
-                   "been made read-only.";
+            return gfn_Words(enmWords::DbFolderReadOnly);
         default:
             return gfn_DbFileWords(code);
     }

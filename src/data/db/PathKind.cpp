@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "data/app/OwnFileProblem.h"
+
 enmPathKind gfn_PathKind(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -30,30 +32,33 @@ enmPathKind gfn_PathKind(const std::string& path) {
     }
 }
 
-const char* gfn_PathKindWords(enmPathKind kind) {
+// The words are those of what stands under the name of one of the program's own files.
+std::string gfn_PathKindWords(enmPathKind kind) {
     switch (kind) {
         case enmPathKind::Folder:
-            return "a folder";
+            return gfn_OwnFileHoldsWords(enmOwnFileHolds::Folder);
         case enmPathKind::Device:
-            return "a device";
+            return gfn_OwnFileHoldsWords(enmOwnFileHolds::Device);
         case enmPathKind::Pipe:
-            return "a pipe";
+            return gfn_OwnFileHoldsWords(enmOwnFileHolds::Pipe);
         case enmPathKind::Socket:
-            return "a socket";
+            return gfn_OwnFileHoldsWords(enmOwnFileHolds::Socket);
         default:
-            return "a special file";
+            return gfn_OwnFileHoldsWords(enmOwnFileHolds::Special);
     }
 }
 
-const char* gfn_LinkWords(const std::string& path) {
+std::string gfn_LinkWords(const std::string& path) {
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-        return nullptr;
+        return {};
     }
     if (stat(path.c_str(), &st) == 0) {
-        return S_ISREG(st.st_mode) ? "a link to another file" : nullptr;
+        return S_ISREG(st.st_mode) ? gfn_OwnFileHoldsWords(enmOwnFileHolds::LinkToFile)
+                                   : std::string();
     }
-    return errno == ELOOP ? "a loop of links" : "a link to a missing file";
+    return gfn_OwnFileHoldsWords(errno == ELOOP ? enmOwnFileHolds::LinkLoop
+                                                : enmOwnFileHolds::LinkToNothing);
 }
 
 long gfn_ReadFileHead(const std::string& path, char* head, std::size_t size) {

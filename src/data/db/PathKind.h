@@ -14,16 +14,16 @@ enum class enmPathKind { Missing, Regular, Folder, Device, Pipe, Socket, Special
 // counts as missing.
 enmPathKind gfn_PathKind(const std::string& path);
 
-// What a kind other than Missing and Regular is, in the user's words: "a folder", "a device",
-// "a pipe", "a socket" or "a special file".
-const char* gfn_PathKindWords(enmPathKind kind);
+// What a kind other than Missing and Regular is, in the user's words in the chosen language:
+// "a folder", "a device", "a pipe", "a socket" or "a special file".
+std::string gfn_PathKindWords(enmPathKind kind);
 
 // What a symbolic link at path leads to when that is a file or nothing: "a link to another
 // file", "a link to a missing file", or "a loop of links" when following it leads back round;
-// nullptr when path is no link, or one to a folder, device or pipe (gfn_PathKind names those).
+// empty when path is no link, or one to a folder, device or pipe (gfn_PathKind names those).
 // The engine makes and opens a journal without following links: under any of these names a
 // save can make no journal.
-const char* gfn_LinkWords(const std::string& path);
+std::string gfn_LinkWords(const std::string& path);
 
 // Reads up to size bytes from the start of the file at path into head without ever waiting:
 // the number of bytes read, or -1 when it cannot be opened or read, or is no regular file.

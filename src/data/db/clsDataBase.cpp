@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
@@ -70,6 +71,25 @@ std::vector<std::string> ColumnNames(sqlite3_stmt* st) {
     return names;
 }
 
+// Why the master text database itself cannot be opened. Its texts are the ones that cannot be
+// read, so the few words of this box are the program's own, in English like the rest of it.
+std::string fn_MasterOpenWords(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+            return "The file is not a database of this program.";
+        case SQLITE_CORRUPT:
+            return "The file is damaged.";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "The file is in use by another program or by another copy of this program.";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "Access to the file is denied.";
+        default:
+            return "The file cannot be read.";
+    }
+}
+
 }  // namespace
 
 clsDataBase::clsDataBase() : m_Statements(std::make_unique<clsStatementCache>()) {}
@@ -82,7 +102,7 @@ bool clsDataBase::RefusedWhileReading() {
     if (!gfn_StatementRunning(m_Database)) {
         return false;
     }
-    m_LastError = "A read of the open database is still in progress.";
+    m_LastError = gfn_Words(enmWords::DbReadInProgress);
     return true;
 }
 
@@ -252,7 +272,8 @@ int16_t clsDataBase::OpenDBReadOnly(const std::string& stMDBName) {
 void clsDataBase::sb_DspOpenErr(const std::string& path, OpenMode mode, const std::string& words) {
     if (mode == OpenMode::ReadOnly) {
         // The master text database: its own texts cannot be read while it is not open.
-        gfn_Presenter().Show("Teron", "The file " + path + " cannot be opened.\r\n" + words,
+        const std::string why = words.empty() ? fn_MasterOpenWords(m_LastOpenCode) : words;
+        gfn_Presenter().Show("Teron", "The file " + path + " cannot be opened.\r\n" + why,
                              kStyleCritical + kStyleOkOnly);
         return;
     }

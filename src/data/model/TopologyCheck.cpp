@@ -4,17 +4,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/app/CodeWords.h"
+
 namespace {
 
 constexpr int32_t kMaxSfSlotNo = 10;
 
-std::string fn_StraySlots(const char* kind) {
-    return std::string("The file holds slots of ") + kind + " units that it does not have.";
-}
-
-std::string fn_Numbered(const char* kind, size_t count) {
-    return std::string("The ") + kind + " units are not numbered 1 to " + std::to_string(count) +
-           ".";
+// "2", "2 and 3", "2, 3 and 5" in the chosen language.
+std::string fn_NumberList(const std::vector<int32_t>& ids) {
+    std::vector<std::string> numbers;
+    for (const int32_t id : ids) {
+        numbers.push_back(std::to_string(id));
+    }
+    return gfn_ListWords(numbers);
 }
 
 // Each KZ unit 1 to units has exactly its slots 1 to 8, in order, and there are no other rows.
@@ -23,12 +25,12 @@ std::string fn_KzSlotFault(const std::vector<typKzSlot>& slots, size_t units) {
     for (int32_t unit = 1; unit <= static_cast<int32_t>(units); ++unit) {
         for (int32_t no = 1; no <= kKzSlots; ++no, ++i) {
             if (i >= slots.size() || slots[i].KZId != unit || slots[i].KZSlotNo != no) {
-                return "KZ unit " + std::to_string(unit) + " does not have its " +
-                       std::to_string(kKzSlots) + " slots.";
+                return gfn_Words(enmWords::KzSlotsMissing,
+                                 {std::to_string(unit), std::to_string(kKzSlots)});
             }
         }
     }
-    return i == slots.size() ? "" : fn_StraySlots("KZ");
+    return i == slots.size() ? "" : gfn_Words(enmWords::StrayKzSlots);
 }
 
 // An SF slot without its row is an empty slot, but every row must belong to a slot there is,
@@ -39,13 +41,13 @@ std::string fn_SfSlotFault(const std::vector<typSfSlot>& slots, size_t units) {
     for (const typSfSlot& slot : slots) {
         if (slot.SFId < 1 || slot.SFId > static_cast<int32_t>(units) || slot.SFSlotNo < 1 ||
             slot.SFSlotNo > kMaxSfSlotNo) {
-            return fn_StraySlots("SF");
+            return gfn_Words(enmWords::StraySfSlots);
         }
         hasRow[static_cast<size_t>(slot.SFId - 1)] = true;
     }
     for (size_t i = 0; i < units; ++i) {
         if (!hasRow[i]) {
-            return "SF unit " + std::to_string(i + 1) + " has no slot rows.";
+            return gfn_Words(enmWords::SfWithoutSlotRows, {std::to_string(i + 1)});
         }
     }
     return "";
@@ -54,11 +56,11 @@ std::string fn_SfSlotFault(const std::vector<typSfSlot>& slots, size_t units) {
 std::string fn_KzFault(const typTopology& t) {
     const size_t n = t.KzUnits.size();
     if (n > static_cast<size_t>(kMaxKzUnits)) {
-        return "The project has more than " + std::to_string(kMaxKzUnits) + " KZ units.";
+        return gfn_Words(enmWords::TooManyKzUnits, {std::to_string(kMaxKzUnits)});
     }
     for (size_t i = 0; i < n; ++i) {
         if (t.KzUnits[i].KZId != static_cast<int32_t>(i + 1)) {
-            return fn_Numbered("KZ", n);
+            return gfn_Words(enmWords::KzNotNumbered, {std::to_string(n)});
         }
     }
     return fn_KzSlotFault(t.KzSlots, n);
@@ -70,15 +72,14 @@ std::string fn_SfFault(const typTopology& t) {
     for (size_t i = 0; i < m; ++i) {
         const typSf& sf = t.SfUnits[i];
         if (sf.SFId != static_cast<int32_t>(i + 1)) {
-            return fn_Numbered("SF", m);
+            return gfn_Words(enmWords::SfNotNumbered, {std::to_string(m)});
         }
         if (sf.KZId < 1 || sf.KZId > static_cast<int32_t>(t.KzUnits.size())) {
-            return "SF unit " + std::to_string(sf.SFId) + " hangs from KZ unit " +
-                   std::to_string(sf.KZId) + ", which the project does not have.";
+            return gfn_Words(enmWords::SfOnMissingKz,
+                             {std::to_string(sf.SFId), std::to_string(sf.KZId)});
         }
         if (sf.KZId < previousKz) {
-            return "The SF units are not numbered in sequence across the KZ units (those of KZ "
-                   "unit 1 first, then those of KZ unit 2, and so on).";
+            return gfn_Words(enmWords::SfOutOfSequence);
         }
         previousKz = sf.KZId;
     }
@@ -97,19 +98,18 @@ std::string gfn_TopologyFault(const typTopology& t) {
 
 std::string gfn_UnitsWords(const char* kind, const std::vector<int32_t>& ids) {
     // "KZ unit 2", "KZ units 2 and 3", "KZ units 2, 3 and 5".
-    std::string list = std::string(kind) + (ids.size() == 1 ? " unit " : " units ");
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const char* sep = i == 0 ? "" : i + 1 == ids.size() ? " and " : ", ";
-        list += sep + std::to_string(ids[i]);
-    }
-    return list;
+    const bool kz = std::string(kind) == "KZ";
+    const enmWords one = kz ? enmWords::OneKzUnit : enmWords::OneSfUnit;
+    const enmWords many = kz ? enmWords::ManyKzUnits : enmWords::ManySfUnits;
+    return gfn_Words(ids.size() == 1 ? one : many, {fn_NumberList(ids)});
 }
 
 std::string gfn_KzWithoutSfWords(const std::vector<int32_t>& KZIds) {
     if (KZIds.empty()) {
         return "";
     }
-    return gfn_UnitsWords("KZ", KZIds) + (KZIds.size() == 1 ? " has" : " have") + " no SF unit.";
+    return gfn_Words(KZIds.size() == 1 ? enmWords::KzUnitWithoutSf : enmWords::KzUnitsWithoutSf,
+                     {fn_NumberList(KZIds)});
 }
 
 std::string gfn_KzWithoutSfFault(const typTopology& t) {

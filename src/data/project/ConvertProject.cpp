@@ -12,8 +12,11 @@
 #include <memory>
 #include <utility>
 
+#include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/app/OwnFileProblem.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/FileStamp.h"
 #include "data/db/PathKind.h"
 #include "data/project/CreateFld.h"
@@ -26,15 +29,15 @@
 
 namespace {
 
-// Why the last rebuild failed, when the engine refused one of its statements.
-std::string s_Failure;
+// The engine's result code of the statement that made the last rebuild fail (0: none failed).
+int s_FailureCode = 0;
 
 bool fn_Exec(clsDataBase& db, const std::string& sql) {
     char* error = nullptr;
     if (sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) {
         return true;
     }
-    s_Failure = error != nullptr ? error : sql;
+    s_FailureCode = sqlite3_extended_errcode(db.Handle());
     sqlite3_free(error);
     return false;
 }
@@ -206,7 +209,7 @@ bool fn_CopyMarked(std::string bytes, const std::string& to, std::string& reason
         if (out >= 0) {
             fn_RemoveCopy(to);
         }
-        reason = "The copy " + to + " cannot be made: " + std::generic_category().message(err);
+        reason = gfn_Words(enmWords::CopyCannotMake, {to, gfn_SystemReason(err)});
         return false;
     }
     return true;
@@ -220,14 +223,14 @@ bool fn_ConvertCopy(const std::string& making, std::string& reason) {
     if (ok) {
         ok = sb_ConvFileEN(db) == kTrue;
         if (!ok) {
-            reason = s_Failure.empty() ? db.LastError() : s_Failure;
+            reason = gfn_DbWriteWords(s_FailureCode != 0 ? s_FailureCode : db.LastErrorCode());
         }
     } else {
-        reason = "The copy " + making + " cannot be opened.";
+        reason = gfn_Words(enmWords::CopyCannotOpen, {making});
     }
     if (db.CloseDB() != kTrue && ok) {
         ok = false;
-        reason = db.LastError();
+        reason = gfn_DbWriteWords(db.LastErrorCode());
     }
     return ok;
 }
@@ -243,13 +246,12 @@ bool fn_ConvertCopy(const std::string& making, std::string& reason) {
 // On failure reason says why, unless a message already did; no copy is left.
 bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std::string& reason) {
     if (fn_FileExists(newPath)) {
-        reason = "The copy " + newPath + " cannot be made: a file of this name exists.";
+        reason = gfn_Words(enmWords::CopyNameTaken, {newPath});
         return false;
     }
     const std::string making = gfn_MakingName(newPath);
     if (making.empty()) {
-        reason = "Files named after " + newPath +
-                 " with \"-new\" fill its folder. Delete those that are not needed.";
+        reason = gfn_Words(enmWords::CopyNamesUsedUp, {newPath});
         return false;
     }
     if (!fn_CopyMarked(bytes, making, reason)) {
@@ -262,11 +264,9 @@ bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std
     const int err = gfn_RenameNoReplace(making, newPath);
     if (err != 0) {
         fn_RemoveCopy(making);
-        reason = err == EEXIST ? "Another file of the name " + newPath +
-                                     " appeared while the copy was converted. That file is left "
-                                     "as it was."
-                               : "The copy " + newPath +
-                                     " cannot be made: " + std::generic_category().message(err);
+        reason = err == EEXIST
+                     ? gfn_Words(enmWords::CopyNameAppeared, {newPath})
+                     : gfn_Words(enmWords::CopyCannotMake, {newPath, gfn_SystemReason(err)});
         return false;
     }
     return true;
@@ -307,7 +307,7 @@ enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* 
         enmPathKind kind = enmPathKind::Missing;
         const int fd = gfn_OpenRegularFile(path, O_RDONLY, kind);
         if (fd < 0) {
-            reason = "The file " + path + " cannot be read.";
+            reason = gfn_Words(enmWords::NamedFileCannotRead, {path});
             return enmChecked::Failed;
         }
         const typFileStamp opened = gfn_FileStampOf(fd);
@@ -317,13 +317,13 @@ enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* 
         close(fd);
         if (read) {
             if (bytes.size() < kMarkAt + 4) {
-                reason = "The file " + path + " cannot be read.";
+                reason = gfn_Words(enmWords::NamedFileCannotRead, {path});
                 return enmChecked::Failed;
             }
             return enmChecked::Read;
         }
     }
-    reason = "The file " + path + " changed while it was checked and read. It is left as it is.";
+    reason = gfn_Words(enmWords::FileChangedWhileRead, {path});
     return enmChecked::Failed;
 }
 
@@ -373,7 +373,7 @@ int16_t sb_ConvFileEN(clsDataBase& db) {
         const auto checks = fn_Texts(db, "foreign_keys", "pragma_foreign_keys", "", "");
         const bool checksOff = !db.InTransaction() && !checks.empty() && checks[0] != "0" &&
                                fn_Exec(db, "PRAGMA foreign_keys=OFF");
-        s_Failure.clear();
+        s_FailureCode = 0;
         int16_t result = kFalse;
         if (db.BeginTrans() == kTrue) {
             fn_Exec(db, "PRAGMA defer_foreign_keys=ON");

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
@@ -38,20 +39,20 @@ bool fn_HasSqliteHeader(const std::string& path, std::string& reason) {
     const long got = gfn_ReadFileHead(path, head, sizeof head);
     const enmPathKind kind = gfn_PathKind(path);
     if (got < 0 && kind != enmPathKind::Regular && kind != enmPathKind::Missing) {
-        reason = std::string("It is ") + gfn_PathKindWords(kind) + ", not a file.";
+        reason = gfn_Words(enmWords::FileIsKind, {gfn_PathKindWords(kind)});
         return false;
     }
     if (got < 0) {
-        reason = "The file cannot be read.";
+        reason = gfn_Words(enmWords::FileCannotRead);
         return false;
     }
     if (got == 0) {
-        reason = "The file is empty.";
+        reason = gfn_Words(enmWords::FileEmpty);
         return false;
     }
     if (got != static_cast<long>(sizeof kHeader) ||
         !std::equal(head, head + sizeof kHeader, kHeader)) {
-        reason = "The file is not a database of this program.";
+        reason = gfn_Words(enmWords::FileNotDatabase);
         return false;
     }
     return true;
@@ -67,10 +68,7 @@ bool fn_KeptInWal(const std::string& path, std::string& reason) {
         (head[18] != 2 && head[19] != 2)) {
         return false;
     }
-    reason =
-        "It is kept in write-ahead-log (WAL) mode, which the program does not use. To open it "
-        "here, first turn the mode off with the sqlite3 tool: sqlite3 \"" +
-        path + "\" \"PRAGMA journal_mode=DELETE\"";
+    reason = gfn_Words(enmWords::FileKeptInWal, {path});
     return true;
 }
 
@@ -83,14 +81,13 @@ bool fn_KeptInWal(const std::string& path, std::string& reason) {
 bool fn_JournalIsNoFile(const std::string& path, std::string& reason) {
     const std::string journal = gfn_JournalPath(path);
     const enmPathKind kind = gfn_PathKind(journal);
-    const char* what = kind == enmPathKind::Missing || kind == enmPathKind::Regular
-                           ? gfn_LinkWords(journal)
-                           : gfn_PathKindWords(kind);
-    if (what == nullptr) {
+    const std::string what = kind == enmPathKind::Missing || kind == enmPathKind::Regular
+                                 ? gfn_LinkWords(journal)
+                                 : gfn_PathKindWords(kind);
+    if (what.empty()) {
         return false;
     }
-    reason = "Its journal " + journal + " is " + what +
-             ", not a file. Remove it or give it another name, then open the project again.";
+    reason = gfn_Words(enmWords::JournalIsNoFile, {journal, what});
     return true;
 }
 
@@ -173,8 +170,7 @@ Verdict fn_CheckRowIds(CheckConnection& c) {
     if (rows.empty()) {
         return {Kind::Current, ""};
     }
-    return {Kind::Unusable, "It holds the table " + rows[0].at(0) +
-                                " stored WITHOUT ROWID, which a project file never holds."};
+    return {Kind::Unusable, gfn_Words(enmWords::TableWithoutRowid, {rows[0].at(0)})};
 }
 
 // Every project table is there (else the file is no project), and the file holds no trigger,
@@ -190,23 +186,23 @@ Verdict fn_CheckObjects(CheckConnection& c) {
         const bool foreignIndex = type == "index" && name.rfind("sqlite_autoindex_", 0) != 0;
         if (unknown.Kind == Kind::Current &&
             (type == "trigger" || type == "view" || foreignIndex)) {
-            unknown = {Kind::Unusable,
-                       std::string(type == "index" ? "It holds an " : "It holds a ") + type + " (" +
-                           row[1] + "), which a project file never holds."};
+            const enmWords holds = type == "index"  ? enmWords::HoldsIndex
+                                   : type == "view" ? enmWords::HoldsView
+                                                    : enmWords::HoldsTrigger;
+            unknown = {Kind::Unusable, gfn_Words(holds, {row[1]})};
         } else if (type == "table") {
             tables.insert(name);
             if (unknown.Kind == Kind::Current && !fn_IsProjectTable(name)) {
-                unknown = {Kind::Unusable,
-                           "It holds a table that the program does not know (" + row[1] + ")."};
+                unknown = {Kind::Unusable, gfn_Words(enmWords::HoldsUnknownTable, {row[1]})};
             }
         }
     }
     if (tables.empty()) {
-        return {Kind::NotProject, "It is an empty database, without the tables of a project."};
+        return {Kind::NotProject, gfn_Words(enmWords::EmptyDatabase)};
     }
     for (const auto& t : gfn_ProjectTables()) {
         if (tables.count(LowerName(t.Name)) == 0) {
-            return {Kind::NotProject, "The table " + t.Name + " is missing."};
+            return {Kind::NotProject, gfn_Words(enmWords::TableMissing, {t.Name})};
         }
     }
     return unknown.Kind == Kind::Current ? fn_CheckRowIds(c) : unknown;
@@ -270,8 +266,7 @@ Verdict fn_CheckKeys(CheckConnection& c) {
         const typTableKeys none;
         const typTableKeys& have = found == keys.end() ? none : found->second;
         if (have.Primary != expected || !have.Others.empty()) {
-            return {Kind::Unusable,
-                    "The keys of the table " + t.Name + " are not those of a project file."};
+            return {Kind::Unusable, gfn_Words(enmWords::TableKeysWrong, {t.Name})};
         }
     }
     return {Kind::Current, ""};
@@ -288,8 +283,7 @@ Verdict fn_CheckFields(const typFileFields& fields, bool marked) {
                 continue;
             }
             if (marked || !gfn_IsLaterField(t.Name, f.Name)) {
-                return {Kind::Unusable,
-                        "The field " + f.Name + " of the table " + t.Name + " is missing."};
+                return {Kind::Unusable, gfn_Words(enmWords::FieldMissing, {f.Name, t.Name})};
             }
             older = true;
         }
@@ -309,9 +303,10 @@ Verdict fn_CheckTypes(const typFileTypes& types) {
             const std::string want = gfn_ColumnTypeName(f.Type, f.Size);
             if (found != have.end() && found->second != want) {
                 return {Kind::Unusable,
-                        "The field " + f.Name + " of the table " + t.Name + " is declared " +
-                            (found->second.empty() ? "without a type" : "as " + found->second) +
-                            ", where a project file declares it as " + want + "."};
+                        found->second.empty()
+                            ? gfn_Words(enmWords::FieldWithoutType, {f.Name, t.Name, want})
+                            : gfn_Words(enmWords::FieldTypeWrong,
+                                        {f.Name, t.Name, found->second, want})};
             }
         }
     }
@@ -394,31 +389,24 @@ Verdict fn_Examine(CheckConnection& c) {
     const std::string appId = c.Rows("PRAGMA application_id").at(0).at(0);
     const bool marked = appId == std::to_string(kTeronApplicationId);
     if (!marked && appId != "0") {
-        return {Kind::NotProject, "The file belongs to another program."};
+        return {Kind::NotProject, gfn_Words(enmWords::FileOfOtherProgram)};
     }
     // A file whose texts are stored as UTF-16: every text would read as bytes with NULs in it.
     const std::string encoding = c.Rows("PRAGMA encoding").at(0).at(0);
     if (encoding != "UTF-8") {
-        Verdict v{Kind::Unusable, "It is stored as " + encoding.substr(0, 6) +
-                                      " text, which this program does not read."};
+        Verdict v{Kind::Unusable, gfn_Words(enmWords::FileStoredAs, {encoding.substr(0, 6)})};
         v.Message = kMsgUtf16File;
         return v;
     }
     const std::string mark = c.Rows("PRAGMA user_version").at(0).at(0);
     if (mark == std::to_string(kUploadPendingMark)) {
-        return {Kind::Unusable,
-                "It was made for an upload from the KZ main unit that did not finish, and holds "
-                "nothing of the unit. It can be deleted."};
+        return {Kind::Unusable, gfn_Words(enmWords::UploadUnfinished)};
     }
     if (mark == std::to_string(kNewProjectPendingMark)) {
-        return {Kind::Unusable,
-                "It was made as a new project whose system information was never stored, and "
-                "holds nothing. It can be deleted."};
+        return {Kind::Unusable, gfn_Words(enmWords::NewProjectUnfinished)};
     }
     if (mark == std::to_string(kConversionPendingMark)) {
-        return {Kind::Unusable,
-                "It is the copy of an older project file whose conversion did not finish. The "
-                "older file is as it was; this copy can be deleted."};
+        return {Kind::Unusable, gfn_Words(enmWords::ConversionUnfinished)};
     }
     Verdict v = fn_CheckObjects(c);
     if (v.Kind != Kind::Current) {
@@ -444,9 +432,7 @@ Verdict fn_Examine(CheckConnection& c) {
     // What an older version's File, New left when it was ended before it wrote the project's
     // units: the tables and nothing of an installation.
     if (c.Rows("SELECT 1 FROM kz_tbl LIMIT 1").empty()) {
-        return {Kind::Unusable,
-                "It holds no KZ unit, as a new project whose making an older version did not "
-                "finish leaves it."};
+        return {Kind::Unusable, gfn_Words(enmWords::NoKzUnit)};
     }
     const Verdict rows = fn_CheckContents(c, fields);
     return rows.Kind == Kind::Current ? v : rows;
@@ -462,9 +448,7 @@ Verdict fn_FromFailure(int code) {
     }
     if (primary == SQLITE_READONLY) {
         // Only a file that must be rolled back is opened for writing by the check.
-        return {Kind::Unusable,
-                "A save was interrupted in it, and it cannot be brought back to its state "
-                "before that save while it is read-only."};
+        return {Kind::Unusable, gfn_Words(enmWords::SaveInterruptedReadOnly)};
     }
     return {Kind::Unusable, gfn_DbFileWords(code)};
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/app/CodeWords.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/clsDataBase.h"
 #include "data/model/TopologyCheck.h"
@@ -66,8 +67,7 @@ bool fn_NumberMayBreak(const typFieldDef& f, const typCheckCell& cell) {
 }
 
 std::string fn_NumberWords(const typTableDef& t, const typFieldDef& f) {
-    return "Its contents are damaged: the field " + f.Name + " of the table " + t.Name +
-           " holds a value that is not what the program expects.";
+    return gfn_Words(enmWords::FieldValueDamaged, {f.Name, t.Name});
 }
 
 bool fn_IsText(const typFieldDef& f) {
@@ -86,7 +86,7 @@ bool fn_TextTypeMayBreak(const typFieldDef& f, const typCheckCell& cell) {
 }
 
 std::string fn_TextTypeWords(const typTableDef& t, const typFieldDef& f) {
-    return "The field " + f.Name + " of the table " + t.Name + " holds a value that is not a text.";
+    return gfn_Words(enmWords::FieldNotText, {f.Name, t.Name});
 }
 
 // A text holds no NUL character: no text the program takes in can hold one, and a reader
@@ -104,8 +104,7 @@ bool fn_NulMayBreak(const typFieldDef& f, const typCheckCell& cell) {
 }
 
 std::string fn_NulWords(const typTableDef& t, const typFieldDef& f) {
-    return "The field " + f.Name + " of the table " + t.Name +
-           " holds a text with a NUL character.";
+    return gfn_Words(enmWords::FieldTextWithNul, {f.Name, t.Name});
 }
 
 int16_t fn_TextSize(const typFieldDef& f) {
@@ -130,8 +129,7 @@ bool fn_LengthMayBreak(const typFieldDef& f, const typCheckCell& cell) {
 }
 
 std::string fn_LengthWords(const typTableDef& t, const typFieldDef& f) {
-    return "The field " + f.Name + " of the table " + t.Name + " holds a text longer than " +
-           std::to_string(fn_TextSize(f)) + " characters.";
+    return gfn_Words(enmWords::FieldTextTooLong, {f.Name, t.Name, std::to_string(fn_TextSize(f))});
 }
 
 // ---- Row rules -----------------------------------------------------------------------------
@@ -140,18 +138,32 @@ const std::string& fn_Cell(const typCheckRows& rows, size_t col) {
     return rows.at(0).at(col);
 }
 
+// The words of a cell that holds the number of a text (a query puts it there so that the
+// words of the rule's table stay beside its SQL).
+std::string fn_CellWords(const typCheckRows& rows, size_t col) {
+    return gfn_Words(static_cast<enmWords>(std::stoi(fn_Cell(rows, col))));
+}
+
+// A text's number as an SQL literal.
+std::string fn_WordsSql(enmWords words) {
+    return std::to_string(static_cast<int>(words));
+}
+
+// "slot 3 of SF unit 2"
+std::string fn_SlotWords(const std::string& sfId, const std::string& slotNo) {
+    return gfn_Words(enmWords::SlotOfSfUnit, {slotNo, sfId});
+}
+
 // The operating types of system_tbl.RunType: 0 system operation, 1 BGM/PAGE, 2 matrix.
 std::string fn_RunTypeWords(const typCheckRows& rows) {
-    return "The field RunType of the table system_tbl holds " + fn_Cell(rows, 0) +
-           ", which is no operating type (0, 1 or 2).";
+    return gfn_Words(enmWords::RunTypeWrong, {fn_Cell(rows, 0)});
 }
 
 // A row whose row in the table it hangs from is missing (an RM's keys without the RM, an
 // amplifier without its SF slot). The engine keeps the enforced relations on every write, but
 // a file written elsewhere may break them.
 std::string fn_OrphanWords(const typCheckRows& rows) {
-    return "Rows of the table " + fn_Cell(rows, 0) + " belong to rows of the table " +
-           fn_Cell(rows, 1) + " that the file does not have.";
+    return gfn_Words(enmWords::OrphanRows, {fn_Cell(rows, 0), fn_Cell(rows, 1)});
 }
 
 // Only a system of SF units (RunType 0, or no system row) is shown with them.
@@ -173,8 +185,7 @@ std::string fn_BareKzWords(const typCheckRows& rows) {
 // refuses a project that breaks it, so the check names the table, field and value first.
 
 std::string fn_KzCountWords(const typCheckRows& rows) {
-    return "The table kz_tbl holds " + fn_Cell(rows, 0) +
-           " KZ units, where a project has at most " + std::to_string(kMaxKzUnits) + ".";
+    return gfn_Words(enmWords::KzCountTooHigh, {fn_Cell(rows, 0), std::to_string(kMaxKzUnits)});
 }
 
 // The first id of the table's units outside 1 to the number of its rows (ids are its key, so
@@ -186,46 +197,33 @@ std::string fn_UnitIdSql(const char* table, const char* id, const std::string& c
            " NOT BETWEEN 1 AND n) ORDER BY " + col + " LIMIT 1";
 }
 
-std::string fn_UnitIdWords(const typCheckRows& rows, const char* table, const char* id,
-                           const char* units) {
-    return std::string("The field ") + id + " of the table " + table + " holds " +
-           fn_Cell(rows, 0) + ", where the " + units + " are numbered 1 to " + fn_Cell(rows, 1) +
-           ".";
-}
-
 std::string fn_KzIdWords(const typCheckRows& rows) {
-    return fn_UnitIdWords(rows, "kz_tbl", "KZId", "KZ units");
+    return gfn_Words(enmWords::KzIdOutOfRange, {fn_Cell(rows, 0), fn_Cell(rows, 1)});
 }
 
 std::string fn_SfIdWords(const typCheckRows& rows) {
-    return fn_UnitIdWords(rows, "sf_tbl", "SFId", "SF units");
+    return gfn_Words(enmWords::SfIdOutOfRange, {fn_Cell(rows, 0), fn_Cell(rows, 1)});
 }
 
 std::string fn_KzSlotNoWords(const typCheckRows& rows) {
-    return "The field KZSlotNo of the table kzslot_tbl holds " + fn_Cell(rows, 0) +
-           " for KZ unit " + fn_Cell(rows, 1) + ", whose slots are numbered 1 to " +
-           std::to_string(kKzSlots) + ".";
+    return gfn_Words(enmWords::KzSlotNoOutOfRange,
+                     {fn_Cell(rows, 0), fn_Cell(rows, 1), std::to_string(kKzSlots)});
 }
 
 std::string fn_KzSlotsWords(const typCheckRows& rows) {
-    return "The table kzslot_tbl does not hold the " + std::to_string(kKzSlots) +
-           " slot rows of KZ unit " + fn_Cell(rows, 0) + ".";
+    return gfn_Words(enmWords::KzSlotRowsMissing, {std::to_string(kKzSlots), fn_Cell(rows, 0)});
 }
 
 std::string fn_SfOrderWords(const typCheckRows& rows) {
-    return "The field KZId of the table sf_tbl holds " + fn_Cell(rows, 1) + " for SF unit " +
-           fn_Cell(rows, 0) + ", after SF unit " + fn_Cell(rows, 2) + " on KZ unit " +
-           fn_Cell(rows, 3) +
-           ", where the SF units are numbered on through the KZ units in order (those of KZ "
-           "unit 1 first).";
+    return gfn_Words(enmWords::SfOrderWrong,
+                     {fn_Cell(rows, 1), fn_Cell(rows, 0), fn_Cell(rows, 2), fn_Cell(rows, 3)});
 }
 
 // The remote-microphone input module: the one kind of KZ slot that serves RMs.
 constexpr int kKzModuleRm = 1;
 
 std::string fn_RmWords(const typCheckRows& rows) {
-    return "The table rm_tbl holds a remote microphone in slot " + fn_Cell(rows, 0) +
-           " of KZ unit " + fn_Cell(rows, 1) + ", which has no RM module.";
+    return gfn_Words(enmWords::RmWithoutRmModule, {fn_Cell(rows, 0), fn_Cell(rows, 1)});
 }
 
 // Every SF unit is added with its ten slot rows, and only its deletion removes them; a
@@ -233,8 +231,7 @@ std::string fn_RmWords(const typCheckRows& rows) {
 constexpr int kSfSlots = 10;
 
 std::string fn_SfSlotWords(const typCheckRows& rows) {
-    return "The table sfslot_tbl does not hold the " + std::to_string(kSfSlots) +
-           " slot rows of SF unit " + fn_Cell(rows, 0) + ".";
+    return gfn_Words(enmWords::SfSlotRowsMissing, {std::to_string(kSfSlots), fn_Cell(rows, 0)});
 }
 
 // The module kinds of an SF slot that bring an amplifier row with them (1 the standby
@@ -255,20 +252,18 @@ std::string fn_ModuleRowsSql(const char* table, const char* modules) {
            "fits <> has ORDER BY SFId, SFSlotNo LIMIT 1";
 }
 
-std::string fn_ModuleRowsWords(const typCheckRows& rows, const char* table, const char* row) {
-    const std::string slot = "slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0);
-    return fn_Cell(rows, 2) == "1" ? std::string("The table ") + table + " holds an " + row +
-                                         " for " + slot + ", whose module has none."
-                                   : std::string("The table ") + table + " has no " + row +
-                                         " for the module in " + slot + ".";
+// The words of a row without its module (stray) or of a module without its row (missing).
+std::string fn_ModuleRowsWords(const typCheckRows& rows, enmWords stray, enmWords missing) {
+    return gfn_Words(fn_Cell(rows, 2) == "1" ? stray : missing,
+                     {fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1))});
 }
 
 std::string fn_AmpWords(const typCheckRows& rows) {
-    return fn_ModuleRowsWords(rows, "amp_tbl", "amplifier");
+    return fn_ModuleRowsWords(rows, enmWords::AmpWithoutModule, enmWords::AmpMissing);
 }
 
 std::string fn_SsWords(const typCheckRows& rows) {
-    return fn_ModuleRowsWords(rows, "ss_tbl", "SS");
+    return fn_ModuleRowsWords(rows, enmWords::SsWithoutModule, enmWords::SsMissing);
 }
 
 // The control inputs (cin_tbl) and outputs (cout_tbl): a KZ unit's own (SFId 0, SFSlotNo 0),
@@ -281,47 +276,49 @@ std::string fn_SsWords(const typCheckRows& rows) {
 struct typTerminalTable {
     const char* Table;
     const char* Modules;  // the SF module kinds that bring them
-    const char* Row;      // one row in the user's words
-    const char* Rows;
+    enmWords Row;         // one row in the user's words
+    enmWords Rows;
 };
 constexpr int kTerminals = 16;
 const typTerminalTable kTerminalTables[] = {
-    {"cin_tbl", "(6,12)", "control input", "control inputs"},
-    {"cout_tbl", "(7)", "control output", "control outputs"},
+    {"cin_tbl", "(6,12)", enmWords::ControlInput, enmWords::ControlInputs},
+    {"cout_tbl", "(7)", enmWords::ControlOutput, enmWords::ControlOutputs},
 };
 
 // The first terminal of an SF slot that is not there or whose module has none: columns SFId,
 // SFSlotNo, 1 when the slot is there, the table and its rows' words.
 std::string fn_StrayTerminalSql(const typTerminalTable& t) {
     return std::string("SELECT x.SFId, x.SFSlotNo, s.SFId IS NOT NULL, '") + t.Table + "', '" +
-           t.Rows + "' FROM " + t.Table +
+           fn_WordsSql(t.Rows) + "' FROM " + t.Table +
            " x LEFT JOIN sfslot_tbl s ON s.SFId=x.SFId AND s.SFSlotNo=x.SFSlotNo WHERE NOT "
            "(x.SFId=0 AND x.SFSlotNo=0) AND IFNULL(s.Module, 0) NOT IN " +
            t.Modules + " ORDER BY x.SFId, x.SFSlotNo LIMIT 1";
 }
 
 std::string fn_StrayTerminalWords(const typCheckRows& rows) {
-    return "The table " + fn_Cell(rows, 3) + " holds " + fn_Cell(rows, 4) + " for slot " +
-           fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) +
-           (fn_Cell(rows, 2) == "1" ? ", whose module has none."
-                                    : ", which the file does not have.");
+    return gfn_Words(
+        fn_Cell(rows, 2) == "1" ? enmWords::TerminalsWithoutModule : enmWords::TerminalsWithoutSlot,
+        {fn_Cell(rows, 3), fn_CellWords(rows, 4),
+         fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1))});
 }
 
-// The first terminal numbered outside 1 to 16: columns its number, its KZ unit or SF slot in
-// the user's words, the table and the words of one and of its rows.
+// The first terminal numbered outside 1 to 16: columns its number, its KZ unit, SF unit and
+// SF slot (0 and 0 for a KZ unit's own), the table and the numbers of the words of one and of
+// its rows.
 std::string fn_TerminalNumberSql(const typTerminalTable& t) {
-    return std::string(
-               "SELECT TermNo, CASE WHEN SFId=0 AND SFSlotNo=0 THEN 'KZ unit ' || KZId "
-               "ELSE 'slot ' || SFSlotNo || ' of SF unit ' || SFId END, '") +
-           t.Table + "', '" + t.Row + "', '" + t.Rows + "' FROM " + t.Table +
+    return std::string("SELECT TermNo, KZId, SFId, SFSlotNo, '") + t.Table + "', '" +
+           fn_WordsSql(t.Row) + "', '" + fn_WordsSql(t.Rows) + "' FROM " + t.Table +
            " WHERE TermNo NOT BETWEEN 1 AND " + std::to_string(kTerminals) +
            " ORDER BY KZId, SFId, SFSlotNo, TermNo LIMIT 1";
 }
 
 std::string fn_TerminalNumberWords(const typCheckRows& rows) {
-    return "The table " + fn_Cell(rows, 2) + " holds " + fn_Cell(rows, 3) + " " + fn_Cell(rows, 0) +
-           " of " + fn_Cell(rows, 1) + ", whose " + fn_Cell(rows, 4) + " are numbered 1 to " +
-           std::to_string(kTerminals) + ".";
+    const bool own = fn_Cell(rows, 2) == "0" && fn_Cell(rows, 3) == "0";
+    const std::string place = own ? gfn_Words(enmWords::OneKzUnit, {fn_Cell(rows, 1)})
+                                  : fn_SlotWords(fn_Cell(rows, 2), fn_Cell(rows, 3));
+    return gfn_Words(enmWords::TerminalNumberWrong,
+                     {fn_Cell(rows, 4), fn_CellWords(rows, 5), fn_Cell(rows, 0), place,
+                      fn_CellWords(rows, 6), std::to_string(kTerminals)});
 }
 
 // The first terminal of an SF slot kept under more than one KZ id: columns SFId, SFSlotNo,
@@ -334,33 +331,36 @@ std::string fn_TwiceKeptTerminalSql(const typTerminalTable& t) {
            t.Table +
            " y WHERE y.SFId=x.SFId AND y.SFSlotNo=x.SFSlotNo AND y.TermNo=x.TermNo ORDER BY "
            "y.KZId)), '" +
-           t.Table + "', '" + t.Row + "' FROM " + t.Table +
+           t.Table + "', '" + fn_WordsSql(t.Row) + "' FROM " + t.Table +
            " x WHERE NOT (SFId=0 AND SFSlotNo=0) GROUP BY SFId, SFSlotNo, TermNo HAVING "
            "COUNT(DISTINCT KZId) > 1 ORDER BY SFId, SFSlotNo, TermNo LIMIT 1";
 }
 
 // "1,2,3" as "1, 2 and 3".
 std::string fn_ListWords(const std::string& commaList) {
-    const size_t last = commaList.rfind(',');
-    std::string out;
-    for (size_t i = 0; i < commaList.size(); ++i) {
-        out += commaList[i] != ',' ? commaList.substr(i, 1) : i == last ? " and " : ", ";
+    std::vector<std::string> items;
+    size_t from = 0;
+    for (size_t comma = commaList.find(','); comma != std::string::npos;
+         comma = commaList.find(',', from)) {
+        items.push_back(commaList.substr(from, comma - from));
+        from = comma + 1;
     }
-    return out;
+    items.push_back(commaList.substr(from));
+    return gfn_ListWords(items);
 }
 
 std::string fn_TwiceKeptTerminalWords(const typCheckRows& rows) {
-    return "The table " + fn_Cell(rows, 4) + " holds " + fn_Cell(rows, 5) + " " + fn_Cell(rows, 2) +
-           " of the module in slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) +
-           " under each of the KZ ids " + fn_ListWords(fn_Cell(rows, 3)) +
-           ", where it is kept under one.";
+    return gfn_Words(
+        enmWords::TerminalKeptTwice,
+        {fn_Cell(rows, 4), fn_CellWords(rows, 5), fn_Cell(rows, 2),
+         fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1)), fn_ListWords(fn_Cell(rows, 3))});
 }
 
 // The first SF slot whose module does not have its 16 terminals (as many rows, as many
 // numbers, each within 1 to 16): columns SFId, SFSlotNo, the table and its rows' words.
 std::string fn_ModuleTerminalsSql(const typTerminalTable& t) {
     const std::string n = std::to_string(kTerminals);
-    return std::string("SELECT SFId, SFSlotNo, '") + t.Table + "', '" + t.Rows +
+    return std::string("SELECT SFId, SFSlotNo, '") + t.Table + "', '" + fn_WordsSql(t.Rows) +
            "' FROM sfslot_tbl s WHERE s.Module IN " + t.Modules + " AND (SELECT COUNT(*) = " + n +
            " AND COUNT(DISTINCT TermNo) = " + n + " FROM " + t.Table +
            " x WHERE x.SFId=s.SFId AND x.SFSlotNo=s.SFSlotNo) IS NOT 1 ORDER BY SFId, SFSlotNo "
@@ -368,9 +368,9 @@ std::string fn_ModuleTerminalsSql(const typTerminalTable& t) {
 }
 
 std::string fn_ModuleTerminalsWords(const typCheckRows& rows) {
-    return "The table " + fn_Cell(rows, 2) + " does not hold the " + std::to_string(kTerminals) +
-           " " + fn_Cell(rows, 3) + " of the module in slot " + fn_Cell(rows, 1) + " of SF unit " +
-           fn_Cell(rows, 0) + ", each once.";
+    return gfn_Words(enmWords::ModuleTerminalsMissing,
+                     {fn_Cell(rows, 2), std::to_string(kTerminals), fn_CellWords(rows, 3),
+                      fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1))});
 }
 
 // The first KZ unit without its own 16 terminals of the table (SFId 0, SFSlotNo 0), each
@@ -378,22 +378,22 @@ std::string fn_ModuleTerminalsWords(const typCheckRows& rows) {
 // download sends them as the unit's record of a fixed length.
 std::string fn_KzTerminalsSql(const typTerminalTable& t) {
     const std::string n = std::to_string(kTerminals);
-    return std::string("SELECT KZId, '") + t.Table + "', '" + t.Rows +
+    return std::string("SELECT KZId, '") + t.Table + "', '" + fn_WordsSql(t.Rows) +
            "' FROM kz_tbl k WHERE (SELECT COUNT(*) = " + n + " AND COUNT(DISTINCT TermNo) = " + n +
            " FROM " + t.Table +
            " x WHERE x.KZId=k.KZId AND x.SFId=0 AND x.SFSlotNo=0) IS NOT 1 ORDER BY KZId LIMIT 1";
 }
 
 std::string fn_KzTerminalsWords(const typCheckRows& rows) {
-    return "The table " + fn_Cell(rows, 1) + " does not hold the " + std::to_string(kTerminals) +
-           " " + fn_Cell(rows, 2) + " of KZ unit " + fn_Cell(rows, 0) + ", each once.";
+    return gfn_Words(enmWords::KzTerminalsMissing, {fn_Cell(rows, 1), std::to_string(kTerminals),
+                                                    fn_CellWords(rows, 2), fn_Cell(rows, 0)});
 }
 
 // An SS has its zones 1 to SSNum: the zone positions of every zone map count them in the
 // order of the SS rows.
 std::string fn_ZoneRowsWords(const typCheckRows& rows) {
-    return "The table zone_tbl does not hold the " + fn_Cell(rows, 2) +
-           " zones of the SS in slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) + ".";
+    return gfn_Words(enmWords::ZoneRowsMissing,
+                     {fn_Cell(rows, 2), fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1))});
 }
 
 // The zones an SS module has, as the SF property dialog writes them: one on the amplifier
@@ -413,9 +413,11 @@ std::string fn_ZoneCountSql() {
 }
 
 std::string fn_ZoneCountWords(const typCheckRows& rows) {
-    return "The table ss_tbl holds " + fn_Cell(rows, 2) + " zones for the SS in slot " +
-           fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0) + ", whose module has " +
-           (fn_Cell(rows, 3) == "1" ? "1 to " + std::to_string(kFiveStations) : "1") + ".";
+    const std::string slot = fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1));
+    return fn_Cell(rows, 3) == "1"
+               ? gfn_Words(enmWords::ZoneCountNotUpTo,
+                           {fn_Cell(rows, 2), slot, std::to_string(kFiveStations)})
+               : gfn_Words(enmWords::ZoneCountNotOne, {fn_Cell(rows, 2), slot});
 }
 
 // An amplifier is a standby amplifier (StandbyFlg 1) exactly on the standby amplifier module:
@@ -432,13 +434,8 @@ std::string fn_StandbyFlagSql() {
 }
 
 std::string fn_StandbyFlagWords(const typCheckRows& rows) {
-    const std::string slot = "slot " + fn_Cell(rows, 1) + " of SF unit " + fn_Cell(rows, 0);
-    return fn_Cell(rows, 2) == "1"
-               ? "The table amp_tbl holds an amplifier that is no standby amplifier for the "
-                 "standby amplifier module in " +
-                     slot + "."
-               : "The table amp_tbl holds a standby amplifier for the amplifier module in " + slot +
-                     ".";
+    return gfn_Words(fn_Cell(rows, 2) == "1" ? enmWords::AmpNotStandby : enmWords::StandbyNotAmp,
+                     {fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1))});
 }
 
 // An SF unit has at most one standby amplifier module: the SF property dialog offers none,
@@ -454,9 +451,8 @@ std::string fn_StandbyCountSql() {
 }
 
 std::string fn_StandbyCountWords(const typCheckRows& rows) {
-    return "The table amp_tbl holds a standby amplifier in slot " + fn_Cell(rows, 1) +
-           " of SF unit " + fn_Cell(rows, 0) + " besides the one in slot " + fn_Cell(rows, 2) +
-           ", where an SF unit has at most one.";
+    return gfn_Words(enmWords::SecondStandby,
+                     {fn_SlotWords(fn_Cell(rows, 0), fn_Cell(rows, 1)), fn_Cell(rows, 2)});
 }
 
 // The first field of a zone map run with a zone beyond the project's zones (z of them): byte k
@@ -478,9 +474,8 @@ std::string fn_ZoneMapSql(const typZoneMapRun& run) {
 }
 
 std::string fn_ZoneMapWords(const typCheckRows& rows) {
-    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) + " holds " +
-           fn_Cell(rows, 3) + ", which names zones beyond the " + fn_Cell(rows, 2) +
-           " zones of the project.";
+    return gfn_Words(enmWords::ZoneMapBeyond,
+                     {fn_Cell(rows, 0), fn_Cell(rows, 1), fn_Cell(rows, 3), fn_Cell(rows, 2)});
 }
 
 // The levels in dB that the windows keep within their ranges (the initial volumes and the
@@ -494,12 +489,12 @@ struct typLevelRun {
     int Last;
     int Min;
     int Max;
-    const char* Level;  // in the user's words
+    enmWords Level;  // in the user's words
 };
 const typLevelRun kLevelRuns[] = {
-    {"kz_tbl", "InitVol", 1, 11, -21, 0, "initial volume"},
-    {"amp_tbl", "InitVol", 0, 0, -21, 0, "initial volume"},
-    {"amp_tbl", "EQBand", 1, 9, -12, 12, "EQ gain"},
+    {"kz_tbl", "InitVol", 1, 11, -21, 0, enmWords::InitialVolume},
+    {"amp_tbl", "InitVol", 0, 0, -21, 0, enmWords::InitialVolume},
+    {"amp_tbl", "EQBand", 1, 9, -12, 12, enmWords::EqGain},
 };
 
 // The fields of the run, in order.
@@ -521,13 +516,14 @@ std::string fn_LevelSql(const typLevelRun& run) {
                   "\" NOT BETWEEN " + std::to_string(run.Min) + " AND " + std::to_string(run.Max);
     }
     return "SELECT f, '" + std::string(run.Table) + "', v, " + std::to_string(run.Min) + ", " +
-           std::to_string(run.Max) + ", '" + run.Level + "' FROM (" + fields + ") LIMIT 1";
+           std::to_string(run.Max) + ", '" + fn_WordsSql(run.Level) + "' FROM (" + fields +
+           ") LIMIT 1";
 }
 
 std::string fn_LevelWords(const typCheckRows& rows) {
-    return "The field " + fn_Cell(rows, 0) + " of the table " + fn_Cell(rows, 1) + " holds " +
-           fn_Cell(rows, 2) + ", which is no " + fn_Cell(rows, 5) + " (" + fn_Cell(rows, 3) +
-           " to " + fn_Cell(rows, 4) + " dB).";
+    return gfn_Words(enmWords::LevelOutOfRange,
+                     {fn_Cell(rows, 0), fn_Cell(rows, 1), fn_Cell(rows, 2), fn_CellWords(rows, 5),
+                      fn_Cell(rows, 3), fn_Cell(rows, 4)});
 }
 
 // The fields that hold a value in every row: every field the schema says is never empty
@@ -578,8 +574,7 @@ std::string fn_ValuedWords(const typCheckRows& rows) {
     const bool text = std::any_of(fields.begin(), fields.end(), [&](const typFieldDef& f) {
         return f.Name == field && (f.Type == kFldText || f.Type == kFldMemo);
     });
-    return "The field " + field + " of the table " + table + " is empty (NULL) in a row, where " +
-           (text ? "every row holds a text, if only an empty one." : "every row holds a number.");
+    return gfn_Words(text ? enmWords::FieldNullText : enmWords::FieldNullNumber, {field, table});
 }
 
 // The number k when name is prefix followed by k in decimal, else 0.

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/app/CodeWords.h"
 #include "data/app/DbErrLog.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
@@ -158,10 +159,7 @@ void fn_Move(clsDataBase& db) {
 
 void fn_RefuseMove(clsDataBase& db, int code) {
     gfn_DspMsg(0, kMsgFileCannotOpen, kTrue, db.FileName(),
-               "Its control inputs and outputs of SF modules on KZ units other than 1 cannot be "
-               "stored under KZ unit 1, as the program keeps them. " +
-                   gfn_DbWriteWords(code),
-               "");
+               gfn_Words(enmWords::SfLinesCannotMove, {gfn_DbWriteWords(code)}), "");
 }
 
 // Tells the user, once, which SF units' lines the open moved, and notes it in Teron.log: a

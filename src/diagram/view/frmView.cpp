@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/app/CodeWords.h"
 #include "data/master/Caption.h"
 #include "diagram/DgmLists.h"
 #include "diagram/view/DiagramWindow.h"
@@ -121,7 +122,7 @@ QString frmView::ShownText(const DgmCtl& label) {
 frmView::frmView(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
     setObjectName("frmView");
-    setWindowTitle("View");
+    setWindowTitle(QString::fromStdString(gfn_Words(enmWords::ViewTitle)));
     if (gfn_CaptionSelectRs("View") == 0 && !g_Caption.empty() && !g_Caption[0].empty()) {
         setWindowTitle(QString::fromStdString(g_Caption[0]));
     }

@@ -11,6 +11,8 @@
 #include <filesystem>
 
 #include "comm/CommSettings.h"
+#include "data/app/CodeWords.h"
+#include "data/app/OwnFileProblem.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
 #include "platform/RuntimeFault.h"
@@ -68,16 +70,29 @@ bool fn_LineFails(QSerialPort::SerialPortError error) {
 // says so also when another program has the device, by its lock file or by the device's
 // exclusive use. The device itself tells them apart: it opens for this process, or it is
 // busy, when the permission is there and another program holds it.
-std::string fn_OpenRefusal(const std::string& path, const QString& portText) {
+std::string fn_OpenRefusal(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     const int error = errno;
     if (fd >= 0) {
         ::close(fd);
     }
     if (fd >= 0 || error == EBUSY) {
-        return "it is in use by another program.";
+        return gfn_Words(enmWords::PortInUse);
     }
-    return portText.toStdString();
+    return gfn_SystemReason(error);
+}
+
+// Why the port did not open: the system's reason where the port's error names one, else the
+// port's own text (Qt's, in Qt's translation).
+std::string fn_OpenFailure(const QSerialPort& port, const std::string& path) {
+    switch (port.error()) {
+        case QSerialPort::DeviceNotFoundError:
+            return gfn_SystemReason(ENOENT);
+        case QSerialPort::PermissionError:
+            return fn_OpenRefusal(path);
+        default:
+            return port.errorString().toStdString();
+    }
 }
 
 }  // namespace
@@ -105,8 +120,7 @@ void QtCommLink::Open(const typPortSettings& settings) {
     if (settings.StopBits == enmStopBits::OneAndHalf && !m_bStopBitsTold) {
         m_bStopBitsTold = true;
         gfn_Presenter().Show(g_MsgTitle,
-                             "The serial port " + m_DevicePath +
-                                 " cannot use 1.5 stop bits. 2 stop bits are used instead.",
+                             gfn_Words(enmWords::PortNoOneAndHalfStopBits, {m_DevicePath}),
                              kStyleExclamation + kStyleOkOnly);
     }
     m_Port.setPortName(QString::fromStdString(m_DevicePath));
@@ -121,11 +135,8 @@ void QtCommLink::Open(const typPortSettings& settings) {
     m_Port.setFlowControl(QSerialPort::NoFlowControl);
     m_Fault.clear();
     if (!m_Port.open(QIODevice::ReadWrite)) {
-        const QString portText = m_Port.errorString();
-        m_Fault =
-            "The serial port " + m_DevicePath + " cannot be opened: " +
-            (m_Port.error() == QSerialPort::PermissionError ? fn_OpenRefusal(m_DevicePath, portText)
-                                                            : portText.toStdString());
+        m_Fault = gfn_Words(enmWords::PortCannotOpen,
+                            {m_DevicePath, fn_OpenFailure(m_Port, m_DevicePath)});
         throw RuntimeFault(kFaultPortOpen, m_Fault);
     }
     if (pty) {
@@ -150,7 +161,7 @@ void QtCommLink::sb_ShareTerminal() {
 void QtCommLink::Output(const uint8_t* bytes, size_t count) {
     if (!m_Port.isOpen()) {
         throw RuntimeFault(kFaultPortIo, m_Fault.empty()
-                                             ? "The serial port " + m_DevicePath + " is not open"
+                                             ? gfn_Words(enmWords::PortNotOpen, {m_DevicePath})
                                              : m_Fault);
     }
     const size_t sent = m_Port.bytesToWrite() == 0 ? fn_WriteNow(bytes, count) : 0;
@@ -172,7 +183,7 @@ size_t QtCommLink::fn_WriteNow(const uint8_t* bytes, size_t count) {
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            sb_Fail(fn_FailText(std::strerror(errno)));
+            sb_Fail(fn_FailText(gfn_SystemReason(errno)));
             throw RuntimeFault(kFaultPortIo, m_Fault);
         }
         break;
@@ -189,8 +200,8 @@ void QtCommLink::sb_Queue(const uint8_t* bytes, size_t count) {
     const bool queued = m_Port.write(reinterpret_cast<const char*>(bytes), n) == n;
     m_bInOutput = false;
     if (!queued && m_Port.isOpen()) {
-        sb_Fail("The serial port " + m_DevicePath +
-                " cannot be written: " + m_Port.errorString().toStdString());
+        sb_Fail(gfn_Words(enmWords::PortCannotWrite,
+                          {m_DevicePath, m_Port.errorString().toStdString()}));
     }
     if (!m_Port.isOpen()) {
         throw RuntimeFault(kFaultPortIo, m_Fault);
@@ -228,10 +239,9 @@ std::string QtCommLink::DeviceInUse() const {
 // port's own text is then often that of an unrelated earlier call.
 std::string QtCommLink::fn_FailText(const std::string& cause) const {
     if (!QFileInfo::exists(QString::fromStdString(m_DevicePath))) {
-        return "The serial port " + m_DevicePath +
-               " is gone: its device was removed or switched off.";
+        return gfn_Words(enmWords::PortGone, {m_DevicePath});
     }
-    return "The serial port " + m_DevicePath + " failed: " + cause;
+    return gfn_Words(enmWords::PortFailed, {m_DevicePath, cause});
 }
 
 size_t QtCommLink::InBufferCount() {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "data/app/CodeWords.h"
 #include "data/app/Guard.h"
+#include "data/app/OwnFileProblem.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateDb.h"
 #include "data/project/ProjectCopy.h"
@@ -158,9 +160,10 @@ int16_t frmProperty::WriteWork(const typSystemInfInput& input) {
 int16_t frmProperty::StageStandardFile() {
     m_Staged = gfn_StandardFilePath() + ".part";
     return gfn_Guard("sb_CtrlUpdDB", int16_t{-2}, [&] {
-        if (const std::string why = gfn_MakeProgramFolder(enmProgramFiles::State); !why.empty()) {
-            throw RuntimeFault(kFaultFileIo, "The standard file " + gfn_StandardFilePath() +
-                                                 " cannot be written. " + why);
+        if (const std::string why = gfn_MakeProgramFolderWords(enmProgramFiles::State);
+            !why.empty()) {
+            throw RuntimeFault(kFaultFileIo, gfn_Words(enmWords::StandardFileCannotWrite,
+                                                       {gfn_StandardFilePath(), why}));
         }
         std::filesystem::remove(m_Staged);
         return gfn_CopyOpenProject(g_ProjectDb, m_Staged) ? int16_t{0} : int16_t{-2};
