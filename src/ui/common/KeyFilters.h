@@ -12,7 +12,10 @@ class IOptionArray;
 // Name boxes: Enter is dropped; any other key but Backspace is dropped while the text that
 // stays beside it (the text less its selection) already holds 60 bytes or more in the ANSI
 // code page. A name therefore ends at 60 bytes, or 61 when a double-byte character is
-// entered at 59.
+// entered at 59. A character the code page lacks ("ü", "é", "ß") is dropped too, since the
+// unit would show it as "?": a name holds only what the unit shows, so the byte count is the
+// unit's. Message 0/150 names the dropped characters, once for each key, paste or composed
+// text (a typing batch, platform/TypingBatch.h), or at once outside one.
 void gsb_CtrlKeyPress(ITextBox& Box, int32_t& KeyAscii);
 
 // Short digit codes: Enter is dropped; a key is dropped while the remaining text holds

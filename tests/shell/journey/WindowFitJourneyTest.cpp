@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <filesystem>
 #include <map>
 #include <set>
 
