@@ -65,9 +65,10 @@ std::string fn_CharText(int32_t code) {
     return out;
 }
 
-// True when the ANSI code page has the character: the conversion gives "?" for one it lacks.
-bool fn_AnsiHas(int32_t code) {
-    return code == '?' || gfn_ToAnsi(fn_CharText(code)) != "?";
+// True when the ANSI code page has the character (UTF-8): the conversion gives "?" for one it
+// lacks.
+bool fn_AnsiHas(const std::string& ch) {
+    return ch == "?" || gfn_ToAnsi(ch) != "?";
 }
 
 // The letters refused in the entry being typed, each once, in the order they were typed.
@@ -81,8 +82,7 @@ void fn_TellRefusedLetters() {
 
 // Keeps a refused letter for the message at the end of the entry; the first one of an entry
 // asks for that message (at once when no entry is open, so the letter is kept first).
-void fn_NoteRefusedLetter(int32_t code) {
-    const std::string letter = fn_CharText(code);
+void fn_NoteRefusedLetter(const std::string& letter) {
     const bool first = g_RefusedLetters.empty();
     if (!first && g_RefusedLetters.find(letter) != std::string::npos) {
         return;
@@ -106,9 +106,30 @@ void gsb_CtrlKeyPress(ITextBox& Box, int32_t& KeyAscii) {
         }
         // The unit shows a name in the ANSI code page: a letter it lacks would reach it, the
         // report and the log as "?", so it never enters the name, and the user is told.
-        if (!fn_AnsiHas(KeyAscii)) {
-            fn_NoteRefusedLetter(KeyAscii);
+        const std::string typed = fn_CharText(KeyAscii);
+        if (!fn_AnsiHas(typed)) {
+            fn_NoteRefusedLetter(typed);
             KeyAscii = 0;
+        }
+    });
+}
+
+void gsb_CtrlNameLeave(ITextBox& Box) {
+    gsb_Guard("gsb_CtrlNameLeave", [&] {
+        const std::string text = Box.Text();
+        const std::size_t length = gfn_CharCount(text);
+        std::string kept;
+        const clsTypingBatch entry;
+        for (std::size_t i = 1; i <= length; ++i) {
+            const std::string ch = gfn_CharMid(text, i, 1);
+            if (fn_AnsiHas(ch)) {
+                kept += ch;
+            } else {
+                fn_NoteRefusedLetter(ch);
+            }
+        }
+        if (kept.size() != text.size()) {
+            Box.SetText(kept);
         }
     });
 }

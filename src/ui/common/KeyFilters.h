@@ -18,6 +18,11 @@ class IOptionArray;
 // text (a typing batch, platform/TypingBatch.h), or at once outside one.
 void gsb_CtrlKeyPress(ITextBox& Box, int32_t& KeyAscii);
 
+// A name box being left: a name that came with characters the code page lacks (read from a
+// file, not typed) loses them as the box is left, and message 0/150 names them, so what the
+// box, the project and the unit hold is what the user was told. Runs from LostFocus.
+void gsb_CtrlNameLeave(ITextBox& Box);
+
 // Short digit codes: Enter is dropped; a key is dropped while the remaining text holds
 // MaxLength characters or more, or when its character sorts before the text of Lowest or
 // after the text of Highest (compared as texts, by character code).

@@ -14,6 +14,7 @@
 #include "diagram/DgmState.h"
 #include "platform/AnsiText.h"
 #include "settings/cio/frmCoutSet.h"
+#include "settings/sf/frmSFProperty.h"
 #include "shell/CommandRegistry.h"
 #include "support/ProjectQuery.h"
 #include "ui/UiDoubles.h"
@@ -68,6 +69,31 @@ TEST_F(NameLettersJourneyTest, ANameListKeepsAndStoresOnlyWhatTheUnitCanShow) {
         // The unit's code page takes every character as it stands: no "?" stands for one.
         EXPECT_EQ(gfn_ToAnsi(stored).find('?'), std::string::npos);
     }
+}
+
+// A name read from a file with letters the unit lacks loses them when the user leaves its
+// box, with the message that names them; OK stores what the box then shows.
+TEST_F(NameLettersJourneyTest, LeavingANameBoxDropsTheLettersTheFileBroughtAndSaysWhich) {
+    StartOnSample("UPDATE sf_tbl SET Name = 'K\u00FCche \u00C9tage' WHERE SFId = 1;");
+    const bool opened = ClickInto<frmSFProperty>(SfButton(1), [this](frmSFProperty& d) {
+        ASSERT_TRUE(gfn_MakeActive(d));
+        VbTextBox& box = d.txtSFName();
+        EXPECT_EQ(box.Text(), "K\u00FCche \u00C9tage");
+        box.setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        d.OkButton()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(), std::vector<std::string>{
+                               "The main unit cannot show these characters: \u00FC \u00C9\r"
+                               "They are not taken into the name."});
+        Presenter.Boxes.clear();
+        EXPECT_EQ(box.Text(), "Kche tage");
+        d.OkButton()->click();
+        QApplication::processEvents();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM sf_tbl WHERE SFId = 1"), "Kche tage");
 }
 
 }  // namespace
