@@ -528,6 +528,7 @@ QWidget* DiagramWindow::CreateNameBox(const DgmArray& array, int16_t index) {
         Sync();
     };
     box->LostFocus = [this, box, kind, index] {
+        gsb_CtrlNameLeave(*box);
         gsb_NameBoxLostFocus(kind, index);
         box->deselect();
         box->setCursorPosition(0);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/Twips.h"
+#include "platform/TypingBatch.h"
 #include "platform/qt/QtKeys.h"
 
 namespace {
@@ -48,6 +49,7 @@ void VbTextBox::FeedChar(char32_t ch) {
 }
 
 void VbTextBox::TypeText(const QString& text) {
+    const clsTypingBatch entry;
     for (const char32_t ch : text.toUcs4()) {
         // Line breaks and other control characters of a pasted text have no place in a box.
         if (ch >= 32) {
@@ -93,6 +95,7 @@ void VbTextBox::keyPressEvent(QKeyEvent* event) {
     }
     if (ch >= 32 && !control) {
         if (!isReadOnly()) {
+            const clsTypingBatch entry;
             FeedChar(ch);
         }
         event->accept();

@@ -11,7 +11,9 @@
 // the character, another code replaces it. Backspace (8) and Enter (13) pass KeyPress too.
 // So a filter that keeps a name within a length sees a paste of "abc" into a nearly full
 // box as three keys and keeps the characters that fit. KeyDown comes first for every key
-// and can swallow it with code 0. Change follows every change of the text, also by code.
+// and can swallow it with code 0. Each key, paste and composed text is one typing batch
+// (TypingBatch.h), so what KeyPress has to say of the characters it refused is said once. Change
+// follows every change of the text, also by code.
 class VbTextBox : public QLineEdit, public ITextBox {
     Q_OBJECT
   public:

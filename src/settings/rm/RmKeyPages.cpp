@@ -107,6 +107,7 @@ void frmRMProperty::MakeKeyControls(QWidget* pic, int16_t b) {
         }
     };
     box->LostFocus = [this, box] {
+        gsb_CtrlNameLeave(*box);
         box->SetSelStart(0);
         BoxLook(*box, false);
         m_SwBoxIdx = -1;

@@ -218,7 +218,10 @@ void SystemInfForm::WireNameBox(VbTextBox* box, VbTextBox* next) {
         gsb_SetSel(*box);
         TakeDefault();
     };
-    box->LostFocus = [this] { RestoreDefault(); };
+    box->LostFocus = [this, box] {
+        gsb_CtrlNameLeave(*box);
+        RestoreDefault();
+    };
 }
 
 void SystemInfForm::Form_LoadCaptions() {

@@ -231,6 +231,7 @@ void SettingDialog::WireNameBox(VbTextBox& box) {
         TakeDefault();
     };
     box.LostFocus = [this, &box] {
+        gsb_CtrlNameLeave(box);
         box.SetSelStart(0);
         RestoreDefault();
     };
