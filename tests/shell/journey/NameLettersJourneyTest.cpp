@@ -12,6 +12,7 @@
 #include "JourneyTest.h"
 #include "data/records/DspCtrlInf.h"
 #include "diagram/DgmState.h"
+#include "diagram/edit/DgmCommands.h"
 #include "platform/AnsiText.h"
 #include "settings/cio/frmCoutSet.h"
 #include "settings/sf/frmSFProperty.h"
