@@ -4,7 +4,6 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
-#include "platform/MessagePresenter.h"
 #include "platform/ProgramFolder.h"
 #include "shell/ProjectHandOver.h"
 #include "shell/ShellGlobals.h"
@@ -22,8 +21,7 @@ enmStartOutcome Main(SingleInstance& instance, ProjectHandOver* handOver, const 
                 if (!file.empty() && ProjectHandOver::Send(folder, file)) {
                     return enmStartOutcome::Handed;
                 }
-                gfn_Presenter().Show("Teron", "This System is starting already.",
-                                     kStyleCritical + kStyleOkOnly);
+                gsb_TellAlreadyStarting();
                 return enmStartOutcome::End;
             case enmInstanceLock::NoFile:
                 // No lock that another copy would see can be taken, so none may start.

@@ -1,9 +1,13 @@
 #include "shell/Startup.h"
 
+#include <filesystem>
+
+#include "data/app/DspMsg.h"
 #include "data/app/OwnFileProblem.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
+#include "platform/MessagePresenter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtTranslation.h"
 #include "shell/IniSettings.h"
@@ -31,4 +35,29 @@ void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds) {
     }
     gsb_TellOwnFileProblem(enmOwnFileRole::Lock, lockPath, holds, "");
     g_MasterDb.CloseDB();
+}
+
+namespace {
+
+// The words of the refusal when the master text database cannot give them.
+const char* const kAlreadyStartingText = "This System is starting already.";
+constexpr int16_t kMsgAlreadyStarting = 163;
+
+// The refusal's words in the settings' language, read without taking the master text database
+// as the program's own: the running copy has it open.
+std::string fn_AlreadyStartingWords() {
+    const std::string master = gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb");
+    std::error_code ec;
+    const std::string text = std::filesystem::is_regular_file(master, ec)
+                                 ? gfn_MsgTextInFile(master, 0, kMsgAlreadyStarting)
+                                 : std::string();
+    return text.empty() ? kAlreadyStartingText : gfn_ComposeMsg(text, "", "", "");
+}
+
+}  // namespace
+
+void gsb_TellAlreadyStarting() {
+    IniFileRead(gfn_IniFilePath());
+    gfn_UseQtTranslation(g_LangIdx);
+    gfn_Presenter().Show("Teron", fn_AlreadyStartingWords(), kStyleCritical + kStyleOkOnly);
 }

@@ -15,3 +15,8 @@ bool gfn_StartUp();
 // because something other than a file (holds) stands under the name of its lock file at lockPath.
 // Writes nothing; the master text database is open only while the box shows.
 void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds);
+
+// Tells, in the language of the settings file (Qt's buttons too), that another copy of the
+// program runs for this user. Writes nothing; the master text database is open only for the
+// read of the words, which stay English when it cannot be read.
+void gsb_TellAlreadyStarting();

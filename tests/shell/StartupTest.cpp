@@ -2,6 +2,8 @@
 // it lets the program go on.
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "ProgramFixture.h"
 #include "ShellTest.h"
@@ -14,6 +16,7 @@
 #include "shell/ShellMain.h"
 #include "shell/Startup.h"
 #include "support/MasterFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -64,6 +67,29 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     // Once the first lets go, a new start is possible.
     first.Release();
     EXPECT_EQ(second.Acquire(Folder.Path()), enmInstanceLock::Taken);
+}
+
+// The refusal speaks the settings' language; the settings file stays as it was.
+TEST_F(StartupTest, ASecondInstanceIsRefusedInTheLanguageOfTheSettings) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "このシステムは既に起動しています。"},
+        {"2", "Dieses System läuft bereits."},
+        {"3", "Ce système est déjà lancé."}};
+    SingleInstance first;
+    ASSERT_EQ(first.Acquire(Folder.Path()), enmInstanceLock::Taken);
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(language);
+        ASSERT_FALSE(gfn_IniWrite("System", "Language", language, gfn_IniFilePath()));
+        const std::string before = TempFolder::ReadAll(gfn_IniFilePath());
+        Presenter.Boxes.clear();
+        SingleInstance second;
+        EXPECT_EQ(Main(second), enmStartOutcome::End);
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, text);
+        EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
+        EXPECT_EQ(TempFolder::ReadAll(gfn_IniFilePath()), before);
+        EXPECT_FALSE(g_MasterDb.IsOpen());
+    }
 }
 
 TEST_F(StartupTest, AMasterDatabaseWithoutCapFileEndsTheStartAfterTheSettingsWereWritten) {

@@ -1,5 +1,7 @@
 #include "data/app/DspMsg.h"
 
+#include <sqlite3.h>
+
 #include <limits>
 
 #include "data/app/Guard.h"
@@ -95,6 +97,26 @@ std::string gfn_ComposeMsg(const std::string& text, const std::vector<std::strin
         }
     }
     return out + rest;
+}
+
+std::string gfn_MsgTextInFile(const std::string& masterPath, int16_t FormID, int16_t MsgNo) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(masterPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        const std::string sql =
+            "SELECT " + g_MsgCol + " FROM DspMsg WHERE FormID = ?1 AND MsgNo = ?2";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int(st, 1, FormID);
+            sqlite3_bind_int(st, 2, MsgNo);
+            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr) {
+                text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return text;
 }
 
 int16_t gfn_DspMsg(int16_t FormID, int16_t MsgNo, int16_t Beep, const std::string& Ins1,

@@ -14,6 +14,11 @@ struct typMsgRec {
 // -2 when none matched or the read failed; rec keeps what it held when no row is read.
 int16_t gfn_MsgCtrlSelectRs(int16_t FormID, int16_t MsgNo, typMsgRec& rec);
 
+// The text of message FormID/MsgNo in the current language, read from the master text
+// database at masterPath through a connection of its own that is closed again; empty when it
+// cannot be read. Shows nothing: for the start, before the database is the program's own.
+std::string gfn_MsgTextInFile(const std::string& masterPath, int16_t FormID, int16_t MsgNo);
+
 // Shows message FormID/MsgNo: beeps when Beep is True (-1), turns each "//" into a line
 // break and each "**" into the next insert, and returns the button pressed (0 when the box
 // could not be shown).
