@@ -72,7 +72,11 @@ void ProjectHandOver::sb_Accept() {
                 QString::fromUtf8(QByteArray::fromPercentEncoding(socket->readLine().chopped(1)));
             socket->write(kTaken);
             socket->disconnectFromServer();
-            Q_EMIT FileHanded(file);
+            // Handed on from the event loop, once this signal of the socket has returned: the
+            // file's open asks the user first, and while that box waits the second start ends
+            // and its socket is deleted under the socket's own signal.
+            QMetaObject::invokeMethod(
+                this, [this, file] { Q_EMIT FileHanded(file); }, Qt::QueuedConnection);
         });
     }
 }

@@ -53,11 +53,13 @@ class HandOverRunTest : public ProgramFixture {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         second.setProcessEnvironment(env);
         second.start(TERON_PROGRAM, args);
+        Running = &second;
         const QDeadlineTimer deadline(30000);
         while (!(second.state() == QProcess::NotRunning && done()) && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QThread::msleep(10);
         }
+        Running = nullptr;
         EXPECT_EQ(second.state(), QProcess::NotRunning) << "the second start did not end";
         EXPECT_TRUE(done()) << "the open project is " << g_ProjectPath;
         return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
@@ -70,6 +72,7 @@ class HandOverRunTest : public ProgramFixture {
 
     std::string Site;
     std::string Other;
+    QProcess* Running = nullptr;  // the second start while it runs
     SingleInstance Lock;
     ProjectHandOver HandOver;
 };
@@ -91,6 +94,38 @@ TEST_F(HandOverRunTest, TheRunningCopyOpensAHandedFileOnceTheUserAgrees) {
     ASSERT_EQ(Presenter.Boxes.size(), 2U);
     EXPECT_EQ(Presenter.Boxes[1].Text, Question());
     EXPECT_FALSE(fs::exists(Folder.File("second.txt")));
+}
+
+// The question is a modal box: while the user reads it, the second start has its answer and
+// ends, and its connection closes. The running copy goes on whole when the user then agrees.
+TEST_F(HandOverRunTest, TheQuestionWaitsForTheUserAfterTheSecondStartHasEnded) {
+    struct ModalPresenter : IMessagePresenter {
+        int Show(const std::string& title, const std::string& text, int style) override {
+            const QDeadlineTimer deadline(30000);
+            while (Second() != nullptr && Second()->state() != QProcess::NotRunning &&
+                   !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            }
+            // The user takes a moment more: the closed connection is seen by now.
+            for (int turn = 0; turn < 20; ++turn) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            return Answering->Show(title, text, style);
+        }
+        void Beep() override {}
+        std::function<QProcess*()> Second;
+        IMessagePresenter* Answering = nullptr;
+    } modal;
+    modal.Second = [this] { return Running; };
+    modal.Answering = &Presenter;
+    gsb_SetPresenter(&modal);
+    Presenter.Answers = {kResultYes};
+    EXPECT_EQ(SecondStart({QString::fromStdString(Other)}, [&] { return g_ProjectPath == Other; }),
+              0);
+    gsb_SetPresenter(&Presenter);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, Question());
 }
 
 // A dialog open in the running copy holds the handed file until it closes.
