@@ -17,17 +17,7 @@ std::string gfn_IniFilePath() {
 
 int16_t gfn_LocaleLanguage(const std::string& locale) {
     // ll[_CC][.charset][@modifier]
-    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
-    if (language == "ja") {
-        return kLangJap;
-    }
-    if (language == "de") {
-        return kLangGer;
-    }
-    if (language == "fr") {
-        return kLangFra;
-    }
-    return kLangEng;
+    return gfn_LangOfCode(locale.substr(0, locale.find_first_of("_.@")));
 }
 
 namespace {

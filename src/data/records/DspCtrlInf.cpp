@@ -1,5 +1,7 @@
 #include "data/records/DspCtrlInf.h"
 
+#include <utility>
+
 #include "data/app/Guard.h"
 
 typDspCtrlInf g_DspCtrlInf;
@@ -18,6 +20,32 @@ std::string gfn_LangSuffix(int16_t langIdx) {
         default:
             return "Eng";
     }
+}
+
+namespace {
+
+// The written languages other than English and their codes.
+constexpr std::pair<int16_t, const char*> kLangCodes[] = {
+    {kLangJap, "ja"}, {kLangGer, "de"}, {kLangFra, "fr"}};
+
+}  // namespace
+
+std::string gfn_LangCode(int16_t langIdx) {
+    for (const auto& [lang, code] : kLangCodes) {
+        if (lang == langIdx) {
+            return code;
+        }
+    }
+    return {};
+}
+
+int16_t gfn_LangOfCode(const std::string& code) {
+    for (const auto& [lang, known] : kLangCodes) {
+        if (code == known) {
+            return lang;
+        }
+    }
+    return kLangEng;
 }
 
 void gsb_SetLanguage(int16_t langIdx) {

@@ -89,6 +89,14 @@ inline typMainProgress& g_MainProgress = g_DspCtrlInf.g_MainProgress;
 // The column suffix of a language index ("Jap", "Eng", "Ger", "Fra", "Other"); any
 // other index gives "Eng".
 std::string gfn_LangSuffix(int16_t langIdx);
+
+// The ISO 639-1 code of a written language other than English ("ja", "de", "fr"); empty for
+// English and for the column a translator fills.
+std::string gfn_LangCode(int16_t langIdx);
+
+// The language of an ISO 639-1 code: Japanese, German or French for their codes, English for
+// any other.
+int16_t gfn_LangOfCode(const std::string& code);
 // Sets g_LangIdx and the four text columns for a language index.
 void gsb_SetLanguage(int16_t langIdx);
 

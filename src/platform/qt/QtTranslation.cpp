@@ -22,16 +22,7 @@ void sb_DropInstalled(QCoreApplication& app) {
 }  // namespace
 
 std::string gfn_QtTranslationCode(int16_t langIdx) {
-    switch (langIdx) {
-        case kLangJap:
-            return "ja";
-        case kLangGer:
-            return "de";
-        case kLangFra:
-            return "fr";
-        default:
-            return {};
-    }
+    return gfn_LangCode(langIdx);
 }
 
 QLocale gfn_LanguageLocale(int16_t langIdx) {
