@@ -167,10 +167,10 @@ int main(int argc, char** argv) {
     });
     clsLogViewer viewer;
     viewer.Load();
-    const std::string text = gfn_LogExportText(viewer.Records());
+    const std::string text = gfn_LogExportText(viewer.Records(), kLangJap);
     const std::string out = (dir / "log.txt").string();
-    const std::vector<double> exported =
-        gfn_ThreeRunsMs(9, [&] { gsb_WriteFileWhole(out, gfn_LogExportText(viewer.Records())); });
+    const std::vector<double> exported = gfn_ThreeRunsMs(
+        9, [&] { gsb_WriteFileWhole(out, gfn_LogExportText(viewer.Records(), kLangJap)); });
     const std::string utf8 = gfn_LogExportLines(viewer.Records());
     iconv_t cd = iconv_open("CP932", "UTF-8");
     if (fn_FloorBytes(cd, utf8) != text) {

@@ -10,11 +10,15 @@
 
 #include "data/app/CodeWords.h"
 #include "data/app/OwnFileProblem.h"
+#include "data/records/DspCtrlInf.h"
 #include "log/LogLine.h"
 #include "platform/AnsiText.h"
 #include "platform/RuntimeFault.h"
 
 namespace {
+
+// The byte-order mark of UTF-8.
+const std::string kUtf8Bom = "\xEF\xBB\xBF";
 
 // "Path/File access error" of the failure report.
 constexpr int kFaultPathAccess = 75;
@@ -27,8 +31,11 @@ constexpr int kFaultPathAccess = 75;
 
 }  // namespace
 
-std::string gfn_LogExportText(const std::vector<typLog>& recs) {
-    return gfn_ToAnsi(gfn_LogExportLines(recs));
+std::string gfn_LogExportText(const std::vector<typLog>& recs, int16_t langIdx) {
+    if (langIdx == kLangJap) {
+        return gfn_ToAnsiBaseLetters(gfn_LogExportLines(recs));
+    }
+    return kUtf8Bom + gfn_LogExportLines(recs);
 }
 
 std::string gfn_LogExportLines(const std::vector<typLog>& recs) {

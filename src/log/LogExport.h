@@ -1,6 +1,7 @@
 #pragma once
-// The history log's text export: the listed records as comma-separated lines in the ANSI
-// code page, and the file written whole or not at all.
+// The history log's text export: the listed records as comma-separated lines, and the file
+// written whole or not at all.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,14 @@
 #include "platform/RuntimeFault.h"
 
 // One line per record, numbered from 0: the eight texts of the viewer's row, each followed
-// by a comma, then CR LF; in CP932, a character it lacks written "?". Nothing is quoted.
-std::string gfn_LogExportText(const std::vector<typLog>& recs);
+// by a comma, then CR LF. Nothing is quoted. In Japanese (langIdx 0) the file is in CP932, the
+// code page Japanese spreadsheets read such files in: a Latin letter of a name that CP932
+// lacks is written as its base letter ("ü" as "u"), any other character it lacks as "?". In
+// every other language it is UTF-8 behind a byte-order mark, which spreadsheets recognise by
+// themselves and which keeps every letter of the program's words and the names; UTF-16 would
+// be recognised too, but a spreadsheet reads a UTF-16 text as tab-separated and the commas
+// would no longer part the fields.
+std::string gfn_LogExportText(const std::vector<typLog>& recs, int16_t langIdx);
 // The same lines in UTF-8, before the conversion.
 std::string gfn_LogExportLines(const std::vector<typLog>& recs);
 

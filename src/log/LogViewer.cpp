@@ -9,6 +9,7 @@
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/records/DspCtrlInf.h"
 #include "data/records/LogInf.h"
 #include "data/records/PrintLists.h"
 #include "data/tables/LogTable.h"
@@ -164,7 +165,7 @@ bool clsLogViewer::Export() {
             return false;
         }
         try {
-            gsb_WriteFileWhole(path, gfn_LogExportText(m_LogRec));
+            gsb_WriteFileWhole(path, gfn_LogExportText(m_LogRec, g_LangIdx));
         } catch (const clsFileWriteFault& f) {
             // The file named, the cause in words; an existing file is left as it was.
             sb_Msg(kMsgExportFailed, path, gfn_FileWriteWords(f.Errno()));

@@ -6,13 +6,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/RuntimeFault.h"
 
 namespace {
 
-// One converter for the run: the program runs on one thread.
 // The length of the run of ASCII bytes (below 0x80) at the start of text: eight bytes at a
 // time while none of them has its top bit set, then byte by byte.
 size_t fn_AsciiRunLen(const char* text, size_t left) {
@@ -163,6 +164,111 @@ std::string gfn_ToAnsi(std::string_view utf8) {
     return fn_Converter().Convert(utf8);
 }
 
-std::size_t gfn_AnsiByteLen(std::string_view utf8) {
-    return gfn_ToAnsi(utf8).size();
+namespace {
+
+// The character at the start of text and its length in bytes; a stray byte is read as itself.
+std::pair<char32_t, size_t> fn_Utf8Char(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    size_t len = 1;
+    char32_t ch = lead;
+    if (lead >= 0xF0 && lead < 0xF5) {
+        len = 4;
+        ch = lead & 0x07U;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        len = 3;
+        ch = lead & 0x0FU;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+        len = 2;
+        ch = lead & 0x1FU;
+    }
+    if (len > text.size()) {
+        return {lead, 1};
+    }
+    for (size_t i = 1; i < len; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0U) != 0x80U) {
+            return {lead, 1};
+        }
+        ch = (ch << 6) | (next & 0x3FU);
+    }
+    return {ch, len};
+}
+
+// East Asian wide and full-width characters (CJK, kana, hangul, full-width forms, the
+// pictographs shown wide).
+bool fn_IsWide(char32_t ch) {
+    static constexpr std::pair<char32_t, char32_t> kWide[] = {
+        {0x1100, 0x115F},  {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
+        {0x4E00, 0x9FFF},  {0xA000, 0xA4CF},   {0xA960, 0xA97F},   {0xAC00, 0xD7A3},
+        {0xF900, 0xFAFF},  {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},
+        {0xFFE0, 0xFFE6},  {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD},
+        {0x30000, 0x3FFFD}};
+    return std::any_of(std::begin(kWide), std::end(kWide),
+                       [ch](const auto& r) { return ch >= r.first && ch <= r.second; });
+}
+
+// The base letters of the Latin-1 letters U+00C0 to U+00FF and of Latin Extended-A, U+0100
+// to U+017F, one entry each ("" where the character is no letter or CP932 has it).
+constexpr const char* kLatin1Base[] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+    "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+constexpr const char* kLatinExtABase[] = {
+    "A", "a", "A",  "a",  "A", "a", "C", "c", "C", "c", "C", "c", "C", "c", "D", "d",
+    "D", "d", "E",  "e",  "E", "e", "E", "e", "E", "e", "E", "e", "G", "g", "G", "g",
+    "G", "g", "G",  "g",  "H", "h", "H", "h", "I", "i", "I", "i", "I", "i", "I", "i",
+    "I", "i", "IJ", "ij", "J", "j", "K", "k", "k", "L", "l", "L", "l", "L", "l", "L",
+    "l", "L", "l",  "N",  "n", "N", "n", "N", "n", "n", "N", "n", "O", "o", "O", "o",
+    "O", "o", "OE", "oe", "R", "r", "R", "r", "R", "r", "S", "s", "S", "s", "S", "s",
+    "S", "s", "T",  "t",  "T", "t", "T", "t", "U", "u", "U", "u", "U", "u", "U", "u",
+    "U", "u", "U",  "u",  "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s"};
+static_assert(std::size(kLatin1Base) == 0x40 && std::size(kLatinExtABase) == 0x80);
+
+// The base letter of a Latin letter; empty for any other character.
+std::string_view fn_BaseLetter(char32_t ch) {
+    if (ch >= 0xC0 && ch < 0x100) {
+        return kLatin1Base[ch - 0xC0];
+    }
+    if (ch >= 0x100 && ch < 0x180) {
+        return kLatinExtABase[ch - 0x100];
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string gfn_ToAnsiBaseLetters(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t done = 0;
+    // Runs CP932 has are converted whole; a character it lacks is written as its base letter.
+    for (size_t i = 0; i < utf8.size();) {
+        const auto [ch, len] = fn_Utf8Char(utf8.substr(i));
+        const std::string_view base = ch >= 0x80 ? fn_BaseLetter(ch) : std::string_view();
+        if (!base.empty() && gfn_ToAnsi(utf8.substr(i, len)) == "?") {
+            out += gfn_ToAnsi(utf8.substr(done, i - done));
+            out += base;
+            done = i + len;
+        }
+        i += len;
+    }
+    out += gfn_ToAnsi(utf8.substr(done));
+    return out;
+}
+
+std::size_t gfn_TextWidth(std::string_view utf8) {
+    std::size_t width = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto [ch, len] = fn_Utf8Char(utf8.substr(i));
+        if (ch < 0x80) {
+            width += 1;
+        } else if (const std::string ansi = gfn_ToAnsi(utf8.substr(i, len)); ansi != "?") {
+            width += ansi.size();
+        } else {
+            width += fn_IsWide(ch) ? 2 : 1;
+        }
+        i += len;
+    }
+    return width;
 }

@@ -127,7 +127,7 @@ QPixmap gfn_LogoPicture(const QSize& size) {
     return pix;
 }
 
-QPixmap gfn_TitlePicture(const QSize& size) {
+QPixmap gfn_TitlePicture(const QSize& size, const QString& title) {
     QPixmap pix(size);
     pix.fill(QColor(0xf4, 0xf6, 0xfa));
     QPainter p(&pix);
@@ -141,7 +141,7 @@ QPixmap gfn_TitlePicture(const QSize& size) {
     p.setFont(font);
     p.setPen(kInk);
     p.drawText(QRectF(0, logo.bottom() + side * 0.1, size.width(), side / 3.0), Qt::AlignCenter,
-               "Teron PC Setting");
+               title);
     return pix;
 }
 

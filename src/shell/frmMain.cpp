@@ -61,7 +61,7 @@ class TitleArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawPixmap(0, 0, gfn_TitlePicture(size()));
+        p.drawPixmap(0, 0, gfn_TitlePicture(size(), window()->windowTitle()));
     }
 };
 
@@ -333,7 +333,13 @@ QMenu* frmMain::PopupMenu(enmMenu menu) const {
 void frmMain::Mirror() {
     m_Mirroring = true;
     MainMenuState& model = m_Controller.Menu();
-    setWindowTitle(gfn_QText(model.Title));
+    if (const QString title = gfn_QText(model.Title); title != windowTitle()) {
+        setWindowTitle(title);
+        // The title picture shows the title.
+        if (m_Area != nullptr) {
+            m_Area->update();
+        }
+    }
     for (const auto& [key, action] : m_Items) {
         const enmMenu id = static_cast<enmMenu>(key.first);
         const typMenuItemState& item = model.Item(id, key.second);

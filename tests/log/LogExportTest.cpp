@@ -1,5 +1,6 @@
-// The export file's bytes: CP932, eight fields each followed by a comma, CR LF, numbering
-// from 0; the grid's texts from the same writer; and the whole-file writer.
+// The export file's bytes: in Japanese CP932, elsewhere UTF-8 behind a byte-order mark; eight
+// fields each followed by a comma, CR LF, numbering from 0; the grid's texts from the same
+// writer; and the whole-file writer.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -28,9 +29,9 @@ class LogExportTest : public LogTextTest {
     }
 };
 
-TEST_F(LogExportTest, LinesAreCp932WithATrailingCommaAndCrLf) {
+TEST_F(LogExportTest, JapaneseLinesAreCp932WithATrailingCommaAndCrLf) {
     g_PrintLists.Rm.Rec[0].Name = "\xE5\x8F\x97\xE4\xBB\x98";  // 受付
-    g_PrintLists.Rm.Rec[3].Name = "x\xF0\x9F\x98\x80y";        // a character CP932 lacks
+    g_PrintLists.Rm.Rec[3].Name = "x\xF0\x9F\x98\x80y\u00FC";  // characters CP932 lacks
     g_PrintLists.CIn.Rec[2].Name = "\xEF\xBE\x83\xEF\xBD\xBD\xEF\xBE\x84";  // ﾃｽﾄ, half-width
     const std::vector<typLog> recs = {
         gfn_LogRec(1, "20260102", "030405", 4, 0, {0x11, 1, 3, 200, 100, 1}),
@@ -43,10 +44,22 @@ TEST_F(LogExportTest, LinesAreCp932WithATrailingCommaAndCrLf) {
         "0,2026/01/02,03:04:05,<0:4>,<1:0>,<2:0>,<4:0>1 <5:3> 300 <6:1>,\x8E\xF3\x95\x74,\r\n"
         "1,2026/01/02,::,<0:1>,<1:1>,<3:8>,<4:5>1 <4:10>2,Amp1,Spare B,\r\n"
         "2,2026/01/02,03:04:,<0:0>,<1:2>,24H, , ,\r\n"
-        "3,2026/12/31,23:59:59,9,7,<3:1>,<4:0>3 <13:1> <12:0>,x?y,\r\n"
+        "3,2026/12/31,23:59:59,9,7,<3:1>,<4:0>3 <13:1> <12:0>,x?yu,\r\n"
         "4,2026/12/31,23:59:59,<0:0>,<1:0>,<3:10>,<4:3>3 <12:1>,\xC3\xBD\xC4,\r\n";
-    EXPECT_EQ(gfn_LogExportText(recs), want);
-    EXPECT_EQ(gfn_LogExportText({}), "");
+    EXPECT_EQ(gfn_LogExportText(recs, kLangJap), want);
+    EXPECT_EQ(gfn_LogExportText({}, kLangJap), "");
+}
+
+// Every other language writes the lines as they stand, in UTF-8 behind a byte-order mark.
+TEST_F(LogExportTest, OtherLanguagesWriteUtf8BehindAByteOrderMark) {
+    g_PrintLists.Rm.Rec[0].Name = "K\u00FCche \u00C9tage \u2661";
+    const std::vector<typLog> recs = {
+        gfn_LogRec(1, "20260102", "030405", 4, 0, {0x11, 1, 3, 200, 100, 1})};
+    const std::string lines = gfn_LogExportLines(recs);
+    ASSERT_NE(lines.find("K\u00FCche \u00C9tage \u2661,\r\n"), std::string::npos);
+    for (int16_t lang : {kLangEng, kLangGer, kLangFra, kLangOther}) {
+        EXPECT_EQ(gfn_LogExportText(recs, lang), "\xEF\xBB\xBF" + lines) << lang;
+    }
 }
 
 // The grid's rows come from one writer: each record gets its own eight texts, a name with a

@@ -280,7 +280,8 @@ TEST_F(LogViewerTest, ExportAsksBeforeReplacingAndEmptiesTheListOnlyWhenWritten)
     Files.Paths = {path};
     Presenter.Answers = {6};
     ASSERT_TRUE(Viewer.Export());
-    EXPECT_THAT(TempFolder::ReadAll(path), ::testing::StartsWith("0,2026/03/01,10:10:10,"));
+    EXPECT_THAT(TempFolder::ReadAll(path), ::testing::StartsWith("\xEF\xBB\xBF"
+                                                                 "0,2026/03/01,10:10:10,"));
     const std::string written = TempFolder::ReadAll(path);
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 3);
     EXPECT_EQ(Viewer.ListedCount(), 0);
@@ -472,7 +473,10 @@ TEST_F(LogViewerTest, TheFormRefreshesReceivesAndSaves) {
     EXPECT_EQ(form.lblCount()->text(), "0");
     EXPECT_FALSE(form.cmdSave()->isEnabled());
     EXPECT_EQ(form.msgLog()->Model().TextMatrix(1, 0), " * ");
-    EXPECT_EQ(TempFolder::ReadAll(Folder.File("log.txt")).substr(0, 13), "0,2026/03/01,");
+    // English: UTF-8 behind its byte-order mark.
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("log.txt")).substr(0, 16),
+              "\xEF\xBB\xBF"
+              "0,2026/03/01,");
 }
 
 }  // namespace

@@ -72,22 +72,39 @@ TEST(OleColorTest, SystemColoursMapToTheirRoles) {
     EXPECT_EQ(gfn_SysColorRole(0x000005), enmColorRole::None);
 }
 
-TEST(AnsiTextTest, ByteLengthsInTheAnsiCodePage) {
+// A name's width: its CP932 bytes for what CP932 has, so Japanese names count as their
+// Shift-JIS bytes; 1 for a Latin letter CP932 lacks, 2 for a wide character it lacks.
+TEST(AnsiTextTest, WidthCountsNarrowLettersOneAndWideOnesTwo) {
     struct Case {
         std::string Text;
-        size_t Bytes;
+        size_t Width;
     };
     for (const Case& c : {
              Case{"", 0}, Case{"Zone-12", 7},
-             Case{"\uFF83\uFF9E\uFF70\uFF80", 4},  // half-width kana: one byte each
-             Case{"\u30BE\u30FC\u30F3", 6},        // full-width kana: two bytes each
+             Case{"\uFF83\uFF9E\uFF70\uFF80", 4},  // half-width kana
+             Case{"\u30BE\u30FC\u30F3", 6},        // full-width kana
              Case{"\u653E\u9001A", 5},             // two kanji and a letter
              Case{"\u2460", 2},                    // circled one, a CP932 extension
-             Case{"a\U0001F600b", 3},              // outside CP932: one byte
-             Case{"\u00E9", 1},                    // e acute: outside CP932
+             Case{"20\u00B0", 4},                  // the degree sign is double-byte in CP932
+             Case{"K\u00FCche", 5},                // letters CP932 lacks: narrow
+             Case{"Stra\u00DFe \u0152uvre \u00E9t\u00E9", 16},
+             Case{"\U00020BB7\u9AD9", 4},  // wide characters outside CP932 and inside
+             Case{"\u2661", 1},            // a sign CP932 lacks, not wide
+             Case{"a\U0001F600b", 4},      // a wide pictograph
+             Case{"\xFFz", 2},             // a stray byte counts one
          }) {
-        EXPECT_EQ(gfn_AnsiByteLen(c.Text), c.Bytes) << c.Text;
+        EXPECT_EQ(gfn_TextWidth(c.Text), c.Width) << c.Text;
     }
+}
+
+// The Japanese export writes a Latin letter CP932 lacks as its base letter, never "?".
+TEST(AnsiTextTest, BaseLettersStandForTheLatinLettersCp932Lacks) {
+    EXPECT_EQ(
+        gfn_ToAnsiBaseLetters("K\u00FCche \u00C9tage Stra\u00DFe \u0152uvre \u0141\u00F3d\u017A"),
+        "Kuche Etage Strasse OEuvre Lodz");
+    // What CP932 has stays as it converts: kanji, the degree sign, the multiplication sign.
+    EXPECT_EQ(gfn_ToAnsiBaseLetters("\u653E20\u00B0\u00D7"), gfn_ToAnsi("\u653E20\u00B0\u00D7"));
+    EXPECT_EQ(gfn_ToAnsiBaseLetters("\u2661\u00FC"), "?u");
 }
 
 TEST(AnsiTextTest, ConversionKeepsWhatItCanAndMarksWhatItCannot) {

@@ -7,11 +7,13 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "ShellTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/LogInf.h"
 #include "log/qt/frmLog.h"
+#include "platform/AnsiText.h"
 #include "print/FakePrinters.h"
 #include "shell/IniSettings.h"
 #include "shell/frmMain.h"
@@ -180,6 +182,59 @@ TEST_F(LogWindowTest, EveryModeAndKindShowsWholeInItsColumn) {
             QTest::keyClick(&dlg, Qt::Key_Escape);
         });
     }
+}
+
+// Save in each written language: Japanese writes CP932 as before; German, French and English
+// write UTF-8 behind a byte-order mark, so the program's own words and the names keep every
+// letter. The lines are the grid's rows, numbered from 0, each field followed by a comma.
+TEST_F(LogWindowTest, SaveKeepsEveryLetterOfTheWordsAndNamesInEachLanguage) {
+    // A control input named with letters Shift-JIS lacks, and a record that names it.
+    gsb_ExecRaw(
+        g_ProjectPath,
+        "UPDATE cin_tbl SET Name = 'K\u00FCche \u00C9tage';"
+        "INSERT INTO log_tbl VALUES (5, '20260305', '101010', 1, 0, 19, 1, 3, 0, 0, 1, 0, 0);");
+    struct typCase {
+        int16_t Language;
+        bool Utf8;
+    };
+    for (const typCase& c : {typCase{kLangJap, false}, typCase{kLangEng, true},
+                             typCase{kLangGer, true}, typCase{kLangFra, true}}) {
+        SCOPED_TRACE(c.Language);
+        gsb_SetLanguage(c.Language);
+        frmMain window;
+        window.Load();
+        gsb_SetFileDialog(&Dialog);
+        const std::string path = Folder.File("log" + std::to_string(c.Language) + ".txt");
+        std::string lines;
+        Open(window, [&](frmLog& dlg) {
+            const FlexGridModel& grid = dlg.msgLog()->Model();
+            for (int32_t r = 1; r < grid.Rows() && !grid.TextMatrix(r, 1).isEmpty(); ++r) {
+                lines += std::to_string(r - 1) + ",";
+                for (int32_t col = 1; col <= 7; ++col) {
+                    lines += grid.TextMatrix(r, col).toStdString() + ",";
+                }
+                lines += "\r\n";
+            }
+            Dialog.Choose(path);
+            dlg.cmdSave()->click();
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+        ASSERT_NE(lines, "");
+        const std::string written = TempFolder::ReadAll(path);
+        if (c.Utf8) {
+            EXPECT_EQ(written, "\xEF\xBB\xBF" + lines);
+            EXPECT_NE(lines.find("K\u00FCche \u00C9tage"), std::string::npos);
+        } else {
+            EXPECT_EQ(written, gfn_ToAnsiBaseLetters(lines));
+            EXPECT_NE(written.find("Kuche Etage"), std::string::npos);
+        }
+        // German and French words of the program have their own letters.
+        if (c.Language == kLangGer || c.Language == kLangFra) {
+            EXPECT_TRUE(std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(lines.find('\n')),
+                                    lines.end(), [](char ch) { return ch & 0x80; }));
+        }
+    }
+    gsb_SetLanguage(kLangEng);
 }
 
 }  // namespace

@@ -653,7 +653,6 @@ const std::map<std::string, std::string> kNoSeams = {
     {"g_Kinds", "the data kinds with their built-in coders; only a test replaces them"},
     {"g_CommDrv", "the link driver; the sequencer attaches it to its port seam itself"},
     {"s_PendingEnds", "the end calls of the requests, queued by the sequencer itself"},
-    {"g_EndActions", "the end actions of a typing entry, queued by the key filters during it"},
     {"g_ProjectDb", "the open project file, opened by the data layer itself"},
     {"g_MasterDb", "the master text database, opened by the data layer itself"},
     {"s_DamageShownFor", "the table whose damage was reported, compared and never reached"},

@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "TypeKeys.h"
 #include "UiDoubles.h"
 #include "UiFixture.h"
+#include "platform/qt/QtMessagePresenter.h"
 #include "platform/qt/VbTextBox.h"
 #include "ui/common/KeyFilters.h"
 
@@ -24,7 +26,7 @@ int32_t fn_Name(const std::string& text, int32_t key, int32_t selStart = 0, int3
     return key;
 }
 
-const std::string kKanji = "\u653E";  // two bytes in the ANSI code page
+const std::string kKanji = "\u653E";  // a wide letter: counts two
 
 std::string fn_Repeat(const std::string& piece, int times) {
     std::string out;
@@ -34,92 +36,146 @@ std::string fn_Repeat(const std::string& piece, int times) {
     return out;
 }
 
-TEST(NameFilterTest, KeepsNamesWithinSixtyAnsiBytes) {
-    const std::string full = fn_Repeat(kKanji, 30);  // 60 bytes
+TEST(NameFilterTest, KeepsNamesWithinSixtyNarrowLetters) {
+    const std::string full = fn_Repeat(kKanji, 30);  // 60 wide
     EXPECT_EQ(fn_Name(std::string(59, 'a'), 'b'), 'b');
     EXPECT_EQ(fn_Name(std::string(60, 'a'), 'b'), 0);
     EXPECT_EQ(fn_Name(std::string(60, 'a'), 8), 8);  // Backspace always passes
     EXPECT_EQ(fn_Name("abc", 13), 0);                // Enter never reaches a name
     EXPECT_EQ(fn_Name(full, 'x'), 0);
-    EXPECT_EQ(fn_Name(full, 'x', 4, 2), 'x');  // 56 bytes remain beside two selected
-    EXPECT_EQ(fn_Name(std::string(59, 'a'), 0x653E), 0x653E);  // ends at 61 bytes
+    EXPECT_EQ(fn_Name(full, 'x', 4, 2), 'x');                  // 56 remain beside two selected
+    EXPECT_EQ(fn_Name(std::string(59, 'a'), 0x653E), 0x653E);  // ends at 61
     EXPECT_EQ(fn_Name(std::string(58, 'a') + kKanji, 'z'), 0);
+    // Letters CP932 lacks count one each, as their own code page counts them.
+    EXPECT_EQ(fn_Name(fn_Repeat("\u00FC", 59), 0xDF), 0xDF);
+    EXPECT_EQ(fn_Name(fn_Repeat("\u00FC", 60), 'a'), 0);
+    EXPECT_EQ(fn_Name(fn_Repeat("\U00020BB7", 30), 'a'), 0);  // wide outside CP932
 }
 
-// A name box of a form: the name filter on a real box, with the message of letters the unit
-// cannot show.
-class NameLettersTest : public UiTest {
+// Every letter passes, whatever its script; control characters never enter a name.
+TEST(NameFilterTest, TakesEveryLetterAndNoControlCharacter) {
+    for (int32_t letter : {0xFC, 0xE9, 0xDF, 0x152, 0x9AD9, 0x20BB7, 0x2661, 0x1F600, 0xFF76}) {
+        EXPECT_EQ(fn_Name("Name", letter), letter) << letter;
+    }
+    for (int32_t control : {1, 9, 10, 27, 0x7F, 0x85, 0x9F, 0x2028, 0x2029}) {
+        EXPECT_EQ(fn_Name("Name", control), 0) << control;
+    }
+}
+
+// A name box of a form, wired as the forms wire theirs: the filter on KeyPress, the whole
+// name selected on GotFocus, the caret put back to the start on LostFocus.
+class NameBoxTest : public UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        const std::string file = Folder.File("Letters.mdb");
-        gfn_WriteMasterFixture(file, {{0, 150, "Not shown: **//Left out.", 2, 0}});
-        g_MasterDb.CloseDB();
-        ASSERT_EQ(g_MasterDb.OpenDB(file), kTrue);
         Box.KeyPress = [this](int32_t& key) { gsb_CtrlKeyPress(Box, key); };
-        Box.show();
-        QApplication::setActiveWindow(&Box);
+        Box.GotFocus = [this] {
+            ++Got;
+            gsb_SetSel(Box);
+        };
+        Box.LostFocus = [this] {
+            ++Lost;
+            Box.SetSelStart(0);
+        };
+        Window.resize(300, 80);
+        Box.setParent(&Window);
+        Window.show();
+        QApplication::setActiveWindow(&Window);
         Box.setFocus();
+        QApplication::processEvents();
+        Got = 0;
+    }
+    // The text entered key by key, pasted and composed, each into an empty box.
+    std::vector<QString> EachWay(const QString& text) {
+        std::vector<QString> got;
+        Box.clear();
+        gsb_TypeKeys(text);
+        got.push_back(Box.text());
+        Box.clear();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
+        got.push_back(Box.text());
+        Box.clear();
+        QInputMethodEvent compose;
+        compose.setCommitString(text);
+        QApplication::sendEvent(&Box, &compose);
+        got.push_back(Box.text());
+        return got;
     }
     QApplication& App = gfn_TestApp();
+    QWidget Window;
     VbTextBox Box;
+    int Got = 0;
+    int Lost = 0;
 };
 
-// Each entry (typed text, a paste, a composed text) tells once, naming each refused letter
-// once in the order typed, and the box keeps the rest.
-TEST_F(NameLettersTest, AnEntryNamesTheLettersTheUnitLacksOnceAndKeepsTheRest) {
-    gsb_TypeKeys(QStringLiteral("K\u00FCche"));
-    EXPECT_EQ(Box.text(), "Kche");
-    EXPECT_EQ(Presenter.Texts(), std::vector<std::string>{"Not shown: \u00FC\rLeft out."});
-    EXPECT_TRUE(Presenter.Boxes[0].BeepedBefore);
-    Presenter.Boxes.clear();
-
-    Box.clear();
-    QApplication::clipboard()->setText(
-        QStringLiteral("Entr\u00E9e Stra\u00DFe \u00E9t\u00E9 \u0152uvre"));
-    QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Box.text(), "Entre Strae t uvre");
-    EXPECT_EQ(Presenter.Texts(),
-              std::vector<std::string>{"Not shown: \u00E9 \u00DF \u0152\rLeft out."});
-    Presenter.Boxes.clear();
-
-    Box.clear();
-    QInputMethodEvent compose;
-    compose.setCommitString(QStringLiteral("\u00E4\u653E\U0001F600"));
-    QApplication::sendEvent(&Box, &compose);
-    EXPECT_EQ(Box.text(), QStringLiteral("\u653E"));
-    EXPECT_EQ(Presenter.Texts(),
-              std::vector<std::string>{"Not shown: \u00E4 \U0001F600\rLeft out."});
-}
-
-// Names of characters the code page has pass without a word: ASCII, kana, kanji, and the
-// signs it holds (degree, plus-minus, section, the spacing diaeresis).
-TEST_F(NameLettersTest, NamesOfCharactersTheUnitHasGiveNoMessage) {
-    for (const char* name : {"Hall A-1 (?)", "\u30AB\u30E9\u30AA\u30B1", "\u653E\u9001\u5BA4",
-                             "\uFF76\uFF97\uFF75\uFF79", "20\u00B0 \u00B1 \u00A7 \u00A8"}) {
-        Box.clear();
-        gsb_TypeKeys(QString::fromUtf8(name));
-        EXPECT_EQ(Box.text().toStdString(), name);
+TEST_F(NameBoxTest, EveryLetterEntersWhicheverWayItComes) {
+    for (const char* name :
+         {"B\u00FCro S\u00FCd", "Entr\u00E9e \u00E9t\u00E9", "Stra\u00DFe", "\u9AD9\u6A4B\u2661A",
+          "\U00020BB7\u91CE\u5BB6", "\u0152uvre \u00C9tage", "\uFF76\uFF97\uFF75\uFF79 20\u00B0"}) {
+        const QString text = QString::fromUtf8(name);
+        EXPECT_EQ(EachWay(text), std::vector<QString>(3, text)) << name;
     }
+    // A pasted text loses its line breaks and tabs, nothing else.
+    EXPECT_EQ(EachWay(QStringLiteral("K\u00FCche\t1\r\n\u2028Nord")),
+              std::vector<QString>(3, QStringLiteral("K\u00FCche1Nord")));
     EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Texts().front();
 }
 
-// A key the filter sees outside a box's entry (a form calling it itself) tells at once.
-TEST_F(NameLettersTest, AKeyOutsideAnEntryTellsAtOnce) {
-    FakeTextBox box;
-    box.SetText("Caf");
-    int32_t key = 0xE9;
-    gsb_CtrlKeyPress(box, key);
-    EXPECT_EQ(key, 0);
-    EXPECT_EQ(Presenter.Texts(), std::vector<std::string>{"Not shown: \u00E9\rLeft out."});
+// A paste into a nearly full box keeps what fits, counting widths.
+TEST_F(NameBoxTest, APasteKeepsWhatFitsByWidth) {
+    Box.setText(QString(57, 'n'));
+    Box.setCursorPosition(57);
+    QApplication::clipboard()->setText(QStringLiteral("\u00FC\u00E9\u00DF\u00E0"));
+    QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box.text(), QString(57, 'n') + QStringLiteral("\u00FC\u00E9\u00DF"));
+    // A wide letter at 59 ends the name at 61.
+    Box.setText(QString(59, 'n'));
+    Box.setCursorPosition(59);
+    QApplication::clipboard()->setText(QStringLiteral("\u9AD9\u6A4B"));
+    QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box.text(), QString(59, 'n') + QStringLiteral("\u9AD9"));
 }
 
-// A full name refuses every key by its length first: the letter is not reported.
-TEST_F(NameLettersTest, AFullNameRefusesALetterWithoutTheMessage) {
-    Box.setText(QString(60, 'n'));
-    gsb_TypeKeys(QStringLiteral("\u00FC"));
-    EXPECT_EQ(Box.text(), QString(60, 'n'));
-    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Texts().front();
+// A box the program shows while the user types (here at the limit, in the real message box)
+// takes the focus for a moment: the name box is not left, its text, caret and selection stay,
+// and the next key goes on where the user was.
+TEST_F(NameBoxTest, AMessageShownWhileTypingCostsNothingOfWhatWasTyped) {
+    QtMessagePresenter real;
+    int shown = 0;
+    Box.KeyPress = [&](int32_t& key) {
+        gsb_CtrlKeyPress(Box, key);
+        if (key == 0) {
+            QTimer::singleShot(0, [&shown] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    ++shown;
+                    box->close();
+                }
+            });
+            real.Show("Name", "The name is full.", 0);
+            // The window system gives the window back its activation (there is no window
+            // manager offscreen).
+            QApplication::setActiveWindow(&Window);
+        }
+    };
+    const QString name = QStringLiteral("B\u00FCro S\u00FCd ") + QString(51, 'x');  // 60
+    gsb_TypeKeys(name + "y");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Box.text(), name);
+    EXPECT_EQ(Box.cursorPosition(), name.size());
+    EXPECT_FALSE(Box.hasSelectedText());
+    EXPECT_EQ(QApplication::focusWidget(), &Box);
+    EXPECT_EQ(Got, 0);
+    EXPECT_EQ(Lost, 0);
+    QTest::keyClick(&Box, Qt::Key_Backspace);
+    gsb_TypeKeys(QStringLiteral("\u00E9"));
+    EXPECT_EQ(Box.text(), name.chopped(1) + QStringLiteral("\u00E9"));
+    // Another window the user turns to leaves the box as before.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    EXPECT_EQ(Lost, 1);
 }
 
 TEST(DigitCodeFilterTest, AdmitsDigitsBetweenTheLimitsUpToTheLength) {

@@ -127,7 +127,7 @@ class DgmTitle : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawPixmap(0, 0, gfn_TitlePicture(size()));
+        p.drawPixmap(0, 0, gfn_TitlePicture(size(), window()->windowTitle()));
     }
 };
 
@@ -528,7 +528,6 @@ QWidget* DiagramWindow::CreateNameBox(const DgmArray& array, int16_t index) {
         Sync();
     };
     box->LostFocus = [this, box, kind, index] {
-        gsb_CtrlNameLeave(*box);
         gsb_NameBoxLostFocus(kind, index);
         box->deselect();
         box->setCursorPosition(0);

@@ -8,15 +8,25 @@
 #include <QMenu>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/Twips.h"
-#include "platform/TypingBatch.h"
 #include "platform/qt/QtKeys.h"
 
 namespace {
 
 constexpr int32_t kBackspace = 8;
 constexpr int32_t kEnter = 13;
+
+// True when the window that took the focus from the box is a modal one over the box's own
+// window: a box the program shows (a message), not another program or another window of this
+// one that the user chose. The box is the active window already when the focus leaves, before
+// it counts as the modal window.
+bool fn_ModalBoxOver(const QWidget& box) {
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active != box.window() && active->isModal() &&
+           !active->isAncestorOf(&box);
+}
 
 }  // namespace
 
@@ -49,7 +59,6 @@ void VbTextBox::FeedChar(char32_t ch) {
 }
 
 void VbTextBox::TypeText(const QString& text) {
-    const clsTypingBatch entry;
     for (const char32_t ch : text.toUcs4()) {
         // Line breaks and other control characters of a pasted text have no place in a box.
         if (ch >= 32) {
@@ -95,7 +104,6 @@ void VbTextBox::keyPressEvent(QKeyEvent* event) {
     }
     if (ch >= 32 && !control) {
         if (!isReadOnly()) {
-            const clsTypingBatch entry;
             FeedChar(ch);
         }
         event->accept();
@@ -128,6 +136,9 @@ void VbTextBox::contextMenuEvent(QContextMenuEvent* event) {
 
 void VbTextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    if (std::exchange(m_UnderBox, false) && event->reason() == Qt::ActiveWindowFocusReason) {
+        return;
+    }
     if (GotFocus) {
         GotFocus();
     }
@@ -135,6 +146,11 @@ void VbTextBox::focusInEvent(QFocusEvent* event) {
 
 void VbTextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason && fn_ModalBoxOver(*this)) {
+        m_UnderBox = true;
+        return;
+    }
+    m_UnderBox = false;
     if (LostFocus) {
         LostFocus();
     }

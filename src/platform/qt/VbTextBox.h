@@ -11,9 +11,13 @@
 // the character, another code replaces it. Backspace (8) and Enter (13) pass KeyPress too.
 // So a filter that keeps a name within a length sees a paste of "abc" into a nearly full
 // box as three keys and keeps the characters that fit. KeyDown comes first for every key
-// and can swallow it with code 0. Each key, paste and composed text is one typing batch
-// (TypingBatch.h), so what KeyPress has to say of the characters it refused is said once. Change
-// follows every change of the text, also by code.
+// and can swallow it with code 0. Change follows every change of the text, also by code.
+//
+// A box the program shows over the window while the user types (a message) takes the focus
+// for as long as it stands: the box is not left then, so LostFocus and GotFocus do not run,
+// and the text, caret, selection and an open in-place edit stay as they were when the focus
+// comes back. Anything else that takes the focus (another control, a menu, another program)
+// leaves the box as usual.
 class VbTextBox : public QLineEdit, public ITextBox {
     Q_OBJECT
   public:
@@ -64,4 +68,6 @@ class VbTextBox : public QLineEdit, public ITextBox {
 
     // The box's place in twips, kept exactly as the form set it.
     QRect m_Place;
+    // Set while a modal box the program shows holds the focus the box had.
+    bool m_UnderBox = false;
 };

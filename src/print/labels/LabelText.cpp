@@ -40,7 +40,7 @@ class Fitter {
                 ++m_Count;
                 m_Slash = false;
             }
-            if (gfn_AnsiByteLen(c) <= 1) {
+            if (gfn_TextWidth(c) <= 1) {
                 m_Count += 1;
             } else {
                 m_Count += m_Count == m_W - 1 ? 1 : 2;
@@ -120,7 +120,7 @@ std::string fn_CnvNmData(const std::string& text, typLabelText& label, int16_t W
 typLabelText gfn_PrepareLabel(const std::string& text, const typLabelMetrics& metrics) {
     typLabelText label;
     if (text.find("//") != std::string::npos ||
-        gfn_AnsiByteLen(text) > static_cast<size_t>(std::max<int16_t>(metrics.W, 0))) {
+        gfn_TextWidth(text) > static_cast<size_t>(std::max<int16_t>(metrics.W, 0))) {
         label.Text = fn_CnvNmData(text, label, metrics.W, metrics.L);
     } else {
         label.Text = text;

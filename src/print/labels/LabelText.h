@@ -1,15 +1,15 @@
 #pragma once
 // Key names and LED captions fitted to the labels of the key-label sheet. A label box is
 // 1700 twips wide and at most 670 high; it holds at most three lines. "//" in a name is a
-// forced line break; a longer name wraps by its printed width, counted in bytes of the ANSI
-// code page (a double-byte character counts 2) against the width limit W.
+// forced line break; a longer name wraps by its printed width, counted in narrow letters (a
+// wide one counts 2, platform/AnsiText.h) against the width limit W.
 //
 // Example with W = 10 and a label font of H = 200 twips: 3 x 200 <= 670, so every box is
 // three lines high (m = 3) and a label may use three lines (L = 3).
 //
 //   "Hall"          -> " \r\nHall\r\n "            Lines 3, odd box (centred on line 2)
 //   "Hall//Stage"   -> "Hall\r\nStage"             Lines 2, even box
-//   "Main entrance" -> "Main entran\r\nce"        Lines 2 (a line may hold W + 1 bytes)
+//   "Main entrance" -> "Main entran\r\nce"        Lines 2 (a line may hold W + 1 narrow letters)
 //
 // Both boxes of a place are centred on it, so a label of any line count comes out centred.
 #include <cstdint>
@@ -25,7 +25,7 @@ struct typLabelMetrics {
     int16_t H = 0;  // twips of one line of the label font
     int16_t M = 1;  // lines of the odd box: 3 when three lines fit into 670 twips, else 1
     int16_t L = 1;  // the most lines of a label, 1 to 3
-    int16_t W = 0;  // the width limit of a line, in ANSI bytes
+    int16_t W = 0;  // the width limit of a line, in narrow letters
 };
 
 inline constexpr int32_t kLabelMaxHeight = 670;
@@ -34,7 +34,7 @@ inline constexpr int32_t kLabelMaxHeight = 670;
 // be measured) is taken as one label line per box.
 typLabelMetrics gfn_LabelMetrics(int16_t lineHeight, int16_t widthLimit);
 
-// Fits a text into lines of at most W (+ 1) bytes and at most L lines; sets label.Lines to
+// Fits a text into lines of at most W (+ 1) narrow letters and at most L lines; sets label.Lines to
 // the number of lines kept and returns the text.
 std::string fn_CnvNmData(const std::string& text, typLabelText& label, int16_t W, int16_t L);
 

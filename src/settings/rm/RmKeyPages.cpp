@@ -107,7 +107,6 @@ void frmRMProperty::MakeKeyControls(QWidget* pic, int16_t b) {
         }
     };
     box->LostFocus = [this, box] {
-        gsb_CtrlNameLeave(*box);
         box->SetSelStart(0);
         BoxLook(*box, false);
         m_SwBoxIdx = -1;

@@ -218,10 +218,7 @@ void SystemInfForm::WireNameBox(VbTextBox* box, VbTextBox* next) {
         gsb_SetSel(*box);
         TakeDefault();
     };
-    box->LostFocus = [this, box] {
-        gsb_CtrlNameLeave(*box);
-        RestoreDefault();
-    };
+    box->LostFocus = [this, box] { RestoreDefault(); };
 }
 
 void SystemInfForm::Form_LoadCaptions() {

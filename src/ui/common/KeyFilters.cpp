@@ -2,22 +2,17 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
-#include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
-#include "data/db/DbGlobals.h"
 #include "data/db/TextChars.h"
 #include "platform/AnsiText.h"
 #include "platform/ControlFaces.h"
-#include "platform/TypingBatch.h"
 
 namespace {
 
 constexpr int32_t kKeyBack = 8;
 constexpr int32_t kKeyEnter = 13;
 constexpr std::size_t kNameLimit = 60;
-constexpr int16_t kMsgLettersNotShown = 150;
 
 // The text that stays in the box when a typed key replaces its selection.
 std::string fn_RemainingText(const ITextBox& box) {
@@ -65,32 +60,10 @@ std::string fn_CharText(int32_t code) {
     return out;
 }
 
-// True when the ANSI code page has the character (UTF-8): the conversion gives "?" for one it
-// lacks.
-bool fn_AnsiHas(const std::string& ch) {
-    return ch == "?" || gfn_ToAnsi(ch) != "?";
-}
-
-// The letters refused in the entry being typed, each once, in the order they were typed.
-std::string g_RefusedLetters;
-
-// Names the refused letters in one message and forgets them.
-void fn_TellRefusedLetters() {
-    const std::string letters = std::exchange(g_RefusedLetters, std::string());
-    gfn_DspMsg(0, kMsgLettersNotShown, kTrue, letters, "", "");
-}
-
-// Keeps a refused letter for the message at the end of the entry; the first one of an entry
-// asks for that message (at once when no entry is open, so the letter is kept first).
-void fn_NoteRefusedLetter(const std::string& letter) {
-    const bool first = g_RefusedLetters.empty();
-    if (!first && g_RefusedLetters.find(letter) != std::string::npos) {
-        return;
-    }
-    g_RefusedLetters += first ? letter : " " + letter;
-    if (first) {
-        clsTypingBatch::AtEnd(fn_TellRefusedLetters);
-    }
+// Control characters (C0, DEL, C1) and the line and paragraph separators have no place in a
+// one-line name.
+bool fn_IsControl(int32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
 }
 
 }  // namespace
@@ -100,36 +73,8 @@ void gsb_CtrlKeyPress(ITextBox& Box, int32_t& KeyAscii) {
         if (fn_BackOrEnter(KeyAscii)) {
             return;
         }
-        if (gfn_AnsiByteLen(fn_RemainingText(Box)) >= kNameLimit) {
+        if (fn_IsControl(KeyAscii) || gfn_TextWidth(fn_RemainingText(Box)) >= kNameLimit) {
             KeyAscii = 0;
-            return;
-        }
-        // The unit shows a name in the ANSI code page: a letter it lacks would reach it, the
-        // report and the log as "?", so it never enters the name, and the user is told.
-        const std::string typed = fn_CharText(KeyAscii);
-        if (!fn_AnsiHas(typed)) {
-            fn_NoteRefusedLetter(typed);
-            KeyAscii = 0;
-        }
-    });
-}
-
-void gsb_CtrlNameLeave(ITextBox& Box) {
-    gsb_Guard("gsb_CtrlNameLeave", [&] {
-        const std::string text = Box.Text();
-        const std::size_t length = gfn_CharCount(text);
-        std::string kept;
-        const clsTypingBatch entry;
-        for (std::size_t i = 1; i <= length; ++i) {
-            const std::string ch = gfn_CharMid(text, i, 1);
-            if (fn_AnsiHas(ch)) {
-                kept += ch;
-            } else {
-                fn_NoteRefusedLetter(ch);
-            }
-        }
-        if (kept.size() != text.size()) {
-            Box.SetText(kept);
         }
     });
 }

@@ -10,18 +10,12 @@ class IOptionArray;
 // message 0/102 naming the routine; the key code then keeps the value it had.
 
 // Name boxes: Enter is dropped; any other key but Backspace is dropped while the text that
-// stays beside it (the text less its selection) already holds 60 bytes or more in the ANSI
-// code page. A name therefore ends at 60 bytes, or 61 when a double-byte character is
-// entered at 59. A character the code page lacks ("ü", "é", "ß") is dropped too, since the
-// unit would show it as "?": a name holds only what the unit shows, so the byte count is the
-// unit's. Message 0/150 names the dropped characters, once for each key, paste or composed
-// text (a typing batch, platform/TypingBatch.h), or at once outside one.
+// stays beside it (the text less its selection) is already 60 or more narrow letters wide
+// (AnsiText.h: a wide letter counts two). A name therefore ends at 60, or 61 when a wide
+// letter is entered at 59. Every letter a user can type or paste passes, whatever its script;
+// control characters never enter a name. The filter refuses in silence: no box interrupts
+// typing.
 void gsb_CtrlKeyPress(ITextBox& Box, int32_t& KeyAscii);
-
-// A name box being left: a name that came with characters the code page lacks (read from a
-// file, not typed) loses them as the box is left, and message 0/150 names them, so what the
-// box, the project and the unit hold is what the user was told. Runs from LostFocus.
-void gsb_CtrlNameLeave(ITextBox& Box);
 
 // Short digit codes: Enter is dropped; a key is dropped while the remaining text holds
 // MaxLength characters or more, or when its character sorts before the text of Lowest or

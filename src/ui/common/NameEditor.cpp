@@ -95,7 +95,6 @@ clsNameEditor::clsNameEditor(clsListGrid& list, VbTextBox& editBox, ITextBox& fr
         }
     };
     m_Edit.LostFocus = [this] {
-        gsb_CtrlNameLeave(m_Edit);
         Hide();
         gsb_Guard("txtName_LostFocus", [&] { m_List.RepaintCurrent(); });
         if (m_Hooks.RestoreDefault) {

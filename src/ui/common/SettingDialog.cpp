@@ -231,7 +231,6 @@ void SettingDialog::WireNameBox(VbTextBox& box) {
         TakeDefault();
     };
     box.LostFocus = [this, &box] {
-        gsb_CtrlNameLeave(box);
         box.SetSelStart(0);
         RestoreDefault();
     };

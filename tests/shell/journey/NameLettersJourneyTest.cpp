@@ -1,19 +1,23 @@
-// Names typed in the running program hold only characters the main unit can show: a letter
-// the ANSI code page lacks is refused as it is typed, one message in the chosen language
-// names it, and the list, the project file and the unit's code page all hold the rest.
+// Names typed in the running program keep every letter the user typed, in every language: the
+// list, the project file and the report hold the name whole. A box shown while the user types
+// costs nothing of what was typed, and a name a file brought stays as it is.
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "../../ui/TypeKeys.h"
 #include "JourneyTest.h"
+#include "data/db/SqlText.h"
 #include "data/records/DspCtrlInf.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
-#include "platform/AnsiText.h"
+#include "platform/qt/QtMessagePresenter.h"
+#include "platform/qt/VbTextBox.h"
+#include "settings/cio/frmCinSet.h"
 #include "settings/cio/frmCoutSet.h"
 #include "settings/sf/frmSFProperty.h"
 #include "shell/CommandRegistry.h"
@@ -22,79 +26,137 @@
 
 namespace {
 
-using ::testing::HasSubstr;
-
-class NameLettersJourneyTest : public JourneyTest {};
-
-struct typLetterCase {
-    int16_t Language;
-    const char* Typed;
-    const char* Kept;     // what the list, the file and the unit hold
-    const char* Message;  // the part of the message that names the letters; "" for none
-};
-
-TEST_F(NameLettersJourneyTest, ANameListKeepsAndStoresOnlyWhatTheUnitCanShow) {
-    StartOnSample("UPDATE cout_tbl SET Name = 'Front door ' || TermNo;");
-    const typLetterCase cases[] = {
-        {kLangEng, "K\u00FCche", "Kche", "cannot show these characters: \u00FC\r"},
-        {kLangGer, "Entr\u00E9e", "Entre", "nicht anzeigen: \u00E9\r"},
-        {kLangFra, "\u0152uvre", "uvre", "afficher ces caract\u00E8res : \u0152\r"},
-        {kLangGer, "Stra\u00DFe", "Strae", "nicht anzeigen: \u00DF\r"},
-        {kLangJap, "\u653E\u9001\u5BA4 Hall-2 \u00B1", "\u653E\u9001\u5BA4 Hall-2 \u00B1", ""},
-    };
-    for (const typLetterCase& c : cases) {
-        SCOPED_TRACE(c.Typed);
-        gsb_SetLanguage(c.Language);
+class NameLettersJourneyTest : public JourneyTest {
+  protected:
+    // Opens the name list dialog of the command on KZ unit 1, types into its first row and
+    // closes it with OK; during (optional) runs inside the dialog once the name is typed.
+    template <class Form>
+    void TypeIntoList(int16_t command, const QString& typed,
+                      const std::function<void(Form&)>& during = {}) {
         bool seen = false;
-        AnswerModal<frmCoutSet>([&](frmCoutSet& d) {
+        AnswerModal<Form>([&](Form& d) {
             seen = true;
             ASSERT_TRUE(gfn_MakeActive(d));
-            gsb_TypeKeys(QString::fromUtf8(c.Typed));
-            EXPECT_EQ(d.msgList().Model().TextMatrix(1, 1).toStdString(), c.Kept);
+            gsb_TypeKeys(typed);
+            if (during) {
+                during(d);
+            }
             d.OkButton()->click();
             QApplication::processEvents();
         });
         g_CurKzId = 1;
-        gfn_Commands().Run(kCmdDialog, 0, gfn_KzCmdDlg(kKzCmdCout)->DlgId);
+        gfn_Commands().Run(kCmdDialog, 0, gfn_KzCmdDlg(command)->DlgId);
         QApplication::processEvents();
         EXPECT_TRUE(seen);
-        if (*c.Message == '\0') {
-            EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+    }
+};
+
+// Named outputs, and named inputs that have a purpose (an input without one keeps no name).
+constexpr const char* kNamedRows =
+    "UPDATE cout_tbl SET Name = 'Front door ' || TermNo;"
+    "UPDATE cin_tbl SET Name = 'Fire panel ' || TermNo, Function = 28;";
+
+struct typLetterCase {
+    int16_t Language;
+    int16_t Command;  // kKzCmdCout or kKzCmdCin
+    const char* Typed;
+};
+
+// Typed key by key into the list's in-place editor, in each language: the name reaches the
+// list and the file whole, and no box interrupts.
+TEST_F(NameLettersJourneyTest, ANameListKeepsAndStoresEveryLetterTyped) {
+    StartOnSample(kNamedRows);
+    const typLetterCase cases[] = {
+        {kLangGer, kKzCmdCout, "B\u00FCro S\u00FCd"},
+        {kLangFra, kKzCmdCout, "Entr\u00E9e \u00E9t\u00E9"},
+        {kLangGer, kKzCmdCin, "Stra\u00DFe"},
+        {kLangJap, kKzCmdCin, "\u9AD9\u6A4B\u2661A"},
+        {kLangEng, kKzCmdCout, "\u0152uvre \U00020BB7 \uFF76\uFF97\uFF75\uFF79"},
+    };
+    for (const typLetterCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        gsb_SetLanguage(c.Language);
+        const QString typed = QString::fromUtf8(c.Typed);
+        std::string listed;
+        auto read = [&listed](NameListForm& d) {
+            listed = d.msgList().Model().TextMatrix(1, 1).toStdString();
+        };
+        if (c.Command == kKzCmdCout) {
+            TypeIntoList<frmCoutSet>(c.Command, typed, read);
         } else {
-            EXPECT_THAT(Shown(), ::testing::ElementsAre(HasSubstr(c.Message)));
+            TypeIntoList<frmCinSet>(c.Command, typed, read);
         }
-        Presenter.Boxes.clear();
-        const std::string stored = gfn_ProjectText(
-            "SELECT group_concat(Name, '|') FROM cout_tbl WHERE Name NOT LIKE 'Front door %'");
-        EXPECT_EQ(stored, c.Kept);
-        // The unit's code page takes every character as it stands: no "?" stands for one.
-        EXPECT_EQ(gfn_ToAnsi(stored).find('?'), std::string::npos);
+        EXPECT_EQ(listed, c.Typed);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+        const std::string table = c.Command == kKzCmdCout ? "cout_tbl" : "cin_tbl";
+        EXPECT_EQ(gfn_ProjectText("SELECT count(*) FROM " + table + " WHERE Name = '" +
+                                  gfn_CnvSqlQuote(c.Typed) + "'"),
+                  "1");
     }
 }
 
-// A name read from a file with letters the unit lacks loses them when the user leaves its
-// box, with the message that names them; OK stores what the box then shows.
-TEST_F(NameLettersJourneyTest, LeavingANameBoxDropsTheLettersTheFileBroughtAndSaysWhich) {
-    StartOnSample("UPDATE sf_tbl SET Name = 'K\u00FCche \u00C9tage' WHERE SFId = 1;");
+// A box the program shows at the limit, in the real message box over the dialog: the editor
+// stays open with the name, its caret and no selection, and the next keys go on from there.
+TEST_F(NameLettersJourneyTest, ABoxShownAtTheLimitKeepsTheNameAndTheEdit) {
+    StartOnSample(kNamedRows);
+    gsb_SetLanguage(kLangGer);
+    const QString full = QStringLiteral("Stra\u00DFe ") + QString(53, 'x');  // 60 wide
+    QtMessagePresenter real;
+    int shown = 0;
+    TypeIntoList<frmCinSet>(kKzCmdCin, full.left(1), [&](frmCinSet&) {
+        auto* editor = qobject_cast<VbTextBox*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        const auto filter = editor->KeyPress;
+        editor->KeyPress = [&, filter](int32_t& key) {
+            filter(key);
+            if (key == 0) {
+                QTimer::singleShot(0, [&shown] {
+                    if (QWidget* box = QApplication::activeModalWidget()) {
+                        ++shown;
+                        box->close();
+                    }
+                });
+                real.Show("Name", "Full.", 0);
+                // The window system gives the dialog back its activation (there is no window
+                // manager offscreen).
+                QApplication::setActiveWindow(editor->window());
+            }
+        };
+        gsb_TypeKeys(full.mid(1) + QStringLiteral("z"));
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->text(), full);
+        EXPECT_EQ(editor->cursorPosition(), full.size());
+        EXPECT_FALSE(editor->hasSelectedText());
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        gsb_TypeKeys(QStringLiteral("!"));
+    });
+    const QString stored = full.chopped(1) + QStringLiteral("!");
+    EXPECT_EQ(gfn_ProjectText(std::string("SELECT count(*) FROM cin_tbl WHERE Name = '") +
+                              gfn_CnvSqlQuote(stored.toStdString()) + "'"),
+              "1");
+}
+
+// A name read from a file keeps every letter when the user enters and leaves its box, and OK
+// stores it as it was.
+TEST_F(NameLettersJourneyTest, ANameAFileBroughtKeepsEveryLetter) {
+    StartOnSample("UPDATE sf_tbl SET Name = 'K\u00FCche \u00C9tage \u2661' WHERE SFId = 1;");
     const bool opened = ClickInto<frmSFProperty>(SfButton(1), [this](frmSFProperty& d) {
         ASSERT_TRUE(gfn_MakeActive(d));
         VbTextBox& box = d.txtSFName();
-        EXPECT_EQ(box.Text(), "K\u00FCche \u00C9tage");
         box.setFocus();
         QApplication::processEvents();
-        EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
         d.OkButton()->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(Shown(), std::vector<std::string>{
-                               "The main unit cannot show these characters: \u00FC \u00C9\r"
-                               "They are not taken into the name."});
-        Presenter.Boxes.clear();
-        EXPECT_EQ(box.Text(), "Kche tage");
+        EXPECT_EQ(box.Text(), "K\u00FCche \u00C9tage \u2661");
         d.OkButton()->click();
         QApplication::processEvents();
     });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM sf_tbl WHERE SFId = 1"), "Kche tage");
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM sf_tbl WHERE SFId = 1"),
+              "K\u00FCche \u00C9tage \u2661");
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 // character has a glyph in the face that draws it.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -50,6 +53,7 @@
 #include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
+#include "shell/ShellPictures.h"
 #include "shell/lifecycle/SystemInfForm.h"
 #include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
@@ -152,6 +156,7 @@ class WindowFitJourneyTest : public JourneyTest {
             }
         }
         if (Language) {
+            SavePicture(what, window);
             CheckLanguage(what, window);
             for (const typCutCaption& cut : gfn_CutListEntries(window)) {
                 Cuts.insert(what + ": list entry: " + gfn_Describe(cut));
@@ -184,6 +189,25 @@ class WindowFitJourneyTest : public JourneyTest {
             bar->setCurrentIndex(shown);
         }
     }
+
+    // With TERON_WINDOW_SHOTS=FOLDER, each window the language visit looks at is saved as
+    // FOLDER/<language>/<nnn>-<what>.png, so that a reader of the language sees every window
+    // as the user does.
+    void SavePicture(const std::string& what, const QWidget& window) {
+        const char* folder = std::getenv("TERON_WINDOW_SHOTS");
+        if (folder == nullptr || *folder == '\0') {
+            return;
+        }
+        QString name = QString::fromStdString(what);
+        name.replace(QRegularExpression("[^A-Za-z0-9%]+"), "-");
+        const QString dir =
+            QString("%1/%2").arg(folder, QString::fromStdString(gfn_LangSuffix(g_LangIdx)));
+        QDir().mkpath(dir);
+        const QString file =
+            QString("%1/%2-%3.png").arg(dir).arg(++m_Pictures, 3, 10, QChar('0')).arg(name);
+        const_cast<QWidget&>(window).grab().save(file);
+    }
+    int m_Pictures = 0;
 
     // Every text the window shows reads in the run's language and every character of it has a
     // glyph in the font that draws it.
@@ -427,6 +451,34 @@ TEST_P(WindowFitInLanguageTest, NoCaptionIsCutOrUntranslatedAndEveryDialogStands
 INSTANTIATE_TEST_SUITE_P(Written, WindowFitInLanguageTest,
                          ::testing::Values(kLangJap, kLangEng, kLangGer, kLangFra),
                          gfn_LanguageName);
+
+// The title picture that stands where no project is drawn reads the program's name in the
+// chosen language, as the window's title does.
+TEST_F(WindowFitJourneyTest, TheTitlePictureReadsTheProgramsNameInEachLanguage) {
+    std::set<QString> titles;
+    for (const int16_t lang : {kLangJap, kLangEng, kLangGer, kLangFra}) {
+        gsb_SetLanguage(lang);
+        Start();
+        const QString title = Window->windowTitle();
+        titles.insert(title);
+        QWidget* picture = nullptr;
+        for (QWidget* w : Window->findChildren<QWidget*>("picTitle")) {
+            if (w->isVisible()) {
+                picture = w;
+            }
+        }
+        ASSERT_NE(picture, nullptr) << lang;
+        EXPECT_EQ(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  gfn_TitlePicture(picture->size(), title)
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32))
+            << title.toStdString();
+        Window.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(titles.size(), 4U);
+    gsb_SetLanguage(kLangEng);
+}
 
 // SQL that empties every cell of every project table that the program may leave empty (a
 // name, a text): the open check accepts such a file (ColumnGateTest).
