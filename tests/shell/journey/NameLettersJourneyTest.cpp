@@ -38,7 +38,7 @@ TEST_F(NameLettersJourneyTest, ANameListKeepsAndStoresOnlyWhatTheUnitCanShow) {
     const typLetterCase cases[] = {
         {kLangEng, "K\u00FCche", "Kche", "cannot show these characters: \u00FC\r"},
         {kLangGer, "Entr\u00E9e", "Entre", "nicht anzeigen: \u00E9\r"},
-        {kLangFra, "\u0152uvre", "uvre", "afficher ces caract\u00E8res : \u0152\r"},
+        {kLangFra, "\u0152uvre", "uvre", "afficher ces caract\u00E8res\u00A0: \u0152\r"},
         {kLangGer, "Stra\u00DFe", "Strae", "nicht anzeigen: \u00DF\r"},
         {kLangJap, "\u653E\u9001\u5BA4 Hall-2 \u00B1", "\u653E\u9001\u5BA4 Hall-2 \u00B1", ""},
     };
