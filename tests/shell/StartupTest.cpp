@@ -74,7 +74,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedInTheLanguageOfTheSettings) {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "このシステムは既に起動しています。"},
         {"2", "Dieses System läuft bereits."},
-        {"3", "Ce système est déjà lancé."}};
+        {"3", "Le programme est déjà lancé."}};
     SingleInstance first;
     ASSERT_EQ(first.Acquire(Folder.Path()), enmInstanceLock::Taken);
     for (const auto& [language, text] : cases) {
