@@ -5,7 +5,7 @@
 
 FailureTexts::FailureTexts() {
     const std::string path =
-        gfn_WriteMasterFixture(m_Folder.File("Teron.mdb"), {{0, 102, "** failed **", 0, 0}});
+        gfn_WriteMasterFixture(m_Folder.File("Teron.mdb"), {{0, 102, "** failed (**) **", 0, 0}});
     g_MasterDb.OpenDB(path);
 }
 

@@ -187,18 +187,18 @@ TEST_F(BuiltMasterDbTest, EveryMessageOfTheDataLayerHasATextInEveryLanguage) {
     EXPECT_TRUE(m_Shown.Boxes.empty());
 }
 
+// The failure report puts the number in the language's own brackets: the full-width ones are
+// Japanese.
 TEST_F(BuiltMasterDbTest, FailureReportNamesTheProcedureAndTheFailure) {
     for (const auto& lang : kLanguages) {
         g_MsgCol = "Msg_" + lang;
         m_Shown.Boxes.clear();
-        gfn_DspMsg(0, 102, kTrue, "gfn_Example",
-                   "\xEF\xBC\x88"
-                   "94\xEF\xBC\x89Invalid use of Null",
-                   "");
+        gfn_DspMsg(0, 102, kTrue, "gfn_Example", "94", "Invalid use of Null");
         ASSERT_EQ(m_Shown.Boxes.size(), 1U);
         const std::string& text = m_Shown.Boxes[0].Text;
         EXPECT_NE(text.find("gfn_Example"), std::string::npos) << lang;
-        EXPECT_NE(text.find("（94）Invalid use of Null"), std::string::npos) << lang;
+        const std::string number = lang == "Jap" ? "（94）" : "(94)";
+        EXPECT_NE(text.find(number + " Invalid use of Null"), std::string::npos) << lang;
         EXPECT_EQ(m_Shown.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
     }
 }

@@ -75,9 +75,7 @@ TEST_F(CaptionLoaderTest, NullCellStopsTheLoadWithAnEmptyTextInItsPlace) {
     EXPECT_EQ(g_Caption, (Texts{"Before", ""}));
     EXPECT_EQ(ReportedProc(), "gfn_CaptionSelectRs");
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
-    EXPECT_NE(m_Shown.Boxes[0].Text.find("\xEF\xBC\x88"
-                                         "94\xEF\xBC\x89"),
-              std::string::npos);
+    EXPECT_NE(m_Shown.Boxes[0].Text.find("(94)"), std::string::npos);
 
     EXPECT_EQ(gfn_CaptionSelectRsEN("WithNull"), 0);
     EXPECT_EQ(g_CaptionEN, (Texts{"Before", ""}));

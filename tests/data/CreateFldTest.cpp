@@ -30,9 +30,7 @@ TEST_F(ProjectFileTest, FieldDefinitionsFillTheListInOrderForCreateField) {
 }
 
 TEST_F(ProjectFileTest, AFieldDefinitionOutsideTheListIsReportedAndStoresNothing) {
-    const std::string report =
-        "102:gsb_SetCreateFld:\xEF\xBC\x88"
-        "9\xEF\xBC\x89 Subscript out of range";
+    const std::string report = "102:gsb_SetCreateFld:(9) Subscript out of range";
     int16_t index = 300;
     gsb_SetCreateFld("Last", kFldByte, 0, index);
     EXPECT_EQ(index, 301);

@@ -119,9 +119,7 @@ TEST_F(DspMsgTest, ANullTextIsReportedAndKeepsTheRecord) {
     EXPECT_EQ(gfn_MsgCtrlSelectRs(9, 3, rec), -2);
     EXPECT_EQ(rec.Text, "before");
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text,
-              "Failure in gfn_MsgCtrlSelectRs.\r\xEF\xBC\x88"
-              "94\xEF\xBC\x89 Invalid use of Null");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Failure in gfn_MsgCtrlSelectRs.\r(94) Invalid use of Null");
     EXPECT_EQ(gfn_MsgCtrlSelectRs(55, 1, rec), -2);
     EXPECT_EQ(rec.Text, "before");
 }
@@ -143,9 +141,7 @@ TEST_F(DspMsgTest, FailureReportNamesTheProcedureAndTheFault) {
                           []() -> int16_t { throw RuntimeFault(13, "Type mismatch"); });
     EXPECT_EQ(r, -2);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text,
-              "Failure in sb_Sample.\r\xEF\xBC\x88"
-              "13\xEF\xBC\x89 Type mismatch");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Failure in sb_Sample.\r(13) Type mismatch");
     EXPECT_TRUE(Presenter.Boxes[0].BeepedBefore);
 }
 

@@ -17,8 +17,8 @@
 class ReportedFailures {
   public:
     ReportedFailures() {
-        const std::string path =
-            gfn_WriteMasterFixture(Folder.File("Teron.mdb"), {{0, 102, "** failed: **", 16, 0}});
+        const std::string path = gfn_WriteMasterFixture(Folder.File("Teron.mdb"),
+                                                        {{0, 102, "** failed: (**) **", 16, 0}});
         EXPECT_EQ(g_MasterDb.OpenDB(path), kTrue);
     }
     ~ReportedFailures() { g_MasterDb.CloseDB(); }

@@ -18,7 +18,7 @@ class MasterDbTest : public ::testing::Test {
         gsb_SetLanguage(kLangEng);
         m_Path = gfn_WriteMasterFixture(
             m_Folder.File("Teron.mdb"),
-            {{0, 102, "Failure in **.//**", 0, 0}, {32, 1, "No report texts.", 0, 0}});
+            {{0, 102, "Failure in **.//(**) **", 0, 0}, {32, 1, "No report texts.", 0, 0}});
     }
     void TearDown() override {
         g_MasterDb.CloseDB();

@@ -184,7 +184,7 @@ TEST_F(PtyLinkTest, ThePortsWordsAreInTheChosenLanguage) {
 TEST_F(PtyLinkTest, MissingDeviceIsReportedAndTheResultIsFalse) {
     TempFolder folder;
     g_MasterDb.OpenDB(
-        gfn_WriteMasterFixture(folder.File("Teron.mdb"), {{0, 102, "** failed **", 0, 0}}));
+        gfn_WriteMasterFixture(folder.File("Teron.mdb"), {{0, 102, "** failed (**) **", 0, 0}}));
     link.SetDeviceKey(folder.File("no-such-tty"));
     EXPECT_EQ(drv.InitMSComm(), kFalse);
     g_MasterDb.CloseDB();

@@ -31,7 +31,7 @@ class MainWindowLinkTest : public ShellTest {
     // The start-up's report of the port that did not open, taken off the boxes.
     void TakePortOpenReport() {
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_EQ(Presenter.Boxes[0].Text, "An error occurred in InitMSComm.\r（8002） " + Cause);
+        EXPECT_EQ(Presenter.Boxes[0].Text, "An error occurred in InitMSComm.\r(8002) " + Cause);
         Presenter.Boxes.clear();
     }
     const std::string Device = Folder.File("no-such-tty");

@@ -35,10 +35,10 @@ const char* const kExceptionTexts[] = {
 // They are the plain report of a file with odd values, not a fault of the program.
 bool fn_IsValueFailure(const std::string& text, std::string& kind) {
     static const std::string kReport = "An error occurred in ";
-    static const std::string kOpen = "\xEF\xBC\x88";
-    static const std::string kClose = "\xEF\xBC\x89";
+    static const std::string kOpen = "(";
+    static const std::string kClose = ")";
     const size_t open = text.find(kOpen);
-    const size_t close = text.find(kClose);
+    const size_t close = text.find(kClose, open);
     if (text.rfind(kReport, 0) != 0 || open == std::string::npos || close < open) {
         return false;
     }

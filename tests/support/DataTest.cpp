@@ -16,7 +16,7 @@ void sb_ForgetTopology() {
 
 std::vector<MsgRow> DataTest::StandardMessages() {
     return {
-        {0, 102, "Failure in **.//**", 0, 0},
+        {0, 102, "Failure in **.//(**) **", 0, 0},
         {0, 112, "The project file ** cannot be opened.//**", 2, 0},
         {0, 113, "The project file ** cannot be used.//**", 2, 0},
         {0, 114, "The project file ** cannot be read.//**", 2, 0},

@@ -67,7 +67,8 @@ class CaptionSettersTest : public ::testing::Test {
     CaptionSettersTest() { gfn_TestApp(); }
     void SetUp() override {
         gsb_SetLanguage(kLangEng);
-        gfn_WriteMasterFixture(m_Folder.File("Teron.mdb"), {{0, 102, "Failure in **.//**", 0, 0}});
+        gfn_WriteMasterFixture(m_Folder.File("Teron.mdb"),
+                               {{0, 102, "Failure in **.//(**) **", 0, 0}});
         gsb_ExecRaw(m_Folder.File("Teron.mdb"),
                     "CREATE TABLE Font (Id INTEGER, Dat_Jap, Dat_Eng, Dat_Ger, Dat_Fra, Dat_Other);"
                     "INSERT INTO Font VALUES (1,'j','Header Font','g','f','o');");
@@ -230,7 +231,7 @@ TEST_F(CaptionSettersTest, EachKindOfControlShowsItsCaption) {
     EXPECT_EQ(edit.text(), "keep") << "a text box has no caption";
     EXPECT_EQ(index, 7);
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
-    EXPECT_NE(m_Shown.Boxes[0].Text.find("（438）"), std::string::npos);
+    EXPECT_NE(m_Shown.Boxes[0].Text.find("(438)"), std::string::npos);
 }
 
 TEST_F(CaptionSettersTest, AnOptionTwoLinesHighBreaksACaptionThatDoesNotFitBetweenWords) {
@@ -395,7 +396,7 @@ TEST_F(CaptionSettersTest, CaptionIndexPast32767IsAnOverflow) {
     EXPECT_EQ(label.text(), "T");
     EXPECT_EQ(index, 32767);
     ASSERT_EQ(m_Shown.Boxes.size(), 1U);
-    EXPECT_NE(m_Shown.Boxes[0].Text.find("（6）"), std::string::npos);
+    EXPECT_NE(m_Shown.Boxes[0].Text.find("(6)"), std::string::npos);
 }
 
 TEST_F(CaptionSettersTest, GridHeaderSettersOnARealGrid) {

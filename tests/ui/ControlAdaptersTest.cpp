@@ -285,7 +285,7 @@ class DialogTest : public ::testing::Test {
         gfn_TestApp();
         gsb_SetLanguage(kLangEng);
         gfn_WriteMasterFixture(Folder.File("Teron.mdb"), {{0, 99, "Save the changes?", 1, 3},
-                                                          {0, 102, "Failure **//**", 0, 0}});
+                                                          {0, 102, "Failure **//(**) **", 0, 0}});
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
     }
     void TearDown() override { g_MasterDb.CloseDB(); }

@@ -36,7 +36,8 @@ class MainProgressTest : public ::testing::Test {
   protected:
     void SetUp() override {
         g_MainProgress.PrgCaption = {"Saving", "Reading", "Filling", "Refresh", ""};
-        gfn_WriteMasterFixture(Folder.File("Teron.mdb"), {{0, 102, "Failure in **//**", 0, 0}});
+        gfn_WriteMasterFixture(Folder.File("Teron.mdb"),
+                               {{0, 102, "Failure in **//(**) **", 0, 0}});
         ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
         gsb_SetProgressSink(&Progress);
     }

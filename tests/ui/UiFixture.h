@@ -20,7 +20,7 @@ class UiTest : public ::testing::Test {
         gsb_SetLanguage(kLangEng);
         const std::string file = Folder.File("Teron.mdb");
         gfn_WriteMasterFixture(
-            file, {{0, 99, "Save the changes?", 1, 3}, {0, 102, "Failure in **.//**", 0, 0}});
+            file, {{0, 99, "Save the changes?", 1, 3}, {0, 102, "Failure in **.//(**) **", 0, 0}});
         gsb_ExecRaw(file,
                     "CREATE TABLE Font (Id INTEGER, Dat_Jap, Dat_Eng, Dat_Ger, Dat_Fra, Dat_Other);"
                     "INSERT INTO Font VALUES (1,'j','Header Font','g','f','o');"

@@ -155,17 +155,17 @@ void gsb_ReportFailure(const std::string& procName, const std::exception& e) {
         number = kFaultOutOfMemory;
     }
     g_ReportingFailure = true;
-    // A blank after the closing parenthesis keeps the number apart from a description that
-    // begins with a letter or a path.
-    const std::string failure =
-        "\xEF\xBC\x88" + std::to_string(number) + "\xEF\xBC\x89 " + e.what();
+    // Message 0/102 places the number and the description in the language's own brackets and
+    // punctuation.
+    const std::string numberText = std::to_string(number);
     if (g_MasterDb.IsOpen()) {
-        gfn_DspMsg(0, 102, kTrue, procName, failure, "");
+        gfn_DspMsg(0, 102, kTrue, procName, numberText, e.what());
     } else {
         // Before the master text database is open (early in start-up) message 0/102 has no
         // text: the failure is shown in its own words rather than as an empty box.
         gfn_Presenter().Beep();
-        gfn_Presenter().Show(g_MsgTitle.empty() ? "Teron" : g_MsgTitle, procName + ": " + failure,
+        gfn_Presenter().Show(g_MsgTitle.empty() ? "Teron" : g_MsgTitle,
+                             procName + ": (" + numberText + ") " + e.what(),
                              kStyleCritical + kStyleOkOnly);
     }
     g_ReportingFailure = false;

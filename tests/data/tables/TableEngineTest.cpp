@@ -118,8 +118,7 @@ TEST_F(TableFrameTest, AFailureInsideAWriterIsReportedAndNeverGivesSuccess) {
     EXPECT_EQ(gfn_UpdateRow("gfn_ProbeUpDateRs", desc, p), -2);
     EXPECT_THAT(Reports(), testing::ElementsAre(
                                testing::AllOf(testing::StartsWith("Failure in gfn_ProbeAddRs."),
-                                              testing::HasSubstr("\xEF\xBC\x88"
-                                                                 "6\xEF\xBC\x89")),
+                                              testing::HasSubstr("(6)")),
                                testing::StartsWith("Failure in gfn_ProbeUpDateRs.")));
 }
 

@@ -5,12 +5,15 @@
 // caption is cut, no control stands on a frame's caption or line, no caption is crossed by
 // another or by a drawn line, and every dialog stands centred on the screen with a fixed size.
 // The whole visit runs in each written language, on every page of each dialog's tabs: every
-// drop-down entry and grid cell shows whole as well, no text is left in English and every
-// character has a glyph in the face that draws it.
+// drop-down entry and grid cell shows whole as well, no text is left in English, every
+// character has a glyph in the face that draws it, and no two items of one menu nor two controls
+// of one window share an accelerator.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
@@ -158,6 +161,9 @@ class WindowFitJourneyTest : public JourneyTest {
         if (Language) {
             SavePicture(what, window);
             CheckLanguage(what, window);
+            for (const std::string& shared : gfn_SharedControlAccelerators(window)) {
+                Accelerators.insert(what + ": " + shared);
+            }
             for (const typCutCaption& cut : gfn_CutListEntries(window)) {
                 Cuts.insert(what + ": list entry: " + gfn_Describe(cut));
             }
@@ -406,10 +412,12 @@ class WindowFitJourneyTest : public JourneyTest {
     std::unique_ptr<clsLanguageCheck> Language;
     std::set<std::string> Untranslated;
     std::set<std::string> NoGlyph;
+    std::set<std::string> Accelerators;
 };
 
 // The visit in each written language: the texts of the language fit as the English ones do,
-// none is left in English and every character has a glyph in its font.
+// none is left in English, every character has a glyph in its font, and each accelerator of a
+// menu or a window is its own.
 class WindowFitInLanguageTest : public WindowFitJourneyTest,
                                 public ::testing::WithParamInterface<int16_t> {};
 
@@ -429,6 +437,18 @@ TEST_P(WindowFitInLanguageTest, NoCaptionIsCutOrUntranslatedAndEveryDialogStands
     g_ProjectPath = sample;
     Start();
     ASSERT_EQ(g_ProjectPath, sample);
+    // The menu bar, its menus and the popup menus the window shows.
+    std::vector<const QWidget*> menus = {Window->menuBar()};
+    for (int id = 0; id < kMenuCount; ++id) {
+        if (const QMenu* menu = Window->PopupMenu(static_cast<enmMenu>(id))) {
+            menus.push_back(menu);
+        }
+    }
+    for (const QWidget* menu : menus) {
+        for (const std::string& shared : gfn_SharedItemAccelerators(*menu)) {
+            Accelerators.insert("main window: " + shared);
+        }
+    }
     // The diagram's buttons and boxes at 100 % and 125 %.
     Check("main window", *Window, false);
     Window->ItemAction(kMenuZoom, 1)->trigger();
@@ -446,6 +466,8 @@ TEST_P(WindowFitInLanguageTest, NoCaptionIsCutOrUntranslatedAndEveryDialogStands
     EXPECT_TRUE(Placement.empty()) << Lines(Placement);
     EXPECT_TRUE(Untranslated.empty()) << Lines(Untranslated);
     EXPECT_TRUE(NoGlyph.empty()) << Lines(NoGlyph);
+    EXPECT_GE(menus.size(), 8U);
+    EXPECT_TRUE(Accelerators.empty()) << Lines(Accelerators);
 }
 
 INSTANTIATE_TEST_SUITE_P(Written, WindowFitInLanguageTest,

@@ -199,7 +199,72 @@ std::string fn_Trimmed(const QString& text) {
     return text.trimmed().toStdString();
 }
 
+// The accelerator of a text, case-folded: the letter after a "&" that does not double another;
+// empty when there is none.
+QString fn_Accelerator(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            continue;
+        }
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.mid(i + 1, 1).toCaseFolded();
+    }
+    return {};
+}
+
+// The accelerators that two of the texts share, each as "x: "text", "text"", after where.
+std::vector<std::string> fn_SharedAccelerators(const std::string& where, const QStringList& texts) {
+    std::map<QString, QStringList> byLetter;
+    for (const QString& text : texts) {
+        if (const QString letter = fn_Accelerator(text); !letter.isEmpty()) {
+            byLetter[letter] << text;
+        }
+    }
+    std::vector<std::string> shared;
+    for (const auto& [letter, sharing] : byLetter) {
+        if (sharing.size() > 1) {
+            shared.push_back(where + ": " + letter.toStdString() + ": \"" +
+                             sharing.join(QStringLiteral("\", \"")).toStdString() + "\"");
+        }
+    }
+    return shared;
+}
+
 }  // namespace
+
+std::vector<std::string> gfn_SharedItemAccelerators(const QWidget& menu) {
+    QStringList texts;
+    for (const QAction* a : menu.actions()) {
+        if (!a->isSeparator()) {
+            texts << a->text();
+        }
+    }
+    return fn_SharedAccelerators(fn_ControlName(menu), texts);
+}
+
+std::vector<std::string> gfn_SharedControlAccelerators(const QWidget& window) {
+    QStringList texts;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || w->window() != &window) {
+            continue;
+        }
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            texts << b->text();
+        } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            texts << l->text();
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+            texts << g->title();
+        } else if (const auto* t = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                texts << t->tabText(i);
+            }
+        }
+    }
+    return fn_SharedAccelerators(window.metaObject()->className(), texts);
+}
 
 std::vector<typShownText> gfn_ShownTexts(const QWidget& window) {
     std::vector<typShownText> texts;

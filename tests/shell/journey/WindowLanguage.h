@@ -76,6 +76,15 @@ class clsLanguageCheck {
 // when it draws them all.
 std::string gfn_MissingGlyphs(const QString& text, const QFont& font);
 
+// The accelerators ("&x", the letter in any case; "&&" shows a "&") that two items of one menu
+// or menu bar share, as "x: \"&Open...\", \"&Options...\"" (the menu's name first). Every item
+// counts, shown or not: the program shows and hides items as its state changes.
+std::vector<std::string> gfn_SharedItemAccelerators(const QWidget& menu);
+
+// The accelerators that two of the window's visible controls share (buttons, options, check
+// boxes, labels, frames, tabs), in the same form.
+std::vector<std::string> gfn_SharedControlAccelerators(const QWidget& window);
+
 // The words of every text cell of a project file: the names the windows show of it.
 std::set<std::string> gfn_DataWords(const std::string& projectPath);
 
