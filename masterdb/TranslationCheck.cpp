@@ -457,9 +457,10 @@ std::vector<typTranslationFault> clsTranslationCheck::Tables(const std::string& 
         for (const typSense& sense : term.Senses) {
             for (const typPlaceKey& key : sense.Where) {
                 if (!used.contains(&key)) {
-                    faults.push_back({m_GlossaryName, sense.Line,
-                                      "a sense names " + key.Written + ", where it applies to no text",
-                                      term.English.toStdString(), sense.Translation.toStdString()});
+                    faults.push_back(
+                        {m_GlossaryName, sense.Line,
+                         "a sense names " + key.Written + ", where it applies to no text",
+                         term.English.toStdString(), sense.Translation.toStdString()});
                 }
             }
         }

@@ -270,7 +270,7 @@ class SameEnglishTest : public TranslationRulesTest {
               "\u540d\u79f0\tName\tName\n"
               "A\tLabel\tSchild\n"  // read
               "B\tLabel\tSchild\n"
-              "12\t12\t12\n"  // a number: Japanese adds its counter word,
+              "12\t12\t12\n"        // a number: Japanese adds its counter word,
               "12\u65e5\t12\t12\n"  // which tells no sense apart
               "\\N\t\\N\t\\N\n");
     }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@
 #include "JourneyTest.h"
 #include "data/db/SqlText.h"
 #include "data/records/DspCtrlInf.h"
+#include "diagram/DgmForm.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"
+#include "diagram/view/DgmHost.h"
+#include "diagram/view/DiagramWindow.h"
 #include "platform/qt/QtMessagePresenter.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/cio/frmCinSet.h"
@@ -136,6 +140,43 @@ TEST_F(NameLettersJourneyTest, ABoxShownAtTheLimitKeepsTheNameAndTheEdit) {
     EXPECT_EQ(gfn_ProjectText(std::string("SELECT count(*) FROM cin_tbl WHERE Name = '") +
                               gfn_CnvSqlQuote(stored.toStdString()) + "'"),
               "1");
+}
+
+// The editor F2 opens over a name list, and a name box of the diagram, take every letter too.
+TEST_F(NameLettersJourneyTest, TheF2EditorAndADiagramNameBoxTakeEveryLetter) {
+    StartOnSample(kNamedRows);
+    gsb_SetLanguage(kLangFra);
+    const QString listed = QStringLiteral("Entr\u00E9e \u00E9t\u00E9 \u0152uvre");
+    TypeIntoList<frmCoutSet>(kKzCmdCout, QString(), [&](frmCoutSet& d) {
+        FlexGrid& grid = d.msgList();
+        grid.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        gsb_TypeKeys(listed);  // in place of the name F2 selected
+    });
+    EXPECT_EQ(gfn_ProjectText("SELECT count(*) FROM cout_tbl WHERE Name = '" +
+                              gfn_CnvSqlQuote(listed.toStdString()) + "'"),
+              "1");
+
+    typMainChild& f = g_MainChild;
+    int16_t zone = 1;
+    while (zone <= f.txtZone.UBound() && !f.txtZone.IsLoaded(zone)) {
+        ++zone;
+    }
+    ASSERT_LE(zone, f.txtZone.UBound());
+    auto* box = qobject_cast<VbTextBox*>(Diagram->Window()->WidgetOf(f.txtZone, zone));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(gfn_MakeActive(*Window));
+    box->setFocus(Qt::TabFocusReason);  // the whole name selected
+    QApplication::processEvents();
+    const QString named = QStringLiteral("\u9AD9\u6A4B\u2661 B\u00FCro S\u00FCd");
+    gsb_TypeKeys(named);
+    Diagram->Window()->Canvas()->setFocus();  // leaving the box stores its name
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), named);
+    EXPECT_EQ(gfn_ProjectText("SELECT count(*) FROM zone_tbl WHERE Name = '" +
+                              gfn_CnvSqlQuote(named.toStdString()) + "'"),
+              "1");
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Shown().front();
 }
 
 // A name read from a file keeps every letter when the user enters and leaves its box, and OK
