@@ -240,18 +240,22 @@ std::string_view fn_BaseLetter(char32_t ch) {
 
 std::string gfn_ToAnsiBaseLetters(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
     size_t done = 0;
-    // Runs CP932 has are converted whole; a character it lacks is written as its base letter.
-    for (size_t i = 0; i < utf8.size();) {
-        const auto [ch, len] = fn_Utf8Char(utf8.substr(i));
-        const std::string_view base = ch >= 0x80 ? fn_BaseLetter(ch) : std::string_view();
+    // The letters with a base letter are U+00C0 to U+017F, two bytes led by 0xC3 to 0xC5: the
+    // text is searched for those lead bytes alone, and the runs between are converted whole.
+    for (size_t i = 0; i + 1 < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0xC3 || lead > 0xC5) {
+            continue;
+        }
+        const auto [ch, len] = fn_Utf8Char(utf8.substr(i, 2));
+        const std::string_view base = len == 2 ? fn_BaseLetter(ch) : std::string_view();
         if (!base.empty() && gfn_ToAnsi(utf8.substr(i, len)) == "?") {
             out += gfn_ToAnsi(utf8.substr(done, i - done));
             out += base;
             done = i + len;
         }
-        i += len;
+        i += len - 1;
     }
     out += gfn_ToAnsi(utf8.substr(done));
     return out;
