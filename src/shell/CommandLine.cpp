@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -14,6 +15,17 @@ QString fn_Usage(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), QStringLiteral("Teron"));
     return text;
+}
+
+// The bytes the system gave for the file argument: the parser's text of it reads bytes that are
+// not UTF-8 (a name from an old archive) as U+FFFD, a name no file has.
+std::string fn_GivenBytes(int argc, char* argv[], const QString& file) {
+    for (int i = argc - 1; i >= 1; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == file) {
+            return argv[i];
+        }
+    }
+    return file.toLocal8Bit().toStdString();
 }
 
 typCommandLine fn_Ended(enmCommandLine action, const QString& text) {
@@ -58,12 +70,27 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
             QStringLiteral("One project file at most can be opened.\n\n") + fn_Usage(parser));
     }
     typCommandLine line;
-    if (!files.isEmpty()) {
-        // Lexically: a link stays a link, for the open's own check to judge.
-        line.File = std::filesystem::absolute(files.front().toLocal8Bit().toStdString())
-                        .lexically_normal()
-                        .string();
+    if (files.isEmpty()) {
+        return line;
     }
+    // "Teron "$FILE"" from a script whose FILE is unset.
+    const std::string given = fn_GivenBytes(argc, argv, files.front());
+    if (given.empty()) {
+        return fn_Ended(
+            enmCommandLine::Wrong,
+            QStringLiteral("An empty argument names no project file.\n\n") + fn_Usage(parser));
+    }
+    // A relative name needs the current folder, which may have been removed meanwhile.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(given, error);
+    if (error) {
+        return fn_Ended(enmCommandLine::Wrong,
+                        QStringLiteral("The project file %1 cannot be found: the current folder "
+                                       "cannot be read (%2).\n")
+                            .arg(files.front(), QString::fromStdString(error.message())));
+    }
+    // Lexically: a link stays a link, for the open's own check to judge.
+    line.File = full.lexically_normal().string();
     return line;
 }
 

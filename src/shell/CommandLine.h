@@ -10,6 +10,10 @@
 //                           running copy in another folder may be the one that opens it)
 //   Teron --version         Version: "Teron 0.1" on standard output, exit code 0
 //   Teron -x                Wrong: "Unknown option 'x'." and the usage on standard error, 2
+//   Teron ""                Wrong: an empty argument names no file, 2
+//   Teron x.md2             Wrong when the current folder is gone and x.md2 cannot be made
+//                           absolute: the file named with the reason, 2
+// A file argument is taken as the bytes the system gave, whatever their encoding.
 #include <string>
 
 enum class enmCommandLine { Run, Help, Version, Wrong };

@@ -193,8 +193,9 @@ TEST_F(InstalledRunTest, AFileOnTheCommandLineOpensInPlaceOfTheLastProject) {
     }
 }
 
-// --help and --version print and end with 0, a wrong option says what is wrong and ends with
-// 2: none of them opens a window, takes the lock or writes anything in the user's folders.
+// --help and --version print and end with 0, a wrong option or an empty file argument says
+// what is wrong and ends with 2: none of them opens a window, takes the lock or writes anything
+// in the user's folders.
 TEST_F(InstalledRunTest, OptionsPrintAndEndWithoutTouchingTheUsersFolders) {
     struct typCase {
         QString Option;
@@ -207,6 +208,7 @@ TEST_F(InstalledRunTest, OptionsPrintAndEndWithoutTouchingTheUsersFolders) {
         {"-h", 0, "Usage: Teron [options] [file]", ""},
         {"--version", 0, "Teron ", ""},
         {"--colour", 2, "", "Unknown option 'colour'."},
+        {"", 2, "", "An empty argument names no project file."},
     };
     for (const typCase& c : cases) {
         SCOPED_TRACE(c.Option.toStdString());

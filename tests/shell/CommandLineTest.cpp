@@ -1,0 +1,69 @@
+// The command line's file argument: made absolute without a throw whatever the current folder,
+// and taken as the bytes the system gave.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/CommandLine.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+typCommandLine fn_Read(std::vector<std::string> args) {
+    args.insert(args.begin(), "Teron");
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    return gfn_ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+// The folder the test started in, taken back whatever the test did with the current folder.
+class CommandLineTest : public ::testing::Test {
+  protected:
+    void TearDown() override { fs::current_path(m_Start); }
+    TempFolder Folder;
+
+  private:
+    fs::path m_Start = fs::current_path();
+};
+
+TEST_F(CommandLineTest, ARelativeNameIsMadeAbsoluteAndAnEmptyOneIsWrong) {
+    fs::current_path(Folder.Path());
+    const typCommandLine line = fn_Read({"../x/site.md2"});
+    EXPECT_EQ(line.Action, enmCommandLine::Run);
+    EXPECT_EQ(line.File, (fs::path(Folder.Path()).parent_path() / "x/site.md2").string());
+    const typCommandLine empty = fn_Read({""});
+    EXPECT_EQ(empty.Action, enmCommandLine::Wrong);
+    EXPECT_EQ(empty.Text.rfind("An empty argument names no project file.", 0), 0U) << empty.Text;
+}
+
+// Started from a folder that was removed since: the file is named with the reason, and the
+// program ends with 2 instead of aborting.
+TEST_F(CommandLineTest, ARelativeNameFromAFolderThatIsGoneIsNamedNotThrown) {
+    const std::string gone = Folder.File("gone");
+    fs::create_directory(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    const typCommandLine line = fn_Read({"x.md2"});
+    EXPECT_EQ(line.Action, enmCommandLine::Wrong);
+    EXPECT_NE(line.Text.find("x.md2"), std::string::npos) << line.Text;
+    EXPECT_EQ(gfn_EndByCommandLine(line), 2);
+    // An absolute name needs no current folder.
+    EXPECT_EQ(fn_Read({"/srv/site.md2"}).File, "/srv/site.md2");
+}
+
+// A name in Shift-JIS bytes from an old archive keeps its bytes.
+TEST_F(CommandLineTest, ANameThatIsNotUtf8KeepsItsBytes) {
+    const std::string name = "/srv/\x95\xFA\x91\x97.md2";  // 放送 in Shift-JIS
+    EXPECT_EQ(fn_Read({name}).File, name);
+    EXPECT_EQ(fn_Read({"--", name}).File, name);
+}
+
+}  // namespace
