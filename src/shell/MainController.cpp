@@ -104,7 +104,9 @@ void MainController::MDIForm_Load() {
             m_Ui->SizeToStart();
         }
         if (!m_StartFile.empty()) {
-            // The file of the command line in place of the last project.
+            // The file of the command line in place of the last project, which stays named in
+            // the settings file while no other project opens (a refused file forgets nothing).
+            g_ProjectPathKept = g_ProjectPath;
             g_ProjectPath.clear();
             OpenGivenFile(m_StartFile);
         } else if (!g_ProjectPath.empty()) {

@@ -17,8 +17,8 @@
 // PathsAndLists.h); empty while none is open.
 
 // The project named in the settings file that could not be opened at start-up only because
-// it was busy or read-only: it stays named there while no other project is open, so that the
-// next start offers it again.
+// it was busy or read-only, or that a file of the command line stood in for: it stays named
+// there while no other project is open, so that the next start offers it again.
 extern std::string g_ProjectPathKept;
 
 // 2 while start-up runs, 0 once the splash is shown; the splash refuses to close while 2.

@@ -146,7 +146,7 @@ TEST_F(InstalledRunTest, ASettingsFolderThatCannotBeMadeIsNamed) {
 
 // A project file named on the command line opens in place of the last project, and is the
 // last project at the end; a file that does not open leaves the program running without a
-// project, its name in the message.
+// project, its name in the message, and the last project named in the settings.
 TEST_F(InstalledRunTest, AFileOnTheCommandLineOpensInPlaceOfTheLastProject) {
     const std::string last = m_Folder.File("last.md2");
     const std::string site = m_Folder.File("site.md2");
@@ -189,7 +189,8 @@ TEST_F(InstalledRunTest, AFileOnTheCommandLineOpensInPlaceOfTheLastProject) {
         WriteSettings("ann", last);
         EXPECT_EQ(RunAs("ann", {QString::fromStdString(file)}), 0) << Messages();
         EXPECT_NE(MessagesBesidePort().find(file + c.Said), std::string::npos) << Messages();
-        EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini("ann")), "");
+        // The last project is not forgotten: the next start opens it.
+        EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini("ann")), last);
     }
 }
 
