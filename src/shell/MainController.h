@@ -89,8 +89,11 @@ class MainController {
     // Opens path as File, Open opens a chosen file, with its checks and their messages but
     // without the dialog: a file that does not open leaves the project that was open.
     void OpenGivenFile(const std::string& path);
-    // A file a second start of the program handed over: asks first whether to close the open
-    // project (none is asked while no project is open), then OpenGivenFile.
+    // A file a second start of the program handed over. The open project handed again is
+    // left as it is (the window has come to the front). Any other file is checked first: one
+    // that cannot be a project is refused with its words and the open project stays, with
+    // nothing asked. Only then is the user asked whether to close the open project (none is
+    // asked while no project is open), and OpenGivenFile opens it.
     void OpenHandedFile(const std::string& path);
     // The file the command line names, opened by the load in place of the last project.
     void SetStartFile(const std::string& path) { m_StartFile = path; }
@@ -127,6 +130,9 @@ class MainController {
     enum class enmGivenFile { Ready, Refused, NotConverted };
     enmGivenFile fn_CheckGivenFile(const std::string& path, std::string& chosen,
                                    int16_t notProjectMsg);
+    // The part of those checks that needs no answer of the user: True when path may be a
+    // project file, False after the message that names why it cannot.
+    static bool fn_MayBeProjectFile(const std::string& path, int16_t notProjectMsg);
     // Opens chosen in place of the open project and reads its model; False when it could not
     // (its message shown), with the previous project open again as it was.
     bool fn_OpenChosenProject(const std::string& chosen);

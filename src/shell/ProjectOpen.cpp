@@ -25,7 +25,11 @@
 //
 // A file named on the command line, or handed over by a second start, takes the same checks
 // and the same open without the dialog (OpenGivenFile): a refused file leaves the user where
-// they were. A handed file first asks whether to close the open project (OpenHandedFile).
+// they were. A handed file is checked first, and only a file that may be a project asks whether
+// to close the open project (OpenHandedFile); the open project handed again asks nothing.
+
+#include <filesystem>
+#include <system_error>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -81,13 +85,11 @@ bool MainController::fn_ChooseProjectFile(typFileDialogRequest& request, std::st
     }
 }
 
-MainController::enmGivenFile MainController::fn_CheckGivenFile(const std::string& path,
-                                                               std::string& chosen,
-                                                               int16_t notProjectMsg) {
+bool MainController::fn_MayBeProjectFile(const std::string& path, int16_t notProjectMsg) {
     const std::string ext = gfn_GetFileExtension(path);
     if (ext != "mdb" && ext != "md2") {
         gfn_DspMsg(0, notProjectMsg, kTrue, path, "", "");
-        return enmGivenFile::Refused;
+        return false;
     }
     // A folder, device or pipe would block the reading or fail it: named for what it is.
     const enmPathKind kind = gfn_PathKind(path);
@@ -97,6 +99,15 @@ MainController::enmGivenFile MainController::fn_CheckGivenFile(const std::string
         } else {
             gsb_DspNotRegularFile(path, kind);
         }
+        return false;
+    }
+    return true;
+}
+
+MainController::enmGivenFile MainController::fn_CheckGivenFile(const std::string& path,
+                                                               std::string& chosen,
+                                                               int16_t notProjectMsg) {
+    if (!fn_MayBeProjectFile(path, notProjectMsg)) {
         return enmGivenFile::Refused;
     }
     bool refused = false;
@@ -120,10 +131,22 @@ void MainController::OpenGivenFile(const std::string& path) {
 }
 
 void MainController::OpenHandedFile(const std::string& path) {
-    // The open project closes only once the user agrees.
-    if (!g_ProjectPath.empty() &&
-        gfn_DspMsg(0, kMsgCloseForHanded, kFalse, g_ProjectPath, path, "") != kResultYes) {
-        return;
+    if (!g_ProjectPath.empty()) {
+        std::error_code error;
+        if (std::filesystem::equivalent(path, g_ProjectPath, error)) {
+            return;
+        }
+        // Refused before anything is asked; a usable file is checked again as it opens.
+        bool usable = false;
+        gsb_Guard("OpenHandedFile", [&] {
+            usable = fn_MayBeProjectFile(path, kMsgGivenNotProject) &&
+                     gfn_CheckProjectFile(path) == kTrue;
+        });
+        // The open project closes only once the user agrees.
+        if (!usable ||
+            gfn_DspMsg(0, kMsgCloseForHanded, kFalse, g_ProjectPath, path, "") != kResultYes) {
+            return;
+        }
     }
     OpenGivenFile(path);
 }

@@ -21,6 +21,7 @@
 #include "shell/ProjectHandOver.h"
 #include "shell/ShellGlobals.h"
 #include "shell/SingleInstance.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -94,6 +95,44 @@ TEST_F(HandOverRunTest, TheRunningCopyOpensAHandedFileOnceTheUserAgrees) {
     ASSERT_EQ(Presenter.Boxes.size(), 2U);
     EXPECT_EQ(Presenter.Boxes[1].Text, Question());
     EXPECT_FALSE(fs::exists(Folder.File("second.txt")));
+}
+
+// Only a file that may be a project asks: the open project handed again, or a file that is no
+// project (a text file, a folder, a missing file, a file without a project's mark), asks
+// nothing and leaves the open project; the latter is refused with its words.
+TEST_F(HandOverRunTest, AHandedFileThatCannotBeOpenedOrIsOpenAlreadyAsksNothing) {
+    TempFolder::WriteAll(Folder.File("notes.txt"), "a note");
+    TempFolder::WriteAll(Folder.File("notes.md2"), "a note");
+    fs::create_directory(Folder.File("folder.md2"));
+    struct typCase {
+        std::string File;
+        std::string Said;  // part of the refusal; empty for none
+    };
+    const typCase cases[] = {
+        {Site, ""},
+        {Folder.File("notes.txt"), " is not a project file (*.md2, or an older *.mdb)"},
+        {Folder.File("notes.md2"), " is not a project file of this program"},
+        {Folder.File("gone.md2"), " does not exist."},
+        {Folder.File("folder.md2"), "folder"},
+    };
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        Presenter.Boxes.clear();
+        Presenter.Answers = {kResultYes};
+        EXPECT_EQ(SecondStart({QString::fromStdString(c.File)},
+                              [&] { return c.Said.empty() || !Presenter.Boxes.empty(); }),
+                  0);
+        if (c.Said.empty()) {
+            // Whatever the second start needed, nothing came up here.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+            EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+        } else {
+            ASSERT_EQ(Presenter.Boxes.size(), 1U);
+            EXPECT_NE(Presenter.Boxes[0].Text.find(c.Said), std::string::npos)
+                << Presenter.Boxes[0].Text;
+        }
+        EXPECT_EQ(g_ProjectPath, Site);
+    }
 }
 
 // The question is a modal box: while the user reads it, the second start has its answer and
