@@ -5,16 +5,17 @@
 #include "platform/Seam.h"
 
 int gfn_DefaultButton(int style) {
+    const bool second = (style & kStyleDefaultButton2) != 0;
     switch (style & 7) {
         case kStyleOkCancel:
-            return kResultOk;
+            return second ? kResultCancel : kResultOk;
         case kStyleAbortRetryIgnore:
-            return kResultAbort;
+            return second ? kResultRetry : kResultAbort;
         case kStyleYesNoCancel:
         case kStyleYesNo:
-            return kResultYes;
+            return second ? kResultNo : kResultYes;
         case kStyleRetryCancel:
-            return kResultRetry;
+            return second ? kResultCancel : kResultRetry;
         default:
             return kResultOk;
     }

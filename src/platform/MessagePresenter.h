@@ -13,6 +13,9 @@ enum enmMsgStyle : int {
     kStyleQuestion = 32,
     kStyleExclamation = 48,
     kStyleInformation = 64,
+    // Added to the others: the second button is the default, so that Enter or a stray key
+    // never answers a question whose first answer cannot be taken back (Yes, close the project).
+    kStyleDefaultButton2 = 256,
 };
 
 enum enmMsgResult : int {
@@ -36,7 +39,7 @@ class IMessagePresenter {
     virtual void Beep() = 0;
 };
 
-// Writes messages to standard error and answers with the first button of the set.
+// Writes messages to standard error and answers with the default button of the set.
 // It serves until the program installs its own presenter.
 class ConsolePresenter : public IMessagePresenter {
   public:
@@ -44,7 +47,8 @@ class ConsolePresenter : public IMessagePresenter {
     void Beep() override;
 };
 
-// The first button of a button set, the one a box answers by default.
+// The button a box answers by default: the first of its set, or the second where the style
+// adds kStyleDefaultButton2.
 int gfn_DefaultButton(int style);
 
 IMessagePresenter& gfn_Presenter();

@@ -43,8 +43,9 @@ TEST(ComposeMsgTest, IconAndButtonStyles) {
         int Style;
     };
     const Case cases[] = {
-        {0, 0, 16}, {1, 1, 33}, {2, 2, 50},   {3, 3, 67}, {1, 4, 36},
-        {2, 5, 53}, {7, 9, 16}, {-1, -1, 16}, {3, 6, 64},
+        {0, 0, 16}, {1, 1, 33},   {2, 2, 50}, {3, 3, 67},         {1, 4, 36}, {2, 5, 53},
+        {7, 9, 16}, {-1, -1, 16}, {3, 6, 64}, {1, 260, 36 + 256},  // the second button as the
+                                                                   // default
     };
     for (const auto& c : cases) {
         EXPECT_EQ(gfn_MsgStyle(c.Icon, c.Buttons), c.Style) << c.Icon << "/" << c.Buttons;

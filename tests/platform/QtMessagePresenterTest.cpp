@@ -96,6 +96,9 @@ TEST(QtMessagePresenterTest, ButtonSetsAndResults) {
         {16 + 5, "Retry", 4, QMessageBox::Critical, "Retry"},
         // Closing the box counts as Cancel where there is one.
         {32 + 3, "", 2, QMessageBox::Question, "Yes"},
+        // The second button as the default: a question whose Yes cannot be taken back.
+        {32 + 4 + 256, "Yes", 6, QMessageBox::Question, "No"},
+        {32 + 1 + 256, "OK", 1, QMessageBox::Question, "Cancel"},
     };
     for (const auto& c : cases) {
         Seen seen;

@@ -79,6 +79,17 @@ class HandOverRunTest : public ProgramFixture {
 };
 
 TEST_F(HandOverRunTest, TheRunningCopyOpensAHandedFileOnceTheUserAgrees) {
+    // The question's default is No: a box answered by its default (Enter, a stray key) keeps
+    // the open project.
+    Presenter.Answers = {};
+    EXPECT_EQ(
+        SecondStart({QString::fromStdString(Other)}, [&] { return Presenter.Boxes.size() == 1; }),
+        0);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(gfn_DefaultButton(Presenter.Boxes[0].Style), kResultNo);
+    EXPECT_EQ(g_ProjectPath, Site);
+    Presenter.Boxes.clear();
+
     // No: the open project stays.
     Presenter.Answers = {kResultNo};
     EXPECT_EQ(

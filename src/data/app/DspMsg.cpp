@@ -41,8 +41,13 @@ int gfn_MsgStyle(int32_t icon, int32_t buttons) {
         default:
             break;
     }
-    int buttonStyle = (buttons >= 1 && buttons <= 5) ? buttons : kStyleOkOnly;
-    return iconStyle + buttonStyle;
+    // The button set in the low byte, and the second button as the default when the table
+    // adds 256 to it.
+    const int32_t set = buttons & 0xFF;
+    const int buttonStyle = (set >= 1 && set <= 5) ? set : kStyleOkOnly;
+    const int defaultStyle =
+        buttons >= 0 && (buttons & kStyleDefaultButton2) != 0 ? kStyleDefaultButton2 : 0;
+    return iconStyle + buttonStyle + defaultStyle;
 }
 
 int16_t gfn_MsgCtrlSelectRs(int16_t FormID, int16_t MsgNo, typMsgRec& rec) {

@@ -37,16 +37,18 @@ std::vector<ButtonDef> ButtonsOf(int style) {
     }
 }
 
-// Gives the box the style's buttons, the first as its default: Qt's standard buttons, which Qt
+// Gives the box the style's buttons, the first as its default (the second when the style says
+// so): Qt's standard buttons, which Qt
 // names in the translation installed. Shown boxes and the test hook's record both take them
 // from here.
-QMessageBox::StandardButtons PutButtons(QMessageBox& box, const std::vector<ButtonDef>& defs) {
+QMessageBox::StandardButtons PutButtons(QMessageBox& box, const std::vector<ButtonDef>& defs,
+                                        bool secondDefault = false) {
     QMessageBox::StandardButtons all;
     for (const auto& d : defs) {
         all |= d.Button;
     }
     box.setStandardButtons(all);
-    box.setDefaultButton(defs.front().Button);
+    box.setDefaultButton(secondDefault && defs.size() > 1 ? defs[1].Button : defs.front().Button);
     return all;
 }
 
@@ -103,7 +105,8 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const auto defs = ButtonsOf(style);
-    const QMessageBox::StandardButtons all = PutButtons(box, defs);
+    const QMessageBox::StandardButtons all =
+        PutButtons(box, defs, (style & kStyleDefaultButton2) != 0);
     // Closing the box counts as Cancel where there is one, and as OK where OK stands alone.
     if (all.testFlag(QMessageBox::Cancel)) {
         box.setEscapeButton(QMessageBox::Cancel);
