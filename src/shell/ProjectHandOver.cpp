@@ -68,8 +68,7 @@ void ProjectHandOver::sb_Accept() {
                 }
                 return;
             }
-            const QString file =
-                QString::fromUtf8(QByteArray::fromPercentEncoding(socket->readLine().chopped(1)));
+            const QByteArray file = QByteArray::fromPercentEncoding(socket->readLine().chopped(1));
             socket->write(kTaken);
             socket->disconnectFromServer();
             // Handed on from the event loop, once this signal of the socket has returned: the

@@ -13,6 +13,7 @@
 // only by the copy that holds the lock, so a running copy's socket is never taken from it;
 // anything else under the name is left alone and the copy runs without taking files. The
 // second copy connects only to a socket, never through a link.
+#include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -33,8 +34,9 @@ class ProjectHandOver : public QObject {
     static std::string SocketPath(const std::string& folder);
 
   Q_SIGNALS:
-    // A second start handed file over.
-    void FileHanded(const QString& file);
+    // A second start handed file over: the bytes of its name as the system gave them to the
+    // second start, whatever their encoding (a name from an old archive need not be UTF-8).
+    void FileHanded(const QByteArray& file);
 
   private:
     void sb_Accept();

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "ProgramFixture.h"
 #include "platform/MessagePresenter.h"
@@ -41,7 +42,7 @@ class HandOverRunTest : public ProgramFixture {
         // As main.cpp passes them on.
         QObject::connect(
             &HandOver, &ProjectHandOver::FileHanded, Window.get(),
-            [this](const QString& file) { Window->OpenHandedFile(file.toStdString()); });
+            [this](const QByteArray& file) { Window->OpenHandedFile(file.toStdString()); });
     }
 
     // Starts the built program with args as a second start for this folder and runs this
@@ -144,6 +145,26 @@ TEST_F(HandOverRunTest, AHandedFileThatCannotBeOpenedOrIsOpenAlreadyAsksNothing)
         }
         EXPECT_EQ(g_ProjectPath, Site);
     }
+}
+
+// A file whose name is not UTF-8 (Shift-JIS bytes from an old archive) is handed over and
+// opened by the bytes the system gave, not by a name with U+FFFD in it.
+TEST_F(HandOverRunTest, AFileNamedInBytesThatAreNotUtf8IsHandedAndOpened) {
+    const std::string named = Folder.File("\x95\xFA\x91\x97.md2");  // 放送 in Shift-JIS
+    fs::copy_file(Other, named);
+    Presenter.Answers = {kResultYes};
+    bool sent = false;
+    std::thread second([&] { sent = ProjectHandOver::Send(Folder.Path(), named); });
+    const QDeadlineTimer deadline(30000);
+    while (g_ProjectPath != named && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    second.join();
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(g_ProjectPath, named);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_NE(Presenter.Boxes[0].Text.find("Close it and open the project file"),
+              std::string::npos);
 }
 
 // The question is a modal box: while the user reads it, the second start has its answer and
