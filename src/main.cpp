@@ -36,6 +36,11 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<frmMain> mainWindow;
     // Files handed over before the main window is loaded wait for it.
     std::vector<std::string> handed;
+    QObject::connect(&handOver, &ProjectHandOver::FrontAsked, [&] {
+        if (mainWindow != nullptr && mainWindow->isVisible()) {
+            mainWindow->ComeToFront();
+        }
+    });
     QObject::connect(&handOver, &ProjectHandOver::FileHanded, [&](const QByteArray& file) {
         if (mainWindow != nullptr && mainWindow->isVisible()) {
             mainWindow->OpenHandedFile(file.toStdString());

@@ -75,7 +75,15 @@ void ProjectHandOver::sb_Accept() {
             // file's open asks the user first, and while that box waits the second start ends
             // and its socket is deleted under the socket's own signal.
             QMetaObject::invokeMethod(
-                this, [this, file] { Q_EMIT FileHanded(file); }, Qt::QueuedConnection);
+                this,
+                [this, file] {
+                    if (file.isEmpty()) {
+                        Q_EMIT FrontAsked();
+                    } else {
+                        Q_EMIT FileHanded(file);
+                    }
+                },
+                Qt::QueuedConnection);
         });
     }
 }

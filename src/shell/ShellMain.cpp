@@ -21,6 +21,10 @@ enmStartOutcome Main(SingleInstance& instance, ProjectHandOver* handOver, const 
                 if (!file.empty() && ProjectHandOver::Send(folder, file)) {
                     return enmStartOutcome::Handed;
                 }
+                if (file.empty()) {
+                    // The running window comes to the front, behind the box that says it runs.
+                    ProjectHandOver::Send(folder, "");
+                }
                 gsb_TellAlreadyStarting();
                 return enmStartOutcome::End;
             case enmInstanceLock::NoFile:

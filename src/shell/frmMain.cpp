@@ -133,12 +133,16 @@ frmMain::frmMain()
 
 void frmMain::OpenHandedFile(const std::string& path) {
     m_Handed.push_back(path);
+    ComeToFront();
+    sb_OpenHanded();
+}
+
+void frmMain::ComeToFront() {
     if (isMinimized()) {
         showNormal();
     }
     raise();
     activateWindow();
-    sb_OpenHanded();
 }
 
 void frmMain::sb_OpenHanded() {

@@ -56,6 +56,9 @@ class frmMain : public QMainWindow, public IMainWindowUi, public IStatusBarView 
     // (MainController::OpenHandedFile) as soon as File, Open could be chosen: at once, or once
     // the dialog or communication that holds the window has ended.
     void OpenHandedFile(const std::string& path);
+    // Brings the window to the front, restored when it was minimised (a second start of the
+    // program, with or without a file).
+    void ComeToFront();
 
     void SetWaitCursor(bool wait) override;
     void SizeToStart() override;

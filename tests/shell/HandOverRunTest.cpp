@@ -1,8 +1,8 @@
 // A second start of the built program while a copy runs: the running copy is the real main
 // window in this process, holding the lock and listening as the program does; the second start
 // is the built program, started with a project file, whose file the running copy opens once
-// the user agrees to close the open project. A second start without a file is refused as
-// before, and leaves the running copy's socket where it is.
+// the user agrees to close the open project. A second start without a file brings the running
+// window to the front, says that the program runs, and leaves the running copy's socket.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -223,7 +223,14 @@ TEST_F(HandOverRunTest, AHandedFileWaitsForTheOpenDialog) {
 // Without a file the second start is refused as it always was; the running copy keeps its
 // socket and still takes the file of a later start.
 TEST_F(HandOverRunTest, ASecondStartWithoutAFileIsRefusedAndLeavesTheSocket) {
-    EXPECT_EQ(SecondStart({}, [] { return true; }), 1);
+    // As main.cpp passes it on: the running window comes to the front.
+    int front = 0;
+    QObject::connect(&HandOver, &ProjectHandOver::FrontAsked, Window.get(), [&] {
+        ++front;
+        Window->ComeToFront();
+    });
+    EXPECT_EQ(SecondStart({}, [&] { return front == 1; }), 1);
+    EXPECT_EQ(front, 1);
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("second.txt")),
               "Teron\tThis System is starting already.\t16\n");
     EXPECT_EQ(gfn_OwnFileHolds(ProjectHandOver::SocketPath(Folder.Path())),
