@@ -4,14 +4,13 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
+#include "RealBox.h"
 #include "TypeKeys.h"
 #include "UiDoubles.h"
 #include "UiFixture.h"
-#include "platform/qt/QtMessagePresenter.h"
 #include "platform/qt/VbTextBox.h"
 #include "ui/common/KeyFilters.h"
 
@@ -141,21 +140,11 @@ TEST_F(NameBoxTest, APasteKeepsWhatFitsByWidth) {
 // takes the focus for a moment: the name box is not left, its text, caret and selection stay,
 // and the next key goes on where the user was.
 TEST_F(NameBoxTest, AMessageShownWhileTypingCostsNothingOfWhatWasTyped) {
-    QtMessagePresenter real;
     int shown = 0;
     Box.KeyPress = [&](int32_t& key) {
         gsb_CtrlKeyPress(Box, key);
         if (key == 0) {
-            QTimer::singleShot(0, [&shown] {
-                if (QWidget* box = QApplication::activeModalWidget()) {
-                    ++shown;
-                    box->close();
-                }
-            });
-            real.Show("Name", "The name is full.", 0);
-            // The window system gives the window back its activation (there is no window
-            // manager offscreen).
-            QApplication::setActiveWindow(&Window);
+            gsb_ShowRealBoxAndClose(Window, shown);
         }
     };
     const QString name = QStringLiteral("B\u00FCro S\u00FCd ") + QString(51, 'x');  // 60

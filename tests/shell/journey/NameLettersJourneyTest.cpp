@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
+#include "../../ui/RealBox.h"
 #include "../../ui/TypeKeys.h"
 #include "JourneyTest.h"
 #include "data/db/SqlText.h"
@@ -19,7 +19,6 @@
 #include "diagram/edit/DgmCommands.h"
 #include "diagram/view/DgmHost.h"
 #include "diagram/view/DiagramWindow.h"
-#include "platform/qt/QtMessagePresenter.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/cio/frmCinSet.h"
 #include "settings/cio/frmCoutSet.h"
@@ -105,7 +104,6 @@ TEST_F(NameLettersJourneyTest, ABoxShownAtTheLimitKeepsTheNameAndTheEdit) {
     StartOnSample(kNamedRows);
     gsb_SetLanguage(kLangGer);
     const QString full = QStringLiteral("Stra\u00DFe ") + QString(53, 'x');  // 60 wide
-    QtMessagePresenter real;
     int shown = 0;
     TypeIntoList<frmCinSet>(kKzCmdCin, full.left(1), [&](frmCinSet&) {
         auto* editor = qobject_cast<VbTextBox*>(QApplication::focusWidget());
@@ -114,16 +112,7 @@ TEST_F(NameLettersJourneyTest, ABoxShownAtTheLimitKeepsTheNameAndTheEdit) {
         editor->KeyPress = [&, filter](int32_t& key) {
             filter(key);
             if (key == 0) {
-                QTimer::singleShot(0, [&shown] {
-                    if (QWidget* box = QApplication::activeModalWidget()) {
-                        ++shown;
-                        box->close();
-                    }
-                });
-                real.Show("Name", "Full.", 0);
-                // The window system gives the dialog back its activation (there is no window
-                // manager offscreen).
-                QApplication::setActiveWindow(editor->window());
+                gsb_ShowRealBoxAndClose(*editor->window(), shown);
             }
         };
         gsb_TypeKeys(full.mid(1) + QStringLiteral("z"));
