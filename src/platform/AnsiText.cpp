@@ -14,6 +14,34 @@
 
 namespace {
 
+// The character at the start of text and its length in bytes; a stray byte is read as itself.
+std::pair<char32_t, size_t> fn_Utf8Char(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    size_t len = 1;
+    char32_t ch = lead;
+    if (lead >= 0xF0 && lead < 0xF5) {
+        len = 4;
+        ch = lead & 0x07U;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        len = 3;
+        ch = lead & 0x0FU;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+        len = 2;
+        ch = lead & 0x1FU;
+    }
+    if (len > text.size()) {
+        return {lead, 1};
+    }
+    for (size_t i = 1; i < len; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0U) != 0x80U) {
+            return {lead, 1};
+        }
+        ch = (ch << 6) | (next & 0x3FU);
+    }
+    return {ch, len};
+}
+
 // The length of the run of ASCII bytes (below 0x80) at the start of text: eight bytes at a
 // time while none of them has its top bit set, then byte by byte.
 size_t fn_AsciiRunLen(const char* text, size_t left) {
@@ -119,34 +147,12 @@ class AnsiConverter {
             // EILSEQ (a character CP932 lacks, or bad UTF-8) or EINVAL (a cut sequence):
             // one "?" for the whole character, then go on after it.
             out[used++] = '?';
-            const size_t skip = fn_Utf8SeqLen(in, inLeft);
+            const size_t skip = fn_Utf8Char(std::string_view(in, inLeft)).second;
             in += skip;
             inLeft -= skip;
             iconv(m_Cd, nullptr, nullptr, nullptr, nullptr);
         }
         out.resize(used);
-    }
-
-    // The length of the well-formed UTF-8 character at text, or 1 for a stray byte.
-    static size_t fn_Utf8SeqLen(const char* text, size_t left) {
-        const auto lead = static_cast<unsigned char>(text[0]);
-        size_t len = 1;
-        if (lead >= 0xF0 && lead < 0xF5) {
-            len = 4;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            len = 3;
-        } else if (lead >= 0xC2 && lead < 0xE0) {
-            len = 2;
-        }
-        if (len > left) {
-            return 1;
-        }
-        for (size_t i = 1; i < len; ++i) {
-            if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
-                return 1;
-            }
-        }
-        return len;
     }
 
     iconv_t m_Cd;
@@ -165,34 +171,6 @@ std::string gfn_ToAnsi(std::string_view utf8) {
 }
 
 namespace {
-
-// The character at the start of text and its length in bytes; a stray byte is read as itself.
-std::pair<char32_t, size_t> fn_Utf8Char(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    size_t len = 1;
-    char32_t ch = lead;
-    if (lead >= 0xF0 && lead < 0xF5) {
-        len = 4;
-        ch = lead & 0x07U;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        len = 3;
-        ch = lead & 0x0FU;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-        len = 2;
-        ch = lead & 0x1FU;
-    }
-    if (len > text.size()) {
-        return {lead, 1};
-    }
-    for (size_t i = 1; i < len; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0U) != 0x80U) {
-            return {lead, 1};
-        }
-        ch = (ch << 6) | (next & 0x3FU);
-    }
-    return {ch, len};
-}
 
 // East Asian wide and full-width characters (CJK, kana, hangul, full-width forms, the
 // pictographs shown wide).
