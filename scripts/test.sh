@@ -25,8 +25,52 @@ use_memory_for_test_files() {
   fi
   TMPDIR=$(mktemp -d "$shm/teron-test.XXXXXX")
   export TMPDIR
-  trap 'rm -rf "$TMPDIR"' EXIT
+  memory_dir=$TMPDIR
 }
+memory_dir=
+
+# Each stage's wall time and the processor time of what it ran (user and system, all cores),
+# printed at the end, also when a stage fails: on a machine with N cores a stage that keeps them
+# busy takes about its processor time / N. A stage run many times (one per test program) adds up.
+# `times` runs in this shell, not in a command substitution, whose fork would count nothing.
+declare -A stage_wall=() stage_cpu=()
+stage_order=()
+times_file=$(mktemp)
+cpu_now=0
+read_children_cpu() {
+  times > "$times_file"
+  cpu_now=$(awk 'NR == 2 {
+    split($1, u, /[ms]/); split($2, s, /[ms]/)
+    printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file")
+}
+stage() {
+  local name=$1 start=$SECONDS cpu
+  shift
+  read_children_cpu
+  cpu=$cpu_now
+  "$@"
+  read_children_cpu
+  if [ -z "${stage_wall[$name]:-}" ]; then
+    stage_order+=("$name")
+    stage_wall[$name]=0 stage_cpu[$name]=0
+  fi
+  stage_wall[$name]=$((stage_wall[$name] + SECONDS - start))
+  stage_cpu[$name]=$((stage_cpu[$name] + cpu_now - cpu))
+}
+finish() {
+  local name
+  if [ ${#stage_order[@]} -gt 0 ]; then
+    echo "== stage times"
+    for name in "${stage_order[@]}"; do
+      printf '   %-22s %6d s wall %7d s cpu\n' "$name" "${stage_wall[$name]}" "${stage_cpu[$name]}"
+    done
+  fi
+  rm -f "$times_file"
+  if [ -n "$memory_dir" ]; then
+    rm -rf "$memory_dir"
+  fi
+}
+trap finish EXIT
 
 configure() {
   local dir=$1; shift
@@ -86,12 +130,12 @@ run_program_in_shares() {
 
 run_normal() {
   local dir=$1; shift
-  configure "$dir" "$@"
-  cmake --build "$dir" -j "$jobs"
-  run_tests "$dir"
-  run_whole_programs "$dir"
-  run_shuffled_programs "$dir"
-  scripts/bench-once.sh "$dir"
+  stage "configure" configure "$dir" "$@"
+  stage "build" cmake --build "$dir" -j "$jobs"
+  stage "ctest" run_tests "$dir"
+  stage "whole programs" run_whole_programs "$dir"
+  stage "shuffled programs" run_shuffled_programs "$dir"
+  stage "benchmarks once" scripts/bench-once.sh "$dir"
   if [ "$drop" = 1 ]; then
     rm -rf "$dir"
   fi
@@ -99,14 +143,14 @@ run_normal() {
 
 run_sanitized() {
   local dir=$1; shift
-  configure "$dir" "$@"
+  stage "sanitizer configure" configure "$dir" "$@"
   local program
   if [ "$drop" != 1 ]; then
-    cmake --build "$dir" -j "$jobs"
+    stage "sanitizer build" cmake --build "$dir" -j "$jobs"
   fi
   for program in $(test_programs "$dir"); do
-    cmake --build "$dir" -j "$jobs" --target "$program"
-    run_program_in_shares "$dir" "$program"
+    stage "sanitizer builds" cmake --build "$dir" -j "$jobs" --target "$program"
+    stage "sanitizer runs" run_program_in_shares "$dir" "$program"
     if [ "$drop" = 1 ]; then
       rm -rf "$dir/bin/$program" "$dir/tests/CMakeFiles/$program.dir"
     fi
