@@ -16,10 +16,14 @@
 # without a desktop reads the type's names without their letter case, so to it SITE1.MD2 is a
 # project too; the file managers tell the case apart.)
 #
+# Then the install is removed as the README says, and the desktop no longer knows the type or
+# the program.
+#
 # usage: CheckFileType.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+readme=$here/../../README.md
 for tool in xdg-mime mimetype gio update-mime-database update-desktop-database sqlite3; do
   command -v "$tool" >/dev/null || { echo "CheckFileType.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
@@ -35,11 +39,13 @@ trap cleanup EXIT
 fail() { echo "CheckFileType.sh: $*" >&2; exit 1; }
 
 # The install lists what it put where in the build's install manifest, from which a user removes
-# an install of this build: the list of the user's own install is put back.
+# an install of this build: this install's list is kept for its removal below, and the list of
+# the user's own install is put back.
 prefix=$work/prefix
 manifest=$build/install_manifest.txt
 [ -f "$manifest" ] && cp "$manifest" "$work/users_manifest"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+cp "$manifest" "$work/manifest"
 if [ -f "$work/users_manifest" ]; then cp "$work/users_manifest" "$manifest"; else rm -f "$manifest"; fi
 update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "update-mime-database refused $prefix/share/mime"
 update-desktop-database "$prefix/share/applications" || fail "update-desktop-database refused $prefix/share/applications"
@@ -145,3 +151,20 @@ default=$(xdg-mime query default "$type")
 [ "$default" = teron.desktop ] || fail "xdg-mime query default $type gives '$default', not teron.desktop"
 echo "project files: $type by the name *.md2, opened by $default"
 
+# The README's removal of a `cmake --install`, run on this install: its commands with this
+# install's list and prefix, without sudo.
+removal=$(awk '/^```/ { if (open && block ~ /install_manifest/) { printf "%s", block; exit }
+  open = !open; block = ""; next } open { block = block $0 "\n" }' "$readme")
+[ -n "$removal" ] || fail "the README shows no removal by build/install_manifest.txt"
+removal=${removal//sudo /}
+removal=${removal//build\/install_manifest.txt/$work/manifest}
+removal=${removal//\/usr\/local/$prefix}
+bash -euo pipefail -c "$removal" >"$work/removal.log" 2>&1 || { cat "$work/removal.log" >&2; fail "the README's removal failed"; }
+[ ! -e "$prefix/bin/Teron" ] || fail "the README's removal left $prefix/bin/Teron"
+got=$(mimetype --brief --dereference "$files/site1.md2")
+[ "$got" = "$sqlite" ] || fail "after the README's removal, xdg-mime without a desktop gives site1.md2 the type $got, not $sqlite"
+got=$(gio info -a standard::content-type "$files/site1.md2" | sed -n 's/^  standard::content-type: //p')
+[ "$got" = "$sqlite" ] || fail "after the README's removal, GIO gives site1.md2 the type $got, not $sqlite"
+default=$(xdg-mime query default "$type")
+[ -z "$default" ] || fail "after the README's removal, xdg-mime query default $type still gives $default"
+echo "removed as the README says: the type and its program are gone"
