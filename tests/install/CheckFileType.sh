@@ -47,8 +47,6 @@ manifest=$build/install_manifest.txt
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 cp "$manifest" "$work/manifest"
 if [ -f "$work/users_manifest" ]; then cp "$work/users_manifest" "$manifest"; else rm -f "$manifest"; fi
-update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "update-mime-database refused $prefix/share/mime"
-update-desktop-database "$prefix/share/applications" || fail "update-desktop-database refused $prefix/share/applications"
 
 export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
 export XDG_DATA_DIRS=$prefix/share:/usr/share
@@ -96,7 +94,8 @@ make_older() {
 }
 
 # Each file is opened at once, each program run in its own home (one copy runs per user), the
-# older project once it is made; then each look-up takes every file in one run: xdg-mime asks
+# older project once it is made; meanwhile the type and desktop entry databases are built; then
+# each look-up takes every file in one run: xdg-mime asks
 # `mimetype --brief --dereference FILE` without a desktop and `gio info FILE` in a GNOME session,
 # one file a run. xdg-mime itself is asked once, for the project.
 run_program() {
@@ -114,6 +113,8 @@ for i in "${!names[@]}"; do
   run_program "$answers/$i/home" "$files/${names[i]}" >"$answers/$i/run" 2>&1 &
   pids+=($!)
 done
+update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "update-mime-database refused $prefix/share/mime"
+update-desktop-database "$prefix/share/applications" || fail "update-desktop-database refused $prefix/share/applications"
 xdg-mime query filetype "$files/site1.md2" >"$work/xdg-mime.out" 2>&1 &
 pids+=($!)
 for pid in "${pids[@]}"; do wait "$pid" || true; done

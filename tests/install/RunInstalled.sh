@@ -73,7 +73,8 @@ export DISPLAY=:$(head -n 1 "$work/display")
 wait_for 10 xdotool getmouselocation || fail "the virtual screen does not answer"
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+# xdotool tells the desktop only once a window manager that says it runs is there.
+wait_for 10 xdotool get_desktop || fail "the window manager did not start"
 
 # The program is started as a file manager starts it for the sample: by the installed desktop
 # entry's Exec= line, its field codes replaced by the sample, found on a PATH that leads to the
