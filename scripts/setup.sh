@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth socat openbox xdotool desktop-file-utils
-  shared-mime-info xdg-utils libfile-mimeinfo-perl
+  shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n
 )
 

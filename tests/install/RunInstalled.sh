@@ -2,15 +2,18 @@
 # The installed program as a user meets it. The build is installed into a prefix of its own,
 # which is then made read-only; with HOME and the XDG folders in a temporary folder and no
 # TERON_HOME, the installed sample writer makes a small sample, the installed simulated unit
-# opens its line, and the installed program, started by the Exec= line of its installed desktop
-# entry under a virtual screen with a window manager, opens the sample named in the user's
-# settings file, downloads it to the unit (Communication, Download, confirmed; the unit must
-# have received the download's bytes) and is ended from its File menu. At its end the settings file under the user's config folder names the sample, and
-# nothing under the prefix was written.
+# opens its line, and the installed program, started under a virtual screen with a window
+# manager by the command its installed desktop entry gives for the sample (DesktopExec.sh), as a
+# file manager starts it when a user opens the sample, opens the sample in place of the last
+# project named in the user's settings file, downloads it to the unit (Communication, Download,
+# confirmed; the unit must have received the download's bytes) and is ended from its File menu.
+# At its end the settings file under the user's config folder names the sample, and nothing
+# under the prefix was written.
 #
 # usage: RunInstalled.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source "$(dirname "$0")/DesktopExec.sh"
 for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "RunInstalled.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
@@ -44,7 +47,6 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "
 if [ -f "$work/users_manifest" ]; then cp "$work/users_manifest" "$manifest"; else rm -f "$manifest"; fi
 chmod -R a-w "$prefix"
 touch "$work/stamp"
-sleep 1
 
 export HOME=$work/home
 export XDG_CONFIG_HOME= XDG_STATE_HOME= XDG_DATA_HOME= XDG_CACHE_HOME=
@@ -52,6 +54,7 @@ unset TERON_HOME TERON_TEST_RECORD QT_QPA_PLATFORM
 mkdir -p "$HOME"
 
 "$prefix/libexec/teron/teron_demoproject" --size small "$work/sample.md2" >/dev/null
+cp "$work/sample.md2" "$work/last.md2"
 "$prefix/libexec/teron/teron_simunit" >"$work/unit.out" 2>&1 &
 unit=$!
 pids+=("$unit")
@@ -59,7 +62,7 @@ wait_for 10 grep -q '^device: ' "$work/unit.out" || fail "the simulated unit nam
 device=$(sed -n 's/^device: //p' "$work/unit.out")
 
 mkdir -p "$HOME/.config/teron"
-printf '[System]\nLanguage=1\n[File]\nDataBase=%s\n[Comm]\nDevice=%s\n' "$work/sample.md2" "$device" \
+printf '[System]\nLanguage=1\n[File]\nDataBase=%s\n[Comm]\nDevice=%s\n' "$work/last.md2" "$device" \
   >"$HOME/.config/teron/Teron.ini"
 
 # The screen takes a display number no other server holds and writes it to the file.
@@ -70,16 +73,16 @@ export DISPLAY=:$(head -n 1 "$work/display")
 wait_for 10 xdotool getmouselocation || fail "the virtual screen does not answer"
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+# xdotool tells the desktop only once a window manager that says it runs is there.
+wait_for 10 xdotool get_desktop || fail "the window manager did not start"
 
-# The program is started as a desktop starts it: by the installed desktop entry's Exec= line,
-# its field codes (files a user opens with it: none here) left out, found on a PATH that leads to
-# the prefix's bin folder first. What that starts must be the installed program.
+# The program is started as a file manager starts it for the sample: by the installed desktop
+# entry's Exec= line, its field codes replaced by the sample, found on a PATH that leads to the
+# prefix's bin folder first. What that starts must be the installed program; the settings at the
+# end tell that it was handed the sample.
 entry=$prefix/share/applications/teron.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
-[ -n "$exec_line" ] || fail "the desktop entry $entry has no Exec= line"
-read -r -a exec_words <<<"$(printf '%s\n' "$exec_line" | sed -E 's/(^| )%[fFuUick]( |$)/ /g')"
-[ "${#exec_words[@]}" -gt 0 ] || fail "the desktop entry's Exec=$exec_line names no program"
+desktop_exec "$entry" "$work/sample.md2" || fail "the desktop entry gives no command"
+exec_line=$(desktop_key "$entry" Exec)
 exec_program=$(PATH="$prefix/bin:$PATH" command -v "${exec_words[0]}") ||
   fail "the desktop entry's Exec=$exec_line names no program on a PATH that leads to $prefix/bin"
 [ "$(readlink -f "$exec_program")" = "$(readlink -f "$prefix/bin/Teron")" ] ||
@@ -132,7 +135,8 @@ from_pc=$(sed -n 's/^bytes from the PC: \([0-9]*\),.*/\1/p' "$work/unit.out")
 
 settings=$HOME/.config/teron/Teron.ini
 [ "$settings" -nt "$work/stamp" ] || fail "the settings file was not written at the end"
-grep -q "^DataBase=$work/sample.md2\$" "$settings" || { cat "$settings" >&2; fail "the settings do not name the sample"; }
+grep -q "^DataBase=$work/sample.md2\$" "$settings" ||
+  { cat "$settings" >&2; fail "the settings do not name the sample: the desktop entry's Exec=$exec_line did not hand it over"; }
 written=$(find "$prefix" -newer "$work/stamp" -print)
 [ -z "$written" ] || fail "written under the prefix: $written"
 for f in Teron.ini Teron.lock Teron.log TeronComm.log; do
