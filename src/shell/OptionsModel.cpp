@@ -8,49 +8,26 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kDefaults = {"2002", "01", "01", "00", "00"};
 constexpr std::array<std::pair<int, int>, 5> kRanges = {
     {{2002, 2999}, {1, 12}, {1, 31}, {0, 23}, {0, 59}}};
 
-bool fn_IsDigits(const std::string& text) {
-    if (text.empty()) {
-        return false;
+// The number a box holds: one to four digits and nothing else (a year four), or -1.
+int fn_Number(const std::string& text, size_t digits = 0) {
+    if (text.empty() || text.size() > 4 || (digits != 0 && text.size() != digits)) {
+        return -1;
     }
     for (char c : text) {
         if (c < '0' || c > '9') {
-            return false;
+            return -1;
         }
     }
-    return true;
-}
-
-int fn_Number(const std::string& text) {
-    return fn_IsDigits(text) && text.size() <= 4 ? std::stoi(text) : -1;
-}
-
-// The text formatted "0#": at least two digits.
-std::string fn_Two(const std::string& text) {
-    return text.size() == 1 ? "0" + text : text;
+    return std::stoi(text);
 }
 
 std::string fn_Text(int value, int width) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%0*d", width, value);
     return buf;
-}
-
-bool fn_ValidDate(const std::string& y, const std::string& m, const std::string& d) {
-    const int year = y.size() == 4 ? fn_Number(y) : -1;
-    const int month = fn_Number(m);
-    const int day = fn_Number(d);
-    return year >= 100 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= gfn_DaysInMonth(year, month);
-}
-
-bool fn_ValidTime(const std::string& h, const std::string& n) {
-    const int hour = fn_Number(h);
-    const int minute = fn_Number(n);
-    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
 }
 
 void fn_CheckBox(int16_t box) {
@@ -60,11 +37,6 @@ void fn_CheckBox(int16_t box) {
 }
 
 }  // namespace
-
-const char* gfn_SetBoxDefault(int16_t box) {
-    fn_CheckBox(box);
-    return kDefaults[static_cast<size_t>(box)];
-}
 
 std::pair<int, int> gfn_SetBoxRange(int16_t box) {
     fn_CheckBox(box);
@@ -166,90 +138,49 @@ void OptionsModel::Apply() {
     m_ApplyEnabled = false;
 }
 
-bool OptionsModel::KeyAllowed(int16_t box, const std::string& text, int selStart, int selLength,
-                              int32_t key) const {
-    fn_CheckBox(box);
-    if (key == 8) {
-        return true;
+OptionsModel::typBoxFault OptionsModel::CheckBoxes(int16_t first, int16_t last) const {
+    for (int16_t box = first; box <= last; ++box) {
+        auto [low, high] = kRanges[static_cast<size_t>(box)];
+        if (box == kBoxDay) {
+            // The year and month are right by now: the day's range is their month's days.
+            high = gfn_DaysInMonth(fn_Number(m_Boxes[kBoxYear]), fn_Number(m_Boxes[kBoxMonth]));
+        }
+        const int value = fn_Number(m_Boxes[static_cast<size_t>(box)], box == kBoxYear ? 4 : 0);
+        if (value < low || value > high) {
+            return {box, low, high};
+        }
     }
-    if (key == 13 || key < '0' || key > '9') {
-        return false;
-    }
-    const size_t start = static_cast<size_t>(std::max(0, selStart));
-    std::string rest = text;
-    rest.erase(std::min(start, rest.size()), static_cast<size_t>(std::max(0, selLength)));
-    const size_t maxLength = box == kBoxYear ? 4 : 2;
-    if (rest.size() >= maxLength) {
-        return false;
-    }
-    std::string typed = rest;
-    typed.insert(std::min(start, typed.size()), 1, static_cast<char>(key));
-    const int value = fn_Number(typed);
-    const auto [low, high] = kRanges[static_cast<size_t>(box)];
-    if (box == kBoxYear) {
-        // A year is typed digit by digit; only a complete one must lie in the range.
-        return typed.size() < 4 || (value >= low && value <= high);
-    }
-    if (box == kBoxHour || box == kBoxMinute) {
-        // The time with the other box must be a time of day.
-        return box == kBoxHour ? fn_ValidTime(fn_Two(typed), fn_Two(m_Boxes[kBoxMinute]))
-                               : fn_ValidTime(fn_Two(m_Boxes[kBoxHour]), fn_Two(typed));
-    }
-    return value >= low && value <= high;
+    return {};
+}
+
+OptionsModel::typBoxFault OptionsModel::CheckBoxes() const {
+    return CheckBoxes(kBoxYear, kBoxMinute);
 }
 
 void OptionsModel::Compose(int16_t box) {
-    if (box <= kBoxDay) {
-        std::string& year = m_Boxes[kBoxYear];
-        std::string& month = m_Boxes[kBoxMonth];
-        std::string& day = m_Boxes[kBoxDay];
-        if (!fn_ValidDate(year, fn_Two(month), fn_Two(day))) {
-            m_Boxes[static_cast<size_t>(box)] = kDefaults[static_cast<size_t>(box)];
-        }
-        if (!fn_ValidDate(year, fn_Two(month), fn_Two(day))) {
-            // The default did not make a date: the year's or month's default cannot give a
-            // day the month lacks unless the day is past its end, so the day is clamped.
-            if (!fn_ValidDate(year, fn_Two(month), "01")) {
-                year = kDefaults[kBoxYear];
-                month = kDefaults[kBoxMonth];
-            }
-            const int last = gfn_DaysInMonth(fn_Number(year), fn_Number(month));
-            if (fn_Number(day) > last || fn_Number(day) < 1) {
-                day = std::to_string(fn_Number(day) < 1 ? 1 : last);
-            }
-        }
-        m_SetDate = year + fn_Two(month) + fn_Two(day);
-    } else {
-        if (!fn_ValidTime(fn_Two(m_Boxes[kBoxHour]), fn_Two(m_Boxes[kBoxMinute]))) {
-            m_Boxes[static_cast<size_t>(box)] = kDefaults[static_cast<size_t>(box)];
-        }
-        m_SetTime = fn_Two(m_Boxes[kBoxHour]) + fn_Two(m_Boxes[kBoxMinute]);
+    auto number = [this](int16_t b) { return fn_Number(m_Boxes[static_cast<size_t>(b)]); };
+    // A date or time the boxes do not form leaves the last one they formed, which Send does
+    // not take: it refuses until the boxes form one again.
+    if (box <= kBoxDay && CheckBoxes(kBoxYear, kBoxDay).Box < 0) {
+        m_SetDate = fn_Text(number(kBoxYear), 4) + fn_Text(number(kBoxMonth), 2) +
+                    fn_Text(number(kBoxDay), 2);
+    } else if (box > kBoxDay && CheckBoxes(kBoxHour, kBoxMinute).Box < 0) {
+        m_SetTime = fn_Text(number(kBoxHour), 2) + fn_Text(number(kBoxMinute), 2);
     }
     m_SendEnabled = true;
 }
 
 const std::array<std::string, 5>& OptionsModel::BoxChanged(int16_t box, const std::string& text) {
     fn_CheckBox(box);
-    std::string& own = m_Boxes[static_cast<size_t>(box)];
-    own = text.empty() ? kDefaults[static_cast<size_t>(box)] : text;
-    if (box == kBoxYear && fn_IsDigits(own) && own.size() < 4) {
-        return m_Boxes;  // still being typed
-    }
+    m_Boxes[static_cast<size_t>(box)] = text;
     Compose(box);
     return m_Boxes;
 }
 
-const std::array<std::string, 5>& OptionsModel::BoxLeft(int16_t box) {
-    fn_CheckBox(box);
-    if (box == kBoxYear && m_Boxes[kBoxYear].size() < 4) {
-        m_Boxes[kBoxYear] = kDefaults[kBoxYear];
-        Compose(box);
-    }
-    return m_Boxes;
-}
-
 bool OptionsModel::YearPending() const {
-    return m_Boxes[kBoxYear].size() < 4;
+    const auto [low, high] = kRanges[kBoxYear];
+    const int year = fn_Number(m_Boxes[kBoxYear], 4);
+    return year < low || year > high;
 }
 
 const std::array<std::string, 5>& OptionsModel::Spin(int16_t box, int step) {
@@ -261,6 +192,9 @@ const std::array<std::string, 5>& OptionsModel::Spin(int16_t box, int step) {
 }
 
 std::string OptionsModel::TakeSendText() {
+    if (CheckBoxes().Box >= 0) {
+        throw RuntimeFault(kFaultInternal, "The date or time to send is not valid");
+    }
     m_SendEnabled = false;
     return m_SetDate + m_SetTime + "00";
 }

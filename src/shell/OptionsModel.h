@@ -16,14 +16,19 @@
 // Choosing one of the nine sets its code and clears the override; choosing a device after
 // them sets the override and keeps the code the settings file holds.
 //
-// Set-time boxes: every change of a box composes the date (year, month, day) or the time
-// (hour, minute) and checks it; a box that is empty or makes the date or time invalid gets
-// its default ("2002", "01", "01", "00", "00"). A date that is still no calendar date after
-// the default (29 February with the year put back to 2002) has its day clamped to the last
-// day of its month, so that what Send hands over is always a real date. A year that is
-// still being typed (fewer than four digits) is left alone until it is complete; the dialog
-// does not let the focus leave the box while it is (YearPending), and the date to send keeps
-// the last complete year meanwhile.
+// Set-time boxes: a box holds what the user typed or pasted, letters and all, and nothing is
+// put back behind the user's back. Every change composes the date (year, month, day) or the
+// time (hour, minute) and, when it is a real one, keeps it as the date or time to send. Send
+// checks the boxes first (CheckBoxes): the first box, from the year to the minute, that holds
+// no number of its range is named with that range, and nothing is sent:
+//
+//     2026 / 2 / 31 18:51   ->  day, 1 to 28 (the days of February 2026)
+//     2026 / 13 / 1 18:51   ->  month, 1 to 12
+//     2028 / 2 / 29 24:00   ->  hour, 0 to 23
+//     2028 / 2 / 29 18:51   ->  sent as "20280229185100"
+//
+// The dialog does not let the focus leave a year box that holds no year of the range
+// (YearPending), as the unit keeps only those.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -64,29 +69,36 @@ class OptionsModel {
     bool ApplyEnabled() const { return m_ApplyEnabled; }
     const typCommSetting& Working() const { return m_CommSetting; }
 
-    // Whether a key typed into a set-time box is kept: text is the box's text before the key,
-    // the selection the text it replaces. Backspace (8) always passes, Enter (13) never.
-    bool KeyAllowed(int16_t box, const std::string& text, int selStart, int selLength,
-                    int32_t key) const;
-    // The box's text changed (typing or its spin button). Returns the texts of all five boxes
-    // as the change leaves them (a default or a clamped day put back).
+    // Whether a key typed into a set-time box is kept: Enter (13) moves on instead, every
+    // other key enters the box as typed.
+    static bool KeyAllowed(int32_t key) { return key != 13; }
+    // The box's text changed (typing or its spin button). Returns the texts of all five boxes.
     const std::array<std::string, 5>& BoxChanged(int16_t box, const std::string& text);
-    // The box lost the focus: an unfinished year gets its default.
-    const std::array<std::string, 5>& BoxLeft(int16_t box);
-    // Whether the year box holds a year still being typed (fewer than four digits), which
-    // the date to send does not take.
+    // Whether the year box holds no four-digit year of its range.
     bool YearPending() const;
-    // The spin button of a box: one step up (+1) or down (-1) within the box's range.
+    // The spin button of a box: one step up (+1) or down (-1) within the box's range; a box
+    // that holds no number starts from the range's low end.
     const std::array<std::string, 5>& Spin(int16_t box, int step);
     const std::array<std::string, 5>& Boxes() const { return m_Boxes; }
 
-    const std::string& SetDate() const { return m_SetDate; }  // "yyyymmdd"
-    const std::string& SetTime() const { return m_SetTime; }  // "hhnn"
+    // The date and time the boxes last formed ("yyyymmdd", "hhnn").
+    const std::string& SetDate() const { return m_SetDate; }
+    const std::string& SetTime() const { return m_SetTime; }
     bool SendEnabled() const { return m_SendEnabled; }
-    // The clock text to send ("yyyymmddhhnn00"); Send is disabled until the next change.
+    // The first box that holds no number of its range, with that range; Box -1 when the
+    // boxes hold a date and time that can be sent.
+    struct typBoxFault {
+        int16_t Box = -1;
+        int Low = 0;
+        int High = 0;
+    };
+    typBoxFault CheckBoxes() const;
+    // The clock text to send ("yyyymmddhhnn00") once CheckBoxes finds nothing; Send is
+    // disabled until the next change.
     std::string TakeSendText();
 
   private:
+    typBoxFault CheckBoxes(int16_t first, int16_t last) const;
     void Compose(int16_t box);
     void LoadPorts(const std::vector<typSerialDevice>& devices, const std::string& inUse);
     void ChoosePort(int32_t index);
@@ -101,8 +113,7 @@ class OptionsModel {
     bool m_SendEnabled = false;
 };
 
-// The default text and the range of a set-time box.
-const char* gfn_SetBoxDefault(int16_t box);
+// The range of a set-time box (the day's is 1 to 31, whatever the month).
 std::pair<int, int> gfn_SetBoxRange(int16_t box);
 // The number of days of a month (1 to 12) of a year.
 int gfn_DaysInMonth(int year, int month);

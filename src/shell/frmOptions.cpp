@@ -17,8 +17,9 @@
 
 namespace {
 
-// The common message that names the years the unit's clock takes.
-constexpr int16_t kMsgYearRange = 121;
+// The common messages that name the numbers a set-time box takes, from the year to the
+// minute: "Enter a year of four digits, from ** to **.", "Enter a month from ** to **.", ...
+constexpr std::array<int16_t, 5> kMsgBoxRange = {121, 170, 171, 172, 173};
 
 constexpr int16_t kKeyUp = 38;
 constexpr int16_t kKeyDown = 40;
@@ -147,8 +148,8 @@ frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
     for (size_t i = 0; i < 5; ++i) {
         const auto box = static_cast<int16_t>(i);
         VbTextBox* text = m_SetBoxes[i];
-        text->KeyPress = [this, box, text](int32_t& key) {
-            if (!m_Model.KeyAllowed(box, text->Text(), text->SelStart(), text->SelLength(), key)) {
+        text->KeyPress = [](int32_t& key) {
+            if (!OptionsModel::KeyAllowed(key)) {
                 key = 0;
             }
         };
@@ -179,7 +180,6 @@ frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
             }
             text->setCursorPosition(0);
             RestoreDefault();
-            ShowBoxes(m_Model.BoxLeft(box));
         };
         for (int s = 0; s < 2; ++s) {
             connect(m_Spins[i][static_cast<size_t>(s)], &QToolButton::clicked, this,
@@ -337,24 +337,36 @@ void frmOptions::Mirror() {
 
 bool frmOptions::CheckYearBox() {
     // The focus that leaves for Cancel, pressed with the mouse, goes before the click that
-    // drops the year anyway.
+    // drops the year anyway; the one that leaves for Send goes before the click that refuses
+    // the year itself.
     if (m_CheckingYear || m_Cancelling || !m_Model.YearPending() ||
-        QApplication::focusWidget() == m_Cancel) {
+        QApplication::focusWidget() == m_Cancel || QApplication::focusWidget() == m_Send) {
         return true;
     }
     // The message box takes the focus from the box; its check must not run again meanwhile.
     m_CheckingYear = true;
     const auto [low, high] = gfn_SetBoxRange(kBoxYear);
-    gfn_DspMsg(0, kMsgYearRange, -1, std::to_string(low), std::to_string(high), "");
-    VbTextBox* year = m_SetBoxes[kBoxYear];
-    year->SetFocus();
-    year->selectAll();
+    RefuseBox({kBoxYear, low, high});
     m_CheckingYear = false;
     return false;
 }
 
+void frmOptions::RefuseBox(const OptionsModel::typBoxFault& fault) {
+    gfn_DspMsg(0, kMsgBoxRange[static_cast<size_t>(fault.Box)], -1, std::to_string(fault.Low),
+               std::to_string(fault.High), "");
+    VbTextBox* box = m_SetBoxes[static_cast<size_t>(fault.Box)];
+    box->SetFocus();
+    box->selectAll();
+}
+
 void frmOptions::cmdSend_Click() {
     gsb_Guard("cmdSend_Click", [&] {
+        // Nothing goes to the unit but the date and time the boxes show: a box that holds
+        // none is named with its range, and keeps its text for the user to mend.
+        if (const OptionsModel::typBoxFault fault = m_Model.CheckBoxes(); fault.Box >= 0) {
+            RefuseBox(fault);
+            return;
+        }
         g_CommTimeText = m_Model.TakeSendText();
         uint8_t kind = kCommSetClock;
         int32_t unit = 1;

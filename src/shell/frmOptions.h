@@ -55,10 +55,12 @@ class frmOptions : public VbDialog, public IUnitClockView {
     void ShowBoxes(const std::array<std::string, 5>& texts);
     void Mirror();
     void cmdSend_Click();
-    // A year still being typed when the focus leaves its box: says which years the unit
-    // takes and gives the focus back with the text selected. False when it did. Nothing is
-    // said while Cancel or Esc closes the dialog, which drops the year.
+    // A year box that holds no year of the range when the focus leaves it: says which years
+    // the unit takes and gives the focus back with the text selected. False when it did.
+    // Nothing is said while Cancel or Esc closes the dialog, which drops the year.
     bool CheckYearBox();
+    // Names the box's range in a message and gives it the focus with its text selected.
+    void RefuseBox(const OptionsModel::typBoxFault& fault);
 
     OptionsModel m_Model;
     std::string m_DeviceInUse;

@@ -6,58 +6,52 @@
 
 namespace {
 
-TEST(TimerEntryTest, TheKeyFilterKeepsTwoDigitsOfAValidTime) {
+TEST(TimerEntryTest, TheKeyFilterKeepsTwoCharactersAsTyped) {
     struct Case {
         const char* text;
         int32_t selStart, selLength;
         char key;
-        int16_t box;
-        const char* other;
-        bool pass, minuteTo00;
+        bool pass;
     };
     const Case cases[] = {
-        {"", 0, 0, '3', kTimeBoxHour, "30", true, false},
-        {"1", 1, 0, '5', kTimeBoxHour, "30", true, false},
-        {"2", 1, 0, '4', kTimeBoxHour, "30", true, true},
-        {"2", 1, 0, '5', kTimeBoxHour, "30", false, false},
-        {"15", 2, 0, '1', kTimeBoxHour, "30", false, false},
-        {"15", 0, 2, '0', kTimeBoxHour, "30", true, false},
-        {"5", 1, 0, '9', kTimeBoxMinute, "10", true, false},
-        {"6", 0, 1, '6', kTimeBoxMinute, "10", true, false},
-        {"6", 1, 0, '0', kTimeBoxMinute, "10", false, false},
-        {"0", 1, 0, '5', kTimeBoxMinute, "24", false, true},
-        {"", 0, 0, 'a', kTimeBoxMinute, "10", false, false},
-        {"", 0, 0, ' ', kTimeBoxHour, "10", false, false},
+        {"", 0, 0, '3', true},   {"1", 1, 0, '5', true},  {"2", 1, 0, '4', true},
+        {"2", 1, 0, '5', true},  {"6", 1, 0, '0', true},  {"15", 2, 0, '1', false},
+        {"15", 0, 2, '0', true}, {"15", 1, 1, '9', true}, {"", 0, 0, 'a', true},
+        {"1", 1, 0, 'O', true},  {"12", 2, 0, 8, true},   {"12", 0, 2, 13, false},
     };
     for (const Case& c : cases) {
-        const typTimeKey k =
-            gfn_TimeKeyFilter(c.text, c.selStart, c.selLength, c.key, c.box, c.other);
-        EXPECT_EQ(k.Pass, c.pass) << c.text << "+" << c.key;
-        EXPECT_EQ(k.MinuteTo00, c.minuteTo00) << c.text << "+" << c.key;
+        EXPECT_EQ(gfn_TimeKeyFilter(c.text, c.selStart, c.selLength, c.key), c.pass)
+            << c.text << "+" << c.key;
     }
-    EXPECT_TRUE(gfn_TimeKeyFilter("12", 2, 0, 8, kTimeBoxHour, "00").Pass);
-    EXPECT_FALSE(gfn_TimeKeyFilter("12", 0, 2, 13, kTimeBoxHour, "00").Pass);
 }
 
-TEST(TimerEntryTest, TheChangeRuleBringsThePairBackToATime) {
+// A pair forms its time only from what the boxes show; nothing is put back, and the box that
+// holds no number of its range is named with the range.
+TEST(TimerEntryTest, TheChangeRuleKeepsWhatWasTypedAndTheCheckNamesTheBoxOutOfRange) {
     struct Case {
         const char *hour, *minute;
         int16_t box;
         const char *wantHour, *wantMinute, *time;
         bool selectAll;
+        int16_t refused;
+        int high;
     };
     const Case cases[] = {
-        {"3", "30", kTimeBoxHour, "03", "30", "0330", true},
-        {"1", "30", kTimeBoxHour, "1", "30", "0130", false},
-        {"15", "30", kTimeBoxHour, "15", "30", "1530", true},
-        {"10", "7", kTimeBoxMinute, "10", "07", "1007", true},
-        {"10", "", kTimeBoxMinute, "10", "00", "1000", true},
-        {"", "45", kTimeBoxHour, "00", "45", "0045", true},
-        {"24", "00", kTimeBoxHour, "24", "00", "2400", true},
-        {"24", "05", kTimeBoxMinute, "24", "00", "2400", true},
-        {"29", "00", kTimeBoxHour, "00", "00", "0000", true},
-        {"1a2", "00", kTimeBoxHour, "12", "00", "1200", true},  // pasted text
-        {"123", "00", kTimeBoxHour, "12", "00", "1200", true},
+        {"3", "30", kTimeBoxHour, "3", "30", "0330", false, -1, 0},
+        {"30", "00", kTimeBoxHour, "30", "00", "", true, kTimeBoxHour, 24},
+        {"1", "30", kTimeBoxHour, "1", "30", "0130", false, -1, 0},
+        {"15", "30", kTimeBoxHour, "15", "30", "1530", true, -1, 0},
+        {"10", "7", kTimeBoxMinute, "10", "7", "1007", false, -1, 0},
+        {"24", "00", kTimeBoxHour, "24", "00", "2400", true, -1, 0},
+        {"10", "", kTimeBoxMinute, "10", "", "", false, kTimeBoxMinute, 59},
+        {"", "45", kTimeBoxHour, "", "45", "", false, kTimeBoxHour, 24},
+        {"25", "00", kTimeBoxHour, "25", "00", "", true, kTimeBoxHour, 24},
+        {"29", "00", kTimeBoxHour, "29", "00", "", true, kTimeBoxHour, 24},
+        {"12", "60", kTimeBoxMinute, "12", "60", "", true, kTimeBoxMinute, 59},
+        {"24", "05", kTimeBoxMinute, "24", "05", "", true, kTimeBoxMinute, 0},
+        {"24", "30", kTimeBoxHour, "24", "30", "", true, kTimeBoxMinute, 0},
+        {"1O", "00", kTimeBoxHour, "1O", "00", "", true, kTimeBoxHour, 24},
+        {"9", "x", kTimeBoxMinute, "9", "x", "", false, kTimeBoxMinute, 59},
     };
     for (const Case& c : cases) {
         const typTimeChange r = gfn_TimeChangeRule(c.hour, c.minute, c.box);
@@ -66,7 +60,16 @@ TEST(TimerEntryTest, TheChangeRuleBringsThePairBackToATime) {
         EXPECT_EQ(r.Minute, c.wantMinute);
         EXPECT_EQ(r.Time, c.time);
         EXPECT_EQ(r.SelectAll, c.selectAll);
+        const typTimeBoxFault fault = gfn_CheckTimeBoxes(r.Hour, r.Minute);
+        EXPECT_EQ(fault.Box, c.refused);
+        EXPECT_EQ(fault.Low, 0);
+        EXPECT_EQ(fault.High, c.high);
     }
+    // Left, a single digit shows its leading zero; nothing else changes.
+    EXPECT_EQ(gfn_TimeBoxText("7"), "07");
+    EXPECT_EQ(gfn_TimeBoxText("x"), "x");
+    EXPECT_EQ(gfn_TimeBoxText(""), "");
+    EXPECT_EQ(gfn_TimeBoxText("25"), "25");
 }
 
 }  // namespace

@@ -129,12 +129,14 @@ TEST_F(TimerFormTest, TypingAndEnterInTheTimeEntry) {
     EXPECT_EQ(form->txtTime(0).Text(), "10");
     Enter(form->txtTime(0));
     Type(form->txtTime(1), "7");
-    EXPECT_EQ(form->txtTime(1).Text(), "07");
+    EXPECT_EQ(form->txtTime(1).Text(), "7");
     Enter(form->txtTime(1));
+    EXPECT_EQ(form->txtTime(1).Text(), "07");
     Type(form->txtTime(2), "2");
     form->txtTime(2).TypeText("4");
-    EXPECT_EQ(form->txtTime(3).Text(), "00");
+    EXPECT_EQ(form->txtTime(3).Text(), "30") << "the minute stays as it was";
     Enter(form->txtTime(2));
+    Type(form->txtTime(3), "00");
     Enter(form->txtTime(3));
     EXPECT_FALSE(form->picTime().isVisible());
     EXPECT_EQ(Cell(*form, 1, 1), "10:07");
@@ -406,6 +408,70 @@ TEST_F(TimerFormTest, AFailedSaveKeepsTheDialogOpenWithItsChanges) {
     EXPECT_EQ(form->Model().Work().EventChg[64], kTrue);
     ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(Shown().back(), gfn_WriteFailedText());
+}
+
+// A time box that holds no number of its range is refused where the entry ends, by a box that
+// names it with its range: the box keeps what was typed, with the focus, the event's cells keep
+// their times, and nothing reaches the file. An hour typed 25 does not become 02, nor an
+// emptied box 00, nor the minute of an hour typed 24 become 00.
+TEST_F(TimerFormTest, ATimeBoxOutOfItsRangeIsRefusedByNameAndKeepsWhatWasTyped) {
+    auto form = Form();
+    const std::string event1 =
+        "SELECT StrTime,EndTime FROM timerevent_tbl WHERE KZId=1 AND DayProgramID=3 AND Id=1";
+    const std::string stored = gfn_ProjectRows(event1);
+    form->msgEvent_MouseDown(1, 0, X(1), Y(1));
+    ASSERT_TRUE(form->picTime().isVisible());
+    auto type = [&form](const std::array<const char*, 4>& typed) {
+        for (int b = 0; b < 4; ++b) {
+            VbTextBox& box = form->txtTime(b);
+            box.SetFocus();
+            box.selectAll();
+            QTest::keyClick(&box, Qt::Key_Delete);
+            QTest::keyClicks(&box, typed[static_cast<size_t>(b)]);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::array<const char*, 4> typed;  // start hour, minute, end hour, minute
+        int box;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"hour 25", {"25", "00", "09", "00"}, 0, "Enter an hour from 0 to 24."},
+        {"minute 60", {"08", "60", "09", "00"}, 1, "Enter a minute from 0 to 59."},
+        {"hour 30", {"30", "00", "09", "00"}, 0, "Enter an hour from 0 to 24."},
+        {"24:30", {"08", "00", "24", "30"}, 3, "After hour 24 the minute can only be 00."},
+        {"an empty hour", {"08", "00", "", "00"}, 2, "Enter an hour from 0 to 24."},
+        {"letters (O for 0)", {"08", "0O", "09", "00"}, 1, "Enter a minute from 0 to 59."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type(c.typed);
+        const size_t boxes = Presenter.Boxes.size();
+        Enter(form->txtTime(3));
+        ASSERT_EQ(Presenter.Boxes.size(), boxes + 1);
+        EXPECT_EQ(Presenter.Boxes.back().Text, c.says);
+        EXPECT_TRUE(form->picTime().isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &form->txtTime(c.box));
+        for (int b = 0; b < 4; ++b) {
+            EXPECT_EQ(form->txtTime(b).Text(), c.typed[static_cast<size_t>(b)]) << b;
+        }
+        EXPECT_EQ(Cell(*form, 1, 1), "08:00");
+        EXPECT_EQ(Cell(*form, 1, 2), "08:30");
+    }
+    // OK ends the entry first, and refuses it the same way.
+    form->cmdOK_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Shown().back(), "Enter a minute from 0 to 59.");
+    EXPECT_EQ(gfn_ProjectRows(event1), stored);
+
+    type({"08", "15", "24", "00"});
+    Enter(form->txtTime(3));
+    EXPECT_FALSE(form->picTime().isVisible());
+    EXPECT_EQ(Cell(*form, 1, 1), "08:15");
+    EXPECT_EQ(Cell(*form, 1, 2), "24:00");
+    form->cmdOK_Click();
+    EXPECT_EQ(gfn_ProjectRows(event1), "0815|2400\n");
 }
 
 TEST_F(TimerFormTest, ClicksOnOtherRowsStayOnTheRefusedEntry) {

@@ -31,62 +31,83 @@ TEST_F(OptionsModelTest, LoadShowsThePcClockAndSendHandsItOverWithZeroSeconds) {
     EXPECT_EQ(Model.SetTime(), "0906");
 }
 
-TEST_F(OptionsModelTest, KeyFiltersPerBox) {
+// A box keeps what it was given, and the first box from the year to the minute that holds no
+// number of its range is named with that range; the date and time to send stay the last real
+// ones until the boxes form one again.
+TEST_F(OptionsModelTest, TheFirstBoxOutOfItsRangeIsNamedAndNothingIsPutBack) {
     struct Case {
-        int16_t Box;
-        const char* Text;
-        int SelStart;
-        int SelLength;
-        char Key;
-        bool Kept;
+        std::array<const char*, 5> Boxes;
+        int16_t Box;  // -1: the boxes can be sent
+        int Low;
+        int High;
+        const char* Sent;
     };
     const Case cases[] = {
-        {kBoxHour, "9", 0, 1, '2', true},     {kBoxHour, "2", 1, 0, '3', true},
-        {kBoxHour, "2", 1, 0, '4', false},    {kBoxMinute, "6", 1, 0, '0', false},
-        {kBoxMinute, "5", 1, 0, '9', true},   {kBoxHour, "12", 2, 0, '1', false},
-        {kBoxHour, "12", 0, 0, '\b', true},   {kBoxHour, "1", 1, 0, 'a', false},
-        {kBoxHour, "1", 1, 0, '\r', false},   {kBoxYear, "202", 3, 0, '5', true},
-        {kBoxYear, "2", 1, 0, '0', true},     {kBoxYear, "199", 3, 0, '9', false},
-        {kBoxYear, "2024", 4, 0, '1', false}, {kBoxMonth, "1", 1, 0, '2', true},
-        {kBoxMonth, "1", 1, 0, '3', false},   {kBoxMonth, "", 0, 0, '0', false},
-        {kBoxDay, "3", 1, 0, '1', true},      {kBoxDay, "3", 1, 0, '2', false},
+        {{"2026", "2", "31", "18", "51"}, kBoxDay, 1, 28, nullptr},
+        {{"2028", "2", "29", "18", "51"}, -1, 0, 0, "20280229185100"},
+        {{"2026", "2", "29", "18", "51"}, kBoxDay, 1, 28, nullptr},
+        {{"2000", "2", "29", "0", "0"}, kBoxYear, 2002, 2999, nullptr},
+        {{"2400", "2", "29", "0", "0"}, -1, 0, 0, "24000229000000"},
+        {{"2100", "2", "29", "0", "0"}, kBoxDay, 1, 28, nullptr},
+        {{"2026", "4", "31", "0", "0"}, kBoxDay, 1, 30, nullptr},
+        {{"2026", "13", "1", "0", "0"}, kBoxMonth, 1, 12, nullptr},
+        {{"2026", "0", "1", "0", "0"}, kBoxMonth, 1, 12, nullptr},
+        {{"2026", "1", "0", "0", "0"}, kBoxDay, 1, 31, nullptr},
+        {{"2026", "12", "31", "24", "0"}, kBoxHour, 0, 23, nullptr},
+        {{"2026", "12", "31", "23", "60"}, kBoxMinute, 0, 59, nullptr},
+        {{"2026", "12", "31", "23", "59"}, -1, 0, 0, "20261231235900"},
+        {{"2026", "01", "07", "07", "05"}, -1, 0, 0, "20260107070500"},
+        {{"2026", "", "1", "0", "0"}, kBoxMonth, 1, 12, nullptr},
+        {{"2026", "1", "1", "", "0"}, kBoxHour, 0, 23, nullptr},
+        {{"2026", "1", "1ab", "0", "0"}, kBoxDay, 1, 31, nullptr},
+        {{"2026", "1", "1", "0", "5x"}, kBoxMinute, 0, 59, nullptr},
+        {{"2026", "1", "1", "0", "123"}, kBoxMinute, 0, 59, nullptr},
+        {{"202", "1", "1", "0", "0"}, kBoxYear, 2002, 2999, nullptr},
+        {{"02026", "1", "1", "0", "0"}, kBoxYear, 2002, 2999, nullptr},
+        {{"3000", "13", "32", "24", "60"}, kBoxYear, 2002, 2999, nullptr},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Model.KeyAllowed(c.Box, c.Text, c.SelStart, c.SelLength, c.Key), c.Kept)
-            << c.Box << " '" << c.Text << "' + " << c.Key;
+        OptionsModel model;
+        model.Load({2024, 6, 1, 9, 5, 30});
+        ASSERT_EQ(model.TakeSendText(), "20240601090500");
+        for (int16_t box = kBoxYear; box <= kBoxMinute; ++box) {
+            model.BoxChanged(box, c.Boxes[static_cast<size_t>(box)]);
+        }
+        std::array<std::string, 5> typed;
+        std::copy(c.Boxes.begin(), c.Boxes.end(), typed.begin());
+        EXPECT_EQ(model.Boxes(), typed) << "nothing is put back";
+        EXPECT_TRUE(model.SendEnabled());
+        const OptionsModel::typBoxFault fault = model.CheckBoxes();
+        const std::string trace = c.Boxes[0] + std::string("/") + c.Boxes[1] + "/" + c.Boxes[2] +
+                                  " " + c.Boxes[3] + ":" + c.Boxes[4];
+        EXPECT_EQ(fault.Box, c.Box) << trace;
+        EXPECT_EQ(fault.Low, c.Low) << trace;
+        EXPECT_EQ(fault.High, c.High) << trace;
+        EXPECT_EQ(model.YearPending(), c.Box == kBoxYear) << trace;
+        if (c.Sent != nullptr) {
+            EXPECT_EQ(model.TakeSendText(), c.Sent) << trace;
+        } else {
+            EXPECT_THROW(model.TakeSendText(), RuntimeFault) << trace;
+        }
     }
 }
 
-TEST_F(OptionsModelTest, DefaultsAndClampingKeepTheDateReal) {
-    // An emptied box gets its default at once.
-    EXPECT_EQ(Model.BoxChanged(kBoxHour, "")[kBoxHour], "00");
-    EXPECT_EQ(Model.BoxChanged(kBoxDay, "")[kBoxDay], "01");
-    // Day 31 with the month spun from 1 to 2: the month goes back to 01.
-    Model.BoxChanged(kBoxMonth, "1");
-    Model.BoxChanged(kBoxDay, "31");
-    EXPECT_EQ(Model.Spin(kBoxMonth, 1)[kBoxMonth], "01");
-    EXPECT_EQ(Model.SetDate(), "20240131");
-    // Day 30 in April spun up to 31: the day goes back to 01.
-    Model.BoxChanged(kBoxDay, "30");
-    Model.BoxChanged(kBoxMonth, "4");
-    EXPECT_EQ(Model.Spin(kBoxDay, 1)[kBoxDay], "01");
-    // 29 February with a year that has none: the year goes back to 2002, which has none
-    // either, so the day is clamped and a real date is what Send hands over.
-    Model.BoxChanged(kBoxMonth, "2");
-    Model.BoxChanged(kBoxDay, "29");
-    EXPECT_EQ(Model.SetDate(), "20240229");
-    const auto& boxes = Model.BoxChanged(kBoxYear, "2023");
-    EXPECT_EQ(boxes[kBoxYear], "2002");
-    EXPECT_EQ(boxes[kBoxDay], "28");
-    EXPECT_EQ(Model.SetDate(), "20020228");
-    // A year being typed is left alone until it is complete or the box is left.
-    EXPECT_EQ(Model.BoxChanged(kBoxYear, "20")[kBoxYear], "20");
-    EXPECT_EQ(Model.SetDate(), "20020228");
-    EXPECT_EQ(Model.BoxLeft(kBoxYear)[kBoxYear], "2002");
-    // Spin buttons stop at the ends of their ranges.
-    Model.BoxChanged(kBoxMinute, "59");
+TEST_F(OptionsModelTest, KeysEnterTheBoxAsTypedAndSpinButtonsStopAtTheirRange) {
+    for (const char key : {'0', '9', 'a', ' ', '\b'}) {
+        EXPECT_TRUE(OptionsModel::KeyAllowed(key)) << key;
+    }
+    EXPECT_FALSE(OptionsModel::KeyAllowed('\r'));
+    // A spin button steps within the box's range; from no number it starts at the low end.
+    EXPECT_EQ(Model.BoxChanged(kBoxMinute, "59")[kBoxMinute], "59");
     EXPECT_EQ(Model.Spin(kBoxMinute, 1)[kBoxMinute], "59");
-    EXPECT_EQ(Model.Spin(kBoxYear, -1)[kBoxYear], "2002");
+    EXPECT_EQ(Model.SetTime(), "0959");
+    EXPECT_EQ(Model.Spin(kBoxYear, -1)[kBoxYear], "2023");
+    Model.BoxChanged(kBoxMonth, "13");
+    EXPECT_EQ(Model.Spin(kBoxMonth, 1)[kBoxMonth], "12");
+    Model.BoxChanged(kBoxHour, "x");
+    EXPECT_EQ(Model.Spin(kBoxHour, -1)[kBoxHour], "0");
+    EXPECT_EQ(Model.SetDate(), "20231201");
+    EXPECT_EQ(Model.SetTime(), "0059");
 }
 
 TEST_F(OptionsModelTest, ListsEnableApplyWhichCopiesTheWorkingCopy) {

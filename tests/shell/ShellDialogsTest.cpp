@@ -67,15 +67,15 @@ TEST_F(ShellDialogsTest, OptionsReadTheUnitClockAndSendTheChosenTime) {
     Link.Clock->SetUnitClock({"2024", "6", "1", "9", "5"});
     EXPECT_EQ(dialog.UnitClockBox(3)->text(), "9");
 
-    // Typing goes through the box's filter; the spin button runs the same change.
+    // Typing enters the box as typed; the spin button runs the same change.
     dialog.SetBox(kBoxHour)->selectAll();
     dialog.SetBox(kBoxHour)->TypeText("24");
-    EXPECT_EQ(dialog.SetBox(kBoxHour)->Text(), "2");
-    dialog.SpinButton(kBoxHour, 1)->click();
-    EXPECT_EQ(dialog.SetBox(kBoxHour)->Text(), "3");
+    EXPECT_EQ(dialog.SetBox(kBoxHour)->Text(), "24");
+    dialog.SpinButton(kBoxHour, -1)->click();
+    EXPECT_EQ(dialog.SetBox(kBoxHour)->Text(), "23");
     EXPECT_TRUE(dialog.SendButton()->isEnabled());
     dialog.SendButton()->click();
-    EXPECT_EQ(g_CommTimeText, "20240601030500");
+    EXPECT_EQ(g_CommTimeText, "20240601230500");
     EXPECT_EQ(Link.Started.back(), kCommSetClock);
     EXPECT_FALSE(dialog.SendButton()->isEnabled());
 

@@ -122,6 +122,115 @@ TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
     EXPECT_EQ(Shown().size(), 4U);
 }
 
+// Send hands the unit the date and time the boxes show, or nothing: a box that holds no number
+// of its range (the day's being the days of the month and year typed) is refused by a box that
+// names it with the range, the unit receives nothing, and the box keeps what was typed, with
+// the focus, for the user to mend. A right date then reaches the unit as typed.
+TEST_F(UnitOverPtyTest, SendRefusesADateOrTimeTheBoxesCannotHoldAndSendsARightOneAsTyped) {
+    const std::string site = NewProject("site.md2");
+    g_ProjectPath = site;
+    Serve();
+    frmMain window;
+    window.Load();
+    ASSERT_EQ(g_CommState, 1) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_EQ(g_ProjectPath, site);
+    ASSERT_TRUE(g_ProjectDb.IsOpen());
+    struct Case {
+        const char* Name;
+        std::array<const char*, 5> Typed;  // year, month, day, hour, minute
+        int16_t Box;                       // the box refused
+        const char* Says;
+    };
+    const char* const day28 = "Enter a day from 1 to 28 for the month and year entered.";
+    const Case cases[] = {
+        {"31 February", {"2026", "2", "31", "18", "51"}, kBoxDay, day28},
+        {"29 February of a common year", {"2027", "2", "29", "18", "51"}, kBoxDay, day28},
+        {"31 April",
+         {"2028", "4", "31", "18", "51"},
+         kBoxDay,
+         "Enter a day from 1 to 30 for the month and year entered."},
+        {"month 13", {"2026", "13", "1", "18", "51"}, kBoxMonth, "Enter a month from 1 to 12."},
+        {"month 0", {"2026", "0", "1", "18", "51"}, kBoxMonth, "Enter a month from 1 to 12."},
+        {"hour 24", {"2026", "2", "28", "24", "00"}, kBoxHour, "Enter an hour from 0 to 23."},
+        {"minute 60", {"2026", "2", "28", "18", "60"}, kBoxMinute, "Enter a minute from 0 to 59."},
+        {"an empty day",
+         {"2028", "2", "", "18", "51"},
+         kBoxDay,
+         "Enter a day from 1 to 29 for the month and year entered."},
+        {"an empty minute",
+         {"2028", "2", "29", "18", ""},
+         kBoxMinute,
+         "Enter a minute from 0 to 59."},
+        {"letters (O for 0)",
+         {"2028", "2", "29", "1O", "51"},
+         kBoxHour,
+         "Enter an hour from 0 to 23."},
+        {"a year the unit does not keep",
+         {"2001", "2", "28", "18", "51"},
+         kBoxYear,
+         "Enter a year of four digits, from 2002 to 2999."},
+    };
+    CommDlgWatch watch;
+    AnswerModal<frmOptions>([&](frmOptions& d) {
+        // The unit's clock is read first.
+        (void)QTest::qWaitFor(
+            [&d, this] {
+                return d.UnitClockBox(0)->text() != "----" && g_CommState == 1 &&
+                       g_CommDlgLoaded == 0 && !Presenter.Boxes.empty();
+            },
+            10000);
+        ASSERT_EQ(Shown(), std::vector<std::string>{"Read clock has finished."});
+        ASSERT_TRUE(gfn_MakeActive(d));
+        qApp->installEventFilter(&watch);
+        // Types each box as a user does: the focus in it, its text selected and typed over.
+        // The year comes last while the cases run, so that Send, not leaving the box,
+        // refuses a year the unit does not keep; a refused year is mended first.
+        auto type = [&d](const std::array<const char*, 5>& typed, bool yearFirst) {
+            std::vector<int16_t> order = {kBoxMonth, kBoxDay, kBoxHour, kBoxMinute};
+            order.insert(yearFirst ? order.begin() : order.end(), kBoxYear);
+            for (const int16_t b : order) {
+                VbTextBox& text = *d.SetBox(b);
+                text.setFocus();
+                text.selectAll();
+                QTest::keyClick(&text, Qt::Key_Delete);
+                QTest::keyClicks(&text, typed[static_cast<size_t>(b)]);
+            }
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            type(c.Typed, false);
+            ASSERT_TRUE(d.SendButton()->isEnabled());
+            const size_t boxes = Presenter.Boxes.size();
+            QTest::mouseClick(d.SendButton(), Qt::LeftButton);
+            ASSERT_EQ(Presenter.Boxes.size(), boxes + 1);
+            EXPECT_EQ(Presenter.Boxes.back().Text, c.Says);
+            EXPECT_TRUE(watch.Shown.empty()) << watch.Shown.front();
+            EXPECT_TRUE(Unit->ClockSets.empty()) << "the unit was sent a clock";
+            EXPECT_EQ(g_CommState, 1);
+            for (int16_t box = kBoxYear; box <= kBoxMinute; ++box) {
+                EXPECT_EQ(d.SetBox(box)->Text(), c.Typed[static_cast<size_t>(box)]) << box;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), d.SetBox(c.Box));
+            EXPECT_EQ(d.SetBox(c.Box)->selectedText().toStdString(),
+                      c.Typed[static_cast<size_t>(c.Box)]);
+        }
+        // Mended: 29 February of a leap year goes to the unit as typed.
+        type({"2028", "2", "29", "18", "51"}, true);
+        QTest::mouseClick(d.SendButton(), Qt::LeftButton);
+        ASSERT_TRUE(gfn_CommEnds(10000));
+        qApp->removeEventFilter(&watch);
+        d.OkButton()->click();
+    });
+    window.ItemAction(kMenuTool, 0)->trigger();
+    ASSERT_EQ(watch.Shown.size(), 1U);
+    EXPECT_EQ(watch.Shown[0].rfind("Communication: ", 0), 0U) << watch.Shown[0];
+    EXPECT_EQ(Shown().back(), "Set clock has finished.");
+    EXPECT_EQ(Shown().size(), 2U + std::size(cases));
+    ASSERT_EQ(Unit->ClockSets.size(), 1U);
+    EXPECT_EQ(ReadClock([](frmOptions&) {}), "2028 2 29 18 51");
+    EXPECT_EQ(Shown().back(), "Read clock has finished.");
+}
+
 // The log's total is sized for the most records a unit keeps; a log of three records ends
 // far short of it, and the result stands over a bar that shows the work done.
 TEST_F(UnitOverPtyTest, TheHistoryLogReceiveEndsOverAFullBar) {

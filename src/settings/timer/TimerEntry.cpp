@@ -15,13 +15,12 @@ std::string DigitsOnly(const std::string& text) {
     return out;
 }
 
-// A box's value as the time reads it: at most two digits.
-std::string BoxValue(const std::string& text) {
-    return gfn_TwoDigits(DigitsOnly(text).substr(0, 2));
-}
-
-bool Is2400(const std::string& hhmm) {
-    return hhmm == "2400";
+// The number of a box: one or two digits and nothing else, or -1.
+int BoxNumber(const std::string& text) {
+    if (text.empty() || text.size() > 2 || DigitsOnly(text) != text) {
+        return -1;
+    }
+    return std::stoi(text);
 }
 
 }  // namespace
@@ -38,6 +37,10 @@ std::string gfn_TwoDigits(const std::string& digits) {
     return d;
 }
 
+std::string gfn_TimeBoxText(const std::string& text) {
+    return text.size() == 1 && BoxNumber(text) >= 0 ? "0" + text : text;
+}
+
 bool gfn_ValidHhmm(const std::string& hhmm) {
     if (hhmm.size() != 4 || DigitsOnly(hhmm).size() != 4) {
         return false;
@@ -47,70 +50,41 @@ bool gfn_ValidHhmm(const std::string& hhmm) {
     return hour <= 23 && minute <= 59;
 }
 
-typTimeKey gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength,
-                             int32_t key, int16_t box, const std::string& other) {
-    typTimeKey out;
+bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key) {
     if (key == 8) {
-        out.Pass = true;
-        return out;
+        return true;
     }
     if (key == 13) {
-        return out;
+        return false;
     }
     const auto len = static_cast<int32_t>(text.size());
     const int32_t start = std::clamp(selStart, 0, len);
     const int32_t end = std::clamp(start + std::max(selLength, 0), start, len);
-    std::string rest = text.substr(0, static_cast<std::size_t>(start)) +
-                       text.substr(static_cast<std::size_t>(end));
-    if (rest.size() > 1 || key < '0' || key > '9') {
-        return out;
+    return len - (end - start) < 2;
+}
+
+typTimeBoxFault gfn_CheckTimeBoxes(const std::string& hour, const std::string& minute) {
+    const int h = BoxNumber(hour);
+    if (h < 0 || h > 24) {
+        return {kTimeBoxHour, 0, 24};
     }
-    rest.insert(
-        static_cast<std::size_t>(std::min<int32_t>(start, static_cast<int32_t>(rest.size()))), 1,
-        static_cast<char>(key));
-    const std::string time = box == kTimeBoxHour ? gfn_TwoDigits(rest) + BoxValue(other)
-                                                 : BoxValue(other) + gfn_TwoDigits(rest);
-    if (gfn_ValidHhmm(time)) {
-        out.Pass = true;
-        return out;
+    // 24:00 is the end of the day; no minute follows it.
+    const int last = h == 24 ? 0 : 59;
+    const int m = BoxNumber(minute);
+    if (m < 0 || m > last) {
+        return {kTimeBoxMinute, 0, last};
     }
-    if (time.substr(0, 2) == "24") {
-        out.MinuteTo00 = true;
-        out.Pass = box == kTimeBoxHour;  // "24" followed by minutes 00 is 2400
-    }
-    return out;
+    return {};
 }
 
 typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& minute, int16_t box) {
     typTimeChange out;
     out.Hour = hour;
     out.Minute = minute;
-    std::string& changed = box == kTimeBoxHour ? out.Hour : out.Minute;
-    // Pasted text keeps its first two digits only.
-    if (DigitsOnly(changed) != changed || changed.size() > 2) {
-        changed = DigitsOnly(changed).substr(0, 2);
-    }
-    if (changed.empty()) {
-        changed = "00";
-        out.SelectAll = true;
-    }
-    const std::string otherValue = BoxValue(box == kTimeBoxHour ? out.Minute : out.Hour);
-    auto build = [&] {
-        return box == kTimeBoxHour ? gfn_TwoDigits(changed) + otherValue
-                                   : otherValue + gfn_TwoDigits(changed);
-    };
-    out.Time = build();
-    if (!gfn_ValidHhmm(out.Time) && !Is2400(out.Time)) {
-        changed = "00";
-        out.SelectAll = true;
-        out.Time = build();
-    }
-    const int limit = box == kTimeBoxHour ? 2 : 5;
-    if (changed.size() == 2) {
-        out.SelectAll = true;
-    } else if (std::stoi(changed) > limit) {
-        changed = gfn_TwoDigits(changed);
-        out.SelectAll = true;
+    // A full box is selected, so that the next key replaces both characters.
+    out.SelectAll = (box == kTimeBoxHour ? out.Hour : out.Minute).size() == 2;
+    if (gfn_CheckTimeBoxes(out.Hour, out.Minute).Box < 0) {
+        out.Time = gfn_TwoDigits(out.Hour) + gfn_TwoDigits(out.Minute);
     }
     return out;
 }

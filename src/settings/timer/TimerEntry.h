@@ -2,19 +2,17 @@
 // The rules of the four two-digit boxes of the event time entry (start hour and minute, end
 // hour and minute), without widgets. A time is "hhmm" from "0000" to "2359", or "2400".
 //
-// The key filter decides on each typed character from the box's text and selection: at most
-// two digits, and only a candidate that still makes a valid time with the other box of its
-// pair; an hour of 24 passes and forces that pair's minute to "00":
+// A box holds what the user typed or pasted, at most two characters, and nothing is put back
+// behind the user's back. The change rule runs on every change of a box's text: a box holding
+// two characters is selected, so the next key replaces both; a single digit gets its leading
+// zero when the box is left ("3" -> "03"), not before, so that "30" typed into an hour stays
+// "30". The pair's time follows the boxes whenever they form one; while they do not,
+// the event keeps the last time they formed, and the end of the entry refuses the box that
+// holds no number of its range, with that range (CheckTimeBoxes):
 //
-//     hour "", key '2' -> passes        hour "2" (no selection), key '4' -> passes, minute "00"
-//     hour "2", key '5' -> refused      hour "15" (no selection), key '1' -> refused
-//
-// The change rule runs on every change of a box's text (typed, pasted or composed text alike)
-// and brings both boxes back to a valid pair: an empty or invalid box becomes "00"; a box
-// holding two characters is selected, so the next digit replaces both; a first digit that no
-// second digit can follow (above 2 for hours, above 5 for minutes) completes the box at once
-// ("3" -> "03"). Text that is not two digits is cut to its digits first, so the time always
-// stays a four-digit "hhmm".
+//     hour "", key '2' -> "2"          hour "2", key '5' -> "25": refused at the end, 0 to 24
+//     hour "24", minute "30"  -> the minute is refused: after hour 24 only 00
+//     hour "15" (no selection), key '1' -> refused: the box is full
 #include <cstdint>
 #include <string>
 
@@ -25,22 +23,30 @@ std::string gfn_TwoDigits(const std::string& digits);
 // True when hhmm is a time 00:00 to 23:59.
 bool gfn_ValidHhmm(const std::string& hhmm);
 
-struct typTimeKey {
-    bool Pass = false;
-    bool MinuteTo00 = false;  // the pair's minute box becomes "00" (an hour of 24)
-};
+// A box's text as the entry shows it once left: a single digit with its leading zero, any
+// other text as it is.
+std::string gfn_TimeBoxText(const std::string& text);
 
-// The key filter of box `box` holding text with selection [selStart, selStart + selLength),
-// other being the text of the pair's other box. Backspace (8) passes; Enter (13) is refused.
-typTimeKey gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength,
-                             int32_t key, int16_t box, const std::string& other);
+// The key filter of a box holding text with selection [selStart, selStart + selLength): a
+// key passes while the box keeps at most two characters. Backspace (8) passes; Enter (13) is
+// refused.
+bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key);
 
 struct typTimeChange {
     std::string Hour;  // the texts the two boxes end with
     std::string Minute;
     bool SelectAll = false;  // the changed box's whole text is selected
-    std::string Time;        // the pair's time, "hhmm"
+    std::string Time;        // the pair's time, "hhmm"; empty while the boxes form none
 };
 
 // The change rule after box `box` of a pair changed to the given texts.
 typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& minute, int16_t box);
+
+// The box of a pair that holds no number of its range, with that range; Box -1 when the pair
+// forms a time. The hour's range is 0 to 24; after hour 24 the minute's is 0 to 0.
+struct typTimeBoxFault {
+    int16_t Box = -1;
+    int Low = 0;
+    int High = 0;
+};
+typTimeBoxFault gfn_CheckTimeBoxes(const std::string& hour, const std::string& minute);

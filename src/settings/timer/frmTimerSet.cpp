@@ -32,6 +32,10 @@
 namespace {
 
 constexpr int16_t kDlgTimer = 16;
+// The common messages that name the numbers a time box takes.
+constexpr int16_t kMsgHourRange = 172;
+constexpr int16_t kMsgMinuteRange = 173;
+constexpr int16_t kMsgMinuteAfter24 = 174;
 constexpr int16_t kDlgEvent = 17;
 constexpr int32_t kBarCount = 16;
 
@@ -257,7 +261,7 @@ void frmTimerSet::BuildTimeEntry() {
         };
         box->LostFocus = [this, b, box] {
             FillScope fill(m_Filling);
-            box->SetText(gfn_TwoDigits(box->Text()));
+            box->SetText(gfn_TimeBoxText(box->Text()));
             if (b == 0) {
                 RestoreDefault();
             }
@@ -523,23 +527,44 @@ bool frmTimerSet::fn_ChkInputTime(bool silent, bool beep) {
     }
     FlexGridModel& g = m_MsgEvent->Model();
     const auto& w = m_Model.Work();
-    const int16_t error = m_Model.CheckEntry();
-    if (error != 0) {
+    // A box that holds no number of its range comes first: the event still holds the last
+    // time the boxes formed, which is not what they show.
+    int box = -1;
+    typTimeBoxFault fault;
+    for (int pair = 0; pair < 2 && box < 0; ++pair) {
+        if (m_TxtTime[gfn_Index(pair * 2)]->isVisibleTo(m_PicTime)) {
+            fault = gfn_CheckTimeBoxes(m_TxtTime[gfn_Index(pair * 2)]->Text(),
+                                       m_TxtTime[gfn_Index(pair * 2 + 1)]->Text());
+            box = fault.Box < 0 ? -1 : pair * 2 + fault.Box;
+        }
+    }
+    const int16_t error = box < 0 ? m_Model.CheckEntry() : int16_t{0};
+    if (box >= 0 || error != 0) {
         g.SetTopRow(w.EditTopRow > 8 ? w.EditTopRow : 1);
         if (silent) {
             return false;
         }
         {
             FillScope fill(m_Filling);
-            for (VbTextBox* box : m_TxtTime) {
-                box->SetText(gfn_TwoDigits(box->Text()));
+            for (VbTextBox* b : m_TxtTime) {
+                b->SetText(gfn_TimeBoxText(b->Text()));
             }
         }
-        gfn_DspMsg(kDlgTimer, error, beep ? kTrue : kFalse, "", "", "");
-        VbTextBox& hour = *m_TxtTime[0];
-        hour.SetFocus();
-        hour.SetSelStart(0);
-        hour.SetSelLength(static_cast<int32_t>(hour.Text().size()));
+        if (box >= 0) {
+            // "Enter an hour from ** to **.", "Enter a minute from ** to **." or, after hour
+            // 24, that only 00 follows.
+            const int16_t msg = box % 2 == 0
+                                    ? kMsgHourRange
+                                    : (fault.High == 0 ? kMsgMinuteAfter24 : kMsgMinuteRange);
+            gfn_DspMsg(0, msg, beep ? kTrue : kFalse, std::to_string(fault.Low),
+                       std::to_string(fault.High), "");
+        } else {
+            gfn_DspMsg(kDlgTimer, error, beep ? kTrue : kFalse, "", "", "");
+        }
+        VbTextBox& refused = *m_TxtTime[gfn_Index(std::max(box, 0))];
+        refused.SetFocus();
+        refused.SetSelStart(0);
+        refused.SetSelLength(static_cast<int32_t>(refused.Text().size()));
         return false;
     }
     if (silent) {
@@ -930,17 +955,8 @@ void frmTimerSet::ShowPage(int index) {
 }
 
 void frmTimerSet::TimeBoxKeyPress(int box, int32_t& key) {
-    VbTextBox& b = *m_TxtTime[gfn_Index(box)];
-    const int pair = PairOf(box);
-    VbTextBox& other = *m_TxtTime[gfn_Index(box % 2 == 0 ? box + 1 : box - 1)];
-    const typTimeKey k =
-        gfn_TimeKeyFilter(b.Text(), b.SelStart(), b.SelLength(), key,
-                          box % 2 == 0 ? kTimeBoxHour : kTimeBoxMinute, other.Text());
-    if (k.MinuteTo00) {
-        VbTextBox& minute = *m_TxtTime[gfn_Index(pair * 2 + 1)];
-        minute.SetText("00");
-    }
-    if (!k.Pass) {
+    const VbTextBox& b = *m_TxtTime[gfn_Index(box)];
+    if (!gfn_TimeKeyFilter(b.Text(), b.SelStart(), b.SelLength(), key)) {
         key = 0;
     }
 }
@@ -964,6 +980,9 @@ void frmTimerSet::sb_CtrlChange(int box) {
     if (c.SelectAll) {
         changed.SetSelStart(0);
         changed.SetSelLength(static_cast<int32_t>(text.size()));
+    }
+    if (c.Time.empty()) {
+        return;  // no time yet: the end of the entry names the box
     }
     m_Model.SetEntryTime(static_cast<int16_t>(pair), c.Time);
     gsb_ChgRowState(m_MsgEvent->Model(), 1, kTrue);
