@@ -440,7 +440,7 @@ TEST_F(TimerFormTest, ATimeBoxOutOfItsRangeIsRefusedByNameAndKeepsWhatWasTyped) 
         {"hour 25", {"25", "00", "09", "00"}, 0, "Enter an hour from 0 to 24."},
         {"minute 60", {"08", "60", "09", "00"}, 1, "Enter a minute from 0 to 59."},
         {"hour 30", {"30", "00", "09", "00"}, 0, "Enter an hour from 0 to 24."},
-        {"24:30", {"08", "00", "24", "30"}, 3, "After hour 24 the minute can only be 00."},
+        {"24:30", {"08", "00", "24", "30"}, 3, "With hour 24 the minute can only be 00."},
         {"an empty hour", {"08", "00", "", "00"}, 2, "Enter an hour from 0 to 24."},
         {"letters (O for 0)", {"08", "0O", "09", "00"}, 1, "Enter a minute from 0 to 59."},
     };
