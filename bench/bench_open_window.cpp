@@ -3,28 +3,30 @@
 // built and the window repainted, next to the sum of its floors.
 //
 // The project is made as a user makes one (BenchMadeProject.h): the large sample unless told
-// (small, medium, large, or new: File > New's writer with KZ unit 1 and eight SF units). Two
-// copies of it, A and B, are opened in turn, each in place of the other, as a user opens a
-// project while the last one (reopened at start) is shown. The open runs inside an event loop,
-// started by a timer as a click would start it, and is timed in three parts:
+// (small, medium, large, or new: File > New's writer with KZ unit 1 and eight SF units). Before
+// every timed open another project is opened untimed (File > New's writer, KZ unit 1 with one SF
+// unit), so that the project is opened in place of another one shown, as a user opens one while
+// the last one (reopened at start) is shown. The open runs inside an event loop, started by a
+// timer as a click would start it, and is timed in three parts:
 //
 //     read      the trigger's work but the diagram's build: the file dialog's choice, the open
 //               check, closing the open project, opening the chosen file, reading its model
 //     build     the diagram's build for the project (the diagram host's DspControls, timed by a
 //               host that hands every call on to the program's own)
 //     repaint   from the trigger's return until the main window has handled its first update
-//               request after it: the events the open posted (the old diagram's widgets deleted)
-//               and the repaint of the window
+//               request after it: the events the open posted (the other diagram's widgets
+//               deleted) and the repaint of the window
 //
 // Each run of the program is followed by a run of the floors, each of the same net change done
 // the plainest way and none running the program's code:
 //
 //     read      a fresh connection to a copy of the file (copied untimed) that runs PRAGMA
 //               quick_check and steps every row of every table once (PlainProjectRead.h)
-//     build     on a plain canvas, the previous diagram's plain widgets deleted and as many
-//               plain widgets as the diagram shows made: a frame for each panel, a push button
-//               for each button, a line edit for each name box, each given its place, font
-//               and caption, and shown
+//     build     on a plain canvas showing the other project's diagram as plain widgets, as many
+//               plain widgets as the diagram shows: a frame for each panel, a push button for
+//               each button, a line edit for each name box, each given its place, font and
+//               caption, and shown; the other diagram's widgets of each kind are used first,
+//               those lacking made and those left over deleted
 //     repaint   a plain window of the main window's size, its viewport where the diagram's
 //               stands and the canvas in it where the diagram's canvas stands, repainted at
 //               once: the canvas draws the diagram's lines, pictures and labels with plain
@@ -52,6 +54,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -366,21 +369,15 @@ typParts FloorOfOpen(PlainDiagramWindow& plain, const fs::path& path, const fs::
     return FloorOfOpen(plain, path, copy, diagram);
 }
 
-// The project of --project= written to path; ends the benchmark on another name.
-void gsb_WriteProject(const std::string& which, const std::string& path) {
-    if (which == "new") {
-        gfn_WriteFileNewProject(path, 8);
-        return;
-    }
+// The sample of --project=, or none for new.
+std::optional<demo::enmSampleSize> gfn_SampleOf(const std::string& which) {
     for (const demo::enmSampleSize size :
          {demo::enmSampleSize::Small, demo::enmSampleSize::Medium, demo::enmSampleSize::Large}) {
         if (demo::gfn_SampleSizeName(size) == which) {
-            gfn_WriteBenchSample(path, size);
-            return;
+            return size;
         }
     }
-    std::fprintf(stderr, "--project= takes small, medium, large or new\n");
-    std::exit(2);
+    return std::nullopt;
 }
 
 void gsb_PrintParts(const char* what, const std::vector<typParts>& program,
@@ -408,12 +405,21 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(arg.c_str()));
         }
     }
+    const std::optional<demo::enmSampleSize> sample = gfn_SampleOf(which);
+    if (!sample && which != "new") {
+        std::fprintf(stderr, "--project= takes small, medium, large or new\n");
+        return 2;
+    }
     gsb_PrintLoad("start");
     const fs::path folder = gfn_BenchFolder("teron-bench-open-window");
     BenchProgram program(folder, kLangEng, g_Boxes);
     const fs::path site = folder / "site.md2";
     const fs::path before = folder / "before.md2";
-    gsb_WriteProject(which, site.string());
+    if (sample) {
+        gfn_WriteBenchSample(site.string(), *sample);
+    } else {
+        gfn_WriteFileNewProject(site.string(), 8);
+    }
     std::printf("shown before each open: ");
     gfn_WriteFileNewProject(before.string(), 1);
     g_Window = &program.ShowWindow();
