@@ -7,7 +7,8 @@
 // The program runs as main.cpp starts it, on the offscreen platform: the program's wiring,
 // start-up (settings file, master text database) in a program folder of the benchmark's own
 // holding the delivered master database and pictures, and the real main window with every
-// dialog it registers. Its serial device is a private pseudo-terminal (nothing is sent on it).
+// dialog it registers (BenchProgram.h). Its settings file names the language (English unless
+// told) and a private pseudo-terminal as the serial device (nothing is sent on it).
 // For each dialog a fresh copy of the sample is opened through File, Open; the window is put
 // into the dialog's setting mode (Edit menu), and the dialog is opened as a user opens it: its
 // diagram button, the SF unit's name button, the RM's double click, File, Properties, or the
@@ -33,7 +34,9 @@
 // the timed OK is printed under its dialog's line.
 //
 // A benchmark, not a test: it always exits 0 once it has run, and marks a dialog whose OK took
-// 50 ms or more "OVER 50 ms". An argument runs only the dialogs whose name contains it.
+// 50 ms or more "OVER 50 ms". An argument runs only the dialogs whose name contains it;
+// --language=Jap, Eng, Ger or Fra names the language of the settings file (English unless
+// told), which the program then runs in.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -50,9 +53,9 @@
 #include <string>
 #include <vector>
 
-#include "BenchApp.h"
 #include "BenchFolder.h"
 #include "BenchMadeProject.h"
+#include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "RatioReporter.h"
 #include "SampleProject.h"
@@ -90,13 +93,10 @@
 #include "settings/timer/frmTimerSet.h"
 #include "settings/vol/frmInitVolSet.h"
 #include "shell/FileDialogService.h"
-#include "shell/IniSettings.h"
 #include "shell/MainMenuState.h"
 #include "shell/ProgramWiring.h"
-#include "shell/ShellMain.h"
 #include "shell/frmMain.h"
 #include "shell/lifecycle/frmProperty1.h"
-#include "support/PrivatePty.h"
 
 namespace {
 
@@ -120,19 +120,6 @@ class AnsweringPresenter : public IMessagePresenter {
     void Beep() override {}
     std::vector<std::string> Texts;
     std::deque<int> Answers;
-};
-
-// File, Open's dialog: always the file named in Path.
-class ChosenFile : public IFileDialog {
-  public:
-    typFileDialogResult ShowOpen(const typFileDialogRequest&) override { return Chosen(); }
-    typFileDialogResult ShowSave(const typFileDialogRequest&) override { return Chosen(); }
-    std::string Path;
-
-  private:
-    typFileDialogResult Chosen() const {
-        return {false, Path, std::filesystem::path(Path).filename().string()};
-    }
 };
 
 // Forwards to the main window's status-bar progress bar and adds up the wall time spent in
@@ -585,38 +572,31 @@ bool gfn_PrintRow(const std::string& name, const typOk& first, const typOk& late
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string only = argc > 1 ? argv[1] : "";
+    std::string only;
+    int16_t language = kLangEng;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--language=", 0) == 0) {
+            language = gfn_BenchLanguage(arg.substr(11));
+            if (language < 0) {
+                std::fprintf(stderr, "--language= takes Jap, Eng, Ger or Fra\n");
+                return 2;
+            }
+        } else {
+            only = arg;
+        }
+    }
     gsb_PrintLoad("start");
-    gfn_BenchApp();
     const std::filesystem::path folder = gfn_DiskBenchFolder("teron-bench-dialog-ok");
     std::printf("project folder: %s (file system %s)\n", folder.c_str(),
                 gfn_FileSystemName(folder).c_str());
-    // The program folder: the delivered master database and pictures from beside the
-    // benchmark, the settings file naming a pseudo-terminal of the benchmark's own.
-    const std::filesystem::path bin = std::filesystem::path(TERON_MASTERDB_FILE).parent_path();
-    for (const char* file : {"Teron.mdb", "TeronRM.bmp", "TeronMusic.bmp", "TeronCMusic.bmp",
-                             "TeronSAmp.bmp", "TeronAmp.bmp", "TeronZone.bmp", "TeronRM650A.bmp",
-                             "TeronRM650AF.bmp", "TeronRM660.bmp"}) {
-        std::filesystem::copy_file(bin / file, folder / file);
-    }
-    setenv("TERON_HOME", folder.c_str(), 1);
-    PrivatePty pty;
-    auto wiring = std::make_unique<ProgramWiring>();
-    g_Wiring = wiring.get();
-    gsb_SetPresenter(&g_Boxes);
-    SingleInstance instance;
-    if (!pty.Use(gfn_IniFilePath()) || Main(instance) != enmStartOutcome::ShowSplash) {
-        std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
+    BenchProgram program(folder, language, g_Boxes);
+    std::printf("language: %s\n", gfn_LangSuffix(g_LangIdx).c_str());
+    g_Wiring = &program.Wiring();
     const std::string sample =
         gfn_WriteBenchSample((folder / "large.md2").string(), demo::enmSampleSize::Large);
-    auto window = std::make_unique<frmMain>();
-    g_Window = window.get();
-    window->Load();
-    QApplication::processEvents();
-    ChosenFile files;
-    gsb_SetFileDialog(&files);
+    g_Window = &program.ShowWindow();
+    ChosenFile& files = program.Files;
     if (gfn_ProgressSink() == nullptr) {
         std::fprintf(stderr, "the main window installed no progress bar\n");
         return 1;
@@ -660,12 +640,7 @@ int main(int argc, char** argv) {
         " inside the status-bar progress bar; rows: project rows the OK changed)\n",
         over, kLimitMs);
     gsb_PrintLoad("end");
-    window.reset();
     g_Window = nullptr;
-    QApplication::processEvents();
-    wiring.reset();
-    g_ProjectDb.CloseDB();
-    g_MasterDb.CloseDB();
-    std::filesystem::remove_all(folder);
+    g_Wiring = nullptr;
     return 0;
 }

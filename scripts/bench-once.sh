@@ -21,6 +21,7 @@ bench_once_arguments() {
     bench_comm_line) echo 10 1 ;;            # ten exchanges, one round
     bench_log_read) echo 10 ;;               # ten history-log records
     bench_log_viewer) echo 100 ;;            # a history log of 100 records
+    bench_open_window) echo 1 ;;             # one File > Open through the window, one floor
     bench_comm_config | bench_dialog_ok) ;;  # one download and upload; each dialog's OK once
     *) echo --benchmark_min_time=0 --benchmark_repetitions=1 ;;
   esac

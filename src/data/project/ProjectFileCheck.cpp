@@ -112,7 +112,11 @@ class CheckConnection {
         // Locked as the open project is (HoldVfs.h): closing this connection drops none of its
         // locks.
         gsb_UseHoldVfs();
-        const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags, nullptr);
+        // No mutex around each call (the engine's locks of the file stay): the connection
+        // lives inside one check, on the thread that runs it, and is never handed on. The
+        // program checks files on its main thread only (File > Open, the command line, a
+        // handed file, a conversion).
+        const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             throw CheckFailure{rc};
         }
