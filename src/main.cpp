@@ -19,11 +19,15 @@ int main(int argc, char* argv[]) {
     if (line.Action != enmCommandLine::Run) {
         return gfn_EndByCommandLine(line);
     }
+    // The lock first, before the application connects to the screen: of two copies started one
+    // after the other, the later one must never run in the first one's place (and open its
+    // file there with no question) because the first one was slow to reach the screen.
+    SingleInstance instance;
+    gfn_TakeStartLock(instance);
     QApplication app(argc, argv);
     gsb_UseAppFace(app);
     ProgramWiring wiring;
 
-    SingleInstance instance;
     ProjectHandOver handOver;
     switch (Main(instance, &handOver, line.File)) {
         case enmStartOutcome::Handed:

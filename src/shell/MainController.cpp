@@ -149,7 +149,7 @@ void MainController::sb_ReopenLast() {
     } else if (kind != enmPathKind::Regular) {
         // A folder, device or pipe under the name is not read; the user hears what it is once,
         // as the settings file forgets it.
-        gsb_DspNotRegularFile(g_ProjectPath, kind);
+        gsb_DspNotRegularFile(g_ProjectPath, kind, kMsgNotRegularNamed);
         g_ProjectPath.clear();
     } else if (!fn_ReadyProjectFile(g_ProjectPath, ready, refused)) {
         // The same check as File, Open: a refused file has been named in its message.

@@ -10,6 +10,7 @@
 
 #include "platform/Seam.h"
 #include "shell/MainMenuState.h"
+#include "shell/ProjectPathKind.h"
 
 struct typFileDialogRequest;
 
@@ -124,15 +125,15 @@ class MainController {
     // again.
     bool fn_ChooseProjectFile(typFileDialogRequest& request, std::string& chosen);
     // The checks of a file named to open, before anything is read from it or written beside
-    // it: Ready with chosen the file to open, Refused after the message that names why (a
-    // name without a project extension shows notProjectMsg), or NotConverted (an older
-    // project the user did not let convert, or whose conversion failed and was told).
+    // it: Ready with chosen the file to open, Refused after the message of refusals that names
+    // why, or NotConverted (an older project the user did not let convert, or whose conversion
+    // failed and was told).
     enum class enmGivenFile { Ready, Refused, NotConverted };
     enmGivenFile fn_CheckGivenFile(const std::string& path, std::string& chosen,
-                                   int16_t notProjectMsg);
+                                   const typPathRefusals& refusals);
     // The part of those checks that needs no answer of the user: True when path may be a
     // project file, False after the message that names why it cannot.
-    static bool fn_MayBeProjectFile(const std::string& path, int16_t notProjectMsg);
+    static bool fn_MayBeProjectFile(const std::string& path, const typPathRefusals& refusals);
     // Opens chosen in place of the open project and reads its model; False when it could not
     // (its message shown), with the previous project open again as it was.
     bool fn_OpenChosenProject(const std::string& chosen);

@@ -1,38 +1,56 @@
 #include "shell/ProjectHandOver.h"
 
+#include <sys/un.h>
+
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QThread>
+#include <cerrno>
 #include <filesystem>
-
-#include "platform/OwnFile.h"
+#include <memory>
+#include <optional>
 
 namespace {
 
-// The running copy answers at once, even under a modal dialog; a copy that has just taken the
-// lock may not listen yet, so the second start tries again for a while.
-constexpr int kConnectMs = 3000;
-constexpr int kAnswerMs = 10000;
 constexpr int kRetryMs = 100;
 // A path longer than any the system takes is no file name: the line ends there.
 constexpr qint64 kLongestLine = 8192;
-const QByteArray kTaken = "ok\n";
+const QByteArray kHere = "ok\n";
+const QByteArray kGo = "go\n";
 
-bool fn_Connect(QLocalSocket& socket, const std::string& path) {
-    const QDeadlineTimer deadline(kConnectMs);
+// Waits for a socket under path and connects to it; what stood there when it could not.
+typHandOver fn_Connect(QLocalSocket& socket, const std::string& path, int connectMs) {
+    const QDeadlineTimer deadline(connectMs);
     for (;;) {
-        if (gfn_OwnFileHolds(path) == enmOwnFileHolds::Socket) {
+        const enmOwnFileHolds holds = gfn_OwnFileHolds(path);
+        if (holds == enmOwnFileHolds::Socket) {
             socket.connectToServer(QString::fromStdString(path));
             if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-                return true;
+                return {enmHandOver::Taken, holds};
             }
             socket.abort();
+        } else if (holds != enmOwnFileHolds::Nothing) {
+            // The running copy never takes such a name over: no wait can mend it.
+            return {enmHandOver::NotASocket, holds};
         }
         if (deadline.hasExpired()) {
-            return false;
+            return {enmHandOver::NoAnswer, holds};
         }
         QThread::msleep(kRetryMs);
     }
+}
+
+// Reads from socket until it holds want, for at most ms.
+bool fn_Answered(QLocalSocket& socket, const QByteArray& want, int ms) {
+    QByteArray answer;
+    const QDeadlineTimer deadline(ms);
+    while (answer.size() < want.size() && !deadline.hasExpired()) {
+        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            break;
+        }
+        answer += socket.readAll();
+    }
+    return answer == want;
 }
 
 }  // namespace
@@ -46,65 +64,99 @@ std::string ProjectHandOver::SocketPath(const std::string& folder) {
     return (std::filesystem::path(folder) / "Teron.sock").string();
 }
 
+bool ProjectHandOver::FitsSocketName(const std::string& path) {
+    return path.size() < sizeof(sockaddr_un::sun_path);
+}
+
 bool ProjectHandOver::Listen(const std::string& folder) {
+    m_Fault = typListenFault{};
     const std::string path = SocketPath(folder);
     const enmOwnFileHolds holds = gfn_OwnFileHolds(path);
     if (holds == enmOwnFileHolds::Socket) {
         // Left by a copy that was killed: the lock says none runs.
         QLocalServer::removeServer(QString::fromStdString(path));
     } else if (holds != enmOwnFileHolds::Nothing) {
+        m_Fault.Holds = holds;
         return false;
     }
-    return m_Server.listen(QString::fromStdString(path));
+    if (!FitsSocketName(path)) {
+        m_Fault.Error = ENAMETOOLONG;
+        return false;
+    }
+    errno = 0;
+    if (!m_Server.listen(QString::fromStdString(path))) {
+        m_Fault.Error = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
 }
 
 void ProjectHandOver::sb_Accept() {
     while (QLocalSocket* socket = m_Server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kLongestLine) {
-                    socket->abort();
+        // The file of the first line, kept until the second start says "go".
+        auto file = std::make_shared<std::optional<QByteArray>>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, file] {
+            while (socket->canReadLine()) {
+                const QByteArray line = socket->readLine();
+                if (!file->has_value()) {
+                    *file = QByteArray::fromPercentEncoding(line.chopped(1));
+                    // Written to a sender that has given up, this goes nowhere, and no "go"
+                    // follows.
+                    socket->write(kHere);
+                    continue;
                 }
+                if (line != kGo) {
+                    socket->abort();
+                    return;
+                }
+                const QByteArray handed = **file;
+                socket->disconnectFromServer();
+                // Handed on from the event loop, once this signal of the socket has returned:
+                // the file's open asks the user first, and while that box waits the socket
+                // is deleted under the socket's own signal.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, handed] {
+                        if (handed.isEmpty()) {
+                            Q_EMIT FrontAsked();
+                        } else {
+                            Q_EMIT FileHanded(handed);
+                        }
+                    },
+                    Qt::QueuedConnection);
                 return;
             }
-            const QByteArray file = QByteArray::fromPercentEncoding(socket->readLine().chopped(1));
-            socket->write(kTaken);
-            socket->disconnectFromServer();
-            // Handed on from the event loop, once this signal of the socket has returned: the
-            // file's open asks the user first, and while that box waits the second start ends
-            // and its socket is deleted under the socket's own signal.
-            QMetaObject::invokeMethod(
-                this,
-                [this, file] {
-                    if (file.isEmpty()) {
-                        Q_EMIT FrontAsked();
-                    } else {
-                        Q_EMIT FileHanded(file);
-                    }
-                },
-                Qt::QueuedConnection);
+            if (socket->bytesAvailable() > kLongestLine) {
+                socket->abort();
+            }
         });
     }
 }
 
-bool ProjectHandOver::Send(const std::string& folder, const std::string& file) {
+typHandOver ProjectHandOver::Send(const std::string& folder, const std::string& file, int connectMs,
+                                  int answerMs) {
+    const std::string path = SocketPath(folder);
+    if (!FitsSocketName(path)) {
+        return {enmHandOver::NameTooLong, gfn_OwnFileHolds(path)};
+    }
     QLocalSocket socket;
-    if (!fn_Connect(socket, SocketPath(folder))) {
-        return false;
+    const typHandOver connected = fn_Connect(socket, path, connectMs);
+    if (connected.Result != enmHandOver::Taken) {
+        return connected;
     }
     // Percent-encoded, so that no byte of a name (a line break) can end the line early.
     socket.write(QByteArray::fromStdString(file).toPercentEncoding() + '\n');
-    if (!socket.waitForBytesWritten(kAnswerMs)) {
-        return false;
+    if (!socket.waitForBytesWritten(answerMs) || !fn_Answered(socket, kHere, answerMs)) {
+        // Closed without "go": the running copy drops the line whenever it comes to read it.
+        socket.abort();
+        return {enmHandOver::NoAnswer, connected.Holds};
     }
-    QByteArray answer;
-    const QDeadlineTimer deadline(kAnswerMs);
-    while (answer.size() < kTaken.size() && !deadline.hasExpired()) {
-        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            break;
-        }
-        answer += socket.readAll();
+    socket.write(kGo);
+    if (!socket.waitForBytesWritten(answerMs)) {
+        socket.abort();
+        return {enmHandOver::NoAnswer, connected.Holds};
     }
-    return answer == kTaken;
+    socket.disconnectFromServer();
+    return connected;
 }

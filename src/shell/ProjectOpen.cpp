@@ -25,7 +25,7 @@
 //
 // A file named on the command line, or handed over by a second start, takes the same checks
 // and the same open without the dialog (OpenGivenFile): a refused file leaves the user where
-// they were. A handed file is checked first, and only a file that may be a project asks whether
+// they were, and its refusal asks nothing of a dialog that is not open (kNamedRefusals). A handed file is checked first, and only a file that may be a project asks whether
 // to close the open project (OpenHandedFile); the open project handed again asks nothing.
 
 #include <filesystem>
@@ -51,11 +51,12 @@
 
 namespace {
 
-constexpr int16_t kMsgNotProjectExtension = 5;
-constexpr int16_t kMsgFileMissing = 7;
-// A file named from outside the program (its command line, a second start) that is no
-// project file: named, since the user did not pick it from the dialog.
-constexpr int16_t kMsgGivenNotProject = 160;
+// The dialog's refusals, which ask the user to choose another file.
+constexpr typPathRefusals kDialogRefusals = {5, 7, kMsgNotRegularFile};
+// Those of a file named from outside the program (its command line, a second start): named,
+// since the user did not pick it from the dialog, and nothing asks to choose, since no dialog
+// is open.
+constexpr typPathRefusals kNamedRefusals = {160, 164, kMsgNotRegularNamed};
 // Whether to close the open project for the file a second start handed over.
 constexpr int16_t kMsgCloseForHanded = 161;
 constexpr const char* kProjectWildcard = "*.md2";
@@ -73,7 +74,7 @@ bool MainController::fn_ChooseProjectFile(typFileDialogRequest& request, std::st
             return false;
         }
         request.FileName = result.FileName;
-        switch (fn_CheckGivenFile(result.FileName, chosen, kMsgNotProjectExtension)) {
+        switch (fn_CheckGivenFile(result.FileName, chosen, kDialogRefusals)) {
             case enmGivenFile::Ready:
                 return true;
             case enmGivenFile::Refused:
@@ -85,19 +86,19 @@ bool MainController::fn_ChooseProjectFile(typFileDialogRequest& request, std::st
     }
 }
 
-bool MainController::fn_MayBeProjectFile(const std::string& path, int16_t notProjectMsg) {
+bool MainController::fn_MayBeProjectFile(const std::string& path, const typPathRefusals& refusals) {
     const std::string ext = gfn_GetFileExtension(path);
     if (ext != "mdb" && ext != "md2") {
-        gfn_DspMsg(0, notProjectMsg, kTrue, path, "", "");
+        gfn_DspMsg(0, refusals.NotProject, kTrue, path, "", "");
         return false;
     }
     // A folder, device or pipe would block the reading or fail it: named for what it is.
     const enmPathKind kind = gfn_PathKind(path);
     if (kind != enmPathKind::Regular) {
         if (kind == enmPathKind::Missing) {
-            gfn_DspMsg(0, kMsgFileMissing, kTrue, path, "", "");
+            gfn_DspMsg(0, refusals.Missing, kTrue, path, "", "");
         } else {
-            gsb_DspNotRegularFile(path, kind);
+            gsb_DspNotRegularFile(path, kind, refusals.NotRegular);
         }
         return false;
     }
@@ -106,8 +107,8 @@ bool MainController::fn_MayBeProjectFile(const std::string& path, int16_t notPro
 
 MainController::enmGivenFile MainController::fn_CheckGivenFile(const std::string& path,
                                                                std::string& chosen,
-                                                               int16_t notProjectMsg) {
-    if (!fn_MayBeProjectFile(path, notProjectMsg)) {
+                                                               const typPathRefusals& refusals) {
+    if (!fn_MayBeProjectFile(path, refusals)) {
         return enmGivenFile::Refused;
     }
     bool refused = false;
@@ -120,8 +121,7 @@ MainController::enmGivenFile MainController::fn_CheckGivenFile(const std::string
 void MainController::OpenGivenFile(const std::string& path) {
     std::string chosen;
     enmGivenFile checked = enmGivenFile::Refused;
-    gsb_Guard("OpenGivenFile",
-              [&] { checked = fn_CheckGivenFile(path, chosen, kMsgGivenNotProject); });
+    gsb_Guard("OpenGivenFile", [&] { checked = fn_CheckGivenFile(path, chosen, kNamedRefusals); });
     if (checked == enmGivenFile::Ready) {
         fn_OpenChosenProject(chosen);
     }
@@ -139,8 +139,8 @@ void MainController::OpenHandedFile(const std::string& path) {
         // Refused before anything is asked; a usable file is checked again as it opens.
         bool usable = false;
         gsb_Guard("OpenHandedFile", [&] {
-            usable = fn_MayBeProjectFile(path, kMsgGivenNotProject) &&
-                     gfn_CheckProjectFile(path) == kTrue;
+            usable =
+                fn_MayBeProjectFile(path, kNamedRefusals) && gfn_CheckProjectFile(path) == kTrue;
         });
         // The open project closes only once the user agrees.
         if (!usable ||

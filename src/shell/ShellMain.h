@@ -8,11 +8,17 @@
 
 class ProjectHandOver;
 
-// Handed: another copy runs and has taken file; this start ends without a message.
+// Handed: another copy runs and has taken file; this start ends without a message. End: this
+// start ends; what ended it has been told (a file not handed over says why).
 enum class enmStartOutcome { ShowSplash, End, Handed };
 
+// Takes the lock of this run in the settings folder, made first where it can be: main does so
+// before anything else of the start (SingleInstance.h), Main when it has not been done.
+enmInstanceLock gfn_TakeStartLock(SingleInstance& instance);
+
 // Start-up up to the splash. instance receives the lock of this run; handOver, when given,
-// listens for the files of later starts once the lock is taken. file is the project file this
+// listens for the files of later starts once the lock is taken and the master text database is
+// open (a socket that cannot be listened on is named). file is the project file this
 // start was given: while another copy runs, it is handed to that copy.
 enmStartOutcome Main(SingleInstance& instance, ProjectHandOver* handOver = nullptr,
                      const std::string& file = {});

@@ -16,8 +16,14 @@ enmInstanceLock SingleInstance::Acquire(const std::string& folder) {
     // Opened for appending as a log is, though nothing is written into it: only its lock counts.
     const typOwnFile file = gfn_OpenOwnFile(m_Path, enmOwnFileUse::Append);
     m_Holds = file.Holds;
+    m_Error = file.Error;
     if (file.Fd < 0) {
-        return gfn_IsNoFile(file.Holds) ? enmInstanceLock::NoFile : enmInstanceLock::Unmade;
+        if (gfn_IsNoFile(file.Holds)) {
+            return enmInstanceLock::NoFile;
+        }
+        // A file that is there but cannot be opened would let every copy start without a lock.
+        return file.Holds == enmOwnFileHolds::File ? enmInstanceLock::Unopened
+                                                   : enmInstanceLock::Unmade;
     }
     m_Fd = file.Fd;
     if (::flock(m_Fd, LOCK_EX | LOCK_NB) != 0) {
@@ -26,6 +32,14 @@ enmInstanceLock SingleInstance::Acquire(const std::string& folder) {
         return held ? enmInstanceLock::Busy : enmInstanceLock::Unmade;
     }
     return enmInstanceLock::Taken;
+}
+
+enmInstanceLock SingleInstance::Take(const std::string& folder) {
+    if (!m_Taken || m_TakenIn != folder) {
+        m_Taken = Acquire(folder);
+        m_TakenIn = folder;
+    }
+    return *m_Taken;
 }
 
 void SingleInstance::Release() {

@@ -1,14 +1,17 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/OwnFile.h"
 
 // What came of taking the lock.
 enum class enmInstanceLock {
-    Taken,   // this process holds it
-    Busy,    // another copy holds it
-    NoFile,  // something other than a file stands under its name: the start is refused
-    Unmade,  // it cannot be made at all (a read-only folder): the program starts without it
+    Taken,     // this process holds it
+    Busy,      // another copy holds it
+    NoFile,    // something other than a file stands under its name: the start is refused
+    Unopened,  // a file stands there that cannot be opened (another user's, immutable): the
+               // start is refused, since no copy could take the lock either
+    Unmade,    // it cannot be made at all (a read-only folder): the program starts without it
 };
 
 // Keeps a second copy of the program from starting on the same settings folder (one per
@@ -16,7 +19,12 @@ enum class enmInstanceLock {
 // "Teron.lock" in that folder for its whole run. The operating system drops the lock when the
 // process ends, however it ends. The lock file is opened and made as the program's own files
 // are (platform/OwnFile.h): a link, a folder or a pipe under its name could take no lock that
-// another copy would see, so it is refused and named (Path, Holds), never opened.
+// another copy would see, so it is refused and named (Path, Holds), never opened; so is a file
+// that cannot be opened (Path, Error).
+//
+// The lock is taken first thing in a run (Take), before the application connects to the
+// screen, which takes seconds on a busy machine: of two copies started one after the other, the
+// first one is the copy that runs, and the later one hands its file over to it.
 class SingleInstance {
   public:
     SingleInstance() = default;
@@ -25,14 +33,21 @@ class SingleInstance {
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     enmInstanceLock Acquire(const std::string& folder);
+    // Acquire, once: what the first Take in folder gave, on every later Take in that folder.
+    enmInstanceLock Take(const std::string& folder);
     void Release();
 
-    // The lock file of the last Acquire and what stood under its name.
+    // The lock file of the last Acquire, what stood under its name and, when a file there
+    // could not be opened, the system's error number.
     const std::string& Path() const { return m_Path; }
     enmOwnFileHolds Holds() const { return m_Holds; }
+    int Error() const { return m_Error; }
 
   private:
     int m_Fd = -1;
     std::string m_Path;
     enmOwnFileHolds m_Holds = enmOwnFileHolds::Nothing;
+    int m_Error = 0;
+    std::optional<enmInstanceLock> m_Taken;  // what Take gave, in m_Path's folder
+    std::string m_TakenIn;
 };

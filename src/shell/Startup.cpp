@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "data/app/DspMsg.h"
 #include "data/app/OwnFileProblem.h"
@@ -27,13 +28,14 @@ bool gfn_StartUp() {
     return opened;
 }
 
-void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds) {
+void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds, int error) {
     IniFileRead(gfn_IniFilePath());
     gfn_UseQtTranslation(g_LangIdx);
     if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
         return;
     }
-    gsb_TellOwnFileProblem(enmOwnFileRole::Lock, lockPath, holds, "");
+    gsb_TellOwnFileProblem(enmOwnFileRole::Lock, lockPath, holds,
+                           gfn_IsNoFile(holds) ? std::string() : gfn_SystemReason(error));
     g_MasterDb.CloseDB();
 }
 
@@ -42,16 +44,25 @@ namespace {
 // The words of the refusal when the master text database cannot give them.
 const char* const kAlreadyStartingText = "This System is starting already.";
 constexpr int16_t kMsgAlreadyStarting = 163;
+// The file of a second start was not handed over: the running copy did not answer in time;
+// something other than a socket stands under the socket's name; its name is too long.
+constexpr int16_t kMsgHandOverNoAnswer = 166;
+constexpr int16_t kMsgHandOverNotASocket = 167;
+constexpr int16_t kMsgHandOverNameTooLong = 168;
 
-// The refusal's words in the settings' language, read without taking the master text database
-// as the program's own: the running copy has it open.
-std::string fn_AlreadyStartingWords() {
+// A message of form 0 in the settings' language, read without taking the master text database
+// as the program's own: the running copy has it open. Empty when it cannot be read.
+std::string fn_SecondStartText(int16_t msgNo) {
     const std::string master = gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb");
     std::error_code ec;
-    const std::string text = std::filesystem::is_regular_file(master, ec)
-                                 ? gfn_MsgTextInFile(master, 0, kMsgAlreadyStarting)
-                                 : std::string();
-    return text.empty() ? kAlreadyStartingText : gfn_ComposeMsg(text, "", "", "");
+    return std::filesystem::is_regular_file(master, ec) ? gfn_MsgTextInFile(master, 0, msgNo)
+                                                        : std::string();
+}
+
+// The message with its inserts; the refusal's English words when it cannot be read.
+std::string fn_SecondStartWords(int16_t msgNo, const std::vector<std::string>& inserts) {
+    const std::string text = fn_SecondStartText(msgNo);
+    return text.empty() ? kAlreadyStartingText : gfn_ComposeMsg(text, inserts);
 }
 
 }  // namespace
@@ -59,5 +70,27 @@ std::string fn_AlreadyStartingWords() {
 void gsb_TellAlreadyStarting() {
     IniFileRead(gfn_IniFilePath());
     gfn_UseQtTranslation(g_LangIdx);
-    gfn_Presenter().Show("Teron", fn_AlreadyStartingWords(), kStyleCritical + kStyleOkOnly);
+    gfn_Presenter().Show("Teron", fn_SecondStartWords(kMsgAlreadyStarting, {}),
+                         kStyleCritical + kStyleOkOnly);
+}
+
+void gsb_TellNotHanded(const std::string& file, const std::string& socketPath,
+                       const typHandOver& handed) {
+    IniFileRead(gfn_IniFilePath());
+    gfn_UseQtTranslation(g_LangIdx);
+    std::string words;
+    switch (handed.Result) {
+        case enmHandOver::NotASocket:
+            words = fn_SecondStartWords(
+                kMsgHandOverNotASocket,
+                {file, socketPath, fn_SecondStartText(gfn_HoldsWordsMsgNo(handed.Holds))});
+            break;
+        case enmHandOver::NameTooLong:
+            words = fn_SecondStartWords(kMsgHandOverNameTooLong, {file, socketPath});
+            break;
+        default:
+            words = fn_SecondStartWords(kMsgHandOverNoAnswer, {file});
+            break;
+    }
+    gfn_Presenter().Show("Teron", words, kStyleExclamation + kStyleOkOnly);
 }

@@ -56,3 +56,13 @@ std::unique_ptr<IMessagePresenter> gfn_TestHookPresenter() {
 bool gfn_TestHookOn() {
     return fn_RecordPath() != nullptr;
 }
+
+int gfn_TestHookHandOverMs(int normal) {
+    const char* value = fn_SetVariable("TERON_TEST_HANDOVER_MS");
+    if (!gfn_TestHookOn() || value == nullptr) {
+        return normal;
+    }
+    char* end = nullptr;
+    const long ms = std::strtol(value, &end, 10);
+    return *end == '\0' && ms > 0 && ms <= normal ? static_cast<int>(ms) : normal;
+}

@@ -2,10 +2,17 @@
 // window in this process, holding the lock and listening as the program does; the second start
 // is the built program, started with a project file, whose file the running copy opens once
 // the user agrees to close the open project. A second start without a file brings the running
-// window to the front, says that the program runs, and leaves the running copy's socket.
+// window to the front, says that the program runs, and leaves the running copy's socket. A
+// running copy that does not answer in time is told busy by the second start, and never acts
+// later on the file; the copy started first is the one that runs, however slowly it reaches the
+// screen; what stands under the socket's name is named by both copies.
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <cstddef>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,14 +21,22 @@
 #include <QThread>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
+#include <gmock/gmock.h>
+
 #include "ProgramFixture.h"
+#include "ProgramProcess.h"
+#include "data/app/IniFile.h"
+#include "data/db/DbGlobals.h"
 #include "platform/MessagePresenter.h"
 #include "platform/OwnFile.h"
+#include "shell/IniSettings.h"
 #include "shell/ProjectHandOver.h"
 #include "shell/ShellGlobals.h"
 #include "shell/SingleInstance.h"
+#include "support/FileNewProject.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -35,6 +50,11 @@ class HandOverRunTest : public ProgramFixture {
         Site = Folder.File("site.md2");
         Other = Folder.File("other.md2");
         fs::copy_file(Site, Other);
+        // Read-only, as the program opens it: a second start reads its words beside it, in the
+        // settings' language.
+        ASSERT_FALSE(gfn_IniWrite("System", "Language", "1", gfn_IniFilePath()));
+        g_MasterDb.CloseDB();
+        ASSERT_EQ(g_MasterDb.OpenDBReadOnly(Folder.File("Teron.mdb")), kTrue);
         Start();
         ASSERT_EQ(g_ProjectPath, Site);
         ASSERT_EQ(Lock.Acquire(Folder.Path()), enmInstanceLock::Taken);
@@ -45,15 +65,20 @@ class HandOverRunTest : public ProgramFixture {
             [this](const QByteArray& file) { Window->OpenHandedFile(file.toStdString()); });
     }
 
-    // Starts the built program with args as a second start for this folder and runs this
-    // copy's event loop until it has ended and done is true; its exit code.
-    int SecondStart(const QStringList& args, const std::function<bool()>& done) {
-        QProcess second;
+    // The environment of a second start for this folder, its boxes recorded in second.txt.
+    QProcessEnvironment SecondEnv() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TERON_HOME", QString::fromStdString(Folder.Path()));
         env.insert("TERON_TEST_RECORD", QString::fromStdString(Folder.File("second.txt")));
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        second.setProcessEnvironment(env);
+        return env;
+    }
+
+    // Starts the built program with args as a second start for this folder and runs this
+    // copy's event loop until it has ended and done is true; its exit code.
+    int SecondStart(const QStringList& args, const std::function<bool()>& done) {
+        QProcess second;
+        second.setProcessEnvironment(SecondEnv());
         second.start(TERON_PROGRAM, args);
         Running = &second;
         const QDeadlineTimer deadline(30000);
@@ -111,7 +136,8 @@ TEST_F(HandOverRunTest, TheRunningCopyOpensAHandedFileOnceTheUserAgrees) {
 
 // Only a file that may be a project asks: the open project handed again, or a file that is no
 // project (a text file, a folder, a missing file, a file without a project's mark), asks
-// nothing and leaves the open project; the latter is refused with its words.
+// nothing and leaves the open project; the latter is refused with its words, which ask nothing
+// of a file dialog, since none is open.
 TEST_F(HandOverRunTest, AHandedFileThatCannotBeOpenedOrIsOpenAlreadyAsksNothing) {
     TempFolder::WriteAll(Folder.File("notes.txt"), "a note");
     TempFolder::WriteAll(Folder.File("notes.md2"), "a note");
@@ -142,6 +168,8 @@ TEST_F(HandOverRunTest, AHandedFileThatCannotBeOpenedOrIsOpenAlreadyAsksNothing)
             ASSERT_EQ(Presenter.Boxes.size(), 1U);
             EXPECT_NE(Presenter.Boxes[0].Text.find(c.Said), std::string::npos)
                 << Presenter.Boxes[0].Text;
+            EXPECT_EQ(Presenter.Boxes[0].Text.find("Choose"), std::string::npos)
+                << Presenter.Boxes[0].Text;
         }
         EXPECT_EQ(g_ProjectPath, Site);
     }
@@ -154,7 +182,8 @@ TEST_F(HandOverRunTest, AFileNamedInBytesThatAreNotUtf8IsHandedAndOpened) {
     fs::copy_file(Other, named);
     Presenter.Answers = {kResultYes};
     bool sent = false;
-    std::thread second([&] { sent = ProjectHandOver::Send(Folder.Path(), named); });
+    std::thread second(
+        [&] { sent = ProjectHandOver::Send(Folder.Path(), named).Result == enmHandOver::Taken; });
     const QDeadlineTimer deadline(30000);
     while (g_ProjectPath != named && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -241,6 +270,214 @@ TEST_F(HandOverRunTest, ASecondStartWithoutAFileIsRefusedAndLeavesTheSocket) {
     EXPECT_EQ(Presenter.Boxes[0].Text, Question());
 }
 
+// A running copy busy with a long step answers nothing: its event loop does not run while the
+// second start waits. The second start says that the copy is busy and that the file was not
+// handed over, and ends; when the running copy comes to read the file later, its sender has
+// gone, and it neither asks nor opens anything. A later hand-over is taken as before.
+TEST_F(HandOverRunTest, ASecondStartWithoutAnAnswerSaysSoAndTheRunningCopyDropsItsFile) {
+    QProcess second;
+    QProcessEnvironment env = SecondEnv();
+    env.insert("TERON_TEST_HANDOVER_MS", "300");
+    second.setProcessEnvironment(env);
+    second.start(TERON_PROGRAM, {QString::fromStdString(Other)});
+    // This copy's event loop stands still until the second start has ended.
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(
+        TempFolder::ReadAll(Folder.File("second.txt")),
+        "Teron\tThe program is running already and is busy: the project file " + Other +
+            " was not handed over to it.\\nOpen the file again once the program is free.\t48\n");
+    for (int turn = 0; turn < 30; ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Boxes.front().Text;
+    EXPECT_EQ(g_ProjectPath, Site);
+
+    fs::remove(Folder.File("second.txt"));
+    Presenter.Answers = {kResultYes};
+    EXPECT_EQ(SecondStart({QString::fromStdString(Other)}, [&] { return g_ProjectPath == Other; }),
+              0);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, Question());
+}
+
+// A program folder for a spawned run: the master database, the device pictures and English
+// settings with a serial device that is not there.
+void fn_MakeProgramFolder(const std::string& home) {
+    fs::create_directories(home);
+    fs::copy_file(TERON_BUILT_MASTERDB, home + "/Teron.mdb");
+    gsb_CopyDevicePictures(home);
+    TempFolder::WriteAll(home + "/Teron.ini",
+                         "[System]\nLanguage=1\n[Comm]\nDevice=" + home + "/no-port\n");
+}
+
+// The boxes a spawned run recorded in record, those about the serial port left out.
+std::vector<std::string> fn_BoxesBesidePort(const std::string& record) {
+    std::vector<std::string> boxes;
+    std::istringstream lines(TempFolder::ReadAll(record));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("InitMSComm") == std::string::npos) {
+            boxes.push_back(line);
+        }
+    }
+    return boxes;
+}
+
+// A screen that takes a connection and never answers it: a program started on it stays in its
+// connection to the screen, as a program on a busy machine does for seconds.
+class StuckScreen {
+  public:
+    StuckScreen() {
+        // An abstract socket under the name a display's number gives, which the screen
+        // library tries first; nothing is made in the file system.
+        for (int n = 4000 + ::getpid() % 4000, tries = 0; tries < 100; ++n, ++tries) {
+            m_Fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+            name.copy(address.sun_path + 1, sizeof(address.sun_path) - 2);
+            const auto size =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (::bind(m_Fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                ::listen(m_Fd, 4) == 0) {
+                m_Display = n;
+                return;
+            }
+            ::close(m_Fd);
+            m_Fd = -1;
+        }
+    }
+    ~StuckScreen() {
+        for (int fd : {m_Client, m_Fd}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    StuckScreen(const StuckScreen&) = delete;
+    StuckScreen& operator=(const StuckScreen&) = delete;
+
+    QString Display() const { return ":" + QString::number(m_Display); }
+    // True once a program has connected, within ms.
+    bool Reached(int ms) {
+        pollfd wait{m_Fd, POLLIN, 0};
+        if (m_Fd < 0 || ::poll(&wait, 1, ms) != 1) {
+            return false;
+        }
+        m_Client = ::accept(m_Fd, nullptr, nullptr);
+        return m_Client >= 0;
+    }
+
+  private:
+    int m_Fd = -1;
+    int m_Client = -1;
+    int m_Display = 0;
+};
+
+// Two fresh starts, the second with a file while the first is still reaching the screen (a
+// busy machine, a screen and its window manager just started): the first one holds the lock
+// from its first moment, so the second hands its file to it or says that it is busy, and never
+// runs in its place, which would open the file there with no question at all.
+TEST(HandOverStartTest, TheCopyStartedFirstRunsHoweverLateItReachesTheScreen) {
+    TempFolder folder;
+    const std::string home = folder.File("home");
+    fn_MakeProgramFolder(home);
+    const std::string other = folder.File("other.md2");
+    gsb_WriteFileNewProject(other);
+    StuckScreen screen;
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TERON_HOME", QString::fromStdString(home));
+    env.insert("TERON_TEST_RECORD", QString::fromStdString(folder.File("first.txt")));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", screen.Display());
+    env.remove("WAYLAND_DISPLAY");
+    first.setProcessEnvironment(env);
+    first.start(TERON_PROGRAM, {});
+    ASSERT_TRUE(screen.Reached(30000)) << "the first start never reached the screen";
+    {
+        SingleInstance probe;
+        EXPECT_EQ(probe.Acquire(home), enmInstanceLock::Busy);
+    }
+    QProcessEnvironment secondEnv = QProcessEnvironment::systemEnvironment();
+    secondEnv.insert("TERON_HOME", QString::fromStdString(home));
+    secondEnv.insert("TERON_TEST_HANDOVER_MS", "300");
+    EXPECT_EQ(gfn_RunProgramAt(TERON_PROGRAM, secondEnv, folder.File("second.txt"),
+                               {QString::fromStdString(other)}),
+              1);
+    EXPECT_THAT(fn_BoxesBesidePort(folder.File("second.txt")),
+                testing::ElementsAre(testing::HasSubstr(
+                    "The program is running already and is busy: the project file " + other)));
+    first.kill();
+    first.waitForFinished(10000);
+}
+
+// Something other than a socket under the socket's name, or a settings folder whose path is too
+// long for a socket's name: the running copy names it once and runs without taking files; a
+// second start with a file says why it could not hand it over. What stands there stays.
+TEST(HandOverSocketTest, WhatKeepsTheSocketFromBeingUsedIsNamedByBothCopies) {
+    TempFolder folder;
+    struct typCase {
+        std::string Name;
+        std::string Words;  // what stands there, in the running copy's box; empty: too long
+        void (*Put)(const std::string& at);
+    };
+    const typCase cases[] = {
+        {"folder", "a folder", [](const std::string& at) { fs::create_directory(at); }},
+        {"pipe", "a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"file", "a file", [](const std::string& at) { TempFolder::WriteAll(at, "notes"); }},
+        {"link", "a link to a missing file",
+         [](const std::string& at) { fs::create_symlink(at + ".gone", at); }},
+        {std::string(120, 'x'), "", [](const std::string&) {}},
+    };
+    std::vector<std::string> homes;
+    for (const typCase& c : cases) {
+        homes.push_back(folder.File(c.Name));
+        fn_MakeProgramFolder(homes.back());
+        c.Put(ProjectHandOver::SocketPath(homes.back()));
+    }
+    const std::vector<int> codes = gfn_RunPrograms(homes);
+    const std::string other = folder.File("other.md2");
+    gsb_WriteFileNewProject(other);
+    for (size_t i = 0; i < homes.size(); ++i) {
+        const typCase& c = cases[i];
+        SCOPED_TRACE(c.Name.substr(0, 10));
+        const std::string socket = ProjectHandOver::SocketPath(homes[i]);
+        const std::string stood = fs::is_symlink(socket) ? fs::read_symlink(socket).string() : "";
+        EXPECT_EQ(codes[i], 0);
+        const std::string told =
+            c.Words.empty() ? "Project files opened while the program runs cannot be handed over "
+                              "to it through " +
+                                  socket + ".\\nFile name too long"
+                            : "Project files opened while the program runs cannot be handed over "
+                              "to it: " +
+                                  socket + " is " + c.Words + ", not a socket.";
+        EXPECT_THAT(fn_BoxesBesidePort(homes[i] + "/messages.txt"),
+                    testing::ElementsAre(testing::HasSubstr(told)));
+
+        SingleInstance running;
+        ASSERT_EQ(running.Acquire(homes[i]), enmInstanceLock::Taken);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(homes[i]));
+        const std::string record = homes[i] + "/second.txt";
+        EXPECT_EQ(gfn_RunProgramAt(TERON_PROGRAM, env, record, {QString::fromStdString(other)}), 1);
+        const std::string why = c.Words.empty()
+                                    ? "the name " + socket + " is too long for a socket."
+                                    : socket + " is " + c.Words + ", not a socket.";
+        EXPECT_THAT(fn_BoxesBesidePort(record),
+                    testing::ElementsAre(
+                        testing::HasSubstr("The program is running already, but the project file " +
+                                           other + " could not be handed over to it: " + why)));
+        if (!c.Words.empty()) {
+            EXPECT_NE(gfn_OwnFileHolds(socket), enmOwnFileHolds::Socket);
+            EXPECT_NE(gfn_OwnFileHolds(socket), enmOwnFileHolds::Nothing);
+            EXPECT_EQ(fs::is_symlink(socket) ? fs::read_symlink(socket).string() : "", stood);
+        }
+    }
+}
+
 // The socket's name is looked at before it is used: a socket a killed copy left is removed by
 // the copy that holds the lock; anything else stays as it is, and no file can be handed.
 TEST(ProjectHandOverTest, OnlyALeftSocketIsTakenOver) {
@@ -265,7 +502,8 @@ TEST(ProjectHandOverTest, OnlyALeftSocketIsTakenOver) {
     ProjectHandOver handOver;
     EXPECT_FALSE(handOver.Listen(folder.Path()));
     EXPECT_EQ(TempFolder::ReadAll(path), "notes");
-    EXPECT_FALSE(ProjectHandOver::Send(folder.Path(), folder.File("site.md2")));
+    EXPECT_EQ(ProjectHandOver::Send(folder.Path(), folder.File("site.md2")).Result,
+              enmHandOver::NotASocket);
 }
 
 }  // namespace

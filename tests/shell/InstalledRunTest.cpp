@@ -146,7 +146,8 @@ TEST_F(InstalledRunTest, ASettingsFolderThatCannotBeMadeIsNamed) {
 
 // A project file named on the command line opens in place of the last project, and is the
 // last project at the end; a file that does not open leaves the program running without a
-// project, its name in the message, and the last project named in the settings.
+// project, its name in the message (which asks nothing of a file dialog, since none is open),
+// and the last project named in the settings.
 TEST_F(InstalledRunTest, AFileOnTheCommandLineOpensInPlaceOfTheLastProject) {
     const std::string last = m_Folder.File("last.md2");
     const std::string site = m_Folder.File("site.md2");
@@ -178,17 +179,21 @@ TEST_F(InstalledRunTest, AFileOnTheCommandLineOpensInPlaceOfTheLastProject) {
         {"notes.txt", "a note", " is not a project file (*.md2, or an older *.mdb)"},
         {"notes.md2", "a note", " is not a project file of this program"},
         {"gone.md2", "", " does not exist."},
+        {"folder.md2", "", " is a folder, not a project file, and cannot be opened."},
     };
     for (const typCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string file = m_Folder.File(c.Name);
         if (!c.Contents.empty()) {
             TempFolder::WriteAll(file, c.Contents);
+        } else if (c.Name == "folder.md2") {
+            fs::create_directory(file);
         }
         fs::remove(m_Folder.File("messages.txt"));
         WriteSettings("ann", last);
         EXPECT_EQ(RunAs("ann", {QString::fromStdString(file)}), 0) << Messages();
         EXPECT_NE(MessagesBesidePort().find(file + c.Said), std::string::npos) << Messages();
+        EXPECT_EQ(MessagesBesidePort().find("Choose"), std::string::npos) << Messages();
         // The last project is not forgotten: the next start opens it.
         EXPECT_EQ(INIGetSettingString("File", "DataBase", Ini("ann")), last);
     }

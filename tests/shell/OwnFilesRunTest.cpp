@@ -5,8 +5,13 @@
 // shutdown; the two logs meet their writers, each in a child that must end in time. Whatever
 // stands there, the user's file stays as it was, nothing is made outside the program folder,
 // what stands there stays, and one box in the run names the file and what stands there; a
-// lock under which none can be taken lets no copy start.
+// lock under which none can be taken (no file, or a file the program cannot open) lets no copy
+// start.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -184,6 +189,68 @@ TEST_F(OwnFilesRunTest, TheLogWritersNameWhatStandsUnderTheirFilesOnce) {
         c.ExpectUntouched();
     }
     setenv("TERON_HOME", Folder.Path().c_str(), 1);
+}
+
+// A file the program may not open: immutable for the administrator, whom modes do not stop,
+// else without any permission. Set back when it goes, so that the folder can be removed.
+class UnopenableFile {
+  public:
+    explicit UnopenableFile(std::string path) : m_Path(std::move(path)) {
+        TempFolder::WriteAll(m_Path, "");
+        if (::geteuid() != 0) {
+            fs::permissions(m_Path, fs::perms::none);
+            m_Made = true;
+            return;
+        }
+        m_Made = SetImmutable(true);
+    }
+    ~UnopenableFile() {
+        if (::geteuid() == 0) {
+            SetImmutable(false);
+        }
+    }
+    UnopenableFile(const UnopenableFile&) = delete;
+    UnopenableFile& operator=(const UnopenableFile&) = delete;
+    bool Made() const { return m_Made; }
+
+  private:
+    bool SetImmutable(bool on) const {
+        const int fd = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return set;
+    }
+    std::string m_Path;
+    bool m_Made = false;
+};
+
+// A lock file that is there but cannot be opened (immutable, another user's) would let every
+// copy start without a lock: the start is refused and the file named with the system's reason,
+// before the settings are written.
+TEST_F(OwnFilesRunTest, ALockFileThatCannotBeOpenedRefusesTheStart) {
+    const std::string home = Folder.File("home");
+    fs::create_directories(home);
+    fs::copy_file(TERON_BUILT_MASTERDB, home + "/Teron.mdb");
+    gsb_CopyDevicePictures(home);
+    const std::string settings = "[System]\nLanguage=1\n[Comm]\nDevice=" + home + "/no-port\n";
+    TempFolder::WriteAll(home + "/Teron.ini", settings);
+    const UnopenableFile lock(home + "/Teron.lock");
+    if (!lock.Made() || ::access(std::string(home + "/Teron.lock").c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "no file here can be made that this process may not open";
+    }
+    EXPECT_EQ(gfn_RunPrograms({home}), std::vector<int>{1});
+    EXPECT_THAT(fn_BoxesOfRun(home),
+                testing::ElementsAre(testing::HasSubstr(
+                    "The program cannot start: its lock file " + std::string(home + "/Teron.lock") +
+                    " cannot be opened, so it could not keep a second copy of the program from "
+                    "starting.\\n" +
+                    (::geteuid() == 0 ? "Operation not permitted" : "Permission denied"))));
+    EXPECT_EQ(TempFolder::ReadAll(home + "/Teron.ini"), settings);
 }
 
 }  // namespace

@@ -185,9 +185,9 @@ TEST_F(StartupProjectPathTest, AFolderPipeOrDeviceIsNamedOnceAndForgotten) {
             EXPECT_TRUE(Presenter.Boxes.empty()) << path;
         } else {
             ASSERT_EQ(Presenter.Boxes.size(), 1U) << path;
+            // No dialog is open at start-up: nothing asks to choose.
             EXPECT_EQ(Presenter.Boxes[0].Text,
-                      path + " is " + what +
-                          ", not a project file, and cannot be opened.\rChoose a project file.");
+                      path + " is " + what + ", not a project file, and cannot be opened.");
             EXPECT_EQ(Presenter.Boxes[0].Style & 0x70, kStyleExclamation);
         }
         EXPECT_TRUE(g_ProjectPath.empty()) << path;

@@ -12,16 +12,19 @@
 namespace {
 
 // The words for what stands under a name are messages of form 0 from this number on, in the
-// order of enmOwnFileHolds after File.
+// order of enmOwnFileHolds after File; those for a regular file, which only the socket's name
+// refuses, come after them.
 constexpr int16_t kHoldsWordsFirst = 140;
+constexpr int16_t kHoldsWordsFile = 149;
 
 struct typOwnFileProblem {
     int16_t MsgNo = 0;
     std::string Path;
     enmOwnFileHolds Holds = enmOwnFileHolds::File;
+    bool WrongKind = false;  // what stands under the name is told, else Reason
     std::string Reason;
 
-    auto Key() const { return std::tie(MsgNo, Path, Holds, Reason); }
+    auto Key() const { return std::tie(MsgNo, Path, Holds, WrongKind, Reason); }
     bool operator<(const typOwnFileProblem& other) const { return Key() < other.Key(); }
 };
 
@@ -36,20 +39,41 @@ std::vector<typOwnFileProblem>& HeldTells() {
 }
 
 void sb_Tell(const typOwnFileProblem& problem) {
-    const std::string second =
-        gfn_IsNoFile(problem.Holds) ? gfn_OwnFileHoldsWords(problem.Holds) : problem.Reason;
+    std::string second = problem.Reason;
+    if (problem.WrongKind) {
+        gsb_SetMsgContent(0, gfn_HoldsWordsMsgNo(problem.Holds), second);
+    }
     gfn_DspMsg(0, problem.MsgNo, kTrue, problem.Path, second, "");
 }
 
+// True when holds is not what role's file must be: a regular file, or for the socket a socket
+// (nothing standing there is never wrong).
+bool fn_WrongKind(enmOwnFileRole role, enmOwnFileHolds holds) {
+    if (role == enmOwnFileRole::HandOver) {
+        return holds != enmOwnFileHolds::Nothing && holds != enmOwnFileHolds::Socket;
+    }
+    return gfn_IsNoFile(holds);
+}
+
 }  // namespace
+
+int16_t gfn_HoldsWordsMsgNo(enmOwnFileHolds holds) {
+    if (holds == enmOwnFileHolds::File) {
+        return kHoldsWordsFile;
+    }
+    if (!gfn_IsNoFile(holds)) {
+        return 0;
+    }
+    const int after = static_cast<int>(holds) - static_cast<int>(enmOwnFileHolds::LinkToFile);
+    return static_cast<int16_t>(kHoldsWordsFirst + after);
+}
 
 std::string gfn_OwnFileHoldsWords(enmOwnFileHolds holds) {
     if (!gfn_IsNoFile(holds)) {
         return {};
     }
-    const int after = static_cast<int>(holds) - static_cast<int>(enmOwnFileHolds::LinkToFile);
     std::string words;
-    gsb_SetMsgContent(0, static_cast<int16_t>(kHoldsWordsFirst + after), words);
+    gsb_SetMsgContent(0, gfn_HoldsWordsMsgNo(holds), words);
     return words;
 }
 
@@ -100,7 +124,8 @@ void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwn
     problem.MsgNo = static_cast<int16_t>(role);
     problem.Path = path;
     problem.Holds = holds;
-    if (!gfn_IsNoFile(holds)) {
+    problem.WrongKind = fn_WrongKind(role, holds);
+    if (!problem.WrongKind) {
         problem.MsgNo = static_cast<int16_t>(problem.MsgNo + 1);
         problem.Holds = enmOwnFileHolds::File;
         problem.Reason = reason;

@@ -19,17 +19,18 @@
 #include "platform/ProgramFolder.h"
 
 // The messages of form 0 for each role: the role's number when something other than a file
-// stands under the name, the next one when the file cannot be written for a reason of the
-// system's.
+// (for the socket, other than a socket) stands under the name, the next one when the file
+// cannot be used for a reason of the system's.
 enum class enmOwnFileRole {
     Settings = 130,  // Teron.ini and Teron.ini.tmp
     ErrorLog = 132,  // Teron.log
     CommLog = 134,   // TeronComm.log
     Lock = 136,      // Teron.lock: refuses the start
+    HandOver = 138,  // Teron.sock, which later starts hand their files through
 };
 
-// Tells once in a run that the file at path cannot be used as role: it holds no file (holds),
-// or else it cannot be written for reason.
+// Tells once in a run that the file at path cannot be used as role: it holds no file (holds;
+// for the socket, no socket), or else it cannot be used for reason.
 void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwnFileHolds holds,
                             const std::string& reason);
 
@@ -43,6 +44,10 @@ void gsb_TellHeldOwnFileProblems();
 // What holds is, in the user's words ("a pipe", "a link to a missing file"); empty for a file or
 // nothing.
 std::string gfn_OwnFileHoldsWords(enmOwnFileHolds holds);
+
+// The message of form 0 that says what holds is, a regular file ("a file") included; 0 for
+// nothing.
+int16_t gfn_HoldsWordsMsgNo(enmOwnFileHolds holds);
 
 // The system's words for an error number in the chosen language (code words 260-299).
 std::string gfn_SystemReason(int error);
