@@ -599,6 +599,8 @@ TEST_F(KeysJourneyTest, EachNumberBoxOfTheOptionsIsOneTabStopThatItsArrowKeysSte
         }
         d.SetBox(kBoxMinute)->setFocus();
         VbTextBox& minute = *d.SetBox(kBoxMinute);
+        // The box opens on the clock's minute; at 59 its up arrow would have nowhere to go.
+        minute.SetText("30");
         const std::string before = minute.Text();
         d.SpinButton(kBoxMinute, 1)->click();
         const std::string up = minute.Text();
