@@ -250,7 +250,8 @@ TEST_F(ProjectConvertTest, AFailureInTheMiddleLeavesNoCopyAndTheOlderFileUnchang
          {},
          "112:"},
         {"field already there",
-         "ALTER TABLE svfact_tbl ADD COLUMN CinFault7 LONG DEFAULT 0;",
+         "ALTER TABLE svfact_tbl ADD COLUMN \"CinFault7\" LONG CHECK (\"CinFault7\" BETWEEN "
+         "-2147483648 AND 2147483647); UPDATE svfact_tbl SET CinFault7=0;",
          {"1003:svfact_tbl"},
          "111:"},
     };

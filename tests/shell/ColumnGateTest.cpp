@@ -1,8 +1,9 @@
 // Every column of every project table as a file made elsewhere may hold it: empty (NULL) in
-// every row, or declared with a type of its own. The open check accepts an empty column only
-// where the schema says the program stores one (typColumnDef::MayBeEmpty), and refuses every
-// other, naming the table and the field, also in a file whose SF control lines wait under KZ
-// unit 2 to be moved; a column declared with another type is refused by name. What every
+// every row, a number with a fraction, or declared with a type of its own; every table with a
+// field, rule or default of its own. The open check accepts an empty column only where the
+// program stores one (the list of LeftEmptyColumns.h, kept apart from the declaration the
+// check follows), and refuses every other, naming the table and the field, also in a file
+// whose SF control lines wait under KZ unit 2 to be moved; the rest is refused by name. What every
 // reader and window makes of the empty cells the check accepts is tried on a file holding all
 // of them at once (WindowFitJourneyTest).
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include "data/project/CreateDb.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
+#include "support/LeftEmptyColumns.h"
 #include "support/MasterFixture.h"
 
 namespace {
@@ -78,6 +80,15 @@ std::string fn_RetypeSql(const typTableDef& t, const typFieldDef& f, const std::
            "'; PRAGMA writable_schema=OFF;";
 }
 
+bool fn_LeftEmpty(const typTableDef& t, const typFieldDef& f) {
+    return gfn_LeftEmptyColumns().count(t.Name + "." + f.Name) != 0;
+}
+
+bool fn_IsWholeNumber(const typFieldDef& f) {
+    return f.Type == kFldByte || f.Type == kFldBoolean || f.Type == kFldInteger ||
+           f.Type == kFldLong;
+}
+
 std::string fn_Named(const typTableDef& t, const typFieldDef& f) {
     return "The field " + f.Name + " of the table " + t.Name + " ";
 }
@@ -92,8 +103,9 @@ TEST_F(ColumnGateTest, TheSampleHoldsRowsInEveryTable) {
     }
 }
 
-// An empty cell is accepted where the program stores one, and named where a reader would
-// refuse it, with or without SF control lines waiting to be moved.
+// An empty cell is accepted where the program stores one (LeftEmptyColumns.h, kept apart from
+// the declaration the check follows), and named where a reader would refuse it, with or
+// without SF control lines waiting to be moved.
 TEST_F(ColumnGateTest, AnEmptyColumnIsAcceptedOnlyWhereTheProgramLeavesOneAndOtherwiseNamed) {
     std::vector<std::string> wrong;
     for (const std::string* file : {&Sample, &Lines}) {
@@ -101,11 +113,15 @@ TEST_F(ColumnGateTest, AnEmptyColumnIsAcceptedOnlyWhereTheProgramLeavesOneAndOth
             for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
                 const typProjectFileVerdict v =
                     VerdictAfter(*file, fn_EmptySql(t, f), fn_NullableKeySql(t, f));
+                // A key field holds a NULL only once NOT NULL is taken off its declaration,
+                // which names the table first.
+                const std::string words =
+                    fn_IsKey(t, f) ? "The table " + t.Name + " is not declared as a project file"
+                                   : fn_Named(t, f) + "is empty (NULL) in a row";
                 const bool named =
-                    v.Kind == enmProjectFileKind::Unusable &&
-                    v.Reason.rfind(fn_Named(t, f) + "is empty (NULL) in a row", 0) == 0;
+                    v.Kind == enmProjectFileKind::Unusable && v.Reason.rfind(words, 0) == 0;
                 const bool accepted = v.Kind == enmProjectFileKind::Current;
-                if (f.MayBeEmpty ? !accepted : !named) {
+                if (fn_LeftEmpty(t, f) ? !accepted : !named) {
                     wrong.push_back(*file + " " + t.Name + "." + f.Name + ": " + v.Reason);
                 }
             }
@@ -147,6 +163,64 @@ TEST_F(ColumnGateTest, APatternColumnDeclaredDoubleIsRefusedByName) {
     EXPECT_EQ(v.Reason,
               "The field IntPtnID of the table cin_tbl is declared as DOUBLE, where a "
               "project file declares it as LONG.");
+}
+
+// A number with a fraction in any whole-number column is refused by table and field: the
+// readers would round it while the program's statements compare it exactly.
+TEST_F(ColumnGateTest, ANumberWithAFractionInAWholeNumberColumnIsRefusedByName) {
+    std::vector<std::string> wrong;
+    for (const typTableDef& t : gfn_ProjectTables()) {
+        for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
+            if (!fn_IsWholeNumber(f)) {
+                continue;
+            }
+            // Within its range: half below a positive value, half above any other.
+            const std::string col = "\"" + f.Name + "\"";
+            const typProjectFileVerdict v = VerdictAfter(
+                Sample, "PRAGMA foreign_keys=OFF; UPDATE \"" + t.Name + "\" SET " + col + "=" +
+                            col + " + CASE WHEN " + col + " > 0 THEN -0.5 ELSE 0.5 END");
+            const std::string words = fn_Named(t, f) +
+                                      "holds a number with a fraction in a row, where every row "
+                                      "holds a whole number.";
+            if (v.Kind != enmProjectFileKind::Unusable || v.Reason != words ||
+                v.Message != kMsgUnitsUnusable) {
+                wrong.push_back(t.Name + "." + f.Name + ": " + v.Reason);
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+// Every table declared otherwise than the program declares it is refused by the table's name:
+// a field of its own (every add of the program names no columns), a rule of its own, a default.
+TEST_F(ColumnGateTest, ATableDeclaredOtherwiseIsRefusedByName) {
+    std::vector<std::string> wrong;
+    for (const typTableDef& t : gfn_ProjectTables()) {
+        const std::string table = "\"" + t.Name + "\"";
+        const typProjectFileVerdict extra =
+            VerdictAfter(Sample, "ALTER TABLE " + table + " ADD COLUMN Extra");
+        if (extra.Reason !=
+            "The table " + t.Name + " holds a field that a project file does not have (Extra).") {
+            wrong.push_back(t.Name + " with a field of its own: " + extra.Reason);
+        }
+        const std::string otherwise =
+            "The table " + t.Name + " is not declared as a project file declares it";
+        const auto first = gfn_ExpandColumns(t.Columns).front();
+        const std::string decl =
+            "(\"" + first.Name + "\" " + gfn_ColumnTypeName(first.Type, first.Size);
+        for (const std::string& change :
+             {std::string("substr(sql, 1, length(sql) - 1) || ', CHECK (1))'"),
+              "replace(sql, '" + decl + "', '" + decl + " DEFAULT 0')"}) {
+            const typProjectFileVerdict v = VerdictAfter(
+                Sample, "",
+                "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql=" + change +
+                    " WHERE type='table' AND name='" + t.Name + "'; PRAGMA writable_schema=OFF;");
+            if (v.Kind != enmProjectFileKind::Unusable || v.Reason.rfind(otherwise, 0) != 0) {
+                wrong.push_back(t.Name + " as " + change + ": " + v.Reason);
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 // A project kept in WAL mode is refused before the engine opens it: nothing is written to it,

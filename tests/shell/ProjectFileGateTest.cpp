@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "EveryTableSample.h"
@@ -78,8 +79,8 @@ std::string fn_LinkToCrashedCopy(const std::string& path) {
 void fn_DamageKzPage(const std::string& path) {
     const int page = std::stoi(gfn_QueryText(path, "PRAGMA page_size"));
     const int root = std::stoi(gfn_QueryText(path,
-                                        "SELECT rootpage FROM sqlite_master WHERE "
-                                        "name='kz_tbl'"));
+                                             "SELECT rootpage FROM sqlite_master WHERE "
+                                             "name='kz_tbl'"));
     std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
     f.seekp(static_cast<std::streamoff>(root - 1) * page);
     const std::string junk(64, '\xA5');
@@ -291,6 +292,50 @@ std::string fn_WithoutRowId(const std::string& path, const std::string& table) {
     return "PRAGMA foreign_keys=OFF; CREATE TABLE rebuilt " + create.substr(create.find('(')) +
            " WITHOUT ROWID; INSERT INTO rebuilt SELECT * FROM " + table + "; DROP TABLE " + table +
            "; ALTER TABLE rebuilt RENAME TO " + table + ";";
+}
+
+// A write-ahead log left beside the file: the log of a session in WAL mode on a copy of it
+// that ended without closing (the log then stays), here with the system renamed, copied beside
+// the file as a backup copied over the session's file leaves it. The file itself keeps its
+// rollback journal, and the log's pages fit it.
+std::string fn_StaleWal(const std::string& path) {
+    const std::string session = path + ".session";
+    std::filesystem::copy_file(path, session);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(session.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    fn_Exec(db,
+            "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+            "UPDATE system_tbl SET SystemName='From the log'; UPDATE kz_tbl SET Name='Logged'");
+    std::filesystem::copy_file(session + "-wal", path + "-wal");
+    sqlite3_close(db);
+    std::filesystem::remove(session);
+    return path;
+}
+
+// The log of another file beside the project: its pages belong to another database.
+std::string fn_ForeignWal(const std::string& path) {
+    const std::string other = path + ".other";
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(other.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    fn_Exec(db,
+            "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes (x);"
+            "INSERT INTO notes VALUES (zeroblob(20000))");
+    std::filesystem::copy_file(other + "-wal", path + "-wal");
+    sqlite3_close(db);
+    std::filesystem::remove(other);
+    return path;
+}
+
+// SQL that declares table with clause added to its constraints (a CHECK of its own, say),
+// its rows as they are.
+std::string fn_Redeclared(const std::string& path, const std::string& table,
+                          const std::string& clause) {
+    const std::string create =
+        gfn_QueryText(path, "SELECT sql FROM sqlite_master WHERE name='" + table + "'");
+    const std::string body = create.substr(create.find('('));
+    return "PRAGMA foreign_keys=OFF; CREATE TABLE rebuilt " + body.substr(0, body.size() - 1) +
+           ", " + clause + "); INSERT INTO rebuilt SELECT * FROM " + table + "; DROP TABLE " +
+           table + "; ALTER TABLE rebuilt RENAME TO " + table + ";";
 }
 
 const typGateCase kGateCases[] = {
@@ -665,6 +710,55 @@ const typGateCase kGateCases[] = {
          return p;
      },
      "The file is damaged."},
+    // A log beside the file would be read as its latest pages and written into it by the open.
+    {"StaleWalBesideARollbackFile", [](const std::string& p) { return fn_StaleWal(p); },
+     "-wal beside it belongs to a write-ahead log (WAL)"},
+    {"WalOfAnotherFile", [](const std::string& p) { return fn_ForeignWal(p); },
+     "-wal beside it belongs to a write-ahead log (WAL)"},
+    {"StaleWalBesideTheTargetOfALink",
+     [](const std::string& p) { return fn_Link(fn_StaleWal(p)); },
+     "-wal beside it belongs to a write-ahead log (WAL)"},
+    {"IndexOfALogLeftBeside",
+     [](const std::string& p) {
+         TempFolder::WriteAll(p + "-shm", std::string(32768, '\0'));
+         return p;
+     },
+     "-shm beside it belongs to a write-ahead log (WAL)"},
+    {"EmptyLogLeftBeside",
+     [](const std::string& p) {
+         TempFolder::WriteAll(p + "-wal", "");
+         return p;
+     },
+     "-wal beside it belongs to a write-ahead log (WAL)"},
+    // The program's adds name no columns: every add of a control input would fail.
+    {"FieldOfItsOwn",
+     [](const std::string& p) { return fn_Raw(p, "ALTER TABLE cin_tbl ADD COLUMN Extra"); },
+     "The table cin_tbl holds a field that a project file does not have (Extra)."},
+    {"RuleOfItsOwn",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_Redeclared(p, "cin_tbl", "CHECK (IntPtnID < 5)"));
+     },
+     "The table cin_tbl is not declared as a project file declares it"},
+    // Names would compare with regard to letter case, unlike every other project's.
+    {"CollationOfItsOwn",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql=replace(sql, ' "
+                       "COLLATE NOCASE', '') WHERE name='kz_tbl'; PRAGMA writable_schema=OFF;");
+     },
+     "The table kz_tbl is not declared as a project file declares it"},
+    // The readers would round what the program's statements compare exactly.
+    {"PatternWithAFraction",
+     [](const std::string& p) {
+         return fn_Raw(p, "UPDATE cin_tbl SET CoutPtnID=2.5 WHERE KZId=1 AND TermNo=3");
+     },
+     "The field CoutPtnID of the table cin_tbl holds a number with a fraction in a row, where "
+     "every row holds a whole number."},
+    {"ZoneMapWithAFraction",
+     [](const std::string& p) {
+         return fn_Raw(p, fn_IntPattern(1) + "UPDATE intptn_tbl SET Zone1=0.4");
+     },
+     "The field Zone1 of the table intptn_tbl holds a number with a fraction in a row"},
 };
 
 // The main window over a program folder of its own, opening a project on either path.
@@ -742,10 +836,36 @@ enmPathKind fn_JournalKind(const std::string& path) {
     return ec ? enmPathKind::Missing : gfn_PathKind(file.string() + "-journal");
 }
 
+// Every name that begins with the file's name beside it and beside the file a link leads to
+// (its journal, -wal and -shm, where the engine keeps them) with what stands there: the bytes
+// of a file, where a link leads, or what it is.
+std::map<std::string, std::string> fn_Beside(const std::string& path) {
+    std::vector<std::filesystem::path> files{path};
+    std::error_code ec;
+    if (const auto target = std::filesystem::canonical(path, ec); !ec) {
+        files.push_back(target);
+    }
+    std::map<std::string, std::string> beside;
+    for (const auto& file : files) {
+        const std::string stem = file.filename().string();
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().string();
+            if (entry.path().filename().string().rfind(stem, 0) != 0) {
+                continue;
+            }
+            beside[name] = entry.is_symlink()
+                               ? "a link to " + std::filesystem::read_symlink(name).string()
+                               : fn_Content(name);
+        }
+    }
+    return beside;
+}
+
 void ProjectFileGateTest::Run(const typGateCase& c, const std::string& path) {
     const bool hadJournal = fn_JournalKind(path) == enmPathKind::Regular;
     const enmPathKind journal = fn_JournalKind(path);
     const std::string before = fn_Content(path);
+    const std::map<std::string, std::string> besideBefore = fn_Beside(path);
     const std::string previous = OpenThrough(std::get<1>(GetParam()), path);
 
     if (c.Refusal == nullptr) {
@@ -774,6 +894,19 @@ void ProjectFileGateTest::Run(const typGateCase& c, const std::string& path) {
     EXPECT_EQ(fn_Content(path), before);
     // No journal was left beside it, and what stood there stays.
     EXPECT_EQ(fn_JournalKind(path), journal);
+    // Nor was anything made, removed or changed beside it: a log and its index stay byte for
+    // byte.
+    std::map<std::string, std::string> besideAfter = fn_Beside(path);
+    for (const auto& [name, what] : besideBefore) {
+        const auto after = besideAfter.find(name);
+        EXPECT_TRUE(after != besideAfter.end() && after->second == what) << name << " changed";
+        if (after != besideAfter.end()) {
+            besideAfter.erase(after);
+        }
+    }
+    for (const auto& made : besideAfter) {
+        ADD_FAILURE() << made.first << " was made";
+    }
     if (previous.empty()) {
         EXPECT_EQ(g_ProjectPath, "");
         EXPECT_FALSE(g_ProjectDb.IsOpen());

@@ -98,8 +98,13 @@ std::string Letters(int count) {
 }
 
 const typNearCase kNearCases[] = {
-    {"ANumberWithAFractionWithinItsFieldsRange", "UPDATE system_tbl SET BatIntvl=2.5", true, ""},
-    {"ALevelWithAFractionWithinItsRange", "UPDATE kz_tbl SET InitVol1=-3.5", true, ""},
+    // Within the range of its field, yet no whole number: the program writes none such.
+    {"ANumberWithAFractionWithinItsFieldsRange", "UPDATE system_tbl SET BatIntvl=2.5", true,
+     "The field BatIntvl of the table system_tbl holds a number with a fraction in a row, where "
+     "every row holds a whole number."},
+    {"ALevelWithAFractionWithinItsRange", "UPDATE kz_tbl SET InitVol1=-3.5", true,
+     "The field InitVol1 of the table kz_tbl holds a number with a fraction in a row, where every "
+     "row holds a whole number."},
     {"ANameOfAsManyTwoByteLettersAsItsFieldHolds",
      "UPDATE kz_tbl SET Name='" + Letters(60) + "' WHERE KZId=1", true, ""},
     {"ANameOfOneTwoByteLetterMore", "UPDATE kz_tbl SET Name='" + Letters(61) + "' WHERE KZId=1",

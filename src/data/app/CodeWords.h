@@ -62,6 +62,9 @@ inline constexpr int16_t kWordsForm = 98;
     X(CopyNameAppeared, 30)                                                                        \
     X(NamedFileCannotRead, 31)                                                                     \
     X(FileChangedWhileRead, 32)                                                                    \
+    X(WalFileBeside, 33)                                                                           \
+    X(TableFieldUnknown, 34)                                                                       \
+    X(TableDeclaredOtherwise, 35)                                                                  \
     X(DbReadOnly, 40)                                                                              \
     X(DbInUse, 41)                                                                                 \
     X(DbDamaged, 42)                                                                               \
@@ -129,6 +132,7 @@ inline constexpr int16_t kWordsForm = 98;
     X(LevelOutOfRange, 131)                                                                        \
     X(FieldNullText, 132)                                                                          \
     X(FieldNullNumber, 133)                                                                        \
+    X(FieldNotWhole, 134)                                                                          \
     X(SlotOfSfUnit, 140)                                                                           \
     X(ControlInput, 141)                                                                           \
     X(ControlInputs, 142)                                                                          \

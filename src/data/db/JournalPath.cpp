@@ -6,7 +6,7 @@
 
 #include "data/db/HoldVfs.h"
 
-std::string gfn_JournalPath(const std::string& path) {
+std::string gfn_SideFilePath(const std::string& path, const char* suffix) {
     gsb_UseHoldVfs();
     // The default VFS resolves the name as it does when it opens the file.
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
@@ -14,5 +14,9 @@ std::string gfn_JournalPath(const std::string& path) {
     const int rc = vfs->xFullPathname(vfs, path.c_str(), vfs->mxPathname + 1, full.data());
     // A name that went through a link is reported with an extended code of SQLITE_OK.
     const std::string file = (rc & 0xff) == SQLITE_OK ? std::string(full.data()) : path;
-    return file + "-journal";
+    return file + suffix;
+}
+
+std::string gfn_JournalPath(const std::string& path) {
+    return gfn_SideFilePath(path, "-journal");
 }

@@ -1,9 +1,13 @@
 #pragma once
-// Where the engine keeps the rollback journal of a database file: beside the file the path
-// leads to. The engine follows a symbolic link to its target and names the journal after
-// the target, so a file reached through a link has its journal beside the target, not beside
-// the link.
+// Where the engine keeps the files of a database file beside it: the rollback journal, and the
+// write-ahead log (-wal) with its index (-shm) that it reads whenever it finds them. The
+// engine follows a symbolic link to its target and names these files after the target, so a
+// file reached through a link has them beside the target, not beside the link.
 #include <string>
+
+// The path of the file the engine names suffix ("-journal", "-wal", "-shm") beside the
+// database at path.
+std::string gfn_SideFilePath(const std::string& path, const char* suffix);
 
 // The path of the rollback journal of the database at path, as the engine names it.
 std::string gfn_JournalPath(const std::string& path);

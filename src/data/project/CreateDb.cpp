@@ -1,12 +1,9 @@
 #include "data/project/CreateDb.h"
 
 #include <sqlite3.h>
-#include <strings.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <map>
 #include <system_error>
 
 #include "data/app/DspMsg.h"
@@ -15,6 +12,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/project/CreateFld.h"
 #include "data/project/LeftNewFile.h"
+#include "data/project/ProjectDeclarations.h"
 #include "data/project/UploadMark.h"
 #include "platform/RenameNoReplace.h"
 #include "platform/RuntimeFault.h"
@@ -139,30 +137,11 @@ constexpr Creator kCreationOrder[] = {
     gfn_ServeranceRelation,
 };
 
-// The definition of one table as the creators leave it: its columns, the key columns never
-// Null, its primary index, then the enforced relations whose outer table it is, in the order
-// the relation creators make them.
-std::string fn_TableScript(const typTableDef& t, const std::vector<std::string>& relations) {
-    std::string sql = "CREATE TABLE " + gfn_QuoteIdent(t.Name) + " (";
-    for (const auto& f : gfn_ExpandColumns(t.Columns)) {
-        const bool key = std::any_of(t.Keys.begin(), t.Keys.end(), [&](const std::string& k) {
-            return strcasecmp(k.c_str(), f.Name.c_str()) == 0;
-        });
-        sql += gfn_ColumnDefinition(f.Name, f.Type, f.Size) + (key ? " NOT NULL" : "") + ", ";
-    }
-    sql += gfn_KeyConstraint(t.IndexName, t.Keys, true);
-    for (const auto& r : relations) {
-        sql += ", " + r;
-    }
-    return sql + ");\n";
-}
-
 // The whole schema of a new file as one script, built from the definitions the creators take
 // (ProjectSchema.h): the same tables, keys, relations and relation records that the 31 table
 // creators and the 18 relation creators make one step at a time, each step rebuilding a
-// table. Run as one script, every statement is prepared once.
+// table (ProjectDeclarations.h). Run as one script, every statement is prepared once.
 std::string fn_SchemaScript() {
-    std::map<std::string, std::vector<std::string>> enforced;
     std::string records;
     for (const auto& g : gfn_ProjectRelations()) {
         for (const auto& r : g.Relations) {
@@ -171,15 +150,11 @@ std::string fn_SchemaScript() {
                                               r.OutFields.at(i), r.Attributes) +
                            ";\n";
             }
-            if ((r.Attributes & kRelNotEnforced) == 0) {
-                enforced[r.OutTable].push_back(gfn_RelationConstraint(
-                    r.Name, r.PriTable, r.PriFields, r.OutFields, r.Attributes));
-            }
         }
     }
     std::string script;
     for (const auto& t : gfn_ProjectTables()) {
-        script += fn_TableScript(t, enforced[t.Name]);
+        script += gfn_TableDeclaration(t) + ";\n";
     }
     return script + "CREATE TABLE IF NOT EXISTS " + kRelationsTable + kRelationsTableBody + ";\n" +
            records;

@@ -1,6 +1,7 @@
 #include "data/project/ProjectFileCheck.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "data/db/JournalPath.h"
 #include "data/db/PathKind.h"
 #include "data/project/ConvertProject.h"
+#include "data/project/ProjectDeclarations.h"
 #include "data/project/ProjectFileRules.h"
 #include "data/project/ProjectFileScan.h"
 #include "data/project/ProjectSchema.h"
@@ -70,6 +72,25 @@ bool fn_KeptInWal(const std::string& path, std::string& reason) {
     }
     reason = gfn_Words(enmWords::FileKeptInWal, {path});
     return true;
+}
+
+// A write-ahead log (-wal) or its index (-shm) beside the file, where the engine looks for
+// them: the engine reads the pages of a -wal beside any file as the file's latest, whatever its
+// header says, and its first open for writing copies them into the file (a backup copied over
+// a file whose log was left by a crash takes the log's changes, a log of another file damages
+// it); even a read makes the -shm. The program keeps its projects with a rollback journal
+// only, so such a file was left by another program or came from elsewhere, and only the user
+// can tell which: it is named, before any connection opens the file.
+bool fn_HasWalFile(const std::string& path, std::string& reason) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = gfn_SideFilePath(path, suffix);
+        struct stat st = {};
+        if (lstat(side.c_str(), &st) == 0) {
+            reason = gfn_Words(enmWords::WalFileBeside, {side});
+            return true;
+        }
+    }
+    return false;
 }
 
 // The journal of the file, where the engine looks for it, when something other than a file
@@ -177,12 +198,15 @@ Verdict fn_CheckRowIds(CheckConnection& c) {
     return {Kind::Unusable, gfn_Words(enmWords::TableWithoutRowid, {rows[0].at(0)})};
 }
 
+// The declaration of every table of the file, by lower-case table name.
+using typFileDeclarations = std::map<std::string, std::string>;
+
 // Every project table is there (else the file is no project), and the file holds no trigger,
-// view or table that the program does not know.
-Verdict fn_CheckObjects(CheckConnection& c) {
+// view or table that the program does not know. Gives the tables' declarations too.
+Verdict fn_CheckObjects(CheckConnection& c, typFileDeclarations& declarations) {
     std::set<std::string> tables;
     Verdict unknown{Kind::Current, ""};
-    for (const auto& row : c.Rows("SELECT type, name FROM sqlite_master")) {
+    for (const auto& row : c.Rows("SELECT type, name, sql FROM sqlite_master")) {
         const std::string& type = row[0];
         const std::string name = LowerName(row[1]);
         // The program's own keys are the tables' primary keys, whose indexes the engine
@@ -196,6 +220,7 @@ Verdict fn_CheckObjects(CheckConnection& c) {
             unknown = {Kind::Unusable, gfn_Words(holds, {row[1]})};
         } else if (type == "table") {
             tables.insert(name);
+            declarations[name] = row[2];
             if (unknown.Kind == Kind::Current && !fn_IsProjectTable(name)) {
                 unknown = {Kind::Unusable, gfn_Words(enmWords::HoldsUnknownTable, {row[1]})};
             }
@@ -317,6 +342,73 @@ Verdict fn_CheckTypes(const typFileTypes& types) {
     return {Kind::Current, ""};
 }
 
+// The name of a field of the table as the file spells it.
+std::string fn_FieldAsSpelt(CheckConnection& c, const std::string& table,
+                            const std::string& lowerField) {
+    for (const auto& row : c.Rows("SELECT name FROM pragma_table_info('" + table + "')")) {
+        if (LowerName(row[0]) == lowerField) {
+            return row[0];
+        }
+    }
+    return lowerField;
+}
+
+// The program's declaration and the fields, lower case, of every project table with every
+// field, as a current file holds them: made once.
+struct typWholeTable {
+    std::string Declaration;
+    std::set<std::string> Fields;
+};
+
+const std::map<std::string, typWholeTable>& fn_WholeTables() {
+    static const std::map<std::string, typWholeTable> tables = [] {
+        std::map<std::string, typWholeTable> all;
+        for (const auto& t : gfn_ProjectTables()) {
+            typWholeTable& whole = all[t.Name];
+            whole.Declaration = gfn_TableDeclaration(t);
+            for (const auto& f : gfn_ExpandColumns(t.Columns)) {
+                whole.Fields.insert(LowerName(f.Name));
+            }
+        }
+        return all;
+    }();
+    return tables;
+}
+
+// Every project table declared as the program declares it (ProjectDeclarations.h), for the
+// fields the file has: a field of its own is named, and a rule (CHECK), a default, a collation
+// or any other clause refuses the table by its name. The program's statements name no columns
+// where they add a row, and rely on its own rules alone: with another declaration every add to
+// the table could fail, or succeed where the program's would not, for the life of the file.
+Verdict fn_CheckDeclarations(CheckConnection& c, const typFileFields& fields,
+                             const typFileDeclarations& declarations) {
+    for (const auto& t : gfn_ProjectTables()) {
+        const std::string table = LowerName(t.Name);
+        const std::set<std::string>& have = fields.at(table);
+        const typWholeTable& whole = fn_WholeTables().at(t.Name);
+        for (const std::string& f : have) {
+            if (whole.Fields.count(f) == 0) {
+                return {Kind::Unusable, gfn_Words(enmWords::TableFieldUnknown,
+                                                  {t.Name, fn_FieldAsSpelt(c, t.Name, f)})};
+            }
+        }
+        // An older file lacks the fields later versions added (fn_CheckFields).
+        auto hasField = [&](const std::string& name) { return have.count(LowerName(name)) != 0; };
+        const std::string& declared = declarations.at(table);
+        const bool same = have.size() == whole.Fields.size()
+                              ? declared == whole.Declaration
+                              : declared == gfn_TableDeclaration(t, hasField);
+        if (!same) {
+            return {Kind::Unusable, gfn_Words(enmWords::TableDeclaredOtherwise, {t.Name})};
+        }
+    }
+    const auto relations = declarations.find(LowerName(kRelationsTable));
+    if (relations != declarations.end() && relations->second != gfn_RelationsTableDeclaration()) {
+        return {Kind::Unusable, gfn_Words(enmWords::TableDeclaredOtherwise, {kRelationsTable})};
+    }
+    return {Kind::Current, ""};
+}
+
 // The first field of a project table with a value that breaks the rule's condition, or "".
 std::string fn_FirstFieldBreaking(CheckConnection& c, const typFileFields& fields,
                                   const typTableDef& t, const typFieldRule& rule) {
@@ -412,7 +504,8 @@ Verdict fn_Examine(CheckConnection& c) {
     if (mark == std::to_string(kConversionPendingMark)) {
         return {Kind::Unusable, gfn_Words(enmWords::ConversionUnfinished)};
     }
-    Verdict v = fn_CheckObjects(c);
+    typFileDeclarations declarations;
+    Verdict v = fn_CheckObjects(c, declarations);
     if (v.Kind != Kind::Current) {
         return v;
     }
@@ -428,6 +521,10 @@ Verdict fn_Examine(CheckConnection& c) {
     }
     if (const Verdict typed = fn_CheckTypes(types); typed.Kind != Kind::Current) {
         return typed;
+    }
+    if (const Verdict declared = fn_CheckDeclarations(c, fields, declarations);
+        declared.Kind != Kind::Current) {
+        return declared;
     }
     const auto check = c.Rows("PRAGMA quick_check");
     if (check.size() != 1 || check[0].at(0) != "ok") {
@@ -462,7 +559,8 @@ Verdict fn_ExamineFile(const std::string& path) {
     if (!fn_HasSqliteHeader(path, v.Reason)) {
         return v;
     }
-    if (fn_KeptInWal(path, v.Reason) || fn_JournalIsNoFile(path, v.Reason)) {
+    if (fn_KeptInWal(path, v.Reason) || fn_HasWalFile(path, v.Reason) ||
+        fn_JournalIsNoFile(path, v.Reason)) {
         v.Kind = Kind::Unusable;
         return v;
     }

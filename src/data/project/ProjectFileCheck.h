@@ -9,6 +9,9 @@
 //   kept in WAL mode (header bytes      cannot be used (0/112), saying how to turn the mode
 //   18/19)?                             off: the engine would write the file, or files beside
 //                                       it, as it opened it
+//   a -wal or -shm file beside it?      cannot be used (0/112), naming the side file and what
+//                                       to do: the engine would read the log's pages as the
+//                                       file's and write them into it
 //   its journal no pipe, device,        else cannot be used (0/112), naming the journal: the
 //   folder or link to a file, to a      engine would wait on a pipe for ever, and opens no
 //   missing file or round in a loop?    journal through a link to save
@@ -32,11 +35,15 @@
 //                                       on a copy); any other field missing: cannot be used
 //   every field declared with its       else cannot be used, naming the field and both
 //   type?                               types: the type gives the column its affinity
+//   every table declared as the         else cannot be used, naming the table (and a field
+//   program declares it?                of its own): the program's adds name no columns and
+//   (ProjectDeclarations.h)             rely on its own rules alone
 //   PRAGMA quick_check "ok"?            else damaged: cannot be used
 //   a KZ unit there?                    else cannot be used: what an older version's File,
 //                                       New left when it was ended early
 //   every value meets its field's       else cannot be used: numbers in the number fields
-//   rules? (ProjectFileRules.h)         (else damaged, 0/112); texts that are texts, without
+//   rules? (ProjectFileRules.h)         (else damaged, 0/112), whole in the whole-number
+//                                       fields (0/113); texts that are texts, without
 //                                       a NUL character, within their fields' sizes (0/113):
 //                                       every save of the row would fail
 //   every row rule kept?                else cannot be used (0/113), naming the table and

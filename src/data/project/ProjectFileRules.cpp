@@ -70,6 +70,31 @@ std::string fn_NumberWords(const typTableDef& t, const typFieldDef& f) {
     return gfn_Words(enmWords::FieldValueDamaged, {f.Name, t.Name});
 }
 
+bool fn_IsWholeNumber(const typFieldDef& f) {
+    return f.Type == kFldByte || f.Type == kFldBoolean || f.Type == kFldInteger ||
+           f.Type == kFldLong;
+}
+
+// A whole-number column holds whole numbers: the program writes nothing else there. Its
+// declared type stores a whole real (7.0) as the integer 7, so only a number with a fraction
+// (1.5) stays a real, which the readers would round while the program's statements compare it
+// exactly: pattern 1.5 would show as pattern 2, and no search for pattern 2 would find it.
+std::string fn_WholeCondition(const typFieldDef& f) {
+    if (!fn_IsWholeNumber(f)) {
+        return "";
+    }
+    const std::string col = fn_Col(f);
+    return "typeof(" + col + ") <> 'real' OR " + col + " = CAST(" + col + " AS INTEGER)";
+}
+
+bool fn_WholeMayBreak(const typFieldDef& f, const typCheckCell& cell) {
+    return fn_IsWholeNumber(f) && cell.Type == SQLITE_FLOAT;
+}
+
+std::string fn_WholeWords(const typTableDef& t, const typFieldDef& f) {
+    return gfn_Words(enmWords::FieldNotWhole, {f.Name, t.Name});
+}
+
 bool fn_IsText(const typFieldDef& f) {
     return f.Type == kFldText || f.Type == kFldMemo;
 }
@@ -750,6 +775,7 @@ typCellDemand gfn_CellDemand(const typTableDef& table, const typFieldDef& field)
 const std::vector<typFieldRule>& gfn_ProjectFieldRules() {
     static const std::vector<typFieldRule> rules = {
         {fn_NumberCondition, fn_NumberMayBreak, fn_NumberWords, kMsgFileCannotOpen},
+        {fn_WholeCondition, fn_WholeMayBreak, fn_WholeWords, kMsgUnitsUnusable},
         {fn_TextTypeCondition, fn_TextTypeMayBreak, fn_TextTypeWords, kMsgUnitsUnusable},
         {fn_NulCondition, fn_NulMayBreak, fn_NulWords, kMsgUnitsUnusable},
         {fn_LengthCondition, fn_LengthMayBreak, fn_LengthWords, kMsgUnitsUnusable},

@@ -18,6 +18,8 @@ struct typTableCase {
     std::function<std::vector<std::string>()> Columns;
     std::vector<std::function<void()>> Parents;
     std::function<void()> RoundTrip;
+    // Adds the filled record with every text blank through the table's own add.
+    std::function<void()> BlankAdd;
 };
 
 // A case prints as its table: the test framework would otherwise print the bytes of the
@@ -61,6 +63,19 @@ R gfn_FilledRecord(const clsTableDesc<R>& desc) {
     return rec;
 }
 
+// The filled record with every text member blank, as a user leaves every name.
+template <class R>
+R gfn_BlankRecord(const clsTableDesc<R>& desc) {
+    R rec = gfn_FilledRecord(desc);
+    for (const auto& f : desc.Fields()) {
+        if (!f.AddOnly && f.Fixed.empty() && f.Read != enmReadKind::Long &&
+            f.Read != enmReadKind::Byte) {
+            f.Load(rec, DbValue::Text(""), f.Read);
+        }
+    }
+    return rec;
+}
+
 template <class R>
 typTableCase gfn_TableCase(const clsTableDesc<R>& desc, std::vector<std::function<void()>> parents,
                            std::function<int16_t(R&)> add,
@@ -83,6 +98,10 @@ typTableCase gfn_TableCase(const clsTableDesc<R>& desc, std::vector<std::functio
         ASSERT_EQ(selectAll(read), 1);
         ASSERT_EQ(read.size(), 1U);
         EXPECT_TRUE(read[0] == rec);
+    };
+    c.BlankAdd = [&desc, add] {
+        R rec = gfn_BlankRecord(desc);
+        ASSERT_EQ(add(rec), 0);
     };
     return c;
 }

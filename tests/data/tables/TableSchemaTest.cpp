@@ -6,6 +6,7 @@
 
 #include "TableCases.h"
 #include "TableTest.h"
+#include "support/LeftEmptyColumns.h"
 
 namespace {
 
@@ -25,6 +26,31 @@ TEST_P(TableSchemaTest, DescriptorMatchesTheFileAndRoundTrips) {
         parent();
     }
     c.RoundTrip();
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Reports());
+}
+
+// The table's own add leaves a blank text empty exactly where the program stores one so, and
+// every other column holding a value (LeftEmptyColumns.h). The system row's MakeDate is a text
+// of fixed width, which its record pads with blanks: this add never leaves it empty, though a
+// file may (the list says what the program accepts there).
+TEST_P(TableSchemaTest, ABlankTextIsEmptyExactlyWhereTheProgramLeavesOne) {
+    const typTableCase& c = GetParam();
+    for (const auto& parent : c.Parents) {
+        parent();
+    }
+    c.BlankAdd();
+    std::vector<std::string> empty;
+    std::vector<std::string> expected;
+    for (const auto& column : c.Columns()) {
+        const std::string name = c.Table + "." + column;
+        if (Count(c.Table, "\"" + column + "\" IS NULL") != 0) {
+            empty.push_back(name);
+        }
+        if (gfn_LeftEmptyColumns().count(name) != 0 && name != "system_tbl.MakeDate") {
+            expected.push_back(name);
+        }
+    }
+    EXPECT_EQ(empty, expected);
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Reports());
 }
 
