@@ -5,8 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
+
+#include "platform/Seam.h"
 
 namespace {
+
+// Empty in the program: nothing runs between the look and the open.
+clsSeam<typOwnFileBetween> g_Between{kSeamAtStart,
+                                     {"gsb_SetOwnFileBetween"},
+                                     typOwnFileBetween{},
+                                     [](const typOwnFileBetween& between) { return !between; }};
 
 enmOwnFileHolds HoldsOfMode(mode_t mode) {
     if (S_ISREG(mode)) {
@@ -70,6 +79,9 @@ bool TryOpen(const std::string& path, enmOwnFileUse use, typOwnFile& file) {
         }
         flags |= O_CREAT | O_EXCL;
     }
+    if (const typOwnFileBetween& between = g_Between.Get()) {
+        between(path);
+    }
     int fd = -1;
     do {
         fd = ::open(path.c_str(), flags, 0666);
@@ -102,6 +114,10 @@ enmOwnFileHolds gfn_OwnFileHolds(const std::string& path) {
 
 bool gfn_IsNoFile(enmOwnFileHolds holds) {
     return holds != enmOwnFileHolds::Nothing && holds != enmOwnFileHolds::File;
+}
+
+void gsb_SetOwnFileBetween(typOwnFileBetween between) {
+    g_Between.Fill(std::move(between));
 }
 
 typOwnFile gfn_OpenOwnFile(const std::string& path, enmOwnFileUse use) {
