@@ -65,7 +65,11 @@ bool TryOpen(const std::string& path, enmOwnFileUse use, typOwnFile& file) {
     file.Holds = gfn_OwnFileHolds(path);
     if (use == enmOwnFileUse::MakeNew && file.Holds == enmOwnFileHolds::File) {
         // Left by a save that did not end: the save makes its file anew.
-        ::unlink(path.c_str());
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            file.Error = errno;
+            file.LeftOver = true;
+            return true;
+        }
         file.Holds = gfn_OwnFileHolds(path);
     }
     if (gfn_IsNoFile(file.Holds)) {

@@ -19,8 +19,8 @@
 // gsb_SetOwnFileBetween names what runs there (nothing in the program), so that a test can put
 // a link under the name at that moment and see the open itself refuse it.
 // MakeNew, for the temporary file a save is written into, first removes a regular file left
-// under the name by a save that did not end, then makes the file new. The caller names what is
-// wrong to the user.
+// under the name by a save that did not end, then makes the file new; a leftover that cannot be
+// removed is told as such, with the system's reason. The caller names what is wrong to the user.
 #include <functional>
 #include <string>
 
@@ -50,6 +50,9 @@ struct typOwnFile {
     enmOwnFileHolds Holds = enmOwnFileHolds::Nothing;
     int Error =
         0;  // the system's error number when a file, or nothing, could not be opened or made
+    // MakeNew: a regular file left under the name could not be removed (Error says why), so
+    // nothing could be made there.
+    bool LeftOver = false;
 };
 
 // What stands under path, not following a link (a path that cannot be looked at holds nothing).

@@ -6,7 +6,11 @@
 // stands there, the user's file stays as it was, nothing is made outside the program folder,
 // what stands there stays, and one box in the run names the file and what stands there; a
 // lock under which none can be taken lets no copy start.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -184,6 +188,100 @@ TEST_F(OwnFilesRunTest, TheLogWritersNameWhatStandsUnderTheirFilesOnce) {
         c.ExpectUntouched();
     }
     setenv("TERON_HOME", Folder.Path().c_str(), 1);
+}
+
+// A file that no one may remove or change, as the kernel's immutable attribute keeps one; set
+// only by the administrator, on a file system that has the attribute. Cleared again when the
+// test ends, so that its folder can go.
+class clsUnremovableFile {
+  public:
+    explicit clsUnremovableFile(const std::string& path) : m_Path(path) {
+        TempFolder::WriteAll(path, "[System]\nLanguage=1\n");
+        m_Set = Flags(FS_IMMUTABLE_FL);
+    }
+    ~clsUnremovableFile() {
+        if (m_Set) {
+            Flags(0);
+        }
+    }
+    clsUnremovableFile(const clsUnremovableFile&) = delete;
+    clsUnremovableFile& operator=(const clsUnremovableFile&) = delete;
+    bool Set() const { return m_Set; }
+
+  private:
+    bool Flags(int flags) const {
+        const int fd = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return set;
+    }
+    std::string m_Path;
+    bool m_Set = false;
+};
+
+// The settings cannot be kept because the temporary file of their save cannot be made: a file
+// left under its name by a save that did not end cannot be removed. The box names that file and
+// why, under the title of every box of the program, in the language the settings have; a file
+// that names no language (an empty one, which the program reads as Japanese) and a first start
+// give the locale's. A first start meets the fault before the master text database is open and
+// tells it once that is open, whole.
+TEST_F(OwnFilesRunTest, ASettingsFileThatCannotBeKeptIsToldInTheUsersWordsWithWhyAndWhatFile) {
+    struct Case {
+        const char* Name;
+        const char* Settings;  // the settings file's text; none at a first start
+        const char* Locale;
+        // The box's text, with H for the program folder.
+        const char* Told;
+    };
+    const Case cases[] = {
+        {"empty settings file, English locale", "", "en_US.UTF-8",
+         "The settings cannot be kept in H/Teron.ini.\\nThe file H/Teron.ini.tmp that each save "
+         "is written into first cannot be made: a file left there by a save that did not end "
+         "cannot be removed (Operation not permitted)."},
+        {"first start, German locale", nullptr, "de_DE.UTF-8",
+         "Die Einstellungen können nicht in H/Teron.ini gespeichert werden.\\nDie Datei "
+         "H/Teron.ini.tmp, in die jedes Speichern zuerst schreibt, kann nicht angelegt werden: "
+         "eine gleichnamige Datei, die ein nicht beendetes Speichern hinterlassen hat, kann nicht "
+         "entfernt werden (Vorgang nicht zulässig)."},
+        {"French settings, English locale", "[System]\nLanguage=3\n", "en_US.UTF-8",
+         "Impossible de conserver les réglages dans H/Teron.ini.\\nImpossible de créer le "
+         "fichier H/Teron.ini.tmp, dans lequel chaque enregistrement écrit d'abord : un fichier "
+         "de ce nom, laissé par un enregistrement inachevé, ne peut pas être supprimé "
+         "(Opération non autorisée)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string home = Folder.File("home-" + std::to_string(&c - cases));
+        fs::create_directories(home);
+        fs::copy_file(TERON_BUILT_MASTERDB, home + "/Teron.mdb");
+        gsb_CopyDevicePictures(home);
+        if (c.Settings != nullptr) {
+            TempFolder::WriteAll(home + "/Teron.ini", c.Settings);
+        }
+        const clsUnremovableFile left(home + "/Teron.ini.tmp");
+        if (!left.Set()) {
+            GTEST_SKIP() << "no file here can be made one that no one may remove";
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(home));
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
+        env.insert("LANG", c.Locale);
+        EXPECT_EQ(gfn_RunProgramAt(TERON_PROGRAM, env, home + "/messages.txt"), 0);
+        std::string told;
+        for (const char* at = c.Told; *at != '\0'; ++at) {
+            told += at[0] == 'H' && at[1] == '/' ? home : std::string(1, *at);
+        }
+        EXPECT_THAT(fn_BoxesOfRun(home),
+                    testing::ElementsAre(testing::StartsWith("Teron\t" + told + "\t")));
+        if (c.Settings != nullptr) {
+            EXPECT_EQ(TempFolder::ReadAll(home + "/Teron.ini"), c.Settings);
+        } else {
+            EXPECT_FALSE(fs::exists(home + "/Teron.ini"));
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 
 namespace {
 
@@ -18,10 +19,14 @@ constexpr int16_t kHoldsWordsFirst = 140;
 struct typOwnFileProblem {
     int16_t MsgNo = 0;
     std::string Path;
-    enmOwnFileHolds Holds = enmOwnFileHolds::File;
-    std::string Reason;
+    typOwnFileFault Fault;
+    int16_t Language = kOwnFileBoxInProgramsLanguage;
 
-    auto Key() const { return std::tie(MsgNo, Path, Holds, Reason); }
+    auto Key() const {
+        const typFolderFault& f = Fault.Folder;
+        return std::tie(MsgNo, Path, Fault.Holds, Fault.Error, f.Kind, f.Folder, f.Part, f.Error,
+                        Fault.Temporary, Fault.LeftOver, Language);
+    }
     bool operator<(const typOwnFileProblem& other) const { return Key() < other.Key(); }
 };
 
@@ -35,10 +40,21 @@ std::vector<typOwnFileProblem>& HeldTells() {
     return held;
 }
 
+// Shown in the problem's language, its words composed in it, and the program's language kept.
 void sb_Tell(const typOwnFileProblem& problem) {
-    const std::string second =
-        gfn_IsNoFile(problem.Holds) ? gfn_OwnFileHoldsWords(problem.Holds) : problem.Reason;
+    const int16_t programs = g_LangIdx;
+    const bool other =
+        problem.Language != kOwnFileBoxInProgramsLanguage && problem.Language != programs;
+    if (other) {
+        gsb_SetLanguage(problem.Language);
+    }
+    const std::string second = gfn_IsNoFile(problem.Fault.Holds)
+                                   ? gfn_OwnFileHoldsWords(problem.Fault.Holds)
+                                   : gfn_OwnFileFaultWords(problem.Fault);
     gfn_DspMsg(0, problem.MsgNo, kTrue, problem.Path, second, "");
+    if (other) {
+        gsb_SetLanguage(programs);
+    }
 }
 
 }  // namespace
@@ -94,16 +110,40 @@ std::string gfn_SystemReason(int error) {
     return gfn_Words(enmWords::SystemReasonOther, {std::to_string(error)});
 }
 
-void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwnFileHolds holds,
-                            const std::string& reason) {
+std::string gfn_OwnFileFaultWords(const typOwnFileFault& fault) {
+    if (fault.Folder.Kind != enmFolderFault::None) {
+        return gfn_FolderFaultWords(fault.Folder);
+    }
+    std::string why = gfn_SystemReason(fault.Error);
+    if (fault.LeftOver) {
+        why = gfn_Words(enmWords::LeftFileCannotRemove, {why});
+    }
+    if (!fault.Temporary.empty()) {
+        why = gfn_Words(enmWords::TemporaryFileCannotMake, {fault.Temporary, why});
+    }
+    return why;
+}
+
+typOwnFileFault gfn_OwnFileFault(const typOwnFile& file) {
+    typOwnFileFault fault;
+    fault.Holds = file.Holds;
+    fault.Error = file.Error;
+    fault.LeftOver = file.LeftOver;
+    return fault;
+}
+
+void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path,
+                            const typOwnFileFault& fault, int16_t language) {
     typOwnFileProblem problem;
     problem.MsgNo = static_cast<int16_t>(role);
     problem.Path = path;
-    problem.Holds = holds;
-    if (!gfn_IsNoFile(holds)) {
+    problem.Language = language;
+    if (gfn_IsNoFile(fault.Holds)) {
+        problem.Fault.Holds = fault.Holds;
+    } else {
         problem.MsgNo = static_cast<int16_t>(problem.MsgNo + 1);
-        problem.Holds = enmOwnFileHolds::File;
-        problem.Reason = reason;
+        problem.Fault = fault;
+        problem.Fault.Holds = enmOwnFileHolds::File;
     }
     if (!TellsOfThisRun().insert(problem).second) {
         return;
@@ -116,7 +156,7 @@ void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwn
 }
 
 void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, const typOwnFile& file) {
-    gsb_TellOwnFileProblem(role, path, file.Holds, gfn_SystemReason(file.Error));
+    gsb_TellOwnFileProblem(role, path, gfn_OwnFileFault(file));
 }
 
 void gsb_TellHeldOwnFileProblems() {
