@@ -20,10 +20,12 @@
 #include "data/db/JournalPath.h"
 #include "data/db/PathKind.h"
 #include "data/model/TopologyCheck.h"
+#include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectFileRules.h"
 #include "data/project/UploadMark.h"
 #include "data/records/DspCtrlInf.h"
+#include "support/OlderProject.h"
 #include "support/Utf16Copy.h"
 #include "support/WordsAboveData.h"
 
@@ -69,8 +71,9 @@ const std::regex kEnglishWords(
     std::regex::icase);
 
 // What a Japanese text may hold in Latin letters: names of tables and fields, of variables and
-// models, numbers and commands (a token with a digit, an underscore or two capitals), and dB.
-const std::regex kJapaneseDataNames(R"([\w=.-]*[_0-9][\w=.-]*|\b[A-Z]\w*[A-Z]\w*|\bdB\b)");
+// models, numbers and commands (a token with a digit, an underscore or two capitals), dB, and
+// what it quotes as it is written (the "-new" of a file's name).
+const std::regex kJapaneseDataNames(R"("[^"]*"|[\w=.-]*[_0-9][\w=.-]*|\b[A-Z]\w*[A-Z]\w*|\bdB\b)");
 
 // True when text holds English words that its language would not.
 bool fn_HoldsEnglish(const std::string& text) {
@@ -183,6 +186,18 @@ std::vector<typCheckRows> fn_RowRuleBranches(const typRowRule& rule) {
 
 class CodeWordsTest : public ProjectFileTest {
   protected:
+    void SetUp() override {
+        ProjectFileTest::SetUp();
+        // A failed conversion's box shows why, after the older file's name.
+        g_MasterDb.CloseDB();
+        std::string columns;
+        for (const char* column : {"Msg_Jap", "Msg_Eng", "Msg_Ger", "Msg_Fra", "Msg_Other"}) {
+            columns += std::string(columns.empty() ? "" : ", ") + column + "='111:**:**'";
+        }
+        gsb_ExecRaw(Folder.File("Teron.mdb"),
+                    "UPDATE DspMsg SET " + columns + " WHERE FormID=0 AND MsgNo=111");
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
+    }
     void TearDown() override {
         gsb_SetLanguage(kLangEng);
         ProjectFileTest::TearDown();
@@ -402,6 +417,26 @@ class CodeWordsTest : public ProjectFileTest {
                                  }));
                              }});
         }
+        cases.push_back({"copy name taken", [this] {
+                             return ConversionRefusal(Made("taken", [this] {
+                                 const std::string path = Folder.File("taken_1.md2");
+                                 TempFolder::WriteAll(path, "kept as it is");
+                                 return path;
+                             }));
+                         }});
+        cases.push_back({"copy in a missing folder",
+                         [this] { return ConversionRefusal(Folder.File("none_1/copy_1.md2")); }});
+        cases.push_back({"every name of the copy taken", [this] {
+                             return ConversionRefusal(Made("used", [this] {
+                                 const std::string path = Folder.File("used_1.md2");
+                                 for (int n = 1; n <= 100; ++n) {
+                                     TempFolder::WriteAll(
+                                         path + "-new" + (n == 1 ? "" : std::to_string(n)),
+                                         "someone's");
+                                 }
+                                 return path;
+                             }));
+                         }});
         cases.push_back({"database without tables", [this] {
                              return Reason(RefusedFile("d.md2", "CREATE TABLE t(a); DROP TABLE t"));
                          }});
@@ -428,6 +463,25 @@ class CodeWordsTest : public ProjectFileTest {
             }
         }
         return cases;
+    }
+
+    // What the box of a conversion of an older project to newPath that fails says last.
+    std::string ConversionRefusal(const std::string& newPath) {
+        const std::string older = Made("older", [this] {
+            const std::string made = NewProjectFile("made_1.md2");
+            gsb_ExecRaw(made, gfn_OlderProjectSql() + gfn_KzUnitSql(true));
+            const std::string path = Folder.File("old_1.mdb");
+            std::filesystem::rename(made, path);
+            return path;
+        });
+        EXPECT_EQ(gfn_ConvOlderProject(older, newPath), kFalse);
+        // Before it, a box may name a file kept beside the copy's names.
+        std::string last;
+        for (const auto& box : Presenter.Boxes) {
+            last = box.Text;
+        }
+        Presenter.Boxes.clear();
+        return last;
     }
 
     static std::string Reason(const std::string& path) {
@@ -505,10 +559,8 @@ TEST_F(CodeWordsTest, EveryNamedTextHasItsRowInEveryLanguage) {
 // whom modes do not stop, never meets. A case that composes one takes it off this list.
 const std::set<enmWords> kWordsNoCaseComposes = {
     enmWords::SaveInterruptedReadOnly, enmWords::SfLinesCannotMove,
-    enmWords::CopyCannotMake,          enmWords::CopyCannotOpen,
-    enmWords::CopyNameTaken,           enmWords::CopyNamesUsedUp,
-    enmWords::CopyNameAppeared,        enmWords::NamedFileCannotRead,
-    enmWords::FileChangedWhileRead,
+    enmWords::CopyCannotOpen,          enmWords::CopyNameAppeared,
+    enmWords::NamedFileCannotRead,     enmWords::FileChangedWhileRead,
 };
 
 // Every words row is composed by some case, through the code that composes it for the user:
