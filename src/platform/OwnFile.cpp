@@ -5,8 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
+
+#include "platform/Seam.h"
 
 namespace {
+
+// Empty in the program: nothing runs between the look and the open.
+clsSeam<typOwnFileBetween> g_Between{kSeamAtStart,
+                                     {"gsb_SetOwnFileBetween"},
+                                     typOwnFileBetween{},
+                                     [](const typOwnFileBetween& between) { return !between; }};
 
 enmOwnFileHolds HoldsOfMode(mode_t mode) {
     if (S_ISREG(mode)) {
@@ -56,7 +65,11 @@ bool TryOpen(const std::string& path, enmOwnFileUse use, typOwnFile& file) {
     file.Holds = gfn_OwnFileHolds(path);
     if (use == enmOwnFileUse::MakeNew && file.Holds == enmOwnFileHolds::File) {
         // Left by a save that did not end: the save makes its file anew.
-        ::unlink(path.c_str());
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            file.Error = errno;
+            file.LeftOver = true;
+            return true;
+        }
         file.Holds = gfn_OwnFileHolds(path);
     }
     if (gfn_IsNoFile(file.Holds)) {
@@ -69,6 +82,9 @@ bool TryOpen(const std::string& path, enmOwnFileUse use, typOwnFile& file) {
             return true;
         }
         flags |= O_CREAT | O_EXCL;
+    }
+    if (const typOwnFileBetween& between = g_Between.Get()) {
+        between(path);
     }
     int fd = -1;
     do {
@@ -102,6 +118,10 @@ enmOwnFileHolds gfn_OwnFileHolds(const std::string& path) {
 
 bool gfn_IsNoFile(enmOwnFileHolds holds) {
     return holds != enmOwnFileHolds::Nothing && holds != enmOwnFileHolds::File;
+}
+
+void gsb_SetOwnFileBetween(typOwnFileBetween between) {
+    g_Between.Fill(std::move(between));
 }
 
 typOwnFile gfn_OpenOwnFile(const std::string& path, enmOwnFileUse use) {

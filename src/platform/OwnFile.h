@@ -14,10 +14,14 @@
 //
 // Every open carries O_NOFOLLOW and O_NONBLOCK, so that a link or a pipe put under the name
 // after the look is refused by the open itself, or at once, rather than followed or waited on;
-// a descriptor that is no regular file once open is closed again and told as what it is.
+// a descriptor that is no regular file once open is closed again and told as what it is. The
+// look and the open are two steps, and what stands under the name may change between them;
+// gsb_SetOwnFileBetween names what runs there (nothing in the program), so that a test can put
+// a link under the name at that moment and see the open itself refuse it.
 // MakeNew, for the temporary file a save is written into, first removes a regular file left
-// under the name by a save that did not end, then makes the file new. The caller names what is
-// wrong to the user.
+// under the name by a save that did not end, then makes the file new; a leftover that cannot be
+// removed is told as such, with the system's reason. The caller names what is wrong to the user.
+#include <functional>
 #include <string>
 
 // What stands under a name, not following a link.
@@ -46,6 +50,9 @@ struct typOwnFile {
     enmOwnFileHolds Holds = enmOwnFileHolds::Nothing;
     int Error =
         0;  // the system's error number when a file, or nothing, could not be opened or made
+    // MakeNew: a regular file left under the name could not be removed (Error says why), so
+    // nothing could be made there.
+    bool LeftOver = false;
 };
 
 // What stands under path, not following a link (a path that cannot be looked at holds nothing).
@@ -56,3 +63,8 @@ bool gfn_IsNoFile(enmOwnFileHolds holds);
 
 // Opens or makes the file at path for use, never following a link and never waiting: see above.
 typOwnFile gfn_OpenOwnFile(const std::string& path, enmOwnFileUse use);
+
+// What runs after each look at a name and before its open, given the path: nothing in the
+// program (an empty function); a test's own change of what stands there.
+using typOwnFileBetween = std::function<void(const std::string& path)>;
+void gsb_SetOwnFileBetween(typOwnFileBetween between);

@@ -22,11 +22,20 @@ int16_t gfn_LocaleLanguage(const std::string& locale) {
 
 namespace {
 
+// The language of a box about the settings file: the program's, unless the file names no
+// language (an empty file), which the program then reads as Japanese while a first start would
+// have taken the locale's. A user who never chose a language reads why the settings cannot be
+// kept in the locale's.
+int16_t g_SettingsBoxLanguage = kOwnFileBoxInProgramsLanguage;
+
 // Reads the file at path when it is a file; false, with nothing read, when it is not.
 bool fn_ReadIniFile(const std::string& path) {
     if (gfn_OwnFileHolds(path) != enmOwnFileHolds::File) {
         return false;
     }
+    g_SettingsBoxLanguage = INIGetSettingString("System", "Language", path).empty()
+                                ? gfn_LocaleLanguage(gfn_MessagesLocale(gfn_ProgramEnv()))
+                                : kOwnFileBoxInProgramsLanguage;
     gsb_SetLanguage(INIGetSettingInteger("System", "Language", path, 0));
     g_ProjectPath = INIGetSettingString("File", "DataBase", path);
     g_CommSetting.Port = INIGetSettingInteger("Comm", "Port", path, 0);
@@ -38,6 +47,7 @@ bool fn_ReadIniFile(const std::string& path) {
 }
 
 void sb_IniDefaults() {
+    g_SettingsBoxLanguage = kOwnFileBoxInProgramsLanguage;
     gsb_SetLanguage(gfn_LocaleLanguage(gfn_MessagesLocale(gfn_ProgramEnv())));
     gsb_InitComm(g_CommSetting);
     g_CommSetting.Device = gfn_AdapterDevice(gfn_SerialDevices().Devices());
@@ -76,9 +86,10 @@ void IniFileRead(const std::string& path) {
 bool IniFileSave(const std::string& path) {
     return gfn_Guard("IniFileSave", false, [&] {
         // An installed program makes its settings folder at the first save.
-        if (const std::string why = gfn_MakeProgramFolderWords(enmProgramFiles::Settings);
-            !why.empty()) {
-            gsb_TellOwnFileProblem(enmOwnFileRole::Settings, path, enmOwnFileHolds::Nothing, why);
+        if (const typFolderFault folder = gfn_MakeProgramFolder(enmProgramFiles::Settings);
+            folder.Kind != enmFolderFault::None) {
+            gsb_TellOwnFileProblem(enmOwnFileRole::Settings, path,
+                                   typOwnFileFault{.Folder = folder}, g_SettingsBoxLanguage);
             return false;
         }
         const std::pair<const char*, const char*> keys[] = {
@@ -104,8 +115,15 @@ bool IniFileSave(const std::string& path) {
             allWritten &= fn_SaveKey("Comm", "Device", g_CommSetting.Device, path, fault);
         }
         if (fault) {
-            gsb_TellOwnFileProblem(enmOwnFileRole::Settings, fault->Path, fault->Holds,
-                                   gfn_SystemReason(fault->Error));
+            // What is no file is named itself; else the settings file, with what kept it.
+            typOwnFileFault told{.Holds = fault->Holds, .Error = fault->Error};
+            if (fault->Temporary) {
+                told.Temporary = fault->Path;
+                told.LeftOver = fault->LeftOver;
+            }
+            gsb_TellOwnFileProblem(enmOwnFileRole::Settings,
+                                   gfn_IsNoFile(fault->Holds) ? fault->Path : path, told,
+                                   g_SettingsBoxLanguage);
         }
         return allWritten;
     });

@@ -185,45 +185,45 @@ void MainController::sb_ReopenLast() {
     sb_SetWait(false);
 }
 
-void MainController::sb_SetCaption() {
+void gsb_SetMainCaptions(MainMenuState& menu) {
     gsb_Guard("sb_SetCaption", [&] {
         int16_t index = 0;
-        fn_CaptionEX(m_Menu.Title, index);
+        fn_CaptionEX(menu.Title, index);
         for (int b = 1; b <= kToolbarButtons; ++b) {
-            typButtonState& button = m_Menu.Button(b);
+            typButtonState& button = menu.Button(b);
             if (!button.ToolTip.empty()) {
                 button.ToolTip = fn_CaptionAt(index++);
             }
         }
-        m_Menu.ZoomToolTip = fn_CaptionAt(index++);
-        auto title = [&](enmMenu id) { fn_CaptionEX(m_Menu.Menu(id).Caption, index); };
+        menu.ZoomToolTip = fn_CaptionAt(index++);
+        auto title = [&](enmMenu id) { fn_CaptionEX(menu.Menu(id).Caption, index); };
         title(kMenuFile);
-        fn_MenuCaption(m_Menu, kMenuFile, index, 10);
+        fn_MenuCaption(menu, kMenuFile, index, 10);
         title(kMenuEdit);
-        fn_MenuCaption(m_Menu, kMenuEdit, index, 4);
+        fn_MenuCaption(menu, kMenuEdit, index, 4);
         for (int item : {9, 4, 5, 6, 7}) {
-            fn_MenuCaptionEX(m_Menu, kMenuEdit, item, index);
+            fn_MenuCaptionEX(menu, kMenuEdit, item, index);
         }
         title(kMenuDisp);
-        fn_MenuCaption(m_Menu, kMenuDisp, index, 6);
-        fn_MenuCaptionEX(m_Menu, kMenuTool, 8, index);
+        fn_MenuCaption(menu, kMenuDisp, index, 6);
+        fn_MenuCaptionEX(menu, kMenuTool, 8, index);
         title(kMenuArea);
-        fn_MenuCaption(m_Menu, kMenuArea, index, 4);
+        fn_MenuCaption(menu, kMenuArea, index, 4);
         title(kMenuComm);
-        fn_MenuCaption(m_Menu, kMenuComm, index, 5);
+        fn_MenuCaption(menu, kMenuComm, index, 5);
         title(kMenuTool);
-        fn_MenuCaption(m_Menu, kMenuTool, index, 8);
+        fn_MenuCaption(menu, kMenuTool, index, 8);
         title(kMenuHelp);
-        fn_MenuCaption(m_Menu, kMenuHelp, index, 1);
+        fn_MenuCaption(menu, kMenuHelp, index, 1);
         const std::pair<enmMenu, int> popups[] = {{kMenuRM, 7},     {kMenuKZ, 4},    {kMenuSF, 4},
                                                   {kMenuCMusic, 3}, {kMenuMusic, 5}, {kMenuAmp, 6}};
         for (const auto& [id, count] : popups) {
             title(id);
-            fn_MenuCaption(m_Menu, id, index, count);
+            fn_MenuCaption(menu, id, index, count);
         }
-        fn_MenuCaption(m_Menu, kMenuGrid, index, 6);
-        fn_MenuCaption(m_Menu, kMenuEQ, index, 5);
-        fn_MenuCaption(m_Menu, kMenuEQMem, index, 2);
+        fn_MenuCaption(menu, kMenuGrid, index, 6);
+        fn_MenuCaption(menu, kMenuEQ, index, 5);
+        fn_MenuCaption(menu, kMenuEQMem, index, 2);
         for (size_t j = 0; j < 4; ++j) {
             const std::string& text = fn_CaptionAt(index);
             if (text.empty()) {
@@ -235,6 +235,19 @@ void MainController::sb_SetCaption() {
         ++index;
         g_MsgTitle = fn_CaptionAt(index);
     });
+}
+
+void MainController::sb_SetCaption() {
+    gsb_SetMainCaptions(m_Menu);
+}
+
+void gsb_TakeMsgTitle() {
+    // A master database without the main window's captions is named when the window loads.
+    if (gfn_CaptionSelectRs("Main") != 0) {
+        return;
+    }
+    MainMenuState menu;
+    gsb_SetMainCaptions(menu);
 }
 
 void MainController::MDIForm_Activate(float left, float top) {

@@ -65,8 +65,7 @@ enmStartOutcome Main(SingleInstance& instance, ProjectHandOver* handOver, const 
         if (lock == enmInstanceLock::Taken && handOver != nullptr && !handOver->Listen(folder)) {
             const typListenFault& fault = handOver->Fault();
             gsb_TellOwnFileProblem(enmOwnFileRole::HandOver, ProjectHandOver::SocketPath(folder),
-                                   fault.Holds,
-                                   fault.Error != 0 ? gfn_SystemReason(fault.Error) : "");
+                                   typOwnFileFault{.Holds = fault.Holds, .Error = fault.Error});
         }
         return enmStartOutcome::ShowSplash;
     });

@@ -12,6 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtTranslation.h"
 #include "shell/IniSettings.h"
+#include "shell/MainController.h"
 #include "shell/MasterDbStartup.h"
 
 bool gfn_StartUp() {
@@ -23,6 +24,9 @@ bool gfn_StartUp() {
     g_DbErrFlag = 1;
     g_SetMode = kModeConfig;
     const bool opened = gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"));
+    if (opened) {
+        gsb_TakeMsgTitle();
+    }
     // What the settings file met before the master text database was open, in its words.
     gsb_TellHeldOwnFileProblems();
     return opened;
@@ -34,8 +38,10 @@ void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds, in
     if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
         return;
     }
-    gsb_TellOwnFileProblem(enmOwnFileRole::Lock, lockPath, holds,
-                           gfn_IsNoFile(holds) ? std::string() : gfn_SystemReason(error));
+    gsb_TakeMsgTitle();
+    gsb_TellOwnFileProblem(
+        enmOwnFileRole::Lock, lockPath,
+        typOwnFileFault{.Holds = holds, .Error = gfn_IsNoFile(holds) ? 0 : error});
     g_MasterDb.CloseDB();
 }
 

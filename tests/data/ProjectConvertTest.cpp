@@ -23,7 +23,7 @@ class ProjectConvertTest : public ProjectFileTest {
     // number field of its keys and patterns holds a number, as a program writes them.
     std::string OlderFile(const std::string& name, bool withRows = true) {
         const std::string made = NewProjectFile("made-" + name);
-        std::string sql = gfn_OlderProjectSql() + fn_KzUnitSql(kOlder);
+        std::string sql = gfn_OlderProjectSql() + gfn_KzUnitSql(kOlder);
         if (withRows) {
             sql +=
                 "INSERT INTO rm_tbl (KZId, KZSlotNo, RMNo) VALUES (1, 1, 1);"
@@ -31,8 +31,8 @@ class ProjectConvertTest : public ProjectFileTest {
                 " (1, 1, 1, 3, 'c'), (1, 1, 1, 1, 'a'), (1, 1, 1, 2, 'it''s');"
                 "INSERT INTO svfact_tbl (SvFactID, Name, RM) VALUES (2, 'two', 7), (1, 'one', 3);"
                 "UPDATE cin_tbl SET Function=4 + TermNo WHERE TermNo <= 2;" +
-                fn_ZeroNumbers("rm_tbl", kOlder) + fn_ZeroNumbers("rmsw_tbl", kOlder) +
-                fn_ZeroNumbers("svfact_tbl", kOlder);
+                gfn_ZeroNumbersSql("rm_tbl", kOlder) + gfn_ZeroNumbersSql("rmsw_tbl", kOlder) +
+                gfn_ZeroNumbersSql("svfact_tbl", kOlder);
         }
         gsb_ExecRaw(made, sql);
         const std::string path = Folder.File(name);
@@ -43,46 +43,11 @@ class ProjectConvertTest : public ProjectFileTest {
     // A current project file: a new file's tables, KZ unit 1 with its terminals and SF unit 1.
     std::string CurrentFile(const std::string& name) {
         const std::string path = NewProjectFile(name);
-        gsb_ExecRaw(path, fn_KzUnitSql(!kOlder));
+        gsb_ExecRaw(path, gfn_KzUnitSql(!kOlder));
         return path;
     }
 
     static constexpr bool kOlder = true;
-
-    // SQL that adds KZ unit 1 with its eight slots, an RM module in slot 1, and its 16
-    // control inputs and outputs, and SF unit 1 with its ten slots; every number 0 unless
-    // given, as a program writes them, in an older file or a current one.
-    static std::string fn_KzUnitSql(bool older) {
-        return "INSERT INTO kz_tbl (KZId) VALUES (1);"
-               "INSERT INTO kzslot_tbl (KZId, KZSlotNo, Module) VALUES (1, 1, 1), (1, 2, 0),"
-               " (1, 3, 0), (1, 4, 0), (1, 5, 0), (1, 6, 0), (1, 7, 0), (1, 8, 0);"
-               "INSERT INTO sf_tbl (SFId, KZId) VALUES (1, 1);"
-               "INSERT INTO sfslot_tbl (SFId, SFSlotNo, Module) VALUES (1, 1, 0), (1, 2, 0),"
-               " (1, 3, 0), (1, 4, 0), (1, 5, 0), (1, 6, 0), (1, 7, 0), (1, 8, 0), (1, 9, 0),"
-               " (1, 10, 0);"
-               "WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 16) "
-               "INSERT INTO cin_tbl (KZId, SFId, SFSlotNo, TermNo, Function) SELECT 1, 0, 0, n, 0 "
-               "FROM t;"
-               "WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 16) "
-               "INSERT INTO cout_tbl (KZId, SFId, SFSlotNo, TermNo, Name) SELECT 1, 0, 0, n, "
-               "'Cout-' FROM t;" +
-               fn_ZeroNumbers("system_tbl", older) + fn_ZeroNumbers("kz_tbl", older) +
-               fn_ZeroNumbers("kzslot_tbl", older) + fn_ZeroNumbers("sf_tbl", older) +
-               fn_ZeroNumbers("cin_tbl", older) + fn_ZeroNumbers("cout_tbl", older);
-    }
-
-    // SQL that sets every number field of the table that an older file (or a current one) has
-    // and that is NULL to 0.
-    static std::string fn_ZeroNumbers(const std::string& table, bool older) {
-        std::string sets;
-        for (const auto& f : gfn_ExpandColumns(gfn_ProjectTable(table).Columns)) {
-            if (f.Type != kFldText && f.Type != kFldMemo &&
-                !(older && gfn_IsLaterField(table, f.Name))) {
-                sets += (sets.empty() ? "" : ", ") + f.Name + "=IFNULL(" + f.Name + ", 0)";
-            }
-        }
-        return "UPDATE " + table + " SET " + sets + ";";
-    }
 
     // The column names of a table of a file, in file order.
     static std::vector<std::string> Columns(const std::string& path, const std::string& table) {

@@ -108,4 +108,53 @@ TEST_F(OwnFileTest, AFileIsOpenedOrMadeAsItsUseWants) {
     EXPECT_FALSE(gfn_IsNoFile(inFile.Holds));
 }
 
+// A link put under the name after the look saw a file, or nothing, and before the open: the
+// open itself refuses to follow it, whatever the use, and the link is then told as what it is.
+// The file the link leads to is neither read, written nor made.
+TEST_F(OwnFileTest, ALinkPutUnderTheNameBetweenTheLookAndTheOpenIsNotFollowed) {
+    TempFolder::WriteAll(At("notes.txt"), "notes");
+    struct Case {
+        Use For;
+        bool FileAtLook;  // else nothing stands there at the look
+        const char* LinkTo;
+        Holds Told;
+    };
+    const Case cases[] = {
+        {Use::Read, true, "notes.txt", Holds::LinkToFile},
+        {Use::Append, true, "notes.txt", Holds::LinkToFile},
+        {Use::Append, false, "notes.txt", Holds::LinkToFile},
+        {Use::MakeNew, false, "notes.txt", Holds::LinkToFile},
+        {Use::Read, true, "gone.txt", Holds::LinkToNothing},
+        {Use::Append, true, "gone.txt", Holds::LinkToNothing},
+        {Use::Append, false, "gone.txt", Holds::LinkToNothing},
+        {Use::MakeNew, false, "gone.txt", Holds::LinkToNothing},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(static_cast<int>(c.For)) + " " +
+                                  (c.FileAtLook ? "file" : "nothing") + " -> " + c.LinkTo;
+        const std::string at = At("Teron.log");
+        fs::remove(at);
+        if (c.FileAtLook) {
+            TempFolder::WriteAll(at, "log");
+        }
+        int swaps = 0;
+        gsb_SetOwnFileBetween([&](const std::string& path) {
+            if (path == at && swaps++ == 0) {
+                fs::remove(path);
+                fs::create_symlink(At(c.LinkTo), path);
+            }
+        });
+        const typOwnFile file = gfn_OpenOwnFile(at, c.For);
+        gsb_SetOwnFileBetween({});
+        if (file.Fd >= 0) {
+            close(file.Fd);
+        }
+        EXPECT_EQ(swaps, 1) << label;
+        EXPECT_EQ(file.Fd, -1) << label;
+        EXPECT_EQ(file.Holds, c.Told) << label;
+        EXPECT_EQ(TempFolder::ReadAll(At("notes.txt")), "notes") << label;
+        EXPECT_FALSE(fs::exists(At("gone.txt"))) << label;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/Topology.h"
+#include "settings/SavePlan.h"
 #include "settings/ptn/PtnSetModel.h"
 #include "support/ProjectQuery.h"
 #include "ui/common/GridPopup.h"
@@ -271,6 +273,48 @@ TEST_F(PtnSetModelTest, EachSaveWritesTheFieldsChangedSinceTheFileLastHeldThem) 
     Ptn.SetName(kPtnVol, 0, "");
     ASSERT_EQ(Ptn.Save(), 0);
     EXPECT_EQ(gfn_ProjectRows(kRows), "Doors|1|0|4|<null>\n");
+}
+
+// A write to the file between the plan and its run (another window's save behind the dialog):
+// each of the six lists is read inside the save's transaction, so a flagged row takes the
+// dialog's values in every field the file then holds otherwise, even one the user did not edit.
+// A list read when the plan is made would miss the write and leave that field as written.
+TEST_F(PtnSetModelTest, TheSaveComparesWithTheFileAsItStandsInsideTheSavesTransaction) {
+    struct Case {
+        const char* Table;
+        const char* Row;     // the flagged row
+        const char* Column;  // a field of it that the dialog leaves as it read it
+        std::function<void()> Flag;
+    };
+    const Case cases[] = {
+        {"outptn_tbl", "CoutPtnID=3", "Cout5", [this] { Ptn.SetName(kPtnCout, 2, "Gates"); }},
+        {"intptn_tbl", "IntPtnID=1", "Cout16", [this] { Ptn.SetName(kPtnInt, 0, "I"); }},
+        {"evptn_tbl", "EVPtnID=1", "Cout16", [this] { Ptn.SetName(kPtnEV, 0, "E"); }},
+        {"baseptn_tbl", "BasePtnID=1", "Cout16", [this] { Ptn.SetName(kPtnBase, 0, "B"); }},
+        {"volptn_tbl", "VolPtnID=4", "Amp13", [this] { Ptn.SetName(kPtnVol, 3, "Quiet"); }},
+        {"basezone_tbl", "BasePtnID=2 AND KZSlotNo=4", "Zone13",
+         [this] {
+             auto r = Ptn.MatrixRequest(1, 4, 1, "");
+             clsMatrixModel m(r);
+             ASSERT_EQ(m.sb_CtrlDblClick(2, 0), 0);
+             m.Save();
+             Ptn.TakeMatrix(1, r);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
+        const std::string field =
+            std::string("SELECT ") + c.Column + " FROM " + c.Table + " WHERE KZId=1 AND " + c.Row;
+        const std::string read = gfn_ProjectRows(field);
+        Load(1);
+        c.Flag();
+        const typSavePlan plan = Ptn.PlanSave();
+        gsb_ProjectExec(std::string("UPDATE ") + c.Table + " SET " + c.Column + "=" + c.Column +
+                        "+7 WHERE KZId=1 AND " + c.Row);
+        ASSERT_NE(gfn_ProjectRows(field), read);
+        ASSERT_EQ(gfn_RunSavePlan("sb_CtrlUpdDB", plan), 0);
+        EXPECT_EQ(gfn_ProjectRows(field), read);
+    }
 }
 
 TEST_F(PtnSetModelTest, InAndOutOfUseWithinOneSessionCleansNothing) {

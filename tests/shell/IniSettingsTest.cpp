@@ -125,8 +125,10 @@ TEST_F(IniSettingsTest, AFileThatCannotBeWrittenIsToldOnceInARun) {
     EXPECT_FALSE(IniFileSave(ini));
     EXPECT_FALSE(IniFileSave(ini));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text,
-              "The settings cannot be kept in " + ini + ".\rNo such file or directory");
+    // The file that cannot be made is the temporary file each save is written into first.
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The settings cannot be kept in " + ini + ".\rThe file " +
+                                           ini + ".tmp that each save is written into first " +
+                                           "cannot be made: No such file or directory.");
 }
 
 TEST_F(IniSettingsTest, AnEmptyPathReadsNothing) {

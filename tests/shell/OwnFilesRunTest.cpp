@@ -191,27 +191,31 @@ TEST_F(OwnFilesRunTest, TheLogWritersNameWhatStandsUnderTheirFilesOnce) {
     setenv("TERON_HOME", Folder.Path().c_str(), 1);
 }
 
-// A file the program may not open: immutable for the administrator, whom modes do not stop,
-// else without any permission. Set back when it goes, so that the folder can be removed.
-class UnopenableFile {
+// A file that no one may change or remove, and that only the administrator may open, as the
+// kernel's immutable attribute keeps one; set only by the administrator, on a file system that
+// has the attribute. Anyone else gets a file without any permission, which its owner may still
+// remove. Set back when the test ends, so that its folder can go.
+class clsLockedFile {
   public:
-    explicit UnopenableFile(std::string path) : m_Path(std::move(path)) {
-        TempFolder::WriteAll(m_Path, "");
+    clsLockedFile(const std::string& path, const std::string& text) : m_Path(path) {
+        TempFolder::WriteAll(path, text);
         if (::geteuid() != 0) {
-            fs::permissions(m_Path, fs::perms::none);
-            m_Made = true;
+            fs::permissions(path, fs::perms::none);
+            m_Set = true;
             return;
         }
-        m_Made = SetImmutable(true);
+        m_Immutable = SetImmutable(true);
+        m_Set = m_Immutable;
     }
-    ~UnopenableFile() {
-        if (::geteuid() == 0) {
+    ~clsLockedFile() {
+        if (m_Immutable) {
             SetImmutable(false);
         }
     }
-    UnopenableFile(const UnopenableFile&) = delete;
-    UnopenableFile& operator=(const UnopenableFile&) = delete;
-    bool Made() const { return m_Made; }
+    clsLockedFile(const clsLockedFile&) = delete;
+    clsLockedFile& operator=(const clsLockedFile&) = delete;
+    bool Set() const { return m_Set; }
+    bool Immutable() const { return m_Immutable; }
 
   private:
     bool SetImmutable(bool on) const {
@@ -226,7 +230,8 @@ class UnopenableFile {
         return set;
     }
     std::string m_Path;
-    bool m_Made = false;
+    bool m_Set = false;
+    bool m_Immutable = false;
 };
 
 // A lock file that is there but cannot be opened (immutable, another user's) would let every
@@ -239,8 +244,8 @@ TEST_F(OwnFilesRunTest, ALockFileThatCannotBeOpenedRefusesTheStart) {
     gsb_CopyDevicePictures(home);
     const std::string settings = "[System]\nLanguage=1\n[Comm]\nDevice=" + home + "/no-port\n";
     TempFolder::WriteAll(home + "/Teron.ini", settings);
-    const UnopenableFile lock(home + "/Teron.lock");
-    if (!lock.Made() || ::access(std::string(home + "/Teron.lock").c_str(), W_OK) == 0) {
+    const clsLockedFile lock(home + "/Teron.lock", "");
+    if (!lock.Set() || ::access(std::string(home + "/Teron.lock").c_str(), W_OK) == 0) {
         GTEST_SKIP() << "no file here can be made that this process may not open";
     }
     EXPECT_EQ(gfn_RunPrograms({home}), std::vector<int>{1});
@@ -251,6 +256,69 @@ TEST_F(OwnFilesRunTest, ALockFileThatCannotBeOpenedRefusesTheStart) {
                     "starting.\\n" +
                     (::geteuid() == 0 ? "Operation not permitted" : "Permission denied"))));
     EXPECT_EQ(TempFolder::ReadAll(home + "/Teron.ini"), settings);
+}
+
+// The settings cannot be kept because the temporary file of their save cannot be made: a file
+// left under its name by a save that did not end cannot be removed. The box names that file and
+// why, under the title of every box of the program, in the language the settings have; a file
+// that names no language (an empty one, which the program reads as Japanese) and a first start
+// give the locale's. A first start meets the fault before the master text database is open and
+// tells it once that is open, whole.
+TEST_F(OwnFilesRunTest, ASettingsFileThatCannotBeKeptIsToldInTheUsersWordsWithWhyAndWhatFile) {
+    struct Case {
+        const char* Name;
+        const char* Settings;  // the settings file's text; none at a first start
+        const char* Locale;
+        // The box's text, with H for the program folder.
+        const char* Told;
+    };
+    const Case cases[] = {
+        {"empty settings file, English locale", "", "en_US.UTF-8",
+         "The settings cannot be kept in H/Teron.ini.\\nThe file H/Teron.ini.tmp that each save "
+         "is written into first cannot be made: a file left there by a save that did not end "
+         "cannot be removed (Operation not permitted)."},
+        {"first start, German locale", nullptr, "de_DE.UTF-8",
+         "Die Einstellungen können nicht in H/Teron.ini gespeichert werden.\\nDie Datei "
+         "H/Teron.ini.tmp, in die jedes Speichern zuerst schreibt, kann nicht angelegt werden: "
+         "eine gleichnamige Datei, die ein nicht beendetes Speichern hinterlassen hat, kann nicht "
+         "entfernt werden (Vorgang nicht zulässig)."},
+        {"French settings, English locale", "[System]\nLanguage=3\n", "en_US.UTF-8",
+         "Impossible de conserver les réglages dans H/Teron.ini.\\nImpossible de créer le "
+         "fichier H/Teron.ini.tmp, dans lequel chaque enregistrement écrit d'abord : un fichier "
+         "de ce nom, laissé par un enregistrement inachevé, ne peut pas être supprimé "
+         "(Opération non autorisée)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string home = Folder.File("home-" + std::to_string(&c - cases));
+        fs::create_directories(home);
+        fs::copy_file(TERON_BUILT_MASTERDB, home + "/Teron.mdb");
+        gsb_CopyDevicePictures(home);
+        if (c.Settings != nullptr) {
+            TempFolder::WriteAll(home + "/Teron.ini", c.Settings);
+        }
+        const clsLockedFile left(home + "/Teron.ini.tmp", "[System]\nLanguage=1\n");
+        if (!left.Immutable()) {
+            GTEST_SKIP() << "no file here can be made one that no one may remove";
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(home));
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
+        env.insert("LANG", c.Locale);
+        EXPECT_EQ(gfn_RunProgramAt(TERON_PROGRAM, env, home + "/messages.txt"), 0);
+        std::string told;
+        for (const char* at = c.Told; *at != '\0'; ++at) {
+            told += at[0] == 'H' && at[1] == '/' ? home : std::string(1, *at);
+        }
+        EXPECT_THAT(fn_BoxesOfRun(home),
+                    testing::ElementsAre(testing::StartsWith("Teron\t" + told + "\t")));
+        if (c.Settings != nullptr) {
+            EXPECT_EQ(TempFolder::ReadAll(home + "/Teron.ini"), c.Settings);
+        } else {
+            EXPECT_FALSE(fs::exists(home + "/Teron.ini"));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -113,4 +114,22 @@ void gsb_AddMissingMasterTables(const std::string& path, const std::string& from
             "CREATE TABLE IF NOT EXISTS main." + name + " AS SELECT * FROM delivered." + name + ";";
     }
     gsb_ExecRaw(path, sql + "DETACH DATABASE delivered;");
+}
+
+void gsb_MarkWordRows(const std::string& path) {
+    gsb_ExecRaw(path,
+                "UPDATE DspMsg SET Msg_Other = '<' || FormID || '/' || MsgNo || "
+                "substr(':**:**:**:**:**:**:**:**', 1, "
+                "3 * ((length(Msg_Eng) - length(replace(Msg_Eng, '**', ''))) / 2)) || '>' "
+                "WHERE FormID = 98 OR (FormID = 0 AND MsgNo >= 140)");
+}
+
+std::set<int> gfn_WordsMarked(const std::string& text) {
+    static const std::regex kMark("<98/([0-9]+)");
+    std::set<int> rows;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kMark);
+         it != std::sregex_iterator(); ++it) {
+        rows.insert(std::stoi((*it)[1].str()));
+    }
+    return rows;
 }

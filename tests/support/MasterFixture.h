@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,13 @@ void gsb_ExecRaw(const std::string& path, const std::string& sql);
 // yet (the caption tables of the forms, the master lists), so that a small fixture can open
 // the program's dialogs.
 void gsb_AddMissingMasterTables(const std::string& path, const std::string& from);
+
+// Gives every words row (DspMsg form 98, data/app/CodeWords.h), and every row of form 0 that
+// words are made of (from 140), a mark of its own in the column of the language "other", with
+// its inserts: "<98/13:**>" for row 98/13 with one insert. A text composed in that language
+// then shows each row it was made of, "<98/201:/a/b:/a:<98/263>>", and one the code wrote
+// itself shows none. The file must not be open.
+void gsb_MarkWordRows(const std::string& path);
+
+// The words rows (form 98) whose marks a text holds.
+std::set<int> gfn_WordsMarked(const std::string& text);

@@ -16,7 +16,7 @@
 //    60- 79  the units of a project that the model cannot show
 //    80- 99  a history log export that failed
 //   100-199  a project file's contents that break a rule of the program
-//   200-219  the folder of the program's own files
+//   200-219  the program's own files and their folder
 //   220-239  the serial port
 //   240-259  window titles and labels that have no caption row
 //   260-299  the system's reasons (error numbers)
@@ -144,6 +144,8 @@ inline constexpr int16_t kWordsForm = 98;
     X(FolderCannotMake, 201)                                                                       \
     X(FolderNotAFolder, 202)                                                                       \
     X(StandardFileCannotWrite, 203)                                                                \
+    X(TemporaryFileCannotMake, 204)                                                                \
+    X(LeftFileCannotRemove, 205)                                                                   \
     X(PortNoOneAndHalfStopBits, 220)                                                               \
     X(PortCannotOpen, 221)                                                                         \
     X(PortInUse, 222)                                                                              \

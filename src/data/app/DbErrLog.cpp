@@ -121,8 +121,7 @@ void sb_AppendRecord(const std::string& message, int16_t DlgNo, int32_t Key1, in
     if (!gfn_ReadWholeFile(fd, log)) {
         const int error = errno;
         close(fd);
-        gsb_TellOwnFileProblem(enmOwnFileRole::ErrorLog, path, enmOwnFileHolds::File,
-                               gfn_SystemReason(error));
+        gsb_TellOwnFileProblem(enmOwnFileRole::ErrorLog, path, typOwnFileFault{.Error = error});
         return;
     }
     const std::string time = TimeText(gfn_Clock().Now());

@@ -207,7 +207,7 @@ std::optional<typIniWriteFault> fn_WriteReplacing(const std::string& path, const
         return typIniWriteFault{tmp, file.Holds, 0};
     }
     if (file.Fd < 0) {
-        return fn_Fault(path, file.Error);
+        return typIniWriteFault{tmp, enmOwnFileHolds::File, file.Error, true, file.LeftOver};
     }
     bool written = gfn_WriteWholeFile(file.Fd, bytes);
     int error = errno;

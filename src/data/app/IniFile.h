@@ -27,12 +27,17 @@ int16_t INIWriteSetting(const std::string& Section, const std::string& Key,
                         const std::string& Value, const std::string& FilePath);
 
 // Why a write of a key failed: the file that stands in the way (the settings file, or its
-// temporary file when something other than a file stands under that name), what stands there,
-// and the system's error number when it is a file, or nothing, that cannot be written.
+// temporary file when something other than a file stands under that name or it cannot be
+// made), what stands there, and the system's error number when it is a file, or nothing, that
+// cannot be written.
 struct typIniWriteFault {
     std::string Path;
     enmOwnFileHolds Holds = enmOwnFileHolds::File;
     int Error = 0;
+    // Path is the temporary file, which could not be made; a file left under its name by a
+    // save that did not end could not be removed.
+    bool Temporary = false;
+    bool LeftOver = false;
 };
 
 // INIWriteSetting, telling why a write failed: nothing when the key was written.

@@ -8,6 +8,7 @@
 #include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 
 namespace {
 
@@ -20,11 +21,15 @@ constexpr int16_t kHoldsWordsFile = 149;
 struct typOwnFileProblem {
     int16_t MsgNo = 0;
     std::string Path;
-    enmOwnFileHolds Holds = enmOwnFileHolds::File;
-    bool WrongKind = false;  // what stands under the name is told, else Reason
-    std::string Reason;
+    typOwnFileFault Fault;
+    bool WrongKind = false;  // what stands under the name is told, else the fault's reason
+    int16_t Language = kOwnFileBoxInProgramsLanguage;
 
-    auto Key() const { return std::tie(MsgNo, Path, Holds, WrongKind, Reason); }
+    auto Key() const {
+        const typFolderFault& f = Fault.Folder;
+        return std::tie(MsgNo, Path, Fault.Holds, WrongKind, Fault.Error, f.Kind, f.Folder, f.Part,
+                        f.Error, Fault.Temporary, Fault.LeftOver, Language);
+    }
     bool operator<(const typOwnFileProblem& other) const { return Key() < other.Key(); }
 };
 
@@ -38,12 +43,24 @@ std::vector<typOwnFileProblem>& HeldTells() {
     return held;
 }
 
+// Shown in the problem's language, its words composed in it, and the program's language kept.
 void sb_Tell(const typOwnFileProblem& problem) {
-    std::string second = problem.Reason;
+    const int16_t programs = g_LangIdx;
+    const bool other =
+        problem.Language != kOwnFileBoxInProgramsLanguage && problem.Language != programs;
+    if (other) {
+        gsb_SetLanguage(problem.Language);
+    }
+    std::string second;
     if (problem.WrongKind) {
-        gsb_SetMsgContent(0, gfn_HoldsWordsMsgNo(problem.Holds), second);
+        gsb_SetMsgContent(0, gfn_HoldsWordsMsgNo(problem.Fault.Holds), second);
+    } else {
+        second = gfn_OwnFileFaultWords(problem.Fault);
     }
     gfn_DspMsg(0, problem.MsgNo, kTrue, problem.Path, second, "");
+    if (other) {
+        gsb_SetLanguage(programs);
+    }
 }
 
 // True when holds is not what role's file must be: a regular file, or for the socket a socket
@@ -118,17 +135,41 @@ std::string gfn_SystemReason(int error) {
     return gfn_Words(enmWords::SystemReasonOther, {std::to_string(error)});
 }
 
-void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwnFileHolds holds,
-                            const std::string& reason) {
+std::string gfn_OwnFileFaultWords(const typOwnFileFault& fault) {
+    if (fault.Folder.Kind != enmFolderFault::None) {
+        return gfn_FolderFaultWords(fault.Folder);
+    }
+    std::string why = gfn_SystemReason(fault.Error);
+    if (fault.LeftOver) {
+        why = gfn_Words(enmWords::LeftFileCannotRemove, {why});
+    }
+    if (!fault.Temporary.empty()) {
+        why = gfn_Words(enmWords::TemporaryFileCannotMake, {fault.Temporary, why});
+    }
+    return why;
+}
+
+typOwnFileFault gfn_OwnFileFault(const typOwnFile& file) {
+    typOwnFileFault fault;
+    fault.Holds = file.Holds;
+    fault.Error = file.Error;
+    fault.LeftOver = file.LeftOver;
+    return fault;
+}
+
+void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path,
+                            const typOwnFileFault& fault, int16_t language) {
     typOwnFileProblem problem;
     problem.MsgNo = static_cast<int16_t>(role);
     problem.Path = path;
-    problem.Holds = holds;
-    problem.WrongKind = fn_WrongKind(role, holds);
-    if (!problem.WrongKind) {
+    problem.Language = language;
+    problem.WrongKind = fn_WrongKind(role, fault.Holds);
+    if (problem.WrongKind) {
+        problem.Fault.Holds = fault.Holds;
+    } else {
         problem.MsgNo = static_cast<int16_t>(problem.MsgNo + 1);
-        problem.Holds = enmOwnFileHolds::File;
-        problem.Reason = reason;
+        problem.Fault = fault;
+        problem.Fault.Holds = enmOwnFileHolds::File;
     }
     if (!TellsOfThisRun().insert(problem).second) {
         return;
@@ -141,7 +182,7 @@ void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwn
 }
 
 void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, const typOwnFile& file) {
-    gsb_TellOwnFileProblem(role, path, file.Holds, gfn_SystemReason(file.Error));
+    gsb_TellOwnFileProblem(role, path, gfn_OwnFileFault(file));
 }
 
 void gsb_TellHeldOwnFileProblems() {

@@ -11,6 +11,7 @@
 //
 // Start-up tells what is held once the master text database is open; when it cannot be opened
 // the program ends, and what is held is dropped, since it cannot be told in the user's words.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,46 @@ enum class enmOwnFileRole {
     HandOver = 138,  // Teron.sock, which later starts hand their files through
 };
 
-// Tells once in a run that the file at path cannot be used as role: it holds no file (holds;
-// for the socket, no socket), or else it cannot be used for reason.
-void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, enmOwnFileHolds holds,
-                            const std::string& reason);
+// What keeps one of the program's own files from being used. Its words are composed when the
+// box shows, in the box's language, so that what start-up holds until the master text database
+// opens is told in full.
+struct typOwnFileFault {
+    // What stands under the name: what is no file is told as what it is. A file, or nothing,
+    // is told by the system's error number, or by the folder of the file that could not be
+    // made.
+    enmOwnFileHolds Holds = enmOwnFileHolds::File;
+    int Error = 0;
+    typFolderFault Folder;
+    // The temporary file a save is written into first, when it is what could not be made, and
+    // whether a file left under its name by a save that did not end could not be removed.
+    std::string Temporary;
+    bool LeftOver = false;
 
-// The same for a failed open: what stood there, or the system's words for its error number.
+    bool operator==(const typOwnFileFault&) const = default;
+};
+
+// The language of a box that shows in the program's language.
+inline constexpr int16_t kOwnFileBoxInProgramsLanguage = -1;
+
+// Tells once in a run that the file at path cannot be used as role, for fault, in the language
+// language (the program's when kOwnFileBoxInProgramsLanguage).
+void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path,
+                            const typOwnFileFault& fault,
+                            int16_t language = kOwnFileBoxInProgramsLanguage);
+
+// The same for a failed open: what stood there, or the system's reason for its error number.
 void gsb_TellOwnFileProblem(enmOwnFileRole role, const std::string& path, const typOwnFile& file);
+
+// The fault of a failed open.
+typOwnFileFault gfn_OwnFileFault(const typOwnFile& file);
+
+// The words that say why the file cannot be used, in the chosen language (the second insert of
+// the role's message when the file is a file, or nothing).
+std::string gfn_OwnFileFaultWords(const typOwnFileFault& fault);
+
+// The message of form 0 that says what holds is, a regular file ("a file") included; 0 for
+// nothing.
+int16_t gfn_HoldsWordsMsgNo(enmOwnFileHolds holds);
 
 // Tells what was held while the master text database was not open, if it is open now; either
 // way nothing stays held.
@@ -44,10 +78,6 @@ void gsb_TellHeldOwnFileProblems();
 // What holds is, in the user's words ("a pipe", "a link to a missing file"); empty for a file or
 // nothing.
 std::string gfn_OwnFileHoldsWords(enmOwnFileHolds holds);
-
-// The message of form 0 that says what holds is, a regular file ("a file") included; 0 for
-// nothing.
-int16_t gfn_HoldsWordsMsgNo(enmOwnFileHolds holds);
 
 // The system's words for an error number in the chosen language (code words 260-299).
 std::string gfn_SystemReason(int error);

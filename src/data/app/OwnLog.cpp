@@ -8,8 +8,9 @@
 #include "platform/ProgramFolder.h"
 
 int gfn_OpenOwnLog(enmOwnFileRole role, const std::string& path) {
-    if (const std::string why = gfn_MakeProgramFolderWords(enmProgramFiles::State); !why.empty()) {
-        gsb_TellOwnFileProblem(role, path, enmOwnFileHolds::Nothing, why);
+    if (const typFolderFault folder = gfn_MakeProgramFolder(enmProgramFiles::State);
+        folder.Kind != enmFolderFault::None) {
+        gsb_TellOwnFileProblem(role, path, typOwnFileFault{.Folder = folder});
         return -1;
     }
     const typOwnFile file = gfn_OpenOwnFile(path, enmOwnFileUse::Append);
@@ -28,7 +29,7 @@ bool gfn_AppendOwnLog(enmOwnFileRole role, const std::string& path, int fd,
         error = errno;
     }
     if (!written) {
-        gsb_TellOwnFileProblem(role, path, enmOwnFileHolds::File, gfn_SystemReason(error));
+        gsb_TellOwnFileProblem(role, path, typOwnFileFault{.Error = error});
     }
     return written;
 }

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -86,6 +87,127 @@ bool MayTouch(const std::string& window, const std::string& caption) {
     return false;
 }
 
+// The title of each window in each written language (Japanese, English, German, French), and the
+// caption table whose row it is: written here, apart from the tables the windows read, so that
+// a window that shows another window's title, or a row that holds another window's title in a
+// language, fails. A window that shows one of several titles has a line for each.
+struct typWindowTitle {
+    const char* Window;  // its class, or its object name for a plain widget
+    const char* Table;
+    const char* Titles[4];
+};
+const typWindowTitle kWindowTitles[] = {
+    {"frmAbout",
+     "VersionInf",
+     {"バージョン情報", "About Teron", "Über Teron", "À propos de Teron"}},
+    {"frmCinSet",
+     "CinSet",
+     {"制御入力設定", "Control Input Settings", "Steuereingänge",
+      "Réglages des entrées de commande"}},
+    {"frmCnctChk",
+     "CnctChk",
+     {"接続チェック", "Connection Check", "Verbindungsprüfung", "Contrôle des connexions"}},
+    {"frmCnfgChk",
+     "CnfgChk",
+     {"構成チェック", "Configuration Check", "Konfigurationsprüfung", "Contrôle de configuration"}},
+    {"frmCoutSet",
+     "CoutSet",
+     {"制御出力名称設定", "Control Output Names", "Steuerausgangsnamen",
+      "Noms des sorties de commande"}},
+    {"frmEQSet", "EQSet", {"EQ設定", "EQ Setting", "EQ-Einstellung", "Réglage EQ"}},
+    {"frmEVMsgSet",
+     "EVMsgSet",
+     {"EVメッセージ設定", "EV Message Setting", "EV-Meldungen", "Réglage des messages EV"}},
+    {"frmEmrSet",
+     "EmrSet",
+     {"非常放送設定", "Emergency broadcast settings", "Notfalldurchsage",
+      "Réglages de la diffusion d'urgence"}},
+    {"frmEventSet",
+     "EventSet",
+     {"イベント設定", "Event Setting", "Ereignis", "Réglage de l'événement"}},
+    {"frmGenChk", "GenChk", {"総合チェック", "General Check", "Gesamtprüfung", "Contrôle général"}},
+    {"frmImpSvrcSet",
+     "ImpSvrcSet",
+     {"インピーダンスサーベイランス設定", "Impedance Supervision Settings", "Impedanzüberwachung",
+      "Réglages de la surveillance d'impédance"}},
+    {"frmInitVolSet",
+     "InitVolSet",
+     {"初期音量設定", "Initial Volume Setting", "Grundlautstärke", "Réglage du volume initial"}},
+    {"frmKZProperty",
+     "KZProperty",
+     {"KZユニットプロパティ", "KZ Unit Properties", "KZ-Geräteeigenschaften",
+      "Propriétés de l'unité KZ"}},
+    {"frmLog", "Log", {"履歴ログ", "History Log", "Protokoll", "Historique"}},
+    {"frmMain",
+     "Main",
+     {"Teron PC設定", "Teron PC Setting", "Teron PC-Einstellung", "Logiciel de réglage Teron"}},
+    {"frmMatrix",
+     "Matrix",
+     {"出力ゾーン設定", "Output Zone Settings", "Ausgangszonen", "Réglages des zones de sortie"}},
+    {"frmOptions", "Options", {"オプション", "Options", "Optionen", "Options"}},
+    {"frmPrint", "Print", {"印刷", "Print", "Drucken", "Imprimer"}},
+    {"frmPrintSel",
+     "Print",
+     {"RMキーラベル印刷", "Print RM key labels", "RM-Tastenschilder drucken",
+      "Imprimer les étiquettes des touches RM"}},
+    {"frmPrintSel",
+     "Print",
+     {"系統図印刷", "Print system diagram", "Systemübersicht drucken", "Imprimer le synoptique"}},
+    {"frmPrioritySet",
+     "PriSet",
+     {"優先度設定", "Priority Setting", "Prioritäten", "Réglage des priorités"}},
+    {"frmProperty1",
+     "SystemInf",
+     {"システム情報", "System Information", "Systeminformation", "Informations système"}},
+    {"frmPtnSet",
+     "PtnSet",
+     {"パターン設定", "Pattern Settings", "Muster", "Réglages des scénarios"}},
+    {"frmRMProperty",
+     "RMProperty",
+     {"リモートマイクプロパティ", "Remote Microphone Property", "Sprechstelleneigenschaften",
+      "Propriétés du pupitre d'appel"}},
+    {"frmRMSW",
+     "RMSW",
+     {"RMキー機能", "RM key functions", "RM-Tastenfunktionen", "Fonctions des touches RM"}},
+    {"frmSFProperty",
+     "SFProperty",
+     {"SFユニットプロパティ", "SF Unit Properties", "SF-Geräteeigenschaften",
+      "Propriétés de l'unité SF"}},
+    {"frmSvChk",
+     "SvChk",
+     {"サーベイランスチェック", "Supervision Check", "Überwachungsprüfung",
+      "Contrôle de surveillance"}},
+    {"frmSvFact",
+     "SavPFSet",
+     {"サーベイランス要因設定", "Supervision Factor Settings", "Überwachungsfaktoren",
+      "Réglages des critères de surveillance"}},
+    {"frmSvIni",
+     "SvIni",
+     {"サーベイランス初期化", "Supervision Initialisation", "Überwachung einmessen",
+      "Initialisation de la surveillance"}},
+    {"frmSvrcSet",
+     "SvrcSet",
+     {"サーベイランス設定", "Supervision Settings", "Überwachung", "Réglages de la surveillance"}},
+    {"frmSystemInf",
+     "SystemInf",
+     {"システム情報", "System Information", "Systeminformation", "Informations système"}},
+    {"frmTimerSet",
+     "TimerSet",
+     {"タイマー設定", "Timer Setting", "Timer", "Réglage du programmateur"}},
+    {"frmView", "View", {"表示", "View", "Ansicht", "Vue"}},
+};
+
+// The titles of a window in a language, as written above.
+std::set<std::string> fn_WindowTitles(const std::string& window, int16_t lang) {
+    std::set<std::string> titles;
+    for (const typWindowTitle& t : kWindowTitles) {
+        if (t.Window == window) {
+            titles.insert(t.Titles[lang]);
+        }
+    }
+    return titles;
+}
+
 // A message box's text as the message routine composes it in the run's language.
 std::string MessageText(int16_t form, int16_t number, const std::string& insert = "") {
     typMsgRec rec;
@@ -142,7 +264,10 @@ class WindowFitJourneyTest : public JourneyTest {
     }
 
     void Check(const std::string& what, const QWidget& window, bool dialog = true) {
-        const std::string name = window.metaObject()->className();
+        std::string name = window.metaObject()->className();
+        if (name == "QWidget") {
+            name = window.objectName().toStdString();
+        }
         Visited.insert(name);
         if (Scan) {
             Scan(what, window);
@@ -159,6 +284,7 @@ class WindowFitJourneyTest : public JourneyTest {
             }
         }
         if (Language) {
+            Titles[name].insert(window.windowTitle().toStdString());
             SavePicture(what, window);
             CheckLanguage(what, window);
             for (const std::string& shared : gfn_SharedControlAccelerators(window)) {
@@ -413,6 +539,8 @@ class WindowFitJourneyTest : public JourneyTest {
     std::set<std::string> Untranslated;
     std::set<std::string> NoGlyph;
     std::set<std::string> Accelerators;
+    // The titles each window class showed in the language run.
+    std::map<std::string, std::set<std::string>> Titles;
 };
 
 // The visit in each written language: the texts of the language fit as the English ones do,
@@ -456,6 +584,15 @@ TEST_P(WindowFitInLanguageTest, NoCaptionIsCutOrUntranslatedAndEveryDialogStands
     Check("main window at 125 %", *Window, false);
     Window->ItemAction(kMenuZoom, 2)->trigger();
     QApplication::processEvents();
+    // The navigator, a window of its own beside the main window, shown and closed from the
+    // View menu.
+    Window->ItemAction(kMenuDisp, 2)->trigger();
+    QApplication::processEvents();
+    const auto* navigator = Window->findChild<QWidget*>("frmView");
+    ASSERT_NE(navigator, nullptr);
+    Check("navigator", *navigator, false);
+    Window->ItemAction(kMenuDisp, 2)->trigger();
+    QApplication::processEvents();
 
     VisitEveryWindow();
 
@@ -468,6 +605,28 @@ TEST_P(WindowFitInLanguageTest, NoCaptionIsCutOrUntranslatedAndEveryDialogStands
     EXPECT_TRUE(NoGlyph.empty()) << Lines(NoGlyph);
     EXPECT_GE(menus.size(), 8U);
     EXPECT_TRUE(Accelerators.empty()) << Lines(Accelerators);
+    // Each window's title is its own in the language.
+    for (const auto& [window, titles] : Titles) {
+        EXPECT_EQ(titles, fn_WindowTitles(window, GetParam())) << window;
+    }
+    EXPECT_TRUE(Titles.count("frmView") != 0 && Titles.count("frmMain") != 0);
+}
+
+// Each window's title in each written language is a row of the window's caption table: the
+// row's English and its three translations are the window's.
+TEST(WindowTitlesTest, EveryTitleIsARowOfItsWindowsCaptionTable) {
+    for (const typWindowTitle& t : kWindowTitles) {
+        const auto& rows = gfn_MasterTextRows();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                [&](const typMasterTextRow& row) {
+                                    return row.Table == t.Table &&
+                                           row.Text[kLangJap] == t.Titles[kLangJap] &&
+                                           row.Text[kLangEng] == t.Titles[kLangEng] &&
+                                           row.Text[kLangGer] == t.Titles[kLangGer] &&
+                                           row.Text[kLangFra] == t.Titles[kLangFra];
+                                }))
+            << t.Window << ": " << t.Table << " holds no row of its titles";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Written, WindowFitInLanguageTest,
