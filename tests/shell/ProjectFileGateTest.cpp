@@ -25,6 +25,7 @@
 #include "data/model/Topology.h"
 #include "data/project/ProjectSchema.h"
 #include "data/tables/TableFrame.h"
+#include "platform/LineBreaks.h"
 #include "platform/MessagePresenter.h"
 #include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
@@ -78,8 +79,8 @@ std::string fn_LinkToCrashedCopy(const std::string& path) {
 void fn_DamageKzPage(const std::string& path) {
     const int page = std::stoi(gfn_QueryText(path, "PRAGMA page_size"));
     const int root = std::stoi(gfn_QueryText(path,
-                                        "SELECT rootpage FROM sqlite_master WHERE "
-                                        "name='kz_tbl'"));
+                                             "SELECT rootpage FROM sqlite_master WHERE "
+                                             "name='kz_tbl'"));
     std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
     f.seekp(static_cast<std::streamoff>(root - 1) * page);
     const std::string junk(64, '\xA5');
@@ -813,7 +814,7 @@ TEST_P(OlderProjectGateTest, AnOlderProjectNamedMd2IsConvertedOnACopy) {
     OpenThrough(GetParam(), older);
     ASSERT_EQ(Presenter.Boxes.size(), 1U) << Shown().back();
     EXPECT_EQ(Presenter.Boxes[0].Title, "Convert project file");
-    EXPECT_NE(Presenter.Boxes[0].Text.find(copy), std::string::npos);
+    EXPECT_NE(Presenter.Boxes[0].Text.find(gfn_PathInBox(copy)), std::string::npos);
     EXPECT_EQ(g_ProjectPath, copy);
     EXPECT_EQ(g_ProjectDb.FileName(), copy);
     EXPECT_EQ(Window->Panel(3)->text(), "older(2).md2");
