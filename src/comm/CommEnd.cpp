@@ -85,6 +85,11 @@ void sb_EndComm(uint8_t result, std::string insert, const std::string& logText,
         insert = gfn_GetCommInf(2, kind);
     }
     auto finish = [result, insert, insert2, logText, kind] {
+        // A stored upload is read and drawn before its result is shown, so that the window
+        // behind "Upload has finished." shows the uploaded project, not the empty new file.
+        if (kind == kCommUpload && result == 0 && gfn_CommUi().Project != nullptr) {
+            gfn_CommUi().Project->ReloadAfterUpload();
+        }
         if (result != kCommGenChkStarted) {
             gfn_DspMsg(100, result, kTrue, insert, insert2, "");
         }

@@ -883,12 +883,11 @@ void sb_EvtStartKind(uint8_t kind) {
 }
 
 // After the upload's result has been shown and its dialog unloaded. A successful upload was
-// stored by its end (fn_StoreReceived); any other is undone here.
+// stored by its end (fn_StoreReceived) and read and drawn before its result was shown
+// (CommEnd.cpp); any other is undone here.
 void sb_AfterUpload() {
     ICommProjectHost* host = gfn_CommUi().Project;
     if (g_CommResult == 0) {
-        if (host != nullptr)
-            host->ReloadAfterUpload();
         return;
     }
     g_ProjectDb.Rollback();

@@ -90,8 +90,8 @@ class IUnitAnswerViews {
     virtual void SetKZVersion(const std::string& text) = 0;
 };
 
-// The project around an upload: reading it again after success (the upload stored before
-// its result was shown), reopening it otherwise.
+// The project around an upload: reading and drawing it again after success (the upload
+// stored, before its result is shown), reopening it otherwise.
 class ICommProjectHost {
   public:
     virtual ~ICommProjectHost() = default;

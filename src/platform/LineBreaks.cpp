@@ -15,3 +15,89 @@ std::string gfn_ShownLineBreaks(const std::string& text) {
     }
     return out;
 }
+
+namespace {
+
+constexpr char kWordJoiner[] = "\xE2\x81\xA0";      // U+2060
+constexpr char kZeroWidthSpace[] = "\xE2\x80\x8B";  // U+200B
+constexpr char kNoBreakSpace[] = "\xC2\xA0";        // U+00A0
+
+// The code point of the UTF-8 sequence at text[at], and its length in bytes (1 for a byte
+// that starts no sequence).
+char32_t fn_CodePoint(const std::string& text, size_t at, size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (at + length > text.size()) {
+        length = 1;
+    }
+    if (length == 1) {
+        return lead;
+    }
+    char32_t cp = lead & (0x3F >> (length - 1));
+    for (size_t i = 1; i < length; ++i) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    return cp;
+}
+
+// A code point that belongs to the letter before it: a combining mark, a variation selector or
+// a joiner of an emoji sequence.
+bool fn_JoinsThePrevious(char32_t cp) {
+    return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+           (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+           (cp >= 0xFE20 && cp <= 0xFE2F) || (cp >= 0xFE00 && cp <= 0xFE0F) ||
+           (cp >= 0xE0100 && cp <= 0xE01EF) || cp == 0x3099 || cp == 0x309A || cp == 0x200D ||
+           cp == 0x200C;
+}
+
+}  // namespace
+
+std::string gfn_PathInBox(const std::string& path) {
+    std::string out;
+    out.reserve(path.size() * 2);
+    bool afterLetter = false;
+    for (size_t at = 0; at < path.size();) {
+        size_t length = 1;
+        const char32_t cp = fn_CodePoint(path, at, length);
+        if (cp == '/') {
+            out += '/';
+            if (at + 1 < path.size()) {
+                out += kZeroWidthSpace;
+            }
+            afterLetter = false;
+        } else {
+            if (afterLetter && !fn_JoinsThePrevious(cp)) {
+                out += kWordJoiner;
+            }
+            // A line breaks after any blank, joined or not: a no-break space stands for it,
+            // with a word joiner after it that tells it from one of the name's own.
+            if (cp == ' ') {
+                out += kNoBreakSpace;
+                out += kWordJoiner;
+                afterLetter = false;
+            } else {
+                out.append(path, at, length);
+                afterLetter = true;
+            }
+        }
+        at += length;
+    }
+    return out;
+}
+
+std::string gfn_WithoutPathJoiners(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, kNoBreakSpace) == 0 && text.compare(at + 2, 3, kWordJoiner) == 0) {
+            out += ' ';
+            at += 2;
+        } else if (text.compare(at, 3, kWordJoiner) == 0 ||
+                   text.compare(at, 3, kZeroWidthSpace) == 0) {
+            at += 3;
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}

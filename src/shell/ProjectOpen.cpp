@@ -10,7 +10,8 @@
 //          -> a usable project file of this program? else 0/110 or 0/112, dialog again
 //          -> an older project (whatever the extension): confirm the free "md2" name, copy
 //             and convert (Cancel: dialog again; a failed conversion has shown 0/111:
-//             dialog again)
+//             dialog again); when its whole converted copy lies beside it already, name that
+//             copy and open it after the same check (ConvertProject.h)
 //   close the open project, open the chosen one, read its model and its diagram and bring its
 //   SF modules' control lines under KZ unit 1 where an earlier upload keyed them otherwise, as
 //   one (SfTerminalKeys.h: the move is kept only once every read accepted the file)
@@ -39,6 +40,7 @@
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/SfTerminalKeys.h"
+#include "platform/LineBreaks.h"
 #include "platform/MessagePresenter.h"
 #include "shell/DiagramHost.h"
 #include "shell/FileDialogService.h"
@@ -163,12 +165,35 @@ bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& r
         ready = path;
         return true;
     }
-    // An older project, whatever its extension: converted on a free copy once the user agrees.
     gfn_CaptionSelectRsEN("CmnDlgEN");
+    // An older project that was converted already (a program ended before it kept the copy as
+    // its last project): its whole converted copy is named and opened, not converted again
+    // beside it.
+    std::string copy;
+    if (!gfn_FindConvertedCopy(path, &verdict, copy)) {
+        refused = true;
+        return false;
+    }
+    if (!copy.empty()) {
+        if (gfn_Presenter().Show(fn_Row(g_CaptionEN, 5),
+                                 fn_Row(g_CaptionEN, 6) + "\r\n" + fn_Row(g_CaptionEN, 7) + "  " +
+                                     gfn_PathInBox(copy),
+                                 kStyleOkCancel + kStyleInformation) != kResultOk) {
+            return false;
+        }
+        const enmProjectFileKind found = gfn_CheckProjectFileVerdict(copy).Kind;
+        refused = found != enmProjectFileKind::Current && found != enmProjectFileKind::Locked;
+        if (refused) {
+            return false;
+        }
+        ready = copy;
+        return true;
+    }
+    // An older project, whatever its extension: converted on a free copy once the user agrees.
     const std::string candidate = gfn_FreeMd2Name(path);
     const int answer = gfn_Presenter().Show(
         fn_Row(g_CaptionEN, 2),
-        fn_Row(g_CaptionEN, 3) + "\r\n" + fn_Row(g_CaptionEN, 4) + "  " + candidate,
+        fn_Row(g_CaptionEN, 3) + "\r\n" + fn_Row(g_CaptionEN, 4) + "  " + gfn_PathInBox(candidate),
         kStyleOkCancel + kStyleInformation);
     if (answer != kResultOk) {
         return false;

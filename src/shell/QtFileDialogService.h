@@ -6,7 +6,8 @@
 class QWidget;
 
 // The open and save dialogs on QFileDialog. The filter's pairs "description|patterns" become
-// the dialog's name filters; a save dialog never asks whether to overwrite.
+// the dialog's name filters; a save dialog never asks whether to overwrite. Qt's own dialog
+// opens wide enough to show each column of its file list whole (QtFileDialogService.cpp).
 class QtFileDialogService : public IFileDialog {
   public:
     explicit QtFileDialogService(QWidget* owner = nullptr) : m_Owner(owner) {}

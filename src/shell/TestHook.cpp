@@ -18,10 +18,10 @@ const char* fn_RecordPath() {
     return fn_SetVariable("TERON_TEST_RECORD");
 }
 
-// The text on one line, each of its line breaks written as "\n".
+// The text on one line as a user reads it, each of its line breaks written as "\n".
 std::string fn_OneLine(const std::string& text) {
     std::string out;
-    for (char c : gfn_ShownLineBreaks(text)) {
+    for (char c : gfn_WithoutPathJoiners(gfn_ShownLineBreaks(text))) {
         if (c == '\n') {
             out += "\\n";
         } else {

@@ -5,7 +5,9 @@
 // end the model is read from the file again:
 //
 //   success:          committed -> model read -> scroll extent -> diagram redrawn,
-//                     and the project is no longer the empty file made for the upload
+//                     and the project is no longer the empty file made for the upload;
+//                     all before "Upload has finished." shows, so the box stands over
+//                     the uploaded project
 //   failure, cancel:  rolled back -> project closed and opened again on g_ProjectPath ->
 //                     model read, so nothing of the unit's replies stays in memory
 //   ... into the empty file made for the upload: that file is closed and deleted, and

@@ -86,11 +86,15 @@ class ProjectConvertTest : public ProjectFileTest {
                   (std::vector<std::vector<std::string>>{{"3"}, {"7"}}));
         EXPECT_EQ(gfn_QueryRaw(path, "SELECT count(*) FROM cin_tbl WHERE CinFaultCheck=0")[0][0],
                   "16");
-        // The converted file is this program's, as a new one is, and carries no mark of an
-        // unfinished file.
+        // The converted file is this program's, as a new one is, and carries the fingerprint of
+        // the older file it was made of, no mark of an unfinished file.
         EXPECT_EQ(gfn_QueryRaw(path, "PRAGMA application_id")[0][0],
                   std::to_string(kTeronApplicationId));
-        EXPECT_EQ(gfn_QueryRaw(path, "PRAGMA user_version")[0][0], "0");
+        const std::string mark = gfn_QueryRaw(path, "PRAGMA user_version")[0][0];
+        for (const int32_t unfinished :
+             {0, kUploadPendingMark, kNewProjectPendingMark, kConversionPendingMark}) {
+            EXPECT_NE(mark, std::to_string(unfinished));
+        }
         EXPECT_FALSE(std::filesystem::exists(path + "-new"));
     }
 
@@ -180,6 +184,32 @@ TEST_F(ProjectConvertTest, ConvertingTheSameOlderFileTwiceGivesTwoConvertedCopie
     ExpectConverted(Folder.File("site.md2"));
     ExpectConverted(second);
     EXPECT_EQ(gfn_FreeMd2Name(old), Folder.File("site(3).md2"));
+}
+
+// The copy an earlier conversion left is known by the older file's fingerprint in its header:
+// under the first name or a later one, edited since or not; a project under such a name that
+// was not converted from the file as it is now is not taken for it.
+TEST_F(ProjectConvertTest, TheConvertedCopyOfAnOlderFileIsFoundByItsFingerprint) {
+    const std::string old = OlderFile("site.mdb");
+    const auto found = [&old] {
+        std::string copy = "unset";
+        EXPECT_TRUE(gfn_FindConvertedCopy(old, nullptr, copy));
+        return copy;
+    };
+    EXPECT_EQ(found(), "") << "nothing converted yet";
+    CurrentFile("site.md2");
+    EXPECT_EQ(found(), "") << "a project that is no conversion of the file";
+    const std::string copy = gfn_FreeMd2Name(old);
+    ASSERT_EQ(copy, Folder.File("site(2).md2"));
+    ASSERT_EQ(gfn_ConvOlderProject(old, copy), kTrue);
+    EXPECT_EQ(gfn_QueryRaw(copy, "PRAGMA user_version")[0][0],
+              std::to_string(gfn_ConvertedMark(TempFolder::ReadAll(old))));
+    EXPECT_EQ(found(), copy);
+    gsb_ExecRaw(copy, "UPDATE kz_tbl SET Name='Hall'");
+    EXPECT_EQ(found(), copy) << "the user's work in the copy keeps it the file's copy";
+    gsb_ExecRaw(old, "UPDATE kz_tbl SET Name='Changed'");
+    EXPECT_EQ(found(), "") << "the older file changed since its copy was made";
+    EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
 TEST_F(ProjectConvertTest, ConvertingAConvertedFileAgainFailsAndChangesNothing) {
@@ -338,6 +368,12 @@ TEST_F(ProjectConvertTest, ACopyKilledInItsCommitIsClearedByTheNext) {
     // The last moment at which the journal is still live (its header not yet cleared) while
     // the copy's header is the converted one.
     const std::string journalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    // The converted header's user version: the older file's fingerprint, big-endian.
+    const auto fingerprint = static_cast<uint32_t>(gfn_ConvertedMark(TempFolder::ReadAll(old)));
+    std::string converted;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        converted += static_cast<char>((fingerprint >> shift) & 0xFF);
+    }
     long killed = 0;
     for (long n = last; n > 0 && n > last - 12 && killed == 0; --n) {
         std::filesystem::remove(left);
@@ -351,7 +387,7 @@ TEST_F(ProjectConvertTest, ACopyKilledInItsCommitIsClearedByTheNext) {
                                         ? TempFolder::ReadAll(left + "-journal")
                                         : "";
         killed = journal.rfind(journalMagic, 0) == 0 &&
-                         TempFolder::ReadAll(left).substr(60, 4) == std::string(4, '\0')
+                         TempFolder::ReadAll(left).substr(60, 4) == converted
                      ? n
                      : 0;
     }

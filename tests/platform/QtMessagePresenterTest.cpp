@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 
+#include "platform/LineBreaks.h"
 #include "platform/qt/AppFace.h"
 #include "platform/qt/QtMessagePresenter.h"
 
@@ -207,6 +210,48 @@ TEST(QtMessagePresenterTest, TextsAreShownAsPlainText) {
     EXPECT_EQ(presenter.Show("Title", "<b>Lobby</b>\rnext line", kStyleOkOnly), kResultOk);
     EXPECT_EQ(shown, "<b>Lobby</b>\nnext line");
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A long path in a box, as the conversion question names its copy, breaks onto the next line
+// only after a separator, never inside a folder name (at its blanks or hyphens, between two
+// kanji), and reads as the path it is.
+TEST(QtMessagePresenterTest, ALongPathBreaksOnlyAfterItsSeparators) {
+    App();
+    const std::string path =
+        "/tmp/small-look/Projekte der Anlagen/Bahnhof Süd – Erweiterung 2024/Beschallungsanlage "
+        "Hauptgebäude-Nordflügel/ältere Dateien/駅構内放送設備の設定ファイル/station(2).md2";
+    const std::string lead = "A copy of it is converted to the current version and opened as:  ";
+    QStringList lines;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        // The label's text laid out in its width, as loosely as Qt ever wraps a label.
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << label->text().mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        shown = label->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessagePresenter().Show("Convert project file", lead + gfn_PathInBox(path), kStyleOkOnly);
+    ASSERT_GT(lines.size(), 2) << "the path is longer than the box is wide";
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString ends = QString::fromStdString(gfn_WithoutPathJoiners(lines[i].toStdString()));
+        if (ends.contains('/')) {
+            EXPECT_TRUE(ends.endsWith('/'))
+                << "line " << i << " ends inside a name: \"" << ends.toStdString() << "\"";
+        }
+    }
+    EXPECT_EQ(gfn_WithoutPathJoiners(shown.toStdString()), lead + path);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(AudioSendSimTest, EqOfTheAmplifierBehindAStandbyOneReachesTheUnitAndStays
     EXPECT_EQ(Sent[1], Sent[2]);
     ASSERT_EQ(Presenter.Boxes.size(), 3U);
     for (const auto& box : Presenter.Boxes) {
-        EXPECT_EQ(box.Text, "Equaliser has finished.");
+        EXPECT_EQ(box.Text, "Sending the equaliser settings has finished.");
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(AudioSendSimTest, InitialVolumesReachTheUnitAndStayPending) {
     EXPECT_EQ(Sent[1], Sent[2]);
     ASSERT_EQ(Presenter.Boxes.size(), 3U);
     for (const auto& box : Presenter.Boxes) {
-        EXPECT_EQ(box.Text, "Initial volume has finished.");
+        EXPECT_EQ(box.Text, "Sending the initial volumes has finished.");
     }
 }
 

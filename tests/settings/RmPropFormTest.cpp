@@ -364,7 +364,11 @@ TEST_F(RmPropFormTest, SettingModesRefuseTabsAndThePrintButtonFollowsTheTab) {
     auto f = Form(1, 1, 2);
     EXPECT_EQ(f->tabRM().currentIndex(), 0);
     f->tabRM().setCurrentIndex(1);  // as a click
-    EXPECT_EQ(Shown().back(), "The key settings cannot be shown in configuration mode.");
+    // The refusal says what lets the user see the keys: a mode that shows them.
+    EXPECT_EQ(Shown().back(),
+              "The key settings cannot be shown in configuration mode.\rTo see them, close this "
+              "window, choose another setting mode under Edit (for example Start-up setting "
+              "mode, F8) and open the remote microphone's properties again.");
     EXPECT_EQ(f->tabRM().currentIndex(), 0);
     EXPECT_TRUE(f->fraBase(0).isVisible());
     EXPECT_TRUE(f->cmdPrint().isHidden());
@@ -375,7 +379,10 @@ TEST_F(RmPropFormTest, SettingModesRefuseTabsAndThePrintButtonFollowsTheTab) {
     EXPECT_EQ(f->tabRM().currentIndex(), 1);
     f->tabRM().setCurrentIndex(2);
     f->tabRM().setCurrentIndex(0);
-    EXPECT_EQ(Shown().back(), "The common settings cannot be shown in start-up mode.");
+    EXPECT_EQ(Shown().back(),
+              "The common settings cannot be shown in start-up mode.\rTo see them, close this "
+              "window, choose another setting mode under Edit (for example Configuration setting "
+              "mode, F5) and open the remote microphone's properties again.");
     EXPECT_EQ(f->tabRM().currentIndex(), 2);
     EXPECT_TRUE(f->fraBase(2).isVisible());
     EXPECT_FALSE(f->cmdPrint().isHidden());

@@ -3,6 +3,7 @@
 // Esc and the close box.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include "checks/qt/frmSvChk.h"
 #include "checks/qt/frmSvIni.h"
 #include "comm/CommState.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/Twips.h"
 #include "shell/CommandRegistry.h"
 #include "shell/IniSettings.h"
@@ -129,6 +131,36 @@ TEST_F(CheckMenuTest, ConfigurationCheckShowsTheProjectColumn) {
     EXPECT_TRUE(Since().empty());
 }
 
+// The count of differences stands a blank after its caption ("Differences: 18"), and right
+// after a full-width colon, which holds its own room ("相違数：18").
+TEST_F(CheckMenuTest, TheCountOfDifferencesStandsApartFromItsCaption) {
+    const struct {
+        int16_t Language;
+        const char* Caption;
+        bool Blank;
+    } cases[] = {{kLangEng, "Differences:", true},
+                 {kLangGer, "Abweichungen:", true},
+                 {kLangFra, "Différences\u00a0:", true},
+                 {kLangJap, "相違数：", false}};
+    for (const auto& c : cases) {
+        gsb_SetLanguage(c.Language);
+        OnDialog<frmCnfgChk>([&c](frmCnfgChk& d) {
+            for (int i = 0; i < 3; ++i) {
+                QLabel& caption = *d.lblRes(i);
+                EXPECT_EQ(caption.text().toStdString(), c.Caption);
+                const int blank = QFontMetrics(caption.font()).horizontalAdvance(' ');
+                EXPECT_EQ(d.lblDiffCnt(i)->x() - caption.geometry().right() - 1,
+                          c.Blank ? blank : 0)
+                    << c.Caption << " " << i;
+            }
+            d.close();
+        });
+        window->ItemAction(kMenuTool, 3)->trigger();
+    }
+    EXPECT_EQ(shows, 4);
+    gsb_SetLanguage(kLangEng);
+}
+
 // Start asks first, then runs the initialisation in its own dialog; with the link closed
 // that is refused and closes itself, and the connection check does not start.
 TEST_F(CheckMenuTest, ConnectionCheckRunsTheInitialisationFirst) {
@@ -152,10 +184,10 @@ TEST_F(CheckMenuTest, ConnectionCheckRunsTheInitialisationFirst) {
     window->ItemAction(kMenuTool, 4)->trigger();
     EXPECT_EQ(shows, 2);
     // ask, the initialisation not sent without a unit, the check not done
-    EXPECT_THAT(Since(),
-                testing::ElementsAre(testing::HasSubstr("Do you want to start?"),
-                                     testing::HasSubstr("Supervision initialisation was not sent"),
-                                     testing::HasSubstr("did not succeed")));
+    EXPECT_THAT(Since(), testing::ElementsAre(
+                             testing::HasSubstr("Do you want to start?"),
+                             testing::HasSubstr("Supervision initialisation was not started"),
+                             testing::HasSubstr("did not succeed")));
 }
 
 TEST_F(CheckMenuTest, SupervisionCheckPagesAndModes) {

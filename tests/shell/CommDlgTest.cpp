@@ -119,7 +119,7 @@ TEST_F(CommDlgTest, EscCancelsTheOperationWithoutALogLine) {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "Set clock was cancelled.");
+    EXPECT_EQ(Presenter.Boxes[0].Text, "Setting the clock was cancelled.");
     EXPECT_EQ(Ui.Dialog(), nullptr);
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("TeronComm.log")), "");
 }

@@ -203,7 +203,7 @@ TEST_F(PortGoneTest, OptionsMarkTheDeviceOnlyWhileTheProgramHoldsItOpen) {
         << open.Closed.Text.toStdString();
     EXPECT_LE(gfn_FitAdvance(open.Closed.Font, open.Closed.Text), open.Room);
     EXPECT_EQ(open.Tip, open.Entry);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Read clock has finished."});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Reading the clock has finished."});
     Presenter.Boxes.clear();
 
     UnplugWhileIdle();

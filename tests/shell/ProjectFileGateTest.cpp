@@ -26,6 +26,7 @@
 #include "data/model/Topology.h"
 #include "data/project/ProjectSchema.h"
 #include "data/tables/TableFrame.h"
+#include "platform/LineBreaks.h"
 #include "platform/MessagePresenter.h"
 #include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
@@ -946,7 +947,7 @@ TEST_P(OlderProjectGateTest, AnOlderProjectNamedMd2IsConvertedOnACopy) {
     OpenThrough(GetParam(), older);
     ASSERT_EQ(Presenter.Boxes.size(), 1U) << Shown().back();
     EXPECT_EQ(Presenter.Boxes[0].Title, "Convert project file");
-    EXPECT_NE(Presenter.Boxes[0].Text.find(copy), std::string::npos);
+    EXPECT_NE(Presenter.Boxes[0].Text.find(gfn_PathInBox(copy)), std::string::npos);
     EXPECT_EQ(g_ProjectPath, copy);
     EXPECT_EQ(g_ProjectDb.FileName(), copy);
     EXPECT_EQ(Window->Panel(3)->text(), "older(2).md2");

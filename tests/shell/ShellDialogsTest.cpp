@@ -1,13 +1,26 @@
 // The options, version and language dialogs, offscreen, against a recording link.
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <filesystem>
+#include <memory>
 
 #include "ShellTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/Clock.h"
 #include "platform/qt/QtMessagePresenter.h"
+#include "platform/qt/QtTranslation.h"
 #include "shell/ProjectModelSeam.h"
+#include "shell/QtFileDialogService.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDebugOption.h"
 #include "shell/frmOptions.h"
@@ -244,6 +257,87 @@ TEST_F(ShellDialogsTest, TheLanguagePickerSwitchesOnlyCaptionAndMessageColumns) 
     german.Option(1)->click();
     EXPECT_EQ(g_NameCol, "Name_Eng");
     EXPECT_EQ(gfn_BoxButtonTexts(kStyleOkCancel)[1], "Cancel");
+}
+
+// Qt's own file dialog shows each column of its list whole in every language: the headings,
+// and the size, type and date of a project file, an older one and a folder; and all four
+// columns side by side, with no need to scroll.
+TEST_F(ShellDialogsTest, TheFileDialogShowsEveryColumnWhole) {
+    const std::filesystem::path shown = Folder.File("Projekte");
+    std::filesystem::create_directory(shown);
+    std::filesystem::rename(NewProject("site.md2"), shown / "site.md2");
+    std::filesystem::rename(OlderProject("older.mdb"), shown / "older.mdb");
+    std::filesystem::create_directory(shown / "Projekte der Anlagen");
+    typFileDialogRequest request;
+    request.Filter = "Project files|*.md2;*.mdb|Current project files|*.md2";
+    request.InitDir = shown.string();
+    // Qt's dialog keeps its column widths in the user's settings: a folder of the test's own,
+    // so that no earlier run's widths stand in for the dialog's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.Path().c_str());
+    for (const int16_t language : {kLangJap, kLangEng, kLangGer, kLangFra}) {
+        gfn_UseQtTranslation(language);
+        // The types of files are named in the locale's language.
+        QLocale::setDefault(gfn_LanguageLocale(language));
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // Closed however the looking ends.
+            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> closing(
+                dialog, [](QFileDialog* d) { d->reject(); });
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(list, nullptr);
+            const QAbstractItemModel& model = *list->model();
+            // Every row read, with its size, type and date.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    if (model.rowCount(list->rootIndex()) != 3) {
+                        return false;
+                    }
+                    for (int row = 0; row < 3; ++row) {
+                        for (int column = 2; column <= 3; ++column) {
+                            if (model.index(row, column, list->rootIndex())
+                                    .data()
+                                    .toString()
+                                    .isEmpty()) {
+                                return false;
+                            }
+                        }
+                    }
+                    return true;
+                },
+                10000));
+            QTest::qWait(50);
+            const QHeaderView& header = *list->header();
+            for (int column = 1; column <= 3; ++column) {
+                EXPECT_GE(header.sectionSize(column),
+                          static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column))
+                    << language << " column " << column;
+                EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+                    << language << " heading " << column << " "
+                    << model.headerData(column, Qt::Horizontal).toString().toStdString();
+            }
+            // Each text within its cell, as the list draws it: not elided.
+            const int margin =
+                list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 1; column <= 3; ++column) {
+                    const QModelIndex cell = model.index(row, column, list->rootIndex());
+                    EXPECT_LE(list->fontMetrics().horizontalAdvance(cell.data().toString()),
+                              list->visualRect(cell).width() - 2 * margin)
+                        << language << " " << cell.data().toString().toStdString();
+                }
+            }
+            EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << language;
+            looked = true;
+        });
+        EXPECT_TRUE(QtFileDialogService().ShowOpen(request).Cancelled);
+        EXPECT_TRUE(looked) << language;
+    }
+    QLocale::setDefault(QLocale::system());
+    gfn_UseQtTranslation(kLangEng);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 }  // namespace

@@ -114,11 +114,11 @@ TEST_F(UnitOverPtyTest, OptionsReadsAndSetsTheUnitsClock) {
     EXPECT_EQ(watch.Shown[0].rfind("Communication: ", 0), 0U) << watch.Shown[0];
     EXPECT_EQ(g_CommState, 1);
     EXPECT_EQ(g_CommResult, 0);
-    EXPECT_EQ(Shown(),
-              (std::vector<std::string>{"Read clock has finished.", "Read clock has finished.",
-                                        "Set clock has finished."}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Reading the clock has finished.",
+                                                 "Reading the clock has finished.",
+                                                 "Setting the clock has finished."}));
     EXPECT_EQ(ReadClock([](frmOptions&) {}), "2031 12 24 9 45");
-    EXPECT_EQ(Shown().back(), "Read clock has finished.");
+    EXPECT_EQ(Shown().back(), "Reading the clock has finished.");
     EXPECT_EQ(Shown().size(), 4U);
 }
 
@@ -257,10 +257,10 @@ TEST_F(UnitOverPtyTest, TheHistoryLogReceiveEndsOverAFullBar) {
     }
     gsb_SetPresenter(&Presenter);
     EXPECT_EQ(g_CommResult, 0);
-    EXPECT_EQ(bars, std::vector<std::string>{"Get history log has finished. | 100%"});
+    EXPECT_EQ(bars, std::vector<std::string>{"Reading the history log has finished. | 100%"});
 }
 
-// The program killed while "Get history log has finished." is shown leaves the received log
+// The program killed while "Reading the history log has finished." is shown leaves the received log
 // in the file, as the box says, in place of the log the file held before. A receive that ends
 // otherwise (a failure box, answered on standard error) closes the log window, so that the
 // child ends at once and the test fails on it: left open, the window waited for a click that
@@ -275,7 +275,7 @@ TEST_F(UnitOverPtyTest, AProgramKilledWhileTheLogResultIsShownKeepsTheReceivedLo
         Serve();
         frmMain window;
         window.Load();
-        KillAtBox killer("Get history log has finished.");
+        KillAtBox killer("Reading the history log has finished.");
         gsb_SetPresenter(&killer);
         AnswerModal<frmLog>([](frmLog& log) {
             log.cmdRcv()->click();

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -138,6 +139,30 @@ typSnapshotExempt NotCarried(const typProjectSnapshot& put) {
         return false;
     };
 }
+
+// Passes every box on to the test's presenter and notes, by its text, what look() gives while
+// the box is shown (what the window behind it shows then).
+class LookAtBoxes : public IMessagePresenter {
+  public:
+    LookAtBoxes(IMessagePresenter& next, std::function<std::string()> look)
+        : m_Next(next), m_Look(std::move(look)) {
+        gsb_SetPresenter(this);
+    }
+    ~LookAtBoxes() override { gsb_SetPresenter(&m_Next); }
+    LookAtBoxes(const LookAtBoxes&) = delete;
+    LookAtBoxes& operator=(const LookAtBoxes&) = delete;
+    int Show(const std::string& title, const std::string& text, int style) override {
+        Seen[text] = m_Look();
+        return m_Next.Show(title, text, style);
+    }
+    void Beep() override { m_Next.Beep(); }
+
+    std::map<std::string, std::string> Seen;
+
+  private:
+    IMessagePresenter& m_Next;
+    std::function<std::string()> m_Look;
+};
 
 class UploadJourneyTest : public ShellTest {
   protected:
@@ -695,10 +720,15 @@ TEST_F(UploadJourneyTest, AProgramKilledWhileTheResultIsShownKeepsTheUpload) {
 }
 
 // SF units on KZ units the new file lacks: the KZ units are added with their default rows,
-// and every SF unit is stored.
+// and every SF unit is stored. The diagram behind "Upload has finished." shows them already,
+// not the new file's one KZ unit and one SF unit.
 TEST_F(UploadJourneyTest, SfUnitsOnFurtherKzUnitsAreAllStored) {
     StartDownloaded({1, 2, 3, 3});
-    UploadIntoNewFile();
+    {
+        LookAtBoxes boxes(Presenter, [] { return DiagramUnits(); });
+        UploadIntoNewFile();
+        EXPECT_EQ(boxes.Seen["Upload has finished."], "KZ1 KZ2 KZ3 SF1@1 SF2@2 SF3@3 SF4@3 ");
+    }
     ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
     EXPECT_EQ(Shown(), std::vector<std::string>(
                            {"The settings of the KZ main unit are uploaded into a new project "

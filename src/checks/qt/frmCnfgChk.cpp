@@ -1,5 +1,7 @@
 #include "checks/qt/frmCnfgChk.h"
 
+#include <QFontMetrics>
+
 #include "checks/qt/CheckGridView.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
@@ -13,6 +15,15 @@ struct typCnfgFramePlace {
 };
 constexpr typCnfgFramePlace kCnfgFrames[] = {
     {120, 120, 5745, 4140, 3765}, {120, 4440, 5745, 3360, 2985}, {6000, 120, 5745, 6480, 6080}};
+
+// The room between a result caption and the count after it: a blank of the caption's font
+// ("Differences: 18", "Différences : 18"), or none after a full-width sign, whose glyph holds
+// its own room ("相違数：18").
+int fn_GapAfter(const QString& caption, const QFont& font) {
+    const bool fullWidth = !caption.isEmpty() && caption.back().unicode() >= 0xFF01 &&
+                           caption.back().unicode() <= 0xFF60;
+    return fullWidth ? 0 : QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -62,8 +73,10 @@ void frmCnfgChk::Form_Load() {
             m_Res[i]->adjustSize();
             m_DiffCnt[i]->hide();
             m_Res[i]->hide();
-            // The result caption ends where the count begins.
-            m_Res[i]->move(m_DiffCnt[i]->x() - m_Res[i]->width(), m_Res[i]->y());
+            // The result caption ends a blank before the count begins.
+            m_Res[i]->move(m_DiffCnt[i]->x() - m_Res[i]->width() -
+                               fn_GapAfter(m_Res[i]->text(), m_Res[i]->font()),
+                           m_Res[i]->y());
         }
         m_Expl->setText(gfn_QText(m_Model.ExplText));
         m_Start->setText(gfn_QText(m_Model.StartText));

@@ -186,8 +186,40 @@ void fn_RemoveCopy(const std::string& path) {
 }
 
 // The engine's header holds the user version, where the marks of unfinished files are kept
-// (UploadMark.h), as a big-endian word at byte 60.
+// (UploadMark.h), as a big-endian word at byte 60, and the application id at byte 68.
 constexpr size_t kMarkAt = 60;
+constexpr size_t kApplicationIdAt = 68;
+
+uint32_t fn_HeaderWord(const char* p) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        v = (v << 8) | static_cast<unsigned char>(p[i]);
+    }
+    return v;
+}
+
+// The name the copy of an older file takes in the sequence name.md2, name(2).md2, ...
+std::string fn_Md2Name(const std::string& stem, int n) {
+    return n < 2 ? stem + ".md2" : stem + "(" + std::to_string(n) + ").md2";
+}
+
+// The path without its extension.
+std::string fn_CopyStem(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExt ? path.substr(0, dot) : path;
+}
+
+// Whether the file at path is a project file of this program whose header carries mark.
+bool fn_CarriesConvertedMark(const std::string& path, int32_t mark) {
+    static constexpr char kEngineHeader[] = "SQLite format 3";
+    char head[kApplicationIdAt + 4] = {};
+    return gfn_ReadFileHead(path, head, sizeof head) == static_cast<long>(sizeof head) &&
+           std::memcmp(head, kEngineHeader, sizeof kEngineHeader) == 0 &&
+           fn_HeaderWord(head + kApplicationIdAt) == static_cast<uint32_t>(kTeronApplicationId) &&
+           fn_HeaderWord(head + kMarkAt) == static_cast<uint32_t>(mark);
+}
 
 // Writes bytes, the older file's, to the new file to with the mark of an unfinished conversion
 // in its header: the mark is in the first bytes written, so a copy a program ended at any
@@ -215,13 +247,13 @@ bool fn_CopyMarked(std::string bytes, const std::string& to, std::string& reason
     return true;
 }
 
-// Converts the copy at making through a connection of its own and closes it; on failure
-// reason says why, unless a message already did.
-bool fn_ConvertCopy(const std::string& making, std::string& reason) {
+// Converts the copy at making through a connection of its own, leaving mark in its header,
+// and closes it; on failure reason says why, unless a message already did.
+bool fn_ConvertCopy(const std::string& making, int32_t mark, std::string& reason) {
     clsDataBase db;
     bool ok = db.OpenDB(making) == kTrue;
     if (ok) {
-        ok = sb_ConvFileEN(db) == kTrue;
+        ok = sb_ConvFileEN(db, mark) == kTrue;
         if (!ok) {
             reason = gfn_DbWriteWords(s_FailureCode != 0 ? s_FailureCode : db.LastErrorCode());
         }
@@ -239,10 +271,14 @@ bool fn_ConvertCopy(const std::string& making, std::string& reason) {
 // and gives the converted copy the name newPath only once it is whole, never over a file that
 // appeared there meanwhile:
 //
-//   "/p/o.md2-new" copied, marked          -> converted, mark cleared, committed, closed
+//   "/p/o.md2-new" copied, marked          -> converted, the mark of an unfinished conversion
+//                                             replaced by the older file's fingerprint
+//                                             (gfn_ConvertedMark), committed, closed
 //   renamed to "/p/o.md2"                  -> the converted file, whole
 //
-// A program ended at any moment leaves nothing under newPath or the whole converted file.
+// A program ended at any moment leaves nothing under newPath or the whole converted file,
+// which the next conversion of the same older file finds by its fingerprint
+// (gfn_FindConvertedCopy).
 // On failure reason says why, unless a message already did; no copy is left.
 bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std::string& reason) {
     if (fn_FileExists(newPath)) {
@@ -257,7 +293,7 @@ bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std
     if (!fn_CopyMarked(bytes, making, reason)) {
         return false;
     }
-    if (!fn_ConvertCopy(making, reason)) {
+    if (!fn_ConvertCopy(making, gfn_ConvertedMark(bytes), reason)) {
         fn_RemoveCopy(making);
         return false;
     }
@@ -364,7 +400,7 @@ bool gfn_IsLaterField(const std::string& table, const std::string& field) {
     return false;
 }
 
-int16_t sb_ConvFileEN(clsDataBase& db) {
+int16_t sb_ConvFileEN(clsDataBase& db, int32_t mark) {
     return gfn_Guard("sb_ConvFileEN", kFalse, [&] {
         // Dropping a rebuilt table must not run relation checks on the rows it takes with
         // it: the checks are switched off for the conversion (the engine allows that only
@@ -380,12 +416,12 @@ int16_t sb_ConvFileEN(clsDataBase& db) {
             const int16_t r1 = gfn_RmSwAddDataFldEN(db);
             const int16_t r2 = gfn_ServeranceAddDataFldEN(db);
             const int16_t r3 = gfn_CtrInAddDataFldEN(db);
-            // The converted file is this program's, as a new one is, and no longer carries the
-            // mark of an unfinished conversion (UploadMark.h): both with the same commit.
+            // The converted file is this program's, as a new one is, and carries mark in place
+            // of the mark of an unfinished conversion (UploadMark.h): all with the same commit.
             const bool marked =
                 r1 == kTrue && r2 == kTrue && r3 == kTrue &&
                 fn_Exec(db, "PRAGMA application_id=" + std::to_string(kTeronApplicationId)) &&
-                fn_Exec(db, "PRAGMA user_version=0");
+                fn_Exec(db, "PRAGMA user_version=" + std::to_string(mark));
             if (marked && db.CommitTrans() == kTrue) {
                 result = kTrue;
             } else {
@@ -400,15 +436,50 @@ int16_t sb_ConvFileEN(clsDataBase& db) {
 }
 
 std::string gfn_FreeMd2Name(const std::string& oldPath) {
-    const size_t slash = oldPath.find_last_of('/');
-    const size_t dot = oldPath.find_last_of('.');
-    const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    const std::string stem = hasExt ? oldPath.substr(0, dot) : oldPath;
-    std::string candidate = stem + ".md2";
+    const std::string stem = fn_CopyStem(oldPath);
+    std::string candidate = fn_Md2Name(stem, 1);
     for (int n = 2; fn_FileExists(candidate); ++n) {
-        candidate = stem + "(" + std::to_string(n) + ").md2";
+        candidate = fn_Md2Name(stem, n);
     }
     return candidate;
+}
+
+int32_t gfn_ConvertedMark(const std::string& olderBytes) {
+    // FNV-1a over the bytes: a fingerprint, not a protection.
+    uint32_t hash = 2166136261U;
+    for (const char c : olderBytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    auto mark = static_cast<int32_t>(hash);
+    if (mark == 0 || mark == kUploadPendingMark || mark == kNewProjectPendingMark ||
+        mark == kConversionPendingMark) {
+        mark = 1;
+    }
+    return mark;
+}
+
+bool gfn_FindConvertedCopy(const std::string& oldPath, const typProjectFileVerdict* checked,
+                           std::string& copy) {
+    copy.clear();
+    std::string bytes;
+    std::string reason;
+    const enmChecked read = fn_ReadChecked(oldPath, checked, bytes, reason);
+    if (read == enmChecked::Refused) {
+        return false;
+    }
+    if (read != enmChecked::Read) {
+        // The conversion reads the file again and names what failed.
+        return true;
+    }
+    const int32_t mark = gfn_ConvertedMark(bytes);
+    const std::string stem = fn_CopyStem(oldPath);
+    for (int n = 1; fn_FileExists(fn_Md2Name(stem, n)); ++n) {
+        if (fn_CarriesConvertedMark(fn_Md2Name(stem, n), mark)) {
+            copy = fn_Md2Name(stem, n);
+            break;
+        }
+    }
+    return true;
 }
 
 int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath,

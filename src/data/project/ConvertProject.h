@@ -25,13 +25,29 @@ int16_t gfn_CtrInAddDataFldEN(clsDataBase& db = g_ProjectDb);
 bool gfn_IsLaterField(const std::string& table, const std::string& field);
 
 // The three conversions in their order, always all three, inside one transaction of db:
-// kept when all three succeeded (True), else undone (False).
-int16_t sb_ConvFileEN(clsDataBase& db);
+// kept when all three succeeded (True), else undone (False). The file then carries this
+// program's mark and mark as its user version (gfn_ConvertedMark, or 0).
+int16_t sb_ConvFileEN(clsDataBase& db, int32_t mark = 0);
 
 // The name the converted copy of an older file gets: the path with its extension replaced
 // by "md2", or when that file exists the first free of name(2).md2, name(3).md2, ...
 // in the same folder.
 std::string gfn_FreeMd2Name(const std::string& oldPath);
+
+// The fingerprint of an older project file's bytes that its converted copy keeps in its
+// header's user version: never 0 nor a mark of an unfinished file (UploadMark.h). A copy gets it
+// with the commit that completes its conversion, before it takes its name, so a file under a
+// copy's name that carries it is the whole converted copy of that older file as it is now.
+int32_t gfn_ConvertedMark(const std::string& olderBytes);
+
+// Finds the converted copy of the older project file oldPath that an earlier conversion left
+// beside it (a program ended after the copy took its name, before the project opened was
+// kept as the last one): the first of name.md2, name(2).md2, ... up to the first free name
+// whose header carries this program's mark and oldPath's fingerprint. copy is empty when there
+// is none. oldPath is read as gfn_ConvOlderProject reads it (checked as there); False when it
+// was refused (its message shown).
+bool gfn_FindConvertedCopy(const std::string& oldPath, const typProjectFileVerdict* checked,
+                           std::string& copy);
 
 // Copies the older project file oldPath to newPath (which must not exist) and converts the
 // copy, through a connection of its own. The open check runs on oldPath first, unless checked

@@ -395,7 +395,7 @@ class KeysJourneyTest : public JourneyTest {
     // The options dialog; closing it cancels its read of the unit's clock, which says so.
     std::function<void()> Options() {
         return [this] {
-            Presenter.Expect("Read clock was cancelled.");
+            Presenter.Expect("Reading the clock was cancelled.");
             gfn_Commands().Run(kCmdShell, 0, kShellOptions);
         };
     }

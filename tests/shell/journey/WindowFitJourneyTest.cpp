@@ -1185,7 +1185,7 @@ TEST_F(WindowFitJourneyTest, LongNamesShowTheirStartAndMarkEveryCut) {
     Shell("microphone selection", kShellPrintSel);
     // The version dialog names the system; it asks the unit for its firmware, which does not
     // answer here.
-    Presenter.Expect("Firmware version was cancelled.");
+    Presenter.Expect("Reading the firmware version was cancelled.");
     Shell("version", kShellAbout);
     Shell("properties", kShellProperty);
 
