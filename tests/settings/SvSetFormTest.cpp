@@ -66,12 +66,12 @@ TEST_F(SvSetFormTest, DetailOpensTheImpedanceDialogWhileTheAttenuatorIsOn) {
         EXPECT_EQ(form->lblComment().text().count('\n'), 2);
         EXPECT_EQ(form->Interval().cmbInterval->count(), 24);
         EXPECT_EQ(form->Interval().cmbInterval->currentIndex(), 5);
-        EXPECT_EQ(form->dtpStrTime().time(), QTime(8, 0));
+        EXPECT_EQ(form->dtpStrTime().Text(), "08:00");
         EXPECT_EQ(form->geometry().size(), QSize(4890 / 15, 3795 / 15));
         EXPECT_FALSE(form->ApplyButton()->isEnabled());
         // A typed time, then Enter: OK saves the time as typed.
         form->dtpStrTime().setFocus();
-        form->dtpStrTime().setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClick(&form->dtpStrTime(), Qt::Key_Home);
         QTest::keyClicks(&form->dtpStrTime(), "09");
         EXPECT_TRUE(form->ApplyButton()->isEnabled());
         QTest::keyClick(&form->dtpStrTime(), Qt::Key_Return);
@@ -89,7 +89,7 @@ TEST_F(SvSetFormTest, ImpedanceUnitsApplyAndTheCloseQuestion) {
     frmImpSvrcSet form;
     ASSERT_TRUE(form.Form_Load());
     form.show();
-    EXPECT_EQ(form.dtpStrTime().time(), QTime(0, 0));
+    EXPECT_EQ(form.dtpStrTime().Text(), "00:00");
     form.Interval().optInterval[0]->click();
     EXPECT_EQ(form.Interval().cmbInterval->count(), 60);
     EXPECT_EQ(form.Interval().cmbInterval->currentIndex(), 59);
@@ -129,7 +129,7 @@ TEST_F(SvSetFormTest, SupervisionSettingsFromTheDiagramCode) {
         EXPECT_EQ(form->fraBaChk().title().toStdString(), "Check time");
         EXPECT_EQ(form->dtpBaChk().x(), 240 / 15);
         EXPECT_FALSE(form->cmbBaChkW().isVisible());
-        EXPECT_EQ(form->dtpBaChk().time(), QTime(1, 30));
+        EXPECT_EQ(form->dtpBaChk().Text(), "01:30");
 
         form->optBatteryCheck(4).click();
         EXPECT_TRUE(form->cmbBaChkD().isVisible());
@@ -149,17 +149,16 @@ TEST_F(SvSetFormTest, SupervisionSettingsFromTheDiagramCode) {
     EXPECT_EQ(gfn_ProjectRows("SELECT BatIntvl, BatCycle, BatTime FROM system_tbl"), "3|2|0130\n");
 }
 
-// A time the picker refuses ("2599" over the hour: it takes the "2" and refuses the rest)
-// changes nothing, however the user leaves: Escape, the Cancel button and Enter close the
-// dialog without a question, and the stored time stays.
-TEST_F(SvSetFormTest, ARefusedTimeChangesNothing) {
+// A time typed that forms none ("2599" over the hour: 25:99) is kept and is an edit: leaving
+// with Escape or the Cancel button asks whether to save it, and No closes with the stored
+// time as it was.
+TEST_F(SvSetFormTest, ATypedTimeThatFormsNoneIsAskedAboutWhenTheDialogIsLeft) {
     gsb_RegisterSupervisionCommands(nullptr);
     gsb_ProjectExec("UPDATE system_tbl SET BatIntvl=2, BatTime='0130'");
     ASSERT_EQ(gfn_ReadData(), 0);
     const std::pair<const char*, std::function<void(frmSvrcSet&)>> leaves[] = {
         {"Escape", [](frmSvrcSet& f) { QTest::keyClick(&f.dtpBaChk(), Qt::Key_Escape); }},
         {"Cancel", [](frmSvrcSet& f) { QTest::mouseClick(f.CancelButton(), Qt::LeftButton); }},
-        {"Enter", [](frmSvrcSet& f) { QTest::keyClick(&f.dtpBaChk(), Qt::Key_Return); }},
     };
     for (const auto& [name, leave] : leaves) {
         SCOPED_TRACE(name);
@@ -171,9 +170,12 @@ TEST_F(SvSetFormTest, ARefusedTimeChangesNothing) {
             form->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(form));
             form->dtpBaChk().setFocus();
-            form->dtpBaChk().setSelectedSection(QDateTimeEdit::HourSection);
+            QTest::keyClick(&form->dtpBaChk(), Qt::Key_Home);
             QTest::keyClicks(&form->dtpBaChk(), "2599");
-            EXPECT_FALSE(form->ApplyButton()->isEnabled());
+            EXPECT_EQ(form->dtpBaChk().Text(), "25:99");
+            EXPECT_TRUE(form->ApplyButton()->isEnabled());
+            Presenter.Expect("Do you want to save the changes?");
+            Presenter.Answers = {kResultNo};
             leave(*form);
             if (form->isVisible()) {
                 ADD_FAILURE() << "the dialog stayed open";
@@ -186,6 +188,24 @@ TEST_F(SvSetFormTest, ARefusedTimeChangesNothing) {
         EXPECT_EQ(gfn_ProjectText("SELECT BatTime FROM system_tbl"), "0130");
         EXPECT_EQ(g_System.BatTime, "0130");
     }
+}
+
+// A time typed and then hidden by "No battery backup" is no part of what OK saves: the
+// interval is saved with the stored time, and nothing taken from the half-typed hour.
+TEST_F(SvSetFormTest, ATimeHiddenByNoBatteryBackupKeepsTheStoredTime) {
+    gsb_ProjectExec("UPDATE system_tbl SET BatIntvl=2, BatTime='0130'");
+    ASSERT_EQ(gfn_ReadData(), 0);
+    frmSvrcSet form(nullptr);
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    form.dtpBaChk().setFocus();
+    QTest::keyClick(&form.dtpBaChk(), Qt::Key_Home);
+    QTest::keyClicks(&form.dtpBaChk(), "25");
+    form.optBatteryCheck(0).click();
+    EXPECT_FALSE(form.fraBaChk().isVisible());
+    form.cmdOK_Click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(gfn_ProjectRows("SELECT BatIntvl, BatTime FROM system_tbl"), "0|0130\n");
 }
 
 TEST_F(SvSetFormTest, AFailedSaveKeepsTheDialogOpenAndDirty) {

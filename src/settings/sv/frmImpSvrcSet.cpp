@@ -62,9 +62,7 @@ void frmImpSvrcSet::sb_InitControl() {
 }
 
 bool frmImpSvrcSet::Save() {
-    // The text typed last counts, though the picker may not have reported it yet.
-    CommitTime();
-    return m_Model.Save() == 0;
+    return CommitTime() && m_Model.Save() == 0;
 }
 
 void frmImpSvrcSet::AfterApply() {

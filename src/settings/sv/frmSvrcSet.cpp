@@ -156,15 +156,19 @@ void frmSvrcSet::sb_CtrlBaChk() {
         m_CmbBaChkD->SetListIndex(cycle);
     }
     m_DtpBaChk->move(view.PickerLeft / 15, m_DtpBaChk->y());
-    m_DtpBaChk->SetStored(m_Model.Work().BatTime);
+    // The picker hands the model every time it forms, so it differs from the model only
+    // before it first shows it; a text typed that forms no time stays across a change of
+    // the interval.
+    if (m_DtpBaChk->Value() != m_Model.Work().BatTime) {
+        m_DtpBaChk->SetStored(m_Model.Work().BatTime);
+    }
     m_LblBaChk->setVisible(view.Warning);
     m_FraBaChk->setTitle(
         QString::fromStdString(m_DetailCaption[static_cast<std::size_t>(view.Caption)]));
 }
 
 bool frmSvrcSet::Save() {
-    CommitTime();
-    return m_Model.Save() == 0;
+    return CommitTime() && m_Model.Save() == 0;
 }
 
 void frmSvrcSet::AfterApply() {
