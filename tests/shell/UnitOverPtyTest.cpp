@@ -179,7 +179,7 @@ TEST_F(UnitOverPtyTest, SendRefusesADateOrTimeTheBoxesCannotHoldAndSendsARightOn
                        g_CommDlgLoaded == 0 && !Presenter.Boxes.empty();
             },
             10000);
-        ASSERT_EQ(Shown(), std::vector<std::string>{"Read clock has finished."});
+        ASSERT_EQ(Shown(), std::vector<std::string>{"Reading the clock has finished."});
         ASSERT_TRUE(gfn_MakeActive(d));
         qApp->installEventFilter(&watch);
         // Types each box as a user does: the focus in it, its text selected and typed over.
@@ -224,11 +224,11 @@ TEST_F(UnitOverPtyTest, SendRefusesADateOrTimeTheBoxesCannotHoldAndSendsARightOn
     window.ItemAction(kMenuTool, 0)->trigger();
     ASSERT_EQ(watch.Shown.size(), 1U);
     EXPECT_EQ(watch.Shown[0].rfind("Communication: ", 0), 0U) << watch.Shown[0];
-    EXPECT_EQ(Shown().back(), "Set clock has finished.");
+    EXPECT_EQ(Shown().back(), "Setting the clock has finished.");
     EXPECT_EQ(Shown().size(), 2U + std::size(cases));
     ASSERT_EQ(Unit->ClockSets.size(), 1U);
     EXPECT_EQ(ReadClock([](frmOptions&) {}), "2028 2 29 18 51");
-    EXPECT_EQ(Shown().back(), "Read clock has finished.");
+    EXPECT_EQ(Shown().back(), "Reading the clock has finished.");
 }
 
 // The log's total is sized for the most records a unit keeps; a log of three records ends
