@@ -87,17 +87,13 @@ test_programs() {
   cmake --build "$1" --target help | grep -oE '\btest_[a-z_]+\b' | grep -v '_autogen' | sort -u
 }
 
-# Each test program once more as one process: ctest gives every test a process of its own,
-# which hides what one test leaves behind for the next (a global not reset, a hook left
-# installed, a timer or a deferred step still pending). One program per core at a time.
-run_whole_programs() {
-  test_programs "$1" | xargs -P "$jobs" -n 1 sh -c \
-    'echo "== $1 as one process"; "$0/bin/$1" --gtest_brief=1' "$1"
-}
-
-# Each test program once more as one process, its tests in a shuffled order: a test that
-# passes only after another has run, or fails only after another left something behind, fails
-# here. The seed is fixed, so every run and every machine shuffles the same way and a failure
+# Each test program once more as one process, its tests in a shuffled order: ctest gives
+# every test a process of its own, which hides what one test leaves behind for the next (a
+# global not reset, a hook left installed, a timer or a deferred step still pending), and a
+# test that passes only after another has run, or fails only after another left something
+# behind, fails here. The sanitizer build runs each program's tests in their own order, in
+# eight groups of one process each, so a run of the whole program in that order is not
+# repeated here. The seed is fixed, so every run and every machine shuffles the same way and a failure
 # comes back with the same command: build/bin/<program> --gtest_shuffle --gtest_random_seed=4.
 # The programs get what ctest gives them: QT_QPA_PLATFORM and TMPDIR from this script.
 shuffle_seed=4
@@ -133,7 +129,6 @@ run_normal() {
   stage "configure" configure "$dir" "$@"
   stage "build" cmake --build "$dir" -j "$jobs"
   stage "ctest" run_tests "$dir"
-  stage "whole programs" run_whole_programs "$dir"
   stage "shuffled programs" run_shuffled_programs "$dir"
   stage "benchmarks once" scripts/bench-once.sh "$dir"
   if [ "$drop" = 1 ]; then
