@@ -8,10 +8,6 @@ namespace {
 
 using Row_t = std::vector<std::string>;
 
-std::string Blanks(size_t n) {
-    return std::string(n, ' ');
-}
-
 Row_t Slice(const Row_t& row, size_t from, size_t count) {
     return Row_t(row.begin() + static_cast<std::ptrdiff_t>(from),
                  row.begin() + static_cast<std::ptrdiff_t>(from + count));
@@ -24,13 +20,14 @@ TEST_F(ReportTest, ControlOutputPatternsNumberEveryRowOverTheUnits) {
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(Slice(rows[0], 0, 2), (Row_t{"1", "Cout P1"}));
-    EXPECT_EQ(rows[0][2], Blanks(64));
+    EXPECT_EQ(rows[0][2], std::string(64, ' '));
     // Outputs 1 and 16 on line 1, an empty name as a blank.
-    EXPECT_EQ(Slice(rows[1], 0, 4), (Row_t{"2", " ", "   1" + Blanks(56) + "  16", Blanks(64)}));
+    EXPECT_EQ(Slice(rows[1], 0, 4),
+              (Row_t{"2", " ", "   1" + std::string(56, ' ') + "  16", std::string(64, ' ')}));
     EXPECT_EQ(rows[2][0], "3");  // not in use: its number and blanks
     EXPECT_EQ(Slice(rows[2], 1, 9), Row_t(9, " "));
-    EXPECT_EQ(rows[3][3], "  17" + Blanks(60));  // output 17 opens line 2
-    EXPECT_EQ(rows[3][9], Blanks(60) + " 128");
+    EXPECT_EQ(rows[3][3], "  17" + std::string(60, ' '));  // output 17 opens line 2
+    EXPECT_EQ(rows[3][9], std::string(60, ' ') + " 128");
     EXPECT_EQ(Slice(rows[4], 0, 2), (Row_t{"5", "Unit 2"}));
     EXPECT_EQ(gfn_PrintCoutPtn(2), kTrue);
     EXPECT_EQ(Rows(1).front()[0], "1");
@@ -49,13 +46,25 @@ TEST_F(ReportTest, InterruptAndEvPatternsShowTheirSourcePair) {
         {gfn_PrintIntPtn,
          0,
          {"1", "Int '1'", "1", "BGM 'One'"},
-         "  1" + Blanks(24) + " 10",
-         Blanks(30)},  // zones above 80 (Zone11) never print
-        {gfn_PrintIntPtn, 1, {"2", "No source", " ", " "}, Blanks(30), Blanks(30)},
+         "  1" + std::string(24, ' ') + " 10",
+         std::string(30, ' ')},  // zones above 80 (Zone11) never print
+        {gfn_PrintIntPtn,
+         1,
+         {"2", "No source", " ", " "},
+         std::string(30, ' '),
+         std::string(30, ' ')},
         {gfn_PrintIntPtn, 2, {"3", " ", " ", " "}, " ", " "},  // Use Null: not in use
-        {gfn_PrintEvPtn, 0, {"1", "EV P1", "2", "Fire 'B'"}, Blanks(30), " 11" + Blanks(27)},
+        {gfn_PrintEvPtn,
+         0,
+         {"1", "EV P1", "2", "Fire 'B'"},
+         std::string(30, ' '),
+         " 11" + std::string(27, ' ')},
         // Message 2 of the pattern's own unit.
-        {gfn_PrintEvPtn, 1, {"2", "EV U2", "2", "Unit2 EV 2"}, Blanks(30), Blanks(30)},
+        {gfn_PrintEvPtn,
+         1,
+         {"2", "EV U2", "2", "Unit2 EV 2"},
+         std::string(30, ' '),
+         std::string(30, ' ')},
     };
     size_t report = 0;
     for (const auto& c : cases) {
@@ -68,8 +77,8 @@ TEST_F(ReportTest, InterruptAndEvPatternsShowTheirSourcePair) {
         EXPECT_EQ(r[5], c.Zone2) << c.Row;
     }
     // Zone 80 closes line 8; output 1 opens the first output line.
-    EXPECT_EQ(Rows(0)[0][11], Blanks(27) + " 80");
-    EXPECT_EQ(Rows(0)[0][12], "   1" + Blanks(60));
+    EXPECT_EQ(Rows(0)[0][11], std::string(27, ' ') + " 80");
+    EXPECT_EQ(Rows(0)[0][12], "   1" + std::string(60, ' '));
     EXPECT_EQ(Reports.Reports[3].Layout.Section("sctDtl").Find("txtItem3")->DataField, "EVNo");
 }
 
@@ -78,8 +87,9 @@ TEST_F(ReportTest, VolumePatternsNameTheSourceOrTheAmplifiers) {
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Slice(rows[0], 0, 5), (Row_t{"1", "Vol P1", "1", "BGM 'One'", " "}));
-    EXPECT_EQ(Slice(rows[1], 0, 5), (Row_t{"2", "Vol out", " ", " ", "  1" + Blanks(27)}));
-    EXPECT_EQ(rows[1][11], Blanks(27) + " 80");
+    EXPECT_EQ(Slice(rows[1], 0, 5),
+              (Row_t{"2", "Vol out", " ", " ", "  1" + std::string(27, ' ')}));
+    EXPECT_EQ(rows[1][11], std::string(27, ' ') + " 80");
 }
 
 TEST_F(ReportTest, BasePatternsPackTheirBgmSourcesIntoBlocks) {
@@ -95,18 +105,18 @@ TEST_F(ReportTest, BasePatternsPackTheirBgmSourcesIntoBlocks) {
         {0, "Name", "Base 'X'"},
         {0, "No1", "1"},
         {0, "Name1", "BGM 'One'"},
-        {0, "Zone11", "  1  2" + Blanks(21) + " 10"},
+        {0, "Zone11", "  1  2" + std::string(21, ' ') + " 10"},
         {0, "No2", "2"},  // slot 3 has no source: the next block is slot 2's
-        {0, "Zone21", Blanks(12) + "  5" + Blanks(15)},
+        {0, "Zone21", std::string(12, ' ') + "  5" + std::string(15, ' ')},
         {0, "No3", "4"},
         {0, "Name3", "Hidden"},
         {0, "No4", " "},  // slot 5's source is no BGM source
         {0, "Zone88", " "},
-        {0, "Cout1", "   1" + Blanks(28)},
-        {0, "Cout16", Blanks(28) + " 128"},
+        {0, "Cout1", "   1" + std::string(28, ' ')},
+        {0, "Cout16", std::string(28, ' ') + " 128"},
         {1, "Name", "Base Two"},
         {1, "No1", " "},
-        {1, "Cout1", Blanks(32)},
+        {1, "Cout1", std::string(32, ' ')},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cell(c.Row, c.Column), c.Want) << c.Row << " " << c.Column;
@@ -121,5 +131,5 @@ TEST_F(ReportTest, VolumePatternWithoutInOutIsAnOutputPattern) {
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
     // Its amplifier lines print, its source pair does not.
-    EXPECT_EQ(Slice(rows[0], 0, 5), (Row_t{"1", "Vol P1", " ", " ", "  1" + Blanks(27)}));
+    EXPECT_EQ(Slice(rows[0], 0, 5), (Row_t{"1", "Vol P1", " ", " ", "  1" + std::string(27, ' ')}));
 }

@@ -55,7 +55,7 @@ class NameLettersJourneyTest : public JourneyTest {
 };
 
 // Named outputs, and named inputs that have a purpose (an input without one keeps no name).
-constexpr const char* kNamedRows =
+constexpr const char* kLetterNamedRows =
     "UPDATE cout_tbl SET Name = 'Front door ' || TermNo;"
     "UPDATE cin_tbl SET Name = 'Fire panel ' || TermNo, Function = 28;";
 
@@ -68,7 +68,7 @@ struct typLetterCase {
 // Typed key by key into the list's in-place editor, in each language: the name reaches the
 // list and the file whole, and no box interrupts.
 TEST_F(NameLettersJourneyTest, ANameListKeepsAndStoresEveryLetterTyped) {
-    StartOnSample(kNamedRows);
+    StartOnSample(kLetterNamedRows);
     const typLetterCase cases[] = {
         {kLangGer, kKzCmdCout, "B\u00FCro S\u00FCd"},
         {kLangFra, kKzCmdCout, "Entr\u00E9e \u00E9t\u00E9"},
@@ -101,7 +101,7 @@ TEST_F(NameLettersJourneyTest, ANameListKeepsAndStoresEveryLetterTyped) {
 // A box the program shows at the limit, in the real message box over the dialog: the editor
 // stays open with the name, its caret and no selection, and the next keys go on from there.
 TEST_F(NameLettersJourneyTest, ABoxShownAtTheLimitKeepsTheNameAndTheEdit) {
-    StartOnSample(kNamedRows);
+    StartOnSample(kLetterNamedRows);
     gsb_SetLanguage(kLangGer);
     const QString full = QStringLiteral("Stra\u00DFe ") + QString(53, 'x');  // 60 wide
     int shown = 0;
@@ -133,7 +133,7 @@ TEST_F(NameLettersJourneyTest, ABoxShownAtTheLimitKeepsTheNameAndTheEdit) {
 
 // The editor F2 opens over a name list, and a name box of the diagram, take every letter too.
 TEST_F(NameLettersJourneyTest, TheF2EditorAndADiagramNameBoxTakeEveryLetter) {
-    StartOnSample(kNamedRows);
+    StartOnSample(kLetterNamedRows);
     gsb_SetLanguage(kLangFra);
     const QString listed = QStringLiteral("Entr\u00E9e \u00E9t\u00E9 \u0152uvre");
     TypeIntoList<frmCoutSet>(kKzCmdCout, QString(), [&](frmCoutSet& d) {
