@@ -25,6 +25,7 @@
 #include "log/LogExport.h"
 #include "platform/RuntimeFault.h"
 #include "platform/qt/QtCommLink.h"
+#include "support/DiagramState.h"
 #include "support/MasterFixture.h"
 #include "support/WordsAboveData.h"
 #include "ui/QtTestApp.h"
@@ -81,6 +82,10 @@ class CodeWordsAboveDataTest : public ShellTest {
                          }});
         cases.push_back({"navigator without captions", [this] {
                              EmptyTitleCaption("View");
+                             // A navigator over no project: no unit left by an earlier test.
+                             // The reset takes the display record's language with it.
+                             gsb_ResetDiagramState();
+                             gsb_SetLanguage(kLangOther);
                              const frmView window(nullptr);
                              return window.windowTitle().toStdString();
                          }});
@@ -89,6 +94,7 @@ class CodeWordsAboveDataTest : public ShellTest {
                              link.SetDeviceKey(Folder.File("no-such-tty"));
                              typPortSettings settings;
                              settings.StopBits = enmStopBits::OneAndHalf;
+                             EXPECT_TRUE(Presenter.Texts().empty());
                              fn_PortFault([&] { link.Open(settings); });
                              const BoxTexts shown = Presenter.Texts();
                              Presenter.Boxes.clear();
