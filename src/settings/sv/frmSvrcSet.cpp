@@ -1,5 +1,7 @@
 #include "settings/sv/frmSvrcSet.h"
 
+#include <algorithm>
+
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "data/records/DiagramLists.h"
@@ -10,6 +12,9 @@
 #include "ui/common/NameLabel.h"
 
 namespace {
+
+// Pixels between the day list and the time picker beside it, as laid out.
+constexpr int kPickerGap = 7;
 
 template <std::size_t N>
 typCtlArray RadioCtlArr(const std::array<QRadioButton*, N>& controls) {
@@ -120,6 +125,11 @@ void frmSvrcSet::sb_SetCaption() {
         }
         gsb_SetCmbBoxCaption(*m_CmbBaChkW, i, clsSvrcSetModel::kWeekdays);
         gsb_SetCmbBoxCaption(*m_CmbBaChkD, i, clsSvrcSetModel::kDays);
+        // A day's name may be longer in the language than the box laid out for it: the box
+        // widens as far as leaves the picker room beside it inside the frame.
+        const int room = m_FraBaChk->width() - kPickerGap - m_DtpBaChk->width() - kPickerGap;
+        m_CmbBaChkW->WidenToEntries(room);
+        m_CmbBaChkD->WidenToEntries(room);
         gsb_SetCaptionEX(m_LblBaChk, i);
         gsb_SetCaptionEX(m_FraImpSvrc, i);
         gsb_SetCaption({m_LblStbySvrc[0], m_LblStbySvrc[1]}, i, 2);
@@ -155,7 +165,13 @@ void frmSvrcSet::sb_CtrlBaChk() {
     } else if (view.List == 2 && cycle < m_CmbBaChkD->count()) {
         m_CmbBaChkD->SetListIndex(cycle);
     }
-    m_DtpBaChk->move(view.PickerLeft / 15, m_DtpBaChk->y());
+    // Beside the shown list, which may have widened for its entries.
+    int left = view.PickerLeft / 15;
+    if (view.List == 1 || view.List == 2) {
+        const VbComboBox& list = view.List == 1 ? *m_CmbBaChkW : *m_CmbBaChkD;
+        left = std::max(left, list.geometry().right() + 1 + kPickerGap);
+    }
+    m_DtpBaChk->move(left, m_DtpBaChk->y());
     // The picker hands the model every time it forms, so it differs from the model only
     // before it first shows it; a text typed that forms no time stays across a change of
     // the interval.

@@ -54,6 +54,7 @@
 #include "settings/ptn/frmPtnSet.h"
 #include "settings/rm/frmRMProperty.h"
 #include "settings/sf/frmSFProperty.h"
+#include "settings/sv/frmSvrcSet.h"
 #include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
@@ -396,6 +397,21 @@ class WindowFitJourneyTest : public JourneyTest {
                 if (p.cmdEdt().isEnabled()) {
                     Visit("zone matrix", [&p] { p.cmdEdt().click(); });
                 }
+            };
+        }
+        if (code == kKzCmdSv) {
+            // Each battery-check interval in turn: the weekly and monthly ones show the day
+            // lists and the time picker with their captions.
+            return [this](QDialog& d) {
+                auto& s = static_cast<frmSvrcSet&>(d);
+                for (int option = 1; option < 5; ++option) {
+                    s.optBatteryCheck(option).click();
+                    QApplication::processEvents();
+                    Check("supervision battery check " + std::to_string(option), s);
+                }
+                // Closed unsaved: the walk changes nothing in the project.
+                Presenter.Expect(MessageText(0, 99));
+                Presenter.Answers.push_back(kResultNo);
             };
         }
         if (code == kKzCmdTimer) {
