@@ -43,22 +43,32 @@ read_children_cpu() {
     split($1, u, /[ms]/); split($2, s, /[ms]/)
     printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file")
 }
+# The stage running now, so that a stage that fails (and ends the script under set -e) is
+# counted too.
+running_stage= running_start=0 running_cpu=0
 stage() {
-  local name=$1 start=$SECONDS cpu
+  running_stage=$1 running_start=$SECONDS
   shift
   read_children_cpu
-  cpu=$cpu_now
+  running_cpu=$cpu_now
   "$@"
+  add_running_stage
+}
+add_running_stage() {
+  local name=$running_stage
+  [ -n "$name" ] || return 0
   read_children_cpu
   if [ -z "${stage_wall[$name]:-}" ]; then
     stage_order+=("$name")
     stage_wall[$name]=0 stage_cpu[$name]=0
   fi
-  stage_wall[$name]=$((stage_wall[$name] + SECONDS - start))
-  stage_cpu[$name]=$((stage_cpu[$name] + cpu_now - cpu))
+  stage_wall[$name]=$((stage_wall[$name] + SECONDS - running_start))
+  stage_cpu[$name]=$((stage_cpu[$name] + cpu_now - running_cpu))
+  running_stage=
 }
 finish() {
   local name
+  add_running_stage
   if [ ${#stage_order[@]} -gt 0 ]; then
     echo "== stage times"
     for name in "${stage_order[@]}"; do
@@ -109,7 +119,7 @@ run_shuffled_programs() {
 # One test program under the sanitizers: the program's tests split into a fixed number of shares
 # (gtest's sharding), each share one process, one per core at a time. A process of its own for
 # every test, as ctest gives, costs the sanitized program's start-up hundreds of times over; the
-# normal build has already run every test that way, and every program as one process. The number
+# normal build has already run every test that way, and every program as one process in a shuffled order. The number
 # of shares does not follow the machine's cores, so every machine runs the tests in the same
 # groups and order.
 shares=8
