@@ -58,7 +58,7 @@ TEST_F(ConvertCrashTest, AKilledConversionLeavesNothingUnderTheConvertedNameOrTh
     ASSERT_EQ(Run(0), enmCrashRun::Finished);
     ExpectWhole(0);
     long killed = 0;
-    for (long n = 1;; ++n) {
+    for (long n = 1;; n += gfn_CrashSweepStep()) {
         RemoveConverted();
         const enmCrashRun run = Run(n);
         ASSERT_NE(run, enmCrashRun::Failed) << "point " << n;

@@ -121,7 +121,7 @@ TEST_P(CrashSweepTest, AKilledSaveLeavesTheFileAsItWasOrAsSaved) {
 
     long killed = 0;
     long n = 1;
-    for (;; ++n) {
+    for (;; n += gfn_CrashSweepStep()) {
         const enmCrashRun run = Run(n);
         ASSERT_NE(run, enmCrashRun::Failed) << "point " << n;
         if (run == enmCrashRun::Finished) {

@@ -33,7 +33,7 @@ class NewFileLeftTest : public DataTest {
 TEST_F(NewFileLeftTest, TheNextFileNewClearsWhatAKilledOneLeft) {
     ASSERT_EQ(Run(0), enmCrashRun::Finished);
     int cleared = 0;
-    for (long n = 1;; ++n) {
+    for (long n = 1;; n += gfn_CrashSweepStep()) {
         const enmCrashRun run = Run(n);
         ASSERT_NE(run, enmCrashRun::Failed) << "point " << n;
         if (run == enmCrashRun::Finished) {

@@ -64,7 +64,7 @@ TEST_F(UploadFileCrashTest, AKilledProgramLeavesNoFileOrOneRefusedAsUnfinished) 
 
     long killed = 0;
     bool sawFile = false;
-    for (long n = 1;; ++n) {
+    for (long n = 1;; n += gfn_CrashSweepStep()) {
         const enmCrashRun run = Run(n);
         ASSERT_NE(run, enmCrashRun::Failed) << "point " << n;
         if (run == enmCrashRun::Finished) {

@@ -138,6 +138,14 @@ void gsb_ArmCrashVfs(long n) {
     g_KillAt = n;
 }
 
+long gfn_CrashSweepStep() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 5;
+#else
+    return 1;
+#endif
+}
+
 long gfn_CrashVfsPoints() {
     return g_Points;
 }

@@ -43,6 +43,12 @@ void gsb_ArmCrashVfs(long n);
 // The points counted since the shim was last armed.
 long gfn_CrashVfsPoints();
 
+// The step from one kill point a sweep tries to the next. The normal build's sweeps try every
+// point. Under the sanitizers each forked child runs the work several times slower, so the
+// sweeps there try every fifth point, spread over the whole work, which still runs every
+// stage of the recovery under the sanitizers' checks.
+long gfn_CrashSweepStep();
+
 enum class enmCrashRun { Finished, Killed, Failed };
 
 // Runs prepare and then work in a forked child with the shim installed and armed with killAt
