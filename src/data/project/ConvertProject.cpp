@@ -20,6 +20,7 @@
 #include "data/db/FileStamp.h"
 #include "data/db/PathKind.h"
 #include "data/project/CreateFld.h"
+#include "data/project/DbFileHeader.h"
 #include "data/project/LeftNewFile.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
@@ -185,19 +186,6 @@ void fn_RemoveCopy(const std::string& path) {
     std::filesystem::remove(path, ec);
 }
 
-// The engine's header holds the user version, where the marks of unfinished files are kept
-// (UploadMark.h), as a big-endian word at byte 60, and the application id at byte 68.
-constexpr size_t kMarkAt = 60;
-constexpr size_t kApplicationIdAt = 68;
-
-uint32_t fn_HeaderWord(const char* p) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        v = (v << 8) | static_cast<unsigned char>(p[i]);
-    }
-    return v;
-}
-
 // The name the copy of an older file takes in the sequence name.md2, name(2).md2, ...
 std::string fn_Md2Name(const std::string& stem, int n) {
     return n < 2 ? stem + ".md2" : stem + "(" + std::to_string(n) + ").md2";
@@ -213,12 +201,14 @@ std::string fn_CopyStem(const std::string& path) {
 
 // Whether the file at path is a project file of this program whose header carries mark.
 bool fn_CarriesConvertedMark(const std::string& path, int32_t mark) {
-    static constexpr char kEngineHeader[] = "SQLite format 3";
-    char head[kApplicationIdAt + 4] = {};
-    return gfn_ReadFileHead(path, head, sizeof head) == static_cast<long>(sizeof head) &&
-           std::memcmp(head, kEngineHeader, sizeof kEngineHeader) == 0 &&
-           fn_HeaderWord(head + kApplicationIdAt) == static_cast<uint32_t>(kTeronApplicationId) &&
-           fn_HeaderWord(head + kMarkAt) == static_cast<uint32_t>(mark);
+    unsigned char head[kDbHeaderMarksSize] = {};
+    if (gfn_ReadFileHead(path, reinterpret_cast<char*>(head), sizeof head) !=
+        static_cast<long>(sizeof head)) {
+        return false;
+    }
+    const typDbHeaderMarks marks = gfn_DbHeaderMarks(head, sizeof head);
+    return marks.Database && marks.ApplicationId == kTeronApplicationId &&
+           marks.UserVersion == mark;
 }
 
 // Writes bytes, the older file's, to the new file to with the mark of an unfinished conversion
@@ -227,7 +217,7 @@ bool fn_CarriesConvertedMark(const std::string& path, int32_t mark) {
 // made; what was made of it is removed.
 bool fn_CopyMarked(std::string bytes, const std::string& to, std::string& reason) {
     for (size_t i = 0; i < 4; ++i) {
-        bytes[kMarkAt + i] =
+        bytes[kDbUserVersionAt + i] =
             static_cast<char>(static_cast<uint32_t>(kConversionPendingMark) >> (24 - 8 * i));
     }
     const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -352,7 +342,7 @@ enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* 
                           gfn_SameFileState(opened, gfn_FileStampOf(fd));
         close(fd);
         if (read) {
-            if (bytes.size() < kMarkAt + 4) {
+            if (bytes.size() < kDbUserVersionAt + 4) {
                 reason = gfn_Words(enmWords::NamedFileCannotRead, {path});
                 return enmChecked::Failed;
             }
