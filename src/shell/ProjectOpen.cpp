@@ -217,7 +217,8 @@ bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& r
     // its last project): its whole converted copy is named and opened, not converted again
     // beside it.
     std::string copy;
-    if (!gfn_FindConvertedCopy(path, &verdict, copy)) {
+    typOlderFileRead older;
+    if (!gfn_FindConvertedCopy(path, &verdict, copy, &older)) {
         refused = true;
         return false;
     }
@@ -246,7 +247,7 @@ bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& r
         return false;
     }
     // The older file stays as it is; a failed conversion leaves no copy behind.
-    if (gfn_ConvOlderProject(path, candidate, &verdict) != kTrue) {
+    if (gfn_ConvOlderProject(path, candidate, &verdict, &older) != kTrue) {
         return false;
     }
     ready = candidate;

@@ -257,9 +257,9 @@ bool fn_ConvertCopy(const std::string& making, int32_t mark, std::string& reason
     return ok;
 }
 
-// Copies bytes, the older file's, and converts the copy under a name of its own beside newPath,
-// and gives the converted copy the name newPath only once it is whole, never over a file that
-// appeared there meanwhile:
+// Copies the older file's bytes as read, converts the copy under a name of its own beside
+// newPath, giving it the fingerprint of those bytes, and gives the converted copy the name
+// newPath only once it is whole, never over a file that appeared there meanwhile:
 //
 //   "/p/o.md2-new" copied, marked          -> converted, the mark of an unfinished conversion
 //                                             replaced by the older file's fingerprint
@@ -270,7 +270,8 @@ bool fn_ConvertCopy(const std::string& making, int32_t mark, std::string& reason
 // which the next conversion of the same older file finds by its fingerprint
 // (gfn_FindConvertedCopy).
 // On failure reason says why, unless a message already did; no copy is left.
-bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std::string& reason) {
+bool fn_CopyAndConvert(const typOlderFileRead& older, const std::string& newPath,
+                       std::string& reason) {
     if (fn_FileExists(newPath)) {
         reason = gfn_Words(enmWords::CopyNameTaken, {newPath});
         return false;
@@ -280,10 +281,10 @@ bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std
         reason = gfn_Words(enmWords::CopyNamesUsedUp, {newPath});
         return false;
     }
-    if (!fn_CopyMarked(bytes, making, reason)) {
+    if (!fn_CopyMarked(older.Bytes, making, reason)) {
         return false;
     }
-    if (!fn_ConvertCopy(making, gfn_ConvertedMark(bytes), reason)) {
+    if (!fn_ConvertCopy(making, older.Mark, reason)) {
         fn_RemoveCopy(making);
         return false;
     }
@@ -315,7 +316,8 @@ bool fn_Usable(enmProjectFileKind kind) {
 //
 // (The first check may itself change the file: it plays back a hot journal.)
 enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* checked,
-                          std::string& bytes, std::string& reason) {
+                          typOlderFileRead& older, std::string& reason) {
+    std::string& bytes = older.Bytes;
     typProjectFileVerdict verdict;
     bool haveVerdict = checked != nullptr && checked->Kind == enmProjectFileKind::Older;
     if (haveVerdict) {
@@ -346,6 +348,8 @@ enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* 
                 reason = gfn_Words(enmWords::NamedFileCannotRead, {path});
                 return enmChecked::Failed;
             }
+            older.Mark = gfn_ConvertedMark(bytes);
+            older.Stamp = opened;
             return enmChecked::Read;
         }
     }
@@ -449,38 +453,45 @@ int32_t gfn_ConvertedMark(const std::string& olderBytes) {
 }
 
 bool gfn_FindConvertedCopy(const std::string& oldPath, const typProjectFileVerdict* checked,
-                           std::string& copy) {
+                           std::string& copy, typOlderFileRead* read) {
     copy.clear();
-    std::string bytes;
+    typOlderFileRead older;
     std::string reason;
-    const enmChecked read = fn_ReadChecked(oldPath, checked, bytes, reason);
-    if (read == enmChecked::Refused) {
+    const enmChecked result = fn_ReadChecked(oldPath, checked, older, reason);
+    if (result == enmChecked::Refused) {
         return false;
     }
-    if (read != enmChecked::Read) {
+    if (result != enmChecked::Read) {
         // The conversion reads the file again and names what failed.
         return true;
     }
-    const int32_t mark = gfn_ConvertedMark(bytes);
     const std::string stem = fn_CopyStem(oldPath);
     for (int n = 1; fn_FileExists(fn_Md2Name(stem, n)); ++n) {
-        if (fn_CarriesConvertedMark(fn_Md2Name(stem, n), mark)) {
+        if (fn_CarriesConvertedMark(fn_Md2Name(stem, n), older.Mark)) {
             copy = fn_Md2Name(stem, n);
             break;
         }
+    }
+    if (read != nullptr) {
+        *read = std::move(older);
     }
     return true;
 }
 
 int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath,
-                             const typProjectFileVerdict* checked) {
-    std::string bytes;
+                             const typProjectFileVerdict* checked, const typOlderFileRead* read) {
+    // What the search read, while the file is as it was then; else the file read now.
+    const bool unchanged = read != nullptr && read->Mark != 0 &&
+                           gfn_SameFileState(read->Stamp, gfn_FileStamp(oldPath));
+    typOlderFileRead readNow;
     std::string reason;
-    const enmChecked read = fn_ReadChecked(oldPath, checked, bytes, reason);
-    if (read == enmChecked::Refused) {
+    const enmChecked result =
+        unchanged ? enmChecked::Read : fn_ReadChecked(oldPath, checked, readNow, reason);
+    if (result == enmChecked::Refused) {
         return kFalse;
     }
-    if (read == enmChecked::Read && fn_CopyAndConvert(bytes, newPath, reason)) {
+    if (result == enmChecked::Read &&
+        fn_CopyAndConvert(unchanged ? *read : readNow, newPath, reason)) {
         return kTrue;
     }
     gfn_DspMsg(0, kMsgConvFailed, kTrue, oldPath, reason, "");
