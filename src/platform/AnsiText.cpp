@@ -11,36 +11,9 @@
 #include <utility>
 
 #include "platform/RuntimeFault.h"
+#include "platform/Utf8Char.h"
 
 namespace {
-
-// The character at the start of text and its length in bytes; a stray byte is read as itself.
-std::pair<char32_t, size_t> fn_Utf8Char(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    size_t len = 1;
-    char32_t ch = lead;
-    if (lead >= 0xF0 && lead < 0xF5) {
-        len = 4;
-        ch = lead & 0x07U;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        len = 3;
-        ch = lead & 0x0FU;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-        len = 2;
-        ch = lead & 0x1FU;
-    }
-    if (len > text.size()) {
-        return {lead, 1};
-    }
-    for (size_t i = 1; i < len; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0U) != 0x80U) {
-            return {lead, 1};
-        }
-        ch = (ch << 6) | (next & 0x3FU);
-    }
-    return {ch, len};
-}
 
 // The length of the run of ASCII bytes (below 0x80) at the start of text: eight bytes at a
 // time while none of them has its top bit set, then byte by byte.
@@ -147,7 +120,7 @@ class AnsiConverter {
             // EILSEQ (a character CP932 lacks, or bad UTF-8) or EINVAL (a cut sequence):
             // one "?" for the whole character, then go on after it.
             out[used++] = '?';
-            const size_t skip = fn_Utf8Char(std::string_view(in, inLeft)).second;
+            const size_t skip = gfn_Utf8Char(std::string_view(in, inLeft)).second;
             in += skip;
             inLeft -= skip;
             iconv(m_Cd, nullptr, nullptr, nullptr, nullptr);
@@ -226,7 +199,7 @@ std::string gfn_ToAnsiBaseLetters(std::string_view utf8) {
         if (lead < 0xC3 || lead > 0xC5) {
             continue;
         }
-        const auto [ch, len] = fn_Utf8Char(utf8.substr(i, 2));
+        const auto [ch, len] = gfn_Utf8Char(utf8.substr(i, 2));
         const std::string_view base = len == 2 ? fn_BaseLetter(ch) : std::string_view();
         if (!base.empty() && gfn_ToAnsi(utf8.substr(i, len)) == "?") {
             out += gfn_ToAnsi(utf8.substr(done, i - done));
@@ -242,7 +215,7 @@ std::string gfn_ToAnsiBaseLetters(std::string_view utf8) {
 std::size_t gfn_TextWidth(std::string_view utf8) {
     std::size_t width = 0;
     for (size_t i = 0; i < utf8.size();) {
-        const auto [ch, len] = fn_Utf8Char(utf8.substr(i));
+        const auto [ch, len] = gfn_Utf8Char(utf8.substr(i));
         if (ch < 0x80) {
             width += 1;
         } else if (const std::string ansi = gfn_ToAnsi(utf8.substr(i, len)); ansi != "?") {

@@ -1,5 +1,9 @@
 #include "platform/LineBreaks.h"
 
+#include <string_view>
+
+#include "platform/Utf8Char.h"
+
 std::string gfn_ShownLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -22,24 +26,6 @@ constexpr char kWordJoiner[] = "\xE2\x81\xA0";      // U+2060
 constexpr char kZeroWidthSpace[] = "\xE2\x80\x8B";  // U+200B
 constexpr char kNoBreakSpace[] = "\xC2\xA0";        // U+00A0
 
-// The code point of the UTF-8 sequence at text[at], and its length in bytes (1 for a byte
-// that starts no sequence).
-char32_t fn_CodePoint(const std::string& text, size_t at, size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (at + length > text.size()) {
-        length = 1;
-    }
-    if (length == 1) {
-        return lead;
-    }
-    char32_t cp = lead & (0x3F >> (length - 1));
-    for (size_t i = 1; i < length; ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    }
-    return cp;
-}
-
 // A code point that belongs to the letter before it: a combining mark, a variation selector or
 // a joiner of an emoji sequence.
 bool fn_JoinsThePrevious(char32_t cp) {
@@ -57,8 +43,7 @@ std::string gfn_PathInBox(const std::string& path) {
     out.reserve(path.size() * 2);
     bool afterLetter = false;
     for (size_t at = 0; at < path.size();) {
-        size_t length = 1;
-        const char32_t cp = fn_CodePoint(path, at, length);
+        const auto [cp, length] = gfn_Utf8Char(std::string_view(path).substr(at));
         if (cp == '/') {
             out += '/';
             if (at + 1 < path.size()) {

@@ -8,7 +8,6 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -19,6 +18,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,12 +155,24 @@ class FittedFileDialog : public QFileDialog {
     bool m_Fitted = false;
 };
 
-// The patterns of a "description|patterns|..." filter ("*.md2", "*.mdb").
-QStringList fn_Patterns(const std::string& filter) {
+// The pairs of a "description|patterns|..." filter, each pattern entry split at ';' and blanks:
+// "Project files|*.md2;*.mdb|Text files|*.txt" gives ("Project files", {"*.md2", "*.mdb"}) and
+// ("Text files", {"*.txt"}).
+std::vector<std::pair<QString, QStringList>> fn_FilterPairs(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
+    std::vector<std::pair<QString, QStringList>> pairs;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        pairs.emplace_back(parts[i],
+                           parts[i + 1].split(QRegularExpression("[; ]"), Qt::SkipEmptyParts));
+    }
+    return pairs;
+}
+
+// The patterns of a filter that name an extension ("*.md2", "*.mdb"), each once.
+QStringList fn_Patterns(const std::string& filter) {
     QStringList patterns;
-    for (qsizetype i = 1; i < parts.size(); i += 2) {
-        for (const QString& p : parts[i].split(QRegularExpression("[; ]"), Qt::SkipEmptyParts)) {
+    for (const auto& pair : fn_FilterPairs(filter)) {
+        for (const QString& p : pair.second) {
             if (p.startsWith(QLatin1String("*.")) && !patterns.contains(p)) {
                 patterns << p;
             }
@@ -172,12 +184,9 @@ QStringList fn_Patterns(const std::string& filter) {
 }  // namespace
 
 QStringList gfn_NameFilters(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        filters << parts[i] + " (" + patterns + ")";
+    for (const auto& [description, patterns] : fn_FilterPairs(filter)) {
+        filters << description + " (" + patterns.join(' ') + ")";
     }
     return filters;
 }

@@ -420,6 +420,29 @@ TEST_F(ProjectConvertTest, AWholeCopyLeftBeforeItsRenameIsNamedToTheUser) {
     EXPECT_EQ(TempFolder::ReadAll(left), before);
 }
 
+// What the search for a converted copy read of the older file goes on to the conversion the
+// user then agrees to: the copy carries the fingerprint of the file as it is converted, whether
+// it stayed as the search read it or was changed while the user read the question.
+TEST_F(ProjectConvertTest, TheConversionCopiesWhatTheSearchReadOnlyOfAnUnchangedFile) {
+    const std::string old = OlderFile("site.mdb");
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed after the search" : "as the search read it");
+        std::string found;
+        typOlderFileRead read;
+        ASSERT_TRUE(gfn_FindConvertedCopy(old, nullptr, found, &read));
+        ASSERT_NE(read.Mark, 0);
+        if (changed) {
+            gsb_ExecRaw(old, "UPDATE kz_tbl SET Name='Changed'");
+        }
+        const std::string copy = gfn_FreeMd2Name(old);
+        ASSERT_EQ(gfn_ConvOlderProject(old, copy, nullptr, &read), kTrue);
+        EXPECT_EQ(gfn_QueryRaw(copy, "PRAGMA user_version")[0][0],
+                  std::to_string(gfn_ConvertedMark(TempFolder::ReadAll(old))));
+        EXPECT_EQ(gfn_QueryRaw(copy, "SELECT Name FROM kz_tbl"),
+                  gfn_QueryRaw(old, "SELECT Name FROM kz_tbl"));
+    }
+}
+
 // The older file is swapped for another under its name after the check that found it an older
 // project, while the conversion shows a box (the user reads it): the copy is made of the file
 // that was checked, not of the one now under the name.

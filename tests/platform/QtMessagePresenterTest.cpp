@@ -2,6 +2,10 @@
 // result code of every button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -252,6 +256,24 @@ TEST(QtMessagePresenterTest, ALongPathBreaksOnlyAfterItsSeparators) {
         }
     }
     EXPECT_EQ(gfn_WithoutPathJoiners(shown.toStdString()), lead + path);
+}
+
+// A path whose names are not UTF-8 (a Latin-1 "é", a Shift-JIS lead byte, a byte no UTF-8
+// sequence starts with) just before a separator still breaks after that separator, and reads
+// as the bytes it is.
+TEST(QtMessagePresenterTest, APathNotInUtf8StillBreaksAfterEachSeparator) {
+    const std::string zeroWidthSpace = "\xE2\x80\x8B";
+    for (const std::string path : {"/tmp/caf\xE9/site.md2", "/tmp/\x8E\x96\xE0/site.md2",
+                                   "/tmp/a\xF8/b\xE0/\xC3/site.md2"}) {
+        const std::string shown = gfn_PathInBox(path);
+        std::ptrdiff_t breaks = 0;
+        for (size_t at = shown.find('/'); at != std::string::npos; at = shown.find('/', at + 1)) {
+            breaks += shown.compare(at + 1, zeroWidthSpace.size(), zeroWidthSpace) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(breaks, std::count(path.begin(), path.end(), '/'))
+            << "a separator of \"" << path << "\" lost its break";
+        EXPECT_EQ(gfn_WithoutPathJoiners(shown), path);
+    }
 }
 
 }  // namespace

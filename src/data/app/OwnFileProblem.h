@@ -44,8 +44,6 @@ struct typOwnFileFault {
     // whether a file left under its name by a save that did not end could not be removed.
     std::string Temporary;
     bool LeftOver = false;
-
-    bool operator==(const typOwnFileFault&) const = default;
 };
 
 // The language of a box that shows in the program's language.

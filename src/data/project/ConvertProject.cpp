@@ -20,6 +20,7 @@
 #include "data/db/FileStamp.h"
 #include "data/db/PathKind.h"
 #include "data/project/CreateFld.h"
+#include "data/project/DbFileHeader.h"
 #include "data/project/LeftNewFile.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
@@ -185,19 +186,6 @@ void fn_RemoveCopy(const std::string& path) {
     std::filesystem::remove(path, ec);
 }
 
-// The engine's header holds the user version, where the marks of unfinished files are kept
-// (UploadMark.h), as a big-endian word at byte 60, and the application id at byte 68.
-constexpr size_t kMarkAt = 60;
-constexpr size_t kApplicationIdAt = 68;
-
-uint32_t fn_HeaderWord(const char* p) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        v = (v << 8) | static_cast<unsigned char>(p[i]);
-    }
-    return v;
-}
-
 // The name the copy of an older file takes in the sequence name.md2, name(2).md2, ...
 std::string fn_Md2Name(const std::string& stem, int n) {
     return n < 2 ? stem + ".md2" : stem + "(" + std::to_string(n) + ").md2";
@@ -213,12 +201,14 @@ std::string fn_CopyStem(const std::string& path) {
 
 // Whether the file at path is a project file of this program whose header carries mark.
 bool fn_CarriesConvertedMark(const std::string& path, int32_t mark) {
-    static constexpr char kEngineHeader[] = "SQLite format 3";
-    char head[kApplicationIdAt + 4] = {};
-    return gfn_ReadFileHead(path, head, sizeof head) == static_cast<long>(sizeof head) &&
-           std::memcmp(head, kEngineHeader, sizeof kEngineHeader) == 0 &&
-           fn_HeaderWord(head + kApplicationIdAt) == static_cast<uint32_t>(kTeronApplicationId) &&
-           fn_HeaderWord(head + kMarkAt) == static_cast<uint32_t>(mark);
+    unsigned char head[kDbHeaderMarksSize] = {};
+    if (gfn_ReadFileHead(path, reinterpret_cast<char*>(head), sizeof head) !=
+        static_cast<long>(sizeof head)) {
+        return false;
+    }
+    const typDbHeaderMarks marks = gfn_DbHeaderMarks(head, sizeof head);
+    return marks.Database && marks.ApplicationId == kTeronApplicationId &&
+           marks.UserVersion == mark;
 }
 
 // Writes bytes, the older file's, to the new file to with the mark of an unfinished conversion
@@ -227,7 +217,7 @@ bool fn_CarriesConvertedMark(const std::string& path, int32_t mark) {
 // made; what was made of it is removed.
 bool fn_CopyMarked(std::string bytes, const std::string& to, std::string& reason) {
     for (size_t i = 0; i < 4; ++i) {
-        bytes[kMarkAt + i] =
+        bytes[kDbUserVersionAt + i] =
             static_cast<char>(static_cast<uint32_t>(kConversionPendingMark) >> (24 - 8 * i));
     }
     const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -267,9 +257,9 @@ bool fn_ConvertCopy(const std::string& making, int32_t mark, std::string& reason
     return ok;
 }
 
-// Copies bytes, the older file's, and converts the copy under a name of its own beside newPath,
-// and gives the converted copy the name newPath only once it is whole, never over a file that
-// appeared there meanwhile:
+// Copies the older file's bytes as read, converts the copy under a name of its own beside
+// newPath, giving it the fingerprint of those bytes, and gives the converted copy the name
+// newPath only once it is whole, never over a file that appeared there meanwhile:
 //
 //   "/p/o.md2-new" copied, marked          -> converted, the mark of an unfinished conversion
 //                                             replaced by the older file's fingerprint
@@ -280,7 +270,8 @@ bool fn_ConvertCopy(const std::string& making, int32_t mark, std::string& reason
 // which the next conversion of the same older file finds by its fingerprint
 // (gfn_FindConvertedCopy).
 // On failure reason says why, unless a message already did; no copy is left.
-bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std::string& reason) {
+bool fn_CopyAndConvert(const typOlderFileRead& older, const std::string& newPath,
+                       std::string& reason) {
     if (fn_FileExists(newPath)) {
         reason = gfn_Words(enmWords::CopyNameTaken, {newPath});
         return false;
@@ -290,10 +281,10 @@ bool fn_CopyAndConvert(const std::string& bytes, const std::string& newPath, std
         reason = gfn_Words(enmWords::CopyNamesUsedUp, {newPath});
         return false;
     }
-    if (!fn_CopyMarked(bytes, making, reason)) {
+    if (!fn_CopyMarked(older.Bytes, making, reason)) {
         return false;
     }
-    if (!fn_ConvertCopy(making, gfn_ConvertedMark(bytes), reason)) {
+    if (!fn_ConvertCopy(making, older.Mark, reason)) {
         fn_RemoveCopy(making);
         return false;
     }
@@ -325,7 +316,8 @@ bool fn_Usable(enmProjectFileKind kind) {
 //
 // (The first check may itself change the file: it plays back a hot journal.)
 enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* checked,
-                          std::string& bytes, std::string& reason) {
+                          typOlderFileRead& older, std::string& reason) {
+    std::string& bytes = older.Bytes;
     typProjectFileVerdict verdict;
     bool haveVerdict = checked != nullptr && checked->Kind == enmProjectFileKind::Older;
     if (haveVerdict) {
@@ -352,10 +344,12 @@ enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* 
                           gfn_SameFileState(opened, gfn_FileStampOf(fd));
         close(fd);
         if (read) {
-            if (bytes.size() < kMarkAt + 4) {
+            if (bytes.size() < kDbUserVersionAt + 4) {
                 reason = gfn_Words(enmWords::NamedFileCannotRead, {path});
                 return enmChecked::Failed;
             }
+            older.Mark = gfn_ConvertedMark(bytes);
+            older.Stamp = opened;
             return enmChecked::Read;
         }
     }
@@ -459,38 +453,45 @@ int32_t gfn_ConvertedMark(const std::string& olderBytes) {
 }
 
 bool gfn_FindConvertedCopy(const std::string& oldPath, const typProjectFileVerdict* checked,
-                           std::string& copy) {
+                           std::string& copy, typOlderFileRead* read) {
     copy.clear();
-    std::string bytes;
+    typOlderFileRead older;
     std::string reason;
-    const enmChecked read = fn_ReadChecked(oldPath, checked, bytes, reason);
-    if (read == enmChecked::Refused) {
+    const enmChecked result = fn_ReadChecked(oldPath, checked, older, reason);
+    if (result == enmChecked::Refused) {
         return false;
     }
-    if (read != enmChecked::Read) {
+    if (result != enmChecked::Read) {
         // The conversion reads the file again and names what failed.
         return true;
     }
-    const int32_t mark = gfn_ConvertedMark(bytes);
     const std::string stem = fn_CopyStem(oldPath);
     for (int n = 1; fn_FileExists(fn_Md2Name(stem, n)); ++n) {
-        if (fn_CarriesConvertedMark(fn_Md2Name(stem, n), mark)) {
+        if (fn_CarriesConvertedMark(fn_Md2Name(stem, n), older.Mark)) {
             copy = fn_Md2Name(stem, n);
             break;
         }
+    }
+    if (read != nullptr) {
+        *read = std::move(older);
     }
     return true;
 }
 
 int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath,
-                             const typProjectFileVerdict* checked) {
-    std::string bytes;
+                             const typProjectFileVerdict* checked, const typOlderFileRead* read) {
+    // What the search read, while the file is as it was then; else the file read now.
+    const bool unchanged = read != nullptr && read->Mark != 0 &&
+                           gfn_SameFileState(read->Stamp, gfn_FileStamp(oldPath));
+    typOlderFileRead readNow;
     std::string reason;
-    const enmChecked read = fn_ReadChecked(oldPath, checked, bytes, reason);
-    if (read == enmChecked::Refused) {
+    const enmChecked result =
+        unchanged ? enmChecked::Read : fn_ReadChecked(oldPath, checked, readNow, reason);
+    if (result == enmChecked::Refused) {
         return kFalse;
     }
-    if (read == enmChecked::Read && fn_CopyAndConvert(bytes, newPath, reason)) {
+    if (result == enmChecked::Read &&
+        fn_CopyAndConvert(unchanged ? *read : readNow, newPath, reason)) {
         return kTrue;
     }
     gfn_DspMsg(0, kMsgConvFailed, kTrue, oldPath, reason, "");

@@ -40,14 +40,24 @@ std::string gfn_FreeMd2Name(const std::string& oldPath);
 // copy's name that carries it is the whole converted copy of that older file as it is now.
 int32_t gfn_ConvertedMark(const std::string& olderBytes);
 
+// The older project file as the search for its converted copy read it: its bytes, their
+// fingerprint (gfn_ConvertedMark; 0 when the file was not read) and the file's stamp while they
+// were read. Handed on to gfn_ConvOlderProject after the user agreed, it spares reading and
+// hashing the file again as long as the file is as it was read.
+struct typOlderFileRead {
+    std::string Bytes;
+    int32_t Mark = 0;
+    typFileStamp Stamp;
+};
+
 // Finds the converted copy of the older project file oldPath that an earlier conversion left
 // beside it (a program ended after the copy took its name, before the project opened was
 // kept as the last one): the first of name.md2, name(2).md2, ... up to the first free name
 // whose header carries this program's mark and oldPath's fingerprint. copy is empty when there
-// is none. oldPath is read as gfn_ConvOlderProject reads it (checked as there); False when it
-// was refused (its message shown).
+// is none. oldPath is read as gfn_ConvOlderProject reads it (checked as there), into read when
+// given; False when it was refused (its message shown).
 bool gfn_FindConvertedCopy(const std::string& oldPath, const typProjectFileVerdict* checked,
-                           std::string& copy);
+                           std::string& copy, typOlderFileRead* read = nullptr);
 
 // Copies the older project file oldPath to newPath (which must not exist) and converts the
 // copy, through a connection of its own. The open check runs on oldPath first, unless checked
@@ -55,9 +65,13 @@ bool gfn_FindConvertedCopy(const std::string& oldPath, const typProjectFileVerdi
 // not changed since (a refused file shows its message and gives False). The copy is made of
 // the file the check accepted: read through one descriptor whose file has the check's stamp
 // from its opening to the end of the read, so that a file put under the name after the check
-// is checked again, never copied unchecked. True (-1): newPath is
+// is checked again, never copied unchecked. When read holds what gfn_FindConvertedCopy read of
+// oldPath and the file's stamp is still read's, those bytes are copied and their fingerprint
+// kept, without a second read or check; a file changed since is read and checked again.
+// True (-1): newPath is
 // a converted, closed project file. False (0): the failure was shown (message
 // 0/kMsgConvFailed naming oldPath, after any message of the step that failed), no copy is
 // left behind and oldPath is unchanged.
 int16_t gfn_ConvOlderProject(const std::string& oldPath, const std::string& newPath,
-                             const typProjectFileVerdict* checked = nullptr);
+                             const typProjectFileVerdict* checked = nullptr,
+                             const typOlderFileRead* read = nullptr);

@@ -156,8 +156,7 @@ std::string fn_SchemaScript() {
     for (const auto& t : gfn_ProjectTables()) {
         script += gfn_TableDeclaration(t) + ";\n";
     }
-    return script + "CREATE TABLE IF NOT EXISTS " + kRelationsTable + kRelationsTableBody + ";\n" +
-           records;
+    return script + gfn_RelationsTableDeclaration() + ";\n" + records;
 }
 
 // Runs the creators in their order; false at the first that fails (it has told the user).

@@ -11,17 +11,15 @@
 
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
+#include "data/project/DbFileHeader.h"
 #include "data/project/UploadMark.h"
 
 namespace {
 
-// The engine's file header: its first 16 bytes name the format; the page size is the big-endian
-// half-word at byte 16 (1 for 65536); the user version, where the marks are kept, the big-endian
-// word at byte 60. Page 1 goes on with the schema table's b-tree header: its kind at byte 100
-// (13, a leaf) and its number of cells at byte 103.
-constexpr char kEngineHeader[] = "SQLite format 3";
+// The engine's file header (DbFileHeader.h) holds the page size as the big-endian half-word at
+// byte 16 (1 for 65536). Page 1 goes on with the schema table's b-tree header: its kind at
+// byte 100 (13, a leaf) and its number of cells at byte 103.
 constexpr std::size_t kPageSizeAt = 16;
-constexpr std::size_t kUserVersionAt = 60;
 constexpr std::size_t kSchemaKindAt = 100;
 constexpr std::size_t kSchemaCellsAt = 103;
 constexpr unsigned char kLeafTable = 13;
@@ -66,20 +64,16 @@ off_t fn_RegularSize(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : -1;
 }
 
-uint32_t fn_Big32(const unsigned char* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
-
 bool fn_IsEngineHeader(const Header& header) {
-    return std::memcmp(header.data(), kEngineHeader, sizeof kEngineHeader) == 0;
+    return gfn_DbHeaderMarks(header.data(), header.size()).Database;
 }
 
 // Whether a header carries the mark of a new file of this program.
 bool fn_CarriesNewMark(const Header& header) {
-    const auto mark = static_cast<int32_t>(fn_Big32(&header[kUserVersionAt]));
-    return fn_IsEngineHeader(header) &&
-           (mark == kNewProjectPendingMark || mark == kUploadPendingMark ||
-            mark == kConversionPendingMark);
+    const typDbHeaderMarks marks = gfn_DbHeaderMarks(header.data(), header.size());
+    const int32_t mark = marks.UserVersion;
+    return marks.Database && (mark == kNewProjectPendingMark || mark == kUploadPendingMark ||
+                              mark == kConversionPendingMark);
 }
 
 // Whether a database of pages pages whose page 1 begins with header holds nothing: no page at
@@ -130,24 +124,25 @@ bool fn_PlayedBack(const std::string& journal, typFound& found) {
         unsigned char head[kJournalHeaderBytes];
         if (::pread(file.Fd(), head, sizeof head, at) != static_cast<ssize_t>(sizeof head) ||
             std::memcmp(head, kJournalMagic, sizeof kJournalMagic) != 0 ||
-            !fn_ValidSize(fn_Big32(head + 20)) || !fn_ValidSize(fn_Big32(head + 24))) {
+            !fn_ValidSize(gfn_Big32(head + 20)) || !fn_ValidSize(gfn_Big32(head + 24))) {
             break;  // the engine plays back no further (and nothing of a journal without one)
         }
         // The first segment's size is what the commit found: the engine cuts the file to it.
         if (!hot) {
             hot = true;
-            found.Pages = fn_Big32(head + 16);
+            found.Pages = gfn_Big32(head + 16);
         }
-        const off_t sector = fn_Big32(head + 20);
-        const off_t record = fn_Big32(head + 24) + 8;
-        uint32_t records = fn_Big32(head + 8);
+        const off_t sector = gfn_Big32(head + 20);
+        const off_t record = gfn_Big32(head + 24) + 8;
+        uint32_t records = gfn_Big32(head + 8);
         off_t next = at + sector;
         if (records == kAllRecords) {
             records = static_cast<uint32_t>((size - next) / record);
         }
         for (uint32_t r = 0; r < records && next + record <= size; ++r, next += record) {
             unsigned char page[4];
-            if (::pread(file.Fd(), page, sizeof page, next) == sizeof page && fn_Big32(page) == 1) {
+            if (::pread(file.Fd(), page, sizeof page, next) == sizeof page &&
+                gfn_Big32(page) == 1) {
                 (void)::pread(file.Fd(), found.First.data(), found.First.size(), next + 4);
                 return true;
             }
