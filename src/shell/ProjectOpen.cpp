@@ -26,21 +26,15 @@
 //
 // A file named on the command line, or handed over by a second start, takes the same checks
 // and the same open without the dialog (OpenGivenFile): a refused file leaves the user where
-// they were, and its refusal asks nothing of a dialog that is not open (kNamedRefusals). A handed
-// file is checked first, and only a file that may be a project asks whether to close the open
-// project (OpenHandedFile); the open project handed again asks nothing. The open that follows
-// the user's Yes relies on that check, and checks the file again only when it changed while
-// the question was open.
+// they were, and its refusal asks nothing of a dialog that is not open (kNamedRefusals). A handed file is checked first, and only a file that may be a project asks whether
+// to close the open project (OpenHandedFile); the open project handed again asks nothing.
 
 #include <filesystem>
-#include <optional>
 #include <system_error>
-#include <utility>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
-#include "data/db/FileStamp.h"
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/project/ConvertProject.h"
@@ -71,38 +65,6 @@ constexpr const char* kProjectWildcard = "*.md2";
 
 std::string fn_Row(const std::vector<std::string>& rows, size_t index) {
     return index < rows.size() ? rows[index] : std::string();
-}
-
-bool fn_Refused(enmProjectFileKind kind) {
-    return kind == enmProjectFileKind::NotProject || kind == enmProjectFileKind::Unusable;
-}
-
-// The check of the file a second start handed over, made before the user was asked whether to
-// close the open project, kept for the open that follows the user's Yes (OpenGivenFile): that
-// open relies on it while the file is as the check found it, and checks the file again only
-// when it changed meanwhile.
-struct typHandedCheck {
-    std::string Path;
-    typProjectFileVerdict Verdict;
-};
-std::optional<typHandedCheck> s_HandedCheck;
-
-// Keeps a handed file's check for the open that runs while it lives.
-class clsHandedCheckKept {
-  public:
-    explicit clsHandedCheckKept(typHandedCheck check) { s_HandedCheck = std::move(check); }
-    ~clsHandedCheckKept() { s_HandedCheck.reset(); }
-    clsHandedCheckKept(const clsHandedCheckKept&) = delete;
-    clsHandedCheckKept& operator=(const clsHandedCheckKept&) = delete;
-};
-
-// The kept check's verdict when path is the handed file and the file has not changed since
-// that check; null otherwise.
-const typProjectFileVerdict* fn_HandedVerdict(const std::string& path) {
-    return s_HandedCheck && s_HandedCheck->Path == path &&
-                   gfn_SameFileState(s_HandedCheck->Verdict.Stamp, gfn_FileStamp(path))
-               ? &s_HandedCheck->Verdict
-               : nullptr;
 }
 
 }  // namespace
@@ -148,8 +110,7 @@ bool MainController::fn_MayBeProjectFile(const std::string& path, const typPathR
 MainController::enmGivenFile MainController::fn_CheckGivenFile(const std::string& path,
                                                                std::string& chosen,
                                                                const typPathRefusals& refusals) {
-    // A handed file as its check found it passed these already.
-    if (fn_HandedVerdict(path) == nullptr && !fn_MayBeProjectFile(path, refusals)) {
+    if (!fn_MayBeProjectFile(path, refusals)) {
         return enmGivenFile::Refused;
     }
     bool refused = false;
@@ -172,39 +133,31 @@ void MainController::OpenGivenFile(const std::string& path) {
 }
 
 void MainController::OpenHandedFile(const std::string& path) {
-    if (g_ProjectPath.empty()) {
-        OpenGivenFile(path);
-        return;
-    }
-    std::error_code error;
-    if (std::filesystem::equivalent(path, g_ProjectPath, error)) {
-        return;
-    }
-    // Refused before anything is asked; a usable file's verdict goes on to its open.
-    typHandedCheck check{path, {}};
-    bool usable = false;
-    gsb_Guard("OpenHandedFile", [&] {
-        if (fn_MayBeProjectFile(path, kNamedRefusals)) {
-            check.Verdict = gfn_CheckProjectFileVerdict(path);
-            usable = !fn_Refused(check.Verdict.Kind);
+    if (!g_ProjectPath.empty()) {
+        std::error_code error;
+        if (std::filesystem::equivalent(path, g_ProjectPath, error)) {
+            return;
         }
-    });
-    // The open project closes only once the user agrees.
-    if (!usable ||
-        gfn_DspMsg(0, kMsgCloseForHanded, kFalse, g_ProjectPath, path, "") != kResultYes) {
-        return;
+        // Refused before anything is asked; a usable file is checked again as it opens.
+        bool usable = false;
+        gsb_Guard("OpenHandedFile", [&] {
+            usable =
+                fn_MayBeProjectFile(path, kNamedRefusals) && gfn_CheckProjectFile(path) == kTrue;
+        });
+        // The open project closes only once the user agrees.
+        if (!usable ||
+            gfn_DspMsg(0, kMsgCloseForHanded, kFalse, g_ProjectPath, path, "") != kResultYes) {
+            return;
+        }
     }
-    const clsHandedCheckKept kept(std::move(check));
     OpenGivenFile(path);
 }
 
 bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& ready,
                                          bool& refused) {
-    const typProjectFileVerdict* handed = fn_HandedVerdict(path);
-    const typProjectFileVerdict verdict =
-        handed != nullptr ? *handed : gfn_CheckProjectFileVerdict(path);
+    const typProjectFileVerdict verdict = gfn_CheckProjectFileVerdict(path);
     const enmProjectFileKind kind = verdict.Kind;
-    refused = fn_Refused(kind);
+    refused = kind == enmProjectFileKind::NotProject || kind == enmProjectFileKind::Unusable;
     if (refused) {
         return false;
     }
