@@ -175,6 +175,40 @@ TEST_F(HandOverRunTest, AHandedFileThatCannotBeOpenedOrIsOpenAlreadyAsksNothing)
     }
 }
 
+// The check made before the question is the open's while the file stays as it was; a handed
+// file changed while the user reads the question is checked again once the user agrees, and
+// refused as it is now, the open project staying.
+TEST_F(HandOverRunTest, AHandedFileChangedDuringTheQuestionIsCheckedAgain) {
+    struct ChangeAtQuestion : IMessagePresenter {
+        int Show(const std::string& title, const std::string& text, int style) override {
+            if (!Changed.empty()) {
+                TempFolder::WriteAll(Changed, "a note");
+                Changed.clear();
+            }
+            return Answering->Show(title, text, style);
+        }
+        void Beep() override {}
+        std::string Changed;
+        IMessagePresenter* Answering = nullptr;
+    } change;
+    change.Changed = Other;
+    change.Answering = &Presenter;
+    gsb_SetPresenter(&change);
+    Presenter.Answers = {kResultYes};
+    Window->OpenHandedFile(Other);
+    const QDeadlineTimer deadline(10000);
+    while (Presenter.Boxes.size() < 2 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    gsb_SetPresenter(&Presenter);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, Question());
+    EXPECT_NE(Presenter.Boxes[1].Text.find(Other + " is not a project file of this program"),
+              std::string::npos)
+        << Presenter.Boxes[1].Text;
+    EXPECT_EQ(g_ProjectPath, Site);
+}
+
 // A file whose name is not UTF-8 (Shift-JIS bytes from an old archive) is handed over and
 // opened by the bytes the system gave, not by a name with U+FFFD in it.
 TEST_F(HandOverRunTest, AFileNamedInBytesThatAreNotUtf8IsHandedAndOpened) {
