@@ -981,11 +981,12 @@ void frmTimerSet::sb_CtrlChange(int box) {
         changed.SetSelStart(0);
         changed.SetSelLength(static_cast<int32_t>(text.size()));
     }
-    if (c.Time.empty()) {
-        return;  // no time yet: the end of the entry names the box
+    if (!c.Time.empty()) {
+        m_Model.SetEntryTime(static_cast<int16_t>(pair), c.Time);
+        gsb_ChgRowState(m_MsgEvent->Model(), 1, kTrue);
     }
-    m_Model.SetEntryTime(static_cast<int16_t>(pair), c.Time);
-    gsb_ChgRowState(m_MsgEvent->Model(), 1, kTrue);
+    // A text that forms no time is an edit still: the end of the entry (OK, Apply, the Yes
+    // of the close question) names its box, and the event keeps the last time formed.
     MarkChanged();
 }
 
