@@ -41,15 +41,6 @@ std::string gfn_TimeBoxText(const std::string& text) {
     return text.size() == 1 && BoxNumber(text) >= 0 ? "0" + text : text;
 }
 
-bool gfn_ValidHhmm(const std::string& hhmm) {
-    if (hhmm.size() != 4 || DigitsOnly(hhmm).size() != 4) {
-        return false;
-    }
-    const int hour = std::stoi(hhmm.substr(0, 2));
-    const int minute = std::stoi(hhmm.substr(2, 2));
-    return hour <= 23 && minute <= 59;
-}
-
 bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key) {
     if (key == 8) {
         return true;
@@ -79,12 +70,10 @@ typTimeBoxFault gfn_CheckTimeBoxes(const std::string& hour, const std::string& m
 
 typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& minute, int16_t box) {
     typTimeChange out;
-    out.Hour = hour;
-    out.Minute = minute;
     // A full box is selected, so that the next key replaces both characters.
-    out.SelectAll = (box == kTimeBoxHour ? out.Hour : out.Minute).size() == 2;
-    if (gfn_CheckTimeBoxes(out.Hour, out.Minute).Box < 0) {
-        out.Time = gfn_TwoDigits(out.Hour) + gfn_TwoDigits(out.Minute);
+    out.SelectAll = (box == kTimeBoxHour ? hour : minute).size() == 2;
+    if (gfn_CheckTimeBoxes(hour, minute).Box < 0) {
+        out.Time = gfn_TwoDigits(hour) + gfn_TwoDigits(minute);
     }
     return out;
 }

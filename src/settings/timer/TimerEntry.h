@@ -20,8 +20,6 @@ enum enmTimeBox : int16_t { kTimeBoxHour = 0, kTimeBoxMinute = 1 };
 
 // "0#": a number or a text of digits as at least two digits ("7" -> "07", "" -> "00").
 std::string gfn_TwoDigits(const std::string& digits);
-// True when hhmm is a time 00:00 to 23:59.
-bool gfn_ValidHhmm(const std::string& hhmm);
 
 // A box's text as the entry shows it once left: a single digit with its leading zero, any
 // other text as it is.
@@ -33,13 +31,11 @@ std::string gfn_TimeBoxText(const std::string& text);
 bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key);
 
 struct typTimeChange {
-    std::string Hour;  // the texts the two boxes end with
-    std::string Minute;
     bool SelectAll = false;  // the changed box's whole text is selected
     std::string Time;        // the pair's time, "hhmm"; empty while the boxes form none
 };
 
-// The change rule after box `box` of a pair changed to the given texts.
+// The change rule after box `box` of a pair changed to the given texts, which it keeps.
 typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& minute, int16_t box);
 
 // The box of a pair that holds no number of its range, with that range; Box -1 when the pair

@@ -972,14 +972,9 @@ void frmTimerSet::sb_CtrlChange(int box) {
     const typTimeChange c = gfn_TimeChangeRule(hour.Text(), minute.Text(),
                                                box % 2 == 0 ? kTimeBoxHour : kTimeBoxMinute);
     VbTextBox& changed = box % 2 == 0 ? hour : minute;
-    const std::string& text = box % 2 == 0 ? c.Hour : c.Minute;
-    if (changed.Text() != text) {
-        changed.SetText(text);
-        changed.SetSelStart(static_cast<int32_t>(text.size()));
-    }
     if (c.SelectAll) {
         changed.SetSelStart(0);
-        changed.SetSelLength(static_cast<int32_t>(text.size()));
+        changed.SetSelLength(static_cast<int32_t>(changed.Text().size()));
     }
     if (!c.Time.empty()) {
         m_Model.SetEntryTime(static_cast<int16_t>(pair), c.Time);
