@@ -8,21 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 5> kRanges = {
-    {{2002, 2999}, {1, 12}, {1, 31}, {0, 23}, {0, 59}}};
-
-// The number a box holds: one to four digits and nothing else (a year four), or -1.
-int fn_Number(const std::string& text, size_t digits = 0) {
-    if (text.empty() || text.size() > 4 || (digits != 0 && text.size() != digits)) {
-        return -1;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return -1;
-        }
-    }
-    return std::stoi(text);
-}
+// Every box takes up to four digits, a year's width; a year of fewer lies below its range.
+constexpr size_t kBoxDigits = 4;
 
 std::string fn_Text(int value, int width) {
     char buf[16];
@@ -37,11 +24,6 @@ void fn_CheckBox(int16_t box) {
 }
 
 }  // namespace
-
-std::pair<int, int> gfn_SetBoxRange(int16_t box) {
-    fn_CheckBox(box);
-    return kRanges[static_cast<size_t>(box)];
-}
 
 int gfn_DaysInMonth(int year, int month) {
     static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -138,34 +120,37 @@ void OptionsModel::Apply() {
     m_ApplyEnabled = false;
 }
 
-OptionsModel::typBoxFault OptionsModel::CheckBoxes(int16_t first, int16_t last) const {
+int OptionsModel::Number(int16_t box) const {
+    return gfn_TimePartNumber(m_Boxes[static_cast<size_t>(box)], kBoxDigits);
+}
+
+typTimePartFault OptionsModel::CheckBoxes(int16_t first, int16_t last) const {
+    fn_CheckBox(first);
+    fn_CheckBox(last);
     for (int16_t box = first; box <= last; ++box) {
-        auto [low, high] = kRanges[static_cast<size_t>(box)];
+        const auto part = static_cast<enmTimePart>(box);
+        auto [low, high] = gfn_TimePartRange(part);
         if (box == kBoxDay) {
             // The year and month are right by now: the day's range is their month's days.
-            high = gfn_DaysInMonth(fn_Number(m_Boxes[kBoxYear]), fn_Number(m_Boxes[kBoxMonth]));
+            high = gfn_DaysInMonth(Number(kBoxYear), Number(kBoxMonth));
         }
-        const int value = fn_Number(m_Boxes[static_cast<size_t>(box)], box == kBoxYear ? 4 : 0);
-        if (value < low || value > high) {
-            return {box, low, high};
+        const typTimePartFault fault =
+            gfn_CheckTimePart(part, m_Boxes[static_cast<size_t>(box)], low, high, kBoxDigits);
+        if (fault.Found()) {
+            return fault;
         }
     }
     return {};
 }
 
-OptionsModel::typBoxFault OptionsModel::CheckBoxes() const {
-    return CheckBoxes(kBoxYear, kBoxMinute);
-}
-
 void OptionsModel::Compose(int16_t box) {
-    auto number = [this](int16_t b) { return fn_Number(m_Boxes[static_cast<size_t>(b)]); };
     // A date or time the boxes do not form leaves the last one they formed, which Send does
     // not take: it refuses until the boxes form one again.
-    if (box <= kBoxDay && CheckBoxes(kBoxYear, kBoxDay).Box < 0) {
-        m_SetDate = fn_Text(number(kBoxYear), 4) + fn_Text(number(kBoxMonth), 2) +
-                    fn_Text(number(kBoxDay), 2);
-    } else if (box > kBoxDay && CheckBoxes(kBoxHour, kBoxMinute).Box < 0) {
-        m_SetTime = fn_Text(number(kBoxHour), 2) + fn_Text(number(kBoxMinute), 2);
+    if (box <= kBoxDay && !CheckBoxes(kBoxYear, kBoxDay).Found()) {
+        m_SetDate = fn_Text(Number(kBoxYear), 4) + fn_Text(Number(kBoxMonth), 2) +
+                    fn_Text(Number(kBoxDay), 2);
+    } else if (box > kBoxDay && !CheckBoxes(kBoxHour, kBoxMinute).Found()) {
+        m_SetTime = fn_Text(Number(kBoxHour), 2) + fn_Text(Number(kBoxMinute), 2);
     }
     m_SendEnabled = true;
 }
@@ -177,22 +162,16 @@ const std::array<std::string, 5>& OptionsModel::BoxChanged(int16_t box, const st
     return m_Boxes;
 }
 
-bool OptionsModel::YearPending() const {
-    const auto [low, high] = kRanges[kBoxYear];
-    const int year = fn_Number(m_Boxes[kBoxYear], 4);
-    return year < low || year > high;
-}
-
 const std::array<std::string, 5>& OptionsModel::Spin(int16_t box, int step) {
     fn_CheckBox(box);
-    const auto [low, high] = kRanges[static_cast<size_t>(box)];
-    int value = fn_Number(m_Boxes[static_cast<size_t>(box)]);
+    const auto [low, high] = gfn_TimePartRange(static_cast<enmTimePart>(box));
+    int value = Number(box);
     value = value < low ? low : std::min(high, std::max(low, value + step));
     return BoxChanged(box, std::to_string(value));
 }
 
 std::string OptionsModel::TakeSendText() {
-    if (CheckBoxes().Box >= 0) {
+    if (CheckBoxes().Found()) {
         throw RuntimeFault(kFaultInternal, "The date or time to send is not valid");
     }
     m_SendEnabled = false;

@@ -19,8 +19,9 @@
 // Set-time boxes: a box holds what the user typed or pasted, letters and all, and nothing is
 // put back behind the user's back. Every change composes the date (year, month, day) or the
 // time (hour, minute) and, when it is a real one, keeps it as the date or time to send. Send
-// checks the boxes first (CheckBoxes): the first box, from the year to the minute, that holds
-// no number of its range is named with that range, and nothing is sent:
+// checks the boxes first (CheckBoxes, by the rule of data/app/TimeParts.h, each box taking up
+// to four digits): the first box, from the year to the minute, that holds no number of its
+// range is named with that range, and nothing is sent:
 //
 //     2026 / 2 / 31 18:51   ->  day, 1 to 28 (the days of February 2026)
 //     2026 / 13 / 1 18:51   ->  month, 1 to 12
@@ -28,17 +29,25 @@
 //     2028 / 2 / 29 18:51   ->  sent as "20280229185100"
 //
 // The dialog does not let the focus leave a year box that holds no year of the range
-// (YearPending), as the unit keeps only those.
+// (CheckBoxes(kBoxYear, kBoxYear)), as the unit keeps only those.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/app/TimeParts.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevices.h"
 
-enum enmSetBox : int16_t { kBoxYear, kBoxMonth, kBoxDay, kBoxHour, kBoxMinute };
+// The set-time boxes, in the order of the parts they hold.
+enum enmSetBox : int16_t {
+    kBoxYear = kPartYear,
+    kBoxMonth = kPartMonth,
+    kBoxDay = kPartDay,
+    kBoxHour = kPartHour,
+    kBoxMinute = kPartMinute
+};
 enum enmCommList : int16_t { kListPort, kListBaud, kListStop, kListParity };
 
 // The number of port codes, /dev/ttyS0 to /dev/ttyS8.
@@ -74,8 +83,6 @@ class OptionsModel {
     static bool KeyAllowed(int32_t key) { return key != 13; }
     // The box's text changed (typing or its spin button). Returns the texts of all five boxes.
     const std::array<std::string, 5>& BoxChanged(int16_t box, const std::string& text);
-    // Whether the year box holds no four-digit year of its range.
-    bool YearPending() const;
     // The spin button of a box: one step up (+1) or down (-1) within the box's range; a box
     // that holds no number starts from the range's low end.
     const std::array<std::string, 5>& Spin(int16_t box, int step);
@@ -85,20 +92,16 @@ class OptionsModel {
     const std::string& SetDate() const { return m_SetDate; }
     const std::string& SetTime() const { return m_SetTime; }
     bool SendEnabled() const { return m_SendEnabled; }
-    // The first box that holds no number of its range, with that range; Box -1 when the
-    // boxes hold a date and time that can be sent.
-    struct typBoxFault {
-        int16_t Box = -1;
-        int Low = 0;
-        int High = 0;
-    };
-    typBoxFault CheckBoxes() const;
+    // The first box from first to last that holds no number of its range, with that range
+    // (its Part is the box); none when they hold a date and time that can be sent.
+    typTimePartFault CheckBoxes(int16_t first = kBoxYear, int16_t last = kBoxMinute) const;
     // The clock text to send ("yyyymmddhhnn00") once CheckBoxes finds nothing; Send is
     // disabled until the next change.
     std::string TakeSendText();
 
   private:
-    typBoxFault CheckBoxes(int16_t first, int16_t last) const;
+    // The number a box holds, or -1.
+    int Number(int16_t box) const;
     void Compose(int16_t box);
     void LoadPorts(const std::vector<typSerialDevice>& devices, const std::string& inUse);
     void ChoosePort(int32_t index);
@@ -113,7 +116,5 @@ class OptionsModel {
     bool m_SendEnabled = false;
 };
 
-// The range of a set-time box (the day's is 1 to 31, whatever the month).
-std::pair<int, int> gfn_SetBoxRange(int16_t box);
 // The number of days of a month (1 to 12) of a year.
 int gfn_DaysInMonth(int year, int month);

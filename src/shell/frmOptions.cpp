@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/master/Caption.h"
 #include "platform/Clock.h"
@@ -14,12 +13,9 @@
 #include "shell/TwipsRect.h"
 #include "ui/common/CaptionSetters.h"
 #include "ui/common/PageTurn.h"
+#include "ui/common/TimePartRefusal.h"
 
 namespace {
-
-// The common messages that name the numbers a set-time box takes, from the year to the
-// minute: "Enter a year of four digits, from ** to **.", "Enter a month from ** to **.", ...
-constexpr std::array<int16_t, 5> kMsgBoxRange = {121, 170, 171, 172, 173};
 
 constexpr int16_t kKeyUp = 38;
 constexpr int16_t kKeyDown = 40;
@@ -339,31 +335,30 @@ bool frmOptions::CheckYearBox() {
     // The focus that leaves for Cancel, pressed with the mouse, goes before the click that
     // drops the year anyway; the one that leaves for Send goes before the click that refuses
     // the year itself.
-    if (m_CheckingYear || m_Cancelling || !m_Model.YearPending() ||
-        QApplication::focusWidget() == m_Cancel || QApplication::focusWidget() == m_Send) {
+    if (m_CheckingYear || m_Cancelling || QApplication::focusWidget() == m_Cancel ||
+        QApplication::focusWidget() == m_Send) {
+        return true;
+    }
+    const typTimePartFault fault = m_Model.CheckBoxes(kBoxYear, kBoxYear);
+    if (!fault.Found()) {
         return true;
     }
     // The message box takes the focus from the box; its check must not run again meanwhile.
     m_CheckingYear = true;
-    const auto [low, high] = gfn_SetBoxRange(kBoxYear);
-    RefuseBox({kBoxYear, low, high});
+    RefuseBox(fault);
     m_CheckingYear = false;
     return false;
 }
 
-void frmOptions::RefuseBox(const OptionsModel::typBoxFault& fault) {
-    gfn_DspMsg(0, kMsgBoxRange[static_cast<size_t>(fault.Box)], -1, std::to_string(fault.Low),
-               std::to_string(fault.High), "");
-    VbTextBox* box = m_SetBoxes[static_cast<size_t>(fault.Box)];
-    box->SetFocus();
-    box->selectAll();
+void frmOptions::RefuseBox(const typTimePartFault& fault) {
+    gsb_RefuseTimePart(fault, *m_SetBoxes[static_cast<size_t>(fault.Part)]);
 }
 
 void frmOptions::cmdSend_Click() {
     gsb_Guard("cmdSend_Click", [&] {
         // Nothing goes to the unit but the date and time the boxes show: a box that holds
         // none is named with its range, and keeps its text for the user to mend.
-        if (const OptionsModel::typBoxFault fault = m_Model.CheckBoxes(); fault.Box >= 0) {
+        if (const typTimePartFault fault = m_Model.CheckBoxes(); fault.Found()) {
             RefuseBox(fault);
             return;
         }

@@ -60,7 +60,7 @@ class frmOptions : public VbDialog, public IUnitClockView {
     // Nothing is said while Cancel or Esc closes the dialog, which drops the year.
     bool CheckYearBox();
     // Names the box's range in a message and gives it the focus with its text selected.
-    void RefuseBox(const OptionsModel::typBoxFault& fault);
+    void RefuseBox(const typTimePartFault& fault);
 
     OptionsModel m_Model;
     std::string m_DeviceInUse;

@@ -31,45 +31,38 @@ TEST(TimerEntryTest, TheChangeRuleKeepsWhatWasTypedAndTheCheckNamesTheBoxOutOfRa
     struct Case {
         const char *hour, *minute;
         int16_t box;
-        const char *wantHour, *wantMinute, *time;
+        const char* time;
         bool selectAll;
-        int16_t refused;
+        enmTimePart refused;
         int high;
     };
     const Case cases[] = {
-        {"3", "30", kTimeBoxHour, "3", "30", "0330", false, -1, 0},
-        {"30", "00", kTimeBoxHour, "30", "00", "", true, kTimeBoxHour, 24},
-        {"1", "30", kTimeBoxHour, "1", "30", "0130", false, -1, 0},
-        {"15", "30", kTimeBoxHour, "15", "30", "1530", true, -1, 0},
-        {"10", "7", kTimeBoxMinute, "10", "7", "1007", false, -1, 0},
-        {"24", "00", kTimeBoxHour, "24", "00", "2400", true, -1, 0},
-        {"10", "", kTimeBoxMinute, "10", "", "", false, kTimeBoxMinute, 59},
-        {"", "45", kTimeBoxHour, "", "45", "", false, kTimeBoxHour, 24},
-        {"25", "00", kTimeBoxHour, "25", "00", "", true, kTimeBoxHour, 24},
-        {"29", "00", kTimeBoxHour, "29", "00", "", true, kTimeBoxHour, 24},
-        {"12", "60", kTimeBoxMinute, "12", "60", "", true, kTimeBoxMinute, 59},
-        {"24", "05", kTimeBoxMinute, "24", "05", "", true, kTimeBoxMinute, 0},
-        {"24", "30", kTimeBoxHour, "24", "30", "", true, kTimeBoxMinute, 0},
-        {"1O", "00", kTimeBoxHour, "1O", "00", "", true, kTimeBoxHour, 24},
-        {"9", "x", kTimeBoxMinute, "9", "x", "", false, kTimeBoxMinute, 59},
+        {"3", "30", kTimeBoxHour, "0330", false, kPartNone, 0},
+        {"30", "00", kTimeBoxHour, "", true, kPartHour, 24},
+        {"1", "30", kTimeBoxHour, "0130", false, kPartNone, 0},
+        {"15", "30", kTimeBoxHour, "1530", true, kPartNone, 0},
+        {"10", "7", kTimeBoxMinute, "1007", false, kPartNone, 0},
+        {"24", "00", kTimeBoxHour, "2400", true, kPartNone, 0},
+        {"10", "", kTimeBoxMinute, "", false, kPartMinute, 59},
+        {"", "45", kTimeBoxHour, "", false, kPartHour, 24},
+        {"25", "00", kTimeBoxHour, "", true, kPartHour, 24},
+        {"29", "00", kTimeBoxHour, "", true, kPartHour, 24},
+        {"12", "60", kTimeBoxMinute, "", true, kPartMinute, 59},
+        {"24", "05", kTimeBoxMinute, "", true, kPartMinute, 0},
+        {"24", "30", kTimeBoxHour, "", true, kPartMinute, 0},
+        {"1O", "00", kTimeBoxHour, "", true, kPartHour, 24},
+        {"9", "x", kTimeBoxMinute, "", false, kPartMinute, 59},
     };
     for (const Case& c : cases) {
         const typTimeChange r = gfn_TimeChangeRule(c.hour, c.minute, c.box);
         SCOPED_TRACE(std::string(c.hour) + ":" + c.minute);
-        EXPECT_EQ(r.Hour, c.wantHour);
-        EXPECT_EQ(r.Minute, c.wantMinute);
         EXPECT_EQ(r.Time, c.time);
         EXPECT_EQ(r.SelectAll, c.selectAll);
-        const typTimeBoxFault fault = gfn_CheckTimeBoxes(r.Hour, r.Minute);
-        EXPECT_EQ(fault.Box, c.refused);
+        const typTimePartFault fault = gfn_CheckTimeBoxes(c.hour, c.minute);
+        EXPECT_EQ(fault.Part, c.refused);
         EXPECT_EQ(fault.Low, 0);
         EXPECT_EQ(fault.High, c.high);
     }
-    // Left, a single digit shows its leading zero; nothing else changes.
-    EXPECT_EQ(gfn_TimeBoxText("7"), "07");
-    EXPECT_EQ(gfn_TimeBoxText("x"), "x");
-    EXPECT_EQ(gfn_TimeBoxText(""), "");
-    EXPECT_EQ(gfn_TimeBoxText("25"), "25");
 }
 
 }  // namespace

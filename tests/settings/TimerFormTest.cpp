@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTimer>
@@ -472,6 +473,58 @@ TEST_F(TimerFormTest, ATimeBoxOutOfItsRangeIsRefusedByNameAndKeepsWhatWasTyped) 
     EXPECT_EQ(Cell(*form, 1, 2), "24:00");
     form->cmdOK_Click();
     EXPECT_EQ(gfn_ProjectRows(event1), "0815|2400\n");
+}
+
+// The first edit of an entry may leave the boxes forming no time (a letter typed, "99"
+// pasted over the hour): it is a change still, so Apply is enabled, and OK, Apply and the Yes
+// of the close question each refuse it by name, keep what was typed and write nothing.
+TEST_F(TimerFormTest, AFirstEditThatFormsNoTimeIsAChangeEveryWayOutRefuses) {
+    struct Edit {
+        const char* name;
+        int box;
+        const char* pasted;  // over the box's whole text
+        const char* says;
+    };
+    const Edit edits[] = {
+        {"a letter over the start minute", 1, "x", "Enter a minute from 0 to 59."},
+        {"99 over the start hour", 0, "99", "Enter an hour from 0 to 24."},
+    };
+    enum Way { kOk, kApply, kCancelYes };
+    const std::string dump = gfn_ProjectDump();
+    for (const Edit& e : edits) {
+        for (const Way way : {kOk, kApply, kCancelYes}) {
+            SCOPED_TRACE(std::string(e.name) + " way " + std::to_string(way));
+            auto form = Form();
+            form->msgEvent_MouseDown(1, 0, X(1), Y(1));
+            ASSERT_TRUE(form->picTime().isVisible());
+            ASSERT_FALSE(form->ApplyButton()->isEnabled());
+            VbTextBox& box = form->txtTime(e.box);
+            box.SetFocus();
+            box.selectAll();
+            QGuiApplication::clipboard()->setText(e.pasted);
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(box.Text(), e.pasted);
+            EXPECT_TRUE(form->ApplyButton()->isEnabled()) << "the edit is a change";
+            Presenter.Boxes.clear();
+            if (way == kOk) {
+                form->cmdOK_Click();
+            } else if (way == kApply) {
+                form->cmdApply_Click();
+            } else {
+                Presenter.Expect("Do you want to save the changes?");
+                Presenter.Answers = {6};
+                form->cmdCancel_Click();
+            }
+            ASSERT_FALSE(Shown().empty());
+            EXPECT_EQ(Shown().back(), e.says);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_TRUE(form->picTime().isVisible());
+            EXPECT_EQ(box.Text(), e.pasted);
+            EXPECT_EQ(QApplication::focusWidget(), &box);
+            EXPECT_TRUE(form->ApplyButton()->isEnabled());
+            EXPECT_EQ(gfn_ProjectDump(), dump);
+        }
+    }
 }
 
 TEST_F(TimerFormTest, ClicksOnOtherRowsStayOnTheRefusedEntry) {

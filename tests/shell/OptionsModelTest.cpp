@@ -77,13 +77,13 @@ TEST_F(OptionsModelTest, TheFirstBoxOutOfItsRangeIsNamedAndNothingIsPutBack) {
         std::copy(c.Boxes.begin(), c.Boxes.end(), typed.begin());
         EXPECT_EQ(model.Boxes(), typed) << "nothing is put back";
         EXPECT_TRUE(model.SendEnabled());
-        const OptionsModel::typBoxFault fault = model.CheckBoxes();
+        const typTimePartFault fault = model.CheckBoxes();
         const std::string trace = c.Boxes[0] + std::string("/") + c.Boxes[1] + "/" + c.Boxes[2] +
                                   " " + c.Boxes[3] + ":" + c.Boxes[4];
-        EXPECT_EQ(fault.Box, c.Box) << trace;
+        EXPECT_EQ(fault.Part, c.Box) << trace;
         EXPECT_EQ(fault.Low, c.Low) << trace;
         EXPECT_EQ(fault.High, c.High) << trace;
-        EXPECT_EQ(model.YearPending(), c.Box == kBoxYear) << trace;
+        EXPECT_EQ(model.CheckBoxes(kBoxYear, kBoxYear).Found(), c.Box == kBoxYear) << trace;
         if (c.Sent != nullptr) {
             EXPECT_EQ(model.TakeSendText(), c.Sent) << trace;
         } else {

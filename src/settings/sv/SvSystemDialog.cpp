@@ -1,16 +1,6 @@
 #include "settings/sv/SvSystemDialog.h"
 
-#include "data/app/DspMsg.h"
-#include "data/db/DbGlobals.h"
-
-namespace {
-
-// The common messages that name the numbers an hour or a minute takes: "Enter an hour from
-// ** to **.", "Enter a minute from ** to **."
-constexpr int16_t kMsgHourRange = 172;
-constexpr int16_t kMsgMinuteRange = 173;
-
-}  // namespace
+#include "ui/common/TimePartRefusal.h"
 
 void SvSystemDialog::WireSystemWork(clsSvSystemWork& model, TimePicker& picker,
                                     SvIntervalControls& interval) {
@@ -55,13 +45,10 @@ bool SvSystemDialog::CommitTime() {
         return true;
     }
     m_Picker->Commit();
-    const TimePicker::typPartFault fault = m_Picker->CheckTime();
-    if (fault.Part < 0) {
+    const typTimePartFault fault = m_Picker->CheckTime();
+    if (!fault.Found()) {
         return true;
     }
-    gfn_DspMsg(0, fault.Part == TimePicker::kHour ? kMsgHourRange : kMsgMinuteRange, kTrue,
-               std::to_string(fault.Low), std::to_string(fault.High), "");
-    m_Picker->setFocus();
-    m_Picker->SelectPart(fault.Part);
+    gsb_RefuseTimePart(fault, *m_Picker);
     return false;
 }

@@ -15,14 +15,6 @@ std::string DigitsOnly(const std::string& text) {
     return out;
 }
 
-// The number of a box: one or two digits and nothing else, or -1.
-int BoxNumber(const std::string& text) {
-    if (text.empty() || text.size() > 2 || DigitsOnly(text) != text) {
-        return -1;
-    }
-    return std::stoi(text);
-}
-
 }  // namespace
 
 std::string gfn_TwoDigits(const std::string& digits) {
@@ -35,19 +27,6 @@ std::string gfn_TwoDigits(const std::string& digits) {
         d.insert(0, 2 - d.size(), '0');
     }
     return d;
-}
-
-std::string gfn_TimeBoxText(const std::string& text) {
-    return text.size() == 1 && BoxNumber(text) >= 0 ? "0" + text : text;
-}
-
-bool gfn_ValidHhmm(const std::string& hhmm) {
-    if (hhmm.size() != 4 || DigitsOnly(hhmm).size() != 4) {
-        return false;
-    }
-    const int hour = std::stoi(hhmm.substr(0, 2));
-    const int minute = std::stoi(hhmm.substr(2, 2));
-    return hour <= 23 && minute <= 59;
 }
 
 bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key) {
@@ -63,28 +42,17 @@ bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLen
     return len - (end - start) < 2;
 }
 
-typTimeBoxFault gfn_CheckTimeBoxes(const std::string& hour, const std::string& minute) {
-    const int h = BoxNumber(hour);
-    if (h < 0 || h > 24) {
-        return {kTimeBoxHour, 0, 24};
-    }
-    // 24:00 is the end of the day; no minute follows it.
-    const int last = h == 24 ? 0 : 59;
-    const int m = BoxNumber(minute);
-    if (m < 0 || m > last) {
-        return {kTimeBoxMinute, 0, last};
-    }
-    return {};
+typTimePartFault gfn_CheckTimeBoxes(const std::string& hour, const std::string& minute) {
+    // An event may end at 24:00, the end of the day.
+    return gfn_CheckHourMinute(hour, minute, 24);
 }
 
 typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& minute, int16_t box) {
     typTimeChange out;
-    out.Hour = hour;
-    out.Minute = minute;
     // A full box is selected, so that the next key replaces both characters.
-    out.SelectAll = (box == kTimeBoxHour ? out.Hour : out.Minute).size() == 2;
-    if (gfn_CheckTimeBoxes(out.Hour, out.Minute).Box < 0) {
-        out.Time = gfn_TwoDigits(out.Hour) + gfn_TwoDigits(out.Minute);
+    out.SelectAll = (box == kTimeBoxHour ? hour : minute).size() == 2;
+    if (!gfn_CheckTimeBoxes(hour, minute).Found()) {
+        out.Time = gfn_PaddedTimePart(hour) + gfn_PaddedTimePart(minute);
     }
     return out;
 }

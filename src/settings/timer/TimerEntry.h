@@ -8,7 +8,8 @@
 // zero when the box is left ("3" -> "03"), not before, so that "30" typed into an hour stays
 // "30". The pair's time follows the boxes whenever they form one; while they do not,
 // the event keeps the last time they formed, and the end of the entry refuses the box that
-// holds no number of its range, with that range (CheckTimeBoxes):
+// holds no number of its range, with that range (CheckTimeBoxes, by the rule of
+// data/app/TimeParts.h with hours to 24):
 //
 //     hour "", key '2' -> "2"          hour "2", key '5' -> "25": refused at the end, 0 to 24
 //     hour "24", minute "30"  -> the minute is refused: after hour 24 only 00
@@ -16,16 +17,12 @@
 #include <cstdint>
 #include <string>
 
+#include "data/app/TimeParts.h"
+
 enum enmTimeBox : int16_t { kTimeBoxHour = 0, kTimeBoxMinute = 1 };
 
 // "0#": a number or a text of digits as at least two digits ("7" -> "07", "" -> "00").
 std::string gfn_TwoDigits(const std::string& digits);
-// True when hhmm is a time 00:00 to 23:59.
-bool gfn_ValidHhmm(const std::string& hhmm);
-
-// A box's text as the entry shows it once left: a single digit with its leading zero, any
-// other text as it is.
-std::string gfn_TimeBoxText(const std::string& text);
 
 // The key filter of a box holding text with selection [selStart, selStart + selLength): a
 // key passes while the box keeps at most two characters. Backspace (8) passes; Enter (13) is
@@ -33,20 +30,14 @@ std::string gfn_TimeBoxText(const std::string& text);
 bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key);
 
 struct typTimeChange {
-    std::string Hour;  // the texts the two boxes end with
-    std::string Minute;
     bool SelectAll = false;  // the changed box's whole text is selected
     std::string Time;        // the pair's time, "hhmm"; empty while the boxes form none
 };
 
-// The change rule after box `box` of a pair changed to the given texts.
+// The change rule after box `box` of a pair changed to the given texts, which it keeps.
 typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& minute, int16_t box);
 
-// The box of a pair that holds no number of its range, with that range; Box -1 when the pair
-// forms a time. The hour's range is 0 to 24; after hour 24 the minute's is 0 to 0.
-struct typTimeBoxFault {
-    int16_t Box = -1;
-    int Low = 0;
-    int High = 0;
-};
-typTimeBoxFault gfn_CheckTimeBoxes(const std::string& hour, const std::string& minute);
+// The box of a pair (kPartHour or kPartMinute) that holds no number of its range, with that
+// range; none when the pair forms a time. The hour's range is 0 to 24; after hour 24 the
+// minute's is 0 to 0.
+typTimePartFault gfn_CheckTimeBoxes(const std::string& hour, const std::string& minute);

@@ -28,14 +28,11 @@
 #include "ui/common/NameEditor.h"
 #include "ui/common/NameLabel.h"
 #include "ui/common/PageTurn.h"
+#include "ui/common/TimePartRefusal.h"
 
 namespace {
 
 constexpr int16_t kDlgTimer = 16;
-// The common messages that name the numbers a time box takes.
-constexpr int16_t kMsgHourRange = 172;
-constexpr int16_t kMsgMinuteRange = 173;
-constexpr int16_t kMsgMinuteAfter24 = 174;
 constexpr int16_t kDlgEvent = 17;
 constexpr int32_t kBarCount = 16;
 
@@ -261,7 +258,7 @@ void frmTimerSet::BuildTimeEntry() {
         };
         box->LostFocus = [this, b, box] {
             FillScope fill(m_Filling);
-            box->SetText(gfn_TimeBoxText(box->Text()));
+            box->SetText(gfn_PaddedTimePart(box->Text()));
             if (b == 0) {
                 RestoreDefault();
             }
@@ -530,12 +527,12 @@ bool frmTimerSet::fn_ChkInputTime(bool silent, bool beep) {
     // A box that holds no number of its range comes first: the event still holds the last
     // time the boxes formed, which is not what they show.
     int box = -1;
-    typTimeBoxFault fault;
+    typTimePartFault fault;
     for (int pair = 0; pair < 2 && box < 0; ++pair) {
         if (m_TxtTime[gfn_Index(pair * 2)]->isVisibleTo(m_PicTime)) {
             fault = gfn_CheckTimeBoxes(m_TxtTime[gfn_Index(pair * 2)]->Text(),
                                        m_TxtTime[gfn_Index(pair * 2 + 1)]->Text());
-            box = fault.Box < 0 ? -1 : pair * 2 + fault.Box;
+            box = !fault.Found() ? -1 : pair * 2 + (fault.Part == kPartHour ? 0 : 1);
         }
     }
     const int16_t error = box < 0 ? m_Model.CheckEntry() : int16_t{0};
@@ -547,24 +544,15 @@ bool frmTimerSet::fn_ChkInputTime(bool silent, bool beep) {
         {
             FillScope fill(m_Filling);
             for (VbTextBox* b : m_TxtTime) {
-                b->SetText(gfn_TimeBoxText(b->Text()));
+                b->SetText(gfn_PaddedTimePart(b->Text()));
             }
         }
         if (box >= 0) {
-            // "Enter an hour from ** to **.", "Enter a minute from ** to **." or, after hour
-            // 24, that only 00 follows.
-            const int16_t msg = box % 2 == 0
-                                    ? kMsgHourRange
-                                    : (fault.High == 0 ? kMsgMinuteAfter24 : kMsgMinuteRange);
-            gfn_DspMsg(0, msg, beep ? kTrue : kFalse, std::to_string(fault.Low),
-                       std::to_string(fault.High), "");
+            gsb_RefuseTimePart(fault, *m_TxtTime[gfn_Index(box)], beep);
         } else {
             gfn_DspMsg(kDlgTimer, error, beep ? kTrue : kFalse, "", "", "");
+            gsb_GiveBoxBack(*m_TxtTime[0]);
         }
-        VbTextBox& refused = *m_TxtTime[gfn_Index(std::max(box, 0))];
-        refused.SetFocus();
-        refused.SetSelStart(0);
-        refused.SetSelLength(static_cast<int32_t>(refused.Text().size()));
         return false;
     }
     if (silent) {
@@ -972,20 +960,16 @@ void frmTimerSet::sb_CtrlChange(int box) {
     const typTimeChange c = gfn_TimeChangeRule(hour.Text(), minute.Text(),
                                                box % 2 == 0 ? kTimeBoxHour : kTimeBoxMinute);
     VbTextBox& changed = box % 2 == 0 ? hour : minute;
-    const std::string& text = box % 2 == 0 ? c.Hour : c.Minute;
-    if (changed.Text() != text) {
-        changed.SetText(text);
-        changed.SetSelStart(static_cast<int32_t>(text.size()));
-    }
     if (c.SelectAll) {
         changed.SetSelStart(0);
-        changed.SetSelLength(static_cast<int32_t>(text.size()));
+        changed.SetSelLength(static_cast<int32_t>(changed.Text().size()));
     }
-    if (c.Time.empty()) {
-        return;  // no time yet: the end of the entry names the box
+    if (!c.Time.empty()) {
+        m_Model.SetEntryTime(static_cast<int16_t>(pair), c.Time);
+        gsb_ChgRowState(m_MsgEvent->Model(), 1, kTrue);
     }
-    m_Model.SetEntryTime(static_cast<int16_t>(pair), c.Time);
-    gsb_ChgRowState(m_MsgEvent->Model(), 1, kTrue);
+    // A text that forms no time is an edit still: the end of the entry (OK, Apply, the Yes
+    // of the close question) names its box, and the event keeps the last time formed.
     MarkChanged();
 }
 

@@ -8,9 +8,10 @@
 // A pending time entry is checked before anything else may happen: a press on either list,
 // a scroll, a tab, the focus stops (picDummy, OK, Apply) and the save all run the check
 // first; a refused entry shows message 16/1, 16/2 or 16/5, puts the list back on the edited
-// row and keeps the focus in the overlay. Then the holiday dates are checked: a program
-// that starts after it ends is shown on the holiday page with message 16/0, and nothing
-// is written.
+// row and keeps the focus in the overlay. Every typed change of a time box enables Apply, one
+// that forms no time too, so OK and the close question's Yes run that check rather than
+// close over what was typed. Then the holiday dates are checked: a program that starts
+// after it ends is shown on the holiday page with message 16/0, and nothing is written.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -6,41 +6,31 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 2> kRanges = {{{0, 23}, {0, 59}}};
+// The picker's hour runs to 23: a day's time of its own, not the end of one.
+const int kLastHour = gfn_TimePartRange(kPartHour).second;
 
-// The number a part holds: one or two digits and nothing else, or -1.
-int fn_PartNumber(const QString& text) {
-    if (text.isEmpty() || text.size() > 2) {
-        return -1;
-    }
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            return -1;
-        }
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
+// The rule's part of the picker's part (kHour or kMinute), and its range.
+enmTimePart fn_Part(int part) {
+    return part == TimePicker::kHour ? kPartHour : kPartMinute;
+}
+std::pair<int, int> fn_Range(int part) {
+    return gfn_TimePartRange(fn_Part(part));
 }
 
-bool fn_InRange(const QString& text, int part) {
-    const int value = fn_PartNumber(text);
-    const auto [low, high] = kRanges[static_cast<size_t>(part)];
-    return value >= low && value <= high;
+// The rule on the picker's texts.
+int fn_PartNumber(const QString& text) {
+    return gfn_TimePartNumber(text.toStdString());
+}
+QString fn_Padded(const QString& text) {
+    return QString::fromStdString(gfn_PaddedTimePart(text.toStdString()));
 }
 
 QString fn_TwoDigits(int value) {
     return QString::number(value).rightJustified(2, QLatin1Char('0'));
-}
-
-// A part of one digit with its leading zero; any other text as it is.
-QString fn_Padded(const QString& text) {
-    return text.size() == 1 && fn_PartNumber(text) >= 0 ? QLatin1Char('0') + text : text;
 }
 
 }  // namespace
@@ -91,10 +81,10 @@ void TimePicker::SelectPart(int part) {
 void TimePicker::SetStored(const std::string& hhmm) {
     m_Value = hhmm;
     m_Typed = false;
-    const QString text = QString::fromStdString(hhmm);
-    typParts parts{text.left(2), text.mid(2)};
-    if (hhmm.size() != 4 || !fn_InRange(parts.Hour, kHour) || !fn_InRange(parts.Minute, kMinute)) {
-        parts = {"00", "00"};
+    typParts parts{"00", "00"};
+    if (hhmm.size() == 4 &&
+        !gfn_CheckHourMinute(hhmm.substr(0, 2), hhmm.substr(2), kLastHour).Found()) {
+        parts = {QString::fromStdString(hhmm.substr(0, 2)), QString::fromStdString(hhmm.substr(2))};
     }
     ShowParts(parts);
     SelectPart(m_Part);
@@ -115,15 +105,9 @@ void TimePicker::Commit() {
     Report();
 }
 
-TimePicker::typPartFault TimePicker::CheckTime() const {
+typTimePartFault TimePicker::CheckTime() const {
     const typParts parts = Parts();
-    for (int part : {kHour, kMinute}) {
-        if (!fn_InRange(part == kHour ? parts.Hour : parts.Minute, part)) {
-            const auto [low, high] = kRanges[static_cast<size_t>(part)];
-            return {part, low, high};
-        }
-    }
-    return {};
+    return gfn_CheckHourMinute(parts.Hour.toStdString(), parts.Minute.toStdString(), kLastHour);
 }
 
 void TimePicker::Edit() {
@@ -143,13 +127,11 @@ void TimePicker::Edit() {
 }
 
 bool TimePicker::Report() {
-    if (CheckTime().Part >= 0) {
+    if (CheckTime().Found()) {
         return false;
     }
     const typParts parts = Parts();
-    const std::string hhmm =
-        (fn_TwoDigits(fn_PartNumber(parts.Hour)) + fn_TwoDigits(fn_PartNumber(parts.Minute)))
-            .toStdString();
+    const std::string hhmm = (fn_Padded(parts.Hour) + fn_Padded(parts.Minute)).toStdString();
     if (hhmm != m_Value) {
         m_Value = hhmm;
         if (Change) {
@@ -335,7 +317,7 @@ bool TimePicker::eventFilter(QObject* watched, QEvent* event) {
 void TimePicker::stepBy(int steps) {
     typParts parts = Parts();
     QString& text = m_Part == kHour ? parts.Hour : parts.Minute;
-    const auto [low, high] = kRanges[static_cast<size_t>(m_Part)];
+    const auto [low, high] = fn_Range(m_Part);
     const int value = fn_PartNumber(text);
     text = fn_TwoDigits(value < 0 ? low : std::clamp(value + steps, low, high));
     ShowParts(parts);
@@ -348,7 +330,7 @@ QAbstractSpinBox::StepEnabled TimePicker::stepEnabled() const {
         return StepNone;
     }
     const typParts parts = Parts();
-    const auto [low, high] = kRanges[static_cast<size_t>(m_Part)];
+    const auto [low, high] = fn_Range(m_Part);
     const int value = fn_PartNumber(m_Part == kHour ? parts.Hour : parts.Minute);
     if (value < 0) {
         return StepUpEnabled | StepDownEnabled;

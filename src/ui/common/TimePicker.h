@@ -6,7 +6,8 @@
 // behind the user's back: a digit that makes no time ("25" over the hour) is kept, and the
 // form that ends the entry (OK, Apply, the Yes of its close question) asks CheckTime before
 // it saves. That names the first part, hour then minute, that holds no number of its range,
-// with the range, so that the form can say which and give the part back to the user.
+// with the range (the rule of data/app/TimeParts.h), so that the form can say which and give
+// the part back to the user (ui/common/TimePartRefusal.h).
 //
 // The form sets the stored text with SetStored. It hears Change with the new "hhmm" as soon
 // as the text forms a whole time (two digits each) other than the value, and Edited when
@@ -35,6 +36,8 @@
 #include <string>
 #include <utility>
 
+#include "data/app/TimeParts.h"
+
 class TimePicker : public QAbstractSpinBox {
     Q_OBJECT
   public:
@@ -55,13 +58,9 @@ class TimePicker : public QAbstractSpinBox {
     void Commit();
 
     // The first part that holds no number of its range (one or two digits, hour 0 to 23,
-    // minute 0 to 59), with that range; Part -1 when the text forms a time.
-    struct typPartFault {
-        int Part = -1;
-        int Low = 0;
-        int High = 0;
-    };
-    typPartFault CheckTime() const;
+    // minute 0 to 59), with that range (kPartHour or kPartMinute); none when the text forms
+    // a time.
+    typTimePartFault CheckTime() const;
 
     // The part (kHour or kMinute) selected whole, so that the next key replaces it.
     void SelectPart(int part);
