@@ -139,6 +139,22 @@ TEST_P(ProjectFileNearRuleTest, GetsTheVerdictOfTheRulesQueries) {
 INSTANTIATE_TEST_SUITE_P(Values, ProjectFileNearRuleTest, ::testing::ValuesIn(kNearCases),
                          [](const auto& p) { return std::string(p.param.Name); });
 
+// The rules' queries run only on the tables where the read met a value that may break one,
+// and still name the first rule broken: here the whole-number rule, broken in a later table
+// than the one holding a text too long, whose rule comes after it.
+TEST_F(ProjectFileScanTest, TheFirstRuleBrokenIsNamedWhicheverTableTheReadMetFirst) {
+    const std::string path = Sample(demo::enmSampleSize::Small);
+    gsb_ExecRaw(path,
+                "PRAGMA ignore_check_constraints=ON; UPDATE kz_tbl SET Name=printf('%.200c', "
+                "'x'); UPDATE amp_tbl SET OutAtt=0.5 WHERE rowid=(SELECT max(rowid) FROM "
+                "amp_tbl)");
+    const typProjectFileVerdict verdict = gfn_ExamineProjectFile(path);
+    EXPECT_EQ(verdict.Kind, enmProjectFileKind::Unusable);
+    EXPECT_EQ(verdict.Reason,
+              "The field OutAtt of the table amp_tbl holds a number with a fraction in a row, "
+              "where every row holds a whole number.");
+}
+
 // The rules' queries look at a text's own bytes, which the read sees only in UTF-8: a file in
 // UTF-16 goes to the queries. The check refuses it before, for what it is, not for the zero
 // byte each of its letters carries.

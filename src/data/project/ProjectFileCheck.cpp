@@ -429,10 +429,15 @@ std::string fn_FirstFieldBreaking(CheckConnection& c, const typFileFields& field
     return rows.empty() ? "" : rows[0].at(0);
 }
 
-// Every field rule (ProjectFileRules.h) over every project table, rule by rule.
-Verdict fn_CheckValues(CheckConnection& c, const typFileFields& fields) {
+// Every field rule (ProjectFileRules.h), rule by rule, over the project tables in which the
+// read of every row met a value that may break one: the other tables hold none that does.
+Verdict fn_CheckValues(CheckConnection& c, const typFileFields& fields,
+                       const std::set<std::string>& tables) {
     for (const typFieldRule& rule : gfn_ProjectFieldRules()) {
         for (const auto& t : gfn_ProjectTables()) {
+            if (tables.count(t.Name) == 0) {
+                continue;
+            }
             const std::string field = fn_FirstFieldBreaking(c, fields, t, rule);
             if (field.empty()) {
                 continue;
@@ -473,7 +478,7 @@ Verdict fn_CheckContents(CheckConnection& c, const typFileFields& fields) {
         throw CheckFailure{rc};
     }
     if (found.FieldRules) {
-        const Verdict values = fn_CheckValues(c, fields);
+        const Verdict values = fn_CheckValues(c, fields, found.FieldRuleTables);
         if (values.Kind != Kind::Current) {
             return values;
         }

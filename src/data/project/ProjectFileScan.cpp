@@ -54,6 +54,7 @@ size_t fn_RunIndex(const typZoneMapRun* run) {
 // The fields of one table the file has, as the read selects them, and for each the column of
 // its zone-map run's id field (-1: none).
 struct typTableRead {
+    std::string Table;
     std::vector<const typScanField*> Fields;
     std::vector<int> IdColumn;
     std::string Sql;
@@ -61,6 +62,7 @@ struct typTableRead {
 
 typTableRead fn_TableRead(const typScanTable& table, const std::set<std::string>& have) {
     typTableRead read;
+    read.Table = table.Table->Name;
     for (const typScanField& f : table.Fields) {
         if (have.count(f.Lower) != 0) {
             read.Fields.push_back(&f);
@@ -125,15 +127,15 @@ bool fn_RowKeptToZones(const typZoneMapRun& run, int idColumn, sqlite3_stmt* st)
            sqlite3_column_int64(st, idColumn) <= run.MaxId;
 }
 
-// Puts one row to the rules, noting in found what its values may break.
-void fn_PutRow(const typTableRead& read, sqlite3_stmt* st, typZoneMapBits& bits,
+// Puts one row to the rules, noting in found what its values may break. True when a value
+// may break a field rule: the rest of the row is not looked at.
+bool fn_PutRow(const typTableRead& read, sqlite3_stmt* st, typZoneMapBits& bits,
                typScanFound& found) {
     for (size_t i = 0; i < read.Fields.size(); ++i) {
         const typScanField& f = *read.Fields[i];
         const typCheckCell cell = fn_Cell(st, static_cast<int>(i));
         if (fn_FieldRuleMayBreak(f, cell)) {
-            found.FieldRules = true;
-            return;
+            return true;
         }
         if (fn_DemandMayBreak(f, cell)) {
             found.OwnCells = true;
@@ -144,9 +146,11 @@ void fn_PutRow(const typTableRead& read, sqlite3_stmt* st, typZoneMapBits& bits,
             bits[fn_RunIndex(run)][static_cast<size_t>(f.Demand.ZoneMapField - 1)] |= cell.Int;
         }
     }
+    return false;
 }
 
-// Reads one table; its rows in rows. Stops at the first value that may break a field rule.
+// Reads one table; its rows in rows. Stops at the first value that may break a field rule,
+// and then names the table in found.
 int fn_ReadTable(sqlite3* db, const typTableRead& read, typZoneMapBits& bits, int64_t& rows,
                  typScanFound& found) {
     sqlite3_stmt* st = nullptr;
@@ -156,8 +160,8 @@ int fn_ReadTable(sqlite3* db, const typTableRead& read, typZoneMapBits& bits, in
         rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
             ++rows;
-            fn_PutRow(read, st, bits, found);
-            if (found.FieldRules) {
+            if (fn_PutRow(read, st, bits, found)) {
+                found.FieldRuleTables.insert(read.Table);
                 rc = SQLITE_DONE;
             }
         }
@@ -199,7 +203,11 @@ int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, typScanFound& 
     int rc = SQLITE_OK;
     found = {};
     if (!fn_IsUtf8(db, rc)) {
-        found = {true, true};
+        found.FieldRules = true;
+        found.OwnCells = true;
+        for (const typScanTable& table : fn_Plan()) {
+            found.FieldRuleTables.insert(table.Table->Name);
+        }
         return rc;
     }
     if (rc != SQLITE_OK) {
@@ -216,14 +224,14 @@ int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, typScanFound& 
         }
         int64_t rows = 0;
         rc = fn_ReadTable(db, read, bits, rows, found);
-        if (rc != SQLITE_OK || found.FieldRules) {
-            found.OwnCells = found.OwnCells || found.FieldRules;
+        if (rc != SQLITE_OK) {
             return rc;
         }
         if (table.Table->Name == "zone_tbl") {
             zones = rows;
         }
     }
-    found.OwnCells = found.OwnCells || fn_ZoneBeyond(bits, zones);
+    found.FieldRules = !found.FieldRuleTables.empty();
+    found.OwnCells = found.OwnCells || found.FieldRules || fn_ZoneBeyond(bits, zones);
     return SQLITE_OK;
 }

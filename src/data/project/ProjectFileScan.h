@@ -15,17 +15,24 @@
 // Example: a file whose Zone2 of rmsw_tbl holds 1 in a project of 8 zones passes every field
 // rule, but the bit names zone 9: the read says "may be broken", and the zone-map rule's query
 // then names the field and its value. Only a value that may break a field rule makes the
-// check run the field rules' queries: a NULL alone goes straight to the row rules.
+// check run the field rules' queries, on the tables where the read met one: a NULL alone goes
+// straight to the row rules.
+#include <set>
+#include <string>
+
 #include "data/project/ProjectFileRules.h"
 
 struct sqlite3;
 
-// What the read met: a value that may break a field rule (the read stops there), and a value
-// that may break a rule on a row's own cells (a NULL where every row holds a value, a level
-// out of its range, a zone beyond the project's). A file the program wrote meets neither.
+// What the read met: a value that may break a field rule (the read of its table stops there,
+// and the table is named), and a value that may break a rule on a row's own cells (a NULL
+// where every row holds a value, a level out of its range, a zone beyond the project's). A
+// file the program wrote meets neither. A file whose texts the read cannot look at (not
+// stored as UTF-8) names every table.
 struct typScanFound {
     bool FieldRules = false;
-    bool OwnCells = false;  // also set with FieldRules: the read stopped short
+    bool OwnCells = false;  // also set with FieldRules: a read stopped short
+    std::set<std::string> FieldRuleTables;
 };
 
 // Reads every project table of db. Gives SQLITE_OK and sets found; gives the engine's code
