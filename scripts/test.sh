@@ -97,38 +97,28 @@ test_programs() {
   cmake --build "$1" --target help | grep -oE '\btest_[a-z_]+\b' | grep -v '_autogen' | sort -u
 }
 
-# Each test program once more as one process, its tests in a shuffled order: ctest gives
-# every test a process of its own, which hides what one test leaves behind for the next (a
-# global not reset, a hook left installed, a timer or a deferred step still pending), and a
-# test that passes only after another has run, or fails only after another left something
-# behind, fails here. The sanitizer build runs each program's tests in their own order, in
-# eight groups of one process each, so a run of the whole program in that order is not
-# repeated here. The seed is fixed, so every run and every machine shuffles the same way and a failure
-# comes back with the same command: build/bin/<program> --gtest_shuffle --gtest_random_seed=4.
+# One test program under the sanitizers: the program's tests split into a fixed number of shares
+# (gtest's sharding), each share one process, one per core at a time, its tests in a shuffled
+# order. A process of its own for every test, as ctest gives, costs the sanitized program's
+# start-up hundreds of times over; the normal build has already run every test that way. A
+# process of its own for every test also hides what one test leaves behind for the next (a
+# global not reset, a hook left installed, a timer or a deferred step still pending): in a
+# share, a test that passes only after another has run, or fails only after another left
+# something behind, fails. The number of shares does not follow the machine's cores and the
+# seed is fixed, so every run and every machine runs the tests in the same groups and order, and
+# a failure comes back with the same command:
+#   GTEST_TOTAL_SHARDS=8 GTEST_SHARD_INDEX=<share> build-asan/bin/<program> \
+#     --gtest_shuffle --gtest_random_seed=4
 # The programs get what ctest gives them: QT_QPA_PLATFORM and TMPDIR from this script.
 shuffle_seed=4
-run_shuffled_programs() {
-  test_programs "$1" | xargs -P "$jobs" -n 1 sh -c '
-    echo "== $2 in shuffled order (seed $1)"
-    if ! "$0/bin/$2" --gtest_brief=1 --gtest_shuffle --gtest_random_seed="$1"; then
-      echo "== $2 failed in shuffled order (seed $1)" >&2
-      exit 1
-    fi' "$1" "$shuffle_seed"
-}
-
-# One test program under the sanitizers: the program's tests split into a fixed number of shares
-# (gtest's sharding), each share one process, one per core at a time. A process of its own for
-# every test, as ctest gives, costs the sanitized program's start-up hundreds of times over; the
-# normal build has already run every test that way, and every program as one process in a shuffled order. The number
-# of shares does not follow the machine's cores, so every machine runs the tests in the same
-# groups and order.
 shares=8
 run_program_in_shares() {
   local dir=$1 program=$2
   echo "== $program in $shares shares"
   if ! seq 0 $((shares - 1)) | xargs -P "$jobs" -I '{}' env \
     GTEST_TOTAL_SHARDS=$shares GTEST_SHARD_INDEX='{}' \
-    timeout 1800 "$dir/bin/$program" --gtest_brief=1; then
+    timeout 1800 "$dir/bin/$program" --gtest_brief=1 --gtest_shuffle \
+    --gtest_random_seed=$shuffle_seed; then
     echo "== $program failed under the sanitizers" >&2
     return 1
   fi
@@ -139,7 +129,6 @@ run_normal() {
   stage "configure" configure "$dir" "$@"
   stage "build" cmake --build "$dir" -j "$jobs"
   stage "ctest" run_tests "$dir"
-  stage "shuffled programs" run_shuffled_programs "$dir"
   stage "benchmarks once" scripts/bench-once.sh "$dir"
   if [ "$drop" = 1 ]; then
     rm -rf "$dir"
