@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QString>
 #include <QThread>
 #include <cerrno>
 #include <filesystem>

@@ -27,23 +27,10 @@
 #include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
-#include <QString>
 #include <string>
 
 #include "platform/OwnFile.h"
-
-// What came of a hand-over, as the second start tells it.
-enum class enmHandOver {
-    Taken,        // the running copy took the file
-    NoAnswer,     // it did not answer in time (busy, or not listening): nothing was handed
-    NotASocket,   // something other than a socket stands under the socket's name (Holds)
-    NameTooLong,  // the socket's path is longer than a socket's name may be
-};
-
-struct typHandOver {
-    enmHandOver Result = enmHandOver::NoAnswer;
-    enmOwnFileHolds Holds = enmOwnFileHolds::Nothing;  // what stands under the socket's name
-};
+#include "shell/HandOverResult.h"
 
 // What kept a copy from listening.
 struct typListenFault {
