@@ -2,8 +2,11 @@
 // it lets the program go on.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
+
+#include <gmock/gmock.h>
 
 #include "ProgramFixture.h"
 #include "ShellTest.h"
@@ -89,6 +92,50 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedInTheLanguageOfTheSettings) {
         EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
         EXPECT_EQ(TempFolder::ReadAll(gfn_IniFilePath()), before);
         EXPECT_FALSE(g_MasterDb.IsOpen());
+    }
+}
+
+// A master text database that cannot be read leaves a second start its English words, each
+// message its own and worded as the database's English: a file that was not handed over is
+// never told as a start refused.
+TEST_F(StartupTest, ASecondStartThatCannotReadItsWordsTellsEachOutcomeInEnglish) {
+    const std::string file = Folder.File("site.md2");
+    const std::string socket = Folder.File("Teron.sock");
+    const std::string inRunning = "\rOpen the file in the running program with File, Open.";
+    const std::string refused = "The program is running already, but the project file " + file +
+                                " could not be handed over to it: ";
+    using testing::Eq;
+    struct typTold {
+        std::function<void()> Tell;
+        testing::Matcher<std::string> Text;
+    };
+    const typTold cases[] = {
+        {[] { gsb_TellAlreadyStarting(); }, Eq("This System is starting already.")},
+        {[&] { gsb_TellNotHanded(file, socket, {enmHandOver::NoAnswer}); },
+         Eq("The program is running already and is busy: the project file " + file +
+            " was not handed over to it.\rOpen the file again once the program is free.")},
+        {[&] { gsb_TellNotHanded(file, socket, {enmHandOver::NameTooLong}); },
+         Eq(refused + "the name " + socket + " is too long for a socket." + inRunning)},
+        // What stands there is named in words of the same database, which cannot be read.
+        {[&] {
+             gsb_TellNotHanded(file, socket, {enmHandOver::NotASocket, enmOwnFileHolds::Folder});
+         },
+         testing::AllOf(testing::StartsWith(refused + socket + " is "),
+                        testing::EndsWith(", not a socket." + inRunning))},
+    };
+    // Read from the database in English, then, in German settings, without it.
+    for (const char* language : {"1", "2"}) {
+        SCOPED_TRACE(language);
+        if (language == std::string("2")) {
+            ASSERT_TRUE(std::filesystem::remove(Folder.File("Teron.mdb")));
+        }
+        ASSERT_FALSE(gfn_IniWrite("System", "Language", language, gfn_IniFilePath()));
+        for (const typTold& c : cases) {
+            Presenter.Boxes.clear();
+            c.Tell();
+            ASSERT_EQ(Presenter.Boxes.size(), 1U);
+            EXPECT_THAT(Presenter.Boxes[0].Text, c.Text);
+        }
     }
 }
 
