@@ -57,7 +57,7 @@ class ProjectHandOver : public QObject {
                             int connectMs = kConnectMs, int answerMs = kAnswerMs);
 
     static std::string SocketPath(const std::string& folder);
-    // True when path fits the name of a local socket.
+    // True when path fits the name of a local socket, as Qt takes one.
     static bool FitsSocketName(const std::string& path);
 
     // A copy that has just taken the lock is waited for a while: on a busy machine its
