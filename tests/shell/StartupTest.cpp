@@ -39,7 +39,7 @@ TEST_F(StartupTest, AFirstStartWritesTheSettingsAndPutsTheStartState) {
     g_NewUploadFile = kTrue;
     g_ZoomFactor = 0.5F;
     SingleInstance instance;
-    EXPECT_EQ(Main(instance), enmStartOutcome::ShowSplash);
+    EXPECT_EQ(Main(instance, gfn_TakeStartLock(instance)), enmStartOutcome::ShowSplash);
     EXPECT_TRUE(g_MasterDb.IsOpen());
     EXPECT_TRUE(std::filesystem::exists(gfn_IniFilePath()));
     EXPECT_EQ(g_StartupState, 2);  // until the splash is shown
@@ -60,7 +60,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     SingleInstance first;
     ASSERT_EQ(first.Acquire(Folder.Path()), enmInstanceLock::Taken);
     SingleInstance second;
-    EXPECT_EQ(Main(second), enmStartOutcome::End);
+    EXPECT_EQ(Main(second, gfn_TakeStartLock(second)), enmStartOutcome::End);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Title, "Teron");
     EXPECT_EQ(Presenter.Boxes[0].Text, "This System is starting already.");
@@ -70,6 +70,21 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     // Once the first lets go, a new start is possible.
     first.Release();
     EXPECT_EQ(second.Acquire(Folder.Path()), enmInstanceLock::Taken);
+}
+
+// Each taking of the start lock tells who holds it now: a start after the lock was let go never
+// hears what an earlier taking gave.
+TEST_F(StartupTest, TheStartLockTellsWhoHoldsItNow) {
+    SingleInstance first;
+    ASSERT_EQ(gfn_TakeStartLock(first), enmInstanceLock::Taken);
+    first.Release();
+    SingleInstance other;
+    ASSERT_EQ(gfn_TakeStartLock(other), enmInstanceLock::Taken);
+    EXPECT_EQ(gfn_TakeStartLock(first), enmInstanceLock::Busy);
+    other.Release();
+    EXPECT_EQ(gfn_TakeStartLock(first), enmInstanceLock::Taken);
+    SingleInstance probe;
+    EXPECT_EQ(probe.Acquire(Folder.Path()), enmInstanceLock::Busy);
 }
 
 // The refusal speaks the settings' language; the settings file stays as it was.
@@ -86,7 +101,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedInTheLanguageOfTheSettings) {
         const std::string before = TempFolder::ReadAll(gfn_IniFilePath());
         Presenter.Boxes.clear();
         SingleInstance second;
-        EXPECT_EQ(Main(second), enmStartOutcome::End);
+        EXPECT_EQ(Main(second, gfn_TakeStartLock(second)), enmStartOutcome::End);
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
         EXPECT_EQ(Presenter.Boxes[0].Text, text);
         EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
@@ -142,7 +157,7 @@ TEST_F(StartupTest, ASecondStartThatCannotReadItsWordsTellsEachOutcomeInEnglish)
 TEST_F(StartupTest, AMasterDatabaseWithoutCapFileEndsTheStartAfterTheSettingsWereWritten) {
     gsb_ExecRaw(Folder.File("Teron.mdb"), "DROP TABLE CapFile");
     SingleInstance instance;
-    EXPECT_EQ(Main(instance), enmStartOutcome::End);
+    EXPECT_EQ(Main(instance, gfn_TakeStartLock(instance)), enmStartOutcome::End);
     EXPECT_TRUE(std::filesystem::exists(gfn_IniFilePath()));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text, "This System File is too old to start this system.");
@@ -213,7 +228,7 @@ class StartupProjectPathTest : public ProgramFixture {
         INIWriteSetting("File", "DataBase", path, ini);
         g_ProjectPath.clear();
         g_MasterDb.CloseDB();
-        ASSERT_EQ(Main(m_Instance), enmStartOutcome::ShowSplash);
+        ASSERT_EQ(Main(m_Instance, gfn_TakeStartLock(m_Instance)), enmStartOutcome::ShowSplash);
         ASSERT_EQ(g_ProjectPath, path);
         Start();
     }
