@@ -12,8 +12,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtTranslation.h"
 #include "shell/IniSettings.h"
-#include "shell/MainController.h"
 #include "shell/MasterDbStartup.h"
+#include "shell/MsgTitleCaptions.h"
 
 bool gfn_StartUp() {
     IniFileLoad(gfn_IniFilePath());

@@ -1,6 +1,7 @@
 // Start-up up to the splash, in process: the instance check, the records it resets and when
 // it lets the program go on.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,9 +13,11 @@
 #include "ShellTest.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
 #include "shell/IniSettings.h"
+#include "shell/MsgTitleCaptions.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellMain.h"
 #include "shell/Startup.h"
@@ -152,6 +155,38 @@ TEST_F(StartupTest, ASecondStartThatCannotReadItsWordsTellsEachOutcomeInEnglish)
             EXPECT_THAT(Presenter.Boxes[0].Text, c.Text);
         }
     }
+}
+
+// Start-up takes the title of every box and the progress captions in the settings' language
+// before the main window exists.
+TEST_F(StartupTest, StartUpTakesTheBoxTitleAndTheProgressCaptionsWithoutTheMainWindow) {
+    ASSERT_FALSE(gfn_IniWrite("System", "Language", "2", gfn_IniFilePath()));
+    g_MsgTitle.clear();
+    g_MainProgress.PrgCaption = {};
+    EXPECT_TRUE(gfn_StartUp());
+    EXPECT_EQ(g_MsgTitle, "Teron");
+    EXPECT_EQ(g_MainProgress.PrgCaption,
+              (std::array<std::string, 5>{"Speichern...", "Lesen...", "Löschen...", "Hinzufügen...",
+                                          ""}));
+    EXPECT_TRUE(Presenter.Boxes.empty());
+
+    // In every language they are the rows the main window's caption walk takes.
+    for (int16_t language : {kLangJap, kLangEng, kLangGer, kLangFra}) {
+        SCOPED_TRACE(language);
+        gsb_SetLanguage(language);
+        g_MsgTitle.clear();
+        g_MainProgress.PrgCaption = {};
+        gsb_TakeMsgTitle();
+        const auto startUps = std::pair(g_MsgTitle, g_MainProgress.PrgCaption);
+        g_MsgTitle.clear();
+        g_MainProgress.PrgCaption = {};
+        MainMenuState menu;
+        ASSERT_EQ(gfn_CaptionSelectRs("Main"), 0);
+        gsb_SetMainCaptions(menu);
+        EXPECT_EQ(startUps, std::pair(g_MsgTitle, g_MainProgress.PrgCaption));
+        EXPECT_NE(g_MainProgress.PrgCaption[0], "");
+    }
+    EXPECT_TRUE(Presenter.Boxes.empty());
 }
 
 TEST_F(StartupTest, AMasterDatabaseWithoutCapFileEndsTheStartAfterTheSettingsWereWritten) {
