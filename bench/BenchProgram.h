@@ -69,7 +69,7 @@ class BenchProgram {
         if (!m_Pty.Use(gfn_IniFilePath()) ||
             INIWriteSetting("System", "Language", std::to_string(language), gfn_IniFilePath()) ==
                 0 ||
-            Main(m_Instance) != enmStartOutcome::ShowSplash) {
+            Main(m_Instance, gfn_TakeStartLock(m_Instance)) != enmStartOutcome::ShowSplash) {
             std::fprintf(stderr, "the program did not start\n");
             std::exit(1);
         }

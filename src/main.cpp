@@ -23,13 +23,13 @@ int main(int argc, char* argv[]) {
     // after the other, the later one must never run in the first one's place (and open its
     // file there with no question) because the first one was slow to reach the screen.
     SingleInstance instance;
-    gfn_TakeStartLock(instance);
+    const enmInstanceLock lock = gfn_TakeStartLock(instance);
     QApplication app(argc, argv);
     gsb_UseAppFace(app);
     ProgramWiring wiring;
 
     ProjectHandOver handOver;
-    switch (Main(instance, &handOver, line.File)) {
+    switch (Main(instance, lock, &handOver, line.File)) {
         case enmStartOutcome::Handed:
             return 0;
         case enmStartOutcome::End:

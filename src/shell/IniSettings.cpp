@@ -25,7 +25,7 @@ namespace {
 // The language of a box about the settings file: the program's, unless the file names no
 // language (an empty file), which the program then reads as Japanese while a first start would
 // have taken the locale's. A user who never chose a language reads why the settings cannot be
-// kept in the locale's.
+// kept in the locale's. A save that writes the language makes it the program's again.
 int16_t g_SettingsBoxLanguage = kOwnFileBoxInProgramsLanguage;
 
 // Reads the file at path when it is a file; false, with nothing read, when it is not.
@@ -33,10 +33,11 @@ bool fn_ReadIniFile(const std::string& path) {
     if (gfn_OwnFileHolds(path) != enmOwnFileHolds::File) {
         return false;
     }
-    g_SettingsBoxLanguage = INIGetSettingString("System", "Language", path).empty()
+    const std::string language = INIGetSettingString("System", "Language", path);
+    g_SettingsBoxLanguage = language.empty()
                                 ? gfn_LocaleLanguage(gfn_MessagesLocale(gfn_ProgramEnv()))
                                 : kOwnFileBoxInProgramsLanguage;
-    gsb_SetLanguage(INIGetSettingInteger("System", "Language", path, 0));
+    gsb_SetLanguage(language.empty() ? 0 : gfn_IniInteger(language));
     g_ProjectPath = INIGetSettingString("File", "DataBase", path);
     g_CommSetting.Port = INIGetSettingInteger("Comm", "Port", path, 0);
     g_CommSetting.Baud_Rate = INIGetSettingInteger("Comm", "Baud_Rate", path, 0);
@@ -92,20 +93,26 @@ bool IniFileSave(const std::string& path) {
                                    typOwnFileFault{.Folder = folder}, g_SettingsBoxLanguage);
             return false;
         }
-        const std::pair<const char*, const char*> keys[] = {
-            {"System", "Language"}, {"File", "DataBase"}, {"Comm", "Port"},
-            {"Comm", "Baud_Rate"},  {"Comm", "Parity"},   {"Comm", "Stop_Bit"}};
-        const std::string values[] = {std::to_string(g_LangIdx),
-                                      g_ProjectPath.empty() ? g_ProjectPathKept : g_ProjectPath,
-                                      std::to_string(g_CommSetting.Port),
-                                      std::to_string(g_CommSetting.Baud_Rate),
-                                      std::to_string(g_CommSetting.Parity),
-                                      std::to_string(g_CommSetting.Stop_Bit)};
         // Every key is tried even after a failure, so that whatever can be kept is kept; the
         // user hears of the first failure, once in a run (a file that is no file stays as it
         // is, and the program runs on keeping no settings).
         std::optional<typIniWriteFault> fault;
         bool allWritten = true;
+        // Once the file names the language, boxes about it speak it.
+        if (fn_SaveKey("System", "Language", std::to_string(g_LangIdx), path, fault)) {
+            g_SettingsBoxLanguage = kOwnFileBoxInProgramsLanguage;
+        } else {
+            allWritten = false;
+        }
+        const std::pair<const char*, const char*> keys[] = {{"File", "DataBase"},
+                                                            {"Comm", "Port"},
+                                                            {"Comm", "Baud_Rate"},
+                                                            {"Comm", "Parity"},
+                                                            {"Comm", "Stop_Bit"}};
+        const std::string values[] = {
+            g_ProjectPath.empty() ? g_ProjectPathKept : g_ProjectPath,
+            std::to_string(g_CommSetting.Port), std::to_string(g_CommSetting.Baud_Rate),
+            std::to_string(g_CommSetting.Parity), std::to_string(g_CommSetting.Stop_Bit)};
         for (size_t i = 0; i < std::size(keys); ++i) {
             allWritten &= fn_SaveKey(keys[i].first, keys[i].second, values[i], path, fault);
         }

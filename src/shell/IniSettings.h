@@ -18,8 +18,8 @@
 // into a file elsewhere) and is named to the user once in a run, as is anything other than a file
 // under the name of the temporary file a save is written into (data/app/OwnFileProblem.h).
 // A box about the settings file is in the language the settings have, or, when the file names
-// none (an empty file, read as Japanese), in the one a first start would have taken: the
-// locale's.
+// none (an empty file, read as Japanese), in the one a first start would have taken, the
+// locale's, until a save has written the language into it.
 
 // The language a first start takes from the user's locale (platform/ProgramFolder.h,
 // gfn_MessagesLocale): Japanese, German or French when its language part is ja, de or fr;

@@ -11,10 +11,10 @@
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/TableFrame.h"
-#include "platform/RuntimeFault.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
+#include "shell/MsgTitleCaptions.h"
 #include "shell/PopupSwitches.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/ProjectPathKind.h"
@@ -32,17 +32,9 @@ bool fn_Has(int16_t command) {
     return gfn_Commands().Has(kCmdShell, 0, command);
 }
 
-// The caption text at index; reading past the table is a run-time failure.
-const std::string& fn_CaptionAt(int16_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= g_Caption.size()) {
-        throw RuntimeFault(kFaultSubscript, "Subscript out of range");
-    }
-    return g_Caption[static_cast<size_t>(index)];
-}
-
 // One text into a caption unless the text is empty.
 void fn_CaptionEX(std::string& caption, int16_t& index) {
-    const std::string& text = fn_CaptionAt(index);
+    const std::string& text = gfn_CaptionAt(index);
     if (!text.empty()) {
         caption = text;
         ++index;
@@ -52,12 +44,12 @@ void fn_CaptionEX(std::string& caption, int16_t& index) {
 // Items 0 to count-1 of a menu, separators passed over without using a text.
 void fn_MenuCaption(MainMenuState& menu, enmMenu id, int16_t& index, int count) {
     for (int i = 0; i < count; ++i) {
-        if (fn_CaptionAt(index).empty()) {
+        if (gfn_CaptionAt(index).empty()) {
             return;
         }
         typMenuItemState& item = menu.Item(id, i);
         if (!item.IsSeparator()) {
-            item.Caption = fn_CaptionAt(index);
+            item.Caption = gfn_CaptionAt(index);
             ++index;
         }
     }
@@ -65,8 +57,8 @@ void fn_MenuCaption(MainMenuState& menu, enmMenu id, int16_t& index, int count) 
 
 void fn_MenuCaptionEX(MainMenuState& menu, enmMenu id, int item, int16_t& index) {
     typMenuItemState& state = menu.Item(id, item);
-    if (!fn_CaptionAt(index).empty() && !state.IsSeparator()) {
-        state.Caption = fn_CaptionAt(index);
+    if (!gfn_CaptionAt(index).empty() && !state.IsSeparator()) {
+        state.Caption = gfn_CaptionAt(index);
         ++index;
     }
 }
@@ -192,10 +184,10 @@ void gsb_SetMainCaptions(MainMenuState& menu) {
         for (int b = 1; b <= kToolbarButtons; ++b) {
             typButtonState& button = menu.Button(b);
             if (!button.ToolTip.empty()) {
-                button.ToolTip = fn_CaptionAt(index++);
+                button.ToolTip = gfn_CaptionAt(index++);
             }
         }
-        menu.ZoomToolTip = fn_CaptionAt(index++);
+        menu.ZoomToolTip = gfn_CaptionAt(index++);
         auto title = [&](enmMenu id) { fn_CaptionEX(menu.Menu(id).Caption, index); };
         title(kMenuFile);
         fn_MenuCaption(menu, kMenuFile, index, 10);
@@ -224,30 +216,12 @@ void gsb_SetMainCaptions(MainMenuState& menu) {
         fn_MenuCaption(menu, kMenuGrid, index, 6);
         fn_MenuCaption(menu, kMenuEQ, index, 5);
         fn_MenuCaption(menu, kMenuEQMem, index, 2);
-        for (size_t j = 0; j < 4; ++j) {
-            const std::string& text = fn_CaptionAt(index);
-            if (text.empty()) {
-                break;
-            }
-            g_MainProgress.PrgCaption[j] = text;
-            ++index;
-        }
-        ++index;
-        g_MsgTitle = fn_CaptionAt(index);
+        gsb_SetMsgTitleCaptions(index);
     });
 }
 
 void MainController::sb_SetCaption() {
     gsb_SetMainCaptions(m_Menu);
-}
-
-void gsb_TakeMsgTitle() {
-    // A master database without the main window's captions is named when the window loads.
-    if (gfn_CaptionSelectRs("Main") != 0) {
-        return;
-    }
-    MainMenuState menu;
-    gsb_SetMainCaptions(menu);
 }
 
 void MainController::MDIForm_Activate(float left, float top) {

@@ -159,13 +159,9 @@ extern clsSeam<MainController*> g_frmMain;
 void gsb_SetInitState();
 
 // The main window's captions, from the caption table Main as read into g_Caption, into menu,
-// with the progress captions and g_MsgTitle, the title of the program's message boxes.
+// with the progress captions and g_MsgTitle, the title of the program's message boxes
+// (shell/MsgTitleCaptions.h).
 void gsb_SetMainCaptions(MainMenuState& menu);
-
-// Reads g_MsgTitle (and the progress captions) as the main window does, so that a box shown
-// before the window, such as what start-up met in the program's own files, has the title of
-// every other box.
-void gsb_TakeMsgTitle();
 
 // The reads an open runs, as one read inside the open's transaction (SfTerminalKeys.h): the
 // model's read, then show, the diagram's build of the project, which reads every list the

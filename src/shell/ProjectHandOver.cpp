@@ -1,9 +1,13 @@
 #include "shell/ProjectHandOver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QString>
 #include <QThread>
 #include <cerrno>
 #include <filesystem>
@@ -53,6 +57,34 @@ bool fn_Answered(QLocalSocket& socket, const QByteArray& want, int ms) {
     return answer == want;
 }
 
+// Why no socket can be made in folder, as the system words it; 0 when one can. Asked before
+// Qt's listen, which keeps no error number: its failure path removes the socket's name again,
+// and errno is then that removal's (mostly "no such file").
+int fn_NoSocketIn(const std::string& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) {
+        return errno;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return ENOTDIR;
+    }
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? errno : 0;
+}
+
+// The error number for what Qt's listen met, when the folder looked fit for a socket.
+int fn_ListenError(QAbstractSocket::SocketError error) {
+    switch (error) {
+        case QAbstractSocket::SocketAccessError:
+            return EACCES;
+        case QAbstractSocket::AddressInUseError:
+            return EADDRINUSE;
+        case QAbstractSocket::HostNotFoundError:
+            return ENOENT;
+        default:
+            return EIO;
+    }
+}
+
 }  // namespace
 
 ProjectHandOver::ProjectHandOver(QObject* parent) : QObject(parent) {
@@ -65,7 +97,9 @@ std::string ProjectHandOver::SocketPath(const std::string& folder) {
 }
 
 bool ProjectHandOver::FitsSocketName(const std::string& path) {
-    return path.size() < sizeof(sockaddr_un::sun_path);
+    // Qt's local server keeps two bytes of the system's name free: the ending zero and one for
+    // a name in the abstract namespace.
+    return path.size() + 2 <= sizeof(sockaddr_un::sun_path);
 }
 
 bool ProjectHandOver::Listen(const std::string& folder) {
@@ -83,9 +117,12 @@ bool ProjectHandOver::Listen(const std::string& folder) {
         m_Fault.Error = ENAMETOOLONG;
         return false;
     }
-    errno = 0;
+    if (const int error = fn_NoSocketIn(folder); error != 0) {
+        m_Fault.Error = error;
+        return false;
+    }
     if (!m_Server.listen(QString::fromStdString(path))) {
-        m_Fault.Error = errno != 0 ? errno : EIO;
+        m_Fault.Error = fn_ListenError(m_Server.serverError());
         return false;
     }
     return true;

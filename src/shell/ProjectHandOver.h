@@ -27,23 +27,10 @@
 #include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
-#include <QString>
 #include <string>
 
 #include "platform/OwnFile.h"
-
-// What came of a hand-over, as the second start tells it.
-enum class enmHandOver {
-    Taken,        // the running copy took the file
-    NoAnswer,     // it did not answer in time (busy, or not listening): nothing was handed
-    NotASocket,   // something other than a socket stands under the socket's name (Holds)
-    NameTooLong,  // the socket's path is longer than a socket's name may be
-};
-
-struct typHandOver {
-    enmHandOver Result = enmHandOver::NoAnswer;
-    enmOwnFileHolds Holds = enmOwnFileHolds::Nothing;  // what stands under the socket's name
-};
+#include "shell/HandOverResult.h"
 
 // What kept a copy from listening.
 struct typListenFault {
@@ -70,7 +57,7 @@ class ProjectHandOver : public QObject {
                             int connectMs = kConnectMs, int answerMs = kAnswerMs);
 
     static std::string SocketPath(const std::string& folder);
-    // True when path fits the name of a local socket.
+    // True when path fits the name of a local socket, as Qt takes one.
     static bool FitsSocketName(const std::string& path);
 
     // A copy that has just taken the lock is waited for a while: on a busy machine its

@@ -16,13 +16,13 @@ enmInstanceLock gfn_TakeStartLock(SingleInstance& instance) {
     // A settings folder that cannot be made is named by the first save of the settings; the
     // lock then is not taken, and the program starts all the same.
     gfn_MakeProgramFolder(enmProgramFiles::Settings);
-    return instance.Take(gfn_ProgramFolder(enmProgramFiles::Settings));
+    return instance.Acquire(gfn_ProgramFolder(enmProgramFiles::Settings));
 }
 
-enmStartOutcome Main(SingleInstance& instance, ProjectHandOver* handOver, const std::string& file) {
+enmStartOutcome Main(const SingleInstance& instance, enmInstanceLock lock,
+                     ProjectHandOver* handOver, const std::string& file) {
     return gfn_Guard("Main", enmStartOutcome::End, [&] {
         const std::string folder = gfn_ProgramFolder(enmProgramFiles::Settings);
-        const enmInstanceLock lock = gfn_TakeStartLock(instance);
         switch (lock) {
             case enmInstanceLock::Busy: {
                 if (file.empty()) {

@@ -13,12 +13,13 @@ class ProjectHandOver;
 enum class enmStartOutcome { ShowSplash, End, Handed };
 
 // Takes the lock of this run in the settings folder, made first where it can be: main does so
-// before anything else of the start (SingleInstance.h), Main when it has not been done.
+// once, before anything else of the start (SingleInstance.h).
 enmInstanceLock gfn_TakeStartLock(SingleInstance& instance);
 
-// Start-up up to the splash. instance receives the lock of this run; handOver, when given,
-// listens for the files of later starts once the lock is taken and the master text database is
-// open (a socket that cannot be listened on is named). file is the project file this
-// start was given: while another copy runs, it is handed to that copy.
-enmStartOutcome Main(SingleInstance& instance, ProjectHandOver* handOver = nullptr,
-                     const std::string& file = {});
+// Start-up up to the splash. lock is what taking the lock of this run into instance gave
+// (gfn_TakeStartLock); handOver, when given, listens for the files of later starts once the lock
+// is taken and the master text database is open (a socket that cannot be listened on is named).
+// file is the project file this start was given: while another copy runs, it is handed to that
+// copy.
+enmStartOutcome Main(const SingleInstance& instance, enmInstanceLock lock,
+                     ProjectHandOver* handOver = nullptr, const std::string& file = {});

@@ -34,14 +34,6 @@ enmInstanceLock SingleInstance::Acquire(const std::string& folder) {
     return enmInstanceLock::Taken;
 }
 
-enmInstanceLock SingleInstance::Take(const std::string& folder) {
-    if (!m_Taken || m_TakenIn != folder) {
-        m_Taken = Acquire(folder);
-        m_TakenIn = folder;
-    }
-    return *m_Taken;
-}
-
 void SingleInstance::Release() {
     if (m_Fd >= 0) {
         ::close(m_Fd);

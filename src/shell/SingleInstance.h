@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "platform/OwnFile.h"
@@ -22,9 +21,10 @@ enum class enmInstanceLock {
 // another copy would see, so it is refused and named (Path, Holds), never opened; so is a file
 // that cannot be opened (Path, Error).
 //
-// The lock is taken first thing in a run (Take), before the application connects to the
-// screen, which takes seconds on a busy machine: of two copies started one after the other, the
-// first one is the copy that runs, and the later one hands its file over to it.
+// The lock is taken once, first thing in a run (main, through gfn_TakeStartLock in
+// shell/ShellMain.h), before the application connects to the screen, which takes seconds on a
+// busy machine: of two copies started one after the other, the first one is the copy that runs,
+// and the later one hands its file over to it. What that gave is passed on to the start.
 class SingleInstance {
   public:
     SingleInstance() = default;
@@ -33,8 +33,6 @@ class SingleInstance {
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     enmInstanceLock Acquire(const std::string& folder);
-    // Acquire, once: what the first Take in folder gave, on every later Take in that folder.
-    enmInstanceLock Take(const std::string& folder);
     void Release();
 
     // The lock file of the last Acquire, what stood under its name and, when a file there
@@ -48,6 +46,4 @@ class SingleInstance {
     std::string m_Path;
     enmOwnFileHolds m_Holds = enmOwnFileHolds::Nothing;
     int m_Error = 0;
-    std::optional<enmInstanceLock> m_Taken;  // what Take gave, in m_Path's folder
-    std::string m_TakenIn;
 };

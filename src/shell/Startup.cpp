@@ -12,8 +12,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtTranslation.h"
 #include "shell/IniSettings.h"
-#include "shell/MainController.h"
 #include "shell/MasterDbStartup.h"
+#include "shell/MsgTitleCaptions.h"
 
 bool gfn_StartUp() {
     IniFileLoad(gfn_IniFilePath());
@@ -47,14 +47,42 @@ void gsb_TellStartRefused(const std::string& lockPath, enmOwnFileHolds holds, in
 
 namespace {
 
-// The words of the refusal when the master text database cannot give them.
-const char* const kAlreadyStartingText = "This System is starting already.";
 constexpr int16_t kMsgAlreadyStarting = 163;
 // The file of a second start was not handed over: the running copy did not answer in time;
 // something other than a socket stands under the socket's name; its name is too long.
 constexpr int16_t kMsgHandOverNoAnswer = 166;
 constexpr int16_t kMsgHandOverNotASocket = 167;
 constexpr int16_t kMsgHandOverNameTooLong = 168;
+
+// The English words of each message of a second start, as the master text database has them:
+// what the box says when that database cannot be read, so that a file that was not handed over
+// is never told as a start refused.
+struct typSecondStartFallback {
+    int16_t MsgNo;
+    const char* Text;
+};
+constexpr typSecondStartFallback kSecondStartFallbacks[] = {
+    {kMsgAlreadyStarting, "This System is starting already."},
+    {kMsgHandOverNoAnswer,
+     "The program is running already and is busy: the project file ** was not handed over to "
+     "it.//Open the file again once the program is free."},
+    {kMsgHandOverNotASocket,
+     "The program is running already, but the project file ** could not be handed over to it: "
+     "** is **, not a socket.//Open the file in the running program with File, Open."},
+    {kMsgHandOverNameTooLong,
+     "The program is running already, but the project file ** could not be handed over to it: "
+     "the name ** is too long for a socket.//Open the file in the running program with File, "
+     "Open."},
+};
+
+std::string fn_SecondStartFallback(int16_t msgNo) {
+    for (const typSecondStartFallback& fallback : kSecondStartFallbacks) {
+        if (fallback.MsgNo == msgNo) {
+            return fallback.Text;
+        }
+    }
+    return {};
+}
 
 // A message of form 0 in the settings' language, read without taking the master text database
 // as the program's own: the running copy has it open. Empty when it cannot be read.
@@ -65,10 +93,10 @@ std::string fn_SecondStartText(int16_t msgNo) {
                                                         : std::string();
 }
 
-// The message with its inserts; the refusal's English words when it cannot be read.
+// The message with its inserts, in its English words when it cannot be read.
 std::string fn_SecondStartWords(int16_t msgNo, const std::vector<std::string>& inserts) {
     const std::string text = fn_SecondStartText(msgNo);
-    return text.empty() ? kAlreadyStartingText : gfn_ComposeMsg(text, inserts);
+    return gfn_ComposeMsg(text.empty() ? fn_SecondStartFallback(msgNo) : text, inserts);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/OwnFile.h"
-#include "shell/ProjectHandOver.h"
+#include "shell/HandOverResult.h"
 
 // Start-up up to the main window: reads Teron.ini in the settings folder (writing it when it is
 // missing), chooses the language columns and Qt's translation of its own texts

@@ -12,7 +12,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -538,6 +540,33 @@ TEST(ProjectHandOverTest, OnlyALeftSocketIsTakenOver) {
     EXPECT_EQ(TempFolder::ReadAll(path), "notes");
     EXPECT_EQ(ProjectHandOver::Send(folder.Path(), folder.File("site.md2")).Result,
               enmHandOver::NotASocket);
+}
+
+// A folder the socket cannot be made in is told by the system's own reason: a name in its path
+// that is a file, a folder that is not there, a name one byte longer than Qt's local server takes
+// (the system would take it). Qt's failure path removes the name again, which leaves its own
+// reason ("no such file") behind.
+TEST(ProjectHandOverTest, AFolderThatTakesNoSocketIsToldByItsOwnReason) {
+    TempFolder folder;
+    const std::string notes = folder.File("notes");
+    TempFolder::WriteAll(notes, "notes");
+    // Its socket's name takes all but the ending zero of what the system takes.
+    const size_t room =
+        sizeof(sockaddr_un::sun_path) - 1 - ProjectHandOver::SocketPath(folder.Path()).size();
+    const std::string longest = folder.File(std::string(room - 1, 'd'));
+    ASSERT_EQ(ProjectHandOver::SocketPath(longest).size(), sizeof(sockaddr_un::sun_path) - 1);
+    fs::create_directory(longest);
+    const std::pair<std::string, int> cases[] = {{notes, ENOTDIR},
+                                                 {notes + "/sub", ENOTDIR},
+                                                 {folder.File("gone"), ENOENT},
+                                                 {longest, ENAMETOOLONG}};
+    for (const auto& [in, error] : cases) {
+        SCOPED_TRACE(in);
+        ProjectHandOver handOver;
+        EXPECT_FALSE(handOver.Listen(in));
+        EXPECT_EQ(handOver.Fault().Error, error) << std::strerror(handOver.Fault().Error);
+        EXPECT_EQ(handOver.Fault().Holds, enmOwnFileHolds::Nothing);
+    }
 }
 
 }  // namespace

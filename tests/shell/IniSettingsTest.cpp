@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ShellTest.h"
 #include "data/app/IniFile.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/SerialDevices.h"
@@ -162,6 +163,28 @@ TEST_F(IniSettingsTest, TheDeviceOverrideIsReadWrittenAndEmptied) {
     EXPECT_TRUE(IniFileSave(plain));
     EXPECT_EQ(TempFolder::ReadAll(plain).find("Device"), std::string::npos);
     EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
+// Boxes about the settings file in the words of the delivered master text database.
+class IniSettingsWordsTest : public ShellTest {};
+
+// A file that names no language is read as Japanese while its boxes speak the locale's (English
+// here); once a save has written the language into it, they speak that language.
+TEST_F(IniSettingsWordsTest, ASavedLanguageIsTheLanguageOfLaterBoxesAboutTheFile) {
+    const std::string ini = gfn_IniFilePath();
+    TempFolder::WriteAll(ini, "");
+    IniFileLoad(ini);
+    ASSERT_EQ(g_LangIdx, kLangJap);
+    ASSERT_TRUE(IniFileSave(ini));
+    ASSERT_EQ(INIGetSettingString("System", "Language", ini), "0");
+    std::filesystem::remove(ini);
+    std::filesystem::create_directory(ini);
+    EXPECT_FALSE(IniFileSave(ini));
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_EQ(Presenter.Boxes[0].Text,
+              "設定を保存できません：" + ini +
+                  " はフォルダであり、ファイルではありません。\r削除するか名前を変更してください。"
+                  "次回の保存で再び設定が保存されます。");
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // Start-up up to the splash, in process: the instance check, the records it resets and when
 // it lets the program go on.
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
+
+#include <gmock/gmock.h>
 
 #include "ProgramFixture.h"
 #include "ShellTest.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/Caption.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
 #include "shell/IniSettings.h"
+#include "shell/MsgTitleCaptions.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellMain.h"
 #include "shell/Startup.h"
@@ -36,7 +42,7 @@ TEST_F(StartupTest, AFirstStartWritesTheSettingsAndPutsTheStartState) {
     g_NewUploadFile = kTrue;
     g_ZoomFactor = 0.5F;
     SingleInstance instance;
-    EXPECT_EQ(Main(instance), enmStartOutcome::ShowSplash);
+    EXPECT_EQ(Main(instance, gfn_TakeStartLock(instance)), enmStartOutcome::ShowSplash);
     EXPECT_TRUE(g_MasterDb.IsOpen());
     EXPECT_TRUE(std::filesystem::exists(gfn_IniFilePath()));
     EXPECT_EQ(g_StartupState, 2);  // until the splash is shown
@@ -57,7 +63,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     SingleInstance first;
     ASSERT_EQ(first.Acquire(Folder.Path()), enmInstanceLock::Taken);
     SingleInstance second;
-    EXPECT_EQ(Main(second), enmStartOutcome::End);
+    EXPECT_EQ(Main(second, gfn_TakeStartLock(second)), enmStartOutcome::End);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Title, "Teron");
     EXPECT_EQ(Presenter.Boxes[0].Text, "This System is starting already.");
@@ -67,6 +73,21 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     // Once the first lets go, a new start is possible.
     first.Release();
     EXPECT_EQ(second.Acquire(Folder.Path()), enmInstanceLock::Taken);
+}
+
+// Each taking of the start lock tells who holds it now: a start after the lock was let go never
+// hears what an earlier taking gave.
+TEST_F(StartupTest, TheStartLockTellsWhoHoldsItNow) {
+    SingleInstance first;
+    ASSERT_EQ(gfn_TakeStartLock(first), enmInstanceLock::Taken);
+    first.Release();
+    SingleInstance other;
+    ASSERT_EQ(gfn_TakeStartLock(other), enmInstanceLock::Taken);
+    EXPECT_EQ(gfn_TakeStartLock(first), enmInstanceLock::Busy);
+    other.Release();
+    EXPECT_EQ(gfn_TakeStartLock(first), enmInstanceLock::Taken);
+    SingleInstance probe;
+    EXPECT_EQ(probe.Acquire(Folder.Path()), enmInstanceLock::Busy);
 }
 
 // The refusal speaks the settings' language; the settings file stays as it was.
@@ -83,7 +104,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedInTheLanguageOfTheSettings) {
         const std::string before = TempFolder::ReadAll(gfn_IniFilePath());
         Presenter.Boxes.clear();
         SingleInstance second;
-        EXPECT_EQ(Main(second), enmStartOutcome::End);
+        EXPECT_EQ(Main(second, gfn_TakeStartLock(second)), enmStartOutcome::End);
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
         EXPECT_EQ(Presenter.Boxes[0].Text, text);
         EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
@@ -92,10 +113,86 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedInTheLanguageOfTheSettings) {
     }
 }
 
+// A master text database that cannot be read leaves a second start its English words, each
+// message its own and worded as the database's English: a file that was not handed over is
+// never told as a start refused.
+TEST_F(StartupTest, ASecondStartThatCannotReadItsWordsTellsEachOutcomeInEnglish) {
+    const std::string file = Folder.File("site.md2");
+    const std::string socket = Folder.File("Teron.sock");
+    const std::string inRunning = "\rOpen the file in the running program with File, Open.";
+    const std::string refused = "The program is running already, but the project file " + file +
+                                " could not be handed over to it: ";
+    using testing::Eq;
+    struct typTold {
+        std::function<void()> Tell;
+        testing::Matcher<std::string> Text;
+    };
+    const typTold cases[] = {
+        {[] { gsb_TellAlreadyStarting(); }, Eq("This System is starting already.")},
+        {[&] { gsb_TellNotHanded(file, socket, {enmHandOver::NoAnswer}); },
+         Eq("The program is running already and is busy: the project file " + file +
+            " was not handed over to it.\rOpen the file again once the program is free.")},
+        {[&] { gsb_TellNotHanded(file, socket, {enmHandOver::NameTooLong}); },
+         Eq(refused + "the name " + socket + " is too long for a socket." + inRunning)},
+        // What stands there is named in words of the same database, which cannot be read.
+        {[&] {
+             gsb_TellNotHanded(file, socket, {enmHandOver::NotASocket, enmOwnFileHolds::Folder});
+         },
+         testing::AllOf(testing::StartsWith(refused + socket + " is "),
+                        testing::EndsWith(", not a socket." + inRunning))},
+    };
+    // Read from the database in English, then, in German settings, without it.
+    for (const char* language : {"1", "2"}) {
+        SCOPED_TRACE(language);
+        if (language == std::string("2")) {
+            ASSERT_TRUE(std::filesystem::remove(Folder.File("Teron.mdb")));
+        }
+        ASSERT_FALSE(gfn_IniWrite("System", "Language", language, gfn_IniFilePath()));
+        for (const typTold& c : cases) {
+            Presenter.Boxes.clear();
+            c.Tell();
+            ASSERT_EQ(Presenter.Boxes.size(), 1U);
+            EXPECT_THAT(Presenter.Boxes[0].Text, c.Text);
+        }
+    }
+}
+
+// Start-up takes the title of every box and the progress captions in the settings' language
+// before the main window exists.
+TEST_F(StartupTest, StartUpTakesTheBoxTitleAndTheProgressCaptionsWithoutTheMainWindow) {
+    ASSERT_FALSE(gfn_IniWrite("System", "Language", "2", gfn_IniFilePath()));
+    g_MsgTitle.clear();
+    g_MainProgress.PrgCaption = {};
+    EXPECT_TRUE(gfn_StartUp());
+    EXPECT_EQ(g_MsgTitle, "Teron");
+    EXPECT_EQ(g_MainProgress.PrgCaption,
+              (std::array<std::string, 5>{"Speichern...", "Lesen...", "Löschen...", "Hinzufügen...",
+                                          ""}));
+    EXPECT_TRUE(Presenter.Boxes.empty());
+
+    // In every language they are the rows the main window's caption walk takes.
+    for (int16_t language : {kLangJap, kLangEng, kLangGer, kLangFra}) {
+        SCOPED_TRACE(language);
+        gsb_SetLanguage(language);
+        g_MsgTitle.clear();
+        g_MainProgress.PrgCaption = {};
+        gsb_TakeMsgTitle();
+        const auto startUps = std::pair(g_MsgTitle, g_MainProgress.PrgCaption);
+        g_MsgTitle.clear();
+        g_MainProgress.PrgCaption = {};
+        MainMenuState menu;
+        ASSERT_EQ(gfn_CaptionSelectRs("Main"), 0);
+        gsb_SetMainCaptions(menu);
+        EXPECT_EQ(startUps, std::pair(g_MsgTitle, g_MainProgress.PrgCaption));
+        EXPECT_NE(g_MainProgress.PrgCaption[0], "");
+    }
+    EXPECT_TRUE(Presenter.Boxes.empty());
+}
+
 TEST_F(StartupTest, AMasterDatabaseWithoutCapFileEndsTheStartAfterTheSettingsWereWritten) {
     gsb_ExecRaw(Folder.File("Teron.mdb"), "DROP TABLE CapFile");
     SingleInstance instance;
-    EXPECT_EQ(Main(instance), enmStartOutcome::End);
+    EXPECT_EQ(Main(instance, gfn_TakeStartLock(instance)), enmStartOutcome::End);
     EXPECT_TRUE(std::filesystem::exists(gfn_IniFilePath()));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text, "This System File is too old to start this system.");
@@ -166,7 +263,7 @@ class StartupProjectPathTest : public ProgramFixture {
         INIWriteSetting("File", "DataBase", path, ini);
         g_ProjectPath.clear();
         g_MasterDb.CloseDB();
-        ASSERT_EQ(Main(m_Instance), enmStartOutcome::ShowSplash);
+        ASSERT_EQ(Main(m_Instance, gfn_TakeStartLock(m_Instance)), enmStartOutcome::ShowSplash);
         ASSERT_EQ(g_ProjectPath, path);
         Start();
     }

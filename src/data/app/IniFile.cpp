@@ -231,38 +231,44 @@ std::optional<typIniWriteFault> fn_WriteReplacing(const std::string& path, const
     return std::nullopt;
 }
 
+// A value's integer, like the profile functions: the leading digits count, anything else gives
+// 0; one outside 16 bits is a failure.
+int16_t fn_IntegerOf(const std::string& v) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) {
+        negative = v[i] == '-';
+        ++i;
+    }
+    int64_t n = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+        n = n * 10 + (v[i] - '0');
+        if (n > 1'000'000'000'000LL) {
+            break;
+        }
+    }
+    if (negative) {
+        n = -n;
+    }
+    if (n < -32768 || n > 32767) {
+        throw RuntimeFault(kFaultOverflow, "Overflow");
+    }
+    return static_cast<int16_t>(n);
+}
+
 }  // namespace
 
 int16_t INIGetSettingInteger(const std::string& Section, const std::string& Key,
                              const std::string& FilePath, int16_t Default) {
     return gfn_Guard("INIGetSettingInteger", static_cast<int16_t>(0), [&]() -> int16_t {
         auto raw = RawValue(Section, Key, FilePath);
-        if (!raw) {
-            return Default;
-        }
-        // Like the profile functions: the leading digits count, anything else gives 0.
-        const std::string& v = *raw;
-        size_t i = 0;
-        bool negative = false;
-        if (i < v.size() && (v[i] == '-' || v[i] == '+')) {
-            negative = v[i] == '-';
-            ++i;
-        }
-        int64_t n = 0;
-        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
-            n = n * 10 + (v[i] - '0');
-            if (n > 1'000'000'000'000LL) {
-                break;
-            }
-        }
-        if (negative) {
-            n = -n;
-        }
-        if (n < -32768 || n > 32767) {
-            throw RuntimeFault(kFaultOverflow, "Overflow");
-        }
-        return static_cast<int16_t>(n);
+        return raw ? fn_IntegerOf(*raw) : Default;
     });
+}
+
+int16_t gfn_IniInteger(const std::string& Value) {
+    return gfn_Guard("INIGetSettingInteger", static_cast<int16_t>(0),
+                     [&] { return fn_IntegerOf(Value); });
 }
 
 std::string INIGetSettingString(const std::string& Section, const std::string& Key,

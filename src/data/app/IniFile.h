@@ -16,6 +16,10 @@
 int16_t INIGetSettingInteger(const std::string& Section, const std::string& Key,
                              const std::string& FilePath, int16_t Default);
 
+// The integer of a key's text value, as INIGetSettingInteger reads it: for a key read once, as
+// text, that is also wanted as a number.
+int16_t gfn_IniInteger(const std::string& Value);
+
 // The text value of a key, at most 255 bytes of the ANSI code page (cut at a character
 // boundary); the empty text when the file, section or key is missing.
 std::string INIGetSettingString(const std::string& Section, const std::string& Key,
