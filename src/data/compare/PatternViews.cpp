@@ -1,0 +1,5 @@
+#include "data/compare/SettingViews.h"
+
+std::vector<typTableView> gfn_PatternViews() {
+    return {};
+}

@@ -1,0 +1,169 @@
+#pragma once
+// How a user sees each column of a project file: the one declaration the comparison of two
+// projects, the dump of one (`--dump`) and the check of one read. It stands beside the columns'
+// own declaration (gfn_ProjectTables) and names every column of it exactly once, either as a
+// setting a window shows or as a column that no window and no unit shows, with the reason. A
+// column added to a table without an entry here fails the declaration's test, so a new column
+// must say whether it is compared.
+//
+// Nothing here is a text: every word is a caption row of the master text database (a window's
+// own caption table where the window shows the word, the CmpPlace table for the words that
+// name a place), so that each setting reads in the chosen language as its window reads it.
+//
+// Worked example. The KZ unit property window shows the operating type of the system as a
+// choice of "BGM/PAGE" and "8x4 Matrix" (rows 7 and 8 of its caption table KZProperty) under
+// the caption "Operating Type" (row 2). The declaration
+//
+//     {.Column = "RunType",
+//      .Window = {"KZProperty", 0},
+//      .Caption = {"KZProperty", 2},
+//      .Kind = typShowKind::Choice,
+//      .List = {"KZProperty", 7},
+//      .ListCount = 2}
+//
+// makes a change of RunType from 0 to 1 read, in English,
+//
+//     KZ Unit Properties | KZ unit 1 "Hall" | Operating Type | BGM/PAGE -> 8x4 Matrix
+//
+// where the place "KZ unit 1 "Hall"" comes from the table's place parts: the word CmpPlace
+// row kPlaceKz, the number in the row's KZId column and the name kz_tbl holds for that KZId.
+//
+// A run of numbered columns (InitVol1..InitVol11) has one entry under its prefix. Its Run says
+// how the number tells the columns apart: each column's caption is the row Caption.Row plus
+// (n - First) (RunInCaption), or each column is the same setting at another place, the place
+// part RunPlace with the number n (RunInPlace), or the whole run is one setting whose value
+// the Show function composes from every column (RunWhole: a set of zones, of outputs).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/db/DbValue.h"
+
+// One caption row of the master text database: the table and the row's position (0 first) in
+// stored order. An empty Table is no caption.
+struct typCaptionRef {
+    const char* Table = nullptr;
+    int16_t Row = -1;
+    bool Empty() const { return Table == nullptr; }
+};
+
+// The words of places that many windows share: rows of the master table CmpPlace.
+enum typPlaceWord : int16_t {
+    kPlaceKz = 0,        // KZ unit
+    kPlaceKzSlot = 1,    // Slot (of a KZ unit)
+    kPlaceSf = 2,        // SF unit
+    kPlaceSfSlot = 3,    // Slot (of an SF unit)
+    kPlaceAmp = 4,       // Amplifier
+    kPlaceZone = 5,      // Zone
+    kPlaceRm = 6,        // Remote microphone
+    kPlaceKey = 7,       // Key
+    kPlaceEvent = 8,     // Event
+    kPlaceCin = 9,       // Control input
+    kPlaceCout = 10,     // Control output
+    kPlaceDay = 11,      // Day program
+    kPlaceWeekDay = 12,  // Weekday
+    kPlaceHoliday = 13,  // Holiday
+    kPlaceTimerEv = 14,  // Timer event
+    kPlacePhase = 15,    // Phase
+    kPlaceEq = 16,       // EQ
+    kPlaceSystem = 17,   // System
+    kPlaceFactor = 18,   // Supervision item
+    kPlaceNone = 19,     // (none): an empty text
+};
+inline typCaptionRef gfn_PlaceWord(typPlaceWord word) {
+    return {"CmpPlace", static_cast<int16_t>(word)};
+}
+
+// The name the same file gives a row another column refers to, and whether there is one.
+// The engine answers these from the file being shown; a Show function asks them.
+class clsShowContext {
+  public:
+    virtual ~clsShowContext() = default;
+    // The value of the shown column; in a RunWhole entry, of the run's first column.
+    virtual const DbValue& Value() const = 0;
+    // Another column of the same row, by its full name ("Zone3"). Fails with RuntimeFault
+    // 3265 for a name the table lacks.
+    virtual const DbValue& Column(const std::string& name) const = 0;
+    // The caption in the chosen language; the empty text for a row the table lacks.
+    virtual std::string Caption(typCaptionRef ref) const = 0;
+    // The Name column of the row of table whose primary key is key (in the key's order), the
+    // empty text when it is empty; found is set false when the file has no such row.
+    virtual std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
+                               bool& found) const = 0;
+};
+
+// Composes a shown value in the chosen language.
+using typShowFn = std::string (*)(const clsShowContext& ctx);
+
+enum class typShowKind : uint8_t {
+    NotCompared,  // Reason says why; nothing else is read
+    Text,         // a text as typed (a name); empty shows CmpPlace's kPlaceNone
+    Number,       // the whole number plus NumberBase, then Unit's word when there is one
+    Choice,       // value v shows caption List.Row + (v - ListBase); outside ListCount: number
+    OnOff,        // 0 shows List.Row, any other List.Row + 1 ("not in use" / "in use")
+    Level,        // a volume level code, composed as the volume windows compose it
+    Time,         // a stored time "hhmm" or "hh:mm", shown hh:mm
+    Ref,          // a row of RefTable: its number (plus NumberBase) and its name in the file
+    Custom,       // Show composes it
+};
+
+// How the columns of a run (typColumnDef::Last != 0) are told apart.
+enum class typRunShow : uint8_t {
+    NotRun,        // a single column
+    RunInCaption,  // column n's caption is Caption.Row + (n - First)
+    RunInPlace,    // column n is the setting at RunPlace with the number n
+    RunWhole,      // the run is one setting; Show composes its value from every column
+};
+
+// One part of a place: a word, a number and the name the file gives the numbered thing.
+struct typPlacePart {
+    typCaptionRef Word;
+    // The row's columns that find the named row, in the order of NameTable's primary key; the
+    // last one's value is the number shown. "#" stands for a run's column number.
+    std::vector<const char*> Keys;
+    int16_t NumberBase = 0;  // added to the number shown (0-based numbers shown from 1)
+    // The table whose Name column names the place, or nullptr when it has no name.
+    const char* NameTable = nullptr;
+};
+
+// One column of a table, or one run of numbered columns under its prefix.
+struct typSettingView {
+    const char* Column = nullptr;  // typColumnDef::Name
+    const char* Reason = nullptr;  // not compared: why (for the next developer, never shown)
+    typCaptionRef Window;          // the window that shows it; empty: the table's window
+    typCaptionRef Caption;         // the setting's caption as that window shows it
+    typShowKind Kind = typShowKind::NotCompared;
+    typCaptionRef List;              // Choice, OnOff: the first entry's caption; Number: unused
+    int16_t ListBase = 0;            // Choice: the value List shows
+    int16_t ListCount = 0;           // Choice: how many entries follow List
+    int16_t NumberBase = 0;          // Number, Ref: added to the number shown
+    typCaptionRef Unit;              // Number: the word after the number ("s", "dB"), if any
+    const char* RefTable = nullptr;  // Ref: the table referred to
+    // Ref: the row's columns that find the referred row, in RefTable's key order; the shown
+    // column itself is written "" and is the last one.
+    std::vector<const char*> RefKeys;
+    typRunShow Run = typRunShow::NotRun;
+    typPlacePart RunPlace;     // RunInPlace
+    typShowFn Show = nullptr;  // Custom, RunWhole
+};
+
+// One table: its window, its place and every column.
+struct typTableView {
+    const char* Table = nullptr;
+    const char* Reason = nullptr;  // the whole table is not compared: why
+    typCaptionRef Window;          // the window that shows the table's rows
+    std::vector<typPlacePart> Place;
+    std::vector<typSettingView> Columns;
+};
+
+// Every table of a project file, each with every column, in gfn_ProjectTables' order.
+const std::vector<typTableView>& gfn_SettingViews();
+// The table's view. Throws RuntimeFault 3265 when there is none.
+const typTableView& gfn_TableView(const std::string& table);
+
+// The views of each group of windows, joined by gfn_SettingViews.
+std::vector<typTableView> gfn_DeviceViews();     // system, KZ, SF, slots, EQ, amplifiers, zones
+std::vector<typTableView> gfn_RmViews();         // remote microphones, keys, priorities, events,
+                                                 // control inputs and outputs
+std::vector<typTableView> gfn_PatternViews();    // the patterns and the timer programs
+std::vector<typTableView> gfn_EmergencyViews();  // emergency, supervision, history log
