@@ -1,0 +1,61 @@
+#pragma once
+// What differs between two projects, and every setting of one, in the words of the windows
+// that show them (data/compare/SettingViews.h declares those words per column). Texts are in
+// the language g_NameCol names, read from the master text database open in g_MasterDb.
+//
+// A file other than the open project is read as File > Open would accept it: it passes the
+// open's gate first, and a file the gate refuses is named with the gate's own words and not
+// read. It is read without being changed and without a lock that another copy of the program
+// holding it open would notice, and without waiting on that copy.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/compare/SettingViews.h"
+
+enum class typDiffKind : uint8_t {
+    Changed,  // the setting differs
+    Added,    // the row is only in the second project (the other file, the unit)
+    Removed,  // the row is only in the first project (the open one)
+};
+
+// One difference as a user reads it.
+struct typSettingDiff {
+    typDiffKind Kind = typDiffKind::Changed;
+    std::string Window;   // the title of the window that shows the setting
+    std::string Place;    // "KZ unit 1 "Main" / Slot 3 "BGM""
+    std::string Caption;  // the setting's caption; for a row added or removed, what the row is
+    std::string ValueA;   // as the window shows it in the first project; "" for Added
+    std::string ValueB;   // ... in the second; "" for Removed
+    // Where the setting lives, so that a window can be opened at it.
+    std::string Table;
+    std::vector<int64_t> Key;  // the row's primary key, in the table's key order
+    std::string Column;        // the column's full name ("InitVol3"); "" for a row
+    typCaptionRef WindowRef;   // the caption table of the window that shows it
+};
+
+// The outcome of a comparison. Refused names which file was not compared (1 the first, 2 the
+// second, 0 none) and Reason gives the gate's words for it, as File > Open shows them.
+struct typCompareOutcome {
+    int16_t Refused = 0;
+    std::string Reason;
+    std::vector<typSettingDiff> Diffs;  // in a stable order: table, key, column
+};
+
+// The outcome of a listing of every setting of one file: one "place / setting = value" line
+// each, in a stable order, or the gate's refusal.
+struct typDumpOutcome {
+    bool Refused = false;
+    std::string Reason;
+    std::vector<std::string> Lines;
+};
+
+// The open project (g_ProjectDb) against the file at other. The open project and its file are
+// not changed.
+typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
+// Two files, neither of them open in this program.
+typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second);
+// Every setting of the file at path.
+typDumpOutcome gfn_DumpProjectFile(const std::string& path);
+// One difference as one line of text: window, place, caption and both values.
+std::string gfn_DiffText(const typSettingDiff& diff);
