@@ -76,9 +76,14 @@ inline typCaptionRef gfn_PlaceWord(typPlaceWord word) {
 
 // The name the same file gives a row another column refers to, and whether there is one.
 // The engine answers these from the file being shown; a Show function asks them.
+struct typSettingView;
 class clsShowContext {
   public:
     virtual ~clsShowContext() = default;
+    // The table and the entry being shown (a Show function shared by several runs reads the
+    // run's prefix from the entry's Column).
+    virtual const std::string& Table() const = 0;
+    virtual const typSettingView& Setting() const = 0;
     // The value of the shown column; in a RunWhole entry, of the run's first column.
     virtual const DbValue& Value() const = 0;
     // Another column of the same row, by its full name ("Zone3"). Fails with RuntimeFault
