@@ -129,6 +129,9 @@ struct typPlacePart {
     int16_t NumberBase = 0;  // added to the number shown (0-based numbers shown from 1)
     // The table whose Name column names the place, or nullptr when it has no name.
     const char* NameTable = nullptr;
+    // The part is left out of a row whose number is 0: a key that does not apply to that
+    // row (the SF unit of a KZ unit's own terminal, the event of a microphone's priority).
+    bool OmitZero = false;
 };
 
 // One column of a table, or one run of numbered columns under its prefix.
