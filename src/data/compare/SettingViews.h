@@ -95,6 +95,12 @@ class clsShowContext {
     // empty text when it is empty; found is set false when the file has no such row.
     virtual std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
                                bool& found) const = 0;
+    // Every row of table in the file, in the order of its primary key, each with its columns
+    // in the table's order (runs expanded): the lists by which the windows number the zones,
+    // control outputs and amplifiers a map selects (SetShow.h). An engine keeps the rows of
+    // each table it is asked for once per file; this default holds none, and a map then shows
+    // its numbers without names.
+    virtual const std::vector<std::vector<DbValue>>& Rows(const std::string& table) const;
 };
 
 // Composes a shown value in the chosen language.
