@@ -91,15 +91,16 @@ bool fn_IsKey(const typTableDef& def, const std::string& column) {
     return std::find(def.Keys.begin(), def.Keys.end(), column) != def.Keys.end();
 }
 
-// Each compared column of each declared table, changed in the first row of a copy of the
+// Each compared column of each table of views, changed in the first row of a copy of the
 // sample, is exactly one difference, named in each written language by the window, the place
-// and the caption its window shows, never by the column.
-TEST_F(CompareTest, EachComparedColumnChangedInOneRowIsOneDifferenceNamedInEveryLanguage) {
-    RawProject a(Sample());
+// and the caption its window shows, never by the column. The number of columns checked.
+int fn_EachColumnChanged(const std::string& sample, const std::string& copy,
+                         const std::vector<typTableView>& views) {
+    RawProject a(sample);
     clsProjectRows& rowsA = a.Rows();
-    RawProject b(SampleCopy("b.md2"));
+    RawProject b(copy);
     int checked = 0;
-    for (const typTableView& view : gfn_SettingViews()) {
+    for (const typTableView& view : views) {
         if (view.Reason != nullptr) {
             continue;
         }
@@ -136,12 +137,15 @@ TEST_F(CompareTest, EachComparedColumnChangedInOneRowIsOneDifferenceNamedInEvery
                 const DbValue& cur = set.Rows[0][static_cast<size_t>(set.Index(name))];
                 b.Exec("SAVEPOINT s; UPDATE " + fn_Quoted(view.Table) + " SET " + fn_Quoted(name) +
                        "=" + fn_OtherValue(e, cur) + where);
-                ASSERT_EQ(sqlite3_changes(b.Handle()), 1);
+                EXPECT_EQ(sqlite3_changes(b.Handle()), 1);
                 clsProjectRows& rowsB = b.Rows();
                 for (int16_t lang : kLanguages) {
                     gsb_SetLanguage(lang);
-                    const auto diffs = gfn_CompareRows(rowsA, rowsB, gfn_SettingViews());
-                    ASSERT_EQ(diffs.size(), 1u) << g_NameCol;
+                    const auto diffs = gfn_CompareRows(rowsA, rowsB, views);
+                    if (diffs.size() != 1) {
+                        ADD_FAILURE() << diffs.size() << " differences in " << g_NameCol;
+                        continue;
+                    }
                     const typSettingDiff& d = diffs[0];
                     EXPECT_EQ(d.Kind, typDiffKind::Changed);
                     EXPECT_EQ(d.Table, view.Table);
@@ -162,7 +166,15 @@ TEST_F(CompareTest, EachComparedColumnChangedInOneRowIsOneDifferenceNamedInEvery
             }
         }
     }
-    std::printf("compared columns checked: %d\n", checked);
+    return checked;
+}
+
+// Over whatever the declaration holds when the test runs, and over the fixture's views, so
+// that the check itself is seen to work while tables are still being declared.
+TEST_F(CompareTest, EachComparedColumnChangedInOneRowIsOneDifferenceNamedInEveryLanguage) {
+    const int declared = fn_EachColumnChanged(Sample(), SampleCopy("b.md2"), gfn_SettingViews());
+    std::printf("declared compared columns checked: %d\n", declared);
+    EXPECT_EQ(fn_EachColumnChanged(Sample(), SampleCopy("c.md2"), gfn_FixtureViews()), 4);
 }
 
 // Rows are found by their keys: a row only on one side is one Removed or Added difference,
@@ -240,12 +252,9 @@ TEST_F(CompareTest, TheListingIsTheSameBytesOnEveryRunAndLocaleAndAChangeIsItsOw
         b.Exec("UPDATE kz_tbl SET Name='Hall' WHERE KZId=1");
         b.Exec("UPDATE kzslot_tbl SET InitVol=-12 WHERE KZId=2 AND KZSlotNo=1");
     }
-    const typDumpOutcome dumped = gfn_DumpProjectFile(copy);
+    const typDumpOutcome dumped = gfn_DumpProjectFile(copy, views);
     ASSERT_FALSE(dumped.Refused) << dumped.Reason;
-    // The whole listing of the file: the declared views' lines; those of the fixture's views
-    // are compared here.
-    RawProject b(copy);
-    const auto changed = gfn_DumpRows(b.Rows(), views);
+    const auto& changed = dumped.Lines;
     ASSERT_EQ(changed.size(), first.size());
     std::vector<std::string> differing;
     for (size_t i = 0; i < first.size(); ++i) {
@@ -257,7 +266,7 @@ TEST_F(CompareTest, TheListingIsTheSameBytesOnEveryRunAndLocaleAndAChangeIsItsOw
               (std::vector<std::string>{"KZ unit / KZ unit 1 / System = Hall",
                                         "Slot / KZ unit 2 / Slot 1 / Amplifier = -12 dB"}));
     // Twice the same file, twice the same bytes.
-    EXPECT_EQ(gfn_DumpProjectFile(copy).Lines, dumped.Lines);
+    EXPECT_EQ(gfn_DumpProjectFile(copy, views).Lines, dumped.Lines);
 }
 
 // The file compared is not changed, neither its bytes nor its time, even while another
@@ -270,8 +279,10 @@ TEST_F(CompareTest, TheOtherFileIsReadUnchangedWithoutWaitingOnItsHolder) {
     holder.Exec("PRAGMA locking_mode=EXCLUSIVE; UPDATE kz_tbl SET Name='Hall' WHERE KZId=1");
     const typStamp before = fn_Stamp(second);
     const typStamp beforeFirst = fn_Stamp(first);
-    const typCompareOutcome outcome = gfn_CompareProjectFiles(first, second);
+    const typCompareOutcome outcome = gfn_CompareProjectFiles(first, second, gfn_FixtureViews());
     EXPECT_EQ(outcome.Refused, 0) << outcome.Reason;
+    ASSERT_EQ(outcome.Diffs.size(), 1u);
+    EXPECT_EQ(outcome.Diffs[0].ValueB, "Hall");
     const typStamp after = fn_Stamp(second);
     EXPECT_TRUE(after.Bytes == before.Bytes);
     EXPECT_EQ(after.Mtime, before.Mtime);
@@ -289,9 +300,14 @@ TEST_F(CompareTest, TheOpenProjectIsOnlyRead) {
     const std::string other = SampleCopy("b.md2");
     ASSERT_EQ(g_ProjectDb.OpenDB(open), kTrue);
     const int changes = sqlite3_total_changes(g_ProjectDb.Handle());
-    const typCompareOutcome outcome = gfn_CompareWithOpenProject(other);
+    {
+        RawProject b(other);
+        b.Exec("UPDATE kzslot_tbl SET Name='BGM 2' WHERE KZId=1 AND KZSlotNo=4");
+    }
+    const typCompareOutcome outcome = gfn_CompareWithOpenProject(other, gfn_FixtureViews());
     EXPECT_EQ(outcome.Refused, 0) << outcome.Reason;
-    EXPECT_TRUE(outcome.Diffs.empty());
+    ASSERT_EQ(outcome.Diffs.size(), 1u);
+    EXPECT_EQ(outcome.Diffs[0].ValueB, "BGM 2");
     EXPECT_EQ(sqlite3_total_changes(g_ProjectDb.Handle()), changes);
     EXPECT_FALSE(g_ProjectDb.InTransaction());
     EXPECT_NE(sqlite3_get_autocommit(g_ProjectDb.Handle()), 0);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "data/app/DspMsg.h"
 #include "data/compare/CmpWords.h"
@@ -26,20 +27,27 @@ class clsCmpTexts {
         if (ref.Empty() || ref.Row < 0) {
             return none;
         }
-        auto it = m_Tables.find(ref.Table);
-        if (it == m_Tables.end()) {
-            std::vector<std::string> rows;
-            gfn_MasterEachRow(g_NameCol, ref.Table, "", "", [&](const clsRecordSet& rs) {
-                rows.push_back(rs.Fields(0).AsTextOrEmpty());
-            });
-            it = m_Tables.emplace(ref.Table, std::move(rows)).first;
+        // Found by the name's address first: a listing asks for a caption per line, and the
+        // views name each table through a few literals.
+        auto at = m_ByAddress.find(ref.Table);
+        if (at == m_ByAddress.end()) {
+            auto it = m_Tables.find(ref.Table);
+            if (it == m_Tables.end()) {
+                std::vector<std::string> rows;
+                gfn_MasterEachRow(g_NameCol, ref.Table, "", "", [&](const clsRecordSet& rs) {
+                    rows.push_back(rs.Fields(0).AsTextOrEmpty());
+                });
+                it = m_Tables.emplace(ref.Table, std::move(rows)).first;
+            }
+            at = m_ByAddress.emplace(ref.Table, &it->second).first;
         }
         const auto row = static_cast<size_t>(ref.Row);
-        return row < it->second.size() ? it->second[row] : none;
+        return row < at->second->size() ? (*at->second)[row] : none;
     }
 
   private:
     std::map<std::string, std::vector<std::string>> m_Tables;
+    std::unordered_map<const char*, const std::vector<std::string>*> m_ByAddress;
 };
 
 // One compared entry of a table, its columns found in the table's rows.
@@ -468,8 +476,8 @@ std::string gfn_DiffText(const typSettingDiff& diff) {
 namespace {
 
 // The comparison of first against the file at other, which is read through its private copy.
-typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other,
-                                 int16_t otherSide) {
+typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other, int16_t otherSide,
+                                 const std::vector<typTableView>& views) {
     typCompareOutcome outcome;
     clsProjectFileRead read(other);
     if (read.Refused()) {
@@ -478,13 +486,26 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other
         return outcome;
     }
     clsProjectRows second(read.Handle());
-    outcome.Diffs = gfn_CompareRows(first, second, gfn_SettingViews());
+    outcome.Diffs = gfn_CompareRows(first, second, views);
     return outcome;
 }
 
 }  // namespace
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
+    return gfn_CompareWithOpenProject(other, gfn_SettingViews());
+}
+
+typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second) {
+    return gfn_CompareProjectFiles(first, second, gfn_SettingViews());
+}
+
+typDumpOutcome gfn_DumpProjectFile(const std::string& path) {
+    return gfn_DumpProjectFile(path, gfn_SettingViews());
+}
+
+typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
+                                             const std::vector<typTableView>& views) {
     if (!g_ProjectDb.IsOpen()) {
         typCompareOutcome outcome;
         outcome.Refused = 1;
@@ -494,10 +515,11 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
     // Only read through the program's own connection: every statement is a SELECT, finalised
     // before the next table.
     clsProjectRows first(g_ProjectDb.Handle());
-    return fn_CmpWithFile(first, other, 2);
+    return fn_CmpWithFile(first, other, 2, views);
 }
 
-typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second) {
+typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
+                                          const std::vector<typTableView>& views) {
     clsProjectFileRead read(first);
     if (read.Refused()) {
         typCompareOutcome outcome;
@@ -506,10 +528,11 @@ typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::s
         return outcome;
     }
     clsProjectRows rows(read.Handle());
-    return fn_CmpWithFile(rows, second, 2);
+    return fn_CmpWithFile(rows, second, 2, views);
 }
 
-typDumpOutcome gfn_DumpProjectFile(const std::string& path) {
+typDumpOutcome gfn_DumpProjectFile(const std::string& path,
+                                   const std::vector<typTableView>& views) {
     typDumpOutcome outcome;
     clsProjectFileRead read(path);
     if (read.Refused()) {
@@ -518,6 +541,6 @@ typDumpOutcome gfn_DumpProjectFile(const std::string& path) {
         return outcome;
     }
     clsProjectRows rows(read.Handle());
-    outcome.Lines = gfn_DumpRows(rows, gfn_SettingViews());
+    outcome.Lines = gfn_DumpRows(rows, views);
     return outcome;
 }

@@ -57,6 +57,12 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second);
 // Every setting of the file at path.
 typDumpOutcome gfn_DumpProjectFile(const std::string& path);
+// The same under the views given (the three above take gfn_SettingViews()), for tests.
+typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
+                                             const std::vector<typTableView>& views);
+typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
+                                          const std::vector<typTableView>& views);
+typDumpOutcome gfn_DumpProjectFile(const std::string& path, const std::vector<typTableView>& views);
 // One difference as one line of text: window, place, caption and both values.
 //     KZ Unit Properties | KZ unit 1 "Hall" | Operating Type | BGM/PAGE → 8x4 Matrix
 // A side without the row reads CmpWords' "(not there)".
