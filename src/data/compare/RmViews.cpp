@@ -283,8 +283,14 @@ std::string gfn_ShowVoicePoint(const clsShowContext& ctx) {
     bool found = false;
     const std::string name =
         sf == 0 ? std::string() : ctx.NameOf("zone_tbl", {sf, slot, ss}, found);
-    if (!found) {
+    if (!found && sf == 0 && slot == 0 && ss == 0) {
         return ctx.Caption(gfn_PlaceWord(kPlaceNone));
+    }
+    if (!found) {
+        // A zone the file does not hold is told by its numbers, so that two of them differ.
+        return ctx.Caption(gfn_PlaceWord(kPlaceSf)) + " " + std::to_string(sf) + " / " +
+               ctx.Caption(gfn_PlaceWord(kPlaceSfSlot)) + " " + std::to_string(slot) + " / " +
+               ctx.Caption(gfn_PlaceWord(kPlaceZone)) + " " + std::to_string(ss);
     }
     // The list shows the zone's name; a zone without one is told by its number.
     return name.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceZone)) + " " + std::to_string(ss) : name;
