@@ -14,6 +14,7 @@
 
 #include "data/app/DspMsg.h"
 #include "data/app/OwnFileProblem.h"
+#include "data/compare/ProjectCompare.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/ProjectFileCheck.h"
@@ -30,6 +31,7 @@ constexpr int kExitSome = 1;
 constexpr int kExitCannot = 2;
 
 // Messages of form 0 the commands print.
+constexpr int16_t kMsgNoDifferences = 200;
 constexpr int16_t kMsgCheckPassed = 201;
 constexpr int16_t kMsgCheckOlder = 202;
 
@@ -47,6 +49,34 @@ std::string fn_Msg(int16_t msgNo, const std::vector<std::string>& inserts) {
     typMsgRec rec;
     gfn_MsgCtrlSelectRs(0, msgNo, rec);
     return gfn_ComposeMsg(rec.Text, inserts);
+}
+
+int fn_Compare(const std::string& first, const std::string& second) {
+    const typCompareOutcome outcome = gfn_CompareProjectFiles(first, second);
+    if (outcome.Refused != 0) {
+        sb_Print(stderr, outcome.Reason);
+        return kExitCannot;
+    }
+    if (outcome.Diffs.empty()) {
+        sb_Print(stdout, fn_Msg(kMsgNoDifferences, {}));
+        return kExitNone;
+    }
+    for (const typSettingDiff& diff : outcome.Diffs) {
+        sb_Print(stdout, gfn_DiffText(diff));
+    }
+    return kExitSome;
+}
+
+int fn_Dump(const std::string& path) {
+    const typDumpOutcome outcome = gfn_DumpProjectFile(path);
+    if (outcome.Refused) {
+        sb_Print(stderr, outcome.Reason);
+        return kExitCannot;
+    }
+    for (const std::string& line : outcome.Lines) {
+        sb_Print(stdout, line);
+    }
+    return kExitNone;
 }
 
 // A private copy of a project file's bytes, read past the lock of the copy of the program that
@@ -178,6 +208,12 @@ int gfn_RunFileCommand(const typCommandLine& line) {
     }
     int code = kExitCannot;
     switch (line.Action) {
+        case enmCommandLine::Compare:
+            code = fn_Compare(line.Files.at(0), line.Files.at(1));
+            break;
+        case enmCommandLine::Dump:
+            code = fn_Dump(line.Files.at(0));
+            break;
         case enmCommandLine::Check:
             code = fn_Check(line.Files.at(0));
             break;

@@ -17,11 +17,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EveryTableSample.h"
 #include "data/app/DspMsg.h"
+#include "data/compare/SettingViews.h"
 #include "data/db/DbGlobals.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/records/DspCtrlInf.h"
@@ -37,6 +40,23 @@ struct typRun {
     std::string Err;
     double Seconds = 0;
 };
+
+// The locales this machine has, of those a user's terminal may be set to.
+std::vector<std::string> fn_Locales() {
+    std::vector<std::string> locales = {"C", "C.UTF-8"};
+    QProcess list;
+    list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    list.waitForFinished(10000);
+    const QString all = QString::fromLocal8Bit(list.readAllStandardOutput()).toLower();
+    for (const char* wanted : {"de_DE.UTF-8", "ja_JP.UTF-8"}) {
+        QString name = QString::fromLatin1(wanted).toLower();
+        if (all.contains(name) ||
+            all.contains(name.replace(QStringLiteral("utf-8"), QStringLiteral("utf8")))) {
+            locales.emplace_back(wanted);
+        }
+    }
+    return locales;
+}
 
 // A project file's bytes and modification time.
 struct typFileState {
@@ -141,6 +161,10 @@ class FileCommandsRunTest : public ::testing::Test {
         return text + "\n";
     }
 
+    // What needs the declaration of how the columns show (data/compare/SettingViews.h) waits
+    // for it: a program without it finds no setting to list or to compare.
+    static bool NoViews() { return gfn_SettingViews().empty(); }
+
     static QStringList Args(std::initializer_list<std::string> args) {
         QStringList list;
         for (const std::string& a : args) {
@@ -156,11 +180,84 @@ class FileCommandsRunTest : public ::testing::Test {
     std::string m_Sample;
 };
 
+// --compare: a copy has no differences (said in the language), one changed name is one line,
+// in the order that stays the same; a file the gate refuses ends with 2 and its words.
+TEST_F(FileCommandsRunTest, CompareEndsWithNoneSomeOrCannot) {
+    const std::string a = Sample("a.md2");
+    const std::string same = Sample("same.md2");
+    gsb_SetLanguage(kLangJap);
+    const typRun none = Run(Args({"--compare", a, same, "--language", "ja"}));
+    EXPECT_EQ(none.ExitCode, 0) << none.Err;
+    EXPECT_EQ(none.Out, Msg(200, {}));
+    EXPECT_TRUE(none.Err.empty()) << none.Err;
+
+    gsb_SetLanguage(kLangEng);
+    const std::string text = File("notes.md2");
+    TempFolder::WriteAll(text, "a text, not a project\n");
+    const typProjectFileVerdict verdict = gfn_ExamineProjectFile(text);
+    for (const QStringList& args : {Args({"--compare", a, text, "--language", "1"}),
+                                    Args({"--compare", text, a, "--language", "1"}),
+                                    Args({"--dump", text, "--language", "1"})}) {
+        const typRun refused = Run(args);
+        EXPECT_EQ(refused.ExitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(refused.Out.empty()) << refused.Out;
+        EXPECT_NE(refused.Err.find(text), std::string::npos) << refused.Err;
+        EXPECT_NE(refused.Err.find(verdict.Reason), std::string::npos) << refused.Err;
+    }
+
+    if (NoViews()) {
+        GTEST_SKIP() << "no setting is declared to show yet";
+    }
+    const std::string b = Sample("b.md2");
+    sb_Exec(b, "UPDATE kz_tbl SET Name='Lobby east' WHERE rowid=(SELECT min(rowid) FROM kz_tbl)");
+    const typRun some = Run(Args({"--compare", a, b, "--language", "en"}));
+    EXPECT_EQ(some.ExitCode, 1) << some.Err;
+    EXPECT_EQ(std::count(some.Out.begin(), some.Out.end(), '\n'), 1) << some.Out;
+    EXPECT_NE(some.Out.find("Lobby east"), std::string::npos) << some.Out;
+    EXPECT_EQ(Run(Args({"--compare", a, b, "--language", "en"})).Out, some.Out);
+}
+
+// --dump gives the same bytes on every run and under every locale for one --language, one line
+// per setting, and a change of one setting changes only its line.
+TEST_F(FileCommandsRunTest, DumpIsTheSameBytesUnderEveryLocale) {
+    const std::string a = Sample("a.md2");
+    const typRun first = Run(Args({"--dump", a, "--language", "de"}));
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+    EXPECT_TRUE(first.Err.empty()) << first.Err;
+    for (const std::string& locale : fn_Locales()) {
+        const typRun again = Run(Args({"--dump", a, "--language", "de"}), locale);
+        EXPECT_EQ(again.ExitCode, 0) << locale;
+        EXPECT_TRUE(again.Out == first.Out) << locale;
+    }
+    if (NoViews()) {
+        GTEST_SKIP() << "no setting is declared to show yet";
+    }
+    EXPECT_GT(std::count(first.Out.begin(), first.Out.end(), '\n'), 20) << first.Out;
+    const std::string b = Sample("b.md2");
+    sb_Exec(b, "UPDATE kz_tbl SET Name='Lobby east' WHERE rowid=(SELECT min(rowid) FROM kz_tbl)");
+    const typRun changed = Run(Args({"--dump", b, "--language", "de"}));
+    std::vector<std::string> before, after;
+    for (auto [text, lines] : {std::pair{&first.Out, &before}, std::pair{&changed.Out, &after}}) {
+        std::istringstream in(*text);
+        for (std::string line; std::getline(in, line);) {
+            lines->push_back(line);
+        }
+    }
+    ASSERT_EQ(before.size(), after.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        differing += before[i] != after[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 1);
+}
+
 // A file a running copy holds open (a connection in exclusive locking mode that has written
 // it, as the program holds its project): each command reads it at once, and leaves its bytes
 // and its modification time as they were.
 TEST_F(FileCommandsRunTest, AFileARunningCopyHoldsIsReadWithoutWaitingOrChange) {
     const std::string held = Sample("held.md2");
+    const std::string other = Sample("other.md2");
+    const typRun free = Run(Args({"--dump", held, "--language", "en"}));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(held.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
@@ -174,10 +271,15 @@ TEST_F(FileCommandsRunTest, AFileARunningCopyHoldsIsReadWithoutWaitingOrChange) 
     EXPECT_EQ(sqlite3_exec(probe, "SELECT 1 FROM kz_tbl", nullptr, nullptr, nullptr), SQLITE_BUSY);
     sqlite3_close(probe);
     const typFileState before = fn_State(held);
+    const typRun dump = Run(Args({"--dump", held, "--language", "en"}));
+    EXPECT_EQ(dump.ExitCode, 0) << dump.Err;
+    EXPECT_TRUE(dump.Out == free.Out);
+    const typRun compare = Run(Args({"--compare", held, other, "--language", "en"}));
+    EXPECT_EQ(compare.ExitCode, 0) << compare.Err;
     const typRun check = Run(Args({"--check", held, "--language", "en"}));
     EXPECT_EQ(check.ExitCode, 0) << check.Err;
     EXPECT_EQ(check.Out, Msg(201, {held}));
-    for (const typRun* run : {&check}) {
+    for (const typRun* run : {&dump, &compare, &check}) {
         // Not the engine's busy wait of seconds: read at once.
         EXPECT_LT(run->Seconds, 5.0);
     }
