@@ -28,6 +28,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/records/DspCtrlInf.h"
+#include "support/OlderProject.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -314,6 +315,14 @@ TEST_F(FileCommandsRunTest, CheckPassesBreaksOrCannotRead) {
     EXPECT_EQ(refused.ExitCode, 2);
     EXPECT_TRUE(refused.Out.empty()) << refused.Out;
     EXPECT_EQ(refused.Err, Msg(kMsgNotProjectFile, {text, notProject.Reason}));
+
+    // An older project is converted on a copy before anything reads it: the copy is checked.
+    const std::string older = Sample("older.md2");
+    sb_Exec(older, gfn_OlderProjectSql());
+    ASSERT_EQ(gfn_ExamineProjectFile(older).Kind, enmProjectFileKind::Older);
+    const typRun converted = Run(Args({"--check", older, "--language", "en"}));
+    EXPECT_EQ(converted.ExitCode, 2);
+    EXPECT_EQ(converted.Err, Msg(202, {older}));
 }
 
 // Without --language the settings' language holds, read without writing the settings file; with
