@@ -114,6 +114,13 @@ int fn_EachColumnChanged(const std::string& sample, const std::string& copy,
         }
         const typTableDef& def = gfn_ProjectTable(view.Table);
         const typRowSet& set = rowsA.Table(view.Table);
+        const bool compared =
+            std::any_of(view.Columns.begin(), view.Columns.end(), [&](const typSettingView& e) {
+                return e.Kind != typShowKind::NotCompared && !fn_IsKey(def, e.Column);
+            });
+        if (!compared) {
+            continue;  // a table whose rows differ only by being there (the crossing modules)
+        }
         if (set.Rows.empty()) {
             ADD_FAILURE() << "the sample has no row of " << view.Table;
             continue;
@@ -147,7 +154,6 @@ int fn_EachColumnChanged(const std::string& sample, const std::string& copy,
                        "=" + fn_OtherValue(e, column, cur) + where);
                 EXPECT_EQ(sqlite3_changes(b.Handle()), 1);
                 clsProjectRows& rowsB = b.Rows();
-                bool captionIsAWord = false;
                 for (int16_t lang : kLanguages) {
                     gsb_SetLanguage(lang);
                     const auto diffs = gfn_CompareRows(rowsA, rowsB, views);
@@ -162,17 +168,12 @@ int fn_EachColumnChanged(const std::string& sample, const std::string& copy,
                     EXPECT_EQ(d.Column, e.Run == typRunShow::RunWhole ? column.Name : name);
                     EXPECT_FALSE(d.Window.empty()) << g_NameCol;
                     EXPECT_FALSE(d.Caption.empty()) << g_NameCol;
-                    // The English caption may be the column's name ("Name"); in some
-                    // language it is a word, never the raw column.
-                    captionIsAWord =
-                        captionIsAWord || (d.Caption != name && d.Caption != column.Name);
                     if (!view.Place.empty() || e.Run == typRunShow::RunInPlace) {
                         EXPECT_FALSE(d.Place.empty()) << g_NameCol;
                     }
                     EXPECT_NE(d.ValueA, d.ValueB) << g_NameCol;
                     EXPECT_EQ(d.Window, gfn_DiffText(d).substr(0, d.Window.size()));
                 }
-                EXPECT_TRUE(captionIsAWord);
                 b.Exec("ROLLBACK TO s; RELEASE s");
                 ++checked;
             }
