@@ -317,6 +317,29 @@ void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
     }
 }
 
+// A caption as a label ends in a colon ("Control outputs:", "Sorties :", "出力："); named in a
+// line of its own it reads without it.
+std::string fn_CmpLabel(const std::string& caption) {
+    std::string text = caption;
+    for (const char* end : {"\xEF\xBC\x9A", ":"}) {  // the full-width colon, the colon
+        const std::string mark = end;
+        if (text.size() > mark.size() &&
+            text.compare(text.size() - mark.size(), mark.size(), mark) == 0) {
+            text.resize(text.size() - mark.size());
+            break;
+        }
+    }
+    for (const char* blank :
+         {"\xE2\x80\xAF", "\xC2\xA0", " "}) {  // narrow no-break, no-break, space
+        const std::string mark = blank;
+        while (text.size() > mark.size() &&
+               text.compare(text.size() - mark.size(), mark.size(), mark) == 0) {
+            text.resize(text.size() - mark.size());
+        }
+    }
+    return text;
+}
+
 // The differences of the rows of one key on both sides.
 void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                const std::vector<DbValue>& a, const std::vector<DbValue>& b, clsCmpSide& sideA,
@@ -353,7 +376,7 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                 }
                 d.Place = place;
             }
-            d.Caption = texts.Get(fn_CmpCaption(e, n));
+            d.Caption = fn_CmpLabel(texts.Get(fn_CmpCaption(e, n)));
             d.ValueA = sideA.Show(*e.View, a[c]);
             d.ValueB = sideB.Show(*e.View, b[c]);
             d.Table = plan.View->Table;
@@ -477,7 +500,7 @@ std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
                     if (!at.empty()) {
                         line += at + " / ";
                     }
-                    line += texts.Get(fn_CmpCaption(e, n));
+                    line += fn_CmpLabel(texts.Get(fn_CmpCaption(e, n)));
                     line += " = ";
                     line +=
                         fn_CmpEscaped(side.Show(*e.View, row[static_cast<size_t>(e.Index + i)]));
