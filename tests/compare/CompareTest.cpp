@@ -168,6 +168,11 @@ int fn_EachColumnChanged(const std::string& sample, const std::string& copy,
                     EXPECT_EQ(d.Column, e.Run == typRunShow::RunWhole ? column.Name : name);
                     EXPECT_FALSE(d.Window.empty()) << g_NameCol;
                     EXPECT_FALSE(d.Caption.empty()) << g_NameCol;
+                    // A label's colon is left out of a caption named on its own.
+                    EXPECT_THAT(d.Caption, testing::Not(testing::AnyOf(
+                                               testing::EndsWith(":"), testing::EndsWith(" "),
+                                               testing::EndsWith("\xEF\xBC\x9A"))))
+                        << g_NameCol;
                     if (!view.Place.empty() || e.Run == typRunShow::RunInPlace) {
                         EXPECT_FALSE(d.Place.empty()) << g_NameCol;
                     }

@@ -320,23 +320,28 @@ void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
 // A caption as a label ends in a colon ("Control outputs:", "Sorties :", "出力："); named in a
 // line of its own it reads without it.
 std::string fn_CmpLabel(const std::string& caption) {
+    static const std::string kBlanks[] = {"\xE2\x80\xAF", "\xC2\xA0", " "};  // narrow no-break,
+                                                                             // no-break, space
+    static const std::string kColons[] = {"\xEF\xBC\x9A", ":"};  // full-width colon, colon
+    auto endsIn = [](const std::string& text, const std::string& mark) {
+        return text.size() > mark.size() &&
+               text.compare(text.size() - mark.size(), mark.size(), mark) == 0;
+    };
+    auto trim = [&](std::string& text, const auto& marks) {
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const std::string& mark : marks) {
+                if (endsIn(text, mark)) {
+                    text.resize(text.size() - mark.size());
+                    cut = true;
+                }
+            }
+        }
+    };
     std::string text = caption;
-    for (const char* end : {"\xEF\xBC\x9A", ":"}) {  // the full-width colon, the colon
-        const std::string mark = end;
-        if (text.size() > mark.size() &&
-            text.compare(text.size() - mark.size(), mark.size(), mark) == 0) {
-            text.resize(text.size() - mark.size());
-            break;
-        }
-    }
-    for (const char* blank :
-         {"\xE2\x80\xAF", "\xC2\xA0", " "}) {  // narrow no-break, no-break, space
-        const std::string mark = blank;
-        while (text.size() > mark.size() &&
-               text.compare(text.size() - mark.size(), mark.size(), mark) == 0) {
-            text.resize(text.size() - mark.size());
-        }
-    }
+    trim(text, kBlanks);  // "音源名称： " ends in a blank after its colon
+    trim(text, kColons);
+    trim(text, kBlanks);  // "Sorties :" has one before it
     return text;
 }
 
