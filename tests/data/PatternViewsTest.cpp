@@ -3,110 +3,40 @@
 // pattern's target, a timer event's function and a holiday's dates.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "data/compare/PatternShow.h"
 #include "data/compare/SetShow.h"
-#include "data/compare/SettingViews.h"
-#include "data/project/ProjectSchema.h"
+#include "support/ShowContextFake.h"
 
 namespace {
 
-using typCells = std::map<std::string, DbValue>;
-
-DbValue L(int64_t v) {
-    return DbValue::Long(v);
-}
-DbValue T(const char* v) {
-    return DbValue::Text(v);
-}
-
-// A row of a project table with the given cells, every other column Null, in file order.
-std::vector<DbValue> fn_Row(const std::string& table, const typCells& cells) {
-    std::vector<DbValue> row;
-    for (const auto& f : gfn_ExpandColumns(gfn_ProjectTable(table).Columns)) {
-        auto it = cells.find(f.Name);
-        row.push_back(it == cells.end() ? DbValue() : it->second);
-    }
-    return row;
-}
-
-// One shown row of one table: its cells, the lists of the file, and captions as
-// "Table:row" but for the place words the sets use.
-class FakeShowContext : public clsShowContext {
-  public:
-    FakeShowContext(std::string table, const char* column, typCells cells,
-                    std::map<std::string, std::vector<std::vector<DbValue>>> rows = {})
-        : m_Table(std::move(table)), m_Cells(std::move(cells)), m_Rows(std::move(rows)) {
-        m_Setting.Column = column;
-        const auto& def = gfn_FindNamed(gfn_ProjectTable(m_Table).Columns, &typColumnDef::Name,
-                                        std::string(column));
-        m_First = def.Last == 0 ? def.Name : def.Name + std::to_string(def.First);
-    }
-    const std::string& Table() const override { return m_Table; }
-    const typSettingView& Setting() const override { return m_Setting; }
-    const DbValue& Value() const override { return Column(m_First); }
-    const DbValue& Column(const std::string& name) const override {
-        static const DbValue null;
-        auto it = m_Cells.find(name);
-        return it == m_Cells.end() ? null : it->second;
-    }
-    std::string Caption(typCaptionRef ref) const override {
-        static const std::map<int16_t, std::string> words{{kPlaceAmp, "Amplifier"},
-                                                          {kPlaceZone, "Zone"},
-                                                          {kPlaceCout, "Control output"},
-                                                          {kPlaceNone, "(none)"}};
-        if (std::string(ref.Table) == "CmpPlace" && words.count(ref.Row) != 0) {
-            return words.at(ref.Row);
-        }
-        return std::string(ref.Table) + ":" + std::to_string(ref.Row);
-    }
-    std::string NameOf(const std::string&, const std::vector<int64_t>&,
-                       bool& found) const override {
-        found = false;
-        return "";
-    }
-    const std::vector<std::vector<DbValue>>& Rows(const std::string& table) const override {
-        static const std::vector<std::vector<DbValue>> none;
-        auto it = m_Rows.find(table);
-        return it == m_Rows.end() ? none : it->second;
-    }
-
-  private:
-    std::string m_Table;
-    typSettingView m_Setting;
-    std::string m_First;
-    typCells m_Cells;
-    std::map<std::string, std::vector<std::vector<DbValue>>> m_Rows;
-};
+using showfake::L;
+using showfake::T;
+using showfake::typCells;
 
 // KZ unit 1 with SF unit 1 (zones "Hall", "Foyer"; amplifier "A1" and a standby amplifier) and
 // KZ unit 2 with SF unit 2 (zones "Yard", "Gate"; amplifier "A2"). Control outputs: KZ unit 1
 // its own two and one of an SF module, KZ unit 2 its own two.
-std::map<std::string, std::vector<std::vector<DbValue>>> fn_Installation() {
+showfake::typTables fn_Installation() {
     const auto zone = [](int64_t sf, int64_t ss, const char* name) {
-        return fn_Row("zone_tbl",
-                      {{"SFId", L(sf)}, {"SFSlotNo", L(1)}, {"SSNo", L(ss)}, {"Name", T(name)}});
+        return typCells{{"SFId", L(sf)}, {"SFSlotNo", L(1)}, {"SSNo", L(ss)}, {"Name", T(name)}};
     };
     const auto cout = [](int64_t kz, int64_t sf, int64_t t, const char* name) {
-        return fn_Row("cout_tbl", {{"KZId", L(kz)},
-                                   {"SFId", L(sf)},
-                                   {"SFSlotNo", L(sf == 0 ? 0 : 3)},
-                                   {"TermNo", L(t)},
-                                   {"Name", T(name)}});
+        return typCells{{"KZId", L(kz)},
+                        {"SFId", L(sf)},
+                        {"SFSlotNo", L(sf == 0 ? 0 : 3)},
+                        {"TermNo", L(t)},
+                        {"Name", T(name)}};
     };
     const auto amp = [](int64_t sf, int64_t slot, const char* name, int64_t standby) {
-        return fn_Row("amp_tbl", {{"SFId", L(sf)},
-                                  {"SFSlotNo", L(slot)},
-                                  {"Name", T(name)},
-                                  {"StandbyFlg", L(standby)}});
+        return typCells{
+            {"SFId", L(sf)}, {"SFSlotNo", L(slot)}, {"Name", T(name)}, {"StandbyFlg", L(standby)}};
     };
     return {
         {"sf_tbl",
-         {fn_Row("sf_tbl", {{"SFId", L(1)}, {"KZId", L(1)}}),
-          fn_Row("sf_tbl", {{"SFId", L(2)}, {"KZId", L(2)}})}},
+         {typCells{{"SFId", L(1)}, {"KZId", L(1)}}, typCells{{"SFId", L(2)}, {"KZId", L(2)}}}},
         {"zone_tbl",
          {zone(1, 1, "Hall"), zone(1, 2, "Foyer"), zone(2, 1, "Yard"), zone(2, 2, "Gate")}},
         {"cout_tbl",
@@ -174,7 +104,7 @@ TEST(PatternViewsTest, ASetListsWhatItsMapSelectsAsTheWindowsNumberAndNameIt) {
          "Amplifier 1 \"A2\""},
     };
     for (const auto& c : cases) {
-        const FakeShowContext ctx(c.Table, c.Run, c.Cells, fn_Installation());
+        const clsShowContextFake ctx(c.Table, c.Run, c.Cells, fn_Installation());
         const std::string prefix = c.Run;
         const auto show = prefix.ends_with("Cout")  ? gfn_ShowCoutSet
                           : prefix.ends_with("Amp") ? gfn_ShowAmpSet
@@ -184,7 +114,7 @@ TEST(PatternViewsTest, ASetListsWhatItsMapSelectsAsTheWindowsNumberAndNameIt) {
 }
 
 TEST(PatternViewsTest, AContextWithoutTheFilesListsShowsTheNumbersAlone) {
-    const FakeShowContext ctx("intptn_tbl", "Zone", {{"KZId", L(2)}, {"Zone1", L(12)}});
+    const clsShowContextFake ctx("intptn_tbl", "Zone", {{"KZId", L(2)}, {"Zone1", L(12)}});
     EXPECT_EQ(gfn_ShowZoneSet(ctx), "Zone 3, Zone 4");
 }
 
@@ -204,37 +134,37 @@ TEST(PatternViewsTest, ComposedValuesReadAsTheirWindowsShowThem) {
          "volptn_tbl",
          "InOut",
          {{"InOut", L(1)}},
-         "PtnSet:74"},
+         "Output"},
         {"volume target input",
          gfn_ShowVolTarget,
          "volptn_tbl",
          "InOut",
          {{"InOut", L(0)}},
-         "PtnSet:75"},
+         "Input"},
         {"base pattern",
          gfn_ShowTimerFunction,
          "timerevent_tbl",
          "Function",
          {{"Function", L(3)}, {"BasePtnID", L(4)}},
-         "TimerSet:47"},
+         "Base Pattern"},
         {"base stop",
          gfn_ShowTimerFunction,
          "timerevent_tbl",
          "Function",
          {{"Function", L(3)}, {"BasePtnID", L(0)}},
-         "TimerSet:52"},
+         "Base Stop"},
         {"volume down",
          gfn_ShowTimerFunction,
          "timerevent_tbl",
          "Function",
          {{"Function", L(7)}, {"BasePtnID", L(0)}},
-         "TimerSet:51"},
+         "Volume Down"},
         {"no function",
          gfn_ShowTimerFunction,
          "timerevent_tbl",
          "Function",
          {{"Function", L(0)}, {"BasePtnID", L(0)}},
-         "TimerSet:44"},
+         "None"},
         {"a code without a caption",
          gfn_ShowTimerFunction,
          "timerevent_tbl",
@@ -256,7 +186,7 @@ TEST(PatternViewsTest, ComposedValuesReadAsTheirWindowsShowThem) {
         {"no date", gfn_ShowStoredDate, "holidayprogram_tbl", "EndDate", {}, "(none)"},
     };
     for (const auto& c : cases) {
-        const FakeShowContext ctx(c.Table, c.Column, c.Cells);
+        const clsShowContextFake ctx(c.Table, c.Column, c.Cells);
         EXPECT_EQ(c.Show(ctx), c.Shown) << c.What;
     }
 }

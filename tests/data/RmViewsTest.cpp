@@ -2,68 +2,14 @@
 // comparison shows them: each case names the row's columns and the English words expected,
 // read from the built master text database, so that a caption row off by one is caught.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "data/compare/RmViews.h"
+#include "support/ShowContextFake.h"
 
 namespace {
-
-// A row of one table, the names of other rows, and the English captions of the built master
-// text database.
-class RmShowContext : public clsShowContext {
-  public:
-    RmShowContext(std::string table, const char* column, std::map<std::string, int64_t> row)
-        : m_Table(std::move(table)), m_Row(std::move(row)) {
-        m_Setting.Column = column;
-        for (const auto& [name, value] : m_Row) {
-            m_Values[name] = DbValue::Long(value);
-        }
-        sqlite3_open_v2(TERON_BUILT_MASTERDB, &m_Master, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~RmShowContext() override { sqlite3_close(m_Master); }
-    RmShowContext(const RmShowContext&) = delete;
-    RmShowContext& operator=(const RmShowContext&) = delete;
-
-    void Name(const std::string& table, std::vector<int64_t> key, std::string name) {
-        m_Names[{table, std::move(key)}] = std::move(name);
-    }
-
-    const std::string& Table() const override { return m_Table; }
-    const typSettingView& Setting() const override { return m_Setting; }
-    const DbValue& Value() const override { return Column(m_Setting.Column); }
-    const DbValue& Column(const std::string& name) const override { return m_Values.at(name); }
-    std::string Caption(typCaptionRef ref) const override {
-        const std::string sql = std::string("SELECT Name_Eng FROM \"") + ref.Table +
-                                "\" ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(ref.Row);
-        sqlite3_stmt* st = nullptr;
-        std::string text;
-        if (sqlite3_prepare_v2(m_Master, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr) {
-            text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        }
-        sqlite3_finalize(st);
-        return text;
-    }
-    std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
-                       bool& found) const override {
-        auto it = m_Names.find({table, key});
-        found = it != m_Names.end();
-        return found ? it->second : std::string();
-    }
-
-  private:
-    std::string m_Table;
-    typSettingView m_Setting;
-    std::map<std::string, int64_t> m_Row;
-    std::map<std::string, DbValue> m_Values;
-    std::map<std::pair<std::string, std::vector<int64_t>>, std::string> m_Names;
-    sqlite3* m_Master = nullptr;
-};
 
 struct typRmShowCase {
     const char* Table;
@@ -72,13 +18,33 @@ struct typRmShowCase {
     const char* Expected;
 };
 
+// The row's cells, in a file whose zone 1 of SF unit 2's slot 3 is "Lobby" and whose control
+// output 5 of KZ unit 4 is "Shutter"; zone 2 and output 6 have no name.
+clsShowContextFake fn_Context(const typRmShowCase& c) {
+    using showfake::L;
+    using showfake::T;
+    showfake::typCells cells;
+    for (const auto& [name, value] : c.Row) {
+        cells[name] = L(value);
+    }
+    const auto zone = [](int64_t ss, const char* name) {
+        return showfake::typCells{
+            {"SFId", L(2)}, {"SFSlotNo", L(3)}, {"SSNo", L(ss)}, {"Name", T(name)}};
+    };
+    const auto cout = [](int64_t t, const char* name) {
+        return showfake::typCells{{"KZId", L(4)},
+                                  {"SFId", L(0)},
+                                  {"SFSlotNo", L(0)},
+                                  {"TermNo", L(t)},
+                                  {"Name", T(name)}};
+    };
+    return clsShowContextFake(c.Table, c.Column, std::move(cells),
+                              {{"zone_tbl", {zone(1, "Lobby"), zone(2, "")}},
+                               {"cout_tbl", {cout(5, "Shutter"), cout(6, "")}}});
+}
+
 std::string fn_Shown(const typRmShowCase& c, typShowFn show) {
-    RmShowContext ctx(c.Table, c.Column, c.Row);
-    ctx.Name("zone_tbl", {2, 3, 1}, "Lobby");
-    ctx.Name("zone_tbl", {2, 3, 2}, "");
-    ctx.Name("cout_tbl", {4, 0, 0, 5}, "Shutter");
-    ctx.Name("cout_tbl", {4, 0, 0, 6}, "");
-    return show(ctx);
+    return show(fn_Context(c));
 }
 
 TEST(RmViewsTest, AKeysFunctionReadsAsItsOptionAndEmergencyUse) {
@@ -142,12 +108,9 @@ TEST(RmViewsTest, TimeOutsVoicePointsAndInputParametersReadAsTheirListsShowThem)
     };
     for (const auto& c : cases) {
         // Through the declaration, so that each column is shown by the function it names.
-        const auto& columns = gfn_TableView(c.Table).Columns;
-        const auto entry = std::find_if(columns.begin(), columns.end(), [&](const auto& e) {
-            return std::string(e.Column) == c.Column;
-        });
-        ASSERT_TRUE(entry != columns.end() && entry->Show != nullptr) << c.Table << "." << c.Column;
-        EXPECT_EQ(fn_Shown(c, entry->Show), c.Expected) << c.Table << "." << c.Column;
+        const clsShowContextFake ctx = fn_Context(c);
+        ASSERT_NE(ctx.Setting().Show, nullptr) << c.Table << "." << c.Column;
+        EXPECT_EQ(ctx.Show(), c.Expected) << c.Table << "." << c.Column;
     }
 }
 
