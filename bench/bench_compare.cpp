@@ -10,6 +10,14 @@
 //   listing      gfn_DumpProjectFile, and gfn_DumpRows alone on the file open; floor: every
 //                row of every table read and written out as text, its cells joined
 //
+// The whole of either also runs the open's gate on each file's private copy: its quick check and
+// a read of every row. That gate is the larger part of the whole and no part of the EXCEPT or of
+// the rows written out, so the whole is also set against the sum of its floors: the floor above
+// plus, for each file read, the gate's floor (PlainProjectRead.h: the file's bytes copied, a
+// fresh connection on the copy that runs the engine's quick check and steps every row once, as
+// bench_open_window's floor of File > Open). The gate alone (gfn_ExamineProjectFile on a copy)
+// is printed beside it.
+//
 // Times are CPU times of the process, the best of a few runs; the ratios are to the floor.
 // Nothing is asserted.
 #include <sqlite3.h>
@@ -23,9 +31,11 @@
 #include "BenchFolder.h"
 #include "BenchMadeProject.h"
 #include "BenchTiming.h"
+#include "PlainProjectRead.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/compare/ProjectRows.h"
 #include "data/db/DbGlobals.h"
+#include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/MessagePresenter.h"
 
@@ -110,6 +120,15 @@ size_t fn_TextFloor(const std::string& path) {
     return lines.size();
 }
 
+// The floor of the gate on the file at path: its bytes copied, the copy checked and read.
+void fn_GateFloor(const std::string& path, const std::string& copy) {
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    if (CheckAndRead(copy) == 0) {
+        std::fprintf(stderr, "the floor's quick check of %s failed\n", copy.c_str());
+        std::exit(1);
+    }
+}
+
 // A stand-in for the whole declaration while tables are still being declared: every column of
 // every table, keys too, compared and shown as a number (a text as a text) under a caption of
 // CmpPlace, at a place of one part per key. The engine's figures on it are what a declaration
@@ -175,10 +194,17 @@ void fn_Size(const std::filesystem::path& folder, demo::enmSampleSize size) {
         sqlite3_close(dbb);
     }
     const double floor = fn_BestCpuMs(reps, [&] { floorRows = fn_ExceptFloor(a, b); });
+    const std::string copy = (folder / (name + "-copy.md2")).string();
+    const double gateA = fn_BestCpuMs(reps, [&] { fn_GateFloor(a, copy); });
+    const double gateB = fn_BestCpuMs(reps, [&] { fn_GateFloor(b, copy); });
+    std::filesystem::copy_file(a, copy, std::filesystem::copy_options::overwrite_existing);
+    const double gate = fn_BestCpuMs(reps, [&] { gfn_ExamineProjectFile(copy); });
     std::printf(
-        "%-6s compare: %zu differences (%zu rows differ); whole %.2f ms (%.2f x floor), "
-        "read and compare %.2f ms (%.2f x floor); floor EXCEPT both ways %.2f ms\n",
-        name.c_str(), diffs, floorRows, full, full / floor, engine, engine / floor, floor);
+        "%-6s compare: %zu differences (%zu rows differ); whole %.2f ms (%.2f x floor, %.2f x "
+        "floor and gate floors), read and compare %.2f ms (%.2f x floor); floor EXCEPT both "
+        "ways %.2f ms, gate floors %.2f ms (the gate alone on one file %.2f ms)\n",
+        name.c_str(), diffs, floorRows, full, full / floor, full / (floor + gateA + gateB), engine,
+        engine / floor, floor, gateA + gateB, gate);
 
     std::printf(
         "%-6s compare, every column declared: %zu differences, read and compare %.2f ms "
@@ -206,10 +232,11 @@ void fn_Size(const std::filesystem::path& folder, demo::enmSampleSize size) {
     }
     const double textFloor = fn_BestCpuMs(reps, [&] { floorLines = fn_TextFloor(a); });
     std::printf(
-        "%-6s listing: %zu lines; whole %.2f ms (%.2f x floor), read and list %.2f ms "
-        "(%.2f x floor); floor every row as text (%zu rows) %.2f ms\n",
-        name.c_str(), lines, dump, dump / textFloor, dumpEngine, dumpEngine / textFloor, floorLines,
-        textFloor);
+        "%-6s listing: %zu lines; whole %.2f ms (%.2f x floor, %.2f x floor and gate floor), "
+        "read and list %.2f ms (%.2f x floor); floor every row as text (%zu rows) %.2f ms, gate "
+        "floor %.2f ms\n",
+        name.c_str(), lines, dump, dump / textFloor, dump / (textFloor + gateA), dumpEngine,
+        dumpEngine / textFloor, floorLines, textFloor, gateA);
     std::printf(
         "%-6s listing, every column declared: %zu lines, read and list %.2f ms (%.2f x "
         "floor)\n",

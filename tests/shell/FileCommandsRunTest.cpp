@@ -325,6 +325,26 @@ TEST_F(FileCommandsRunTest, CheckPassesBreaksOrCannotRead) {
     EXPECT_EQ(converted.Err, Msg(202, {older}));
 }
 
+// --check of a file with a save under way beside it (a journal that holds a save) reads
+// neither file nor journal into the engine, which would roll the save back: it ends with 2 and
+// the reader's words, and both are left byte for byte.
+TEST_F(FileCommandsRunTest, CheckLeavesASaveUnderWayAlone) {
+    const std::string saving = Sample("saving.md2");
+    const std::string journal = saving + "-journal";
+    std::string bytes(512, '\0');
+    const unsigned char mark[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    std::copy(std::begin(mark), std::end(mark), bytes.begin());
+    TempFolder::WriteAll(journal, bytes);
+    const typFileState file = fn_State(saving);
+    const typFileState side = fn_State(journal);
+    const typRun run = Run(Args({"--check", saving, "--language", "en"}));
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_TRUE(run.Out.empty()) << run.Out;
+    EXPECT_NE(run.Err.find(saving), std::string::npos) << run.Err;
+    EXPECT_TRUE(fn_State(saving) == file);
+    EXPECT_TRUE(fs::exists(journal) && fn_State(journal) == side);
+}
+
 // Without --language the settings' language holds, read without writing the settings file; with
 // none, the locale's, as a first start takes it, and still no settings file is written.
 TEST_F(FileCommandsRunTest, TheSettingsLanguageIsReadNotWritten) {

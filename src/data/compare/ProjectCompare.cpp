@@ -19,6 +19,34 @@
 
 namespace {
 
+// A caption as a label ends in a colon ("Control outputs:", "Sorties :", "出力："); named in a
+// line of its own it reads without it.
+std::string fn_CmpLabel(const std::string& caption) {
+    static const std::string kBlanks[] = {"\xE2\x80\xAF", "\xC2\xA0", " "};  // narrow no-break,
+                                                                             // no-break, space
+    static const std::string kColons[] = {"\xEF\xBC\x9A", ":"};  // full-width colon, colon
+    auto endsIn = [](const std::string& text, const std::string& mark) {
+        return text.size() > mark.size() &&
+               text.compare(text.size() - mark.size(), mark.size(), mark) == 0;
+    };
+    auto trim = [&](std::string& text, const auto& marks) {
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const std::string& mark : marks) {
+                if (endsIn(text, mark)) {
+                    text.resize(text.size() - mark.size());
+                    cut = true;
+                }
+            }
+        }
+    };
+    std::string text = caption;
+    trim(text, kBlanks);  // "音源名称： " ends in a blank after its colon
+    trim(text, kColons);
+    trim(text, kBlanks);  // "Sorties :" has one before it
+    return text;
+}
+
 // The caption tables a comparison reads, each once, in the language g_NameCol names.
 class clsCmpTexts {
   public:
@@ -45,8 +73,19 @@ class clsCmpTexts {
         return row < at->second->size() ? (*at->second)[row] : none;
     }
 
+    // The caption named as a setting in a line of its own (fn_CmpLabel), made once per caption.
+    const std::string& Label(typCaptionRef ref) {
+        const auto key = std::make_pair(ref.Table, ref.Row);
+        auto it = m_Labels.find(key);
+        if (it == m_Labels.end()) {
+            it = m_Labels.emplace(key, fn_CmpLabel(Get(ref))).first;
+        }
+        return it->second;
+    }
+
   private:
     std::map<std::string, std::vector<std::string>> m_Tables;
+    std::map<std::pair<const char*, int16_t>, std::string> m_Labels;
     std::unordered_map<const char*, const std::vector<std::string>*> m_ByAddress;
 };
 
@@ -317,34 +356,6 @@ void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
     }
 }
 
-// A caption as a label ends in a colon ("Control outputs:", "Sorties :", "出力："); named in a
-// line of its own it reads without it.
-std::string fn_CmpLabel(const std::string& caption) {
-    static const std::string kBlanks[] = {"\xE2\x80\xAF", "\xC2\xA0", " "};  // narrow no-break,
-                                                                             // no-break, space
-    static const std::string kColons[] = {"\xEF\xBC\x9A", ":"};  // full-width colon, colon
-    auto endsIn = [](const std::string& text, const std::string& mark) {
-        return text.size() > mark.size() &&
-               text.compare(text.size() - mark.size(), mark.size(), mark) == 0;
-    };
-    auto trim = [&](std::string& text, const auto& marks) {
-        for (bool cut = true; cut;) {
-            cut = false;
-            for (const std::string& mark : marks) {
-                if (endsIn(text, mark)) {
-                    text.resize(text.size() - mark.size());
-                    cut = true;
-                }
-            }
-        }
-    };
-    std::string text = caption;
-    trim(text, kBlanks);  // "音源名称： " ends in a blank after its colon
-    trim(text, kColons);
-    trim(text, kBlanks);  // "Sorties :" has one before it
-    return text;
-}
-
 // The differences of the rows of one key on both sides.
 void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                const std::vector<DbValue>& a, const std::vector<DbValue>& b, clsCmpSide& sideA,
@@ -381,7 +392,7 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                 }
                 d.Place = place;
             }
-            d.Caption = fn_CmpLabel(texts.Get(fn_CmpCaption(e, n)));
+            d.Caption = texts.Label(fn_CmpCaption(e, n));
             d.ValueA = sideA.Show(*e.View, a[c]);
             d.ValueB = sideB.Show(*e.View, b[c]);
             d.Table = plan.View->Table;
@@ -479,6 +490,7 @@ std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
     clsCmpTexts texts;
     clsCmpSide side(rows, texts, false);
     std::vector<std::string> lines;
+    std::vector<size_t> rowLengths;  // the lengths of the lines of the row listed so far
     for (const typTableView& view : views) {
         if (view.Reason != nullptr) {
             continue;
@@ -489,6 +501,7 @@ std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
         for (const std::vector<DbValue>& row : set.Rows) {
             side.At(table, set, row);
             const size_t rowStart = lines.size();
+            rowLengths.clear();
             const std::string place = fn_CmpEscaped(side.Place(plan, nullptr, 0));
             for (const typCmpEntry& e : plan.Entries) {
                 const bool whole = e.View->Run == typRunShow::RunWhole;
@@ -505,13 +518,21 @@ std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
                     if (!at.empty()) {
                         line += at + " / ";
                     }
-                    line += fn_CmpLabel(texts.Get(fn_CmpCaption(e, n)));
+                    line += texts.Label(fn_CmpCaption(e, n));
                     line += " = ";
                     line +=
                         fn_CmpEscaped(side.Show(*e.View, row[static_cast<size_t>(e.Index + i)]));
-                    // A setting several columns make is listed once (see fn_CmpDropRepeat).
-                    if (std::find(lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                                  lines.end(), line) == lines.end()) {
+                    // A setting several columns make is listed once (see fn_CmpDropRepeat):
+                    // the row's earlier lines are looked at only when one of them has the
+                    // same length.
+                    const size_t length = line.size();
+                    const bool repeat =
+                        std::find(rowLengths.begin(), rowLengths.end(), length) !=
+                            rowLengths.end() &&
+                        std::find(lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                                  lines.end(), line) != lines.end();
+                    if (!repeat) {
+                        rowLengths.push_back(length);
                         lines.push_back(std::move(line));
                     }
                 }

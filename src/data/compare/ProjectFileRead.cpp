@@ -85,7 +85,9 @@ typProjectReadTries& gfn_ProjectReadTries() {
 
 void clsProjectFileRead::Refuse(int16_t msgNo, const std::string& ins1, const std::string& ins2) {
     typMsgRec rec;
-    gfn_MsgCtrlSelectRs(0, msgNo, rec);
+    m_Form = 0;
+    m_MsgNo = msgNo;
+    gfn_MsgCtrlSelectRs(m_Form, msgNo, rec);
     m_Reason = gfn_ComposeMsg(rec.Text, ins1, ins2, "");
     // The box breaks the message's lines with a carriage return; a text breaks them so.
     m_Reason = fn_ReadReplaceAll(fn_ReadReplaceAll(m_Reason, "\r\n", "\n"), "\r", "\n");
@@ -160,6 +162,7 @@ void clsProjectFileRead::Open(const std::string& path) {
             return;
         }
         read = converted;
+        m_Converted = true;
         verdict = gfn_ExamineProjectFile(converted);
     }
     const std::string reason = fn_ReadReplaceAll(verdict.Reason, copy, path);

@@ -21,6 +21,7 @@
 // The folder of the copies is removed when the reader ends, whatever happened.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
 class clsProjectFileRead {
@@ -33,6 +34,13 @@ class clsProjectFileRead {
     // True when the file was refused; Reason then holds the message File > Open shows.
     bool Refused() const { return !m_Reason.empty(); }
     const std::string& Reason() const { return m_Reason; }
+    // The message that refused the file, its form and number (0/110, 0/112, 0/113, ...: the
+    // gate's own for a file it refuses, 0/113 for rows that break a rule the program relies
+    // on); 0 and 0 for a file read.
+    int16_t RefusedForm() const { return m_Form; }
+    int16_t RefusedMessage() const { return m_MsgNo; }
+    // True when the file is a project of an older version, read through its converted copy.
+    bool Converted() const { return m_Converted; }
     // The read-only connection on the private copy; nullptr when refused.
     sqlite3* Handle() const { return m_Db; }
     // The private folder of the copies (removed when the reader ends), for tests.
@@ -45,6 +53,9 @@ class clsProjectFileRead {
     void Refuse(int16_t msgNo, const std::string& ins1, const std::string& ins2);
 
     std::string m_Reason;
+    int16_t m_Form = 0;
+    int16_t m_MsgNo = 0;
+    bool m_Converted = false;
     std::string m_Folder;
     sqlite3* m_Db = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "data/compare/SetShow.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
 
@@ -11,11 +15,19 @@ namespace {
 // to its windows.
 constexpr int64_t kWholeSystemKz = 1;
 
-// The position of a column of a table in its rows as clsShowContext::Rows gives them.
-size_t fn_ColumnAt(const std::string& table, const std::string& column) {
+// The position of a column of a table in its rows as clsShowContext::Rows gives them. The
+// schema is fixed, so each position is found once per thread and kept: a listing asks for the
+// same few on every row.
+size_t fn_ColumnAt(const std::string& table, const char* column) {
+    thread_local std::map<std::pair<std::string, std::string>, size_t> known;
+    auto key = std::make_pair(table, std::string(column));
+    if (const auto it = known.find(key); it != known.end()) {
+        return it->second;
+    }
     const auto fields = gfn_ExpandColumns(gfn_ProjectTable(table).Columns);
     for (size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].Name == column) {
+            known.emplace(std::move(key), i);
             return i;
         }
     }
@@ -27,15 +39,15 @@ int64_t fn_Long(const std::vector<DbValue>& row, size_t at) {
 }
 
 // One entry of a window's check list: the SF unit (KZ unit for outputs) it belongs to and its
-// name.
+// name, read in place from the file's rows.
 struct typListed {
     int64_t Owner = 0;
-    std::string Name;
+    const DbValue* Name = nullptr;
 };
 
 // The rows of table (all, or those whose column keep holds want) as listed items.
-std::vector<typListed> fn_List(const clsShowContext& ctx, const std::string& table,
-                               const char* owner, const char* keep = nullptr, int64_t want = 0) {
+std::vector<typListed> fn_List(const clsShowContext& ctx, const char* table, const char* owner,
+                               const char* keep = nullptr, int64_t want = 0) {
     const auto& rows = ctx.Rows(table);
     std::vector<typListed> list;
     if (rows.empty()) {
@@ -44,10 +56,10 @@ std::vector<typListed> fn_List(const clsShowContext& ctx, const std::string& tab
     const size_t ownerAt = fn_ColumnAt(table, owner);
     const size_t nameAt = fn_ColumnAt(table, "Name");
     const size_t keepAt = keep == nullptr ? 0 : fn_ColumnAt(table, keep);
+    list.reserve(rows.size());
     for (const auto& row : rows) {
         if (keep == nullptr || fn_Long(row, keepAt) == want) {
-            list.push_back({fn_Long(row, ownerAt),
-                            nameAt < row.size() ? row[nameAt].AsTextOrEmpty() : std::string()});
+            list.push_back({fn_Long(row, ownerAt), nameAt < row.size() ? &row[nameAt] : nullptr});
         }
     }
     return list;
@@ -70,14 +82,19 @@ size_t fn_UnitStart(const clsShowContext& ctx, const std::vector<typListed>& lis
     if (kz == kWholeSystemKz) {
         return 0;
     }
+    // The unit's SF units first, then the first item of one of them.
     const auto& sfRows = ctx.Rows("sf_tbl");
     const size_t idAt = fn_ColumnAt("sf_tbl", "SFId");
     const size_t kzAt = fn_ColumnAt("sf_tbl", "KZId");
+    std::vector<int64_t> own;
+    for (const auto& sf : sfRows) {
+        if (fn_Long(sf, kzAt) == kz) {
+            own.push_back(fn_Long(sf, idAt));
+        }
+    }
     for (size_t p = 0; p < list.size(); ++p) {
-        for (const auto& sf : sfRows) {
-            if (fn_Long(sf, idAt) == list[p].Owner && fn_Long(sf, kzAt) == kz) {
-                return p;
-            }
+        if (std::find(own.begin(), own.end(), list[p].Owner) != own.end()) {
+            return p;
         }
     }
     return 0;
@@ -101,8 +118,11 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
             const size_t p = static_cast<size_t>(n - run.First) * 8 + static_cast<size_t>(bit);
             const size_t number = p >= start ? p - start + 1 : p + 1;
             text += (text.empty() ? "" : ", ") + itemWord + " " + std::to_string(number);
-            if (p < list.size() && !list[p].Name.empty()) {
-                text += " \"" + list[p].Name + "\"";
+            if (p < list.size() && list[p].Name != nullptr && !list[p].Name->IsNull()) {
+                const std::string name = list[p].Name->AsTextOrEmpty();
+                if (!name.empty()) {
+                    text += " \"" + name + "\"";
+                }
             }
         }
     }
