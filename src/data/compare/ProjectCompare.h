@@ -57,5 +57,31 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second);
 // Every setting of the file at path.
 typDumpOutcome gfn_DumpProjectFile(const std::string& path);
+// The same under the views given (the three above take gfn_SettingViews()), for tests.
+typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
+                                             const std::vector<typTableView>& views);
+typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
+                                          const std::vector<typTableView>& views);
+typDumpOutcome gfn_DumpProjectFile(const std::string& path, const std::vector<typTableView>& views);
 // One difference as one line of text: window, place, caption and both values.
+//     KZ Unit Properties | KZ unit 1 "Hall" | Operating Type | BGM/PAGE → 8x4 Matrix
+// A side without the row reads CmpWords' "(not there)".
 std::string gfn_DiffText(const typSettingDiff& diff);
+
+// The inner steps, on the rows of projects already read (data/compare/ProjectRows.h) and under
+// the views given, so that tests can run them on small views of their own.
+//
+// The differences of second against first, in the order above. A row is found by its table's
+// primary key: rows only on one side are one Added or Removed difference each (a key changed
+// is both), and a row on both sides gives one difference per setting that differs: per
+// column, per column of a run shown per caption or per place, one for a run shown whole.
+class clsProjectRows;
+std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
+                                            const std::vector<typTableView>& views);
+// The listing of every compared setting of every row, one line each:
+//     KZ Unit Properties / KZ unit 1 / Operating Type = BGM/PAGE
+// The window comes first, since two windows may show a setting of one caption at one place.
+// Places and referred rows are named by their words and numbers only, without the names the
+// file gives them, so that a change of a name changes its own line and no other. Control
+// characters of a text are written as \n, \r, \t; a backslash as \\.
+std::vector<std::string> gfn_DumpRows(clsProjectRows& rows, const std::vector<typTableView>& views);

@@ -16,6 +16,7 @@
 #include "data/master/Caption.h"
 #include "data/master/MasterFonts.h"
 #include "data/model/DialogContract.h"
+#include "data/model/LevelWords.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "platform/IndexCast.h"
@@ -531,7 +532,7 @@ void frmEQSet::sldEQSet_DspValue(int i, int show) {
             return;
         }
         const int32_t value = m_Sld[gfn_Index(i)]->Value();
-        const QString text = QString::number(-value);
+        const QString text = gfn_QText(gfn_LevelNumber(-value));
         const int32_t width = (static_cast<int32_t>(text.size()) + 1) * 90;
         // Left of the band's frame, level with the knob; the first band's tip stays inside
         // the EQ frame.

@@ -9,6 +9,7 @@
 #include "data/master/Caption.h"
 #include "data/master/MasterFonts.h"
 #include "data/model/DialogContract.h"
+#include "data/model/LevelWords.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "platform/qt/QtText.h"
@@ -201,7 +202,7 @@ void frmInitVolSet::FillList(int16_t list) {
 void frmInitVolSet::SetCellValue(int16_t list, int32_t row) {
     // A row that takes no value shows 0 whatever it stores.
     const int32_t value = m_Model.Fitted(list, row) ? m_Model.Value(list, row) : 0;
-    m_L[At(list)].Grid->Model().SetTextMatrix(row, 2, QString::number(value));
+    m_L[At(list)].Grid->Model().SetTextMatrix(row, 2, gfn_QText(gfn_LevelNumber(value)));
 }
 
 void frmInitVolSet::PaintRow(int16_t list, int32_t row, bool selected) {

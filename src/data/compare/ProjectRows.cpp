@@ -1,0 +1,108 @@
+#include "data/compare/ProjectRows.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+int typRowSet::Index(const std::string& name) const {
+    const auto it = ByName.find(name);
+    return it == ByName.end() ? -1 : it->second;
+}
+
+const std::vector<DbValue>* typRowSet::Find(const std::vector<int64_t>& key) const {
+    const auto it = std::lower_bound(Keys.begin(), Keys.end(), key);
+    if (it == Keys.end() || *it != key) {
+        return nullptr;
+    }
+    return &Rows[static_cast<size_t>(it - Keys.begin())];
+}
+
+namespace {
+
+std::string fn_RowsQuoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+// Reads every row of the table through db, ordered by its key.
+void fn_RowsRead(sqlite3* db, typRowSet& set) {
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < set.Fields.size(); ++i) {
+        sql += (i == 0 ? "" : ",") + fn_RowsQuoted(set.Fields[i]);
+    }
+    sql += " FROM " + fn_RowsQuoted(set.Def->Name) + " ORDER BY ";
+    for (size_t i = 0; i < set.Def->Keys.size(); ++i) {
+        sql += (i == 0 ? "" : ",") + fn_RowsQuoted(set.Def->Keys[i]);
+    }
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    const int n = static_cast<int>(set.Fields.size());
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW) {
+            break;
+        }
+        std::vector<DbValue>& row = set.Rows.emplace_back(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER:
+                    row[static_cast<size_t>(c)].SetLong(sqlite3_column_int64(st, c));
+                    break;
+                case SQLITE_FLOAT:
+                    row[static_cast<size_t>(c)].SetReal(sqlite3_column_double(st, c));
+                    break;
+                case SQLITE_NULL:
+                    break;
+                default:
+                    row[static_cast<size_t>(c)].SetText(
+                        reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                        static_cast<size_t>(sqlite3_column_bytes(st, c)));
+                    break;
+            }
+        }
+        std::vector<int64_t>& key = set.Keys.emplace_back();
+        for (int k : set.KeyFields) {
+            const int64_t* v = row[static_cast<size_t>(k)].LongIf();
+            key.push_back(v != nullptr ? *v : row[static_cast<size_t>(k)].AsLong());
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        throw std::runtime_error(sqlite3_errstr(rc));
+    }
+    // The engine orders by the key's index; a key stored as text would sort apart from the
+    // numbers, so the rows are put in the numbers' order whatever the file holds.
+    if (!std::is_sorted(set.Keys.begin(), set.Keys.end())) {
+        std::vector<size_t> order(set.Keys.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return set.Keys[a] < set.Keys[b]; });
+        std::vector<std::vector<int64_t>> keys;
+        std::vector<std::vector<DbValue>> rows;
+        for (size_t i : order) {
+            keys.push_back(std::move(set.Keys[i]));
+            rows.push_back(std::move(set.Rows[i]));
+        }
+        set.Keys = std::move(keys);
+        set.Rows = std::move(rows);
+    }
+}
+
+}  // namespace
+
+const typRowSet& clsProjectRows::Table(const std::string& name) {
+    const auto found = m_Tables.find(name);
+    if (found != m_Tables.end()) {
+        return found->second;
+    }
+    typRowSet set;
+    set.Def = &gfn_ProjectTable(name);
+    for (const typFieldDef& f : gfn_ExpandColumns(set.Def->Columns)) {
+        set.ByName.emplace(f.Name, static_cast<int>(set.Fields.size()));
+        set.Fields.push_back(f.Name);
+    }
+    for (const std::string& k : set.Def->Keys) {
+        set.KeyFields.push_back(set.Index(k));
+    }
+    fn_RowsRead(m_Db, set);
+    return m_Tables.emplace(name, std::move(set)).first->second;
+}
