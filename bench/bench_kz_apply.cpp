@@ -24,13 +24,13 @@
 #include "NetFloorBench.h"
 #include "RatioReporter.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzSlotKinds.h"
 #include "data/model/KzUnitEdits.h"
 #include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
 #include "data/project/CreateDb.h"
 #include "data/tables/TableAccess.h"
 #include "settings/kz/KzPropModel.h"
-#include "settings/kz/KzSlotKinds.h"
 
 namespace {
 

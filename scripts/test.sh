@@ -135,20 +135,53 @@ run_normal() {
   fi
 }
 
-run_sanitized() {
-  local dir=$1; shift
-  stage "sanitizer configure" configure "$dir" "$@"
-  local program
-  if [ "$drop" != 1 ]; then
-    stage "sanitizer build" cmake --build "$dir" -j "$jobs"
-  fi
-  for program in $(test_programs "$dir"); do
-    stage "sanitizer builds" cmake --build "$dir" -j "$jobs" --target "$program"
-    stage "sanitizer runs" run_program_in_shares "$dir" "$program"
+# The sanitizer build's programs link one at a time (and, with TERON_DROP_BUILDS=1, are removed
+# once run); linking a program keeps the cores only partly busy, so the next program is built
+# while the shares of the one before run. Only one build runs at a time. A program's output is
+# kept in a file and printed when its run ends, so the outputs of two programs never mix.
+run_sanitized_program() {
+  local dir=$1 program=$2 log=$3
+  if run_program_in_shares "$dir" "$program" > "$log" 2>&1; then
     if [ "$drop" = 1 ]; then
       rm -rf "$dir/bin/$program" "$dir/tests/CMakeFiles/$program.dir"
     fi
+    return 0
+  fi
+  return 1
+}
+
+# Waits for the run started last, prints its output and stops the script when it failed.
+finish_sanitized_run() {
+  local pid=$1 log=$2 failed=0
+  [ -n "$pid" ] || return 0
+  wait "$pid" || failed=1
+  cat "$log"
+  if [ "$failed" = 1 ]; then
+    return 1
+  fi
+}
+
+run_sanitized() {
+  local dir=$1; shift
+  stage "sanitizer configure" configure "$dir" "$@"
+  local program pid= log= logs
+  if [ "$drop" != 1 ]; then
+    stage "sanitizer build" cmake --build "$dir" -j "$jobs"
+  fi
+  logs=$(mktemp -d)
+  running_stage="sanitizer builds+runs" running_start=$SECONDS
+  read_children_cpu
+  running_cpu=$cpu_now
+  for program in $(test_programs "$dir"); do
+    cmake --build "$dir" -j "$jobs" --target "$program"
+    finish_sanitized_run "$pid" "$log"
+    log=$logs/$program.log
+    run_sanitized_program "$dir" "$program" "$log" &
+    pid=$!
   done
+  finish_sanitized_run "$pid" "$log"
+  add_running_stage
+  rm -rf "$logs"
 }
 
 # The test builds carry no full debug information: it costs a large share of the compile and link time, and the

@@ -6,6 +6,7 @@
 
 #include "platform/qt/AppFace.h"
 #include "shell/CommandLine.h"
+#include "shell/FileCommands.h"
 #include "shell/ProgramWiring.h"
 #include "shell/ProjectHandOver.h"
 #include "shell/ShellMain.h"
@@ -16,6 +17,10 @@
 int main(int argc, char* argv[]) {
     // Read before the application exists: --help and --version need no screen.
     const typCommandLine line = gfn_ReadCommandLine(argc, argv);
+    // The commands on project files neither: no application object, no lock, no socket.
+    if (gfn_IsFileCommand(line.Action)) {
+        return gfn_RunFileCommand(line);
+    }
     if (line.Action != enmCommandLine::Run) {
         return gfn_EndByCommandLine(line);
     }

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+
+#include "data/records/DspCtrlInf.h"
 
 namespace {
 
@@ -43,17 +46,52 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         args << QString::fromLocal8Bit(argv[i]);
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The setting program of a public-address installation."));
+    parser.setApplicationDescription(QStringLiteral(
+        "The setting program of a public-address installation.\n"
+        "\n"
+        "Without a command it opens the project file given, or the last project. The commands\n"
+        "--compare, --dump and --check read project files without a window, even while a\n"
+        "running copy of the program has them open, change none of them and write no settings.\n"
+        "They print in the language of the settings, or of --language, and end with:\n"
+        "  --compare  0 no setting differs, 1 some differ, 2 a file cannot be compared\n"
+        "  --dump     0 every setting printed, 2 the file cannot be read\n"
+        "  --check    0 the file passes, 1 it breaks a rule (the reasons are printed),\n"
+        "             2 it is no project file the program can read\n"
+        "The reason a file cannot be compared or read is printed on standard error, and so\n"
+        "is a mistake on the command line, which ends with 2."));
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and end."));
     const QCommandLineOption version({"v", "version"},
                                      QStringLiteral("Show the program's version and end."));
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        QStringLiteral("Compare the project files A and B (the two files given): print each "
+                       "setting that differs, one line each, as the windows show it."));
+    const QCommandLineOption dump(
+        QStringLiteral("dump"),
+        QStringLiteral("Print every setting of the project file given, one line each "
+                       "(\"place / setting = value\"), in an order that stays the same."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the project file given as File, Open and a download check it."));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("The language of a command's texts: 0 or ja Japanese, 1 or en English, "
+                       "2 or de German, 3 or fr French, 4 the translator's column (the numbers "
+                       "of Language= in Teron.ini)."),
+        QStringLiteral("name"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(compare);
+    parser.addOption(dump);
+    parser.addOption(check);
+    parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A project file (*.md2, or an older *.mdb) to "
-                                                "open in place of the last project."),
-                                 QStringLiteral("[file]"));
+                                                "open in place of the last project; with "
+                                                "--compare the two files A B, with --dump or "
+                                                "--check the one file."),
+                                 QStringLiteral("[file] | --compare A B | --dump FILE | --check "
+                                                "FILE"));
     if (!parser.parse(args)) {
         return fn_Ended(enmCommandLine::Wrong, parser.errorText() + "\n\n" + fn_Usage(parser));
     }
@@ -64,6 +102,68 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         return fn_Ended(enmCommandLine::Version, QStringLiteral("Teron " TERON_VERSION "\n"));
     }
     const QStringList files = parser.positionalArguments();
+    struct typCommand {
+        const QCommandLineOption& Option;
+        enmCommandLine Action;
+        qsizetype Files;
+        const char* Wrong;
+    };
+    const typCommand commands[] = {
+        {compare, enmCommandLine::Compare, 2, "--compare takes two project files, A and B."},
+        {dump, enmCommandLine::Dump, 1, "--dump takes one project file."},
+        {check, enmCommandLine::Check, 1, "--check takes one project file."},
+    };
+    const typCommand* chosen = nullptr;
+    for (const typCommand& command : commands) {
+        if (!parser.isSet(command.Option)) {
+            continue;
+        }
+        if (chosen != nullptr) {
+            return fn_Ended(enmCommandLine::Wrong,
+                            QStringLiteral("Give one of --compare, --dump and --check at a "
+                                           "time.\n\n") +
+                                fn_Usage(parser));
+        }
+        chosen = &command;
+    }
+    int16_t languageIdx = -1;
+    if (parser.isSet(language)) {
+        const QString name = parser.value(language);
+        languageIdx = gfn_LanguageOfName(name.toStdString());
+        if (languageIdx < 0) {
+            return fn_Ended(enmCommandLine::Wrong,
+                            QStringLiteral("--language takes 0 or ja, 1 or en, 2 or de, 3 or fr, "
+                                           "or 4, not '%1'.\n\n")
+                                    .arg(name) +
+                                fn_Usage(parser));
+        }
+        if (chosen == nullptr) {
+            return fn_Ended(enmCommandLine::Wrong,
+                            QStringLiteral("--language goes with --compare, --dump or --check: "
+                                           "the program's windows take the language of its "
+                                           "settings.\n\n") +
+                                fn_Usage(parser));
+        }
+    }
+    if (chosen != nullptr) {
+        if (files.size() != chosen->Files) {
+            return fn_Ended(enmCommandLine::Wrong,
+                            QString::fromUtf8(chosen->Wrong) + "\n\n" + fn_Usage(parser));
+        }
+        typCommandLine line;
+        line.Action = chosen->Action;
+        line.Language = languageIdx;
+        for (const QString& file : files) {
+            std::string given = fn_GivenBytes(argc, argv, file);
+            if (given.empty()) {
+                return fn_Ended(enmCommandLine::Wrong,
+                                QStringLiteral("An empty argument names no project file.\n\n") +
+                                    fn_Usage(parser));
+            }
+            line.Files.push_back(std::move(given));
+        }
+        return line;
+    }
     if (files.size() > 1) {
         return fn_Ended(
             enmCommandLine::Wrong,
@@ -92,6 +192,24 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
     // Lexically: a link stays a link, for the open's own check to judge.
     line.File = full.lexically_normal().string();
     return line;
+}
+
+bool gfn_IsFileCommand(enmCommandLine action) {
+    return action == enmCommandLine::Compare || action == enmCommandLine::Dump ||
+           action == enmCommandLine::Check;
+}
+
+int16_t gfn_LanguageOfName(const std::string& name) {
+    // The numbers of the settings file, then the codes of the languages.
+    static constexpr std::pair<const char*, int16_t> kNames[] = {
+        {"0", kLangJap},  {"1", kLangEng},  {"2", kLangGer},  {"3", kLangFra}, {"4", kLangOther},
+        {"ja", kLangJap}, {"en", kLangEng}, {"de", kLangGer}, {"fr", kLangFra}};
+    for (const auto& [known, idx] : kNames) {
+        if (name == known) {
+            return idx;
+        }
+    }
+    return -1;
 }
 
 int gfn_EndByCommandLine(const typCommandLine& line) {

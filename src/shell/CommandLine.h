@@ -1,9 +1,11 @@
 #pragma once
 // The program's command line, read before anything else of the program starts: a project file
-// to open ("Teron FILE", as a file manager starts the program for a project a user opens), and
-// --help and --version, which print and end without a window, a lock or a settings file. Any
-// other option is a mistake, told on standard error with the usage. These texts are for a
-// terminal and stay English.
+// to open ("Teron FILE", as a file manager starts the program for a project a user opens);
+// --help and --version, which print and end without a window, a lock or a settings file; and
+// the three commands on project files (--compare, --dump, --check, shell/FileCommands.h), which
+// run without a window too, in the language of the settings or of --language. Any other option
+// is a mistake, told on standard error with the usage. These texts are for a terminal and stay
+// English.
 //
 //   Teron                   Run, no file: the last project opens, as before
 //   Teron ../site.md2       Run, File "/home/ann/projects/site.md2" (made absolute here, since a
@@ -13,18 +15,42 @@
 //   Teron ""                Wrong: an empty argument names no file, 2
 //   Teron x.md2             Wrong when the current folder is gone and x.md2 cannot be made
 //                           absolute: the file named with the reason, 2
+//   Teron --compare a b     Compare, Files {"a", "b"}, Language -1 (the settings')
+//   Teron --dump a --language de
+//                           Dump, Files {"a"}, Language 2 (German)
+//   Teron --check a b       Wrong: "--check takes one project file." and the usage, 2
+//   Teron --dump a --check a
+//                           Wrong: one command at a time, 2
+//   Teron --language xx a   Wrong: the language names that --language takes, 2
+// The files of a command are taken as given (relative to the current folder): they are read
+// here and now, not handed to another copy.
 // A file argument is taken as the bytes the system gave, whatever their encoding.
+#include <cstdint>
 #include <string>
+#include <vector>
 
-enum class enmCommandLine { Run, Help, Version, Wrong };
+enum class enmCommandLine { Run, Help, Version, Wrong, Compare, Dump, Check };
 
 struct typCommandLine {
     enmCommandLine Action = enmCommandLine::Run;
     std::string File;  // the project file to open, absolute; empty for none
     std::string Text;  // what Help, Version or Wrong print
+    // The project files of Compare (two), Dump and Check (one), as the system gave them.
+    std::vector<std::string> Files;
+    // The language index --language names (DspCtrlInf.h, kLangJap ...); -1 when it names none
+    // and the settings' language holds.
+    int16_t Language = -1;
 };
 
 typCommandLine gfn_ReadCommandLine(int argc, char* argv[]);
+
+// True for the actions that run a command on project files and end.
+bool gfn_IsFileCommand(enmCommandLine action);
+
+// The language index a --language value names, or -1 for none: the number the settings file
+// keeps ("0" Japanese, "1" English, "2" German, "3" French, "4" the translator's column) or a
+// language code ("ja", "en", "de", "fr").
+int16_t gfn_LanguageOfName(const std::string& name);
 
 // Prints what a command line that ends the program prints, to standard output (Help,
 // Version) or standard error (Wrong), and gives the exit code: 0, or 2 for Wrong.

@@ -31,10 +31,18 @@ std::string fn_Quoted(const std::string& name) {
 }
 
 // A value of the column that shows otherwise than cur does, as SQL.
-std::string fn_OtherValue(const typSettingView& e, const DbValue& cur) {
+std::string fn_OtherValue(const typSettingView& e, const typColumnDef& column, const DbValue& cur) {
     switch (e.Kind) {
-        case typShowKind::Text:
-            return "'" + cur.AsTextOrEmpty() + "Z'";
+        case typShowKind::Text: {
+            // Another text within the column's size.
+            std::string text = cur.AsTextOrEmpty();
+            if (column.Size > 0 && static_cast<int>(text.size()) >= column.Size) {
+                text[0] = text[0] == 'Z' ? 'Y' : 'Z';
+            } else {
+                text += "Z";
+            }
+            return "'" + text + "'";
+        }
         case typShowKind::Time:
             return cur.AsTextOrEmpty() == "1234" ? "'2345'" : "'1234'";
         case typShowKind::Choice: {
@@ -136,9 +144,10 @@ int fn_EachColumnChanged(const std::string& sample, const std::string& copy,
                 SCOPED_TRACE(view.Table + std::string(".") + name);
                 const DbValue& cur = set.Rows[0][static_cast<size_t>(set.Index(name))];
                 b.Exec("SAVEPOINT s; UPDATE " + fn_Quoted(view.Table) + " SET " + fn_Quoted(name) +
-                       "=" + fn_OtherValue(e, cur) + where);
+                       "=" + fn_OtherValue(e, column, cur) + where);
                 EXPECT_EQ(sqlite3_changes(b.Handle()), 1);
                 clsProjectRows& rowsB = b.Rows();
+                bool captionIsAWord = false;
                 for (int16_t lang : kLanguages) {
                     gsb_SetLanguage(lang);
                     const auto diffs = gfn_CompareRows(rowsA, rowsB, views);
@@ -153,14 +162,17 @@ int fn_EachColumnChanged(const std::string& sample, const std::string& copy,
                     EXPECT_EQ(d.Column, e.Run == typRunShow::RunWhole ? column.Name : name);
                     EXPECT_FALSE(d.Window.empty()) << g_NameCol;
                     EXPECT_FALSE(d.Caption.empty()) << g_NameCol;
-                    EXPECT_NE(d.Caption, name);
-                    EXPECT_NE(d.Caption, column.Name);
+                    // The English caption may be the column's name ("Name"); in some
+                    // language it is a word, never the raw column.
+                    captionIsAWord =
+                        captionIsAWord || (d.Caption != name && d.Caption != column.Name);
                     if (!view.Place.empty() || e.Run == typRunShow::RunInPlace) {
                         EXPECT_FALSE(d.Place.empty()) << g_NameCol;
                     }
                     EXPECT_NE(d.ValueA, d.ValueB) << g_NameCol;
                     EXPECT_EQ(d.Window, gfn_DiffText(d).substr(0, d.Window.size()));
                 }
+                EXPECT_TRUE(captionIsAWord);
                 b.Exec("ROLLBACK TO s; RELEASE s");
                 ++checked;
             }

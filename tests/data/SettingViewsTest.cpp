@@ -30,7 +30,9 @@ std::vector<typCaptionRef> fn_CaptionRefs() {
         }
     };
     for (const auto& v : gfn_SettingViews()) {
-        refs.push_back(v.Window);
+        if (!v.Window.Empty()) {
+            refs.push_back(v.Window);
+        }
         for (const auto& p : v.Place) {
             place(p);
         }

@@ -4,10 +4,10 @@
 
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzSlotKinds.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
 #include "diagram/edit/RmWindows.h"
-#include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
 #include "ui/common/GridPopup.h"

@@ -8,12 +8,12 @@
 
 #include "KzPropTest.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzSlotKinds.h"
 #include "data/model/Topology.h"
 #include "data/tables/KzTables.h"
 #include "data/tables/TableFrame.h"
 #include "diagram/edit/RmWindows.h"
 #include "settings/SavePlan.h"
-#include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
 #include "support/ProjectQuery.h"
 

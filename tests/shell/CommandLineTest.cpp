@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/records/DspCtrlInf.h"
 #include "shell/CommandLine.h"
 #include "support/TempFolder.h"
 
@@ -64,6 +66,30 @@ TEST_F(CommandLineTest, ANameThatIsNotUtf8KeepsItsBytes) {
     const std::string name = "/srv/\x95\xFA\x91\x97.md2";  // 放送 in Shift-JIS
     EXPECT_EQ(fn_Read({name}).File, name);
     EXPECT_EQ(fn_Read({"--", name}).File, name);
+}
+
+// The commands take their files as given, and --language the names the settings use; what
+// they do is tested on the built program (FileCommandsRunTest.cpp).
+TEST_F(CommandLineTest, CommandsTakeTheirFilesAndALanguage) {
+    const typCommandLine compare = fn_Read({"--compare", "a.md2", "../b.md2"});
+    EXPECT_EQ(compare.Action, enmCommandLine::Compare);
+    EXPECT_EQ(compare.Files, (std::vector<std::string>{"a.md2", "../b.md2"}));
+    EXPECT_EQ(compare.Language, -1);
+    const typCommandLine dump = fn_Read({"x.md2", "--language", "fr", "--dump"});
+    EXPECT_EQ(dump.Action, enmCommandLine::Dump);
+    EXPECT_EQ(dump.Files, std::vector<std::string>{"x.md2"});
+    EXPECT_EQ(dump.Language, kLangFra);
+    const std::pair<const char*, int16_t> names[] = {
+        {"0", kLangJap},  {"ja", kLangJap}, {"1", kLangEng},  {"en", kLangEng},  {"2", kLangGer},
+        {"de", kLangGer}, {"3", kLangFra},  {"fr", kLangFra}, {"4", kLangOther}, {"5", -1},
+        {"Ger", -1},      {"", -1},         {"de_DE", -1}};
+    for (const auto& [name, idx] : names) {
+        EXPECT_EQ(gfn_LanguageOfName(name), idx) << name;
+    }
+    const typCommandLine check = fn_Read({"--check", "/srv/\x95\xFA.md2", "--language=0"});
+    EXPECT_EQ(check.Action, enmCommandLine::Check);
+    EXPECT_EQ(check.Files, std::vector<std::string>{"/srv/\x95\xFA.md2"});
+    EXPECT_EQ(check.Language, kLangJap);
 }
 
 }  // namespace

@@ -1,5 +1,292 @@
+// The views of the pattern window (its five pages: control-output, interrupt-broadcast,
+// EV-broadcast, base and volume patterns), of the output-zone matrix of a base pattern, and of
+// the timer window with its event dialog.
+#include "data/compare/PatternShow.h"
+#include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
+#include "data/db/DateTimeText.h"
+#include "data/model/TextUtil.h"
+
+// Named, so that a unity build joining the group files keeps their helpers apart.
+namespace pattern_views {
+namespace {
+
+constexpr const char* kPtnSet = "PtnSet";
+constexpr const char* kTimerSet = "TimerSet";
+constexpr const char* kEventSet = "EventSet";
+constexpr const char* kMatrix = "Matrix";
+constexpr const char* kCmpPattern = "CmpPattern";
+
+// Rows of the caption tables read here.
+constexpr int16_t kPtnTitle = 0;
+constexpr int16_t kPtnOutput = 74;  // the volume target's options: output, then input
+constexpr int16_t kPtnInput = 75;
+constexpr int16_t kTimerFunction = 44;  // the function captions 0 to 8, base stop last
+constexpr int16_t kEventIntPtn = 8;     // the event dialog's pattern frames, in kind order
+constexpr int16_t kEventEvPtn = 9;
+constexpr int16_t kEventBasePtn = 10;
+constexpr int16_t kEventCoutPtn = 11;
+constexpr int16_t kEventVolPtn = 12;
+constexpr int16_t kCmpVolumeStep = 0;
+
+typCaptionRef fn_Ptn(int16_t row) {
+    return {kPtnSet, row};
+}
+typCaptionRef fn_Timer(int16_t row) {
+    return {kTimerSet, row};
+}
+typCaptionRef fn_Event(int16_t row) {
+    return {kEventSet, row};
+}
+
+typSettingView fn_Key(const char* column, const char* reason) {
+    return {.Column = column, .Reason = reason};
+}
+typSettingView fn_KzKey() {
+    return fn_Key("KZId", "the place: the KZ unit the row belongs to");
+}
+
+typPlacePart fn_KzPlace() {
+    return {gfn_PlaceWord(kPlaceKz), {"KZId"}, 0, "kz_tbl"};
+}
+// A pattern of the unit under the word the timer's event window gives its kind.
+typPlacePart fn_PtnPlace(int16_t word, const char* id, const char* table) {
+    return {fn_Event(word), {"KZId", id}, 0, table};
+}
+
+// The columns every pattern page shows alike: the name in the pattern list and the use
+// option. useRow is the row of the page's use frame; its two options follow it.
+std::vector<typSettingView> fn_PtnColumns(const char* id, int16_t nameRow, int16_t useRow) {
+    return {fn_KzKey(),
+            fn_Key(id, "the place: the pattern's number"),
+            {.Column = "Name", .Caption = fn_Ptn(nameRow), .Kind = typShowKind::Text},
+            {.Column = "Use",
+             .Caption = fn_Ptn(useRow),
+             .Kind = typShowKind::OnOff,
+             .List = fn_Ptn(static_cast<int16_t>(useRow + 1))}};
+}
+
+typSettingView fn_ZoneRun(const char* prefix, typCaptionRef caption) {
+    return {.Column = prefix,
+            .Caption = caption,
+            .Kind = typShowKind::Custom,
+            .Run = typRunShow::RunWhole,
+            .Show = gfn_ShowZoneSet};
+}
+typSettingView fn_CoutRun(int16_t captionRow) {
+    return {.Column = "Cout",
+            .Caption = fn_Ptn(captionRow),
+            .Kind = typShowKind::Custom,
+            .Run = typRunShow::RunWhole,
+            .Show = gfn_ShowCoutSet};
+}
+// A music source of the unit, by its KZ slot, as the pattern window's source lists name it.
+typSettingView fn_Source(int16_t captionRow) {
+    return {.Column = "KZSlotNo",
+            .Caption = fn_Ptn(captionRow),
+            .Kind = typShowKind::Ref,
+            .RefTable = "music_tbl",
+            .RefKeys = {"KZId", ""}};
+}
+// A pattern a timer event starts, as the event window's pattern frame of its kind shows it.
+typSettingView fn_EventPtn(const char* column, int16_t frameRow, const char* table) {
+    return {.Column = column,
+            .Window = {kEventSet, 0},
+            .Caption = fn_Event(frameRow),
+            .Kind = typShowKind::Ref,
+            .RefTable = table,
+            .RefKeys = {"KZId", ""}};
+}
+typSettingView fn_DayProgram(int16_t captionRow) {
+    return {.Column = "DayProgramID",
+            .Caption = fn_Timer(captionRow),
+            .Kind = typShowKind::Ref,
+            .RefTable = "dayprogram_tbl",
+            .RefKeys = {"KZId", ""}};
+}
+typSettingView fn_Date(const char* column, int16_t captionRow) {
+    return {.Column = column,
+            .Caption = fn_Timer(captionRow),
+            .Kind = typShowKind::Custom,
+            .Show = gfn_ShowStoredDate};
+}
+
+std::vector<typTableView> fn_PatternViews() {
+    const typCaptionRef ptnWindow = fn_Ptn(kPtnTitle);
+    const typCaptionRef timerWindow = fn_Timer(0);
+    std::vector<typTableView> views;
+
+    auto base = fn_PtnColumns("BasePtnID", 54, 93);
+    base.push_back(fn_CoutRun(57));
+    views.push_back(
+        {.Table = "baseptn_tbl",
+         .Window = ptnWindow,
+         .Place = {fn_KzPlace(), fn_PtnPlace(kEventBasePtn, "BasePtnID", "baseptn_tbl")},
+         .Columns = base});
+
+    // The zones of a base pattern are edited per music source in the output-zone matrix; the
+    // base page only shows them.
+    views.push_back(
+        {.Table = "basezone_tbl",
+         .Window = {kMatrix, 0},
+         .Place = {fn_KzPlace(),
+                   fn_PtnPlace(kEventBasePtn, "BasePtnID", "baseptn_tbl"),
+                   {gfn_PlaceWord(kPlaceKzSlot), {"KZId", "KZSlotNo"}, 0, "music_tbl"}},
+         .Columns = {fn_KzKey(), fn_Key("BasePtnID", "the place: the base pattern's number"),
+                     fn_Key("KZSlotNo", "the place: the slot of the music source"),
+                     fn_ZoneRun("Zone", {kMatrix, 9})}});
+
+    auto cout = fn_PtnColumns("CoutPtnID", 10, 84);
+    cout.push_back(fn_CoutRun(11));
+    views.push_back({.Table = "outptn_tbl",
+                     .Window = ptnWindow,
+                     .Place = {fn_KzPlace(), fn_PtnPlace(kEventCoutPtn, "CoutPtnID", "outptn_tbl")},
+                     .Columns = cout});
+
+    auto interrupt = fn_PtnColumns("IntPtnID", 20, 87);
+    interrupt.push_back(fn_Source(21));
+    interrupt.push_back(fn_ZoneRun("Zone", fn_Ptn(22)));
+    interrupt.push_back(fn_CoutRun(23));
+    views.push_back({.Table = "intptn_tbl",
+                     .Window = ptnWindow,
+                     .Place = {fn_KzPlace(), fn_PtnPlace(kEventIntPtn, "IntPtnID", "intptn_tbl")},
+                     .Columns = interrupt});
+
+    auto ev = fn_PtnColumns("EVPtnID", 37, 90);
+    ev.push_back({.Column = "EVNo",
+                  .Caption = fn_Ptn(38),
+                  .Kind = typShowKind::Ref,
+                  .RefTable = "evmsg_tbl",
+                  .RefKeys = {"KZId", ""}});
+    ev.push_back(fn_ZoneRun("Zone", fn_Ptn(39)));
+    ev.push_back(fn_CoutRun(40));
+    views.push_back({.Table = "evptn_tbl",
+                     .Window = ptnWindow,
+                     .Place = {fn_KzPlace(), fn_PtnPlace(kEventEvPtn, "EVPtnID", "evptn_tbl")},
+                     .Columns = ev});
+
+    auto volume = fn_PtnColumns("VolPtnID", 70, 96);
+    volume.push_back({.Column = "InOut",
+                      .Caption = fn_Ptn(71),
+                      .Kind = typShowKind::Custom,
+                      .List = fn_Ptn(kPtnOutput),
+                      .ListCount = 2,
+                      .Show = gfn_ShowVolTarget});
+    volume.push_back(fn_Source(72));
+    volume.push_back(fn_Key("SFId", "no window shows or sends it: the amplifiers are the map"));
+    volume.push_back(fn_Key("SFSlotNo", "no window shows or sends it: the amplifiers are the map"));
+    volume.push_back({.Column = "Amp",
+                      .Caption = fn_Ptn(73),
+                      .Kind = typShowKind::Custom,
+                      .Run = typRunShow::RunWhole,
+                      .Show = gfn_ShowAmpSet});
+    views.push_back({.Table = "volptn_tbl",
+                     .Window = ptnWindow,
+                     .Place = {fn_KzPlace(), fn_PtnPlace(kEventVolPtn, "VolPtnID", "volptn_tbl")},
+                     .Columns = volume});
+
+    views.push_back(
+        {.Table = "timerevent_tbl",
+         .Window = timerWindow,
+         .Place = {fn_KzPlace(),
+                   {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"},
+                   {gfn_PlaceWord(kPlaceTimerEv), {"Id"}}},
+         .Columns = {
+             fn_KzKey(),
+             fn_Key("DayProgramID", "the place: the day program the event belongs to"),
+             fn_Key("Id", "the place: the event's number in its day program"),
+             {.Column = "Function",
+              .Caption = fn_Timer(16),
+              .Kind = typShowKind::Custom,
+              .List = fn_Timer(kTimerFunction),
+              .ListCount = 9,
+              .Show = gfn_ShowTimerFunction},
+             {.Column = "VolWidth",
+              .Window = {kEventSet, 0},
+              .Caption = {kCmpPattern, kCmpVolumeStep},
+              .Kind = typShowKind::Number,
+              .Unit = fn_Event(33)},
+             fn_EventPtn("IntPtnID", kEventIntPtn, "intptn_tbl"),
+             fn_EventPtn("EVPtnID", kEventEvPtn, "evptn_tbl"),
+             fn_EventPtn("BasePtnID", kEventBasePtn, "baseptn_tbl"),
+             fn_EventPtn("CoutPtnID", kEventCoutPtn, "outptn_tbl"),
+             fn_EventPtn("VolPtnID", kEventVolPtn, "volptn_tbl"),
+             {.Column = "StrTime", .Caption = fn_Timer(14), .Kind = typShowKind::Time},
+             {.Column = "EndTime", .Caption = fn_Timer(15), .Kind = typShowKind::Time},
+         }});
+
+    views.push_back(
+        {.Table = "dayprogram_tbl",
+         .Window = timerWindow,
+         .Place = {fn_KzPlace(),
+                   {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"}},
+         .Columns = {fn_KzKey(),
+                     fn_Key("DayProgramID", "the place: the day program's number"),
+                     {.Column = "Name", .Caption = fn_Timer(9), .Kind = typShowKind::Text},
+                     fn_Key("Use",
+                            "follows from its events (1 when one has a function), where "
+                            "a difference shows")}});
+
+    // The week page shows one day-program choice per weekday and no name of its own.
+    views.push_back(
+        {.Table = "weekprogram_tbl",
+         .Window = timerWindow,
+         .Place = {fn_KzPlace(), {gfn_PlaceWord(kPlaceWeekDay), {"Id"}}},
+         .Columns = {fn_KzKey(), fn_Key("Id", "the place: the weekday (1 Sunday to 7 Saturday)"),
+                     fn_Key("Name", "no window shows or edits a weekday's name"),
+                     fn_Key("Use",
+                            "follows from its day program (1 when one is chosen), where "
+                            "a difference shows"),
+                     fn_DayProgram(2)}});
+
+    views.push_back(
+        {.Table = "holidayprogram_tbl",
+         .Window = timerWindow,
+         .Place = {fn_KzPlace(),
+                   {gfn_PlaceWord(kPlaceHoliday), {"KZId", "Id"}, 0, "holidayprogram_tbl"}},
+         .Columns = {fn_KzKey(),
+                     fn_Key("Id", "the place: the holiday program's number"),
+                     {.Column = "Name", .Caption = fn_Timer(32), .Kind = typShowKind::Text},
+                     fn_Key("Use",
+                            "follows from its day program (1 when one is chosen), where "
+                            "a difference shows"),
+                     fn_Date("StrDate", 28),
+                     fn_Date("EndDate", 29),
+                     fn_DayProgram(30)}});
+    return views;
+}
+
+}  // namespace
+}  // namespace pattern_views
+
+std::string gfn_ShowVolTarget(const clsShowContext& ctx) {
+    using namespace pattern_views;
+    const DbValue& v = ctx.Value();
+    const bool output = !v.IsNull() && v.AsLong() != 0;
+    return ctx.Caption(fn_Ptn(output ? kPtnOutput : kPtnInput));
+}
+
+std::string gfn_ShowTimerFunction(const clsShowContext& ctx) {
+    using namespace pattern_views;
+    const DbValue& function = ctx.Value();
+    const DbValue& base = ctx.Column("BasePtnID");
+    if (function.IsNull()) {
+        return ctx.Caption(gfn_PlaceWord(kPlaceNone));
+    }
+    const int16_t abi = gfn_TimerAbiIdx(function.AsInt32(), base.IsNull() ? 0 : base.AsInt32());
+    // The timer window leaves the cell empty for a code without a caption (9 among them).
+    return abi < 0 || abi > 8 ? ctx.Caption(gfn_PlaceWord(kPlaceNone))
+                              : ctx.Caption(fn_Timer(static_cast<int16_t>(kTimerFunction + abi)));
+}
+
+std::string gfn_ShowStoredDate(const clsShowContext& ctx) {
+    using namespace pattern_views;
+    const DbValue& v = ctx.Value();
+    const std::string text = v.AsTextOrEmpty();
+    return text.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : gfn_CnvStrToDate(text);
+}
 
 std::vector<typTableView> gfn_PatternViews() {
-    return {};
+    using namespace pattern_views;
+    return fn_PatternViews();
 }

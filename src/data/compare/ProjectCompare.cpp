@@ -207,6 +207,9 @@ class clsCmpSide : public clsShowContext {
         return (*m_Row)[static_cast<size_t>(fn_CmpIndex(*m_Set, name))];
     }
     std::string Caption(typCaptionRef ref) const override { return m_Texts.Get(ref); }
+    const std::vector<std::vector<DbValue>>& Rows(const std::string& table) const override {
+        return m_Rows.Table(table).Rows;
+    }
     std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
                        bool& found) const override {
         const typRowSet& set = m_Rows.Table(table);
@@ -234,6 +237,9 @@ class clsCmpSide : public clsShowContext {
         std::vector<int64_t> key;
         for (int k : keys) {
             key.push_back(k < 0 ? n : fn_CmpNumber((*m_Row)[static_cast<size_t>(k)]));
+        }
+        if (part.OmitZero && key.back() == 0) {
+            return "";
         }
         text += (text.empty() ? "" : " ") + std::to_string(key.back() + part.NumberBase);
         if (part.NameTable != nullptr && m_Names) {
@@ -296,12 +302,28 @@ typCaptionRef fn_CmpCaption(const typCmpEntry& e, int64_t n) {
     return ref;
 }
 
+// Several columns can make one setting a window shows once (the SF unit, slot and zone
+// of a monitored zone): the row's last difference is dropped when an earlier one of the row
+// reads the same.
+void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
+    const typSettingDiff& last = diffs.back();
+    for (size_t i = rowStart; i + 1 < diffs.size(); ++i) {
+        const typSettingDiff& d = diffs[i];
+        if (d.Window == last.Window && d.Place == last.Place && d.Caption == last.Caption &&
+            d.ValueA == last.ValueA && d.ValueB == last.ValueB) {
+            diffs.pop_back();
+            return;
+        }
+    }
+}
+
 // The differences of the rows of one key on both sides.
 void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                const std::vector<DbValue>& a, const std::vector<DbValue>& b, clsCmpSide& sideA,
                clsCmpSide& sideB, clsCmpTexts& texts, std::vector<typSettingDiff>& diffs) {
     std::string place;
     bool placed = false;
+    const size_t rowStart = diffs.size();
     for (const typCmpEntry& e : plan.Entries) {
         const bool whole = e.View->Run == typRunShow::RunWhole;
         const int count = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
@@ -337,6 +359,7 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
             d.Table = plan.View->Table;
             d.Key = key;
             d.Column = fn_CmpColumn(e, n);
+            fn_CmpDropRepeat(diffs, rowStart);
         }
     }
 }
@@ -437,6 +460,7 @@ std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
         const typCmpTable plan = fn_CmpPlan(view, set);
         for (const std::vector<DbValue>& row : set.Rows) {
             side.At(table, set, row);
+            const size_t rowStart = lines.size();
             const std::string place = fn_CmpEscaped(side.Place(plan, nullptr, 0));
             for (const typCmpEntry& e : plan.Entries) {
                 const bool whole = e.View->Run == typRunShow::RunWhole;
@@ -457,7 +481,11 @@ std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
                     line += " = ";
                     line +=
                         fn_CmpEscaped(side.Show(*e.View, row[static_cast<size_t>(e.Index + i)]));
-                    lines.push_back(std::move(line));
+                    // A setting several columns make is listed once (see fn_CmpDropRepeat).
+                    if (std::find(lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                                  lines.end(), line) == lines.end()) {
+                        lines.push_back(std::move(line));
+                    }
                 }
             }
         }

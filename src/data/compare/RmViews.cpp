@@ -1,5 +1,335 @@
-#include "data/compare/SettingViews.h"
+// The views of the remote microphones, their keys, the priorities, the EV messages and the
+// control inputs and outputs: the windows frmRMProperty, frmRMSW, frmPrioritySet, frmEVMsgSet,
+// frmCinSet and frmCoutSet, and the failure detection of an input in frmSFProperty.
+//
+// A key's Function (an input's purpose) decides which of its other columns the dialog shows:
+// the base pattern list only for a base-pattern key, the time-out only for a Talk key. Every
+// column is compared whatever the function, under the caption of the frame that shows it, as
+// the unit is sent them all and a key changed to another function keeps the old values.
+#include "data/compare/RmViews.h"
+
+#include "data/compare/SetShow.h"
+#include "data/model/KeyPurposes.h"
+
+namespace {
+
+// The caption tables of the windows.
+constexpr const char* kRmProp = "RMProperty";
+constexpr const char* kRmSw = "RMSW";
+constexpr const char* kRmSwEn = "RMSWEN";
+constexpr const char* kPri = "PriSet";
+constexpr const char* kEvMsg = "EVMsgSet";
+constexpr const char* kCin = "CinSet";
+constexpr const char* kCinEn = "CinSetEN";
+constexpr const char* kCout = "CoutSet";
+constexpr const char* kOwn = "CmpRm";  // words no window holds
+
+// Rows of CmpRm.
+enum : int16_t { kOwnVolPtn = 0, kOwnPriority = 1, kOwnVolWidth = 2, kOwnOff = 3 };
+
+typCaptionRef Cap(const char* table, int16_t row) {
+    return {table, row};
+}
+
+typSettingView NotCompared(const char* column, const char* reason) {
+    return {.Column = column, .Reason = reason};
+}
+
+typSettingView Text(const char* column, typCaptionRef caption) {
+    return {.Column = column, .Caption = caption, .Kind = typShowKind::Text};
+}
+
+typSettingView Number(const char* column, typCaptionRef caption) {
+    return {.Column = column, .Caption = caption, .Kind = typShowKind::Number};
+}
+
+typSettingView Choice(const char* column, typCaptionRef caption, typCaptionRef list, int16_t count,
+                      int16_t base = 0) {
+    return {.Column = column,
+            .Caption = caption,
+            .Kind = typShowKind::Choice,
+            .List = list,
+            .ListBase = base,
+            .ListCount = count};
+}
+
+typSettingView Ref(const char* column, typCaptionRef caption, const char* table,
+                   std::vector<const char*> keys) {
+    return {.Column = column,
+            .Caption = caption,
+            .Kind = typShowKind::Ref,
+            .RefTable = table,
+            .RefKeys = std::move(keys)};
+}
+
+typSettingView Custom(const char* column, typCaptionRef caption, typShowFn show) {
+    return {.Column = column, .Caption = caption, .Kind = typShowKind::Custom, .Show = show};
+}
+
+typSettingView Set(const char* column, typCaptionRef caption, typShowFn show) {
+    return {.Column = column,
+            .Caption = caption,
+            .Kind = typShowKind::Custom,
+            .Run = typRunShow::RunWhole,
+            .Show = show};
+}
+
+// Place parts.
+typPlacePart KzPart() {
+    return {gfn_PlaceWord(kPlaceKz), {"KZId"}, 0, "kz_tbl"};
+}
+typPlacePart KzSlotPart(bool omitZero = false) {
+    return {gfn_PlaceWord(kPlaceKzSlot), {"KZId", "KZSlotNo"}, 0, "kzslot_tbl", omitZero};
+}
+typPlacePart RmPart(bool omitZero = false) {
+    return {gfn_PlaceWord(kPlaceRm), {"KZId", "KZSlotNo", "RMNo"}, 0, "rm_tbl", omitZero};
+}
+typPlacePart EventPart(bool omitZero = false) {
+    return {gfn_PlaceWord(kPlaceEvent), {"KZId", "EVNo"}, 0, "evmsg_tbl", omitZero};
+}
+// The SF unit and slot of a terminal of an SF module; a KZ unit's own terminals have 0.
+typPlacePart SfPart() {
+    return {gfn_PlaceWord(kPlaceSf), {"SFId"}, 0, "sf_tbl", true};
+}
+typPlacePart SfSlotPart() {
+    return {gfn_PlaceWord(kPlaceSfSlot), {"SFId", "SFSlotNo"}, 0, "sfslot_tbl", true};
+}
+typPlacePart TermPart(typPlaceWord word, const char* table) {
+    return {gfn_PlaceWord(word), {"KZId", "SFId", "SFSlotNo", "TermNo"}, 0, table};
+}
+
+constexpr const char* kKeyReason = "a key column: its value is the row's place";
+
+typTableView RmView() {
+    return {.Table = "rm_tbl",
+            .Window = Cap(kRmProp, 0),
+            .Place = {KzPart(), KzSlotPart(), RmPart()},
+            .Columns = {
+                NotCompared("KZId", kKeyReason),
+                NotCompared("KZSlotNo", kKeyReason),
+                NotCompared("RMNo", kKeyReason),
+                Text("Name", Cap(kRmProp, 4)),
+                Choice("Device", Cap(kRmProp, 8), Cap(kRmProp, 16), 2),
+                Choice("Kind", Cap(kRmProp, 9), Cap(kRmProp, 18), 3),
+                Number("Unit", Cap(kRmProp, 10)),
+                // Its frame is hidden, but the microphone is sent it on download.
+                {.Column = "MicCheck",
+                 .Caption = Cap(kRmProp, 12),
+                 .Kind = typShowKind::OnOff,
+                 .List = Cap(kRmProp, 23)},
+                NotCompared("Compressor",
+                            "its frame is never shown and the unit is not sent it: no user "
+                            "sees or sets it"),
+                Text("Password", Cap(kRmProp, 14)),
+                NotCompared("EmrBtn",
+                            "follows Device and Kind (gfn_RmEmrBtn), which are compared; its "
+                            "frame is never shown and the unit is not sent it"),
+            }};
+}
+
+typTableView RmSwView() {
+    return {
+        .Table = "rmsw_tbl",
+        .Window = Cap(kRmSw, 0),
+        .Place = {KzPart(),
+                  KzSlotPart(),
+                  RmPart(),
+                  {gfn_PlaceWord(kPlaceKey), {"KZId", "KZSlotNo", "RMNo", "SWNo"}, 0, "rmsw_tbl"}},
+        .Columns = {
+            NotCompared("KZId", kKeyReason),
+            NotCompared("KZSlotNo", kKeyReason),
+            NotCompared("RMNo", kKeyReason),
+            NotCompared("SWNo", kKeyReason),
+            Text("Name", Cap(kRmSw, 68)),
+            Custom("Function", Cap(kRmSw, 69), gfn_ShowRmSwFunction),
+            Set("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
+            Set("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
+            NotCompared("Pulse_Level",
+                        "stored with the key only: no window edits or shows it and the "
+                        "unit is not sent it"),
+            Choice("TalkSwType", Cap(kRmSw, 41), Cap(kRmSw, 45), 2),
+            Custom("Timeout", Cap(kRmSw, 42), gfn_ShowRmSwTimeOut),
+            Choice("OnChime", Cap(kRmSw, 43), Cap(kRmSw, 47), 5),
+            Choice("OffChime", Cap(kRmSw, 44), Cap(kRmSw, 52), 5),
+            Choice("ChimeNo", Cap(kRmSw, 18), Cap(kRmSw, 57), 4, 1),
+            // The three keys of one zone, each shown as the zone its list shows.
+            Custom("SFId", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+            Custom("SFSlotNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+            Custom("SSNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+            Ref("EVNo", Cap(kRmSw, 17), "evmsg_tbl", {"KZId", ""}),
+            Ref("BasePtnID", Cap(kRmSw, 5), "baseptn_tbl", {"KZId", ""}),
+            Ref("CoutPtnID", Cap(kRmSw, 6), "outptn_tbl", {"KZId", ""}),
+            // Volume UP and DOWN keys choose from the same patterns.
+            Ref("VolPtnID", Cap(kOwn, kOwnVolPtn), "volptn_tbl", {"KZId", ""}),
+            Ref("EVNo_War", Cap(kRmSw, 62), "evmsg_tbl", {"KZId", ""}),
+            Ref("EVNo_Eva", Cap(kRmSw, 63), "evmsg_tbl", {"KZId", ""}),
+            Ref("EVNo_Fal", Cap(kRmSw, 64), "evmsg_tbl", {"KZId", ""}),
+            // Both recovery uses store it; emergency recovery is the one offered.
+            Ref("EVNo_Res", Cap(kRmSw, 66), "evmsg_tbl", {"KZId", ""}),
+            Ref("SvFactID", Cap(kRmSw, 10), "svfact_tbl", {""}),
+            Ref("EmrPtnID", Cap(kRmSw, 61), "emrptn_tbl", {""}),
+            Custom("TimeoutPass", Cap(kRmSwEn, 2), gfn_ShowRmSwTimeOut),
+        }};
+}
+
+typTableView PriView() {
+    // A row is a microphone (KZSlotNo, RMNo), a music source (KZSlotNo) or an EV message
+    // (EVNo); the keys that do not apply hold 0 and are left out of the place.
+    return {.Table = "pri_tbl",
+            .Window = Cap(kPri, 0),
+            .Place = {KzPart(), KzSlotPart(true), RmPart(true), EventPart(true)},
+            .Columns = {
+                NotCompared("KZId", kKeyReason),
+                NotCompared("KZSlotNo", kKeyReason),
+                NotCompared("RMNo", kKeyReason),
+                NotCompared("EVNo", kKeyReason),
+                NotCompared("Kind",
+                            "the kind of source follows from which keys are 0, so the place "
+                            "already says it; the window shows it as the group, never alone"),
+                Number("Pri", Cap(kOwn, kOwnPriority)),
+                Choice("PriStyle", Cap(kPri, 22), Cap(kPri, 23), 2),
+            }};
+}
+
+typTableView EvMsgView() {
+    return {.Table = "evmsg_tbl",
+            .Window = Cap(kEvMsg, 0),
+            .Place = {KzPart(), EventPart()},
+            .Columns = {
+                NotCompared("KZId", kKeyReason),
+                NotCompared("EVNo", kKeyReason),
+                Text("Name", Cap(kEvMsg, 2)),
+                Choice("Kind", Cap(kEvMsg, 3), Cap(kEvMsg, 4), 6),
+            }};
+}
+
+// A table of control terminals: a KZ unit's own 16 and those of the SF modules, each named.
+typTableView TerminalView(const char* table, typCaptionRef window, typPlaceWord word,
+                          std::vector<typSettingView> settings) {
+    typTableView view{.Table = table,
+                      .Window = window,
+                      .Place = {KzPart(), SfPart(), SfSlotPart(), TermPart(word, table)}};
+    for (const char* key : {"KZId", "SFId", "SFSlotNo", "TermNo"}) {
+        view.Columns.push_back(NotCompared(key, kKeyReason));
+    }
+    view.Columns.insert(view.Columns.end(), settings.begin(), settings.end());
+    return view;
+}
+
+typTableView CinView() {
+    return TerminalView("cin_tbl", Cap(kCin, 0), kPlaceCin,
+                        {
+                            Text("Name", Cap(kCin, 40)),
+                            Custom("Function", Cap(kCin, 41), gfn_ShowCinPurpose),
+                            Custom("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
+                            Custom("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
+                            Custom("Monitor_SFSlotNo", Cap(kCin, 9), gfn_ShowVoicePoint),
+                            Custom("Monitor_SSNo", Cap(kCin, 9), gfn_ShowVoicePoint),
+                            Ref("IntPtnID", Cap(kCin, 5), "intptn_tbl", {"KZId", ""}),
+                            Ref("EVPtnID", Cap(kCin, 6), "evptn_tbl", {"KZId", ""}),
+                            Ref("BasePtnID", Cap(kCin, 7), "baseptn_tbl", {"KZId", ""}),
+                            Ref("CoutPtnID", Cap(kCin, 8), "outptn_tbl", {"KZId", ""}),
+                            Ref("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
+                            Ref("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
+                            Custom("CoutTermNo", Cap(kCin, 13), gfn_ShowCinCout),
+                            // Set per input of an SF module in the SF unit's window.
+                            {.Column = "CinFaultCheck",
+                             .Window = Cap("SFProperty", 0),
+                             .Caption = Cap("SFPropertyZone80", 0),
+                             .Kind = typShowKind::OnOff,
+                             .List = Cap(kOwn, kOwnOff)},
+                        });
+}
+
+typTableView CoutView() {
+    return TerminalView("cout_tbl", Cap(kCout, 0), kPlaceCout, {Text("Name", Cap(kCout, 4))});
+}
+
+int32_t fn_Long(const clsShowContext& ctx, const std::string& column) {
+    const DbValue& v = ctx.Column(column);
+    return v.IsNull() ? 0 : static_cast<int32_t>(v.AsLong());
+}
+
+int32_t fn_Value(const clsShowContext& ctx) {
+    return ctx.Value().IsNull() ? 0 : static_cast<int32_t>(ctx.Value().AsLong());
+}
+
+}  // namespace
+
+std::string gfn_ShowRmSwFunction(const clsShowContext& ctx) {
+    const int32_t function = fn_Long(ctx, "Function");
+    const int16_t option = gfn_RmSwOption(function, fn_Long(ctx, "BasePtnID"));
+    // The dialog's first 16 options take their captions from its first table, the rest
+    // from its second.
+    std::string text = ctx.Caption(option < 16 ? Cap(kRmSw, static_cast<int16_t>(20 + option))
+                                               : Cap(kRmSwEn, static_cast<int16_t>(option - 13)));
+    const int16_t use = gfn_RmSwEmrUse(function);
+    if (use >= 0) {
+        text += " / " +
+                ctx.Caption(use < 6 ? Cap(kRmSw, static_cast<int16_t>(61 + use)) : Cap(kRmSwEn, 7));
+    }
+    return text;
+}
+
+std::string gfn_ShowRmSwTimeOut(const clsShowContext& ctx) {
+    return gfn_RmSwTimeOutItem(fn_Value(ctx), ctx.Caption(Cap(kRmSw, 73)));
+}
+
+std::string gfn_ShowVoicePoint(const clsShowContext& ctx) {
+    const bool key = ctx.Table() == "rmsw_tbl";
+    const int32_t sf = fn_Long(ctx, key ? "SFId" : "Monitor_SFID");
+    const int32_t slot = fn_Long(ctx, key ? "SFSlotNo" : "Monitor_SFSlotNo");
+    const int32_t ss = fn_Long(ctx, key ? "SSNo" : "Monitor_SSNo");
+    bool found = false;
+    const std::string name =
+        sf == 0 ? std::string() : ctx.NameOf("zone_tbl", {sf, slot, ss}, found);
+    if (!found && sf == 0 && slot == 0 && ss == 0) {
+        return ctx.Caption(gfn_PlaceWord(kPlaceNone));
+    }
+    if (!found) {
+        // A zone the file does not hold is told by its numbers, so that two of them differ.
+        return ctx.Caption(gfn_PlaceWord(kPlaceSf)) + " " + std::to_string(sf) + " / " +
+               ctx.Caption(gfn_PlaceWord(kPlaceSfSlot)) + " " + std::to_string(slot) + " / " +
+               ctx.Caption(gfn_PlaceWord(kPlaceZone)) + " " + std::to_string(ss);
+    }
+    // The list shows the zone's name; a zone without one is told by its number.
+    return name.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceZone)) + " " + std::to_string(ss) : name;
+}
+
+std::string gfn_ShowCinPurpose(const clsShowContext& ctx) {
+    const int16_t option = gfn_CinOption(fn_Long(ctx, "Function"), fn_Long(ctx, "BasePtnID"));
+    return ctx.Caption(option < 16 ? Cap(kCin, static_cast<int16_t>(14 + option))
+                                   : Cap(kCinEn, static_cast<int16_t>(option - 16)));
+}
+
+std::string gfn_ShowCinVolWidth(const clsShowContext& ctx) {
+    const int32_t width = fn_Value(ctx);
+    if (fn_Long(ctx, "Function") == 10) {
+        // An emergency start keeps its signal type here: pulse or level.
+        return width == 0 || width == 1 ? ctx.Caption(Cap(kCin, static_cast<int16_t>(33 + width)))
+                                        : std::to_string(width);
+    }
+    return std::to_string(width) + " " + ctx.Caption(Cap(kCin, 47));
+}
+
+std::string gfn_ShowCinCout(const clsShowContext& ctx) {
+    const int32_t n = fn_Value(ctx);
+    if (n == 0) {
+        return ctx.Caption(Cap(kCin, 49));
+    }
+    // The list offers the unit's outputs in key order, its own 16 first: position n of
+    // those is the output with terminal n.
+    std::string text = ctx.Caption(gfn_PlaceWord(kPlaceCout)) + " " + std::to_string(n);
+    if (n <= 16) {
+        bool found = false;
+        const std::string name = ctx.NameOf("cout_tbl", {fn_Long(ctx, "KZId"), 0, 0, n}, found);
+        if (found && !name.empty()) {
+            text += " \"" + name + "\"";
+        }
+    }
+    return text;
+}
 
 std::vector<typTableView> gfn_RmViews() {
-    return {};
+    return {RmView(), RmSwView(), PriView(), EvMsgView(), CinView(), CoutView()};
 }

@@ -1,6 +1,27 @@
 #pragma once
-// The values of runs that select a set (zones, control outputs), composed for every table that
-// holds such a run, as the windows that edit them list what is selected.
+// The values of runs that select a set (zones, control outputs, amplifiers), composed for every
+// table that holds such a run, as the check lists of the windows that edit them list what is
+// selected: each selected item with its word, the number the list shows it under and its name
+// in the same file, joined by ", "; "(none)" when nothing is selected.
+//
+// Bit p (from 0) of a map is bit p mod 8 of the run's column p div 8 + 1, and stands for
+//   - a zone: the (p + 1)-th zone of the installation, the zones of every SF unit in the order
+//     of SF unit, slot and SS number;
+//   - a control output: the (p + 1)-th control output of the row's KZ unit (of KZ unit 1 for a
+//     table without a KZ unit), its own 16 first, then those of the SF units' modules;
+//   - an amplifier: the (p + 1)-th amplifier of the installation that is no standby amplifier.
+// A window of KZ unit 1 numbers them so. The window of another unit lists only the zones
+// (amplifiers) of its first SF unit and numbers them from 1, so there an item of the unit is
+// shown under p + 1 less the position of the unit's first one. Worked example: SF unit 1 of KZ
+// unit 1 has the zones "Hall" and "Foyer", SF unit 2 of KZ unit 2 the zones "Yard" and "Gate";
+// Zone1 = 12 (bits 2 and 3) shows, in English,
+//
+//     Zone 3 "Yard", Zone 4 "Gate"     in a row of KZ unit 1
+//     Zone 1 "Yard", Zone 2 "Gate"     in a row of KZ unit 2
+//
+// An item before the unit's own (which its window greys and cannot select) keeps its number
+// in the whole installation, and a bit beyond the file's list (a zone the file lacks) shows its
+// number alone.
 #include <string>
 
 #include "data/compare/SettingViews.h"
@@ -9,3 +30,5 @@
 std::string gfn_ShowZoneSet(const clsShowContext& ctx);
 // The control outputs a run of control-output bytes selects.
 std::string gfn_ShowCoutSet(const clsShowContext& ctx);
+// The amplifiers a run of amplifier bytes selects.
+std::string gfn_ShowAmpSet(const clsShowContext& ctx);

@@ -28,6 +28,11 @@ std::vector<typTableView> fn_JoinViews() {
 
 }  // namespace
 
+const std::vector<std::vector<DbValue>>& clsShowContext::Rows(const std::string& /*table*/) const {
+    static const std::vector<std::vector<DbValue>> none;
+    return none;
+}
+
 const std::vector<typTableView>& gfn_SettingViews() {
     static const std::vector<typTableView> views = fn_JoinViews();
     return views;

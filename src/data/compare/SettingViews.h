@@ -95,6 +95,12 @@ class clsShowContext {
     // empty text when it is empty; found is set false when the file has no such row.
     virtual std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
                                bool& found) const = 0;
+    // Every row of table in the file, in the order of its primary key, each with its columns
+    // in the table's order (runs expanded): the lists by which the windows number the zones,
+    // control outputs and amplifiers a map selects (SetShow.h). An engine keeps the rows of
+    // each table it is asked for once per file; this default holds none, and a map then shows
+    // its numbers without names.
+    virtual const std::vector<std::vector<DbValue>>& Rows(const std::string& table) const;
 };
 
 // Composes a shown value in the chosen language.
@@ -129,6 +135,9 @@ struct typPlacePart {
     int16_t NumberBase = 0;  // added to the number shown (0-based numbers shown from 1)
     // The table whose Name column names the place, or nullptr when it has no name.
     const char* NameTable = nullptr;
+    // The part is left out of a row whose number is 0: a key that does not apply to that
+    // row (the SF unit of a KZ unit's own terminal, the event of a microphone's priority).
+    bool OmitZero = false;
 };
 
 // One column of a table, or one run of numbered columns under its prefix.

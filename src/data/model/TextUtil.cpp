@@ -97,6 +97,13 @@ int16_t gfn_ChkTmrAbi(int32_t code) {
     return (code == 2 || code == 3) ? kFalse : kTrue;
 }
 
+int16_t gfn_TimerAbiIdx(int32_t code, int32_t BasePtnID) {
+    if (code == 3 && BasePtnID == 0) {
+        return 8;
+    }
+    return code >= 0 && code <= 9 ? static_cast<int16_t>(code) : int16_t{-1};
+}
+
 std::string gfn_GetCutName(const std::string& text, int16_t byteCount) {
     return gfn_Guard("gfn_GetCutName", std::string{}, [&] {
         // Walk the characters, counting two bytes per UTF-16 code unit; a character outside

@@ -14,6 +14,10 @@ int32_t gfn_GetTimeGroup(const std::string& text, int16_t endFlag);
 std::string gfn_EdtTimeData(const std::string& text);
 // True (-1) when a timer event function has an end time: every code but 2 and 3.
 int16_t gfn_ChkTmrAbi(int32_t code);
+// Which of the timer window's ten function captions names a timer event's function: the code
+// itself for 0 to 9, but 8 (base stop) for a base pattern event (3) without a pattern; -1 for
+// any other code, which shows no caption.
+int16_t gfn_TimerAbiIdx(int32_t code, int32_t BasePtnID);
 // The text cut to byteCount / 2 characters followed by "..." when it is longer than
 // byteCount bytes counted two per character (UTF-16 code unit).
 std::string gfn_GetCutName(const std::string& text, int16_t byteCount);

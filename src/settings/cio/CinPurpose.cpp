@@ -9,26 +9,6 @@ constexpr std::array<int32_t, kCinOptions> kOptionCode = {0, 1,  2,  3,  4,  5, 
 
 }  // namespace
 
-int16_t gfn_CinOption(const typCIn& rec) {
-    const int32_t f = rec.Function;
-    if (f == 3 && rec.BasePtnID == 0) {
-        return 14;
-    }
-    if (f >= 1 && f <= 13) {
-        return static_cast<int16_t>(f);
-    }
-    switch (f) {
-        case 23:
-            return 15;
-        case kExtFaultFunctionCode:
-            return 16;
-        case 30:
-            return 17;
-        default:
-            return 0;
-    }
-}
-
 int32_t gfn_CinFunctionCode(int16_t option) {
     if (option < 0 || option >= kCinOptions) {
         return 0;

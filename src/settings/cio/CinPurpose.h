@@ -10,11 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/model/KeyPurposes.h"
 #include "data/records/DeviceRecords.h"
 
-inline constexpr int16_t kCinOptions = 18;
 inline constexpr int16_t kCinPanels = 10;
-inline constexpr int32_t kExtFaultFunctionCode = 28;
 
 // The parameter lists, also the slots of the lists' last shown index.
 enum enmCinList : int16_t {
@@ -32,9 +31,7 @@ enum enmCinList : int16_t {
     kCinLists = 11,
 };
 
-// The option a stored record shows: Function 1 to 13 the same number (3 with BasePtnID 0:
-// 14), 23, 28 and 30 options 15 to 17, anything else option 0.
-int16_t gfn_CinOption(const typCIn& rec);
+// The option a stored record shows: gfn_CinOption (data/model/KeyPurposes.h).
 // The Function an option stores; 0 outside 0..17.
 int32_t gfn_CinFunctionCode(int16_t option);
 // The parameter panel of a record's purpose (0: none).

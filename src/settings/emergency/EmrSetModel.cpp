@@ -11,6 +11,7 @@
 #include "data/model/Lookups.h"
 #include "data/model/PtnRefClear.h"
 #include "data/model/SelectionBits.h"
+#include "data/model/SettingTexts.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
@@ -144,7 +145,7 @@ void clsEmrSetModel::sb_SetEVMsgComboEX() {
 void clsEmrSetModel::sb_SetTimeCombo() {
     m_TimeTexts.clear();
     for (int32_t n = 1; n <= kEmrDurations; ++n) {
-        m_TimeTexts.push_back(std::to_string(n) + m_Texts.TimeUnit);
+        m_TimeTexts.push_back(gfn_EmrDurationText(n, m_Texts.TimeUnit, m_Texts.LastText));
     }
     m_TimeTexts.push_back(m_Texts.LastText);
     for (int16_t i = 0; i < 2; ++i) {
@@ -266,7 +267,7 @@ std::string clsEmrSetModel::EvMsgName(int32_t EVNo) const {
 }
 
 std::string clsEmrSetModel::DurationText(int32_t duration) const {
-    return duration != 0 ? std::to_string(duration) + m_Texts.TimeUnit : m_Texts.LastText;
+    return gfn_EmrDurationText(duration, m_Texts.TimeUnit, m_Texts.LastText);
 }
 
 std::string clsEmrSetModel::PhaseEvText(int16_t phaseTab) const {

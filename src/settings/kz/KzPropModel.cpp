@@ -9,13 +9,13 @@
 #include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
 #include "data/model/KzSlotEdits.h"
+#include "data/model/KzSlotKinds.h"
 #include "data/model/ListUpkeep.h"
 #include "data/model/Lookups.h"
 #include "data/model/Topology.h"
 #include "data/tables/TableAccess.h"
 #include "platform/IndexCast.h"
 #include "settings/SettingRead.h"
-#include "settings/kz/KzSlotKinds.h"
 #include "shell/ShellGlobals.h"
 
 namespace {
@@ -168,16 +168,7 @@ bool clsKzPropModel::SetEvSelect(int16_t listIdx) {
 }
 
 int16_t clsKzPropModel::EvListIndex() const {
-    switch (m_W.KzRec.EVOption) {
-        case 0:
-            return 0;
-        case 1:
-            return 1;
-        case 3:
-            return 2;
-        default:
-            return -1;
-    }
+    return gfn_KzEvListIndex(m_W.KzRec.EVOption);
 }
 
 void clsKzPropModel::ShowSlot(int32_t slotNo) {

@@ -337,10 +337,9 @@ void clsRmSwModel::sb_SetResCombo2() {
 // The time-out lists: 1 to 20 and the caption for no time-out.
 std::vector<std::string> clsRmSwModel::TimeOutItems() const {
     std::vector<std::string> names;
-    for (int32_t i = 1; i <= 20; ++i) {
-        names.push_back(std::to_string(i));
+    for (int32_t i = 1; i <= 21; ++i) {
+        names.push_back(gfn_RmSwTimeOutItem(i, m_W.Texts.CapTimeOut));
     }
-    names.push_back(m_W.Texts.CapTimeOut);
     return names;
 }
 
@@ -363,43 +362,6 @@ int16_t clsRmSwModel::KeyIdx(int32_t row) const {
 typRmSw* clsRmSwModel::Shown() {
     const int16_t k = KeyIdx(m_Row);
     return k < 0 ? nullptr : &m_W.RmSw[gfn_Index(k)];
-}
-
-int16_t clsRmSwModel::AbiOptOfCode(int32_t function, int32_t basePtnId) {
-    switch (function) {
-        case 3:
-            return basePtnId != 0 ? 1 : 15;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-            return static_cast<int16_t>(function - 2);
-        case 10:
-        case 11:
-        case 20:
-        case 21:
-        case 22:
-        case 23:
-        case 30:
-            return kRmSwOptEmergency;
-        case 14:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 19:
-            return static_cast<int16_t>(function - 5);
-        case 24:
-            return 17;
-        case 25:
-            return 16;
-        case 27:
-            return 18;
-        default:
-            return 0;
-    }
 }
 
 int16_t clsRmSwModel::AbiOptIdx(int16_t k) const {
@@ -499,18 +461,18 @@ void clsRmSwModel::DspCtrl(int32_t row) {
         case 10:
             sb_CtrlCmbEnabled(kCmbEmrPtn);
             byId(kCmbEmrPtn, m_W.EmrPtnIds, key.EmrPtnID);
-            m_V.EmrIdx = 0;
+            m_V.EmrIdx = gfn_RmSwEmrUse(key.Function);
             break;
         case 11:
             sb_CtrlCmbEnabled(kCmbResEV2);
             ShowEvItem(kCmbResEV2, key.EVNo_Res, 1);
-            m_V.EmrIdx = 5;
+            m_V.EmrIdx = gfn_RmSwEmrUse(key.Function);
             break;
         case 20:
         case 21:
         case 22:
         case 23: {
-            const int16_t use = static_cast<int16_t>(key.Function - 19);
+            const int16_t use = gfn_RmSwEmrUse(key.Function);
             const std::array<int32_t, 4> evNo = {key.EVNo_War, key.EVNo_Eva, key.EVNo_Fal,
                                                  key.EVNo_Res};
             sb_CtrlCmbEnabled(kRmSwEmrCombos[gfn_Index(use)]);
@@ -520,7 +482,7 @@ void clsRmSwModel::DspCtrl(int32_t row) {
         }
         case 30:
             sb_CtrlCmbEnabled(-1);
-            m_V.EmrIdx = 6;
+            m_V.EmrIdx = gfn_RmSwEmrUse(key.Function);
             break;
         case 17:
             if (key.Timeout > 0) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "data/model/KeyPurposes.h"
 #include "data/records/DeviceRecords.h"
 #include "data/records/SettingRecords.h"
 #include "settings/SavePlan.h"
@@ -71,10 +72,6 @@ enum enmRmSwCombo : int16_t {
 inline constexpr std::array<int16_t, 6> kRmSwEmrCombos = {kCmbEmrPtn,  kCmbWarningEV, kCmbRefugeEV,
                                                           kCmbFalseEV, kCmbResEV,     kCmbResEV2};
 
-inline constexpr int16_t kRmSwOptions = 19;  // the function options
-inline constexpr int16_t kRmSwEmrUses = 7;   // the emergency uses
-inline constexpr int16_t kRmSwOptEmergency = 8;
-inline constexpr int16_t kRmSwOptZoneSelect = 9;
 inline constexpr int16_t kRmSwMaxKeys = 106;  // change flags, one per key-grid row
 
 // The two check lists of the zone-select function.
@@ -162,7 +159,9 @@ class clsRmSwModel {
     int16_t KeyIdx(int32_t row) const;
     // The function option a key record shows (fn_GetAbiOptIdx).
     int16_t AbiOptIdx(int16_t k) const;
-    static int16_t AbiOptOfCode(int32_t function, int32_t basePtnId);
+    static int16_t AbiOptOfCode(int32_t function, int32_t basePtnId) {
+        return gfn_RmSwOption(function, basePtnId);
+    }
 
     // The option buttons. False when the change was refused: nothing changes.
     bool ChooseAbility(int16_t option);

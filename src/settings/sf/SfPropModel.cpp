@@ -11,6 +11,7 @@
 #include "data/model/DefaultNames.h"
 #include "data/model/ListUpkeep.h"
 #include "data/model/Lookups.h"
+#include "data/model/SfModuleKinds.h"
 #include "data/model/SfModules.h"
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
@@ -18,7 +19,6 @@
 #include "platform/IndexCast.h"
 #include "platform/MessagePresenter.h"
 #include "settings/SettingRead.h"
-#include "settings/sf/SfModuleKinds.h"
 
 clsSfPropModel::clsSfPropModel(ISfDiagramPort* diagram)
     : m_Diagram(diagram),

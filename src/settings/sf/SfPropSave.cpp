@@ -14,6 +14,7 @@
 #include "data/model/Lookups.h"
 #include "data/model/RefUpkeep.h"
 #include "data/model/SfEdits.h"
+#include "data/model/SfModuleKinds.h"
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/TableReaders.h"
 #include "data/model/TableWriters.h"
@@ -23,7 +24,6 @@
 #include "data/tables/TableAccess.h"
 #include "diagram/DgmLists.h"
 #include "platform/IndexCast.h"
-#include "settings/sf/SfModuleKinds.h"
 #include "settings/sf/SfPropModel.h"
 
 struct clsSfPropModel::typSaveState {

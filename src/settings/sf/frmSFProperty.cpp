@@ -2,17 +2,18 @@
 #include "settings/SettingCommands.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "data/model/DialogContract.h"
+#include "data/model/SfModuleKinds.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/sf/SfDiagramView.h"
-#include "settings/sf/SfModuleKinds.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
 #include "ui/common/CaptionSetters.h"
@@ -179,11 +180,11 @@ void frmSFProperty::sb_SetCaption() {
         }
         m_ChkOption->setText(QString::fromStdString(CaptionAt(c, 77)));
         m_ModuleTexts.clear();
-        for (size_t r = 83; r <= 87; ++r) {
-            m_ModuleTexts.push_back(CaptionAt(c, r));
-        }
-        for (size_t r = 6; r <= 7; ++r) {
-            m_ModuleTexts.push_back(CaptionAt(g_CaptionEN, r));
+        for (int16_t pos = 0; pos < kSfModuleListCount; ++pos) {
+            const typCaptionRef word = gfn_SfModuleWord(pos);
+            const bool own = std::string_view(word.Table) == "SFProperty";
+            m_ModuleTexts.push_back(
+                CaptionAt(own ? c : g_CaptionEN, static_cast<size_t>(word.Row)));
         }
         m_CmbModule->clear();
         for (const auto& t : m_ModuleTexts) {

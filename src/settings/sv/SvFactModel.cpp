@@ -8,6 +8,7 @@
 #include "data/model/Lookups.h"
 #include "data/model/RefUpkeep.h"
 #include "data/model/SelectionBits.h"
+#include "data/model/SettingTexts.h"
 #include "data/model/SvFactUpkeep.h"
 #include "data/model/TableWriters.h"
 #include "data/model/TextUtil.h"
@@ -202,7 +203,7 @@ void clsSvFactModel::sb_SetDSName(const std::string& prefix) {
     if (g_System.RunType == 0) {
         for (int32_t sf = 1; sf <= m_W.SfCnt; ++sf) {
             for (int32_t k = 1; k <= 2; ++k) {
-                m_W.DsName.push_back(prefix + std::to_string(sf) + "-" + std::to_string(k));
+                m_W.DsName.push_back(gfn_DsName(prefix, sf, k));
             }
         }
     }

@@ -82,13 +82,8 @@ void clsTimerSetModel::SetTexts(const std::string& noneText,
 std::string clsTimerSetModel::AbiStr(int32_t idx) const {
     return gfn_Guard("fn_GetAbiStr", std::string(), [&] {
         const typTimerEvent& e = m_W.TimerEvent.at(gfn_Index(idx));
-        if (e.Function == 3 && e.BasePtnID == 0) {
-            return m_W.AbiCaption[8];
-        }
-        if (e.Function < 0 || e.Function > 9) {
-            return std::string();
-        }
-        return m_W.AbiCaption[gfn_Index(e.Function)];
+        const int16_t abi = gfn_TimerAbiIdx(e.Function, e.BasePtnID);
+        return abi < 0 ? std::string() : m_W.AbiCaption[gfn_Index(abi)];
     });
 }
 

@@ -206,8 +206,3 @@ void gsb_SplitVersion(const std::string& text, std::array<int32_t, 4>& version) 
         version[i] = fields[i];
     }
 }
-
-std::string gfn_VersionText(const std::array<int32_t, 4>& version) {
-    return "V" + std::to_string(version[0]) + "." + std::to_string(version[1]) + "." +
-           std::to_string(version[2]);
-}

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/model/SystemTexts.h"  // gfn_VersionText, the box's stored version
+
 // The state of the box that the rules look at: its text and its selection (start = the number
 // of characters left of the caret).
 struct typVersionBox {
@@ -41,5 +43,3 @@ int16_t fn_ChkVersion(std::string& text);
 // gathered, a dot or the end ends a number, anything else is skipped. Numbers the text does
 // not have are written as 0, so an empty text gives 0.0.0.
 void gsb_SplitVersion(const std::string& text, std::array<int32_t, 4>& version);
-// "V" and the three numbers, as the box shows a stored version.
-std::string gfn_VersionText(const std::array<int32_t, 4>& version);

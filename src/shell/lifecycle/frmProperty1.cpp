@@ -4,6 +4,7 @@
 
 #include "data/app/Guard.h"
 #include "data/db/DateTimeText.h"
+#include "data/model/SystemTexts.h"
 #include "data/model/Topology.h"
 #include "data/tables/SystemTable.h"
 #include "data/tables/SystemUpdate.h"
@@ -44,11 +45,7 @@ void frmProperty1::sb_InitControl() {
     if (read == -1) {
         m_Rec = typSystem{};
     }
-    const std::string date = m_Rec.MakeDate.str();
-    DateLabel()->setText(date.size() >= 8
-                             ? QString::fromStdString(date.substr(0, 4) + "/" + date.substr(4, 2) +
-                                                      "/" + date.substr(6, 2))
-                             : QString());
+    DateLabel()->setText(QString::fromStdString(gfn_MakeDateText(m_Rec.MakeDate.str())));
     SystemBox(0)->SetText(m_Rec.ProjName);
     SystemBox(1)->SetText(m_Rec.MakePerson);
     SystemBox(2)->SetText(gfn_VersionText(m_Rec.Version));

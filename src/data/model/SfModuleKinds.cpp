@@ -1,4 +1,4 @@
-#include "settings/sf/SfModuleKinds.h"
+#include "data/model/SfModuleKinds.h"
 
 #include <array>
 
@@ -33,6 +33,14 @@ int32_t gfn_SfFamilies(int32_t kind) {
         default:
             return 0;
     }
+}
+
+typCaptionRef gfn_SfModuleWord(int16_t listPos) {
+    if (listPos < 0 || listPos >= kSfModuleListCount) {
+        return {};
+    }
+    return listPos < 5 ? typCaptionRef{"SFProperty", static_cast<int16_t>(83 + listPos)}
+                       : typCaptionRef{"SFPropertyZone80", static_cast<int16_t>(1 + listPos)};
 }
 
 int16_t fn_CnvData(int32_t value, int16_t direction) {

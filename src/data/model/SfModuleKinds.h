@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "data/compare/SettingViews.h"
 #include "data/records/DeviceRecords.h"
 
 enum enmSfModuleFamily : int32_t {
@@ -33,6 +34,10 @@ int32_t gfn_SfFamilies(int32_t kind);
 // fn_CnvData: direction 0 turns a list position into a kind, any other direction a kind into
 // a list position (0 for a kind without an entry).
 int16_t fn_CnvData(int32_t value, int16_t direction);
+// The caption row of the module list's entry at a list position 0 to 6: the first five are rows
+// of the window's caption table, the two later models rows of its second table. The window
+// fills the list from these rows; the comparison names a slot's module with them.
+typCaptionRef gfn_SfModuleWord(int16_t listPos);
 // The slot name the module list gives a kind ("Slot-" and the slot number for kind 0).
 std::string gfn_SfModuleName(int32_t kind, int32_t slotNo);
 // The kinds of the module list that carry an amplifier: 2, 9, 10, 11.

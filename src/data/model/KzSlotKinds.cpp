@@ -1,4 +1,4 @@
-#include "settings/kz/KzSlotKinds.h"
+#include "data/model/KzSlotKinds.h"
 
 #include <array>
 
@@ -56,4 +56,17 @@ std::string gfn_KzModuleText(int16_t moduleIdx) {
         return {};
     }
     return kModules[static_cast<std::size_t>(moduleIdx)].Text;
+}
+
+int16_t gfn_KzEvListIndex(int32_t evOption) {
+    switch (evOption) {
+        case 0:
+            return 0;
+        case 1:
+            return 1;
+        case 3:
+            return 2;
+        default:
+            return -1;
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The kinds of a KZ unit's input slot (kzslot_tbl.Module) and how the slot page shows them:
-// the kind option, the module list index and the model text. The options and the module list
-// store only 0, 1, 2 and the first code of each model; the other codes come from files and
-// uploads and are shown with their model until the user changes the slot.
+// the kind option, the module list index and the model text; and the entry of the unit's EV
+// selection list. The unit property window and the comparison of projects both read them. The
+// options and the module list store only 0, 1, 2 and the first code of each model; the other codes
+// come from files and uploads and are shown with their model until the user changes the slot.
 #include <cstdint>
 #include <string>
 
@@ -29,3 +30,7 @@ int32_t fn_GetSlotKind(int16_t option, int16_t moduleIdx);
 std::string fn_GetSlotModelName(int32_t module);
 // The model text of module list index 0 to 6.
 std::string gfn_KzModuleText(int16_t moduleIdx);
+
+// The KZ unit's EV selection (kz_tbl.EVOption) is stored as 0, 1 and 3 for the entries 0, 1
+// and 2 of its list ("None", "EV unit", "Alarm and evacuation"); -1 for any other value.
+int16_t gfn_KzEvListIndex(int32_t evOption);
