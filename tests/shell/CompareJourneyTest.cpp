@@ -23,11 +23,13 @@
 #include "comm/qt/frmCommDlg.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "diagram/view/DgmHost.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
 #include "settings/kz/frmKZProperty.h"
 #include "shell/UploadProjectHost.h"
+#include "shell/compare/CmpCaptions.h"
 #include "shell/compare/CompareRun.h"
 #include "shell/compare/frmCmpResult.h"
 #include "shell/frmMain.h"
@@ -37,14 +39,14 @@
 
 namespace {
 
-constexpr const char* kConfirm =
+constexpr const char* kCompareConfirm =
     "The settings of the KZ main unit are uploaded and compared with the open project. The "
     "project is not changed.\rDo you want to start?";
-constexpr const char* kDevicePictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic.bmp",
-                                           "TeronSAmp.bmp", "TeronAmp.bmp",   "TeronZone.bmp"};
+constexpr const char* kComparePictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic.bmp",
+                                            "TeronSAmp.bmp", "TeronAmp.bmp",   "TeronZone.bmp"};
 
 // Runs statements on a project file that no program holds.
-void Edit(const std::string& path, const std::string& sql) {
+void EditFile(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
@@ -71,7 +73,7 @@ class CompareJourneyTest : public ShellTest {
         ShellTest::SetUp();
         g_CommSetting = {1, 4, 3, 1};
         const auto programDir = std::filesystem::path(TERON_PROGRAM).parent_path();
-        for (const char* pic : kDevicePictures) {
+        for (const char* pic : kComparePictures) {
             std::filesystem::copy_file(programDir / pic, Folder.File(pic));
         }
         gsb_SetDiagramHost(&Diagram);
@@ -103,7 +105,7 @@ class CompareJourneyTest : public ShellTest {
     std::string Other(const std::string& site, const std::string& sql) {
         const std::string other = Folder.File("other.md2");
         std::filesystem::copy_file(site, other);
-        Edit(other, sql);
+        EditFile(other, sql);
         return other;
     }
 
@@ -205,8 +207,8 @@ class clsResultWatch {
 };
 
 // The difference of table and column in a list, or nullptr.
-const typSettingDiff* Find(const std::vector<typSettingDiff>& diffs, const std::string& table,
-                           const std::string& column) {
+const typSettingDiff* FindDiff(const std::vector<typSettingDiff>& diffs, const std::string& table,
+                               const std::string& column) {
     for (const typSettingDiff& d : diffs) {
         if (d.Table == table && d.Column == column) {
             return &d;
@@ -278,7 +280,7 @@ TEST_F(CompareJourneyTest, AnotherFileIsListedByWindowAndLeftAsItWas) {
 
     ASSERT_TRUE(seen.Shown);
     EXPECT_EQ(seen.Title, "Differences");
-    const typSettingDiff* name = Find(seen.Diffs, "kz_tbl", "Name");
+    const typSettingDiff* name = FindDiff(seen.Diffs, "kz_tbl", "Name");
     ASSERT_NE(name, nullptr) << "the name of KZ unit 1";
     EXPECT_EQ(name->ValueB, "Hall B");
     ASSERT_FALSE(seen.Groups.empty());
@@ -381,9 +383,9 @@ TEST_F(CompareJourneyTest, TheUnitsSettingsAreListedAndTheTemporaryFileIsGone) {
     ASSERT_TRUE(Window->ItemAction(kMenuComm, kCommCompare)->isEnabled());
     Window->ItemAction(kMenuComm, kCommCompare)->trigger();
     ASSERT_TRUE(gfn_CommEnds(60000));
-    EXPECT_EQ(Shown(), std::vector<std::string>({kConfirm, "Upload has finished."}));
+    EXPECT_EQ(Shown(), std::vector<std::string>({kCompareConfirm, "Upload has finished."}));
     ASSERT_TRUE(seen.Shown);
-    const typSettingDiff* interval = Find(seen.Diffs, "system_tbl", "BatIntvl");
+    const typSettingDiff* interval = FindDiff(seen.Diffs, "system_tbl", "BatIntvl");
     EXPECT_NE(interval, nullptr) << "the setting changed on the unit's side";
     ExpectLeftAsItWas(site, siteBytes);
 }
@@ -436,7 +438,7 @@ TEST_P(CompareUnitEndsEarlyTest, LeavesTheProjectAndNoTemporaryFile) {
     ASSERT_TRUE(gfn_CommEnds(60000));
     const BoxTexts shown = Shown();
     ASSERT_EQ(shown.size(), 2U) << ::testing::PrintToString(shown);
-    EXPECT_EQ(shown[0], kConfirm);
+    EXPECT_EQ(shown[0], kCompareConfirm);
     EXPECT_EQ(shown[1], cancel ? "Upload was cancelled."
                                : "The KZ main unit answered with other data than requested.");
     QApplication::processEvents();
@@ -448,4 +450,75 @@ INSTANTIATE_TEST_SUITE_P(FailedOrCancelled, CompareUnitEndsEarlyTest,
                          ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? "Cancel" : "Failure";
+                         });
+
+// The result window and its report in each written language: the window's title and the
+// report's title are the language's, the differences and the place words are composed in it,
+// and the report holds them. With TERON_WINDOW_SHOTS set, the window and the report's first
+// page are saved as pictures there.
+class CompareInLanguageTest : public CompareJourneyTest,
+                              public ::testing::WithParamInterface<int16_t> {
+  protected:
+    void TearDown() override {
+        CompareJourneyTest::TearDown();
+        gsb_SetLanguage(kLangEng);
+    }
+};
+
+TEST_P(CompareInLanguageTest, TheWindowAndTheReportReadInTheLanguage) {
+    gsb_SetLanguage(GetParam());
+    const std::string site = Site();
+    const std::string other =
+        Other(site,
+              "UPDATE kz_tbl SET Name = Name || ' B'; UPDATE sf_tbl SET Name = Name || ' B'; "
+              "UPDATE system_tbl SET BatIntvl = BatIntvl + 1");
+    StartWith(site);
+    const std::string pdfDir = Folder.File("pdf");
+    std::filesystem::create_directory(pdfDir);
+    setenv("TERON_REPORT_PDF_DIR", pdfDir.c_str(), 1);
+    gsb_InstallProgramReportPresenter();
+    unsetenv("TERON_REPORT_PDF_DIR");
+    const char* shots = std::getenv("TERON_WINDOW_SHOTS");
+    const std::string lang = gfn_LangSuffix(GetParam());
+    const std::vector<std::string> captions = gfn_CmpCaptions();
+    typSeen seen;
+    ReadResult(seen, [&](frmCmpResult& w) {
+        if (shots != nullptr && *shots != '\0') {
+            std::filesystem::create_directories(shots);
+            w.grab().save(QString::fromStdString(std::string(shots) + "/result-" + lang + ".png"));
+        }
+        w.PrintButton()->click();
+    });
+    CompareWithFile(other);
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_EQ(seen.Title, captions[kCmpResTitle]);
+    EXPECT_GE(seen.Groups.size(), 2U) << "the system and the units' windows";
+    const std::string pdf = pdfDir + "/dreCompare-1.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (enmCmpCaption row : {kCmpResReportTitle, kCmpResColWindow, kCmpResColOpen}) {
+        EXPECT_TRUE(printed.contains(QString::fromStdString(captions[row]))) << captions[row];
+    }
+    for (const typSettingDiff& d : seen.Diffs) {
+        EXPECT_TRUE(printed.contains(QString::fromStdString(d.Caption).simplified()))
+            << d.Caption << "\n"
+            << printed.toStdString();
+    }
+    if (shots != nullptr && *shots != '\0') {
+        QProcess png;
+        png.start("pdftoppm",
+                  {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(pdf),
+                   QString::fromStdString(std::string(shots) + "/report-" + lang)});
+        EXPECT_TRUE(png.waitForFinished(30000));
+    }
+    gsb_SetReportPresenter(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Written, CompareInLanguageTest,
+                         ::testing::Values(kLangJap, kLangEng, kLangGer, kLangFra),
+                         [](const ::testing::TestParamInfo<int16_t>& p) {
+                             return gfn_LangSuffix(p.param);
                          });

@@ -23,9 +23,10 @@ RptLayout fn_LayoutCompare() {
     s.ReportWidth = 15700;
     s.FrameWidth = 15700;
     s.TitleWidth = 6000;
-    s.DetailHeight = 215;
-    s.TextTop = 5;
-    s.TextHeight = 195;
+    // Room above a line for the accents of capitals (Ü, É) under the rule of the row above.
+    s.DetailHeight = 270;
+    s.TextTop = 50;
+    s.TextHeight = 200;
     s.Columns = {{0, 2700, C, 60, 2580, L},
                  {2700, 3500, C, 2760, 3380, L},
                  {6200, 3100, C, 6260, 2980, L},

@@ -37,8 +37,6 @@ constexpr const char* kProjectWildcard = "*.md2";
 // The icon of File, Open's refusals (0/110, 0/112): exclamation.
 constexpr int32_t kRefusalIcon = 2;
 
-QWidget* s_Parent = nullptr;
-
 // The comparison's outcome refused the other file: its gate's words in File, Open's box.
 bool fn_Refused(const typCompareOutcome& outcome, const std::string& other) {
     if (outcome.Refused == 0) {
@@ -57,7 +55,7 @@ bool fn_Refused(const typCompareOutcome& outcome, const std::string& other) {
     return true;
 }
 
-void fn_CompareWithFile() {
+void fn_CompareWithFile(QWidget* parent) {
     if (g_ProjectPath.empty() || !g_ProjectDb.IsOpen()) {
         return;
     }
@@ -86,7 +84,7 @@ void fn_CompareWithFile() {
             request.FileName = kProjectWildcard;
             continue;
         }
-        gsb_ShowCmpResult({std::move(outcome.Diffs), g_ProjectPath, path}, s_Parent);
+        gsb_ShowCmpResult({std::move(outcome.Diffs), g_ProjectPath, path}, parent);
         return;
     }
 }
@@ -114,7 +112,8 @@ class clsUnitCompare : public ICommProjectHost {
   public:
     // ended runs once the operation has ended and its dialog has gone, for an upload whose
     // dialog was not modal.
-    explicit clsUnitCompare(std::function<void()> ended) : m_Ended(std::move(ended)) {}
+    clsUnitCompare(QWidget* parent, std::function<void()> ended)
+        : m_Parent(parent), m_Ended(std::move(ended)) {}
     // Makes the temporary file and puts it on the project connection; False (the open
     // project open again, nothing left behind) when it could not be made.
     bool Start() {
@@ -202,6 +201,7 @@ class clsUnitCompare : public ICommProjectHost {
     bool Compared() const { return m_Compared; }
     typCompareOutcome& Outcome() { return m_Outcome; }
     const std::string& Open() const { return m_Open; }
+    QWidget* Parent() const { return m_Parent; }
 
   private:
     // After the upload's result and its dialog: the window, unless the caller is still
@@ -216,6 +216,7 @@ class clsUnitCompare : public ICommProjectHost {
         }
     }
 
+    QWidget* m_Parent;
     std::function<void()> m_Ended;
     ICommProjectHost* m_Host = nullptr;
     std::string m_Open;
@@ -231,11 +232,11 @@ void fn_ShowUnitResult() {
     std::unique_ptr<clsUnitCompare> run = std::move(s_Run);
     run->Finish();
     if (run->Compared()) {
-        gsb_ShowCmpResult({std::move(run->Outcome().Diffs), run->Open(), ""}, s_Parent);
+        gsb_ShowCmpResult({std::move(run->Outcome().Diffs), run->Open(), ""}, run->Parent());
     }
 }
 
-void fn_CompareWithUnit() {
+void fn_CompareWithUnit(QWidget* parent) {
     if (s_Run && !s_Run->Finished()) {
         return;
     }
@@ -246,7 +247,7 @@ void fn_CompareWithUnit() {
     if (gfn_DspMsg(0, kMsgCompareWithUnit, kFalse, "", "", "") != 1) {
         return;
     }
-    s_Run = std::make_unique<clsUnitCompare>([] { fn_ShowUnitResult(); });
+    s_Run = std::make_unique<clsUnitCompare>(parent, [] { fn_ShowUnitResult(); });
     if (!s_Run->Start()) {
         s_Run.reset();
         return;
@@ -268,15 +269,13 @@ std::string gfn_CompareTempFolder() {
 }
 
 void gsb_RegisterCompareCommands(QWidget* parent) {
-    s_Parent = parent;
     CommandRegistry& commands = gfn_Commands();
-    commands.Register(kCmdMenu, kMenuFile, kFileCompare, [] { fn_CompareWithFile(); });
-    commands.Register(kCmdMenu, kMenuComm, kCommCompare, [] { fn_CompareWithUnit(); });
+    commands.Register(kCmdMenu, kMenuFile, kFileCompare, [parent] { fn_CompareWithFile(parent); });
+    commands.Register(kCmdMenu, kMenuComm, kCommCompare, [parent] { fn_CompareWithUnit(parent); });
 }
 
 void gsb_UnregisterCompareCommands() {
     CommandRegistry& commands = gfn_Commands();
     commands.Unregister(kCmdMenu, kMenuFile, kFileCompare);
     commands.Unregister(kCmdMenu, kMenuComm, kCommCompare);
-    s_Parent = nullptr;
 }
