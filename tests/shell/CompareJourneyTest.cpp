@@ -5,6 +5,7 @@
 // prints them; a refused file gets File, Open's own box; the unit's settings come through an
 // upload into a temporary file that is gone afterwards, however the upload ends, with the open
 // project's file byte for byte as it was.
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -336,6 +337,28 @@ TEST_F(CompareJourneyTest, TheReportPrintsTheDifferences) {
     EXPECT_NE(printed.find("Differences between projects"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Hall B"), std::string::npos) << printed;
     gsb_SetReportPresenter(nullptr);
+}
+
+// A text file that cannot be written is named with the cause, and the window stays.
+TEST_F(CompareJourneyTest, ATextFileThatCannotBeWrittenIsNamed) {
+    const std::string site = Site();
+    const std::string other = Other(site, "UPDATE kz_tbl SET Name='Hall B' WHERE KZId=1");
+    StartWith(site);
+    const std::string path = Folder.File("missing/differences.txt");
+    bool stayed = false;
+    typSeen seen;
+    ReadResult(seen, [&](frmCmpResult& w) {
+        Dialog.Choose(path);
+        w.SaveButton()->click();
+        stayed = w.isVisible();
+    });
+    CompareWithFile(other);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(Presenter.Boxes.size(), 1U);
+    EXPECT_THAT(
+        Presenter.Boxes[0].Text,
+        ::testing::StartsWith("The differences cannot be written to the file " + path + ".\r"));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 // A file File, Open refuses is refused here in the same words and box, and nothing is compared.
