@@ -364,12 +364,18 @@ TEST_F(CompareJourneyTest, ATextFileThatCannotBeWrittenIsNamed) {
 // A file File, Open refuses is refused here in the same words and box, and nothing is compared.
 TEST_F(CompareJourneyTest, ARefusedFileGetsFileOpensBoxAndNoWindow) {
     const std::string site = Site();
+    // A project file that holds a trigger cannot be used (0/112); the others are no project.
+    const std::string trigger = Other(site,
+                                      "CREATE TRIGGER t AFTER UPDATE ON kz_tbl BEGIN "
+                                      "SELECT 1; END");
+    std::filesystem::rename(trigger, Folder.File("trigger.md2"));
     StartWith(site);
-    for (const std::string name : {"notes.md2", "absent.md2", "notes.txt"}) {
+    for (const std::string name : {"trigger.md2", "notes.md2", "absent.md2", "notes.txt"}) {
         const std::string path = Folder.File(name);
-        if (name != "absent.md2") {
+        if (name.starts_with("notes")) {
             TempFolder::WriteAll(path, "not a project\n");
         }
+        const std::string bytes = TempFolder::ReadAll(path);
         Dialog.Choose(path);
         Window->ItemAction(kMenuFile, 1)->trigger();
         ASSERT_EQ(Presenter.Boxes.size(), 1U) << name;
@@ -384,6 +390,7 @@ TEST_F(CompareJourneyTest, ARefusedFileGetsFileOpensBoxAndNoWindow) {
         EXPECT_EQ(Presenter.Boxes[0].Title, open.Title);
         Presenter.Boxes.clear();
         EXPECT_FALSE(watch.Opened) << name;
+        EXPECT_EQ(TempFolder::ReadAll(path), bytes) << name;
     }
     EXPECT_EQ(g_ProjectPath, site);
 }

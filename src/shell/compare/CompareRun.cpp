@@ -18,7 +18,6 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
-#include "data/project/ProjectFileCheck.h"
 #include "platform/MessagePresenter.h"
 #include "shell/CommandRegistry.h"
 #include "shell/FileDialogService.h"
@@ -38,7 +37,7 @@ constexpr const char* kProjectWildcard = "*.md2";
 constexpr int32_t kRefusalIcon = 2;
 
 // The comparison's outcome refused the other file: its gate's words in File, Open's box.
-bool fn_Refused(const typCompareOutcome& outcome, const std::string& other) {
+bool fn_Refused(const typCompareOutcome& outcome) {
     if (outcome.Refused == 0) {
         return false;
     }
@@ -49,7 +48,6 @@ bool fn_Refused(const typCompareOutcome& outcome, const std::string& other) {
             c = '\r';
         }
     }
-    (void)other;
     gfn_Presenter().Beep();
     gfn_Presenter().Show(g_MsgTitle, text, gfn_MsgStyle(kRefusalIcon, 0));
     return true;
@@ -73,14 +71,12 @@ void fn_CompareWithFile(QWidget* parent) {
             request.FileName = kProjectWildcard;
             continue;
         }
-        const enmProjectFileKind kind = gfn_CheckProjectFileVerdict(path).Kind;
-        if (kind == enmProjectFileKind::NotProject || kind == enmProjectFileKind::Unusable) {
-            request.FileName = kProjectWildcard;
-            continue;
-        }
+        // The open's gate runs in the comparison, on a copy of the file: its refusal comes
+        // back in File, Open's words, and the file itself is never written, not even to
+        // roll back a save left unfinished beside it.
         typCompareOutcome outcome;
         gsb_Guard("sb_CtrlCompareFile", [&] { outcome = gfn_CompareWithOpenProject(path); });
-        if (fn_Refused(outcome, path)) {
+        if (fn_Refused(outcome)) {
             request.FileName = kProjectWildcard;
             continue;
         }
@@ -189,7 +185,7 @@ class clsUnitCompare : public ICommProjectHost {
         if (m_Stored && g_ProjectDb.IsOpen()) {
             gsb_Guard("sb_CtrlCompareUnit", [&] {
                 m_Outcome = gfn_CompareWithOpenProject(m_Temp);
-                m_Compared = !fn_Refused(m_Outcome, m_Temp);
+                m_Compared = !fn_Refused(m_Outcome);
             });
         }
         std::error_code ignored;

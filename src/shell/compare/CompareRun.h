@@ -3,10 +3,11 @@
 // compared with another project file, or with what the unit holds, and the result window.
 //
 // With a file: File, Open's dialog (its filter and folder) until a file passes File, Open's
-// checks, each refusal shown in File, Open's words and box, or the user cancels; then the
-// comparison (ProjectCompare.h), which reads the file without changing it or locking it. A
-// file its gate refuses is named in File, Open's box (0/112, the gate's words) and nothing
-// is compared.
+// checks of the name (a project file's extension, there, a regular file), each refusal in
+// File, Open's words and box, or the user cancels; then the comparison (ProjectCompare.h),
+// which runs the open's gate on a copy of the file and reads it without changing or locking
+// it. A file the gate refuses is named in File, Open's words (0/110, 0/112) and box, nothing
+// is compared, and the dialog comes again.
 //
 // With the unit: once the user agrees (0/181), the unit's settings are uploaded as an upload
 // does, with its communication dialog, progress and Cancel, but into a temporary project file
