@@ -21,6 +21,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
 #include "shell/UploadProjectHost.h"
+#include "shell/compare/CmpCaptions.h"
 #include "shell/lifecycle/CtrlNew.h"
 
 // The main window's controller while the window lives.
@@ -30,6 +31,10 @@ namespace {
 
 bool fn_Has(int16_t command) {
     return gfn_Commands().Has(kCmdShell, 0, command);
+}
+
+bool fn_HasItem(enmMenu menu, int16_t index) {
+    return gfn_Commands().Has(kCmdMenu, menu, index);
 }
 
 // One text into a caption unless the text is empty.
@@ -217,6 +222,10 @@ void gsb_SetMainCaptions(MainMenuState& menu) {
         fn_MenuCaption(menu, kMenuEQ, index, 5);
         fn_MenuCaption(menu, kMenuEQMem, index, 2);
         gsb_SetMsgTitleCaptions(index);
+        // The comparison's items take their captions from the comparison's own table.
+        const std::vector<std::string> compare = gfn_CmpCaptions();
+        menu.Item(kMenuFile, kFileCompare).Caption = compare[kCmpResMenuFile];
+        menu.Item(kMenuComm, kCommCompare).Caption = compare[kCmpResMenuUnit];
     });
 }
 
@@ -264,7 +273,8 @@ bool MainController::Available(enmMenu menu, int index) const {
     switch (menu) {
         case kMenuFile:
             return index == 1 || index == 9 || (index == 0 && fn_Has(kShellNew)) ||
-                   (index == 4 && fn_Has(kShellProperty)) || (index == 7 && fn_Has(kShellPrint));
+                   (index == 4 && fn_Has(kShellProperty)) || (index == 7 && fn_Has(kShellPrint)) ||
+                   (index == kFileCompare && fn_HasItem(kMenuFile, kFileCompare));
         case kMenuEdit:
             return (index >= 4 && index <= 7) || (index == 9 && fn_Has(kShellRmClose));
         case kMenuDisp:
@@ -278,7 +288,9 @@ bool MainController::Available(enmMenu menu, int index) const {
             return true;
         case kMenuComm:
             return (index == 3 && link.Supports(kCommDownload)) ||
-                   (index == 4 && link.Supports(kCommUpload) && fn_Has(kShellNewForUpload));
+                   (index == 4 && link.Supports(kCommUpload) && fn_Has(kShellNewForUpload)) ||
+                   (index == kCommCompare && link.Supports(kCommUpload) &&
+                    fn_HasItem(kMenuComm, kCommCompare));
         case kMenuTool: {
             // Item 5, the general check, stays hidden and disabled: the dialog is reached
             // through its registered command only.
@@ -397,6 +409,9 @@ void MainController::mnuFileSub_Click(int16_t index) {
             case 9:
                 sb_CtrlExit();
                 break;
+            case kFileCompare:
+                gfn_Commands().Run(kCmdMenu, kMenuFile, kFileCompare);
+                break;
             default:
                 break;
         }
@@ -502,6 +517,8 @@ void MainController::mnuCommSub_Click(int16_t index) {
             sb_CtrlDownload();
         } else if (index == 4) {
             sb_CtrlUpload();
+        } else if (index == kCommCompare) {
+            gfn_Commands().Run(kCmdMenu, kMenuComm, kCommCompare);
         }
     });
     m_Menu.Changed();

@@ -87,6 +87,12 @@ class MainController {
 
     // File, Open.
     void sb_CtrlOpen();
+    // The first request of File, Open's dialog: its filter and folder. File, Compare with file
+    // picks its file with the same.
+    static typFileDialogRequest ProjectFileRequest();
+    // The checks of a file chosen in that dialog that need no answer of the user, with the
+    // messages File, Open shows: True when path may be a project file.
+    static bool MayBeChosenProject(const std::string& path);
     // Opens path as File, Open opens a chosen file, with its checks and their messages but
     // without the dialog: a file that does not open leaves the project that was open.
     void OpenGivenFile(const std::string& path);

@@ -10,6 +10,7 @@ struct ItemDef {
     bool Visible = true;
     bool Enabled = true;
     bool Checkable = false;  // the item shows a check mark; every other item is a command
+    int ShownBefore = -1;
 };
 
 // A design-time item that carries a check mark.
@@ -43,7 +44,8 @@ const std::vector<MenuDef>& MenuDefs() {
           {"Pre&view", "", false, false},
           {"&Print..."},
           {"-"},
-          {"E&xit"}}},
+          {"E&xit"},
+          {"&Compare with file...", "", true, true, false, 2}}},
         {kMenuEdit,
          "mnuEdit",
          "&Edit",
@@ -95,7 +97,8 @@ const std::vector<MenuDef>& MenuDefs() {
           {"Offline", "", false},
           {"-", "", false},
           {"&Download (PC to unit)..."},
-          {"&Upload (unit to PC)..."}}},
+          {"&Upload (unit to PC)..."},
+          {"&Compare with unit..."}}},
         {kMenuTool,
          "mnuTool",
          "&Tools",
@@ -223,6 +226,7 @@ MainMenuState::MainMenuState() {
             state.Visible = item.Visible;
             state.Enabled = item.Enabled;
             state.Checkable = item.Checkable;
+            state.ShownBefore = item.ShownBefore;
             menu.Items.push_back(state);
         }
     }

@@ -46,6 +46,9 @@ enum enmMenu : int16_t {
 
 struct typMenuItemState {
     std::string Caption;  // "-" for a separator
+    // An item added after the design-time items keeps its index after theirs and is shown
+    // before item ShownBefore of its menu (-1: in its place, at the end).
+    int ShownBefore = -1;
     std::string Shortcut;
     bool Enabled = true;
     bool Visible = true;
@@ -74,6 +77,11 @@ struct typButtonState {
 };
 
 inline constexpr int16_t kToolbarButtons = 32;
+
+// The items added after the design-time ones: File, Compare with file... (shown after Open)
+// and Communication, Compare with unit... (after Upload).
+inline constexpr int16_t kFileCompare = 10;
+inline constexpr int16_t kCommCompare = 5;
 
 class MainMenuState {
   public:

@@ -26,8 +26,9 @@
 //
 // A file named on the command line, or handed over by a second start, takes the same checks
 // and the same open without the dialog (OpenGivenFile): a refused file leaves the user where
-// they were, and its refusal asks nothing of a dialog that is not open (kNamedRefusals). A handed file is checked first, and only a file that may be a project asks whether
-// to close the open project (OpenHandedFile); the open project handed again asks nothing.
+// they were, and its refusal asks nothing of a dialog that is not open (kNamedRefusals). A handed
+// file is checked first, and only a file that may be a project asks whether to close the open
+// project (OpenHandedFile); the open project handed again asks nothing.
 
 #include <filesystem>
 #include <system_error>
@@ -207,15 +208,23 @@ bool MainController::fn_ReadyProjectFile(const std::string& path, std::string& r
     return true;
 }
 
+typFileDialogRequest MainController::ProjectFileRequest() {
+    gfn_CaptionSelectRs("CmnDlg");
+    gfn_CaptionSelectRsEN("CmnDlgEN");
+    typFileDialogRequest request;
+    request.Filter =
+        fn_Row(g_CaptionEN, 0) + "|" + fn_Row(g_CaptionEN, 1) + "|" + fn_Row(g_Caption, 0);
+    request.InitDir = gfn_GetPath();
+    return request;
+}
+
+bool MainController::MayBeChosenProject(const std::string& path) {
+    return fn_MayBeProjectFile(path, kDialogRefusals);
+}
+
 void MainController::sb_CtrlOpen() {
     typFileDialogRequest request;
-    gsb_Guard("sb_CtrlOpen", [&] {
-        gfn_CaptionSelectRs("CmnDlg");
-        gfn_CaptionSelectRsEN("CmnDlgEN");
-        request.Filter =
-            fn_Row(g_CaptionEN, 0) + "|" + fn_Row(g_CaptionEN, 1) + "|" + fn_Row(g_Caption, 0);
-        request.InitDir = gfn_GetPath();
-    });
+    gsb_Guard("sb_CtrlOpen", [&] { request = ProjectFileRequest(); });
     bool tried = false;
     for (;;) {
         std::string chosen;

@@ -139,9 +139,12 @@ void MainController::SetInitState() {
         m_Menu.CheckOnly(kMenuEdit, 4, 7, 4);
 
         const bool open = !g_ProjectPath.empty();
-        const std::pair<enmMenu, std::vector<int>> items[] = {
-            {kMenuFile, {4, 7}},       {kMenuEdit, {3, 4, 5, 6, 7}}, {kMenuDisp, {0, 2}},
-            {kMenuArea, {0, 1, 2, 3}}, {kMenuComm, {3, 4}},          {kMenuTool, {2, 3, 4, 6, 8}}};
+        const std::pair<enmMenu, std::vector<int>> items[] = {{kMenuFile, {4, 7, kFileCompare}},
+                                                              {kMenuEdit, {3, 4, 5, 6, 7}},
+                                                              {kMenuDisp, {0, 2}},
+                                                              {kMenuArea, {0, 1, 2, 3}},
+                                                              {kMenuComm, {3, 4, kCommCompare}},
+                                                              {kMenuTool, {2, 3, 4, 6, 8}}};
         for (const auto& [menu, indexes] : items) {
             for (int i : indexes) {
                 m_Menu.Item(menu, i).Enabled = open;

@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "shell/compare/CompareRun.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -101,6 +102,7 @@ frmMain::frmMain()
         dialog.ShowModal();
     });
     gsb_RegisterLifecycleCommands(this);
+    gsb_RegisterCompareCommands(this);
     gsb_RegisterKzPropertyCommands(this);
     gsb_RegisterSfPropertyCommands(this);
     gsb_RegisterPtnSetCommands(this);
@@ -166,6 +168,7 @@ frmMain::~frmMain() {
     m_Controller.Menu().OnChanged = nullptr;
     gfn_Commands().Unregister(kCmdShell, 0, kShellOptions);
     gsb_UnregisterLifecycleCommands();
+    gsb_UnregisterCompareCommands();
     gfn_Commands().Unregister(kCmdShell, 0, kShellAbout);
     gsb_UnregisterPrintCommands();
     gsb_UnregisterCheckCommands();
@@ -207,7 +210,9 @@ QMenu* frmMain::BuildMenu(enmMenu id, QWidget* parent) {
             QMenu* sub = BuildMenu(id == kMenuDisp ? kMenuZoom : kMenuEQMem, menu);
             action = menu->addMenu(sub);
         } else {
-            action = menu->addAction(gfn_QText(items[i].Caption));
+            action = new QAction(gfn_QText(items[i].Caption), menu);
+            const auto before = m_Items.find({id, items[i].ShownBefore});
+            menu->insertAction(before == m_Items.end() ? nullptr : before->second, action);
             action->setCheckable(items[i].Checkable);
             if (!items[i].Shortcut.empty()) {
                 action->setShortcut(QKeySequence(gfn_QText(items[i].Shortcut)));

@@ -472,6 +472,21 @@ std::vector<std::pair<std::string, std::function<void()>>> ProgramWindowsTest::W
              Modal([&] { Window->ItemAction(kMenuComm, 3)->trigger(); },
                    [](QWidget& w) { dynamic_cast<frmCommDlg&>(w).cmdCancel()->click(); });
          }},
+        {"comparison",
+         [&] {
+             // The open project against a copy of itself: the result says "No differences".
+             const std::string copy = Folder.File("compared.md2");
+             std::filesystem::remove(copy);
+             std::filesystem::copy_file(g_ProjectPath, copy);
+             Modal([&] { Window->ItemAction(kMenuFile, kFileCompare)->trigger(); },
+                   [&](QWidget& w) {
+                       if (auto* files = qobject_cast<QFileDialog*>(&w)) {
+                           CloseModalWhenUp({}, files);
+                           files->selectFile(QString::fromStdString(copy));
+                           static_cast<QDialog*>(files)->accept();
+                       }
+                   });
+         }},
         // Last: the new project's file is named, and its dialog cancelled.
         {"new project",
          [&] {
@@ -661,6 +676,7 @@ const std::map<std::string, std::string> kNoSeams = {
     {"g_RmPropModels", "the models of the open RM windows, each kept by its own window"},
     {"s_Forms", "the RM windows that the RM part opened itself"},
     {"gsb_InstallProgramReportPresenter::pdf", "the report presenter that its installer owns"},
+    {"s_Run", "the comparison with the unit under way, which its menu item starts itself"},
 };
 
 // A variable's own name in a demangled symbol: the last part outside every bracket, without an

@@ -124,6 +124,7 @@ TEST_F(ProjectHoldTest, NoFileDialogLetsAnotherProcessOrASecondCopyIntoTheProjec
         std::string Listed;
     } dialogs[] = {
         {"File, Open", [&] { Menu(kMenuFile, 1); }, Project},
+        {"File, Compare with file", [&] { Menu(kMenuFile, kFileCompare); }, Project},
         {"File, New", [&] { Menu(kMenuFile, 0); }, Project},
         {"Communication, Upload", [&] { Menu(kMenuComm, 4); }, Project},
         {"History log, Save", [&] { SaveLog(); }, Notes},

@@ -148,7 +148,8 @@ int16_t gfn_RunReport(const typReportBuilder& b) {
     lists.insert(lists.end(), b.Lists.begin(), b.Lists.end());
     for (const auto& l : lists) {
         std::vector<std::string> texts;
-        const int16_t n = gfn_GetPrintInf(l.InfNo, l.InfKind, texts);
+        const bool own = b.Captions && run.m_Counts.empty();
+        const int16_t n = own ? b.Captions(texts) : gfn_GetPrintInf(l.InfNo, l.InfKind, texts);
         if (n == kDbFailure) {
             return kFalse;
         }

@@ -71,6 +71,10 @@ struct typReportBuilder {
     // print dialog calls it, and borrows the viewer's when the viewer calls it.
     std::function<bool()> LoadLists;
     std::function<void()> ReleaseLists;
+    // The caption list (list 0) of a report that is no kind of the print dialog, from the
+    // caption table of the window that prints it, in place of the kind's report texts; its
+    // count as the report texts' count (the comparison's report).
+    std::function<int16_t(std::vector<std::string>&)> Captions;
 };
 
 // What a builder's fill and binding steps see of a run.

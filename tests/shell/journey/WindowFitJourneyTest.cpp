@@ -8,6 +8,8 @@
 // drop-down entry and grid cell shows whole as well, no text is left in English, every
 // character has a glyph in the face that draws it, and no two items of one menu nor two controls
 // of one window share an accelerator.
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -57,6 +59,7 @@
 #include "settings/sv/frmSvrcSet.h"
 #include "settings/timer/frmTimerSet.h"
 #include "shell/CommandRegistry.h"
+#include "shell/MainMenuState.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
 #include "shell/lifecycle/SystemInfForm.h"
@@ -139,6 +142,7 @@ const typWindowTitle kWindowTitles[] = {
      {"KZユニットプロパティ", "KZ Unit Properties", "KZ-Geräteeigenschaften",
       "Propriétés de l'unité KZ"}},
     {"frmLog", "Log", {"履歴ログ", "History Log", "Protokoll", "Historique"}},
+    {"frmCmpResult", "CmpResult", {"相違点", "Differences", "Unterschiede", "Différences"}},
     {"frmMain",
      "Main",
      {"Teron PC設定", "Teron PC Setting", "Teron PC-Einstellung", "Logiciel de réglage Teron"}},
@@ -370,6 +374,33 @@ class WindowFitJourneyTest : public JourneyTest {
         Visit(what, [command] { gfn_Commands().Run(kCmdShell, 0, command); });
     }
 
+    // The result of File, Compare with file... against a copy of the open project with a few
+    // settings of other windows changed, and against an unchanged copy ("No differences").
+    void Comparison() {
+        // Named by words the sample's own path holds, which the language check knows for data.
+        const std::string changed = Folder.File("teron/sample.md2");
+        const std::string same = Folder.File("test/sample.md2");
+        for (const std::string& copy : {changed, same}) {
+            std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+            std::filesystem::remove(copy);
+            std::filesystem::copy_file(g_ProjectPath, copy);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(changed.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE kz_tbl SET Name = Name || ' B'; "
+                               "UPDATE sf_tbl SET Name = Name || ' B'; "
+                               "UPDATE system_tbl SET BatIntvl = BatIntvl + 1",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        for (const std::string& copy : {changed, same}) {
+            Dialog.Choose(copy);
+            Visit(copy == same ? "comparison without differences" : "comparison",
+                  [this] { Window->ItemAction(kMenuFile, kFileCompare)->trigger(); });
+        }
+    }
+
     void KzButtons(int mode) {
         for (int32_t code = kKzCmdName; code <= kKzCmdTimer; ++code) {
             const int32_t lastSlot = code == kKzCmdSlot ? 8 : 1;
@@ -517,6 +548,7 @@ class WindowFitJourneyTest : public JourneyTest {
         Presenter.Expect(MessageText(100, 2, gfn_GetCommInf(2, 13)));
         Shell("version", kShellAbout);
         Shell("properties", kShellProperty);
+        Comparison();
         Dialog.Choose(Folder.File("fresh"));
         Shell("system information", kShellNew);
     }
@@ -530,7 +562,8 @@ class WindowFitJourneyTest : public JourneyTest {
             "frmEmrSet",      "frmSvFact",     "frmCinSet",     "frmCoutSet",   "frmTimerSet",
             "frmEventSet",    "frmRMProperty", "frmRMSW",       "frmSvIni",     "frmCnfgChk",
             "frmCnctChk",     "frmGenChk",     "frmSvChk",      "frmLog",       "frmPrint",
-            "frmPrintSel",    "frmOptions",    "frmAbout",      "frmProperty1", "frmSystemInf"};
+            "frmPrintSel",    "frmOptions",    "frmAbout",      "frmProperty1", "frmSystemInf",
+            "frmCmpResult"};
         std::set<std::string> expected;
         std::set_difference(every.begin(), every.end(), notOffered.begin(), notOffered.end(),
                             std::inserter(expected, expected.end()));

@@ -1,0 +1,35 @@
+#pragma once
+// The captions of the comparison: rows of the master caption table CmpResult, in its order.
+// The window, its report, its save dialog and the two menu items read them from here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum enmCmpCaption : int16_t {
+    kCmpResTitle,      // the result window's title
+    kCmpResMenuFile,   // File > Compare with file...
+    kCmpResMenuUnit,   // Communication > Compare with unit...
+    kCmpResColWindow,  // the column headers
+    kCmpResColPlace,
+    kCmpResColSetting,
+    kCmpResColOpen,       // the open project's values
+    kCmpResColOtherFile,  // the other file's values
+    kCmpResColUnit,       // the unit's values
+    kCmpResFilter,        // the filter box's label
+    kCmpResPrint,         // the buttons
+    kCmpResSaveText,
+    kCmpResClose,
+    kCmpResNoDifferences,  // said in place of the list when there is none
+    kCmpResReportTitle,
+    kCmpResOpenLabel,   // "Open project:" before its path
+    kCmpResOtherLabel,  // "Compared with:" before the other file or the unit
+    kCmpResCaptionCount,
+    // After the table's rows: the comparison's own word for the value of the side without
+    // the row (CmpWords), which its text lines use too.
+    kCmpResNotThere = kCmpResCaptionCount,
+};
+
+// Every row of CmpResult in the chosen language, kCmpResCaptionCount of them (a missing row is
+// the empty text), then the word kCmpResNotThere. The caption arrays g_Caption and g_CaptionEN
+// are left as they were.
+std::vector<std::string> gfn_CmpCaptions();

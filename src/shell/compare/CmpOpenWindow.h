@@ -1,0 +1,17 @@
+#pragma once
+// Opening the window that shows a difference's setting, at the place of the difference, as
+// the diagram's buttons and the main window's menus open it: the unit (and SF unit) the
+// setting belongs to becomes the current one, and the dialog runs through the command the
+// program registered for it.
+//
+//     KZ unit 2's initial volume (InitVolSet, kz_tbl key {2}) -> g_CurKzId 2, dialog 22
+//
+// A window the program opens only from a selection it cannot set here (a remote
+// microphone's property and key windows) opens nothing, and neither does a window whose
+// command is not registered.
+#include "data/compare/ProjectCompare.h"
+
+// Whether the difference's window can be opened.
+bool gfn_CanOpenDiffWindow(const typSettingDiff& diff);
+// Opens it (modally); False when it cannot be opened.
+bool gfn_OpenDiffWindow(const typSettingDiff& diff);

@@ -1,0 +1,71 @@
+#include "shell/compare/CmpResultModel.h"
+
+#include <map>
+
+#include "platform/qt/QtText.h"
+
+bool clsCmpResultModel::Holds(const typSettingDiff& diff, const QString& filter) const {
+    if (filter.isEmpty()) {
+        return true;
+    }
+    for (const std::string* text :
+         {&diff.Window, &diff.Place, &diff.Caption, &diff.ValueA, &diff.ValueB}) {
+        if (gfn_QText(*text).contains(filter, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::vector<int>> clsCmpResultModel::Groups() const {
+    std::vector<std::vector<int>> groups;
+    std::map<std::string, size_t> index;
+    for (size_t i = 0; i < m_Diffs.size(); ++i) {
+        const auto [it, added] = index.try_emplace(m_Diffs[i].Window, groups.size());
+        if (added) {
+            groups.emplace_back();
+        }
+        groups[it->second].push_back(static_cast<int>(i));
+    }
+    return groups;
+}
+
+std::vector<typCmpListRow> clsCmpResultModel::Rows(const QString& filter) const {
+    const QString wanted = filter.trimmed();
+    std::vector<typCmpListRow> rows;
+    for (const std::vector<int>& group : Groups()) {
+        std::vector<int> shown;
+        for (int i : group) {
+            if (Holds(m_Diffs[static_cast<size_t>(i)], wanted)) {
+                shown.push_back(i);
+            }
+        }
+        if (shown.empty()) {
+            continue;
+        }
+        const QString window = gfn_QText(m_Diffs[static_cast<size_t>(group.front())].Window);
+        rows.push_back({true, window + " (" + QString::number(shown.size()) + ")", -1});
+        for (int i : shown) {
+            rows.push_back({false, QString(), i});
+        }
+    }
+    return rows;
+}
+
+std::vector<typSettingDiff> clsCmpResultModel::Shown(const QString& filter) const {
+    std::vector<typSettingDiff> shown;
+    for (const typCmpListRow& row : Rows(filter)) {
+        if (!row.Group) {
+            shown.push_back(m_Diffs[static_cast<size_t>(row.Diff)]);
+        }
+    }
+    return shown;
+}
+
+std::string clsCmpResultModel::Text(const QString& filter) const {
+    std::string text;
+    for (const typSettingDiff& diff : Shown(filter)) {
+        text += gfn_DiffText(diff) + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the result window of a comparison lists, without its widgets: the differences grouped
+// by the window that shows each setting, in the order the comparison gives them, and narrowed
+// by the text typed into the filter.
+//
+// Example: three differences, two of the KZ unit property window and one of the pattern
+// window, and the filter "hall" that only the first KZ difference holds:
+//
+//     KZ Unit Properties (1)                                   group row
+//       KZ unit 1 "Hall" | Name | Hall -> Hall B               difference 0
+//
+// A group counts the differences it shows; a group none of whose differences holds the
+// filter is left out. The filter is matched, whatever the case of its letters, against the
+// window, the place, the setting and both values.
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "data/compare/ProjectCompare.h"
+
+struct typCmpListRow {
+    bool Group = false;
+    QString GroupText;  // "Window (n)" for a group row
+    int Diff = -1;      // the difference of a difference row
+};
+
+class clsCmpResultModel {
+  public:
+    explicit clsCmpResultModel(std::vector<typSettingDiff> diffs) : m_Diffs(std::move(diffs)) {}
+
+    const std::vector<typSettingDiff>& Diffs() const { return m_Diffs; }
+    bool Empty() const { return m_Diffs.empty(); }
+    // The rows for a filter (empty: every difference).
+    std::vector<typCmpListRow> Rows(const QString& filter) const;
+    // The differences that hold the filter, in the order of Rows.
+    std::vector<typSettingDiff> Shown(const QString& filter) const;
+    // One gfn_DiffText line per difference that holds the filter, each ended by a line feed.
+    std::string Text(const QString& filter) const;
+
+  private:
+    bool Holds(const typSettingDiff& diff, const QString& filter) const;
+    // The differences by window, the windows in the order of their first difference.
+    std::vector<std::vector<int>> Groups() const;
+
+    std::vector<typSettingDiff> m_Diffs;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// File > Compare with file... and Communication > Compare with unit...: the open project
+// compared with another project file, or with what the unit holds, and the result window.
+//
+// With a file: File, Open's dialog (its filter and folder) until a file passes File, Open's
+// checks of the name (a project file's extension, there, a regular file), each refusal in
+// File, Open's words and box, or the user cancels; then the comparison (ProjectCompare.h),
+// which runs the open's gate on a copy of the file and reads it without changing or locking
+// it. A file the gate refuses is named in File, Open's words (0/110, 0/112) and box, nothing
+// is compared, and the dialog comes again.
+//
+// With the unit: once the user agrees (0/181), the unit's settings are uploaded as an upload
+// does, with its communication dialog, progress and Cancel, but into a temporary project file
+// in place of a new one: the open project is closed for the upload's run (its file is not
+// written) and the temporary file takes its place on the project connection, its system row
+// the open project's so that what the unit does not carry compares equal. Whatever the end:
+//
+//   stored  -> temporary file closed, the open project opened and read again, compared
+//              with the temporary file; the temporary file deleted; the result shown
+//   failed, -> rolled back, temporary file closed and deleted, the open project opened
+//   cancelled  and read again; nothing shown but the upload's own message
+//
+// so that the user is where they were, the open project's file byte for byte as it was, and
+// no temporary file is left behind.
+#include <string>
+
+class QWidget;
+
+// Registers the two menu items' commands (kCmdMenu: File item 10, Communication item 5); the
+// result window opens over parent.
+void gsb_RegisterCompareCommands(QWidget* parent);
+void gsb_UnregisterCompareCommands();
+
+// The folder the temporary file of a comparison with the unit is made in (the system's
+// folder for temporary files).
+std::string gfn_CompareTempFolder();
