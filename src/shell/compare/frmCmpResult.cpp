@@ -22,15 +22,16 @@
 namespace {
 
 // Geometry in twips.
-constexpr int32_t kWidth = 12360;
+constexpr int32_t kWidth = 15000;
 constexpr int32_t kHeight = 7920;
 constexpr int32_t kGridTop = 1080;
 constexpr int32_t kGridHeight = 5760;
 constexpr int32_t kButtonTop = 7080;
 constexpr int32_t kButtonWidth = 1815;
 constexpr int32_t kButtonHeight = 375;
-// Place, setting, and the value on each side; a group row's window title spans them.
-const std::vector<int32_t> kColWidths = {3300, 3000, 2760, 2760};
+// Place, setting, and the value on each side; a group row's window title spans them. The
+// place names up to five things (unit, slot, microphone, key and their names): it is the widest.
+const std::vector<int32_t> kColWidths = {5400, 3300, 2880, 2880};
 constexpr int32_t kCols = 4;
 
 // Message 0/180: the differences could not be written to the file (path, why).
@@ -93,8 +94,8 @@ frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     setObjectName("frmCmpResult");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     PlaceCentredTwips(kWidth, kHeight);
-    m_OpenLabel = fn_Make<QLabel>(this, "lblOpen", gfn_TwipsRect(120, 120, 12120, 255));
-    m_OtherLabel = fn_Make<QLabel>(this, "lblOther", gfn_TwipsRect(120, 390, 12120, 255));
+    m_OpenLabel = fn_Make<QLabel>(this, "lblOpen", gfn_TwipsRect(120, 120, kWidth - 240, 255));
+    m_OtherLabel = fn_Make<QLabel>(this, "lblOther", gfn_TwipsRect(120, 390, kWidth - 240, 255));
     for (QLabel* label : {m_OpenLabel, m_OtherLabel}) {
         // Paths are shown as they are, never read as markup.
         label->setTextFormat(Qt::PlainText);
@@ -103,9 +104,9 @@ frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     m_Filter = fn_Make<QLineEdit>(this, "txtFilter", gfn_TwipsRect(1980, 675, 4200, 315));
     m_Grid = new FlexGrid(this, 2, kCols);
     m_Grid->setObjectName("msgDiff");
-    m_Grid->Model().Move(120, kGridTop, 12120, kGridHeight);
+    m_Grid->Model().Move(120, kGridTop, kWidth - 240, kGridHeight);
     gsb_SetListGridStyle(m_Grid->Model());
-    m_None = fn_Make<QLabel>(this, "lblNone", gfn_TwipsRect(120, kGridTop, 12120, 480));
+    m_None = fn_Make<QLabel>(this, "lblNone", gfn_TwipsRect(120, kGridTop, kWidth - 240, 480));
     QFont big = m_None->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     m_None->setFont(big);
