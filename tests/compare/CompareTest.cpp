@@ -240,6 +240,42 @@ TEST_F(CompareTest, RowsAreFoundByKeyNeverByOrder) {
                                          " → " + fn_Word(kCmpThere));
 }
 
+// A place part named by its window's words: the weekday of the week program reads as the
+// timer window's week page names it, in each language, in rows changed, removed (Wednesday)
+// and added; a number the window has no name for keeps the place word and the number.
+TEST_F(CompareTest, AWeekdayIsNamedAsTheTimerWindowNamesIt) {
+    const std::vector<typTableView> views = {gfn_TableView("weekprogram_tbl")};
+    RawProject a(Sample());
+    RawProject b(SampleCopy("b.md2"));
+    b.Exec(
+        "UPDATE weekprogram_tbl SET DayProgramID = CASE WHEN DayProgramID = 1 THEN 2 ELSE 1 END"
+        " WHERE KZId = 1 AND Id IN (1, 7)");
+    b.Exec("PRAGMA foreign_keys=OFF; UPDATE weekprogram_tbl SET Id = 9 WHERE KZId = 1 AND Id = 4");
+    struct Case {
+        int16_t Lang;
+        const char* Sunday;
+        const char* Wednesday;
+        const char* Saturday;
+        const char* Weekday;
+    };
+    for (const Case& c : {Case{kLangEng, "Sunday", "Wednesday", "Saturday", "Weekday"},
+                          Case{kLangJap, "日曜日", "水曜日", "土曜日", "曜日"},
+                          Case{kLangGer, "Sonntag", "Mittwoch", "Samstag", "Wochentag"},
+                          Case{kLangFra, "Dimanche", "Mercredi", "Samedi", "Jour de la semaine"}}) {
+        gsb_SetLanguage(c.Lang);
+        std::vector<std::string> places;
+        for (const typSettingDiff& d : gfn_CompareRows(a.Rows(), b.Rows(), views)) {
+            places.push_back(d.Place);
+        }
+        const std::string kz = "\"KZ-1\" / ";
+        EXPECT_THAT(places, testing::ElementsAre(testing::EndsWith(kz + c.Sunday),
+                                                 testing::EndsWith(kz + c.Wednesday),
+                                                 testing::EndsWith(kz + c.Saturday),
+                                                 testing::EndsWith(kz + c.Weekday + " 9")))
+            << g_NameCol;
+    }
+}
+
 // A row of kz_tbl changed in the copy: the listing changes in that line only, its text does not
 // depend on the run or on the locale.
 TEST_F(CompareTest, TheListingIsTheSameBytesOnEveryRunAndLocaleAndAChangeIsItsOwnLine) {

@@ -28,6 +28,9 @@ std::vector<typCaptionRef> fn_CaptionRefs() {
         if (!p.Word.Empty()) {
             refs.push_back(p.Word);
         }
+        for (int16_t i = 0; !p.NamedBy.Empty() && i < p.NamedCount; ++i) {
+            refs.push_back({p.NamedBy.Table, static_cast<int16_t>(p.NamedBy.Row + i)});
+        }
     };
     for (const auto& v : gfn_SettingViews()) {
         if (!v.Window.Empty()) {

@@ -22,6 +22,7 @@ constexpr int16_t kPtnTitle = 0;
 constexpr int16_t kPtnOutput = 74;  // the volume target's options: output, then input
 constexpr int16_t kPtnInput = 75;
 constexpr int16_t kTimerFunction = 44;  // the function captions 0 to 8, base stop last
+constexpr int16_t kTimerSunday = 19;    // the week page's day labels, Sunday to Saturday
 constexpr int16_t kEventIntPtn = 8;     // the event dialog's pattern frames, in kind order
 constexpr int16_t kEventEvPtn = 9;
 constexpr int16_t kEventBasePtn = 10;
@@ -231,7 +232,12 @@ std::vector<typTableView> fn_PatternViews() {
     views.push_back(
         {.Table = "weekprogram_tbl",
          .Window = timerWindow,
-         .Place = {fn_KzPlace(), {gfn_PlaceWord(kPlaceWeekDay), {"Id"}}},
+         // Named as the week page's labels name the days: "Sunday" for Id 1.
+         .Place = {fn_KzPlace(),
+                   {.Word = gfn_PlaceWord(kPlaceWeekDay),
+                    .Keys = {"Id"},
+                    .NamedBy = fn_Timer(kTimerSunday),
+                    .NamedCount = 7}},
          .Columns = {fn_KzKey(), fn_Key("Id", "the place: the weekday (1 Sunday to 7 Saturday)"),
                      fn_Key("Name", "no window shows or edits a weekday's name"),
                      fn_Key("Use",

@@ -280,6 +280,10 @@ class clsCmpSide : public clsShowContext {
         if (part.OmitZero && key.back() == 0) {
             return "";
         }
+        if (!part.NamedBy.Empty() && key.back() >= 1 && key.back() <= part.NamedCount) {
+            return m_Texts.Get(
+                {part.NamedBy.Table, static_cast<int16_t>(part.NamedBy.Row + key.back() - 1)});
+        }
         text += (text.empty() ? "" : " ") + std::to_string(key.back() + part.NumberBase);
         if (part.NameTable != nullptr && m_Names) {
             bool found = false;

@@ -138,6 +138,11 @@ struct typPlacePart {
     // The part is left out of a row whose number is 0: a key that does not apply to that
     // row (the SF unit of a KZ unit's own terminal, the event of a microphone's priority).
     bool OmitZero = false;
+    // The words a window names the numbered things by (the weekdays' names), when it does:
+    // number n of 1..NamedCount shows the caption NamedBy.Row + n - 1 in place of the word
+    // and the number; a number outside shows the word and the number.
+    typCaptionRef NamedBy;
+    int16_t NamedCount = 0;
 };
 
 // One column of a table, or one run of numbered columns under its prefix.
