@@ -39,7 +39,9 @@ TEST(DeviceViewsTest, EachComposedValueReadsAsItsWindowShowsIt) {
         {"system_tbl", "BatCycle", {{"BatCycle", L(2)}, {"BatIntvl", L(3)}}, "Tuesday"},
         {"system_tbl", "BatCycle", {{"BatCycle", L(30)}, {"BatIntvl", L(4)}}, "31"},
         {"system_tbl", "BatCycle", {{"BatCycle", L(9)}, {"BatIntvl", L(3)}}, "9"},
-        {"system_tbl", "BatCycle", {{"BatCycle", L(0)}, {"BatIntvl", L(2)}}, "0"},
+        // Neither list shows when the check is not weekly or monthly: no day is chosen.
+        {"system_tbl", "BatCycle", {{"BatCycle", L(0)}, {"BatIntvl", L(2)}}, "(none)"},
+        {"system_tbl", "BatCycle", {{"BatCycle", L(5)}, {"BatIntvl", L(0)}}, "(none)"},
         // The unit's EQ slots, one bit each.
         {"kz_tbl", "EQOption", {{"EQOption", L(5)}}, "EQ slot 1, EQ slot 3"},
         {"kz_tbl", "EQOption", {{"EQOption", L(8)}}, "EQ slot 4"},

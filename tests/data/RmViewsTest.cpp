@@ -76,11 +76,19 @@ TEST(RmViewsTest, AKeysFunctionReadsAsItsOptionAndEmergencyUse) {
     }
 }
 
-TEST(RmViewsTest, TimeOutsVoicePointsAndInputParametersReadAsTheirListsShowThem) {
+TEST(RmViewsTest, TimeOutsChimesVoicePointsAndInputParametersReadAsTheirWindowsShowThem) {
     const typRmShowCase cases[] = {
         {"rmsw_tbl", "Timeout", {{"Timeout", 7}}, "7"},
         {"rmsw_tbl", "Timeout", {{"Timeout", 21}}, "No time-out"},
+        // The unit is sent 0 for no time-out; a key of another function holds 0.
+        {"rmsw_tbl", "Timeout", {{"Timeout", 0}}, "No time-out"},
         {"rmsw_tbl", "TimeoutPass", {{"TimeoutPass", 21}}, "No time-out"},
+        {"rmsw_tbl", "TimeoutPass", {{"TimeoutPass", 0}}, "No time-out"},
+        // The Chime key's options; no option selected for a key of another function.
+        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 1}}, "Chime1"},
+        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 4}}, "Chime4"},
+        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 0}}, "(none)"},
+        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 5}}, "(none)"},
         {"rmsw_tbl", "SSNo", {{"SFId", 2}, {"SFSlotNo", 3}, {"SSNo", 1}}, "Lobby"},
         {"rmsw_tbl", "SFId", {{"SFId", 2}, {"SFSlotNo", 3}, {"SSNo", 2}}, "Zone 2"},
         {"rmsw_tbl", "SFId", {{"SFId", 0}, {"SFSlotNo", 0}, {"SSNo", 0}}, "(none)"},
@@ -111,6 +119,27 @@ TEST(RmViewsTest, TimeOutsVoicePointsAndInputParametersReadAsTheirListsShowThem)
         const clsShowContextFake ctx = fn_Context(c);
         ASSERT_NE(ctx.Setting().Show, nullptr) << c.Table << "." << c.Column;
         EXPECT_EQ(ctx.Show(), c.Expected) << c.Table << "." << c.Column;
+    }
+}
+
+// A setting is named by the window that sets it, under the caption that window gives it: the
+// chime under the Chime key's frame; an input's failure detection, which the input list's
+// Cut, Clear and Paste set for a KZ unit's own inputs too, by the control input window.
+TEST(RmViewsTest, TheChimeAndAnInputsFailureDetectionAreNamedByTheWindowsThatSetThem) {
+    struct Case {
+        const char* Table;
+        const char* Column;
+        const char* Window;
+        const char* Caption;
+    };
+    for (const Case& c :
+         {Case{"rmsw_tbl", "ChimeNo", "RM key functions", "Chime"},
+          Case{"cin_tbl", "CinFaultCheck", "Control Input Settings", "Failure detection"}}) {
+        const clsShowContextFake ctx(c.Table, c.Column, {});
+        const typCaptionRef window =
+            ctx.Setting().Window.Empty() ? gfn_TableView(c.Table).Window : ctx.Setting().Window;
+        EXPECT_EQ(ctx.Caption(window), c.Window) << c.Column;
+        EXPECT_EQ(ctx.Caption(ctx.Setting().Caption), c.Caption) << c.Column;
     }
 }
 

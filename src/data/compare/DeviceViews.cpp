@@ -134,7 +134,8 @@ std::string fn_DvShowSummerTime(const clsShowContext& ctx) {
 }
 
 // The day of the battery check: a weekday when it runs weekly, a day of the month when it runs
-// monthly, as the supervision window's two lists offer them.
+// monthly, as the supervision window's two lists offer them; no day is chosen otherwise, as
+// the window shows neither list.
 std::string fn_DvShowBatCycle(const clsShowContext& ctx) {
     const int64_t day = ctx.Value().AsLong();
     switch (ctx.Column("BatIntvl").AsLong()) {
@@ -143,7 +144,7 @@ std::string fn_DvShowBatCycle(const clsShowContext& ctx) {
         case 4:
             return fn_DvListWord(ctx, {kDvSvrc, 31}, day, 31, day);
         default:
-            return std::to_string(day);
+            return ctx.Caption(gfn_PlaceWord(kPlaceNone));
     }
 }
 

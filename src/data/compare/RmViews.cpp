@@ -1,6 +1,7 @@
 // The views of the remote microphones, their keys, the priorities, the EV messages and the
 // control inputs and outputs: the windows frmRMProperty, frmRMSW, frmPrioritySet, frmEVMsgSet,
-// frmCinSet and frmCoutSet, and the failure detection of an input in frmSFProperty.
+// frmCinSet and frmCoutSet; an input's failure detection, which frmSFProperty sets for the
+// inputs of SF modules, is named by frmCinSet, whose list sets it for every input.
 //
 // A key's Function (an input's purpose) decides which of its other columns the dialog shows:
 // the base pattern list only for a base-pattern key, the time-out only for a Talk key. Every
@@ -23,6 +24,10 @@ constexpr const char* kCin = "CinSet";
 constexpr const char* kCinEn = "CinSetEN";
 constexpr const char* kCout = "CoutSet";
 constexpr const char* kOwn = "CmpRm";  // words no window holds
+
+// Rows of RMSW: the Chime function's frame and its first option.
+constexpr int16_t kRmSwChimeFrame = 18;
+constexpr int16_t kRmSwChime1 = 57;
 
 // Rows of CmpRm.
 enum : int16_t { kOwnVolPtn = 0, kOwnPriority = 1, kOwnVolWidth = 2, kOwnOff = 3 };
@@ -151,7 +156,8 @@ typTableView RmSwView() {
             Custom("Timeout", Cap(kRmSw, 42), gfn_ShowRmSwTimeOut),
             Choice("OnChime", Cap(kRmSw, 43), Cap(kRmSw, 47), 5),
             Choice("OffChime", Cap(kRmSw, 44), Cap(kRmSw, 52), 5),
-            Choice("ChimeNo", Cap(kRmSw, 18), Cap(kRmSw, 57), 4, 1),
+            // Under the caption of the Chime key's frame, which holds the four options.
+            Custom("ChimeNo", Cap(kRmSw, kRmSwChimeFrame), gfn_ShowRmSwChime),
             // The three keys of one zone, each shown as the zone its list shows.
             Custom("SFId", Cap(kRmSw, 7), gfn_ShowVoicePoint),
             Custom("SFSlotNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
@@ -232,9 +238,10 @@ typTableView CinView() {
                             Ref("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
                             Ref("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
                             Custom("CoutTermNo", Cap(kCin, 13), gfn_ShowCinCout),
-                            // Set per input of an SF module in the SF unit's window.
+                            // The SF unit's window sets it per input of an SF module under
+                            // this caption; the input list's Cut, Clear and Paste set it for
+                            // every input, a KZ unit's own included, so the list names it.
                             {.Column = "CinFaultCheck",
-                             .Window = Cap("SFProperty", 0),
                              .Caption = Cap("SFPropertyZone80", 0),
                              .Kind = typShowKind::OnOff,
                              .List = Cap(kOwn, kOwnOff)},
@@ -272,7 +279,16 @@ std::string gfn_ShowRmSwFunction(const clsShowContext& ctx) {
 }
 
 std::string gfn_ShowRmSwTimeOut(const clsShowContext& ctx) {
-    return gfn_RmSwTimeOutItem(fn_Value(ctx), ctx.Caption(Cap(kRmSw, 73)));
+    // The unit is sent 0 for the list's last item and a key read back with 0 gets it: both
+    // are no time-out, and a key of another function keeps 0.
+    const int32_t value = fn_Value(ctx);
+    return gfn_RmSwTimeOutItem(value == 0 ? 21 : value, ctx.Caption(Cap(kRmSw, 73)));
+}
+
+std::string gfn_ShowRmSwChime(const clsShowContext& ctx) {
+    const int16_t option = gfn_RmSwChimeOption(fn_Value(ctx));
+    return option < 0 ? ctx.Caption(gfn_PlaceWord(kPlaceNone))
+                      : ctx.Caption(Cap(kRmSw, static_cast<int16_t>(kRmSwChime1 + option)));
 }
 
 std::string gfn_ShowVoicePoint(const clsShowContext& ctx) {

@@ -59,6 +59,10 @@ std::string gfn_RmSwTimeOutItem(int32_t value, const std::string& noTimeOut) {
     return value == 21 ? noTimeOut : std::to_string(value);
 }
 
+int16_t gfn_RmSwChimeOption(int32_t chimeNo) {
+    return chimeNo >= 1 && chimeNo <= 4 ? static_cast<int16_t>(chimeNo - 1) : int16_t{-1};
+}
+
 int16_t gfn_CinOption(int32_t function, int32_t basePtnId) {
     if (function == 3 && basePtnId == 0) {
         return 14;

@@ -29,6 +29,9 @@ int16_t gfn_RmSwEmrUse(int32_t function);
 // Item value - 1 of a time-out list: 1 to 20 as numbers, 21 as noTimeOut. Any other value
 // has no item and reads as its number.
 std::string gfn_RmSwTimeOutItem(int32_t value, const std::string& noTimeOut);
+// The chime option (0 "Chime1" to 3 "Chime4") a Chime key's ChimeNo selects; -1, none
+// selected, for any other value (0 in a key of another function).
+int16_t gfn_RmSwChimeOption(int32_t chimeNo);
 
 // The control input dialog's purpose options.
 inline constexpr int16_t kCinOptions = 18;

@@ -496,7 +496,7 @@ void clsRmSwModel::DspCtrl(int32_t row) {
             ShowEvItem(kCmbEV, key.EVNo, 0);
             break;
         case 19:
-            m_V.Chime = static_cast<int16_t>(key.ChimeNo - 1);
+            m_V.Chime = gfn_RmSwChimeOption(key.ChimeNo);
             break;
         case 27:
             cmb[kCmbTimeOutPass].Enabled = true;
