@@ -126,21 +126,15 @@ TEST(RmViewsTest, TimeOutsChimesVoicePointsAndInputParametersReadAsTheirWindowsS
 // chime under the Chime key's frame; an input's failure detection, which the input list's
 // Cut, Clear and Paste set for a KZ unit's own inputs too, by the control input window.
 TEST(RmViewsTest, TheChimeAndAnInputsFailureDetectionAreNamedByTheWindowsThatSetThem) {
-    struct Case {
-        const char* Table;
-        const char* Column;
-        const char* Window;
-        const char* Caption;
+    // The window and the caption an entry is listed under, in English.
+    const auto named = [](const char* table, const char* column) {
+        const clsShowContextFake ctx(table, column, {});
+        const typSettingView& e = ctx.Setting();
+        const typCaptionRef window = e.Window.Empty() ? gfn_TableView(table).Window : e.Window;
+        return ctx.Caption(window) + " | " + ctx.Caption(e.Caption);
     };
-    for (const Case& c :
-         {Case{"rmsw_tbl", "ChimeNo", "RM key functions", "Chime"},
-          Case{"cin_tbl", "CinFaultCheck", "Control Input Settings", "Failure detection"}}) {
-        const clsShowContextFake ctx(c.Table, c.Column, {});
-        const typCaptionRef window =
-            ctx.Setting().Window.Empty() ? gfn_TableView(c.Table).Window : ctx.Setting().Window;
-        EXPECT_EQ(ctx.Caption(window), c.Window) << c.Column;
-        EXPECT_EQ(ctx.Caption(ctx.Setting().Caption), c.Caption) << c.Column;
-    }
+    EXPECT_EQ(named("rmsw_tbl", "ChimeNo"), "RM key functions | Chime");
+    EXPECT_EQ(named("cin_tbl", "CinFaultCheck"), "Control Input Settings | Failure detection");
 }
 
 }  // namespace
