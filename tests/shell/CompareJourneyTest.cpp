@@ -395,10 +395,40 @@ TEST_F(CompareJourneyTest, ARefusedFileGetsFileOpensBoxAndNoWindow) {
     EXPECT_EQ(g_ProjectPath, site);
 }
 
-TEST_F(CompareJourneyTest, TheUnitsSettingsAreListedAndTheTemporaryFileIsGone) {
-    // The unit holds a copy whose battery supervision interval differs.
+// What the unit holds against the open project: the unit is given the project (changed on
+// the unit's side by Sql) by a download, and Compare with unit lists what the unit holds
+// differently, and nothing of what an upload cannot bring back (names, a default in place of
+// what the unit does not hold).
+struct typUnitCase {
+    const char* Name;
+    const char* Sql;  // the change on the unit's side; "" the project unchanged
+    const char* Table;
+    const char* Column;  // the one difference listed; nullptr none
+};
+
+class CompareUnitTest : public CompareJourneyTest,
+                        public ::testing::WithParamInterface<typUnitCase> {};
+
+TEST_P(CompareUnitTest, ListsWhatTheUnitHoldsDifferentlyAndLeavesNoTemporaryFile) {
+    const typUnitCase& c = GetParam();
     const std::string site = Site();
-    const std::string unit = Other(site, "UPDATE system_tbl SET BatIntvl=BatIntvl+1");
+    // Names typed by the user, which the unit does not hold, and summer time on with its
+    // dates stored to the minute, which the unit keeps to the second.
+    EditFile(site,
+             "UPDATE kz_tbl SET Name='Hall';"
+             "UPDATE sf_tbl SET Name='Rack '||SFId;"
+             "UPDATE amp_tbl SET Name='Amp '||SFSlotNo;"
+             "UPDATE zone_tbl SET Name='Floor '||rowid;"
+             "UPDATE rm_tbl SET Name='Desk '||RMNo;"
+             "UPDATE rmsw_tbl SET Name='Key '||SWNo WHERE Function<>0;"
+             "UPDATE music_tbl SET Name='Radio '||KZSlotNo;"
+             "UPDATE cin_tbl SET Name='Door '||TermNo;"
+             "UPDATE cout_tbl SET Name='Lamp '||TermNo;"
+             "UPDATE outptn_tbl SET Name='Evening' WHERE Use<>0;"
+             "UPDATE emrptn_tbl SET Name='Fire' WHERE Use<>0;"
+             "UPDATE system_tbl SET SmrTmEnabled=1, SmrTmStr='202603290200', "
+             "SmrTmEnd='202610250300';");
+    const std::string unit = *c.Sql != '\0' ? Other(site, c.Sql) : site;
     StartWith(unit, true);
     ASSERT_TRUE(Window->ItemAction(kMenuComm, 3)->isEnabled());
     Window->ItemAction(kMenuComm, 3)->trigger();
@@ -415,10 +445,29 @@ TEST_F(CompareJourneyTest, TheUnitsSettingsAreListedAndTheTemporaryFileIsGone) {
     ASSERT_TRUE(gfn_CommEnds(60000));
     EXPECT_EQ(Shown(), std::vector<std::string>({kCompareConfirm, "Upload has finished."}));
     ASSERT_TRUE(seen.Shown);
-    const typSettingDiff* interval = FindDiff(seen.Diffs, "system_tbl", "BatIntvl");
-    EXPECT_NE(interval, nullptr) << "the setting changed on the unit's side";
+    std::vector<std::string> listed;
+    for (const typSettingDiff& d : seen.Diffs) {
+        listed.push_back(d.Table + "." + d.Column + ": " + gfn_DiffText(d));
+    }
+    if (c.Column == nullptr) {
+        EXPECT_TRUE(seen.NoneShown) << ::testing::PrintToString(listed);
+        EXPECT_TRUE(seen.Diffs.empty()) << ::testing::PrintToString(listed);
+    } else {
+        ASSERT_EQ(seen.Diffs.size(), 1U) << ::testing::PrintToString(listed);
+        EXPECT_EQ(seen.Diffs[0].Table, c.Table);
+        EXPECT_EQ(seen.Diffs[0].Column, c.Column);
+    }
     ExpectLeftAsItWas(site, siteBytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, CompareUnitTest,
+                         ::testing::Values(typUnitCase{"Unchanged", "", "", nullptr},
+                                           typUnitCase{"SupervisionInterval",
+                                                       "UPDATE system_tbl SET BatIntvl=BatIntvl+1",
+                                                       "system_tbl", "BatIntvl"}),
+                         [](const ::testing::TestParamInfo<typUnitCase>& param) {
+                             return param.param.Name;
+                         });
 
 // An upload that fails or is cancelled shows its own end, lists nothing, and leaves the open
 // project's file as it was and no temporary file.

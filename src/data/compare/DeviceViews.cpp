@@ -148,6 +148,14 @@ std::string fn_DvShowBatCycle(const clsShowContext& ctx) {
     }
 }
 
+// A summer-time date of the timer window: the unit holds it while summer time is on; an
+// upload that finds it off writes the computer's date in its place.
+typSettingView DvSummerDate(const char* column, typCaptionRef caption) {
+    typSettingView v = DvCustom(column, caption, fn_DvShowSummerTime, {"TimerSet", 0});
+    v.UnitHoldsWhile = "SmrTmEnabled";
+    return v;
+}
+
 // --- kz_tbl, kzslot_tbl ---
 
 // The unit's EQ slots, one bit each: the option names of the slots switched on.
@@ -239,8 +247,8 @@ typTableView DvSystemView() {
                 DvText("SystemName", DvDev(kDevSystemTitle), {"VersionInf", 0}),
                 DvText("ApExpl", {"VersionInf", 3}, {"VersionInf", 0}),
                 DvText("Warning", {"VersionInf", 4}, {"VersionInf", 0}),
-                DvCustom("SmrTmStr", DvDev(kDevSummerStart), fn_DvShowSummerTime, {"TimerSet", 0}),
-                DvCustom("SmrTmEnd", DvDev(kDevSummerEnd), fn_DvShowSummerTime, {"TimerSet", 0}),
+                DvSummerDate("SmrTmStr", DvDev(kDevSummerStart)),
+                DvSummerDate("SmrTmEnd", DvDev(kDevSummerEnd)),
                 {.Column = "ImpTime",
                  .Window = {kDvImp, 0},
                  .Caption = {kDvImp, 6},
@@ -267,7 +275,7 @@ typTableView DvKzView() {
         .Columns =
             {
                 DvNotCompared("KZId", kDvKey),
-                DvText("Name", {kDvKz, 5}),
+                gfn_NotFromUnit(DvText("Name", {kDvKz, 5})),
                 DvCustom("EQOption", {kDvKz, 4}, fn_DvShowEqSlots),
                 DvCustom("EVOption", {kDvKz, 44}, fn_DvShowEvOption),
                 DvCheck("TimerOption", {kDvKz, 16}),
@@ -312,7 +320,7 @@ typTableView DvSfView() {
         .Columns =
             {
                 DvNotCompared("SFId", kDvKey),
-                DvText("Name", {kDvSf, 4}),
+                gfn_NotFromUnit(DvText("Name", {kDvSf, 4})),
                 {.Column = "KZId",
                  .Caption = {kDvSf, 5},
                  .Kind = typShowKind::Ref,
@@ -362,7 +370,7 @@ typTableView DvAmpView() {
             {
                 DvNotCompared("SFId", kDvKey),
                 DvNotCompared("SFSlotNo", kDvKey),
-                DvText("Name", {kDvSf, 27}),
+                gfn_NotFromUnit(DvText("Name", {kDvSf, 27})),
                 DvNotCompared("StandbyFlg",
                               "follows the slot's module (a standby amplifier "
                               "module); compared as sfslot_tbl's Module"),
@@ -387,7 +395,7 @@ typTableView DvMusicView() {
             {
                 DvNotCompared("KZId", kDvKey),
                 DvNotCompared("KZSlotNo", kDvKey),
-                DvText("Name", {kDvKz, 20}),
+                gfn_NotFromUnit(DvText("Name", {kDvKz, 20})),
                 DvCheck("BGM", {kDvKz, 43}),
                 DvNotCompared("InitVol",
                               "no window shows it and it is not sent: the sources' "
@@ -435,7 +443,7 @@ typTableView DvZoneView() {
                 DvNotCompared("SFId", kDvKey),
                 DvNotCompared("SFSlotNo", kDvKey),
                 DvNotCompared("SSNo", kDvKey),
-                DvText("Name", {kDvSf, 29}),
+                gfn_NotFromUnit(DvText("Name", {kDvSf, 29})),
             },
     };
 }

@@ -58,13 +58,14 @@ typPlacePart fn_PtnPlace(int16_t word, const char* id, const char* table) {
 // The columns every pattern page shows alike: the name in the pattern list and the use
 // option. useRow is the row of the page's use frame; its two options follow it.
 std::vector<typSettingView> fn_PtnColumns(const char* id, int16_t nameRow, int16_t useRow) {
-    return {fn_KzKey(),
-            fn_Key(id, "the place: the pattern's number"),
-            {.Column = "Name", .Caption = fn_Ptn(nameRow), .Kind = typShowKind::Text},
-            {.Column = "Use",
-             .Caption = fn_Ptn(useRow),
-             .Kind = typShowKind::OnOff,
-             .List = fn_Ptn(static_cast<int16_t>(useRow + 1))}};
+    return {
+        fn_KzKey(),
+        fn_Key(id, "the place: the pattern's number"),
+        gfn_NotFromUnit({.Column = "Name", .Caption = fn_Ptn(nameRow), .Kind = typShowKind::Text}),
+        {.Column = "Use",
+         .Caption = fn_Ptn(useRow),
+         .Kind = typShowKind::OnOff,
+         .List = fn_Ptn(static_cast<int16_t>(useRow + 1))}};
 }
 
 typSettingView fn_ZoneRun(const char* prefix, typCaptionRef caption) {
@@ -221,12 +222,12 @@ std::vector<typTableView> fn_PatternViews() {
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"}},
-         .Columns = {fn_KzKey(),
-                     fn_Key("DayProgramID", "the place: the day program's number"),
-                     {.Column = "Name", .Caption = fn_Timer(9), .Kind = typShowKind::Text},
-                     fn_Key("Use",
-                            "follows from its events (1 when one has a function), where "
-                            "a difference shows")}});
+         .Columns = {
+             fn_KzKey(), fn_Key("DayProgramID", "the place: the day program's number"),
+             gfn_NotFromUnit({.Column = "Name", .Caption = fn_Timer(9), .Kind = typShowKind::Text}),
+             fn_Key("Use",
+                    "follows from its events (1 when one has a function), where "
+                    "a difference shows")}});
 
     // The week page shows one day-program choice per weekday and no name of its own.
     views.push_back(
@@ -250,15 +251,13 @@ std::vector<typTableView> fn_PatternViews() {
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceHoliday), {"KZId", "Id"}, 0, "holidayprogram_tbl"}},
-         .Columns = {fn_KzKey(),
-                     fn_Key("Id", "the place: the holiday program's number"),
-                     {.Column = "Name", .Caption = fn_Timer(32), .Kind = typShowKind::Text},
+         .Columns = {fn_KzKey(), fn_Key("Id", "the place: the holiday program's number"),
+                     gfn_NotFromUnit(
+                         {.Column = "Name", .Caption = fn_Timer(32), .Kind = typShowKind::Text}),
                      fn_Key("Use",
                             "follows from its day program (1 when one is chosen), where "
                             "a difference shows"),
-                     fn_Date("StrDate", 28),
-                     fn_Date("EndDate", 29),
-                     fn_DayProgram(30)}});
+                     fn_Date("StrDate", 28), fn_Date("EndDate", 29), fn_DayProgram(30)}});
     return views;
 }
 

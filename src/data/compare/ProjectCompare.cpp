@@ -168,6 +168,9 @@ class clsCmpSide : public clsShowContext {
     clsCmpSide(clsProjectRows& rows, clsCmpTexts& texts, bool names)
         : m_Rows(rows), m_Texts(texts), m_Names(names) {}
 
+    // Names rows by the names the other project gives them: a row it lacks has no name.
+    void NamesFrom(clsProjectRows& rows) { m_NameRows = &rows; }
+
     void At(const std::string& table, const typRowSet& set, const std::vector<DbValue>& row) {
         m_Table = &table;
         m_Set = &set;
@@ -251,9 +254,10 @@ class clsCmpSide : public clsShowContext {
     }
     std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
                        bool& found) const override {
-        const typRowSet& set = m_Rows.Table(table);
+        const typRowSet& own = m_Rows.Table(table);
+        found = own.Find(key) != nullptr;
+        const typRowSet& set = m_NameRows != nullptr ? m_NameRows->Table(table) : own;
         const std::vector<DbValue>* row = set.Find(key);
-        found = row != nullptr;
         const int name = set.Index("Name");
         return row == nullptr || name < 0 ? std::string()
                                           : (*row)[static_cast<size_t>(name)].AsTextOrEmpty();
@@ -323,6 +327,7 @@ class clsCmpSide : public clsShowContext {
     clsProjectRows& m_Rows;
     clsCmpTexts& m_Texts;
     bool m_Names;
+    clsProjectRows* m_NameRows = nullptr;
     const std::string* m_Table = nullptr;
     const typRowSet* m_Set = nullptr;
     const std::vector<DbValue>* m_Row = nullptr;
@@ -363,11 +368,19 @@ void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
 // The differences of the rows of one key on both sides.
 void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                const std::vector<DbValue>& a, const std::vector<DbValue>& b, clsCmpSide& sideA,
-               clsCmpSide& sideB, clsCmpTexts& texts, std::vector<typSettingDiff>& diffs) {
+               clsCmpSide& sideB, clsCmpTexts& texts, bool unitUpload,
+               std::vector<typSettingDiff>& diffs) {
     std::string place;
     bool placed = false;
     const size_t rowStart = diffs.size();
     for (const typCmpEntry& e : plan.Entries) {
+        // A setting the unit holds only while another is on: an upload fills it with its
+        // default while that is off.
+        if (unitUpload && e.View->UnitHoldsWhile != nullptr &&
+            (fn_CmpNumber(sideA.Column(e.View->UnitHoldsWhile)) == 0 ||
+             fn_CmpNumber(sideB.Column(e.View->UnitHoldsWhile)) == 0)) {
+            continue;
+        }
         const bool whole = e.View->Run == typRunShow::RunWhole;
         const int count = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
         bool differs = false;
@@ -402,6 +415,12 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
             d.Table = plan.View->Table;
             d.Key = key;
             d.Column = fn_CmpColumn(e, n);
+            // The unit keeps a value in its own form (a date to the second): one the window
+            // shows alike on both sides is not held differently.
+            if (unitUpload && d.ValueA == d.ValueB) {
+                diffs.pop_back();
+                continue;
+            }
             fn_CmpDropRepeat(diffs, rowStart);
         }
     }
@@ -450,9 +469,18 @@ std::string fn_CmpEscaped(const std::string& text) {
 
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views) {
+    return gfn_CompareRows(first, second, views, false);
+}
+
+std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
+                                            const std::vector<typTableView>& views,
+                                            bool unitUpload) {
     clsCmpTexts texts;
     clsCmpSide sideA(first, texts, true);
     clsCmpSide sideB(second, texts, true);
+    if (unitUpload) {
+        sideB.NamesFrom(first);
+    }
     std::vector<typSettingDiff> diffs;
     for (const typTableView& view : views) {
         if (view.Reason != nullptr) {
@@ -480,7 +508,8 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
             } else {
                 sideA.At(table, a, a.Rows[i]);
                 sideB.At(table, b, b.Rows[j]);
-                fn_CmpRow(plan, a.Keys[i], a.Rows[i], b.Rows[j], sideA, sideB, texts, diffs);
+                fn_CmpRow(plan, a.Keys[i], a.Rows[i], b.Rows[j], sideA, sideB, texts, unitUpload,
+                          diffs);
                 ++i;
                 ++j;
             }
@@ -558,7 +587,7 @@ namespace {
 
 // The comparison of first against the file at other, which is read through its private copy.
 typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other, int16_t otherSide,
-                                 const std::vector<typTableView>& views) {
+                                 const std::vector<typTableView>& views, bool unitUpload = false) {
     typCompareOutcome outcome;
     clsProjectFileRead read(other);
     if (read.Refused()) {
@@ -567,7 +596,7 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other
         return outcome;
     }
     clsProjectRows second(read.Handle());
-    outcome.Diffs = gfn_CompareRows(first, second, views);
+    outcome.Diffs = gfn_CompareRows(first, second, views, unitUpload);
     return outcome;
 }
 
@@ -575,6 +604,14 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
     return gfn_CompareWithOpenProject(other, gfn_SettingViews());
+}
+
+typCompareOutcome gfn_CompareWithUnitUpload(const std::string& upload) {
+    if (!g_ProjectDb.IsOpen()) {
+        return gfn_CompareWithOpenProject(upload, gfn_UnitViews());
+    }
+    clsProjectRows first(g_ProjectDb.Handle());
+    return fn_CmpWithFile(first, upload, 2, gfn_UnitViews(), true);
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second) {

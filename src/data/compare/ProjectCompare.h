@@ -53,6 +53,11 @@ struct typDumpOutcome {
 // The open project (g_ProjectDb) against the file at other. The open project and its file are
 // not changed.
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
+// The open project against the file an upload of the unit has just written at upload: under
+// gfn_UnitViews(), a setting held only while another is on (UnitHoldsWhile) compared only
+// where it is on in both, and every name shown, in a place or a value, the open project's:
+// the upload's names are its defaults, never what the unit holds.
+typCompareOutcome gfn_CompareWithUnitUpload(const std::string& upload);
 // Two files, neither of them open in this program.
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second);
 // Every setting of the file at path.
@@ -78,6 +83,11 @@ std::string gfn_DiffText(const typSettingDiff& diff);
 class clsProjectRows;
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views);
+// The same, with second an upload of the unit (gfn_CompareWithUnitUpload's rules on what is
+// held and on names) when unitUpload is true.
+std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
+                                            const std::vector<typTableView>& views,
+                                            bool unitUpload);
 // The listing of every compared setting of every row, one line each:
 //     KZ Unit Properties / KZ unit 1 / Operating Type = BGM/PAGE
 // The window comes first, since two windows may show a setting of one caption at one place.

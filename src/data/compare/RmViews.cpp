@@ -113,7 +113,7 @@ typTableView RmView() {
                 NotCompared("KZId", kKeyReason),
                 NotCompared("KZSlotNo", kKeyReason),
                 NotCompared("RMNo", kKeyReason),
-                Text("Name", Cap(kRmProp, 4)),
+                gfn_NotFromUnit(Text("Name", Cap(kRmProp, 4))),
                 Choice("Device", Cap(kRmProp, 8), Cap(kRmProp, 16), 2),
                 Choice("Kind", Cap(kRmProp, 9), Cap(kRmProp, 18), 3),
                 Number("Unit", Cap(kRmProp, 10)),
@@ -145,7 +145,7 @@ typTableView RmSwView() {
             NotCompared("KZSlotNo", kKeyReason),
             NotCompared("RMNo", kKeyReason),
             NotCompared("SWNo", kKeyReason),
-            Text("Name", Cap(kRmSw, 68)),
+            gfn_NotFromUnit(Text("Name", Cap(kRmSw, 68))),
             Custom("Function", Cap(kRmSw, 69), gfn_ShowRmSwFunction),
             Set("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
             Set("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
@@ -204,7 +204,7 @@ typTableView EvMsgView() {
             .Columns = {
                 NotCompared("KZId", kKeyReason),
                 NotCompared("EVNo", kKeyReason),
-                Text("Name", Cap(kEvMsg, 2)),
+                gfn_NotFromUnit(Text("Name", Cap(kEvMsg, 2))),
                 Choice("Kind", Cap(kEvMsg, 3), Cap(kEvMsg, 4), 6),
             }};
 }
@@ -225,7 +225,7 @@ typTableView TerminalView(const char* table, typCaptionRef window, typPlaceWord 
 typTableView CinView() {
     return TerminalView("cin_tbl", Cap(kCin, 0), kPlaceCin,
                         {
-                            Text("Name", Cap(kCin, 40)),
+                            gfn_NotFromUnit(Text("Name", Cap(kCin, 40))),
                             Custom("Function", Cap(kCin, 41), gfn_ShowCinPurpose),
                             Custom("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
                             Custom("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
@@ -249,7 +249,8 @@ typTableView CinView() {
 }
 
 typTableView CoutView() {
-    return TerminalView("cout_tbl", Cap(kCout, 0), kPlaceCout, {Text("Name", Cap(kCout, 4))});
+    return TerminalView("cout_tbl", Cap(kCout, 0), kPlaceCout,
+                        {gfn_NotFromUnit(Text("Name", Cap(kCout, 4)))});
 }
 
 int32_t fn_Long(const clsShowContext& ctx, const std::string& column) {

@@ -164,7 +164,21 @@ struct typSettingView {
     typRunShow Run = typRunShow::NotRun;
     typPlacePart RunPlace;     // RunInPlace
     typShowFn Show = nullptr;  // Custom, RunWhole
+    // Whether an upload brings the setting back from the unit. An upload fills what the unit
+    // does not hold (every name, a default) with its own values, so a comparison with the
+    // unit leaves a setting marked false out: it would list the upload's default, not what
+    // the unit holds. The file and command-line comparisons compare it as any other.
+    bool UnitHolds = true;
+    // The unit holds the setting only while this column of the same row is not 0 (the
+    // summer-time dates, held while summer time is on); nullptr: always as UnitHolds says.
+    const char* UnitHoldsWhile = nullptr;
 };
+
+// The entry v marked as one that an upload cannot bring back from the unit.
+inline typSettingView gfn_NotFromUnit(typSettingView v) {
+    v.UnitHolds = false;
+    return v;
+}
 
 // One table: its window, its place and every column.
 struct typTableView {
@@ -179,6 +193,10 @@ struct typTableView {
 const std::vector<typTableView>& gfn_SettingViews();
 // The table's view. Throws RuntimeFault 3265 when there is none.
 const typTableView& gfn_TableView(const std::string& table);
+
+// The views of a comparison with the unit: gfn_SettingViews() with every entry that the unit
+// does not hold (UnitHolds false) left out.
+const std::vector<typTableView>& gfn_UnitViews();
 
 // The views of each group of windows, joined by gfn_SettingViews.
 std::vector<typTableView> gfn_DeviceViews();     // system, KZ, SF, slots, EQ, amplifiers, zones

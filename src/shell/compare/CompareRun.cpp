@@ -184,7 +184,7 @@ class clsUnitCompare : public ICommProjectHost {
         });
         if (m_Stored && g_ProjectDb.IsOpen()) {
             gsb_Guard("sb_CtrlCompareUnit", [&] {
-                m_Outcome = gfn_CompareWithOpenProject(m_Temp);
+                m_Outcome = gfn_CompareWithUnitUpload(m_Temp);
                 m_Compared = !fn_Refused(m_Outcome);
             });
         }
