@@ -48,9 +48,20 @@ clsProjectRows& RawProject::Rows() {
 
 namespace {
 
+// The sample's folder, removed when the test program ends. The object that removes it holds
+// the name itself, so the name cannot be destroyed before it is used.
+struct SampleFolderGone {
+    std::string Folder;
+    ~SampleFolderGone() {
+        if (!Folder.empty()) {
+            std::error_code ec;
+            fs::remove_all(Folder, ec);
+        }
+    }
+} g_SampleFolderGone;
+
 std::string& fn_SampleFolder() {
-    static std::string folder;
-    return folder;
+    return g_SampleFolderGone.Folder;
 }
 
 }  // namespace
@@ -110,20 +121,6 @@ std::string CompareTest::SampleCopy(const std::string& name) {
 std::string gfn_FileBytes(const std::string& path) {
     return TempFolder::ReadAll(path);
 }
-
-namespace {
-
-// Removes the sample's folder when the test program ends.
-struct SampleFolderGone {
-    ~SampleFolderGone() {
-        if (!fn_SampleFolder().empty()) {
-            std::error_code ec;
-            fs::remove_all(fn_SampleFolder(), ec);
-        }
-    }
-} g_SampleFolderGone;
-
-}  // namespace
 
 std::vector<typTableView> gfn_FixtureViews() {
     typTableView kz;
