@@ -442,3 +442,18 @@ TEST_F(CompareTest, AFileBeingSavedIsRefusedAfterSomeTries) {
 }
 
 }  // namespace
+
+// Two stored values that a window shows with one word still differ in the file, and each side
+// says which it holds: a key's time-out of 0 and of 21 both read "No time-out".
+TEST_F(CompareTest, TwoValuesShownAlikeAreToldApartByWhatEachStores) {
+    RawProject a(SampleCopy("a.md2"));
+    RawProject b(SampleCopy("b.md2"));
+    const std::string row = "(SELECT rowid FROM rmsw_tbl ORDER BY rowid LIMIT 1)";
+    a.Exec("UPDATE rmsw_tbl SET Timeout=0 WHERE rowid=" + row);
+    b.Exec("UPDATE rmsw_tbl SET Timeout=21 WHERE rowid=" + row);
+    const auto diffs = gfn_CompareRows(a.Rows(), b.Rows(), gfn_SettingViews());
+    ASSERT_EQ(diffs.size(), 1u);
+    EXPECT_EQ(diffs[0].Column, "Timeout");
+    EXPECT_EQ(diffs[0].ValueA, "No time-out (0)");
+    EXPECT_EQ(diffs[0].ValueB, "No time-out (21)");
+}

@@ -421,6 +421,12 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                 diffs.pop_back();
                 continue;
             }
+            // Two stored values a window shows with the same words (a time-out of 0 and of 21
+            // both read "No time-out") still differ in the file: each side names its own.
+            if (d.ValueA == d.ValueB && !whole) {
+                d.ValueA += " (" + a[c].AsTextOrEmpty() + ")";
+                d.ValueB += " (" + b[c].AsTextOrEmpty() + ")";
+            }
             fn_CmpDropRepeat(diffs, rowStart);
         }
     }
