@@ -606,6 +606,21 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other
     return outcome;
 }
 
+// The open project (g_ProjectDb) against the file at other.
+typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typTableView>& views,
+                                 bool unitUpload) {
+    if (!g_ProjectDb.IsOpen()) {
+        typCompareOutcome outcome;
+        outcome.Refused = 1;
+        outcome.Reason = gfn_DbFileWords(SQLITE_MISUSE);
+        return outcome;
+    }
+    // Only read through the program's own connection: every statement is a SELECT, finalised
+    // before the next table.
+    clsProjectRows first(g_ProjectDb.Handle());
+    return fn_CmpWithFile(first, other, 2, views, unitUpload);
+}
+
 }  // namespace
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
@@ -613,11 +628,7 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
 }
 
 typCompareOutcome gfn_CompareWithUnitUpload(const std::string& upload) {
-    if (!g_ProjectDb.IsOpen()) {
-        return gfn_CompareWithOpenProject(upload, gfn_UnitViews());
-    }
-    clsProjectRows first(g_ProjectDb.Handle());
-    return fn_CmpWithFile(first, upload, 2, gfn_UnitViews(), true);
+    return fn_CmpOpenWith(upload, gfn_UnitViews(), true);
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second) {
@@ -630,16 +641,7 @@ typDumpOutcome gfn_DumpProjectFile(const std::string& path) {
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
                                              const std::vector<typTableView>& views) {
-    if (!g_ProjectDb.IsOpen()) {
-        typCompareOutcome outcome;
-        outcome.Refused = 1;
-        outcome.Reason = gfn_DbFileWords(SQLITE_MISUSE);
-        return outcome;
-    }
-    // Only read through the program's own connection: every statement is a SELECT, finalised
-    // before the next table.
-    clsProjectRows first(g_ProjectDb.Handle());
-    return fn_CmpWithFile(first, other, 2, views);
+    return fn_CmpOpenWith(other, views, false);
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
