@@ -27,11 +27,11 @@ constexpr int32_t kHeight = 7920;
 constexpr int32_t kGridTop = 1080;
 constexpr int32_t kGridHeight = 5760;
 constexpr int32_t kButtonTop = 7080;
-constexpr int32_t kButtonWidth = 1815;
+constexpr int32_t kButtonWidth = 2100;
 constexpr int32_t kButtonHeight = 375;
 // Place, setting, and the value on each side; a group row's window title spans them. The
 // place names up to five things (unit, slot, microphone, key and their names): it is the widest.
-const std::vector<int32_t> kColWidths = {5400, 3300, 2880, 2880};
+const std::vector<int32_t> kColWidths = {6000, 3000, 2730, 2730};
 constexpr int32_t kCols = 4;
 
 // Message 0/180: the differences could not be written to the file (path, why).
