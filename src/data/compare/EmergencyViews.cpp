@@ -9,6 +9,7 @@
 
 #include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
+#include "data/compare/ViewBuilders.h"
 #include "data/model/SettingTexts.h"
 #include "data/project/ProjectSchema.h"
 
@@ -159,17 +160,6 @@ std::string fn_ShowFactCout(const clsShowContext& ctx) {
     return text + " / " + ctx.Caption(gfn_PlaceWord(kPlaceCout)) + " " + std::to_string(key[3]);
 }
 
-typSettingView fn_Custom(const char* column, typCaptionRef caption, typShowFn show) {
-    return {.Column = column, .Caption = caption, .Kind = typShowKind::Custom, .Show = show};
-}
-typSettingView fn_Whole(const char* column, typCaptionRef caption, typShowFn show) {
-    return {.Column = column,
-            .Caption = caption,
-            .Kind = typShowKind::Custom,
-            .Run = typRunShow::RunWhole,
-            .Show = show};
-}
-
 // The one sequence row: three phases (name, EV message, duration), the outputs the
 // emergency drives and what follows it. Phase 3 has no duration list and the sequence page
 // never shows its panel; the pattern page shows its name and EV message on a third phase tab.
@@ -184,14 +174,16 @@ typTableView fn_EmrView() {
         columns.push_back({.Column = names[phase - 1],
                            .Caption = fn_Phase(kWordPhaseName, phase),
                            .Kind = typShowKind::Text});
-        columns.push_back(fn_Custom(evs[phase - 1], fn_Phase(kWordPhaseEv, phase), fn_ShowEvMsg));
-        columns.push_back(phase < 3 ? fn_Custom(times[phase - 1], fn_Phase(kWordPhaseTime, phase),
-                                                fn_ShowDuration)
-                                    : fn_Not(times[phase - 1],
-                                             "phase 3 has no duration list: no window shows it, "
-                                             "nothing reads it and it never travels to the unit"));
+        columns.push_back(
+            gfn_CustomView(evs[phase - 1], fn_Phase(kWordPhaseEv, phase), fn_ShowEvMsg));
+        columns.push_back(
+            phase < 3
+                ? gfn_CustomView(times[phase - 1], fn_Phase(kWordPhaseTime, phase), fn_ShowDuration)
+                : fn_Not(times[phase - 1],
+                         "phase 3 has no duration list: no window shows it, "
+                         "nothing reads it and it never travels to the unit"));
     }
-    columns.push_back(fn_Whole("Cout", fn_Emr(32), gfn_ShowCoutSet));
+    columns.push_back(gfn_WholeView("Cout", fn_Emr(32), gfn_ShowCoutSet));
     columns.push_back({.Column = "AfterFM",
                        .Caption = fn_Emr(56),
                        .Kind = typShowKind::Choice,
@@ -210,12 +202,12 @@ typTableView fn_EmrPtnView() {
         fn_Not("EmrPtnID", "the pattern's key, named by the place"),
         gfn_NotFromUnit({.Column = "Name", .Caption = fn_Emr(21), .Kind = typShowKind::Text}),
         {.Column = "Use", .Caption = fn_Emr(42), .Kind = typShowKind::OnOff, .List = fn_Emr(43)},
-        fn_Custom("EVNo", fn_Emr(24), fn_ShowEvMsg),
-        fn_Whole("Phase1_Zone", fn_Phase(kWordPhaseZone, 1), gfn_ShowZoneSet),
-        fn_Whole("Phase2_Zone", fn_Phase(kWordPhaseZone, 2), gfn_ShowZoneSet),
-        fn_Whole("Phase3_Zone", fn_Phase(kWordPhaseZone, 3), gfn_ShowZoneSet),
-        fn_Whole("Phase1_Cout", fn_Phase(kWordPhaseCout, 1), gfn_ShowCoutSet),
-        fn_Whole("Phase2_Cout", fn_Phase(kWordPhaseCout, 2), gfn_ShowCoutSet),
+        gfn_CustomView("EVNo", fn_Emr(24), fn_ShowEvMsg),
+        gfn_WholeView("Phase1_Zone", fn_Phase(kWordPhaseZone, 1), gfn_ShowZoneSet),
+        gfn_WholeView("Phase2_Zone", fn_Phase(kWordPhaseZone, 2), gfn_ShowZoneSet),
+        gfn_WholeView("Phase3_Zone", fn_Phase(kWordPhaseZone, 3), gfn_ShowZoneSet),
+        gfn_WholeView("Phase1_Cout", fn_Phase(kWordPhaseCout, 1), gfn_ShowCoutSet),
+        gfn_WholeView("Phase2_Cout", fn_Phase(kWordPhaseCout, 2), gfn_ShowCoutSet),
     };
     return {
         .Table = "emrptn_tbl",
@@ -234,7 +226,7 @@ typTableView fn_SvFactView() {
         fn_Not("SvFactID", "the pattern's key, named by the place"),
         gfn_NotFromUnit({.Column = "Name", .Caption = fn_Sv(20), .Kind = typShowKind::Text}),
         {.Column = "Use", .Caption = fn_Sv(57), .Kind = typShowKind::OnOff, .List = fn_Sv(58)},
-        fn_Custom("RM", fn_Sv(2), fn_ShowRmSet),
+        gfn_CustomView("RM", fn_Sv(2), fn_ShowRmSet),
         // One row each: the EV unit, the KZ unit's internal bus.
         {.Column = "EV", .Caption = fn_Sv(3), .Kind = typShowKind::OnOff, .List = fn_Sv(58)},
         {.Column = "KZ", .Caption = fn_Sv(9), .Kind = typShowKind::OnOff, .List = fn_Sv(58)},
@@ -243,20 +235,20 @@ typTableView fn_SvFactView() {
         fn_Not("SF_Connect", kHidden),
         fn_Not("Sp_Pilot", kHidden),
         // The speaker-line grid: one row per zone, one column per fault.
-        fn_Whole("Sp_Open", fn_Sv(47), gfn_ShowZoneSet),
-        fn_Whole("Sp_Short", fn_Sv(48), gfn_ShowZoneSet),
-        fn_Whole("Sp_Ground", fn_Sv(49), gfn_ShowZoneSet),
+        gfn_WholeView("Sp_Open", fn_Sv(47), gfn_ShowZoneSet),
+        gfn_WholeView("Sp_Short", fn_Sv(48), gfn_ShowZoneSet),
+        gfn_WholeView("Sp_Ground", fn_Sv(49), gfn_ShowZoneSet),
         fn_Not("Sp_OpenShort", kHidden),
-        fn_Whole("DS", fn_Sv(7), fn_ShowDsSet),
-        fn_Whole("Amp", fn_Sv(5), fn_ShowAmpSet),
-        fn_Custom("KZId", fn_Sv(8), fn_ShowFactCout),
-        fn_Custom("SFId", fn_Sv(8), fn_ShowFactCout),
-        fn_Custom("SFSlotNo", fn_Sv(8), fn_ShowFactCout),
-        fn_Custom("TermNo", fn_Sv(8), fn_ShowFactCout),
-        fn_Custom("SAmp", fn_Sv(67), fn_ShowSfSet),
-        fn_Custom("SF", fn_Sv(71), fn_ShowSfSet),
-        fn_Whole("ExtFaultCin", fn_SvEn(0), fn_ShowCinSet),
-        fn_Whole("CinFault", fn_SvEn(1), fn_ShowCinSet),
+        gfn_WholeView("DS", fn_Sv(7), fn_ShowDsSet),
+        gfn_WholeView("Amp", fn_Sv(5), fn_ShowAmpSet),
+        gfn_CustomView("KZId", fn_Sv(8), fn_ShowFactCout),
+        gfn_CustomView("SFId", fn_Sv(8), fn_ShowFactCout),
+        gfn_CustomView("SFSlotNo", fn_Sv(8), fn_ShowFactCout),
+        gfn_CustomView("TermNo", fn_Sv(8), fn_ShowFactCout),
+        gfn_CustomView("SAmp", fn_Sv(67), fn_ShowSfSet),
+        gfn_CustomView("SF", fn_Sv(71), fn_ShowSfSet),
+        gfn_WholeView("ExtFaultCin", fn_SvEn(0), fn_ShowCinSet),
+        gfn_WholeView("CinFault", fn_SvEn(1), fn_ShowCinSet),
     };
     return {.Table = "svfact_tbl",
             .Window = fn_Sv(0),

@@ -10,6 +10,7 @@
 #include "data/compare/RmViews.h"
 
 #include "data/compare/SetShow.h"
+#include "data/compare/ViewBuilders.h"
 #include "data/model/KeyPurposes.h"
 
 namespace {
@@ -65,18 +66,6 @@ typSettingView Ref(const char* column, typCaptionRef caption, const char* table,
             .Kind = typShowKind::Ref,
             .RefTable = table,
             .RefKeys = std::move(keys)};
-}
-
-typSettingView Custom(const char* column, typCaptionRef caption, typShowFn show) {
-    return {.Column = column, .Caption = caption, .Kind = typShowKind::Custom, .Show = show};
-}
-
-typSettingView Set(const char* column, typCaptionRef caption, typShowFn show) {
-    return {.Column = column,
-            .Caption = caption,
-            .Kind = typShowKind::Custom,
-            .Run = typRunShow::RunWhole,
-            .Show = show};
 }
 
 // Place parts.
@@ -146,22 +135,22 @@ typTableView RmSwView() {
             NotCompared("RMNo", kKeyReason),
             NotCompared("SWNo", kKeyReason),
             gfn_NotFromUnit(Text("Name", Cap(kRmSw, 68))),
-            Custom("Function", Cap(kRmSw, 69), gfn_ShowRmSwFunction),
-            Set("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
-            Set("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
+            gfn_CustomView("Function", Cap(kRmSw, 69), gfn_ShowRmSwFunction),
+            gfn_WholeView("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
+            gfn_WholeView("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
             NotCompared("Pulse_Level",
                         "stored with the key only: no window edits or shows it and the "
                         "unit is not sent it"),
             Choice("TalkSwType", Cap(kRmSw, 41), Cap(kRmSw, 45), 2),
-            Custom("Timeout", Cap(kRmSw, 42), gfn_ShowRmSwTimeOut),
+            gfn_CustomView("Timeout", Cap(kRmSw, 42), gfn_ShowRmSwTimeOut),
             Choice("OnChime", Cap(kRmSw, 43), Cap(kRmSw, 47), 5),
             Choice("OffChime", Cap(kRmSw, 44), Cap(kRmSw, 52), 5),
             // Under the caption of the Chime key's frame, which holds the four options.
-            Custom("ChimeNo", Cap(kRmSw, kRmSwChimeFrame), gfn_ShowRmSwChime),
+            gfn_CustomView("ChimeNo", Cap(kRmSw, kRmSwChimeFrame), gfn_ShowRmSwChime),
             // The three keys of one zone, each shown as the zone its list shows.
-            Custom("SFId", Cap(kRmSw, 7), gfn_ShowVoicePoint),
-            Custom("SFSlotNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
-            Custom("SSNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+            gfn_CustomView("SFId", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+            gfn_CustomView("SFSlotNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+            gfn_CustomView("SSNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
             Ref("EVNo", Cap(kRmSw, 17), "evmsg_tbl", {"KZId", ""}),
             Ref("BasePtnID", Cap(kRmSw, 5), "baseptn_tbl", {"KZId", ""}),
             Ref("CoutPtnID", Cap(kRmSw, 6), "outptn_tbl", {"KZId", ""}),
@@ -174,7 +163,7 @@ typTableView RmSwView() {
             Ref("EVNo_Res", Cap(kRmSw, 66), "evmsg_tbl", {"KZId", ""}),
             Ref("SvFactID", Cap(kRmSw, 10), "svfact_tbl", {""}),
             Ref("EmrPtnID", Cap(kRmSw, 61), "emrptn_tbl", {""}),
-            Custom("TimeoutPass", Cap(kRmSwEn, 2), gfn_ShowRmSwTimeOut),
+            gfn_CustomView("TimeoutPass", Cap(kRmSwEn, 2), gfn_ShowRmSwTimeOut),
         }};
 }
 
@@ -223,29 +212,30 @@ typTableView TerminalView(const char* table, typCaptionRef window, typPlaceWord 
 }
 
 typTableView CinView() {
-    return TerminalView("cin_tbl", Cap(kCin, 0), kPlaceCin,
-                        {
-                            gfn_NotFromUnit(Text("Name", Cap(kCin, 40))),
-                            Custom("Function", Cap(kCin, 41), gfn_ShowCinPurpose),
-                            Custom("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
-                            Custom("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
-                            Custom("Monitor_SFSlotNo", Cap(kCin, 9), gfn_ShowVoicePoint),
-                            Custom("Monitor_SSNo", Cap(kCin, 9), gfn_ShowVoicePoint),
-                            Ref("IntPtnID", Cap(kCin, 5), "intptn_tbl", {"KZId", ""}),
-                            Ref("EVPtnID", Cap(kCin, 6), "evptn_tbl", {"KZId", ""}),
-                            Ref("BasePtnID", Cap(kCin, 7), "baseptn_tbl", {"KZId", ""}),
-                            Ref("CoutPtnID", Cap(kCin, 8), "outptn_tbl", {"KZId", ""}),
-                            Ref("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
-                            Ref("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
-                            Custom("CoutTermNo", Cap(kCin, 13), gfn_ShowCinCout),
-                            // The SF unit's window sets it per input of an SF module under
-                            // this caption; the input list's Cut, Clear and Paste set it for
-                            // every input, a KZ unit's own included, so the list names it.
-                            {.Column = "CinFaultCheck",
-                             .Caption = Cap("SFPropertyZone80", 0),
-                             .Kind = typShowKind::OnOff,
-                             .List = Cap(kOwn, kOwnOff)},
-                        });
+    return TerminalView(
+        "cin_tbl", Cap(kCin, 0), kPlaceCin,
+        {
+            gfn_NotFromUnit(Text("Name", Cap(kCin, 40))),
+            gfn_CustomView("Function", Cap(kCin, 41), gfn_ShowCinPurpose),
+            gfn_CustomView("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
+            gfn_CustomView("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
+            gfn_CustomView("Monitor_SFSlotNo", Cap(kCin, 9), gfn_ShowVoicePoint),
+            gfn_CustomView("Monitor_SSNo", Cap(kCin, 9), gfn_ShowVoicePoint),
+            Ref("IntPtnID", Cap(kCin, 5), "intptn_tbl", {"KZId", ""}),
+            Ref("EVPtnID", Cap(kCin, 6), "evptn_tbl", {"KZId", ""}),
+            Ref("BasePtnID", Cap(kCin, 7), "baseptn_tbl", {"KZId", ""}),
+            Ref("CoutPtnID", Cap(kCin, 8), "outptn_tbl", {"KZId", ""}),
+            Ref("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
+            Ref("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
+            gfn_CustomView("CoutTermNo", Cap(kCin, 13), gfn_ShowCinCout),
+            // The SF unit's window sets it per input of an SF module under
+            // this caption; the input list's Cut, Clear and Paste set it for
+            // every input, a KZ unit's own included, so the list names it.
+            {.Column = "CinFaultCheck",
+             .Caption = Cap("SFPropertyZone80", 0),
+             .Kind = typShowKind::OnOff,
+             .List = Cap(kOwn, kOwnOff)},
+        });
 }
 
 typTableView CoutView() {
