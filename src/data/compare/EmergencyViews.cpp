@@ -62,7 +62,7 @@ std::vector<int32_t> fn_SetBits(const clsShowContext& ctx) {
         bytes.push_back(fn_Long(ctx.Value()));
     }
     for (int16_t n = column.First; column.Last != 0 && n <= column.Last; ++n) {
-        bytes.push_back(fn_Long(ctx.Column(column.Name + std::to_string(n))));
+        bytes.push_back(fn_Long(ctx.RunColumn(n)));
     }
     std::vector<int32_t> bits;
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -193,6 +193,15 @@ class clsCmpSide : public clsShowContext {
         return text;
     }
 
+    // The value of the entry's column at (its run's column First + i): the run's cells lie
+    // side by side in the row from e.Index.
+    std::string Show(const typCmpEntry& e, int i) {
+        m_Entry = &e;
+        const std::string text = Show(*e.View, (*m_Row)[static_cast<size_t>(e.Index + i)]);
+        m_Entry = nullptr;
+        return text;
+    }
+
     std::string Show(const typSettingView& view, const DbValue& value) {
         m_Setting = &view;
         m_Value = &value;
@@ -248,6 +257,12 @@ class clsCmpSide : public clsShowContext {
     const DbValue& Column(const std::string& name) const override {
         return (*m_Row)[static_cast<size_t>(fn_CmpIndex(*m_Set, name))];
     }
+    const DbValue& RunColumn(int16_t n) const override {
+        if (m_Entry != nullptr && m_Entry->Last != 0 && n >= m_Entry->First && n <= m_Entry->Last) {
+            return (*m_Row)[static_cast<size_t>(m_Entry->Index + (n - m_Entry->First))];
+        }
+        return clsShowContext::RunColumn(n);
+    }
     std::string Caption(typCaptionRef ref) const override { return m_Texts.Get(ref); }
     const std::vector<std::vector<DbValue>>& Rows(const std::string& table) const override {
         return m_Rows.Table(table).Rows;
@@ -258,26 +273,29 @@ class clsCmpSide : public clsShowContext {
         found = own.Find(key) != nullptr;
         const typRowSet& set = m_NameRows != nullptr ? m_NameRows->Table(table) : own;
         const std::vector<DbValue>* row = set.Find(key);
-        const int name = set.Index("Name");
-        return row == nullptr || name < 0 ? std::string()
-                                          : (*row)[static_cast<size_t>(name)].AsTextOrEmpty();
+        return row == nullptr || set.NameAt < 0
+                   ? std::string()
+                   : (*row)[static_cast<size_t>(set.NameAt)].AsTextOrEmpty();
     }
 
   private:
     static void Append(std::string& text, const std::string& part) {
         if (!part.empty()) {
-            text += (text.empty() ? "" : " / ") + part;
+            if (!text.empty()) {
+                text += " / ";
+            }
+            text += part;
         }
     }
 
     std::string None() const { return m_Texts.Get(gfn_PlaceWord(kPlaceNone)); }
 
     std::string PartText(const typPlacePart& part, const std::vector<int>& keys, int64_t n) {
-        std::string text = m_Texts.Get(part.Word);
         if (keys.empty()) {
-            return text;
+            return m_Texts.Get(part.Word);
         }
-        std::vector<int64_t> key;
+        std::vector<int64_t>& key = m_Key;  // kept: a place is made for every listed row
+        key.clear();
         for (int k : keys) {
             key.push_back(k < 0 ? n : fn_CmpNumber((*m_Row)[static_cast<size_t>(k)]));
         }
@@ -288,12 +306,18 @@ class clsCmpSide : public clsShowContext {
             return m_Texts.Get(
                 {part.NamedBy.Table, static_cast<int16_t>(part.NamedBy.Row + key.back() - 1)});
         }
-        text += (text.empty() ? "" : " ") + std::to_string(key.back() + part.NumberBase);
+        std::string text = m_Texts.Get(part.Word);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(key.back() + part.NumberBase);
         if (part.NameTable != nullptr && m_Names) {
             bool found = false;
             const std::string name = NameOf(part.NameTable, key, found);
             if (!name.empty()) {
-                text += " \"" + name + "\"";
+                text += " \"";
+                text += name;
+                text += '"';
             }
         }
         return text;
@@ -328,11 +352,13 @@ class clsCmpSide : public clsShowContext {
     clsCmpTexts& m_Texts;
     bool m_Names;
     clsProjectRows* m_NameRows = nullptr;
+    std::vector<int64_t> m_Key;
     const std::string* m_Table = nullptr;
     const typRowSet* m_Set = nullptr;
     const std::vector<DbValue>* m_Row = nullptr;
     const typSettingView* m_Setting = nullptr;
     const DbValue* m_Value = nullptr;
+    const typCmpEntry* m_Entry = nullptr;  // the entry shown, when the engine shows one
 };
 
 // The column name and the caption of column n of an entry's run (n unused for a single
@@ -410,8 +436,8 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                 d.Place = place;
             }
             d.Caption = texts.Label(fn_CmpCaption(e, n));
-            d.ValueA = sideA.Show(*e.View, a[c]);
-            d.ValueB = sideB.Show(*e.View, b[c]);
+            d.ValueA = sideA.Show(e, static_cast<int>(c) - e.Index);
+            d.ValueB = sideB.Show(e, static_cast<int>(c) - e.Index);
             d.Table = plan.View->Table;
             d.Key = key;
             d.Column = fn_CmpColumn(e, n);
@@ -445,11 +471,13 @@ void fn_CmpOneSide(const typCmpTable& plan, const std::vector<int64_t>& key, cls
     d.Key = key;
 }
 
-std::string fn_CmpEscaped(const std::string& text) {
+// Appends text to out, a backslash, a line break, a carriage return and a tab written as
+// escapes so that each listed setting stays on one line.
+void fn_CmpAppendEscaped(std::string& out, const std::string& text) {
     if (text.find_first_of("\\\n\r\t") == std::string::npos) {
-        return text;
+        out += text;
+        return;
     }
-    std::string out;
     for (char c : text) {
         switch (c) {
             case '\\':
@@ -468,7 +496,6 @@ std::string fn_CmpEscaped(const std::string& text) {
                 out += c;
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -524,58 +551,96 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
     return diffs;
 }
 
+namespace {
+
+// One listed line: "window / place / caption = value", the place left out when empty.
+std::string fn_DumpLine(const std::string& window, const std::string& place,
+                        const std::string& caption, const std::string& value) {
+    std::string line;
+    line.reserve(window.size() + place.size() + caption.size() + value.size() + 9);
+    line += window;
+    line += " / ";
+    if (!place.empty()) {
+        line += place;
+        line += " / ";
+    }
+    line += caption;
+    line += " = ";
+    fn_CmpAppendEscaped(line, value);
+    return line;
+}
+
+// The number of settings the plans list at most, so that the lines are kept in one block.
+size_t fn_DumpCount(const std::vector<std::pair<const typRowSet*, typCmpTable>>& plans) {
+    size_t count = 0;
+    for (const auto& [set, plan] : plans) {
+        size_t perRow = 0;
+        for (const typCmpEntry& e : plan.Entries) {
+            const bool whole = e.View->Run == typRunShow::RunWhole;
+            perRow += e.Last == 0 || whole ? 1 : static_cast<size_t>(e.Last - e.First + 1);
+        }
+        count += perRow * set->Rows.size();
+    }
+    return count;
+}
+
+// Appends the lines of the row side stands at.
+void fn_DumpRow(const typCmpTable& plan, clsCmpSide& side, clsCmpTexts& texts,
+                std::vector<std::string>& lines, std::vector<size_t>& rowLengths) {
+    const size_t rowStart = lines.size();
+    rowLengths.clear();  // the lengths of the lines of the row listed so far
+    std::string place;
+    fn_CmpAppendEscaped(place, side.Place(plan, nullptr, 0));
+    std::string runPlace;
+    for (const typCmpEntry& e : plan.Entries) {
+        const bool whole = e.View->Run == typRunShow::RunWhole;
+        const int count = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
+        const std::string& window = texts.Get(e.WindowRef);
+        for (int i = 0; i < count; ++i) {
+            const int64_t n = e.First + i;
+            if (e.View->Run == typRunShow::RunInPlace) {
+                runPlace.clear();
+                fn_CmpAppendEscaped(runPlace, side.Place(plan, &e.View->RunPlace, n));
+            }
+            std::string line =
+                fn_DumpLine(window, e.View->Run == typRunShow::RunInPlace ? runPlace : place,
+                            texts.Label(fn_CmpCaption(e, n)), side.Show(e, i));
+            // A setting several columns make is listed once (see fn_CmpDropRepeat): the row's
+            // earlier lines are looked at only when one of them has the same length.
+            const size_t length = line.size();
+            const bool repeat =
+                std::find(rowLengths.begin(), rowLengths.end(), length) != rowLengths.end() &&
+                std::find(lines.begin() + static_cast<std::ptrdiff_t>(rowStart), lines.end(),
+                          line) != lines.end();
+            if (!repeat) {
+                rowLengths.push_back(length);
+                lines.push_back(std::move(line));
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
                                       const std::vector<typTableView>& views) {
+    std::vector<std::pair<const typRowSet*, typCmpTable>> plans;
+    for (const typTableView& view : views) {
+        if (view.Reason == nullptr) {
+            const typRowSet& set = rows.Table(view.Table);
+            plans.emplace_back(&set, fn_CmpPlan(view, set));
+        }
+    }
     clsCmpTexts texts;
     clsCmpSide side(rows, texts, false);
     std::vector<std::string> lines;
-    std::vector<size_t> rowLengths;  // the lengths of the lines of the row listed so far
-    for (const typTableView& view : views) {
-        if (view.Reason != nullptr) {
-            continue;
-        }
-        const std::string table = view.Table;
-        const typRowSet& set = rows.Table(table);
-        const typCmpTable plan = fn_CmpPlan(view, set);
-        for (const std::vector<DbValue>& row : set.Rows) {
-            side.At(table, set, row);
-            const size_t rowStart = lines.size();
-            rowLengths.clear();
-            const std::string place = fn_CmpEscaped(side.Place(plan, nullptr, 0));
-            for (const typCmpEntry& e : plan.Entries) {
-                const bool whole = e.View->Run == typRunShow::RunWhole;
-                const int count = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
-                const std::string& window = texts.Get(e.WindowRef);
-                for (int i = 0; i < count; ++i) {
-                    const int64_t n = e.First + i;
-                    const std::string at =
-                        e.View->Run == typRunShow::RunInPlace
-                            ? fn_CmpEscaped(side.Place(plan, &e.View->RunPlace, n))
-                            : place;
-                    std::string line = window;
-                    line += " / ";
-                    if (!at.empty()) {
-                        line += at + " / ";
-                    }
-                    line += texts.Label(fn_CmpCaption(e, n));
-                    line += " = ";
-                    line +=
-                        fn_CmpEscaped(side.Show(*e.View, row[static_cast<size_t>(e.Index + i)]));
-                    // A setting several columns make is listed once (see fn_CmpDropRepeat):
-                    // the row's earlier lines are looked at only when one of them has the
-                    // same length.
-                    const size_t length = line.size();
-                    const bool repeat =
-                        std::find(rowLengths.begin(), rowLengths.end(), length) !=
-                            rowLengths.end() &&
-                        std::find(lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                                  lines.end(), line) != lines.end();
-                    if (!repeat) {
-                        rowLengths.push_back(length);
-                        lines.push_back(std::move(line));
-                    }
-                }
-            }
+    lines.reserve(fn_DumpCount(plans));
+    std::vector<size_t> rowLengths;
+    for (const auto& [set, plan] : plans) {
+        const std::string& table = set->Def->Name;
+        for (const std::vector<DbValue>& row : set->Rows) {
+            side.At(table, *set, row);
+            fn_DumpRow(plan, side, texts, lines, rowLengths);
         }
     }
     return lines;

@@ -103,6 +103,7 @@ const typRowSet& clsProjectRows::Table(const std::string& name) {
     for (const std::string& k : set.Def->Keys) {
         set.KeyFields.push_back(set.Index(k));
     }
+    set.NameAt = set.Index("Name");
     fn_RowsRead(m_Db, set);
     return m_Tables.emplace(name, std::move(set)).first->second;
 }

@@ -29,6 +29,7 @@ struct typRowSet {
     std::vector<std::vector<int64_t>> Keys;  // each row's key, ascending
     std::vector<std::vector<DbValue>> Rows;  // each row's cells, in Fields' order
     std::unordered_map<std::string, int> ByName;
+    int NameAt = -1;  // the column "Name", by which other rows name a row; -1 when none
 
     // The position of a column in Fields; -1 when the table has none of that name.
     int Index(const std::string& name) const;

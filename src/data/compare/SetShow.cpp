@@ -1,7 +1,7 @@
 #include "data/compare/SetShow.h"
 
 #include <algorithm>
-#include <map>
+#include <string>
 #include <utility>
 
 #include "data/project/ProjectSchema.h"
@@ -17,17 +17,23 @@ constexpr int64_t kWholeSystemKz = 1;
 
 // The position of a column of a table in its rows as clsShowContext::Rows gives them. The
 // schema is fixed, so each position is found once per thread and kept: a listing asks for the
-// same few on every row.
-size_t fn_ColumnAt(const std::string& table, const char* column) {
-    thread_local std::map<std::pair<std::string, std::string>, size_t> known;
-    auto key = std::make_pair(table, std::string(column));
-    if (const auto it = known.find(key); it != known.end()) {
-        return it->second;
+// same few on every row, so they are looked up without making a text.
+size_t fn_ColumnAt(const char* table, const char* column) {
+    struct typKnown {
+        std::string Table;
+        std::string Column;
+        size_t At;
+    };
+    thread_local std::vector<typKnown> known;
+    for (const typKnown& k : known) {
+        if (k.Table == table && k.Column == column) {
+            return k.At;
+        }
     }
     const auto fields = gfn_ExpandColumns(gfn_ProjectTable(table).Columns);
     for (size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].Name == column) {
-            known.emplace(std::move(key), i);
+            known.push_back({table, column, i});
             return i;
         }
     }
@@ -109,7 +115,7 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
     const std::string itemWord = ctx.Caption(gfn_PlaceWord(word));
     std::string text;
     for (int16_t n = run.First; n <= run.Last; ++n) {
-        const DbValue& v = ctx.Column(run.Name + std::to_string(n));
+        const DbValue& v = ctx.RunColumn(n);
         const int64_t bits = v.IsNull() ? 0 : v.AsLong();
         for (int bit = 0; bit < 8; ++bit) {
             if ((bits & (int64_t{1} << bit)) == 0) {
@@ -117,11 +123,18 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
             }
             const size_t p = static_cast<size_t>(n - run.First) * 8 + static_cast<size_t>(bit);
             const size_t number = p >= start ? p - start + 1 : p + 1;
-            text += (text.empty() ? "" : ", ") + itemWord + " " + std::to_string(number);
+            if (!text.empty()) {
+                text += ", ";
+            }
+            text += itemWord;
+            text += ' ';
+            text += std::to_string(number);
             if (p < list.size() && list[p].Name != nullptr && !list[p].Name->IsNull()) {
                 const std::string name = list[p].Name->AsTextOrEmpty();
                 if (!name.empty()) {
-                    text += " \"" + name + "\"";
+                    text += " \"";
+                    text += name;
+                    text += '"';
                 }
             }
         }

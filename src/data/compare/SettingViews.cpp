@@ -28,6 +28,10 @@ std::vector<typTableView> fn_JoinViews() {
 
 }  // namespace
 
+const DbValue& clsShowContext::RunColumn(int16_t n) const {
+    return Column(Setting().Column + std::to_string(n));
+}
+
 const std::vector<std::vector<DbValue>>& clsShowContext::Rows(const std::string& /*table*/) const {
     static const std::vector<std::vector<DbValue>> none;
     return none;

@@ -89,6 +89,9 @@ class clsShowContext {
     // Another column of the same row, by its full name ("Zone3"). Fails with RuntimeFault
     // 3265 for a name the table lacks.
     virtual const DbValue& Column(const std::string& name) const = 0;
+    // Column n of the shown entry's run ("Zone3" for n = 3 of the run Zone). An engine that
+    // holds the row in the table's order reads it in place; this default asks Column.
+    virtual const DbValue& RunColumn(int16_t n) const;
     // The caption in the chosen language; the empty text for a row the table lacks.
     virtual std::string Caption(typCaptionRef ref) const = 0;
     // The Name column of the row of table whose primary key is key (in the key's order), the
