@@ -401,10 +401,19 @@ TEST_F(CompareJourneyTest, ARefusedFileGetsFileOpensBoxAndNoWindow) {
 // what the unit does not hold).
 struct typUnitCase {
     const char* Name;
-    const char* Sql;  // the change on the unit's side; "" the project unchanged
+    const char* Site;  // the project as the site keeps it, beyond the names below
+    const char* Sql;   // the change on the unit's side; "" the project unchanged
     const char* Table;
     const char* Column;  // the one difference listed; nullptr none
 };
+
+// Modules the unit keeps in a form of its own: a crossing module (no module to the unit, and
+// its crossing record), and the later amplifier models (the earlier models to the unit).
+constexpr const char* kUnitModules =
+    "UPDATE sfslot_tbl SET Module=8, Name='Crossing' WHERE SFId=1 AND SFSlotNo=4;"
+    "INSERT INTO watari_tbl (SFId, SFSlotNo, Name) VALUES (1, 4, '');"
+    "UPDATE sfslot_tbl SET Module=10 WHERE SFId=2 AND SFSlotNo=1;"
+    "UPDATE sfslot_tbl SET Module=11 WHERE SFId=2 AND SFSlotNo=2;";
 
 class CompareUnitTest : public CompareJourneyTest,
                         public ::testing::WithParamInterface<typUnitCase> {};
@@ -428,6 +437,7 @@ TEST_P(CompareUnitTest, ListsWhatTheUnitHoldsDifferentlyAndLeavesNoTemporaryFile
              "UPDATE emrptn_tbl SET Name='Fire' WHERE Use<>0;"
              "UPDATE system_tbl SET SmrTmEnabled=1, SmrTmStr='202603290200', "
              "SmrTmEnd='202610250300';");
+    EditFile(site, c.Site);
     const std::string unit = *c.Sql != '\0' ? Other(site, c.Sql) : site;
     StartWith(unit, true);
     ASSERT_TRUE(Window->ItemAction(kMenuComm, 3)->isEnabled());
@@ -460,14 +470,14 @@ TEST_P(CompareUnitTest, ListsWhatTheUnitHoldsDifferentlyAndLeavesNoTemporaryFile
     ExpectLeftAsItWas(site, siteBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(RoundTrip, CompareUnitTest,
-                         ::testing::Values(typUnitCase{"Unchanged", "", "", nullptr},
-                                           typUnitCase{"SupervisionInterval",
-                                                       "UPDATE system_tbl SET BatIntvl=BatIntvl+1",
-                                                       "system_tbl", "BatIntvl"}),
-                         [](const ::testing::TestParamInfo<typUnitCase>& param) {
-                             return param.param.Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RoundTrip, CompareUnitTest,
+    ::testing::Values(typUnitCase{"Unchanged", "", "", "", nullptr},
+                      typUnitCase{"SupervisionInterval", "",
+                                  "UPDATE system_tbl SET BatIntvl=BatIntvl+1", "system_tbl",
+                                  "BatIntvl"},
+                      typUnitCase{"ModulesTheUnitDoesNotTellApart", kUnitModules, "", "", nullptr}),
+    [](const ::testing::TestParamInfo<typUnitCase>& param) { return param.param.Name; });
 
 // An upload that fails or is cancelled shows its own end, lists nothing, and leaves the open
 // project's file as it was and no temporary file.

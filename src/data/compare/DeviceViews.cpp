@@ -200,6 +200,13 @@ std::string fn_DvShowSfModule(const clsShowContext& ctx) {
     return ctx.Caption(gfn_SfModuleWord(pos));
 }
 
+// The slot's module, which the unit keeps in fewer kinds than the file (gfn_SfUnitKind).
+typSettingView DvSfModule() {
+    typSettingView v = DvCustom("Module", {kDvSf, 66}, fn_DvShowSfModule);
+    v.UnitForm = gfn_SfUnitKind;
+    return v;
+}
+
 // --- the places ---
 
 typPlacePart DvKzPlace() {
@@ -426,7 +433,7 @@ typTableView DvSfSlotView() {
                 DvNotCompared("Name",
                               "follows the module: its model, or Slot- and the number; "
                               "compared as Module"),
-                DvCustom("Module", {kDvSf, 66}, fn_DvShowSfModule),
+                DvSfModule(),
             },
     };
 }

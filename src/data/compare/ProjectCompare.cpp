@@ -391,6 +391,19 @@ void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
     }
 }
 
+// Whether two stored values of a setting are the same, or, in a comparison with the unit,
+// held alike by the unit.
+bool fn_CmpSame(const typSettingView& view, const DbValue& a, const DbValue& b, bool unitUpload) {
+    if (a.SameAs(b)) {
+        return true;
+    }
+    if (!unitUpload || view.UnitForm == nullptr || a.IsNull() || b.IsNull()) {
+        return false;
+    }
+    return view.UnitForm(static_cast<int32_t>(fn_CmpNumber(a))) ==
+           view.UnitForm(static_cast<int32_t>(fn_CmpNumber(b)));
+}
+
 // The differences of the rows of one key on both sides.
 void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                const std::vector<DbValue>& a, const std::vector<DbValue>& b, clsCmpSide& sideA,
@@ -418,7 +431,7 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
         }
         for (int i = 0; i < count; ++i) {
             const auto c = static_cast<size_t>(e.Index + i);
-            if (whole ? !differs : a[c].SameAs(b[c])) {
+            if (whole ? !differs : fn_CmpSame(*e.View, a[c], b[c], unitUpload)) {
                 continue;
             }
             const int64_t n = e.First + i;

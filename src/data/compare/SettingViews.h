@@ -175,6 +175,10 @@ struct typSettingView {
     // The unit holds the setting only while this column of the same row is not 0 (the
     // summer-time dates, held while summer time is on); nullptr: always as UnitHolds says.
     const char* UnitHoldsWhile = nullptr;
+    // The form the unit keeps a number in where it tells fewer values apart than the file (a
+    // slot's module kind): in a comparison with the unit two stored values of one form are
+    // held alike. nullptr: the unit keeps the value as the file does.
+    int32_t (*UnitForm)(int32_t stored) = nullptr;
 };
 
 // The entry v marked as one that an upload cannot bring back from the unit.
