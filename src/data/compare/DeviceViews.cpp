@@ -8,6 +8,7 @@
 
 #include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
+#include "data/compare/ViewBuilders.h"
 #include "data/db/DateTimeText.h"
 #include "data/model/KzSlotKinds.h"
 #include "data/model/SfModuleKinds.h"
@@ -42,22 +43,12 @@ constexpr int16_t kDvEqUnitDb = 14;
 // "Bypass all" of the EQ list's menu, which switches a row's bypass.
 const typCaptionRef kDvEqBypass{"Main", 101};
 
-typSettingView DvNotCompared(const char* column, const char* reason) {
-    return {.Column = column, .Reason = reason};
-}
-
-typSettingView DvText(const char* column, typCaptionRef caption, typCaptionRef window = {}) {
-    return {.Column = column, .Window = window, .Caption = caption, .Kind = typShowKind::Text};
-}
-
+// A choice of a window other than the table's.
 typSettingView DvChoice(const char* column, typCaptionRef caption, typCaptionRef first,
-                        int16_t count, typCaptionRef window = {}) {
-    return {.Column = column,
-            .Window = window,
-            .Caption = caption,
-            .Kind = typShowKind::Choice,
-            .List = first,
-            .ListCount = count};
+                        int16_t count, typCaptionRef window) {
+    typSettingView v = gfn_ChoiceView(column, caption, first, count);
+    v.Window = window;
+    return v;
 }
 
 // A check box: "Off" or "On".
@@ -76,10 +67,6 @@ typSettingView DvCustom(const char* column, typCaptionRef caption, typShowFn sho
             .Caption = caption,
             .Kind = typShowKind::Custom,
             .Show = show};
-}
-
-typSettingView DvNumber(const char* column, typCaptionRef caption, typCaptionRef window = {}) {
-    return {.Column = column, .Window = window, .Caption = caption, .Kind = typShowKind::Number};
 }
 
 // EQBand1..EQBand9: each band under its frequency, in dB, as the EQ window shows it.
@@ -232,7 +219,7 @@ typTableView DvSystemView() {
         .Place = {{gfn_PlaceWord(kPlaceSystem), {}, 0, nullptr}},
         .Columns =
             {
-                DvNotCompared("Id", "the one system row is always 1"),
+                gfn_NotComparedView("Id", "the one system row is always 1"),
                 DvChoice("RunType", {kDvKz, 2}, {kDvKz, 6}, 3, {kDvKz, 0}),
                 DvChoice("RunMode", {kDvKz, 3}, {kDvKz, 9}, 2, {kDvKz, 0}),
                 DvChoice("Sv", {kDvSvrc, 2}, {kDvSvrc, 5}, 3, {kDvSvrc, 0}),
@@ -244,23 +231,23 @@ typTableView DvSystemView() {
                  .Kind = typShowKind::OnOff,
                  .List = {"RMProperty", 21}},
                 DvCustom("MakeDate", {kDvSys, 6}, fn_DvShowMakeDate),
-                DvText("ProjName", {kDvSys, 7}),
-                DvText("MakePerson", {kDvSys, 8}),
+                gfn_TextView("ProjName", {kDvSys, 7}),
+                gfn_TextView("MakePerson", {kDvSys, 8}),
                 {.Column = "Version",
                  .Caption = {kDvSys, 9},
                  .Kind = typShowKind::Custom,
                  .Run = typRunShow::RunWhole,
                  .Show = fn_DvShowVersion},
-                DvText("SystemName", DvDev(kDevSystemTitle), {"VersionInf", 0}),
-                DvText("ApExpl", {"VersionInf", 3}, {"VersionInf", 0}),
-                DvText("Warning", {"VersionInf", 4}, {"VersionInf", 0}),
+                gfn_TextView("SystemName", DvDev(kDevSystemTitle), {"VersionInf", 0}),
+                gfn_TextView("ApExpl", {"VersionInf", 3}, {"VersionInf", 0}),
+                gfn_TextView("Warning", {"VersionInf", 4}, {"VersionInf", 0}),
                 DvSummerDate("SmrTmStr", DvDev(kDevSummerStart)),
                 DvSummerDate("SmrTmEnd", DvDev(kDevSummerEnd)),
                 {.Column = "ImpTime",
                  .Window = {kDvImp, 0},
                  .Caption = {kDvImp, 6},
                  .Kind = typShowKind::Time},
-                DvNumber("ImpIntv", {kDvImp, 7}, {kDvImp, 0}),
+                gfn_NumberView("ImpIntv", {kDvImp, 7}, {kDvImp, 0}),
                 DvChoice("ImpUnit", {kDvImp, 8}, {kDvImp, 9}, 2, {kDvImp, 0}),
                 {.Column = "BatTime",
                  .Window = {kDvSvrc, 0},
@@ -268,7 +255,7 @@ typTableView DvSystemView() {
                  .Kind = typShowKind::Time},
                 DvCustom("BatCycle", DvDev(kDevCheckDay), fn_DvShowBatCycle, {kDvSvrc, 0}),
                 DvCheck("SmrTmEnabled", {"TimerSet", 62}, {"TimerSet", 0}),
-                DvNumber("StbySvInterval", {kDvSvrc, 64}, {kDvSvrc, 0}),
+                gfn_NumberView("StbySvInterval", {kDvSvrc, 64}, {kDvSvrc, 0}),
                 DvChoice("StbySvUnit", {kDvSvrc, 65}, {kDvSvrc, 66}, 2, {kDvSvrc, 0}),
             },
     };
@@ -281,8 +268,8 @@ typTableView DvKzView() {
         .Place = {DvKzPlace()},
         .Columns =
             {
-                DvNotCompared("KZId", kDvKey),
-                gfn_NotFromUnit(DvText("Name", {kDvKz, 5})),
+                gfn_NotComparedView("KZId", kDvKey),
+                gfn_NotFromUnit(gfn_TextView("Name", {kDvKz, 5})),
                 DvCustom("EQOption", {kDvKz, 4}, fn_DvShowEqSlots),
                 DvCustom("EVOption", {kDvKz, 44}, fn_DvShowEvOption),
                 DvCheck("TimerOption", {kDvKz, 16}),
@@ -306,15 +293,15 @@ typTableView DvKzSlotView() {
         .Place = {DvKzPlace(), DvKzSlotPlace()},
         .Columns =
             {
-                DvNotCompared("KZId", kDvKey),
-                DvNotCompared("KZSlotNo", kDvKey),
-                DvNotCompared("Name",
-                              "follows the module: its model, or Slot- and the number; "
-                              "compared as Module"),
+                gfn_NotComparedView("KZId", kDvKey),
+                gfn_NotComparedView("KZSlotNo", kDvKey),
+                gfn_NotComparedView("Name",
+                                    "follows the module: its model, or Slot- and the number; "
+                                    "compared as Module"),
                 DvCustom("Module", {kDvKz, 35}, fn_DvShowKzModule),
-                DvNotCompared("InitVol",
-                              "written when the row is added and never read: the "
-                              "slots' initial volumes are kz_tbl's InitVol1..8"),
+                gfn_NotComparedView("InitVol",
+                                    "written when the row is added and never read: the "
+                                    "slots' initial volumes are kz_tbl's InitVol1..8"),
             },
     };
 }
@@ -326,29 +313,29 @@ typTableView DvSfView() {
         .Place = {DvSfPlace()},
         .Columns =
             {
-                DvNotCompared("SFId", kDvKey),
-                gfn_NotFromUnit(DvText("Name", {kDvSf, 4})),
+                gfn_NotComparedView("SFId", kDvKey),
+                gfn_NotFromUnit(gfn_TextView("Name", {kDvSf, 4})),
                 {.Column = "KZId",
                  .Caption = {kDvSf, 5},
                  .Kind = typShowKind::Ref,
                  .RefTable = "kz_tbl",
                  .RefKeys = {""}},
-                DvNotCompared("Ds1",
-                              "always 0: no window offers the DS connection and no "
-                              "upload fills it"),
-                DvNotCompared("Ds2",
-                              "always 0: no window offers the DS connection and no "
-                              "upload fills it"),
-                DvNotCompared("Amp",
-                              "follows the supervision type and the previous SF unit's "
-                              "crossing module; no window shows it"),
-                DvNotCompared("StandbyAmp",
-                              "follows the supervision type and the previous SF "
-                              "unit's crossing module; no window shows it"),
+                gfn_NotComparedView("Ds1",
+                                    "always 0: no window offers the DS connection and no "
+                                    "upload fills it"),
+                gfn_NotComparedView("Ds2",
+                                    "always 0: no window offers the DS connection and no "
+                                    "upload fills it"),
+                gfn_NotComparedView("Amp",
+                                    "follows the supervision type and the previous SF unit's "
+                                    "crossing module; no window shows it"),
+                gfn_NotComparedView("StandbyAmp",
+                                    "follows the supervision type and the previous SF "
+                                    "unit's crossing module; no window shows it"),
                 DvCheck("SAmpUse", {kDvSf, 77}),
-                DvNotCompared("SAmpName",
-                              "follows SAmpUse: SF, the unit's number and "
-                              "-StandbyAmp"),
+                gfn_NotComparedView("SAmpName",
+                                    "follows SAmpUse: SF, the unit's number and "
+                                    "-StandbyAmp"),
             },
     };
 }
@@ -360,8 +347,8 @@ typTableView DvKzEqView() {
         .Place = {DvKzPlace(), {gfn_PlaceWord(kPlaceEq), {"KZId", "EQNo"}, 0, nullptr}},
         .Columns =
             {
-                DvNotCompared("KZId", kDvKey),
-                DvNotCompared("EQNo", kDvKey),
+                gfn_NotComparedView("KZId", kDvKey),
+                gfn_NotComparedView("EQNo", kDvKey),
                 DvEqBands(),
                 DvCheck("EQBypass", kDvEqBypass),
             },
@@ -375,12 +362,12 @@ typTableView DvAmpView() {
         .Place = {DvSfPlace(), DvSfSlotPlace("amp_tbl")},
         .Columns =
             {
-                DvNotCompared("SFId", kDvKey),
-                DvNotCompared("SFSlotNo", kDvKey),
-                gfn_NotFromUnit(DvText("Name", {kDvSf, 27})),
-                DvNotCompared("StandbyFlg",
-                              "follows the slot's module (a standby amplifier "
-                              "module); compared as sfslot_tbl's Module"),
+                gfn_NotComparedView("SFId", kDvKey),
+                gfn_NotComparedView("SFSlotNo", kDvKey),
+                gfn_NotFromUnit(gfn_TextView("Name", {kDvSf, 27})),
+                gfn_NotComparedView("StandbyFlg",
+                                    "follows the slot's module (a standby amplifier "
+                                    "module); compared as sfslot_tbl's Module"),
                 {.Column = "InitVol",
                  .Window = {kDvVol, 0},
                  .Caption = {kDvVol, 7},
@@ -400,13 +387,13 @@ typTableView DvMusicView() {
         .Place = {DvKzPlace(), DvKzSlotPlace()},
         .Columns =
             {
-                DvNotCompared("KZId", kDvKey),
-                DvNotCompared("KZSlotNo", kDvKey),
-                gfn_NotFromUnit(DvText("Name", {kDvKz, 20})),
+                gfn_NotComparedView("KZId", kDvKey),
+                gfn_NotComparedView("KZSlotNo", kDvKey),
+                gfn_NotFromUnit(gfn_TextView("Name", {kDvKz, 20})),
                 DvCheck("BGM", {kDvKz, 43}),
-                DvNotCompared("InitVol",
-                              "no window shows it and it is not sent: the sources' "
-                              "initial volumes are kz_tbl's InitVol1..8"),
+                gfn_NotComparedView("InitVol",
+                                    "no window shows it and it is not sent: the sources' "
+                                    "initial volumes are kz_tbl's InitVol1..8"),
                 {.Column = "Cout",
                  .Caption = {kDvKz, 42},
                  .Kind = typShowKind::Custom,
@@ -428,11 +415,11 @@ typTableView DvSfSlotView() {
         .Place = {DvSfPlace(), DvSfSlotPlace()},
         .Columns =
             {
-                DvNotCompared("SFId", kDvKey),
-                DvNotCompared("SFSlotNo", kDvKey),
-                DvNotCompared("Name",
-                              "follows the module: its model, or Slot- and the number; "
-                              "compared as Module"),
+                gfn_NotComparedView("SFId", kDvKey),
+                gfn_NotComparedView("SFSlotNo", kDvKey),
+                gfn_NotComparedView("Name",
+                                    "follows the module: its model, or Slot- and the number; "
+                                    "compared as Module"),
                 DvSfModule(),
             },
     };
@@ -447,10 +434,10 @@ typTableView DvZoneView() {
                   {gfn_PlaceWord(kPlaceZone), {"SFId", "SFSlotNo", "SSNo"}, 0, "zone_tbl"}},
         .Columns =
             {
-                DvNotCompared("SFId", kDvKey),
-                DvNotCompared("SFSlotNo", kDvKey),
-                DvNotCompared("SSNo", kDvKey),
-                gfn_NotFromUnit(DvText("Name", {kDvSf, 29})),
+                gfn_NotComparedView("SFId", kDvKey),
+                gfn_NotComparedView("SFSlotNo", kDvKey),
+                gfn_NotComparedView("SSNo", kDvKey),
+                gfn_NotFromUnit(gfn_TextView("Name", {kDvSf, 29})),
             },
     };
 }
@@ -462,10 +449,11 @@ typTableView DvSsView() {
         .Place = {DvSfPlace(), DvSfSlotPlace()},
         .Columns =
             {
-                DvNotCompared("SFId", kDvKey),
-                DvNotCompared("SFSlotNo", kDvKey),
-                DvNotCompared("Name", "composed from the keys: SS-, the SF unit and the slot"),
-                DvNumber("SSNum", {kDvSf, 45}),
+                gfn_NotComparedView("SFId", kDvKey),
+                gfn_NotComparedView("SFSlotNo", kDvKey),
+                gfn_NotComparedView("Name",
+                                    "composed from the keys: SS-, the SF unit and the slot"),
+                gfn_NumberView("SSNum", {kDvSf, 45}),
             },
     };
 }
@@ -477,11 +465,11 @@ typTableView DvWatariView() {
         .Place = {DvSfPlace(), DvSfSlotPlace()},
         .Columns =
             {
-                DvNotCompared("SFId", kDvKey),
-                DvNotCompared("SFSlotNo", kDvKey),
-                DvNotCompared("Name",
-                              "always empty: the crossing module's labels show the "
-                              "amplifiers' names"),
+                gfn_NotComparedView("SFId", kDvKey),
+                gfn_NotComparedView("SFSlotNo", kDvKey),
+                gfn_NotComparedView("Name",
+                                    "always empty: the crossing module's labels show the "
+                                    "amplifiers' names"),
             },
     };
 }

@@ -44,10 +44,6 @@ typCaptionRef fn_Phase(int16_t first, int phase) {
     return fn_Own(static_cast<int16_t>(first + phase - 1));
 }
 
-typSettingView fn_Not(const char* column, const char* reason) {
-    return {.Column = column, .Reason = reason};
-}
-
 int64_t fn_Long(const DbValue& v) {
     return v.IsNull() ? 0 : v.AsLong();
 }
@@ -165,7 +161,7 @@ std::string fn_ShowFactCout(const clsShowContext& ctx) {
 // never shows its panel; the pattern page shows its name and EV message on a third phase tab.
 typTableView fn_EmrView() {
     std::vector<typSettingView> columns = {
-        fn_Not("Id", "the key of the one sequence row (always 1), named by the place"),
+        gfn_NotComparedView("Id", "the key of the one sequence row (always 1), named by the place"),
     };
     const char* names[] = {"Phase1_Name", "Phase2_Name", "Phase3_Name"};
     const char* evs[] = {"Phase1_EVNo", "Phase2_EVNo", "Phase3_EVNo"};
@@ -179,9 +175,9 @@ typTableView fn_EmrView() {
         columns.push_back(
             phase < 3
                 ? gfn_CustomView(times[phase - 1], fn_Phase(kWordPhaseTime, phase), fn_ShowDuration)
-                : fn_Not(times[phase - 1],
-                         "phase 3 has no duration list: no window shows it, "
-                         "nothing reads it and it never travels to the unit"));
+                : gfn_NotComparedView(times[phase - 1],
+                                      "phase 3 has no duration list: no window shows it, "
+                                      "nothing reads it and it never travels to the unit"));
     }
     columns.push_back(gfn_WholeView("Cout", fn_Emr(32), gfn_ShowCoutSet));
     columns.push_back({.Column = "AfterFM",
@@ -199,7 +195,7 @@ typTableView fn_EmrView() {
 // which names no pattern by itself; EmrPtnID, which the RM keys and control inputs store, does.
 typTableView fn_EmrPtnView() {
     std::vector<typSettingView> columns = {
-        fn_Not("EmrPtnID", "the pattern's key, named by the place"),
+        gfn_NotComparedView("EmrPtnID", "the pattern's key, named by the place"),
         gfn_NotFromUnit({.Column = "Name", .Caption = fn_Emr(21), .Kind = typShowKind::Text}),
         {.Column = "Use", .Caption = fn_Emr(42), .Kind = typShowKind::OnOff, .List = fn_Emr(43)},
         gfn_CustomView("EVNo", fn_Emr(24), fn_ShowEvMsg),
@@ -223,22 +219,22 @@ typTableView fn_SvFactView() {
         "a factor no grid of the window lists and that never travels to the unit; the window "
         "copies it with its pattern";
     std::vector<typSettingView> columns = {
-        fn_Not("SvFactID", "the pattern's key, named by the place"),
+        gfn_NotComparedView("SvFactID", "the pattern's key, named by the place"),
         gfn_NotFromUnit({.Column = "Name", .Caption = fn_Sv(20), .Kind = typShowKind::Text}),
         {.Column = "Use", .Caption = fn_Sv(57), .Kind = typShowKind::OnOff, .List = fn_Sv(58)},
         gfn_CustomView("RM", fn_Sv(2), fn_ShowRmSet),
         // One row each: the EV unit, the KZ unit's internal bus.
         {.Column = "EV", .Caption = fn_Sv(3), .Kind = typShowKind::OnOff, .List = fn_Sv(58)},
         {.Column = "KZ", .Caption = fn_Sv(9), .Kind = typShowKind::OnOff, .List = fn_Sv(58)},
-        fn_Not("KZ_Sf4_Bus", kHidden),
-        fn_Not("SF_Bus_Pickup", kHidden),
-        fn_Not("SF_Connect", kHidden),
-        fn_Not("Sp_Pilot", kHidden),
+        gfn_NotComparedView("KZ_Sf4_Bus", kHidden),
+        gfn_NotComparedView("SF_Bus_Pickup", kHidden),
+        gfn_NotComparedView("SF_Connect", kHidden),
+        gfn_NotComparedView("Sp_Pilot", kHidden),
         // The speaker-line grid: one row per zone, one column per fault.
         gfn_WholeView("Sp_Open", fn_Sv(47), gfn_ShowZoneSet),
         gfn_WholeView("Sp_Short", fn_Sv(48), gfn_ShowZoneSet),
         gfn_WholeView("Sp_Ground", fn_Sv(49), gfn_ShowZoneSet),
-        fn_Not("Sp_OpenShort", kHidden),
+        gfn_NotComparedView("Sp_OpenShort", kHidden),
         gfn_WholeView("DS", fn_Sv(7), fn_ShowDsSet),
         gfn_WholeView("Amp", fn_Sv(5), fn_ShowAmpSet),
         gfn_CustomView("KZId", fn_Sv(8), fn_ShowFactCout),

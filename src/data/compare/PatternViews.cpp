@@ -4,6 +4,7 @@
 #include "data/compare/PatternShow.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
+#include "data/compare/ViewBuilders.h"
 #include "data/db/DateTimeText.h"
 #include "data/model/TextUtil.h"
 
@@ -40,11 +41,8 @@ typCaptionRef fn_Event(int16_t row) {
     return {kEventSet, row};
 }
 
-typSettingView fn_Key(const char* column, const char* reason) {
-    return {.Column = column, .Reason = reason};
-}
 typSettingView fn_KzKey() {
-    return fn_Key("KZId", "the place: the KZ unit the row belongs to");
+    return gfn_NotComparedView("KZId", "the place: the KZ unit the row belongs to");
 }
 
 typPlacePart fn_KzPlace() {
@@ -60,7 +58,7 @@ typPlacePart fn_PtnPlace(int16_t word, const char* id, const char* table) {
 std::vector<typSettingView> fn_PtnColumns(const char* id, int16_t nameRow, int16_t useRow) {
     return {
         fn_KzKey(),
-        fn_Key(id, "the place: the pattern's number"),
+        gfn_NotComparedView(id, "the place: the pattern's number"),
         gfn_NotFromUnit({.Column = "Name", .Caption = fn_Ptn(nameRow), .Kind = typShowKind::Text}),
         {.Column = "Use",
          .Caption = fn_Ptn(useRow),
@@ -134,8 +132,9 @@ std::vector<typTableView> fn_PatternViews() {
          .Place = {fn_KzPlace(),
                    fn_PtnPlace(kEventBasePtn, "BasePtnID", "baseptn_tbl"),
                    {gfn_PlaceWord(kPlaceKzSlot), {"KZId", "KZSlotNo"}, 0, "music_tbl"}},
-         .Columns = {fn_KzKey(), fn_Key("BasePtnID", "the place: the base pattern's number"),
-                     fn_Key("KZSlotNo", "the place: the slot of the music source"),
+         .Columns = {fn_KzKey(),
+                     gfn_NotComparedView("BasePtnID", "the place: the base pattern's number"),
+                     gfn_NotComparedView("KZSlotNo", "the place: the slot of the music source"),
                      fn_ZoneRun("Zone", {kMatrix, 9})}});
 
     auto cout = fn_PtnColumns("CoutPtnID", 10, 84);
@@ -175,8 +174,10 @@ std::vector<typTableView> fn_PatternViews() {
                       .ListCount = 2,
                       .Show = gfn_ShowVolTarget});
     volume.push_back(fn_Source(72));
-    volume.push_back(fn_Key("SFId", "no window shows or sends it: the amplifiers are the map"));
-    volume.push_back(fn_Key("SFSlotNo", "no window shows or sends it: the amplifiers are the map"));
+    volume.push_back(
+        gfn_NotComparedView("SFId", "no window shows or sends it: the amplifiers are the map"));
+    volume.push_back(
+        gfn_NotComparedView("SFSlotNo", "no window shows or sends it: the amplifiers are the map"));
     volume.push_back({.Column = "Amp",
                       .Caption = fn_Ptn(73),
                       .Kind = typShowKind::Custom,
@@ -195,8 +196,8 @@ std::vector<typTableView> fn_PatternViews() {
                    {gfn_PlaceWord(kPlaceTimerEv), {"Id"}}},
          .Columns = {
              fn_KzKey(),
-             fn_Key("DayProgramID", "the place: the day program the event belongs to"),
-             fn_Key("Id", "the place: the event's number in its day program"),
+             gfn_NotComparedView("DayProgramID", "the place: the day program the event belongs to"),
+             gfn_NotComparedView("Id", "the place: the event's number in its day program"),
              {.Column = "Function",
               .Caption = fn_Timer(16),
               .Kind = typShowKind::Custom,
@@ -223,11 +224,11 @@ std::vector<typTableView> fn_PatternViews() {
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"}},
          .Columns = {
-             fn_KzKey(), fn_Key("DayProgramID", "the place: the day program's number"),
+             fn_KzKey(), gfn_NotComparedView("DayProgramID", "the place: the day program's number"),
              gfn_NotFromUnit({.Column = "Name", .Caption = fn_Timer(9), .Kind = typShowKind::Text}),
-             fn_Key("Use",
-                    "follows from its events (1 when one has a function), where "
-                    "a difference shows")}});
+             gfn_NotComparedView("Use",
+                                 "follows from its events (1 when one has a function), where "
+                                 "a difference shows")}});
 
     // The week page shows one day-program choice per weekday and no name of its own.
     views.push_back(
@@ -239,25 +240,28 @@ std::vector<typTableView> fn_PatternViews() {
                     .Keys = {"Id"},
                     .NamedBy = fn_Timer(kTimerSunday),
                     .NamedCount = 7}},
-         .Columns = {fn_KzKey(), fn_Key("Id", "the place: the weekday (1 Sunday to 7 Saturday)"),
-                     fn_Key("Name", "no window shows or edits a weekday's name"),
-                     fn_Key("Use",
-                            "follows from its day program (1 when one is chosen), where "
-                            "a difference shows"),
-                     fn_DayProgram(2)}});
+         .Columns = {
+             fn_KzKey(),
+             gfn_NotComparedView("Id", "the place: the weekday (1 Sunday to 7 Saturday)"),
+             gfn_NotComparedView("Name", "no window shows or edits a weekday's name"),
+             gfn_NotComparedView("Use",
+                                 "follows from its day program (1 when one is chosen), where "
+                                 "a difference shows"),
+             fn_DayProgram(2)}});
 
     views.push_back(
         {.Table = "holidayprogram_tbl",
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceHoliday), {"KZId", "Id"}, 0, "holidayprogram_tbl"}},
-         .Columns = {fn_KzKey(), fn_Key("Id", "the place: the holiday program's number"),
-                     gfn_NotFromUnit(
-                         {.Column = "Name", .Caption = fn_Timer(32), .Kind = typShowKind::Text}),
-                     fn_Key("Use",
-                            "follows from its day program (1 when one is chosen), where "
-                            "a difference shows"),
-                     fn_Date("StrDate", 28), fn_Date("EndDate", 29), fn_DayProgram(30)}});
+         .Columns = {
+             fn_KzKey(), gfn_NotComparedView("Id", "the place: the holiday program's number"),
+             gfn_NotFromUnit(
+                 {.Column = "Name", .Caption = fn_Timer(32), .Kind = typShowKind::Text}),
+             gfn_NotComparedView("Use",
+                                 "follows from its day program (1 when one is chosen), where "
+                                 "a difference shows"),
+             fn_Date("StrDate", 28), fn_Date("EndDate", 29), fn_DayProgram(30)}});
     return views;
 }
 

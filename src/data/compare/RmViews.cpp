@@ -37,37 +37,6 @@ typCaptionRef Cap(const char* table, int16_t row) {
     return {table, row};
 }
 
-typSettingView NotCompared(const char* column, const char* reason) {
-    return {.Column = column, .Reason = reason};
-}
-
-typSettingView Text(const char* column, typCaptionRef caption) {
-    return {.Column = column, .Caption = caption, .Kind = typShowKind::Text};
-}
-
-typSettingView Number(const char* column, typCaptionRef caption) {
-    return {.Column = column, .Caption = caption, .Kind = typShowKind::Number};
-}
-
-typSettingView Choice(const char* column, typCaptionRef caption, typCaptionRef list, int16_t count,
-                      int16_t base = 0) {
-    return {.Column = column,
-            .Caption = caption,
-            .Kind = typShowKind::Choice,
-            .List = list,
-            .ListBase = base,
-            .ListCount = count};
-}
-
-typSettingView Ref(const char* column, typCaptionRef caption, const char* table,
-                   std::vector<const char*> keys) {
-    return {.Column = column,
-            .Caption = caption,
-            .Kind = typShowKind::Ref,
-            .RefTable = table,
-            .RefKeys = std::move(keys)};
-}
-
 // Place parts.
 typPlacePart KzPart() {
     return {gfn_PlaceWord(kPlaceKz), {"KZId"}, 0, "kz_tbl"};
@@ -95,30 +64,31 @@ typPlacePart TermPart(typPlaceWord word, const char* table) {
 constexpr const char* kKeyReason = "a key column: its value is the row's place";
 
 typTableView RmView() {
-    return {.Table = "rm_tbl",
-            .Window = Cap(kRmProp, 0),
-            .Place = {KzPart(), KzSlotPart(), RmPart()},
-            .Columns = {
-                NotCompared("KZId", kKeyReason),
-                NotCompared("KZSlotNo", kKeyReason),
-                NotCompared("RMNo", kKeyReason),
-                gfn_NotFromUnit(Text("Name", Cap(kRmProp, 4))),
-                Choice("Device", Cap(kRmProp, 8), Cap(kRmProp, 16), 2),
-                Choice("Kind", Cap(kRmProp, 9), Cap(kRmProp, 18), 3),
-                Number("Unit", Cap(kRmProp, 10)),
-                // Its frame is hidden, but the microphone is sent it on download.
-                {.Column = "MicCheck",
-                 .Caption = Cap(kRmProp, 12),
-                 .Kind = typShowKind::OnOff,
-                 .List = Cap(kRmProp, 23)},
-                NotCompared("Compressor",
-                            "its frame is never shown and the unit is not sent it: no user "
-                            "sees or sets it"),
-                Text("Password", Cap(kRmProp, 14)),
-                NotCompared("EmrBtn",
-                            "follows Device and Kind (gfn_RmEmrBtn), which are compared; its "
-                            "frame is never shown and the unit is not sent it"),
-            }};
+    return {
+        .Table = "rm_tbl",
+        .Window = Cap(kRmProp, 0),
+        .Place = {KzPart(), KzSlotPart(), RmPart()},
+        .Columns = {
+            gfn_NotComparedView("KZId", kKeyReason),
+            gfn_NotComparedView("KZSlotNo", kKeyReason),
+            gfn_NotComparedView("RMNo", kKeyReason),
+            gfn_NotFromUnit(gfn_TextView("Name", Cap(kRmProp, 4))),
+            gfn_ChoiceView("Device", Cap(kRmProp, 8), Cap(kRmProp, 16), 2),
+            gfn_ChoiceView("Kind", Cap(kRmProp, 9), Cap(kRmProp, 18), 3),
+            gfn_NumberView("Unit", Cap(kRmProp, 10)),
+            // Its frame is hidden, but the microphone is sent it on download.
+            {.Column = "MicCheck",
+             .Caption = Cap(kRmProp, 12),
+             .Kind = typShowKind::OnOff,
+             .List = Cap(kRmProp, 23)},
+            gfn_NotComparedView("Compressor",
+                                "its frame is never shown and the unit is not sent it: no user "
+                                "sees or sets it"),
+            gfn_TextView("Password", Cap(kRmProp, 14)),
+            gfn_NotComparedView("EmrBtn",
+                                "follows Device and Kind (gfn_RmEmrBtn), which are compared; its "
+                                "frame is never shown and the unit is not sent it"),
+        }};
 }
 
 typTableView RmSwView() {
@@ -130,39 +100,39 @@ typTableView RmSwView() {
                   RmPart(),
                   {gfn_PlaceWord(kPlaceKey), {"KZId", "KZSlotNo", "RMNo", "SWNo"}, 0, "rmsw_tbl"}},
         .Columns = {
-            NotCompared("KZId", kKeyReason),
-            NotCompared("KZSlotNo", kKeyReason),
-            NotCompared("RMNo", kKeyReason),
-            NotCompared("SWNo", kKeyReason),
-            gfn_NotFromUnit(Text("Name", Cap(kRmSw, 68))),
+            gfn_NotComparedView("KZId", kKeyReason),
+            gfn_NotComparedView("KZSlotNo", kKeyReason),
+            gfn_NotComparedView("RMNo", kKeyReason),
+            gfn_NotComparedView("SWNo", kKeyReason),
+            gfn_NotFromUnit(gfn_TextView("Name", Cap(kRmSw, 68))),
             gfn_CustomView("Function", Cap(kRmSw, 69), gfn_ShowRmSwFunction),
             gfn_WholeView("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
             gfn_WholeView("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
-            NotCompared("Pulse_Level",
-                        "stored with the key only: no window edits or shows it and the "
-                        "unit is not sent it"),
-            Choice("TalkSwType", Cap(kRmSw, 41), Cap(kRmSw, 45), 2),
+            gfn_NotComparedView("Pulse_Level",
+                                "stored with the key only: no window edits or shows it and the "
+                                "unit is not sent it"),
+            gfn_ChoiceView("TalkSwType", Cap(kRmSw, 41), Cap(kRmSw, 45), 2),
             gfn_CustomView("Timeout", Cap(kRmSw, 42), gfn_ShowRmSwTimeOut),
-            Choice("OnChime", Cap(kRmSw, 43), Cap(kRmSw, 47), 5),
-            Choice("OffChime", Cap(kRmSw, 44), Cap(kRmSw, 52), 5),
+            gfn_ChoiceView("OnChime", Cap(kRmSw, 43), Cap(kRmSw, 47), 5),
+            gfn_ChoiceView("OffChime", Cap(kRmSw, 44), Cap(kRmSw, 52), 5),
             // Under the caption of the Chime key's frame, which holds the four options.
             gfn_CustomView("ChimeNo", Cap(kRmSw, kRmSwChimeFrame), gfn_ShowRmSwChime),
             // The three keys of one zone, each shown as the zone its list shows.
             gfn_CustomView("SFId", Cap(kRmSw, 7), gfn_ShowVoicePoint),
             gfn_CustomView("SFSlotNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
             gfn_CustomView("SSNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
-            Ref("EVNo", Cap(kRmSw, 17), "evmsg_tbl", {"KZId", ""}),
-            Ref("BasePtnID", Cap(kRmSw, 5), "baseptn_tbl", {"KZId", ""}),
-            Ref("CoutPtnID", Cap(kRmSw, 6), "outptn_tbl", {"KZId", ""}),
+            gfn_RefView("EVNo", Cap(kRmSw, 17), "evmsg_tbl", {"KZId", ""}),
+            gfn_RefView("BasePtnID", Cap(kRmSw, 5), "baseptn_tbl", {"KZId", ""}),
+            gfn_RefView("CoutPtnID", Cap(kRmSw, 6), "outptn_tbl", {"KZId", ""}),
             // Volume UP and DOWN keys choose from the same patterns.
-            Ref("VolPtnID", Cap(kOwn, kOwnVolPtn), "volptn_tbl", {"KZId", ""}),
-            Ref("EVNo_War", Cap(kRmSw, 62), "evmsg_tbl", {"KZId", ""}),
-            Ref("EVNo_Eva", Cap(kRmSw, 63), "evmsg_tbl", {"KZId", ""}),
-            Ref("EVNo_Fal", Cap(kRmSw, 64), "evmsg_tbl", {"KZId", ""}),
+            gfn_RefView("VolPtnID", Cap(kOwn, kOwnVolPtn), "volptn_tbl", {"KZId", ""}),
+            gfn_RefView("EVNo_War", Cap(kRmSw, 62), "evmsg_tbl", {"KZId", ""}),
+            gfn_RefView("EVNo_Eva", Cap(kRmSw, 63), "evmsg_tbl", {"KZId", ""}),
+            gfn_RefView("EVNo_Fal", Cap(kRmSw, 64), "evmsg_tbl", {"KZId", ""}),
             // Both recovery uses store it; emergency recovery is the one offered.
-            Ref("EVNo_Res", Cap(kRmSw, 66), "evmsg_tbl", {"KZId", ""}),
-            Ref("SvFactID", Cap(kRmSw, 10), "svfact_tbl", {""}),
-            Ref("EmrPtnID", Cap(kRmSw, 61), "emrptn_tbl", {""}),
+            gfn_RefView("EVNo_Res", Cap(kRmSw, 66), "evmsg_tbl", {"KZId", ""}),
+            gfn_RefView("SvFactID", Cap(kRmSw, 10), "svfact_tbl", {""}),
+            gfn_RefView("EmrPtnID", Cap(kRmSw, 61), "emrptn_tbl", {""}),
             gfn_CustomView("TimeoutPass", Cap(kRmSwEn, 2), gfn_ShowRmSwTimeOut),
         }};
 }
@@ -170,20 +140,21 @@ typTableView RmSwView() {
 typTableView PriView() {
     // A row is a microphone (KZSlotNo, RMNo), a music source (KZSlotNo) or an EV message
     // (EVNo); the keys that do not apply hold 0 and are left out of the place.
-    return {.Table = "pri_tbl",
-            .Window = Cap(kPri, 0),
-            .Place = {KzPart(), KzSlotPart(true), RmPart(true), EventPart(true)},
-            .Columns = {
-                NotCompared("KZId", kKeyReason),
-                NotCompared("KZSlotNo", kKeyReason),
-                NotCompared("RMNo", kKeyReason),
-                NotCompared("EVNo", kKeyReason),
-                NotCompared("Kind",
-                            "the kind of source follows from which keys are 0, so the place "
-                            "already says it; the window shows it as the group, never alone"),
-                Number("Pri", Cap(kOwn, kOwnPriority)),
-                Choice("PriStyle", Cap(kPri, 22), Cap(kPri, 23), 2),
-            }};
+    return {
+        .Table = "pri_tbl",
+        .Window = Cap(kPri, 0),
+        .Place = {KzPart(), KzSlotPart(true), RmPart(true), EventPart(true)},
+        .Columns = {
+            gfn_NotComparedView("KZId", kKeyReason),
+            gfn_NotComparedView("KZSlotNo", kKeyReason),
+            gfn_NotComparedView("RMNo", kKeyReason),
+            gfn_NotComparedView("EVNo", kKeyReason),
+            gfn_NotComparedView("Kind",
+                                "the kind of source follows from which keys are 0, so the place "
+                                "already says it; the window shows it as the group, never alone"),
+            gfn_NumberView("Pri", Cap(kOwn, kOwnPriority)),
+            gfn_ChoiceView("PriStyle", Cap(kPri, 22), Cap(kPri, 23), 2),
+        }};
 }
 
 typTableView EvMsgView() {
@@ -191,10 +162,10 @@ typTableView EvMsgView() {
             .Window = Cap(kEvMsg, 0),
             .Place = {KzPart(), EventPart()},
             .Columns = {
-                NotCompared("KZId", kKeyReason),
-                NotCompared("EVNo", kKeyReason),
-                gfn_NotFromUnit(Text("Name", Cap(kEvMsg, 2))),
-                Choice("Kind", Cap(kEvMsg, 3), Cap(kEvMsg, 4), 6),
+                gfn_NotComparedView("KZId", kKeyReason),
+                gfn_NotComparedView("EVNo", kKeyReason),
+                gfn_NotFromUnit(gfn_TextView("Name", Cap(kEvMsg, 2))),
+                gfn_ChoiceView("Kind", Cap(kEvMsg, 3), Cap(kEvMsg, 4), 6),
             }};
 }
 
@@ -205,7 +176,7 @@ typTableView TerminalView(const char* table, typCaptionRef window, typPlaceWord 
                       .Window = window,
                       .Place = {KzPart(), SfPart(), SfSlotPart(), TermPart(word, table)}};
     for (const char* key : {"KZId", "SFId", "SFSlotNo", "TermNo"}) {
-        view.Columns.push_back(NotCompared(key, kKeyReason));
+        view.Columns.push_back(gfn_NotComparedView(key, kKeyReason));
     }
     view.Columns.insert(view.Columns.end(), settings.begin(), settings.end());
     return view;
@@ -215,18 +186,18 @@ typTableView CinView() {
     return TerminalView(
         "cin_tbl", Cap(kCin, 0), kPlaceCin,
         {
-            gfn_NotFromUnit(Text("Name", Cap(kCin, 40))),
+            gfn_NotFromUnit(gfn_TextView("Name", Cap(kCin, 40))),
             gfn_CustomView("Function", Cap(kCin, 41), gfn_ShowCinPurpose),
             gfn_CustomView("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
             gfn_CustomView("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
             gfn_CustomView("Monitor_SFSlotNo", Cap(kCin, 9), gfn_ShowVoicePoint),
             gfn_CustomView("Monitor_SSNo", Cap(kCin, 9), gfn_ShowVoicePoint),
-            Ref("IntPtnID", Cap(kCin, 5), "intptn_tbl", {"KZId", ""}),
-            Ref("EVPtnID", Cap(kCin, 6), "evptn_tbl", {"KZId", ""}),
-            Ref("BasePtnID", Cap(kCin, 7), "baseptn_tbl", {"KZId", ""}),
-            Ref("CoutPtnID", Cap(kCin, 8), "outptn_tbl", {"KZId", ""}),
-            Ref("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
-            Ref("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
+            gfn_RefView("IntPtnID", Cap(kCin, 5), "intptn_tbl", {"KZId", ""}),
+            gfn_RefView("EVPtnID", Cap(kCin, 6), "evptn_tbl", {"KZId", ""}),
+            gfn_RefView("BasePtnID", Cap(kCin, 7), "baseptn_tbl", {"KZId", ""}),
+            gfn_RefView("CoutPtnID", Cap(kCin, 8), "outptn_tbl", {"KZId", ""}),
+            gfn_RefView("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
+            gfn_RefView("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
             gfn_CustomView("CoutTermNo", Cap(kCin, 13), gfn_ShowCinCout),
             // The SF unit's window sets it per input of an SF module under
             // this caption; the input list's Cut, Clear and Paste set it for
@@ -240,7 +211,7 @@ typTableView CinView() {
 
 typTableView CoutView() {
     return TerminalView("cout_tbl", Cap(kCout, 0), kPlaceCout,
-                        {gfn_NotFromUnit(Text("Name", Cap(kCout, 4)))});
+                        {gfn_NotFromUnit(gfn_TextView("Name", Cap(kCout, 4)))});
 }
 
 int32_t fn_Long(const clsShowContext& ctx, const std::string& column) {
