@@ -97,10 +97,10 @@ class CompareJourneyTest : public ShellTest {
     }
 
     // The sample installation as "site.md2", and a copy "other.md2" changed by sql.
-    std::string Site() {
+    std::string Site(demo::enmSampleSize size = demo::enmSampleSize::Small) {
         const std::string site = Folder.File("site.md2");
         std::string error;
-        EXPECT_TRUE(demo::gfn_WriteSample(site, demo::enmSampleSize::Small, error)) << error;
+        EXPECT_TRUE(demo::gfn_WriteSample(site, size, error)) << error;
         return site;
     }
     std::string Other(const std::string& site, const std::string& sql) {
@@ -398,7 +398,7 @@ TEST_F(CompareJourneyTest, ARefusedFileGetsFileOpensBoxAndNoWindow) {
 // What the unit holds against the open project: the unit is given the project (changed on
 // the unit's side by Sql) by a download, and Compare with unit lists what the unit holds
 // differently, and nothing of what an upload cannot bring back (names, a default in place of
-// what the unit does not hold).
+// what the unit does not hold, the settings of a KZ unit other than 1).
 struct typUnitCase {
     const char* Name;
     const char* Site;  // the project as the site keeps it, beyond the names below
@@ -410,8 +410,8 @@ struct typUnitCase {
 // Modules the unit keeps in a form of its own: a crossing module (no module to the unit, and
 // its crossing record), and the later amplifier models (the earlier models to the unit).
 constexpr const char* kUnitModules =
-    "UPDATE sfslot_tbl SET Module=8, Name='Crossing' WHERE SFId=1 AND SFSlotNo=4;"
-    "INSERT INTO watari_tbl (SFId, SFSlotNo, Name) VALUES (1, 4, '');"
+    "UPDATE sfslot_tbl SET Module=8, Name='Crossing' WHERE SFId=1 AND SFSlotNo=5;"
+    "INSERT INTO watari_tbl (SFId, SFSlotNo, Name) VALUES (1, 5, '');"
     "UPDATE sfslot_tbl SET Module=10 WHERE SFId=2 AND SFSlotNo=1;"
     "UPDATE sfslot_tbl SET Module=11 WHERE SFId=2 AND SFSlotNo=2;";
 
@@ -420,7 +420,9 @@ class CompareUnitTest : public CompareJourneyTest,
 
 TEST_P(CompareUnitTest, ListsWhatTheUnitHoldsDifferentlyAndLeavesNoTemporaryFile) {
     const typUnitCase& c = GetParam();
-    const std::string site = Site();
+    // Two KZ units: the link carries the settings of KZ unit 1 alone, and an upload gives
+    // KZ unit 2 the rows of a new unit.
+    const std::string site = Site(demo::enmSampleSize::Medium);
     // Names typed by the user, which the unit does not hold, and summer time on with its
     // dates stored to the minute, which the unit keeps to the second.
     EditFile(site,
@@ -476,6 +478,9 @@ INSTANTIATE_TEST_SUITE_P(
                       typUnitCase{"SupervisionInterval", "",
                                   "UPDATE system_tbl SET BatIntvl=BatIntvl+1", "system_tbl",
                                   "BatIntvl"},
+                      typUnitCase{"KzUnitOneSetting", "",
+                                  "UPDATE kz_tbl SET TimerOption=1-TimerOption WHERE KZId=1",
+                                  "kz_tbl", "TimerOption"},
                       typUnitCase{"ModulesTheUnitDoesNotTellApart", kUnitModules, "", "", nullptr}),
     [](const ::testing::TestParamInfo<typUnitCase>& param) { return param.param.Name; });
 

@@ -264,6 +264,7 @@ typTableView DvSystemView() {
 typTableView DvKzView() {
     return {
         .Table = "kz_tbl",
+        .UnitKzOneOnly = true,
         .Window = {kDvKz, 0},
         .Place = {DvKzPlace()},
         .Columns =
@@ -289,6 +290,7 @@ typTableView DvKzView() {
 typTableView DvKzSlotView() {
     return {
         .Table = "kzslot_tbl",
+        .UnitKzOneOnly = true,
         .Window = {kDvKz, 0},
         .Place = {DvKzPlace(), DvKzSlotPlace()},
         .Columns =
@@ -343,6 +345,7 @@ typTableView DvSfView() {
 typTableView DvKzEqView() {
     return {
         .Table = "kzeq_tbl",
+        .UnitKzOneOnly = true,
         .Window = {kDvEq, 0},
         .Place = {DvKzPlace(), {gfn_PlaceWord(kPlaceEq), {"KZId", "EQNo"}, 0, nullptr}},
         .Columns =
@@ -383,6 +386,7 @@ typTableView DvAmpView() {
 typTableView DvMusicView() {
     return {
         .Table = "music_tbl",
+        .UnitKzOneOnly = true,
         .Window = {kDvKz, 0},
         .Place = {DvKzPlace(), DvKzSlotPlace()},
         .Columns =

@@ -120,6 +120,7 @@ std::vector<typTableView> fn_PatternViews() {
     base.push_back(fn_CoutRun(57));
     views.push_back(
         {.Table = "baseptn_tbl",
+         .UnitKzOneOnly = true,
          .Window = ptnWindow,
          .Place = {fn_KzPlace(), fn_PtnPlace(kEventBasePtn, "BasePtnID", "baseptn_tbl")},
          .Columns = base});
@@ -128,6 +129,7 @@ std::vector<typTableView> fn_PatternViews() {
     // base page only shows them.
     views.push_back(
         {.Table = "basezone_tbl",
+         .UnitKzOneOnly = true,
          .Window = {kMatrix, 0},
          .Place = {fn_KzPlace(),
                    fn_PtnPlace(kEventBasePtn, "BasePtnID", "baseptn_tbl"),
@@ -140,6 +142,7 @@ std::vector<typTableView> fn_PatternViews() {
     auto cout = fn_PtnColumns("CoutPtnID", 10, 84);
     cout.push_back(fn_CoutRun(11));
     views.push_back({.Table = "outptn_tbl",
+                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventCoutPtn, "CoutPtnID", "outptn_tbl")},
                      .Columns = cout});
@@ -149,6 +152,7 @@ std::vector<typTableView> fn_PatternViews() {
     interrupt.push_back(fn_ZoneRun("Zone", fn_Ptn(22)));
     interrupt.push_back(fn_CoutRun(23));
     views.push_back({.Table = "intptn_tbl",
+                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventIntPtn, "IntPtnID", "intptn_tbl")},
                      .Columns = interrupt});
@@ -162,6 +166,7 @@ std::vector<typTableView> fn_PatternViews() {
     ev.push_back(fn_ZoneRun("Zone", fn_Ptn(39)));
     ev.push_back(fn_CoutRun(40));
     views.push_back({.Table = "evptn_tbl",
+                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventEvPtn, "EVPtnID", "evptn_tbl")},
                      .Columns = ev});
@@ -184,12 +189,14 @@ std::vector<typTableView> fn_PatternViews() {
                       .Run = typRunShow::RunWhole,
                       .Show = gfn_ShowAmpSet});
     views.push_back({.Table = "volptn_tbl",
+                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventVolPtn, "VolPtnID", "volptn_tbl")},
                      .Columns = volume});
 
     views.push_back(
         {.Table = "timerevent_tbl",
+         .UnitKzOneOnly = true,
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"},
@@ -220,6 +227,7 @@ std::vector<typTableView> fn_PatternViews() {
 
     views.push_back(
         {.Table = "dayprogram_tbl",
+         .UnitKzOneOnly = true,
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"}},
@@ -233,6 +241,7 @@ std::vector<typTableView> fn_PatternViews() {
     // The week page shows one day-program choice per weekday and no name of its own.
     views.push_back(
         {.Table = "weekprogram_tbl",
+         .UnitKzOneOnly = true,
          .Window = timerWindow,
          // Named as the week page's labels name the days: "Sunday" for Id 1.
          .Place = {fn_KzPlace(),
@@ -251,6 +260,7 @@ std::vector<typTableView> fn_PatternViews() {
 
     views.push_back(
         {.Table = "holidayprogram_tbl",
+         .UnitKzOneOnly = true,
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceHoliday), {"KZId", "Id"}, 0, "holidayprogram_tbl"}},

@@ -108,6 +108,7 @@ struct typCmpTable {
     std::vector<typCmpEntry> Entries;  // in file order
     std::vector<typCmpPart> Place;
     typCaptionRef WindowRef;
+    int KzAt = -1;  // KZId in the rows of a table the unit link carries for KZ unit 1 alone
 };
 
 int fn_CmpIndex(const typRowSet& set, const std::string& name) {
@@ -154,6 +155,9 @@ typCmpTable fn_CmpPlan(const typTableView& view, const typRowSet& set) {
     }
     plan.WindowRef =
         !view.Window.Empty() || plan.Entries.empty() ? view.Window : plan.Entries[0].WindowRef;
+    if (view.UnitKzOneOnly) {
+        plan.KzAt = fn_CmpIndex(set, "KZId");
+    }
     return plan;
 }
 
@@ -391,6 +395,12 @@ void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
     }
 }
 
+// Whether the unit link carries the row: in a table it carries for KZ unit 1 alone, only
+// that unit's rows.
+bool fn_CmpOnUnit(const typCmpTable& plan, const std::vector<DbValue>& row) {
+    return plan.KzAt < 0 || fn_CmpNumber(row[static_cast<size_t>(plan.KzAt)]) == 1;
+}
+
 // Whether two stored values of a setting are the same, or, in a comparison with the unit,
 // held alike by the unit.
 bool fn_CmpSame(const typSettingView& view, const DbValue& a, const DbValue& b, bool unitUpload) {
@@ -543,7 +553,11 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
         size_t i = 0;
         size_t j = 0;
         while (i < a.Keys.size() || j < b.Keys.size()) {
-            if (j == b.Keys.size() || (i < a.Keys.size() && a.Keys[i] < b.Keys[j])) {
+            if (unitUpload && i < a.Keys.size() && !fn_CmpOnUnit(plan, a.Rows[i])) {
+                ++i;
+            } else if (unitUpload && j < b.Keys.size() && !fn_CmpOnUnit(plan, b.Rows[j])) {
+                ++j;
+            } else if (j == b.Keys.size() || (i < a.Keys.size() && a.Keys[i] < b.Keys[j])) {
                 sideA.At(table, a, a.Rows[i]);
                 fn_CmpOneSide(plan, a.Keys[i], sideA, texts, typDiffKind::Removed, diffs);
                 ++i;

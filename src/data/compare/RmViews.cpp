@@ -66,6 +66,7 @@ constexpr const char* kKeyReason = "a key column: its value is the row's place";
 typTableView RmView() {
     return {
         .Table = "rm_tbl",
+        .UnitKzOneOnly = true,
         .Window = Cap(kRmProp, 0),
         .Place = {KzPart(), KzSlotPart(), RmPart()},
         .Columns = {
@@ -94,6 +95,7 @@ typTableView RmView() {
 typTableView RmSwView() {
     return {
         .Table = "rmsw_tbl",
+        .UnitKzOneOnly = true,
         .Window = Cap(kRmSw, 0),
         .Place = {KzPart(),
                   KzSlotPart(),
@@ -142,6 +144,7 @@ typTableView PriView() {
     // (EVNo); the keys that do not apply hold 0 and are left out of the place.
     return {
         .Table = "pri_tbl",
+        .UnitKzOneOnly = true,
         .Window = Cap(kPri, 0),
         .Place = {KzPart(), KzSlotPart(true), RmPart(true), EventPart(true)},
         .Columns = {
@@ -159,6 +162,7 @@ typTableView PriView() {
 
 typTableView EvMsgView() {
     return {.Table = "evmsg_tbl",
+            .UnitKzOneOnly = true,
             .Window = Cap(kEvMsg, 0),
             .Place = {KzPart(), EventPart()},
             .Columns = {

@@ -190,6 +190,10 @@ inline typSettingView gfn_NotFromUnit(typSettingView v) {
 // One table: its window, its place and every column.
 struct typTableView {
     const char* Table = nullptr;
+    // The unit link carries the table's rows of KZ unit 1 alone, the unit the program
+    // downloads to and uploads from; an upload gives other KZ units default rows. A comparison
+    // with the unit leaves the rows of other KZ units out.
+    bool UnitKzOneOnly = false;
     const char* Reason = nullptr;  // the whole table is not compared: why
     typCaptionRef Window;          // the window that shows the table's rows
     std::vector<typPlacePart> Place;
