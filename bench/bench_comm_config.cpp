@@ -2,13 +2,13 @@
 // serial adapter, and the simulated unit on a pseudo-terminal paced at 19200 baud, 8E1.
 // The project: the large sample (BenchMadeProject.h: seven KZ units, eight SF units with 78
 // amplifiers, RMs with their keys, patterns, timer programs and a site's settings in every
-// table), uploaded into a File > New project.
+// table), or the sample named, uploaded into a File > New project.
 // Then a plain client replays the texts the unit took from the program, download and upload
 // apart, on the same line. Prints, per operation, the program's time and the client's, each
 // against the line-rate limit of the bytes exchanged, the program's against the client's (what
 // the program adds to the line), and the time spent in the builders and parsers apart.
 //
-//   bench_comm_config
+//   bench_comm_config [small|medium|large]      (the large sample unless named)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -159,9 +159,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the master text database %s cannot be opened\n", TERON_MASTERDB_FILE);
         return 1;
     }
+    demo::enmSampleSize size = demo::enmSampleSize::Large;
+    if (argc > 1 && !demo::gfn_SampleSizeByName(argv[1], size)) {
+        std::fprintf(stderr, "usage: bench_comm_config [small|medium|large]\n");
+        return 2;
+    }
     const fs::path folder = gfn_BenchFolder("teron-bench-comm-config");
     fs::create_directories(folder);
-    gfn_OpenBenchSample((folder / "large.md2").string(), demo::enmSampleSize::Large);
+    gfn_OpenBenchSample((folder / "sample.md2").string(), size);
 
     PtyUnitRunner runner(kLinkBaud, kLinkBitsPerChar);
     SimKzUnit unit(

@@ -22,7 +22,8 @@ bench_once_arguments() {
     bench_log_read) echo 10 ;;               # ten history-log records
     bench_log_viewer) echo 100 ;;            # a history log of 100 records
     bench_open_window) echo 1 ;;             # one File > Open through the window, one floor
-    bench_comm_config | bench_dialog_ok) ;;  # one download and upload; each dialog's OK once
+    bench_comm_config) echo small ;;         # one download and upload of the small sample
+    bench_dialog_ok) ;;                      # each dialog's OK once
     *) echo --benchmark_min_time=0 --benchmark_repetitions=1 ;;
   esac
 }

@@ -68,6 +68,9 @@ add_running_stage() {
 }
 finish() {
   local name
+  if [ -n "$bench_pid" ]; then
+    kill "$bench_pid" 2> /dev/null || true
+  fi
   add_running_stage
   if [ ${#stage_order[@]} -gt 0 ]; then
     echo "== stage times"
@@ -124,12 +127,28 @@ run_program_in_shares() {
   fi
 }
 
+# The benchmarks' single runs spend most of their time waiting on the serial line, which the
+# simulated unit paces at the unit's baud rate, so they run beside the tests; their output is
+# kept in a file and printed when they end.
+bench_pid=
+finish_benchmarks() {
+  local log=$1 failed=0
+  wait "$bench_pid" || failed=1
+  bench_pid=
+  cat "$log"
+  rm -f "$log"
+  return $failed
+}
+
 run_normal() {
-  local dir=$1; shift
+  local dir=$1 bench_log; shift
   stage "configure" configure "$dir" "$@"
   stage "build" cmake --build "$dir" -j "$jobs"
+  bench_log=$(mktemp)
+  scripts/bench-once.sh "$dir" > "$bench_log" 2>&1 &
+  bench_pid=$!
   stage "ctest" run_tests "$dir"
-  stage "benchmarks once" scripts/bench-once.sh "$dir"
+  stage "benchmarks once (rest)" finish_benchmarks "$bench_log"
   if [ "$drop" = 1 ]; then
     rm -rf "$dir"
   fi
