@@ -19,7 +19,9 @@
 // is printed beside it.
 //
 // Times are CPU times of the process, the best of a few runs; the ratios are to the floor.
-// Nothing is asserted.
+// Every run, the program's and the floor's, opens its own connections, so each is a first read
+// of the files; the files' pages are in the system's cache after the first run (warm as to the
+// disk, on both sides alike). Nothing is asserted.
 #include <sqlite3.h>
 #include <time.h>
 
@@ -71,6 +73,23 @@ sqlite3* fn_Open(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     return db;
+}
+
+// Runs work on the rows of the files at a and b, each read through a fresh connection (one
+// connection when a and b are the same file), so that every run is a first read.
+template <class F>
+void fn_WithFreshRows(const std::string& a, const std::string& b, F&& work) {
+    sqlite3* da = nullptr;
+    sqlite3* dbb = nullptr;
+    sqlite3_open_v2(a.c_str(), &da, SQLITE_OPEN_READONLY, nullptr);
+    if (b != a) {
+        sqlite3_open_v2(b.c_str(), &dbb, SQLITE_OPEN_READONLY, nullptr);
+    }
+    clsProjectRows ra(da);
+    clsProjectRows rb(dbb != nullptr ? dbb : da);
+    work(ra, rb);
+    sqlite3_close(da);
+    sqlite3_close(dbb);
 }
 
 // The floor of the comparison: rows of either file not in the other, table by table.
@@ -175,24 +194,17 @@ void fn_Size(const std::filesystem::path& folder, demo::enmSampleSize size) {
     double engine = 0;
     double every = 0;
     size_t everyDiffs = 0;
-    {
-        sqlite3* da = nullptr;
-        sqlite3* dbb = nullptr;
-        sqlite3_open_v2(a.c_str(), &da, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_open_v2(b.c_str(), &dbb, SQLITE_OPEN_READONLY, nullptr);
-        engine = fn_BestCpuMs(reps, [&] {
-            clsProjectRows ra(da);
-            clsProjectRows rb(dbb);
+    // Each run on fresh connections, as the floor's: a first read of both files.
+    engine = fn_BestCpuMs(reps, [&] {
+        fn_WithFreshRows(a, b, [](clsProjectRows& ra, clsProjectRows& rb) {
             gfn_CompareRows(ra, rb, gfn_SettingViews());
         });
-        every = fn_BestCpuMs(reps, [&] {
-            clsProjectRows ra(da);
-            clsProjectRows rb(dbb);
+    });
+    every = fn_BestCpuMs(reps, [&] {
+        fn_WithFreshRows(a, b, [&](clsProjectRows& ra, clsProjectRows& rb) {
             everyDiffs = gfn_CompareRows(ra, rb, fn_EveryColumnViews()).size();
         });
-        sqlite3_close(da);
-        sqlite3_close(dbb);
-    }
+    });
     const double floor = fn_BestCpuMs(reps, [&] { floorRows = fn_ExceptFloor(a, b); });
     const std::string copy = (folder / (name + "-copy.md2")).string();
     const double gateA = fn_BestCpuMs(reps, [&] { fn_GateFloor(a, copy); });
@@ -217,19 +229,16 @@ void fn_Size(const std::filesystem::path& folder, demo::enmSampleSize size) {
     double dumpEngine = 0;
     double dumpEvery = 0;
     size_t everyLines = 0;
-    {
-        sqlite3* da = nullptr;
-        sqlite3_open_v2(a.c_str(), &da, SQLITE_OPEN_READONLY, nullptr);
-        dumpEngine = fn_BestCpuMs(reps, [&] {
-            clsProjectRows ra(da);
+    dumpEngine = fn_BestCpuMs(reps, [&] {
+        fn_WithFreshRows(a, a, [](clsProjectRows& ra, clsProjectRows&) {
             gfn_DumpRows(ra, gfn_SettingViews());
         });
-        dumpEvery = fn_BestCpuMs(reps, [&] {
-            clsProjectRows ra(da);
+    });
+    dumpEvery = fn_BestCpuMs(reps, [&] {
+        fn_WithFreshRows(a, a, [&](clsProjectRows& ra, clsProjectRows&) {
             everyLines = gfn_DumpRows(ra, fn_EveryColumnViews()).size();
         });
-        sqlite3_close(da);
-    }
+    });
     const double textFloor = fn_BestCpuMs(reps, [&] { floorLines = fn_TextFloor(a); });
     std::printf(
         "%-6s listing: %zu lines; whole %.2f ms (%.2f x floor, %.2f x floor and gate floor), "
