@@ -99,7 +99,8 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         return fn_Ended(enmCommandLine::Help, fn_Usage(parser));
     }
     if (parser.isSet(version)) {
-        return fn_Ended(enmCommandLine::Version, QStringLiteral("Teron " TERON_VERSION "\n"));
+        // Printed by main from the master text database, where the windows read it too.
+        return fn_Ended(enmCommandLine::Version, QString());
     }
     const QStringList files = parser.positionalArguments();
     struct typCommand {

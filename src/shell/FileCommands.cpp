@@ -9,6 +9,7 @@
 #include "data/compare/ProjectFileRead.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/MasterFonts.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/LineBreaks.h"
 #include "platform/ProgramFolder.h"
@@ -90,6 +91,20 @@ int fn_Check(const std::string& path) {
 }
 
 }  // namespace
+
+int gfn_RunVersionCommand() {
+    if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
+        return kExitCannot;
+    }
+    // An unreadable row has been reported by the reader's guard.
+    const std::string version = gfn_GetVersion();
+    if (!version.empty()) {
+        sb_Print(stdout, "Teron " + version);
+    }
+    std::fflush(stdout);
+    g_MasterDb.CloseDB();
+    return version.empty() ? kExitCannot : kExitNone;
+}
 
 int gfn_RunFileCommand(const typCommandLine& line) {
     if (line.Language >= 0) {

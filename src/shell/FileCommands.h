@@ -23,3 +23,8 @@
 
 // Runs the command of line (gfn_IsFileCommand) and gives the program's exit code.
 int gfn_RunFileCommand(const typCommandLine& line);
+
+// --version: prints "Teron " and the version of the master text database, the one the splash
+// and version windows show (the build writes it there, cmake/TeronVersion.cmake), and gives 0;
+// or says why the database cannot be read and gives 2.
+int gfn_RunVersionCommand();

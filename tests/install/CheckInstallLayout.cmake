@@ -35,7 +35,7 @@ endif()
 set(icon_sizes 48 64 128 256)
 set(expected bin/Teron libexec/teron/teron_simunit libexec/teron/teron_demoproject
   share/applications/teron.desktop share/icons/hicolor/scalable/apps/teron.svg share/teron/Teron.mdb
-  share/doc/teron/copyright share/doc/teron/changelog.gz)
+  share/doc/teron/copyright share/doc/teron/changelog.Debian.gz)
 list(APPEND expected share/man/man1/Teron.1.gz share/mime/packages/teron.xml
   share/icons/hicolor/scalable/mimetypes/application-x-teron-project.svg)
 foreach(size IN LISTS icon_sizes)

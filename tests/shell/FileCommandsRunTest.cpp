@@ -26,6 +26,7 @@
 #include "data/app/DspMsg.h"
 #include "data/compare/SettingViews.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/MasterFonts.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/records/DspCtrlInf.h"
 #include "support/OlderProject.h"
@@ -383,6 +384,17 @@ TEST_F(FileCommandsRunTest, UsageFaultsEndWithTwoAndTheUsage) {
     for (const char* listed : {"--compare", "--dump", "--check", "--language", "0 or ja"}) {
         EXPECT_NE(help.Out.find(listed), std::string::npos) << listed;
     }
+}
+
+// --version prints the version the splash and version windows show, from the same row of the
+// master text database, which the build writes with the version of the source.
+TEST_F(FileCommandsRunTest, VersionIsTheOneTheWindowsShow) {
+    const std::string version = gfn_GetVersion();
+    ASSERT_FALSE(version.empty());
+    const typRun run = Run(Args({"--version"}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Teron " + version + "\n");
+    EXPECT_TRUE(run.Err.empty()) << run.Err;
 }
 
 }  // namespace
