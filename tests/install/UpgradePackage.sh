@@ -26,6 +26,12 @@ source=$(cd "$2" && pwd)
 for tool in cpack dpkg dpkg-deb dpkg-query dpkg-parsechangelog git; do
   command -v "$tool" >/dev/null || { echo "UpgradePackage.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
+# dpkg gives the files their owner, root: another user installs under fakeroot.
+as_root=()
+if [ "$(id -u)" != 0 ]; then
+  command -v fakeroot >/dev/null || { echo "UpgradePackage.sh: dpkg --root needs root or fakeroot: not run"; exit 77; }
+  as_root=(fakeroot)
+fi
 if ! git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
   echo "UpgradePackage.sh: $source has no git history, whose commits give the versions: not run"
   exit 77
@@ -110,7 +116,7 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/d
 : >"$root/var/lib/dpkg/status"
 : >"$root/var/lib/dpkg/available"
 install_into_root() {
-  dpkg --root="$root" --force-depends --force-script-chrootless --force-not-root \
+  "${as_root[@]}" dpkg --root="$root" --force-depends --force-script-chrootless --force-not-root \
     --log=/dev/null -i "$1" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i $(basename "$1") failed"; }
 }
 installed() { dpkg-query --root="$root" -W -f='${Version} ${db:Status-Abbrev}' teron; }
