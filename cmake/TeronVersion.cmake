@@ -6,6 +6,7 @@
 #   a shallow clone                             counts the commits it holds, and says so
 #   no git history (a source tarball)           0.1.0, and says so; -DTERON_REVISION=N gives
 #                                               the count of the commit the tarball was made of
+#                                               (a clone's history goes before it)
 #
 # Everything that shows the version takes it from here: the master text database's Version
 # table (which the splash and version windows and --version read), the manual page, and the
@@ -39,20 +40,16 @@ function(_teron_git source out)
   set(${out}_ERROR "${error}" PARENT_SCOPE)
 endfunction()
 
-# teron_version(<var> <source folder> <major.minor> <revision given, or empty>)
+# teron_version(<var> <source folder> <major.minor> <revision given for a source without
+# history, or empty>)
 # Sets <var> to the version, <var>_COUNT to its third number, <var>_HEAD to the commit it
 # counts (empty without git history) and <var>_NOTE to what a builder should know (a fallback,
 # a shallow clone), or empty.
 function(teron_version var source base given)
   set(head "")
+  set(count 0)
   set(note "")
-  if(NOT given STREQUAL "")
-    if(NOT given MATCHES "^[0-9]+$")
-      message(FATAL_ERROR "TERON_REVISION is the number of commits, not '${given}'")
-    endif()
-    set(count ${given})
-  elseif(NOT TERON_GIT)
-    set(count 0)
+  if(NOT TERON_GIT)
     set(note "git is not installed")
   else()
     # The source folder must be the top of the work tree: a tarball unpacked inside another
@@ -60,23 +57,31 @@ function(teron_version var source base given)
     _teron_git(${source} top rev-parse --show-toplevel)
     file(REAL_PATH "${source}" real_source)
     if(NOT top_RESULT EQUAL 0 OR NOT top STREQUAL real_source)
-      set(count 0)
       set(note "${source} has no git history of its own (it is not the top of a git clone)")
     else()
-      _teron_git(${source} count rev-list --count HEAD)
-      _teron_git(${source} head rev-parse HEAD)
+      _teron_git(${source} counted rev-list --count HEAD)
+      _teron_git(${source} commit rev-parse HEAD)
       _teron_git(${source} shallow rev-parse --is-shallow-repository)
-      if(NOT count_RESULT EQUAL 0 OR NOT head_RESULT EQUAL 0)
-        set(note "git cannot read the history of ${source}: ${count_ERROR}")
-        set(count 0)
-        set(head "")
-      elseif(shallow STREQUAL "true")
-        string(CONCAT note "${source} is a shallow clone: the version counts only the "
-          "${count} commits it holds, fewer than a full clone counts")
+      if(NOT counted_RESULT EQUAL 0 OR NOT commit_RESULT EQUAL 0)
+        set(note "git cannot read the history of ${source}: ${counted_ERROR}")
+      else()
+        set(count ${counted})
+        set(head ${commit})
+        if(shallow STREQUAL "true")
+          string(CONCAT note "${source} is a shallow clone: the version counts only the "
+            "${count} commits it holds, fewer than a full clone counts")
+        endif()
       endif()
     endif()
   endif()
-  if(NOT head AND given STREQUAL "")
+  # Without history the count given holds; without that either, 0, and the builder is told.
+  if(NOT head AND NOT given STREQUAL "")
+    if(NOT given MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "TERON_REVISION is the number of commits, not '${given}'")
+    endif()
+    set(count ${given})
+    set(note "")
+  elseif(NOT head)
     string(APPEND note ": the version is ${base}.0, lower than that of any build from a clone, "
       "and its package does not install over theirs. Give the count of commits of the source "
       "with -DTERON_REVISION=N (git rev-list --count HEAD in its clone).")
