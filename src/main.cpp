@@ -21,6 +21,9 @@ int main(int argc, char* argv[]) {
     if (gfn_IsFileCommand(line.Action)) {
         return gfn_RunFileCommand(line);
     }
+    if (line.Action == enmCommandLine::Version) {
+        return gfn_RunVersionCommand();
+    }
     if (line.Action != enmCommandLine::Run) {
         return gfn_EndByCommandLine(line);
     }

@@ -53,12 +53,14 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         "--compare, --dump and --check read project files without a window, even while a\n"
         "running copy of the program has them open, change none of them and write no settings.\n"
         "They print in the language of the settings, or of --language, and end with:\n"
-        "  --compare  0 no setting differs, 1 some differ, 2 a file cannot be compared\n"
-        "  --dump     0 every setting printed, 2 the file cannot be read\n"
-        "  --check    0 the file passes, 1 it breaks a rule (the reasons are printed),\n"
-        "             2 it is no project file the program can read\n"
-        "The reason a file cannot be compared or read is printed on standard error, and so\n"
-        "is a mistake on the command line, which ends with 2."));
+        "  0  each file is accepted and there is nothing more to tell: no setting differs\n"
+        "     (--compare), every setting is printed (--dump), the file passes (--check)\n"
+        "  1  both files are accepted and some settings differ (--compare)\n"
+        "  2  a file is refused: it breaks a rule of the program, it is no project file\n"
+        "     the program can read, or (--check) it is of an older version, which the\n"
+        "     program converts into a copy before it uses it\n"
+        "The reason a file is refused is printed on standard error, and so is a mistake\n"
+        "on the command line, which ends with 2."));
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and end."));
     const QCommandLineOption version({"v", "version"},
                                      QStringLiteral("Show the program's version and end."));
@@ -99,7 +101,8 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         return fn_Ended(enmCommandLine::Help, fn_Usage(parser));
     }
     if (parser.isSet(version)) {
-        return fn_Ended(enmCommandLine::Version, QStringLiteral("Teron " TERON_VERSION "\n"));
+        // Printed by main from the master text database, where the windows read it too.
+        return fn_Ended(enmCommandLine::Version, QString());
     }
     const QStringList files = parser.positionalArguments();
     struct typCommand {

@@ -10,7 +10,8 @@
 //   Teron                   Run, no file: the last project opens, as before
 //   Teron ../site.md2       Run, File "/home/ann/projects/site.md2" (made absolute here, since a
 //                           running copy in another folder may be the one that opens it)
-//   Teron --version         Version: "Teron 0.1" on standard output, exit code 0
+//   Teron --version         Version: "Teron 0.1.1252" on standard output, exit code 0, the
+//                           version the splash and version windows show (FileCommands.h)
 //   Teron -x                Wrong: "Unknown option 'x'." and the usage on standard error, 2
 //   Teron ""                Wrong: an empty argument names no file, 2
 //   Teron x.md2             Wrong when the current folder is gone and x.md2 cannot be made
@@ -52,6 +53,6 @@ bool gfn_IsFileCommand(enmCommandLine action);
 // language code ("ja", "en", "de", "fr").
 int16_t gfn_LanguageOfName(const std::string& name);
 
-// Prints what a command line that ends the program prints, to standard output (Help,
-// Version) or standard error (Wrong), and gives the exit code: 0, or 2 for Wrong.
+// Prints what a command line that ends the program prints, to standard output (Help) or
+// standard error (Wrong), and gives the exit code: 0, or 2 for Wrong.
 int gfn_EndByCommandLine(const typCommandLine& line);

@@ -9,6 +9,7 @@
 #include "data/compare/ProjectFileRead.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/MasterFonts.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/LineBreaks.h"
 #include "platform/ProgramFolder.h"
@@ -17,6 +18,8 @@
 
 namespace {
 
+// One rule for every command: 0 accepted and nothing more to tell, 1 settings differ, 2 a file
+// refused (or, for --check, one that must be converted before it is used).
 constexpr int kExitNone = 0;
 constexpr int kExitSome = 1;
 constexpr int kExitCannot = 2;
@@ -75,11 +78,10 @@ int fn_Dump(const std::string& path) {
 // and an older project through a converted private copy.
 int fn_Check(const std::string& path) {
     const clsProjectFileRead read(path);
+    // Rows that break a rule refuse the file as they refuse it to --compare and --dump.
     if (read.Refused()) {
-        // Rows that break a rule of the program: the file is read, and fails the check.
-        const bool rules = read.RefusedForm() == 0 && read.RefusedMessage() == kMsgUnitsUnusable;
-        sb_Print(rules ? stdout : stderr, read.Reason());
-        return rules ? kExitSome : kExitCannot;
+        sb_Print(stderr, read.Reason());
+        return kExitCannot;
     }
     if (read.Converted()) {
         sb_Print(stderr, fn_Msg(kMsgCheckOlder, {path}));
@@ -90,6 +92,20 @@ int fn_Check(const std::string& path) {
 }
 
 }  // namespace
+
+int gfn_RunVersionCommand() {
+    if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
+        return kExitCannot;
+    }
+    // An unreadable row has been reported by the reader's guard.
+    const std::string version = gfn_GetVersion();
+    if (!version.empty()) {
+        sb_Print(stdout, "Teron " + version);
+    }
+    std::fflush(stdout);
+    g_MasterDb.CloseDB();
+    return version.empty() ? kExitCannot : kExitNone;
+}
 
 int gfn_RunFileCommand(const typCommandLine& line) {
     if (line.Language >= 0) {

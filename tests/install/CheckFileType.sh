@@ -19,6 +19,13 @@
 # Then the install is removed as the README says, and the desktop no longer knows the type or
 # the program.
 #
+# The desktop of the test is its own: its XDG folders hold the install's share folder and a
+# system folder of the test's, whose type database is built from shared-mime-info's base types
+# alone, and no menu entries or default programs. None of the machine's own type database, menu
+# entries or defaults is read, so that a package of the program installed on the machine (whose
+# type and entry under /usr would answer for the install under test, and stay after its removal)
+# changes no answer.
+#
 # usage: CheckFileType.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -49,7 +56,13 @@ cp "$manifest" "$work/manifest"
 if [ -f "$work/users_manifest" ]; then cp "$work/users_manifest" "$manifest"; else rm -f "$manifest"; fi
 
 export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
-export XDG_DATA_DIRS=$prefix/share:/usr/share
+system=$work/system
+export XDG_DATA_DIRS=$prefix/share:$system/share XDG_CONFIG_DIRS=$system/etc/xdg
+base_types=/usr/share/mime/packages/freedesktop.org.xml
+[ -f "$base_types" ] || fail "$base_types is missing (shared-mime-info, which scripts/setup.sh installs)"
+mkdir -p "$system/share/mime/packages" "$system/share/applications" "$system/etc/xdg"
+cp "$base_types" "$system/share/mime/packages/"
+update-mime-database "$system/share/mime" >/dev/null 2>&1 || fail "update-mime-database refused the base types"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION TERON_HOME
 mkdir -p "$HOME"
 entry=$prefix/share/applications/teron.desktop

@@ -1,11 +1,11 @@
 # Runs `cmake --install` of the build into a fresh prefix and checks what it put there: the
 # program under bin and nothing else there; what the program reads from beside its executable in
 # the build (the master text database and every picture) under share/teron; the simulated unit
-# and the sample writer under libexec/teron; the desktop entry, valid for desktop-file-validate
-# where that tool is installed; the icon in each size, each PNG as large as its folder says; the
-# project files' type and its icon in each size; the manual page; the copyright and change log under
-# share/doc/teron. No
-# test program, benchmark or build tool is installed.
+# and the sample writer under libexec/teron; the desktop entry, its texts in Japanese, German
+# and French too, valid for desktop-file-validate where that tool is installed; the icon in each
+# size, each PNG as large as its folder says; the project files' type and its icon in each size;
+# the manual page; the copyright and change log under share/doc/teron. No test program,
+# benchmark or build tool is installed.
 #
 # cmake -DBUILD_DIR=build -DPROGRAM_DIR=build/bin -DPREFIX=FOLDER -P CheckInstallLayout.cmake
 foreach(var BUILD_DIR PROGRAM_DIR PREFIX)
@@ -35,7 +35,7 @@ endif()
 set(icon_sizes 48 64 128 256)
 set(expected bin/Teron libexec/teron/teron_simunit libexec/teron/teron_demoproject
   share/applications/teron.desktop share/icons/hicolor/scalable/apps/teron.svg share/teron/Teron.mdb
-  share/doc/teron/copyright share/doc/teron/changelog.gz)
+  share/doc/teron/copyright share/doc/teron/changelog.Debian.gz)
 list(APPEND expected share/man/man1/Teron.1.gz share/mime/packages/teron.xml
   share/icons/hicolor/scalable/mimetypes/application-x-teron-project.svg)
 foreach(size IN LISTS icon_sizes)
@@ -73,6 +73,19 @@ foreach(size IN LISTS icon_sizes)
     message(FATAL_ERROR "the ${size}x${size} icon ${icon} is not ${size} pixels square (header ${header})")
   endif()
 endforeach()
+endforeach()
+
+# Each text of the desktop entry a menu shows is there in the program's other languages too.
+file(READ ${PREFIX}/share/applications/teron.desktop entry)
+foreach(key IN ITEMS Name GenericName Comment Keywords)
+  if(NOT entry MATCHES "(^|\n)${key}=")
+    continue()
+  endif()
+  foreach(lang IN ITEMS ja de fr)
+    if(NOT entry MATCHES "\n${key}\\[${lang}\\]=[^\n]")
+      message(FATAL_ERROR "the desktop entry has ${key} but no ${key}[${lang}]")
+    endif()
+  endforeach()
 endforeach()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)

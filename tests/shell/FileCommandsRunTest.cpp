@@ -26,6 +26,7 @@
 #include "data/app/DspMsg.h"
 #include "data/compare/SettingViews.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/MasterFonts.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/records/DspCtrlInf.h"
 #include "support/OlderProject.h"
@@ -182,8 +183,8 @@ class FileCommandsRunTest : public ::testing::Test {
 };
 
 // --compare: a copy has no differences (said in the language), one changed name is one line,
-// in the order that stays the same; a file the gate refuses ends with 2 and its words.
-TEST_F(FileCommandsRunTest, CompareEndsWithNoneSomeOrCannot) {
+// in the order that stays the same. A file the gate refuses is tested for every command below.
+TEST_F(FileCommandsRunTest, CompareEndsWithNoneOrSome) {
     const std::string a = Sample("a.md2");
     const std::string same = Sample("same.md2");
     gsb_SetLanguage(kLangJap);
@@ -193,19 +194,6 @@ TEST_F(FileCommandsRunTest, CompareEndsWithNoneSomeOrCannot) {
     EXPECT_TRUE(none.Err.empty()) << none.Err;
 
     gsb_SetLanguage(kLangEng);
-    const std::string text = File("notes.md2");
-    TempFolder::WriteAll(text, "a text, not a project\n");
-    const typProjectFileVerdict verdict = gfn_ExamineProjectFile(text);
-    for (const QStringList& args : {Args({"--compare", a, text, "--language", "1"}),
-                                    Args({"--compare", text, a, "--language", "1"}),
-                                    Args({"--dump", text, "--language", "1"})}) {
-        const typRun refused = Run(args);
-        EXPECT_EQ(refused.ExitCode, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE(refused.Out.empty()) << refused.Out;
-        EXPECT_NE(refused.Err.find(text), std::string::npos) << refused.Err;
-        EXPECT_NE(refused.Err.find(verdict.Reason), std::string::npos) << refused.Err;
-    }
-
     if (NoViews()) {
         GTEST_SKIP() << "no setting is declared to show yet";
     }
@@ -289,7 +277,7 @@ TEST_F(FileCommandsRunTest, AFileARunningCopyHoldsIsReadWithoutWaitingOrChange) 
 }
 
 // --check on a sample that passes, one whose rows break a rule a download relies on, and a
-// file that is no project at all: 0, 1 with the rule in the user's words, 2 with the gate's.
+// file that is no project at all: 0, or 2 with the rule in the user's words or the gate's.
 TEST_F(FileCommandsRunTest, CheckPassesBreaksOrCannotRead) {
     const std::string good = Sample("good.md2");
     const typRun passed = Run(Args({"--check", good, "--language", "en"}));
@@ -304,8 +292,9 @@ TEST_F(FileCommandsRunTest, CheckPassesBreaksOrCannotRead) {
     ASSERT_EQ(verdict.Kind, enmProjectFileKind::Unusable);
     ASSERT_EQ(verdict.Message, 113);
     const typRun failed = Run(Args({"--check", broken, "--language", "2"}));
-    EXPECT_EQ(failed.ExitCode, 1) << failed.Err;
-    EXPECT_EQ(failed.Out, Msg(113, {broken, verdict.Reason}));
+    EXPECT_EQ(failed.ExitCode, 2);
+    EXPECT_TRUE(failed.Out.empty()) << failed.Out;
+    EXPECT_EQ(failed.Err, Msg(113, {broken, verdict.Reason}));
 
     gsb_SetLanguage(kLangEng);
     const std::string text = File("notes.md2");
@@ -323,6 +312,30 @@ TEST_F(FileCommandsRunTest, CheckPassesBreaksOrCannotRead) {
     const typRun converted = Run(Args({"--check", older, "--language", "en"}));
     EXPECT_EQ(converted.ExitCode, 2);
     EXPECT_EQ(converted.Err, Msg(202, {older}));
+}
+
+// A file the gate refuses, one that breaks a rule and one that is no project at all, ends every
+// command as --check ends it (CheckPassesBreaksOrCannotRead): 2, nothing on standard output, and
+// the same words on standard error, whichever side of --compare it is on.
+TEST_F(FileCommandsRunTest, AFileTheProgramRefusesEndsEveryCommandAlike) {
+    const std::string good = Sample("good.md2");
+    const std::string broken = Sample("broken.md2");
+    sb_Exec(broken, "UPDATE system_tbl SET RunType=7");
+    const std::string text = File("notes.md2");
+    TempFolder::WriteAll(text, "a text, not a project\n");
+    for (const std::string& refused : {broken, text}) {
+        const typRun check = Run(Args({"--check", refused, "--language", "en"}));
+        ASSERT_EQ(check.ExitCode, 2) << refused;
+        ASSERT_NE(check.Err.find(refused), std::string::npos) << check.Err;
+        for (const QStringList& args : {Args({"--compare", good, refused, "--language", "1"}),
+                                        Args({"--compare", refused, good, "--language", "1"}),
+                                        Args({"--dump", refused, "--language", "1"})}) {
+            const typRun run = Run(args);
+            EXPECT_EQ(run.ExitCode, 2) << args.join(' ').toStdString();
+            EXPECT_TRUE(run.Out.empty()) << run.Out;
+            EXPECT_EQ(run.Err, check.Err) << args.join(' ').toStdString();
+        }
+    }
 }
 
 // --check of a file with a save under way beside it (a journal that holds a save) reads
@@ -383,6 +396,17 @@ TEST_F(FileCommandsRunTest, UsageFaultsEndWithTwoAndTheUsage) {
     for (const char* listed : {"--compare", "--dump", "--check", "--language", "0 or ja"}) {
         EXPECT_NE(help.Out.find(listed), std::string::npos) << listed;
     }
+}
+
+// --version prints the version the splash and version windows show, from the same row of the
+// master text database, which the build writes with the version of the source.
+TEST_F(FileCommandsRunTest, VersionIsTheOneTheWindowsShow) {
+    const std::string version = gfn_GetVersion();
+    ASSERT_FALSE(version.empty());
+    const typRun run = Run(Args({"--version"}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Teron " + version + "\n");
+    EXPECT_TRUE(run.Err.empty()) << run.Err;
 }
 
 }  // namespace
