@@ -538,7 +538,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kSummerOff,
                     "UPDATE system_tbl SET SmrTmEnabled=1, SmrTmStr='202603290200', "
                     "SmrTmEnd='202610250300'",
-                    {"system_tbl.SmrTmEnabled", "system_tbl.SmrTmEnd", "system_tbl.SmrTmStr"}}),
+                    {"system_tbl.SmrTmEnabled", "system_tbl.SmrTmEnd", "system_tbl.SmrTmStr"}},
+        // A holiday put in use on the unit: its settings, and not the name an upload gives it.
+        typUnitCase{"AHolidayInUseOnTheUnit",
+                    demo::enmSampleSize::Small,
+                    "",
+                    "UPDATE holidayprogram_tbl SET Use=1, StrDate='20270101', "
+                    "EndDate='20270102', DayProgramID=(SELECT MIN(DayProgramID) FROM "
+                    "dayprogram_tbl WHERE KZId=1 AND Use=1) WHERE KZId=1 AND Id=3",
+                    {"holidayprogram_tbl.DayProgramID", "holidayprogram_tbl.EndDate",
+                     "holidayprogram_tbl.StrDate"}}),
     [](const ::testing::TestParamInfo<typUnitCase>& param) { return param.param.Name; });
 
 // A project File > New has just made, downloaded as it is, is what the unit holds.

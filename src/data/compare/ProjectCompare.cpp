@@ -509,7 +509,12 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
         const std::string table = view.Table;
         const typRowSet& a = first.Table(table);
         const typRowSet& b = second.Table(table);
-        const typCmpTable plan = fn_CmpPlan(view, a);
+        typCmpTable plan = fn_CmpPlan(view, a);
+        // Named by a third project, both files hold an upload's names, which it gives a row
+        // by whether the row is in use: the name a row shows is never what either side holds.
+        if (names != nullptr) {
+            std::erase_if(plan.Entries, [&](const typCmpEntry& e) { return e.Index == a.NameAt; });
+        }
         if (plan.Entries.empty()) {
             continue;
         }

@@ -57,8 +57,8 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
 // loopback of the open project has written at loopback (CommLoopback.h) against the file an
 // upload of the unit has written at upload. Both hold what an upload brings back, so only
 // what the link carries can differ; every name shown, in a place or a value, is the open
-// project's (g_ProjectDb), since both files hold the upload's default names. Refused 1 names
-// the loopback's file, 2 the upload's.
+// project's (g_ProjectDb), and the rows' own names are not compared, since both files hold
+// the names an upload gives. Refused 1 names the loopback's file, 2 the upload's.
 typCompareOutcome gfn_CompareWithUnitUpload(const std::string& loopback, const std::string& upload);
 // Two files, neither of them open in this program.
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second);
@@ -86,7 +86,8 @@ class clsProjectRows;
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views);
 // The same, with every name of a place or a value taken from names when it is given (the open
-// project, in gfn_CompareWithUnitUpload).
+// project, in gfn_CompareWithUnitUpload), and the rows' own names (their Name column) not
+// compared: both sides hold the names an upload gives.
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views,
                                             clsProjectRows* names);
