@@ -520,6 +520,8 @@ INSTANTIATE_TEST_SUITE_P(
         typUnitCase{"MediumSample", demo::enmSampleSize::Medium, "", "", {}},
         typUnitCase{"LargeSample", demo::enmSampleSize::Large, "", "", {}},
         typUnitCase{"WhatTheLinkDoesNotCarry", demo::enmSampleSize::Medium, kNotSent, "", {}},
+        typUnitCase{
+            "WhatTheLinkDoesNotCarryOfSevenKzUnits", demo::enmSampleSize::Large, kNotSent, "", {}},
         typUnitCase{"SummerTimeOff", demo::enmSampleSize::Small, kSummerOff, "", {}},
         typUnitCase{
             "ModulesTheUnitDoesNotTellApart", demo::enmSampleSize::Medium, kUnitModules, "", {}},
