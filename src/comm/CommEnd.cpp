@@ -87,10 +87,12 @@ void sb_EndComm(uint8_t result, std::string insert, const std::string& logText,
     auto finish = [result, insert, insert2, logText, kind] {
         // A stored upload is read and drawn before its result is shown, so that the window
         // behind "Upload has finished." shows the uploaded project, not the empty new file.
-        if (kind == kCommUpload && result == 0 && gfn_CommUi().Project != nullptr) {
-            gfn_CommUi().Project->ReloadAfterUpload();
+        ICommProjectHost* host = kind == kCommUpload ? gfn_CommUi().Project : nullptr;
+        if (host != nullptr && result == 0) {
+            host->ReloadAfterUpload();
         }
-        if (result != kCommGenChkStarted) {
+        const bool told = host != nullptr && host->ShowUploadEnd(result, insert, insert2);
+        if (!told && result != kCommGenChkStarted) {
             gfn_DspMsg(100, result, kTrue, insert, insert2, "");
         }
         typCommUi& u = gfn_CommUi();

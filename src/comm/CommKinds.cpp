@@ -25,45 +25,54 @@ namespace {
 
 using G = enmKindGroup;
 
+// The fixed text length of a kind that is the same in every variant.
+template <int16_t N>
+int16_t fn_Len(uint8_t /*variant*/) {
+    return N;
+}
+
+constexpr enmUnsent kNone = enmUnsent::Nothing;
+constexpr enmUnsent kBlank = enmUnsent::Blank;
+
 // clang-format off
 std::array<typDataKind, 37> g_Kinds = {{
-    {0x20, 0,    G::None, 0, fn_BldKz, fn_SprKz},  // KZ unit
-    {0x21, 0x61, G::B,    1, fn_BldKzSlot, fn_SprKzSlot},  // KZ slots
-    {0x3C, 0x7C, G::B,    1, fn_BldSf, fn_SprSf},  // SF units
-    {0x3D, 0x7D, G::B,    kNoPrepare, fn_BldAmp, fn_SprAmp},  // amplifiers
-    {0x22, 0,    G::None, 1, fn_BldRm, fn_SprRm},  // RMs
-    {0x23, 0,    G::None, 0, fn_BldEv, fn_SprEv},  // EV messages
-    {0x24, 0x64, G::A,    1, fn_BldCin, fn_SprCin},  // control inputs
-    {0x25, 0x65, G::B,    0, fn_BldIniVol, fn_SprIniVol},  // initial volumes
-    {0x26, 0,    G::None, 0, fn_BldSv, fn_SprSv},  // supervision settings
-    {0x27, 0x67, G::A,    2, fn_BldSvFact, fn_SprSvFact},  // supervision-factor patterns
-    {0x28, 0,    G::None, 0, fn_BldEmgSeq, fn_SprEmgSeq},  // emergency sequence
-    {0x29, 0x69, G::B,    1, fn_BldEq, fn_SprEq},  // equaliser
-    {0x2A, 0x6A, G::B,    1, fn_BldDay, fn_SprDay},  // day programs
-    {0x2B, 0,    G::None, 0, fn_BldWeek, fn_SprWeek},  // week programs
-    {0x2C, 0,    G::None, 1, fn_BldHoliday, fn_SprHoliday},  // holidays
-    {0x2D, 0,    G::None, 0, fn_BldSummer, fn_SprSummer},  // summer time
-    {0x32, 0x72, G::A,    2, fn_BldRmSw, fn_SprRmSw},  // RM keys
-    {0x33, 0,    G::None, 1, fn_BldCoutPat, fn_SprCoutPat},  // control-output patterns
-    {0x34, 0x74, G::B,    1, fn_BldIntPat, fn_SprIntPat},  // interrupt patterns
-    {0x35, 0x75, G::B,    1, fn_BldEvPat, fn_SprEvPat},  // EV patterns
-    {0x36, 0x76, G::B,    1, fn_BldBasePat, fn_SprBasePat},  // base patterns
-    {0x37, 0x77, G::B,    1, fn_BldVolPat, fn_SprVolPat},  // volume patterns
-    {0x38, 0x78, G::B,    1, fn_BldEmgPat, fn_SprEmgPat},  // emergency patterns
-    {0x39, 0x79, G::B,    1, fn_BldWarPat, fn_SprWarPat},  // alarm patterns
-    {0x3A, 0x7A, G::B,    1, fn_BldEvaPat, fn_SprEvaPat},  // evacuation patterns
-    {0x3B, 0,    G::None, 0, fn_BldEmgCout, fn_SprEmgCout},  // emergency control outputs
-    {0x4B, 0,    G::None, 0, fn_BldEmgZone, fn_SprEmgZone},  // after-message setting
-    {0x2F, 0,    G::None, kNoPrepare, fn_BldVersion, fn_SprVersion},  // firmware version
-    {0x3F, 0,    G::None, kNoPrepare, fn_BldTime, fn_SprKzTime},  // unit clock
-    {0x54, 0,    G::None, kNoPrepare, fn_BldMode, nullptr},  // unit mode
-    {0x10, 0,    G::None, kNoPrepare, fn_BldFlash, nullptr},  // flash control
-    {0xA0, 0xB0, G::C,    kNoPrepare, fn_BldSvIni, fn_SprSvIni},  // supervision initialise
-    {0xA1, 0,    G::None, kNoPrepare, fn_BldGenChk, nullptr},  // general check
-    {0xA2, 0,    G::None, kNoPrepare, fn_BldSvChk, nullptr},  // supervision check
-    {0xA3, 0xB3, G::C,    kNoPrepare, fn_BldCnfgChk, fn_SprCnfgChk},  // configuration check
-    {0xA4, 0,    G::None, kNoPrepare, fn_BldCnctChk, nullptr},  // connection check
-    {0xFF, 0,    G::None, kNoPrepare, nullptr, fn_SprAFrame},  // log records and 'A' result frames
+    {0x20, 0,    G::None, 0, fn_BldKz, fn_SprKz, fn_Len<8>, kBlank},  // KZ unit
+    {0x21, 0x61, G::B,    1, fn_BldKzSlot, fn_SprKzSlot, gfn_KzSlotTextLen, kBlank},  // KZ slots
+    {0x3C, 0x7C, G::B,    1, fn_BldSf, fn_SprSf, fn_Len<64>, kNone},  // SF units
+    {0x3D, 0x7D, G::B,    kNoPrepare, fn_BldAmp, fn_SprAmp, fn_Len<102>, kBlank},  // amplifiers
+    {0x22, 0,    G::None, 1, fn_BldRm, fn_SprRm, fn_Len<14>, kNone},  // RMs
+    {0x23, 0,    G::None, 0, fn_BldEv, fn_SprEv, fn_Len<50>, kBlank},  // EV messages
+    {0x24, 0x64, G::A,    1, fn_BldCin, fn_SprCin, fn_Len<7>, kNone},  // control inputs
+    {0x25, 0x65, G::B,    0, fn_BldIniVol, fn_SprIniVol, gfn_IniVolTextLen, kBlank},  // initial volumes
+    {0x26, 0,    G::None, 0, fn_BldSv, fn_SprSv, fn_Len<13>, kBlank},  // supervision settings
+    {0x27, 0x67, G::A,    2, fn_BldSvFact, fn_SprSvFact, gfn_SvFactTextLen, kBlank},  // supervision-factor patterns
+    {0x28, 0,    G::None, 0, fn_BldEmgSeq, fn_SprEmgSeq, fn_Len<6>, kBlank},  // emergency sequence
+    {0x29, 0x69, G::B,    1, fn_BldEq, fn_SprEq, fn_Len<13>, enmUnsent::PerAmplifier},  // equaliser
+    {0x2A, 0x6A, G::B,    1, fn_BldDay, fn_SprDay, fn_Len<196>, kNone},  // day programs
+    {0x2B, 0,    G::None, 0, fn_BldWeek, fn_SprWeek, fn_Len<9>, kBlank},  // week programs
+    {0x2C, 0,    G::None, 1, fn_BldHoliday, fn_SprHoliday, fn_Len<12>, kNone},  // holidays
+    {0x2D, 0,    G::None, 0, fn_BldSummer, fn_SprSummer, fn_Len<16>, kBlank},  // summer time
+    {0x32, 0x72, G::A,    2, fn_BldRmSw, fn_SprRmSw, gfn_RmSwTextLen, kNone},  // RM keys
+    {0x33, 0,    G::None, 1, fn_BldCoutPat, fn_SprCoutPat, fn_Len<19>, kNone},  // control-output patterns
+    {0x34, 0x74, G::B,    1, fn_BldIntPat, fn_SprIntPat, gfn_IntPatTextLen, kNone},  // interrupt patterns
+    {0x35, 0x75, G::B,    1, fn_BldEvPat, fn_SprEvPat, gfn_IntPatTextLen, kNone},  // EV patterns
+    {0x36, 0x76, G::B,    1, fn_BldBasePat, fn_SprBasePat, gfn_BasePatTextLen, kNone},  // base patterns
+    {0x37, 0x77, G::B,    1, fn_BldVolPat, fn_SprVolPat, gfn_VolPatTextLen, kNone},  // volume patterns
+    {0x38, 0x78, G::B,    1, fn_BldEmgPat, fn_SprEmgPat, gfn_EmgPatTextLen, kNone},  // emergency patterns
+    {0x39, 0x79, G::B,    1, fn_BldWarPat, fn_SprWarPat, gfn_WarPatTextLen, kNone},  // alarm patterns
+    {0x3A, 0x7A, G::B,    1, fn_BldEvaPat, fn_SprEvaPat, gfn_WarPatTextLen, kNone},  // evacuation patterns
+    {0x3B, 0,    G::None, 0, fn_BldEmgCout, fn_SprEmgCout, fn_Len<18>, kBlank},  // emergency control outputs
+    {0x4B, 0,    G::None, 0, fn_BldEmgZone, fn_SprEmgZone, fn_Len<3>, kBlank},  // after-message setting
+    {0x2F, 0,    G::None, kNoPrepare, fn_BldVersion, fn_SprVersion, nullptr, kNone},  // firmware version
+    {0x3F, 0,    G::None, kNoPrepare, fn_BldTime, fn_SprKzTime, nullptr, kNone},  // unit clock
+    {0x54, 0,    G::None, kNoPrepare, fn_BldMode, nullptr, nullptr, kNone},  // unit mode
+    {0x10, 0,    G::None, kNoPrepare, fn_BldFlash, nullptr, nullptr, kNone},  // flash control
+    {0xA0, 0xB0, G::C,    kNoPrepare, fn_BldSvIni, fn_SprSvIni, nullptr, kNone},  // supervision initialise
+    {0xA1, 0,    G::None, kNoPrepare, fn_BldGenChk, nullptr, nullptr, kNone},  // general check
+    {0xA2, 0,    G::None, kNoPrepare, fn_BldSvChk, nullptr, nullptr, kNone},  // supervision check
+    {0xA3, 0xB3, G::C,    kNoPrepare, fn_BldCnfgChk, fn_SprCnfgChk, nullptr, kNone},  // configuration check
+    {0xA4, 0,    G::None, kNoPrepare, fn_BldCnctChk, nullptr, nullptr, kNone},  // connection check
+    {0xFF, 0,    G::None, kNoPrepare, nullptr, fn_SprAFrame, nullptr, kNone},  // log records and 'A' result frames
 }};
 
 // Successors by old code; kinds that depend on the operation or EVOption are worked out in
@@ -168,6 +177,11 @@ uint8_t gfn_KindCode(uint8_t code) {
         return code;
     }
     return k->NewCode != 0 && fn_UsesNewCode(k->Group) ? k->NewCode : k->OldCode;
+}
+
+int16_t gfn_KindTextLen(uint8_t code, uint8_t variant) {
+    const typDataKind* k = gfn_FindKind(code);
+    return k != nullptr && k->TextLen != nullptr ? k->TextLen(variant) : int16_t{0};
 }
 
 uint8_t fn_SuccessorOf(uint8_t code) {

@@ -10,6 +10,13 @@
 // 0x69; gfn_SendData finds its row through either code, the builder appends the record,
 // and sb_CtrlSendPhase moves g_SCode to the day programs 0x6A once the equaliser's records
 // are all built. A reply is dispatched only by the code of the current set.
+//
+// A configuration kind also has its text length in each variant (the length its records go
+// out with and its replies must have: 13 bytes for the equaliser) and what the unit answers
+// when asked for a record of the kind it holds none of after a download: the number 0, its
+// "nothing here" (a holiday not in use), or the record asked for with every setting 0 (a
+// supervision-factor pattern not in use), or, for the equaliser, the latter for each of the
+// unit's amplifiers and the former beyond them.
 #include <array>
 #include <cstdint>
 
@@ -17,8 +24,18 @@ enum class enmKindGroup : uint8_t { None, A, B, C };
 
 using BuilderFn = int16_t (*)();
 using ParserFn = bool (*)(uint8_t& errCode);
+using TextLenFn = int16_t (*)(uint8_t variant);
 
 inline constexpr uint8_t kNoPrepare = 0xFF;
+
+// What the unit answers for a record of a configuration kind that no download sent it.
+enum class enmUnsent : uint8_t {
+    Nothing,  // the record number 0 and nothing else: no such record
+    Blank,    // the number asked for, then every byte 0: the record as a prepare leaves it
+    // Blank for the numbers of the unit's amplifiers (the amplifier modules of the SF unit
+    // records it holds), Nothing beyond them: the equaliser of each amplifier
+    PerAmplifier,
+};
 
 struct typDataKind {
     uint8_t OldCode = 0;
@@ -27,6 +44,8 @@ struct typDataKind {
     uint8_t PrepareBytes = kNoPrepare;  // zero bytes of the prepare message; kNoPrepare: none
     BuilderFn Builder = nullptr;
     ParserFn Parser = nullptr;
+    TextLenFn TextLen = nullptr;  // a configuration kind's text length; nullptr for the others
+    enmUnsent Unsent = enmUnsent::Nothing;
 };
 
 // Data-kind codes (old codes) named by the sequencer.
@@ -66,6 +85,9 @@ void gsb_ChooseFwVariant(uint8_t major, uint8_t minor);
 typDataKind* gfn_FindKind(uint8_t code);
 // The code of a kind (given by either code) in the code set of g_FwVariant.
 uint8_t gfn_KindCode(uint8_t code);
+// The text length of a configuration kind (given by either code) in a variant, the two codes
+// included; 0 for a code of no configuration kind.
+int16_t gfn_KindTextLen(uint8_t code, uint8_t variant);
 // The successor of a kind in the transfer order, in the current code set; 255 none.
 uint8_t fn_SuccessorOf(uint8_t code);
 // Forgets the rows the builders and parsers keep from one text of a kind to the next: they

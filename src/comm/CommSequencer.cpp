@@ -6,6 +6,7 @@
 #include "comm/CommState.h"
 #include "comm/CommText.h"
 #include "comm/CommUi.h"
+#include "comm/UploadStore.h"
 #include "comm/clsCommDrv.h"
 #include "comm/messages/MsgLookups.h"
 #include "comm/messages/RecordPlace.h"
@@ -14,9 +15,6 @@
 #include "data/master/MasterInfTexts.h"
 #include "data/model/ReadData.h"
 #include "data/model/Topology.h"
-#include "data/model/TopologyCheck.h"
-#include "data/model/ZoneMapBounds.h"
-#include "data/project/UploadMark.h"
 #include "data/tables/SystemTable.h"
 
 clsCommSequencer g_CommSequencer;
@@ -57,25 +55,16 @@ void sb_Name(uint8_t code) {
 }
 
 // Whether the units an upload stored make a project the program can show; otherwise the
-// upload ends with an error and its rows are rolled back. A unit may report SF units on KZ
-// units that leave another KZ unit without one, which the diagram and the relation lookups
-// cannot show. The zone maps keep only the zones the upload made (ZoneMapBounds.h).
+// upload ends with an error and its rows are rolled back (UploadStore.h).
 bool fn_UploadStorable() {
-    if (gfn_ClearZonesBeyond() != 0) {
-        sb_Report(kCommDbFail);
+    std::string fault;
+    const uint8_t code = gfn_UploadUnusable(fault);
+    if (code == kCommUnitsUnusable) {
+        gsb_ErrCommText(code, fault);
         return false;
     }
-    typTopology t;
-    if (gfn_ReadTopology(t) >= 0) {
-        sb_Report(kCommDbFail);
-        return false;
-    }
-    std::string fault = gfn_TopologyFault(t);
-    if (fault.empty()) {
-        fault = gfn_KzWithoutSfFault(t);
-    }
-    if (!fault.empty()) {
-        gsb_ErrCommText(kCommUnitsUnusable, fault);
+    if (code != 0) {
+        sb_Report(code);
         return false;
     }
     return true;
@@ -90,8 +79,7 @@ bool fn_UploadStorable() {
 // operation with the error of a store that failed; the caller's rollback then undoes it all.
 bool fn_StoreReceived() {
     if (g_CommKind == kCommUpload) {
-        if (gfn_MarkUploadPending(g_ProjectDb, false) != kTrue ||
-            g_ProjectDb.CommitTrans() != kTrue) {
+        if (!gfn_CommitUpload()) {
             sb_Report(kCommDbFail);
             return false;
         }

@@ -99,6 +99,14 @@ class ICommProjectHost {
     virtual void ReopenProject() = 0;
     // The end of an upload that failed or was cancelled, after the rollback.
     virtual void ReopenAfterFailedUpload() { ReopenProject(); }
+    // The end of the upload told in the host's own words, in place of the operation's message
+    // (result with its inserts, as the end would show it): true when the host has said it,
+    // or has nothing to say; false for the operation's own message. An upload run for another
+    // purpose (a comparison with the unit) speaks of that purpose, not of an upload.
+    virtual bool ShowUploadEnd(uint8_t /*result*/, const std::string& /*insert*/,
+                               const std::string& /*insert2*/) {
+        return false;
+    }
 };
 
 // Runs work after the current event has been handled.

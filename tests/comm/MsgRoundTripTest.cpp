@@ -1,7 +1,8 @@
 // The round trip: project A, built through the model's own edits with rows of every
 // configuration kind, is downloaded to the simulated unit and uploaded into the empty
 // project B that the new-project command makes for an upload; then every table of B must
-// equal A's, but for the columns listed below, each with the reason it cannot travel.
+// equal A's, but for the columns listed below, each with the reason it cannot travel. The
+// loopback of a comparison with the unit (CommLoopback.h) must give what that upload gives.
 #include <gmock/gmock.h>
 
 #include <map>
@@ -9,8 +10,12 @@
 
 #include "MsgFixture.h"
 #include "SeqFixture.h"
+#include "comm/CommEnd.h"
 #include "comm/CommKinds.h"
+#include "comm/CommLoopback.h"
+#include "comm/CommProgress.h"
 #include "comm/CommState.h"
+#include "comm/CommText.h"
 #include "comm/sim/SimKinds.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/KzUnitEdits.h"
@@ -392,5 +397,160 @@ INSTANTIATE_TEST_SUITE_P(VariantsAndEvOptions, MsgRoundTripTest,
                          ::testing::Values(std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 3},
                                            std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 3},
                                            std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 3}));
+
+// The rows A holds beyond gsb_FillMsgProject that a download leaves out or the link never
+// carries: a holiday and a day program not in use with settings of their own, Lock out on,
+// and summer time off with dates of another day.
+constexpr const char* kRowsNotSent =
+    "UPDATE holidayprogram_tbl SET StrDate='20200102', EndDate='20200103', DayProgramID=2 "
+    "WHERE Use=0;"
+    "UPDATE timerevent_tbl SET Function=4, CoutPtnID=1, StrTime='0700', EndTime='0710' "
+    "WHERE DayProgramID IN (SELECT DayProgramID FROM dayprogram_tbl WHERE Use=0);"
+    "UPDATE kz_tbl SET LockOut=1;"
+    "UPDATE system_tbl SET SmrTmEnabled=0, SmrTmStr='20200301020000', "
+    "SmrTmEnd='20201025030000';";
+
+// The loopback of a comparison with the unit against the simulated unit: project A, with
+// rows of every configuration kind and rows not in use, is downloaded to the unit and uploaded
+// into B over the line, and put through the loopback into C. C must hold exactly what B holds,
+// in every table and column, for every firmware variant and EV option: the loopback answers
+// each request as a unit answers it after that download. Neither half may change A, the link's
+// state or anything it does not own, and a project a download cannot send fails as it would.
+class CommLoopbackTest : public MsgRoundTripTest {
+  protected:
+    // Project A at name, open, with its model read.
+    void MakeA(int evOption, const std::string& name = "a.md2") {
+        gsb_NewUploadTarget(Folder.File(name));
+        gsb_FillMsgProject(evOption);
+        gsb_ProjectExec(kRowsNotSent);
+        ASSERT_EQ(gfn_ReadData(), 0);
+    }
+    // With project A open: A downloaded to the unit and uploaded into B over the line, and put
+    // through the loopback into C; B and C must hold the same in every table and column.
+    void ExpectLoopbackIsUpload(uint8_t variant) {
+        ASSERT_TRUE(Run(kCommDownload));
+        ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+        const std::string a = gfn_ProjectDump();
+        typLoopbackRecords records;
+        ASSERT_EQ(gfn_LoopbackDownload(variant, records), 0);
+        EXPECT_EQ(gfn_ProjectDump(), a) << "the loopback changes nothing of the project";
+        // The unit kept every record the download sent it, each as the loopback keeps it.
+        for (const auto& [code, held] : unit.Records) {
+            ASSERT_TRUE(records.Records.contains(code)) << int(code);
+            EXPECT_EQ(records.Records.at(code).size(), held.size()) << int(code);
+        }
+        g_ProjectDb.CloseDB();
+        gsb_NewUploadTarget(Folder.File("b.md2"));
+        ASSERT_TRUE(Run(kCommUpload));
+        ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+        const typProjectSnapshot b = gfn_ProjectSnapshot();
+        const typProjectSnapshot c = Into("c.md2", records);
+        const auto diff = gfn_SnapshotDifferences(b, c, nullptr);
+        EXPECT_TRUE(diff.empty()) << gfn_DifferencesText(diff);
+        // The download's and the upload's own ends; the loopback shows nothing.
+        EXPECT_THAT(Shown(), ::testing::ElementsAre("msg0[2]", "msg0[3]"));
+    }
+    // The records uploaded into a new upload file at name, left open.
+    typProjectSnapshot Into(const std::string& name, const typLoopbackRecords& records) {
+        g_ProjectDb.CloseDB();
+        gsb_NewUploadTarget(Folder.File(name));
+        std::string fault;
+        EXPECT_EQ(gfn_LoopbackUpload(records, fault), 0) << fault;
+        return gfn_ProjectSnapshot();
+    }
+};
+
+TEST_P(CommLoopbackTest, TheLoopbackHoldsWhatAnUploadAfterTheDownloadHolds) {
+    const auto [variant, evOption] = GetParam();
+    SetVariant(variant);
+    MakeA(evOption);
+    ExpectLoopbackIsUpload(static_cast<uint8_t>(variant));
+}
+
+// The least project: KZ unit 1 and SF unit 1 without a module, so no amplifier and nothing in
+// use that the download would send.
+TEST_F(CommLoopbackTest, TheLoopbackOfTheLeastProjectIsItsUpload) {
+    SetVariant(0);
+    gsb_NewUploadTarget(Folder.File("a.md2"));
+    ExpectLoopbackIsUpload(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(VariantsAndEvOptions, CommLoopbackTest,
+                         ::testing::Values(std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 3},
+                                           std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 3},
+                                           std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 3}));
+
+// Neither half touches the state of the link or of an operation: what a half found there is
+// there afterwards, however it ended, and a half asked while an operation runs does nothing.
+TEST_F(CommLoopbackTest, TheLinkStateIsLeftAsItWas) {
+    MakeA(1);
+    g_FwVariant = 1;
+    g_FCode = 0x5A;
+    g_SCode = 0xA5;
+    g_RecIdx = 7;
+    g_RecCnt = 9;
+    g_DayHalf = 2;
+    g_ReqSCode = 0x33;
+    g_CommProgress.total = 4321;
+    g_CommSystem.BatIntvl = 77;
+    gsb_ClrSndText();
+    sb_SetDataB(0x42);
+    const auto state = [] {
+        return ::testing::PrintToString(std::vector<int64_t>{
+            g_CommState, g_CommKind, g_CommUnitNo, g_FwVariant, g_FCode, g_SCode, g_RecIdx,
+            g_RecCnt, g_DayHalf, g_ReqSCode, g_ReqRecNo, g_ReqRmNo, g_ReqSwNo, g_CommProgress.total,
+            g_CommSystem.BatIntvl, g_SndTextLen, g_SndText[0], g_CommDlgLoaded});
+    };
+    const std::string before = state();
+    typLoopbackRecords records;
+    ASSERT_EQ(gfn_LoopbackDownload(0, records), 0);
+    EXPECT_EQ(state(), before);
+    g_ProjectDb.CloseDB();
+    gsb_NewUploadTarget(Folder.File("c.md2"));
+    std::string fault;
+    ASSERT_EQ(gfn_LoopbackUpload(records, fault), 0) << fault;
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(link.Unit().Received.empty()) << "nothing went to the line";
+
+    const std::string c = gfn_ProjectDump();
+    const uint8_t running = g_CommState;
+    g_CommState = 18;
+    EXPECT_EQ(gfn_LoopbackDownload(0, records), kCommBusy);
+    EXPECT_TRUE(records.Records.empty());
+    g_CommState = running;
+    ASSERT_EQ(gfn_LoopbackDownload(0, records), 0);
+    g_CommState = 18;
+    EXPECT_EQ(gfn_LoopbackUpload(records, fault), kCommBusy);
+    g_CommState = running;
+    EXPECT_EQ(gfn_ProjectDump(), c);
+}
+
+// A project whose download cannot be built fails as the download fails (12, a text too long
+// for a frame) and gives no records; an upload refused on the way stores nothing.
+TEST_F(CommLoopbackTest, WhatADownloadCannotSendOrAnUploadCannotStoreFails) {
+    MakeA(1);
+    // Every byte 16 of a text travels doubled: sixteen such events overflow the frame.
+    gsb_ProjectExec(
+        "UPDATE timerevent_tbl SET Function=6, StrTime='1616', EndTime='1616', "
+        "VolWidth=16, VolPtnID=16 WHERE DayProgramID=2 AND Id<=16");
+    typLoopbackRecords records;
+    EXPECT_EQ(gfn_LoopbackDownload(0, records), kCommSendFail);
+    EXPECT_TRUE(records.Records.empty());
+    EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+
+    // An SF record that names no KZ unit of an installation is refused (203) by its parser.
+    g_ProjectDb.CloseDB();
+    MakeA(1, "a2.md2");
+    ASSERT_EQ(gfn_LoopbackDownload(0, records), 0);
+    ASSERT_FALSE(records.Records[0x3C].empty());
+    records.Records[0x3C].front()[1] = 9;
+    g_ProjectDb.CloseDB();
+    gsb_NewUploadTarget(Folder.File("c.md2"));
+    const std::string before = gfn_ProjectDump();
+    std::string fault;
+    EXPECT_EQ(gfn_LoopbackUpload(records, fault), kCommDbFail);
+    EXPECT_FALSE(g_ProjectDb.InTransaction());
+    EXPECT_EQ(gfn_ProjectDump(), before);
+}
 
 }  // namespace

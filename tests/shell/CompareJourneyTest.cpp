@@ -3,8 +3,9 @@
 // program registers it, on sample project files: the result window lists the differences by
 // window, narrows them by its filter, opens the window of a difference, saves them as text and
 // prints them; a refused file gets File, Open's own box; the unit's settings come through an
-// upload into a temporary file that is gone afterwards, however the upload ends, with the open
-// project's file byte for byte as it was.
+// upload into a temporary file and are compared with what a download of the open project sends
+// (its loopback into a second temporary file), both files gone afterwards however it ends, the
+// open project's file byte for byte as it was, and no box but the comparison's own.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -34,6 +35,7 @@
 #include "shell/compare/CompareRun.h"
 #include "shell/compare/frmCmpResult.h"
 #include "shell/frmMain.h"
+#include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
 #include "ui/QtTestApp.h"
 #include "ui/common/FlexGrid.h"
@@ -169,6 +171,14 @@ class CompareJourneyTest : public ShellTest {
         EXPECT_NE(dynamic_cast<UploadProjectHost*>(gfn_CommUi().Project), nullptr);
         g_ProjectDb.CloseDB();
         EXPECT_EQ(TempFolder::ReadAll(site), siteBytes);
+    }
+
+    // The bytes of the open project's file at path, read with the file closed.
+    static std::string BytesOfOpen(const std::string& path) {
+        g_ProjectDb.CloseDB();
+        std::string bytes = TempFolder::ReadAll(path);
+        g_ProjectDb.OpenDB(path);
+        return bytes;
     }
 
     // The files of the temporary folder.
@@ -395,17 +405,49 @@ TEST_F(CompareJourneyTest, ARefusedFileGetsFileOpensBoxAndNoWindow) {
     EXPECT_EQ(g_ProjectPath, site);
 }
 
-// What the unit holds against the open project: the unit is given the project (changed on
-// the unit's side by Sql) by a download, and Compare with unit lists what the unit holds
-// differently, and nothing of what an upload cannot bring back (names, a default in place of
-// what the unit does not hold, the settings of a KZ unit other than 1).
+// What the unit holds against what a download of the open project sends: the unit is given
+// the project (changed on the unit's side by Sql) by a download, and Compare with unit lists
+// each change made on the unit's side once, and nothing of what the link never carries (names,
+// Lock out, the rows of KZ units other than 1) nor of the rows a download never sends.
 struct typUnitCase {
     const char* Name;
-    const char* Site;  // the project as the site keeps it, beyond the names below
+    demo::enmSampleSize Size;
+    const char* Site;  // the project as the site keeps it, beyond the names of kNames
     const char* Sql;   // the change on the unit's side; "" the project unchanged
-    const char* Table;
-    const char* Column;  // the one difference listed; nullptr none
+    std::vector<std::string> Listed;  // "table.column" of each difference listed, sorted
 };
+
+// Names typed by the user, which the unit does not hold.
+constexpr const char* kNames =
+    "UPDATE kz_tbl SET Name='Hall';"
+    "UPDATE sf_tbl SET Name='Rack '||SFId;"
+    "UPDATE amp_tbl SET Name='Amp '||SFSlotNo;"
+    "UPDATE zone_tbl SET Name='Floor '||rowid;"
+    "UPDATE rm_tbl SET Name='Desk '||RMNo;"
+    "UPDATE rmsw_tbl SET Name='Key '||SWNo WHERE Function<>0;"
+    "UPDATE music_tbl SET Name='Radio '||KZSlotNo;"
+    "UPDATE cin_tbl SET Name='Door '||TermNo;"
+    "UPDATE cout_tbl SET Name='Lamp '||TermNo;"
+    "UPDATE outptn_tbl SET Name='Evening' WHERE Use<>0;"
+    "UPDATE emrptn_tbl SET Name='Fire' WHERE Use<>0;";
+
+// What a download leaves as it is in the unit or never sends, on a project made on another
+// day: Lock out on; control inputs on the own terminals of the KZ units other than 1; the
+// holidays and day programs not in use with dates and timer events of their own; summer time
+// on with its dates stored to the minute, which the unit keeps to the second.
+constexpr const char* kNotSent =
+    "UPDATE kz_tbl SET LockOut=1;"
+    "UPDATE cin_tbl SET Function=4, CoutPtnID=1 WHERE KZId>1 AND SFId=0 AND TermNo<=2;"
+    "UPDATE holidayprogram_tbl SET StrDate='20200102', EndDate='20200103' WHERE Use=0;"
+    "UPDATE timerevent_tbl SET Function=4, CoutPtnID=1, StrTime='0700', EndTime='0710' "
+    "WHERE Id=1 AND EXISTS (SELECT 1 FROM dayprogram_tbl d WHERE d.KZId=timerevent_tbl.KZId "
+    "AND d.DayProgramID=timerevent_tbl.DayProgramID AND d.Use=0);"
+    "UPDATE system_tbl SET SmrTmEnabled=1, SmrTmStr='202603290200', SmrTmEnd='202610250300';";
+
+// Summer time off, its dates those of another day.
+constexpr const char* kSummerOff =
+    "UPDATE system_tbl SET SmrTmEnabled=0, SmrTmStr='20200329020000', "
+    "SmrTmEnd='20201025030000';";
 
 // Modules the unit keeps in a form of its own: a crossing module (no module to the unit, and
 // its crossing record), and the later amplifier models (the earlier models to the unit).
@@ -416,76 +458,154 @@ constexpr const char* kUnitModules =
     "UPDATE sfslot_tbl SET Module=11 WHERE SFId=2 AND SFSlotNo=2;";
 
 class CompareUnitTest : public CompareJourneyTest,
-                        public ::testing::WithParamInterface<typUnitCase> {};
+                        public ::testing::WithParamInterface<typUnitCase> {
+  protected:
+    // Downloads the project at path to the unit through the window.
+    void Download() {
+        ASSERT_TRUE(Window->ItemAction(kMenuComm, 3)->isEnabled());
+        Window->ItemAction(kMenuComm, 3)->trigger();
+        ASSERT_TRUE(gfn_CommEnds(60000));
+        ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
+        ExpectDownloaded();
+    }
+    // Compare with unit through the window: what its result window listed ("table.column",
+    // sorted). The result window must come up alone: no box shown but the confirmation, and
+    // the communication dialog gone.
+    std::vector<std::string> CompareListed() {
+        typSeen seen;
+        bool alone = false;
+        ReadResult(seen, [this, &alone](frmCmpResult&) {
+            alone = Shown() == std::vector<std::string>({kCompareConfirm});
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                alone = alone && !(qobject_cast<frmCommDlg*>(w) != nullptr && w->isVisible());
+            }
+        });
+        EXPECT_TRUE(Window->ItemAction(kMenuComm, kCommCompare)->isEnabled());
+        Window->ItemAction(kMenuComm, kCommCompare)->trigger();
+        EXPECT_TRUE(gfn_CommEnds(60000));
+        QTest::qWait(20);
+        EXPECT_TRUE(seen.Shown);
+        EXPECT_TRUE(alone) << ::testing::PrintToString(Shown());
+        EXPECT_EQ(Shown(), std::vector<std::string>({kCompareConfirm}))
+            << "no box after the result window";
+        EXPECT_EQ(seen.NoneShown, seen.Diffs.empty());
+        std::vector<std::string> listed;
+        for (const typSettingDiff& d : seen.Diffs) {
+            listed.push_back(d.Table + "." + d.Column);
+            Texts.push_back(gfn_DiffText(d));
+        }
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    }
+    std::vector<std::string> Texts;  // the differences listed, as text
+};
 
-TEST_P(CompareUnitTest, ListsWhatTheUnitHoldsDifferentlyAndLeavesNoTemporaryFile) {
+TEST_P(CompareUnitTest, ListsEachChangeOnTheUnitOnceAndLeavesNoTemporaryFile) {
     const typUnitCase& c = GetParam();
-    // Two KZ units: the link carries the settings of KZ unit 1 alone, and an upload gives
-    // KZ unit 2 the rows of a new unit.
-    const std::string site = Site(demo::enmSampleSize::Medium);
-    // Names typed by the user, which the unit does not hold, and summer time on with its
-    // dates stored to the minute, which the unit keeps to the second.
-    EditFile(site,
-             "UPDATE kz_tbl SET Name='Hall';"
-             "UPDATE sf_tbl SET Name='Rack '||SFId;"
-             "UPDATE amp_tbl SET Name='Amp '||SFSlotNo;"
-             "UPDATE zone_tbl SET Name='Floor '||rowid;"
-             "UPDATE rm_tbl SET Name='Desk '||RMNo;"
-             "UPDATE rmsw_tbl SET Name='Key '||SWNo WHERE Function<>0;"
-             "UPDATE music_tbl SET Name='Radio '||KZSlotNo;"
-             "UPDATE cin_tbl SET Name='Door '||TermNo;"
-             "UPDATE cout_tbl SET Name='Lamp '||TermNo;"
-             "UPDATE outptn_tbl SET Name='Evening' WHERE Use<>0;"
-             "UPDATE emrptn_tbl SET Name='Fire' WHERE Use<>0;"
-             "UPDATE system_tbl SET SmrTmEnabled=1, SmrTmStr='202603290200', "
-             "SmrTmEnd='202610250300';");
-    EditFile(site, c.Site);
+    const std::string site = Site(c.Size);
+    EditFile(site, std::string(kNames) + c.Site);
     const std::string unit = *c.Sql != '\0' ? Other(site, c.Sql) : site;
     StartWith(unit, true);
-    ASSERT_TRUE(Window->ItemAction(kMenuComm, 3)->isEnabled());
-    Window->ItemAction(kMenuComm, 3)->trigger();
-    ASSERT_TRUE(gfn_CommEnds(60000));
-    ASSERT_EQ(g_CommResult, 0) << ::testing::PrintToString(Shown());
-    ExpectDownloaded();
+    Download();
     Open(site);
     const std::string siteBytes = TempFolder::ReadAll(site);
-
-    typSeen seen;
-    ReadResult(seen);
-    ASSERT_TRUE(Window->ItemAction(kMenuComm, kCommCompare)->isEnabled());
-    Window->ItemAction(kMenuComm, kCommCompare)->trigger();
-    ASSERT_TRUE(gfn_CommEnds(60000));
-    EXPECT_EQ(Shown(), std::vector<std::string>({kCompareConfirm, "Upload has finished."}));
-    ASSERT_TRUE(seen.Shown);
-    std::vector<std::string> listed;
-    for (const typSettingDiff& d : seen.Diffs) {
-        listed.push_back(d.Table + "." + d.Column + ": " + gfn_DiffText(d));
-    }
-    if (c.Column == nullptr) {
-        EXPECT_TRUE(seen.NoneShown) << ::testing::PrintToString(listed);
-        EXPECT_TRUE(seen.Diffs.empty()) << ::testing::PrintToString(listed);
-    } else {
-        ASSERT_EQ(seen.Diffs.size(), 1U) << ::testing::PrintToString(listed);
-        EXPECT_EQ(seen.Diffs[0].Table, c.Table);
-        EXPECT_EQ(seen.Diffs[0].Column, c.Column);
-    }
+    EXPECT_EQ(CompareListed(), c.Listed) << ::testing::PrintToString(Texts);
     ExpectLeftAsItWas(site, siteBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RoundTrip, CompareUnitTest,
-    ::testing::Values(typUnitCase{"Unchanged", "", "", "", nullptr},
-                      typUnitCase{"SupervisionInterval", "",
-                                  "UPDATE system_tbl SET BatIntvl=BatIntvl+1", "system_tbl",
-                                  "BatIntvl"},
-                      typUnitCase{"KzUnitOneSetting", "",
-                                  "UPDATE kz_tbl SET TimerOption=1-TimerOption WHERE KZId=1",
-                                  "kz_tbl", "TimerOption"},
-                      typUnitCase{"ModulesTheUnitDoesNotTellApart", kUnitModules, "", "", nullptr}),
+    ::testing::Values(
+        typUnitCase{"SmallSample", demo::enmSampleSize::Small, "", "", {}},
+        typUnitCase{"MediumSample", demo::enmSampleSize::Medium, "", "", {}},
+        typUnitCase{"LargeSample", demo::enmSampleSize::Large, "", "", {}},
+        typUnitCase{"WhatTheLinkDoesNotCarry", demo::enmSampleSize::Medium, kNotSent, "", {}},
+        typUnitCase{
+            "WhatTheLinkDoesNotCarryOfSevenKzUnits", demo::enmSampleSize::Large, kNotSent, "", {}},
+        typUnitCase{"SummerTimeOff", demo::enmSampleSize::Small, kSummerOff, "", {}},
+        typUnitCase{
+            "ModulesTheUnitDoesNotTellApart", demo::enmSampleSize::Medium, kUnitModules, "", {}},
+        typUnitCase{"SupervisionInterval",
+                    demo::enmSampleSize::Medium,
+                    kNotSent,
+                    "UPDATE system_tbl SET BatIntvl=BatIntvl+1",
+                    {"system_tbl.BatIntvl"}},
+        typUnitCase{"KzUnitOneSetting",
+                    demo::enmSampleSize::Medium,
+                    kNotSent,
+                    "UPDATE kz_tbl SET TimerOption=1-TimerOption WHERE KZId=1",
+                    {"kz_tbl.TimerOption"}},
+        typUnitCase{"SummerTimeOnInTheUnit",
+                    demo::enmSampleSize::Small,
+                    kSummerOff,
+                    "UPDATE system_tbl SET SmrTmEnabled=1, SmrTmStr='202603290200', "
+                    "SmrTmEnd='202610250300'",
+                    {"system_tbl.SmrTmEnabled", "system_tbl.SmrTmEnd", "system_tbl.SmrTmStr"}},
+        // A holiday put in use on the unit: its settings, and not the name an upload gives it.
+        typUnitCase{"AHolidayInUseOnTheUnit",
+                    demo::enmSampleSize::Small,
+                    "",
+                    "UPDATE holidayprogram_tbl SET Use=1, StrDate='20270101', "
+                    "EndDate='20270102', DayProgramID=(SELECT MIN(DayProgramID) FROM "
+                    "dayprogram_tbl WHERE KZId=1 AND Use=1) WHERE KZId=1 AND Id=3",
+                    {"holidayprogram_tbl.DayProgramID", "holidayprogram_tbl.EndDate",
+                     "holidayprogram_tbl.StrDate"}}),
     [](const ::testing::TestParamInfo<typUnitCase>& param) { return param.param.Name; });
 
-// An upload that fails or is cancelled shows its own end, lists nothing, and leaves the open
-// project's file as it was and no temporary file.
+// A project File > New has just made, downloaded as it is, is what the unit holds.
+TEST_F(CompareUnitTest, ANewProjectDownloadedListsNothing) {
+    Serve();
+    Window = std::make_unique<frmMain>();
+    gsb_SetFileDialog(&Dialog);
+    Window->Load();
+    Dialog.Choose(Folder.File("new"));
+    bool made = false;
+    AnswerModal<frmSystemInf>([&made](frmSystemInf& d) {
+        made = true;
+        d.OkButton()->click();
+    });
+    Window->ItemAction(kMenuFile, 0)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(made);
+    const std::string site = Folder.File("new.md2");
+    ASSERT_EQ(g_ProjectPath, site);
+    Download();
+    const std::string siteBytes = BytesOfOpen(site);
+    EXPECT_EQ(CompareListed(), std::vector<std::string>()) << ::testing::PrintToString(Texts);
+    ExpectLeftAsItWas(site, siteBytes);
+}
+
+// A project whose download cannot be built (a day program too long for a frame) cannot be
+// compared: the box says so with the download's own reason, and nothing is left behind.
+TEST_F(CompareUnitTest, AProjectADownloadCannotSendIsNotCompared) {
+    const std::string site = Site();
+    StartWith(site, true);
+    Download();
+    // Every byte 16 of a text travels doubled: sixteen such events overflow the frame.
+    const std::string other =
+        Other(site,
+              "UPDATE dayprogram_tbl SET Use=1 WHERE KZId=1 AND DayProgramID=2;"
+              "UPDATE timerevent_tbl SET Function=6, StrTime='1616', EndTime='1616', VolWidth=16, "
+              "VolPtnID=16 WHERE KZId=1 AND DayProgramID=2 AND Id<=16");
+    Open(other);
+    const std::string otherBytes = BytesOfOpen(other);
+    clsResultWatch watch;
+    Window->ItemAction(kMenuComm, kCommCompare)->trigger();
+    ASSERT_TRUE(gfn_CommEnds(60000));
+    QTest::qWait(20);
+    EXPECT_EQ(Shown(), std::vector<std::string>(
+                           {kCompareConfirm,
+                            "The open project cannot be compared with the KZ main unit: the "
+                            "settings a download of it would send could not be put "
+                            "together.\rA message for the KZ main unit could not be built "
+                            "or sent."}));
+    EXPECT_FALSE(watch.Opened);
+    ExpectLeftAsItWas(other, otherBytes);
+}
+
+// An upload that fails or is cancelled says that nothing was compared, in the words of the
+// comparison, lists nothing, and leaves the open project's file as it was and no temporary
+// file.
 class CompareUnitEndsEarlyTest : public CompareJourneyTest,
                                  public ::testing::WithParamInterface<bool> {};
 
@@ -496,12 +616,7 @@ TEST_P(CompareUnitEndsEarlyTest, LeavesTheProjectAndNoTemporaryFile) {
     Window->ItemAction(kMenuComm, 3)->trigger();
     ASSERT_TRUE(gfn_CommEnds(60000));
     ExpectDownloaded();
-    const std::string siteBytes = [&] {
-        g_ProjectDb.CloseDB();
-        std::string bytes = TempFolder::ReadAll(site);
-        g_ProjectDb.OpenDB(site);
-        return bytes;
-    }();
+    const std::string siteBytes = BytesOfOpen(site);
     if (cancel) {
         // The unit bids for its turn on the supervision settings but sends no frame, and
         // Cancel is pressed while the program waits for it.
@@ -533,8 +648,11 @@ TEST_P(CompareUnitEndsEarlyTest, LeavesTheProjectAndNoTemporaryFile) {
     const BoxTexts shown = Shown();
     ASSERT_EQ(shown.size(), 2U) << ::testing::PrintToString(shown);
     EXPECT_EQ(shown[0], kCompareConfirm);
-    EXPECT_EQ(shown[1], cancel ? "Upload was cancelled."
-                               : "The KZ main unit answered with other data than requested.");
+    EXPECT_EQ(shown[1], cancel ? "Reading the settings of the KZ main unit was cancelled. Nothing "
+                                 "was compared."
+                               : "The settings of the KZ main unit could not be read, so nothing "
+                                 "was compared.\rThe KZ main unit answered with other data than "
+                                 "requested.");
     QApplication::processEvents();
     EXPECT_FALSE(watch.Opened);
     ExpectLeftAsItWas(site, siteBytes);

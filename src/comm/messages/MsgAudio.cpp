@@ -97,7 +97,7 @@ int16_t fn_BldIniVol() {
 }
 
 bool fn_SprIniVol(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprIniVol", gfn_IniVolTextLen(g_FwVariant), errCode, [&] {
+    return gfn_SprKind("fn_SprIniVol", errCode, [&] {
         std::vector<typKz> kz;
         if (gfn_KZSelectRs(g_CommUnitNo, kz) > 0 && !kz.empty()) {
             for (int16_t k = 0; k < kUnitInputs; ++k) {
@@ -144,7 +144,7 @@ void gsb_ForgetEqRows() {
 }
 
 bool fn_SprEq(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprEq", 13, errCode, [&] {
+    return gfn_SprKind("fn_SprEq", errCode, [&] {
         const uint8_t n = gfn_Pay(0);
         if (n == 0) {
             gsb_EarlyEnd((g_RecCnt - g_ReqRecNo) * 10);

@@ -223,7 +223,7 @@ int16_t fn_BldDay() {
 }
 
 bool fn_SprDay(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprDay", 196, errCode, [&] {
+    return gfn_SprKind("fn_SprDay", errCode, [&] {
         const enmRecNo no = gfn_RecNo(gfn_Pay(0), errCode);
         if (no != enmRecNo::Match) {
             return no == enmRecNo::Nothing;
@@ -276,7 +276,7 @@ int16_t fn_BldWeek() {
 }
 
 bool fn_SprWeek(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprWeek", 9, errCode, [&] {
+    return gfn_SprKind("fn_SprWeek", errCode, [&] {
         for (int32_t d = 1; d <= kWeekDays; ++d) {
             std::vector<typWeekTimer> rows;
             if (gfn_TimeWeekSelectRs(g_CommUnitNo, d, rows) < 1) {
@@ -316,7 +316,7 @@ int16_t fn_BldHoliday() {
 }
 
 bool fn_SprHoliday(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprHoliday", 12, errCode, [&] {
+    return gfn_SprKind("fn_SprHoliday", errCode, [&] {
         const enmRecNo no = gfn_RecNo(gfn_Pay(0), errCode);
         if (no != enmRecNo::Match) {
             return no == enmRecNo::Nothing;
@@ -360,7 +360,7 @@ int16_t fn_BldSummer() {
 }
 
 bool fn_SprSummer(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprSummer", 16, errCode, [&] {
+    return gfn_SprKind("fn_SprSummer", errCode, [&] {
         if (g_CommUnitNo != 1) {
             return true;
         }

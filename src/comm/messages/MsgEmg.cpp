@@ -39,8 +39,8 @@ int16_t fn_BldEmrRow(const char* proc, Append append) {
 
 // The parser of a single-row kind: take(row) stores the payload into the stored row.
 template <class Take>
-bool fn_SprEmrRow(const char* proc, int16_t length, uint8_t& errCode, Take take) {
-    return gfn_SprKind(proc, length, errCode, [&] {
+bool fn_SprEmrRow(const char* proc, uint8_t& errCode, Take take) {
+    return gfn_SprKind(proc, errCode, [&] {
         std::vector<typEmr> rows;
         if (gfn_EmSelectRs(rows) < 1 || rows.empty()) {
             errCode = 203;
@@ -96,7 +96,7 @@ int16_t fn_BldPtnBlock(const char* proc, int32_t first, Append append) {
 bool fn_SprBlockPtn(const char* proc, int32_t first, uint8_t& errCode) {
     const int16_t z = fn_EmgZones();
     return gfn_SprPattern<typEmrPtn>(
-        proc, gfn_WarPatTextLen(g_FwVariant), kPtnNameEmr, first - 1 - kWarEvaNameOffset, errCode,
+        proc, kPtnNameEmr, first - 1 - kWarEvaNameOffset, errCode,
         [first](int32_t n, auto& rows) {
             return gfn_EmPtnSelectRs(first - 1 + n, rows, kEmPtnOne);
         },
@@ -129,7 +129,7 @@ int16_t fn_BldEmgSeq() {
 }
 
 bool fn_SprEmgSeq(uint8_t& errCode) {
-    return fn_SprEmrRow("fn_SprEmgSeq", 6, errCode, [](typEmr& row) {
+    return fn_SprEmrRow("fn_SprEmgSeq", errCode, [](typEmr& row) {
         row.Phase1_EVNo = gfn_Pay(0);
         row.Phase1_Continue = gfn_Pay(1);
         row.Phase2_EVNo = gfn_Pay(2);
@@ -142,8 +142,7 @@ int16_t fn_BldEmgCout() {
 }
 
 bool fn_SprEmgCout(uint8_t& errCode) {
-    return fn_SprEmrRow("fn_SprEmgCout", 18, errCode,
-                        [](typEmr& row) { gsb_GetMap(row.Cout, 0, 16); });
+    return fn_SprEmrRow("fn_SprEmgCout", errCode, [](typEmr& row) { gsb_GetMap(row.Cout, 0, 16); });
 }
 
 int16_t fn_BldEmgZone() {
@@ -151,7 +150,7 @@ int16_t fn_BldEmgZone() {
 }
 
 bool fn_SprEmgZone(uint8_t& errCode) {
-    return fn_SprEmrRow("fn_SprEmgZone", 3, errCode, [](typEmr& row) { row.AfterFM = gfn_Pay(0); });
+    return fn_SprEmrRow("fn_SprEmgZone", errCode, [](typEmr& row) { row.AfterFM = gfn_Pay(0); });
 }
 
 int16_t fn_BldEmgPat() {
@@ -161,7 +160,7 @@ int16_t fn_BldEmgPat() {
 bool fn_SprEmgPat(uint8_t& errCode) {
     const int16_t z = fn_EmgZones();
     return gfn_SprPattern<typEmrPtn>(
-        "fn_SprEmgPat", gfn_EmgPatTextLen(g_FwVariant), kPtnNameEmr, 0, errCode,
+        "fn_SprEmgPat", kPtnNameEmr, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_EmPtnSelectRs(n, rows, kEmPtnOne); },
         [z](typEmrPtn& row) {
             gsb_GetMap(row.Phase1_Zone, 1, z);

@@ -162,7 +162,7 @@ int16_t fn_BldKz() {
 }
 
 bool fn_SprKz(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprKz", 8, errCode, [&] {
+    return gfn_SprKind("fn_SprKz", errCode, [&] {
         if (gfn_Pay(0) != g_CommUnitNo) {
             errCode = 202;
             return false;
@@ -204,7 +204,7 @@ int16_t fn_BldKzSlot() {
 
 bool fn_SprKzSlot(uint8_t& errCode) {
     const int16_t z = gfn_Widths().ZoneBytes;
-    return gfn_SprKind("fn_SprKzSlot", gfn_KzSlotTextLen(g_FwVariant), errCode, [&] {
+    return gfn_SprKind("fn_SprKzSlot", errCode, [&] {
         const uint8_t slotNo = gfn_Pay(0);
         if (slotNo != g_ReqRecNo) {
             errCode = 202;
@@ -275,7 +275,7 @@ bool fn_StoreMixing(uint8_t& errCode) {
 }  // namespace
 
 bool fn_SprRm(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprRm", 14, errCode, [&] {
+    return gfn_SprKind("fn_SprRm", errCode, [&] {
         const enmRecNo no = gfn_RecNo(gfn_Pay(0), errCode);
         if (no != enmRecNo::Match) {
             return no == enmRecNo::Nothing;
@@ -336,7 +336,7 @@ int16_t fn_BldEv() {
 }
 
 bool fn_SprEv(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprEv", 50, errCode, [&] {
+    return gfn_SprKind("fn_SprEv", errCode, [&] {
         gfn_CaptionSelectRs("EVMsgSet");
         for (int32_t ev = 1; ev <= kEvEntries; ++ev) {
             const int at = 3 * (ev - 1);

@@ -204,7 +204,7 @@ int16_t fn_BldCoutPat() {
 
 bool fn_SprCoutPat(uint8_t& errCode) {
     return gfn_SprPattern<typCOutPtn>(
-        "fn_SprCoutPat", 19, kPtnNameCout, 0, errCode,
+        "fn_SprCoutPat", kPtnNameCout, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_OutPtnSelectRs(g_CommUnitNo, n, rows); },
         [](typCOutPtn& row) {
             gsb_GetMap(row.Cout, 1, 16);
@@ -224,7 +224,7 @@ int16_t fn_BldIntPat() {
 
 bool fn_SprIntPat(uint8_t& errCode) {
     return gfn_SprPattern<typIntPtn>(
-        "fn_SprIntPat", gfn_IntPatTextLen(g_FwVariant), kPtnNameInt, 0, errCode,
+        "fn_SprIntPat", kPtnNameInt, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_IntPtnSelectRs(g_CommUnitNo, n, rows); },
         [](typIntPtn& row) { return fn_TakeZonePtn(row, row.KZSlotNo); },
         [](const typIntPtn& row) { return gfn_IntPtnUpDateRs(row); });
@@ -241,7 +241,7 @@ int16_t fn_BldEvPat() {
 
 bool fn_SprEvPat(uint8_t& errCode) {
     return gfn_SprPattern<typEvPtn>(
-        "fn_SprEvPat", gfn_IntPatTextLen(g_FwVariant), kPtnNameEV, 0, errCode,
+        "fn_SprEvPat", kPtnNameEV, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_EvPtnSelectRs(g_CommUnitNo, n, rows); },
         [](typEvPtn& row) { return fn_TakeZonePtn(row, row.EVNo); },
         [](const typEvPtn& row) { return gfn_EvPtnUpDateRs(row); });
@@ -260,7 +260,7 @@ int16_t fn_BldBasePat() {
 bool fn_SprBasePat(uint8_t& errCode) {
     const int16_t z = fn_PatZones();
     return gfn_SprPattern<typBasePtn>(
-        "fn_SprBasePat", gfn_BasePatTextLen(g_FwVariant), kPtnNameBase, 0, errCode,
+        "fn_SprBasePat", kPtnNameBase, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_BasePtnSelectRs(g_CommUnitNo, n, rows, 1); },
         [&](typBasePtn& row) {
             gsb_GetMap(row.Cout, 1 + kSlots * (1 + z), 16);
@@ -279,7 +279,7 @@ int16_t fn_BldVolPat() {
 
 bool fn_SprVolPat(uint8_t& errCode) {
     return gfn_SprPattern<typVolPtn>(
-        "fn_SprVolPat", gfn_VolPatTextLen(g_FwVariant), kPtnNameVol, 0, errCode,
+        "fn_SprVolPat", kPtnNameVol, 0, errCode,
         [](int32_t n, auto& rows) { return gfn_VolPtnSelectRs(g_CommUnitNo, n, rows); }, fn_TakeVol,
         [](const typVolPtn& row) { return gfn_VolPtnUpDateRs(row); });
 }

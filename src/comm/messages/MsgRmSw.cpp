@@ -245,7 +245,7 @@ void gsb_ForgetRmSwRows() {
 }
 
 bool fn_SprRmSw(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprRmSw", gfn_RmSwTextLen(g_FwVariant), errCode, [&] {
+    return gfn_SprKind("fn_SprRmSw", errCode, [&] {
         const uint8_t rm = gfn_Pay(0);
         const uint8_t sw = gfn_Pay(1);
         if (rm == 0 || sw == 0) {

@@ -343,7 +343,7 @@ int16_t fn_BldSf() {
 }
 
 bool fn_SprSf(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprSf", 64, errCode, [&] {
+    return gfn_SprKind("fn_SprSf", errCode, [&] {
         const enmRecNo no = gfn_RecNo(gfn_Pay(0), errCode);
         if (no != enmRecNo::Match) {
             return no == enmRecNo::Nothing;
@@ -383,6 +383,17 @@ bool fn_SprSf(uint8_t& errCode) {
     });
 }
 
+int16_t gfn_SfRecordAmps(const std::vector<uint8_t>& payload) {
+    int16_t amps = 0;
+    // Slot j's module code is payload byte 6 * j - 4, as fn_SprSf reads it.
+    for (size_t at = 2; at < payload.size(); at += 6) {
+        const uint8_t code = payload[at];
+        amps = static_cast<int16_t>(
+            amps + (code == kCodeAmp || code == kCodeAmpAtt || code == kCodeAmpB ? 1 : 0));
+    }
+    return amps;
+}
+
 int16_t fn_BldAmp() {
     return gfn_BldKind("fn_BldAmp", -1, []() -> int16_t {
         const typVariantWidths& w = gfn_Widths();
@@ -406,7 +417,7 @@ int16_t fn_BldAmp() {
 }
 
 bool fn_SprAmp(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprAmp", 102, errCode, [] { return true; });
+    return gfn_SprKind("fn_SprAmp", errCode, [] { return true; });
 }
 
 int16_t fn_BldCin() {
@@ -434,7 +445,7 @@ void gsb_ForgetSfRows() {
 }
 
 bool fn_SprCin(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprCin", 7, errCode, [&] {
+    return gfn_SprKind("fn_SprCin", errCode, [&] {
         const uint8_t number = gfn_Pay(0);
         if (number == 0) {
             gsb_EarlyEnd((kCinRequests - g_ReqRecNo) * 10);

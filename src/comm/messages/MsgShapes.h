@@ -13,11 +13,12 @@
 // rows, skips row 0, appends row 1 and leaves g_RecIdx at 2; the next call skips row 2 and
 // returns -1, so the sequencer moves on to the EV patterns in the same turn.
 //
-// A parser runs once per reply (gfn_SprKind): the reply must have the kind's length (else
-// 201); a record number 0 is the unit's "nothing here" and stores nothing; any other number
-// must be the one asked for (else 202); every write must store a row (fn_Stored, else 203),
-// so that an add whose key exists or whose unit is missing, or an update of a row that is
-// not there, ends the upload rather than passing silently.
+// A parser runs once per reply (gfn_SprKind): the reply must have the kind's length in the
+// operation's variant, as the kind table gives it (CommKinds.h; else 201); a record number 0 is the
+// unit's "nothing here" and stores nothing; any other number must be the one asked for (else 202);
+// every write must store a row (fn_Stored, else 203), so that an add whose key exists or whose unit
+// is missing, or an update of a row that is not there, ends the upload rather than passing
+// silently.
 #include <cstdint>
 #include <vector>
 
@@ -130,12 +131,15 @@ bool fn_Stored(W&& write, uint8_t& errCode) {
     return true;
 }
 
-// The parser frame: 201 when the reply is not `length` bytes long, else body(). A run-time
-// failure is reported under proc and gives false.
+// The parser frame: 201 when the reply is not as long as the text of the kind asked for
+// (g_ReqSCode) in the operation's variant, else body(). A run-time failure is reported under
+// proc and gives false.
 template <class Body>
-bool gfn_SprKind(const char* proc, int16_t length, uint8_t& errCode, Body&& body) {
+bool gfn_SprKind(const char* proc, uint8_t& errCode, Body&& body) {
     return gfn_Guard(proc, false, [&]() -> bool {
-        if (g_RcvTextLen != length || g_RcvText.size() != static_cast<size_t>(length)) {
+        const int16_t length = gfn_KindTextLen(g_ReqSCode, g_FwVariant);
+        if (length < 2 || g_RcvTextLen != length ||
+            g_RcvText.size() != static_cast<size_t>(length)) {
             errCode = 201;
             return false;
         }

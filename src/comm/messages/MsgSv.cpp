@@ -129,7 +129,7 @@ int16_t fn_BldSv() {
 }
 
 bool fn_SprSv(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprSv", 13, errCode, [&] {
+    return gfn_SprKind("fn_SprSv", errCode, [&] {
         if (g_CommUnitNo != 1) {
             return true;
         }
@@ -170,7 +170,7 @@ int16_t fn_BldSvFact() {
 }
 
 bool fn_SprSvFact(uint8_t& errCode) {
-    return gfn_SprKind("fn_SprSvFact", gfn_SvFactTextLen(g_FwVariant), errCode, [&] {
+    return gfn_SprKind("fn_SprSvFact", errCode, [&] {
         const typVariantWidths& w = gfn_Widths();
         const int32_t number = gfn_Pay(0) * 256 + gfn_Pay(1);
         if (number != g_ReqRecNo) {

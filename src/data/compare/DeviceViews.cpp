@@ -135,14 +135,6 @@ std::string fn_DvShowBatCycle(const clsShowContext& ctx) {
     }
 }
 
-// A summer-time date of the timer window: the unit holds it while summer time is on; an
-// upload that finds it off writes the computer's date in its place.
-typSettingView DvSummerDate(const char* column, typCaptionRef caption) {
-    typSettingView v = DvCustom(column, caption, fn_DvShowSummerTime, {"TimerSet", 0});
-    v.UnitHoldsWhile = "SmrTmEnabled";
-    return v;
-}
-
 // --- kz_tbl, kzslot_tbl ---
 
 // The unit's EQ slots, one bit each: the option names of the slots switched on.
@@ -185,13 +177,6 @@ std::string fn_DvShowSfModule(const clsShowContext& ctx) {
         return std::to_string(kind);
     }
     return ctx.Caption(gfn_SfModuleWord(pos));
-}
-
-// The slot's module, which the unit keeps in fewer kinds than the file (gfn_SfUnitKind).
-typSettingView DvSfModule() {
-    typSettingView v = DvCustom("Module", {kDvSf, 66}, fn_DvShowSfModule);
-    v.UnitForm = gfn_SfUnitKind;
-    return v;
 }
 
 // --- the places ---
@@ -241,8 +226,8 @@ typTableView DvSystemView() {
                 gfn_TextView("SystemName", DvDev(kDevSystemTitle), {"VersionInf", 0}),
                 gfn_TextView("ApExpl", {"VersionInf", 3}, {"VersionInf", 0}),
                 gfn_TextView("Warning", {"VersionInf", 4}, {"VersionInf", 0}),
-                DvSummerDate("SmrTmStr", DvDev(kDevSummerStart)),
-                DvSummerDate("SmrTmEnd", DvDev(kDevSummerEnd)),
+                DvCustom("SmrTmStr", DvDev(kDevSummerStart), fn_DvShowSummerTime, {"TimerSet", 0}),
+                DvCustom("SmrTmEnd", DvDev(kDevSummerEnd), fn_DvShowSummerTime, {"TimerSet", 0}),
                 {.Column = "ImpTime",
                  .Window = {kDvImp, 0},
                  .Caption = {kDvImp, 6},
@@ -264,13 +249,12 @@ typTableView DvSystemView() {
 typTableView DvKzView() {
     return {
         .Table = "kz_tbl",
-        .UnitKzOneOnly = true,
         .Window = {kDvKz, 0},
         .Place = {DvKzPlace()},
         .Columns =
             {
                 gfn_NotComparedView("KZId", kDvKey),
-                gfn_NotFromUnit(gfn_TextView("Name", {kDvKz, 5})),
+                gfn_TextView("Name", {kDvKz, 5}),
                 DvCustom("EQOption", {kDvKz, 4}, fn_DvShowEqSlots),
                 DvCustom("EVOption", {kDvKz, 44}, fn_DvShowEvOption),
                 DvCheck("TimerOption", {kDvKz, 16}),
@@ -290,7 +274,6 @@ typTableView DvKzView() {
 typTableView DvKzSlotView() {
     return {
         .Table = "kzslot_tbl",
-        .UnitKzOneOnly = true,
         .Window = {kDvKz, 0},
         .Place = {DvKzPlace(), DvKzSlotPlace()},
         .Columns =
@@ -316,7 +299,7 @@ typTableView DvSfView() {
         .Columns =
             {
                 gfn_NotComparedView("SFId", kDvKey),
-                gfn_NotFromUnit(gfn_TextView("Name", {kDvSf, 4})),
+                gfn_TextView("Name", {kDvSf, 4}),
                 {.Column = "KZId",
                  .Caption = {kDvSf, 5},
                  .Kind = typShowKind::Ref,
@@ -345,7 +328,6 @@ typTableView DvSfView() {
 typTableView DvKzEqView() {
     return {
         .Table = "kzeq_tbl",
-        .UnitKzOneOnly = true,
         .Window = {kDvEq, 0},
         .Place = {DvKzPlace(), {gfn_PlaceWord(kPlaceEq), {"KZId", "EQNo"}, 0, nullptr}},
         .Columns =
@@ -367,7 +349,7 @@ typTableView DvAmpView() {
             {
                 gfn_NotComparedView("SFId", kDvKey),
                 gfn_NotComparedView("SFSlotNo", kDvKey),
-                gfn_NotFromUnit(gfn_TextView("Name", {kDvSf, 27})),
+                gfn_TextView("Name", {kDvSf, 27}),
                 gfn_NotComparedView("StandbyFlg",
                                     "follows the slot's module (a standby amplifier "
                                     "module); compared as sfslot_tbl's Module"),
@@ -386,14 +368,13 @@ typTableView DvAmpView() {
 typTableView DvMusicView() {
     return {
         .Table = "music_tbl",
-        .UnitKzOneOnly = true,
         .Window = {kDvKz, 0},
         .Place = {DvKzPlace(), DvKzSlotPlace()},
         .Columns =
             {
                 gfn_NotComparedView("KZId", kDvKey),
                 gfn_NotComparedView("KZSlotNo", kDvKey),
-                gfn_NotFromUnit(gfn_TextView("Name", {kDvKz, 20})),
+                gfn_TextView("Name", {kDvKz, 20}),
                 DvCheck("BGM", {kDvKz, 43}),
                 gfn_NotComparedView("InitVol",
                                     "no window shows it and it is not sent: the sources' "
@@ -424,7 +405,7 @@ typTableView DvSfSlotView() {
                 gfn_NotComparedView("Name",
                                     "follows the module: its model, or Slot- and the number; "
                                     "compared as Module"),
-                DvSfModule(),
+                DvCustom("Module", {kDvSf, 66}, fn_DvShowSfModule),
             },
     };
 }
@@ -441,7 +422,7 @@ typTableView DvZoneView() {
                 gfn_NotComparedView("SFId", kDvKey),
                 gfn_NotComparedView("SFSlotNo", kDvKey),
                 gfn_NotComparedView("SSNo", kDvKey),
-                gfn_NotFromUnit(gfn_TextView("Name", {kDvSf, 29})),
+                gfn_TextView("Name", {kDvSf, 29}),
             },
     };
 }

@@ -196,7 +196,7 @@ typTableView fn_EmrView() {
 typTableView fn_EmrPtnView() {
     std::vector<typSettingView> columns = {
         gfn_NotComparedView("EmrPtnID", "the pattern's key, named by the place"),
-        gfn_NotFromUnit({.Column = "Name", .Caption = fn_Emr(21), .Kind = typShowKind::Text}),
+        {.Column = "Name", .Caption = fn_Emr(21), .Kind = typShowKind::Text},
         {.Column = "Use", .Caption = fn_Emr(42), .Kind = typShowKind::OnOff, .List = fn_Emr(43)},
         gfn_CustomView("EVNo", fn_Emr(24), fn_ShowEvMsg),
         gfn_WholeView("Phase1_Zone", fn_Phase(kWordPhaseZone, 1), gfn_ShowZoneSet),
@@ -220,7 +220,7 @@ typTableView fn_SvFactView() {
         "copies it with its pattern";
     std::vector<typSettingView> columns = {
         gfn_NotComparedView("SvFactID", "the pattern's key, named by the place"),
-        gfn_NotFromUnit({.Column = "Name", .Caption = fn_Sv(20), .Kind = typShowKind::Text}),
+        {.Column = "Name", .Caption = fn_Sv(20), .Kind = typShowKind::Text},
         {.Column = "Use", .Caption = fn_Sv(57), .Kind = typShowKind::OnOff, .List = fn_Sv(58)},
         gfn_CustomView("RM", fn_Sv(2), fn_ShowRmSet),
         // One row each: the EV unit, the KZ unit's internal bus.

@@ -56,14 +56,13 @@ typPlacePart fn_PtnPlace(int16_t word, const char* id, const char* table) {
 // The columns every pattern page shows alike: the name in the pattern list and the use
 // option. useRow is the row of the page's use frame; its two options follow it.
 std::vector<typSettingView> fn_PtnColumns(const char* id, int16_t nameRow, int16_t useRow) {
-    return {
-        fn_KzKey(),
-        gfn_NotComparedView(id, "the place: the pattern's number"),
-        gfn_NotFromUnit({.Column = "Name", .Caption = fn_Ptn(nameRow), .Kind = typShowKind::Text}),
-        {.Column = "Use",
-         .Caption = fn_Ptn(useRow),
-         .Kind = typShowKind::OnOff,
-         .List = fn_Ptn(static_cast<int16_t>(useRow + 1))}};
+    return {fn_KzKey(),
+            gfn_NotComparedView(id, "the place: the pattern's number"),
+            {.Column = "Name", .Caption = fn_Ptn(nameRow), .Kind = typShowKind::Text},
+            {.Column = "Use",
+             .Caption = fn_Ptn(useRow),
+             .Kind = typShowKind::OnOff,
+             .List = fn_Ptn(static_cast<int16_t>(useRow + 1))}};
 }
 
 typSettingView fn_ZoneRun(const char* prefix, typCaptionRef caption) {
@@ -120,7 +119,6 @@ std::vector<typTableView> fn_PatternViews() {
     base.push_back(fn_CoutRun(57));
     views.push_back(
         {.Table = "baseptn_tbl",
-         .UnitKzOneOnly = true,
          .Window = ptnWindow,
          .Place = {fn_KzPlace(), fn_PtnPlace(kEventBasePtn, "BasePtnID", "baseptn_tbl")},
          .Columns = base});
@@ -129,7 +127,6 @@ std::vector<typTableView> fn_PatternViews() {
     // base page only shows them.
     views.push_back(
         {.Table = "basezone_tbl",
-         .UnitKzOneOnly = true,
          .Window = {kMatrix, 0},
          .Place = {fn_KzPlace(),
                    fn_PtnPlace(kEventBasePtn, "BasePtnID", "baseptn_tbl"),
@@ -142,7 +139,6 @@ std::vector<typTableView> fn_PatternViews() {
     auto cout = fn_PtnColumns("CoutPtnID", 10, 84);
     cout.push_back(fn_CoutRun(11));
     views.push_back({.Table = "outptn_tbl",
-                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventCoutPtn, "CoutPtnID", "outptn_tbl")},
                      .Columns = cout});
@@ -152,7 +148,6 @@ std::vector<typTableView> fn_PatternViews() {
     interrupt.push_back(fn_ZoneRun("Zone", fn_Ptn(22)));
     interrupt.push_back(fn_CoutRun(23));
     views.push_back({.Table = "intptn_tbl",
-                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventIntPtn, "IntPtnID", "intptn_tbl")},
                      .Columns = interrupt});
@@ -166,7 +161,6 @@ std::vector<typTableView> fn_PatternViews() {
     ev.push_back(fn_ZoneRun("Zone", fn_Ptn(39)));
     ev.push_back(fn_CoutRun(40));
     views.push_back({.Table = "evptn_tbl",
-                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventEvPtn, "EVPtnID", "evptn_tbl")},
                      .Columns = ev});
@@ -189,14 +183,12 @@ std::vector<typTableView> fn_PatternViews() {
                       .Run = typRunShow::RunWhole,
                       .Show = gfn_ShowAmpSet});
     views.push_back({.Table = "volptn_tbl",
-                     .UnitKzOneOnly = true,
                      .Window = ptnWindow,
                      .Place = {fn_KzPlace(), fn_PtnPlace(kEventVolPtn, "VolPtnID", "volptn_tbl")},
                      .Columns = volume});
 
     views.push_back(
         {.Table = "timerevent_tbl",
-         .UnitKzOneOnly = true,
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"},
@@ -227,13 +219,13 @@ std::vector<typTableView> fn_PatternViews() {
 
     views.push_back(
         {.Table = "dayprogram_tbl",
-         .UnitKzOneOnly = true,
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceDay), {"KZId", "DayProgramID"}, 0, "dayprogram_tbl"}},
          .Columns = {
-             fn_KzKey(), gfn_NotComparedView("DayProgramID", "the place: the day program's number"),
-             gfn_NotFromUnit({.Column = "Name", .Caption = fn_Timer(9), .Kind = typShowKind::Text}),
+             fn_KzKey(),
+             gfn_NotComparedView("DayProgramID", "the place: the day program's number"),
+             {.Column = "Name", .Caption = fn_Timer(9), .Kind = typShowKind::Text},
              gfn_NotComparedView("Use",
                                  "follows from its events (1 when one has a function), where "
                                  "a difference shows")}});
@@ -241,7 +233,6 @@ std::vector<typTableView> fn_PatternViews() {
     // The week page shows one day-program choice per weekday and no name of its own.
     views.push_back(
         {.Table = "weekprogram_tbl",
-         .UnitKzOneOnly = true,
          .Window = timerWindow,
          // Named as the week page's labels name the days: "Sunday" for Id 1.
          .Place = {fn_KzPlace(),
@@ -260,18 +251,19 @@ std::vector<typTableView> fn_PatternViews() {
 
     views.push_back(
         {.Table = "holidayprogram_tbl",
-         .UnitKzOneOnly = true,
          .Window = timerWindow,
          .Place = {fn_KzPlace(),
                    {gfn_PlaceWord(kPlaceHoliday), {"KZId", "Id"}, 0, "holidayprogram_tbl"}},
          .Columns = {
-             fn_KzKey(), gfn_NotComparedView("Id", "the place: the holiday program's number"),
-             gfn_NotFromUnit(
-                 {.Column = "Name", .Caption = fn_Timer(32), .Kind = typShowKind::Text}),
+             fn_KzKey(),
+             gfn_NotComparedView("Id", "the place: the holiday program's number"),
+             {.Column = "Name", .Caption = fn_Timer(32), .Kind = typShowKind::Text},
              gfn_NotComparedView("Use",
                                  "follows from its day program (1 when one is chosen), where "
                                  "a difference shows"),
-             fn_Date("StrDate", 28), fn_Date("EndDate", 29), fn_DayProgram(30)}});
+             fn_Date("StrDate", 28),
+             fn_Date("EndDate", 29),
+             fn_DayProgram(30)}});
     return views;
 }
 

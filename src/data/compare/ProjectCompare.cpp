@@ -108,7 +108,6 @@ struct typCmpTable {
     std::vector<typCmpEntry> Entries;  // in file order
     std::vector<typCmpPart> Place;
     typCaptionRef WindowRef;
-    int KzAt = -1;  // KZId in the rows of a table the unit link carries for KZ unit 1 alone
 };
 
 int fn_CmpIndex(const typRowSet& set, const std::string& name) {
@@ -155,9 +154,6 @@ typCmpTable fn_CmpPlan(const typTableView& view, const typRowSet& set) {
     }
     plan.WindowRef =
         !view.Window.Empty() || plan.Entries.empty() ? view.Window : plan.Entries[0].WindowRef;
-    if (view.UnitKzOneOnly) {
-        plan.KzAt = fn_CmpIndex(set, "KZId");
-    }
     return plan;
 }
 
@@ -395,41 +391,14 @@ void fn_CmpDropRepeat(std::vector<typSettingDiff>& diffs, size_t rowStart) {
     }
 }
 
-// Whether the unit link carries the row: in a table it carries for KZ unit 1 alone, only
-// that unit's rows.
-bool fn_CmpOnUnit(const typCmpTable& plan, const std::vector<DbValue>& row) {
-    return plan.KzAt < 0 || fn_CmpNumber(row[static_cast<size_t>(plan.KzAt)]) == 1;
-}
-
-// Whether two stored values of a setting are the same, or, in a comparison with the unit,
-// held alike by the unit.
-bool fn_CmpSame(const typSettingView& view, const DbValue& a, const DbValue& b, bool unitUpload) {
-    if (a.SameAs(b)) {
-        return true;
-    }
-    if (!unitUpload || view.UnitForm == nullptr || a.IsNull() || b.IsNull()) {
-        return false;
-    }
-    return view.UnitForm(static_cast<int32_t>(fn_CmpNumber(a))) ==
-           view.UnitForm(static_cast<int32_t>(fn_CmpNumber(b)));
-}
-
 // The differences of the rows of one key on both sides.
 void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
                const std::vector<DbValue>& a, const std::vector<DbValue>& b, clsCmpSide& sideA,
-               clsCmpSide& sideB, clsCmpTexts& texts, bool unitUpload,
-               std::vector<typSettingDiff>& diffs) {
+               clsCmpSide& sideB, clsCmpTexts& texts, std::vector<typSettingDiff>& diffs) {
     std::string place;
     bool placed = false;
     const size_t rowStart = diffs.size();
     for (const typCmpEntry& e : plan.Entries) {
-        // A setting the unit holds only while another is on: an upload fills it with its
-        // default while that is off.
-        if (unitUpload && e.View->UnitHoldsWhile != nullptr &&
-            (fn_CmpNumber(sideA.Column(e.View->UnitHoldsWhile)) == 0 ||
-             fn_CmpNumber(sideB.Column(e.View->UnitHoldsWhile)) == 0)) {
-            continue;
-        }
         const bool whole = e.View->Run == typRunShow::RunWhole;
         const int count = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
         bool differs = false;
@@ -441,7 +410,7 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
         }
         for (int i = 0; i < count; ++i) {
             const auto c = static_cast<size_t>(e.Index + i);
-            if (whole ? !differs : fn_CmpSame(*e.View, a[c], b[c], unitUpload)) {
+            if (whole ? !differs : a[c].SameAs(b[c])) {
                 continue;
             }
             const int64_t n = e.First + i;
@@ -464,12 +433,6 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
             d.Table = plan.View->Table;
             d.Key = key;
             d.Column = fn_CmpColumn(e, n);
-            // The unit keeps a value in its own form (a date to the second): one the window
-            // shows alike on both sides is not held differently.
-            if (unitUpload && d.ValueA == d.ValueB) {
-                diffs.pop_back();
-                continue;
-            }
             // Two stored values a window shows with the same words (a time-out of 0 and of 21
             // both read "No time-out") still differ in the file: each side names its own.
             if (d.ValueA == d.ValueB && !whole) {
@@ -525,17 +488,18 @@ void fn_CmpAppendEscaped(std::string& out, const std::string& text) {
 
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views) {
-    return gfn_CompareRows(first, second, views, false);
+    return gfn_CompareRows(first, second, views, nullptr);
 }
 
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views,
-                                            bool unitUpload) {
+                                            clsProjectRows* names) {
     clsCmpTexts texts;
     clsCmpSide sideA(first, texts, true);
     clsCmpSide sideB(second, texts, true);
-    if (unitUpload) {
-        sideB.NamesFrom(first);
+    if (names != nullptr) {
+        sideA.NamesFrom(*names);
+        sideB.NamesFrom(*names);
     }
     std::vector<typSettingDiff> diffs;
     for (const typTableView& view : views) {
@@ -545,7 +509,12 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
         const std::string table = view.Table;
         const typRowSet& a = first.Table(table);
         const typRowSet& b = second.Table(table);
-        const typCmpTable plan = fn_CmpPlan(view, a);
+        typCmpTable plan = fn_CmpPlan(view, a);
+        // Named by a third project, both files hold an upload's names, which it gives a row
+        // by whether the row is in use: the name a row shows is never what either side holds.
+        if (names != nullptr) {
+            std::erase_if(plan.Entries, [&](const typCmpEntry& e) { return e.Index == a.NameAt; });
+        }
         if (plan.Entries.empty()) {
             continue;
         }
@@ -553,11 +522,7 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
         size_t i = 0;
         size_t j = 0;
         while (i < a.Keys.size() || j < b.Keys.size()) {
-            if (unitUpload && i < a.Keys.size() && !fn_CmpOnUnit(plan, a.Rows[i])) {
-                ++i;
-            } else if (unitUpload && j < b.Keys.size() && !fn_CmpOnUnit(plan, b.Rows[j])) {
-                ++j;
-            } else if (j == b.Keys.size() || (i < a.Keys.size() && a.Keys[i] < b.Keys[j])) {
+            if (j == b.Keys.size() || (i < a.Keys.size() && a.Keys[i] < b.Keys[j])) {
                 sideA.At(table, a, a.Rows[i]);
                 fn_CmpOneSide(plan, a.Keys[i], sideA, texts, typDiffKind::Removed, diffs);
                 ++i;
@@ -568,8 +533,7 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
             } else {
                 sideA.At(table, a, a.Rows[i]);
                 sideB.At(table, b, b.Rows[j]);
-                fn_CmpRow(plan, a.Keys[i], a.Rows[i], b.Rows[j], sideA, sideB, texts, unitUpload,
-                          diffs);
+                fn_CmpRow(plan, a.Keys[i], a.Rows[i], b.Rows[j], sideA, sideB, texts, diffs);
                 ++i;
                 ++j;
             }
@@ -683,9 +647,11 @@ std::string gfn_DiffText(const typSettingDiff& diff) {
 
 namespace {
 
-// The comparison of first against the file at other, which is read through its private copy.
+// The comparison of first against the file at other, which is read through its private copy;
+// places and values named by names when given.
 typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other, int16_t otherSide,
-                                 const std::vector<typTableView>& views, bool unitUpload = false) {
+                                 const std::vector<typTableView>& views,
+                                 clsProjectRows* names = nullptr) {
     typCompareOutcome outcome;
     clsProjectFileRead read(other);
     if (read.Refused()) {
@@ -694,23 +660,42 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other
         return outcome;
     }
     clsProjectRows second(read.Handle());
-    outcome.Diffs = gfn_CompareRows(first, second, views, unitUpload);
+    outcome.Diffs = gfn_CompareRows(first, second, views, names);
     return outcome;
 }
 
-// The open project (g_ProjectDb) against the file at other.
-typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typTableView>& views,
-                                 bool unitUpload) {
-    if (!g_ProjectDb.IsOpen()) {
+// The outcome of a comparison that cannot read the open project: it is not open.
+typCompareOutcome fn_CmpNoOpenProject() {
+    typCompareOutcome outcome;
+    outcome.Refused = 1;
+    outcome.Reason = gfn_DbFileWords(SQLITE_MISUSE);
+    return outcome;
+}
+
+// The file at first against the file at second, neither of them open in this program.
+typCompareOutcome fn_CmpFiles(const std::string& first, const std::string& second,
+                              const std::vector<typTableView>& views,
+                              clsProjectRows* names = nullptr) {
+    clsProjectFileRead read(first);
+    if (read.Refused()) {
         typCompareOutcome outcome;
         outcome.Refused = 1;
-        outcome.Reason = gfn_DbFileWords(SQLITE_MISUSE);
+        outcome.Reason = read.Reason();
         return outcome;
+    }
+    clsProjectRows rows(read.Handle());
+    return fn_CmpWithFile(rows, second, 2, views, names);
+}
+
+// The open project (g_ProjectDb) against the file at other.
+typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typTableView>& views) {
+    if (!g_ProjectDb.IsOpen()) {
+        return fn_CmpNoOpenProject();
     }
     // Only read through the program's own connection: every statement is a SELECT, finalised
     // before the next table.
     clsProjectRows first(g_ProjectDb.Handle());
-    return fn_CmpWithFile(first, other, 2, views, unitUpload);
+    return fn_CmpWithFile(first, other, 2, views);
 }
 
 }  // namespace
@@ -719,8 +704,13 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
     return gfn_CompareWithOpenProject(other, gfn_SettingViews());
 }
 
-typCompareOutcome gfn_CompareWithUnitUpload(const std::string& upload) {
-    return fn_CmpOpenWith(upload, gfn_UnitViews(), true);
+typCompareOutcome gfn_CompareWithUnitUpload(const std::string& loopback,
+                                            const std::string& upload) {
+    if (!g_ProjectDb.IsOpen()) {
+        return fn_CmpNoOpenProject();
+    }
+    clsProjectRows names(g_ProjectDb.Handle());
+    return fn_CmpFiles(loopback, upload, gfn_SettingViews(), &names);
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second) {
@@ -733,20 +723,12 @@ typDumpOutcome gfn_DumpProjectFile(const std::string& path) {
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
                                              const std::vector<typTableView>& views) {
-    return fn_CmpOpenWith(other, views, false);
+    return fn_CmpOpenWith(other, views);
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
                                           const std::vector<typTableView>& views) {
-    clsProjectFileRead read(first);
-    if (read.Refused()) {
-        typCompareOutcome outcome;
-        outcome.Refused = 1;
-        outcome.Reason = read.Reason();
-        return outcome;
-    }
-    clsProjectRows rows(read.Handle());
-    return fn_CmpWithFile(rows, second, 2, views);
+    return fn_CmpFiles(first, second, views);
 }
 
 typDumpOutcome gfn_DumpProjectFile(const std::string& path,

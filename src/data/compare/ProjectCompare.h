@@ -53,11 +53,13 @@ struct typDumpOutcome {
 // The open project (g_ProjectDb) against the file at other. The open project and its file are
 // not changed.
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
-// The open project against the file an upload of the unit has just written at upload: under
-// gfn_UnitViews(), a setting held only while another is on (UnitHoldsWhile) compared only
-// where it is on in both, and every name shown, in a place or a value, the open project's:
-// the upload's names are its defaults, never what the unit holds.
-typCompareOutcome gfn_CompareWithUnitUpload(const std::string& upload);
+// What the unit holds against what a download of the open project sends: the file the
+// loopback of the open project has written at loopback (CommLoopback.h) against the file an
+// upload of the unit has written at upload. Both hold what an upload brings back, so only
+// what the link carries can differ; every name shown, in a place or a value, is the open
+// project's (g_ProjectDb), and the rows' own names are not compared, since both files hold
+// the names an upload gives. Refused 1 names the loopback's file, 2 the upload's.
+typCompareOutcome gfn_CompareWithUnitUpload(const std::string& loopback, const std::string& upload);
 // Two files, neither of them open in this program.
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second);
 // Every setting of the file at path.
@@ -83,11 +85,12 @@ std::string gfn_DiffText(const typSettingDiff& diff);
 class clsProjectRows;
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views);
-// The same, with second an upload of the unit (gfn_CompareWithUnitUpload's rules on what is
-// held and on names) when unitUpload is true.
+// The same, with every name of a place or a value taken from names when it is given (the open
+// project, in gfn_CompareWithUnitUpload), and the rows' own names (their Name column) not
+// compared: both sides hold the names an upload gives.
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views,
-                                            bool unitUpload);
+                                            clsProjectRows* names);
 // The listing of every compared setting of every row, one line each:
 //     KZ Unit Properties / KZ unit 1 / Operating Type = BGM/PAGE
 // The window comes first, since two windows may show a setting of one caption at one place.

@@ -66,14 +66,13 @@ constexpr const char* kKeyReason = "a key column: its value is the row's place";
 typTableView RmView() {
     return {
         .Table = "rm_tbl",
-        .UnitKzOneOnly = true,
         .Window = Cap(kRmProp, 0),
         .Place = {KzPart(), KzSlotPart(), RmPart()},
         .Columns = {
             gfn_NotComparedView("KZId", kKeyReason),
             gfn_NotComparedView("KZSlotNo", kKeyReason),
             gfn_NotComparedView("RMNo", kKeyReason),
-            gfn_NotFromUnit(gfn_TextView("Name", Cap(kRmProp, 4))),
+            gfn_TextView("Name", Cap(kRmProp, 4)),
             gfn_ChoiceView("Device", Cap(kRmProp, 8), Cap(kRmProp, 16), 2),
             gfn_ChoiceView("Kind", Cap(kRmProp, 9), Cap(kRmProp, 18), 3),
             gfn_NumberView("Unit", Cap(kRmProp, 10)),
@@ -95,7 +94,6 @@ typTableView RmView() {
 typTableView RmSwView() {
     return {
         .Table = "rmsw_tbl",
-        .UnitKzOneOnly = true,
         .Window = Cap(kRmSw, 0),
         .Place = {KzPart(),
                   KzSlotPart(),
@@ -106,7 +104,7 @@ typTableView RmSwView() {
             gfn_NotComparedView("KZSlotNo", kKeyReason),
             gfn_NotComparedView("RMNo", kKeyReason),
             gfn_NotComparedView("SWNo", kKeyReason),
-            gfn_NotFromUnit(gfn_TextView("Name", Cap(kRmSw, 68))),
+            gfn_TextView("Name", Cap(kRmSw, 68)),
             gfn_CustomView("Function", Cap(kRmSw, 69), gfn_ShowRmSwFunction),
             gfn_WholeView("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
             gfn_WholeView("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
@@ -144,7 +142,6 @@ typTableView PriView() {
     // (EVNo); the keys that do not apply hold 0 and are left out of the place.
     return {
         .Table = "pri_tbl",
-        .UnitKzOneOnly = true,
         .Window = Cap(kPri, 0),
         .Place = {KzPart(), KzSlotPart(true), RmPart(true), EventPart(true)},
         .Columns = {
@@ -162,13 +159,12 @@ typTableView PriView() {
 
 typTableView EvMsgView() {
     return {.Table = "evmsg_tbl",
-            .UnitKzOneOnly = true,
             .Window = Cap(kEvMsg, 0),
             .Place = {KzPart(), EventPart()},
             .Columns = {
                 gfn_NotComparedView("KZId", kKeyReason),
                 gfn_NotComparedView("EVNo", kKeyReason),
-                gfn_NotFromUnit(gfn_TextView("Name", Cap(kEvMsg, 2))),
+                gfn_TextView("Name", Cap(kEvMsg, 2)),
                 gfn_ChoiceView("Kind", Cap(kEvMsg, 3), Cap(kEvMsg, 4), 6),
             }};
 }
@@ -190,7 +186,7 @@ typTableView CinView() {
     return TerminalView(
         "cin_tbl", Cap(kCin, 0), kPlaceCin,
         {
-            gfn_NotFromUnit(gfn_TextView("Name", Cap(kCin, 40))),
+            gfn_TextView("Name", Cap(kCin, 40)),
             gfn_CustomView("Function", Cap(kCin, 41), gfn_ShowCinPurpose),
             gfn_CustomView("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
             gfn_CustomView("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
@@ -215,7 +211,7 @@ typTableView CinView() {
 
 typTableView CoutView() {
     return TerminalView("cout_tbl", Cap(kCout, 0), kPlaceCout,
-                        {gfn_NotFromUnit(gfn_TextView("Name", Cap(kCout, 4)))});
+                        {gfn_TextView("Name", Cap(kCout, 4))});
 }
 
 int32_t fn_Long(const clsShowContext& ctx, const std::string& column) {

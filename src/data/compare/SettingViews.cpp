@@ -42,22 +42,6 @@ const std::vector<typTableView>& gfn_SettingViews() {
     return views;
 }
 
-const std::vector<typTableView>& gfn_UnitViews() {
-    static const std::vector<typTableView> views = [] {
-        std::vector<typTableView> unit = gfn_SettingViews();
-        for (typTableView& table : unit) {
-            for (typSettingView& column : table.Columns) {
-                if (!column.UnitHolds && column.Kind != typShowKind::NotCompared) {
-                    column.Kind = typShowKind::NotCompared;
-                    column.Reason = "an upload cannot bring it back from the unit";
-                }
-            }
-        }
-        return unit;
-    }();
-    return views;
-}
-
 const typTableView& gfn_TableView(const std::string& table) {
     auto it = std::find_if(gfn_SettingViews().begin(), gfn_SettingViews().end(),
                            [&](const typTableView& v) { return table == v.Table; });

@@ -167,33 +167,11 @@ struct typSettingView {
     typRunShow Run = typRunShow::NotRun;
     typPlacePart RunPlace;     // RunInPlace
     typShowFn Show = nullptr;  // Custom, RunWhole
-    // Whether an upload brings the setting back from the unit. An upload fills what the unit
-    // does not hold (every name, a default) with its own values, so a comparison with the
-    // unit leaves a setting marked false out: it would list the upload's default, not what
-    // the unit holds. The file and command-line comparisons compare it as any other.
-    bool UnitHolds = true;
-    // The unit holds the setting only while this column of the same row is not 0 (the
-    // summer-time dates, held while summer time is on); nullptr: always as UnitHolds says.
-    const char* UnitHoldsWhile = nullptr;
-    // The form the unit keeps a number in where it tells fewer values apart than the file (a
-    // slot's module kind): in a comparison with the unit two stored values of one form are
-    // held alike. nullptr: the unit keeps the value as the file does.
-    int32_t (*UnitForm)(int32_t stored) = nullptr;
 };
-
-// The entry v marked as one that an upload cannot bring back from the unit.
-inline typSettingView gfn_NotFromUnit(typSettingView v) {
-    v.UnitHolds = false;
-    return v;
-}
 
 // One table: its window, its place and every column.
 struct typTableView {
     const char* Table = nullptr;
-    // The unit link carries the table's rows of KZ unit 1 alone, the unit the program
-    // downloads to and uploads from; an upload gives other KZ units default rows. A comparison
-    // with the unit leaves the rows of other KZ units out.
-    bool UnitKzOneOnly = false;
     const char* Reason = nullptr;  // the whole table is not compared: why
     typCaptionRef Window;          // the window that shows the table's rows
     std::vector<typPlacePart> Place;
@@ -204,10 +182,6 @@ struct typTableView {
 const std::vector<typTableView>& gfn_SettingViews();
 // The table's view. Throws RuntimeFault 3265 when there is none.
 const typTableView& gfn_TableView(const std::string& table);
-
-// The views of a comparison with the unit: gfn_SettingViews() with every entry that the unit
-// does not hold (UnitHolds false) left out.
-const std::vector<typTableView>& gfn_UnitViews();
 
 // The views of each group of windows, joined by gfn_SettingViews.
 std::vector<typTableView> gfn_DeviceViews();     // system, KZ, SF, slots, EQ, amplifiers, zones

@@ -60,22 +60,6 @@ int16_t fn_CnvData(int32_t value, int16_t direction) {
     return 0;
 }
 
-int32_t gfn_SfUnitKind(int32_t kind) {
-    switch (kind) {
-        case 2:
-        case 10:
-            return 2;
-        case 9:
-        case 11:
-            return 9;
-        case 6:
-        case 7:
-            return kind;
-        default:
-            return 0;
-    }
-}
-
 std::string gfn_SfModuleName(int32_t kind, int32_t slotNo) {
     switch (kind) {
         case 2:

@@ -55,11 +55,6 @@ int32_t gfn_FirstOfSlot(const std::vector<typOutZone>& rows, int16_t n, int32_t 
 int32_t gfn_FirstOfSlot(const std::vector<typCIn>& rows, int16_t n, int32_t SFId, int32_t slot);
 int32_t gfn_FirstOfSlot(const std::vector<typCOut>& rows, int16_t n, int32_t SFId, int32_t slot);
 
-// The kind of slot an upload brings back after a download of a slot of kind: the unit tells
-// only an amplifier (2; 9 for the B models), a control input (6) and a control output (7)
-// module apart, so 10 and 11 come back as 2 and 9 and every other kind as 0, no module.
-int32_t gfn_SfUnitKind(int32_t kind);
-
 // The page of a kind (the property page that shows the slot).
 int16_t fn_GetModulePage(int32_t kind);
 

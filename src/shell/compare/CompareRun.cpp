@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "comm/CommEnd.h"
+#include "comm/CommKinds.h"
 #include "comm/CommLink.h"
+#include "comm/CommLoopback.h"
 #include "comm/CommState.h"
 #include "comm/CommUi.h"
 #include "data/app/DspMsg.h"
@@ -32,6 +35,11 @@
 namespace {
 
 constexpr int16_t kMsgCompareWithUnit = 181;
+// The ends of a comparison with the unit that compared nothing: the read of the unit
+// cancelled, or failed, or the open project could not be put through the loopback.
+constexpr int16_t kMsgUnitReadCancelled = 182;
+constexpr int16_t kMsgUnitReadFailed = 183;
+constexpr int16_t kMsgNoLoopback = 184;
 constexpr const char* kProjectWildcard = "*.md2";
 // The icon of File, Open's refusals (0/110, 0/112): exclamation.
 constexpr int32_t kRefusalIcon = 2;
@@ -98,43 +106,94 @@ std::string fn_TempName() {
     }
 }
 
+// Makes a new file at path as an upload's file is made, its system row and units described as
+// the open project's system describes them (what the unit does not carry then compares
+// equal), and leaves it open on the project connection. False when it could not be made.
+bool fn_MakeUploadFile(const std::string& path, const typSystem& system) {
+    bool made = false;
+    gsb_Guard("sb_CtrlCompareUnit", [&] {
+        if (gfn_NewUploadMdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
+            return;
+        }
+        // The file an upload's system information dialog writes.
+        typSystemInfWork work;
+        gsb_InitSystemInfWork(work);
+        typSystemInfInput input;
+        input.RunTypeIdx = static_cast<int16_t>(system.RunType);
+        input.KzNames = {work.Kz[0].Name, work.Kz[1].Name, work.Kz[2].Name, work.Kz[3].Name};
+        sb_SetDBUpdData(work, input);
+        work.System = system;
+        work.SysChanged = work.CntChanged = work.NameChanged = true;
+        made = sb_CtrlUpdDB(work) == 0;
+    });
+    return made;
+}
+
+// Deletes a temporary file of the comparison and its journal, if there are any.
+void fn_RemoveTemp(const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(path + "-journal", ignored);
+}
+
+// Puts the open project at path back on the project connection and reads it into the model
+// again: an upload's replies go into the model as they come.
+void fn_PutBackOpenProject(const std::string& path) {
+    gsb_Guard("sb_CtrlCompareUnit", [&] {
+        if (g_ProjectDb.InTransaction()) {
+            g_ProjectDb.Rollback();
+        }
+        g_ProjectDb.CloseDB();
+        if (!path.empty() && g_ProjectDb.OpenDB(path) == kTrue) {
+            gfn_ProjectModel().ReadData();
+        }
+    });
+}
+
+// Message 0/msgNo with the words an end of communication with code gives (100/code and its
+// inserts) as its insert: why the comparison could not be made.
+void fn_ShowWithEndWords(int16_t msgNo, uint8_t code, const std::string& insert,
+                         const std::string& insert2) {
+    typMsgRec rec;
+    std::string words;
+    if (gfn_MsgCtrlSelectRs(100, code, rec) == 0) {
+        words = gfn_ComposeMsg(rec.Text, insert, insert2, "");
+    }
+    gfn_DspMsg(0, msgNo, kTrue, words, "", "");
+}
+
 class clsUnitCompare;
 // The run under way; kept until its upload has ended.
 std::unique_ptr<clsUnitCompare> s_Run;
 
-// The upload's run into the temporary file: in place of the program's upload host while it
-// runs, the open project's file closed.
+// A comparison with the unit: the upload's run into a temporary file, in place of the
+// program's upload host while it runs, the open project's file closed; then, once the
+// communication dialog has gone, the loopback of the open project into a second temporary
+// file (CommLoopback.h) and the comparison of the two.
 class clsUnitCompare : public ICommProjectHost {
   public:
     // ended runs once the operation has ended and its dialog has gone, for an upload whose
     // dialog was not modal.
     clsUnitCompare(QWidget* parent, std::function<void()> ended)
         : m_Parent(parent), m_Ended(std::move(ended)) {}
-    // Makes the temporary file and puts it on the project connection; False (the open
-    // project open again, nothing left behind) when it could not be made.
+    ~clsUnitCompare() override {
+        fn_RemoveTemp(m_Upload);
+        fn_RemoveTemp(m_Loopback);
+    }
+    clsUnitCompare(const clsUnitCompare&) = delete;
+    clsUnitCompare& operator=(const clsUnitCompare&) = delete;
+
+    // Makes the upload's temporary file and puts it on the project connection; False (the
+    // open project open again, nothing left behind) when it could not be made.
     bool Start() {
         m_Open = g_ProjectPath;
         m_System = g_System;
-        m_Temp = fn_TempName();
+        m_Upload = fn_TempName();
         g_ProjectDb.CloseDB();
-        bool made = false;
-        gsb_Guard("sb_CtrlCompareUnit", [&] {
-            if (gfn_NewUploadMdb(m_Temp, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
-                return;
-            }
-            // The file an upload's system information dialog writes, with the open
-            // project's own description: what the unit does not carry compares equal.
-            typSystemInfWork work;
-            gsb_InitSystemInfWork(work);
-            typSystemInfInput input;
-            input.RunTypeIdx = static_cast<int16_t>(m_System.RunType);
-            input.KzNames = {work.Kz[0].Name, work.Kz[1].Name, work.Kz[2].Name, work.Kz[3].Name};
-            sb_SetDBUpdData(work, input);
-            work.System = m_System;
-            work.SysChanged = work.CntChanged = work.NameChanged = true;
-            made = sb_CtrlUpdDB(work) == 0;
-        });
-        if (!made) {
+        if (!fn_MakeUploadFile(m_Upload, m_System)) {
             Finish();
             return false;
         }
@@ -145,6 +204,8 @@ class clsUnitCompare : public ICommProjectHost {
 
     void ReloadAfterUpload() override {
         m_Stored = true;
+        // A download to this unit would go out in the code set the upload found.
+        m_Variant = g_FwVariant;
         Finish();
         fn_EndLater();
     }
@@ -153,16 +214,27 @@ class clsUnitCompare : public ICommProjectHost {
     void ReopenProject() override {
         gsb_Guard("ReopenProject", [&] {
             g_ProjectDb.CloseDB();
-            g_ProjectDb.OpenDB(m_Temp);
+            g_ProjectDb.OpenDB(m_Upload);
         });
     }
     void ReopenAfterFailedUpload() override {
         Finish();
         fn_EndLater();
     }
+    // The end speaks of the comparison: a success says nothing (the result window follows
+    // once the communication dialog has gone), a cancel or a failure says that nothing was
+    // compared.
+    bool ShowUploadEnd(uint8_t result, const std::string& insert,
+                       const std::string& insert2) override {
+        if (result == kCommCancel) {
+            gfn_DspMsg(0, kMsgUnitReadCancelled, kTrue, "", "", "");
+        } else if (result != kCommOk) {
+            fn_ShowWithEndWords(kMsgUnitReadFailed, result, insert, insert2);
+        }
+        return true;
+    }
 
-    // Puts the open project back, compares it when the upload was stored, and deletes the
-    // temporary file; runs once.
+    // Puts the open project back; runs once. A temporary file with nothing to compare goes.
     void Finish() {
         if (m_Finished) {
             return;
@@ -171,36 +243,61 @@ class clsUnitCompare : public ICommProjectHost {
         if (gfn_CommUi().Project == this) {
             gfn_CommUi().Project = m_Host;
         }
-        gsb_Guard("sb_CtrlCompareUnit", [&] {
-            if (g_ProjectDb.InTransaction()) {
-                g_ProjectDb.Rollback();
-            }
-            g_ProjectDb.CloseDB();
-            if (!m_Open.empty() && g_ProjectDb.OpenDB(m_Open) == kTrue) {
-                // The upload's replies went into the model as they came: the open
-                // project's own again.
-                gfn_ProjectModel().ReadData();
-            }
-        });
-        if (m_Stored && g_ProjectDb.IsOpen()) {
+        fn_PutBackOpenProject(m_Open);
+        if (!m_Stored) {
+            fn_RemoveTemp(m_Upload);
+        }
+    }
+
+    // Compares the upload, when it was stored, with the loopback of the open project, and
+    // deletes both temporary files. True when there is an outcome to show.
+    bool Compare() {
+        Finish();
+        bool compared = false;
+        if (m_Stored && g_ProjectDb.IsOpen() && fn_Loopback()) {
             gsb_Guard("sb_CtrlCompareUnit", [&] {
-                m_Outcome = gfn_CompareWithUnitUpload(m_Temp);
-                m_Compared = !fn_Refused(m_Outcome);
+                m_Outcome = gfn_CompareWithUnitUpload(m_Loopback, m_Upload);
+                compared = !fn_Refused(m_Outcome);
             });
         }
-        std::error_code ignored;
-        std::filesystem::remove(m_Temp, ignored);
-        std::filesystem::remove(m_Temp + "-journal", ignored);
+        fn_RemoveTemp(m_Upload);
+        fn_RemoveTemp(m_Loopback);
+        return compared;
     }
 
     bool Finished() const { return m_Finished; }
-    bool Compared() const { return m_Compared; }
     typCompareOutcome& Outcome() { return m_Outcome; }
     const std::string& Open() const { return m_Open; }
     QWidget* Parent() const { return m_Parent; }
 
   private:
-    // After the upload's result and its dialog: the window, unless the caller is still
+    // The open project put through the download's builders and the upload's parsers into
+    // the second temporary file, made as the upload's was; the open project back on the
+    // connection afterwards, whatever the end. False, after saying why, when it could not be.
+    bool fn_Loopback() {
+        typLoopbackRecords records;
+        uint8_t code = kCommSendFail;
+        gsb_Guard("sb_CtrlCompareUnit", [&] { code = gfn_LoopbackDownload(m_Variant, records); });
+        if (code != kCommOk) {
+            fn_ShowWithEndWords(kMsgNoLoopback, code, "", "");
+            return false;
+        }
+        m_Loopback = fn_TempName();
+        g_ProjectDb.CloseDB();
+        std::string fault;
+        const bool made = fn_MakeUploadFile(m_Loopback, m_System);
+        if (made) {
+            code = kCommDbFail;
+            gsb_Guard("sb_CtrlCompareUnit", [&] { code = gfn_LoopbackUpload(records, fault); });
+        }
+        fn_PutBackOpenProject(m_Open);
+        if (made && code != kCommOk) {
+            fn_ShowWithEndWords(kMsgNoLoopback, code, fault, "");
+        }
+        return made && code == kCommOk && g_ProjectDb.IsOpen();
+    }
+
+    // After the upload's end and its dialog: the comparison, unless the caller is still
     // waiting for the modal dialog to return.
     void fn_EndLater() {
         if (m_Ended) {
@@ -216,18 +313,18 @@ class clsUnitCompare : public ICommProjectHost {
     std::function<void()> m_Ended;
     ICommProjectHost* m_Host = nullptr;
     std::string m_Open;
-    std::string m_Temp;
+    std::string m_Upload;
+    std::string m_Loopback;
     typSystem m_System;
+    uint8_t m_Variant = 0;
     bool m_Stored = false;
     bool m_Finished = false;
-    bool m_Compared = false;
     typCompareOutcome m_Outcome;
 };
 
 void fn_ShowUnitResult() {
     std::unique_ptr<clsUnitCompare> run = std::move(s_Run);
-    run->Finish();
-    if (run->Compared()) {
+    if (run->Compare()) {
         gsb_ShowCmpResult({std::move(run->Outcome().Diffs), run->Open(), ""}, run->Parent());
     }
 }

@@ -12,16 +12,25 @@
 // With the unit: once the user agrees (0/181), the unit's settings are uploaded as an upload
 // does, with its communication dialog, progress and Cancel, but into a temporary project file
 // in place of a new one: the open project is closed for the upload's run (its file is not
-// written) and the temporary file takes its place on the project connection, its system row
-// the open project's so that what the unit does not carry compares equal. Whatever the end:
+// written) and the temporary file takes its place on the project connection. What the unit
+// holds is then compared with what the program's own download of the open project sends: the
+// open project is put through the download's builders and the upload's parsers into a second
+// temporary file made the same way (the loopback, CommLoopback.h), and the two files are
+// compared, every place and value named as the open project names it. What the link never
+// carries, and the rows a download never sends, read alike in both files and are never
+// listed. Whatever the end:
 //
-//   stored  -> temporary file closed, the open project opened and read again, compared
-//              with the temporary file; the temporary file deleted; the result shown
-//   failed, -> rolled back, temporary file closed and deleted, the open project opened
-//   cancelled  and read again; nothing shown but the upload's own message
+//   stored     -> the open project opened and read again; once the communication dialog has
+//                 gone (no "has finished" box), the loopback and the comparison; both
+//                 temporary files deleted; the result window shown
+//   failed,    -> rolled back, the temporary file closed and deleted, the open project opened
+//   cancelled     and read again; a box says the unit's settings were not read and nothing
+//                 was compared (0/183 with the end's own words, 0/182)
+//   no loopback-> the open project cannot be brought into the form a download sends (a text
+//                 too long for a frame): 0/184 with the reason; nothing compared
 //
-// so that the user is where they were, the open project's file byte for byte as it was, and
-// no temporary file is left behind.
+// so that the user is where they were, the open project's file byte for byte as it was, the
+// link as it was, and no temporary file is left behind.
 #include <string>
 
 class QWidget;
