@@ -86,6 +86,7 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         "running copy of the program has them open, change none of them and write no settings.\n"
         "They print in the language of the settings, or of --language, and end with:\n"
         "  --compare  0 no setting differs, 1 some differ, 2 a file cannot be compared\n"
+        "             or the comparison cannot be completed\n"
         "  --dump     0 every setting printed, 2 the file cannot be read\n"
         "  --check    0 the file passes, 1 it breaks a rule (the reasons are printed),\n"
         "             2 it is no project file the program can read\n"

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
 #include "data/compare/CmpWords.h"
 #include "data/compare/ProjectFileRead.h"
 #include "data/compare/ProjectRows.h"
@@ -698,6 +699,19 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other
     return outcome;
 }
 
+// The outcome of run, or of a failure thrown from inside it: its reason in Failure, and no
+// result. The private copies are gone by then, removed as the failure left their reader.
+template <class Outcome, class Run>
+Outcome fn_Completed(Run&& run) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        Outcome failed;
+        failed.Failure = gfn_FailureWords(e);
+        return failed;
+    }
+}
+
 // The open project (g_ProjectDb) against the file at other.
 typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typTableView>& views,
                                  bool unitUpload) {
@@ -720,7 +734,8 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
 }
 
 typCompareOutcome gfn_CompareWithUnitUpload(const std::string& upload) {
-    return fn_CmpOpenWith(upload, gfn_UnitViews(), true);
+    return fn_Completed<typCompareOutcome>(
+        [&] { return fn_CmpOpenWith(upload, gfn_UnitViews(), true); });
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second) {
@@ -733,32 +748,36 @@ typDumpOutcome gfn_DumpProjectFile(const std::string& path) {
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
                                              const std::vector<typTableView>& views) {
-    return fn_CmpOpenWith(other, views, false);
+    return fn_Completed<typCompareOutcome>([&] { return fn_CmpOpenWith(other, views, false); });
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
                                           const std::vector<typTableView>& views) {
-    clsProjectFileRead read(first);
-    if (read.Refused()) {
-        typCompareOutcome outcome;
-        outcome.Refused = 1;
-        outcome.Reason = read.Reason();
-        return outcome;
-    }
-    clsProjectRows rows(read.Handle());
-    return fn_CmpWithFile(rows, second, 2, views);
+    return fn_Completed<typCompareOutcome>([&] {
+        clsProjectFileRead read(first);
+        if (read.Refused()) {
+            typCompareOutcome outcome;
+            outcome.Refused = 1;
+            outcome.Reason = read.Reason();
+            return outcome;
+        }
+        clsProjectRows rows(read.Handle());
+        return fn_CmpWithFile(rows, second, 2, views);
+    });
 }
 
 typDumpOutcome gfn_DumpProjectFile(const std::string& path,
                                    const std::vector<typTableView>& views) {
-    typDumpOutcome outcome;
-    clsProjectFileRead read(path);
-    if (read.Refused()) {
-        outcome.Refused = true;
-        outcome.Reason = read.Reason();
+    return fn_Completed<typDumpOutcome>([&] {
+        typDumpOutcome outcome;
+        clsProjectFileRead read(path);
+        if (read.Refused()) {
+            outcome.Refused = true;
+            outcome.Reason = read.Reason();
+            return outcome;
+        }
+        clsProjectRows rows(read.Handle());
+        outcome.Lines = gfn_DumpRows(rows, views);
         return outcome;
-    }
-    clsProjectRows rows(read.Handle());
-    outcome.Lines = gfn_DumpRows(rows, views);
-    return outcome;
+    });
 }

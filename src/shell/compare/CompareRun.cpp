@@ -1,11 +1,7 @@
 #include "shell/compare/CompareRun.h"
 
-#include <unistd.h>
-
-#include <QDir>
 #include <QTimer>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -14,11 +10,13 @@
 #include "comm/CommUi.h"
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/app/OwnFileProblem.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
 #include "platform/MessagePresenter.h"
+#include "platform/PrivateTemp.h"
 #include "shell/CommandRegistry.h"
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
@@ -32,6 +30,9 @@
 namespace {
 
 constexpr int16_t kMsgCompareWithUnit = 181;
+constexpr int16_t kMsgCompareFailed = 187;
+// The upload's temporary file in its private folder.
+constexpr const char* kUnitTempName = "unit.md2";
 constexpr const char* kProjectWildcard = "*.md2";
 // The icon of File, Open's refusals (0/110, 0/112): exclamation.
 constexpr int32_t kRefusalIcon = 2;
@@ -50,6 +51,16 @@ bool fn_Refused(const typCompareOutcome& outcome) {
     }
     gfn_Presenter().Beep();
     gfn_Presenter().Show(g_MsgTitle, text, gfn_MsgStyle(kRefusalIcon, 0));
+    return true;
+}
+
+// The comparison could not be completed: why, in message 0/187; its empty list is no result
+// and is not shown.
+bool fn_Failed(const typCompareOutcome& outcome) {
+    if (outcome.Failure.empty()) {
+        return false;
+    }
+    gfn_DspMsg(0, kMsgCompareFailed, kTrue, outcome.Failure, "", "");
     return true;
 }
 
@@ -75,7 +86,15 @@ void fn_CompareWithFile(QWidget* parent) {
         // back in File, Open's words, and the file itself is never written, not even to
         // roll back a save left unfinished beside it.
         typCompareOutcome outcome;
-        gsb_Guard("sb_CtrlCompareFile", [&] { outcome = gfn_CompareWithOpenProject(path); });
+        bool compared = false;
+        gsb_Guard("sb_CtrlCompareFile", [&] {
+            outcome = gfn_CompareWithOpenProject(path);
+            compared = true;
+        });
+        // A failure the guard has reported left no outcome: nothing to show as one.
+        if (!compared || fn_Failed(outcome)) {
+            return;
+        }
         if (fn_Refused(outcome)) {
             request.FileName = kProjectWildcard;
             continue;
@@ -85,17 +104,17 @@ void fn_CompareWithFile(QWidget* parent) {
     }
 }
 
-// A free name for the temporary file in the temporary folder.
-std::string fn_TempName() {
-    const std::filesystem::path folder = gfn_CompareTempFolder();
-    for (int n = 0;; ++n) {
-        const std::filesystem::path candidate =
-            folder / ("teron-unit-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".md2");
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) {
-            return candidate.string();
-        }
+// The temporary file's name in a private folder of its own (platform/PrivateTemp.h), which
+// keeps it from other users and is removed with it; empty, the user told why, when no such
+// folder can be made.
+std::string fn_TempName(std::unique_ptr<clsPrivateTempFolder>& folder) {
+    folder = std::make_unique<clsPrivateTempFolder>(gfn_CompareTempFolder());
+    if (!folder->Made()) {
+        gfn_DspMsg(0, kMsgCompareFailed, kTrue, gfn_PrivateFolderWords(*folder), "", "");
+        folder.reset();
+        return "";
     }
+    return folder->File(kUnitTempName);
 }
 
 class clsUnitCompare;
@@ -115,13 +134,19 @@ class clsUnitCompare : public ICommProjectHost {
     bool Start() {
         m_Open = g_ProjectPath;
         m_System = g_System;
-        m_Temp = fn_TempName();
+        m_Temp = fn_TempName(m_Folder);
+        if (m_Temp.empty()) {
+            return false;
+        }
         g_ProjectDb.CloseDB();
         bool made = false;
         gsb_Guard("sb_CtrlCompareUnit", [&] {
             if (gfn_NewUploadMdb(m_Temp, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
                 return;
             }
+            // Before it holds anything of the unit: the engine makes its files readable by
+            // all, and the passwords of the remote microphones come into it.
+            m_Folder->KeepPrivate(kUnitTempName);
             // The file an upload's system information dialog writes, with the open
             // project's own description: what the unit does not carry compares equal.
             typSystemInfWork work;
@@ -185,12 +210,11 @@ class clsUnitCompare : public ICommProjectHost {
         if (m_Stored && g_ProjectDb.IsOpen()) {
             gsb_Guard("sb_CtrlCompareUnit", [&] {
                 m_Outcome = gfn_CompareWithUnitUpload(m_Temp);
-                m_Compared = !fn_Refused(m_Outcome);
+                m_Compared = !fn_Failed(m_Outcome) && !fn_Refused(m_Outcome);
             });
         }
-        std::error_code ignored;
-        std::filesystem::remove(m_Temp, ignored);
-        std::filesystem::remove(m_Temp + "-journal", ignored);
+        // The temporary file and its journal with their folder.
+        m_Folder.reset();
     }
 
     bool Finished() const { return m_Finished; }
@@ -216,6 +240,7 @@ class clsUnitCompare : public ICommProjectHost {
     std::function<void()> m_Ended;
     ICommProjectHost* m_Host = nullptr;
     std::string m_Open;
+    std::unique_ptr<clsPrivateTempFolder> m_Folder;
     std::string m_Temp;
     typSystem m_System;
     bool m_Stored = false;
@@ -261,7 +286,7 @@ void fn_CompareWithUnit(QWidget* parent) {
 }  // namespace
 
 std::string gfn_CompareTempFolder() {
-    return QDir::tempPath().toStdString();
+    return gfn_TempBase();
 }
 
 void gsb_RegisterCompareCommands(QWidget* parent) {
