@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrivateTemp.h"
 #include "platform/qt/AppFace.h"
 #include "shell/CommandLine.h"
 #include "shell/FileCommands.h"
@@ -17,6 +18,11 @@
 int main(int argc, char* argv[]) {
     // Read before the application exists: --help and --version need no screen.
     const typCommandLine line = gfn_ReadCommandLine(argc, argv);
+    // A copy of the program that was killed left its private temporary folders behind, which
+    // hold a project's settings: gone before this run makes its own.
+    if (line.Action == enmCommandLine::Run || gfn_IsFileCommand(line.Action)) {
+        gsb_RemoveDeadTempFolders();
+    }
     // The commands on project files neither: no application object, no lock, no socket.
     if (gfn_IsFileCommand(line.Action)) {
         return gfn_RunFileCommand(line);

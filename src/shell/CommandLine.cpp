@@ -4,14 +4,19 @@
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "data/records/DspCtrlInf.h"
+#include "platform/ReadableText.h"
+#include "platform/Utf8Char.h"
 
 namespace {
 
 constexpr int kExitWrong = 2;
+// The lone surrogates U+DC80..U+DCFF stand for the bytes 0x80..0xFF that are no UTF-8.
+constexpr char16_t kArgByteBase = 0xDC00;
 
 // The usage names the program as a user starts it, wherever it is installed.
 QString fn_Usage(const QCommandLineParser& parser) {
@@ -20,21 +25,48 @@ QString fn_Usage(const QCommandLineParser& parser) {
     return text;
 }
 
-// The bytes the system gave for the file argument: the parser's text of it reads bytes that are
-// not UTF-8 (a name from an old archive) as U+FFFD, a name no file has.
-std::string fn_GivenBytes(int argc, char* argv[], const QString& file) {
-    for (int i = argc - 1; i >= 1; --i) {
-        if (QString::fromLocal8Bit(argv[i]) == file) {
-            return argv[i];
+// An argument as the parser reads it: its UTF-8 as letters, and each byte that is no UTF-8 (a
+// name in Shift-JIS from an old archive) as the lone surrogate U+DC00 + byte, which no UTF-8
+// text decodes to. So two names that differ only in such bytes stay two names, and
+// fn_ArgBytes gives each its bytes back whole: a decoder would make both the same row of
+// U+FFFD, a name no file has.
+QString fn_ArgText(std::string_view bytes) {
+    QString text;
+    for (size_t at = 0; at < bytes.size();) {
+        const auto [ch, length] = gfn_Utf8Char(bytes.substr(at));
+        if (length == 1 && ch > 0x7F) {
+            text += QChar(static_cast<char16_t>(kArgByteBase + ch));
+        } else {
+            text += QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(length));
         }
+        at += length;
     }
-    return file.toLocal8Bit().toStdString();
+    return text;
 }
 
+// The bytes of a text fn_ArgText made, or of any text the parser composed around it.
+std::string fn_ArgBytes(const QString& text) {
+    std::string bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes += text.mid(i, 2).toStdString();
+            ++i;
+        } else if (u >= kArgByteBase + 0x80 && u <= kArgByteBase + 0xFF) {
+            bytes += static_cast<char>(u - kArgByteBase);
+        } else {
+            bytes += QString(text[i]).toStdString();
+        }
+    }
+    return bytes;
+}
+
+// What a command line that ends the program prints; a name's bytes that are no UTF-8 shown as
+// \xHH (platform/ReadableText.h).
 typCommandLine fn_Ended(enmCommandLine action, const QString& text) {
     typCommandLine line;
     line.Action = action;
-    line.Text = text.toStdString();
+    line.Text = gfn_ReadableText(fn_ArgBytes(text));
     return line;
 }
 
@@ -43,7 +75,7 @@ typCommandLine fn_Ended(enmCommandLine action, const QString& text) {
 typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
     QStringList args;
     for (int i = 0; i < argc; ++i) {
-        args << QString::fromLocal8Bit(argv[i]);
+        args << fn_ArgText(argv[i]);
     }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -58,7 +90,8 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         "  1  both files are accepted and some settings differ (--compare)\n"
         "  2  a file is refused: it breaks a rule of the program, it is no project file\n"
         "     the program can read, or (--check) it is of an older version, which the\n"
-        "     program converts into a copy before it uses it\n"
+        "     program converts into a copy before it uses it; or a file cannot be read\n"
+        "     completely, or the comparison cannot be completed (never \"no differences\")\n"
         "The reason a file is refused is printed on standard error, and so is a mistake\n"
         "on the command line, which ends with 2."));
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and end."));
@@ -157,7 +190,7 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         line.Action = chosen->Action;
         line.Language = languageIdx;
         for (const QString& file : files) {
-            std::string given = fn_GivenBytes(argc, argv, file);
+            std::string given = fn_ArgBytes(file);
             if (given.empty()) {
                 return fn_Ended(enmCommandLine::Wrong,
                                 QStringLiteral("An empty argument names no project file.\n\n") +
@@ -177,7 +210,7 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         return line;
     }
     // "Teron "$FILE"" from a script whose FILE is unset.
-    const std::string given = fn_GivenBytes(argc, argv, files.front());
+    const std::string given = fn_ArgBytes(files.front());
     if (given.empty()) {
         return fn_Ended(
             enmCommandLine::Wrong,

@@ -25,7 +25,9 @@
 //   Teron --language xx a   Wrong: the language names that --language takes, 2
 // The files of a command are taken as given (relative to the current folder): they are read
 // here and now, not handed to another copy.
-// A file argument is taken as the bytes the system gave, whatever their encoding.
+// A file argument is taken as the bytes the system gave, whatever their encoding: of
+// "Teron --compare 東館.md2 西館.md2" in Shift-JIS, which no UTF-8 decoder tells apart, each file
+// is the one its own bytes name. A text printed here shows such bytes as \xHH.
 #include <cstdint>
 #include <string>
 #include <vector>

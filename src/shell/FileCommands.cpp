@@ -1,10 +1,12 @@
 #include "shell/FileCommands.h"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/compare/ProjectFileRead.h"
 #include "data/db/DbFileWords.h"
@@ -13,6 +15,7 @@
 #include "data/records/DspCtrlInf.h"
 #include "platform/LineBreaks.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ReadableText.h"
 #include "shell/IniSettings.h"
 #include "shell/MasterDbStartup.h"
 
@@ -25,34 +28,45 @@ constexpr int kExitSome = 1;
 constexpr int kExitCannot = 2;
 
 // Messages of form 0 the commands print.
+constexpr int16_t kMsgCompareFailed = 187;
+constexpr int16_t kMsgReadFailed = 188;
 constexpr int16_t kMsgNoDifferences = 200;
 constexpr int16_t kMsgCheckPassed = 201;
 constexpr int16_t kMsgCheckOlder = 202;
 
 // A message as lines a terminal shows: its line breaks ("//", which the composer makes a
-// carriage return, as a box takes it) as line feeds, and a line end after the last line.
+// carriage return, as a box takes it) as line feeds, and a line end after the last line. A
+// file name's bytes that are no UTF-8 are written as \xHH, so the text stays UTF-8.
 void sb_Print(FILE* to, const std::string& text) {
-    std::string lines = gfn_ShownLineBreaks(text);
+    std::string lines = gfn_ReadableText(gfn_ShownLineBreaks(text));
     if (lines.empty() || lines.back() != '\n') {
         lines += '\n';
     }
     std::fwrite(lines.data(), 1, lines.size(), to);
 }
 
-std::string fn_Msg(int16_t msgNo, const std::vector<std::string>& inserts) {
-    typMsgRec rec;
-    gfn_MsgCtrlSelectRs(0, msgNo, rec);
-    return gfn_ComposeMsg(rec.Text, inserts);
+// A command that could not be completed: why, on standard error, and the exit code that says a
+// file could not be compared or read. It has printed nothing on standard output.
+int fn_Failed(const typCommandLine& line, const std::string& why) {
+    if (line.Action == enmCommandLine::Compare) {
+        sb_Print(stderr, gfn_MsgText(0, kMsgCompareFailed, {why}));
+    } else {
+        sb_Print(stderr, gfn_MsgText(0, kMsgReadFailed, {line.Files.at(0), why}));
+    }
+    return kExitCannot;
 }
 
-int fn_Compare(const std::string& first, const std::string& second) {
-    const typCompareOutcome outcome = gfn_CompareProjectFiles(first, second);
+int fn_Compare(const typCommandLine& line) {
+    const typCompareOutcome outcome = gfn_CompareProjectFiles(line.Files.at(0), line.Files.at(1));
+    if (!outcome.Failure.empty()) {
+        return fn_Failed(line, outcome.Failure);
+    }
     if (outcome.Refused != 0) {
         sb_Print(stderr, outcome.Reason);
         return kExitCannot;
     }
     if (outcome.Diffs.empty()) {
-        sb_Print(stdout, fn_Msg(kMsgNoDifferences, {}));
+        sb_Print(stdout, gfn_MsgText(0, kMsgNoDifferences, {}));
         return kExitNone;
     }
     for (const typSettingDiff& diff : outcome.Diffs) {
@@ -61,14 +75,17 @@ int fn_Compare(const std::string& first, const std::string& second) {
     return kExitSome;
 }
 
-int fn_Dump(const std::string& path) {
-    const typDumpOutcome outcome = gfn_DumpProjectFile(path);
+int fn_Dump(const typCommandLine& line) {
+    const typDumpOutcome outcome = gfn_DumpProjectFile(line.Files.at(0));
+    if (!outcome.Failure.empty()) {
+        return fn_Failed(line, outcome.Failure);
+    }
     if (outcome.Refused) {
         sb_Print(stderr, outcome.Reason);
         return kExitCannot;
     }
-    for (const std::string& line : outcome.Lines) {
-        sb_Print(stdout, line);
+    for (const std::string& text : outcome.Lines) {
+        sb_Print(stdout, text);
     }
     return kExitNone;
 }
@@ -84,11 +101,24 @@ int fn_Check(const std::string& path) {
         return kExitCannot;
     }
     if (read.Converted()) {
-        sb_Print(stderr, fn_Msg(kMsgCheckOlder, {path}));
+        sb_Print(stderr, gfn_MsgText(0, kMsgCheckOlder, {path}));
         return kExitCannot;
     }
-    sb_Print(stdout, fn_Msg(kMsgCheckPassed, {path}));
+    sb_Print(stdout, gfn_MsgText(0, kMsgCheckPassed, {path}));
     return kExitNone;
+}
+
+int fn_Run(const typCommandLine& line) {
+    switch (line.Action) {
+        case enmCommandLine::Compare:
+            return fn_Compare(line);
+        case enmCommandLine::Dump:
+            return fn_Dump(line);
+        case enmCommandLine::Check:
+            return fn_Check(line.Files.at(0));
+        default:
+            return kExitCannot;
+    }
 }
 
 }  // namespace
@@ -118,18 +148,12 @@ int gfn_RunFileCommand(const typCommandLine& line) {
         return kExitCannot;
     }
     int code = kExitCannot;
-    switch (line.Action) {
-        case enmCommandLine::Compare:
-            code = fn_Compare(line.Files.at(0), line.Files.at(1));
-            break;
-        case enmCommandLine::Dump:
-            code = fn_Dump(line.Files.at(0));
-            break;
-        case enmCommandLine::Check:
-            code = fn_Check(line.Files.at(0));
-            break;
-        default:
-            break;
+    // A failure thrown from inside a command (out of memory among them) ends it with its
+    // reason, never with a result, and its private copies gone as it unwound.
+    try {
+        code = fn_Run(line);
+    } catch (const std::exception& e) {
+        code = fn_Failed(line, gfn_FailureWords(e));
     }
     std::fflush(stdout);
     g_MasterDb.CloseDB();

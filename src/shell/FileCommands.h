@@ -12,7 +12,10 @@
 // standard error: the rules it breaks (0/113), or why it is no project file the program can
 // read at all (0/110, 0/112). So does, for --check alone, a project of an older version, which
 // the program converts on a copy before anything else reads it: --compare and --dump read that
-// copy. Git's text conversion by --dump thus stops only at a file the program refuses.
+// copy. Git's text conversion by --dump thus stops only at a file the program refuses. A file
+// that cannot be read completely (0/188 and why) or a comparison that cannot be completed
+// (0/187 and why, out of memory among the reasons) ends them with 2 too: never "No
+// differences.".
 //
 // They print UTF-8 text in the language --language names, or else the settings' (Teron.ini
 // [System] Language, read without writing the file; none gives the locale's, as a first start
@@ -20,7 +23,8 @@
 // make no application object and need no screen, and write no settings, take no start lock and
 // touch no hand-over socket: a running copy of the program goes on undisturbed, and a file it
 // holds open is read without waiting on its lock (a file the gate finds held is checked on a
-// private copy of its bytes, removed again).
+// private copy of its bytes in a private temporary folder, platform/PrivateTemp.h, removed
+// again). A file name's bytes that are no UTF-8 are printed as \xHH.
 #include "shell/CommandLine.h"
 
 // Runs the command of line (gfn_IsFileCommand) and gives the program's exit code.

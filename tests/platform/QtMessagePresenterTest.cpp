@@ -276,4 +276,20 @@ TEST(QtMessagePresenterTest, APathNotInUtf8StillBreaksAfterEachSeparator) {
     }
 }
 
+// A name in Shift-JIS bytes shows as its bytes, \xHH each, where a decoder would show the marks
+// two such names share.
+TEST(QtMessagePresenterTest, BytesOfANameThatAreNoUtf8ShowAsHex) {
+    App();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessagePresenter().Show("Open", "The file /srv/\x93\x8C\x8A\xD9.md2 does not exist.",
+                              kStyleOkOnly);
+    EXPECT_EQ(shown.toStdString(), "The file /srv/\\x93\\x8C\\x8A\\xD9.md2 does not exist.");
+}
+
 }  // namespace

@@ -61,11 +61,38 @@ TEST_F(CommandLineTest, ARelativeNameFromAFolderThatIsGoneIsNamedNotThrown) {
     EXPECT_EQ(fn_Read({"/srv/site.md2"}).File, "/srv/site.md2");
 }
 
-// A name in Shift-JIS bytes from an old archive keeps its bytes.
+// A name in Shift-JIS bytes from an old archive keeps its bytes, and two names that a decoder
+// reads as the same marks stay two, each in its place.
 TEST_F(CommandLineTest, ANameThatIsNotUtf8KeepsItsBytes) {
     const std::string name = "/srv/\x95\xFA\x91\x97.md2";  // 放送 in Shift-JIS
     EXPECT_EQ(fn_Read({name}).File, name);
     EXPECT_EQ(fn_Read({"--", name}).File, name);
+    const std::string east = "/srv/\x93\x8C\x8A\xD9.md2";  // 東館
+    const std::string west = "/srv/\x90\xBC\x8A\xD9.md2";  // 西館
+    // UTF-8, a letter beyond the BMP among them, around bytes that are no UTF-8.
+    const std::string mixed =
+        "/srv/\xF0\x9F\x94\x8A\x93"
+        "caf\xC3\xA9\xE9.md2";
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+        {{"--compare", east, west}, {east, west}},
+        {{"--compare", west, east}, {west, east}},
+        {{east, "--compare", west, "--language", "ja"}, {east, west}},
+        {{"--compare", "--", west, east}, {west, east}},
+        {{"--compare", mixed, east}, {mixed, east}},
+        {{"--dump", west}, {west}},
+        {{"--check", mixed}, {mixed}},
+    };
+    for (const auto& [args, files] : cases) {
+        EXPECT_EQ(fn_Read(args).Files, files) << args.at(1);
+    }
+    EXPECT_EQ(fn_Read({west}).File, west);
+    // A mistake shows the bytes of what it names as \xHH.
+    const typCommandLine language = fn_Read({"--dump", east, "--language", "\x93\x8C"});
+    EXPECT_EQ(language.Action, enmCommandLine::Wrong);
+    EXPECT_NE(language.Text.find("not '\\x93\\x8C'"), std::string::npos) << language.Text;
+    const typCommandLine option = fn_Read({"--\x90\xBC", east});
+    EXPECT_EQ(option.Action, enmCommandLine::Wrong);
+    EXPECT_NE(option.Text.find("\\x90\\xBC"), std::string::npos) << option.Text;
 }
 
 // The commands take their files as given, and --language the names the settings use; what

@@ -2,21 +2,26 @@
 // window, with the diagram drawn by the program's own host and every dialog registered as the
 // program registers it, on sample project files: the result window lists the differences by
 // window, narrows them by its filter, opens the window of a difference, saves them as text and
-// prints them; a refused file gets File, Open's own box; the unit's settings come through an
-// upload into a temporary file and are compared with what a download of the open project sends
-// (its loopback into a second temporary file), both files gone afterwards however it ends, the
-// open project's file byte for byte as it was, and no box but the comparison's own.
+// prints them; a refused file gets File, Open's own box; a comparison that fails says why and
+// shows no result; the unit's settings come through an upload into a temporary file only the
+// user can read and are compared with what a download of the open project sends (its loopback
+// into a second temporary file), both files gone afterwards however it ends, the open
+// project's file byte for byte as it was, and no box but the comparison's own.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <map>
 #include <set>
 
+#include "LargeAllocations.h"
 #include "SampleProject.h"
 #include "ShellTest.h"
 #include "comm/CommLink.h"
@@ -27,6 +32,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "diagram/view/DgmHost.h"
+#include "platform/MessagePresenter.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
 #include "settings/kz/frmKZProperty.h"
@@ -403,6 +409,79 @@ TEST_F(CompareJourneyTest, ARefusedFileGetsFileOpensBoxAndNoWindow) {
         EXPECT_EQ(TempFolder::ReadAll(path), bytes) << name;
     }
     EXPECT_EQ(g_ProjectPath, site);
+}
+
+// A comparison that runs out of memory is told with that reason and opens no result window: its
+// empty list is no "No differences". The other file's private copy is gone.
+TEST_F(CompareJourneyTest, AComparisonOutOfMemoryIsToldAndShowsNoResult) {
+    if (!clsLargeAllocationsFail::Available()) {
+        GTEST_SKIP() << "the address sanitizer's allocator sees every allocation";
+    }
+    const std::string site = Site();
+    const std::string other = Other(site, "UPDATE kz_tbl SET Name='Hall B' WHERE KZId=1");
+    StartWith(site);
+    const std::string siteBytes = TempFolder::ReadAll(site);
+    clsResultWatch watch;
+    {
+        const clsLargeAllocationsFail fail(size_t{128} << 10);
+        CompareWithFile(other);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(watch.Opened);
+    ASSERT_EQ(Shown(), std::vector<std::string>({"The comparison could not be completed.\rThere "
+                                                 "is not enough memory."}));
+    EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
+    EXPECT_TRUE(TempFiles().empty()) << ::testing::PrintToString(TempFiles());
+    EXPECT_EQ(g_ProjectPath, site);
+    g_ProjectDb.CloseDB();
+    EXPECT_EQ(TempFolder::ReadAll(site), siteBytes);
+}
+
+// The unit's settings, the remote microphones' passwords among them, go into a file only the
+// user can read, in a folder of its own only the user can enter, named after the program's
+// process; neither is left once the comparison has ended.
+TEST_F(CompareJourneyTest, TheUnitsSettingsGoIntoAFileOnlyTheUserCanRead) {
+    const std::string site = Site();
+    StartWith(site, true);
+    Window->ItemAction(kMenuComm, 3)->trigger();
+    ASSERT_TRUE(gfn_CommEnds(60000));
+    ExpectDownloaded();
+    // What the temporary folder holds while the upload runs: each name with its mode.
+    std::map<std::string, unsigned> held;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!held.empty() ||
+            qobject_cast<frmCommDlg*>(QApplication::activeModalWidget()) == nullptr) {
+            return;
+        }
+        const std::filesystem::path tmp = Folder.File("tmp");
+        for (const auto& e : std::filesystem::recursive_directory_iterator(tmp)) {
+            held[e.path().lexically_relative(tmp).string()] =
+                static_cast<unsigned>(e.symlink_status().permissions());
+        }
+    });
+    look.start();
+    clsResultWatch watch;
+    Window->ItemAction(kMenuComm, kCommCompare)->trigger();
+    ASSERT_TRUE(gfn_CommEnds(60000));
+    look.stop();
+    EXPECT_EQ(Shown(), std::vector<std::string>({kCompareConfirm}));
+    ASSERT_FALSE(held.empty());
+    const std::string folder = held.begin()->first;
+    EXPECT_THAT(folder,
+                ::testing::MatchesRegex("teron-" + std::to_string(getpid()) + "-[A-Za-z0-9]{6}"));
+    EXPECT_EQ(held.begin()->second, 0700U);
+    EXPECT_EQ(held.count(folder + "/unit.md2"), 1U) << ::testing::PrintToString(held);
+    for (const auto& [name, mode] : held) {
+        if (name != folder) {
+            EXPECT_EQ(name.rfind(folder + "/", 0), 0U) << name;
+            EXPECT_EQ(mode, 0600U) << name;
+        }
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(watch.Opened);
+    EXPECT_TRUE(TempFiles().empty()) << ::testing::PrintToString(TempFiles());
 }
 
 // What the unit holds against what a download of the open project sends: the unit is given

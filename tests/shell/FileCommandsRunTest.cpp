@@ -3,17 +3,25 @@
 // no QT_QPA_PLATFORM), in a fresh program folder that holds only the master text database, which
 // they leave as it was (no settings, no lock, no socket). Their exit codes, their output in the
 // language chosen, the same bytes under every locale, the gate's words for a file it refuses,
-// and a file a running copy holds open, read without waiting or changing it.
+// a file a running copy holds open, read without waiting or changing it, files named in bytes
+// that are no UTF-8, a file far larger than any project, the private temporary folders and what
+// a killed copy left of them, and a command that runs out of memory.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,14 +31,24 @@
 #include <vector>
 
 #include "EveryTableSample.h"
+#include "LargeAllocations.h"
+#include "ProgramProcess.h"
 #include "data/app/DspMsg.h"
+#include "data/app/OwnFileProblem.h"
+#include "data/compare/ProjectFileRead.h"
 #include "data/compare/SettingViews.h"
+#include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterFonts.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/ReadableText.h"
+#include "shell/FileCommands.h"
+#include "support/ForkAlone.h"
 #include "support/OlderProject.h"
 #include "support/TempFolder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -41,7 +59,46 @@ struct typRun {
     std::string Out;
     std::string Err;
     double Seconds = 0;
+    pid_t Pid = 0;  // the process's id, which has ended
 };
+
+using typArgs = std::vector<std::string>;
+
+// The built program run with args and the environment env, its standard output and error into
+// the files out and err, to its end; within half a minute, or it is killed.
+typRun fn_Spawn(const typArgs& args, const std::vector<std::string>& env, const std::string& out,
+                const std::string& err) {
+    std::vector<std::string> argStore = {TERON_PROGRAM};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<std::string> envStore = env;
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    for (std::string& a : argStore) {
+        argv.push_back(a.data());
+    }
+    for (std::string& e : envStore) {
+        envp.push_back(e.data());
+    }
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    typRun run;
+    run.Pid = pid;
+    EXPECT_EQ(spawned, 0);
+    int status = 0;
+    if (spawned == 0 && gfn_WaitForChild(pid, 30, status) && WIFEXITED(status)) {
+        run.ExitCode = WEXITSTATUS(status);
+    }
+    run.Out = TempFolder::ReadAll(out);
+    run.Err = TempFolder::ReadAll(err);
+    return run;
+}
 
 // The locales this machine has, of those a user's terminal may be set to.
 std::vector<std::string> fn_Locales() {
@@ -58,6 +115,57 @@ std::vector<std::string> fn_Locales() {
         }
     }
     return locales;
+}
+
+// What a command run in this process printed.
+struct typCaptured {
+    std::string Out;
+    std::string Err;
+};
+
+// Runs run in this process with home as the program folder and the private copies under tmp,
+// its standard output and error caught; the test's master text database open again after.
+typCaptured fn_Captured(const std::string& home, const std::string& tmp,
+                        const std::function<void()>& run) {
+    const std::string outFile = tmp + "/../captured.out";
+    const std::string errFile = tmp + "/../captured.err";
+    g_MasterDb.CloseDB();
+    struct typKept {
+        const char* Name;
+        bool Had;
+        std::string Old;
+    };
+    std::vector<typKept> kept;
+    for (const auto& [name, value] : {std::pair{"TERON_HOME", home}, std::pair{"TMPDIR", tmp}}) {
+        const char* old = std::getenv(name);
+        kept.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        setenv(name, value.c_str(), 1);
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int keptOut = dup(1);
+    const int keptErr = dup(2);
+    const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, 1);
+    dup2(err, 2);
+    run();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(keptOut, 1);
+    dup2(keptErr, 2);
+    for (const int fd : {keptOut, keptErr, out, err}) {
+        close(fd);
+    }
+    for (const typKept& k : kept) {
+        if (k.Had) {
+            setenv(k.Name, k.Old.c_str(), 1);
+        } else {
+            unsetenv(k.Name);
+        }
+    }
+    EXPECT_EQ(g_MasterDb.OpenDBReadOnly(TERON_BUILT_MASTERDB), kTrue);
+    return {TempFolder::ReadAll(outFile), TempFolder::ReadAll(errFile)};
 }
 
 // A project file's bytes and modification time.
@@ -112,33 +220,37 @@ class FileCommandsRunTest : public ::testing::Test {
         return path;
     }
 
-    // The program with args, with no screen, in the fresh program folder; locale "" keeps the
-    // test's own.
-    typRun Run(const QStringList& args, const std::string& locale = "") const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* screen : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            env.remove(QString::fromLatin1(screen));
-        }
-        env.insert("TERON_HOME", QString::fromStdString(Home()));
+    // The program with args, each the bytes given (a name that is no UTF-8 among them), with no
+    // screen, in the fresh program folder; locale "" keeps the test's own; the variables of vars
+    // set besides.
+    typRun Run(const typArgs& args, const std::string& locale = "",
+               const std::map<std::string, std::string>& vars = {}) const {
+        std::map<std::string, std::string> set = vars;
+        set["TERON_HOME"] = Home();
         if (!locale.empty()) {
             for (const char* var : {"LC_ALL", "LANG", "LC_MESSAGES"}) {
-                env.insert(QString::fromLatin1(var), QString::fromStdString(locale));
+                set[var] = locale;
             }
         }
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
+                set.count(name) == 0) {
+                env.push_back(entry);
+            }
+        }
+        for (const auto& [name, value] : set) {
+            env.push_back(name + "=" + value);
+        }
         const std::map<std::string, std::string> before = HomeFiles();
-        QProcess program;
-        program.setProcessEnvironment(env);
         const auto start = std::chrono::steady_clock::now();
-        program.start(QStringLiteral(TERON_PROGRAM), args);
-        typRun run;
-        EXPECT_TRUE(program.waitForFinished(30000)) << args.join(' ').toStdString();
+        typRun run = fn_Spawn(args, env, Files.File("out"), Files.File("err"));
         run.Seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        run.ExitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-        run.Out = program.readAllStandardOutput().toStdString();
-        run.Err = program.readAllStandardError().toStdString();
         // Nothing written into the program folder: no settings, no lock, no socket, no log.
-        EXPECT_EQ(HomeFiles(), before) << args.join(' ').toStdString();
+        EXPECT_EQ(HomeFiles(), before) << Joined(args);
         return run;
     }
 
@@ -167,12 +279,13 @@ class FileCommandsRunTest : public ::testing::Test {
     // for it: a program without it finds no setting to list or to compare.
     static bool NoViews() { return gfn_SettingViews().empty(); }
 
-    static QStringList Args(std::initializer_list<std::string> args) {
-        QStringList list;
+    static typArgs Args(std::initializer_list<std::string> args) { return args; }
+    static std::string Joined(const typArgs& args) {
+        std::string joined;
         for (const std::string& a : args) {
-            list << QString::fromStdString(a);
+            joined += (joined.empty() ? "" : " ") + a;
         }
-        return list;
+        return joined;
     }
 
     TempFolder Home_;
@@ -327,13 +440,13 @@ TEST_F(FileCommandsRunTest, AFileTheProgramRefusesEndsEveryCommandAlike) {
         const typRun check = Run(Args({"--check", refused, "--language", "en"}));
         ASSERT_EQ(check.ExitCode, 2) << refused;
         ASSERT_NE(check.Err.find(refused), std::string::npos) << check.Err;
-        for (const QStringList& args : {Args({"--compare", good, refused, "--language", "1"}),
-                                        Args({"--compare", refused, good, "--language", "1"}),
-                                        Args({"--dump", refused, "--language", "1"})}) {
+        for (const typArgs& args : {Args({"--compare", good, refused, "--language", "1"}),
+                                    Args({"--compare", refused, good, "--language", "1"}),
+                                    Args({"--dump", refused, "--language", "1"})}) {
             const typRun run = Run(args);
-            EXPECT_EQ(run.ExitCode, 2) << args.join(' ').toStdString();
+            EXPECT_EQ(run.ExitCode, 2) << Joined(args);
             EXPECT_TRUE(run.Out.empty()) << run.Out;
-            EXPECT_EQ(run.Err, check.Err) << args.join(' ').toStdString();
+            EXPECT_EQ(run.Err, check.Err) << Joined(args);
         }
     }
 }
@@ -379,15 +492,15 @@ TEST_F(FileCommandsRunTest, TheSettingsLanguageIsReadNotWritten) {
 // run nothing.
 TEST_F(FileCommandsRunTest, UsageFaultsEndWithTwoAndTheUsage) {
     const std::string a = File("a.md2");
-    const std::vector<QStringList> faults = {
+    const std::vector<typArgs> faults = {
         Args({"--compare", a}),       Args({"--dump"}),
         Args({"--check", a, a}),      Args({"--dump", a, "--check", a}),
         Args({"--bogus", a}),         Args({"--dump", a, "--language", "klingon"}),
         Args({"--language", "1", a}), Args({"--compare", a, a, "--dump"}),
     };
-    for (const QStringList& args : faults) {
+    for (const typArgs& args : faults) {
         const typRun run = Run(args);
-        EXPECT_EQ(run.ExitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(run.ExitCode, 2) << Joined(args);
         EXPECT_TRUE(run.Out.empty()) << run.Out;
         EXPECT_NE(run.Err.find("Usage: Teron"), std::string::npos) << run.Err;
     }
@@ -407,6 +520,160 @@ TEST_F(FileCommandsRunTest, VersionIsTheOneTheWindowsShow) {
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "Teron " + version + "\n");
     EXPECT_TRUE(run.Err.empty()) << run.Err;
+}
+
+// Project files named in Shift-JIS bytes from an old archive, 東館 and 西館, which a decoder
+// reads as the same marks: each command reads the file its own bytes name, and names it with
+// those bytes shown as \xHH.
+TEST_F(FileCommandsRunTest, NamesThatAreNoUtf8NameTheirOwnFiles) {
+    const std::string east = Sample("\x93\x8C\x8A\xD9.md2");
+    const std::string west = Sample("\x90\xBC\x8A\xD9.md2");
+    const typRun check = Run(Args({"--check", west, "--language", "en"}));
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
+    EXPECT_EQ(check.Out, Msg(201, {gfn_ReadableText(west)}));
+    const std::string notes = File("\x90\xBC.md2");
+    TempFolder::WriteAll(notes, "a text, not a project\n");
+    const typRun refused = Run(Args({"--compare", east, notes, "--language", "en"}));
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err, Msg(kMsgNotProjectFile,
+                               {gfn_ReadableText(notes), gfn_ExamineProjectFile(notes).Reason}));
+
+    if (NoViews()) {
+        GTEST_SKIP() << "no setting is declared to show yet";
+    }
+    sb_Exec(west,
+            "UPDATE kz_tbl SET Name='Lobby west' WHERE rowid=(SELECT min(rowid) FROM kz_tbl)");
+    for (const typArgs& args : {Args({"--compare", east, west, "--language", "en"}),
+                                Args({"--compare", west, east, "--language", "en"})}) {
+        const typRun run = Run(args);
+        EXPECT_EQ(run.ExitCode, 1) << run.Err;
+        EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
+        EXPECT_NE(run.Out.find("Lobby west"), std::string::npos) << run.Out;
+    }
+    EXPECT_EQ(Run(Args({"--compare", west, west, "--language", "en"})).ExitCode, 0);
+    const typRun dumpEast = Run(Args({"--dump", east, "--language", "en"}));
+    const typRun dumpWest = Run(Args({"--dump", west, "--language", "en"}));
+    EXPECT_EQ(dumpWest.ExitCode, 0) << dumpWest.Err;
+    EXPECT_NE(dumpWest.Out.find("Lobby west"), std::string::npos) << dumpWest.Out;
+    EXPECT_EQ(dumpEast.Out.find("Lobby west"), std::string::npos);
+}
+
+// A file far larger than any project a user can make (1200 MB, a database's header and then
+// nothing stored) is refused by its size and the limit before it is read, and leaves nothing
+// in the temporary folder; so is a file the other command names.
+TEST_F(FileCommandsRunTest, AFileFarLargerThanAnyProjectIsRefusedUnread) {
+    const std::string a = Sample("a.md2");
+    const std::string huge = Sample("huge.md2");
+    std::filesystem::resize_file(huge, std::uintmax_t{1200} << 20);
+    const std::string tmp = Files.File("tmp");
+    fs::create_directory(tmp);
+    const std::string words = gfn_MsgText(0, 190, {"1200", std::to_string(kReadLargestMb)});
+    ASSERT_NE(words.find("64 MB"), std::string::npos) << words;
+    for (const typArgs& args : {Args({"--compare", a, huge, "--language", "en"}),
+                                Args({"--compare", huge, a, "--language", "en"}),
+                                Args({"--dump", huge, "--language", "en"}),
+                                Args({"--check", huge, "--language", "en"})}) {
+        const typRun run = Run(args, "", {{"TMPDIR", tmp}});
+        EXPECT_EQ(run.ExitCode, 2) << Joined(args);
+        EXPECT_TRUE(run.Out.empty()) << run.Out;
+        EXPECT_EQ(run.Err, Msg(kMsgFileCannotOpen, {huge, words})) << Joined(args);
+        EXPECT_TRUE(fs::is_empty(tmp)) << Joined(args);
+    }
+}
+
+// The private copies go under XDG_RUNTIME_DIR where it is set, else under TMPDIR, and an empty
+// TMPDIR is the system's folder: a command reads its file in each, and leaves none of them
+// anything. A runtime folder that cannot take them is named with the reason.
+TEST_F(FileCommandsRunTest, TheCopiesGoWhereTheEnvironmentSays) {
+    const std::string good = Sample("good.md2");
+    const std::string runtime = Files.File("runtime");
+    const std::string tmp = Files.File("tmp");
+    fs::create_directory(runtime);
+    fs::create_directory(tmp);
+    const std::vector<std::map<std::string, std::string>> places = {
+        {{"TMPDIR", ""}}, {{"TMPDIR", tmp}}, {{"XDG_RUNTIME_DIR", runtime}, {"TMPDIR", tmp}}};
+    for (const auto& vars : places) {
+        const typRun run = Run(Args({"--check", good, "--language", "en"}), "", vars);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, Msg(201, {good}));
+    }
+    EXPECT_TRUE(fs::is_empty(runtime));
+    EXPECT_TRUE(fs::is_empty(tmp));
+
+    const std::string missing = Files.File("no-runtime");
+    const typRun refused = Run(Args({"--check", good, "--language", "en"}), "",
+                               {{"XDG_RUNTIME_DIR", missing}, {"TMPDIR", tmp}});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err, Msg(kMsgFileCannotOpen,
+                               {good, gfn_MsgText(0, 191, {missing, gfn_SystemReason(ENOENT)})}));
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// A start of the program, a command's or the window's, removes the private folders that a
+// killed copy left (its process has ended) and keeps those of a copy that runs (this test's).
+TEST_F(FileCommandsRunTest, AStartRemovesWhatAKilledCopyLeft) {
+    const std::string good = Sample("good.md2");
+    const std::string tmp = Files.File("tmp");
+    fs::create_directory(tmp);
+    const pid_t ended = fn_Spawn({"--version"}, {}, Files.File("out"), Files.File("err")).Pid;
+    const std::string dead = tmp + "/teron-" + std::to_string(ended) + "-Qx3b9Z";
+    const std::string live = tmp + "/teron-" + std::to_string(getpid()) + "-Qx3b9Z";
+    const auto leave = [&] {
+        fs::create_directory(dead);
+        TempFolder::WriteAll(dead + "/unit.md2", "passwords");
+        fs::create_directory(live);
+    };
+    leave();
+    EXPECT_EQ(Run(Args({"--check", good, "--language", "en"}), "", {{"TMPDIR", tmp}}).ExitCode, 0);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+
+    leave();
+    TempFolder window;
+    fs::copy_file(TERON_BUILT_MASTERDB, window.File("Teron.mdb"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TERON_HOME", QString::fromStdString(window.Path()));
+    env.insert("TMPDIR", QString::fromStdString(tmp));
+    EXPECT_EQ(gfn_RunProgramAt(TERON_PROGRAM, env, window.File("messages.txt")), 0);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+}
+
+// A command that runs out of memory ends with 2 and the reason, never with "No differences." or
+// a part of a listing, and leaves no private copy behind.
+TEST_F(FileCommandsRunTest, OutOfMemoryEndsWithTwoAndTheReason) {
+    if (!clsLargeAllocationsFail::Available()) {
+        GTEST_SKIP() << "the address sanitizer's allocator sees every allocation";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string same = Sample("same.md2");
+    const std::string tmp = Files.File("tmp");
+    fs::create_directory(tmp);
+    struct typCase {
+        enmCommandLine Action;
+        std::vector<std::string> Files;
+        std::string Err;
+    };
+    const typCase cases[] = {
+        {enmCommandLine::Compare, {a, same}, "The comparison could not be completed.\n"},
+        {enmCommandLine::Dump, {a}, "The project file " + a + " could not be read completely.\n"},
+        {enmCommandLine::Check, {a}, "The project file " + a + " could not be read completely.\n"},
+    };
+    for (const typCase& c : cases) {
+        typCommandLine line;
+        line.Action = c.Action;
+        line.Files = c.Files;
+        line.Language = kLangEng;
+        int code = -1;
+        const typCaptured out = fn_Captured(Home(), tmp, [&] {
+            const clsLargeAllocationsFail fail(size_t{128} << 10);
+            code = gfn_RunFileCommand(line);
+        });
+        EXPECT_EQ(code, 2);
+        EXPECT_TRUE(out.Out.empty()) << out.Out;
+        EXPECT_EQ(out.Err, c.Err + "There is not enough memory.\n");
+        EXPECT_TRUE(fs::is_empty(tmp));
+    }
 }
 
 }  // namespace

@@ -28,11 +28,14 @@ TempFolder::TempFolder() {
         throw std::runtime_error("mkdtemp failed");
     }
     m_Path = tmpl;
-    // The program folder, and a locale in which a first start is in English on every machine.
+    // The program folder, a locale in which a first start is in English on every machine, and
+    // no runtime folder, so that the program's temporary files go under TMPDIR, where a test
+    // that sets it looks for what they left.
     const std::pair<const char*, const char*> values[] = {{"TERON_HOME", m_Path.c_str()},
                                                           {"LC_ALL", nullptr},
                                                           {"LC_MESSAGES", nullptr},
-                                                          {"LANG", "C.UTF-8"}};
+                                                          {"LANG", "C.UTF-8"},
+                                                          {"XDG_RUNTIME_DIR", nullptr}};
     for (const auto& [name, value] : values) {
         const char* old = std::getenv(name);
         m_Kept.push_back({name, old != nullptr, old != nullptr ? old : ""});

@@ -3,9 +3,10 @@
 #include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it when
-// the object goes. While it lives it is the program folder (TERON_HOME), and the locale is
+// the object goes. While it lives it is the program folder (TERON_HOME), the locale is
 // C.UTF-8 (LANG, with LC_ALL and LC_MESSAGES unset), so that a first start is in English on
-// every machine; the variables are put back as they were when it goes.
+// every machine, and XDG_RUNTIME_DIR is unset, so that the program's temporary files go under
+// TMPDIR; the variables are put back as they were when it goes.
 class TempFolder {
   public:
     TempFolder();

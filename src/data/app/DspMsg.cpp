@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <new>
 
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
@@ -11,6 +12,9 @@
 #include "platform/RuntimeFault.h"
 
 namespace {
+
+// The words of a failure for want of memory.
+constexpr int16_t kMsgNoMemory = 189;
 
 // Set while the failure report itself is being shown, so a failure inside it cannot
 // repeat without end.
@@ -147,6 +151,20 @@ void gsb_SetMsgContent(int16_t FormID, int16_t MsgNo, std::string& text) {
         CheckPosition(p);
         text = p == std::string::npos ? rec.Text : rec.Text.substr(0, p);
     });
+}
+
+std::string gfn_MsgText(int16_t FormID, int16_t MsgNo, const std::vector<std::string>& inserts) {
+    typMsgRec rec;
+    gfn_MsgCtrlSelectRs(FormID, MsgNo, rec);
+    return gfn_ComposeMsg(rec.Text, inserts);
+}
+
+std::string gfn_FailureWords(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e) == nullptr) {
+        return e.what();
+    }
+    const std::string words = gfn_MsgText(0, kMsgNoMemory, {});
+    return words.empty() ? std::string(e.what()) : words;
 }
 
 void gsb_ReportFailure(const std::string& procName, const std::exception& e) {

@@ -35,5 +35,8 @@ std::string gfn_ComposeMsg(const std::string& text, const std::string& Ins1,
 // The same for any number of inserts: "**" beyond the last insert leaves nothing.
 std::string gfn_ComposeMsg(const std::string& text, const std::vector<std::string>& inserts);
 
+// The text of message FormID/MsgNo in the chosen language with its inserts, without showing it.
+std::string gfn_MsgText(int16_t FormID, int16_t MsgNo, const std::vector<std::string>& inserts);
+
 // The platform style value of a row's icon and button codes.
 int gfn_MsgStyle(int32_t icon, int32_t buttons);

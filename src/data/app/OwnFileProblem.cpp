@@ -9,6 +9,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/PrivateTemp.h"
 
 namespace {
 
@@ -217,4 +218,9 @@ std::string gfn_FolderFaultWords(const typFolderFault& fault) {
 
 std::string gfn_MakeProgramFolderWords(enmProgramFiles kind) {
     return gfn_FolderFaultWords(gfn_MakeProgramFolder(kind));
+}
+
+std::string gfn_PrivateFolderWords(const clsPrivateTempFolder& folder) {
+    constexpr int16_t kMsgNoPrivateFolder = 191;
+    return gfn_MsgText(0, kMsgNoPrivateFolder, {folder.Base(), gfn_SystemReason(folder.Error())});
 }

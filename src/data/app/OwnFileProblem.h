@@ -91,6 +91,11 @@ const std::vector<typSystemReason>& gfn_SystemReasons();
 // none.
 std::string gfn_FolderFaultWords(const typFolderFault& fault);
 
+// What kept a private temporary folder (platform/PrivateTemp.h) from being made, in the user's
+// words (0/191): the folder it was to be made in, and why.
+class clsPrivateTempFolder;
+std::string gfn_PrivateFolderWords(const clsPrivateTempFolder& folder);
+
 // Makes the folder of kind as gfn_MakeProgramFolder does: empty when it is there, else what
 // kept it from being made, in the user's words.
 std::string gfn_MakeProgramFolderWords(enmProgramFiles kind);

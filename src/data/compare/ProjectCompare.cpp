@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
 #include "data/compare/CmpWords.h"
 #include "data/compare/ProjectFileRead.h"
 #include "data/compare/ProjectRows.h"
@@ -664,6 +665,19 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other
     return outcome;
 }
 
+// The outcome of run, or of a failure thrown from inside it: its reason in Failure, and no
+// result. The private copies are gone by then, removed as the failure left their reader.
+template <class Outcome, class Run>
+Outcome fn_Completed(Run&& run) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        Outcome failed;
+        failed.Failure = gfn_FailureWords(e);
+        return failed;
+    }
+}
+
 // The outcome of a comparison that cannot read the open project: it is not open.
 typCompareOutcome fn_CmpNoOpenProject() {
     typCompareOutcome outcome;
@@ -706,11 +720,13 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
 
 typCompareOutcome gfn_CompareWithUnitUpload(const std::string& loopback,
                                             const std::string& upload) {
-    if (!g_ProjectDb.IsOpen()) {
-        return fn_CmpNoOpenProject();
-    }
-    clsProjectRows names(g_ProjectDb.Handle());
-    return fn_CmpFiles(loopback, upload, gfn_SettingViews(), &names);
+    return fn_Completed<typCompareOutcome>([&] {
+        if (!g_ProjectDb.IsOpen()) {
+            return fn_CmpNoOpenProject();
+        }
+        clsProjectRows names(g_ProjectDb.Handle());
+        return fn_CmpFiles(loopback, upload, gfn_SettingViews(), &names);
+    });
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second) {
@@ -723,24 +739,26 @@ typDumpOutcome gfn_DumpProjectFile(const std::string& path) {
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
                                              const std::vector<typTableView>& views) {
-    return fn_CmpOpenWith(other, views);
+    return fn_Completed<typCompareOutcome>([&] { return fn_CmpOpenWith(other, views); });
 }
 
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
                                           const std::vector<typTableView>& views) {
-    return fn_CmpFiles(first, second, views);
+    return fn_Completed<typCompareOutcome>([&] { return fn_CmpFiles(first, second, views); });
 }
 
 typDumpOutcome gfn_DumpProjectFile(const std::string& path,
                                    const std::vector<typTableView>& views) {
-    typDumpOutcome outcome;
-    clsProjectFileRead read(path);
-    if (read.Refused()) {
-        outcome.Refused = true;
-        outcome.Reason = read.Reason();
+    return fn_Completed<typDumpOutcome>([&] {
+        typDumpOutcome outcome;
+        clsProjectFileRead read(path);
+        if (read.Refused()) {
+            outcome.Refused = true;
+            outcome.Reason = read.Reason();
+            return outcome;
+        }
+        clsProjectRows rows(read.Handle());
+        outcome.Lines = gfn_DumpRows(rows, views);
         return outcome;
-    }
-    clsProjectRows rows(read.Handle());
-    outcome.Lines = gfn_DumpRows(rows, views);
-    return outcome;
+    });
 }

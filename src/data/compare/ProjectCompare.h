@@ -35,18 +35,24 @@ struct typSettingDiff {
 };
 
 // The outcome of a comparison. Refused names which file was not compared (1 the first, 2 the
-// second, 0 none) and Reason gives the gate's words for it, as File > Open shows them.
+// second, 0 none) and Reason gives the gate's words for it, as File > Open shows them. Failure
+// holds why a comparison that had begun could not be completed (gfn_FailureWords: out of
+// memory, a read of the file that failed); Diffs is then empty and is no result, and its
+// message (0/187) says so with this reason.
 struct typCompareOutcome {
     int16_t Refused = 0;
     std::string Reason;
+    std::string Failure;
     std::vector<typSettingDiff> Diffs;  // in a stable order: table, key, column
 };
 
 // The outcome of a listing of every setting of one file: one "place / setting = value" line
-// each, in a stable order, or the gate's refusal.
+// each, in a stable order, or the gate's refusal, or why the listing could not be completed
+// (Failure, as above; its message is 0/188 naming the file).
 struct typDumpOutcome {
     bool Refused = false;
     std::string Reason;
+    std::string Failure;
     std::vector<std::string> Lines;
 };
 

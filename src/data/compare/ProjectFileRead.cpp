@@ -4,14 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
+#include "data/app/OwnFileProblem.h"
 #include "data/compare/CmpWords.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
@@ -21,6 +22,7 @@
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/PrivateTemp.h"
 
 namespace {
 
@@ -29,9 +31,19 @@ constexpr int16_t kReadMsgNotProject = 160;
 constexpr int16_t kReadMsgMissing = 164;
 constexpr int16_t kReadMsgNotRegular = 165;
 
+// The words of a file larger than any project: its size and the limit, in MB.
+constexpr int16_t kReadMsgTooLarge = 190;
+
 // The header's change counter, which every committed change of the file raises.
 constexpr off_t kReadCounterAt = 24;
 constexpr size_t kReadCounterSize = 4;
+
+constexpr off_t kReadLargest = static_cast<off_t>(kReadLargestMb) << 20;
+// The bytes the copy streams at a time.
+constexpr size_t kReadChunk = size_t{256} << 10;
+
+const char* const kReadCopyName = "copy.md2";
+const char* const kReadConvertedName = "converted.md2";
 
 std::string fn_ReadWord(typCmpWord word) {
     std::string text;
@@ -42,6 +54,11 @@ std::string fn_ReadWord(typCmpWord word) {
         }
     });
     return text;
+}
+
+// A size in whole MB, rounded up: a file over the limit never reads as the limit.
+std::string fn_ReadMb(off_t bytes) {
+    return std::to_string((bytes + (off_t{1} << 20) - 1) >> 20);
 }
 
 bool fn_ReadHasExtension(const std::string& path) {
@@ -74,6 +91,109 @@ std::string fn_ReadReplaceAll(std::string text, const std::string& from, const s
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+// Writes all of size bytes at offset at of out.
+bool fn_ReadPutAll(int out, const char* data, size_t size, off_t at) {
+    while (size > 0) {
+        const ssize_t put = pwrite(out, data, size, at);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        data += put;
+        size -= static_cast<size_t>(put);
+        at += put;
+    }
+    return true;
+}
+
+// A descriptor that is closed whatever ends its use, a failure thrown meanwhile included.
+class clsReadFd {
+  public:
+    explicit clsReadFd(int fd) : m_Fd(fd) {}
+    ~clsReadFd() { Close(); }
+    clsReadFd(const clsReadFd&) = delete;
+    clsReadFd& operator=(const clsReadFd&) = delete;
+    int Get() const { return m_Fd; }
+    // False when the system reports a failure as it closes (a write it could not finish).
+    bool Close() {
+        const int fd = m_Fd;
+        m_Fd = -1;
+        return fd < 0 || close(fd) == 0;
+    }
+
+  private:
+    int m_Fd;
+};
+
+enum class enmCopyPass { Whole, Changed, TooLarge, ReadFailed, WriteFailed };
+
+// Streams the file open as fd into out from its start, through a buffer of its own; at gives
+// how many bytes were found, which for TooLarge is where the limit was passed.
+enmCopyPass fn_ReadStream(int fd, int out, off_t& at) {
+    std::vector<char> chunk(kReadChunk);
+    at = 0;
+    for (;;) {
+        const ssize_t got = pread(fd, chunk.data(), chunk.size(), at);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return enmCopyPass::ReadFailed;
+        }
+        if (got == 0) {
+            return enmCopyPass::Whole;
+        }
+        // A file that grew past the limit while it was read is no project either.
+        if (at + got > kReadLargest) {
+            at += got;
+            return enmCopyPass::TooLarge;
+        }
+        if (!fn_ReadPutAll(out, chunk.data(), static_cast<size_t>(got), at)) {
+            return enmCopyPass::WriteFailed;
+        }
+        at += got;
+    }
+}
+
+// One pass of the copy: the file open as fd streamed into out. Whole when the file's size and
+// its header's change counter were the same before and after and the copy holds that counter.
+// size gives the file's size, or for TooLarge what was found of it, which is refused before a
+// byte of it is read where the system gives it so.
+enmCopyPass fn_ReadCopyPass(int fd, int out, off_t& size) {
+    char before[kReadCounterSize] = {};
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || pread(fd, before, sizeof before, kReadCounterAt) < 0) {
+        return enmCopyPass::ReadFailed;
+    }
+    size = st.st_size;
+    if (size > kReadLargest) {
+        return enmCopyPass::TooLarge;
+    }
+    if (ftruncate(out, 0) != 0) {
+        return enmCopyPass::WriteFailed;
+    }
+    off_t copied = 0;
+    if (const enmCopyPass streamed = fn_ReadStream(fd, out, copied);
+        streamed != enmCopyPass::Whole) {
+        size = copied;
+        return streamed;
+    }
+    char after[kReadCounterSize] = {};
+    char held[kReadCounterSize] = {};
+    if (pread(fd, after, sizeof after, kReadCounterAt) < 0 || fstat(fd, &st) != 0) {
+        return enmCopyPass::ReadFailed;
+    }
+    const bool counterHeld =
+        copied < kReadCounterAt + static_cast<off_t>(kReadCounterSize) ||
+        (pread(out, held, sizeof held, kReadCounterAt) == static_cast<ssize_t>(sizeof held) &&
+         std::memcmp(held, before, sizeof before) == 0);
+    const bool same =
+        copied == size && st.st_size == size && std::memcmp(before, after, sizeof before) == 0;
+    return same && counterHeld ? enmCopyPass::Whole : enmCopyPass::Changed;
 }
 
 }  // namespace
@@ -141,23 +261,18 @@ void clsProjectFileRead::Open(const std::string& path) {
         return;
     }
 
-    std::error_code ec;
-    std::string folder = (std::filesystem::temp_directory_path(ec) / "teron-read-XXXXXX").string();
-    if (ec || mkdtemp(folder.data()) == nullptr) {
-        Refuse(kMsgFileCannotOpen, path, fn_ReadWord(kCmpNoCopy));
+    if (!MakeCopy(path)) {
         return;
     }
-    m_Folder = folder;
-    const std::string copy = m_Folder + "/copy.md2";
-    if (!Copy(path, copy)) {
-        return;
-    }
+    const std::string copy = m_Folder->File(kReadCopyName);
     typProjectFileVerdict verdict = gfn_ExamineProjectFile(copy);
     std::string read = copy;
     if (verdict.Kind == enmProjectFileKind::Older) {
         // Converted as File > Open converts it, on a copy: the private one.
-        const std::string converted = m_Folder + "/converted.md2";
-        if (gfn_ConvOlderProject(copy, converted, &verdict) != kTrue) {
+        const std::string converted = m_Folder->File(kReadConvertedName);
+        const int16_t done = gfn_ConvOlderProject(copy, converted, &verdict);
+        m_Folder->KeepPrivate(kReadConvertedName);
+        if (done != kTrue) {
             Refuse(kMsgConvFailed, path, "");
             return;
         }
@@ -191,7 +306,29 @@ void clsProjectFileRead::Open(const std::string& path) {
     sqlite3_exec(m_Db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
 }
 
-bool clsProjectFileRead::Copy(const std::string& path, const std::string& copy) {
+bool clsProjectFileRead::MakeCopy(const std::string& path) {
+    m_Folder = std::make_unique<clsPrivateTempFolder>();
+    if (!m_Folder->Made()) {
+        Refuse(kMsgFileCannotOpen, path, gfn_PrivateFolderWords(*m_Folder));
+        return false;
+    }
+    clsReadFd out(m_Folder->Create(kReadCopyName));
+    if (out.Get() < 0) {
+        Refuse(kMsgFileCannotOpen, path, fn_ReadWord(kCmpNoCopy));
+        return false;
+    }
+    if (!Copy(path, out.Get())) {
+        return false;
+    }
+    // A copy whose last bytes the system could not write is no copy.
+    if (!out.Close()) {
+        Refuse(kMsgFileCannotOpen, path, fn_ReadWord(kCmpNoCopy));
+        return false;
+    }
+    return true;
+}
+
+bool clsProjectFileRead::Copy(const std::string& path, int out) {
     const typProjectReadTries tries = gfn_ProjectReadTries();
     bool saving = false;
     for (int attempt = 0; attempt < tries.Tries; ++attempt) {
@@ -214,40 +351,30 @@ bool clsProjectFileRead::Copy(const std::string& path, const std::string& copy) 
             }
             return false;
         }
-        char before[kReadCounterSize] = {};
-        char after[kReadCounterSize] = {};
-        struct stat st1 = {};
-        struct stat st2 = {};
-        std::string bytes;
-        const bool read =
-            fstat(fd, &st1) == 0 && pread(fd, before, sizeof before, kReadCounterAt) >= 0 &&
-            gfn_ReadWholeFile(fd, bytes) && pread(fd, after, sizeof after, kReadCounterAt) >= 0 &&
-            fstat(fd, &st2) == 0;
-        close(fd);
-        if (!read) {
-            Refuse(kMsgNotProjectFile, path, gfn_Words(enmWords::FileCannotRead));
-            return false;
+        clsReadFd in(fd);
+        off_t size = 0;
+        const enmCopyPass pass = fn_ReadCopyPass(in.Get(), out, size);
+        in.Close();
+        switch (pass) {
+            case enmCopyPass::Whole:
+                if (!fn_ReadJournalThere(path)) {
+                    return true;
+                }
+                break;
+            case enmCopyPass::Changed:
+                break;
+            case enmCopyPass::TooLarge:
+                Refuse(
+                    kMsgFileCannotOpen, path,
+                    gfn_MsgText(0, kReadMsgTooLarge, {fn_ReadMb(size), fn_ReadMb(kReadLargest)}));
+                return false;
+            case enmCopyPass::ReadFailed:
+                Refuse(kMsgNotProjectFile, path, gfn_Words(enmWords::FileCannotRead));
+                return false;
+            case enmCopyPass::WriteFailed:
+                Refuse(kMsgFileCannotOpen, path, fn_ReadWord(kCmpNoCopy));
+                return false;
         }
-        const bool whole =
-            st1.st_size == st2.st_size && static_cast<off_t>(bytes.size()) == st1.st_size &&
-            std::memcmp(before, after, sizeof before) == 0 &&
-            (bytes.size() < kReadCounterAt + kReadCounterSize ||
-             std::memcmp(bytes.data() + kReadCounterAt, before, sizeof before) == 0) &&
-            !fn_ReadJournalThere(path);
-        if (!whole) {
-            continue;
-        }
-        const int out =
-            open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        const bool written = out >= 0 && gfn_WriteWholeFile(out, bytes);
-        if (out >= 0) {
-            close(out);
-        }
-        if (!written) {
-            Refuse(kMsgFileCannotOpen, path, fn_ReadWord(kCmpNoCopy));
-            return false;
-        }
-        return true;
     }
     Refuse(kMsgFileCannotOpen, path, fn_ReadWord(saving ? kCmpSaveUnderWay : kCmpKeptChanging));
     return false;
@@ -262,8 +389,9 @@ void clsProjectFileRead::Close() {
         sqlite3_close_v2(m_Db);
         m_Db = nullptr;
     }
-    if (!m_Folder.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Folder, ec);
-    }
+    m_Folder.reset();
+}
+
+std::string clsProjectFileRead::Folder() const {
+    return m_Folder != nullptr ? m_Folder->Path() : std::string();
 }

@@ -11,6 +11,10 @@
 //   file, beside it?
 //   a journal beside it (a save under way)?   wait and look again; after some tries
 //                                             0/112: a save is under way or did not end
+//   no larger than kReadLargestMb?            else 0/112 with its size and that limit
+//                                             (0/190), before a byte of it is read
+//   a private folder (platform/PrivateTemp.h) else 0/112: which folder, and why (0/191)
+//   can be made?
 //   copied whole, the header's change         else copied again; after some tries 0/112:
 //   counter and the size the same before      the file kept changing
 //   and after, and no journal appeared?
@@ -18,11 +22,22 @@
 //                                             0/113, 0/120) naming the file, not the copy
 //   an older project: converted on a second private copy, as File > Open converts it
 //
-// The folder of the copies is removed when the reader ends, whatever happened.
+// The copy streams through a buffer of its own, so that reading a file takes little memory
+// whatever its size. The folder of the copies is removed when the reader ends, whatever
+// happened, a failure thrown from inside it included.
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class clsPrivateTempFolder;
+
+// The largest file read as a project, in MB (2^20 bytes). A project holds what the windows let
+// a user make and the history log a unit gives (32767 records at most): the large sample with
+// a full log is under 3 MB. A file many times that size is no project of this program, and
+// reading it through (the gate, the rows) would take memory and time out of all measure.
+inline constexpr int64_t kReadLargestMb = 64;
 
 class clsProjectFileRead {
   public:
@@ -43,20 +58,24 @@ class clsProjectFileRead {
     bool Converted() const { return m_Converted; }
     // The read-only connection on the private copy; nullptr when refused.
     sqlite3* Handle() const { return m_Db; }
-    // The private folder of the copies (removed when the reader ends), for tests.
-    const std::string& Folder() const { return m_Folder; }
+    // The private folder of the copies (removed when the reader ends), for tests; empty
+    // when none was made.
+    std::string Folder() const;
 
   private:
     void Open(const std::string& path);
     void Close();
-    bool Copy(const std::string& path, const std::string& copy);
+    // The file's bytes in the private copy; false, refused, when it cannot be made.
+    bool MakeCopy(const std::string& path);
+    // Streams the file into out once it stands still; false, refused, when it does not.
+    bool Copy(const std::string& path, int out);
     void Refuse(int16_t msgNo, const std::string& ins1, const std::string& ins2);
 
     std::string m_Reason;
     int16_t m_Form = 0;
     int16_t m_MsgNo = 0;
     bool m_Converted = false;
-    std::string m_Folder;
+    std::unique_ptr<clsPrivateTempFolder> m_Folder;
     sqlite3* m_Db = nullptr;
 };
 

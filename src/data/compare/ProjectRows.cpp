@@ -1,8 +1,11 @@
 #include "data/compare/ProjectRows.h"
 
 #include <algorithm>
+#include <new>
 #include <numeric>
 #include <stdexcept>
+
+#include "data/db/DbFileWords.h"
 
 int typRowSet::Index(const std::string& name) const {
     const auto it = ByName.find(name);
@@ -66,8 +69,11 @@ void fn_RowsRead(sqlite3* db, typRowSet& set) {
         }
     }
     sqlite3_finalize(st);
+    if (rc == SQLITE_NOMEM) {
+        throw std::bad_alloc();
+    }
     if (rc != SQLITE_DONE) {
-        throw std::runtime_error(sqlite3_errstr(rc));
+        throw std::runtime_error(gfn_DbFileWords(rc));
     }
     // The engine orders by the key's index; a key stored as text would sort apart from the
     // numbers, so the rows are put in the numbers' order whatever the file holds.

@@ -41,8 +41,9 @@ class clsProjectRows {
   public:
     // Reads through db, which must stay open while this lives.
     explicit clsProjectRows(sqlite3* db) : m_Db(db) {}
-    // The table's rows. Throws RuntimeFault 3265 for a table the project has not, and
-    // std::runtime_error when the file cannot be read.
+    // The table's rows. Throws RuntimeFault 3265 for a table the project has not,
+    // std::bad_alloc when the engine has no memory for the read, and std::runtime_error
+    // with the engine's refusal in words (gfn_DbFileWords) when the file cannot be read.
     const typRowSet& Table(const std::string& name);
 
   private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/LineBreaks.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -99,8 +100,7 @@ class ButtonOnlyBox : public QMessageBox {
 }  // namespace
 
 int QtMessagePresenter::Show(const std::string& title, const std::string& text, int style) {
-    ButtonOnlyBox box(IconOf(style), QString::fromStdString(title),
-                      QString::fromStdString(gfn_ShownLineBreaks(text)));
+    ButtonOnlyBox box(IconOf(style), gfn_QText(title), gfn_QText(gfn_ShownLineBreaks(text)));
     // Inserts such as names are shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

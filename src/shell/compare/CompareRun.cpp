@@ -1,11 +1,7 @@
 #include "shell/compare/CompareRun.h"
 
-#include <unistd.h>
-
-#include <QDir>
 #include <QTimer>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -17,11 +13,13 @@
 #include "comm/CommUi.h"
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/app/OwnFileProblem.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
 #include "platform/MessagePresenter.h"
+#include "platform/PrivateTemp.h"
 #include "shell/CommandRegistry.h"
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
@@ -40,6 +38,11 @@ constexpr int16_t kMsgCompareWithUnit = 181;
 constexpr int16_t kMsgUnitReadCancelled = 182;
 constexpr int16_t kMsgUnitReadFailed = 183;
 constexpr int16_t kMsgNoLoopback = 184;
+constexpr int16_t kMsgCompareFailed = 187;
+// The two temporary files in their private folder: the upload of the unit and the loopback
+// of the open project.
+constexpr const char* kUnitTempName = "unit.md2";
+constexpr const char* kLoopbackTempName = "loopback.md2";
 constexpr const char* kProjectWildcard = "*.md2";
 // The icon of File, Open's refusals (0/110, 0/112): exclamation.
 constexpr int32_t kRefusalIcon = 2;
@@ -58,6 +61,16 @@ bool fn_Refused(const typCompareOutcome& outcome) {
     }
     gfn_Presenter().Beep();
     gfn_Presenter().Show(g_MsgTitle, text, gfn_MsgStyle(kRefusalIcon, 0));
+    return true;
+}
+
+// The comparison could not be completed: why, in message 0/187; its empty list is no result
+// and is not shown.
+bool fn_Failed(const typCompareOutcome& outcome) {
+    if (outcome.Failure.empty()) {
+        return false;
+    }
+    gfn_DspMsg(0, kMsgCompareFailed, kTrue, outcome.Failure, "", "");
     return true;
 }
 
@@ -83,7 +96,15 @@ void fn_CompareWithFile(QWidget* parent) {
         // back in File, Open's words, and the file itself is never written, not even to
         // roll back a save left unfinished beside it.
         typCompareOutcome outcome;
-        gsb_Guard("sb_CtrlCompareFile", [&] { outcome = gfn_CompareWithOpenProject(path); });
+        bool compared = false;
+        gsb_Guard("sb_CtrlCompareFile", [&] {
+            outcome = gfn_CompareWithOpenProject(path);
+            compared = true;
+        });
+        // A failure the guard has reported left no outcome: nothing to show as one.
+        if (!compared || fn_Failed(outcome)) {
+            return;
+        }
         if (fn_Refused(outcome)) {
             request.FileName = kProjectWildcard;
             continue;
@@ -93,28 +114,34 @@ void fn_CompareWithFile(QWidget* parent) {
     }
 }
 
-// A free name for the temporary file in the temporary folder.
-std::string fn_TempName() {
-    const std::filesystem::path folder = gfn_CompareTempFolder();
-    for (int n = 0;; ++n) {
-        const std::filesystem::path candidate =
-            folder / ("teron-unit-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".md2");
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) {
-            return candidate.string();
-        }
+// The temporary file name's path in the comparison's private folder (platform/PrivateTemp.h),
+// which keeps it from other users and is removed with it; the folder is made at the first call.
+// Empty, the user told why, when no such folder can be made.
+std::string fn_TempName(std::unique_ptr<clsPrivateTempFolder>& folder, const char* name) {
+    if (!folder) {
+        folder = std::make_unique<clsPrivateTempFolder>(gfn_CompareTempFolder());
     }
+    if (!folder->Made()) {
+        gfn_DspMsg(0, kMsgCompareFailed, kTrue, gfn_PrivateFolderWords(*folder), "", "");
+        folder.reset();
+        return "";
+    }
+    return folder->File(name);
 }
 
 // Makes a new file at path as an upload's file is made, its system row and units described as
 // the open project's system describes them (what the unit does not carry then compares
 // equal), and leaves it open on the project connection. False when it could not be made.
-bool fn_MakeUploadFile(const std::string& path, const typSystem& system) {
+bool fn_MakeUploadFile(const std::string& path, const typSystem& system,
+                       const clsPrivateTempFolder& folder, const char* name) {
     bool made = false;
     gsb_Guard("sb_CtrlCompareUnit", [&] {
         if (gfn_NewUploadMdb(path, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") != kTrue) {
             return;
         }
+        // Before it holds anything of the unit or the project: the engine makes its files
+        // readable by all, and the passwords of the remote microphones come into it.
+        folder.KeepPrivate(name);
         // The file an upload's system information dialog writes.
         typSystemInfWork work;
         gsb_InitSystemInfWork(work);
@@ -191,9 +218,12 @@ class clsUnitCompare : public ICommProjectHost {
     bool Start() {
         m_Open = g_ProjectPath;
         m_System = g_System;
-        m_Upload = fn_TempName();
+        m_Upload = fn_TempName(m_Folder, kUnitTempName);
+        if (m_Upload.empty()) {
+            return false;
+        }
         g_ProjectDb.CloseDB();
-        if (!fn_MakeUploadFile(m_Upload, m_System)) {
+        if (!fn_MakeUploadFile(m_Upload, m_System, *m_Folder, kUnitTempName)) {
             Finish();
             return false;
         }
@@ -257,11 +287,13 @@ class clsUnitCompare : public ICommProjectHost {
         if (m_Stored && g_ProjectDb.IsOpen() && fn_Loopback()) {
             gsb_Guard("sb_CtrlCompareUnit", [&] {
                 m_Outcome = gfn_CompareWithUnitUpload(m_Loopback, m_Upload);
-                compared = !fn_Refused(m_Outcome);
+                compared = !fn_Failed(m_Outcome) && !fn_Refused(m_Outcome);
             });
         }
-        fn_RemoveTemp(m_Upload);
-        fn_RemoveTemp(m_Loopback);
+        // Both temporary files and their journals, with their folder.
+        m_Folder.reset();
+        m_Upload.clear();
+        m_Loopback.clear();
         return compared;
     }
 
@@ -282,10 +314,13 @@ class clsUnitCompare : public ICommProjectHost {
             fn_ShowWithEndWords(kMsgNoLoopback, code, "", "");
             return false;
         }
-        m_Loopback = fn_TempName();
+        m_Loopback = fn_TempName(m_Folder, kLoopbackTempName);
+        if (m_Loopback.empty()) {
+            return false;
+        }
         g_ProjectDb.CloseDB();
         std::string fault;
-        const bool made = fn_MakeUploadFile(m_Loopback, m_System);
+        const bool made = fn_MakeUploadFile(m_Loopback, m_System, *m_Folder, kLoopbackTempName);
         if (made) {
             code = kCommDbFail;
             gsb_Guard("sb_CtrlCompareUnit", [&] { code = gfn_LoopbackUpload(records, fault); });
@@ -313,6 +348,7 @@ class clsUnitCompare : public ICommProjectHost {
     std::function<void()> m_Ended;
     ICommProjectHost* m_Host = nullptr;
     std::string m_Open;
+    std::unique_ptr<clsPrivateTempFolder> m_Folder;
     std::string m_Upload;
     std::string m_Loopback;
     typSystem m_System;
@@ -358,7 +394,7 @@ void fn_CompareWithUnit(QWidget* parent) {
 }  // namespace
 
 std::string gfn_CompareTempFolder() {
-    return QDir::tempPath().toStdString();
+    return gfn_TempBase();
 }
 
 void gsb_RegisterCompareCommands(QWidget* parent) {
