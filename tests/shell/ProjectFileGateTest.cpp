@@ -298,12 +298,13 @@ std::string fn_WithoutRowId(const std::string& path, const std::string& table) {
 // A write-ahead log left beside the file: the log of a session in WAL mode on a copy of it
 // that ended without closing (the log then stays), here with the system renamed, copied beside
 // the file as a backup copied over the session's file leaves it. The file itself keeps its
-// rollback journal, and the log's pages fit it.
+// rollback journal, and the log's pages fit it. The session is another program's, on the
+// system's VFS: the program's own opens no log.
 std::string fn_StaleWal(const std::string& path) {
     const std::string session = path + ".session";
     std::filesystem::copy_file(path, session);
     sqlite3* db = nullptr;
-    sqlite3_open_v2(session.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(session.c_str(), &db, SQLITE_OPEN_READWRITE, "unix");
     fn_Exec(db,
             "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
             "UPDATE system_tbl SET SystemName='From the log'; UPDATE kz_tbl SET Name='Logged'");
@@ -317,7 +318,7 @@ std::string fn_StaleWal(const std::string& path) {
 std::string fn_ForeignWal(const std::string& path) {
     const std::string other = path + ".other";
     sqlite3* db = nullptr;
-    sqlite3_open_v2(other.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_open_v2(other.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix");
     fn_Exec(db,
             "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes (x);"
             "INSERT INTO notes VALUES (zeroblob(20000))");
