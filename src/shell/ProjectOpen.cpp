@@ -28,7 +28,9 @@
 // and the same open without the dialog (OpenGivenFile): a refused file leaves the user where
 // they were, and its refusal asks nothing of a dialog that is not open (kNamedRefusals). A handed
 // file is checked first, and only a file that may be a project asks whether to close the open
-// project (OpenHandedFile); the open project handed again asks nothing.
+// project (OpenHandedFile); the open project handed again asks nothing. Nothing is written
+// before the user agrees: a handed file left by a save that did not end is checked, and
+// brought back, only as it opens.
 
 #include <filesystem>
 #include <system_error>
@@ -36,6 +38,7 @@
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/JournalPath.h"
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/project/ConvertProject.h"
@@ -139,11 +142,13 @@ void MainController::OpenHandedFile(const std::string& path) {
         if (std::filesystem::equivalent(path, g_ProjectPath, error)) {
             return;
         }
-        // Refused before anything is asked; a usable file is checked again as it opens.
+        // Refused before anything is asked; a usable file is checked again as it opens. A
+        // file left by a save that did not end is not looked into before the user agrees: the
+        // look would bring it back to its state before that save, which writes it.
         bool usable = false;
         gsb_Guard("OpenHandedFile", [&] {
-            usable =
-                fn_MayBeProjectFile(path, kNamedRefusals) && gfn_CheckProjectFile(path) == kTrue;
+            usable = fn_MayBeProjectFile(path, kNamedRefusals) &&
+                     (gfn_HasHotJournal(path) || gfn_CheckProjectFile(path) == kTrue);
         });
         // The open project closes only once the user agrees.
         if (!usable ||
