@@ -50,6 +50,7 @@
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
 #include "shell/ProjectModelSeam.h"
+#include "shell/ProjectPathCheck.h"
 #include "shell/ProjectPathKind.h"
 #include "shell/ShellGlobals.h"
 #include "shell/lifecycle/CtrlNew.h"
@@ -140,6 +141,9 @@ void MainController::OpenHandedFile(const std::string& path) {
     if (!g_ProjectPath.empty()) {
         std::error_code error;
         if (std::filesystem::equivalent(path, g_ProjectPath, error)) {
+            // The open project's path handed again: it is the open project, unless another
+            // program has put another file there, which the user is told of.
+            gfn_CheckProjectPath("");
             return;
         }
         // Refused before anything is asked; a usable file is checked again as it opens. A
@@ -255,13 +259,16 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
     // Every step is guarded on its own: a failing step is reported and the opening goes on
     // with the next one.
     auto step = [](auto&& body) { gsb_Guard("sb_CtrlOpen", body); };
+    // A project whose path names another file now (ProjectPathCheck.h) cannot be opened
+    // again by its path: a file that does not open leaves none open.
+    const bool lost = g_ProjectDb.PathLost();
+    const std::string previous = lost ? std::string() : g_ProjectPath;
     step([] { g_ProjectDb.CloseDB(); });
     step([&] { g_ProjectDb.OpenDB(chosen); });
     step([&] { sb_SetWait(true); });
     // Every read of the open, the diagram's build of the file too, inside the move's
     // transaction: whatever refuses the file undoes the move, and the file never becomes the
     // open project.
-    const std::string previous = g_ProjectPath;
     typKeyedRead read;
     bool shown = false;
     step([&] {
@@ -286,9 +293,9 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
         if (!g_ProjectPath.empty()) {
             g_ProjectDb.OpenDB(g_ProjectPath);
         }
-        if (shown || read.ModelReplaced) {
+        if (shown || read.ModelReplaced || lost) {
             // The refused file's units were read, and shown, before it was refused: the model
-            // and the diagram are the previous project's again.
+            // and the diagram are the previous project's again (none, for a lost one).
             gsb_ShowReopened();
         }
     });
