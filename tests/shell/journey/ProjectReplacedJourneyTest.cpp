@@ -11,12 +11,15 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QProcess>
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <sstream>
 
 #include "../../ui/TypeKeys.h"
 #include "JourneyTest.h"
+#include "SampleProject.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
@@ -278,6 +281,119 @@ TEST_F(ProjectReplacedJourneyTest, TheMainWindowComingToTheFrontTellsOnce) {
     EXPECT_TRUE(g_ProjectDb.PathLost());
     EXPECT_EQ(g_ProjectDb.FileName(), Site);
     EXPECT_EQ(TempFolder::ReadAll(Site), otherBefore);
+}
+
+// The lines of the git recipe the README gives under "Project files in version control", and
+// those of the man page's example, each without its comment.
+std::vector<std::string> fn_Recipe(const std::string& file, const std::string& after,
+                                   const std::string& open, const std::string& close) {
+    std::istringstream text(TempFolder::ReadAll(file));
+    std::vector<std::string> lines;
+    bool seen = false;
+    bool inside = false;
+    for (std::string line; std::getline(text, line);) {
+        if (!seen) {
+            seen = line == after;
+        } else if (!inside) {
+            inside = line == open;
+        } else if (line == close) {
+            break;
+        } else {
+            line = line.substr(0, line.find("  #"));
+            for (size_t at; (at = line.find("\\-")) != std::string::npos;) {
+                line.erase(at, 1);
+            }
+            lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+        }
+    }
+    return lines;
+}
+
+class ProjectInGitJourneyTest : public HeldProjectJourney {
+  protected:
+    // Runs a command line in the repository, as a user's shell would, with the built program
+    // first on the search path; its standard output, and its exit code in code.
+    std::string Git(const std::string& line, int* code = nullptr) {
+        QProcess shell;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const fs::path bin = fs::path(TERON_PROGRAM).parent_path();
+        env.insert("PATH", QString::fromStdString(bin.string()) + ":" + env.value("PATH"));
+        // No configuration of the machine's or the user's.
+        env.insert("HOME", QString::fromStdString(Folder.Path()));
+        env.insert("GIT_CONFIG_NOSYSTEM", "1");
+        // The program started by git is the built one, beside its own master text database
+        // (the test's program folder holds its copy open).
+        env.remove("TERON_HOME");
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(QString::fromStdString(Repo));
+        shell.start("sh", {"-c", QString::fromStdString(line)});
+        EXPECT_TRUE(shell.waitForFinished(60000)) << line;
+        const int exit = shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
+        if (code != nullptr) {
+            *code = exit;
+        } else {
+            EXPECT_EQ(exit, 0) << line << "\n" << shell.readAllStandardError().toStdString();
+        }
+        return shell.readAllStandardOutput().toStdString();
+    }
+
+    const std::string Repo = Folder.File("repo");
+    const std::string Site = Folder.File("repo/site.md2");
+};
+
+// The README's recipe in a real repository, on a project the program holds open: the man page
+// gives the same; after edits in the program git sees the project alone, a commit made while
+// it is open holds a whole project, the history reads as settings, and a checkout under the
+// running program is told before anything is written.
+TEST_F(ProjectInGitJourneyTest, TheReadmeRecipeKeepsTheProjectWholeAndAlone) {
+    const std::string source = fs::path(TERON_SOURCE_DIR).parent_path().string();
+    const std::vector<std::string> recipe =
+        fn_Recipe(source + "/README.md", "### Project files in version control", "```sh", "```");
+    ASSERT_GE(recipe.size(), 3U);
+    EXPECT_EQ(fn_Recipe(source + "/desktop/Teron.1.in", ".SH EXAMPLES", ".nf", ".fi"), recipe);
+
+    fs::create_directory(Repo);
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(Site, demo::enmSampleSize::Small, error)) << error;
+    Git("git init -q && git config user.name Ann && git config user.email ann@example.com");
+    for (const std::string& line : recipe) {
+        Git(line);
+    }
+    Git("git add -A && git commit -qm 'The site as delivered'");
+
+    g_ProjectPath = Site;
+    Start();
+    ASSERT_EQ(g_ProjectDb.FileName(), Site);
+    RenameOutput("Renamed", {});
+    ASSERT_EQ(Named("Renamed"), "1");
+    // The journal the lock keeps stands beside the project, ignored.
+    EXPECT_EQ(Git("git status --porcelain --ignored"), " M site.md2\n!! site.md2-journal\n");
+    Git("git add -A && git commit -qm 'Output renamed'");
+    EXPECT_EQ(Git("git show --name-only --format= HEAD"), "site.md2\n");
+
+    // The commit holds the project whole, as the program's last save left it.
+    Git("git show HEAD:site.md2 > ../committed.md2");
+    int code = -1;
+    const std::string checked = Git("Teron --check --language en ../committed.md2", &code);
+    EXPECT_EQ(code, 0) << checked;
+    EXPECT_NE(Git("git log -p -1").find("Renamed"), std::string::npos);
+    EXPECT_NE(Git("git diff --stat HEAD~1 HEAD").find("Bin "), std::string::npos);
+
+    // A checkout under the running program: told as the window comes to the front, and
+    // neither file is written.
+    Git("git checkout -q HEAD~1 -- site.md2");
+    const std::string checkedOut = TempFolder::ReadAll(Site);
+    Presenter.Answers = {kResultCancel};
+    Activate();
+    ASSERT_TRUE(Until([&] { return !Presenter.Boxes.empty(); }));
+    EXPECT_EQ(Shown(), std::vector<std::string>{fn_Msg(kReplaced, Site)});
+    // Asked again at the save; kept, the dialog closes without its changes.
+    Presenter.Answers = {kResultCancel, kResultNo};
+    RenameOutput("Again", {});
+    EXPECT_EQ(Shown(), (std::vector<std::string>{fn_Msg(kReplaced, Site), fn_Msg(kReplaced, Site),
+                                                 fn_Msg(kSaveChanges, "")}));
+    EXPECT_EQ(TempFolder::ReadAll(Site), checkedOut);
+    EXPECT_EQ(Git("git status --porcelain --ignored"), "M  site.md2\n");
 }
 
 }  // namespace
