@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth socat openbox xdotool desktop-file-utils
   shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
-  fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n
+  fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n git
 )
 
 missing=()

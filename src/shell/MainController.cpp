@@ -17,6 +17,7 @@
 #include "shell/MsgTitleCaptions.h"
 #include "shell/PopupSwitches.h"
 #include "shell/ProjectModelSeam.h"
+#include "shell/ProjectPathCheck.h"
 #include "shell/ProjectPathKind.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
@@ -517,7 +518,9 @@ void MainController::mnuCommSub_Click(int16_t index) {
             sb_CtrlDownload();
         } else if (index == 4) {
             sb_CtrlUpload();
-        } else if (index == kCommCompare) {
+        } else if (index == kCommCompare && gfn_ProjectPathHeld()) {
+            // The comparison closes the open project while it uploads, and opens it again by
+            // its path.
             gfn_Commands().Run(kCmdMenu, kMenuComm, kCommCompare);
         }
     });

@@ -28,7 +28,9 @@
 // and the same open without the dialog (OpenGivenFile): a refused file leaves the user where
 // they were, and its refusal asks nothing of a dialog that is not open (kNamedRefusals). A handed
 // file is checked first, and only a file that may be a project asks whether to close the open
-// project (OpenHandedFile); the open project handed again asks nothing.
+// project (OpenHandedFile); the open project handed again asks nothing. Nothing is written
+// before the user agrees: a handed file left by a save that did not end is checked, and
+// brought back, only as it opens.
 
 #include <filesystem>
 #include <system_error>
@@ -36,6 +38,7 @@
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/JournalPath.h"
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/project/ConvertProject.h"
@@ -47,6 +50,7 @@
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
 #include "shell/ProjectModelSeam.h"
+#include "shell/ProjectPathCheck.h"
 #include "shell/ProjectPathKind.h"
 #include "shell/ShellGlobals.h"
 #include "shell/lifecycle/CtrlNew.h"
@@ -137,13 +141,18 @@ void MainController::OpenHandedFile(const std::string& path) {
     if (!g_ProjectPath.empty()) {
         std::error_code error;
         if (std::filesystem::equivalent(path, g_ProjectPath, error)) {
+            // The open project's path handed again: it is the open project, unless another
+            // program has put another file there, which the user is told of.
+            gfn_CheckProjectPath("");
             return;
         }
-        // Refused before anything is asked; a usable file is checked again as it opens.
+        // Refused before anything is asked; a usable file is checked again as it opens. A
+        // file left by a save that did not end is not looked into before the user agrees: the
+        // look would bring it back to its state before that save, which writes it.
         bool usable = false;
         gsb_Guard("OpenHandedFile", [&] {
-            usable =
-                fn_MayBeProjectFile(path, kNamedRefusals) && gfn_CheckProjectFile(path) == kTrue;
+            usable = fn_MayBeProjectFile(path, kNamedRefusals) &&
+                     (gfn_HasHotJournal(path) || gfn_CheckProjectFile(path) == kTrue);
         });
         // The open project closes only once the user agrees.
         if (!usable ||
@@ -250,13 +259,16 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
     // Every step is guarded on its own: a failing step is reported and the opening goes on
     // with the next one.
     auto step = [](auto&& body) { gsb_Guard("sb_CtrlOpen", body); };
+    // A project whose path names another file now (ProjectPathCheck.h) cannot be opened
+    // again by its path: a file that does not open leaves none open.
+    const bool lost = g_ProjectDb.PathLost();
+    const std::string previous = lost ? std::string() : g_ProjectPath;
     step([] { g_ProjectDb.CloseDB(); });
     step([&] { g_ProjectDb.OpenDB(chosen); });
     step([&] { sb_SetWait(true); });
     // Every read of the open, the diagram's build of the file too, inside the move's
     // transaction: whatever refuses the file undoes the move, and the file never becomes the
     // open project.
-    const std::string previous = g_ProjectPath;
     typKeyedRead read;
     bool shown = false;
     step([&] {
@@ -281,9 +293,9 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
         if (!g_ProjectPath.empty()) {
             g_ProjectDb.OpenDB(g_ProjectPath);
         }
-        if (shown || read.ModelReplaced) {
+        if (shown || read.ModelReplaced || lost) {
             // The refused file's units were read, and shown, before it was refused: the model
-            // and the diagram are the previous project's again.
+            // and the diagram are the previous project's again (none, for a lost one).
             gsb_ShowReopened();
         }
     });

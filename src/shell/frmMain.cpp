@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "checks/qt/CheckCommands.h"
@@ -40,6 +41,7 @@
 #include "shell/DiagramHost.h"
 #include "shell/IniSettings.h"
 #include "shell/PopupSwitches.h"
+#include "shell/ProjectPathCheck.h"
 #include "shell/SerialAccessNotice.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellPictures.h"
@@ -48,6 +50,7 @@
 #include "shell/frmDebugOption.h"
 #include "shell/frmOptions.h"
 #include "shell/lifecycle/CtrlNew.h"
+#include "ui/common/SaveGate.h"
 
 namespace {
 
@@ -85,6 +88,7 @@ frmMain::frmMain()
     gsb_SetUnitLink(&m_Link);
     gsb_SetFileDialog(&m_DlgCommon);
     gsb_InstallBgmUpkeep();
+    gsb_InstallSaveGate();
     BuildMenus();
     BuildToolbar();
     BuildStatusStrip();
@@ -179,6 +183,7 @@ frmMain::~frmMain() {
     gsb_SetStatusBarView(nullptr);
     gsb_SetFileDialog(nullptr);
     gfn_BgmUpkeep() = {};
+    gfn_SaveGate() = nullptr;
     gfn_DriverLink().SetPort(nullptr, nullptr);
     gsb_SetUnitLink(nullptr);
     m_Link.SetPort(nullptr, nullptr);
@@ -471,6 +476,9 @@ bool frmMain::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         m_Controller.MDIForm_Activate(static_cast<float>(gfn_PixelsToTwips(x())),
                                       static_cast<float>(gfn_PixelsToTwips(y())));
+        // The user may come back from a program that replaced the open project (a checkout
+        // in a terminal): told once the activation is through.
+        QTimer::singleShot(0, this, [] { gsb_CheckProjectPathOnActivate(); });
     }
     return QMainWindow::event(event);
 }

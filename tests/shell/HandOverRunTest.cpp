@@ -32,12 +32,14 @@
 #include "ProgramProcess.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/JournalPath.h"
 #include "platform/MessagePresenter.h"
 #include "platform/OwnFile.h"
 #include "shell/IniSettings.h"
 #include "shell/ProjectHandOver.h"
 #include "shell/ShellGlobals.h"
 #include "shell/SingleInstance.h"
+#include "support/CrashedCopy.h"
 #include "support/FileNewProject.h"
 #include "support/TempFolder.h"
 
@@ -209,6 +211,58 @@ TEST_F(HandOverRunTest, AHandedFileChangedDuringTheQuestionIsCheckedAgain) {
               std::string::npos)
         << Presenter.Boxes[1].Text;
     EXPECT_EQ(g_ProjectPath, Site);
+}
+
+// A handed file left by a save that did not end, its journal beside it, is brought back to its
+// state before that save only once the user agrees to open it: while the question waits, and
+// after No, the file and its journal are byte for byte as they were.
+TEST_F(HandOverRunTest, AHandedFileLeftByAnInterruptedSaveIsWrittenOnlyOnceTheUserAgrees) {
+    const std::string crashed = gfn_CrashedCopy(Other);
+    const std::string file = TempFolder::ReadAll(crashed);
+    const std::string journal = TempFolder::ReadAll(crashed + "-journal");
+    const std::string question =
+        "The project " + Site + " is open.\rClose it and open the project file " + crashed + "?";
+    for (const int answer : {kResultNo, kResultYes}) {
+        Presenter.Boxes.clear();
+        std::string fileAtQuestion;
+        std::string journalAtQuestion;
+        struct AtQuestion : IMessagePresenter {
+            int Show(const std::string& title, const std::string& text, int style) override {
+                Seen();
+                return Answering->Show(title, text, style);
+            }
+            void Beep() override {}
+            std::function<void()> Seen;
+            IMessagePresenter* Answering = nullptr;
+        } atQuestion;
+        atQuestion.Seen = [&] {
+            fileAtQuestion = TempFolder::ReadAll(crashed);
+            journalAtQuestion = TempFolder::ReadAll(crashed + "-journal");
+        };
+        atQuestion.Answering = &Presenter;
+        gsb_SetPresenter(&atQuestion);
+        Presenter.Answers = {answer};
+        Window->OpenHandedFile(crashed);
+        const QDeadlineTimer deadline(10000);
+        while (Presenter.Boxes.empty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        gsb_SetPresenter(&Presenter);
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, question);
+        EXPECT_EQ(fileAtQuestion, file);
+        EXPECT_EQ(journalAtQuestion, journal);
+        if (answer == kResultNo) {
+            EXPECT_EQ(TempFolder::ReadAll(crashed), file);
+            EXPECT_EQ(TempFolder::ReadAll(crashed + "-journal"), journal);
+            EXPECT_EQ(g_ProjectPath, Site);
+        }
+    }
+    EXPECT_EQ(g_ProjectPath, crashed);
+    // Opened, the file holds its state from before the interrupted save.
+    std::unique_ptr<clsRecordSet> rs;
+    EXPECT_EQ(g_ProjectDb.SelectDB(rs, "*", "sqlite_master", "", "name='spill'", ""), kDbNoRows);
+    EXPECT_FALSE(gfn_HasHotJournal(crashed));
 }
 
 // A file whose name is not UTF-8 (Shift-JIS bytes from an old archive) is handed over and

@@ -31,6 +31,7 @@
 #include "shell/IniSettings.h"
 #include "shell/ProjectModelSeam.h"
 #include "shell/frmMain.h"
+#include "support/CrashedCopy.h"
 #include "support/FaultVfs.h"
 #include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
@@ -41,24 +42,6 @@ namespace {
 
 void fn_Exec(sqlite3* db, const std::string& sql) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-}
-
-// The state a crash in the middle of a save leaves: the file half written and its journal
-// beside it, as copies taken before the save ends.
-std::string fn_CrashedCopy(const std::string& path) {
-    const std::string crashed = path + ".crashed.md2";
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    // A small cache makes the engine write changed pages into the file before the commit.
-    fn_Exec(db,
-            "PRAGMA cache_size=10; BEGIN; UPDATE system_tbl SET ProjName='Half saved';"
-            "CREATE TABLE spill (x); INSERT INTO spill VALUES (zeroblob(400000));");
-    std::filesystem::copy_file(path, crashed);
-    std::filesystem::copy_file(path + "-journal", crashed + "-journal");
-    fn_Exec(db, "ROLLBACK");
-    sqlite3_close(db);
-    EXPECT_NE(TempFolder::ReadAll(crashed), TempFolder::ReadAll(path)) << "no page was written";
-    return crashed;
 }
 
 // The project reached through a symbolic link in another folder.
@@ -73,7 +56,7 @@ std::string fn_Link(const std::string& path) {
 // The crashed copy reached through a symbolic link: the engine keeps the journal beside the
 // file the link leads to.
 std::string fn_LinkToCrashedCopy(const std::string& path) {
-    return fn_Link(fn_CrashedCopy(path));
+    return fn_Link(gfn_CrashedCopy(path));
 }
 
 // Overwrites the first bytes of the page that holds kz_tbl's rows.
@@ -298,12 +281,13 @@ std::string fn_WithoutRowId(const std::string& path, const std::string& table) {
 // A write-ahead log left beside the file: the log of a session in WAL mode on a copy of it
 // that ended without closing (the log then stays), here with the system renamed, copied beside
 // the file as a backup copied over the session's file leaves it. The file itself keeps its
-// rollback journal, and the log's pages fit it.
+// rollback journal, and the log's pages fit it. The session is another program's, on the
+// system's VFS: the program's own opens no log.
 std::string fn_StaleWal(const std::string& path) {
     const std::string session = path + ".session";
     std::filesystem::copy_file(path, session);
     sqlite3* db = nullptr;
-    sqlite3_open_v2(session.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(session.c_str(), &db, SQLITE_OPEN_READWRITE, "unix");
     fn_Exec(db,
             "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
             "UPDATE system_tbl SET SystemName='From the log'; UPDATE kz_tbl SET Name='Logged'");
@@ -317,7 +301,7 @@ std::string fn_StaleWal(const std::string& path) {
 std::string fn_ForeignWal(const std::string& path) {
     const std::string other = path + ".other";
     sqlite3* db = nullptr;
-    sqlite3_open_v2(other.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_open_v2(other.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix");
     fn_Exec(db,
             "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes (x);"
             "INSERT INTO notes VALUES (zeroblob(20000))");
@@ -340,7 +324,7 @@ std::string fn_Redeclared(const std::string& path, const std::string& table,
 }
 
 const typGateCase kGateCases[] = {
-    {"HotJournal", [](const std::string& p) { return fn_CrashedCopy(p); }, nullptr},
+    {"HotJournal", [](const std::string& p) { return gfn_CrashedCopy(p); }, nullptr},
     {"HotJournalThroughALink", [](const std::string& p) { return fn_LinkToCrashedCopy(p); },
      nullptr},
     // Something other than a file where the journal is kept: an open would wait on a pipe

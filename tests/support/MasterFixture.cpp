@@ -62,7 +62,10 @@ std::string WordsRows() {
 
 void gsb_ExecRaw(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    // The system's own VFS, as another program opens the file: the program's (HoldVfs.h) would
+    // refuse a write-ahead log that SQL like "PRAGMA journal_mode=WAL" makes.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix") !=
+        SQLITE_OK) {
         sqlite3_close(db);
         throw std::runtime_error("cannot open " + path);
     }

@@ -20,7 +20,8 @@ struct MsgRow {
 // path.
 std::string gfn_WriteMasterFixture(const std::string& path, const std::vector<MsgRow>& rows);
 
-// Runs SQL on a file through SQLite directly; throws on failure.
+// Runs SQL on a file through SQLite directly, as another program would (the system's VFS);
+// throws on failure.
 void gsb_ExecRaw(const std::string& path, const std::string& sql);
 
 // Copies into the file every table of the master database at from that it does not hold

@@ -8,6 +8,11 @@
 #include "data/db/DbGlobals.h"
 
 std::string gfn_DbFileWords(int code) {
+    if (code == SQLITE_READONLY_DBMOVED) {
+        typMsgRec words;
+        gfn_MsgCtrlSelectRs(0, kMsgPathLostWords, words);
+        return words.Text;
+    }
     switch (code & 0xff) {
         case SQLITE_READONLY:
             return gfn_Words(enmWords::DbReadOnly);

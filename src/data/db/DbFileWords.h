@@ -16,6 +16,10 @@ inline constexpr int16_t kMsgUnitsUnusable = 113;
 // does not read. Insert: the file's path.
 inline constexpr int16_t kMsgUtf16File = 120;
 
+// Message 0/kMsgPathLostWords, the words for SQLITE_READONLY_DBMOVED: the open project's path
+// no longer names the file the program holds (clsDataBase::HeldPath), so nothing was written.
+inline constexpr int16_t kMsgPathLostWords = 206;
+
 // Why a file cannot be used, for an engine result code (primary or extended).
 std::string gfn_DbFileWords(int code);
 

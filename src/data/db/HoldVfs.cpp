@@ -24,6 +24,9 @@ struct HoldFile {
     // journal, a temporary file), whose locks, if any, are the system VFS's.
     int LockFd;
     int Level;  // SQLITE_LOCK_NONE .. SQLITE_LOCK_EXCLUSIVE
+    // Where a database or journal lies (kHeldFileIdControl); not Known for any other file.
+    typHeldFileId Id;
+    bool Known;
 };
 
 HoldFile* fn_HoldFile(sqlite3_file* f) {
@@ -175,10 +178,23 @@ int xClose(sqlite3_file* f) {
     return gfn_ShimReal(f)->pMethods->xClose(gfn_ShimReal(f));
 }
 
+int xFileControl(sqlite3_file* f, int op, void* arg) {
+    const HoldFile* h = fn_HoldFile(f);
+    if (op != kHeldFileIdControl) {
+        return gfn_ShimReal(f)->pMethods->xFileControl(gfn_ShimReal(f), op, arg);
+    }
+    if (!h->Known) {
+        return SQLITE_NOTFOUND;
+    }
+    *static_cast<typHeldFileId*>(arg) = h->Id;
+    return SQLITE_OK;
+}
+
 // The methods of the system VFS's files, with the locks of this VFS.
 sqlite3_io_methods fn_HoldMethods() {
     sqlite3_io_methods methods = gfn_ShimMethods();
     methods.xClose = xClose;
+    methods.xFileControl = xFileControl;
     methods.xLock = xLock;
     methods.xUnlock = xUnlock;
     methods.xCheckReservedLock = xCheckReservedLock;
@@ -211,12 +227,32 @@ bool fn_IsNoFile(const char* name) {
     return name != nullptr && stat(name, &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+typHeldFileId fn_IdOf(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+// Notes where a database (by its lock descriptor) or a journal (by the name the engine has just
+// opened it under) lies.
+void fn_NoteId(HoldFile* h, const char* name, int flags) {
+    struct stat st {};
+    if ((flags & SQLITE_OPEN_MAIN_DB) != 0 && fstat(h->LockFd, &st) == 0) {
+        h->Id = fn_IdOf(st);
+        h->Known = true;
+    } else if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && stat(name, &st) == 0) {
+        h->Id = fn_IdOf(st);
+        h->Known = true;
+    }
+}
+
 int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     HoldFile* h = fn_HoldFile(file);
     h->Shim.Real = reinterpret_cast<sqlite3_file*>(h + 1);
     h->LockFd = -1;
     h->Level = SQLITE_LOCK_NONE;
-    if (fn_IsNoFile(name)) {
+    h->Id = {};
+    h->Known = false;
+    // No write-ahead log is ever read (HoldVfs.h): the engine's open then fails as a whole.
+    if ((flags & SQLITE_OPEN_WAL) != 0 || fn_IsNoFile(name)) {
         file->pMethods = nullptr;
         return SQLITE_CANTOPEN;
     }
@@ -228,15 +264,18 @@ int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int
     }
     // The engine calls xClose only on a file whose methods are set.
     file->pMethods = h->Shim.Real->pMethods != nullptr ? &kHoldMethods : nullptr;
-    if (rc != SQLITE_OK || (flags & SQLITE_OPEN_MAIN_DB) == 0 || name == nullptr) {
+    if (rc != SQLITE_OK || name == nullptr) {
         return rc;
     }
-    h->LockFd = fn_OpenLockFd(name, realOut);
-    if (h->LockFd < 0) {
-        h->Shim.Real->pMethods->xClose(h->Shim.Real);
-        file->pMethods = nullptr;
-        return SQLITE_CANTOPEN;
+    if ((flags & SQLITE_OPEN_MAIN_DB) != 0) {
+        h->LockFd = fn_OpenLockFd(name, realOut);
+        if (h->LockFd < 0) {
+            h->Shim.Real->pMethods->xClose(h->Shim.Real);
+            file->pMethods = nullptr;
+            return SQLITE_CANTOPEN;
+        }
     }
+    fn_NoteId(h, name, flags);
     return SQLITE_OK;
 }
 

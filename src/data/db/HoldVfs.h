@@ -35,9 +35,36 @@
 // something other than a regular file stands (a pipe, a device, a folder) is not opened
 // (SQLITE_CANTOPEN), so that no open waits for ever on a pipe.
 //
+// Two more rules keep a project a single file that is the one the program opened:
+//
+//   - It opens no write-ahead log (-wal). The program keeps its projects with a rollback
+//     journal; the engine reads the pages of a -wal it finds beside any database as that
+//     database's latest and copies them into it at its first write, so a log put beside a project
+//     (by another program, or left by a copy kept in WAL mode) between the open check and the
+//     open would be merged into it. Refused here, no path of the program can merge one: the open
+//     fails (SQLITE_CANTOPEN) and the file and the log stay as they were.
+//   - It tells where each database and journal it opened lies (kHeldFileIdControl), so that the
+//     program can tell whether a file's path still names the file it holds, and whether the
+//     journal under a journal's name is still the one the engine writes.
+//
 // The VFS is made the process's default at its first use, so every connection opened after
 // that (the project, the open check, a conversion) holds its file this way; a VFS that tests
 // put in front of it (tests/support/FaultVfs.h) hands it every file.
+
+#include <cstdint>
+
+// Where a file lies.
+struct typHeldFileId {
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    bool operator==(const typHeldFileId&) const = default;
+};
+
+// The file control (an sqlite3_file's xFileControl, as sqlite3_file_control hands it on) by
+// which a database or journal file of the hold VFS tells where it lies: arg points to a
+// typHeldFileId. A database tells it from its open descriptor, whatever its name names now; a
+// journal from its name as the engine opened it. SQLITE_NOTFOUND from a file of another VFS.
+inline constexpr int kHeldFileIdControl = 0x54524E01;
 
 // Makes the hold VFS the default VFS of the process, once; later calls change nothing, so a
 // VFS installed over it later stays the default.

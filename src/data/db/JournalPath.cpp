@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/db/HoldVfs.h"
+#include "data/db/PathKind.h"
 
 std::string gfn_SideFilePath(const std::string& path, const char* suffix) {
     gsb_UseHoldVfs();
@@ -19,4 +20,9 @@ std::string gfn_SideFilePath(const std::string& path, const char* suffix) {
 
 std::string gfn_JournalPath(const std::string& path) {
     return gfn_SideFilePath(path, "-journal");
+}
+
+bool gfn_HasHotJournal(const std::string& path) {
+    char first = 0;
+    return gfn_ReadFileHead(gfn_JournalPath(path), &first, sizeof first) == 1 && first != 0;
 }

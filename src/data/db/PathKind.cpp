@@ -117,13 +117,16 @@ bool gfn_ReadWholeFile(int fd, std::string& bytes) {
     }
 }
 
-bool gfn_WriteWholeFile(int fd, const std::string& bytes) {
+bool gfn_WriteWholeFile(int fd, std::string_view bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0 && errno == EINTR) {
             continue;
         }
         if (put <= 0) {
+            if (put == 0) {
+                errno = EIO;
+            }
             return false;
         }
         done += static_cast<std::size_t>(put);

@@ -7,6 +7,7 @@
 // between.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 enum class enmPathKind { Missing, Regular, Folder, Device, Pipe, Socket, Special };
 
@@ -44,5 +45,5 @@ int gfn_OpenRegularFile(const std::string& path, int flags, enmPathKind& kind);
 // Reads the whole of the file open as fd from its start; false when a read fails.
 bool gfn_ReadWholeFile(int fd, std::string& bytes);
 
-// Writes all of bytes to fd; false when a write fails.
-bool gfn_WriteWholeFile(int fd, const std::string& bytes);
+// Writes all of bytes to fd; false when a write fails (errno then says why).
+bool gfn_WriteWholeFile(int fd, std::string_view bytes);

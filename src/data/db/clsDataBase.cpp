@@ -1,16 +1,20 @@
 #include "data/db/clsDataBase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/HoldVfs.h"
+#include "data/db/JournalPath.h"
 #include "data/db/PathKind.h"
 #include "data/db/SqlShape.h"
 #include "data/db/StatementCache.h"
@@ -30,6 +34,27 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec);
 }
 
+// Where the regular file at path lies, following links; nothing when no regular file stands
+// there.
+std::optional<typHeldFileId> fn_FileIdAt(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return typHeldFileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+// True when what stands under name is the journal file of the connection, where the hold VFS
+// noted it as the engine opened it: a link is not followed, and nothing else counts.
+bool fn_IsThatJournal(const char* name, sqlite3_file* journal) {
+    typHeldFileId id;
+    struct stat st {};
+    return name != nullptr && journal->pMethods != nullptr &&
+           journal->pMethods->xFileControl(journal, kHeldFileIdControl, &id) == SQLITE_OK &&
+           lstat(name, &st) == 0 && S_ISREG(st.st_mode) &&
+           id == typHeldFileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 // True when the file is a regular file that starts with the header of an SQLite database;
 // read without waiting on a pipe (PathKind.h).
 bool HasDatabaseHeader(const std::string& path) {
@@ -37,6 +62,18 @@ bool HasDatabaseHeader(const std::string& path) {
     char head[sizeof kHeader] = {};
     return gfn_ReadFileHead(path, head, sizeof head) == static_cast<long>(sizeof head) &&
            std::memcmp(head, kHeader, sizeof kHeader) == 0;
+}
+
+// Why an open failed, in the user's words. The hold VFS opens no write-ahead log (HoldVfs.h),
+// so an open that found one beside the file (put there after the open check looked) fails on
+// it: the log is named, as the check names it.
+std::string fn_OpenFailureWords(const std::string& path, int code) {
+    const std::string wal = gfn_SideFilePath(path, "-wal");
+    struct stat st {};
+    if ((code & 0xff) == SQLITE_CANTOPEN && lstat(wal.c_str(), &st) == 0) {
+        return gfn_Words(enmWords::WalFileBeside, {wal});
+    }
+    return gfn_DbFileWords(code);
 }
 
 // The column is looked up once and read through its value: the value's readers take no lock,
@@ -117,6 +154,60 @@ void clsDataBase::CloseHandle() {
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
         m_FileName.clear();
+        m_PathLost = false;
+        m_PathLossTold = false;
+    }
+}
+
+bool clsDataBase::HoldsFileAt(const std::string& path) const {
+    typHeldFileId held;
+    if (m_Database == nullptr) {
+        return false;
+    }
+    if (sqlite3_file_control(m_Database, "main", kHeldFileIdControl, &held) != SQLITE_OK) {
+        // A file of another VFS, which does not tell where it lies: by its name.
+        return SameFile(m_FileName, path);
+    }
+    const std::optional<typHeldFileId> at = fn_FileIdAt(path);
+    return at.has_value() && *at == held;
+}
+
+enmHeldPath clsDataBase::HeldPath() {
+    if (m_Database == nullptr || m_OpenMode == OpenMode::ReadOnly ||
+        (!m_PathLost && HoldsFileAt(m_FileName))) {
+        return enmHeldPath::Held;
+    }
+    // Lost for good: the journal goes now, and a later look that finds the file back under
+    // its name (moved away and back) cannot bring it back to the engine.
+    m_PathLost = true;
+    if (!InTransaction()) {
+        LetGoOfJournal();
+    }
+    return fn_FileIdAt(m_FileName).has_value() ? enmHeldPath::Replaced : enmHeldPath::Gone;
+}
+
+bool clsDataBase::RefusedForLostPath() {
+    if (HeldPath() == enmHeldPath::Held) {
+        return false;
+    }
+    m_LastErrorCode = SQLITE_READONLY_DBMOVED;
+    m_LastError = gfn_DbWriteWords(m_LastErrorCode);
+    return true;
+}
+
+void clsDataBase::LetGoOfJournal() {
+    // In exclusive locking mode the engine keeps its journal open between saves, emptied, and
+    // would write the next save's into it. The connection takes no write any more, so its
+    // journal would only stand beside a file it does not belong to.
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(m_Database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) !=
+            SQLITE_OK ||
+        journal == nullptr) {
+        return;
+    }
+    const char* name = sqlite3_filename_journal(sqlite3_db_filename(m_Database, "main"));
+    if (fn_IsThatJournal(name, journal)) {
+        unlink(name);
     }
 }
 
@@ -126,6 +217,8 @@ void clsDataBase::Hold(sqlite3* db, const std::string& path, OpenMode mode) {
     m_TransBroken = false;
     m_Database = db;
     m_FileName = path;
+    m_PathLost = false;
+    m_PathLossTold = false;
     m_OpenMode = mode == OpenMode::Create ? OpenMode::Existing : mode;
     MarkEveryTable();
     sqlite3_update_hook(db, OnRowChange, this);
@@ -172,7 +265,7 @@ sqlite3* clsDataBase::OpenHandle(const std::string& path, OpenMode mode, std::st
     sqlite3* db = nullptr;
     auto fail = [&](int code, const std::string& /*engineText*/) -> sqlite3* {
         m_LastOpenCode = code;
-        error = gfn_DbFileWords(code);
+        error = fn_OpenFailureWords(path, code);
         if (db != nullptr) {
             sqlite3_close_v2(db);
         }
@@ -291,10 +384,11 @@ int16_t clsDataBase::OpenFile(const std::string& path, OpenMode mode) {
     }
     // The held file stays open until the new one is open, so that a refused open loses
     // nothing. Only the file already held is closed first, as its own exclusive lock
-    // would shut out the new open; it is opened again when the new open fails.
+    // would shut out the new open; it is opened again when the new open fails. A held file
+    // whose path names another file now (HeldPath) is not the file at path.
     const std::string heldPath = m_FileName;
     const OpenMode heldMode = m_OpenMode;
-    const bool sameFile = IsOpen() && SameFile(heldPath, path);
+    const bool sameFile = HoldsFileAt(path);
     if (sameFile) {
         CloseHandle();
     }
@@ -332,6 +426,8 @@ int16_t clsDataBase::CloseDB() {
     }
     m_Database = nullptr;
     m_FileName.clear();
+    m_PathLost = false;
+    m_PathLossTold = false;
     m_TransDepth = 0;
     m_TransBroken = false;
     return kTrue;
@@ -368,6 +464,11 @@ clsDataBase::ExecOutcome clsDataBase::Execute(const std::string& sql,
     clsStatementUse use(Prepare(sql), values, more);
     if (!use.Ok()) {
         NoteUnusable(use);
+        return ExecOutcome::Failed;
+    }
+    // A write outside a transaction reaches the file at once: its path is checked first (the
+    // statements of a transaction were checked at its BeginTrans).
+    if (!InTransaction() && sqlite3_stmt_readonly(use.Statement()) == 0 && RefusedForLostPath()) {
         return ExecOutcome::Failed;
     }
     int rc;
@@ -664,6 +765,10 @@ int16_t clsDataBase::BeginTrans() {
         m_TransDepth = 0;  // the engine ended a transaction of its own accord
         m_TransBroken = false;
         m_LastErrorCode = 0;  // the report of a failed group tells its own failure
+        // Before anything of the group is written, the held file's path is checked.
+        if (RefusedForLostPath()) {
+            return kFalse;
+        }
     }
     const bool owned = m_TransDepth == 0 ? !InTransaction() : m_TransOwned;
     if (Execute("SAVEPOINT " + TransName(m_TransDepth + 1)) != ExecOutcome::Done) {
@@ -680,6 +785,11 @@ int16_t clsDataBase::CommitTrans() {
     if (m_TransDepth == 0 || !InTransaction() || m_TransBroken) {
         return kFalse;
     }
+    // The outermost level writes the file: its path is checked again, as the group may have
+    // run for a while. Refused, the caller's Rollback puts the held file back.
+    if (m_TransDepth == 1 && RefusedForLostPath()) {
+        return kFalse;
+    }
     if (Execute("RELEASE " + TransName(m_TransDepth)) != ExecOutcome::Done) {
         return kFalse;
     }
@@ -688,6 +798,15 @@ int16_t clsDataBase::CommitTrans() {
 }
 
 int16_t clsDataBase::Rollback() {
+    const int16_t undone = UndoLevel();
+    // A group that found the path lost at its commit has ended: its journal holds no save now.
+    if (m_PathLost && !InTransaction()) {
+        LetGoOfJournal();
+    }
+    return undone;
+}
+
+int16_t clsDataBase::UndoLevel() {
     if (m_TransDepth == 0) {
         return kFalse;
     }

@@ -58,6 +58,13 @@ inline constexpr int kTeronApplicationId = 0x5445524E;
 // The name of the table in which every relation of a file is recorded.
 inline constexpr const char* kRelationsTable = "teron_relations";
 
+// Whether the path of the file a database holds still names that file.
+enum class enmHeldPath {
+    Held,      // it does (or no file is held, or one only read)
+    Replaced,  // another file stands under the path (a checkout, a copy or a move over it)
+    Gone,      // nothing, or something other than a file, stands under the path
+};
+
 // The program's only door to the database engine. It holds one open database file:
 // schema building, opening and closing, and queries built from text pieces. The values
 // written in the pieces of a query are taken out and bound to one kept statement per
@@ -182,6 +189,16 @@ class clsDataBase {
     //     Rollback()                         8   every table may have changed
     uint64_t ChangeMark(const std::string& table) const;
 
+    // Compares the held file with what its path names now (see above); a file that is not
+    // Held makes the connection lost for good. Held for a database opened read-only.
+    enmHeldPath HeldPath();
+    // True once the connection has found its path naming another file or none.
+    bool PathLost() const { return m_PathLost; }
+    // Whether the user has been told of the lost path of the held file; set by the teller,
+    // forgotten with the connection.
+    bool PathLossTold() const { return m_PathLossTold; }
+    void NotePathLossTold() { m_PathLossTold = true; }
+
     bool IsOpen() const { return m_Database != nullptr; }
     const std::string& FileName() const { return m_FileName; }
     // The engine's result code of the last failed open or create (0 after a successful one
@@ -242,9 +259,19 @@ class clsDataBase {
     // (SelectEach): closing or replacing the connection would finalize the statement that
     // read is stepping.
     bool RefusedWhileReading();
+    // True, with LastError and LastErrorCode set, when the held file's path no longer names
+    // it: nothing may be written.
+    bool RefusedForLostPath();
+    // The emptied journal the engine keeps open beside the held file goes, when it is the one
+    // the engine opened there and no transaction is running (see above).
+    void LetGoOfJournal();
+    // True when the file at path is the one the connection holds.
+    bool HoldsFileAt(const std::string& path) const;
     // Lets go of everything that holds on to the connection before it closes.
     void ReleaseHandle();
     void CloseHandle();
+    // Rollback's undo of the innermost level.
+    int16_t UndoLevel();
     static std::string TransName(int depth);
     void sb_DspDBErr(int16_t code, const std::string& text);
 
@@ -281,6 +308,9 @@ class clsDataBase {
     int64_t m_RowsUnchanged = 0;
     std::string m_FileName;
     OpenMode m_OpenMode = OpenMode::Existing;
+    // The held file's path named another file or none (see HeldPath).
+    bool m_PathLost = false;
+    bool m_PathLossTold = false;
     int m_TransDepth = 0;
     // An inner level could not be undone: the group can no longer be committed, and the
     // outermost Rollback ends it.

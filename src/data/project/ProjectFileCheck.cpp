@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <vector>
@@ -112,14 +111,6 @@ bool fn_JournalIsNoFile(const std::string& path, std::string& reason) {
     return true;
 }
 
-// A journal left by a save that did not end, where the engine looks for it: beside the file
-// a link leads to.
-bool fn_HasHotJournal(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(gfn_JournalPath(path), ec);
-    return !ec && size > 0;
-}
-
 // An engine failure during the check, as the verdict on the file.
 struct CheckFailure {
     int Code;
@@ -129,7 +120,7 @@ struct CheckFailure {
 class CheckConnection {
   public:
     explicit CheckConnection(const std::string& path) {
-        const int flags = fn_HasHotJournal(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+        const int flags = gfn_HasHotJournal(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
         // Locked as the open project is (HoldVfs.h): closing this connection drops none of its
         // locks.
         gsb_UseHoldVfs();

@@ -16,6 +16,7 @@
 #include "shell/FileDialogService.h"
 #include "shell/MainController.h"
 #include "shell/ProjectModelSeam.h"
+#include "shell/ProjectPathCheck.h"
 #include "shell/ShellGlobals.h"
 #include "shell/lifecycle/frmProperty1.h"
 #include "shell/lifecycle/frmSystemInf.h"
@@ -41,9 +42,9 @@ typFileDialogRequest fn_NewFileRequest(int16_t mode) {
     return request;
 }
 
-// The save dialog until a name is accepted; false when it was cancelled. The request is left
-// as the next dialog starts: in the place of the name last chosen.
-bool fn_ChooseNewFile(typFileDialogRequest& request, std::string& accepted) {
+}  // namespace
+
+bool gfn_ChooseNewProjectFile(typFileDialogRequest& request, std::string& accepted) {
     for (;;) {
         const typFileDialogResult chosen = gfn_FileDialog().ShowSave(request);
         if (chosen.Cancelled) {
@@ -67,6 +68,8 @@ bool fn_ChooseNewFile(typFileDialogRequest& request, std::string& accepted) {
     }
 }
 
+namespace {
+
 void ReopenPrevious() {
     if (!g_ProjectPath.empty()) {
         g_ProjectDb.OpenDB(g_ProjectPath);
@@ -83,7 +86,7 @@ bool fn_MakeNewFile(int16_t mode, std::string& file) {
     // information dialog is open leaves a file that the open check refuses by name, as a new
     // project that was never stored or as an upload that did not finish.
     const auto make = mode == 0 ? gfn_NewProjectMdb : gfn_NewUploadMdb;
-    while (fn_ChooseNewFile(request, file)) {
+    while (gfn_ChooseNewProjectFile(request, file)) {
         g_ProjectDb.CloseDB();
         if (make(file, ";LANGID=0x0409;CP=1252;COUNTRY=0", "66") == kTrue) {
             return true;
@@ -103,6 +106,12 @@ void SetWait(bool wait) {
 bool s_Loaded = false;
 
 void RunNew(int16_t mode) {
+    // The open project is closed while the new file is made, and opened again by its path
+    // when no new project comes of it.
+    if (!gfn_ProjectPathHeld()) {
+        g_DlgResult = -3;
+        return;
+    }
     gfn_CaptionSelectRs("CmnDlg");
     gfn_CaptionSelectRsEN("CmnDlgEN");
     std::string file;

@@ -23,6 +23,13 @@ struct typNewProjectSeam {
 };
 typNewProjectSeam& gfn_NewProjectSeam();
 
+// The save dialog from request until a name for a new project file is accepted (".md2" added
+// to a name without an extension; another extension refused with message 0/5, a name taken
+// with 0/6) or the dialog is cancelled (false). The request is left as the next dialog starts:
+// in the place of the name last chosen.
+struct typFileDialogRequest;
+bool gfn_ChooseNewProjectFile(typFileDialogRequest& request, std::string& accepted);
+
 // mode 0: File, New; any other: a new file for an upload.
 void gsb_CtrlNew(int16_t& mode);
 

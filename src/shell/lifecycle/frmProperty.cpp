@@ -166,7 +166,7 @@ int16_t frmProperty::StageStandardFile() {
                                                        {gfn_StandardFilePath(), why}));
         }
         std::filesystem::remove(m_Staged);
-        return gfn_CopyOpenProject(g_ProjectDb, m_Staged) ? int16_t{0} : int16_t{-2};
+        return gfn_CopyOpenProject(g_ProjectDb, m_Staged) == 0 ? int16_t{0} : int16_t{-2};
     });
 }
 

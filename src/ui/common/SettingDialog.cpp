@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
@@ -16,6 +17,7 @@
 #include "ui/common/KeyFilters.h"
 #include "ui/common/NameEditor.h"
 #include "ui/common/PopupGrid.h"
+#include "ui/common/SaveGate.h"
 
 namespace {
 
@@ -170,6 +172,18 @@ QLabel* SettingDialog::PlaceUnitName(int32_t left, int32_t top, int32_t width, i
 }
 
 bool SettingDialog::RunSave() {
+    switch (gfn_SaveGate() ? gfn_SaveGate()(windowTitle().toStdString()) : enmSaveGate::Go) {
+        case enmSaveGate::Go:
+            break;
+        case enmSaveGate::Drop:
+            // Closed once the caller of the save is done with it, as a No to the question of
+            // message 0/99 closes it.
+            ClearChanged();
+            QTimer::singleShot(0, this, [this] { Unload(); });
+            return false;
+        case enmSaveGate::Stop:
+            return false;
+    }
     HourglassScope hourglass;
     if (!Save()) {
         return false;

@@ -4,8 +4,10 @@
 //
 //   edit         the derived dialog calls MarkChanged(): Apply is enabled. Apply enabled is
 //                the unsaved-changes mark; nothing else keeps one.
-//   Apply        hourglass, Save(); when it stood, Apply is disabled and AfterApply() runs;
-//                when it failed (the model has shown why) the dialog stays dirty.
+//   Apply        the save gate first (SaveGate.h): the open project must still be the file
+//                under its path; then hourglass, Save(); when it stood, Apply is disabled and
+//                AfterApply() runs; when it failed (the model has shown why) the dialog stays
+//                dirty.
 //   OK           with Apply enabled: Save() as Apply does, and the dialog closes only when
 //                it stood; without changes it closes at once.
 //   Cancel, Esc, close box
