@@ -28,7 +28,11 @@
 #include "diagram/view/DgmHost.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
+#include "settings/cio/frmCoutSet.h"
+#include "settings/emergency/frmPrioritySet.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmPtnSet.h"
+#include "settings/timer/frmTimerSet.h"
 #include "shell/UploadProjectHost.h"
 #include "shell/compare/CmpCaptions.h"
 #include "shell/compare/CompareRun.h"
@@ -338,6 +342,103 @@ TEST_F(CompareJourneyTest, TheReportPrintsTheDifferences) {
     EXPECT_NE(printed.find("Hall B"), std::string::npos) << printed;
     gsb_SetReportPresenter(nullptr);
 }
+
+// A difference opens its window at its place: the pattern on its page, a base pattern's page
+// for its output zones, the day program and its event, the priority's source, the control
+// output.
+enum class enmPlaceWindow { Pattern, Timer, Priority, ControlOutput };
+
+struct typPlaceCase {
+    const char* Name;
+    const char* Sql;  // the other file's setting that differs
+    const char* Table;
+    enmPlaceWindow Window;
+    std::string Expected;
+};
+
+class CompareOpensAtThePlaceTest : public CompareJourneyTest,
+                                   public ::testing::WithParamInterface<typPlaceCase> {
+  protected:
+    // Notes where the window of type T stands as it opens (read), and cancels it.
+    template <class T>
+    static void NotePlace(std::string& place, std::function<std::string(T&)> read) {
+        AnswerModal<T>([&place, read](T& form) {
+            place = read(form);
+            form.CancelButton()->click();
+        });
+    }
+    void NotePlace(enmPlaceWindow window, std::string& place) {
+        switch (window) {
+            case enmPlaceWindow::Pattern:
+                return NotePlace<frmPtnSet>(place, [](frmPtnSet& f) {
+                    const auto kind = static_cast<int16_t>(f.tabPtnSet().currentIndex());
+                    return "page " + std::to_string(kind) + " row " +
+                           std::to_string(f.List(kind).Model().Row());
+                });
+            case enmPlaceWindow::Timer:
+                return NotePlace<frmTimerSet>(place, [](frmTimerSet& f) {
+                    return "page " + std::to_string(f.tabTimerSet().currentIndex()) + " day " +
+                           std::to_string(f.msgDay().Model().Row()) + " event " +
+                           std::to_string(f.msgEvent().Model().Row());
+                });
+            case enmPlaceWindow::Priority:
+                return NotePlace<frmPrioritySet>(place, [](frmPrioritySet& f) {
+                    const typPriSetWork& w = f.Model().Work();
+                    if (w.SelPriIdx < 0) {
+                        return std::string("none");
+                    }
+                    const typPri& pri = w.Pri.at(static_cast<size_t>(w.SelPriIdx));
+                    return "source " + std::to_string(pri.KZSlotNo) + "/" +
+                           std::to_string(pri.RMNo) + "/" + std::to_string(pri.EVNo);
+                });
+            case enmPlaceWindow::ControlOutput:
+                return NotePlace<frmCoutSet>(place, [](frmCoutSet& f) {
+                    return "row " + std::to_string(f.msgList().Model().Row());
+                });
+        }
+    }
+};
+
+TEST_P(CompareOpensAtThePlaceTest, TheWindowOpensAtTheDifferencesPlace) {
+    const typPlaceCase& c = GetParam();
+    const std::string site = Site();
+    const std::string other = Other(site, c.Sql);
+    StartWith(site);
+    std::string place;
+    NotePlace(c.Window, place);
+    typSeen seen;
+    ReadResult(seen, [&c](frmCmpResult& w) {
+        for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
+            if (const typSettingDiff* d = w.DiffAt(r); d != nullptr && d->Table == c.Table) {
+                w.Grid()->Model().SetRow(r);
+                w.Grid()->Model().UserDblClick();
+                return;
+            }
+        }
+    });
+    CompareWithFile(other);
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_EQ(place, c.Expected);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CompareOpensAtThePlaceTest,
+    ::testing::Values(
+        typPlaceCase{"VolumePattern", "UPDATE volptn_tbl SET Name='Night' WHERE VolPtnID=2",
+                     "volptn_tbl", enmPlaceWindow::Pattern, "page 4 row 2"},
+        typPlaceCase{"BasePatternZones",
+                     "UPDATE basezone_tbl SET Zone1=1-Zone1 WHERE BasePtnID=3 AND KZSlotNo=4",
+                     "basezone_tbl", enmPlaceWindow::Pattern, "page 3 row 3"},
+        typPlaceCase{"TimerEvent",
+                     "UPDATE timerevent_tbl SET StrTime='0815', EndTime='0830' WHERE "
+                     "DayProgramID=2 AND Id=3",
+                     "timerevent_tbl", enmPlaceWindow::Timer, "page 0 day 2 event 3"},
+        typPlaceCase{"Priority", "UPDATE pri_tbl SET PriStyle=1-PriStyle WHERE KZSlotNo=4",
+                     "pri_tbl", enmPlaceWindow::Priority, "source 4/0/0"},
+        typPlaceCase{"ControlOutput", "UPDATE cout_tbl SET Name='Lamp' WHERE SFId=0 AND TermNo=5",
+                     "cout_tbl", enmPlaceWindow::ControlOutput, "row 5"}),
+    [](const ::testing::TestParamInfo<typPlaceCase>& param) { return param.param.Name; });
 
 // A text file that cannot be written is named with the cause, and the window stays.
 TEST_F(CompareJourneyTest, ATextFileThatCannotBeWrittenIsNamed) {
