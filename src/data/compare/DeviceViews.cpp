@@ -212,6 +212,14 @@ typPlacePart DvSfSlotPlace(const char* nameTable = nullptr) {
 
 constexpr const char* kDvKey = "a key column: its value is the place";
 
+// The rows a slot's module brings (typParentRow).
+typParentRow DvOfKzSlot() {
+    return {"kzslot_tbl", {"KZId", "KZSlotNo"}, "Module"};
+}
+typParentRow DvOfSfSlot() {
+    return {"sfslot_tbl", {"SFId", "SFSlotNo"}, "Module"};
+}
+
 typTableView DvSystemView() {
     return {
         .Table = "system_tbl",
@@ -380,6 +388,7 @@ typTableView DvAmpView() {
                 DvCheck("OutAtt", {kDvSf, 78}),
                 DvCheck("EQBypass", kDvEqBypass, {kDvEq, 0}),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 
@@ -409,6 +418,7 @@ typTableView DvMusicView() {
                  .Run = typRunShow::RunWhole,
                  .Show = gfn_ShowZoneSet},
             },
+        .Parent = DvOfKzSlot(),
     };
 }
 
@@ -426,6 +436,7 @@ typTableView DvSfSlotView() {
                                     "compared as Module"),
                 DvSfModule(),
             },
+        .Parent = {"sf_tbl", {"SFId"}, nullptr},
     };
 }
 
@@ -443,6 +454,7 @@ typTableView DvZoneView() {
                 gfn_NotComparedView("SSNo", kDvKey),
                 gfn_NotFromUnit(gfn_TextView("Name", {kDvSf, 29})),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 
@@ -459,6 +471,7 @@ typTableView DvSsView() {
                                     "composed from the keys: SS-, the SF unit and the slot"),
                 gfn_NumberView("SSNum", {kDvSf, 45}),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 
@@ -475,6 +488,7 @@ typTableView DvWatariView() {
                                     "always empty: the crossing module's labels show the "
                                     "amplifiers' names"),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 
