@@ -196,8 +196,9 @@ TEST_F(CompareTest, EachComparedColumnChangedInOneRowIsOneDifferenceNamedInEvery
 }
 
 // Rows are found by their keys: a row only on one side is one Removed or Added difference,
-// named with the names of the file that holds it; a key changed is the old row removed and
-// the new one added; rows stored in another order are the same rows.
+// named with the names of the file that holds it, a row on both sides as the second file (the
+// one the differences are said of) names it; a key changed is the old row removed and the new
+// one added; rows stored in another order are the same rows.
 TEST_F(CompareTest, RowsAreFoundByKeyNeverByOrder) {
     const auto views = gfn_FixtureViews();
     RawProject a(Sample());
@@ -219,6 +220,7 @@ TEST_F(CompareTest, RowsAreFoundByKeyNeverByOrder) {
     ASSERT_EQ(diffs.size(), 4u);
     EXPECT_EQ(diffs[0].Kind, typDiffKind::Changed);
     EXPECT_EQ(diffs[0].ValueB, "Hall");
+    EXPECT_EQ(diffs[0].Place, "KZ unit 1 \"Hall\"");
     EXPECT_EQ(diffs[1].Kind, typDiffKind::Removed);
     EXPECT_EQ(diffs[1].Key, (std::vector<int64_t>{1, 3}));
     EXPECT_EQ(diffs[1].Place.rfind("KZ unit 1 \"KZ-1\" / Slot 3", 0), 0u) << diffs[1].Place;
@@ -234,7 +236,7 @@ TEST_F(CompareTest, RowsAreFoundByKeyNeverByOrder) {
     ASSERT_EQ(back.size(), 4u);
     EXPECT_EQ(back[1].Kind, typDiffKind::Added);
     EXPECT_EQ(back[1].Place.rfind("KZ unit 1 \"KZ-1\" / Slot 3", 0), 0u) << back[1].Place;
-    EXPECT_EQ(back[0].Place, "KZ unit 1 \"Hall\"");
+    EXPECT_EQ(back[0].Place, "KZ unit 1 \"KZ-1\"");
     EXPECT_EQ(gfn_DiffText(back[1]), back[1].Window + " | " + back[1].Place + " | " +
                                          fn_Word(kCmpAdded) + " | " + fn_Word(kCmpNotThere) +
                                          " → " + fn_Word(kCmpThere));
@@ -348,7 +350,8 @@ TEST_F(CompareTest, TheOtherFileIsReadUnchangedWithoutWaitingOnItsHolder) {
 }
 
 // The open project is only read through the program's connection: nothing written, no
-// transaction left open.
+// transaction left open. Its differences are said from its side: the other file's value
+// first.
 TEST_F(CompareTest, TheOpenProjectIsOnlyRead) {
     const std::string open = SampleCopy("a.md2");
     const std::string other = SampleCopy("b.md2");
@@ -361,7 +364,8 @@ TEST_F(CompareTest, TheOpenProjectIsOnlyRead) {
     const typCompareOutcome outcome = gfn_CompareWithOpenProject(other, gfn_FixtureViews());
     EXPECT_EQ(outcome.Refused, 0) << outcome.Reason;
     ASSERT_EQ(outcome.Diffs.size(), 1u);
-    EXPECT_EQ(outcome.Diffs[0].ValueB, "BGM 2");
+    EXPECT_EQ(outcome.Diffs[0].ValueA, "BGM 2");
+    EXPECT_EQ(outcome.Diffs[0].ValueB, "Slot-4");
     EXPECT_EQ(sqlite3_total_changes(g_ProjectDb.Handle()), changes);
     EXPECT_FALSE(g_ProjectDb.InTransaction());
     EXPECT_NE(sqlite3_get_autocommit(g_ProjectDb.Handle()), 0);
@@ -456,4 +460,65 @@ TEST_F(CompareTest, TwoValuesShownAlikeAreToldApartByWhatEachStores) {
     EXPECT_EQ(diffs[0].Column, "Timeout");
     EXPECT_EQ(diffs[0].ValueA, "No time-out (0)");
     EXPECT_EQ(diffs[0].ValueB, "No time-out (21)");
+}
+
+// A slot's module changed is one difference, its module, whatever rows the module brings or
+// takes (a source, a microphone with its keys, the priority rows, an amplifier with its zones);
+// a row that comes or goes while its slot keeps its module is listed on its own.
+TEST_F(CompareTest, AModuleChangedIsOneDifferenceWithTheRowsItBringsOrTakes) {
+    struct Case {
+        const char* Name;
+        const char* Sql;  // on the copy, as the unit windows change it
+        bool Back;        // the copy compared with the sample: what it took out put in
+        std::vector<std::string> Listed;
+    };
+    constexpr const char* kAudioOut =
+        "UPDATE kzslot_tbl SET Module=0 WHERE KZId=1 AND KZSlotNo=4;"
+        "DELETE FROM music_tbl WHERE KZId=1 AND KZSlotNo=4;"
+        "DELETE FROM pri_tbl WHERE KZId=1 AND KZSlotNo=4";
+    const Case cases[] = {
+        {"an audio module taken out", kAudioOut, false, {"kzslot_tbl.Module 1/4"}},
+        {"an audio module put in", kAudioOut, true, {"kzslot_tbl.Module 1/4"}},
+        {"a microphone's slot emptied",
+         "UPDATE kzslot_tbl SET Module=0 WHERE KZId=1 AND KZSlotNo=2;"
+         "DELETE FROM rmsw_tbl WHERE KZId=1 AND KZSlotNo=2;"
+         "DELETE FROM rm_tbl WHERE KZId=1 AND KZSlotNo=2;"
+         "DELETE FROM pri_tbl WHERE KZId=1 AND KZSlotNo=2",
+         false,
+         {"kzslot_tbl.Module 1/2"}},
+        {"an amplifier module taken out",
+         "UPDATE sfslot_tbl SET Module=0 WHERE SFId=1 AND SFSlotNo=2;"
+         "DELETE FROM zone_tbl WHERE SFId=1 AND SFSlotNo=2;"
+         "DELETE FROM ss_tbl WHERE SFId=1 AND SFSlotNo=2;"
+         "DELETE FROM amp_tbl WHERE SFId=1 AND SFSlotNo=2;"
+         "DELETE FROM cin_tbl WHERE SFId=1 AND SFSlotNo=2;"
+         "DELETE FROM cout_tbl WHERE SFId=1 AND SFSlotNo=2",
+         false,
+         {"sfslot_tbl.Module 1/2"}},
+        {"a zone added to a module that stays",
+         "UPDATE ss_tbl SET SSNum=2 WHERE SFId=1 AND SFSlotNo=2;"
+         "INSERT INTO zone_tbl (SFId, SFSlotNo, SSNo, Name) VALUES (1, 2, 2, 'Zone-2')",
+         false,
+         {"zone_tbl.+ 1/2/2", "ss_tbl.SSNum 1/2"}},
+    };
+    RawProject a(Sample());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RawProject b(SampleCopy("b.md2"));
+        b.Exec(std::string("PRAGMA foreign_keys=OFF;") + c.Sql);
+        clsProjectRows& first = c.Back ? b.Rows() : a.Rows();
+        clsProjectRows& second = c.Back ? a.Rows() : b.Rows();
+        std::vector<std::string> listed;
+        for (const typSettingDiff& d : gfn_CompareRows(first, second, gfn_SettingViews())) {
+            std::string key;
+            for (int64_t k : d.Key) {
+                key += (key.empty() ? "" : "/") + std::to_string(k);
+            }
+            const char* kind = d.Kind == typDiffKind::Added     ? "+"
+                               : d.Kind == typDiffKind::Removed ? "-"
+                                                                : d.Column.c_str();
+            listed.push_back(d.Table + "." + kind + " " + key);
+        }
+        EXPECT_EQ(listed, c.Listed);
+    }
 }

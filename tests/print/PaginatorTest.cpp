@@ -204,3 +204,48 @@ TEST(Paginator, ATextsRoomIsItsCellLessTheGapsBesideItsRules) {
         }
     }
 }
+
+// A row whose band-height column holds more than the band's height gets a band of that
+// height: its text box, borders and separators grow, the rule under the row moves to its foot,
+// the text's room grows with it; the band goes whole onto the next page when it no longer
+// fits. Other rows keep the band's own height.
+TEST(Paginator, ARowGrowsItsBandToTheHeightItsColumnHolds) {
+    RptLayout lay = Layout(270);
+    RptSection& dtl = lay.Section("sctDtl");
+    dtl.HeightField = "Height";
+    dtl.Controls.push_back(gfn_RptVLine(3000, 0, 270));
+    RptData d;
+    d.Columns = {"No", "Height"};
+    // The page's 8681 twips hold rows 1 to 29 (row 2 750 high) in 8310; the 371 left would
+    // take a row of 270, not row 30 of 600.
+    for (int i = 1; i <= 29; ++i) {
+        d.Rows.push_back({std::to_string(i), std::string(i == 2 ? "750" : "0")});
+    }
+    d.Rows.push_back({"30", std::string("600")});
+    const auto pages = gfn_Paginate(lay, d, gfn_A4Paper(2));
+    ASSERT_EQ(pages.size(), 2u);
+    // Row 2 starts at 270 of the body and takes 750; the third row follows it.
+    const int32_t body = 1000 + 1185;
+    std::vector<RptDrawItem> second;
+    for (const RptDrawItem& it : pages[0].Items) {
+        if (it.Top >= body + 270 && it.Top < body + 270 + 750) {
+            second.push_back(it);
+        }
+    }
+    const auto find = [&](auto pred) { return std::find_if(second.begin(), second.end(), pred); };
+    const auto box = find([](const RptDrawItem& it) { return it.Name == "txtItem1"; });
+    ASSERT_NE(box, second.end());
+    EXPECT_EQ(box->Text, "2");
+    EXPECT_EQ(box->Height, 200 + 480);
+    EXPECT_EQ(box->Room->Bottom, body + 270 + 750 - 15 - kRptRuleGapDown);
+    const auto line = find([](const RptDrawItem& it) { return it.Kind == RptCtlKind::Line; });
+    ASSERT_NE(line, second.end());
+    EXPECT_EQ(line->Height, 750);
+    const auto rule = find([](const RptDrawItem& it) {
+        return it.Kind == RptCtlKind::Shape && it.Width > 1000 && it.Height == 15;
+    });
+    ASSERT_NE(rule, second.end());
+    EXPECT_EQ(rule->Top, body + 270 + 750 - 15);
+    EXPECT_EQ(Texts(pages[0], "txtItem1").size(), 29u);
+    EXPECT_EQ(Texts(pages[1], "txtItem1"), (std::vector<std::string>{"30"}));
+}

@@ -1,12 +1,13 @@
 // File > Compare with file... and Communication > Compare with unit... through the running main
 // window, with the diagram drawn by the program's own host and every dialog registered as the
 // program registers it, on sample project files: the result window lists the differences by
-// window, narrows them by its filter, opens the window of a difference, saves them as text and
-// prints them; a refused file gets File, Open's own box; a comparison that fails says why and
-// shows no result; the unit's settings come through an upload into a temporary file only the
-// user can read and are compared with what a download of the open project sends (its loopback
-// into a second temporary file), both files gone afterwards however it ends, the open
-// project's file byte for byte as it was, and no box but the comparison's own.
+// window, said from the open project's side, narrows them by its filter, moves through them by
+// the keys, opens the window of a difference at its place, saves them as text and prints them;
+// a refused file gets File, Open's own box; a comparison that fails says why and shows no
+// result; the unit's settings come through an upload into a temporary file only the user can
+// read and are compared with what a download of the open project sends (its loopback into a
+// second temporary file), both files gone afterwards however it ends, the open project's file
+// byte for byte as it was, and no box but the comparison's own.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -30,12 +31,20 @@
 #include "comm/qt/frmCommDlg.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/KzSlotKinds.h"
 #include "data/records/DspCtrlInf.h"
 #include "diagram/view/DgmHost.h"
+#include "platform/Clock.h"
 #include "platform/MessagePresenter.h"
 #include "print/engine/QtReportPresenters.h"
 #include "print/engine/ReportPresenter.h"
+#include "print/engine/ReportRenderer.h"
+#include "settings/cio/frmCoutSet.h"
+#include "settings/emergency/frmPrioritySet.h"
 #include "settings/kz/frmKZProperty.h"
+#include "settings/ptn/frmPtnSet.h"
+#include "settings/timer/frmTimerSet.h"
+#include "shell/CommandRegistry.h"
 #include "shell/UploadProjectHost.h"
 #include "shell/compare/CmpCaptions.h"
 #include "shell/compare/CompareRun.h"
@@ -65,10 +74,18 @@ void EditFile(const std::string& path, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// The program's clock standing at 2025/06/01 14:05.
+class CmpStoppedClock : public IClock {
+  public:
+    LocalDateTime Now() const override { return {2025, 6, 1, 14, 5, 0}; }
+};
+
 // What the result window showed, read while it was open.
 struct typSeen {
     bool Shown = false;
     std::string Title;
+    std::vector<std::string> Headers;     // the list's column headers
+    std::string Other;                    // what the window says it compared with
     std::vector<std::string> Groups;      // the group rows' texts
     std::vector<typSettingDiff> Diffs;    // the difference rows, in order
     std::vector<std::string> FirstCells;  // column 0 of every row
@@ -139,7 +156,11 @@ class CompareJourneyTest : public ShellTest {
             seen.Shown = true;
             seen.Title = w.windowTitle().toStdString();
             seen.NoneShown = w.NoneLabel()->isVisibleTo(&w);
+            seen.Other = w.OtherLabel()->text().toStdString();
             FlexGridModel& grid = w.Grid()->Model();
+            for (int32_t c = 0; !seen.NoneShown && c < grid.Cols(); ++c) {
+                seen.Headers.push_back(grid.TextMatrix(0, c).toStdString());
+            }
             for (int32_t r = 1; !seen.NoneShown && r < grid.Rows(); ++r) {
                 seen.FirstCells.push_back(grid.TextMatrix(r, 0).toStdString());
                 if (const typSettingDiff* d = w.DiffAt(r)) {
@@ -253,6 +274,8 @@ TEST_F(CompareJourneyTest, TheItemsAreThereOnlyWithAProjectOpen) {
 }
 
 TEST_F(CompareJourneyTest, AnotherFileIsListedByWindowAndLeftAsItWas) {
+    const CmpStoppedClock clock;
+    gsb_SetClock(&clock);
     const std::string site = Site();
     const std::string other = Other(site, "UPDATE kz_tbl SET Name='Hall B' WHERE KZId=1");
     StartWith(site);
@@ -299,18 +322,32 @@ TEST_F(CompareJourneyTest, AnotherFileIsListedByWindowAndLeftAsItWas) {
     EXPECT_EQ(seen.Title, "Differences");
     const typSettingDiff* name = FindDiff(seen.Diffs, "kz_tbl", "Name");
     ASSERT_NE(name, nullptr) << "the name of KZ unit 1";
-    EXPECT_EQ(name->ValueB, "Hall B");
+    // The other file's name first, then this project's.
+    EXPECT_EQ(name->ValueA, "Hall B");
+    EXPECT_EQ(name->ValueB, "KZ-1");
+    EXPECT_EQ(seen.Headers,
+              (std::vector<std::string>{"Place", "Setting", "other.md2", "This project"}));
     ASSERT_FALSE(seen.Groups.empty());
     // Each group counts its rows.
     EXPECT_EQ(seen.Groups.front(), name->Window + " (" + std::to_string(seen.Diffs.size()) + ")");
     EXPECT_EQ(filtered.size(), 2U) << "the group and its one difference";
-    std::string lines;
+    // The text names both sides, the project and the time it was saved, then the columns in
+    // the order of the lines.
+    std::string lines = "Differences between projects\nThis project: " + site +
+                        "\nCompared with: " + other +
+                        "\nProject name: Sample\nSaved: 2025/06/01 14:05\n\n"
+                        "Window | Place | Setting | other.md2 → This project\n";
     for (const typSettingDiff& d : seen.Diffs) {
         lines += gfn_DiffText(d) + "\n";
     }
     ASSERT_EQ(saved.size(), 1U);
     EXPECT_EQ(saved[0], lines);
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    gsb_SetClock(nullptr);
+    // The file dialog of the comparison said what it was for: File, Open's, then its own,
+    // then Save as text's.
+    ASSERT_EQ(Dialog.Requests.size(), 3U);
+    EXPECT_EQ(Dialog.Requests[1].Title, "Compare with file");
     // Neither file was written, nor the other left locked.
     EXPECT_EQ(TempFolder::ReadAll(other), otherBytes);
     EXPECT_EQ(g_ProjectPath, site);
@@ -333,27 +370,274 @@ TEST_F(CompareJourneyTest, TheSameFileSaysNoDifferences) {
     EXPECT_TRUE(seen.Diffs.empty());
 }
 
-TEST_F(CompareJourneyTest, TheReportPrintsTheDifferences) {
+// The report names both sides, the project and the time printed at the head of each page,
+// and wraps a place wider than its column over lines: every letter of it printed, every line
+// whole in its cell.
+TEST_F(CompareJourneyTest, TheReportNamesBothSidesAndCutsNoPlace) {
+    const CmpStoppedClock clock;
+    gsb_SetClock(&clock);
     const std::string site = Site();
-    const std::string other = Other(site, "UPDATE kz_tbl SET Name='Hall B' WHERE KZId=1");
+    // Names as long as a name can be, and a setting changed under all of them.
+    const std::string kz(60, 'K');
+    const std::string rm = "Microphone on the stage of the great hall at the east entrance";
+    const std::string key = "Announcement for the rooms of the second floor and the foyer";
+    EditFile(site, "UPDATE kz_tbl SET Name='" + kz +
+                       "' WHERE KZId=1;"
+                       "UPDATE rm_tbl SET Name='" +
+                       rm.substr(0, 60) +
+                       "' WHERE KZId=1 AND RMNo=1;"
+                       "UPDATE rmsw_tbl SET Name='" +
+                       key.substr(0, 60) + "' WHERE KZId=1;");
+    const std::string other = Other(site,
+                                    "UPDATE rmsw_tbl SET OnChime=(OnChime+1)%5 WHERE KZId=1 AND "
+                                    "KZSlotNo=1 AND SWNo=3;"
+                                    "UPDATE system_tbl SET BatIntvl=BatIntvl+1");
     StartWith(site);
-    setenv("TERON_REPORT_PDF_DIR", Folder.Path().c_str(), 1);
-    gsb_InstallProgramReportPresenter();
-    unsetenv("TERON_REPORT_PDF_DIR");
+    RecordingReportPresenter reports;
     typSeen seen;
     ReadResult(seen, [](frmCmpResult& w) { w.PrintButton()->click(); });
     CompareWithFile(other);
+    gsb_SetClock(nullptr);
     ASSERT_TRUE(seen.Shown);
-    const std::string pdf = Folder.File("dreCompare-1.pdf");
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    QProcess text;
-    text.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const std::string printed = text.readAllStandardOutput().toStdString();
-    EXPECT_NE(printed.find("Differences between projects"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Hall B"), std::string::npos) << printed;
-    gsb_SetReportPresenter(nullptr);
+    ASSERT_EQ(reports.Reports.size(), 1U);
+    const std::vector<RptPage>& pages = reports.Reports[0].Pages;
+    ASSERT_FALSE(pages.empty());
+    std::string head;
+    for (const RptDrawItem& it : pages[0].Items) {
+        if (it.Kind == RptCtlKind::Label) {
+            head += it.Text + "\n";
+        }
+    }
+    for (const std::string& line :
+         {std::string("Differences between projects"), "This project: " + site,
+          "Compared with: " + other, std::string("Project name: Sample"),
+          std::string("Printed: 2025/06/01 14:05"), std::string("other.md2"),
+          std::string("This project")}) {
+        EXPECT_NE(head.find(line), std::string::npos) << line << "\n" << head;
+    }
+    // Every line of every text whole in its cell; the place of the key all there.
+    std::string places;
+    for (const RptPage& page : pages) {
+        for (const RptDrawItem& it : page.Items) {
+            if (it.Kind != RptCtlKind::TextBox && it.Kind != RptCtlKind::Label) {
+                continue;
+            }
+            const int32_t room =
+                it.Room ? std::min(it.Width, it.Room->Right - it.Room->Left) : it.Width;
+            for (const std::string& line : gfn_RptTextLines(it.Text)) {
+                EXPECT_EQ(gfn_RptFitLine(gfn_RptQFont(it.Font), line, room).toStdString(), line)
+                    << it.Name;
+            }
+            if (it.Name == "txtItem2") {
+                places += it.Text + "\n";
+            }
+        }
+    }
+    const auto letters = [](std::string t) {
+        std::erase_if(t, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+        return t;
+    };
+    for (const std::string& name : {kz, rm.substr(0, 60), key.substr(0, 60)}) {
+        EXPECT_NE(letters(places).find(letters(name)), std::string::npos) << name << "\n" << places;
+    }
 }
+
+// What the open project changed reads from its side, one difference per change: a module
+// taken out of slot 4 and one put into slot 5 through the KZ unit's window read as the other
+// file's module, then this project's, each one row under the KZ unit's window (not a source's
+// row and a priority row beside it), its slot named once.
+TEST_F(CompareJourneyTest, TheOpenProjectsChangesAreSaidFromItsSideOnePerChange) {
+    const std::string site = Site();
+    const std::string other = Other(site, "SELECT 1");  // the site as it was
+    StartWith(site);
+    bool edited = false;
+    AnswerModal<frmKZProperty>([&edited](frmKZProperty& form) {
+        edited = form.msgSlot().Model().Row() == 4;
+        form.optSlotSet(kKzOptNone).click();
+        form.msgSlot().Model().SetRow(5);
+        form.msgSlot_Click();
+        form.optSlotSet(kKzOptAudio).click();
+        form.cmdOK_Click();
+    });
+    g_CurKzId = 1;
+    g_CurKzSlot = 4;
+    ASSERT_TRUE(gfn_Commands().Run(kCmdDialog, 0, 1));
+    ASSERT_TRUE(edited) << "the KZ unit's window opened on slot 4";
+    ASSERT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+
+    typSeen seen;
+    std::vector<std::vector<std::string>> rows;
+    ReadResult(seen, [&rows](frmCmpResult& w) {
+        FlexGridModel& grid = w.Grid()->Model();
+        for (int32_t r = 1; r < grid.Rows(); ++r) {
+            if (const typSettingDiff* d = w.DiffAt(r); d != nullptr && d->Table == "kzslot_tbl") {
+                rows.push_back({grid.TextMatrix(r, 0).toStdString(),
+                                grid.TextMatrix(r, 2).toStdString(),
+                                grid.TextMatrix(r, 3).toStdString()});
+            }
+        }
+    });
+    CompareWithFile(other);
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_EQ(seen.Headers,
+              (std::vector<std::string>{"Place", "Setting", "other.md2", "This project"}));
+    std::vector<std::string> slots;
+    for (const typSettingDiff& d : seen.Diffs) {
+        if (d.Table == "kzslot_tbl" || d.Table == "music_tbl" || d.Table == "pri_tbl") {
+            slots.push_back(d.Table + "." + d.Column + " " + gfn_DiffText(d));
+        }
+    }
+    ASSERT_EQ(slots.size(), 2U) << ::testing::PrintToString(slots);
+    ASSERT_EQ(rows.size(), 2U);
+    // Place, the other file's module, this project's. Slot 4: a module in the other file,
+    // none in this project; slot 5 the other way round.
+    const std::string none = rows[0][2];
+    EXPECT_EQ(rows[1][1], none);
+    EXPECT_NE(rows[0][1], none);
+    EXPECT_NE(rows[1][2], none);
+    EXPECT_EQ(rows[0][0], "KZ unit 1 \"KZ-1\" / Slot 4");
+    EXPECT_THAT(rows[1][0], ::testing::StartsWith("KZ unit 1 \"KZ-1\" / Slot 5 \""));
+}
+
+// The list has a current row: the first difference as the window opens, moved by the arrow
+// keys in the list and in the filter box alike; Enter opens the window of the current
+// difference and Esc closes the result window.
+TEST_F(CompareJourneyTest, TheKeysMoveTheCurrentRowEnterOpensEscCloses) {
+    const std::string site = Site();
+    const std::string other = Other(site,
+                                    "UPDATE kz_tbl SET TimerOption=1-TimerOption WHERE KZId=1;"
+                                    "UPDATE pri_tbl SET PriStyle=1-PriStyle WHERE KZId=1 AND "
+                                    "KZSlotNo=4 AND RMNo=0 AND EVNo=0");
+    StartWith(site);
+    std::vector<std::string> current;
+    bool opened = false;
+    bool closed = false;
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        FlexGridModel& grid = w.Grid()->Model();
+        const auto note = [&] {
+            const typSettingDiff* d = w.DiffAt(grid.Row());
+            current.push_back(d != nullptr ? d->Table : "row " + std::to_string(grid.Row()));
+        };
+        note();
+        QTest::keyClick(w.Grid(), Qt::Key_Down);
+        note();
+        QTest::keyClick(w.FilterBox(), Qt::Key_Down);
+        note();
+        QTest::keyClick(w.FilterBox(), Qt::Key_Up);
+        QTest::keyClick(w.FilterBox(), Qt::Key_Down);
+        note();
+        AnswerModal<frmPrioritySet>([&opened](frmPrioritySet& d) {
+            opened = true;
+            d.CancelButton()->click();
+        });
+        QTest::keyClick(w.Grid(), Qt::Key_Return);
+        closed = !w.isVisible();
+        QTest::keyClick(w.Grid(), Qt::Key_Escape);
+    });
+    CompareWithFile(other);
+    EXPECT_EQ(current, (std::vector<std::string>{"kz_tbl", "row 3", "pri_tbl", "pri_tbl"}));
+    EXPECT_TRUE(opened) << "Enter opened the priority window";
+    EXPECT_FALSE(closed) << "Enter left the result window open";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc closed it";
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}
+
+// A difference opens its window at its place: the pattern on its page, a base pattern's page
+// for its output zones, the day program and its event, the priority's source, the control
+// output.
+enum class enmPlaceWindow { Pattern, Timer, Priority, ControlOutput };
+
+struct typPlaceCase {
+    const char* Name;
+    const char* Sql;  // the other file's setting that differs
+    const char* Table;
+    enmPlaceWindow Window;
+    std::string Expected;
+};
+
+class CompareOpensAtThePlaceTest : public CompareJourneyTest,
+                                   public ::testing::WithParamInterface<typPlaceCase> {
+  protected:
+    // Notes where the window of type T stands as it opens (read), and cancels it.
+    template <class T>
+    static void NotePlace(std::string& place, std::function<std::string(T&)> read) {
+        AnswerModal<T>([&place, read](T& form) {
+            place = read(form);
+            form.CancelButton()->click();
+        });
+    }
+    void NotePlace(enmPlaceWindow window, std::string& place) {
+        switch (window) {
+            case enmPlaceWindow::Pattern:
+                return NotePlace<frmPtnSet>(place, [](frmPtnSet& f) {
+                    const auto kind = static_cast<int16_t>(f.tabPtnSet().currentIndex());
+                    return "page " + std::to_string(kind) + " row " +
+                           std::to_string(f.List(kind).Model().Row());
+                });
+            case enmPlaceWindow::Timer:
+                return NotePlace<frmTimerSet>(place, [](frmTimerSet& f) {
+                    return "page " + std::to_string(f.tabTimerSet().currentIndex()) + " day " +
+                           std::to_string(f.msgDay().Model().Row()) + " event " +
+                           std::to_string(f.msgEvent().Model().Row());
+                });
+            case enmPlaceWindow::Priority:
+                return NotePlace<frmPrioritySet>(place, [](frmPrioritySet& f) {
+                    const typPriSetWork& w = f.Model().Work();
+                    if (w.SelPriIdx < 0) {
+                        return std::string("none");
+                    }
+                    const typPri& pri = w.Pri.at(static_cast<size_t>(w.SelPriIdx));
+                    return "source " + std::to_string(pri.KZSlotNo) + "/" +
+                           std::to_string(pri.RMNo) + "/" + std::to_string(pri.EVNo);
+                });
+            case enmPlaceWindow::ControlOutput:
+                return NotePlace<frmCoutSet>(place, [](frmCoutSet& f) {
+                    return "row " + std::to_string(f.msgList().Model().Row());
+                });
+        }
+    }
+};
+
+TEST_P(CompareOpensAtThePlaceTest, TheWindowOpensAtTheDifferencesPlace) {
+    const typPlaceCase& c = GetParam();
+    const std::string site = Site();
+    const std::string other = Other(site, c.Sql);
+    StartWith(site);
+    std::string place;
+    NotePlace(c.Window, place);
+    typSeen seen;
+    ReadResult(seen, [&c](frmCmpResult& w) {
+        for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
+            if (const typSettingDiff* d = w.DiffAt(r); d != nullptr && d->Table == c.Table) {
+                w.Grid()->Model().SetRow(r);
+                w.Grid()->Model().UserDblClick();
+                return;
+            }
+        }
+    });
+    CompareWithFile(other);
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_EQ(place, c.Expected);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CompareOpensAtThePlaceTest,
+    ::testing::Values(
+        typPlaceCase{"VolumePattern", "UPDATE volptn_tbl SET Name='Night' WHERE VolPtnID=2",
+                     "volptn_tbl", enmPlaceWindow::Pattern, "page 4 row 2"},
+        typPlaceCase{"BasePatternZones",
+                     "UPDATE basezone_tbl SET Zone1=1-Zone1 WHERE BasePtnID=3 AND KZSlotNo=4",
+                     "basezone_tbl", enmPlaceWindow::Pattern, "page 3 row 3"},
+        typPlaceCase{"TimerEvent",
+                     "UPDATE timerevent_tbl SET StrTime='0815', EndTime='0830' WHERE "
+                     "DayProgramID=2 AND Id=3",
+                     "timerevent_tbl", enmPlaceWindow::Timer, "page 0 day 2 event 3"},
+        typPlaceCase{"Priority", "UPDATE pri_tbl SET PriStyle=1-PriStyle WHERE KZSlotNo=4",
+                     "pri_tbl", enmPlaceWindow::Priority, "source 4/0/0"},
+        typPlaceCase{"ControlOutput", "UPDATE cout_tbl SET Name='Lamp' WHERE SFId=0 AND TermNo=5",
+                     "cout_tbl", enmPlaceWindow::ControlOutput, "row 5"}),
+    [](const ::testing::TestParamInfo<typPlaceCase>& param) { return param.param.Name; });
 
 // A text file that cannot be written is named with the cause, and the window stays.
 TEST_F(CompareJourneyTest, ATextFileThatCannotBeWrittenIsNamed) {
@@ -564,6 +848,9 @@ class CompareUnitTest : public CompareJourneyTest,
         EXPECT_TRUE(gfn_CommEnds(60000));
         QTest::qWait(20);
         EXPECT_TRUE(seen.Shown);
+        EXPECT_THAT(seen.Other,
+                    ::testing::MatchesRegex("Compared with: KZ main unit, uploaded "
+                                            "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}"));
         EXPECT_TRUE(alone) << ::testing::PrintToString(Shown());
         EXPECT_EQ(Shown(), std::vector<std::string>({kCompareConfirm}))
             << "no box after the result window";
@@ -589,6 +876,11 @@ TEST_P(CompareUnitTest, ListsEachChangeOnTheUnitOnceAndLeavesNoTemporaryFile) {
     Open(site);
     const std::string siteBytes = TempFolder::ReadAll(site);
     EXPECT_EQ(CompareListed(), c.Listed) << ::testing::PrintToString(Texts);
+    if (std::string(c.Name) == "SummerTimeOnInTheUnit") {
+        // Said from the open project's side: the unit's value, then the project's.
+        EXPECT_THAT(Texts, ::testing::Contains(::testing::HasSubstr("| On → Off")))
+            << ::testing::PrintToString(Texts);
+    }
     ExpectLeftAsItWas(site, siteBytes);
 }
 
@@ -790,7 +1082,7 @@ TEST_P(CompareInLanguageTest, TheWindowAndTheReportReadInTheLanguage) {
     text.start("pdftotext", {QString::fromStdString(pdf), "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    for (enmCmpCaption row : {kCmpResReportTitle, kCmpResColWindow, kCmpResColOpen}) {
+    for (enmCmpCaption row : {kCmpResReportTitle, kCmpResColWindow, kCmpResColThis}) {
         EXPECT_TRUE(printed.contains(QString::fromStdString(captions[row]))) << captions[row];
     }
     for (const typSettingDiff& d : seen.Diffs) {

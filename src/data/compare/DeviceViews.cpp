@@ -197,6 +197,14 @@ typPlacePart DvSfSlotPlace(const char* nameTable = nullptr) {
 
 constexpr const char* kDvKey = "a key column: its value is the place";
 
+// The rows a slot's module brings (typParentRow).
+typParentRow DvOfKzSlot() {
+    return {"kzslot_tbl", {"KZId", "KZSlotNo"}, "Module"};
+}
+typParentRow DvOfSfSlot() {
+    return {"sfslot_tbl", {"SFId", "SFSlotNo"}, "Module"};
+}
+
 typTableView DvSystemView() {
     return {
         .Table = "system_tbl",
@@ -362,6 +370,7 @@ typTableView DvAmpView() {
                 DvCheck("OutAtt", {kDvSf, 78}),
                 DvCheck("EQBypass", kDvEqBypass, {kDvEq, 0}),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 
@@ -390,6 +399,7 @@ typTableView DvMusicView() {
                  .Run = typRunShow::RunWhole,
                  .Show = gfn_ShowZoneSet},
             },
+        .Parent = DvOfKzSlot(),
     };
 }
 
@@ -407,6 +417,7 @@ typTableView DvSfSlotView() {
                                     "compared as Module"),
                 DvCustom("Module", {kDvSf, 66}, fn_DvShowSfModule),
             },
+        .Parent = {"sf_tbl", {"SFId"}, nullptr},
     };
 }
 
@@ -424,6 +435,7 @@ typTableView DvZoneView() {
                 gfn_NotComparedView("SSNo", kDvKey),
                 gfn_TextView("Name", {kDvSf, 29}),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 
@@ -440,6 +452,7 @@ typTableView DvSsView() {
                                     "composed from the keys: SS-, the SF unit and the slot"),
                 gfn_NumberView("SSNum", {kDvSf, 45}),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 
@@ -456,6 +469,7 @@ typTableView DvWatariView() {
                                     "always empty: the crossing module's labels show the "
                                     "amplifiers' names"),
             },
+        .Parent = DvOfSfSlot(),
     };
 }
 

@@ -1,8 +1,11 @@
 #include "data/compare/ProjectCompare.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 #include "data/app/DspMsg.h"
@@ -15,6 +18,7 @@
 #include "data/db/clsDataBase.h"
 #include "data/master/MasterRead.h"
 #include "data/model/LevelWords.h"
+#include "data/project/ProjectSchema.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/RuntimeFault.h"
 
@@ -419,11 +423,12 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
             d.Kind = typDiffKind::Changed;
             d.Window = texts.Get(e.WindowRef);
             d.WindowRef = e.WindowRef;
+            // The place as the project the differences are said of names it.
             if (e.View->Run == typRunShow::RunInPlace) {
-                d.Place = sideA.Place(plan, &e.View->RunPlace, n);
+                d.Place = sideB.Place(plan, &e.View->RunPlace, n);
             } else {
                 if (!placed) {
-                    place = sideA.Place(plan, nullptr, 0);
+                    place = sideB.Place(plan, nullptr, 0);
                     placed = true;
                 }
                 d.Place = place;
@@ -456,6 +461,52 @@ void fn_CmpOneSide(const typCmpTable& plan, const std::vector<int64_t>& key, cls
     (kind == typDiffKind::Added ? d.ValueB : d.ValueA) = texts.Get(gfn_CmpWord(kCmpThere));
     d.Table = plan.View->Table;
     d.Key = key;
+}
+
+// The key of row's parent (typParentRow) from the row's own key: the positions of the
+// parent's key columns in the key of the row's table.
+std::vector<size_t> fn_CmpParentAt(const typTableView& view) {
+    const std::vector<std::string>& keys = gfn_ProjectTable(view.Table).Keys;
+    std::vector<size_t> at;
+    for (const char* column : view.Parent.Keys) {
+        const auto it = std::find(keys.begin(), keys.end(), column);
+        if (it == keys.end()) {
+            throw RuntimeFault(kFaultItemNotFound, "Item not found in this collection.");
+        }
+        at.push_back(static_cast<size_t>(it - keys.begin()));
+    }
+    return at;
+}
+
+// Leaves out each row only on one side whose parent row differs in the column that decides
+// the rows, or is only on one side itself: the parent's difference says it.
+void fn_CmpFoldIntoParents(std::vector<typSettingDiff>& diffs,
+                           const std::vector<typTableView>& views) {
+    // What differs of each row: its table, key and column ("" for a row on one side).
+    std::set<std::tuple<std::string, std::vector<int64_t>, std::string>> differs;
+    for (const typSettingDiff& d : diffs) {
+        differs.emplace(d.Table, d.Key, d.Kind == typDiffKind::Changed ? d.Column : "");
+    }
+    std::map<std::string, std::pair<const typParentRow*, std::vector<size_t>>> parents;
+    for (const typTableView& view : views) {
+        if (view.Parent.Table != nullptr) {
+            parents.emplace(view.Table, std::make_pair(&view.Parent, fn_CmpParentAt(view)));
+        }
+    }
+    const auto folded = [&](const typSettingDiff& d) {
+        const auto it = parents.find(d.Table);
+        if (d.Kind == typDiffKind::Changed || it == parents.end()) {
+            return false;
+        }
+        const auto& [parent, at] = it->second;
+        std::vector<int64_t> key;
+        for (size_t k : at) {
+            key.push_back(d.Key.at(k));
+        }
+        return differs.count({parent->Table, key, ""}) != 0 ||
+               (parent->Column != nullptr && differs.count({parent->Table, key, parent->Column}));
+    };
+    diffs.erase(std::remove_if(diffs.begin(), diffs.end(), folded), diffs.end());
 }
 
 // Appends text to out, a backslash, a line break, a carriage return and a tab written as
@@ -540,6 +591,7 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
             }
         }
     }
+    fn_CmpFoldIntoParents(diffs, views);
     return diffs;
 }
 
@@ -643,25 +695,41 @@ std::string gfn_DiffText(const typSettingDiff& diff) {
     const std::string& none = texts.Get(gfn_CmpWord(kCmpNotThere));
     const std::string a = diff.Kind == typDiffKind::Added ? none : diff.ValueA;
     const std::string b = diff.Kind == typDiffKind::Removed ? none : diff.ValueB;
-    return diff.Window + " | " + diff.Place + " | " + diff.Caption + " | " + a + " → " + b;
+    return gfn_DiffLine(diff.Window, diff.Place, diff.Caption, a, b);
+}
+
+std::string gfn_DiffLine(const std::string& window, const std::string& place,
+                         const std::string& caption, const std::string& first,
+                         const std::string& second) {
+    return window + " | " + place + " | " + caption + " | " + first + " → " + second;
 }
 
 namespace {
 
-// The comparison of first against the file at other, which is read through its private copy;
-// places and values named by names when given.
-typCompareOutcome fn_CmpWithFile(clsProjectRows& first, const std::string& other, int16_t otherSide,
+// The outcome of a file the gate refused: which side it is (1 the first, 2 the second) and
+// the gate's words.
+typCompareOutcome fn_CmpRefused(int16_t side, const std::string& reason) {
+    typCompareOutcome outcome;
+    outcome.Refused = side;
+    outcome.Reason = reason;
+    return outcome;
+}
+
+// The comparison of the rows of one project with the file at other, which is read through
+// its private copy: other is the second side or, with otherFirst, the first, against which the
+// rows' own project is said (the open project). Places and values are named by names when
+// given.
+typCompareOutcome fn_CmpWithFile(clsProjectRows& rows, const std::string& other, bool otherFirst,
                                  const std::vector<typTableView>& views,
                                  clsProjectRows* names = nullptr) {
-    typCompareOutcome outcome;
     clsProjectFileRead read(other);
     if (read.Refused()) {
-        outcome.Refused = otherSide;
-        outcome.Reason = read.Reason();
-        return outcome;
+        return fn_CmpRefused(2, read.Reason());
     }
-    clsProjectRows second(read.Handle());
-    outcome.Diffs = gfn_CompareRows(first, second, views, names);
+    clsProjectRows otherRows(read.Handle());
+    typCompareOutcome outcome;
+    outcome.Diffs = otherFirst ? gfn_CompareRows(otherRows, rows, views, names)
+                               : gfn_CompareRows(rows, otherRows, views, names);
     return outcome;
 }
 
@@ -680,10 +748,7 @@ Outcome fn_Completed(Run&& run) {
 
 // The outcome of a comparison that cannot read the open project: it is not open.
 typCompareOutcome fn_CmpNoOpenProject() {
-    typCompareOutcome outcome;
-    outcome.Refused = 1;
-    outcome.Reason = gfn_DbFileWords(SQLITE_MISUSE);
-    return outcome;
+    return fn_CmpRefused(1, gfn_DbFileWords(SQLITE_MISUSE));
 }
 
 // The file at first against the file at second, neither of them open in this program.
@@ -692,13 +757,10 @@ typCompareOutcome fn_CmpFiles(const std::string& first, const std::string& secon
                               clsProjectRows* names = nullptr) {
     clsProjectFileRead read(first);
     if (read.Refused()) {
-        typCompareOutcome outcome;
-        outcome.Refused = 1;
-        outcome.Reason = read.Reason();
-        return outcome;
+        return fn_CmpRefused(1, read.Reason());
     }
     clsProjectRows rows(read.Handle());
-    return fn_CmpWithFile(rows, second, 2, views, names);
+    return fn_CmpWithFile(rows, second, false, views, names);
 }
 
 // The open project (g_ProjectDb) against the file at other.
@@ -708,8 +770,8 @@ typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typ
     }
     // Only read through the program's own connection: every statement is a SELECT, finalised
     // before the next table.
-    clsProjectRows first(g_ProjectDb.Handle());
-    return fn_CmpWithFile(first, other, 2, views);
+    clsProjectRows open(g_ProjectDb.Handle());
+    return fn_CmpWithFile(open, other, true, views);
 }
 
 }  // namespace
@@ -724,8 +786,9 @@ typCompareOutcome gfn_CompareWithUnitUpload(const std::string& loopback,
         if (!g_ProjectDb.IsOpen()) {
             return fn_CmpNoOpenProject();
         }
+        // The unit is the other side, against which the open project's download is said.
         clsProjectRows names(g_ProjectDb.Handle());
-        return fn_CmpFiles(loopback, upload, gfn_SettingViews(), &names);
+        return fn_CmpFiles(upload, loopback, gfn_SettingViews(), &names);
     });
 }
 

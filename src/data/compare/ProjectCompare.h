@@ -13,17 +13,21 @@
 
 #include "data/compare/SettingViews.h"
 
+// A comparison says what differs from the side of one project, the second: the open project
+// against the other file or the unit, B of --compare A B against A. A row the open project
+// has and the other file lacks was added in it, one the other file has was removed from it,
+// and a value reads "the other file's -> the open project's".
 enum class typDiffKind : uint8_t {
     Changed,  // the setting differs
-    Added,    // the row is only in the second project (the other file, the unit)
-    Removed,  // the row is only in the first project (the open one)
+    Added,    // the row is only in the second project (the open one, B)
+    Removed,  // the row is only in the first project (the other file, the unit, A)
 };
 
 // One difference as a user reads it.
 struct typSettingDiff {
     typDiffKind Kind = typDiffKind::Changed;
     std::string Window;   // the title of the window that shows the setting
-    std::string Place;    // "KZ unit 1 "Main" / Slot 3 "BGM""
+    std::string Place;    // "KZ unit 1 "Main" / Slot 3 "BGM"", as the second project names it
     std::string Caption;  // the setting's caption; for a row added or removed, what the row is
     std::string ValueA;   // as the window shows it in the first project; "" for Added
     std::string ValueB;   // ... in the second; "" for Removed
@@ -56,15 +60,16 @@ struct typDumpOutcome {
     std::vector<std::string> Lines;
 };
 
-// The open project (g_ProjectDb) against the file at other. The open project and its file are
-// not changed.
+// The open project (g_ProjectDb, the second project) against the file at other (the first).
+// The open project and its file are not changed.
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
 // What the unit holds against what a download of the open project sends: the file the
 // loopback of the open project has written at loopback (CommLoopback.h) against the file an
 // upload of the unit has written at upload. Both hold what an upload brings back, so only
 // what the link carries can differ; every name shown, in a place or a value, is the open
 // project's (g_ProjectDb), and the rows' own names are not compared, since both files hold
-// the names an upload gives. Refused 1 names the loopback's file, 2 the upload's.
+// the names an upload gives. The unit's upload is the first side, the open project's download
+// the second. Refused 1 names the upload's file, 2 the loopback's.
 typCompareOutcome gfn_CompareWithUnitUpload(const std::string& loopback, const std::string& upload);
 // Two files, neither of them open in this program.
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second);
@@ -76,18 +81,25 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
                                           const std::vector<typTableView>& views);
 typDumpOutcome gfn_DumpProjectFile(const std::string& path, const std::vector<typTableView>& views);
-// One difference as one line of text: window, place, caption and both values.
+// One difference as one line of text: window, place, caption and both values, the first
+// project's before the second's (the other file's before the open project's).
 //     KZ Unit Properties | KZ unit 1 "Hall" | Operating Type | BGM/PAGE → 8x4 Matrix
 // A side without the row reads CmpWords' "(not there)".
 std::string gfn_DiffText(const typSettingDiff& diff);
+// The line of those five parts; with the column headers for parts, the line that heads a text
+// of such lines.
+std::string gfn_DiffLine(const std::string& window, const std::string& place,
+                         const std::string& caption, const std::string& first,
+                         const std::string& second);
 
 // The inner steps, on the rows of projects already read (data/compare/ProjectRows.h) and under
 // the views given, so that tests can run them on small views of their own.
 //
 // The differences of second against first, in the order above. A row is found by its table's
 // primary key: rows only on one side are one Added or Removed difference each (a key changed
-// is both), and a row on both sides gives one difference per setting that differs: per
-// column, per column of a run shown per caption or per place, one for a run shown whole.
+// is both), but for a row that comes with its parent's difference (typParentRow), and a row
+// on both sides gives one difference per setting that differs: per column, per column of a
+// run shown per caption or per place, one for a run shown whole.
 class clsProjectRows;
 std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRows& second,
                                             const std::vector<typTableView>& views);

@@ -41,8 +41,10 @@ typCaptionRef Cap(const char* table, int16_t row) {
 typPlacePart KzPart() {
     return {gfn_PlaceWord(kPlaceKz), {"KZId"}, 0, "kz_tbl"};
 }
+// A KZ slot by the name of its source, where it has one, as the KZ unit's window names it:
+// one slot reads alike under every window.
 typPlacePart KzSlotPart(bool omitZero = false) {
-    return {gfn_PlaceWord(kPlaceKzSlot), {"KZId", "KZSlotNo"}, 0, "kzslot_tbl", omitZero};
+    return {gfn_PlaceWord(kPlaceKzSlot), {"KZId", "KZSlotNo"}, 0, "music_tbl", omitZero};
 }
 typPlacePart RmPart(bool omitZero = false) {
     return {gfn_PlaceWord(kPlaceRm), {"KZId", "KZSlotNo", "RMNo"}, 0, "rm_tbl", omitZero};
@@ -62,6 +64,17 @@ typPlacePart TermPart(typPlaceWord word, const char* table) {
 }
 
 constexpr const char* kKeyReason = "a key column: its value is the row's place";
+
+// The view with its rows coming with their parent's difference (typParentRow).
+typTableView WithParent(typTableView view, typParentRow parent) {
+    view.Parent = std::move(parent);
+    return view;
+}
+// The rows a KZ slot's module brings: its microphones, their keys' rows through them, and
+// the priority rows of its sources (an EV message's row has slot 0, which no slot row has).
+typParentRow OfKzSlot() {
+    return {"kzslot_tbl", {"KZId", "KZSlotNo"}, "Module"};
+}
 
 typTableView RmView() {
     return {
@@ -175,6 +188,9 @@ typTableView TerminalView(const char* table, typCaptionRef window, typPlaceWord 
     typTableView view{.Table = table,
                       .Window = window,
                       .Place = {KzPart(), SfPart(), SfSlotPart(), TermPart(word, table)}};
+    // The lines of an SF module come with it; a KZ unit's own have SF unit 0, which no SF
+    // slot row has.
+    view.Parent = {"sfslot_tbl", {"SFId", "SFSlotNo"}, "Module"};
     for (const char* key : {"KZId", "SFId", "SFSlotNo", "TermNo"}) {
         view.Columns.push_back(gfn_NotComparedView(key, kKeyReason));
     }
@@ -309,5 +325,10 @@ std::string gfn_ShowCinCout(const clsShowContext& ctx) {
 }
 
 std::vector<typTableView> gfn_RmViews() {
-    return {RmView(), RmSwView(), PriView(), EvMsgView(), CinView(), CoutView()};
+    return {WithParent(RmView(), OfKzSlot()),
+            WithParent(RmSwView(), {"rm_tbl", {"KZId", "KZSlotNo", "RMNo"}, nullptr}),
+            WithParent(PriView(), OfKzSlot()),
+            EvMsgView(),
+            CinView(),
+            CoutView()};
 }

@@ -169,6 +169,24 @@ struct typSettingView {
     typShowFn Show = nullptr;  // Custom, RunWhole
 };
 
+// The row a table's rows belong to, found by the same values in the parent's key columns:
+// a slot, whose module decides which rows it has (its source, its microphones and their
+// priorities, its amplifier and zones), or a microphone, which holds its keys. A row only on
+// one side whose parent differs, in the parent's Column (the module) or by being only on one
+// side itself, comes with that difference and is not listed on its own: a module changed
+// is one difference, not one more for each row the module brings or takes.
+//
+//     music_tbl {1, 4} only in the other file, kzslot_tbl {1, 4} Module N-24 -> No module:
+//     one difference, "Slot 4 | Module | N-24 -> No module"
+struct typParentRow {
+    const char* Table = nullptr;  // nullptr: the rows are listed on their own
+    // The row's columns that hold the parent's key, in the order of the parent's key; each is
+    // a column of the row's own key.
+    std::vector<const char*> Keys;
+    // The parent's column that decides the rows; nullptr: only a parent on one side does.
+    const char* Column = nullptr;
+};
+
 // One table: its window, its place and every column.
 struct typTableView {
     const char* Table = nullptr;
@@ -176,6 +194,7 @@ struct typTableView {
     typCaptionRef Window;          // the window that shows the table's rows
     std::vector<typPlacePart> Place;
     std::vector<typSettingView> Columns;
+    typParentRow Parent;
 };
 
 // Every table of a project file, each with every column, in gfn_ProjectTables' order.

@@ -60,6 +60,14 @@ std::string gfn_CnvStrToTime(const std::string& text, int16_t secFlag) {
     });
 }
 
+std::string gfn_NowShown() {
+    const LocalDateTime now = gfn_Clock().Now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d", now.Year % 10000, now.Month % 100,
+                  now.Day % 100, now.Hour % 100, now.Minute % 100);
+    return buf;
+}
+
 std::string gfn_TodayText() {
     const LocalDateTime now = gfn_Clock().Now();
     char buf[16];

@@ -19,3 +19,6 @@ std::string gfn_CnvStrToTime(const std::string& text, int16_t secFlag);
 
 // Today's date on the program's clock as "yyyymmdd".
 std::string gfn_TodayText();
+
+// The date and time now on the program's clock as the program shows them: "yyyy/mm/dd hh:mm".
+std::string gfn_NowShown();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/RuntimeFault.h"
 
@@ -200,6 +201,37 @@ bool Along(double a0, double a1, double b0, double b1) {
     return std::min(a1, b1) - std::max(a0, b0) > kThickestRule;
 }
 
+// The detail band of one row: section itself, or, when the row's value of its HeightField
+// is above its height, a copy grown to that height (RptSection::HeightField).
+const RptSection& fn_RowBand(const RptSection& section, const RptData& data,
+                             const std::vector<std::optional<std::string>>& row,
+                             RptSection& grown) {
+    if (section.HeightField.empty()) {
+        return section;
+    }
+    const std::string key = Lower(section.HeightField);
+    int32_t height = 0;
+    for (size_t i = 0; i < data.Columns.size() && i < row.size(); ++i) {
+        if (Lower(data.Columns[i]) == key && row[i]) {
+            height = static_cast<int32_t>(std::strtol(row[i]->c_str(), nullptr, 10));
+        }
+    }
+    if (height <= section.Height) {
+        return section;
+    }
+    const int32_t added = height - section.Height;
+    grown = section;
+    grown.Height = height;
+    for (RptControl& c : grown.Controls) {
+        if (c.Top >= section.Height - kThickestRule) {
+            c.Top += added;
+        } else if (c.Kind == RptCtlKind::TextBox || c.Top + c.Height >= section.Height) {
+            c.Height += added;
+        }
+    }
+    return grown;
+}
+
 }  // namespace
 
 RptRoom gfn_RptTextRoom(const RptSection& section, const RptControl& text) {
@@ -295,8 +327,9 @@ std::vector<RptPage> gfn_Paginate(const RptLayout& layout, const RptData& data,
         w.PlaceWhole(s, row);
     };
     place(rpHdr, nullptr);
+    RptSection grown;
     for (size_t r = 0; r < data.Rows.size(); ++r) {
-        place(dtl, &data.Rows[r]);
+        place(fn_RowBand(dtl, data, data.Rows[r], grown), &data.Rows[r]);
         if (dtl.ForceNewPage && r + 1 < data.Rows.size()) {
             w.NewPage();
         }

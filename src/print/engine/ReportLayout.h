@@ -80,6 +80,13 @@ struct RptSection {
     std::string Name;
     int32_t Height = 0;
     bool ForceNewPage = false;  // detail: a page break after each record
+    // Detail: the column that holds each row's band height, for rows whose texts take more
+    // lines than Height holds; empty, or a value not above Height: the band is Height high.
+    // A taller band grows downwards: its text boxes and the controls that run down to its
+    // foot (the borders and separators) grow by the height added, the controls that lie in
+    // its last 30 twips (the rule under a row) move down by it, and the others stay. A grown
+    // band is placed whole, as any band is (a band taller than a page is sliced).
+    std::string HeightField;
     std::vector<RptControl> Controls;
 
     // The control of that name, without regard to letter case; nullptr when there is none.

@@ -1,5 +1,7 @@
 #include "settings/cio/NameListForm.h"
 
+#include <algorithm>
+
 #include "data/master/MasterFonts.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/sv/SvFormText.h"
@@ -88,6 +90,12 @@ void NameListForm::FillList(int32_t count, const std::vector<int32_t>& widths) {
     if (count > 0) {
         m_Grid->setFocus();
     }
+}
+
+void NameListForm::ShowRow(int32_t row) {
+    FlexGridModel& g = m_Grid->Model();
+    m_ListGrid->ShowBlock(0, row, std::min(row, g.MaxTopRow()));
+    RowShown(row);
 }
 
 void NameListForm::SetNameCell(int32_t row, const std::string& name, int32_t col) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "data/model/DialogContract.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/GridRows.h"
 #include "ui/common/PopupGrid.h"
@@ -56,6 +57,22 @@ class NameListForm : public SettingDialog {
     void FillList(int32_t count, const std::vector<int32_t>& widths);
     // Writes row's name cell in the list's cell format.
     void SetNameCell(int32_t row, const std::string& name, int32_t col = 1);
+    // Makes row the list's current row, scrolled into view, and shows it (RowShown).
+    void ShowRow(int32_t row);
+    // The row of the list that holds the terminal of g_DlgPlace, when the place is a row of
+    // table (a control line: KZ unit, SF unit, slot, terminal); 0 for none.
+    template <class List>
+    static int32_t PlaceRow(const List& list, const char* table) {
+        for (int32_t r = 1; r <= list.Count(); ++r) {
+            const auto& line = list.RowAt(r);
+            if (g_DlgPlace.KeyAt(table, 1) == line.SFId &&
+                g_DlgPlace.KeyAt(table, 2) == line.SFSlotNo &&
+                g_DlgPlace.KeyAt(table, 3) == line.TermNo) {
+                return r;
+            }
+        }
+        return 0;
+    }
     void RepaintRow(int32_t row);
 
     virtual void RowCells(int32_t row) = 0;

@@ -128,7 +128,10 @@ bool frmCinSet::Form_Load() {
     const int32_t count = m_Model.Rows().Count();
     FillList(count, {350, 2150, 1900});
     m_FraSet->setEnabled(count > 0);
-    if (count > 0) {
+    // Opened at an input (DialogContract.h): that input is the current row.
+    if (const int32_t row = PlaceRow(m_Model.Rows(), "cin_tbl"); row > 0) {
+        ShowRow(row);
+    } else if (count > 0) {
         RowShown(1);
     }
     ClearChanged();

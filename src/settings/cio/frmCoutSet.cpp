@@ -34,6 +34,10 @@ bool frmCoutSet::Form_Load() {
     }
     gsb_SetNameLabel(lblKZName(), QString::fromStdString(gfn_KzUnitName(g_CurKzId)));
     FillList(m_Model.List().Count(), {350, 3050});
+    // Opened at an output (DialogContract.h): that output is the current row.
+    if (const int32_t row = PlaceRow(m_Model.List(), "cout_tbl"); row > 0) {
+        ShowRow(row);
+    }
     ClearChanged();
     EditState() = kEditIdle;
     return true;

@@ -109,18 +109,41 @@ void frmPrioritySet::BuildPage(int16_t group) {
 }
 
 bool frmPrioritySet::Form_Load() {
-    FillScope fill(m_Filling);
-    gfn_CaptionSelectRs("PriSet");
-    sb_SetCaption();
-    m_Model.Load(g_CurKzId);
-    // Without the priority rows, neither a value nor the rule of equal values is changed.
-    HoldUnread(m_Model.Editable(), {m_UpdPri, m_OptSamePri[0], m_OptSamePri[1]});
-    sb_InitControl();
-    ClearChanged();
+    {
+        FillScope fill(m_Filling);
+        gfn_CaptionSelectRs("PriSet");
+        sb_SetCaption();
+        m_Model.Load(g_CurKzId);
+        // Without the priority rows, neither a value nor the rule of equal values is changed.
+        HoldUnread(m_Model.Editable(), {m_UpdPri, m_OptSamePri[0], m_OptSamePri[1]});
+        sb_InitControl();
+    }
     // The group shown, whose arrow keys go through the groups.
     const int16_t first = m_Model.FirstGroup();
     StartIn(first >= 0 ? m_OptPri[At(first)] : nullptr);
+    sb_ShowPlace();
+    ClearChanged();
     return true;
+}
+
+void frmPrioritySet::sb_ShowPlace() {
+    const typPriSetWork& w = m_Model.Work();
+    const char* table = "pri_tbl";
+    for (int16_t g = 0; g < kPriDlgGroups; ++g) {
+        for (std::size_t k = 0; k < w.List[At(g)].size(); ++k) {
+            const typPri& pri = w.Pri[At(w.List[At(g)][k])];
+            if (g_DlgPlace.KeyAt(table, 1) != pri.KZSlotNo ||
+                g_DlgPlace.KeyAt(table, 2) != pri.RMNo || g_DlgPlace.KeyAt(table, 3) != pri.EVNo) {
+                continue;
+            }
+            // As the user picks it: its group, then its button.
+            m_OptPri[At(g)]->setChecked(true);
+            optPri_Click(g);
+            Source_Click(g, static_cast<int32_t>(k));
+            StartIn(m_OptPri[At(g)]);
+            return;
+        }
+    }
 }
 
 void frmPrioritySet::sb_SetCaption() {

@@ -58,6 +58,9 @@ class frmPrioritySet : public SettingDialog {
     void BuildPage(int16_t group);
     void sb_SetCaption();
     void sb_InitControl();
+    // Picks the source of g_DlgPlace, when it is a priority row (DialogContract.h), as the
+    // user would: its group, then its button.
+    void sb_ShowPlace();
     // Places a group's buttons from the model's values; selected is scrolled into view.
     void PlaceGroup(int16_t group, int32_t selected);
     void ScrollPic(int16_t group);

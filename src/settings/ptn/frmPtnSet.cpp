@@ -207,10 +207,59 @@ bool frmPtnSet::Form_Load() {
     gsb_InitCoutInvRow(m_CoutInv, w.Cout, w.Cnt[9]);
     gsb_InitAmpInvRow(m_AmpInv, w.Amp, w.Cnt[10]);
     sb_InitControl();
+    sb_ShowPlace();
     ClearChanged();
     m_EditState = kEditIdle;
-    StartIn(Page(static_cast<int16_t>(m_Tab->currentIndex())).List);  // the first page's list
+    // The list of the page shown: the first, or the one of the place asked for.
+    StartIn(Page(static_cast<int16_t>(m_Tab->currentIndex())).List);
     return true;
+}
+
+int32_t frmPtnSet::fn_PatternIdx(int16_t kind, int64_t id) const {
+    const typPtnSetWork& w = m_Model.Work();
+    const auto find = [id](const auto& rows, auto field) -> int32_t {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].*field == id) {
+                return static_cast<int32_t>(i);
+            }
+        }
+        return -1;
+    };
+    switch (kind) {
+        case kPtnCout:
+            return find(w.CoutPtn, &typCOutPtn::CoutPtnID);
+        case kPtnInt:
+            return find(w.IntPtn, &typIntPtn::IntPtnID);
+        case kPtnEV:
+            return find(w.EvPtn, &typEvPtn::EVPtnID);
+        case kPtnBase:
+            return find(w.BasePtn, &typBasePtn::BasePtnID);
+        default:
+            return find(w.VolPtn, &typVolPtn::VolPtnID);
+    }
+}
+
+void frmPtnSet::sb_ShowPlace() {
+    // The tables of the pages, each keyed by the unit and the pattern's number; a base
+    // pattern's output zones are set from its page.
+    static constexpr struct {
+        const char* Table;
+        int16_t Kind;
+    } kPlaces[] = {{"outptn_tbl", kPtnCout},  {"intptn_tbl", kPtnInt},    {"evptn_tbl", kPtnEV},
+                   {"baseptn_tbl", kPtnBase}, {"basezone_tbl", kPtnBase}, {"volptn_tbl", kPtnVol}};
+    for (const auto& p : kPlaces) {
+        const int32_t idx = fn_PatternIdx(p.Kind, g_DlgPlace.KeyAt(p.Table, 1));
+        if (idx < 0 || idx >= m_Model.Count(p.Kind)) {
+            continue;
+        }
+        FillScope fill(m_Filling);
+        m_Tab->setCurrentIndex(p.Kind);
+        typPage& page = m_Page[gfn_Index(p.Kind)];
+        FlexGridModel& list = page.List->Model();
+        page.ListGrid->ShowBlock(0, idx + 1, std::min(idx + 1, list.MaxTopRow()));
+        ShowPattern(p.Kind);
+        return;
+    }
 }
 
 void frmPtnSet::sb_SetCaption() {

@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <algorithm>
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
+#include "data/model/DialogContract.h"
 #include "data/model/Topology.h"
 #include "data/records/DiagramLists.h"
 #include "platform/IndexCast.h"
@@ -341,6 +343,7 @@ bool frmTimerSet::Form_Load() {
         m_State = kEditIdle;
         StartIn(m_MsgDay);  // the day programs of the first page
     }
+    sb_ShowPlace();
     gsb_SetHourglass(false);  // the opener's hourglass ends with the load
     return true;
 }
@@ -392,6 +395,64 @@ void frmTimerSet::sb_InitFlexGridD() {
         g.SetTextMatrix(r, 1, gfn_QText(m_Model.DayCell(r - 1)));
     }
     gsb_SetFlexGridCurrentCell(g);
+}
+
+// The row (from 1) of the record of rows[0..count) whose id is id; 0 when none is.
+template <class Rec>
+static int32_t fn_TimerRowOf(const std::vector<Rec>& rows, int32_t Rec::*field, int64_t id,
+                             int32_t count) {
+    for (int32_t i = 0; i < count && gfn_Index(i) < rows.size(); ++i) {
+        if (rows[gfn_Index(i)].*field == id) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+void frmTimerSet::sb_ShowPlace() {
+    const typDlgPlace& place = g_DlgPlace;
+    const auto& w = m_Model.Work();
+    if (place.Table == "dayprogram_tbl" || place.Table == "timerevent_tbl") {
+        const int32_t day = fn_TimerRowOf(w.DayTimer, &typDayTimer::DayProgramID,
+                                          place.KeyAt(place.Table.c_str(), 1), w.Cnt[0]);
+        if (day < 1) {
+            return;
+        }
+        FlexGridModel& days = m_MsgDay->Model();
+        gsb_SelectGridRow(days, day);
+        days.SetTopRow(std::min(day, days.MaxTopRow()));
+        msgDay_Click();
+        const int64_t id = place.KeyAt("timerevent_tbl", 2);
+        for (int32_t r = 1; id >= 0 && r <= kTmrEventsPerDay && w.Cnt[1] >= 1; ++r) {
+            if (w.TimerEvent[gfn_Index(m_Model.EventIdx(r))].Id == id) {
+                PaintEventRow(1, false);
+                SelectEventRow(r);
+                m_Model.SetEventRow(r);
+                FlexGridModel& events = m_MsgEvent->Model();
+                events.SetTopRow(std::min(r, events.MaxTopRow()));
+                msgEvent_Click();
+                StartIn(m_MsgEvent);
+                break;
+            }
+        }
+    } else if (place.Table == "weekprogram_tbl") {
+        m_Tab->setCurrentIndex(1);
+        const int64_t day = place.KeyAt("weekprogram_tbl", 1);
+        if (day >= 1 && day <= static_cast<int64_t>(m_CmbWeek.size())) {
+            StartIn(m_CmbWeek[gfn_Index(day - 1)]);
+        }
+    } else if (place.Table == "holidayprogram_tbl") {
+        const int32_t row = fn_TimerRowOf(w.HolidayTimer, &typHolidayTimer::Id,
+                                          place.KeyAt("holidayprogram_tbl", 1), w.Cnt[3]);
+        m_Tab->setCurrentIndex(2);
+        if (row >= 1) {
+            gsb_SelectGridRow(m_MsgHoliday->Model(), row);
+            msgHoliday_Click();
+            StartIn(m_MsgHoliday);
+        }
+    } else if (place.Table == "system_tbl" && place.Column.rfind("SmrTm", 0) == 0) {
+        m_Tab->setCurrentIndex(3);
+    }
 }
 
 void frmTimerSet::sb_InitFlexGridE() {

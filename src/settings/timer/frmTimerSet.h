@@ -115,6 +115,9 @@ class frmTimerSet : public SettingDialog {
     void Form_Unload() override;
 
   private:
+    // Turns to the page and rows of g_DlgPlace (DialogContract.h): a day program and its
+    // event, a weekday, a holiday program, the summer time.
+    void sb_ShowPlace();
     void BuildDayPage();
     // The editor starts as every name grid's does (NameEditStart.h); open opens it.
     clsNameEditStart* BuildNameBoxes(QWidget* parent, const char* name, FlexGrid& grid,

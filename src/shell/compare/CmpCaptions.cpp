@@ -12,10 +12,12 @@ std::vector<std::string> gfn_CmpCaptions() {
     gfn_CaptionSelectRs("CmpResult");
     std::vector<std::string> rows = std::move(g_Caption);
     rows.resize(kCmpResCaptionCount);
-    g_Caption.clear();
-    gfn_CaptionSelectRs(gfn_CmpWord(kCmpNotThere).Table);
-    const size_t word = static_cast<size_t>(gfn_CmpWord(kCmpNotThere).Row);
-    rows.push_back(word < g_Caption.size() ? g_Caption[word] : std::string());
+    for (const typCaptionRef word : {gfn_CmpWord(kCmpNotThere), gfn_PlaceWord(kPlaceNone)}) {
+        g_Caption.clear();
+        gfn_CaptionSelectRs(word.Table);
+        const auto row = static_cast<size_t>(word.Row);
+        rows.push_back(row < g_Caption.size() ? g_Caption[row] : std::string());
+    }
     g_Caption = std::move(kept);
     return rows;
 }

@@ -12,8 +12,8 @@ enum enmCmpCaption : int16_t {
     kCmpResColWindow,  // the column headers
     kCmpResColPlace,
     kCmpResColSetting,
-    kCmpResColOpen,       // the open project's values
-    kCmpResColOtherFile,  // the other file's values
+    kCmpResColThis,       // "This project": the open project's values
+    kCmpResColOtherFile,  // unused: the other file's column is headed by the file's name
     kCmpResColUnit,       // the unit's values
     kCmpResFilter,        // the filter box's label
     kCmpResPrint,         // the buttons
@@ -21,15 +21,22 @@ enum enmCmpCaption : int16_t {
     kCmpResClose,
     kCmpResNoDifferences,  // said in place of the list when there is none
     kCmpResReportTitle,
-    kCmpResOpenLabel,   // "Open project:" before its path
+    kCmpResOpenLabel,   // "This project:" before the open project's path
     kCmpResOtherLabel,  // "Compared with:" before the other file or the unit
+    kCmpResUnitAt,      // "KZ main unit, uploaded **": the unit with the time of its upload
+    kCmpResProjName,    // "Project name:" before the open project's name
+    kCmpResPrinted,     // "Printed:" before the report's date
+    kCmpResSaved,       // "Saved:" before the text file's date
+    kCmpResFileDialog,  // the title of Compare with file's dialog
     kCmpResCaptionCount,
     // After the table's rows: the comparison's own word for the value of the side without
-    // the row (CmpWords), which its text lines use too.
+    // the row (CmpWords), which its text lines use too, and the word of an empty text
+    // (CmpPlace).
     kCmpResNotThere = kCmpResCaptionCount,
+    kCmpResNone,
 };
 
 // Every row of CmpResult in the chosen language, kCmpResCaptionCount of them (a missing row is
-// the empty text), then the word kCmpResNotThere. The caption arrays g_Caption and g_CaptionEN
-// are left as they were.
+// the empty text), then the words kCmpResNotThere and kCmpResNone. The caption arrays
+// g_Caption and g_CaptionEN are left as they were.
 std::vector<std::string> gfn_CmpCaptions();

@@ -110,8 +110,18 @@ bool gfn_OpenDiffWindow(const typSettingDiff& diff) {
             g_CurSfSlot = static_cast<int32_t>(*slot);
         }
     }
+    // The KZ unit's window opens on the slot of a slot's setting.
+    const std::optional<int64_t> kzSlot = fn_KeyValue(diff, "KZSlotNo");
+    if (std::strcmp(w.Table, "KZProperty") == 0 && kzSlot && *kzSlot >= 1) {
+        g_CurKzSlot = static_cast<int32_t>(*kzSlot);
+    }
     if (w.Kind == kCmdDialog) {
         g_DlgId = w.Id;
     }
+    // The window turns to the row of the setting as it loads; only this opening asks it.
+    g_DlgPlace = {diff.Table, diff.Key, diff.Column};
+    struct typPlaceEnds {
+        ~typPlaceEnds() { g_DlgPlace = {}; }
+    } ends;
     return gfn_Commands().Run(w.Kind, 0, w.Id);
 }

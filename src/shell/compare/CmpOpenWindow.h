@@ -6,6 +6,12 @@
 //
 //     KZ unit 2's initial volume (InitVolSet, kz_tbl key {2}) -> g_CurKzId 2, dialog 22
 //
+// The window turns to the row of the setting as it loads (g_DlgPlace, DialogContract.h): the
+// pattern window to the page and pattern (a base pattern's for its output zones), the timer
+// window to the day program and its event, the weekday, the holiday program or the summer
+// time, the priority window to the source, the control line windows to the line, the KZ and
+// SF unit windows to the slot.
+//
 // A window the program opens only from a selection it cannot set here (a remote
 // microphone's property and key windows) opens nothing, and neither does a window whose
 // command is not registered.

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "shell/ProjectModelSeam.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
+#include "shell/compare/CmpCaptions.h"
 #include "shell/compare/frmCmpResult.h"
 #include "shell/lifecycle/SystemInfWriter.h"
 
@@ -79,7 +81,11 @@ void fn_CompareWithFile(QWidget* parent) {
         return;
     }
     typFileDialogRequest request;
-    gsb_Guard("sb_CtrlCompareFile", [&] { request = MainController::ProjectFileRequest(); });
+    gsb_Guard("sb_CtrlCompareFile", [&] {
+        request = MainController::ProjectFileRequest();
+        // Titled for what it does: the file chosen is compared, not opened.
+        request.Title = gfn_CmpCaptions()[kCmpResFileDialog];
+    });
     for (;;) {
         const typFileDialogResult chosen = gfn_FileDialog().ShowOpen(request);
         if (chosen.Cancelled) {
@@ -109,7 +115,7 @@ void fn_CompareWithFile(QWidget* parent) {
             request.FileName = kProjectWildcard;
             continue;
         }
-        gsb_ShowCmpResult({std::move(outcome.Diffs), g_ProjectPath, path}, parent);
+        gsb_ShowCmpResult({std::move(outcome.Diffs), gfn_CmpSides(g_ProjectPath, path)}, parent);
         return;
     }
 }
@@ -361,7 +367,8 @@ class clsUnitCompare : public ICommProjectHost {
 void fn_ShowUnitResult() {
     std::unique_ptr<clsUnitCompare> run = std::move(s_Run);
     if (run->Compare()) {
-        gsb_ShowCmpResult({std::move(run->Outcome().Diffs), run->Open(), ""}, run->Parent());
+        gsb_ShowCmpResult({std::move(run->Outcome().Diffs), gfn_CmpSides(run->Open(), "")},
+                          run->Parent());
     }
 }
 

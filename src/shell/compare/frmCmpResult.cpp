@@ -1,5 +1,9 @@
 #include "shell/compare/frmCmpResult.h"
 
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "data/app/DspMsg.h"
@@ -8,7 +12,9 @@
 #include "data/master/Caption.h"
 #include "log/LogExport.h"
 #include "platform/MessagePresenter.h"
+#include "platform/qt/QtKeys.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TextColumns.h"
 #include "print/reports/CompareReport.h"
 #include "print/reports/ReportFrame.h"
 #include "shell/FileDialogService.h"
@@ -29,10 +35,21 @@ constexpr int32_t kGridHeight = 5760;
 constexpr int32_t kButtonTop = 7080;
 constexpr int32_t kButtonWidth = 2100;
 constexpr int32_t kButtonHeight = 375;
-// Place, setting, and the value on each side; a group row's window title spans them. The
-// place names up to five things (unit, slot, microphone, key and their names): it is the widest.
-const std::vector<int32_t> kColWidths = {6000, 3000, 2730, 2730};
-constexpr int32_t kCols = 4;
+// The list's frame, and the room its vertical scroll bar takes, in twips; no column is
+// narrower than kLeastCol.
+constexpr int32_t kGridFrame = 30;
+constexpr int32_t kLeastCol = 900;
+// A text keeps 2 pixels from either side of its cell (FlexGrid), and a pixel more for the
+// rounding of the font's advances.
+constexpr int32_t kCellPadPx = 5;
+// A row of one line; a row of a wrapped text holds its lines and a pixel above and below them.
+constexpr int32_t kLineRowTwips = 240;
+constexpr int32_t kRowPad = 30;
+constexpr int32_t kTwipsPerPx = 15;
+
+// The keys the list takes from the filter box: Enter, the page keys and the arrows up and down.
+constexpr int16_t kListKeys[] = {13, 33, 34, 38, 40};
+constexpr int16_t kKeyEnter = 13;
 
 // Message 0/180: the differences could not be written to the file (path, why).
 constexpr int16_t kMsgTextNotWritten = 180;
@@ -102,10 +119,13 @@ frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     }
     m_FilterLabel = fn_Make<QLabel>(this, "lblFilter", gfn_TwipsRect(120, 705, 1800, 255));
     m_Filter = fn_Make<QLineEdit>(this, "txtFilter", gfn_TwipsRect(1980, 675, 4200, 315));
+    m_Filter->installEventFilter(this);
     m_Grid = new FlexGrid(this, 2, kCols);
     m_Grid->setObjectName("msgDiff");
     m_Grid->Model().Move(120, kGridTop, kWidth - 240, kGridHeight);
     gsb_SetListGridStyle(m_Grid->Model());
+    // The current row stands out whether the keys are in the list or in the filter box.
+    m_Grid->Model().SetHighLight(1);
     m_None = fn_Make<QLabel>(this, "lblNone", gfn_TwipsRect(120, kGridTop, kWidth - 240, 480));
     QFont big = m_None->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
@@ -118,21 +138,34 @@ frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     m_Print = button("cmdPrint", 120);
     m_Save = button("cmdSave", 120 + kButtonWidth + 120);
     m_Close = button("cmdClose", kWidth - 120 - kButtonWidth);
-    SetDefaultButton(m_Close);
+    // Enter opens the current difference: no button is the default. Esc closes.
+    for (QPushButton* b : {m_Print, m_Save, m_Close}) {
+        b->setAutoDefault(false);
+    }
     SetCancelButton(m_Close);
     setTabOrder(m_Filter, m_Grid);
     setTabOrder(m_Grid, m_Print);
     setTabOrder(m_Print, m_Save);
     setTabOrder(m_Save, m_Close);
-    connect(m_Filter, &QLineEdit::textChanged, this,
-            [this] { gsb_Guard("txtFilter", [&] { sb_Fill(); }); });
+    connect(m_Filter, &QLineEdit::textChanged, this, [this] {
+        gsb_Guard("txtFilter", [&] {
+            sb_Fill();
+            sb_SelectFirstDifference();
+        });
+    });
     connect(m_Print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(m_Save, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(m_Close, &QPushButton::clicked, this, [this] { Unload(); });
-    m_Grid->Model().Events.DblClick = [this] { msgDiff_DblClick(); };
+    m_Grid->Model().Events.DblClick = [this] { sb_OpenCurrent(); };
+    m_Grid->Model().Events.KeyDown = [this](int16_t& key, int16_t) {
+        if (key == kKeyEnter) {
+            sb_OpenCurrent();
+        }
+    };
     gsb_Guard("Form_Load", [&] {
         sb_SetCaption();
         sb_Fill();
+        sb_SelectFirstDifference();
     });
 }
 
@@ -140,15 +173,80 @@ void frmCmpResult::sb_SetCaption() {
     m_Captions = gfn_CmpCaptions();
     const auto text = [this](enmCmpCaption row) { return gfn_QText(m_Captions[row]); };
     setWindowTitle(text(kCmpResTitle));
-    m_OpenLabel->setText(text(kCmpResOpenLabel) + " " + gfn_QText(m_Input.OpenPath));
-    m_OtherLabel->setText(
-        text(kCmpResOtherLabel) + " " +
-        (m_Input.Other.empty() ? text(kCmpResColUnit) : gfn_QText(m_Input.Other)));
+    m_OpenLabel->setText(text(kCmpResOpenLabel) + " " + gfn_QText(m_Input.Sides.OpenPath));
+    m_OtherLabel->setText(text(kCmpResOtherLabel) + " " +
+                          gfn_QText(gfn_CmpOtherText(m_Input.Sides, m_Captions)));
     m_FilterLabel->setText(text(kCmpResFilter));
     m_None->setText(text(kCmpResNoDifferences));
     m_Print->setText(text(kCmpResPrint));
     m_Save->setText(text(kCmpResSaveText));
     m_Close->setText(text(kCmpResClose));
+}
+
+std::vector<frmCmpResult::typCells> frmCmpResult::fn_Cells() const {
+    const auto text = [this](enmCmpCaption row) { return gfn_QText(m_Captions[row]); };
+    const QString notThere = text(kCmpResNotThere);
+    std::vector<typCells> cells;
+    cells.reserve(m_Rows.size() + 1);
+    cells.push_back({text(kCmpResColPlace), text(kCmpResColSetting),
+                     gfn_QText(gfn_CmpOtherHeader(m_Input.Sides, m_Captions)),
+                     text(kCmpResColThis)});
+    for (const typCmpListRow& row : m_Rows) {
+        if (row.Group) {
+            cells.push_back({row.GroupText});
+            continue;
+        }
+        // The other side first, then this project: "(not there)" where a side lacks the row.
+        const typSettingDiff& d = m_Model.Diffs()[static_cast<size_t>(row.Diff)];
+        cells.push_back({gfn_QText(d.Place), gfn_QText(d.Caption),
+                         d.Kind == typDiffKind::Added ? notThere : gfn_QText(d.ValueA),
+                         d.Kind == typDiffKind::Removed ? notThere : gfn_QText(d.ValueB)});
+    }
+    return cells;
+}
+
+std::vector<int32_t> frmCmpResult::fn_ColumnWidths(const std::vector<typCells>& cells) {
+    // What each column wants: its widest text, a group row's title aside (it spans them all),
+    // measured as the wrapping measures it (TextColumns.h), in fractions of a pixel.
+    std::vector<int32_t> wanted(kCols, 0);
+    for (size_t r = 0; r < cells.size(); ++r) {
+        if (r > 0 && m_Rows[r - 1].Group) {
+            continue;
+        }
+        const QFontMetricsF metrics(m_Grid->CellQFont(static_cast<int32_t>(r), 0));
+        for (size_t c = 0; c < static_cast<size_t>(kCols); ++c) {
+            const auto px = static_cast<int32_t>(std::ceil(metrics.horizontalAdvance(cells[r][c])));
+            wanted[c] = std::max(wanted[c], (px + kCellPadPx) * kTwipsPerPx);
+        }
+    }
+    const int32_t room = m_Grid->Model().Width() - kGridFrame - FlexGridModel::kScrollBarTwips;
+    return gfn_ShareWidths(wanted, room, kLeastCol);
+}
+
+void frmCmpResult::sb_LayOut(const std::vector<typCells>& cells) {
+    FlexGridModel& grid = m_Grid->Model();
+    const std::vector<int32_t> widths = fn_ColumnWidths(cells);
+    for (int32_t c = 0; c < kCols; ++c) {
+        grid.SetColWidth(c, widths[static_cast<size_t>(c)]);
+        grid.SetColAlignment(c, 1);
+    }
+    for (size_t r = 0; r < cells.size(); ++r) {
+        const auto row = static_cast<int32_t>(r);
+        const bool group = r > 0 && m_Rows[r - 1].Group;
+        const QFont font = m_Grid->CellQFont(row, 0);
+        int lines = 1;
+        for (int32_t c = 0; c < kCols; ++c) {
+            const double width = widths[static_cast<size_t>(c)] / kTwipsPerPx - kCellPadPx;
+            const QStringList wrapped =
+                group ? QStringList{cells[r][0]}
+                      : gfn_WrapLines(font, cells[r][static_cast<size_t>(c)], width);
+            lines = std::max(lines, static_cast<int>(wrapped.size()));
+            grid.SetTextMatrix(row, c, wrapped.join(QLatin1Char('\n')));
+        }
+        const auto spacing =
+            static_cast<int32_t>(std::ceil(QFontMetricsF(font).lineSpacing())) * kTwipsPerPx;
+        grid.SetRowHeight(row, lines == 1 ? kLineRowTwips : lines * spacing + kRowPad);
+    }
 }
 
 void frmCmpResult::sb_Fill() {
@@ -164,21 +262,9 @@ void frmCmpResult::sb_Fill() {
     }
     m_Rows = m_Model.Rows(m_Filter->text());
     FlexGridModel& grid = m_Grid->Model();
-    const auto text = [this](enmCmpCaption row) { return gfn_QText(m_Captions[row]); };
-    const QString notThere = text(kCmpResNotThere);
     grid.HoldRedraw([&] {
         grid.SetRows(static_cast<int32_t>(m_Rows.size()) + 1);
         grid.SetCols(kCols);
-        for (int32_t c = 0; c < kCols; ++c) {
-            grid.SetColWidth(c, kColWidths[static_cast<size_t>(c)]);
-            grid.SetColAlignment(c, 1);
-        }
-        const QString headers[kCols] = {
-            text(kCmpResColPlace), text(kCmpResColSetting), text(kCmpResColOpen),
-            text(m_Input.Other.empty() ? kCmpResColUnit : kCmpResColOtherFile)};
-        for (int32_t c = 0; c < kCols; ++c) {
-            grid.SetTextMatrix(0, c, headers[c]);
-        }
         grid.SetMergeCells(1);
         for (size_t i = 0; i < m_Rows.size(); ++i) {
             const int32_t r = static_cast<int32_t>(i) + 1;
@@ -190,22 +276,21 @@ void frmCmpResult::sb_Fill() {
                 grid.SetCellBackColor(row.Group ? kGroupBack : 0xFFFFFF);
                 grid.SetCellFontBold(row.Group);
             }
-            if (row.Group) {
-                for (int32_t c = 0; c < kCols; ++c) {
-                    grid.SetTextMatrix(r, c, row.GroupText);
-                }
-                continue;
-            }
-            const typSettingDiff& d = m_Model.Diffs()[static_cast<size_t>(row.Diff)];
-            grid.SetTextMatrix(r, 0, gfn_QText(d.Place));
-            grid.SetTextMatrix(r, 1, gfn_QText(d.Caption));
-            grid.SetTextMatrix(r, 2, d.Kind == typDiffKind::Added ? notThere : gfn_QText(d.ValueA));
-            grid.SetTextMatrix(r, 3,
-                               d.Kind == typDiffKind::Removed ? notThere : gfn_QText(d.ValueB));
         }
+        sb_LayOut(fn_Cells());
         grid.SetRow(grid.Rows() > 1 ? 1 : 0);
         grid.SetCol(0);
     });
+}
+
+void frmCmpResult::sb_SelectFirstDifference() {
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        if (!m_Rows[i].Group) {
+            gsb_SelectGridRow(m_Grid->Model(), static_cast<int32_t>(i) + 1);
+            m_Grid->Model().SetTopRow(1);
+            return;
+        }
+    }
 }
 
 const typSettingDiff* frmCmpResult::DiffAt(int32_t row) const {
@@ -216,7 +301,19 @@ const typSettingDiff* frmCmpResult::DiffAt(int32_t row) const {
     return r.Group ? nullptr : &m_Model.Diffs()[static_cast<size_t>(r.Diff)];
 }
 
-void frmCmpResult::msgDiff_DblClick() {
+bool frmCmpResult::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_Filter && event->type() == QEvent::KeyPress && m_Grid->isVisible()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int16_t code = gfn_VirtualKey(key->key());
+        if (std::find(std::begin(kListKeys), std::end(kListKeys), code) != std::end(kListKeys)) {
+            m_Grid->Model().UserKeyDown(code, gfn_ShiftState(key->modifiers()));
+            return true;
+        }
+    }
+    return VbDialog::eventFilter(watched, event);
+}
+
+void frmCmpResult::sb_OpenCurrent() {
     gsb_Guard("msgDiff_DblClick", [&] {
         if (const typSettingDiff* diff = DiffAt(m_Grid->Model().Row())) {
             gfn_OpenDiffWindow(*diff);
@@ -229,7 +326,7 @@ void frmCmpResult::cmdPrint_Click() {
         typCompareReport report;
         report.Diffs = m_Model.Shown(m_Filter->text());
         report.Captions = m_Captions;
-        report.WithUnit = m_Input.Other.empty();
+        report.Sides = m_Input.Sides;
         const int16_t mode = g_PrintMode;
         g_PrintMode = 2;
         gfn_PrintCompare(report);
@@ -244,7 +341,8 @@ void frmCmpResult::cmdSave_Click() {
             return;
         }
         try {
-            gsb_WriteFileWhole(path, m_Model.Text(m_Filter->text()));
+            gsb_WriteFileWhole(
+                path, gfn_CmpSavedText(m_Input.Sides, m_Captions, m_Model.Text(m_Filter->text())));
         } catch (const clsFileWriteFault& f) {
             // The file named, the cause in words; an existing file is left as it was.
             gfn_DspMsg(0, kMsgTextNotWritten, kTrue, path, gfn_FileWriteWords(f.Errno()), "");

@@ -31,6 +31,8 @@ class FlexGrid : public QAbstractScrollArea {
     // that makes it fit, else its start up to "…" (the whole text is then the cell's tooltip).
     typFitText FittedText(int32_t row, int32_t col);
     QString ShownText(int32_t row, int32_t col);
+    // The font the cell draws its text in, so that a form can measure its texts.
+    const QFont& CellQFont(int32_t row, int32_t col) { return CellFont(m_Model.FontAt(row, col)); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
