@@ -36,6 +36,13 @@ void sb_Print(FILE* to, const std::string& text) {
     std::fwrite(lines.data(), 1, lines.size(), to);
 }
 
+// A line of the comparison or the listing, which holds no line break (data/compare/
+// VisibleText.h writes each visibly), with its line end.
+void sb_PrintLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
 std::string fn_Msg(int16_t msgNo, const std::vector<std::string>& inserts) {
     typMsgRec rec;
     gfn_MsgCtrlSelectRs(0, msgNo, rec);
@@ -52,20 +59,18 @@ int fn_Compare(const std::string& first, const std::string& second) {
         sb_Print(stdout, fn_Msg(kMsgNoDifferences, {}));
         return kExitNone;
     }
-    for (const typSettingDiff& diff : outcome.Diffs) {
-        sb_Print(stdout, gfn_DiffText(diff));
+    for (const std::string& line : gfn_DiffTexts(outcome.Diffs)) {
+        sb_PrintLine(line);
     }
     return kExitSome;
 }
 
 int fn_Dump(const std::string& path) {
-    const typDumpOutcome outcome = gfn_DumpProjectFile(path);
+    // Each line printed as it is made: the listing is never held whole.
+    const typDumpOutcome outcome = gfn_DumpProjectFile(path, sb_PrintLine);
     if (outcome.Refused) {
         sb_Print(stderr, outcome.Reason);
         return kExitCannot;
-    }
-    for (const std::string& line : outcome.Lines) {
-        sb_Print(stdout, line);
     }
     return kExitNone;
 }
