@@ -319,11 +319,12 @@ class clsCmpSide : public clsShowContext {
     }
     std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
                        bool& found) const override {
-        m_Rows.Named(table).NameOf(key, found);
-        bool named = false;
-        const typRowSet& set =
-            m_NameRows != nullptr ? m_NameRows->Named(table) : m_Rows.Named(table);
-        const DbValue* name = set.NameOf(key, named);
+        const typRowSet& own = m_Rows.Named(table);
+        const DbValue* name = own.NameOf(key, found);
+        if (m_NameRows != nullptr) {
+            bool named = false;
+            name = m_NameRows->Named(table).NameOf(key, named);
+        }
         return name == nullptr ? std::string() : name->AsTextOrEmpty();
     }
 
@@ -373,17 +374,25 @@ class clsCmpSide : public clsShowContext {
     }
 
     std::string RefText(const typSettingView& view, int64_t v) {
+        // Without names only the none of 0 asks whether the row is there.
+        if (!m_Names && v != 0) {
+            return std::to_string(v + view.NumberBase);
+        }
         std::vector<int64_t> key;
         for (const char* k : view.RefKeys) {
             key.push_back(*k == '\0' ? v : fn_CmpNumber(Column(k)));
         }
         bool found = false;
+        if (!m_Names) {
+            m_Rows.Named(view.RefTable).NameOf(key, found);
+            return v == 0 && !found ? None() : std::to_string(v + view.NumberBase);
+        }
         const std::string name = NameOf(view.RefTable, key, found);
         if (!found) {
             return v == 0 ? None() : std::to_string(v + view.NumberBase);
         }
         std::string text = std::to_string(v + view.NumberBase);
-        return m_Names && !name.empty() ? text + " \"" + name + "\"" : text;
+        return !name.empty() ? text + " \"" + name + "\"" : text;
     }
 
     // A text as typed; an empty one (NULL or '', which every reader takes alike) as "(none)".
@@ -643,25 +652,47 @@ void fn_DumpLine(std::string& line, const std::string& window, const std::string
     gfn_AppendVisible(line, value);
 }
 
-// The lines of the row side stands at, written into the first of lines (whose strings are
-// reused from row to row); their number.
-size_t fn_DumpRow(const typCmpTable& plan, clsCmpSide& side, clsCmpTexts& texts,
-                  std::vector<std::string>& lines) {
-    size_t count = 0;
-    const std::string place = gfn_VisibleText(side.Place(plan, nullptr, 0));
-    std::string runPlace;
+// The window and the caption of each line a plan lists for a row, in its order, found once for
+// the table.
+struct typDumpHeads {
+    std::vector<const std::string*> Windows;  // by entry
+    std::vector<const std::string*> Labels;   // by line
+};
+
+typDumpHeads fn_DumpHeads(const typCmpTable& plan, clsCmpTexts& texts) {
+    typDumpHeads heads;
     for (const typCmpEntry& e : plan.Entries) {
+        heads.Windows.push_back(&texts.Title(e.WindowRef));
         const bool whole = e.View->Run == typRunShow::RunWhole;
         const int columns = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
-        const std::string& window = texts.Title(e.WindowRef);
+        for (int i = 0; i < columns; ++i) {
+            heads.Labels.push_back(&texts.Label(fn_CmpCaption(e, e.First + i)));
+        }
+    }
+    return heads;
+}
+
+// The lines of the row side stands at, written into the first of lines (whose strings are
+// reused from row to row); their number.
+size_t fn_DumpRow(const typCmpTable& plan, const typDumpHeads& heads, clsCmpSide& side,
+                  std::vector<std::string>& lines) {
+    size_t count = 0;
+    size_t at = 0;  // the line's caption in heads
+    const std::string place = gfn_VisibleText(side.Place(plan, nullptr, 0));
+    std::string runPlace;
+    for (size_t k = 0; k < plan.Entries.size(); ++k) {
+        const typCmpEntry& e = plan.Entries[k];
+        const bool whole = e.View->Run == typRunShow::RunWhole;
+        const int columns = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
         for (int i = 0; i < columns; ++i) {
             const int64_t n = e.First + i;
             if (e.View->Run == typRunShow::RunInPlace) {
                 runPlace = gfn_VisibleText(side.Place(plan, &e.View->RunPlace, n));
             }
             std::string& line = count < lines.size() ? lines[count] : lines.emplace_back();
-            fn_DumpLine(line, window, e.View->Run == typRunShow::RunInPlace ? runPlace : place,
-                        texts.Label(fn_CmpCaption(e, n)), side.Value(e, i, false));
+            fn_DumpLine(line, *heads.Windows[k],
+                        e.View->Run == typRunShow::RunInPlace ? runPlace : place,
+                        *heads.Labels[at++], side.Value(e, i, false));
             // A setting several columns make is listed once (see fn_CmpDropRepeat).
             const auto end = lines.begin() + static_cast<std::ptrdiff_t>(count);
             if (std::find(lines.begin(), end, line) == end) {
@@ -684,9 +715,10 @@ void fn_DumpTo(clsProjectRows& rows, const std::vector<typTableView>& views,
         }
         const typRowSet& set = rows.Table(view.Table);
         const typCmpTable plan = fn_CmpPlan(view, set);
+        const typDumpHeads heads = fn_DumpHeads(plan, texts);
         for (const std::vector<DbValue>& row : set.Rows) {
             side.At(set.Def->Name, set, row);
-            const size_t count = fn_DumpRow(plan, side, texts, lines);
+            const size_t count = fn_DumpRow(plan, heads, side, lines);
             for (size_t k = 0; k < count; ++k) {
                 onLine(lines[k]);
             }

@@ -33,24 +33,8 @@ std::string fn_RowsQuoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-// The number of rows of the table, so that its rows are kept in blocks made once.
-size_t fn_RowsCount(sqlite3* db, const typRowSet& set) {
-    sqlite3_stmt* st = nullptr;
-    const std::string sql = "SELECT count(*) FROM " + fn_RowsQuoted(set.Def->Name);
-    size_t count = 0;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW) {
-        count = static_cast<size_t>(sqlite3_column_int64(st, 0));
-    }
-    sqlite3_finalize(st);
-    return count;
-}
-
 // Reads every row of the table through db, ordered by its key.
 void fn_RowsRead(sqlite3* db, typRowSet& set) {
-    const size_t count = fn_RowsCount(db, set);
-    set.Rows.reserve(count);
-    set.Keys.reserve(count);
     std::string sql = "SELECT ";
     for (size_t i = 0; i < set.Fields.size(); ++i) {
         sql += (i == 0 ? "" : ",") + fn_RowsQuoted(set.Fields[i]);
@@ -116,7 +100,7 @@ void fn_RowsRead(sqlite3* db, typRowSet& set) {
 
 }  // namespace
 
-const typRowSet& clsProjectRows::Table(const std::string& name) {
+const typRowSet& clsProjectRows::Table(std::string_view name) {
     typRowSet& set = Read(name);
     if (set.Released) {
         // Asked for again after the pass went past it: read again, and kept.
@@ -127,11 +111,11 @@ const typRowSet& clsProjectRows::Table(const std::string& name) {
     return set;
 }
 
-const typRowSet& clsProjectRows::Named(const std::string& name) {
+const typRowSet& clsProjectRows::Named(std::string_view name) {
     return Read(name);
 }
 
-void clsProjectRows::Done(const std::string& name) {
+void clsProjectRows::Done(std::string_view name) {
     const auto found = m_Tables.find(name);
     if (!m_OnePass || found == m_Tables.end() || found->second.Released) {
         return;
@@ -148,13 +132,13 @@ void clsProjectRows::Done(const std::string& name) {
     set.Released = true;
 }
 
-typRowSet& clsProjectRows::Read(const std::string& name) {
+typRowSet& clsProjectRows::Read(std::string_view name) {
     const auto found = m_Tables.find(name);
     if (found != m_Tables.end()) {
         return found->second;
     }
     typRowSet set;
-    set.Def = &gfn_ProjectTable(name);
+    set.Def = &gfn_ProjectTable(std::string(name));
     for (const typFieldDef& f : gfn_ExpandColumns(set.Def->Columns)) {
         set.ByName.emplace(f.Name, static_cast<int>(set.Fields.size()));
         set.Fields.push_back(f.Name);

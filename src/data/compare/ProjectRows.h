@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -54,19 +55,20 @@ class clsProjectRows {
     explicit clsProjectRows(sqlite3* db, bool onePass = false) : m_Db(db), m_OnePass(onePass) {}
     // The table's rows. Throws RuntimeFault 3265 for a table the project has not, and
     // std::runtime_error when the file cannot be read.
-    const typRowSet& Table(const std::string& name);
+    const typRowSet& Table(std::string_view name);
     // The table's keys and names (typRowSet::NameOf), its rows as well unless they went.
-    const typRowSet& Named(const std::string& name);
+    const typRowSet& Named(std::string_view name);
     // The pass is done with the table's rows: in a one-pass read they go.
-    void Done(const std::string& name);
+    void Done(std::string_view name);
     // The same rows to change in memory: a test shows many values of one cell this way
     // without writing a file for each.
-    typRowSet& Edit(const std::string& name) { return const_cast<typRowSet&>(Table(name)); }
+    typRowSet& Edit(std::string_view name) { return const_cast<typRowSet&>(Table(name)); }
 
   private:
-    typRowSet& Read(const std::string& name);
+    typRowSet& Read(std::string_view name);
 
     sqlite3* m_Db;
     bool m_OnePass;
-    std::map<std::string, typRowSet> m_Tables;
+    // Found by a table's name as the views spell it, without a text made for each question.
+    std::map<std::string, typRowSet, std::less<>> m_Tables;
 };
