@@ -33,8 +33,25 @@ std::string fn_RowsQuoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// The number of rows of the table: its rows are kept in blocks made once, so that the memory
+// a table's rows leave when they go serves the next table whole.
+size_t fn_RowsCount(sqlite3* db, const typRowSet& set) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT count(*) FROM " + fn_RowsQuoted(set.Def->Name);
+    size_t count = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        count = static_cast<size_t>(sqlite3_column_int64(st, 0));
+    }
+    sqlite3_finalize(st);
+    return count;
+}
+
 // Reads every row of the table through db, ordered by its key.
 void fn_RowsRead(sqlite3* db, typRowSet& set) {
+    const size_t count = fn_RowsCount(db, set);
+    set.Rows.reserve(count);
+    set.Keys.reserve(count);
     std::string sql = "SELECT ";
     for (size_t i = 0; i < set.Fields.size(); ++i) {
         sql += (i == 0 ? "" : ",") + fn_RowsQuoted(set.Fields[i]);
