@@ -73,11 +73,15 @@ inline size_t ReadEveryRow(sqlite3* db) {
 }
 
 // A fresh connection to path that runs the engine's quick check and reads every row of every
-// table once; the number of rows, 0 when the check fails.
-[[gnu::noinline]] inline size_t CheckAndRead(const std::filesystem::path& path) {
+// table once; the number of rows, 0 when the check fails. Read-write, as File > Open opens a
+// project; read-only, as the gate opens a file it only reads (the comparison's private copies).
+[[gnu::noinline]] inline size_t CheckAndRead(const std::filesystem::path& path,
+                                             bool readOnly = false) {
     sqlite3* db = nullptr;
     // One thread uses the connection, as the program's own: no mutex around each call.
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(path.c_str(), &db,
+                    (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
     const bool ok =

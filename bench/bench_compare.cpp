@@ -13,18 +13,34 @@
 // The whole of either also runs the open's gate on each file's private copy: its quick check and
 // a read of every row. That gate is the larger part of the whole and no part of the EXCEPT or of
 // the rows written out, so the whole is also set against the sum of its floors: the floor above
-// plus, for each file read, the gate's floor (PlainProjectRead.h: the file's bytes copied, a
-// fresh connection on the copy that runs the engine's quick check and steps every row once, as
-// bench_open_window's floor of File > Open). The gate alone (gfn_ExamineProjectFile on a copy)
-// is printed beside it.
+// plus, for each file read, the gate's floor (CompareFloor.h: the file's bytes copied, a fresh
+// read-only connection on the copy, as the gate opens it, that runs the engine's quick check and
+// steps every row once). The gate alone (gfn_ExamineProjectFile on a copy) is printed beside it.
 //
-// Times are CPU times of the process, the best of a few runs; the ratios are to the floor.
-// Every run, the program's and the floor's, opens its own connections, so each is a first read
-// of the files; the files' pages are in the system's cache after the first run (warm as to the
-// disk, on both sides alike). Nothing is asserted.
+//   as processes `Teron --compare a b` and `Teron --dump a`, run as a user runs them, start-up
+//                counted, each against teron_compare_floor (compare_floor.cpp): a plain process
+//                of SQLite that starts as the program starts (it loads the libraries the
+//                program's executable loads) and runs the gate floors and the EXCEPT floor, or
+//                the gate floor and the text floor with its lines written out, on the same
+//                files. Their wall times (the ratio), CPU times and peak resident memory, and
+//                beside them the program's start-up alone (`Teron --version`) and the floor in
+//                a process of SQLite alone (teron_compare_floor_bare): the difference between
+//                the two floors is the loading of the program's libraries, which any run of the
+//                program's executable pays
+//
+// Times in the benchmark's process are its CPU times, the best of a few runs; times of processes
+// are wall times from the start to the end (teron_peak_run, peak_run.cpp, runs each and reports
+// its own peak memory), the best of a few runs, the peak the highest. The ratios are to the
+// floor. Every run, the program's and the floor's, opens its own connections, so each is a first
+// read of the files; the files' pages are in the system's cache after the first run (warm as to
+// the disk, on both sides alike). Nothing is asserted.
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -33,7 +49,7 @@
 #include "BenchFolder.h"
 #include "BenchMadeProject.h"
 #include "BenchTiming.h"
-#include "PlainProjectRead.h"
+#include "CompareFloor.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/compare/ProjectRows.h"
 #include "data/db/DbGlobals.h"
@@ -92,59 +108,110 @@ void fn_WithFreshRows(const std::string& a, const std::string& b, F&& work) {
     sqlite3_close(dbb);
 }
 
-// The floor of the comparison: rows of either file not in the other, table by table.
-size_t fn_ExceptFloor(const std::string& a, const std::string& b) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(a.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    fn_Exec(db, "ATTACH '" + b + "' AS b");
-    size_t rows = 0;
-    for (const typTableDef& t : gfn_ProjectTables()) {
-        for (const std::string& sql :
-             {"SELECT * FROM main." + t.Name + " EXCEPT SELECT * FROM b." + t.Name,
-              "SELECT * FROM b." + t.Name + " EXCEPT SELECT * FROM main." + t.Name}) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                ++rows;
-            }
-            sqlite3_finalize(st);
+// One run of a program as a process of its own, its output thrown away: the wall time from
+// the start to the end, start-up counted, the CPU time and the peak resident memory.
+struct typProcessRun {
+    double WallMs = 0;
+    double CpuMs = 0;
+    double PeakMb = 0;
+};
+
+typProcessRun fn_RunProcess(const std::vector<std::string>& args, const std::string& home) {
+    // Through teron_peak_run (peak_run.cpp), so that the peak memory is the program's own.
+    const std::string report = home + "/peak-run.txt";
+    std::vector<std::string> all = {TERON_PEAK_RUN, report};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (const std::string& a : all) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"TERON_HOME=" + home};
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::string(*e).rfind("TERON_HOME=", 0) != 0) {
+            env.emplace_back(*e);
         }
     }
-    sqlite3_close(db);
-    return rows;
-}
-
-// The floor of the listing: every row of every table written out as text.
-size_t fn_TextFloor(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<std::string> lines;
-    for (const typTableDef& t : gfn_ProjectTables()) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM " + t.Name).c_str(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string line = t.Name;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                line += " / ";
-                line += sqlite3_column_name(st, c);
-                line += " = ";
-                line += text != nullptr ? text : "";
-            }
-            lines.push_back(std::move(line));
-        }
-        sqlite3_finalize(st);
+    std::vector<char*> envp;
+    for (std::string& e : env) {
+        envp.push_back(e.data());
     }
-    sqlite3_close(db);
-    return lines.size();
-}
-
-// The floor of the gate on the file at path: its bytes copied, the copy checked and read.
-void fn_GateFloor(const std::string& path, const std::string& copy) {
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
-    if (CheckAndRead(copy) == 0) {
-        std::fprintf(stderr, "the floor's quick check of %s failed\n", copy.c_str());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s cannot be run\n", args[0].c_str());
         std::exit(1);
+    }
+    typProcessRun run;
+    long peakKb = 0;
+    int exit = -1;
+    FILE* in = std::fopen(report.c_str(), "r");
+    const bool read = in != nullptr && std::fscanf(in, "%lf %lf %ld %d", &run.WallMs, &run.CpuMs,
+                                                   &peakKb, &exit) == 4;
+    if (in != nullptr) {
+        std::fclose(in);
+    }
+    if (!read || exit < 0 || exit > 1) {
+        std::fprintf(stderr, "%s ended with %d\n", args[0].c_str(), exit);
+        std::exit(1);
+    }
+    run.PeakMb = static_cast<double>(peakKb) / 1024;
+    return run;
+}
+
+// The best wall and CPU times of reps runs, and the highest peak memory of them.
+typProcessRun fn_BestProcess(int reps, const std::vector<std::string>& args,
+                             const std::string& home) {
+    typProcessRun best{1e9, 1e9, 0};
+    for (int i = 0; i < reps; ++i) {
+        const typProcessRun run = fn_RunProcess(args, home);
+        best.WallMs = std::min(best.WallMs, run.WallMs);
+        best.CpuMs = std::min(best.CpuMs, run.CpuMs);
+        best.PeakMb = std::max(best.PeakMb, run.PeakMb);
+    }
+    return best;
+}
+
+// `Teron --compare a b` and `Teron --dump a` as whole processes against their floors' processes
+// (compare_floor.cpp), and the program's start-up alone (`Teron --version`).
+void fn_Processes(const std::string& name, const std::string& a, const std::string& b,
+                  const std::filesystem::path& folder) {
+    const int reps = 5;
+    // A program folder of its own: the benchmark holds its master text database open.
+    const std::filesystem::path homeFolder = folder / "home";
+    std::filesystem::create_directories(homeFolder);
+    std::filesystem::copy_file(TERON_MASTERDB_FILE, homeFolder / "Teron.mdb",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string home = homeFolder.string();
+    const typProcessRun start = fn_BestProcess(reps, {TERON_PROGRAM, "--version"}, home);
+    const struct {
+        const char* What;
+        std::vector<std::string> Program;
+        std::vector<std::string> Floor;  // the floor's arguments after its executable
+    } runs[] = {
+        {"compare",
+         {TERON_PROGRAM, "--compare", a, b, "--language", "en"},
+         {"compare", a, b, home}},
+        {"listing", {TERON_PROGRAM, "--dump", a, "--language", "en"}, {"dump", a, home}},
+    };
+    for (const auto& run : runs) {
+        const typProcessRun program = fn_BestProcess(reps, run.Program, home);
+        std::vector<std::string> floorArgs = {TERON_COMPARE_FLOOR};
+        floorArgs.insert(floorArgs.end(), run.Floor.begin(), run.Floor.end());
+        const typProcessRun floor = fn_BestProcess(reps, floorArgs, home);
+        floorArgs[0] = TERON_COMPARE_FLOOR_BARE;
+        const typProcessRun bare = fn_BestProcess(reps, floorArgs, home);
+        std::printf(
+            "%-6s %s as a process, start-up counted: Teron %.2f ms (CPU %.2f ms), peak memory "
+            "%.1f MB; floor process %.2f ms (CPU %.2f ms), peak memory %.1f MB; %.2f x floor "
+            "(CPU %.2f x); the program's start-up alone %.2f ms (CPU %.2f ms), %.1f MB; the "
+            "floor in a process of SQLite alone %.2f ms, %.1f MB (%.2f x)\n",
+            name.c_str(), run.What, program.WallMs, program.CpuMs, program.PeakMb, floor.WallMs,
+            floor.CpuMs, floor.PeakMb, program.WallMs / floor.WallMs, program.CpuMs / floor.CpuMs,
+            start.WallMs, start.CpuMs, start.PeakMb, bare.WallMs, bare.PeakMb,
+            program.WallMs / bare.WallMs);
     }
 }
 
@@ -205,10 +272,10 @@ void fn_Size(const std::filesystem::path& folder, demo::enmSampleSize size) {
             everyDiffs = gfn_CompareRows(ra, rb, fn_EveryColumnViews()).size();
         });
     });
-    const double floor = fn_BestCpuMs(reps, [&] { floorRows = fn_ExceptFloor(a, b); });
+    const double floor = fn_BestCpuMs(reps, [&] { floorRows = ExceptFloor(a, b); });
     const std::string copy = (folder / (name + "-copy.md2")).string();
-    const double gateA = fn_BestCpuMs(reps, [&] { fn_GateFloor(a, copy); });
-    const double gateB = fn_BestCpuMs(reps, [&] { fn_GateFloor(b, copy); });
+    const double gateA = fn_BestCpuMs(reps, [&] { GateFloor(a, copy); });
+    const double gateB = fn_BestCpuMs(reps, [&] { GateFloor(b, copy); });
     std::filesystem::copy_file(a, copy, std::filesystem::copy_options::overwrite_existing);
     const double gate = fn_BestCpuMs(reps, [&] { gfn_ExamineProjectFile(copy); });
     std::printf(
@@ -239,7 +306,7 @@ void fn_Size(const std::filesystem::path& folder, demo::enmSampleSize size) {
             everyLines = gfn_DumpRows(ra, fn_EveryColumnViews()).size();
         });
     });
-    const double textFloor = fn_BestCpuMs(reps, [&] { floorLines = fn_TextFloor(a); });
+    const double textFloor = fn_BestCpuMs(reps, [&] { floorLines = TextFloor(a); });
     std::printf(
         "%-6s listing: %zu lines; whole %.2f ms (%.2f x floor, %.2f x floor and gate floor), "
         "read and list %.2f ms (%.2f x floor); floor every row as text (%zu rows) %.2f ms, gate "
@@ -250,6 +317,7 @@ void fn_Size(const std::filesystem::path& folder, demo::enmSampleSize size) {
         "%-6s listing, every column declared: %zu lines, read and list %.2f ms (%.2f x "
         "floor)\n",
         name.c_str(), everyLines, dumpEvery, dumpEvery / textFloor);
+    fn_Processes(name, a, b, folder);
     std::fflush(stdout);
 }
 

@@ -46,7 +46,7 @@ void sb_Print(FILE* to, const std::string& text) {
 }
 
 // A command that could not be completed: why, on standard error, and the exit code that says a
-// file could not be compared or read. It has printed nothing on standard output.
+// file could not be compared or read.
 int fn_Failed(const typCommandLine& line, const std::string& why) {
     if (line.Action == enmCommandLine::Compare) {
         sb_Print(stderr, gfn_MsgText(0, kMsgCompareFailed, {why}));
@@ -54,6 +54,13 @@ int fn_Failed(const typCommandLine& line, const std::string& why) {
         sb_Print(stderr, gfn_MsgText(0, kMsgReadFailed, {line.Files.at(0), why}));
     }
     return kExitCannot;
+}
+
+// A line of the comparison or the listing, which holds no line break (data/compare/
+// VisibleText.h writes each visibly), with its line end.
+void sb_PrintLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
 }
 
 int fn_Compare(const typCommandLine& line) {
@@ -69,23 +76,22 @@ int fn_Compare(const typCommandLine& line) {
         sb_Print(stdout, gfn_MsgText(0, kMsgNoDifferences, {}));
         return kExitNone;
     }
-    for (const typSettingDiff& diff : outcome.Diffs) {
-        sb_Print(stdout, gfn_DiffText(diff));
+    for (const std::string& text : gfn_DiffTexts(outcome.Diffs)) {
+        sb_PrintLine(text);
     }
     return kExitSome;
 }
 
 int fn_Dump(const typCommandLine& line) {
-    const typDumpOutcome outcome = gfn_DumpProjectFile(line.Files.at(0));
+    // Each line printed as it is made: the listing is never held whole. A listing that fails
+    // part way ends with the reason on standard error and the exit code of a failure.
+    const typDumpOutcome outcome = gfn_DumpProjectFile(line.Files.at(0), sb_PrintLine);
     if (!outcome.Failure.empty()) {
         return fn_Failed(line, outcome.Failure);
     }
     if (outcome.Refused) {
         sb_Print(stderr, outcome.Reason);
         return kExitCannot;
-    }
-    for (const std::string& text : outcome.Lines) {
-        sb_Print(stdout, text);
     }
     return kExitNone;
 }

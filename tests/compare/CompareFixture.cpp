@@ -8,6 +8,7 @@
 #include "SampleProject.h"
 #include "data/compare/CmpWords.h"
 #include "data/compare/ProjectFileRead.h"
+#include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +119,22 @@ std::string CompareTest::SampleCopy(const std::string& name) {
     return path;
 }
 
+std::string gfn_CaptionText(typCaptionRef ref) {
+    std::string text;
+    int16_t row = 0;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(g_MasterDb.Handle(),
+                       ("SELECT " + g_NameCol + " FROM \"" + ref.Table + "\"").c_str(), -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (row++ == ref.Row) {
+            text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+    }
+    sqlite3_finalize(st);
+    return text;
+}
+
 std::string gfn_FileBytes(const std::string& path) {
     return TempFolder::ReadAll(path);
 }
@@ -140,4 +157,28 @@ std::vector<typTableView> gfn_FixtureViews() {
         {.Column = "InitVol", .Caption = {"CmpPlace", kPlaceAmp}, .Kind = typShowKind::Level},
     };
     return {kz, slot};
+}
+
+const DbValue& clsReadingContext::Value() const {
+    ValueRead = true;
+    return m_Value;
+}
+
+const DbValue& clsReadingContext::Column(const std::string& name) const {
+    Read.insert(name);
+    return m_Row.at(static_cast<size_t>(m_Set.Index(name)));
+}
+
+const DbValue& clsReadingContext::RunColumn(int16_t n) const {
+    return m_Row.at(static_cast<size_t>(m_Set.Index(m_Setting.Column + std::to_string(n))));
+}
+
+std::string clsReadingContext::Caption(typCaptionRef ref) const {
+    return std::string(ref.Table) + std::to_string(ref.Row);
+}
+
+std::string clsReadingContext::NameOf(const std::string& /*table*/,
+                                      const std::vector<int64_t>& /*key*/, bool& found) const {
+    found = false;
+    return "";
 }

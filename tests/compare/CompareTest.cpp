@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int16_t kLanguages[] = {kLangJap, kLangEng, kLangGer, kLangFra};
-
 std::string fn_Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
@@ -68,18 +66,7 @@ std::string fn_Message(int16_t msgNo, const std::string& ins1, const std::string
 }
 
 std::string fn_Word(typCmpWord word) {
-    std::string text;
-    int16_t row = 0;
-    sqlite3* db = g_MasterDb.Handle();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT " + g_NameCol + " FROM CmpWords").c_str(), -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        if (row++ == word) {
-            text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        }
-    }
-    sqlite3_finalize(st);
-    return text;
+    return gfn_CaptionText(gfn_CmpWord(word));
 }
 
 struct typStamp {
@@ -447,19 +434,32 @@ TEST_F(CompareTest, AFileBeingSavedIsRefusedAfterSomeTries) {
 
 }  // namespace
 
-// Two stored values that a window shows with one word still differ in the file, and each side
-// says which it holds: a key's time-out of 0 and of 21 both read "No time-out".
+// Two stored values that a window shows with one word still differ in the file: the one the
+// window does not write says what it holds, in the comparison and in the listing. A key's
+// time-out of 0 and of 21 both read "No time-out" on a Talk key (17); the list writes 21.
 TEST_F(CompareTest, TwoValuesShownAlikeAreToldApartByWhatEachStores) {
     RawProject a(SampleCopy("a.md2"));
     RawProject b(SampleCopy("b.md2"));
     const std::string row = "(SELECT rowid FROM rmsw_tbl ORDER BY rowid LIMIT 1)";
-    a.Exec("UPDATE rmsw_tbl SET Timeout=0 WHERE rowid=" + row);
-    b.Exec("UPDATE rmsw_tbl SET Timeout=21 WHERE rowid=" + row);
+    a.Exec("UPDATE rmsw_tbl SET Function=17, Timeout=0 WHERE rowid=" + row);
+    b.Exec("UPDATE rmsw_tbl SET Function=17, Timeout=21 WHERE rowid=" + row);
     const auto diffs = gfn_CompareRows(a.Rows(), b.Rows(), gfn_SettingViews());
     ASSERT_EQ(diffs.size(), 1u);
     EXPECT_EQ(diffs[0].Column, "Timeout");
     EXPECT_EQ(diffs[0].ValueA, "No time-out (0)");
-    EXPECT_EQ(diffs[0].ValueB, "No time-out (21)");
+    EXPECT_EQ(diffs[0].ValueB, "No time-out");
+    const auto listedA = gfn_DumpRows(a.Rows(), gfn_SettingViews());
+    const auto listedB = gfn_DumpRows(b.Rows(), gfn_SettingViews());
+    ASSERT_EQ(listedA.size(), listedB.size());
+    std::vector<std::pair<std::string, std::string>> differing;
+    for (size_t i = 0; i < listedA.size(); ++i) {
+        if (listedA[i] != listedB[i]) {
+            differing.emplace_back(listedA[i], listedB[i]);
+        }
+    }
+    ASSERT_EQ(differing.size(), 1u);
+    EXPECT_THAT(differing[0].first, testing::EndsWith(" / Time-out = No time-out (0)"));
+    EXPECT_THAT(differing[0].second, testing::EndsWith(" / Time-out = No time-out"));
 }
 
 // A slot's module changed is one difference, its module, whatever rows the module brings or

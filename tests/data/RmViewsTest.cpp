@@ -78,41 +78,70 @@ TEST(RmViewsTest, AKeysFunctionReadsAsItsOptionAndEmergencyUse) {
 
 TEST(RmViewsTest, TimeOutsChimesVoicePointsAndInputParametersReadAsTheirWindowsShowThem) {
     const typRmShowCase cases[] = {
-        {"rmsw_tbl", "Timeout", {{"Timeout", 7}}, "7"},
-        {"rmsw_tbl", "Timeout", {{"Timeout", 21}}, "No time-out"},
-        // The unit is sent 0 for no time-out; a key of another function holds 0.
-        {"rmsw_tbl", "Timeout", {{"Timeout", 0}}, "No time-out"},
-        {"rmsw_tbl", "TimeoutPass", {{"TimeoutPass", 21}}, "No time-out"},
-        {"rmsw_tbl", "TimeoutPass", {{"TimeoutPass", 0}}, "No time-out"},
-        // The Chime key's options; no option selected for a key of another function.
-        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 1}}, "Chime1"},
-        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 4}}, "Chime4"},
-        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 0}}, "(none)"},
-        {"rmsw_tbl", "ChimeNo", {{"ChimeNo", 5}}, "(none)"},
-        {"rmsw_tbl", "SSNo", {{"SFId", 2}, {"SFSlotNo", 3}, {"SSNo", 1}}, "Lobby"},
-        {"rmsw_tbl", "SFId", {{"SFId", 2}, {"SFSlotNo", 3}, {"SSNo", 2}}, "Zone 2"},
-        {"rmsw_tbl", "SFId", {{"SFId", 0}, {"SFSlotNo", 0}, {"SSNo", 0}}, "(none)"},
+        // A Talk key (function 17) shows its time-out.
+        {"rmsw_tbl", "Timeout", {{"Function", 17}, {"Timeout", 7}}, "7"},
+        {"rmsw_tbl", "Timeout", {{"Function", 17}, {"Timeout", 21}}, "No time-out"},
+        // The unit is sent 0 for no time-out and a key of another function holds 0; the list
+        // writes 21, so 0 says what it holds.
+        {"rmsw_tbl", "Timeout", {{"Function", 17}, {"Timeout", 0}}, "No time-out (0)"},
+        // A key of another function shows no Talk frame: its time-out is hidden.
+        {"rmsw_tbl",
+         "Timeout",
+         {{"Function", 19}, {"Timeout", 0}},
+         "(not shown) (No time-out (0))"},
+        // A password-lock key (27) shows its own.
+        {"rmsw_tbl", "TimeoutPass", {{"Function", 27}, {"TimeoutPass", 21}}, "No time-out"},
+        {"rmsw_tbl", "TimeoutPass", {{"Function", 27}, {"TimeoutPass", 0}}, "No time-out (0)"},
+        // The Chime key's (19) options; no option selected, and a code none selects.
+        {"rmsw_tbl", "ChimeNo", {{"Function", 19}, {"ChimeNo", 1}}, "Chime1"},
+        {"rmsw_tbl", "ChimeNo", {{"Function", 19}, {"ChimeNo", 4}}, "Chime4"},
+        {"rmsw_tbl", "ChimeNo", {{"Function", 19}, {"ChimeNo", 0}}, "(none)"},
+        {"rmsw_tbl", "ChimeNo", {{"Function", 19}, {"ChimeNo", 5}}, "(none) (5)"},
+        // The hidden chime of a key of another function.
+        {"rmsw_tbl", "ChimeNo", {{"Function", 17}, {"ChimeNo", 0}}, "(not shown)"},
+        {"rmsw_tbl", "ChimeNo", {{"Function", 17}, {"ChimeNo", 2}}, "(not shown) (Chime2)"},
+        // A voice-monitor key (5) shows the zone it listens to.
+        {"rmsw_tbl", "SSNo", {{"Function", 5}, {"SFId", 2}, {"SFSlotNo", 3}, {"SSNo", 1}}, "Lobby"},
         {"rmsw_tbl",
          "SFId",
-         {{"SFId", 2}, {"SFSlotNo", 4}, {"SSNo", 1}},
+         {{"Function", 5}, {"SFId", 2}, {"SFSlotNo", 3}, {"SSNo", 2}},
+         "Zone 2"},
+        {"rmsw_tbl",
+         "SFId",
+         {{"Function", 5}, {"SFId", 0}, {"SFSlotNo", 0}, {"SSNo", 0}},
+         "(none)"},
+        {"rmsw_tbl",
+         "SFId",
+         {{"Function", 5}, {"SFId", 2}, {"SFSlotNo", 4}, {"SSNo", 1}},
          "SF unit 2 / Slot 4 / Zone 1"},
         {"cin_tbl",
          "Monitor_SSNo",
-         {{"Monitor_SFID", 2}, {"Monitor_SFSlotNo", 3}, {"Monitor_SSNo", 1}},
+         {{"Function", 5}, {"Monitor_SFID", 2}, {"Monitor_SFSlotNo", 3}, {"Monitor_SSNo", 1}},
          "Lobby"},
         {"cin_tbl", "Function", {{"Function", 3}, {"BasePtnID", 2}}, "Base pattern"},
         {"cin_tbl", "Function", {{"Function", 3}, {"BasePtnID", 0}}, "Base stop"},
         {"cin_tbl", "Function", {{"Function", 23}, {"BasePtnID", 0}}, "FAULT display input"},
         {"cin_tbl", "Function", {{"Function", 28}, {"BasePtnID", 0}}, "External fault input"},
         {"cin_tbl", "Function", {{"Function", 30}, {"BasePtnID", 0}}, "Emergency EV mute"},
-        {"cin_tbl", "Function", {{"Function", 99}, {"BasePtnID", 0}}, "None"},
+        {"cin_tbl", "Function", {{"Function", 99}, {"BasePtnID", 0}}, "None (99)"},
         {"cin_tbl", "VolWidth", {{"Function", 6}, {"VolWidth", 9}}, "9 dB"},
-        {"cin_tbl", "VolWidth", {{"Function", 10}, {"VolWidth", 0}}, "Pulse"},
-        {"cin_tbl", "VolWidth", {{"Function", 10}, {"VolWidth", 1}}, "Level"},
-        {"cin_tbl", "CoutTermNo", {{"KZId", 4}, {"CoutTermNo", 0}}, "(No output)"},
-        {"cin_tbl", "CoutTermNo", {{"KZId", 4}, {"CoutTermNo", 5}}, "Control output 5 \"Shutter\""},
-        {"cin_tbl", "CoutTermNo", {{"KZId", 4}, {"CoutTermNo", 6}}, "Control output 6"},
-        {"cin_tbl", "CoutTermNo", {{"KZId", 4}, {"CoutTermNo", 20}}, "Control output 20"},
+        // An emergency start keeps its signal type here, which its panel hides.
+        {"cin_tbl", "VolWidth", {{"Function", 10}, {"VolWidth", 0}}, "(not shown) (Pulse)"},
+        {"cin_tbl", "VolWidth", {{"Function", 10}, {"VolWidth", 1}}, "(not shown) (Level)"},
+        // A supervision-acknowledge input (8) shows the output it switches.
+        {"cin_tbl", "CoutTermNo", {{"Function", 8}, {"KZId", 4}, {"CoutTermNo", 0}}, "(No output)"},
+        {"cin_tbl",
+         "CoutTermNo",
+         {{"Function", 8}, {"KZId", 4}, {"CoutTermNo", 5}},
+         "Control output 5 \"Shutter\""},
+        {"cin_tbl",
+         "CoutTermNo",
+         {{"Function", 8}, {"KZId", 4}, {"CoutTermNo", 6}},
+         "Control output 6"},
+        {"cin_tbl",
+         "CoutTermNo",
+         {{"Function", 8}, {"KZId", 4}, {"CoutTermNo", 20}},
+         "Control output 20"},
     };
     for (const auto& c : cases) {
         // Through the declaration, so that each column is shown by the function it names.

@@ -355,6 +355,54 @@ TEST_F(CompareJourneyTest, AnotherFileIsListedByWindowAndLeftAsItWas) {
     EXPECT_EQ(TempFolder::ReadAll(site), siteBytes);
 }
 
+// A name that holds a line break, a tab and a terminal's escape shows on its one row of the
+// result window and its one line of the saved text, each written visibly, as --compare prints
+// it: no difference spans two lines or reads as another.
+TEST_F(CompareJourneyTest, ANameWithControlCharactersShowsOnItsOneRowAndLine) {
+    const std::string site = Site();
+    const std::string other = Other(site,
+                                    "UPDATE kz_tbl SET Name='Hall'||char(10)||'| X'||char(9)||"
+                                    "char(27)||'[2J' WHERE KZId=1;"
+                                    "UPDATE kz_tbl SET LockOut = 1 - LockOut WHERE KZId=1");
+    StartWith(site);
+    const std::string written = "Hall\\n| X\\t\\x1b[2J";
+    std::vector<std::string> cells;
+    std::string saved;
+    typSeen seen;
+    ReadResult(seen, [&](frmCmpResult& w) {
+        FlexGridModel& grid = w.Grid()->Model();
+        for (int32_t r = 1; r < grid.Rows(); ++r) {
+            for (int32_t c = 0; c < grid.Cols(); ++c) {
+                cells.push_back(grid.TextMatrix(r, c).toStdString());
+            }
+        }
+        Dialog.Choose(Folder.File("differences.txt"));
+        w.SaveButton()->click();
+        saved = TempFolder::ReadAll(Folder.File("differences.txt"));
+    });
+    CompareWithFile(other);
+
+    ASSERT_TRUE(seen.Shown);
+    const typSettingDiff* name = FindDiff(seen.Diffs, "kz_tbl", "Name");
+    ASSERT_NE(name, nullptr);
+    // The other file's value, said first.
+    EXPECT_EQ(name->ValueA, written);
+    EXPECT_THAT(cells, ::testing::Contains(written));
+    for (const std::string& cell : cells) {
+        EXPECT_EQ(cell.find_first_of("\n\r\t\x1b"), std::string::npos) << cell;
+    }
+    // One line for each difference after the head and the columns' line.
+    const size_t listed = saved.find("\nWindow | ");
+    ASSERT_NE(listed, std::string::npos) << saved;
+    EXPECT_EQ(
+        std::count(saved.begin() + static_cast<std::ptrdiff_t>(listed) + 1, saved.end(), '\n'),
+        static_cast<std::ptrdiff_t>(seen.Diffs.size()) + 1)
+        << saved;
+    EXPECT_EQ(saved.find_first_of("\r\t\x1b"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(written), std::string::npos) << saved;
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}
+
 TEST_F(CompareJourneyTest, TheSameFileSaysNoDifferences) {
     const std::string site = Site();
     const std::string other = Other(site, "SELECT 1");

@@ -353,6 +353,31 @@ TEST_F(FileCommandsRunTest, DumpIsTheSameBytesUnderEveryLocale) {
     EXPECT_EQ(differing, 1);
 }
 
+// A name that holds a line break, a carriage return, a terminal's escape and a backslash prints
+// on its one line of --compare and of --dump, each written visibly: no difference spans two
+// lines, and nothing reaches the terminal raw.
+TEST_F(FileCommandsRunTest, ANameWithControlCharactersPrintsOnItsOneLine) {
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(b,
+            "UPDATE kz_tbl SET Name='Lobby'||char(13)||char(10)||'east'||char(27)||'[2J\\' "
+            "WHERE rowid=(SELECT min(rowid) FROM kz_tbl)");
+    const std::string written = "Lobby\\r\\neast\\x1b[2J\\\\";
+    const typRun compared = Run(Args({"--compare", a, b, "--language", "en"}));
+    EXPECT_EQ(compared.ExitCode, 1) << compared.Err;
+    EXPECT_EQ(std::count(compared.Out.begin(), compared.Out.end(), '\n'), 1) << compared.Out;
+    EXPECT_NE(compared.Out.find(written), std::string::npos) << compared.Out;
+    EXPECT_EQ(compared.Out.find_first_of("\r\x1b"), std::string::npos) << compared.Out;
+
+    const typRun before = Run(Args({"--dump", a, "--language", "en"}));
+    const typRun after = Run(Args({"--dump", b, "--language", "en"}));
+    ASSERT_EQ(after.ExitCode, 0) << after.Err;
+    EXPECT_EQ(std::count(after.Out.begin(), after.Out.end(), '\n'),
+              std::count(before.Out.begin(), before.Out.end(), '\n'));
+    EXPECT_NE(after.Out.find(" = " + written + "\n"), std::string::npos);
+    EXPECT_EQ(after.Out.find_first_of("\r\x1b"), std::string::npos);
+}
+
 // A file a running copy holds open (a connection in exclusive locking mode that has written
 // it, as the program holds its project): each command reads it at once, and leaves its bytes
 // and its modification time as they were.

@@ -116,7 +116,12 @@ std::string clsShowContextFake::Show() const {
         ADD_FAILURE() << m_Table << "." << m_Setting.Column << " declares no Show function.";
         return {};
     }
-    return m_Setting.Show(*this);
+    // As the comparison and the listing show it: hidden where its window hides it.
+    const std::string shown = m_Setting.Show(*this);
+    if (m_Setting.ShownWhile != nullptr && !m_Setting.ShownWhile(*this)) {
+        return gfn_HiddenText(*this, shown);
+    }
+    return shown;
 }
 
 const DbValue& clsShowContextFake::Column(const std::string& name) const {

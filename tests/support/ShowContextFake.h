@@ -52,7 +52,9 @@ class clsShowContextFake : public clsShowContext {
     clsShowContextFake(std::string table, const std::string& column, showfake::typCells cells,
                        const showfake::typTables& others = {});
 
-    // Runs the declared entry's Show function (a test failure when it has none).
+    // Runs the declared entry's Show function (a test failure when it has none), or, where the
+    // entry's ShownWhile says its window hides it, gives it as the engine gives a hidden
+    // setting.
     std::string Show() const;
 
     const std::string& Table() const override { return m_Table; }

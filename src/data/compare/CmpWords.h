@@ -14,6 +14,8 @@ enum typCmpWord : int16_t {
     kCmpSaveUnderWay = 5,  // a journal stands beside the file
     kCmpKeptChanging = 6,  // the file changed during every read of it
     kCmpNoCopy = 7,        // the private copy cannot be made
+    kCmpNotShown = 8,      // the value of a setting its window hides (SettingViews.h)
+    kCmpPassTimeOut = 9,   // the caption of a password-lock key's time-out
 };
 
 inline typCaptionRef gfn_CmpWord(typCmpWord word) {

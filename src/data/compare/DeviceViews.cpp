@@ -10,6 +10,7 @@
 #include "data/compare/SettingViews.h"
 #include "data/compare/ViewBuilders.h"
 #include "data/db/DateTimeText.h"
+#include "data/db/DbGlobals.h"
 #include "data/model/KzSlotKinds.h"
 #include "data/model/SfModuleKinds.h"
 #include "data/model/SystemTexts.h"
@@ -79,18 +80,25 @@ typSettingView DvEqBands() {
             .Run = typRunShow::RunInCaption};
 }
 
-// A caption row of the shown entry's List at offset, or the plain number when the value has
-// no entry (a code from an older file or an upload).
+// A caption row of a list at offset; a value without an entry (a code from an older file or
+// an upload), which the list shows with nothing chosen, as "(none)" and the value stored.
 std::string fn_DvListWord(const clsShowContext& ctx, typCaptionRef first, int64_t offset,
-                          int64_t count, int64_t value) {
+                          int64_t count) {
     if (offset < 0 || offset >= count) {
-        return std::to_string(value);
+        return gfn_ShownAndStored(ctx.Caption(gfn_PlaceWord(kPlaceNone)), ctx.Value());
     }
     return ctx.Caption({first.Table, static_cast<int16_t>(first.Row + offset)});
 }
 
 std::string fn_DvStored(const clsShowContext& ctx) {
     return ctx.Value().AsTextOrEmpty();
+}
+
+// Whether a stored date or time is the digits the windows write, digits of them: any other
+// text shows with its stored value (gfn_ShownAndStored), as its digits alone would not tell
+// it apart.
+bool fn_DvDigits(const std::string& stored, size_t digits) {
+    return stored.size() == digits && stored.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // --- system_tbl ---
@@ -106,38 +114,64 @@ std::string fn_DvShowVersion(const clsShowContext& ctx) {
 }
 
 std::string fn_DvShowMakeDate(const clsShowContext& ctx) {
-    const std::string shown = gfn_MakeDateText(fn_DvStored(ctx));
+    const std::string stored = fn_DvStored(ctx);
+    const std::string shown = gfn_MakeDateText(stored);
     const bool blank = shown.find_first_not_of(" /") == std::string::npos;
-    return blank ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : shown;
+    const std::string text = blank ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : shown;
+    return stored.empty() || fn_DvDigits(stored, 8) ? text : gfn_ShownAndStored(text, ctx.Value());
 }
 
-// A summer-time limit "yyyymmddhhmm" as its date and hour: "2024/03/31 02:00".
+// A summer-time limit as its date and time: "yyyymmddhhmm", as the timer window writes it, and
+// "yyyymmddhhmmss" with no seconds, as an upload writes it, both "2024/03/31 02:00", one moment
+// to the unit; with seconds, which the window cannot set, to the second.
 std::string fn_DvShowSummerTime(const clsShowContext& ctx) {
     const std::string stored = fn_DvStored(ctx);
-    if (stored.size() < 12) {
-        return stored.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : stored;
+    if (stored.empty()) {
+        return ctx.Caption(gfn_PlaceWord(kPlaceNone));
     }
-    return gfn_CnvStrToDate(stored.substr(0, 8)) + " " + gfn_CnvStrToTime(stored.substr(8, 4), 0);
+    const bool seconds = fn_DvDigits(stored, 14) && stored.compare(12, 2, "00") != 0;
+    if (!seconds && !fn_DvDigits(stored, 12) && !fn_DvDigits(stored, 14)) {
+        return gfn_ShownAndStored(stored, ctx.Value());
+    }
+    return gfn_CnvStrToDate(stored.substr(0, 8)) + " " +
+           gfn_CnvStrToTime(stored.substr(8, seconds ? 6 : 4), seconds ? kTrue : int16_t{0});
+}
+
+// The supervision window shows the battery check's frame, with its time, for the intervals 1
+// to 4, and hides it when the check is off (0).
+bool fn_DvBatCheckShown(const clsShowContext& ctx) {
+    const int64_t interval = ctx.Column("BatIntvl").AsLong();
+    return interval >= 1 && interval <= 4;
+}
+
+// It shows a list of days only when the check runs weekly (3) or monthly (4).
+bool fn_DvBatDayShown(const clsShowContext& ctx) {
+    const int64_t interval = ctx.Column("BatIntvl").AsLong();
+    return interval == 3 || interval == 4;
 }
 
 // The day of the battery check: a weekday when it runs weekly, a day of the month when it runs
-// monthly, as the supervision window's two lists offer them; no day is chosen otherwise, as
-// the window shows neither list.
+// monthly, as the supervision window's two lists offer them (fn_DvBatDayShown). A day its list
+// lacks shows the list's first entry, as the window shows it, with the day stored. With no
+// list shown it is the number stored.
 std::string fn_DvShowBatCycle(const clsShowContext& ctx) {
     const int64_t day = ctx.Value().AsLong();
-    switch (ctx.Column("BatIntvl").AsLong()) {
-        case 3:
-            return fn_DvListWord(ctx, {kDvSvrc, 24}, day, 7, day);
-        case 4:
-            return fn_DvListWord(ctx, {kDvSvrc, 31}, day, 31, day);
-        default:
-            return ctx.Caption(gfn_PlaceWord(kPlaceNone));
+    if (!fn_DvBatDayShown(ctx)) {
+        return std::to_string(day);
     }
+    const bool weekly = ctx.Column("BatIntvl").AsLong() == 3;
+    const typCaptionRef first = weekly ? typCaptionRef{kDvSvrc, 24} : typCaptionRef{kDvSvrc, 31};
+    const int64_t count = weekly ? 7 : 31;
+    if (day < 0 || day >= count) {
+        return gfn_ShownAndStored(ctx.Caption(first), ctx.Value());
+    }
+    return fn_DvListWord(ctx, first, day, count);
 }
 
 // --- kz_tbl, kzslot_tbl ---
 
-// The unit's EQ slots, one bit each: the option names of the slots switched on.
+// The unit's EQ slots, one bit each: the option names of the slots switched on. Bits beyond
+// the four slots, which no option shows, show with the value stored.
 std::string fn_DvShowEqSlots(const clsShowContext& ctx) {
     const int64_t mask = ctx.Value().AsLong();
     std::string shown;
@@ -147,36 +181,44 @@ std::string fn_DvShowEqSlots(const clsShowContext& ctx) {
                 (shown.empty() ? "" : ", ") + ctx.Caption({kDvKz, static_cast<int16_t>(11 + slot)});
         }
     }
-    return shown.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : shown;
+    shown = shown.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : shown;
+    return (mask & ~int64_t{0xf}) != 0 ? gfn_ShownAndStored(shown, ctx.Value()) : shown;
 }
 
 std::string fn_DvShowEvOption(const clsShowContext& ctx) {
     const int64_t stored = ctx.Value().AsLong();
-    const int16_t entry = gfn_KzEvListIndex(static_cast<int32_t>(stored));
-    return fn_DvListWord(ctx, {kDvKz, 45}, entry, 3, stored);
+    return fn_DvListWord(ctx, {kDvKz, 45}, gfn_KzEvListIndex(static_cast<int32_t>(stored)), 3);
 }
 
-// A slot's module as the slot list shows it: the model, "No module" for an empty slot.
+// A slot's module as the slot list shows it: the model, "No module" for an empty slot. The list
+// shows several codes of one model alike and writes the model's first; another shows with its
+// code.
 std::string fn_DvShowKzModule(const clsShowContext& ctx) {
     const int64_t module = ctx.Value().AsLong();
     if (module == kKzSlotNone) {
         return ctx.Caption({kDvKz, 23});
     }
     const std::string model = fn_GetSlotModelName(static_cast<int32_t>(module));
-    return model.empty() ? std::to_string(module) : model;
+    if (model.empty()) {
+        return std::to_string(module);
+    }
+    const int16_t index = gfn_KzModuleIndex(static_cast<int32_t>(module));
+    const bool written = index < 0 || fn_GetSlotKind(kKzOptAudio, index) == module;
+    return written ? model : gfn_ShownAndStored(model, ctx.Value());
 }
 
 // --- sfslot_tbl ---
 
 // A slot's module as the module list names it; kinds the list does not offer (from files and
-// uploads) by their code.
+// uploads) by their code, and a kind the list shows as another's (12 as 6) with its code.
 std::string fn_DvShowSfModule(const clsShowContext& ctx) {
     const int64_t kind = ctx.Value().AsLong();
     const int16_t pos = fn_CnvData(static_cast<int32_t>(kind), 1);
     if (pos == 0 && kind != 0) {
         return std::to_string(kind);
     }
-    return ctx.Caption(gfn_SfModuleWord(pos));
+    const std::string shown = ctx.Caption(gfn_SfModuleWord(pos));
+    return fn_CnvData(pos, 0) == kind ? shown : gfn_ShownAndStored(shown, ctx.Value());
 }
 
 // --- the places ---
@@ -245,8 +287,14 @@ typTableView DvSystemView() {
                 {.Column = "BatTime",
                  .Window = {kDvSvrc, 0},
                  .Caption = {kDvSvrc, 21},
-                 .Kind = typShowKind::Time},
-                DvCustom("BatCycle", DvDev(kDevCheckDay), fn_DvShowBatCycle, {kDvSvrc, 0}),
+                 .Kind = typShowKind::Time,
+                 .ShownWhile = fn_DvBatCheckShown},
+                {.Column = "BatCycle",
+                 .Window = {kDvSvrc, 0},
+                 .Caption = DvDev(kDevCheckDay),
+                 .Kind = typShowKind::Custom,
+                 .Show = fn_DvShowBatCycle,
+                 .ShownWhile = fn_DvBatDayShown},
                 DvCheck("SmrTmEnabled", {"TimerSet", 62}, {"TimerSet", 0}),
                 gfn_NumberView("StbySvInterval", {kDvSvrc, 64}, {kDvSvrc, 0}),
                 DvChoice("StbySvUnit", {kDvSvrc, 65}, {kDvSvrc, 66}, 2, {kDvSvrc, 0}),

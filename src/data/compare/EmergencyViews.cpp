@@ -48,25 +48,39 @@ int64_t fn_Long(const DbValue& v) {
     return v.IsNull() ? 0 : v.AsLong();
 }
 
-// The numbers (from 1) of the bits set in the entry's column, or in each column of its run in
-// order, eight to a byte with the lowest bit first.
-std::vector<int32_t> fn_SetBits(const clsShowContext& ctx) {
+// The bits set in the entry's column, or in each column of its run in order: their numbers
+// (from 1) and, where a column of a run holds more than its eight bits (a whole number in a
+// file the windows did not write), every column's value, which the grids cannot show.
+struct typSetBits {
+    std::vector<int32_t> Numbers;
+    std::string Beyond;
+};
+
+// A single column holds every bit of its number (a map of up to 32 rows); each column of a
+// run holds eight, the lowest bit first.
+typSetBits fn_SetBits(const clsShowContext& ctx) {
     const auto& column = gfn_FindNamed(gfn_ProjectTable(ctx.Table()).Columns, &typColumnDef::Name,
                                        std::string(ctx.Setting().Column));
     std::vector<int64_t> bytes;
+    const int width = column.Last == 0 ? 32 : 8;
     if (column.Last == 0) {
         bytes.push_back(fn_Long(ctx.Value()));
     }
     for (int16_t n = column.First; column.Last != 0 && n <= column.Last; ++n) {
         bytes.push_back(fn_Long(ctx.RunColumn(n)));
     }
-    std::vector<int32_t> bits;
+    typSetBits bits;
+    bool beyond = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        for (int b = 0; b < 8; ++b) {
-            if ((bytes[i] >> b & 1) != 0) {
-                bits.push_back(static_cast<int32_t>(i * 8) + b + 1);
+        beyond = beyond || (width == 8 && (bytes[i] < 0 || bytes[i] > 255));
+        for (int b = 0; b < width; ++b) {
+            if ((static_cast<uint64_t>(bytes[i]) >> b & 1) != 0) {
+                bits.Numbers.push_back(static_cast<int32_t>(i) * width + b + 1);
             }
         }
+    }
+    for (std::size_t i = 0; beyond && i < bytes.size(); ++i) {
+        bits.Beyond += (i == 0 ? "" : ", ") + std::to_string(bytes[i]);
     }
     return bits;
 }
@@ -79,13 +93,22 @@ std::string fn_Join(const clsShowContext& ctx, const std::vector<std::string>& i
     return text.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : text;
 }
 
+// The items of the bits joined, followed by the values stored where a column holds more than
+// the grid shows.
+std::string fn_JoinBits(const clsShowContext& ctx, const std::vector<std::string>& items,
+                        const typSetBits& bits) {
+    const std::string shown = fn_Join(ctx, items);
+    return bits.Beyond.empty() ? shown : shown + " (" + bits.Beyond + ")";
+}
+
 // Each set bit n as the window's row n: the place word and n.
 std::string fn_BitItems(const clsShowContext& ctx, typPlaceWord word) {
+    const typSetBits bits = fn_SetBits(ctx);
     std::vector<std::string> items;
-    for (int32_t n : fn_SetBits(ctx)) {
+    for (int32_t n : bits.Numbers) {
         items.push_back(ctx.Caption(gfn_PlaceWord(word)) + " " + std::to_string(n));
     }
-    return fn_Join(ctx, items);
+    return fn_JoinBits(ctx, items, bits);
 }
 
 // Row r of the remote-microphone grid is the unit's r-th remote microphone.
@@ -108,11 +131,12 @@ std::string fn_ShowCinSet(const clsShowContext& ctx) {
 
 // The DC supplies: two bits per SF unit, named as the power-supply grid names its rows.
 std::string fn_ShowDsSet(const clsShowContext& ctx) {
+    const typSetBits bits = fn_SetBits(ctx);
     std::vector<std::string> items;
-    for (int32_t n : fn_SetBits(ctx)) {
+    for (int32_t n : bits.Numbers) {
         items.push_back(gfn_DsName(ctx.Caption(fn_Sv(66)), (n - 1) / 2 + 1, (n - 1) % 2 + 1));
     }
-    return fn_Join(ctx, items);
+    return fn_JoinBits(ctx, items, bits);
 }
 
 // An EV message of the unit by its number, as the dialog's EV lists name it; the none entry
@@ -123,7 +147,8 @@ std::string fn_ShowEvMsg(const clsShowContext& ctx) {
         return ctx.Caption(fn_Emr(47));
     }
     bool found = false;
-    const std::string name = ctx.NameOf("evmsg_tbl", {kEditKzId, number}, found);
+    const std::string name =
+        ctx.Names() ? ctx.NameOf("evmsg_tbl", {kEditKzId, number}, found) : std::string();
     return found && !name.empty() ? name : std::to_string(number);
 }
 
@@ -144,7 +169,7 @@ std::string fn_ShowFactCout(const clsShowContext& ctx) {
         return ctx.Caption(fn_Sv(60));
     }
     bool found = false;
-    const std::string name = ctx.NameOf("cout_tbl", key, found);
+    const std::string name = ctx.Names() ? ctx.NameOf("cout_tbl", key, found) : std::string();
     if (found && !name.empty()) {
         return name;
     }

@@ -6,6 +6,7 @@
 #include "data/compare/SettingViews.h"
 #include "data/compare/ViewBuilders.h"
 #include "data/db/DateTimeText.h"
+#include "data/db/DbGlobals.h"
 #include "data/model/TextUtil.h"
 
 // Named, so that a unity build joining the group files keeps their helpers apart.
@@ -87,14 +88,52 @@ typSettingView fn_Source(int16_t captionRow) {
             .RefTable = "music_tbl",
             .RefKeys = {"KZId", ""}};
 }
+// The function of the timer event shown, as the timer window's event list names it
+// (gfn_TimerAbiIdx: 1 interrupt, 2 EV, 3 base pattern, 4 control output, 6 and 7 volume up
+// and down, 8 base stop).
+int16_t fn_EventAbi(const clsShowContext& ctx) {
+    const DbValue& function = ctx.Column("Function");
+    const DbValue& base = ctx.Column("BasePtnID");
+    return function.IsNull()
+               ? int16_t{-1}
+               : gfn_TimerAbiIdx(function.AsInt32(), base.IsNull() ? 0 : base.AsInt32());
+}
+
+// The event window fills only the list of the chosen function, and the event list shows only
+// its pattern: the pattern of another kind, and the volume step of another function, are
+// hidden. The list and the day program report leave the end time blank for an EV broadcast
+// and a base pattern event, which have no end (gfn_ChkTmrAbi).
+bool fn_EventIntShown(const clsShowContext& ctx) {
+    return fn_EventAbi(ctx) == 1;
+}
+bool fn_EventEvShown(const clsShowContext& ctx) {
+    return fn_EventAbi(ctx) == 2;
+}
+bool fn_EventBaseShown(const clsShowContext& ctx) {
+    return fn_EventAbi(ctx) == 3;
+}
+bool fn_EventCoutShown(const clsShowContext& ctx) {
+    return fn_EventAbi(ctx) == 4;
+}
+bool fn_EventVolShown(const clsShowContext& ctx) {
+    const int16_t abi = fn_EventAbi(ctx);
+    return abi == 6 || abi == 7;
+}
+bool fn_EventEndShown(const clsShowContext& ctx) {
+    const DbValue& function = ctx.Column("Function");
+    return function.IsNull() || gfn_ChkTmrAbi(function.AsInt32()) == kTrue;
+}
+
 // A pattern a timer event starts, as the event window's pattern frame of its kind shows it.
-typSettingView fn_EventPtn(const char* column, int16_t frameRow, const char* table) {
+typSettingView fn_EventPtn(const char* column, int16_t frameRow, const char* table,
+                           typShownFn shown) {
     return {.Column = column,
             .Window = {kEventSet, 0},
             .Caption = fn_Event(frameRow),
             .Kind = typShowKind::Ref,
             .RefTable = table,
-            .RefKeys = {"KZId", ""}};
+            .RefKeys = {"KZId", ""},
+            .ShownWhile = shown};
 }
 typSettingView fn_DayProgram(int16_t captionRow) {
     return {.Column = "DayProgramID",
@@ -207,14 +246,18 @@ std::vector<typTableView> fn_PatternViews() {
               .Window = {kEventSet, 0},
               .Caption = {kCmpPattern, kCmpVolumeStep},
               .Kind = typShowKind::Number,
-              .Unit = fn_Event(33)},
-             fn_EventPtn("IntPtnID", kEventIntPtn, "intptn_tbl"),
-             fn_EventPtn("EVPtnID", kEventEvPtn, "evptn_tbl"),
-             fn_EventPtn("BasePtnID", kEventBasePtn, "baseptn_tbl"),
-             fn_EventPtn("CoutPtnID", kEventCoutPtn, "outptn_tbl"),
-             fn_EventPtn("VolPtnID", kEventVolPtn, "volptn_tbl"),
+              .Unit = fn_Event(33),
+              .ShownWhile = fn_EventVolShown},
+             fn_EventPtn("IntPtnID", kEventIntPtn, "intptn_tbl", fn_EventIntShown),
+             fn_EventPtn("EVPtnID", kEventEvPtn, "evptn_tbl", fn_EventEvShown),
+             fn_EventPtn("BasePtnID", kEventBasePtn, "baseptn_tbl", fn_EventBaseShown),
+             fn_EventPtn("CoutPtnID", kEventCoutPtn, "outptn_tbl", fn_EventCoutShown),
+             fn_EventPtn("VolPtnID", kEventVolPtn, "volptn_tbl", fn_EventVolShown),
              {.Column = "StrTime", .Caption = fn_Timer(14), .Kind = typShowKind::Time},
-             {.Column = "EndTime", .Caption = fn_Timer(15), .Kind = typShowKind::Time},
+             {.Column = "EndTime",
+              .Caption = fn_Timer(15),
+              .Kind = typShowKind::Time,
+              .ShownWhile = fn_EventEndShown},
          }});
 
     views.push_back(
@@ -273,8 +316,10 @@ std::vector<typTableView> fn_PatternViews() {
 std::string gfn_ShowVolTarget(const clsShowContext& ctx) {
     using namespace pattern_views;
     const DbValue& v = ctx.Value();
-    const bool output = !v.IsNull() && v.AsLong() != 0;
-    return ctx.Caption(fn_Ptn(output ? kPtnOutput : kPtnInput));
+    const int64_t stored = v.IsNull() ? 0 : v.AsLong();
+    const std::string shown = ctx.Caption(fn_Ptn(stored != 0 ? kPtnOutput : kPtnInput));
+    // The page writes 1 for its output option.
+    return stored == 0 || stored == 1 ? shown : gfn_ShownAndStored(shown, v);
 }
 
 std::string gfn_ShowTimerFunction(const clsShowContext& ctx) {
@@ -286,15 +331,26 @@ std::string gfn_ShowTimerFunction(const clsShowContext& ctx) {
     }
     const int16_t abi = gfn_TimerAbiIdx(function.AsInt32(), base.IsNull() ? 0 : base.AsInt32());
     // The timer window leaves the cell empty for a code without a caption (9 among them).
-    return abi < 0 || abi > 8 ? ctx.Caption(gfn_PlaceWord(kPlaceNone))
-                              : ctx.Caption(fn_Timer(static_cast<int16_t>(kTimerFunction + abi)));
+    if (abi < 0 || abi > 8) {
+        return gfn_ShownAndStored(ctx.Caption(gfn_PlaceWord(kPlaceNone)), function);
+    }
+    const std::string shown = ctx.Caption(fn_Timer(static_cast<int16_t>(kTimerFunction + abi)));
+    // Code 8 shows the base stop, which the event window writes as a base pattern event
+    // without a pattern.
+    return function.AsInt32() == 8 ? gfn_ShownAndStored(shown, function) : shown;
 }
 
 std::string gfn_ShowStoredDate(const clsShowContext& ctx) {
     using namespace pattern_views;
     const DbValue& v = ctx.Value();
     const std::string text = v.AsTextOrEmpty();
-    return text.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : gfn_CnvStrToDate(text);
+    if (text.empty()) {
+        return ctx.Caption(gfn_PlaceWord(kPlaceNone));
+    }
+    // The timer window writes eight digits; anything else shows with the value stored.
+    const bool digits =
+        text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? gfn_CnvStrToDate(text) : gfn_ShownAndStored(gfn_CnvStrToDate(text), v);
 }
 
 std::vector<typTableView> gfn_PatternViews() {

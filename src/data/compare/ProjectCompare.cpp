@@ -1,6 +1,7 @@
 #include "data/compare/ProjectCompare.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,8 @@
 #include "data/compare/CmpWords.h"
 #include "data/compare/ProjectFileRead.h"
 #include "data/compare/ProjectRows.h"
+#include "data/compare/SetShow.h"
+#include "data/compare/VisibleText.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/db/clsDataBase.h"
@@ -78,19 +81,33 @@ class clsCmpTexts {
         return row < at->second->size() ? (*at->second)[row] : none;
     }
 
-    // The caption named as a setting in a line of its own (fn_CmpLabel), made once per caption.
+    // The caption named as a setting in a line of its own (fn_CmpLabel), as a line prints it
+    // (VisibleText.h); made once per caption.
     const std::string& Label(typCaptionRef ref) {
+        return Kept(m_Labels, ref, [&] { return gfn_VisibleText(fn_CmpLabel(Get(ref))); });
+    }
+
+    // The caption as a line prints it, whole: a window's title, a word of the comparison.
+    const std::string& Title(typCaptionRef ref) {
+        return Kept(m_Titles, ref, [&] { return gfn_VisibleText(Get(ref)); });
+    }
+
+  private:
+    using typKept = std::map<std::pair<const char*, int16_t>, std::string>;
+
+    template <class F>
+    static const std::string& Kept(typKept& kept, typCaptionRef ref, F&& make) {
         const auto key = std::make_pair(ref.Table, ref.Row);
-        auto it = m_Labels.find(key);
-        if (it == m_Labels.end()) {
-            it = m_Labels.emplace(key, fn_CmpLabel(Get(ref))).first;
+        auto it = kept.find(key);
+        if (it == kept.end()) {
+            it = kept.emplace(key, make()).first;
         }
         return it->second;
     }
 
-  private:
     std::map<std::string, std::vector<std::string>> m_Tables;
-    std::map<std::pair<const char*, int16_t>, std::string> m_Labels;
+    typKept m_Labels;
+    typKept m_Titles;
     std::unordered_map<const char*, const std::vector<std::string>*> m_ByAddress;
 };
 
@@ -198,12 +215,29 @@ class clsCmpSide : public clsShowContext {
         return text;
     }
 
-    // The value of the entry's column at (its run's column First + i): the run's cells lie
-    // side by side in the row from e.Index.
-    std::string Show(const typCmpEntry& e, int i) {
+    // The value of the entry's column at (its run's column First + i) as the program prints
+    // it: as its window shows it, or as a setting the window hides (typSettingView::
+    // ShownWhile). The run's cells lie side by side in the row from e.Index. With names
+    // false, the rows it refers to are named by their words and numbers alone, as the
+    // listing names them.
+    //
+    // The comparison and the listing both print this and nothing else, and the comparison
+    // lists a difference only where the two sides print apart: so every difference it lists
+    // changes a line of the listing. Every two stored values a download sends apart print
+    // apart (where a window shows two alike, gfn_ShownAndStored); two that print alike are
+    // one setting to the program (an empty text stored as NULL or as '').
+    std::string Value(const typCmpEntry& e, int i, bool names) {
+        const bool kept = m_Names;
+        m_Names = names;
         m_Entry = &e;
-        const std::string text = Show(*e.View, (*m_Row)[static_cast<size_t>(e.Index + i)]);
+        m_Setting = e.View;
+        m_Value = &(*m_Row)[static_cast<size_t>(e.Index + i)];
+        std::string text = Show(*e.View, *m_Value);
+        if (e.View->ShownWhile != nullptr && !e.View->ShownWhile(*this)) {
+            text = gfn_HiddenText(*this, text);
+        }
         m_Entry = nullptr;
+        m_Names = kept;
         return text;
     }
 
@@ -214,7 +248,7 @@ class clsCmpSide : public clsShowContext {
             case typShowKind::Custom:
                 return view.Show(*this);
             case typShowKind::Text:
-                return value.IsNull() || value.AsText().empty() ? None() : value.AsText();
+                return TextText(value);
             default:
                 break;
         }
@@ -225,7 +259,7 @@ class clsCmpSide : public clsShowContext {
             return None();
         }
         if (view.Kind == typShowKind::Time) {
-            return TimeText(value.AsText());
+            return TimeText(value);
         }
         if (value.IsText()) {
             return value.AsText();
@@ -238,15 +272,19 @@ class clsCmpSide : public clsShowContext {
                 return unit.empty() ? text : text + " " + unit;
             }
             case typShowKind::Choice: {
+                // A value the list has no entry for, which it shows with nothing chosen.
                 const int64_t item = v - view.ListBase;
                 if (item < 0 || item >= view.ListCount) {
-                    return std::to_string(v);
+                    return gfn_ShownAndStored(None(), value);
                 }
                 return m_Texts.Get({view.List.Table, static_cast<int16_t>(view.List.Row + item)});
             }
-            case typShowKind::OnOff:
-                return m_Texts.Get(
-                    {view.List.Table, static_cast<int16_t>(view.List.Row + (v != 0))});
+            case typShowKind::OnOff: {
+                // Any value but 0 ticks the box; the window writes 1.
+                const std::string& word =
+                    m_Texts.Get({view.List.Table, static_cast<int16_t>(view.List.Row + (v != 0))});
+                return v == 0 || v == 1 ? word : gfn_ShownAndStored(word, value);
+            }
             case typShowKind::Level:
                 return gfn_LevelText(v, m_Texts.Get(gfn_CmpWord(kCmpDb)));
             case typShowKind::Ref:
@@ -257,6 +295,13 @@ class clsCmpSide : public clsShowContext {
     }
 
     const std::string& Table() const override { return *m_Table; }
+    bool Names() const override { return m_Names; }
+    clsSetLists* SetLists() const override {
+        if (m_SetLists == nullptr) {
+            m_SetLists = std::make_unique<clsSetLists>();
+        }
+        return m_SetLists.get();
+    }
     const typSettingView& Setting() const override { return *m_Setting; }
     const DbValue& Value() const override { return *m_Value; }
     const DbValue& Column(const std::string& name) const override {
@@ -274,13 +319,13 @@ class clsCmpSide : public clsShowContext {
     }
     std::string NameOf(const std::string& table, const std::vector<int64_t>& key,
                        bool& found) const override {
-        const typRowSet& own = m_Rows.Table(table);
-        found = own.Find(key) != nullptr;
-        const typRowSet& set = m_NameRows != nullptr ? m_NameRows->Table(table) : own;
-        const std::vector<DbValue>* row = set.Find(key);
-        return row == nullptr || set.NameAt < 0
-                   ? std::string()
-                   : (*row)[static_cast<size_t>(set.NameAt)].AsTextOrEmpty();
+        const typRowSet& own = m_Rows.Named(table);
+        const DbValue* name = own.NameOf(key, found);
+        if (m_NameRows != nullptr) {
+            bool named = false;
+            name = m_NameRows->Named(table).NameOf(key, named);
+        }
+        return name == nullptr ? std::string() : name->AsTextOrEmpty();
     }
 
   private:
@@ -329,28 +374,53 @@ class clsCmpSide : public clsShowContext {
     }
 
     std::string RefText(const typSettingView& view, int64_t v) {
+        // Without names only the none of 0 asks whether the row is there.
+        if (!m_Names && v != 0) {
+            return std::to_string(v + view.NumberBase);
+        }
         std::vector<int64_t> key;
         for (const char* k : view.RefKeys) {
             key.push_back(*k == '\0' ? v : fn_CmpNumber(Column(k)));
         }
         bool found = false;
+        if (!m_Names) {
+            m_Rows.Named(view.RefTable).NameOf(key, found);
+            return v == 0 && !found ? None() : std::to_string(v + view.NumberBase);
+        }
         const std::string name = NameOf(view.RefTable, key, found);
         if (!found) {
             return v == 0 ? None() : std::to_string(v + view.NumberBase);
         }
         std::string text = std::to_string(v + view.NumberBase);
-        return m_Names && !name.empty() ? text + " \"" + name + "\"" : text;
+        return !name.empty() ? text + " \"" + name + "\"" : text;
     }
 
-    // "0830" and "08:30" both show 08:30; anything else as it is stored.
-    std::string TimeText(const std::string& stored) const {
+    // A text as typed; an empty one (NULL or '', which every reader takes alike) as "(none)".
+    // A text that begins with that word is followed by itself in brackets, so that no text
+    // reads as the empty one or as another: "(none)" typed reads "(none) ((none))".
+    std::string TextText(const DbValue& value) const {
+        const std::string* text = value.TextIf();
+        if (text == nullptr) {
+            return value.IsNull() ? None() : value.AsText();
+        }
+        if (text->empty()) {
+            return None();
+        }
+        const std::string& none = m_Texts.Get(gfn_PlaceWord(kPlaceNone));
+        return text->compare(0, none.size(), none) == 0 ? gfn_ShownAndStored(*text, value) : *text;
+    }
+
+    // "0830", as the windows write a time, shows 08:30; anything else as it is stored,
+    // followed by the stored value ("08:30 (08:30)"), so that it reads apart from "0830".
+    std::string TimeText(const DbValue& value) const {
+        const std::string stored = value.AsText();
         if (stored.empty()) {
             return None();
         }
         if (stored.size() == 4 && stored.find_first_not_of("0123456789") == std::string::npos) {
             return stored.substr(0, 2) + ":" + stored.substr(2);
         }
-        return stored;
+        return gfn_ShownAndStored(stored, value);
     }
 
     clsProjectRows& m_Rows;
@@ -364,6 +434,7 @@ class clsCmpSide : public clsShowContext {
     const typSettingView* m_Setting = nullptr;
     const DbValue* m_Value = nullptr;
     const typCmpEntry* m_Entry = nullptr;  // the entry shown, when the engine shows one
+    mutable std::unique_ptr<clsSetLists> m_SetLists;
 };
 
 // The column name and the caption of column n of an entry's run (n unused for a single
@@ -418,33 +489,42 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
             if (whole ? !differs : a[c].SameAs(b[c])) {
                 continue;
             }
+            // Listed only where the listing prints the two apart (clsCmpSide::Value).
+            std::string plainA = sideA.Value(e, i, false);
+            std::string plainB = sideB.Value(e, i, false);
+            if (plainA == plainB) {
+                continue;
+            }
             const int64_t n = e.First + i;
             typSettingDiff& d = diffs.emplace_back();
             d.Kind = typDiffKind::Changed;
-            d.Window = texts.Get(e.WindowRef);
+            d.Window = texts.Title(e.WindowRef);
             d.WindowRef = e.WindowRef;
             // The place as the project the differences are said of names it.
             if (e.View->Run == typRunShow::RunInPlace) {
-                d.Place = sideB.Place(plan, &e.View->RunPlace, n);
+                d.Place = gfn_VisibleText(sideB.Place(plan, &e.View->RunPlace, n));
             } else {
                 if (!placed) {
-                    place = sideB.Place(plan, nullptr, 0);
+                    place = gfn_VisibleText(sideB.Place(plan, nullptr, 0));
                     placed = true;
                 }
                 d.Place = place;
             }
             d.Caption = texts.Label(fn_CmpCaption(e, n));
-            d.ValueA = sideA.Show(e, static_cast<int>(c) - e.Index);
-            d.ValueB = sideB.Show(e, static_cast<int>(c) - e.Index);
+            std::string valueA = sideA.Value(e, i, true);
+            std::string valueB = sideB.Value(e, i, true);
+            // Two stored values a window shows with the same words (a time-out of 0 and of 21
+            // both read "No time-out", two zones of one name) still differ in what the listing
+            // prints: each side names its own by that.
+            if (valueA == valueB) {
+                valueA += " (" + plainA + ")";
+                valueB += " (" + plainB + ")";
+            }
+            d.ValueA = gfn_VisibleText(valueA);
+            d.ValueB = gfn_VisibleText(valueB);
             d.Table = plan.View->Table;
             d.Key = key;
             d.Column = fn_CmpColumn(e, n);
-            // Two stored values a window shows with the same words (a time-out of 0 and of 21
-            // both read "No time-out") still differ in the file: each side names its own.
-            if (d.ValueA == d.ValueB && !whole) {
-                d.ValueA += " (" + a[c].AsTextOrEmpty() + ")";
-                d.ValueB += " (" + b[c].AsTextOrEmpty() + ")";
-            }
             fn_CmpDropRepeat(diffs, rowStart);
         }
     }
@@ -454,11 +534,11 @@ void fn_CmpOneSide(const typCmpTable& plan, const std::vector<int64_t>& key, cls
                    clsCmpTexts& texts, typDiffKind kind, std::vector<typSettingDiff>& diffs) {
     typSettingDiff& d = diffs.emplace_back();
     d.Kind = kind;
-    d.Window = texts.Get(plan.WindowRef);
+    d.Window = texts.Title(plan.WindowRef);
     d.WindowRef = plan.WindowRef;
-    d.Place = side.Place(plan, nullptr, 0);
-    d.Caption = texts.Get(gfn_CmpWord(kind == typDiffKind::Added ? kCmpAdded : kCmpRemoved));
-    (kind == typDiffKind::Added ? d.ValueB : d.ValueA) = texts.Get(gfn_CmpWord(kCmpThere));
+    d.Place = gfn_VisibleText(side.Place(plan, nullptr, 0));
+    d.Caption = texts.Title(gfn_CmpWord(kind == typDiffKind::Added ? kCmpAdded : kCmpRemoved));
+    (kind == typDiffKind::Added ? d.ValueB : d.ValueA) = texts.Title(gfn_CmpWord(kCmpThere));
     d.Table = plan.View->Table;
     d.Key = key;
 }
@@ -507,33 +587,6 @@ void fn_CmpFoldIntoParents(std::vector<typSettingDiff>& diffs,
                (parent->Column != nullptr && differs.count({parent->Table, key, parent->Column}));
     };
     diffs.erase(std::remove_if(diffs.begin(), diffs.end(), folded), diffs.end());
-}
-
-// Appends text to out, a backslash, a line break, a carriage return and a tab written as
-// escapes so that each listed setting stays on one line.
-void fn_CmpAppendEscaped(std::string& out, const std::string& text) {
-    if (text.find_first_of("\\\n\r\t") == std::string::npos) {
-        out += text;
-        return;
-    }
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
-    }
 }
 
 }  // namespace
@@ -590,6 +643,8 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
                 ++j;
             }
         }
+        first.Done(table);
+        second.Done(table);
     }
     fn_CmpFoldIntoParents(diffs, views);
     return diffs;
@@ -597,11 +652,12 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
 
 namespace {
 
-// One listed line: "window / place / caption = value", the place left out when empty.
-std::string fn_DumpLine(const std::string& window, const std::string& place,
-                        const std::string& caption, const std::string& value) {
-    std::string line;
-    line.reserve(window.size() + place.size() + caption.size() + value.size() + 9);
+// One listed line: "window / place / caption = value", the place left out when empty, written
+// into line. The window, the place and the caption come as a line prints them; the value is
+// written so here.
+void fn_DumpLine(std::string& line, const std::string& window, const std::string& place,
+                 const std::string& caption, const std::string& value) {
+    line.clear();
     line += window;
     line += " / ";
     if (!place.empty()) {
@@ -610,57 +666,81 @@ std::string fn_DumpLine(const std::string& window, const std::string& place,
     }
     line += caption;
     line += " = ";
-    fn_CmpAppendEscaped(line, value);
-    return line;
+    gfn_AppendVisible(line, value);
 }
 
-// The number of settings the plans list at most, so that the lines are kept in one block.
-size_t fn_DumpCount(const std::vector<std::pair<const typRowSet*, typCmpTable>>& plans) {
-    size_t count = 0;
-    for (const auto& [set, plan] : plans) {
-        size_t perRow = 0;
-        for (const typCmpEntry& e : plan.Entries) {
-            const bool whole = e.View->Run == typRunShow::RunWhole;
-            perRow += e.Last == 0 || whole ? 1 : static_cast<size_t>(e.Last - e.First + 1);
+// The window and the caption of each line a plan lists for a row, in its order, found once for
+// the table.
+struct typDumpHeads {
+    std::vector<const std::string*> Windows;  // by entry
+    std::vector<const std::string*> Labels;   // by line
+};
+
+typDumpHeads fn_DumpHeads(const typCmpTable& plan, clsCmpTexts& texts) {
+    typDumpHeads heads;
+    for (const typCmpEntry& e : plan.Entries) {
+        heads.Windows.push_back(&texts.Title(e.WindowRef));
+        const bool whole = e.View->Run == typRunShow::RunWhole;
+        const int columns = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
+        for (int i = 0; i < columns; ++i) {
+            heads.Labels.push_back(&texts.Label(fn_CmpCaption(e, e.First + i)));
         }
-        count += perRow * set->Rows.size();
+    }
+    return heads;
+}
+
+// The lines of the row side stands at, written into the first of lines (whose strings are
+// reused from row to row); their number.
+size_t fn_DumpRow(const typCmpTable& plan, const typDumpHeads& heads, clsCmpSide& side,
+                  std::vector<std::string>& lines) {
+    size_t count = 0;
+    size_t at = 0;  // the line's caption in heads
+    const std::string place = gfn_VisibleText(side.Place(plan, nullptr, 0));
+    std::string runPlace;
+    for (size_t k = 0; k < plan.Entries.size(); ++k) {
+        const typCmpEntry& e = plan.Entries[k];
+        const bool whole = e.View->Run == typRunShow::RunWhole;
+        const int columns = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
+        for (int i = 0; i < columns; ++i) {
+            const int64_t n = e.First + i;
+            if (e.View->Run == typRunShow::RunInPlace) {
+                runPlace = gfn_VisibleText(side.Place(plan, &e.View->RunPlace, n));
+            }
+            std::string& line = count < lines.size() ? lines[count] : lines.emplace_back();
+            fn_DumpLine(line, *heads.Windows[k],
+                        e.View->Run == typRunShow::RunInPlace ? runPlace : place,
+                        *heads.Labels[at++], side.Value(e, i, false));
+            // A setting several columns make is listed once (see fn_CmpDropRepeat).
+            const auto end = lines.begin() + static_cast<std::ptrdiff_t>(count);
+            if (std::find(lines.begin(), end, line) == end) {
+                ++count;
+            }
+        }
     }
     return count;
 }
 
-// Appends the lines of the row side stands at.
-void fn_DumpRow(const typCmpTable& plan, clsCmpSide& side, clsCmpTexts& texts,
-                std::vector<std::string>& lines, std::vector<size_t>& rowLengths) {
-    const size_t rowStart = lines.size();
-    rowLengths.clear();  // the lengths of the lines of the row listed so far
-    std::string place;
-    fn_CmpAppendEscaped(place, side.Place(plan, nullptr, 0));
-    std::string runPlace;
-    for (const typCmpEntry& e : plan.Entries) {
-        const bool whole = e.View->Run == typRunShow::RunWhole;
-        const int count = e.Last == 0 || whole ? 1 : e.Last - e.First + 1;
-        const std::string& window = texts.Get(e.WindowRef);
-        for (int i = 0; i < count; ++i) {
-            const int64_t n = e.First + i;
-            if (e.View->Run == typRunShow::RunInPlace) {
-                runPlace.clear();
-                fn_CmpAppendEscaped(runPlace, side.Place(plan, &e.View->RunPlace, n));
-            }
-            std::string line =
-                fn_DumpLine(window, e.View->Run == typRunShow::RunInPlace ? runPlace : place,
-                            texts.Label(fn_CmpCaption(e, n)), side.Show(e, i));
-            // A setting several columns make is listed once (see fn_CmpDropRepeat): the row's
-            // earlier lines are looked at only when one of them has the same length.
-            const size_t length = line.size();
-            const bool repeat =
-                std::find(rowLengths.begin(), rowLengths.end(), length) != rowLengths.end() &&
-                std::find(lines.begin() + static_cast<std::ptrdiff_t>(rowStart), lines.end(),
-                          line) != lines.end();
-            if (!repeat) {
-                rowLengths.push_back(length);
-                lines.push_back(std::move(line));
+// Hands every line of the listing to onLine, row by row.
+void fn_DumpTo(clsProjectRows& rows, const std::vector<typTableView>& views,
+               const std::function<void(const std::string&)>& onLine) {
+    clsCmpTexts texts;
+    clsCmpSide side(rows, texts, false);
+    std::vector<std::string> lines;
+    for (const typTableView& view : views) {
+        if (view.Reason != nullptr) {
+            continue;
+        }
+        const typRowSet& set = rows.Table(view.Table);
+        const typCmpTable plan = fn_CmpPlan(view, set);
+        const typDumpHeads heads = fn_DumpHeads(plan, texts);
+        for (const std::vector<DbValue>& row : set.Rows) {
+            side.At(set.Def->Name, set, row);
+            const size_t count = fn_DumpRow(plan, heads, side, lines);
+            for (size_t k = 0; k < count; ++k) {
+                onLine(lines[k]);
             }
         }
+        rows.Done(view.Table);
     }
 }
 
@@ -668,34 +748,36 @@ void fn_DumpRow(const typCmpTable& plan, clsCmpSide& side, clsCmpTexts& texts,
 
 std::vector<std::string> gfn_DumpRows(clsProjectRows& rows,
                                       const std::vector<typTableView>& views) {
-    std::vector<std::pair<const typRowSet*, typCmpTable>> plans;
-    for (const typTableView& view : views) {
-        if (view.Reason == nullptr) {
-            const typRowSet& set = rows.Table(view.Table);
-            plans.emplace_back(&set, fn_CmpPlan(view, set));
-        }
-    }
-    clsCmpTexts texts;
-    clsCmpSide side(rows, texts, false);
     std::vector<std::string> lines;
-    lines.reserve(fn_DumpCount(plans));
-    std::vector<size_t> rowLengths;
-    for (const auto& [set, plan] : plans) {
-        const std::string& table = set->Def->Name;
-        for (const std::vector<DbValue>& row : set->Rows) {
-            side.At(table, *set, row);
-            fn_DumpRow(plan, side, texts, lines, rowLengths);
-        }
-    }
+    fn_DumpTo(rows, views, [&](const std::string& line) { lines.push_back(line); });
     return lines;
 }
 
+namespace {
+
+// gfn_DiffText with none the word of the side without the row.
+std::string fn_DiffLine(const typSettingDiff& diff, const std::string& none) {
+    const std::string& a = diff.Kind == typDiffKind::Added ? none : diff.ValueA;
+    const std::string& b = diff.Kind == typDiffKind::Removed ? none : diff.ValueB;
+    return gfn_DiffLine(diff.Window, diff.Place, diff.Caption, a, b);
+}
+
+}  // namespace
+
 std::string gfn_DiffText(const typSettingDiff& diff) {
     clsCmpTexts texts;
-    const std::string& none = texts.Get(gfn_CmpWord(kCmpNotThere));
-    const std::string a = diff.Kind == typDiffKind::Added ? none : diff.ValueA;
-    const std::string b = diff.Kind == typDiffKind::Removed ? none : diff.ValueB;
-    return gfn_DiffLine(diff.Window, diff.Place, diff.Caption, a, b);
+    return fn_DiffLine(diff, texts.Title(gfn_CmpWord(kCmpNotThere)));
+}
+
+std::vector<std::string> gfn_DiffTexts(const std::vector<typSettingDiff>& diffs) {
+    clsCmpTexts texts;
+    const std::string& none = texts.Title(gfn_CmpWord(kCmpNotThere));
+    std::vector<std::string> lines;
+    lines.reserve(diffs.size());
+    for (const typSettingDiff& diff : diffs) {
+        lines.push_back(fn_DiffLine(diff, none));
+    }
+    return lines;
 }
 
 std::string gfn_DiffLine(const std::string& window, const std::string& place,
@@ -726,7 +808,7 @@ typCompareOutcome fn_CmpWithFile(clsProjectRows& rows, const std::string& other,
     if (read.Refused()) {
         return fn_CmpRefused(2, read.Reason());
     }
-    clsProjectRows otherRows(read.Handle());
+    clsProjectRows otherRows(read.Handle(), true);
     typCompareOutcome outcome;
     outcome.Diffs = otherFirst ? gfn_CompareRows(otherRows, rows, views, names)
                                : gfn_CompareRows(rows, otherRows, views, names);
@@ -759,7 +841,7 @@ typCompareOutcome fn_CmpFiles(const std::string& first, const std::string& secon
     if (read.Refused()) {
         return fn_CmpRefused(1, read.Reason());
     }
-    clsProjectRows rows(read.Handle());
+    clsProjectRows rows(read.Handle(), true);
     return fn_CmpWithFile(rows, second, false, views, names);
 }
 
@@ -770,7 +852,7 @@ typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typ
     }
     // Only read through the program's own connection: every statement is a SELECT, finalised
     // before the next table.
-    clsProjectRows open(g_ProjectDb.Handle());
+    clsProjectRows open(g_ProjectDb.Handle(), true);
     return fn_CmpWithFile(open, other, true, views);
 }
 
@@ -812,6 +894,20 @@ typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::s
 
 typDumpOutcome gfn_DumpProjectFile(const std::string& path,
                                    const std::vector<typTableView>& views) {
+    std::vector<std::string> lines;
+    typDumpOutcome outcome =
+        gfn_DumpProjectFile(path, views, [&](const std::string& line) { lines.push_back(line); });
+    outcome.Lines = std::move(lines);
+    return outcome;
+}
+
+typDumpOutcome gfn_DumpProjectFile(const std::string& path,
+                                   const std::function<void(const std::string&)>& onLine) {
+    return gfn_DumpProjectFile(path, gfn_SettingViews(), onLine);
+}
+
+typDumpOutcome gfn_DumpProjectFile(const std::string& path, const std::vector<typTableView>& views,
+                                   const std::function<void(const std::string&)>& onLine) {
     return fn_Completed<typDumpOutcome>([&] {
         typDumpOutcome outcome;
         clsProjectFileRead read(path);
@@ -820,8 +916,8 @@ typDumpOutcome gfn_DumpProjectFile(const std::string& path,
             outcome.Reason = read.Reason();
             return outcome;
         }
-        clsProjectRows rows(read.Handle());
-        outcome.Lines = gfn_DumpRows(rows, views);
+        clsProjectRows rows(read.Handle(), true);
+        fn_DumpTo(rows, views, onLine);
         return outcome;
     });
 }

@@ -8,6 +8,7 @@
 // read. It is read without being changed and without a lock that another copy of the program
 // holding it open would notice, and without waiting on that copy.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,16 +82,26 @@ typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
 typCompareOutcome gfn_CompareProjectFiles(const std::string& first, const std::string& second,
                                           const std::vector<typTableView>& views);
 typDumpOutcome gfn_DumpProjectFile(const std::string& path, const std::vector<typTableView>& views);
+// The listing of the file at path with each line handed to onLine as it is made, and none kept
+// (the outcome's Lines stay empty): a listing of any size takes the memory of one row. A
+// listing that fails part way has handed on the lines made before it, and says why in Failure.
+typDumpOutcome gfn_DumpProjectFile(const std::string& path,
+                                   const std::function<void(const std::string&)>& onLine);
+typDumpOutcome gfn_DumpProjectFile(const std::string& path, const std::vector<typTableView>& views,
+                                   const std::function<void(const std::string&)>& onLine);
 // One difference as one line of text: window, place, caption and both values, the first
 // project's before the second's (the other file's before the open project's).
 //     KZ Unit Properties | KZ unit 1 "Hall" | Operating Type | BGM/PAGE → 8x4 Matrix
-// A side without the row reads CmpWords' "(not there)".
+// A side without the row reads CmpWords' "(not there)". The texts of a difference are written
+// as VisibleText.h writes them (the result window shows them so), so the line never breaks.
 std::string gfn_DiffText(const typSettingDiff& diff);
 // The line of those five parts; with the column headers for parts, the line that heads a text
 // of such lines.
 std::string gfn_DiffLine(const std::string& window, const std::string& place,
                          const std::string& caption, const std::string& first,
                          const std::string& second);
+// The lines of diffs, one gfn_DiffText line each, the words read once for all of them.
+std::vector<std::string> gfn_DiffTexts(const std::vector<typSettingDiff>& diffs);
 
 // The inner steps, on the rows of projects already read (data/compare/ProjectRows.h) and under
 // the views given, so that tests can run them on small views of their own.
@@ -112,7 +123,9 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
 // The listing of every compared setting of every row, one line each:
 //     KZ Unit Properties / KZ unit 1 / Operating Type = BGM/PAGE
 // The window comes first, since two windows may show a setting of one caption at one place.
-// Places and referred rows are named by their words and numbers only, without the names the
-// file gives them, so that a change of a name changes its own line and no other. Control
-// characters of a text are written as \n, \r, \t; a backslash as \\.
+// Places, referred rows and the items of a set are named by their words and numbers only,
+// without the names the file gives them, so that a change of a name changes its own line and
+// no other. Each value is the one the comparison prints for the setting, and the comparison
+// lists a difference only where the two files' listings print it apart. Every text is written
+// as VisibleText.h writes it, so a line never breaks and never reaches a terminal raw.
 std::vector<std::string> gfn_DumpRows(clsProjectRows& rows, const std::vector<typTableView>& views);

@@ -265,7 +265,8 @@ void clsProjectFileRead::Open(const std::string& path) {
         return;
     }
     const std::string copy = m_Folder->File(kReadCopyName);
-    typProjectFileVerdict verdict = gfn_ExamineProjectFile(copy);
+    // The gate's connection, which has read every row, reads the copy on: read once.
+    typProjectFileVerdict verdict = gfn_ExamineProjectFile(copy, &m_Db);
     std::string read = copy;
     if (verdict.Kind == enmProjectFileKind::Older) {
         // Converted as File > Open converts it, on a copy: the private one.
@@ -278,7 +279,7 @@ void clsProjectFileRead::Open(const std::string& path) {
         }
         read = converted;
         m_Converted = true;
-        verdict = gfn_ExamineProjectFile(converted);
+        verdict = gfn_ExamineProjectFile(converted, &m_Db);
     }
     const std::string reason = fn_ReadReplaceAll(verdict.Reason, copy, path);
     switch (verdict.Kind) {
@@ -295,8 +296,9 @@ void clsProjectFileRead::Open(const std::string& path) {
             Refuse(kMsgFileCannotOpen, path, gfn_DbFileWords(SQLITE_BUSY));
             return;
     }
-    if (sqlite3_open_v2(read.c_str(), &m_Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (m_Db == nullptr &&
+        sqlite3_open_v2(read.c_str(), &m_Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
         const int rc = m_Db != nullptr ? sqlite3_errcode(m_Db) : SQLITE_CANTOPEN;
         sqlite3_close_v2(m_Db);
         m_Db = nullptr;

@@ -20,14 +20,41 @@ const std::vector<DbValue>* typRowSet::Find(const std::vector<int64_t>& key) con
     return &Rows[static_cast<size_t>(it - Keys.begin())];
 }
 
+const DbValue* typRowSet::NameOf(const std::vector<int64_t>& key, bool& found) const {
+    const auto it = std::lower_bound(Keys.begin(), Keys.end(), key);
+    found = it != Keys.end() && *it == key;
+    if (!found || NameAt < 0) {
+        return nullptr;
+    }
+    const auto at = static_cast<size_t>(it - Keys.begin());
+    return Released ? &Names[at] : &Rows[at][static_cast<size_t>(NameAt)];
+}
+
 namespace {
 
 std::string fn_RowsQuoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// The number of rows of the table: its rows are kept in blocks made once, so that the memory
+// a table's rows leave when they go serves the next table whole.
+size_t fn_RowsCount(sqlite3* db, const typRowSet& set) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT count(*) FROM " + fn_RowsQuoted(set.Def->Name);
+    size_t count = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        count = static_cast<size_t>(sqlite3_column_int64(st, 0));
+    }
+    sqlite3_finalize(st);
+    return count;
+}
+
 // Reads every row of the table through db, ordered by its key.
 void fn_RowsRead(sqlite3* db, typRowSet& set) {
+    const size_t count = fn_RowsCount(db, set);
+    set.Rows.reserve(count);
+    set.Keys.reserve(count);
     std::string sql = "SELECT ";
     for (size_t i = 0; i < set.Fields.size(); ++i) {
         sql += (i == 0 ? "" : ",") + fn_RowsQuoted(set.Fields[i]);
@@ -63,6 +90,7 @@ void fn_RowsRead(sqlite3* db, typRowSet& set) {
             }
         }
         std::vector<int64_t>& key = set.Keys.emplace_back();
+        key.reserve(set.KeyFields.size());
         for (int k : set.KeyFields) {
             const int64_t* v = row[static_cast<size_t>(k)].LongIf();
             key.push_back(v != nullptr ? *v : row[static_cast<size_t>(k)].AsLong());
@@ -95,13 +123,45 @@ void fn_RowsRead(sqlite3* db, typRowSet& set) {
 
 }  // namespace
 
-const typRowSet& clsProjectRows::Table(const std::string& name) {
+const typRowSet& clsProjectRows::Table(std::string_view name) {
+    typRowSet& set = Read(name);
+    if (set.Released) {
+        // Asked for again after the pass went past it: read again, and kept.
+        set.Keys.clear();
+        fn_RowsRead(m_Db, set);
+        set.Released = false;
+    }
+    return set;
+}
+
+const typRowSet& clsProjectRows::Named(std::string_view name) {
+    return Read(name);
+}
+
+void clsProjectRows::Done(std::string_view name) {
+    const auto found = m_Tables.find(name);
+    if (!m_OnePass || found == m_Tables.end() || found->second.Released) {
+        return;
+    }
+    typRowSet& set = found->second;
+    set.Names.clear();
+    if (set.NameAt >= 0) {
+        set.Names.reserve(set.Rows.size());
+        for (const std::vector<DbValue>& row : set.Rows) {
+            set.Names.push_back(row[static_cast<size_t>(set.NameAt)]);
+        }
+    }
+    std::vector<std::vector<DbValue>>().swap(set.Rows);
+    set.Released = true;
+}
+
+typRowSet& clsProjectRows::Read(std::string_view name) {
     const auto found = m_Tables.find(name);
     if (found != m_Tables.end()) {
         return found->second;
     }
     typRowSet set;
-    set.Def = &gfn_ProjectTable(name);
+    set.Def = &gfn_ProjectTable(std::string(name));
     for (const typFieldDef& f : gfn_ExpandColumns(set.Def->Columns)) {
         set.ByName.emplace(f.Name, static_cast<int>(set.Fields.size()));
         set.Fields.push_back(f.Name);

@@ -4,11 +4,15 @@
 // inputs of SF modules, is named by frmCinSet, whose list sets it for every input.
 //
 // A key's Function (an input's purpose) decides which of its other columns the dialog shows:
-// the base pattern list only for a base-pattern key, the time-out only for a Talk key. Every
-// column is compared whatever the function, under the caption of the frame that shows it, as
-// the unit is sent them all and a key changed to another function keeps the old values.
+// the key dialog shows the frame of the function's option alone (the base pattern list only
+// for a base-pattern key, the time-out only for a Talk key), the input dialog the panel of its
+// purpose alone. Every column is compared whatever the function, under the caption of the
+// frame that shows it, as the unit is sent them all and a key changed to another function
+// keeps the old values; a column of another frame reads hidden, with the value it holds
+// (typSettingView::ShownWhile).
 #include "data/compare/RmViews.h"
 
+#include "data/compare/CmpWords.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/ViewBuilders.h"
 #include "data/model/KeyPurposes.h"
@@ -76,6 +80,41 @@ typParentRow OfKzSlot() {
     return {"kzslot_tbl", {"KZId", "KZSlotNo"}, "Module"};
 }
 
+int32_t fn_Long(const clsShowContext& ctx, const std::string& column) {
+    const DbValue& v = ctx.Column(column);
+    return v.IsNull() ? 0 : static_cast<int32_t>(v.AsLong());
+}
+
+int32_t fn_Value(const clsShowContext& ctx) {
+    return ctx.Value().IsNull() ? 0 : static_cast<int32_t>(ctx.Value().AsLong());
+}
+
+// Whether the key dialog shows the frame of one of Options: the frame of the option the key's
+// function selects (gfn_RmSwOption).
+template <int16_t... Options>
+bool fn_KeyFrameShown(const clsShowContext& ctx) {
+    const int16_t option = gfn_RmSwOption(fn_Long(ctx, "Function"), fn_Long(ctx, "BasePtnID"));
+    return ((option == Options) || ...);
+}
+
+// The false-alarm EV's list, of the emergency frame, is never shown.
+bool fn_NeverShown(const clsShowContext& /*ctx*/) {
+    return false;
+}
+
+// Whether the input dialog shows the panel of one of the purposes Functions; a base pattern
+// input's only with a pattern (code 3 without one is a base stop, which has no panel).
+template <int32_t... Functions>
+bool fn_InputPanelShown(const clsShowContext& ctx) {
+    const int32_t function = fn_Long(ctx, "Function");
+    return (function != 3 || fn_Long(ctx, "BasePtnID") != 0) && ((function == Functions) || ...);
+}
+
+typSettingView fn_ShownWhile(typSettingView v, typShownFn shown) {
+    v.ShownWhile = shown;
+    return v;
+}
+
 typTableView RmView() {
     return {
         .Table = "rm_tbl",
@@ -119,34 +158,59 @@ typTableView RmSwView() {
             gfn_NotComparedView("SWNo", kKeyReason),
             gfn_TextView("Name", Cap(kRmSw, 68)),
             gfn_CustomView("Function", Cap(kRmSw, 69), gfn_ShowRmSwFunction),
-            gfn_WholeView("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
-            gfn_WholeView("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
+            fn_ShownWhile(gfn_WholeView("Zone", Cap(kRmSw, 76), gfn_ShowZoneSet),
+                          fn_KeyFrameShown<kRmSwOptZoneSelect>),
+            fn_ShownWhile(gfn_WholeView("Cout", Cap(kRmSw, 77), gfn_ShowCoutSet),
+                          fn_KeyFrameShown<kRmSwOptZoneSelect>),
             gfn_NotComparedView("Pulse_Level",
                                 "stored with the key only: no window edits or shows it and the "
                                 "unit is not sent it"),
-            gfn_ChoiceView("TalkSwType", Cap(kRmSw, 41), Cap(kRmSw, 45), 2),
-            gfn_CustomView("Timeout", Cap(kRmSw, 42), gfn_ShowRmSwTimeOut),
-            gfn_ChoiceView("OnChime", Cap(kRmSw, 43), Cap(kRmSw, 47), 5),
-            gfn_ChoiceView("OffChime", Cap(kRmSw, 44), Cap(kRmSw, 52), 5),
+            fn_ShownWhile(gfn_ChoiceView("TalkSwType", Cap(kRmSw, 41), Cap(kRmSw, 45), 2),
+                          fn_KeyFrameShown<kRmSwOptTalk>),
+            fn_ShownWhile(gfn_CustomView("Timeout", Cap(kRmSw, 42), gfn_ShowRmSwTimeOut),
+                          fn_KeyFrameShown<kRmSwOptTalk>),
+            fn_ShownWhile(gfn_ChoiceView("OnChime", Cap(kRmSw, 43), Cap(kRmSw, 47), 5),
+                          fn_KeyFrameShown<kRmSwOptTalk>),
+            fn_ShownWhile(gfn_ChoiceView("OffChime", Cap(kRmSw, 44), Cap(kRmSw, 52), 5),
+                          fn_KeyFrameShown<kRmSwOptTalk>),
             // Under the caption of the Chime key's frame, which holds the four options.
-            gfn_CustomView("ChimeNo", Cap(kRmSw, kRmSwChimeFrame), gfn_ShowRmSwChime),
+            fn_ShownWhile(gfn_CustomView("ChimeNo", Cap(kRmSw, kRmSwChimeFrame), gfn_ShowRmSwChime),
+                          fn_KeyFrameShown<kRmSwOptChime>),
             // The three keys of one zone, each shown as the zone its list shows.
-            gfn_CustomView("SFId", Cap(kRmSw, 7), gfn_ShowVoicePoint),
-            gfn_CustomView("SFSlotNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
-            gfn_CustomView("SSNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
-            gfn_RefView("EVNo", Cap(kRmSw, 17), "evmsg_tbl", {"KZId", ""}),
-            gfn_RefView("BasePtnID", Cap(kRmSw, 5), "baseptn_tbl", {"KZId", ""}),
-            gfn_RefView("CoutPtnID", Cap(kRmSw, 6), "outptn_tbl", {"KZId", ""}),
+            fn_ShownWhile(gfn_CustomView("SFId", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+                          fn_KeyFrameShown<kRmSwOptVoice>),
+            fn_ShownWhile(gfn_CustomView("SFSlotNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+                          fn_KeyFrameShown<kRmSwOptVoice>),
+            fn_ShownWhile(gfn_CustomView("SSNo", Cap(kRmSw, 7), gfn_ShowVoicePoint),
+                          fn_KeyFrameShown<kRmSwOptVoice>),
+            fn_ShownWhile(gfn_RefView("EVNo", Cap(kRmSw, 17), "evmsg_tbl", {"KZId", ""}),
+                          fn_KeyFrameShown<kRmSwOptEv>),
+            fn_ShownWhile(gfn_RefView("BasePtnID", Cap(kRmSw, 5), "baseptn_tbl", {"KZId", ""}),
+                          fn_KeyFrameShown<kRmSwOptBase>),
+            fn_ShownWhile(gfn_RefView("CoutPtnID", Cap(kRmSw, 6), "outptn_tbl", {"KZId", ""}),
+                          fn_KeyFrameShown<kRmSwOptCout>),
             // Volume UP and DOWN keys choose from the same patterns.
-            gfn_RefView("VolPtnID", Cap(kOwn, kOwnVolPtn), "volptn_tbl", {"KZId", ""}),
-            gfn_RefView("EVNo_War", Cap(kRmSw, 62), "evmsg_tbl", {"KZId", ""}),
-            gfn_RefView("EVNo_Eva", Cap(kRmSw, 63), "evmsg_tbl", {"KZId", ""}),
-            gfn_RefView("EVNo_Fal", Cap(kRmSw, 64), "evmsg_tbl", {"KZId", ""}),
+            fn_ShownWhile(
+                gfn_RefView("VolPtnID", Cap(kOwn, kOwnVolPtn), "volptn_tbl", {"KZId", ""}),
+                fn_KeyFrameShown<kRmSwOptVolUp, kRmSwOptVolDown>),
+            fn_ShownWhile(gfn_RefView("EVNo_War", Cap(kRmSw, 62), "evmsg_tbl", {"KZId", ""}),
+                          fn_KeyFrameShown<kRmSwOptEmergency>),
+            fn_ShownWhile(gfn_RefView("EVNo_Eva", Cap(kRmSw, 63), "evmsg_tbl", {"KZId", ""}),
+                          fn_KeyFrameShown<kRmSwOptEmergency>),
+            fn_ShownWhile(gfn_RefView("EVNo_Fal", Cap(kRmSw, 64), "evmsg_tbl", {"KZId", ""}),
+                          fn_NeverShown),
             // Both recovery uses store it; emergency recovery is the one offered.
-            gfn_RefView("EVNo_Res", Cap(kRmSw, 66), "evmsg_tbl", {"KZId", ""}),
-            gfn_RefView("SvFactID", Cap(kRmSw, 10), "svfact_tbl", {""}),
-            gfn_RefView("EmrPtnID", Cap(kRmSw, 61), "emrptn_tbl", {""}),
-            gfn_CustomView("TimeoutPass", Cap(kRmSwEn, 2), gfn_ShowRmSwTimeOut),
+            fn_ShownWhile(gfn_RefView("EVNo_Res", Cap(kRmSw, 66), "evmsg_tbl", {"KZId", ""}),
+                          fn_KeyFrameShown<kRmSwOptEmergency>),
+            fn_ShownWhile(gfn_RefView("SvFactID", Cap(kRmSw, 10), "svfact_tbl", {""}),
+                          fn_KeyFrameShown<kRmSwOptSvFact>),
+            fn_ShownWhile(gfn_RefView("EmrPtnID", Cap(kRmSw, 61), "emrptn_tbl", {""}),
+                          fn_KeyFrameShown<kRmSwOptEmergency>),
+            // The password-lock frame names it "Time-out" as the Talk frame names Timeout:
+            // named apart here, each setting reads under its own caption.
+            fn_ShownWhile(
+                gfn_CustomView("TimeoutPass", gfn_CmpWord(kCmpPassTimeOut), gfn_ShowRmSwTimeOut),
+                fn_KeyFrameShown<kRmSwOptPassLock>),
         }};
 }
 
@@ -204,17 +268,30 @@ typTableView CinView() {
         {
             gfn_TextView("Name", Cap(kCin, 40)),
             gfn_CustomView("Function", Cap(kCin, 41), gfn_ShowCinPurpose),
-            gfn_CustomView("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
-            gfn_CustomView("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
-            gfn_CustomView("Monitor_SFSlotNo", Cap(kCin, 9), gfn_ShowVoicePoint),
-            gfn_CustomView("Monitor_SSNo", Cap(kCin, 9), gfn_ShowVoicePoint),
-            gfn_RefView("IntPtnID", Cap(kCin, 5), "intptn_tbl", {"KZId", ""}),
-            gfn_RefView("EVPtnID", Cap(kCin, 6), "evptn_tbl", {"KZId", ""}),
-            gfn_RefView("BasePtnID", Cap(kCin, 7), "baseptn_tbl", {"KZId", ""}),
-            gfn_RefView("CoutPtnID", Cap(kCin, 8), "outptn_tbl", {"KZId", ""}),
-            gfn_RefView("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
-            gfn_RefView("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
-            gfn_CustomView("CoutTermNo", Cap(kCin, 13), gfn_ShowCinCout),
+            // The volume panels show the step; the emergency start's panel hides the signal
+            // type it keeps here.
+            fn_ShownWhile(gfn_CustomView("VolWidth", Cap(kOwn, kOwnVolWidth), gfn_ShowCinVolWidth),
+                          fn_InputPanelShown<6, 7>),
+            fn_ShownWhile(gfn_CustomView("Monitor_SFID", Cap(kCin, 9), gfn_ShowVoicePoint),
+                          fn_InputPanelShown<5>),
+            fn_ShownWhile(gfn_CustomView("Monitor_SFSlotNo", Cap(kCin, 9), gfn_ShowVoicePoint),
+                          fn_InputPanelShown<5>),
+            fn_ShownWhile(gfn_CustomView("Monitor_SSNo", Cap(kCin, 9), gfn_ShowVoicePoint),
+                          fn_InputPanelShown<5>),
+            fn_ShownWhile(gfn_RefView("IntPtnID", Cap(kCin, 5), "intptn_tbl", {"KZId", ""}),
+                          fn_InputPanelShown<1>),
+            fn_ShownWhile(gfn_RefView("EVPtnID", Cap(kCin, 6), "evptn_tbl", {"KZId", ""}),
+                          fn_InputPanelShown<2>),
+            fn_ShownWhile(gfn_RefView("BasePtnID", Cap(kCin, 7), "baseptn_tbl", {"KZId", ""}),
+                          fn_InputPanelShown<3>),
+            fn_ShownWhile(gfn_RefView("CoutPtnID", Cap(kCin, 8), "outptn_tbl", {"KZId", ""}),
+                          fn_InputPanelShown<4>),
+            fn_ShownWhile(gfn_RefView("VolPtnID", Cap(kCin, 10), "volptn_tbl", {"KZId", ""}),
+                          fn_InputPanelShown<6, 7>),
+            fn_ShownWhile(gfn_RefView("EmrPtnID", Cap(kCin, 12), "emrptn_tbl", {""}),
+                          fn_InputPanelShown<10>),
+            fn_ShownWhile(gfn_CustomView("CoutTermNo", Cap(kCin, 13), gfn_ShowCinCout),
+                          fn_InputPanelShown<8>),
             // The SF unit's window sets it per input of an SF module under
             // this caption; the input list's Cut, Clear and Paste set it for
             // every input, a KZ unit's own included, so the list names it.
@@ -230,20 +307,15 @@ typTableView CoutView() {
                         {gfn_TextView("Name", Cap(kCout, 4))});
 }
 
-int32_t fn_Long(const clsShowContext& ctx, const std::string& column) {
-    const DbValue& v = ctx.Column(column);
-    return v.IsNull() ? 0 : static_cast<int32_t>(v.AsLong());
-}
-
-int32_t fn_Value(const clsShowContext& ctx) {
-    return ctx.Value().IsNull() ? 0 : static_cast<int32_t>(ctx.Value().AsLong());
-}
-
 }  // namespace
 
 std::string gfn_ShowRmSwFunction(const clsShowContext& ctx) {
     const int32_t function = fn_Long(ctx, "Function");
     const int16_t option = gfn_RmSwOption(function, fn_Long(ctx, "BasePtnID"));
+    // The none option stands for every code the dialog does not offer; it writes 0.
+    if (option == 0 && function != 0) {
+        return gfn_ShownAndStored(ctx.Caption(Cap(kRmSw, 20)), ctx.Value());
+    }
     // The dialog's first 16 options take their captions from its first table, the rest
     // from its second.
     std::string text = ctx.Caption(option < 16 ? Cap(kRmSw, static_cast<int16_t>(20 + option))
@@ -259,14 +331,21 @@ std::string gfn_ShowRmSwFunction(const clsShowContext& ctx) {
 std::string gfn_ShowRmSwTimeOut(const clsShowContext& ctx) {
     // The unit is sent 0 for the list's last item and a key read back with 0 gets it: both
     // are no time-out, and a key of another function keeps 0.
+    // The list writes 21.
     const int32_t value = fn_Value(ctx);
-    return gfn_RmSwTimeOutItem(value == 0 ? 21 : value, ctx.Caption(Cap(kRmSw, 73)));
+    const std::string item =
+        gfn_RmSwTimeOutItem(value == 0 ? 21 : value, ctx.Caption(Cap(kRmSw, 73)));
+    return value == 0 ? gfn_ShownAndStored(item, ctx.Value()) : item;
 }
 
 std::string gfn_ShowRmSwChime(const clsShowContext& ctx) {
-    const int16_t option = gfn_RmSwChimeOption(fn_Value(ctx));
-    return option < 0 ? ctx.Caption(gfn_PlaceWord(kPlaceNone))
-                      : ctx.Caption(Cap(kRmSw, static_cast<int16_t>(kRmSwChime1 + option)));
+    const int32_t value = fn_Value(ctx);
+    const int16_t option = gfn_RmSwChimeOption(value);
+    if (option < 0) {
+        const std::string none = ctx.Caption(gfn_PlaceWord(kPlaceNone));
+        return value == 0 ? none : gfn_ShownAndStored(none, ctx.Value());
+    }
+    return ctx.Caption(Cap(kRmSw, static_cast<int16_t>(kRmSwChime1 + option)));
 }
 
 std::string gfn_ShowVoicePoint(const clsShowContext& ctx) {
@@ -274,14 +353,15 @@ std::string gfn_ShowVoicePoint(const clsShowContext& ctx) {
     const int32_t sf = fn_Long(ctx, key ? "SFId" : "Monitor_SFID");
     const int32_t slot = fn_Long(ctx, key ? "SFSlotNo" : "Monitor_SFSlotNo");
     const int32_t ss = fn_Long(ctx, key ? "SSNo" : "Monitor_SSNo");
-    bool found = false;
-    const std::string name =
-        sf == 0 ? std::string() : ctx.NameOf("zone_tbl", {sf, slot, ss}, found);
-    if (!found && sf == 0 && slot == 0 && ss == 0) {
+    if (sf == 0 && slot == 0 && ss == 0) {
         return ctx.Caption(gfn_PlaceWord(kPlaceNone));
     }
+    bool found = false;
+    const std::string name =
+        sf == 0 || !ctx.Names() ? std::string() : ctx.NameOf("zone_tbl", {sf, slot, ss}, found);
     if (!found) {
-        // A zone the file does not hold is told by its numbers, so that two of them differ.
+        // A zone the file does not hold, and any zone in the listing, is told by its numbers,
+        // so that two of them differ.
         return ctx.Caption(gfn_PlaceWord(kPlaceSf)) + " " + std::to_string(sf) + " / " +
                ctx.Caption(gfn_PlaceWord(kPlaceSfSlot)) + " " + std::to_string(slot) + " / " +
                ctx.Caption(gfn_PlaceWord(kPlaceZone)) + " " + std::to_string(ss);
@@ -291,9 +371,13 @@ std::string gfn_ShowVoicePoint(const clsShowContext& ctx) {
 }
 
 std::string gfn_ShowCinPurpose(const clsShowContext& ctx) {
-    const int16_t option = gfn_CinOption(fn_Long(ctx, "Function"), fn_Long(ctx, "BasePtnID"));
-    return ctx.Caption(option < 16 ? Cap(kCin, static_cast<int16_t>(14 + option))
-                                   : Cap(kCinEn, static_cast<int16_t>(option - 16)));
+    const int32_t function = fn_Long(ctx, "Function");
+    const int16_t option = gfn_CinOption(function, fn_Long(ctx, "BasePtnID"));
+    const std::string shown =
+        ctx.Caption(option < 16 ? Cap(kCin, static_cast<int16_t>(14 + option))
+                                : Cap(kCinEn, static_cast<int16_t>(option - 16)));
+    // The none option stands for every code the dialog does not offer; it writes 0.
+    return option == 0 && function != 0 ? gfn_ShownAndStored(shown, ctx.Value()) : shown;
 }
 
 std::string gfn_ShowCinVolWidth(const clsShowContext& ctx) {
@@ -314,7 +398,7 @@ std::string gfn_ShowCinCout(const clsShowContext& ctx) {
     // The list offers the unit's outputs in key order, its own 16 first: position n of
     // those is the output with terminal n.
     std::string text = ctx.Caption(gfn_PlaceWord(kPlaceCout)) + " " + std::to_string(n);
-    if (n <= 16) {
+    if (n <= 16 && ctx.Names()) {
         bool found = false;
         const std::string name = ctx.NameOf("cout_tbl", {fn_Long(ctx, "KZId"), 0, 0, n}, found);
         if (found && !name.empty()) {

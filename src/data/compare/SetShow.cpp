@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/compare/CmpWords.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
 
@@ -44,18 +45,11 @@ int64_t fn_Long(const std::vector<DbValue>& row, size_t at) {
     return at < row.size() && !row[at].IsNull() ? row[at].AsLong() : 0;
 }
 
-// One entry of a window's check list: the SF unit (KZ unit for outputs) it belongs to and its
-// name, read in place from the file's rows.
-struct typListed {
-    int64_t Owner = 0;
-    const DbValue* Name = nullptr;
-};
-
 // The rows of table (all, or those whose column keep holds want) as listed items.
-std::vector<typListed> fn_List(const clsShowContext& ctx, const char* table, const char* owner,
-                               const char* keep = nullptr, int64_t want = 0) {
+std::vector<typSetItem> fn_List(const clsShowContext& ctx, const char* table, const char* owner,
+                                const char* keep, int64_t want) {
     const auto& rows = ctx.Rows(table);
-    std::vector<typListed> list;
+    std::vector<typSetItem> list;
     if (rows.empty()) {
         return list;
     }
@@ -71,20 +65,21 @@ std::vector<typListed> fn_List(const clsShowContext& ctx, const char* table, con
     return list;
 }
 
-// The KZ unit of the shown row.
+// The KZ unit of the shown row: the KZId of its key. A table whose key holds none belongs to
+// the windows of the whole system, even where a column names a unit (the control output of a
+// supervision-factor pattern).
 int64_t fn_RowKz(const clsShowContext& ctx) {
-    for (const auto& c : gfn_ProjectTable(ctx.Table()).Columns) {
-        if (c.Name == "KZId") {
-            const DbValue& v = ctx.Column("KZId");
-            return v.IsNull() ? kWholeSystemKz : v.AsLong();
-        }
+    const auto& keys = gfn_ProjectTable(ctx.Table()).Keys;
+    if (std::find(keys.begin(), keys.end(), "KZId") == keys.end()) {
+        return kWholeSystemKz;
     }
-    return kWholeSystemKz;
+    const DbValue& v = ctx.Column("KZId");
+    return v.IsNull() ? kWholeSystemKz : v.AsLong();
 }
 
 // Where the window of KZ unit kz starts its list of system-wide items: the position of the
 // first item whose SF unit belongs to the unit, 0 on KZ unit 1 and for a unit without any.
-size_t fn_UnitStart(const clsShowContext& ctx, const std::vector<typListed>& list, int64_t kz) {
+size_t fn_UnitStart(const clsShowContext& ctx, const std::vector<typSetItem>& list, int64_t kz) {
     if (kz == kWholeSystemKz) {
         return 0;
     }
@@ -106,10 +101,33 @@ size_t fn_UnitStart(const clsShowContext& ctx, const std::vector<typListed>& lis
     return 0;
 }
 
+// The list of table for the row shown, and where its window starts it when start is asked
+// for, kept in the engine's store for the file (made in lists when the engine keeps none).
+const clsSetLists::typList& fn_Kept(const clsShowContext& ctx, clsSetLists& own, const char* table,
+                                    const char* owner, const char* keep, int64_t want, bool start,
+                                    size_t& startAt) {
+    clsSetLists& lists = ctx.SetLists() != nullptr ? *ctx.SetLists() : own;
+    auto [it, made] = lists.Lists.try_emplace(std::make_pair(table, want));
+    clsSetLists::typList& list = it->second;
+    if (made) {
+        list.Items = fn_List(ctx, table, owner, keep, want);
+    }
+    startAt = 0;
+    if (start) {
+        const int64_t kz = fn_RowKz(ctx);
+        auto [at, first] = list.Starts.try_emplace(kz, 0);
+        if (first) {
+            at->second = fn_UnitStart(ctx, list.Items, kz);
+        }
+        startAt = at->second;
+    }
+    return list;
+}
+
 // The set bits of the run as the items of list, each shown under its position less start
 // (from 1) when it lies at or after start, else under its position.
 std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
-                       const std::vector<typListed>& list, size_t start) {
+                       const std::vector<typSetItem>& list, size_t start) {
     const auto& run = gfn_FindNamed(gfn_ProjectTable(ctx.Table()).Columns, &typColumnDef::Name,
                                     std::string(ctx.Setting().Column));
     const std::string itemWord = ctx.Caption(gfn_PlaceWord(word));
@@ -122,20 +140,29 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
                 continue;
             }
             const size_t p = static_cast<size_t>(n - run.First) * 8 + static_cast<size_t>(bit);
-            const size_t number = p >= start ? p - start + 1 : p + 1;
             if (!text.empty()) {
                 text += ", ";
             }
+            // An item before the unit's own is no row of its window: hidden, and told by its
+            // number in the whole installation.
+            if (p < start) {
+                text += ctx.Caption(gfn_CmpWord(kCmpNotShown));
+                text += " (";
+            }
             text += itemWord;
             text += ' ';
-            text += std::to_string(number);
-            if (p < list.size() && list[p].Name != nullptr && !list[p].Name->IsNull()) {
+            text += std::to_string(p >= start ? p - start + 1 : p + 1);
+            if (ctx.Names() && p < list.size() && list[p].Name != nullptr &&
+                !list[p].Name->IsNull()) {
                 const std::string name = list[p].Name->AsTextOrEmpty();
                 if (!name.empty()) {
                     text += " \"";
                     text += name;
                     text += '"';
                 }
+            }
+            if (p < start) {
+                text += ')';
             }
         }
     }
@@ -147,20 +174,27 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
 
 std::string gfn_ShowZoneSet(const clsShowContext& ctx) {
     using namespace set_show;
-    const auto zones = fn_List(ctx, "zone_tbl", "SFId");
-    return fn_ShowSet(ctx, kPlaceZone, zones, fn_UnitStart(ctx, zones, fn_RowKz(ctx)));
+    clsSetLists own;
+    size_t start = 0;
+    const auto& zones = fn_Kept(ctx, own, "zone_tbl", "SFId", nullptr, 0, true, start);
+    return fn_ShowSet(ctx, kPlaceZone, zones.Items, start);
 }
 
 std::string gfn_ShowCoutSet(const clsShowContext& ctx) {
     using namespace set_show;
     // The outputs of the SF units' modules are kept under KZ unit 1, so a unit's list is the
     // rows of its KZId: its own outputs first, as the table's key orders them.
-    const int64_t kz = fn_RowKz(ctx);
-    return fn_ShowSet(ctx, kPlaceCout, fn_List(ctx, "cout_tbl", "KZId", "KZId", kz), 0);
+    clsSetLists own;
+    size_t start = 0;
+    const auto& outputs =
+        fn_Kept(ctx, own, "cout_tbl", "KZId", "KZId", fn_RowKz(ctx), false, start);
+    return fn_ShowSet(ctx, kPlaceCout, outputs.Items, 0);
 }
 
 std::string gfn_ShowAmpSet(const clsShowContext& ctx) {
     using namespace set_show;
-    const auto amps = fn_List(ctx, "amp_tbl", "SFId", "StandbyFlg", 0);
-    return fn_ShowSet(ctx, kPlaceAmp, amps, fn_UnitStart(ctx, amps, fn_RowKz(ctx)));
+    clsSetLists own;
+    size_t start = 0;
+    const auto& amps = fn_Kept(ctx, own, "amp_tbl", "SFId", "StandbyFlg", 0, true, start);
+    return fn_ShowSet(ctx, kPlaceAmp, amps.Items, start);
 }

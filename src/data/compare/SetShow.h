@@ -19,12 +19,39 @@
 //     Zone 3 "Yard", Zone 4 "Gate"     in a row of KZ unit 1
 //     Zone 1 "Yard", Zone 2 "Gate"     in a row of KZ unit 2
 //
-// An item before the unit's own (which its window greys and cannot select) keeps its number
-// in the whole installation, and a bit beyond the file's list (a zone the file lacks) shows its
-// number alone.
+// An item before the unit's own, which is no row of its window, shows as a hidden value
+// (SettingViews.h) with its number in the whole installation: "(not shown) (Zone 1)"; a bit
+// beyond the file's list (a zone the file lacks) shows its number alone.
+//
+// A listing names no item: its sets show the numbers alone ("Zone 3, Zone 4"), so that a rename
+// of a zone changes the zone's own line and no other (clsShowContext::Names).
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/compare/SettingViews.h"
+
+// One item of a window's check list: the SF unit (KZ unit for outputs) it belongs to and its
+// name, read in place from the file's rows.
+struct typSetItem {
+    int64_t Owner = 0;
+    const DbValue* Name = nullptr;
+};
+
+// The lists of one file that the sets are numbered by, each made once while an engine shows
+// the file (clsShowContext::SetLists): a listing shows a set on nearly every row of some
+// tables, and a list made anew for each row would cost more than the rest of the row.
+class clsSetLists {
+  public:
+    struct typList {
+        std::vector<typSetItem> Items;
+        std::map<int64_t, size_t> Starts;  // where the window of KZ unit k starts, by k
+    };
+    // By the table the list is made of and the value of the column that picks its rows.
+    std::map<std::pair<const char*, int64_t>, typList> Lists;
+};
 
 // The zones a run of zone bytes (the entry's Column is the run's prefix) selects.
 std::string gfn_ShowZoneSet(const clsShowContext& ctx);

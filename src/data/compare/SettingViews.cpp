@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/compare/CmpWords.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
 
@@ -35,6 +36,15 @@ const DbValue& clsShowContext::RunColumn(int16_t n) const {
 const std::vector<std::vector<DbValue>>& clsShowContext::Rows(const std::string& /*table*/) const {
     static const std::vector<std::vector<DbValue>> none;
     return none;
+}
+
+std::string gfn_ShownAndStored(const std::string& shown, const DbValue& stored) {
+    return shown + " (" + stored.AsTextOrEmpty() + ")";
+}
+
+std::string gfn_HiddenText(const clsShowContext& ctx, const std::string& shown) {
+    const std::string word = ctx.Caption(gfn_CmpWord(kCmpNotShown));
+    return shown == ctx.Caption(gfn_PlaceWord(kPlaceNone)) ? word : word + " (" + shown + ")";
 }
 
 const std::vector<typTableView>& gfn_SettingViews() {

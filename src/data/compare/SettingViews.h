@@ -77,6 +77,7 @@ inline typCaptionRef gfn_PlaceWord(typPlaceWord word) {
 // The name the same file gives a row another column refers to, and whether there is one.
 // The engine answers these from the file being shown; a Show function asks them.
 struct typSettingView;
+class clsSetLists;
 class clsShowContext {
   public:
     virtual ~clsShowContext() = default;
@@ -104,10 +105,31 @@ class clsShowContext {
     // each table it is asked for once per file; this default holds none, and a map then shows
     // its numbers without names.
     virtual const std::vector<std::vector<DbValue>>& Rows(const std::string& table) const;
+    // Whether a value names the rows it refers to by the names the file gives them, as the
+    // comparison does, or by their words and numbers alone, as the listing does: there a
+    // rename changes the renamed row's own line and no other.
+    virtual bool Names() const { return true; }
+    // What a Show function makes once for the file shown and keeps while the engine shows it
+    // (the numbered lists of SetShow.h); nullptr from an engine that keeps nothing, where the
+    // function makes what it needs on each call.
+    virtual clsSetLists* SetLists() const { return nullptr; }
 };
+
+// The value shown followed by the value stored, in brackets: "No time-out (0)". A window shows
+// some stored values with the same words (a time-out of 0 and of 21, a check box of 1 and of
+// 2); each such value but the one the window writes is shown so, so that the listing and the
+// comparison tell apart every two values a download sends apart.
+std::string gfn_ShownAndStored(const std::string& shown, const DbValue& stored);
+
+// The setting the context shows, hidden by its window (typSettingView::ShownWhile), whose value
+// shown would read shown: CmpWords' "(not shown)" followed by that value in brackets, the word
+// alone for "(none)".
+std::string gfn_HiddenText(const clsShowContext& ctx, const std::string& shown);
 
 // Composes a shown value in the chosen language.
 using typShowFn = std::string (*)(const clsShowContext& ctx);
+// Whether the window shows the setting of the row the context stands at.
+using typShownFn = bool (*)(const clsShowContext& ctx);
 
 enum class typShowKind : uint8_t {
     NotCompared,  // Reason says why; nothing else is read
@@ -167,6 +189,13 @@ struct typSettingView {
     typRunShow Run = typRunShow::NotRun;
     typPlacePart RunPlace;     // RunInPlace
     typShowFn Show = nullptr;  // Custom, RunWhole
+    // The window shows the setting only while this holds for the row (a timer event's end
+    // time only for a function that has an end); nullptr: always. A download still sends a
+    // hidden setting, so two hidden values that differ must still read apart: a hidden one
+    // reads CmpWords' "(not shown)" followed by the value as the window would show it, in
+    // brackets ("(not shown) (09:15)"), the same way in the comparison and in the listing;
+    // "(none)" reads the word alone.
+    typShownFn ShownWhile = nullptr;
 };
 
 // The row a table's rows belong to, found by the same values in the parent's key columns:

@@ -16,8 +16,18 @@
 
 // The key dialog's function options.
 inline constexpr int16_t kRmSwOptions = 19;
+inline constexpr int16_t kRmSwOptBase = 1;
+inline constexpr int16_t kRmSwOptCout = 2;
+inline constexpr int16_t kRmSwOptVoice = 3;
+inline constexpr int16_t kRmSwOptVolUp = 4;
+inline constexpr int16_t kRmSwOptVolDown = 5;
+inline constexpr int16_t kRmSwOptSvFact = 6;
 inline constexpr int16_t kRmSwOptEmergency = 8;
 inline constexpr int16_t kRmSwOptZoneSelect = 9;
+inline constexpr int16_t kRmSwOptTalk = 12;
+inline constexpr int16_t kRmSwOptEv = 13;
+inline constexpr int16_t kRmSwOptChime = 14;
+inline constexpr int16_t kRmSwOptPassLock = 18;
 inline constexpr int16_t kRmSwEmrUses = 7;
 
 // The option a key's function selects (a base-pattern key without pattern is a base stop);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/app/CodeWords.h"
@@ -138,6 +139,8 @@ class CheckConnection {
     }
     ~CheckConnection() { sqlite3_close_v2(m_Db); }
     sqlite3* Handle() const { return m_Db; }
+    // The connection, no longer closed by this.
+    sqlite3* Release() { return std::exchange(m_Db, nullptr); }
     CheckConnection(const CheckConnection&) = delete;
     CheckConnection& operator=(const CheckConnection&) = delete;
 
@@ -550,7 +553,7 @@ Verdict fn_FromFailure(int code) {
     return {Kind::Unusable, gfn_DbFileWords(code)};
 }
 
-Verdict fn_ExamineFile(const std::string& path) {
+Verdict fn_ExamineFile(const std::string& path, sqlite3** kept) {
     Verdict v;
     if (!fn_HasSqliteHeader(path, v.Reason)) {
         return v;
@@ -562,7 +565,11 @@ Verdict fn_ExamineFile(const std::string& path) {
     }
     try {
         CheckConnection c(path);
-        return fn_Examine(c);
+        Verdict verdict = fn_Examine(c);
+        if (kept != nullptr && verdict.Kind == Kind::Current) {
+            *kept = c.Release();
+        }
+        return verdict;
     } catch (const CheckFailure& failure) {
         return fn_FromFailure(failure.Code);
     } catch (const std::exception&) {
@@ -573,8 +580,15 @@ Verdict fn_ExamineFile(const std::string& path) {
 }  // namespace
 
 typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path) {
+    return gfn_ExamineProjectFile(path, nullptr);
+}
+
+typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path, sqlite3** kept) {
+    if (kept != nullptr) {
+        *kept = nullptr;
+    }
     const typFileStamp stamp = gfn_FileStamp(path);
-    Verdict v = fn_ExamineFile(path);
+    Verdict v = fn_ExamineFile(path, kept);
     v.Stamp = stamp;
     return v;
 }

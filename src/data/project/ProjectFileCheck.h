@@ -81,6 +81,8 @@
 #include "data/db/DbFileWords.h"
 #include "data/db/FileStamp.h"
 
+struct sqlite3;
+
 // Message 0/kMsgNotProjectFile: the chosen file is no project file of this program. Its one
 // insert is the file's path.
 inline constexpr int16_t kMsgNotProjectFile = 110;
@@ -107,6 +109,10 @@ struct typProjectFileVerdict {
 
 // What the file at path is (see above). Shows nothing.
 typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path);
+// The same, and for a file found current the check's own connection, which has read every row
+// of it, handed to the caller in *kept to read the file on and close (nullptr for any other
+// verdict): a reader that only reads a file it checked reads it once, on one connection.
+typProjectFileVerdict gfn_ExamineProjectFile(const std::string& path, sqlite3** kept);
 
 // True when path is a project file of this program, current, older or locked; otherwise
 // reason says why it is not one.
