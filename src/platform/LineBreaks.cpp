@@ -46,7 +46,11 @@ std::string gfn_PathInBox(const std::string& path) {
         const auto [cp, length] = gfn_Utf8Char(std::string_view(path).substr(at));
         if (cp == '/') {
             out += '/';
-            if (at + 1 < path.size()) {
+            // The leading separator stays with the first name: a line that ended in a lone
+            // "/" would read as the root folder.
+            if (at == 0) {
+                out += kWordJoiner;
+            } else if (at + 1 < path.size()) {
                 out += kZeroWidthSpace;
             }
             afterLetter = false;

@@ -12,8 +12,8 @@ std::string gfn_ShownLineBreaks(const std::string& text);
 // A path as a box shows it: a long one breaks onto the next line only after a separator, never
 // inside a folder or file name (at its blanks or hyphens, between two kanji). A word joiner
 // (U+2060, drawn as nothing) stands between any two letters of a name, a blank is shown as a
-// no-break space, and a zero-width space (U+200B) follows each separator; a combining mark
-// stays on its letter. So
+// no-break space, and a zero-width space (U+200B) follows each separator but the leading one,
+// which a word joiner keeps on the first name; a combining mark stays on its letter. So
 // "/tmp/small-look/Bahnhof Süd/site.md2" breaks, where it must, after "/tmp/" or
 // "/small-look/", never at "small-" or "Bahnhof ".
 std::string gfn_PathInBox(const std::string& path);

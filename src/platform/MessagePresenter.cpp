@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/LineBreaks.h"
 #include "platform/Seam.h"
 
 int gfn_DefaultButton(int style) {
@@ -22,7 +23,8 @@ int gfn_DefaultButton(int style) {
 }
 
 int ConsolePresenter::Show(const std::string& title, const std::string& text, int style) {
-    std::cerr << "[" << title << "] " << text << '\n';
+    // A terminal shows a path as it is typed, without the joiners that keep it whole in a box.
+    std::cerr << "[" << title << "] " << gfn_WithoutPathJoiners(text) << '\n';
     return gfn_DefaultButton(style);
 }
 

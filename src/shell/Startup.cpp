@@ -8,6 +8,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
+#include "platform/LineBreaks.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtTranslation.h"
@@ -112,18 +113,21 @@ void gsb_TellNotHanded(const std::string& file, const std::string& socketPath,
                        const typHandOver& handed) {
     IniFileRead(gfn_IniFilePath());
     gfn_UseQtTranslation(g_LangIdx);
+    // A long path breaks only after a separator, never inside a name.
+    const std::string fileShown = gfn_PathInBox(file);
+    const std::string socketShown = gfn_PathInBox(socketPath);
     std::string words;
     switch (handed.Result) {
         case enmHandOver::NotASocket:
             words = fn_SecondStartWords(
                 kMsgHandOverNotASocket,
-                {file, socketPath, fn_SecondStartText(gfn_HoldsWordsMsgNo(handed.Holds))});
+                {fileShown, socketShown, fn_SecondStartText(gfn_HoldsWordsMsgNo(handed.Holds))});
             break;
         case enmHandOver::NameTooLong:
-            words = fn_SecondStartWords(kMsgHandOverNameTooLong, {file, socketPath});
+            words = fn_SecondStartWords(kMsgHandOverNameTooLong, {fileShown, socketShown});
             break;
         default:
-            words = fn_SecondStartWords(kMsgHandOverNoAnswer, {file});
+            words = fn_SecondStartWords(kMsgHandOverNoAnswer, {fileShown});
             break;
     }
     gfn_Presenter().Show("Teron", words, kStyleExclamation + kStyleOkOnly);

@@ -8,6 +8,7 @@
 
 #include "data/app/DbErrLog.h"
 #include "platform/Clock.h"
+#include "platform/LineBreaks.h"
 #include "support/DataTest.h"
 #include "support/ForkAlone.h"
 
@@ -100,7 +101,8 @@ TEST_F(DbErrLogTest, AnUnwritableLogIsToldOnce) {
     Report(10, 1, 0, 0);
     Report(10, 2, 0, 0);
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The error log " + Log + " is a folder, not a file.");
+    EXPECT_EQ(Presenter.Boxes[0].Text,
+              "The error log " + gfn_PathInBox(Log) + " is a folder, not a file.");
 
     // A program folder that is a file: the log cannot be made in it, for the system's reason.
     const std::string notAFolder = Folder.File("not-a-folder");
@@ -110,8 +112,8 @@ TEST_F(DbErrLogTest, AnUnwritableLogIsToldOnce) {
     Report(10, 4, 0, 0);
     setenv("TERON_HOME", Folder.Path().c_str(), 1);
     ASSERT_EQ(Presenter.Boxes.size(), 2U);
-    EXPECT_EQ(Presenter.Boxes[1].Text,
-              "The error log " + notAFolder + "/Teron.log cannot be written: Not a directory");
+    EXPECT_EQ(Presenter.Boxes[1].Text, "The error log " + gfn_PathInBox(notAFolder + "/Teron.log") +
+                                           " cannot be written: Not a directory");
 }
 
 // A pipe under the log's name, which nothing reads: a plain open for appending would wait for
@@ -121,7 +123,8 @@ TEST_F(DbErrLogTest, APipeAsTheLogIsNamedNotWaitedOn) {
     EXPECT_TRUE(gfn_EndsInTime([&] {
         Report(10, 1, 0, 0);
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_EQ(Presenter.Boxes[0].Text, "The error log " + Log + " is a pipe, not a file.");
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  "The error log " + gfn_PathInBox(Log) + " is a pipe, not a file.");
         EXPECT_EQ(gfn_NextDbErrSeq(Log), 1);
     }));
     EXPECT_TRUE(std::filesystem::is_fifo(Log));

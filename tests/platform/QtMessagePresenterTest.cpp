@@ -253,6 +253,8 @@ TEST(QtMessagePresenterTest, ALongPathBreaksOnlyAfterItsSeparators) {
         if (ends.contains('/')) {
             EXPECT_TRUE(ends.endsWith('/'))
                 << "line " << i << " ends inside a name: \"" << ends.toStdString() << "\"";
+            EXPECT_FALSE(ends.endsWith(" /"))
+                << "line " << i << " ends with the path's leading separator alone";
         }
     }
     EXPECT_EQ(gfn_WithoutPathJoiners(shown.toStdString()), lead + path);
@@ -270,7 +272,8 @@ TEST(QtMessagePresenterTest, APathNotInUtf8StillBreaksAfterEachSeparator) {
         for (size_t at = shown.find('/'); at != std::string::npos; at = shown.find('/', at + 1)) {
             breaks += shown.compare(at + 1, zeroWidthSpace.size(), zeroWidthSpace) == 0 ? 1 : 0;
         }
-        EXPECT_EQ(breaks, std::count(path.begin(), path.end(), '/'))
+        // Each separator but the leading one, which stays with the first name.
+        EXPECT_EQ(breaks, std::count(path.begin(), path.end(), '/') - 1)
             << "a separator of \"" << path << "\" lost its break";
         EXPECT_EQ(gfn_WithoutPathJoiners(shown), path);
     }

@@ -7,6 +7,7 @@
 #include "ShellTest.h"
 #include "data/app/IniFile.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/LineBreaks.h"
 #include "platform/SerialDevices.h"
 #include "shell/IniSettings.h"
 #include "shell/ShellGlobals.h"
@@ -127,8 +128,9 @@ TEST_F(IniSettingsTest, AFileThatCannotBeWrittenIsToldOnceInARun) {
     EXPECT_FALSE(IniFileSave(ini));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     // The file that cannot be made is the temporary file each save is written into first.
-    EXPECT_EQ(Presenter.Boxes[0].Text, "The settings cannot be kept in " + ini + ".\rThe file " +
-                                           ini + ".tmp that each save is written into first " +
+    EXPECT_EQ(Presenter.Boxes[0].Text, "The settings cannot be kept in " + gfn_PathInBox(ini) +
+                                           ".\rThe file " + ini +
+                                           ".tmp that each save is written into first " +
                                            "cannot be made: No such file or directory.");
 }
 
@@ -182,7 +184,7 @@ TEST_F(IniSettingsWordsTest, ASavedLanguageIsTheLanguageOfLaterBoxesAboutTheFile
     EXPECT_FALSE(IniFileSave(ini));
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Text,
-              "設定を保存できません：" + ini +
+              "設定を保存できません：" + gfn_PathInBox(ini) +
                   " はフォルダであり、ファイルではありません。\r削除するか名前を変更してください。"
                   "次回の保存で再び設定が保存されます。");
 }

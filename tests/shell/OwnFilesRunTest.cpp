@@ -25,6 +25,7 @@
 #include "ShellTest.h"
 #include "comm/CommEnd.h"
 #include "data/app/DbErrLog.h"
+#include "platform/LineBreaks.h"
 #include "support/ForkAlone.h"
 
 namespace {
@@ -79,6 +80,10 @@ struct typCase {
     std::string Label() const { return File + " as " + Put->Name; }
     // The one box the case must give, as far as it names the file and what stands there.
     std::string Named() const { return At() + " is " + Put->Words + ", not a file"; }
+    // The same in a box of this process, whose path breaks only after a separator.
+    std::string NamedInBox() const {
+        return gfn_PathInBox(At()) + " is " + Put->Words + ", not a file";
+    }
 
     void Make(const std::string& root, const std::string& file, const typPut& put) {
         File = file;
@@ -182,7 +187,7 @@ TEST_F(OwnFilesRunTest, TheLogWritersNameWhatStandsUnderTheirFilesOnce) {
                     sb_WrtCommLog("Set clock");
                 }
             }
-            EXPECT_THAT(Presenter.Texts(), testing::ElementsAre(testing::HasSubstr(c.Named())))
+            EXPECT_THAT(Presenter.Texts(), testing::ElementsAre(testing::HasSubstr(c.NamedInBox())))
                 << c.Label();
         };
         EXPECT_TRUE(gfn_EndsInTime(writeTwice)) << c.Label();

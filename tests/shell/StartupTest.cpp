@@ -16,6 +16,7 @@
 #include "data/master/Caption.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/records/KzStatus.h"
+#include "platform/LineBreaks.h"
 #include "shell/IniSettings.h"
 #include "shell/MsgTitleCaptions.h"
 #include "shell/ShellGlobals.h"
@@ -152,7 +153,11 @@ TEST_F(StartupTest, ASecondStartThatCannotReadItsWordsTellsEachOutcomeInEnglish)
             Presenter.Boxes.clear();
             c.Tell();
             ASSERT_EQ(Presenter.Boxes.size(), 1U);
-            EXPECT_THAT(Presenter.Boxes[0].Text, c.Text);
+            // Read as the user reads it; a path in it breaks only after a separator.
+            EXPECT_THAT(gfn_WithoutPathJoiners(Presenter.Boxes[0].Text), c.Text);
+            if (&c != &cases[0]) {
+                EXPECT_THAT(Presenter.Boxes[0].Text, testing::HasSubstr(gfn_PathInBox(file)));
+            }
         }
     }
 }
@@ -245,9 +250,10 @@ TEST_F(StartUpStepsTest, AProgramFolderThatIsNotThereNamesTheMasterDatabaseFirst
     std::filesystem::create_directory(m_Folder.File("Teron.ini"));
     EXPECT_TRUE(gfn_StartUp());
     ASSERT_EQ(m_Shown.Boxes.size(), 2U);
-    EXPECT_EQ(m_Shown.Boxes[1].Text, "The settings cannot be kept: " + m_Folder.File("Teron.ini") +
-                                         " is a folder, not a file.\rRemove it or give it another "
-                                         "name; the next save then keeps the settings again.");
+    EXPECT_EQ(m_Shown.Boxes[1].Text,
+              "The settings cannot be kept: " + gfn_PathInBox(m_Folder.File("Teron.ini")) +
+                  " is a folder, not a file.\rRemove it or give it another "
+                  "name; the next save then keeps the settings again.");
 }
 
 // The project named in the settings file, met at start as something that is no file: the

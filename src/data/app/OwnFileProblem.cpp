@@ -9,6 +9,7 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
+#include "platform/LineBreaks.h"
 #include "platform/PrivateTemp.h"
 
 namespace {
@@ -58,7 +59,8 @@ void sb_Tell(const typOwnFileProblem& problem) {
     } else {
         second = gfn_OwnFileFaultWords(problem.Fault);
     }
-    gfn_DspMsg(0, problem.MsgNo, kTrue, problem.Path, second, "");
+    // A long path breaks only after a separator, never inside a name.
+    gfn_DspMsg(0, problem.MsgNo, kTrue, gfn_PathInBox(problem.Path), second, "");
     if (other) {
         gsb_SetLanguage(programs);
     }
