@@ -253,21 +253,23 @@ TEST_F(CompareTest, AWeekdayIsNamedAsTheTimerWindowNamesIt) {
     b.Exec("PRAGMA foreign_keys=OFF; UPDATE weekprogram_tbl SET Id = 9 WHERE KZId = 1 AND Id = 4");
     struct Case {
         int16_t Lang;
+        const char* Kz;  // the unit's name in the language's quotes
         const char* Sunday;
         const char* Wednesday;
         const char* Saturday;
         const char* Weekday;
     };
-    for (const Case& c : {Case{kLangEng, "Sunday", "Wednesday", "Saturday", "Weekday"},
-                          Case{kLangJap, "日曜日", "水曜日", "土曜日", "曜日"},
-                          Case{kLangGer, "Sonntag", "Mittwoch", "Samstag", "Wochentag"},
-                          Case{kLangFra, "Dimanche", "Mercredi", "Samedi", "Jour de la semaine"}}) {
+    for (const Case& c : {Case{kLangEng, "\"KZ-1\"", "Sunday", "Wednesday", "Saturday", "Weekday"},
+                          Case{kLangJap, "「KZ-1」", "日曜日", "水曜日", "土曜日", "曜日"},
+                          Case{kLangGer, "\"KZ-1\"", "Sonntag", "Mittwoch", "Samstag", "Wochentag"},
+                          Case{kLangFra, "«\u00a0KZ-1\u00a0»", "Dimanche", "Mercredi", "Samedi",
+                               "Jour de la semaine"}}) {
         gsb_SetLanguage(c.Lang);
         std::vector<std::string> places;
         for (const typSettingDiff& d : gfn_CompareRows(a.Rows(), b.Rows(), views)) {
             places.push_back(d.Place);
         }
-        const std::string kz = "\"KZ-1\" / ";
+        const std::string kz = std::string(c.Kz) + " / ";
         EXPECT_THAT(places, testing::ElementsAre(testing::EndsWith(kz + c.Sunday),
                                                  testing::EndsWith(kz + c.Wednesday),
                                                  testing::EndsWith(kz + c.Saturday),
@@ -441,6 +443,13 @@ TEST_F(CompareTest, AFileBeingSavedIsRefusedAfterSomeTries) {
     EXPECT_EQ(gfn_CompareProjectFiles(good, saving).Refused, 0);
 }
 
+// The first key's time-out 0 in a and 21 in b: both read "No time-out".
+void sb_TimeOutsShownAlike(RawProject& a, RawProject& b) {
+    const std::string row = "(SELECT rowid FROM rmsw_tbl ORDER BY rowid LIMIT 1)";
+    a.Exec("UPDATE rmsw_tbl SET Timeout=0 WHERE rowid=" + row);
+    b.Exec("UPDATE rmsw_tbl SET Timeout=21 WHERE rowid=" + row);
+}
+
 }  // namespace
 
 // Two stored values that a window shows with one word still differ in the file, and each side
@@ -448,12 +457,47 @@ TEST_F(CompareTest, AFileBeingSavedIsRefusedAfterSomeTries) {
 TEST_F(CompareTest, TwoValuesShownAlikeAreToldApartByWhatEachStores) {
     RawProject a(SampleCopy("a.md2"));
     RawProject b(SampleCopy("b.md2"));
-    const std::string row = "(SELECT rowid FROM rmsw_tbl ORDER BY rowid LIMIT 1)";
-    a.Exec("UPDATE rmsw_tbl SET Timeout=0 WHERE rowid=" + row);
-    b.Exec("UPDATE rmsw_tbl SET Timeout=21 WHERE rowid=" + row);
+    sb_TimeOutsShownAlike(a, b);
     const auto diffs = gfn_CompareRows(a.Rows(), b.Rows(), gfn_SettingViews());
     ASSERT_EQ(diffs.size(), 1u);
     EXPECT_EQ(diffs[0].Column, "Timeout");
     EXPECT_EQ(diffs[0].ValueA, "No time-out (0)");
     EXPECT_EQ(diffs[0].ValueB, "No time-out (21)");
+}
+
+// The texts the comparison composes follow each language's punctuation: a name in its quotes,
+// the items of a list joined by its separator, a stored value in its brackets.
+TEST_F(CompareTest, ComposedTextsFollowEachLanguagesPunctuation) {
+    RawProject a(SampleCopy("a.md2"));
+    RawProject b(SampleCopy("b.md2"));
+    sb_TimeOutsShownAlike(a, b);
+    a.Exec("UPDATE kz_tbl SET EQOption=0 WHERE KZId=1");
+    b.Exec("UPDATE kz_tbl SET EQOption=3 WHERE KZId=1");
+    const struct {
+        int16_t Lang;
+        const char* Named;      // KZ unit 1, its name in quotes
+        const char* Separator;  // between the two EQ slots
+        const char* Stored;     // the time-out's stored value in brackets
+    } cases[] = {
+        {kLangEng, " 1 \"KZ-1\"", ", ", " (0)"},
+        {kLangJap, " 1「KZ-1」", "、", "（0）"},
+        {kLangGer, " 1 \"KZ-1\"", ", ", " (0)"},
+        {kLangFra, " 1 «\u00a0KZ-1\u00a0»", ", ", " (0)"},
+    };
+    for (const auto& c : cases) {
+        gsb_SetLanguage(c.Lang);
+        const auto diffs = gfn_CompareRows(a.Rows(), b.Rows(), gfn_SettingViews());
+        auto find = [&diffs](const char* column) -> const typSettingDiff* {
+            const auto at = std::find_if(diffs.begin(), diffs.end(),
+                                         [column](const auto& d) { return d.Column == column; });
+            return at == diffs.end() ? nullptr : &*at;
+        };
+        const typSettingDiff* slots = find("EQOption");
+        const typSettingDiff* timeout = find("Timeout");
+        ASSERT_NE(slots, nullptr) << g_NameCol;
+        ASSERT_NE(timeout, nullptr) << g_NameCol;
+        EXPECT_THAT(slots->Place, testing::EndsWith(c.Named)) << g_NameCol;
+        EXPECT_NE(slots->ValueB.find(c.Separator), std::string::npos) << slots->ValueB;
+        EXPECT_THAT(timeout->ValueA, testing::EndsWith(c.Stored)) << g_NameCol;
+    }
 }

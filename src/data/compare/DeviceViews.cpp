@@ -6,6 +6,7 @@
 // initial-volume window shows them; EQ gains are stored in dB, -12 to +12.
 #include <array>
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
 #include "data/compare/ViewBuilders.h"
@@ -148,14 +149,13 @@ typSettingView DvSummerDate(const char* column, typCaptionRef caption) {
 // The unit's EQ slots, one bit each: the option names of the slots switched on.
 std::string fn_DvShowEqSlots(const clsShowContext& ctx) {
     const int64_t mask = ctx.Value().AsLong();
-    std::string shown;
+    std::vector<std::string> shown;
     for (int16_t slot = 0; slot < 4; ++slot) {
         if ((mask >> slot & 1) != 0) {
-            shown +=
-                (shown.empty() ? "" : ", ") + ctx.Caption({kDvKz, static_cast<int16_t>(11 + slot)});
+            shown.push_back(ctx.Caption({kDvKz, static_cast<int16_t>(11 + slot)}));
         }
     }
-    return shown.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : shown;
+    return gfn_CmpList(ctx, shown);
 }
 
 std::string fn_DvShowEvOption(const clsShowContext& ctx) {

@@ -7,6 +7,7 @@
 // the n-th of those lists, so the values below name them by that number.
 #include <algorithm>
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
 #include "data/compare/ViewBuilders.h"
@@ -71,21 +72,13 @@ std::vector<int32_t> fn_SetBits(const clsShowContext& ctx) {
     return bits;
 }
 
-std::string fn_Join(const clsShowContext& ctx, const std::vector<std::string>& items) {
-    std::string text;
-    for (const auto& item : items) {
-        text += (text.empty() ? "" : ", ") + item;
-    }
-    return text.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : text;
-}
-
 // Each set bit n as the window's row n: the place word and n.
 std::string fn_BitItems(const clsShowContext& ctx, typPlaceWord word) {
     std::vector<std::string> items;
     for (int32_t n : fn_SetBits(ctx)) {
         items.push_back(ctx.Caption(gfn_PlaceWord(word)) + " " + std::to_string(n));
     }
-    return fn_Join(ctx, items);
+    return gfn_CmpList(ctx, items);
 }
 
 // Row r of the remote-microphone grid is the unit's r-th remote microphone.
@@ -112,7 +105,7 @@ std::string fn_ShowDsSet(const clsShowContext& ctx) {
     for (int32_t n : fn_SetBits(ctx)) {
         items.push_back(gfn_DsName(ctx.Caption(fn_Sv(66)), (n - 1) / 2 + 1, (n - 1) % 2 + 1));
     }
-    return fn_Join(ctx, items);
+    return gfn_CmpList(ctx, items);
 }
 
 // An EV message of the unit by its number, as the dialog's EV lists name it; the none entry

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "data/app/DspMsg.h"
+#include "data/compare/CmpPunct.h"
 #include "data/compare/CmpWords.h"
 #include "data/compare/ProjectFileRead.h"
 #include "data/compare/ProjectRows.h"
@@ -317,12 +318,7 @@ class clsCmpSide : public clsShowContext {
         text += std::to_string(key.back() + part.NumberBase);
         if (part.NameTable != nullptr && m_Names) {
             bool found = false;
-            const std::string name = NameOf(part.NameTable, key, found);
-            if (!name.empty()) {
-                text += " \"";
-                text += name;
-                text += '"';
-            }
+            return gfn_CmpNamed(*this, std::move(text), NameOf(part.NameTable, key, found));
         }
         return text;
     }
@@ -338,7 +334,7 @@ class clsCmpSide : public clsShowContext {
             return v == 0 ? None() : std::to_string(v + view.NumberBase);
         }
         std::string text = std::to_string(v + view.NumberBase);
-        return m_Names && !name.empty() ? text + " \"" + name + "\"" : text;
+        return m_Names ? gfn_CmpNamed(*this, std::move(text), name) : text;
     }
 
     // "0830" and "08:30" both show 08:30; anything else as it is stored.
@@ -473,8 +469,8 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
             // Two stored values a window shows with the same words (a time-out of 0 and of 21
             // both read "No time-out") still differ in the file: each side names its own.
             if (d.ValueA == d.ValueB && !whole) {
-                d.ValueA += " (" + a[c].AsTextOrEmpty() + ")";
-                d.ValueB += " (" + b[c].AsTextOrEmpty() + ")";
+                d.ValueA = gfn_CmpBracketed(sideA, std::move(d.ValueA), a[c].AsTextOrEmpty());
+                d.ValueB = gfn_CmpBracketed(sideB, std::move(d.ValueB), b[c].AsTextOrEmpty());
             }
             fn_CmpDropRepeat(diffs, rowStart);
         }

@@ -9,6 +9,7 @@
 // the unit is sent them all and a key changed to another function keeps the old values.
 #include "data/compare/RmViews.h"
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/ViewBuilders.h"
 #include "data/model/KeyPurposes.h"
@@ -305,8 +306,8 @@ std::string gfn_ShowCinCout(const clsShowContext& ctx) {
     if (n <= 16) {
         bool found = false;
         const std::string name = ctx.NameOf("cout_tbl", {fn_Long(ctx, "KZId"), 0, 0, n}, found);
-        if (found && !name.empty()) {
-            text += " \"" + name + "\"";
+        if (found) {
+            text = gfn_CmpNamed(ctx, std::move(text), name);
         }
     }
     return text;

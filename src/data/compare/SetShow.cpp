@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/compare/CmpPunct.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
 
@@ -113,6 +114,7 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
     const auto& run = gfn_FindNamed(gfn_ProjectTable(ctx.Table()).Columns, &typColumnDef::Name,
                                     std::string(ctx.Setting().Column));
     const std::string itemWord = ctx.Caption(gfn_PlaceWord(word));
+    const std::string separator = ctx.Caption(gfn_CmpPunct(kPunctListSep));
     std::string text;
     for (int16_t n = run.First; n <= run.Last; ++n) {
         const DbValue& v = ctx.RunColumn(n);
@@ -124,18 +126,13 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
             const size_t p = static_cast<size_t>(n - run.First) * 8 + static_cast<size_t>(bit);
             const size_t number = p >= start ? p - start + 1 : p + 1;
             if (!text.empty()) {
-                text += ", ";
+                text += separator;
             }
             text += itemWord;
             text += ' ';
             text += std::to_string(number);
             if (p < list.size() && list[p].Name != nullptr && !list[p].Name->IsNull()) {
-                const std::string name = list[p].Name->AsTextOrEmpty();
-                if (!name.empty()) {
-                    text += " \"";
-                    text += name;
-                    text += '"';
-                }
+                text = gfn_CmpNamed(ctx, std::move(text), list[p].Name->AsTextOrEmpty());
             }
         }
     }
