@@ -18,9 +18,9 @@ QRegularExpression fn_Pattern(const QString& pattern) {
 }
 
 // Names that stay as they are in every language: default-name prefixes, unit and module models,
-// the maker's name.
+// the maker's name, the program's command-line options (--check).
 const char* const kDataName =
-    R"((?<![\w-])(?:(?:RM|SF|KZ|DS|Zone|Slot|Cin|Cout|OUTPTN|SS|SW|Ain|StandbyAmp)-[\w-]*)"
+    R"((?<![\w-])(?:(?:RM|SF|KZ|DS|Zone|Slot|Cin|Cout|OUTPTN|SS|SW|Ain|StandbyAmp)-[\w-]*|--[a-z]+)"
     R"(|[A-Z]{1,3}-\d+[A-Z0-9-]*(?:/[A-Z]{1,3}-\d+[A-Z0-9-]*)?|Teron Systems)(?![\w]))";
 
 const QRegularExpression& fn_DataName() {

@@ -11,9 +11,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/LineBreaks.h"
-#include "platform/ProgramFolder.h"
-#include "shell/IniSettings.h"
-#include "shell/MasterDbStartup.h"
+#include "shell/CommandLineWords.h"
 
 namespace {
 
@@ -92,13 +90,7 @@ int fn_Check(const std::string& path) {
 }  // namespace
 
 int gfn_RunFileCommand(const typCommandLine& line) {
-    if (line.Language >= 0) {
-        gsb_SetLanguage(line.Language);
-    } else {
-        IniFileRead(gfn_IniFilePath());
-    }
-    gsb_InitDspCtrlInf(g_DspCtrlInf);
-    if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
+    if (!gfn_OpenCommandWords(line.Language)) {
         return kExitCannot;
     }
     int code = kExitCannot;
@@ -116,6 +108,6 @@ int gfn_RunFileCommand(const typCommandLine& line) {
             break;
     }
     std::fflush(stdout);
-    g_MasterDb.CloseDB();
+    gsb_CloseCommandWords();
     return code;
 }
