@@ -465,6 +465,91 @@ TEST_F(CompareTest, TwoValuesShownAlikeAreToldApartByWhatEachStores) {
     EXPECT_EQ(diffs[0].ValueB, "No time-out (21)");
 }
 
+namespace {
+
+// "WHERE "KZId"=1 AND "KZSlotNo"=3": the row of key in a table of keys.
+std::string fn_KeyWhere(const typTableDef& def, const std::vector<int64_t>& key) {
+    std::string where;
+    for (size_t k = 0; k < def.Keys.size(); ++k) {
+        where +=
+            (k == 0 ? " WHERE " : " AND ") + fn_Quoted(def.Keys[k]) + "=" + std::to_string(key[k]);
+    }
+    return where;
+}
+
+using typListed = std::vector<std::pair<typDiffKind, std::vector<int64_t>>>;
+
+}  // namespace
+
+// Every compared table finds its rows by their keys: a row removed, a row added and a row
+// renumbered into the free key beside it (its last key column one up) are each listed as a
+// removal and an addition on the right key, never as a changed row or as no difference; the
+// rows stored in reverse are the same rows. One table after the other, on a copy of the sample.
+TEST_F(CompareTest, EveryTableListsARowRemovedAddedOrRenumberedOnItsKey) {
+    RawProject a(Sample());
+    clsProjectRows& rowsA = a.Rows();
+    RawProject b(SampleCopy("b.md2"));
+    b.Exec("PRAGMA foreign_keys=OFF");  // a row of one table changes, none of the others
+    int tables = 0;
+    for (const typTableView& view : gfn_SettingViews()) {
+        const bool compared =
+            view.Reason == nullptr &&
+            std::any_of(view.Columns.begin(), view.Columns.end(),
+                        [](const typSettingView& e) { return e.Kind != typShowKind::NotCompared; });
+        if (!compared) {
+            continue;
+        }
+        SCOPED_TRACE(view.Table);
+        const typTableDef& def = gfn_ProjectTable(view.Table);
+        const typRowSet& set = rowsA.Table(view.Table);
+        if (set.Rows.empty()) {
+            ADD_FAILURE() << "the sample has no row of " << view.Table;
+            continue;
+        }
+        const std::string table = fn_Quoted(view.Table);
+        const std::string lastColumn = fn_Quoted(def.Keys.back());
+        const std::vector<int64_t>& first = set.Keys.front();
+        const std::vector<int64_t>& last = set.Keys.back();
+        std::vector<int64_t> beside = last;  // free: last is the greatest key
+        ++beside.back();
+        const std::string copyLast = "CREATE TEMP TABLE c AS SELECT * FROM " + table +
+                                     fn_KeyWhere(def, last) + "; UPDATE c SET " + lastColumn + "=" +
+                                     std::to_string(beside.back()) + "; INSERT INTO " + table +
+                                     " SELECT * FROM c; DROP TABLE c";
+        const struct {
+            const char* What;
+            std::string Sql;
+            typListed Listed;
+        } cases[] = {
+            {"removed",
+             "DELETE FROM " + table + fn_KeyWhere(def, first),
+             {{typDiffKind::Removed, first}}},
+            {"added", copyLast, {{typDiffKind::Added, beside}}},
+            {"renumbered",
+             "UPDATE " + table + " SET " + lastColumn + "=" + std::to_string(beside.back()) +
+                 fn_KeyWhere(def, last),
+             {{typDiffKind::Removed, last}, {typDiffKind::Added, beside}}},
+            {"stored in reverse",
+             "CREATE TEMP TABLE r AS SELECT * FROM " + table +
+                 " ORDER BY rowid DESC; DELETE FROM " + table + "; INSERT INTO " + table +
+                 " SELECT * FROM r; DROP TABLE r",
+             {}},
+        };
+        for (const auto& c : cases) {
+            b.Exec("SAVEPOINT s; " + c.Sql);
+            typListed listed;
+            for (const typSettingDiff& d : gfn_CompareRows(rowsA, b.Rows(), {view})) {
+                EXPECT_EQ(d.Table, view.Table);
+                listed.emplace_back(d.Kind, d.Key);
+            }
+            EXPECT_EQ(listed, c.Listed) << "a row " << c.What;
+            b.Exec("ROLLBACK TO s; RELEASE s");
+        }
+        ++tables;
+    }
+    std::printf("tables whose rows were removed, added and renumbered: %d\n", tables);
+}
+
 // The texts the comparison composes follow each language's punctuation: a name in its quotes,
 // the items of a list joined by its separator, a stored value in its brackets.
 TEST_F(CompareTest, ComposedTextsFollowEachLanguagesPunctuation) {
