@@ -18,9 +18,9 @@ QRegularExpression fn_Pattern(const QString& pattern) {
 }
 
 // Names that stay as they are in every language: default-name prefixes, unit and module models,
-// the maker's name.
+// the maker's name, the program's command-line options (--check).
 const char* const kDataName =
-    R"((?<![\w-])(?:(?:RM|SF|KZ|DS|Zone|Slot|Cin|Cout|OUTPTN|SS|SW|Ain|StandbyAmp)-[\w-]*)"
+    R"((?<![\w-])(?:(?:RM|SF|KZ|DS|Zone|Slot|Cin|Cout|OUTPTN|SS|SW|Ain|StandbyAmp)-[\w-]*|--[a-z]+)"
     R"(|[A-Z]{1,3}-\d+[A-Z0-9-]*(?:/[A-Z]{1,3}-\d+[A-Z0-9-]*)?|Teron Systems)(?![\w]))";
 
 const QRegularExpression& fn_DataName() {
@@ -143,6 +143,31 @@ bool fn_HasLetter(const QString& text) {
 
 qsizetype fn_Characters(const QString& s) {
     return s.toUcs4().size();
+}
+
+// French sets a no-break space (U+00A0, the ordinary one, not the narrow U+202F) before a ":",
+// ";", "?" or "!" that ends a phrase, so that the sign never starts a line of its own:
+// "Filtre\u00A0:", "Voulez-vous démarrer\u00A0?". A sign ends a phrase where a blank, a line
+// break ("//", an escaped \n or \r) or the end of the text follows; one inside a token is none
+// (08:30, *.md2;*.mdb, **:**), nor is the "://" of an address, nor a sign that opens a text
+// joined to another. Gives the first sign without the space, or an empty text.
+QString fn_FrenchSignWithoutSpace(const QString& text) {
+    static const QRegularExpression sign =
+        fn_Pattern(QStringLiteral("(?<=.)[:;?!](?=$|\\s|//|\\\\[nr])"));
+    static const QRegularExpression address =
+        fn_Pattern(QStringLiteral("(?<![\\w.+-])(?:https?|ftp|file)$"));
+    for (const QRegularExpressionMatch& m : sign.globalMatch(text)) {
+        const qsizetype at = m.capturedStart();
+        if (text[at - 1] == QChar(0x00A0)) {
+            continue;
+        }
+        if (text[at] == QLatin1Char(':') && text.mid(at + 1, 2) == QStringLiteral("//") &&
+            address.match(text.left(at)).hasMatch()) {
+            continue;
+        }
+        return text.mid(at, 1);
+    }
+    return {};
 }
 
 // One table file as the check reads it: its rows below the header, each with its line and
@@ -375,6 +400,11 @@ std::vector<std::string> clsTranslationCheck::RuleFaults(const QString& eng,
     }
     if (fn_WholeDataName().match(eng).hasMatch() && own != eng) {
         faults.emplace_back("a data name must stay as it is");
+    }
+    if (m_Lang == "Fra") {
+        if (const QString sign = fn_FrenchSignWithoutSpace(own); !sign.isEmpty()) {
+            faults.push_back("no no-break space before \"" + sign.toStdString() + "\"");
+        }
     }
     return faults;
 }

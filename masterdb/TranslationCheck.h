@@ -9,6 +9,9 @@
 //   - keep the English text's leading and trailing blanks (texts that are joined to others),
 //     but for Japanese, which joins texts without blanks;
 //   - be the English text itself where that is a data name (default-name prefix, model name);
+//   - in French, set a no-break space (U+00A0) before each ":", ";", "?" and "!" that ends a
+//     phrase ("Filtre\u00A0:"), but not before one inside a token (08:30, *.md2;*.mdb, **:**)
+//     or the "://" of an address;
 //   - contain, for every glossary term found in the English text (case-insensitive, whole word,
 //     "-" read as a blank, a final plural "s"/"es" allowed), the translation of the term's
 //     sense that applies where the text stands, or one of the alternatives its note names as

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth socat openbox xdotool desktop-file-utils
+  poppler-utils xvfb xauth socat openbox xdotool libx11-dev desktop-file-utils
   shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n git
 )

@@ -11,19 +11,13 @@
 #include "data/records/DspCtrlInf.h"
 #include "platform/ReadableText.h"
 #include "platform/Utf8Char.h"
+#include "shell/CommandLineWords.h"
 
 namespace {
 
 constexpr int kExitWrong = 2;
 // The lone surrogates U+DC80..U+DCFF stand for the bytes 0x80..0xFF that are no UTF-8.
 constexpr char16_t kArgByteBase = 0xDC00;
-
-// The usage names the program as a user starts it, wherever it is installed.
-QString fn_Usage(const QCommandLineParser& parser) {
-    QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("Teron"));
-    return text;
-}
 
 // An argument as the parser reads it: its UTF-8 as letters, and each byte that is no UTF-8 (a
 // name in Shift-JIS from an old archive) as the lone surrogate U+DC00 + byte, which no UTF-8
@@ -44,7 +38,7 @@ QString fn_ArgText(std::string_view bytes) {
     return text;
 }
 
-// The bytes of a text fn_ArgText made, or of any text the parser composed around it.
+// The bytes of a text fn_ArgText made.
 std::string fn_ArgBytes(const QString& text) {
     std::string bytes;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -61,13 +55,44 @@ std::string fn_ArgBytes(const QString& text) {
     return bytes;
 }
 
-// What a command line that ends the program prints; a name's bytes that are no UTF-8 shown as
-// \xHH (platform/ReadableText.h).
-typCommandLine fn_Ended(enmCommandLine action, const QString& text) {
+// An argument's text as a mistake names it: its bytes that are no UTF-8 shown as \xHH
+// (platform/ReadableText.h).
+std::string fn_Named(const QString& text) {
+    return gfn_ReadableText(fn_ArgBytes(text));
+}
+
+typCommandLine fn_Wrong(enmCommandFault fault, int16_t language,
+                        std::vector<std::string> inserts = {}) {
     typCommandLine line;
-    line.Action = action;
-    line.Text = gfn_ReadableText(fn_ArgBytes(text));
+    line.Action = enmCommandLine::Wrong;
+    line.Fault = fault;
+    line.Inserts = std::move(inserts);
+    line.Language = language;
     return line;
+}
+
+// The mistake of arguments the parser refused: options it does not know, or else a value
+// given to an option that takes none ("--help=x"), or else the value --language lacks.
+typCommandLine fn_Refused(const QCommandLineParser& parser, const QStringList& args,
+                          const QStringList& flags, int16_t language) {
+    std::vector<std::string> unknown;
+    for (const QString& name : parser.unknownOptionNames()) {
+        unknown.push_back(fn_Named(name));
+    }
+    if (!unknown.empty()) {
+        return fn_Wrong(enmCommandFault::UnknownOption, language, std::move(unknown));
+    }
+    for (const QString& arg : args.mid(1)) {
+        if (arg == QStringLiteral("--")) {
+            break;
+        }
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (arg.startsWith(QStringLiteral("--")) && arg.contains(QLatin1Char('=')) &&
+            flags.contains(name.mid(2))) {
+            return fn_Wrong(enmCommandFault::UnexpectedValue, language, {fn_Named(name)});
+        }
+    }
+    return fn_Wrong(enmCommandFault::MissingValue, language, {"--language"});
 }
 
 }  // namespace
@@ -77,77 +102,52 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         args << fn_ArgText(argv[i]);
     }
+    // Only what is read: the help is worded from the master text database when it is printed.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The setting program of a public-address installation.\n"
-        "\n"
-        "Without a command it opens the project file given, or the last project. The commands\n"
-        "--compare, --dump and --check read project files without a window, even while a\n"
-        "running copy of the program has them open, change none of them and write no settings.\n"
-        "They print in the language of the settings, or of --language, and end with:\n"
-        "  0  each file is accepted and there is nothing more to tell: no setting differs\n"
-        "     (--compare), every setting is printed (--dump), the file passes (--check)\n"
-        "  1  both files are accepted and some settings differ (--compare)\n"
-        "  2  a file is refused: it breaks a rule of the program, it is no project file\n"
-        "     the program can read, or (--check) it is of an older version, which the\n"
-        "     program converts into a copy before it uses it; or a file cannot be read\n"
-        "     completely, or the comparison cannot be completed (never \"no differences\")\n"
-        "The reason a file is refused is printed on standard error, and so is a mistake\n"
-        "on the command line, which ends with 2."));
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and end."));
-    const QCommandLineOption version({"v", "version"},
-                                     QStringLiteral("Show the program's version and end."));
-    const QCommandLineOption compare(
-        QStringLiteral("compare"),
-        QStringLiteral("Compare the project files A and B (the two files given): print each "
-                       "setting that differs, one line each, as the windows show it."));
-    const QCommandLineOption dump(
-        QStringLiteral("dump"),
-        QStringLiteral("Print every setting of the project file given, one line each "
-                       "(\"place / setting = value\"), in an order that stays the same."));
-    const QCommandLineOption check(
-        QStringLiteral("check"),
-        QStringLiteral("Check the project file given as File, Open and a download check it."));
-    const QCommandLineOption language(
-        QStringLiteral("language"),
-        QStringLiteral("The language of a command's texts: 0 or ja Japanese, 1 or en English, "
-                       "2 or de German, 3 or fr French, 4 the translator's column (the numbers "
-                       "of Language= in Teron.ini)."),
-        QStringLiteral("name"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(compare);
-    parser.addOption(dump);
-    parser.addOption(check);
-    parser.addOption(language);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A project file (*.md2, or an older *.mdb) to "
-                                                "open in place of the last project; with "
-                                                "--compare the two files A B, with --dump or "
-                                                "--check the one file."),
-                                 QStringLiteral("[file] | --compare A B | --dump FILE | --check "
-                                                "FILE"));
-    if (!parser.parse(args)) {
-        return fn_Ended(enmCommandLine::Wrong, parser.errorText() + "\n\n" + fn_Usage(parser));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption compare(QStringLiteral("compare"));
+    const QCommandLineOption dump(QStringLiteral("dump"));
+    const QCommandLineOption check(QStringLiteral("check"));
+    const QCommandLineOption language(QStringList{QStringLiteral("language")}, QString(),
+                                      QStringLiteral("name"));
+    for (const QCommandLineOption* option : {&help, &version, &compare, &dump, &check, &language}) {
+        parser.addOption(*option);
+    }
+    const QStringList flags = {QStringLiteral("help"), QStringLiteral("version"),
+                               QStringLiteral("compare"), QStringLiteral("dump"),
+                               QStringLiteral("check")};
+    const bool parsed = parser.parse(args);
+    // The language of the words, wherever a valid --language stands.
+    const QString languageName = parser.isSet(language) ? parser.value(language) : QString();
+    const int16_t languageIdx =
+        parser.isSet(language) ? gfn_LanguageOfName(fn_ArgBytes(languageName)) : -1;
+    if (!parsed) {
+        return fn_Refused(parser, args, flags, languageIdx);
     }
     if (parser.isSet(help)) {
-        return fn_Ended(enmCommandLine::Help, fn_Usage(parser));
+        typCommandLine line;
+        line.Action = enmCommandLine::Help;
+        line.Language = languageIdx;
+        return line;
     }
     if (parser.isSet(version)) {
         // Printed by main from the master text database, where the windows read it too.
-        return fn_Ended(enmCommandLine::Version, QString());
+        typCommandLine line;
+        line.Action = enmCommandLine::Version;
+        return line;
     }
     const QStringList files = parser.positionalArguments();
     struct typCommand {
         const QCommandLineOption& Option;
         enmCommandLine Action;
         qsizetype Files;
-        const char* Wrong;
+        enmCommandFault Wrong;
     };
     const typCommand commands[] = {
-        {compare, enmCommandLine::Compare, 2, "--compare takes two project files, A and B."},
-        {dump, enmCommandLine::Dump, 1, "--dump takes one project file."},
-        {check, enmCommandLine::Check, 1, "--check takes one project file."},
+        {compare, enmCommandLine::Compare, 2, enmCommandFault::CompareFiles},
+        {dump, enmCommandLine::Dump, 1, enmCommandFault::DumpFile},
+        {check, enmCommandLine::Check, 1, enmCommandFault::CheckFile},
     };
     const typCommand* chosen = nullptr;
     for (const typCommand& command : commands) {
@@ -155,36 +155,21 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
             continue;
         }
         if (chosen != nullptr) {
-            return fn_Ended(enmCommandLine::Wrong,
-                            QStringLiteral("Give one of --compare, --dump and --check at a "
-                                           "time.\n\n") +
-                                fn_Usage(parser));
+            return fn_Wrong(enmCommandFault::OneCommand, languageIdx);
         }
         chosen = &command;
     }
-    int16_t languageIdx = -1;
     if (parser.isSet(language)) {
-        const QString name = parser.value(language);
-        languageIdx = gfn_LanguageOfName(name.toStdString());
         if (languageIdx < 0) {
-            return fn_Ended(enmCommandLine::Wrong,
-                            QStringLiteral("--language takes 0 or ja, 1 or en, 2 or de, 3 or fr, "
-                                           "or 4, not '%1'.\n\n")
-                                    .arg(name) +
-                                fn_Usage(parser));
+            return fn_Wrong(enmCommandFault::LanguageName, -1, {fn_Named(languageName)});
         }
         if (chosen == nullptr) {
-            return fn_Ended(enmCommandLine::Wrong,
-                            QStringLiteral("--language goes with --compare, --dump or --check: "
-                                           "the program's windows take the language of its "
-                                           "settings.\n\n") +
-                                fn_Usage(parser));
+            return fn_Wrong(enmCommandFault::LanguageAlone, languageIdx);
         }
     }
     if (chosen != nullptr) {
         if (files.size() != chosen->Files) {
-            return fn_Ended(enmCommandLine::Wrong,
-                            QString::fromUtf8(chosen->Wrong) + "\n\n" + fn_Usage(parser));
+            return fn_Wrong(chosen->Wrong, languageIdx);
         }
         typCommandLine line;
         line.Action = chosen->Action;
@@ -192,18 +177,14 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         for (const QString& file : files) {
             std::string given = fn_ArgBytes(file);
             if (given.empty()) {
-                return fn_Ended(enmCommandLine::Wrong,
-                                QStringLiteral("An empty argument names no project file.\n\n") +
-                                    fn_Usage(parser));
+                return fn_Wrong(enmCommandFault::EmptyFile, languageIdx);
             }
             line.Files.push_back(std::move(given));
         }
         return line;
     }
     if (files.size() > 1) {
-        return fn_Ended(
-            enmCommandLine::Wrong,
-            QStringLiteral("One project file at most can be opened.\n\n") + fn_Usage(parser));
+        return fn_Wrong(enmCommandFault::OneFile, -1);
     }
     typCommandLine line;
     if (files.isEmpty()) {
@@ -212,18 +193,14 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
     // "Teron "$FILE"" from a script whose FILE is unset.
     const std::string given = fn_ArgBytes(files.front());
     if (given.empty()) {
-        return fn_Ended(
-            enmCommandLine::Wrong,
-            QStringLiteral("An empty argument names no project file.\n\n") + fn_Usage(parser));
+        return fn_Wrong(enmCommandFault::EmptyFile, -1);
     }
     // A relative name needs the current folder, which may have been removed meanwhile.
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(given, error);
     if (error) {
-        return fn_Ended(enmCommandLine::Wrong,
-                        QStringLiteral("The project file %1 cannot be found: the current folder "
-                                       "cannot be read (%2).\n")
-                            .arg(files.front(), QString::fromStdString(error.message())));
+        return fn_Wrong(enmCommandFault::FolderGone, -1,
+                        {gfn_ReadableText(given), error.message()});
     }
     // Lexically: a link stays a link, for the open's own check to judge.
     line.File = full.lexically_normal().string();
@@ -250,6 +227,11 @@ int16_t gfn_LanguageOfName(const std::string& name) {
 
 int gfn_EndByCommandLine(const typCommandLine& line) {
     const bool wrong = line.Action == enmCommandLine::Wrong;
-    std::fputs(line.Text.c_str(), wrong ? stderr : stdout);
+    if (!gfn_OpenCommandWords(line.Language)) {
+        return kExitWrong;
+    }
+    const std::string text = gfn_CommandLineText(line);
+    gsb_CloseCommandWords();
+    std::fputs(text.c_str(), wrong ? stderr : stdout);
     return wrong ? kExitWrong : 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/LineBreaks.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ReadableText.h"
+#include "shell/CommandLineWords.h"
 #include "shell/IniSettings.h"
 #include "shell/MasterDbStartup.h"
 
@@ -144,13 +145,7 @@ int gfn_RunVersionCommand() {
 }
 
 int gfn_RunFileCommand(const typCommandLine& line) {
-    if (line.Language >= 0) {
-        gsb_SetLanguage(line.Language);
-    } else {
-        IniFileRead(gfn_IniFilePath());
-    }
-    gsb_InitDspCtrlInf(g_DspCtrlInf);
-    if (!gfn_OpenMasterDb(gfn_ProgramFile(enmProgramFiles::Shipped, "Teron.mdb"))) {
+    if (!gfn_OpenCommandWords(line.Language)) {
         return kExitCannot;
     }
     int code = kExitCannot;
@@ -162,6 +157,6 @@ int gfn_RunFileCommand(const typCommandLine& line) {
         code = fn_Failed(line, gfn_FailureWords(e));
     }
     std::fflush(stdout);
-    g_MasterDb.CloseDB();
+    gsb_CloseCommandWords();
     return code;
 }

@@ -242,21 +242,23 @@ TEST_F(CompareTest, AWeekdayIsNamedAsTheTimerWindowNamesIt) {
     b.Exec("PRAGMA foreign_keys=OFF; UPDATE weekprogram_tbl SET Id = 9 WHERE KZId = 1 AND Id = 4");
     struct Case {
         int16_t Lang;
+        const char* Kz;  // the unit's name in the language's quotes
         const char* Sunday;
         const char* Wednesday;
         const char* Saturday;
         const char* Weekday;
     };
-    for (const Case& c : {Case{kLangEng, "Sunday", "Wednesday", "Saturday", "Weekday"},
-                          Case{kLangJap, "日曜日", "水曜日", "土曜日", "曜日"},
-                          Case{kLangGer, "Sonntag", "Mittwoch", "Samstag", "Wochentag"},
-                          Case{kLangFra, "Dimanche", "Mercredi", "Samedi", "Jour de la semaine"}}) {
+    for (const Case& c : {Case{kLangEng, "\"KZ-1\"", "Sunday", "Wednesday", "Saturday", "Weekday"},
+                          Case{kLangJap, "「KZ-1」", "日曜日", "水曜日", "土曜日", "曜日"},
+                          Case{kLangGer, "\"KZ-1\"", "Sonntag", "Mittwoch", "Samstag", "Wochentag"},
+                          Case{kLangFra, "«\u00a0KZ-1\u00a0»", "Dimanche", "Mercredi", "Samedi",
+                               "Jour de la semaine"}}) {
         gsb_SetLanguage(c.Lang);
         std::vector<std::string> places;
         for (const typSettingDiff& d : gfn_CompareRows(a.Rows(), b.Rows(), views)) {
             places.push_back(d.Place);
         }
-        const std::string kz = "\"KZ-1\" / ";
+        const std::string kz = std::string(c.Kz) + " / ";
         EXPECT_THAT(places, testing::ElementsAre(testing::EndsWith(kz + c.Sunday),
                                                  testing::EndsWith(kz + c.Wednesday),
                                                  testing::EndsWith(kz + c.Saturday),
@@ -432,6 +434,13 @@ TEST_F(CompareTest, AFileBeingSavedIsRefusedAfterSomeTries) {
     EXPECT_EQ(gfn_CompareProjectFiles(good, saving).Refused, 0);
 }
 
+// The first key a Talk key (17), its time-out 0 in a and 21 in b: both read "No time-out".
+void sb_TimeOutsShownAlike(RawProject& a, RawProject& b) {
+    const std::string row = "(SELECT rowid FROM rmsw_tbl ORDER BY rowid LIMIT 1)";
+    a.Exec("UPDATE rmsw_tbl SET Function=17, Timeout=0 WHERE rowid=" + row);
+    b.Exec("UPDATE rmsw_tbl SET Function=17, Timeout=21 WHERE rowid=" + row);
+}
+
 }  // namespace
 
 // Two stored values that a window shows with one word still differ in the file: the one the
@@ -440,9 +449,7 @@ TEST_F(CompareTest, AFileBeingSavedIsRefusedAfterSomeTries) {
 TEST_F(CompareTest, TwoValuesShownAlikeAreToldApartByWhatEachStores) {
     RawProject a(SampleCopy("a.md2"));
     RawProject b(SampleCopy("b.md2"));
-    const std::string row = "(SELECT rowid FROM rmsw_tbl ORDER BY rowid LIMIT 1)";
-    a.Exec("UPDATE rmsw_tbl SET Function=17, Timeout=0 WHERE rowid=" + row);
-    b.Exec("UPDATE rmsw_tbl SET Function=17, Timeout=21 WHERE rowid=" + row);
+    sb_TimeOutsShownAlike(a, b);
     const auto diffs = gfn_CompareRows(a.Rows(), b.Rows(), gfn_SettingViews());
     ASSERT_EQ(diffs.size(), 1u);
     EXPECT_EQ(diffs[0].Column, "Timeout");
@@ -520,5 +527,127 @@ TEST_F(CompareTest, AModuleChangedIsOneDifferenceWithTheRowsItBringsOrTakes) {
             listed.push_back(d.Table + "." + kind + " " + key);
         }
         EXPECT_EQ(listed, c.Listed);
+    }
+}
+
+namespace {
+
+// "WHERE "KZId"=1 AND "KZSlotNo"=3": the row of key in a table of keys.
+std::string fn_KeyWhere(const typTableDef& def, const std::vector<int64_t>& key) {
+    std::string where;
+    for (size_t k = 0; k < def.Keys.size(); ++k) {
+        where +=
+            (k == 0 ? " WHERE " : " AND ") + fn_Quoted(def.Keys[k]) + "=" + std::to_string(key[k]);
+    }
+    return where;
+}
+
+using typListed = std::vector<std::pair<typDiffKind, std::vector<int64_t>>>;
+
+}  // namespace
+
+// Every compared table finds its rows by their keys: a row removed, a row added and a row
+// renumbered into the free key beside it (its last key column one up) are each listed as a
+// removal and an addition on the right key, never as a changed row or as no difference; the
+// rows stored in reverse are the same rows. One table after the other, on a copy of the sample.
+TEST_F(CompareTest, EveryTableListsARowRemovedAddedOrRenumberedOnItsKey) {
+    RawProject a(Sample());
+    clsProjectRows& rowsA = a.Rows();
+    RawProject b(SampleCopy("b.md2"));
+    b.Exec("PRAGMA foreign_keys=OFF");  // a row of one table changes, none of the others
+    int tables = 0;
+    for (const typTableView& view : gfn_SettingViews()) {
+        const bool compared =
+            view.Reason == nullptr &&
+            std::any_of(view.Columns.begin(), view.Columns.end(),
+                        [](const typSettingView& e) { return e.Kind != typShowKind::NotCompared; });
+        if (!compared) {
+            continue;
+        }
+        SCOPED_TRACE(view.Table);
+        const typTableDef& def = gfn_ProjectTable(view.Table);
+        const typRowSet& set = rowsA.Table(view.Table);
+        if (set.Rows.empty()) {
+            ADD_FAILURE() << "the sample has no row of " << view.Table;
+            continue;
+        }
+        const std::string table = fn_Quoted(view.Table);
+        const std::string lastColumn = fn_Quoted(def.Keys.back());
+        const std::vector<int64_t>& first = set.Keys.front();
+        const std::vector<int64_t>& last = set.Keys.back();
+        std::vector<int64_t> beside = last;  // free: last is the greatest key
+        ++beside.back();
+        const std::string copyLast = "CREATE TEMP TABLE c AS SELECT * FROM " + table +
+                                     fn_KeyWhere(def, last) + "; UPDATE c SET " + lastColumn + "=" +
+                                     std::to_string(beside.back()) + "; INSERT INTO " + table +
+                                     " SELECT * FROM c; DROP TABLE c";
+        const struct {
+            const char* What;
+            std::string Sql;
+            typListed Listed;
+        } cases[] = {
+            {"removed",
+             "DELETE FROM " + table + fn_KeyWhere(def, first),
+             {{typDiffKind::Removed, first}}},
+            {"added", copyLast, {{typDiffKind::Added, beside}}},
+            {"renumbered",
+             "UPDATE " + table + " SET " + lastColumn + "=" + std::to_string(beside.back()) +
+                 fn_KeyWhere(def, last),
+             {{typDiffKind::Removed, last}, {typDiffKind::Added, beside}}},
+            {"stored in reverse",
+             "CREATE TEMP TABLE r AS SELECT * FROM " + table +
+                 " ORDER BY rowid DESC; DELETE FROM " + table + "; INSERT INTO " + table +
+                 " SELECT * FROM r; DROP TABLE r",
+             {}},
+        };
+        for (const auto& c : cases) {
+            b.Exec("SAVEPOINT s; " + c.Sql);
+            typListed listed;
+            for (const typSettingDiff& d : gfn_CompareRows(rowsA, b.Rows(), {view})) {
+                EXPECT_EQ(d.Table, view.Table);
+                listed.emplace_back(d.Kind, d.Key);
+            }
+            EXPECT_EQ(listed, c.Listed) << "a row " << c.What;
+            b.Exec("ROLLBACK TO s; RELEASE s");
+        }
+        ++tables;
+    }
+    std::printf("tables whose rows were removed, added and renumbered: %d\n", tables);
+}
+
+// The texts the comparison composes follow each language's punctuation: a name in its quotes,
+// the items of a list joined by its separator, a stored value in its brackets.
+TEST_F(CompareTest, ComposedTextsFollowEachLanguagesPunctuation) {
+    RawProject a(SampleCopy("a.md2"));
+    RawProject b(SampleCopy("b.md2"));
+    sb_TimeOutsShownAlike(a, b);
+    a.Exec("UPDATE kz_tbl SET EQOption=0 WHERE KZId=1");
+    b.Exec("UPDATE kz_tbl SET EQOption=3 WHERE KZId=1");
+    const struct {
+        int16_t Lang;
+        const char* Named;      // KZ unit 1, its name in quotes
+        const char* Separator;  // between the two EQ slots
+        const char* Stored;     // the time-out's stored value in brackets
+    } cases[] = {
+        {kLangEng, " 1 \"KZ-1\"", ", ", " (0)"},
+        {kLangJap, " 1「KZ-1」", "、", "（0）"},
+        {kLangGer, " 1 \"KZ-1\"", ", ", " (0)"},
+        {kLangFra, " 1 «\u00a0KZ-1\u00a0»", ", ", " (0)"},
+    };
+    for (const auto& c : cases) {
+        gsb_SetLanguage(c.Lang);
+        const auto diffs = gfn_CompareRows(a.Rows(), b.Rows(), gfn_SettingViews());
+        auto find = [&diffs](const char* column) -> const typSettingDiff* {
+            const auto at = std::find_if(diffs.begin(), diffs.end(),
+                                         [column](const auto& d) { return d.Column == column; });
+            return at == diffs.end() ? nullptr : &*at;
+        };
+        const typSettingDiff* slots = find("EQOption");
+        const typSettingDiff* timeout = find("Timeout");
+        ASSERT_NE(slots, nullptr) << g_NameCol;
+        ASSERT_NE(timeout, nullptr) << g_NameCol;
+        EXPECT_THAT(slots->Place, testing::EndsWith(c.Named)) << g_NameCol;
+        EXPECT_NE(slots->ValueB.find(c.Separator), std::string::npos) << slots->ValueB;
+        EXPECT_THAT(timeout->ValueA, testing::EndsWith(c.Stored)) << g_NameCol;
     }
 }

@@ -117,6 +117,22 @@ TEST_F(TranslationRulesTest, EachRuleFindsItsFault) {
         {"Jap", "Slot", "\\N", {empty}},
         {"Fra", "", "Platz", {empty}},
         {"Ger", "\\N", "\\N", {}},
+        // French sets a no-break space before a sign that ends a phrase, and only there.
+        {"Fra", "Filter:", "Filtre\u00a0:", {}},
+        {"Fra", "Filter:", "Filtre :", {"no no-break space before \":\""}},
+        {"Fra", "Filter:", "Filtre:", {"no no-break space before \":\""}},
+        {"Fra", "Filter:", "Filtre\u202f:", {"no no-break space before \":\""}},
+        {"Fra", "Start?", "Démarrer ?", {"no no-break space before \"?\""}},
+        {"Fra", "Go!//Now", "Allez!//Maintenant", {"no no-break space before \"!\""}},
+        {"Fra", "Run://**", "Exécutez ://**", {"no no-break space before \":\""}},
+        {"Fra", "Stop; go.\\n", "Arrêt\u00a0; allez.\\n", {}},
+        {"Fra", "Stop; go\\n", "Arrêt\u00a0; allez\u00a0;\\n", {}},
+        {"Fra", "Stop\\n", "Arrêt;\\n", {"no no-break space before \";\""}},
+        {"Fra", "At 08:30, ** of *.md2;*.mdb", "À 08:30, ** de *.md2;*.mdb", {}},
+        {"Fra", "** at **:**", "** à **:**", {}},
+        {"Fra", "See http://x", "Voir http://x", {}},
+        {"Fra", ": **", ": **", {}},  // joined after another text
+        {"Ger", "Filter:", "Filter:", {}},
     };
     for (const typRuleCase& c : cases) {
         const clsTranslationCheck check(c.Lang, Glossary);

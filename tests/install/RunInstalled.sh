@@ -8,11 +8,14 @@
 # project named in the user's settings file, downloads it to the unit (Communication, Download,
 # confirmed; the unit must have received the download's bytes) and is ended from its File menu.
 # At its end the settings file under the user's config folder names the sample, and nothing
-# under the prefix was written.
+# under the prefix was written. No key of the virtual screen is down before the program starts
+# nor after it ended: a key whose release never came repeats by itself and answers the
+# program's next question, so a run that passed with one held would have passed by chance.
 #
-# usage: RunInstalled.sh BUILD_DIR
+# usage: RunInstalled.sh BUILD_DIR KEYS_DOWN (the built teron_keys_down)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+keys_down=$2
 source "$(dirname "$0")/DesktopExec.sh"
 for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "RunInstalled.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -27,6 +30,16 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "RunInstalled.sh: $*" >&2; exit 1; }
+# Fails, naming them, when keys of the virtual screen are down.
+no_key_down() {
+  local held rc=0
+  held=$("$keys_down") || rc=$?
+  case $rc in
+    0) ;;
+    1) fail "keys held down on the virtual screen $1: $(echo $held)" ;;
+    *) fail "the keys of the virtual screen could not be read $1" ;;
+  esac
+}
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
@@ -75,6 +88,7 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 # xdotool tells the desktop only once a window manager that says it runs is there.
 wait_for 10 xdotool get_desktop || fail "the window manager did not start"
+no_key_down "before the program started"
 
 # The program is started as a file manager starts it for the sample: by the installed desktop
 # entry's Exec= line, its field codes replaced by the sample, found on a PATH that leads to the
@@ -125,6 +139,7 @@ for ((try = 0; try < 5; try++)); do
 done
 kill -0 "$program" 2>/dev/null && { cat "$work/program.log" >&2; fail "the program did not end from its File menu"; }
 wait "$program" || fail "the program ended with $?"
+no_key_down "after the program ended"
 
 kill -INT "$unit"
 unit_ended() { ! kill -0 "$unit" 2>/dev/null; }

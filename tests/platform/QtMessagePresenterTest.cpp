@@ -1,5 +1,6 @@
 // The Qt message box: icon and buttons of each style value, the default button, and the
 // result code of every button.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/LineBreaks.h"
 #include "platform/qt/AppFace.h"
 #include "platform/qt/QtMessagePresenter.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
@@ -59,26 +61,28 @@ struct Seen {
 int ShowAndPress(int style, const QString& press, Seen& seen) {
     App();
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen.Icon = box->icon();
-        seen.Text = box->text();
-        seen.Title = box->windowTitle();
-        for (auto* b : box->buttons()) {
-            seen.Buttons << box->button(box->standardButton(b))->text().remove('&');
-        }
-        seen.Default = box->defaultButton()->text().remove('&');
-        if (press.isEmpty()) {
-            box->reject();
-            return;
-        }
-        for (auto* b : box->buttons()) {
-            if (b->text().remove('&') == press) {
-                b->click();
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        gsb_AnswerWindow(*shown, [&](QMessageBox& box) {
+            seen.Icon = box.icon();
+            seen.Text = box.text();
+            seen.Title = box.windowTitle();
+            for (auto* b : box.buttons()) {
+                seen.Buttons << box.button(box.standardButton(b))->text().remove('&');
+            }
+            seen.Default = box.defaultButton()->text().remove('&');
+            if (press.isEmpty()) {
+                box.reject();
                 return;
             }
-        }
-        FAIL() << "no button " << press.toStdString();
+            for (auto* b : box.buttons()) {
+                if (b->text().remove('&') == press) {
+                    b->click();
+                    return;
+                }
+            }
+            FAIL() << "no button " << press.toStdString();
+        });
     });
     QtMessagePresenter presenter;
     return presenter.Show("Title", "one\rtwo", style);
@@ -146,6 +150,42 @@ int ShowAndDismiss(int style, Dismiss how, const QString& pressIfStayed, bool& s
     });
     QtMessagePresenter presenter;
     return presenter.Show("Title", "text", style);
+}
+
+// A test that answers a box and fails before it pressed a button does not hang: the box is
+// closed, the step that showed it returns at once, and the failure stands as the test's own.
+TEST(QtMessagePresenterTest, AnAnswerThatFailsClosesItsBox) {
+    App();
+    ::testing::TestPartResultArray failures;
+    bool answered = false;
+    bool stayed = false;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        QTimer::singleShot(0, [&answered] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gsb_AnswerWindow(*box, [&answered](QMessageBox&) {
+                    answered = true;
+                    FAIL() << "the answer stopped before it pressed a button";
+                });
+            }
+        });
+        // A box left open all the same is closed after a while, so that this test fails
+        // rather than hangs.
+        QObject scope;
+        QTimer::singleShot(5000, &scope, [&stayed] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                stayed = true;
+                box->QDialog::done(QDialog::Rejected);
+            }
+        });
+        QtMessagePresenter().Show("Title", "Keep the changes?", kStyleQuestion + kStyleYesNo);
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(stayed) << "the box stayed open after the answer failed";
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                testing::HasSubstr("the answer stopped before it pressed a button"));
 }
 
 TEST(QtMessagePresenterTest, EscapeAndTheCloseBoxAnswerCancelOrOkOnly) {

@@ -5,6 +5,7 @@
 #include "ReportTest.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
+#include "data/records/DspCtrlInf.h"
 #include "print/reports/ReportBuilders.h"
 #include "print/reports/ReportKinds.h"
 
@@ -283,10 +284,15 @@ TEST_F(ReportKindsTest, SystemSheetSchedulesAndSummerTimeOff) {
     for (const char* hidden : {"lblItem10", "lblItem11", "lblItem12"}) {
         EXPECT_FALSE(hdr.Find(hidden)->Visible) << hidden;
     }
+    // In Japanese the schedule stands in full-width brackets, the day with its counter word.
+    gsb_SetLanguage(kLangJap);
+    EXPECT_EQ(gfn_PrintSystem(), kTrue);
+    EXPECT_EQ(Caption("sctHdr", "lblDat5", 1), "1か月ごと（毎月15日 09:30）");
+    gsb_SetLanguage(kLangEng);
     gsb_ExecProject("UPDATE system_tbl SET BatIntvl=1");
     ASSERT_EQ(gfn_ReadData(), 0);
     EXPECT_EQ(gfn_PrintSystem(), kTrue);
-    EXPECT_EQ(Caption("sctHdr", "lblDat5", 1), "Every 100 seconds");
+    EXPECT_EQ(Caption("sctHdr", "lblDat5", 2), "Every 100 seconds");
 }
 
 TEST_F(ReportKindsTest, SystemSheetAfterEmergencyWithoutItsRowIsCodeZero) {

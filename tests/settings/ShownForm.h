@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "support/ModalAnswer.h"
+
 template <class Form, class... Args>
 std::unique_ptr<Form> gfn_ShownForm(Args&&... args) {
     auto form = std::make_unique<Form>(std::forward<Args>(args)...);
@@ -18,7 +20,8 @@ std::unique_ptr<Form> gfn_ShownForm(Args&&... args) {
 }
 
 // Runs open, which shows a dialog modally as the program does, and hands the dialog to
-// inspect once it is up; inspect must close it. False when no such dialog came up. The
+// inspect once it is up; inspect must close it (a dialog an assertion of inspect failed on is
+// closed: support/ModalAnswer.h). False when no such dialog came up. The
 // timer belongs to a local object, so it dies with the call when no dialog ran its loop.
 template <class Form, class Open, class Inspect>
 bool gfn_WhileModal(Open open, Inspect inspect) {
@@ -27,7 +30,7 @@ bool gfn_WhileModal(Open open, Inspect inspect) {
     QTimer::singleShot(0, &scope, [&] {
         if (auto* form = qobject_cast<Form*>(QApplication::activeModalWidget())) {
             seen = true;
-            inspect(*form);
+            gsb_AnswerWindow(*form, inspect);
         }
     });
     open();

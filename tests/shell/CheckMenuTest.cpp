@@ -139,7 +139,7 @@ TEST_F(CheckMenuTest, TheCountOfDifferencesStandsApartFromItsCaption) {
         const char* Caption;
         bool Blank;
     } cases[] = {{kLangEng, "Differences:", true},
-                 {kLangGer, "Abweichungen:", true},
+                 {kLangGer, "Unterschiede:", true},
                  {kLangFra, "Différences\u00a0:", true},
                  {kLangJap, "相違数：", false}};
     for (const auto& c : cases) {

@@ -43,11 +43,11 @@ TEST_F(CommandLineTest, ARelativeNameIsMadeAbsoluteAndAnEmptyOneIsWrong) {
     EXPECT_EQ(line.File, (fs::path(Folder.Path()).parent_path() / "x/site.md2").string());
     const typCommandLine empty = fn_Read({""});
     EXPECT_EQ(empty.Action, enmCommandLine::Wrong);
-    EXPECT_EQ(empty.Text.rfind("An empty argument names no project file.", 0), 0U) << empty.Text;
+    EXPECT_EQ(empty.Fault, enmCommandFault::EmptyFile);
 }
 
-// Started from a folder that was removed since: the file is named with the reason, and the
-// program ends with 2 instead of aborting.
+// Started from a folder that was removed since: the file is named with the reason, a mistake
+// (which ends the program with 2) instead of an abort.
 TEST_F(CommandLineTest, ARelativeNameFromAFolderThatIsGoneIsNamedNotThrown) {
     const std::string gone = Folder.File("gone");
     fs::create_directory(gone);
@@ -55,8 +55,10 @@ TEST_F(CommandLineTest, ARelativeNameFromAFolderThatIsGoneIsNamedNotThrown) {
     fs::remove(gone);
     const typCommandLine line = fn_Read({"x.md2"});
     EXPECT_EQ(line.Action, enmCommandLine::Wrong);
-    EXPECT_NE(line.Text.find("x.md2"), std::string::npos) << line.Text;
-    EXPECT_EQ(gfn_EndByCommandLine(line), 2);
+    EXPECT_EQ(line.Fault, enmCommandFault::FolderGone);
+    ASSERT_EQ(line.Inserts.size(), 2U);
+    EXPECT_EQ(line.Inserts[0], "x.md2");
+    EXPECT_FALSE(line.Inserts[1].empty());
     // An absolute name needs no current folder.
     EXPECT_EQ(fn_Read({"/srv/site.md2"}).File, "/srv/site.md2");
 }
@@ -89,10 +91,12 @@ TEST_F(CommandLineTest, ANameThatIsNotUtf8KeepsItsBytes) {
     // A mistake shows the bytes of what it names as \xHH.
     const typCommandLine language = fn_Read({"--dump", east, "--language", "\x93\x8C"});
     EXPECT_EQ(language.Action, enmCommandLine::Wrong);
-    EXPECT_NE(language.Text.find("not '\\x93\\x8C'"), std::string::npos) << language.Text;
+    EXPECT_EQ(language.Fault, enmCommandFault::LanguageName);
+    EXPECT_EQ(language.Inserts, std::vector<std::string>{"\\x93\\x8C"});
     const typCommandLine option = fn_Read({"--\x90\xBC", east});
     EXPECT_EQ(option.Action, enmCommandLine::Wrong);
-    EXPECT_NE(option.Text.find("\\x90\\xBC"), std::string::npos) << option.Text;
+    EXPECT_EQ(option.Fault, enmCommandFault::UnknownOption);
+    EXPECT_EQ(option.Inserts, std::vector<std::string>{"\\x90\\xBC"});
 }
 
 // The commands take their files as given, and --language the names the settings use; what
@@ -117,6 +121,43 @@ TEST_F(CommandLineTest, CommandsTakeTheirFilesAndALanguage) {
     EXPECT_EQ(check.Action, enmCommandLine::Check);
     EXPECT_EQ(check.Files, std::vector<std::string>{"/srv/\x95\xFA.md2"});
     EXPECT_EQ(check.Language, kLangJap);
+}
+
+// Each mistake is named with what its words insert, and with the language --language names
+// wherever it stands, so that the mistake is told in that language; --help takes it too.
+TEST_F(CommandLineTest, EachMistakeIsNamedWithWhatItsWordsInsertAndTheLanguageGiven) {
+    using enum enmCommandFault;
+    const struct {
+        std::vector<std::string> Args;
+        enmCommandFault Fault;
+        std::vector<std::string> Inserts;
+        int16_t Language;
+    } cases[] = {
+        {{"--bogus", "-x"}, UnknownOption, {"bogus", "x"}, -1},
+        {{"--bogus", "--language", "ja"}, UnknownOption, {"bogus"}, kLangJap},
+        {{"--dump", "a", "--language"}, MissingValue, {"--language"}, -1},
+        {{"--help=1"}, UnexpectedValue, {"--help"}, -1},
+        {{"--dump=a.md2", "--language", "de"}, UnexpectedValue, {"--dump"}, kLangGer},
+        {{"--dump", "a", "--check", "a", "--language", "de"}, OneCommand, {}, kLangGer},
+        {{"--dump", "a", "--language", "xx"}, LanguageName, {"xx"}, -1},
+        {{"--language", "fr", "a"}, LanguageAlone, {}, kLangFra},
+        {{"--compare", "a"}, CompareFiles, {}, -1},
+        {{"--dump", "--language", "2"}, DumpFile, {}, kLangGer},
+        {{"--check", "a", "b"}, CheckFile, {}, -1},
+        {{"--dump", ""}, EmptyFile, {}, -1},
+        {{"a.md2", "b.md2"}, OneFile, {}, -1},
+    };
+    for (const auto& c : cases) {
+        const typCommandLine line = fn_Read(c.Args);
+        EXPECT_EQ(line.Action, enmCommandLine::Wrong) << c.Args.front();
+        EXPECT_EQ(line.Fault, c.Fault) << c.Args.front();
+        EXPECT_EQ(line.Inserts, c.Inserts) << c.Args.front();
+        EXPECT_EQ(line.Language, c.Language) << c.Args.front();
+    }
+    const typCommandLine help = fn_Read({"--help", "--language", "de"});
+    EXPECT_EQ(help.Action, enmCommandLine::Help);
+    EXPECT_EQ(help.Language, kLangGer);
+    EXPECT_EQ(fn_Read({"-h"}).Language, -1);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "data/project/ProjectFileCheck.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/ReadableText.h"
+#include "shell/CommandLineWords.h"
 #include "shell/FileCommands.h"
 #include "support/ForkAlone.h"
 #include "support/OlderProject.h"
@@ -699,6 +700,46 @@ TEST_F(FileCommandsRunTest, OutOfMemoryEndsWithTwoAndTheReason) {
         EXPECT_EQ(out.Err, c.Err + "There is not enough memory.\n");
         EXPECT_TRUE(fs::is_empty(tmp));
     }
+}
+
+// --help and the mistakes speak the language --language names, or else the settings': the help
+// on standard output, a mistake then the help on standard error; every line of them fits a
+// terminal of 80 columns, a Japanese character taking two.
+TEST_F(FileCommandsRunTest, HelpAndMistakesSpeakTheChosenLanguage) {
+    const struct {
+        const char* Language;
+        const char* Usage;
+        const char* Unknown;
+        const char* TwoFiles;
+    } cases[] = {
+        {"ja", "使い方：Teron [オプション] [ファイル]", "「bogus」は不明なオプションです。",
+         "--compare にはプロジェクトファイルを2つ（AとB）指定してください。"},
+        {"en", "Usage: Teron [options] [file]", "Unknown option 'bogus'.",
+         "--compare takes two project files, A and B."},
+        {"de", "Aufruf: Teron [Optionen] [Datei]", "Unbekannte Option 'bogus'.",
+         "--compare erwartet zwei Projektdateien, A und B."},
+        {"fr", "Usage\u00a0: Teron [options] [fichier]", "Option inconnue «\u00a0bogus\u00a0».",
+         "--compare attend deux fichiers projet, A et B."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        const typRun help = Run(Args({"--help", "--language", c.Language}));
+        EXPECT_EQ(help.ExitCode, 0);
+        EXPECT_EQ(help.Out.rfind(c.Usage, 0), 0U) << help.Out;
+        std::istringstream lines(help.Out);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(gfn_TerminalColumns(line), 79) << line;
+        }
+        const typRun wrong = Run(Args({"--bogus", "--language", c.Language}));
+        EXPECT_EQ(wrong.ExitCode, 2);
+        EXPECT_EQ(wrong.Err, std::string(c.Unknown) + "\n\n" + help.Out);
+        const typRun files = Run(Args({"--compare", "a.md2", "--language", c.Language}));
+        EXPECT_EQ(files.Err.rfind(std::string(c.TwoFiles) + "\n\n" + c.Usage, 0), 0U) << files.Err;
+    }
+    // Without --language, in the settings' language.
+    TempFolder::WriteAll(Home() + "/Teron.ini", "[System]\nLanguage=2\n");
+    EXPECT_EQ(Run(Args({"--help"})).Out.rfind("Aufruf: Teron", 0), 0U);
+    EXPECT_EQ(Run(Args({"--compare", "a.md2"})).Err.rfind("--compare erwartet", 0), 0U);
 }
 
 }  // namespace

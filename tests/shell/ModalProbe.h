@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 
 template <class Form>
@@ -14,7 +15,7 @@ void gsb_OnModal(int& shows, std::function<void(Form&)> check) {
     QTimer::singleShot(0, [&shows, check] {
         if (auto* dialog = qobject_cast<Form*>(QApplication::activeModalWidget())) {
             ++shows;
-            check(*dialog);
+            gsb_AnswerWindow(*dialog, check);
             if (dialog->isVisible())
                 dialog->Unload();
         }

@@ -289,8 +289,8 @@ TEST_F(OwnFilesRunTest, ASettingsFileThatCannotBeKeptIsToldInTheUsersWordsWithWh
          "entfernt werden (Vorgang nicht zulässig)."},
         {"French settings, English locale", "[System]\nLanguage=3\n", "en_US.UTF-8",
          "Impossible de conserver les réglages dans H/Teron.ini.\\nImpossible de créer le "
-         "fichier H/Teron.ini.tmp, dans lequel chaque enregistrement écrit d'abord : un fichier "
-         "de ce nom, laissé par un enregistrement inachevé, ne peut pas être supprimé "
+         "fichier H/Teron.ini.tmp, dans lequel chaque enregistrement écrit d'abord\u00a0: un "
+         "fichier de ce nom, laissé par un enregistrement inachevé, ne peut pas être supprimé "
          "(Opération non autorisée)."},
     };
     for (const Case& c : cases) {

@@ -22,6 +22,7 @@
 #include "shell/MainController.h"
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
+#include "support/ModalAnswer.h"
 #include "support/PrivatePty.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
@@ -126,7 +127,8 @@ class ShellTest : public ::testing::Test {
     BoxTexts Shown() const { return Presenter.Texts(); }
     // Registers a command that records its name in Ran.
     void Record(int16_t shellCommand, const std::string& name);
-    // Acts on the next modal dialog of type T once it runs.
+    // Acts on the next modal dialog of type T once it runs; a dialog an assertion of act
+    // failed on is closed (support/ModalAnswer.h).
     template <class T>
     static void AnswerModal(std::function<void(T&)> act) {
         auto* timer = new QTimer;
@@ -135,7 +137,7 @@ class ShellTest : public ::testing::Test {
             if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
                 timer->stop();
                 timer->deleteLater();
-                act(*d);
+                gsb_AnswerWindow(*d, act);
             }
         });
         timer->start();

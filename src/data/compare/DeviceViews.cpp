@@ -6,6 +6,7 @@
 // initial-volume window shows them; EQ gains are stored in dB, -12 to +12.
 #include <array>
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
 #include "data/compare/ViewBuilders.h"
@@ -85,7 +86,7 @@ typSettingView DvEqBands() {
 std::string fn_DvListWord(const clsShowContext& ctx, typCaptionRef first, int64_t offset,
                           int64_t count) {
     if (offset < 0 || offset >= count) {
-        return gfn_ShownAndStored(ctx.Caption(gfn_PlaceWord(kPlaceNone)), ctx.Value());
+        return gfn_ShownAndStored(ctx, ctx.Caption(gfn_PlaceWord(kPlaceNone)), ctx.Value());
     }
     return ctx.Caption({first.Table, static_cast<int16_t>(first.Row + offset)});
 }
@@ -118,7 +119,8 @@ std::string fn_DvShowMakeDate(const clsShowContext& ctx) {
     const std::string shown = gfn_MakeDateText(stored);
     const bool blank = shown.find_first_not_of(" /") == std::string::npos;
     const std::string text = blank ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : shown;
-    return stored.empty() || fn_DvDigits(stored, 8) ? text : gfn_ShownAndStored(text, ctx.Value());
+    return stored.empty() || fn_DvDigits(stored, 8) ? text
+                                                    : gfn_ShownAndStored(ctx, text, ctx.Value());
 }
 
 // A summer-time limit as its date and time: "yyyymmddhhmm", as the timer window writes it, and
@@ -131,7 +133,7 @@ std::string fn_DvShowSummerTime(const clsShowContext& ctx) {
     }
     const bool seconds = fn_DvDigits(stored, 14) && stored.compare(12, 2, "00") != 0;
     if (!seconds && !fn_DvDigits(stored, 12) && !fn_DvDigits(stored, 14)) {
-        return gfn_ShownAndStored(stored, ctx.Value());
+        return gfn_ShownAndStored(ctx, stored, ctx.Value());
     }
     return gfn_CnvStrToDate(stored.substr(0, 8)) + " " +
            gfn_CnvStrToTime(stored.substr(8, seconds ? 6 : 4), seconds ? kTrue : int16_t{0});
@@ -163,7 +165,7 @@ std::string fn_DvShowBatCycle(const clsShowContext& ctx) {
     const typCaptionRef first = weekly ? typCaptionRef{kDvSvrc, 24} : typCaptionRef{kDvSvrc, 31};
     const int64_t count = weekly ? 7 : 31;
     if (day < 0 || day >= count) {
-        return gfn_ShownAndStored(ctx.Caption(first), ctx.Value());
+        return gfn_ShownAndStored(ctx, ctx.Caption(first), ctx.Value());
     }
     return fn_DvListWord(ctx, first, day, count);
 }
@@ -174,15 +176,14 @@ std::string fn_DvShowBatCycle(const clsShowContext& ctx) {
 // the four slots, which no option shows, show with the value stored.
 std::string fn_DvShowEqSlots(const clsShowContext& ctx) {
     const int64_t mask = ctx.Value().AsLong();
-    std::string shown;
+    std::vector<std::string> shown;
     for (int16_t slot = 0; slot < 4; ++slot) {
         if ((mask >> slot & 1) != 0) {
-            shown +=
-                (shown.empty() ? "" : ", ") + ctx.Caption({kDvKz, static_cast<int16_t>(11 + slot)});
+            shown.push_back(ctx.Caption({kDvKz, static_cast<int16_t>(11 + slot)}));
         }
     }
-    shown = shown.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : shown;
-    return (mask & ~int64_t{0xf}) != 0 ? gfn_ShownAndStored(shown, ctx.Value()) : shown;
+    const std::string text = gfn_CmpList(ctx, shown);
+    return (mask & ~int64_t{0xf}) != 0 ? gfn_ShownAndStored(ctx, text, ctx.Value()) : text;
 }
 
 std::string fn_DvShowEvOption(const clsShowContext& ctx) {
@@ -204,7 +205,7 @@ std::string fn_DvShowKzModule(const clsShowContext& ctx) {
     }
     const int16_t index = gfn_KzModuleIndex(static_cast<int32_t>(module));
     const bool written = index < 0 || fn_GetSlotKind(kKzOptAudio, index) == module;
-    return written ? model : gfn_ShownAndStored(model, ctx.Value());
+    return written ? model : gfn_ShownAndStored(ctx, model, ctx.Value());
 }
 
 // --- sfslot_tbl ---
@@ -218,7 +219,7 @@ std::string fn_DvShowSfModule(const clsShowContext& ctx) {
         return std::to_string(kind);
     }
     const std::string shown = ctx.Caption(gfn_SfModuleWord(pos));
-    return fn_CnvData(pos, 0) == kind ? shown : gfn_ShownAndStored(shown, ctx.Value());
+    return fn_CnvData(pos, 0) == kind ? shown : gfn_ShownAndStored(ctx, shown, ctx.Value());
 }
 
 // --- the places ---

@@ -7,6 +7,7 @@
 // the n-th of those lists, so the values below name them by that number.
 #include <algorithm>
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/SettingViews.h"
 #include "data/compare/ViewBuilders.h"
@@ -85,20 +86,12 @@ typSetBits fn_SetBits(const clsShowContext& ctx) {
     return bits;
 }
 
-std::string fn_Join(const clsShowContext& ctx, const std::vector<std::string>& items) {
-    std::string text;
-    for (const auto& item : items) {
-        text += (text.empty() ? "" : ", ") + item;
-    }
-    return text.empty() ? ctx.Caption(gfn_PlaceWord(kPlaceNone)) : text;
-}
-
 // The items of the bits joined, followed by the values stored where a column holds more than
 // the grid shows.
 std::string fn_JoinBits(const clsShowContext& ctx, const std::vector<std::string>& items,
                         const typSetBits& bits) {
-    const std::string shown = fn_Join(ctx, items);
-    return bits.Beyond.empty() ? shown : shown + " (" + bits.Beyond + ")";
+    const std::string shown = gfn_CmpList(ctx, items);
+    return bits.Beyond.empty() ? shown : gfn_CmpBracketed(ctx, shown, bits.Beyond);
 }
 
 // Each set bit n as the window's row n: the place word and n.

@@ -319,7 +319,7 @@ std::string gfn_ShowVolTarget(const clsShowContext& ctx) {
     const int64_t stored = v.IsNull() ? 0 : v.AsLong();
     const std::string shown = ctx.Caption(fn_Ptn(stored != 0 ? kPtnOutput : kPtnInput));
     // The page writes 1 for its output option.
-    return stored == 0 || stored == 1 ? shown : gfn_ShownAndStored(shown, v);
+    return stored == 0 || stored == 1 ? shown : gfn_ShownAndStored(ctx, shown, v);
 }
 
 std::string gfn_ShowTimerFunction(const clsShowContext& ctx) {
@@ -332,12 +332,12 @@ std::string gfn_ShowTimerFunction(const clsShowContext& ctx) {
     const int16_t abi = gfn_TimerAbiIdx(function.AsInt32(), base.IsNull() ? 0 : base.AsInt32());
     // The timer window leaves the cell empty for a code without a caption (9 among them).
     if (abi < 0 || abi > 8) {
-        return gfn_ShownAndStored(ctx.Caption(gfn_PlaceWord(kPlaceNone)), function);
+        return gfn_ShownAndStored(ctx, ctx.Caption(gfn_PlaceWord(kPlaceNone)), function);
     }
     const std::string shown = ctx.Caption(fn_Timer(static_cast<int16_t>(kTimerFunction + abi)));
     // Code 8 shows the base stop, which the event window writes as a base pattern event
     // without a pattern.
-    return function.AsInt32() == 8 ? gfn_ShownAndStored(shown, function) : shown;
+    return function.AsInt32() == 8 ? gfn_ShownAndStored(ctx, shown, function) : shown;
 }
 
 std::string gfn_ShowStoredDate(const clsShowContext& ctx) {
@@ -350,7 +350,7 @@ std::string gfn_ShowStoredDate(const clsShowContext& ctx) {
     // The timer window writes eight digits; anything else shows with the value stored.
     const bool digits =
         text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
-    return digits ? gfn_CnvStrToDate(text) : gfn_ShownAndStored(gfn_CnvStrToDate(text), v);
+    return digits ? gfn_CnvStrToDate(text) : gfn_ShownAndStored(ctx, gfn_CnvStrToDate(text), v);
 }
 
 std::vector<typTableView> gfn_PatternViews() {

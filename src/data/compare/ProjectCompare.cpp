@@ -11,6 +11,7 @@
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/compare/CmpPunct.h"
 #include "data/compare/CmpWords.h"
 #include "data/compare/ProjectFileRead.h"
 #include "data/compare/ProjectRows.h"
@@ -275,7 +276,7 @@ class clsCmpSide : public clsShowContext {
                 // A value the list has no entry for, which it shows with nothing chosen.
                 const int64_t item = v - view.ListBase;
                 if (item < 0 || item >= view.ListCount) {
-                    return gfn_ShownAndStored(None(), value);
+                    return gfn_ShownAndStored(*this, None(), value);
                 }
                 return m_Texts.Get({view.List.Table, static_cast<int16_t>(view.List.Row + item)});
             }
@@ -283,7 +284,7 @@ class clsCmpSide : public clsShowContext {
                 // Any value but 0 ticks the box; the window writes 1.
                 const std::string& word =
                     m_Texts.Get({view.List.Table, static_cast<int16_t>(view.List.Row + (v != 0))});
-                return v == 0 || v == 1 ? word : gfn_ShownAndStored(word, value);
+                return v == 0 || v == 1 ? word : gfn_ShownAndStored(*this, word, value);
             }
             case typShowKind::Level:
                 return gfn_LevelText(v, m_Texts.Get(gfn_CmpWord(kCmpDb)));
@@ -363,12 +364,7 @@ class clsCmpSide : public clsShowContext {
         text += std::to_string(key.back() + part.NumberBase);
         if (part.NameTable != nullptr && m_Names) {
             bool found = false;
-            const std::string name = NameOf(part.NameTable, key, found);
-            if (!name.empty()) {
-                text += " \"";
-                text += name;
-                text += '"';
-            }
+            return gfn_CmpNamed(*this, std::move(text), NameOf(part.NameTable, key, found));
         }
         return text;
     }
@@ -392,7 +388,7 @@ class clsCmpSide : public clsShowContext {
             return v == 0 ? None() : std::to_string(v + view.NumberBase);
         }
         std::string text = std::to_string(v + view.NumberBase);
-        return !name.empty() ? text + " \"" + name + "\"" : text;
+        return gfn_CmpNamed(*this, std::move(text), name);
     }
 
     // A text as typed; an empty one (NULL or '', which every reader takes alike) as "(none)".
@@ -407,7 +403,8 @@ class clsCmpSide : public clsShowContext {
             return None();
         }
         const std::string& none = m_Texts.Get(gfn_PlaceWord(kPlaceNone));
-        return text->compare(0, none.size(), none) == 0 ? gfn_ShownAndStored(*text, value) : *text;
+        return text->compare(0, none.size(), none) == 0 ? gfn_ShownAndStored(*this, *text, value)
+                                                        : *text;
     }
 
     // "0830", as the windows write a time, shows 08:30; anything else as it is stored,
@@ -420,7 +417,7 @@ class clsCmpSide : public clsShowContext {
         if (stored.size() == 4 && stored.find_first_not_of("0123456789") == std::string::npos) {
             return stored.substr(0, 2) + ":" + stored.substr(2);
         }
-        return gfn_ShownAndStored(stored, value);
+        return gfn_ShownAndStored(*this, stored, value);
     }
 
     clsProjectRows& m_Rows;
@@ -517,8 +514,8 @@ void fn_CmpRow(const typCmpTable& plan, const std::vector<int64_t>& key,
             // both read "No time-out", two zones of one name) still differ in what the listing
             // prints: each side names its own by that.
             if (valueA == valueB) {
-                valueA += " (" + plainA + ")";
-                valueB += " (" + plainB + ")";
+                valueA = gfn_CmpBracketed(sideA, std::move(valueA), plainA);
+                valueB = gfn_CmpBracketed(sideB, std::move(valueB), plainB);
             }
             d.ValueA = gfn_VisibleText(valueA);
             d.ValueB = gfn_VisibleText(valueB);

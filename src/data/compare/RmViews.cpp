@@ -12,6 +12,7 @@
 // (typSettingView::ShownWhile).
 #include "data/compare/RmViews.h"
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/CmpWords.h"
 #include "data/compare/SetShow.h"
 #include "data/compare/ViewBuilders.h"
@@ -314,7 +315,7 @@ std::string gfn_ShowRmSwFunction(const clsShowContext& ctx) {
     const int16_t option = gfn_RmSwOption(function, fn_Long(ctx, "BasePtnID"));
     // The none option stands for every code the dialog does not offer; it writes 0.
     if (option == 0 && function != 0) {
-        return gfn_ShownAndStored(ctx.Caption(Cap(kRmSw, 20)), ctx.Value());
+        return gfn_ShownAndStored(ctx, ctx.Caption(Cap(kRmSw, 20)), ctx.Value());
     }
     // The dialog's first 16 options take their captions from its first table, the rest
     // from its second.
@@ -335,7 +336,7 @@ std::string gfn_ShowRmSwTimeOut(const clsShowContext& ctx) {
     const int32_t value = fn_Value(ctx);
     const std::string item =
         gfn_RmSwTimeOutItem(value == 0 ? 21 : value, ctx.Caption(Cap(kRmSw, 73)));
-    return value == 0 ? gfn_ShownAndStored(item, ctx.Value()) : item;
+    return value == 0 ? gfn_ShownAndStored(ctx, item, ctx.Value()) : item;
 }
 
 std::string gfn_ShowRmSwChime(const clsShowContext& ctx) {
@@ -343,7 +344,7 @@ std::string gfn_ShowRmSwChime(const clsShowContext& ctx) {
     const int16_t option = gfn_RmSwChimeOption(value);
     if (option < 0) {
         const std::string none = ctx.Caption(gfn_PlaceWord(kPlaceNone));
-        return value == 0 ? none : gfn_ShownAndStored(none, ctx.Value());
+        return value == 0 ? none : gfn_ShownAndStored(ctx, none, ctx.Value());
     }
     return ctx.Caption(Cap(kRmSw, static_cast<int16_t>(kRmSwChime1 + option)));
 }
@@ -377,7 +378,7 @@ std::string gfn_ShowCinPurpose(const clsShowContext& ctx) {
         ctx.Caption(option < 16 ? Cap(kCin, static_cast<int16_t>(14 + option))
                                 : Cap(kCinEn, static_cast<int16_t>(option - 16)));
     // The none option stands for every code the dialog does not offer; it writes 0.
-    return option == 0 && function != 0 ? gfn_ShownAndStored(shown, ctx.Value()) : shown;
+    return option == 0 && function != 0 ? gfn_ShownAndStored(ctx, shown, ctx.Value()) : shown;
 }
 
 std::string gfn_ShowCinVolWidth(const clsShowContext& ctx) {
@@ -401,8 +402,8 @@ std::string gfn_ShowCinCout(const clsShowContext& ctx) {
     if (n <= 16 && ctx.Names()) {
         bool found = false;
         const std::string name = ctx.NameOf("cout_tbl", {fn_Long(ctx, "KZId"), 0, 0, n}, found);
-        if (found && !name.empty()) {
-            text += " \"" + name + "\"";
+        if (found) {
+            text = gfn_CmpNamed(ctx, std::move(text), name);
         }
     }
     return text;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/CmpWords.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
@@ -131,6 +132,7 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
     const auto& run = gfn_FindNamed(gfn_ProjectTable(ctx.Table()).Columns, &typColumnDef::Name,
                                     std::string(ctx.Setting().Column));
     const std::string itemWord = ctx.Caption(gfn_PlaceWord(word));
+    const std::string separator = ctx.Caption(gfn_CmpPunct(kPunctListSep));
     std::string text;
     for (int16_t n = run.First; n <= run.Last; ++n) {
         const DbValue& v = ctx.RunColumn(n);
@@ -141,28 +143,23 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
             }
             const size_t p = static_cast<size_t>(n - run.First) * 8 + static_cast<size_t>(bit);
             if (!text.empty()) {
-                text += ", ";
+                text += separator;
             }
             // An item before the unit's own is no row of its window: hidden, and told by its
             // number in the whole installation.
             if (p < start) {
                 text += ctx.Caption(gfn_CmpWord(kCmpNotShown));
-                text += " (";
+                text += ctx.Caption(gfn_CmpPunct(kPunctBracketOpen));
             }
             text += itemWord;
             text += ' ';
             text += std::to_string(p >= start ? p - start + 1 : p + 1);
             if (ctx.Names() && p < list.size() && list[p].Name != nullptr &&
                 !list[p].Name->IsNull()) {
-                const std::string name = list[p].Name->AsTextOrEmpty();
-                if (!name.empty()) {
-                    text += " \"";
-                    text += name;
-                    text += '"';
-                }
+                text = gfn_CmpNamed(ctx, std::move(text), list[p].Name->AsTextOrEmpty());
             }
             if (p < start) {
-                text += ')';
+                text += ctx.Caption(gfn_CmpPunct(kPunctBracketClose));
             }
         }
     }

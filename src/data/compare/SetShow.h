@@ -2,7 +2,8 @@
 // The values of runs that select a set (zones, control outputs, amplifiers), composed for every
 // table that holds such a run, as the check lists of the windows that edit them list what is
 // selected: each selected item with its word, the number the list shows it under and its name
-// in the same file, joined by ", "; "(none)" when nothing is selected.
+// in the same file, joined by the language's list separator (", ", Japanese "、"); "(none)"
+// when nothing is selected.
 //
 // Bit p (from 0) of a map is bit p mod 8 of the run's column p div 8 + 1, and stands for
 //   - a zone: the (p + 1)-th zone of the installation, the zones of every SF unit in the order

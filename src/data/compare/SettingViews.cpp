@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/compare/CmpPunct.h"
 #include "data/compare/CmpWords.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/RuntimeFault.h"
@@ -38,13 +39,15 @@ const std::vector<std::vector<DbValue>>& clsShowContext::Rows(const std::string&
     return none;
 }
 
-std::string gfn_ShownAndStored(const std::string& shown, const DbValue& stored) {
-    return shown + " (" + stored.AsTextOrEmpty() + ")";
+std::string gfn_ShownAndStored(const clsShowContext& ctx, const std::string& shown,
+                               const DbValue& stored) {
+    return gfn_CmpBracketed(ctx, shown, stored.AsTextOrEmpty());
 }
 
 std::string gfn_HiddenText(const clsShowContext& ctx, const std::string& shown) {
     const std::string word = ctx.Caption(gfn_CmpWord(kCmpNotShown));
-    return shown == ctx.Caption(gfn_PlaceWord(kPlaceNone)) ? word : word + " (" + shown + ")";
+    return shown == ctx.Caption(gfn_PlaceWord(kPlaceNone)) ? word
+                                                           : gfn_CmpBracketed(ctx, word, shown);
 }
 
 const std::vector<typTableView>& gfn_SettingViews() {

@@ -115,11 +115,13 @@ class clsShowContext {
     virtual clsSetLists* SetLists() const { return nullptr; }
 };
 
-// The value shown followed by the value stored, in brackets: "No time-out (0)". A window shows
+// The value shown followed by the value stored, in the language's brackets (CmpPunct.h):
+// "No time-out (0)". A window shows
 // some stored values with the same words (a time-out of 0 and of 21, a check box of 1 and of
 // 2); each such value but the one the window writes is shown so, so that the listing and the
 // comparison tell apart every two values a download sends apart.
-std::string gfn_ShownAndStored(const std::string& shown, const DbValue& stored);
+std::string gfn_ShownAndStored(const clsShowContext& ctx, const std::string& shown,
+                               const DbValue& stored);
 
 // The setting the context shows, hidden by its window (typSettingView::ShownWhile), whose value
 // shown would read shown: CmpWords' "(not shown)" followed by that value in brackets, the word

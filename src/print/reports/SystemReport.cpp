@@ -2,9 +2,11 @@
 // header, filled from the system record.
 #include <memory>
 
+#include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/db/DateTimeText.h"
 #include "data/db/DbGlobals.h"
+#include "data/master/Punct.h"
 #include "data/model/Topology.h"
 #include "platform/RuntimeFault.h"
 #include "print/reports/ReportBuilders.h"
@@ -63,13 +65,16 @@ void sb_SetSystemData(RptSection& section, const std::vector<int16_t>& counts,
         Control(section, "lblDat4").Caption = std::to_string(s.Version[0]) + "." +
                                               std::to_string(s.Version[1]) + "." +
                                               std::to_string(s.Version[2]);
+        // The schedule in the language's brackets: "Every month   ( Monthly on day 15 08:30 )",
+        // "1か月ごと（毎月15日 08:30）".
         std::string battery = text(1, s.BatIntvl);
-        if (s.BatIntvl >= 2 && s.BatIntvl <= 4) {
-            battery += "   ( " + text(2, s.BatIntvl) + " ";
-            if (s.BatIntvl >= 3) {
-                battery += text(s.BatIntvl, s.BatCycle) + " ";
-            }
-            battery += Time(s.BatTime) + " )";
+        if (s.BatIntvl == 2) {
+            battery += gfn_ComposeMsg(gfn_Punct(kPunctDailySchedule),
+                                      {text(2, s.BatIntvl), Time(s.BatTime)});
+        } else if (s.BatIntvl == 3 || s.BatIntvl == 4) {
+            battery += gfn_ComposeMsg(
+                gfn_Punct(s.BatIntvl == 3 ? kPunctWeeklySchedule : kPunctMonthlySchedule),
+                {text(2, s.BatIntvl), text(s.BatIntvl, s.BatCycle), Time(s.BatTime)});
         }
         Control(section, "lblDat5").Caption = battery;
         Control(section, "lblDat6").Caption = Time(s.ImpTime);

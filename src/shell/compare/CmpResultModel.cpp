@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/master/Punct.h"
 #include "platform/qt/QtText.h"
 
 bool clsCmpResultModel::Holds(const typSettingDiff& diff, const QString& filter) const {
@@ -32,6 +33,9 @@ std::vector<std::vector<int>> clsCmpResultModel::Groups() const {
 
 std::vector<typCmpListRow> clsCmpResultModel::Rows(const QString& filter) const {
     const QString wanted = filter.trimmed();
+    // The count stands in the language's brackets: "KZ Unit Properties (3)", "…（3）".
+    const QString open = gfn_QText(gfn_Punct(kPunctBracketOpen));
+    const QString close = gfn_QText(gfn_Punct(kPunctBracketClose));
     std::vector<typCmpListRow> rows;
     for (const std::vector<int>& group : Groups()) {
         std::vector<int> shown;
@@ -44,7 +48,7 @@ std::vector<typCmpListRow> clsCmpResultModel::Rows(const QString& filter) const 
             continue;
         }
         const QString window = gfn_QText(m_Diffs[static_cast<size_t>(group.front())].Window);
-        rows.push_back({true, window + " (" + QString::number(shown.size()) + ")", -1});
+        rows.push_back({true, window + open + QString::number(shown.size()) + close, -1});
         for (int i : shown) {
             rows.push_back({false, QString(), i});
         }

@@ -18,6 +18,7 @@
 #include "settings/vol/frmInitVolSet.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ShellGlobals.h"
+#include "support/ModalAnswer.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -56,7 +57,7 @@ class AudioDialogsFromDiagramTest : public EditTest {
             auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             seen = true;
-            act(*form);
+            gsb_AnswerWindow(*form, act);
         });
     }
     static int16_t AmpAt(int32_t slot) {
