@@ -20,6 +20,7 @@
 #include "data/master/MasterRead.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectLayout.h"
 #include "data/records/DspCtrlInf.h"
 
 namespace {
@@ -164,6 +165,15 @@ void clsProjectFileRead::Open(const std::string& path) {
         read = converted;
         m_Converted = true;
         verdict = gfn_ExamineProjectFile(converted);
+    } else if (verdict.Kind == enmProjectFileKind::Current &&
+               verdict.Layout < gfn_CurrentLayout()) {
+        // Brought forward as File > Open brings it, on the private copy.
+        std::string why;
+        if (gfn_BringCopyForward(copy, why) != kTrue) {
+            Refuse(kMsgFileCannotOpen, path, why);
+            return;
+        }
+        verdict = gfn_ExamineProjectFile(copy);
     }
     const std::string reason = fn_ReadReplaceAll(verdict.Reason, copy, path);
     switch (verdict.Kind) {
