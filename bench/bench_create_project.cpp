@@ -13,6 +13,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/db/clsDataBase.h"
 #include "data/project/CreateDb.h"
+#include "data/project/ProjectLayout.h"
 #include "data/project/ProjectSchema.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::string fn_List(const std::vector<std::string>& names) {
 }
 
 // The whole schema as plain statements: every table with its key and its enforced
-// relations written into its definition, and every relation recorded.
+// relations written into its definition, every relation recorded, and the file's layout.
 std::string fn_RawSchema() {
     std::map<std::string, std::string> foreign;
     std::string records;
@@ -70,7 +71,8 @@ std::string fn_RawSchema() {
            "CREATE TABLE teron_relations (Name TEXT NOT NULL, Seq INTEGER NOT NULL, PriTable "
            "TEXT NOT NULL, PriField TEXT NOT NULL, OutTable TEXT NOT NULL, OutField TEXT NOT "
            "NULL, Attributes INTEGER NOT NULL, PRIMARY KEY (Name, Seq));" +
-           records;
+           records + gfn_LayoutTableDeclaration() + "; INSERT INTO teron_layout VALUES (" +
+           std::to_string(gfn_CurrentLayout()) + ");";
 }
 
 void BM_NewProjectFile(benchmark::State& state) {

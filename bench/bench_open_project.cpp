@@ -79,7 +79,7 @@ void MakeOlderProject() {
         std::exit(1);
     }
     std::string sql =
-        "PRAGMA application_id=0;"
+        "PRAGMA application_id=0; DROP TABLE teron_layout;"
         "ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;"
         "ALTER TABLE cin_tbl DROP COLUMN CinFaultCheck;";
     for (int n = 1; n <= 16; ++n) {

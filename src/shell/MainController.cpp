@@ -7,7 +7,7 @@
 #include "data/master/Caption.h"
 #include "data/model/TextUtil.h"
 #include "data/model/Topology.h"
-#include "data/project/SfTerminalKeys.h"
+#include "data/project/ProjectLayout.h"
 #include "data/records/DiagramLists.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/TableFrame.h"
@@ -157,7 +157,7 @@ void MainController::sb_ReopenLast() {
         gsb_DspFileName(g_ProjectPath);
         // Every read of the open, the diagram's too, inside the move's transaction.
         bool shown = false;
-        const typKeyedRead read = gfn_ReadKeyingSfTerminals(
+        const typKeyedRead read = gfn_ReadBroughtForward(
             [&] { return gfn_ReadAndShow(shown, [] { gfn_DiagramHost().DspControls(); }); });
         if (read.Result != enmKeyedRead::Read) {
             // A file whose move could not be stored (a full disk) was accepted: it stays in

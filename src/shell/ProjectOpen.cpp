@@ -12,9 +12,10 @@
 //             and convert (Cancel: dialog again; a failed conversion has shown 0/111:
 //             dialog again); when its whole converted copy lies beside it already, name that
 //             copy and open it after the same check (ConvertProject.h)
-//   close the open project, open the chosen one, read its model and its diagram and bring its
-//   SF modules' control lines under KZ unit 1 where an earlier upload keyed them otherwise, as
-//   one (SfTerminalKeys.h: the move is kept only once every read accepted the file)
+//   close the open project, open the chosen one, bring a file of an earlier layout forward
+//   (ProjectLayout.h), read its model and its diagram and bring its SF modules' control lines
+//   under KZ unit 1 where an earlier upload keyed them otherwise, as one (SfTerminalKeys.h:
+//   what the open changes is kept only once every read accepted the file)
 //          -> read: it is the open project, drawn at 100 % in configuration mode
 //          -> not opened, not read or its control lines not stored (read-only, held by
 //             another program, rows it cannot show, a full disk; its message shown): the
@@ -43,7 +44,7 @@
 #include "data/model/TextUtil.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
-#include "data/project/SfTerminalKeys.h"
+#include "data/project/ProjectLayout.h"
 #include "platform/LineBreaks.h"
 #include "platform/MessagePresenter.h"
 #include "shell/DiagramHost.h"
@@ -273,7 +274,7 @@ bool MainController::fn_OpenChosenProject(const std::string& chosen) {
     bool shown = false;
     step([&] {
         if (g_ProjectDb.IsOpen()) {
-            read = gfn_ReadKeyingSfTerminals([&] {
+            read = gfn_ReadBroughtForward([&] {
                 return gfn_ReadAndShow(shown, [&] {
                     step([&] { g_ProjectPath = chosen; });
                     step([] { g_ScrollExtH = gfn_DiagramHost().CanvasWidth() - 5000; });

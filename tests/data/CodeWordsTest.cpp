@@ -21,6 +21,8 @@
 #include "data/db/PathKind.h"
 #include "data/model/TopologyCheck.h"
 #include "data/project/ConvertProject.h"
+#include "data/project/DeclarationTokens.h"
+#include "data/project/ProjectDeclarations.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectFileRules.h"
 #include "data/project/UploadMark.h"
@@ -47,6 +49,9 @@ struct typReasonCase {
     enmWords Row = enmWords::FileIsKind;
     // Composed in the language of the text, as the inserts may be words themselves.
     std::function<std::vector<std::string>()> Inserts;
+    // What the text quotes of the file as it stands there (a table's declaration), which holds
+    // words of no language; none when empty.
+    std::function<std::vector<std::string>()> Quoted;
 };
 
 typReasonCase fn_Case(std::string name, std::function<std::string()> compose, enmWords row,
@@ -418,14 +423,27 @@ class CodeWordsTest : public ProjectFileTest {
              "PRAGMA user_version=" + std::to_string(kConversionPendingMark)},
         };
         for (const auto& [name, sql] : edits) {
-            cases.push_back({name, [this, sql = sql] {
-                                 return Reason(Made(sql, [&] {
-                                     const std::string path =
-                                         NewProjectFile(std::to_string(++m_Files) + "e.md2");
-                                     gsb_ExecRaw(path, sql);
-                                     return path;
-                                 }));
-                             }});
+            const auto made = [this, sql = sql] {
+                return Made(sql, [&] {
+                    const std::string path = NewProjectFile(std::to_string(++m_Files) + "e.md2");
+                    gsb_ExecRaw(path, sql);
+                    return path;
+                });
+            };
+            cases.push_back({name, [made] { return Reason(made()); }});
+            if (std::string(name) != "declared otherwise") {
+                continue;
+            }
+            // A table declared otherwise is refused with what the file and a project file
+            // declare, each as it is written.
+            cases.back().Quoted = [made] {
+                const auto declared = gfn_QueryRaw(made(),
+                                                   "SELECT sql FROM sqlite_master WHERE "
+                                                   "name='kz_tbl'");
+                const typDeclarationDiff diff = gfn_CompareDeclarations(
+                    declared.at(0).at(0), gfn_TableDeclaration(gfn_ProjectTable("kz_tbl")));
+                return std::vector<std::string>{diff.FileHas, diff.ProgramHas};
+            };
         }
         cases.push_back({"copy name taken", [this] {
                              return ConversionRefusal(Made("taken", [this] {
@@ -447,6 +465,20 @@ class CodeWordsTest : public ProjectFileTest {
                                  return path;
                              }));
                          }});
+        // The record of a file's layout: a later layout's, or one that cannot be read.
+        for (const auto& [name, sql] : std::vector<std::pair<std::string, std::string>>{
+                 {"later layout", "UPDATE teron_layout SET Version=2"},
+                 {"layout unread", "UPDATE teron_layout SET Version=0"},
+             }) {
+            cases.push_back({name, [this, name = name, sql = sql] {
+                                 const std::string path = Made(name, [&] {
+                                     const std::string made = NewProjectFile(name + ".md2");
+                                     gsb_ExecRaw(made, sql);
+                                     return made;
+                                 });
+                                 return Reason(path);
+                             }});
+        }
         cases.push_back({"database without tables", [this] {
                              return Reason(RefusedFile("d.md2", "CREATE TABLE t(a); DROP TABLE t"));
                          }});
@@ -458,17 +490,21 @@ class CodeWordsTest : public ProjectFileTest {
                                  [&rule, rows] { return fn_RowRuleWordsOf(rule, rows); }});
             }
         }
-        // A number field and a text field: a rule may word each kind its own way.
-        for (const auto& [name, column] :
-             {std::pair<const char*, const char*>{"kz_tbl", "KZId"}, {"sf_tbl", "SAmpName"}}) {
+        // A number field and a text field, and one of each whose declaration lists what the
+        // windows write: a rule may word each kind its own way.
+        for (const auto& [name, column] : {std::pair<const char*, const char*>{"kz_tbl", "KZId"},
+                                           {"sf_tbl", "SAmpName"},
+                                           {"kz_tbl", "TimerOption"},
+                                           {"system_tbl", "ImpTime"}}) {
             const typTableDef& table = gfn_ProjectTable(name);
             for (const typFieldDef& field : gfn_ExpandColumns(table.Columns)) {
                 if (field.Name != column) {
                     continue;
                 }
                 for (const typFieldRule& rule : gfn_ProjectFieldRules()) {
-                    cases.push_back({"field rule " + std::to_string(cases.size()),
-                                     [&rule, &table, field] { return rule.Words(table, field); }});
+                    cases.push_back(
+                        {"field rule " + std::to_string(cases.size()),
+                         [&rule, &table, field] { return rule.Words(table, field, "7"); }});
                 }
             }
         }
@@ -533,11 +569,16 @@ TEST_F(CodeWordsTest, EveryReasonComesOutInTheChosenLanguage) {
                 EXPECT_EQ(text, fn_Expected(c.Row, c.Inserts())) << c.Name << ", " << language.Name;
             }
             EXPECT_NE(text, english) << c.Name << ", " << language.Name;
-            // The names of the test's own files are no words of the text.
+            // The names of the test's own files and what it quotes of them are no words of the
+            // text.
             std::string words = text;
-            for (size_t at = words.find(Folder.Path()); at != std::string::npos;
-                 at = words.find(Folder.Path())) {
-                words.erase(at, Folder.Path().size());
+            std::vector<std::string> quoted = c.Quoted ? c.Quoted() : std::vector<std::string>();
+            quoted.push_back(Folder.Path());
+            for (const std::string& data : quoted) {
+                for (size_t at = data.empty() ? std::string::npos : words.find(data);
+                     at != std::string::npos; at = words.find(data)) {
+                    words.erase(at, data.size());
+                }
             }
             EXPECT_FALSE(fn_HoldsEnglish(words)) << c.Name << ", " << language.Name << ": " << text;
         }

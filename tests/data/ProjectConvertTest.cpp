@@ -6,6 +6,7 @@
 #include "data/project/ConvertProject.h"
 #include "data/project/CreateDb.h"
 #include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectLayout.h"
 #include "data/project/ProjectSchema.h"
 #include "data/project/UploadMark.h"
 #include "platform/MessagePresenter.h"
@@ -90,6 +91,8 @@ class ProjectConvertTest : public ProjectFileTest {
         // the older file it was made of, no mark of an unfinished file.
         EXPECT_EQ(gfn_QueryRaw(path, "PRAGMA application_id")[0][0],
                   std::to_string(kTeronApplicationId));
+        EXPECT_EQ(gfn_QueryRaw(path, "SELECT Version FROM teron_layout"),
+                  (std::vector<std::vector<std::string>>{{std::to_string(gfn_CurrentLayout())}}));
         const std::string mark = gfn_QueryRaw(path, "PRAGMA user_version")[0][0];
         for (const int32_t unfinished :
              {0, kUploadPendingMark, kNewProjectPendingMark, kConversionPendingMark}) {
@@ -126,9 +129,9 @@ TEST_F(ProjectConvertTest, ConvertsACopyAndLeavesTheOlderFileAsItWas) {
 }
 
 // The file a conversion gives is the one that adding the later fields one at a time gave
-// (each through the engine's ADD COLUMN, then 0 in every row): the same schema, a new file's,
-// and the same rows in the same stored order. (A file with an index of its own is refused
-// when it is opened, before any conversion.)
+// (each through the engine's ADD COLUMN, then 0 in every row) with the record of the program's
+// layout: the same schema, a new file's, and the same rows in the same stored order. (A file
+// with an index of its own is refused when it is opened, before any conversion.)
 TEST_F(ProjectConvertTest, AConvertedFileIsTheOneFieldByFieldAddingGave) {
     const std::string schema =
         "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name";
@@ -146,7 +149,8 @@ TEST_F(ProjectConvertTest, AConvertedFileIsTheOneFieldByFieldAddingGave) {
             }
         }
     }
-    gsb_ExecRaw(reference, sql);
+    gsb_ExecRaw(reference,
+                sql + gfn_LayoutTableDeclaration() + "; INSERT INTO teron_layout VALUES (1);");
     const std::string converted = gfn_FreeMd2Name(old);
     ASSERT_EQ(gfn_ConvOlderProject(old, converted), kTrue);
 
@@ -161,6 +165,28 @@ TEST_F(ProjectConvertTest, AConvertedFileIsTheOneFieldByFieldAddingGave) {
     }
     EXPECT_EQ(gfn_QueryRaw(converted, "PRAGMA foreign_key_check"),
               (std::vector<std::vector<std::string>>{}));
+}
+
+// The conversion brings an older file forward through the one place that brings every earlier
+// layout forward: every later layout's step runs on the copy too.
+namespace {
+int16_t fn_NameKzUnitsStep(clsDataBase& db) {
+    return db.RunSchemaScript("UPDATE kz_tbl SET Name='Two'");
+}
+}  // namespace
+
+TEST_F(ProjectConvertTest, AConversionRunsTheStepOfEveryLaterLayout) {
+    typProjectLayout layout = gfn_ProjectLayout();
+    layout.Steps.push_back({2, "fn_NameKzUnitsStep", fn_NameKzUnitsStep});
+    gsb_SetProjectLayout(&layout);
+    const std::string old = OlderFile("site.mdb");
+    const bool converted = gfn_ConvOlderProject(old, Folder.File("site.md2")) == kTrue;
+    gsb_SetProjectLayout(nullptr);
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(gfn_QueryRaw(Folder.File("site.md2"), "SELECT Version FROM teron_layout"),
+              (std::vector<std::vector<std::string>>{{"2"}}));
+    EXPECT_EQ(gfn_QueryRaw(Folder.File("site.md2"), "SELECT Name FROM kz_tbl"),
+              (std::vector<std::vector<std::string>>{{"Two"}}));
 }
 
 TEST_F(ProjectConvertTest, EmptyOlderTablesGetTheirFields) {

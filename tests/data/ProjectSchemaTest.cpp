@@ -187,7 +187,7 @@ SchemaText fn_ReadActual(const std::string& path) {
     SchemaText s;
     for (const auto& t : gfn_QueryRaw(path,
                                       "SELECT name, sql FROM sqlite_master WHERE type='table' "
-                                      "AND name <> 'teron_relations'")) {
+                                      "AND name NOT IN ('teron_relations', 'teron_layout')")) {
         const std::string& name = t[0];
         std::string text = fn_ActualIndex(path, name, t[1]);
         for (const auto& c :

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/compare/SettingViews.h"
 #include "data/compare/ViewFaults.h"
+#include "data/project/ProjectSchema.h"
 
 namespace {
 
@@ -92,6 +94,30 @@ TEST(SettingViewsTest, EveryWordReadIsACaptionWrittenInEachLanguage) {
             const std::string text = built.Text(ref, lang);
             EXPECT_TRUE(text != "?" && !text.empty())
                 << ref.Table << " row " << ref.Row << " in " << lang;
+        }
+    }
+}
+
+// A column whose declaration lists the values the windows write (an on/off field, a choice)
+// shows just those values in its view: the open check refuses a file holding any other, so a
+// value a view offers beyond the list would be one the program refuses to open again.
+TEST(SettingViewsTest, AColumnsListedValuesAreTheValuesItsViewShows) {
+    for (const typTableView& view : gfn_SettingViews()) {
+        for (const typFieldDef& f : gfn_ExpandColumns(gfn_ProjectTable(view.Table).Columns)) {
+            if (f.Allowed.Kind != enmAllowedKind::List) {
+                continue;
+            }
+            const auto entry = std::find_if(
+                view.Columns.begin(), view.Columns.end(),
+                [&](const typSettingView& c) { return c.Column != nullptr && f.Name == c.Column; });
+            ASSERT_NE(entry, view.Columns.end()) << view.Table << "." << f.Name;
+            std::vector<int32_t> shown;
+            const int16_t count = entry->Kind == typShowKind::OnOff ? 2 : entry->ListCount;
+            const int16_t base = entry->Kind == typShowKind::OnOff ? 0 : entry->ListBase;
+            for (int16_t i = 0; i < count; ++i) {
+                shown.push_back(base + i);
+            }
+            EXPECT_EQ(shown, f.Allowed.List) << view.Table << "." << f.Name;
         }
     }
 }

@@ -98,9 +98,10 @@ for name in site1 site1.db SITE1.MD2 notes.txt older.mdb; do cp "$files/site1.md
 mkdir "$files/x.md2"
 : >"$files/empty.md2"
 printf 'a note\n' >"$files/note.md2"
-# A project as an older version wrote it: without the program's mark and the later columns.
+# A project as an older version wrote it: without the program's mark, the record of its layout
+# and the later columns.
 make_older() {
-  local sql="PRAGMA application_id=0; ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;
+  local sql="PRAGMA application_id=0; DROP TABLE teron_layout; ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;
     ALTER TABLE cin_tbl DROP COLUMN CinFaultCheck;" n
   for n in $(seq 16); do sql+=" ALTER TABLE svfact_tbl DROP COLUMN ExtFaultCin$n; ALTER TABLE svfact_tbl DROP COLUMN CinFault$n;"; done
   sqlite3 "$1" "BEGIN; $sql COMMIT;"

@@ -223,6 +223,74 @@ TEST_F(ColumnGateTest, ATableDeclaredOtherwiseIsRefusedByName) {
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
+// Every table of the file, the relations' and the layout's too, declared as another tool would
+// write the program's declarations (every word in lower case, no quotes, a line for each
+// field): the same declarations, so the file is the program's.
+TEST_F(ColumnGateTest, EveryTableRespeltAtOnceIsStillAProjectFile) {
+    const typProjectFileVerdict v = VerdictAfter(
+        Sample, "",
+        "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql=replace(replace(lower(sql), "
+        "'\"', ''), ', ', ',' || char(10) || '    ') WHERE type='table'; PRAGMA "
+        "writable_schema=OFF;");
+    EXPECT_EQ(v.Kind, enmProjectFileKind::Current) << v.Reason;
+}
+
+// A value that no window writes, in any field whose declaration says what the windows write
+// (an on/off field, a choice, a date or time in digits), is refused by table, field and value;
+// every value the declaration allows passes.
+TEST_F(ColumnGateTest, AValueNoWindowWritesIsRefusedByTableFieldAndValue) {
+    std::vector<std::string> wrong;
+    for (const typTableDef& t : gfn_ProjectTables()) {
+        for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
+            const typAllowedValues& allowed = f.Allowed;
+            if (allowed.Kind == enmAllowedKind::Any) {
+                continue;
+            }
+            const bool list = allowed.Kind == enmAllowedKind::List;
+            std::vector<std::string> fine;
+            for (const int32_t value : allowed.List) {
+                fine.push_back(std::to_string(value));
+            }
+            for (const int16_t digits : allowed.Digits) {
+                fine.push_back("'" + std::string(static_cast<size_t>(digits), '1') + "'");
+                if (allowed.Blanks) {
+                    fine.push_back("'" + std::string(static_cast<size_t>(digits), ' ') + "'");
+                }
+            }
+            const std::string set =
+                "PRAGMA foreign_keys=OFF; PRAGMA ignore_check_constraints=ON; "
+                "UPDATE \"" +
+                t.Name + "\" SET \"" + f.Name + "\"=";
+            for (const std::string& value : fine) {
+                const typProjectFileVerdict v = VerdictAfter(Sample, set + value);
+                if (v.Kind != enmProjectFileKind::Current) {
+                    wrong.push_back(t.Name + "." + f.Name + "=" + value + " refused: " + v.Reason);
+                }
+            }
+            const std::string bad =
+                list ? std::to_string(*std::max_element(allowed.List.begin(), allowed.List.end()) +
+                                      1)
+                     : "000Z";
+            std::string listed;
+            for (size_t i = 0; i < fine.size(); ++i) {
+                listed += (i == 0 ? "" : i + 1 == fine.size() ? " and " : ", ") + fine[i];
+            }
+            const std::string words = fn_Named(t, f) + "holds " + (list ? bad : "\"" + bad + "\"") +
+                                      " in a row, where a project file holds " +
+                                      (list ? "only " + listed + "."
+                                            : "a date or time in digits alone, such as " +
+                                                  std::string(allowed.Example) + ".");
+            const typProjectFileVerdict v =
+                VerdictAfter(Sample, set + (list ? bad : "'" + bad + "'"));
+            if (v.Kind != enmProjectFileKind::Unusable || v.Reason != words ||
+                v.Message != kMsgUnitsUnusable) {
+                wrong.push_back(t.Name + "." + f.Name + "=" + bad + ": " + v.Reason);
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
 // A project kept in WAL mode is refused before the engine opens it: nothing is written to it,
 // and no -wal or -shm file is made beside it.
 TEST_F(ColumnGateTest, AProjectInWalModeIsRefusedUntouchedWithWhatToDo) {

@@ -477,6 +477,34 @@ TEST_F(FileCommandsRunTest, AFileTheProgramRefusesEndsEveryCommandAlike) {
     }
 }
 
+// --check names a value no window writes by table, field and value, and refuses a later
+// version's file by its words, as File > Open does; neither file is touched.
+TEST_F(FileCommandsRunTest, CheckSaysWhatTheGateSaysOfAValueAndOfALaterLayout) {
+    const std::string two = Sample("two.md2");
+    sb_Exec(two, "UPDATE kz_tbl SET TimerOption=2");
+    const std::string later = Sample("later.md2");
+    sb_Exec(later, "UPDATE teron_layout SET Version=2");
+    const typFileState twoBefore = fn_State(two);
+    const typFileState laterBefore = fn_State(later);
+
+    const typRun failed = Run(Args({"--check", two, "--language", "en"}));
+    EXPECT_EQ(failed.ExitCode, 2) << failed.Err;
+    EXPECT_TRUE(failed.Out.empty()) << failed.Out;
+    EXPECT_EQ(failed.Err,
+              Msg(kMsgUnitsUnusable, {two,
+                                      "The field TimerOption of the table kz_tbl holds 2 in a row, "
+                                      "where a project file holds only 0 and 1."}));
+    const typRun refused = Run(Args({"--check", later, "--language", "en"}));
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err,
+              Msg(kMsgFileCannotOpen, {later,
+                                       "It was written by a later version of the program, in "
+                                       "file layout 2; this version reads file layouts up to 1 "
+                                       "only. Open it with the later version."}));
+    EXPECT_TRUE(fn_State(two) == twoBefore);
+    EXPECT_TRUE(fn_State(later) == laterBefore);
+}
+
 // --check of a file with a save under way beside it (a journal that holds a save) reads
 // neither file nor journal into the engine, which would roll the save back: it ends with 2 and
 // the reader's words, and both are left byte for byte.

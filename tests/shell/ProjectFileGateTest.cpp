@@ -24,6 +24,8 @@
 #include "data/db/DbGlobals.h"
 #include "data/db/PathKind.h"
 #include "data/model/Topology.h"
+#include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectLayout.h"
 #include "data/project/ProjectSchema.h"
 #include "data/tables/TableFrame.h"
 #include "platform/LineBreaks.h"
@@ -322,6 +324,10 @@ std::string fn_Redeclared(const std::string& path, const std::string& table,
            ", " + clause + "); INSERT INTO rebuilt SELECT * FROM " + table + "; DROP TABLE " +
            table + "; ALTER TABLE rebuilt RENAME TO " + table + ";";
 }
+
+constexpr const char* kLayoutUnread =
+    "The table teron_layout does not record the file's layout as the program records it, in one "
+    "row holding its version.";
 
 const typGateCase kGateCases[] = {
     {"HotJournal", [](const std::string& p) { return gfn_CrashedCopy(p); }, nullptr},
@@ -744,6 +750,50 @@ const typGateCase kGateCases[] = {
          return fn_Raw(p, fn_IntPattern(1) + "UPDATE intptn_tbl SET Zone1=0.4");
      },
      "The field Zone1 of the table intptn_tbl holds a number with a fraction in a row"},
+    // The record of the file's layout: a later one is a later version's file, which this one
+    // would not keep whole; a file without one is of the layout files had before they recorded
+    // it.
+    {"LaterLayout",
+     [](const std::string& p) { return fn_Raw(p, "UPDATE teron_layout SET Version=2"); },
+     "It was written by a later version of the program, in file layout 2; this version reads "
+     "file layouts up to 1 only. Open it with the later version."},
+    {"LayoutRecordedTwice",
+     [](const std::string& p) { return fn_Raw(p, "INSERT INTO teron_layout VALUES (1)"); },
+     kLayoutUnread},
+    {"LayoutRecordedAsAText",
+     [](const std::string& p) { return fn_Raw(p, "UPDATE teron_layout SET Version='one'"); },
+     kLayoutUnread},
+    {"LayoutTableDeclaredOtherwise",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "DROP TABLE teron_layout; CREATE TABLE teron_layout (Version INTEGER NOT "
+                       "NULL DEFAULT 1); INSERT INTO teron_layout VALUES (1)");
+     },
+     "The table teron_layout is not declared as a project file declares it. It declares: "
+     "Version INTEGER NOT NULL DEFAULT 1. A project file declares: Version INTEGER NOT NULL."},
+    {"LayoutNotRecorded",
+     [](const std::string& p) { return fn_Raw(p, "DROP TABLE teron_layout"); }, nullptr},
+    // Every table declared as another tool would write the program's declarations: in lower
+    // case, without quotes, a field on each line.
+    {"DeclarationsRespelt",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "PRAGMA writable_schema=ON; UPDATE sqlite_master SET "
+                       "sql=replace(replace(lower(sql), '\"', ''), ', ', ',' || char(10) || ' "
+                       "   ') WHERE type='table'; PRAGMA writable_schema=OFF;");
+     },
+     nullptr},
+    // Names would compare with regard to letter case: what differs is named.
+    {"CollationLeftOutOfARespeltDeclaration",
+     [](const std::string& p) {
+         return fn_Raw(p,
+                       "PRAGMA writable_schema=ON; UPDATE sqlite_master SET "
+                       "sql=replace(replace(sql, ' COLLATE NOCASE', ''), '\"', '') WHERE "
+                       "name='kz_tbl'; PRAGMA writable_schema=OFF;");
+     },
+     "The table kz_tbl is not declared as a project file declares it. It declares: Name TEXT(60) "
+     "CHECK (length(Name) <= 60). A project file declares: \"Name\" TEXT(60) COLLATE NOCASE "
+     "CHECK (length(\"Name\") <= 60)."},
 };
 
 // The main window over a program folder of its own, opening a project on either path.
@@ -772,13 +822,24 @@ class GateFixture : public ShellTest {
         Window->Load();
     }
 
-    // Opens path on the given path; gives the project open before (none at start-up).
-    std::string OpenThrough(enmGatePath how, const std::string& path) {
+    // Opens the file at path on the given path and checks what follows: the file opens (no
+    // refusal), or one message names it with the refusal (message 0/message itself, where it
+    // is not 0) and leaves it and what stands beside it as they were, and the project before it
+    // open.
+    void Run(const char* refusal, int16_t message, const std::string& path, enmGatePath how);
+
+    // Opens path on the given path; gives the project open before (none at start-up), to
+    // which previousSql is done first.
+    std::string OpenThrough(enmGatePath how, const std::string& path,
+                            const std::string& previousSql = "") {
         if (how == enmGatePath::Startup) {
             Load(path);
             return "";
         }
         const std::string previous = NewProject("previous.md2", "Previous");
+        if (!previousSql.empty()) {
+            gsb_ExecRaw(previous, previousSql);
+        }
         Load(previous);
         EXPECT_EQ(g_ProjectDb.FileName(), previous);
         Dialog.Choose(path);
@@ -795,11 +856,7 @@ std::string fn_PathName(enmGatePath how) {
 
 class ProjectFileGateTest
     : public GateFixture,
-      public ::testing::WithParamInterface<std::tuple<typGateCase, enmGatePath>> {
-  protected:
-    // Opens the file the case made on the case's path, and checks what follows.
-    void Run(const typGateCase& c, const std::string& path);
-};
+      public ::testing::WithParamInterface<std::tuple<typGateCase, enmGatePath>> {};
 
 // How long an open of a file that could block may take before the test counts it as waiting
 // for ever: far beyond any open, so that only a wait fails it.
@@ -846,14 +903,15 @@ std::map<std::string, std::string> fn_Beside(const std::string& path) {
     return beside;
 }
 
-void ProjectFileGateTest::Run(const typGateCase& c, const std::string& path) {
+void GateFixture::Run(const char* refusal, int16_t message, const std::string& path,
+                      enmGatePath how) {
     const bool hadJournal = fn_JournalKind(path) == enmPathKind::Regular;
     const enmPathKind journal = fn_JournalKind(path);
     const std::string before = fn_Content(path);
     const std::map<std::string, std::string> besideBefore = fn_Beside(path);
-    const std::string previous = OpenThrough(std::get<1>(GetParam()), path);
+    const std::string previous = OpenThrough(how, path);
 
-    if (c.Refusal == nullptr) {
+    if (refusal == nullptr) {
         EXPECT_TRUE(Presenter.Boxes.empty()) << (Shown().empty() ? "" : Shown()[0]);
         EXPECT_EQ(g_ProjectPath, path);
         EXPECT_EQ(g_ProjectDb.FileName(), path);
@@ -869,12 +927,12 @@ void ProjectFileGateTest::Run(const typGateCase& c, const std::string& path) {
     ASSERT_EQ(Presenter.Boxes.size(), 1U) << ::testing::PrintToString(Shown());
     const std::string& text = Presenter.Boxes[0].Text;
     EXPECT_NE(text.find(path), std::string::npos) << text;
-    EXPECT_NE(text.find(c.Refusal), std::string::npos) << text;
-    if (c.Message != 0) {
-        typMsgRec message;
-        ASSERT_EQ(gfn_MsgCtrlSelectRs(0, c.Message, message), 0) << "no message 0/" << c.Message;
-        EXPECT_EQ(text, gfn_ComposeMsg(message.Text, path, "", ""))
-            << "the box is not message 0/" << c.Message;
+    EXPECT_NE(text.find(refusal), std::string::npos) << text;
+    if (message != 0) {
+        typMsgRec rec;
+        ASSERT_EQ(gfn_MsgCtrlSelectRs(0, message, rec), 0) << "no message 0/" << message;
+        EXPECT_EQ(text, gfn_ComposeMsg(rec.Text, path, "", ""))
+            << "the box is not message 0/" << message;
     }
     EXPECT_EQ(fn_Content(path), before);
     // No journal was left beside it, and what stood there stays.
@@ -905,17 +963,17 @@ void ProjectFileGateTest::Run(const typGateCase& c, const std::string& path) {
 }
 
 TEST_P(ProjectFileGateTest, AFileTheProgramCannotUseGivesOneClearMessageAndIsLeftAsItIs) {
-    const typGateCase& c = std::get<0>(GetParam());
+    const auto& [c, how] = GetParam();
     const std::string path = c.Make(NewProject("site.md2", "Site"));
     if (!c.MayWait) {
-        Run(c, path);
+        Run(c.Refusal, c.Message, path, how);
         return;
     }
     // A file an open could wait on for ever is opened in a child, which must end in time; its
     // failed expectations are printed by the child and make it end with 1.
     const enmKilledRun run = gfn_RunUntilKilled(
         [&] {
-            Run(c, path);
+            Run(c.Refusal, c.Message, path, how);
             _exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         kWaitLimitSeconds);
@@ -946,6 +1004,81 @@ INSTANTIATE_TEST_SUITE_P(Files, ProjectFileGateTest,
                                             ::testing::Values(enmGatePath::Startup,
                                                               enmGatePath::FileOpen)),
                          [](const ::testing::TestParamInfo<ProjectFileGateTest::ParamType>& p) {
+                             return std::string(std::get<0>(p.param).Name) +
+                                    fn_PathName(std::get<1>(p.param));
+                         });
+
+// A value no window writes, in one field whose declaration lists what the windows write: set in
+// a row that Row adds, or in every row of the table when Row is empty.
+struct typValueCase {
+    const char* Name;
+    const char* Table;
+    const char* Field;
+    const char* Value;  // as SQL
+    const char* Row;
+    const char* Holds;  // what a project file holds there, in the words that refuse the file
+};
+
+void PrintTo(const typValueCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr const char* kOnOff = "only 0 and 1";
+constexpr const char* kTimes = "a date or time in digits alone, such as 0930";
+constexpr const char* kDates = "a date or time in digits alone, such as 20261216";
+constexpr const char* kSummer = "a date or time in digits alone, such as 202603290200";
+constexpr const char* kHoliday =
+    "INSERT INTO holidayprogram_tbl (KZId, Id, Use, StrDate, EndDate, DayProgramID) VALUES (1, 1, "
+    "0, '20261216', '20261216', 0)";
+
+// Every field the open check did not look into before it took the values a window writes from
+// the field's declaration.
+const typValueCase kValueCases[] = {
+    {"TimerOptionTwo", "kz_tbl", "TimerOption", "2", "", kOnOff},
+    {"MicrophoneCheckTwo", "rm_tbl", "MicCheck", "2",
+     "UPDATE kzslot_tbl SET Module=1 WHERE KZSlotNo=1; INSERT INTO rm_tbl VALUES (1, 1, 1, NULL, "
+     "0, 0, 0, 1, 0, NULL, 0)",
+     kOnOff},
+    {"MixingTwo", "system_tbl", "Mixing", "2", "", kOnOff},
+    {"SummerTimeOnTwo", "system_tbl", "SmrTmEnabled", "2", "", kOnOff},
+    {"VolumePatternTargetTwo", "volptn_tbl", "InOut", "2",
+     "INSERT INTO volptn_tbl (KZId, VolPtnID, Use, InOut, KZSlotNo, SFId, SFSlotNo) VALUES (1, 1, "
+     "0, 1, 0, 0, 0)",
+     kOnOff},
+    {"ImpedanceCheckTimeNotDigits", "system_tbl", "ImpTime", "'000Z'", "", kTimes},
+    {"BatteryCheckTimeNotDigits", "system_tbl", "BatTime", "'000Z'", "", kTimes},
+    {"HolidayStartNotDigits", "holidayprogram_tbl", "StrDate", "'20261216Z'", kHoliday, kDates},
+    {"HolidayEndNotDigits", "holidayprogram_tbl", "EndDate", "'20261216Z'", kHoliday, kDates},
+    {"MakeDateNotDigits", "system_tbl", "MakeDate", "'20261216Z'", "", kDates},
+    {"SummerStartNotDigits", "system_tbl", "SmrTmStr", "'20261216Z'", "", kSummer},
+    {"SummerEndNotDigits", "system_tbl", "SmrTmEnd", "'20261216Z'", "", kSummer},
+};
+
+class ValueGateTest : public GateFixture,
+                      public ::testing::WithParamInterface<std::tuple<typValueCase, enmGatePath>> {
+};
+
+// The file is refused by table, field and value, with what the field holds in a project file,
+// and is left byte for byte as it was: a download would send the value to the unit as it is,
+// and the windows would show it as another.
+TEST_P(ValueGateTest, AValueNoWindowWritesIsRefusedByTableFieldAndValue) {
+    const auto& [c, how] = GetParam();
+    const std::string path = NewProject("site.md2", "Site");
+    gsb_ExecRaw(path, std::string(c.Row) + "; PRAGMA ignore_check_constraints=ON; UPDATE " +
+                          c.Table + " SET " + c.Field + "=" + c.Value);
+    std::string value = c.Value;
+    std::replace(value.begin(), value.end(), '\'', '"');
+    const std::string words = std::string("The field ") + c.Field + " of the table " + c.Table +
+                              " holds " + value + " in a row, where a project file holds " +
+                              c.Holds + ".";
+    Run(words.c_str(), 0, path, how);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ValueGateTest,
+                         ::testing::Combine(::testing::ValuesIn(kValueCases),
+                                            ::testing::Values(enmGatePath::Startup,
+                                                              enmGatePath::FileOpen)),
+                         [](const ::testing::TestParamInfo<ValueGateTest::ParamType>& p) {
                              return std::string(std::get<0>(p.param).Name) +
                                     fn_PathName(std::get<1>(p.param));
                          });
@@ -1059,6 +1192,41 @@ class LinesFixture : public GateFixture {
         gsb_ExecRaw(path, fn_LinesUnderKzTwo());
         return path;
     }
+    // Opens path on the given path with a model read that refuses every file read after the
+    // project open before (to which previousSql is done first); gives that project, or none.
+    std::string OpenWithARefusingRead(enmGatePath how, const std::string& path,
+                                      const std::string& previousSql = "") {
+        const auto refuse = [] {
+            gfn_DspMsg(0, kMsgUnitsUnusable, kTrue, g_ProjectDb.FileName(), "Refused by the read.",
+                       "");
+            return int16_t{-2};
+        };
+        std::string previous;
+        if (how == enmGatePath::Startup) {
+            gfn_ProjectModel().ReadData = refuse;
+            Load(path);
+        } else {
+            previous = NewProject("previous.md2", "Previous");
+            if (!previousSql.empty()) {
+                gsb_ExecRaw(previous, previousSql);
+            }
+            Load(previous);
+            gfn_ProjectModel().ReadData = refuse;
+            Dialog.Choose(path);
+            Window->ItemAction(kMenuFile, 1)->trigger();
+        }
+        gsb_ResetProjectModel();
+        return previous;
+    }
+    // The read's one refusal shown, the file as it was (before) and the project open before
+    // open again.
+    void ExpectRefusedByTheRead(const std::string& path, const std::string& before,
+                                const std::string& previous) {
+        ASSERT_EQ(Shown().size(), 1U) << ::testing::PrintToString(Shown());
+        EXPECT_NE(Shown()[0].find("Refused by the read."), std::string::npos) << Shown()[0];
+        EXPECT_TRUE(TempFolder::ReadAll(path) == before);
+        ExpectPreviousOpen(previous);
+    }
     // The project open before, or none at start-up, is open as it was.
     void ExpectPreviousOpen(const std::string& previous) {
         EXPECT_EQ(g_ProjectPath, previous);
@@ -1112,29 +1280,110 @@ class LinesReadGateTest : public LinesFixture, public ::testing::WithParamInterf
 TEST_P(LinesReadGateTest, AReadThatRefusesAfterTheMoveLeavesTheFileAsItWas) {
     const std::string path = LinesFile();
     const std::string before = TempFolder::ReadAll(path);
-    const auto refuse = [] {
-        gfn_DspMsg(0, kMsgUnitsUnusable, kTrue, g_ProjectDb.FileName(), "Refused by the read.", "");
-        return int16_t{-2};
-    };
-    std::string previous;
-    if (GetParam() == enmGatePath::Startup) {
-        gfn_ProjectModel().ReadData = refuse;
-        Load(path);
-    } else {
-        previous = NewProject("previous.md2", "Previous");
-        Load(previous);
-        gfn_ProjectModel().ReadData = refuse;
-        Dialog.Choose(path);
-        Window->ItemAction(kMenuFile, 1)->trigger();
-    }
-    gsb_ResetProjectModel();
-    ASSERT_EQ(Shown().size(), 1U) << ::testing::PrintToString(Shown());
-    EXPECT_NE(Shown()[0].find("Refused by the read."), std::string::npos) << Shown()[0];
-    EXPECT_TRUE(TempFolder::ReadAll(path) == before);
-    ExpectPreviousOpen(previous);
+    const std::string previous = OpenWithARefusingRead(GetParam(), path);
+    ExpectRefusedByTheRead(path, before, previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LinesReadGateTest,
+                         ::testing::Values(enmGatePath::Startup, enmGatePath::FileOpen),
+                         [](const ::testing::TestParamInfo<enmGatePath>& p) {
+                             return fn_PathName(p.param);
+                         });
+
+// A later version's history of layouts: the program's steps and one more, which brings a file
+// to layout 2 by writing the system's explanation. The step is the test's own; the declaration
+// of the columns stays the program's, so a file of layout 2 holds what one of layout 1 holds.
+int16_t fn_ExplainingStep(clsDataBase& db) {
+    return db.RunSchemaScript("UPDATE system_tbl SET ApExpl='Brought forward'");
+}
+int16_t fn_FailingStep(clsDataBase& db) {
+    db.RunSchemaScript("UPDATE system_tbl SET ApExpl='Half brought forward'");
+    return kFalse;
+}
+
+class LayoutStepGateTest : public LinesFixture, public ::testing::WithParamInterface<enmGatePath> {
+  protected:
+    void TearDown() override {
+        gsb_SetProjectLayout(nullptr);
+        LinesFixture::TearDown();
+    }
+    // The program's history with step after it, to layout 2.
+    void UseStep(int16_t (*step)(clsDataBase&)) {
+        m_Layout = gfn_ProjectLayout();
+        m_Layout.Steps.push_back({2, "fn_LayoutTwoStep", step});
+        gsb_SetProjectLayout(&m_Layout);
+    }
+    // A project file as users hold it today: of the program's layout, without a record of it.
+    std::string TodaysFile() {
+        const std::string path = NewProject("site.md2", "Site");
+        gsb_ExecRaw(path, "DROP TABLE teron_layout");
+        return path;
+    }
+    // Opens path with a project of layout 2 open before it on File > Open.
+    static constexpr const char* kLayoutTwoSql = "UPDATE teron_layout SET Version=2";
+    std::string Open(const std::string& path) {
+        return OpenThrough(GetParam(), path, kLayoutTwoSql);
+    }
+    // The words of a file of layout 2 to the program of layout 1.
+    static constexpr const char* kLaterWords =
+        "It was written by a later version of the program, in file layout 2; this version reads "
+        "file layouts up to 1 only. Open it with the later version.";
+
+  private:
+    typProjectLayout m_Layout;
+};
+
+// The next layout's step brings a file users hold today forward as it opens, in the open's
+// transaction, before the model reads it; the file then records the next layout, which the
+// version before refuses as a later version's.
+TEST_P(LayoutStepGateTest, AFileOfTodaysLayoutIsBroughtForwardByTheNextLayoutsStep) {
+    const std::string path = TodaysFile();
+    UseStep(fn_ExplainingStep);
+    ASSERT_EQ(gfn_ExamineProjectFile(path).Layout, 1);
+    Open(path);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(g_ProjectDb.FileName(), path);
+    EXPECT_EQ(g_System.ApExpl, "Brought forward");
+    EXPECT_EQ(gfn_FileLayout(g_ProjectDb), 2);
+    EXPECT_FALSE(g_ProjectDb.InTransaction());
+    g_ProjectDb.CloseDB();
+    const typProjectFileVerdict brought = gfn_ExamineProjectFile(path);
+    EXPECT_EQ(brought.Kind, enmProjectFileKind::Current) << brought.Reason;
+    EXPECT_EQ(brought.Layout, 2);
+    gsb_SetProjectLayout(nullptr);
+    const typProjectFileVerdict earlier = gfn_ExamineProjectFile(path);
+    EXPECT_EQ(earlier.Kind, enmProjectFileKind::Unusable);
+    EXPECT_EQ(earlier.Reason, kLaterWords);
+}
+
+// A step that fails undoes what it wrote with the open: the file is named with why, stays as
+// it was, and the project open before stays open.
+TEST_P(LayoutStepGateTest, AStepThatFailsLeavesTheFileAsItWas) {
+    const std::string path = TodaysFile();
+    const std::string before = TempFolder::ReadAll(path);
+    UseStep(fn_FailingStep);
+    const std::string previous = Open(path);
+    ASSERT_EQ(Shown().size(), 1U) << ::testing::PrintToString(Shown());
+    EXPECT_NE(Shown()[0].find(path), std::string::npos) << Shown()[0];
+    EXPECT_NE(Shown()[0].find("It could not be brought to file layout 2 of this version of the "
+                              "program, and is left as it was: "),
+              std::string::npos)
+        << Shown()[0];
+    EXPECT_TRUE(TempFolder::ReadAll(path) == before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    ExpectPreviousOpen(previous);
+}
+
+// The model's read refusing the file after the step undoes the step with the open.
+TEST_P(LayoutStepGateTest, AReadThatRefusesTheFileUndoesTheStep) {
+    const std::string path = TodaysFile();
+    const std::string before = TempFolder::ReadAll(path);
+    UseStep(fn_ExplainingStep);
+    const std::string previous = OpenWithARefusingRead(GetParam(), path, kLayoutTwoSql);
+    ExpectRefusedByTheRead(path, before, previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LayoutStepGateTest,
                          ::testing::Values(enmGatePath::Startup, enmGatePath::FileOpen),
                          [](const ::testing::TestParamInfo<enmGatePath>& p) {
                              return fn_PathName(p.param);

@@ -22,8 +22,9 @@ std::string Quote(const char* s) {
     return out + "'";
 }
 
-// The rows of the words the program puts into its messages (form 98, data/app/CodeWords.h, and
-// what stands under a name, form 0 from 140), as the delivered master database holds them, for
+// The rows of the words the program puts into its messages (form 98, data/app/CodeWords.h, what
+// stands under a name, form 0 from 140, and the open check's words of a file's layout and values,
+// form 0 from 209, data/project/GateWords.h), as the delivered master database holds them, for
 // each that the fixture does not hold itself: a reason inside a message reads as the program
 // shows it. Read from the file as it stands, without a lock, so that runs beside this one do not
 // matter.
@@ -38,8 +39,8 @@ std::string WordsRows() {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT FormID, MsgNo, Msg_Jap, Msg_Eng, Msg_Ger, Msg_Fra, Msg_Other, Icon, "
-                       "Buttons FROM DspMsg WHERE FormID = 98 OR (FormID = 0 AND MsgNo BETWEEN "
-                       "140 AND 149)",
+                       "Buttons FROM DspMsg WHERE FormID = 98 OR (FormID = 0 AND (MsgNo BETWEEN "
+                       "140 AND 149 OR MsgNo BETWEEN 209 AND 214))",
                        -1, &st, nullptr);
     std::string sql;
     while (sqlite3_step(st) == SQLITE_ROW) {

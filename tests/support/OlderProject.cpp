@@ -6,7 +6,7 @@
 
 std::string gfn_OlderProjectSql() {
     std::string sql =
-        "PRAGMA application_id=0;"
+        "PRAGMA application_id=0; DROP TABLE IF EXISTS teron_layout;"
         "ALTER TABLE rmsw_tbl DROP COLUMN TimeoutPass;"
         "ALTER TABLE cin_tbl DROP COLUMN CinFaultCheck;";
     for (const char* prefix : {"ExtFaultCin", "CinFault"}) {

@@ -2,8 +2,8 @@
 #include <string>
 
 // SQL that turns a current project file into one of an older version: no mark of this
-// program, and without the fields that later versions added to rmsw_tbl, cin_tbl and
-// svfact_tbl.
+// program, no record of its layout, and without the fields that later versions added to
+// rmsw_tbl, cin_tbl and svfact_tbl.
 std::string gfn_OlderProjectSql();
 
 // SQL that adds KZ unit 1 with its eight slots, an RM module in slot 1, and its 16 control

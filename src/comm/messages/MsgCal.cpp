@@ -338,7 +338,9 @@ bool fn_SprHoliday(uint8_t& errCode) {
             h.Use = 0;
             h.DayProgramID = 0;
         }
-        return fn_Stored([&] { return gfn_TimeHolidayUpDateRs(h); }, errCode);
+        return gfn_UnitTextFits("holidayprogram_tbl", "StrDate", h.StrDate, errCode) &&
+               gfn_UnitTextFits("holidayprogram_tbl", "EndDate", h.EndDate, errCode) &&
+               fn_Stored([&] { return gfn_TimeHolidayUpDateRs(h); }, errCode);
     });
 }
 
@@ -372,6 +374,8 @@ bool fn_SprSummer(uint8_t& errCode) {
             g_CommSystem.SmrTmEnabled = 0;
             g_CommSystem.SmrTmStr = g_CommSystem.SmrTmEnd = fn_Today() + "000000";
         }
-        return fn_Stored([] { return gfn_SystemUpDateRs(g_CommSystem); }, errCode);
+        return gfn_UnitTextFits("system_tbl", "SmrTmStr", g_CommSystem.SmrTmStr, errCode) &&
+               gfn_UnitTextFits("system_tbl", "SmrTmEnd", g_CommSystem.SmrTmEnd, errCode) &&
+               fn_Stored([] { return gfn_SystemUpDateRs(g_CommSystem); }, errCode);
     });
 }

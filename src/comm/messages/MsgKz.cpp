@@ -167,6 +167,9 @@ bool fn_SprKz(uint8_t& errCode) {
             errCode = 202;
             return false;
         }
+        if (!gfn_UnitValueFits("kz_tbl", "TimerOption", gfn_Pay(4), errCode)) {
+            return false;
+        }
         if (gfn_Pay(0) == 1) {
             g_CommSystem.RunType = gfn_Pay(1);
             g_CommSystem.RunMode = gfn_Pay(2);
@@ -287,6 +290,9 @@ bool fn_SprRm(uint8_t& errCode) {
         rm.Device = gfn_Pay(2);
         rm.Kind = gfn_Pay(3);
         rm.MicCheck = gfn_Pay(4);
+        if (!gfn_UnitValueFits("rm_tbl", "MicCheck", rm.MicCheck, errCode)) {
+            return false;
+        }
         rm.Unit = gfn_Pay(7);
         // The button does not travel; the microphone gets the one its window gives its kind.
         rm.EmrBtn = gfn_RmEmrBtn(rm.Device, rm.Kind);

@@ -151,11 +151,16 @@ int16_t fn_AppendVol(typVolPtn& row) {
     return 0;
 }
 
-int fn_TakeVol(typVolPtn& row) {
+// Stores a volume-pattern reply; 1 when it is in use, 0 when empty, -1 (with 203) when its
+// form is no target the pattern can have.
+int fn_TakeVol(typVolPtn& row, uint8_t& errCode) {
     const uint8_t form = gfn_Pay(1);
     const uint8_t slot = gfn_Pay(2);
     const uint8_t pos = gfn_Pay(3);
     if (form != 0) {
+        if (!gfn_UnitValueFits("volptn_tbl", "InOut", form, errCode)) {
+            return -1;
+        }
         row.InOut = form;
         gsb_GetMap(row.Amp, 4, fn_PatZones());
     } else if (slot != 0) {
@@ -280,6 +285,7 @@ int16_t fn_BldVolPat() {
 bool fn_SprVolPat(uint8_t& errCode) {
     return gfn_SprPattern<typVolPtn>(
         "fn_SprVolPat", kPtnNameVol, 0, errCode,
-        [](int32_t n, auto& rows) { return gfn_VolPtnSelectRs(g_CommUnitNo, n, rows); }, fn_TakeVol,
+        [](int32_t n, auto& rows) { return gfn_VolPtnSelectRs(g_CommUnitNo, n, rows); },
+        [&errCode](typVolPtn& row) { return fn_TakeVol(row, errCode); },
         [](const typVolPtn& row) { return gfn_VolPtnUpDateRs(row); });
 }

@@ -4,6 +4,7 @@
 #include "comm/CommProgress.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/Topology.h"
+#include "data/project/ProjectSchema.h"
 #include "data/tables/AmpZoneTables.h"
 
 int16_t gfn_BldRequest(int16_t requests) {
@@ -61,6 +62,23 @@ enmRecNo gfn_RecNo(uint8_t number, uint8_t& errCode) {
         return enmRecNo::Wrong;
     }
     return enmRecNo::Match;
+}
+
+bool gfn_UnitValueFits(const char* table, const char* field, int64_t value, uint8_t& errCode) {
+    if (gfn_NumberAllowed(gfn_ProjectField(table, field).Allowed, value)) {
+        return true;
+    }
+    errCode = 203;
+    return false;
+}
+
+bool gfn_UnitTextFits(const char* table, const char* field, const std::string& text,
+                      uint8_t& errCode) {
+    if (gfn_TextAllowed(gfn_ProjectField(table, field).Allowed, text)) {
+        return true;
+    }
+    errCode = 203;
+    return false;
 }
 
 int64_t gfn_RowsChanged() {

@@ -113,6 +113,13 @@ int32_t gfn_CommEvOption();
 bool gfn_TakeMonitorAmp(uint8_t p, int32_t& sfId, int32_t& slot, int32_t& ss, uint8_t& errCode);
 
 enum class enmRecNo : uint8_t { Nothing, Match, Wrong };
+// Whether the value the unit sent is one the field of the table holds (its declaration's
+// allowed values, ProjectSchema.h): false with 203 when not. The reply is refused rather than
+// stored, so that an upload never writes a project the program would refuse to open.
+bool gfn_UnitValueFits(const char* table, const char* field, int64_t value, uint8_t& errCode);
+bool gfn_UnitTextFits(const char* table, const char* field, const std::string& text,
+                      uint8_t& errCode);
+
 // The record number of a reply: Nothing for 0, Match for g_ReqRecNo, else Wrong with 202.
 enmRecNo gfn_RecNo(uint8_t number, uint8_t& errCode);
 

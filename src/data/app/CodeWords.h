@@ -64,7 +64,6 @@ inline constexpr int16_t kWordsForm = 98;
     X(FileChangedWhileRead, 32)                                                                    \
     X(WalFileBeside, 33)                                                                           \
     X(TableFieldUnknown, 34)                                                                       \
-    X(TableDeclaredOtherwise, 35)                                                                  \
     X(DbReadOnly, 40)                                                                              \
     X(DbInUse, 41)                                                                                 \
     X(DbDamaged, 42)                                                                               \

@@ -21,6 +21,7 @@
 #include "data/master/MasterRead.h"
 #include "data/project/ConvertProject.h"
 #include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectLayout.h"
 #include "data/records/DspCtrlInf.h"
 #include "platform/PrivateTemp.h"
 
@@ -280,6 +281,18 @@ void clsProjectFileRead::Open(const std::string& path) {
         read = converted;
         m_Converted = true;
         verdict = gfn_ExamineProjectFile(converted, &m_Db);
+    } else if (verdict.Kind == enmProjectFileKind::Current &&
+               verdict.Layout < gfn_CurrentLayout()) {
+        // Brought forward as File > Open brings it, on the private copy: the check's connection
+        // goes first, and the copy brought forward is checked and read anew.
+        sqlite3_close_v2(m_Db);
+        m_Db = nullptr;
+        std::string why;
+        if (gfn_BringCopyForward(copy, why) != kTrue) {
+            Refuse(kMsgFileCannotOpen, path, why);
+            return;
+        }
+        verdict = gfn_ExamineProjectFile(copy, &m_Db);
     }
     const std::string reason = fn_ReadReplaceAll(verdict.Reason, copy, path);
     switch (verdict.Kind) {

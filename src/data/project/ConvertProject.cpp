@@ -23,6 +23,7 @@
 #include "data/project/DbFileHeader.h"
 #include "data/project/LeftNewFile.h"
 #include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectLayout.h"
 #include "data/project/ProjectSchema.h"
 #include "data/project/UploadMark.h"
 #include "platform/RenameNoReplace.h"
@@ -56,121 +57,9 @@ std::vector<std::string> fn_Texts(clsDataBase& db, const std::string& sel, const
     return out;
 }
 
-bool fn_StartsWithWord(const std::string& item, const char* word) {
-    const size_t at = item.find_first_not_of(" \t\r\n");
-    const size_t len = std::strlen(word);
-    return at != std::string::npos && item.size() >= at + len &&
-           strncasecmp(item.c_str() + at, word, len) == 0;
-}
-
-// Where the engine's ADD COLUMN puts a column into a table definition: before the comma that
-// opens the table constraints, or before the closing parenthesis when there are none.
-size_t fn_ColumnsEnd(const std::string& sql) {
-    const size_t open = sql.find('(');
-    const size_t close = sql.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close < open) {
-        throw RuntimeFault(kFaultInternal, "The table definition cannot be read: " + sql);
-    }
-    int depth = 0;
-    char quote = 0;
-    for (size_t i = open + 1; i < close; ++i) {
-        const char c = sql[i];
-        if (quote != 0) {
-            quote = c == quote ? 0 : quote;
-        } else if (c == '"' || c == '\'' || c == '`' || c == '[') {
-            quote = c == '[' ? ']' : c;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            --depth;
-        } else if (c == ',' && depth == 0) {
-            const std::string next = sql.substr(i + 1);
-            for (const char* word : {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"}) {
-                if (fn_StartsWithWord(next, word)) {
-                    return i;
-                }
-            }
-        }
-    }
-    return close;
-}
-
-// Rebuilds the table with the Long fields added after its own fields, 0 in every row. One
-// CREATE of the new shape (the table's definition with the fields where the engine's ADD
-// COLUMN would put them), one INSERT ... SELECT in stored order, the old table dropped, the
-// new one renamed, then the table's own indexes and triggers made again. Adding the fields
-// one by one would make the engine parse the whole schema again for every field.
-int16_t fn_AddZeroFields(clsDataBase& db, const std::string& table,
-                         const std::vector<typFieldDef>& added) {
-    const std::string name = "lower(name)=lower('" + table + "')";
-    const auto sql = fn_Texts(db, "sql", "sqlite_master", "type='table' AND " + name, "");
-    const auto columns = fn_Texts(db, "name", "pragma_table_info('" + table + "')", "", "cid");
-    std::string defs;
-    std::string zeros;
-    bool present = false;
-    for (const auto& f : added) {
-        present = present || std::any_of(columns.begin(), columns.end(), [&](const auto& c) {
-                      return strcasecmp(c.c_str(), f.Name.c_str()) == 0;
-                  });
-        defs += ", " + gfn_ColumnDefinition(f.Name, f.Type, f.Size);
-        zeros += ", 0";
-    }
-    if (sql.empty() || columns.empty() || present) {
-        // As adding a field to a missing table, or a field the table already has.
-        gfn_DspMsg(99, static_cast<int16_t>(1001 + kSchemaCreateField), kTrue, table, "", "");
-        return kFalse;
-    }
-    std::string oldList;
-    for (const auto& c : columns) {
-        oldList += (oldList.empty() ? "" : ", ") + gfn_QuoteIdent(c);
-    }
-    std::string newList = oldList;
-    for (const auto& f : added) {
-        newList += ", " + gfn_QuoteIdent(f.Name);
-    }
-    const std::string& definition = sql.front();
-    const size_t at = fn_ColumnsEnd(definition);
-    const std::string body = definition.substr(definition.find('('));
-    const size_t bodyAt = at - definition.find('(');
-    const std::string tmp = table + "_teron_conv";
-    const auto extras =
-        fn_Texts(db, "sql", "sqlite_master",
-                 "type IN ('index','trigger') AND sql IS NOT NULL AND lower(tbl_name)=lower('" +
-                     table + "')",
-                 "rowid");
-    if (!fn_Exec(db, "CREATE TABLE " + gfn_QuoteIdent(tmp) + " " + body.substr(0, bodyAt) + defs +
-                         body.substr(bodyAt)) ||
-        !fn_Exec(db, "INSERT INTO " + gfn_QuoteIdent(tmp) + " (" + newList + ") SELECT " + oldList +
-                         zeros + " FROM " + gfn_QuoteIdent(table) + " ORDER BY rowid") ||
-        !fn_Exec(db, "DROP TABLE " + gfn_QuoteIdent(table)) ||
-        !fn_Exec(db,
-                 "ALTER TABLE " + gfn_QuoteIdent(tmp) + " RENAME TO " + gfn_QuoteIdent(table))) {
-        return kFalse;
-    }
-    for (const auto& extra : extras) {
-        if (!fn_Exec(db, extra)) {
-            return kFalse;
-        }
-    }
-    return kTrue;
-}
-
-// The fields a conversion adds: the last fields of the current table from the first one
-// named, so that a converted table ends exactly as a new one.
-std::vector<typFieldDef> fn_FieldsFrom(const std::string& table, const std::string& first) {
-    auto fields = gfn_ExpandColumns(gfn_ProjectTable(table).Columns);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].Name == first) {
-            return {fields.begin() + static_cast<std::ptrdiff_t>(i), fields.end()};
-        }
-    }
-    throw RuntimeFault(kFaultItemNotFound, "Item not found in this collection.");
-}
-
-int16_t fn_Convert(const char* procName, clsDataBase& db, const std::string& table,
-                   const std::string& firstAdded) {
-    return gfn_Guard(procName, kFalse,
-                     [&] { return fn_AddZeroFields(db, table, fn_FieldsFrom(table, firstAdded)); });
+// The fields that later versions added to the table, those of layout 1 (ProjectLayout.h).
+int16_t fn_Convert(const char* procName, clsDataBase& db, const std::string& table) {
+    return gfn_Guard(procName, kFalse, [&] { return gfn_AddLayoutFields(db, table, 1); });
 }
 
 bool fn_FileExists(const std::string& path) {
@@ -359,35 +248,26 @@ enmChecked fn_ReadChecked(const std::string& path, const typProjectFileVerdict* 
 
 }  // namespace
 
-namespace {
-
-// The tables later versions extended, each with the first field they added.
-constexpr std::pair<const char*, const char*> kRmSwLater{"rmsw_tbl", "TimeoutPass"};
-constexpr std::pair<const char*, const char*> kSvFactLater{"svfact_tbl", "ExtFaultCin1"};
-constexpr std::pair<const char*, const char*> kCinLater{"cin_tbl", "CinFaultCheck"};
-
-}  // namespace
-
 int16_t gfn_RmSwAddDataFldEN(clsDataBase& db) {
-    return fn_Convert("gfn_RmSwAddDataFldEN", db, kRmSwLater.first, kRmSwLater.second);
+    return fn_Convert("gfn_RmSwAddDataFldEN", db, "rmsw_tbl");
 }
 
 int16_t gfn_ServeranceAddDataFldEN(clsDataBase& db) {
-    return fn_Convert("gfn_ServeranceAddDataFldEN", db, kSvFactLater.first, kSvFactLater.second);
+    return fn_Convert("gfn_ServeranceAddDataFldEN", db, "svfact_tbl");
 }
 
 int16_t gfn_CtrInAddDataFldEN(clsDataBase& db) {
-    return fn_Convert("gfn_CtrInAddDataFldEN", db, kCinLater.first, kCinLater.second);
+    return fn_Convert("gfn_CtrInAddDataFldEN", db, "cin_tbl");
 }
 
 bool gfn_IsLaterField(const std::string& table, const std::string& field) {
-    for (const auto& [name, first] : {kRmSwLater, kSvFactLater, kCinLater}) {
-        if (table != name) {
+    for (const auto& t : gfn_ProjectTables()) {
+        if (t.Name != table) {
             continue;
         }
-        for (const auto& f : fn_FieldsFrom(table, first)) {
+        for (const auto& f : gfn_ExpandColumns(t.Columns)) {
             if (f.Name == field) {
-                return true;
+                return f.Layout > 0;
             }
         }
     }
@@ -407,13 +287,11 @@ int16_t sb_ConvFileEN(clsDataBase& db, int32_t mark) {
         int16_t result = kFalse;
         if (db.BeginTrans() == kTrue) {
             fn_Exec(db, "PRAGMA defer_foreign_keys=ON");
-            const int16_t r1 = gfn_RmSwAddDataFldEN(db);
-            const int16_t r2 = gfn_ServeranceAddDataFldEN(db);
-            const int16_t r3 = gfn_CtrInAddDataFldEN(db);
+            // Brought from layout 0 to the program's layout, the record of it written.
             // The converted file is this program's, as a new one is, and carries mark in place
             // of the mark of an unfinished conversion (UploadMark.h): all with the same commit.
             const bool marked =
-                r1 == kTrue && r2 == kTrue && r3 == kTrue &&
+                gfn_BringLayoutForward(db, 0) == kTrue &&
                 fn_Exec(db, "PRAGMA application_id=" + std::to_string(kTeronApplicationId)) &&
                 fn_Exec(db, "PRAGMA user_version=" + std::to_string(mark));
             if (marked && db.CommitTrans() == kTrue) {

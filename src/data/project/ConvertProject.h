@@ -1,7 +1,7 @@
 #pragma once
 // Conversion of project files written by older versions, which lack the last fields of
-// rmsw_tbl, svfact_tbl and cin_tbl: the fields are added at the end of each table and set
-// to 0 in every row the table already holds.
+// rmsw_tbl, svfact_tbl and cin_tbl (layout 0, ProjectLayout.h): the fields are added at the end
+// of each table and set to 0 in every row the table already holds, on a copy of the file.
 #include <cstdint>
 #include <string>
 
@@ -21,12 +21,14 @@ int16_t gfn_ServeranceAddDataFldEN(clsDataBase& db = g_ProjectDb);
 int16_t gfn_CtrInAddDataFldEN(clsDataBase& db = g_ProjectDb);
 
 // True when field is one of the fields that later versions added to table, which a file of
-// an older version lacks.
+// an older version lacks: a field of a layout after the first (typColumnDef::Layout).
 bool gfn_IsLaterField(const std::string& table, const std::string& field);
 
-// The three conversions in their order, always all three, inside one transaction of db:
-// kept when all three succeeded (True), else undone (False). The file then carries this
-// program's mark and mark as its user version (gfn_ConvertedMark, or 0).
+// Brings the older file open in db forward from layout 0 (gfn_BringLayoutForward: the three
+// conversions in their order, always all three, and every later step) inside one transaction
+// of db: kept when all succeeded (True), else undone (False). The file then records the
+// program's layout and carries this program's mark and mark as its user version
+// (gfn_ConvertedMark, or 0).
 int16_t sb_ConvFileEN(clsDataBase& db, int32_t mark = 0);
 
 // The name the converted copy of an older file gets: the path with its extension replaced

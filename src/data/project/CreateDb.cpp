@@ -13,6 +13,7 @@
 #include "data/project/CreateFld.h"
 #include "data/project/LeftNewFile.h"
 #include "data/project/ProjectDeclarations.h"
+#include "data/project/ProjectLayout.h"
 #include "data/project/UploadMark.h"
 #include "platform/RenameNoReplace.h"
 #include "platform/RuntimeFault.h"
@@ -199,11 +200,11 @@ bool fn_DiskStopped(int code) {
     }
 }
 
-// Makes the whole schema inside one transaction, as one script, and gives the file its mark
-// (UploadMark.h) in the same transaction. A script the disk or the file stopped is reported
-// naming the file the user chose and the cause. Whatever else stops the script stops the
-// creators at the same step, and they tell the user which one: so after such a script the
-// creators run in its place. False after the user was told.
+// Makes the whole schema inside one transaction, as one script, and gives the file the record
+// of its layout (ProjectLayout.h) and its mark (UploadMark.h) in the same transaction. A script the
+// disk or the file stopped is reported naming the file the user chose and the cause. Whatever else
+// stops the script stops the creators at the same step, and they tell the user which one: so after
+// such a script the creators run in its place. False after the user was told.
 bool fn_MakeEverything(const std::string& file, int32_t mark) {
     if (g_ProjectDb.BeginTrans() != kTrue) {
         return fn_EngineRefused(file);
@@ -220,7 +221,9 @@ bool fn_MakeEverything(const std::string& file, int32_t mark) {
             return false;
         }
     }
-    if ((mark != 0 && gfn_SetNewFileMark(g_ProjectDb, mark) != kTrue) ||
+    // The file records the layout it was made in (ProjectLayout.h).
+    if (gfn_RecordLayout(g_ProjectDb, gfn_CurrentLayout()) != kTrue ||
+        (mark != 0 && gfn_SetNewFileMark(g_ProjectDb, mark) != kTrue) ||
         g_ProjectDb.CommitTrans() != kTrue) {
         return fn_EngineRefused(file);
     }

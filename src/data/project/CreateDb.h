@@ -1,7 +1,8 @@
 #pragma once
 // Creation of a new project file: its 31 tables, each with its fields and one primary
-// index, and its 56 relations. Every creator works on the project connection g_ProjectDb
-// and returns True (-1) when everything it makes was made, else False (0).
+// index, its 56 relations and the record of its layout (ProjectLayout.h). Every creator works
+// on the project connection g_ProjectDb and returns True (-1) when everything it makes was
+// made, else False (0).
 #include <cstdint>
 #include <string>
 

@@ -3,8 +3,9 @@
 // schema: the CREATE TABLE statement the program writes, built from the schema as data
 // (ProjectSchema.h). A new file's schema script writes these statements; the table creators,
 // which build a table one key and one relation at a time, end with the same text; and the open
-// check compares every table of a file with them, so that a column, rule or clause the program
-// did not write is refused by name.
+// check compares every table of a file with them, however the file spells them
+// (DeclarationTokens.h), so that a column, rule or clause the program did not write is refused
+// by name with what differs.
 //
 //   CREATE TABLE "kzslot_tbl" ("KZId" LONG CHECK ("KZId" BETWEEN -2147483648 AND 2147483647)
 //     NOT NULL, "KZSlotNo" LONG CHECK (...) NOT NULL, "Name" TEXT(60) COLLATE NOCASE CHECK
@@ -12,9 +13,9 @@
 //     CONSTRAINT "KZ_Slot_Index" PRIMARY KEY ("KZId", "KZSlotNo"), CONSTRAINT "KZSlotRelation"
 //     FOREIGN KEY ("KZId") REFERENCES "kz_tbl" ("KZId") ON UPDATE CASCADE ON DELETE CASCADE)
 //
-// An older project lacks the fields that later versions added (ConvertProject.h); its tables
-// are declared as a new file's without those fields, and its conversion puts them where a new
-// file has them, so that a converted file holds a new file's declarations.
+// A file of an earlier layout lacks the fields that later layouts brought (ProjectLayout.h); its
+// tables are declared as a new file's without those fields, and bringing it forward puts them
+// where a new file has them, so that it then holds a new file's declarations.
 #include <functional>
 #include <string>
 

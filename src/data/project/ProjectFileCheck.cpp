@@ -17,9 +17,12 @@
 #include "data/db/JournalPath.h"
 #include "data/db/PathKind.h"
 #include "data/project/ConvertProject.h"
+#include "data/project/DeclarationTokens.h"
+#include "data/project/GateWords.h"
 #include "data/project/ProjectDeclarations.h"
 #include "data/project/ProjectFileRules.h"
 #include "data/project/ProjectFileScan.h"
+#include "data/project/ProjectLayout.h"
 #include "data/project/ProjectSchema.h"
 #include "data/project/UploadMark.h"
 
@@ -171,7 +174,8 @@ class CheckConnection {
 };
 
 bool fn_IsProjectTable(const std::string& lowerName) {
-    if (lowerName == LowerName(kRelationsTable) || lowerName.rfind("sqlite_", 0) == 0) {
+    if (lowerName == LowerName(kRelationsTable) || lowerName == LowerName(kLayoutTable) ||
+        lowerName.rfind("sqlite_", 0) == 0) {
         return true;
     }
     const auto& tables = gfn_ProjectTables();
@@ -194,6 +198,12 @@ Verdict fn_CheckRowIds(CheckConnection& c) {
 
 // The declaration of every table of the file, by lower-case table name.
 using typFileDeclarations = std::map<std::string, std::string>;
+
+// The layout a file records (ProjectLayout.h); a file without a record is of layout 1.
+struct typFileLayout {
+    int16_t Version = 1;
+    bool Recorded = false;
+};
 
 // Every project table is there (else the file is no project), and the file holds no trigger,
 // view or table that the program does not know. Gives the tables' declarations too.
@@ -295,17 +305,19 @@ Verdict fn_CheckKeys(CheckConnection& c) {
     return {Kind::Current, ""};
 }
 
-// Every field of every project table: Current, Older (only the fields that later versions
-// added are missing, in a file without the mark of this program) or refused.
-Verdict fn_CheckFields(const typFileFields& fields, bool marked) {
+// Every field of every project table that a file of its layout holds: Current, Older (only
+// the fields that later versions added are missing, in a file without a record of its layout
+// and without the mark of this program) or refused. A field of a later layout than the file's
+// is not looked for (fn_CheckDeclarations names it where the file has it).
+Verdict fn_CheckFields(const typFileFields& fields, bool marked, const typFileLayout& layout) {
     bool older = false;
     for (const auto& t : gfn_ProjectTables()) {
         const std::set<std::string>& have = fields.at(LowerName(t.Name));
         for (const auto& f : gfn_ExpandColumns(t.Columns)) {
-            if (have.count(LowerName(f.Name)) != 0) {
+            if (f.Layout > layout.Version || have.count(LowerName(f.Name)) != 0) {
                 continue;
             }
-            if (marked || !gfn_IsLaterField(t.Name, f.Name)) {
+            if (marked || layout.Recorded || f.Layout != 1) {
                 return {Kind::Unusable, gfn_Words(enmWords::FieldMissing, {f.Name, t.Name})};
             }
             older = true;
@@ -369,13 +381,27 @@ const std::map<std::string, typWholeTable>& fn_WholeTables() {
     return tables;
 }
 
-// Every project table declared as the program declares it (ProjectDeclarations.h), for the
-// fields the file has: a field of its own is named, and a rule (CHECK), a default, a collation
-// or any other clause refuses the table by its name. The program's statements name no columns
-// where they add a row, and rely on its own rules alone: with another declaration every add to
-// the table could fail, or succeed where the program's would not, for the life of the file.
+// The words that refuse a table whose declaration is not the program's (DeclarationTokens.h),
+// or "" when it is the program's however spelt.
+std::string fn_DeclaredOtherwise(const std::string& table, const std::string& declared,
+                                 const std::string& program) {
+    if (declared == program) {
+        return "";
+    }
+    const typDeclarationDiff diff = gfn_CompareDeclarations(declared, program);
+    return diff.Same ? ""
+                     : gfn_GateWords(enmGateWords::DeclaredOtherwise,
+                                     {table, diff.FileHas, diff.ProgramHas});
+}
+
+// Every project table declared as the program declares it (ProjectDeclarations.h) for the
+// file's layout: a field of its own is named, and a rule (CHECK), a default, a collation or any
+// other clause refuses the table, naming what differs. The program's statements name no
+// columns where they add a row, and rely on its own rules alone: with another declaration every
+// add to the table could fail, or succeed where the program's would not, for the life of the
+// file. A declaration spelt otherwise (blanks, letter case, quotes) is the program's.
 Verdict fn_CheckDeclarations(CheckConnection& c, const typFileFields& fields,
-                             const typFileDeclarations& declarations) {
+                             const typFileDeclarations& declarations, int16_t layout) {
     for (const auto& t : gfn_ProjectTables()) {
         const std::string table = LowerName(t.Name);
         const std::set<std::string>& have = fields.at(table);
@@ -386,41 +412,58 @@ Verdict fn_CheckDeclarations(CheckConnection& c, const typFileFields& fields,
                                                   {t.Name, fn_FieldAsSpelt(c, t.Name, f)})};
             }
         }
-        // An older file lacks the fields later versions added (fn_CheckFields).
-        auto hasField = [&](const std::string& name) { return have.count(LowerName(name)) != 0; };
-        const std::string& declared = declarations.at(table);
-        const bool same = have.size() == whole.Fields.size()
-                              ? declared == whole.Declaration
-                              : declared == gfn_TableDeclaration(t, hasField);
-        if (!same) {
-            return {Kind::Unusable, gfn_Words(enmWords::TableDeclaredOtherwise, {t.Name})};
+        // A file of an earlier layout lacks the fields later layouts brought; an older project
+        // (layout 0) may lack only some of them (fn_CheckFields).
+        auto hasField = [&](const std::string& name) {
+            return layout == 0 ? have.count(LowerName(name)) != 0
+                               : gfn_ProjectField(t.Name, name).Layout <= layout;
+        };
+        const std::string program =
+            layout == gfn_CurrentLayout() ? whole.Declaration : gfn_TableDeclaration(t, hasField);
+        const std::string words = fn_DeclaredOtherwise(t.Name, declarations.at(table), program);
+        if (!words.empty()) {
+            return {Kind::Unusable, words};
         }
     }
     const auto relations = declarations.find(LowerName(kRelationsTable));
-    if (relations != declarations.end() && relations->second != gfn_RelationsTableDeclaration()) {
-        return {Kind::Unusable, gfn_Words(enmWords::TableDeclaredOtherwise, {kRelationsTable})};
+    if (relations != declarations.end()) {
+        const std::string words = fn_DeclaredOtherwise(kRelationsTable, relations->second,
+                                                       gfn_RelationsTableDeclaration());
+        if (!words.empty()) {
+            return {Kind::Unusable, words};
+        }
     }
     return {Kind::Current, ""};
 }
 
-// The first field of a project table with a value that breaks the rule's condition, or "".
-std::string fn_FirstFieldBreaking(CheckConnection& c, const typFileFields& fields,
-                                  const typTableDef& t, const typFieldRule& rule) {
+// The first field of a project table with a value that breaks the rule's condition and that
+// value as text, or {"", ""}.
+std::pair<std::string, std::string> fn_FirstFieldBreaking(CheckConnection& c,
+                                                          const typFileFields& fields,
+                                                          const typTableDef& t,
+                                                          const typFieldRule& rule) {
     const std::set<std::string>& have = fields.at(LowerName(t.Name));
     std::string cases;
+    std::string values;
     for (const auto& f : gfn_ExpandColumns(t.Columns)) {
         const std::string cond = rule.Condition(f);
         if (!cond.empty() && have.count(LowerName(f.Name)) != 0) {
-            cases += " WHEN NOT (" + cond + ") THEN '" + f.Name + "'";
+            const std::string when = " WHEN NOT (" + cond + ") THEN ";
+            cases += when + "'" + f.Name + "'";
+            values += when + "\"" + f.Name + "\"";
         }
     }
     if (cases.empty()) {
-        return "";
+        return {};
     }
     // One pass over the table finds the first row with any such value.
-    const auto rows = c.Rows("SELECT bad FROM (SELECT CASE" + cases + " END AS bad FROM \"" +
-                             t.Name + "\") WHERE bad IS NOT NULL LIMIT 1");
-    return rows.empty() ? "" : rows[0].at(0);
+    const auto rows =
+        c.Rows("SELECT bad, value FROM (SELECT CASE" + cases + " END AS bad, CASE" + values +
+               " END AS value FROM \"" + t.Name + "\") WHERE bad IS NOT NULL LIMIT 1");
+    if (rows.empty()) {
+        return {};
+    }
+    return {rows[0].at(0), rows[0].at(1)};
 }
 
 // Every field rule (ProjectFileRules.h), rule by rule, over the project tables in which the
@@ -432,13 +475,13 @@ Verdict fn_CheckValues(CheckConnection& c, const typFileFields& fields,
             if (tables.count(t.Name) == 0) {
                 continue;
             }
-            const std::string field = fn_FirstFieldBreaking(c, fields, t, rule);
+            const auto [field, value] = fn_FirstFieldBreaking(c, fields, t, rule);
             if (field.empty()) {
                 continue;
             }
             for (const auto& f : gfn_ExpandColumns(t.Columns)) {
                 if (f.Name == field) {
-                    return {Kind::Unusable, rule.Words(t, f), rule.Message};
+                    return {Kind::Unusable, rule.Words(t, f, value), rule.Message};
                 }
             }
         }
@@ -480,6 +523,38 @@ Verdict fn_CheckContents(CheckConnection& c, const typFileFields& fields) {
     return fn_CheckRows(c, fields, !found.OwnCells);
 }
 
+// The record of the file's layout (ProjectLayout.h): none (layout 1), or its table declared as
+// the program declares it holding one whole number from 1 up to the program's layout. A file of
+// a later layout was written by a later version of the program: this one would not show, keep
+// or send what that version added, and would lose it at the file's next save.
+Verdict fn_ReadLayout(CheckConnection& c, typFileLayout& layout) {
+    const auto declared =
+        c.Rows("SELECT sql FROM sqlite_master WHERE type='table' AND lower(name)='" +
+               LowerName(kLayoutTable) + "'");
+    if (declared.empty()) {
+        return {Kind::Current, ""};
+    }
+    const std::string words =
+        fn_DeclaredOtherwise(kLayoutTable, declared[0].at(0), gfn_LayoutTableDeclaration());
+    if (!words.empty()) {
+        return {Kind::Unusable, words};
+    }
+    const auto rows =
+        c.Rows(std::string("SELECT typeof(Version), Version FROM ") + kLayoutTable + " LIMIT 2");
+    const int64_t version =
+        rows.size() == 1 && rows[0].at(0) == "integer" ? std::stoll(rows[0].at(1)) : int64_t{0};
+    if (version < 1) {
+        return {Kind::Unusable, gfn_GateWords(enmGateWords::LayoutUnread, {kLayoutTable})};
+    }
+    if (version > gfn_CurrentLayout()) {
+        return {Kind::Unusable,
+                gfn_GateWords(enmGateWords::LaterLayout,
+                              {std::to_string(version), std::to_string(gfn_CurrentLayout())})};
+    }
+    layout = {static_cast<int16_t>(version), true};
+    return {Kind::Current, ""};
+}
+
 Verdict fn_Examine(CheckConnection& c) {
     const std::string appId = c.Rows("PRAGMA application_id").at(0).at(0);
     const bool marked = appId == std::to_string(kTeronApplicationId);
@@ -503,6 +578,10 @@ Verdict fn_Examine(CheckConnection& c) {
     if (mark == std::to_string(kConversionPendingMark)) {
         return {Kind::Unusable, gfn_Words(enmWords::ConversionUnfinished)};
     }
+    typFileLayout layout;
+    if (const Verdict recorded = fn_ReadLayout(c, layout); recorded.Kind != Kind::Current) {
+        return recorded;
+    }
     typFileDeclarations declarations;
     Verdict v = fn_CheckObjects(c, declarations);
     if (v.Kind != Kind::Current) {
@@ -514,14 +593,15 @@ Verdict fn_Examine(CheckConnection& c) {
     }
     typFileTypes types;
     const typFileFields fields = fn_FileFields(c, types);
-    v = fn_CheckFields(fields, marked);
+    v = fn_CheckFields(fields, marked, layout);
     if (v.Kind == Kind::NotProject || v.Kind == Kind::Unusable) {
         return v;
     }
+    v.Layout = v.Kind == Kind::Older ? int16_t{0} : layout.Version;
     if (const Verdict typed = fn_CheckTypes(types); typed.Kind != Kind::Current) {
         return typed;
     }
-    if (const Verdict declared = fn_CheckDeclarations(c, fields, declarations);
+    if (const Verdict declared = fn_CheckDeclarations(c, fields, declarations, v.Layout);
         declared.Kind != Kind::Current) {
         return declared;
     }

@@ -24,20 +24,27 @@
 //                                       information was stored, and it holds nothing
 //   mark of an unfinished conversion?   cannot be used: a copy of an older file that the
 //                                       program ended while converting it
+//   a record of its layout that is      else cannot be used, naming the table
+//   declared and read as the program    teron_layout; a later layout than the program's:
+//   records it? (ProjectLayout.h)       cannot be used, a later version of the program
+//                                       wrote it; no record: layout 1
 //   every project table there?          else not a project file
 //   triggers, views, unknown tables,    cannot be used: a project file never holds them, and
 //   indexes of its own?                 a trigger would run on the program's own edits
 //   a table stored WITHOUT ROWID?       cannot be used: the engine reports no write of its
 //                                       rows, so the program's change mark would miss them
 //   each table's key the program's?     else cannot be used: an edit relies on its keys
-//   every field there?                  only the fields later versions added missing, and no
-//                                       mark of this program: an older project (converted
-//                                       on a copy); any other field missing: cannot be used
+//   every field of its layout there?    only the fields later versions added missing, no
+//                                       record and no mark of this program: an older
+//                                       project (converted on a copy); any other field
+//                                       missing: cannot be used
 //   every field declared with its       else cannot be used, naming the field and both
 //   type?                               types: the type gives the column its affinity
-//   every table declared as the         else cannot be used, naming the table (and a field
-//   program declares it?                of its own): the program's adds name no columns and
-//   (ProjectDeclarations.h)             rely on its own rules alone
+//   every table declared as the         else cannot be used, naming the table and what
+//   program declares it for the         differs (or a field of its own): the program's adds
+//   file's layout, however spelt?       name no columns and rely on its own rules alone
+//   (ProjectDeclarations.h,
+//   DeclarationTokens.h)
 //   PRAGMA quick_check "ok"?            else damaged: cannot be used
 //   a KZ unit there?                    else cannot be used: what an older version's File,
 //                                       New left when it was ended early
@@ -45,7 +52,10 @@
 //   rules? (ProjectFileRules.h)         (else damaged, 0/112), whole in the whole-number
 //                                       fields (0/113); texts that are texts, without
 //                                       a NUL character, within their fields' sizes (0/113):
-//                                       every save of the row would fail
+//                                       every save of the row would fail; values a window
+//                                       writes, where the field's declaration lists them (an
+//                                       on/off field 0 or 1, a date or time of digits)
+//                                       (0/113): a download would send the unit the rest
 //   every row rule kept?                else cannot be used (0/113), naming the table and
 //   (ProjectFileRules.h)                what is wrong: an operating type of its values, every
 //                                       row's parent row there, the units numbered as the
@@ -105,6 +115,9 @@ struct typProjectFileVerdict {
     // The file as it was when the check began: a caller that relies on the verdict later
     // (after a question to the user) checks again only when the file changed since.
     typFileStamp Stamp;
+    // The layout of a usable file (ProjectLayout.h): 0 for an older project, the program's
+    // layout or an earlier one for a current one, which its open brings forward.
+    int16_t Layout = 0;
 };
 
 // What the file at path is (see above). Shows nothing.

@@ -12,6 +12,7 @@
 #include "data/db/clsDataBase.h"
 #include "data/model/TopologyCheck.h"
 #include "data/project/ConvertProject.h"
+#include "data/project/GateWords.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool fn_NumberMayBreak(const typFieldDef& f, const typCheckCell& cell) {
     }
 }
 
-std::string fn_NumberWords(const typTableDef& t, const typFieldDef& f) {
+std::string fn_NumberWords(const typTableDef& t, const typFieldDef& f, const std::string&) {
     return gfn_Words(enmWords::FieldValueDamaged, {f.Name, t.Name});
 }
 
@@ -91,7 +92,7 @@ bool fn_WholeMayBreak(const typFieldDef& f, const typCheckCell& cell) {
     return fn_IsWholeNumber(f) && cell.Type == SQLITE_FLOAT;
 }
 
-std::string fn_WholeWords(const typTableDef& t, const typFieldDef& f) {
+std::string fn_WholeWords(const typTableDef& t, const typFieldDef& f, const std::string&) {
     return gfn_Words(enmWords::FieldNotWhole, {f.Name, t.Name});
 }
 
@@ -110,7 +111,7 @@ bool fn_TextTypeMayBreak(const typFieldDef& f, const typCheckCell& cell) {
     return fn_IsText(f) && cell.Type != SQLITE_TEXT && cell.Type != SQLITE_NULL;
 }
 
-std::string fn_TextTypeWords(const typTableDef& t, const typFieldDef& f) {
+std::string fn_TextTypeWords(const typTableDef& t, const typFieldDef& f, const std::string&) {
     return gfn_Words(enmWords::FieldNotText, {f.Name, t.Name});
 }
 
@@ -128,7 +129,7 @@ bool fn_NulMayBreak(const typFieldDef& f, const typCheckCell& cell) {
            std::memchr(cell.Bytes.data(), 0, cell.Bytes.size()) != nullptr;
 }
 
-std::string fn_NulWords(const typTableDef& t, const typFieldDef& f) {
+std::string fn_NulWords(const typTableDef& t, const typFieldDef& f, const std::string&) {
     return gfn_Words(enmWords::FieldTextWithNul, {f.Name, t.Name});
 }
 
@@ -153,8 +154,66 @@ bool fn_LengthMayBreak(const typFieldDef& f, const typCheckCell& cell) {
     return cell.Type != SQLITE_TEXT || cell.Bytes.size() > static_cast<size_t>(fn_TextSize(f));
 }
 
-std::string fn_LengthWords(const typTableDef& t, const typFieldDef& f) {
+std::string fn_LengthWords(const typTableDef& t, const typFieldDef& f, const std::string&) {
     return gfn_Words(enmWords::FieldTextTooLong, {f.Name, t.Name, std::to_string(fn_TextSize(f))});
+}
+
+// A value a window writes, where the field's declaration lists them (typAllowedValues): an
+// on/off field holds 0 or 1, a choice one of its values, a date or time its digits. A download
+// sends the rest to the unit as it is stored, and the windows would show it as some other value.
+std::string fn_AllowedCondition(const typFieldDef& f) {
+    const std::string col = fn_Col(f);
+    switch (f.Allowed.Kind) {
+        case enmAllowedKind::List: {
+            std::string list;
+            for (const int32_t v : f.Allowed.List) {
+                list += (list.empty() ? "" : ",") + std::to_string(v);
+            }
+            return col + " IS NULL OR " + col + " IN (" + list + ")";
+        }
+        case enmAllowedKind::Digits: {
+            std::string forms;
+            for (const int16_t n : f.Allowed.Digits) {
+                std::string glob;
+                for (int16_t k = 0; k < n; ++k) {
+                    glob += "[0-9]";
+                }
+                forms += (forms.empty() ? "" : " OR ") + col + " GLOB '" + glob + "'";
+                if (f.Allowed.Blanks) {
+                    forms += " OR " + col + " = '" + std::string(static_cast<size_t>(n), ' ') + "'";
+                }
+            }
+            return col + " IS NULL OR " + forms;
+        }
+        default:
+            return "";
+    }
+}
+
+bool fn_AllowedMayBreak(const typFieldDef& f, const typCheckCell& cell) {
+    switch (f.Allowed.Kind) {
+        case enmAllowedKind::List:
+            return cell.Type != SQLITE_NULL &&
+                   (cell.Type != SQLITE_INTEGER || !gfn_NumberAllowed(f.Allowed, cell.Int));
+        case enmAllowedKind::Digits:
+            return cell.Type != SQLITE_NULL &&
+                   (cell.Type != SQLITE_TEXT || !gfn_TextAllowed(f.Allowed, cell.Bytes));
+        default:
+            return false;
+    }
+}
+
+std::string fn_AllowedWords(const typTableDef& t, const typFieldDef& f, const std::string& value) {
+    if (f.Allowed.Kind == enmAllowedKind::Digits) {
+        return gfn_GateWords(enmGateWords::TextNotDigits,
+                             {f.Name, t.Name, value, f.Allowed.Example});
+    }
+    std::vector<std::string> list;
+    for (const int32_t v : f.Allowed.List) {
+        list.push_back(std::to_string(v));
+    }
+    return gfn_GateWords(enmGateWords::ValueNotListed,
+                         {f.Name, t.Name, value, gfn_ListWords(list)});
 }
 
 // ---- Row rules -----------------------------------------------------------------------------
@@ -778,6 +837,7 @@ const std::vector<typFieldRule>& gfn_ProjectFieldRules() {
         {fn_WholeCondition, fn_WholeMayBreak, fn_WholeWords, kMsgUnitsUnusable},
         {fn_TextTypeCondition, fn_TextTypeMayBreak, fn_TextTypeWords, kMsgUnitsUnusable},
         {fn_NulCondition, fn_NulMayBreak, fn_NulWords, kMsgUnitsUnusable},
+        {fn_AllowedCondition, fn_AllowedMayBreak, fn_AllowedWords, kMsgUnitsUnusable},
         {fn_LengthCondition, fn_LengthMayBreak, fn_LengthWords, kMsgUnitsUnusable},
     };
     return rules;

@@ -9,7 +9,8 @@
 //
 //   field rules   a condition every value of a field meets, for every field of every
 //                 project table it applies to (a number in a number field, a text within its
-//                 size, ...); the words name the field and its table
+//                 size, a value the field's declaration allows, ...); the words name the field
+//                 and its table, and the value where it tells what is wrong
 //   row rules     a query that gives the rows breaking a rule (none when it holds); the words
 //                 name the table and what is wrong from those rows
 //
@@ -51,8 +52,9 @@ struct typFieldRule {
     // False only for a value that meets Condition: true for every value that breaks it (and
     // may be true for some that do not, which the rule's query then clears).
     bool (*MayBreak)(const typFieldDef& field, const typCheckCell& cell);
-    // What is wrong, in the user's words.
-    std::string (*Words)(const typTableDef& table, const typFieldDef& field);
+    // What is wrong, in the user's words, for the first value that breaks it (as text).
+    std::string (*Words)(const typTableDef& table, const typFieldDef& field,
+                         const std::string& value);
     // The message that refuses the file (0/112 or 0/113).
     int16_t Message;
 };

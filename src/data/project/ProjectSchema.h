@@ -5,9 +5,35 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/RuntimeFault.h"
+
+// The values a column holds beyond what its type holds, as the windows write them. The open
+// check refuses a file with any other value, naming the table, the field and the value
+// (ProjectFileRules.h), and an upload refuses a reply of the unit that would store one, so
+// that the program never writes what it would refuse:
+//
+//   List    a number of List: an on/off column holds 0 or 1, a choice the values of its list
+//   Digits  a text of digits alone, as many as one of Digits: a time "hhmm" (4), a date
+//           "yyyymmdd" (8); Example is one such text, shown in the words that refuse another;
+//           with Blanks also blanks alone, as many (a fixed text that a new record leaves empty)
+//
+// An empty cell (NULL) is MayBeEmpty's to allow, not these.
+enum class enmAllowedKind : uint8_t { Any, List, Digits };
+
+struct typAllowedValues {
+    enmAllowedKind Kind = enmAllowedKind::Any;
+    std::vector<int32_t> List;
+    std::vector<int16_t> Digits;
+    const char* Example = "";
+    bool Blanks = false;
+};
+
+// Whether the number, or the text, is one of the allowed values.
+bool gfn_NumberAllowed(const typAllowedValues& allowed, int64_t value);
+bool gfn_TextAllowed(const typAllowedValues& allowed, std::string_view text);
 
 // One column, or a run of numbered columns (the prefix followed by First..Last in decimal,
 // without leading zeros) when Last is not 0.
@@ -17,6 +43,10 @@
 // the table and field, and the table readers read every other column as one that is never
 // empty (a number, or a text kept as '' rather than NULL), so no reader refuses a cell that the
 // check let through. Numbers are never empty; names and other texts are empty when blank.
+//
+// Layout is the version of the file's layout that brought the column (ProjectLayout.h): 0 for
+// the columns of the first layout. A file of an earlier layout lacks the column until it is
+// brought forward.
 struct typColumnDef {
     std::string Name;
     int16_t Type = 0;
@@ -24,6 +54,8 @@ struct typColumnDef {
     int16_t First = 0;
     int16_t Last = 0;
     bool MayBeEmpty = false;
+    int16_t Layout = 0;
+    typAllowedValues Allowed;
 };
 
 // One column as handed to the database class.
@@ -32,6 +64,8 @@ struct typFieldDef {
     int16_t Type = 0;
     int16_t Size = 0;
     bool MayBeEmpty = false;
+    int16_t Layout = 0;
+    typAllowedValues Allowed;
 };
 
 // One table of a project file: its creator, its columns in file order and its one primary,
@@ -74,6 +108,9 @@ const std::vector<typTableDef>& gfn_ProjectTables();
 const typTableDef& gfn_ProjectTable(const std::string& name);
 // A table's columns with every run spelled out, in file order.
 std::vector<typFieldDef> gfn_ExpandColumns(const std::vector<typColumnDef>& columns);
+// The field of that name (letter case as stored) of the table of that name. Throws
+// RuntimeFault 3265 when there is none.
+const typFieldDef& gfn_ProjectField(const std::string& table, const std::string& field);
 
 // The 18 relation creators' groups in the order in which a new project file gets them.
 const std::vector<typRelationGroup>& gfn_ProjectRelations();

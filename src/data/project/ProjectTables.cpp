@@ -1,5 +1,9 @@
 // The 31 tables of a project file: columns in file order with their types and sizes, and
 // each table's primary index. Rows are added by position, so the order is the file format.
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "data/db/clsDataBase.h"
 #include "data/project/ProjectSchema.h"
 
@@ -19,11 +23,53 @@ typColumnDef T(const char* name, int16_t size) {
 typColumnDef TKept(const char* name, int16_t size) {
     return {name, kFldText, size};
 }
+// An on/off column: 0 off, 1 on.
+typColumnDef OnOff(const char* name) {
+    typColumnDef c = L(name);
+    c.Allowed = {enmAllowedKind::List, {0, 1}};
+    return c;
+}
+// A choice between the values listed.
+typColumnDef Choice(const char* name, std::vector<int32_t> values) {
+    typColumnDef c = L(name);
+    c.Allowed = {enmAllowedKind::List, std::move(values)};
+    return c;
+}
+// A date or time as the windows store it: digits alone, as many as one of digits.
+typColumnDef TDigits(const char* name, int16_t size, std::vector<int16_t> digits,
+                     const char* example) {
+    typColumnDef c = T(name, size);
+    c.Allowed = {enmAllowedKind::Digits, {}, std::move(digits), example};
+    return c;
+}
+// A time "hhmm".
+typColumnDef TTime(const char* name, int16_t size) {
+    return TDigits(name, size, {4}, "0930");
+}
+// A date "yyyymmdd".
+typColumnDef TDate(const char* name, int16_t size) {
+    return TDigits(name, size, {8}, "20261216");
+}
+// The date a project was made "yyyymmdd", which a new system record holds as 8 blanks.
+typColumnDef TMakeDate(const char* name, int16_t size) {
+    typColumnDef c = TDate(name, size);
+    c.Allowed.Blanks = true;
+    return c;
+}
+// A date and an hour "yyyymmddhhmm", which an upload stores with the seconds the unit gives.
+typColumnDef TDateHour(const char* name, int16_t size) {
+    return TDigits(name, size, {12, 14}, "202603290200");
+}
 typColumnDef LRun(const char* prefix, int16_t first, int16_t last) {
     return {prefix, kFldLong, 0, first, last};
 }
 typColumnDef BRun(const char* prefix, int16_t first, int16_t last) {
     return {prefix, kFldByte, 0, first, last};
+}
+// A column that a later layout of the file brought (ProjectLayout.h).
+typColumnDef Since(int16_t layout, typColumnDef c) {
+    c.Layout = layout;
+    return c;
 }
 
 // Creators that fill the program-wide field-definition list.
@@ -35,19 +81,37 @@ std::vector<typTableDef> fn_BuildTables() {
         {"system_tbl",
          "gfn_SystemDataTbl",
          kOwn,
-         {L("Id"),           L("RunType"),        L("RunMode"),          L("Sv"),
-          L("BatIntvl"),     L("SSSv"),           L("Mixing"),           T("MakeDate", 8),
-          T("ProjName", 60), T("MakePerson", 60), LRun("Version", 1, 3), T("SystemName", 60),
-          T("ApExpl", 180),  T("Warning", 180),   T("SmrTmStr", 60),     T("SmrTmEnd", 60),
-          T("ImpTime", 4),   L("ImpIntv"),        L("ImpUnit"),          T("BatTime", 4),
-          L("BatCycle"),     L("SmrTmEnabled"),   L("StbySvInterval"),   L("StbySvUnit")},
+         {L("Id"),
+          L("RunType"),
+          L("RunMode"),
+          L("Sv"),
+          L("BatIntvl"),
+          L("SSSv"),
+          OnOff("Mixing"),
+          TMakeDate("MakeDate", 8),
+          T("ProjName", 60),
+          T("MakePerson", 60),
+          LRun("Version", 1, 3),
+          T("SystemName", 60),
+          T("ApExpl", 180),
+          T("Warning", 180),
+          TDateHour("SmrTmStr", 60),
+          TDateHour("SmrTmEnd", 60),
+          TTime("ImpTime", 4),
+          L("ImpIntv"),
+          L("ImpUnit"),
+          TTime("BatTime", 4),
+          L("BatCycle"),
+          OnOff("SmrTmEnabled"),
+          L("StbySvInterval"),
+          L("StbySvUnit")},
          "Sys_Index",
          {"Id"}},
         {"kz_tbl",
          "gfn_KZDataTbl",
          kOwn,
-         {L("KZId"), T("Name", 60), L("EQOption"), L("EVOption"), L("TimerOption"), L("LockOut"),
-          LRun("InitVol", 1, 11)},
+         {L("KZId"), T("Name", 60), L("EQOption"), L("EVOption"), OnOff("TimerOption"),
+          L("LockOut"), LRun("InitVol", 1, 11)},
          "KZ_Index",
          {"KZId"}},
         {"kzslot_tbl",
@@ -87,7 +151,7 @@ std::vector<typTableDef> fn_BuildTables() {
          "gfn_RMDataTbl",
          kOwn,
          {L("KZId"), L("KZSlotNo"), L("RMNo"), T("Name", 60), L("Device"), L("Kind"), L("Unit"),
-          L("MicCheck"), L("Compressor"), T("Password", 4), L("EmrBtn")},
+          OnOff("MicCheck"), L("Compressor"), T("Password", 4), L("EmrBtn")},
          "RM_Index",
          {"KZId", "KZSlotNo", "RMNo"}},
         {"sfslot_tbl",
@@ -155,8 +219,8 @@ std::vector<typTableDef> fn_BuildTables() {
         {"volptn_tbl",
          "gfn_VolPtnDataTbl",
          kOwn,
-         {L("KZId"), L("VolPtnID"), T("Name", 60), L("Use"), L("InOut"), L("KZSlotNo"), L("SFId"),
-          L("SFSlotNo"), BRun("Amp", 1, 13)},
+         {L("KZId"), L("VolPtnID"), T("Name", 60), L("Use"), Choice("InOut", {0, 1}), L("KZSlotNo"),
+          L("SFId"), L("SFSlotNo"), BRun("Amp", 1, 13)},
          "Vol_PTN_Index",
          {"KZId", "VolPtnID"}},
         {"rmsw_tbl",
@@ -168,7 +232,7 @@ std::vector<typTableDef> fn_BuildTables() {
           L("OffChime"),    L("ChimeNo"),    L("SFId"),           L("SFSlotNo"),
           L("SSNo"),        L("EVNo"),       L("BasePtnID"),      L("CoutPtnID"),
           L("VolPtnID"),    L("EVNo_War"),   L("EVNo_Eva"),       L("EVNo_Fal"),
-          L("EVNo_Res"),    L("SvFactID"),   L("EmrPtnID"),       L("TimeoutPass")},
+          L("EVNo_Res"),    L("SvFactID"),   L("EmrPtnID"),       Since(1, L("TimeoutPass"))},
          "RM_SW_Index",
          {"KZId", "KZSlotNo", "RMNo", "SWNo"}},
         {"cin_tbl",
@@ -177,7 +241,7 @@ std::vector<typTableDef> fn_BuildTables() {
          {L("KZId"), L("SFId"), L("SFSlotNo"), L("TermNo"), T("Name", 60), L("Function"),
           L("VolWidth"), L("Monitor_SFID"), L("Monitor_SFSlotNo"), L("Monitor_SSNo"), L("IntPtnID"),
           L("EVPtnID"), L("BasePtnID"), L("CoutPtnID"), L("VolPtnID"), L("EmrPtnID"),
-          L("CoutTermNo"), L("CinFaultCheck")},
+          L("CoutTermNo"), Since(1, L("CinFaultCheck"))},
          "In_Index",
          {"KZId", "SFId", "SFSlotNo", "TermNo"}},
         {"timerevent_tbl",
@@ -203,7 +267,7 @@ std::vector<typTableDef> fn_BuildTables() {
         {"holidayprogram_tbl",
          "gfn_TimeHolidayDataTbl",
          kOwn,
-         {L("KZId"), L("Id"), T("Name", 60), L("Use"), T("StrDate", 60), T("EndDate", 60),
+         {L("KZId"), L("Id"), T("Name", 60), L("Use"), TDate("StrDate", 60), TDate("EndDate", 60),
           L("DayProgramID")},
          "HolIDay_Index",
          {"KZId", "Id"}},
@@ -248,8 +312,8 @@ std::vector<typTableDef> fn_BuildTables() {
           B("TermNo"),
           L("SAmp"),
           L("SF"),
-          LRun("ExtFaultCin", 1, 16),
-          LRun("CinFault", 1, 16)},
+          Since(1, LRun("ExtFaultCin", 1, 16)),
+          Since(1, LRun("CinFault", 1, 16))},
          "Ser_Index",
          {"SvFactID"}},
         {"ss_tbl",
@@ -289,12 +353,46 @@ std::vector<typFieldDef> gfn_ExpandColumns(const std::vector<typColumnDef>& colu
     std::vector<typFieldDef> fields;
     for (const auto& c : columns) {
         if (c.Last == 0) {
-            fields.push_back({c.Name, c.Type, c.Size, c.MayBeEmpty});
+            fields.push_back({c.Name, c.Type, c.Size, c.MayBeEmpty, c.Layout, c.Allowed});
             continue;
         }
         for (int16_t n = c.First; n <= c.Last; ++n) {
-            fields.push_back({c.Name + std::to_string(n), c.Type, c.Size, c.MayBeEmpty});
+            fields.push_back(
+                {c.Name + std::to_string(n), c.Type, c.Size, c.MayBeEmpty, c.Layout, c.Allowed});
         }
     }
     return fields;
+}
+
+const typFieldDef& gfn_ProjectField(const std::string& table, const std::string& field) {
+    static const std::map<std::string, std::vector<typFieldDef>> fields = [] {
+        std::map<std::string, std::vector<typFieldDef>> all;
+        for (const typTableDef& t : gfn_ProjectTables()) {
+            all[t.Name] = gfn_ExpandColumns(t.Columns);
+        }
+        return all;
+    }();
+    const auto found = fields.find(table);
+    if (found == fields.end()) {
+        throw RuntimeFault(kFaultItemNotFound, "Item not found in this collection.");
+    }
+    return gfn_FindNamed(found->second, &typFieldDef::Name, field);
+}
+
+bool gfn_NumberAllowed(const typAllowedValues& allowed, int64_t value) {
+    return allowed.Kind != enmAllowedKind::List ||
+           std::find(allowed.List.begin(), allowed.List.end(), value) != allowed.List.end();
+}
+
+bool gfn_TextAllowed(const typAllowedValues& allowed, std::string_view text) {
+    if (allowed.Kind != enmAllowedKind::Digits) {
+        return true;
+    }
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool blanks =
+        allowed.Blanks && !text.empty() && text.find_first_not_of(' ') == std::string_view::npos;
+    return (digits || blanks) &&
+           std::find(allowed.Digits.begin(), allowed.Digits.end(),
+                     static_cast<int16_t>(text.size())) != allowed.Digits.end();
 }
