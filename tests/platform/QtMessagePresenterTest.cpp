@@ -173,6 +173,41 @@ TEST(QtMessagePresenterTest, EscapeAndTheCloseBoxAnswerCancelOrOkOnly) {
     }
 }
 
+// A box of a copy without a window of its own stands in front of the window that was raised
+// just before it (the running copy's main window) and takes the keys; the boxes of the
+// program's own windows stay an ordinary part of them.
+TEST(QtMessagePresenterTest, AForegroundBoxStandsInFrontOfTheRaisedWindowAndTakesTheKeys) {
+    App();
+    for (const int style :
+         {kStyleCritical + kStyleOkOnly + kStyleForeground, kStyleCritical + kStyleOkOnly}) {
+        SCOPED_TRACE(style);
+        QWidget raised;
+        raised.show();
+        raised.raise();
+        raised.activateWindow();
+        QApplication::processEvents();
+        bool onTop = false;
+        bool boxActive = false;
+        QTimer::singleShot(0, [&] {
+            // After the box's own first step, as the user meets it.
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                boxActive = QApplication::activeWindow() == box;
+                box->button(QMessageBox::Ok)->click();
+            });
+        });
+        QtMessagePresenter presenter;
+        EXPECT_EQ(presenter.Show("Teron", "This System is starting already.", style), kResultOk);
+        const bool foreground = (style & kStyleForeground) != 0;
+        EXPECT_EQ(onTop, foreground);
+        if (foreground) {
+            EXPECT_TRUE(boxActive) << "the keys stayed with the raised window";
+        }
+    }
+}
+
 // Message texts break their lines with CR (the master text's "//"), composed ones with CR LF:
 // each is one line break in the box.
 TEST(QtMessagePresenterTest, EveryKindOfLineBreakIsOneBreakInTheBox) {
