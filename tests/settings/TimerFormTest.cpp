@@ -151,6 +151,34 @@ TEST_F(TimerFormTest, TypingAndEnterInTheTimeEntry) {
               "1007|2400\n");
 }
 
+// Digits typed as a user types them, each key to the box that has the keys then: a whole
+// hour hands them on to its minute, so "2430" is 24:30, not an hour of "30".
+TEST_F(TimerFormTest, AWholeHourTakesTheKeysOnToItsMinute) {
+    auto form = Form();
+    QApplication::setActiveWindow(form.get());
+    form->msgEvent_MouseDown(1, 0, X(1), Y(1));
+    ASSERT_TRUE(form->picTime().isVisible());
+    struct typPair {
+        int Hour;
+        const char* Keys;
+        const char* HourText;
+        const char* MinuteText;
+    };
+    const typPair pairs[] = {{0, "2430", "24", "30"}, {2, "1245", "12", "45"}};
+    for (const typPair& p : pairs) {
+        SCOPED_TRACE(p.Keys);
+        VbTextBox& hour = form->txtTime(p.Hour);
+        VbTextBox& minute = form->txtTime(p.Hour + 1);
+        hour.SetFocus();
+        for (const char* k = p.Keys; *k != 0; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), *k);
+        }
+        EXPECT_EQ(hour.Text(), p.HourText);
+        EXPECT_EQ(minute.Text(), p.MinuteText);
+        EXPECT_EQ(QApplication::focusWidget(), &minute);
+    }
+}
+
 // Every box of the time entry shows any two digits whole in its face, inside the overlay and
 // beside the other boxes. A line edit keeps 2 pixels a side inside its contents and scrolls
 // its text, cutting the first digit (")0"), once the text and the cursor's pixel do not fit.

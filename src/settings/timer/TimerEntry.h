@@ -3,7 +3,9 @@
 // hour and minute), without widgets. A time is "hhmm" from "0000" to "2359", or "2400".
 //
 // A box holds what the user typed or pasted, at most two characters, and nothing is put back
-// behind the user's back. The change rule runs on every change of a box's text: a box holding
+// behind the user's back. The change rule runs on every change of a box's text: an hour
+// holding two characters is whole and the keys go on to its minute, as the time picker's do
+// (ui/common/TimePicker.h), so "2430" typed into the start hour gives 24:30; a minute holding
 // two characters is selected, so the next key replaces both; a single digit gets its leading
 // zero when the box is left ("3" -> "03"), not before, so that "30" typed into an hour stays
 // "30". The pair's time follows the boxes whenever they form one; while they do not,
@@ -31,6 +33,7 @@ bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLen
 
 struct typTimeChange {
     bool SelectAll = false;  // the changed box's whole text is selected
+    bool ToMinute = false;   // the changed box is a whole hour: the keys go on to its minute
     std::string Time;        // the pair's time, "hhmm"; empty while the boxes form none
 };
 
