@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/NarrowForms.h"
 #include "platform/Twips.h"
 #include "platform/qt/QtKeys.h"
 
@@ -43,7 +44,7 @@ VbTextBox::VbTextBox(QWidget* parent)
 }
 
 void VbTextBox::FeedChar(char32_t ch) {
-    int32_t code = static_cast<int32_t>(ch);
+    int32_t code = static_cast<int32_t>(m_NumberField ? gfn_NarrowForm(ch) : ch);
     if (KeyPress) {
         KeyPress(code);
     }

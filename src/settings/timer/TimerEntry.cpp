@@ -33,7 +33,7 @@ bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLen
     if (key == 8) {
         return true;
     }
-    if (key == 13) {
+    if (key < '0' || key > '9') {
         return false;
     }
     const auto len = static_cast<int32_t>(text.size());

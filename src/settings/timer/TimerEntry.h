@@ -27,8 +27,9 @@ enum enmTimeBox : int16_t { kTimeBoxHour = 0, kTimeBoxMinute = 1 };
 std::string gfn_TwoDigits(const std::string& digits);
 
 // The key filter of a box holding text with selection [selStart, selStart + selLength): a
-// key passes while the box keeps at most two characters. Backspace (8) passes; Enter (13) is
-// refused.
+// digit passes while the box keeps at most two characters; any other letter is refused as it
+// is typed (the box hands a full-width digit on as its narrow one, platform/NarrowForms.h).
+// Backspace (8) passes; Enter (13) is refused.
 bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key);
 
 struct typTimeChange {

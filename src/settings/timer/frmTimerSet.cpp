@@ -245,6 +245,7 @@ void frmTimerSet::BuildTimeEntry() {
     for (int b = 0; b < 4; ++b) {
         auto* box = new VbTextBox(m_PicTime);
         box->setObjectName(names[b]);
+        box->SetNumberField(true);
         box->setFrame(false);
         box->setPalette(pal);
         box->Change = [this, b] { sb_CtrlChange(b); };

@@ -2,11 +2,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 #include <utility>
+
+#include "platform/NarrowForms.h"
 
 namespace {
 
@@ -201,8 +204,15 @@ void TimePicker::Erase(bool backward) {
 }
 
 void TimePicker::PasteClipboard() {
-    // A pasted "hh:mm" fills both parts, any other text the current one, as it is.
-    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    // A pasted "hh:mm" fills both parts, any other text the current one, with its digits and
+    // separator only: what the keys would refuse never enters.
+    QString pasted;
+    for (const char32_t ch : QGuiApplication::clipboard()->text().toUcs4()) {
+        const char32_t narrow = gfn_NarrowForm(ch);
+        if ((narrow >= U'0' && narrow <= U'9') || narrow == U':') {
+            pasted += QChar(static_cast<char16_t>(narrow));
+        }
+    }
     if (pasted.isEmpty()) {
         return;
     }
@@ -260,11 +270,31 @@ void TimePicker::keyPressEvent(QKeyEvent* event) {
         QAbstractSpinBox::keyPressEvent(event);  // Up, Down, Page Up and Down, Ctrl+A, Ctrl+C
         return;
     }
-    if (text[0] == QLatin1Char(':')) {
-        SelectPart(kMinute);  // the separator goes on to the minute, as Tab does
+    TakeChar(text[0].unicode());
+}
+
+void TimePicker::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QAbstractSpinBox::inputMethodEvent(event);  // the composition as it is typed
         return;
     }
-    TypeChar(text[0]);
+    // The composition ends without its text; the text then comes in as typed characters.
+    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+    withoutCommit.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QAbstractSpinBox::inputMethodEvent(&withoutCommit);
+    for (const char32_t ch : event->commitString().toUcs4()) {
+        TakeChar(ch);
+    }
+    event->accept();
+}
+
+void TimePicker::TakeChar(char32_t ch) {
+    const char32_t narrow = gfn_NarrowForm(ch);
+    if (narrow == U':') {
+        SelectPart(kMinute);  // the separator goes on to the minute, as Tab does
+    } else if (narrow >= U'0' && narrow <= U'9') {
+        TypeChar(QChar(static_cast<char16_t>(narrow)));
+    }
 }
 
 void TimePicker::focusInEvent(QFocusEvent* event) {
