@@ -30,7 +30,8 @@ class VbTextBox : public QLineEdit, public ITextBox {
     std::function<void()> LostFocus;
     std::function<void()> Click;
 
-    // Enters text as the user would: character by character through KeyPress.
+    // Enters text as the user would: character by character through KeyPress; each tab or line
+    // break (CR LF, CR, LF, the line and paragraph separators) as one blank.
     void TypeText(const QString& text);
     // A number or time field: the full-width forms an input method types reach KeyPress as
     // their narrow letters (platform/NarrowForms.h), "１" as "1".
