@@ -273,19 +273,27 @@ void TimePicker::keyPressEvent(QKeyEvent* event) {
     TakeChar(text[0].unicode());
 }
 
-void TimePicker::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->commitString().isEmpty()) {
-        QAbstractSpinBox::inputMethodEvent(event);  // the composition as it is typed
-        return;
+bool TimePicker::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethod &&
+        TakeCommit(*static_cast<QInputMethodEvent*>(event))) {
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+bool TimePicker::TakeCommit(QInputMethodEvent& event) {
+    if (event.commitString().isEmpty()) {
+        return false;
     }
     // The composition ends without its text; the text then comes in as typed characters.
-    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
-    withoutCommit.setCommitString(QString(), event->replacementStart(), event->replacementLength());
-    QAbstractSpinBox::inputMethodEvent(&withoutCommit);
-    for (const char32_t ch : event->commitString().toUcs4()) {
+    QInputMethodEvent withoutCommit(event.preeditString(), event.attributes());
+    withoutCommit.setCommitString(QString(), event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(lineEdit(), &withoutCommit);
+    for (const char32_t ch : event.commitString().toUcs4()) {
         TakeChar(ch);
     }
-    event->accept();
+    event.accept();
+    return true;
 }
 
 void TimePicker::TakeChar(char32_t ch) {
@@ -332,6 +340,11 @@ bool TimePicker::focusNextPrevChild(bool next) {
 }
 
 bool TimePicker::eventFilter(QObject* watched, QEvent* event) {
+    // An input method may commit to the line itself, the focus object of the picker.
+    if (watched == lineEdit() && event->type() == QEvent::InputMethod &&
+        TakeCommit(*static_cast<QInputMethodEvent*>(event))) {
+        return true;
+    }
     // The press has put the caret where the user clicked: the part there is picked. A drag
     // that selected text keeps its selection.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&

@@ -73,7 +73,7 @@ class TimePicker : public QAbstractSpinBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -98,6 +98,9 @@ class TimePicker : public QAbstractSpinBox {
     // A character typed, pasted or committed by an input method: a digit fills the current
     // part, the separator goes on to the minute, anything else is refused.
     void TakeChar(char32_t ch);
+    // The text an input method commits, to the picker or its line, taken as typed; False
+    // when it commits none (the composition goes on in the line as it is).
+    bool TakeCommit(QInputMethodEvent& event);
     void TypeChar(QChar ch);
     void Erase(bool backward);
     void PasteClipboard();
