@@ -107,6 +107,22 @@ TEST_F(TextBoxTest, APasteIntoANameTakesEachTabAndLineBreakAsOneBlank) {
     }
 }
 
+// A name's letters as the user sees them: a decomposed "é" (e and the combining accent) is
+// one letter of the 60, as the composed one is, and an accent typed onto the last letter of a
+// full name joins it.
+TEST_F(TextBoxTest, ANameCountsALetterAndItsAccentAsOne) {
+    Box.KeyPress = [this](int32_t& key) { gsb_CtrlKeyPress(Box, key); };
+    const QString decomposed = QStringLiteral("e\u0301");
+    Box.setText(QString(56, 'n') + decomposed + decomposed);  // 58 letters
+    QTest::keyClicks(&Box, "xyz");
+    EXPECT_EQ(Box.text(), QString(56, 'n') + decomposed + decomposed + "xy");
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("\u0301\u0308q"));
+    QApplication::sendEvent(&Box, &compose);
+    EXPECT_EQ(Box.text(),
+              QString(56, 'n') + decomposed + decomposed + QStringLiteral("xy\u0301\u0308"));
+}
+
 // The name filter on a real box: pasted and composed text keeps only what fits.
 TEST_F(TextBoxTest, NameFilterLimitsPasteAndInputMethodTextToWholeCharacters) {
     Box.KeyPress = [this](int32_t& key) { gsb_CtrlKeyPress(Box, key); };
