@@ -37,6 +37,31 @@ bool fn_IsCheckKind(uint8_t kind) {
     return kind >= kCommSvIni && kind <= kCommCnctChk;
 }
 
+// The operations that read from the unit: an upload, a log read, a clock read and the version
+// read. A port that took no bytes ended them before anything was read, and their message says
+// so; message 100/24 tells of a send ("Nothing could be sent to the KZ main unit.").
+bool fn_IsReadKind(uint8_t kind) {
+    return kind == kCommUpload || kind == kCommGetLog || kind == kCommReadClock ||
+           kind == kCommFirmware;
+}
+
+// The message of a result (form and number) and the message that starts its log line.
+struct typResultMsg {
+    int16_t FormID;
+    int16_t MsgNo;
+    int16_t LogFormID;
+    int16_t LogMsgNo;
+};
+constexpr int16_t kMsgNothingRead = 215;
+constexpr int16_t kMsgNothingReadLog = 216;
+
+typResultMsg fn_ResultMsg(uint8_t result, uint8_t kind) {
+    if (result == kCommPortFail && fn_IsReadKind(kind)) {
+        return {0, kMsgNothingRead, 0, kMsgNothingReadLog};
+    }
+    return {100, result, 100, static_cast<int16_t>(1000 + result)};
+}
+
 void sb_EndCheck(uint8_t kind, uint8_t result) {
     ICheckDisplay* d = gfn_CommUi().Checks;
     if (d == nullptr) {
@@ -93,7 +118,8 @@ void sb_EndComm(uint8_t result, std::string insert, const std::string& logText,
         }
         const bool told = host != nullptr && host->ShowUploadEnd(result, insert, insert2);
         if (!told && result != kCommGenChkStarted) {
-            gfn_DspMsg(100, result, kTrue, insert, insert2, "");
+            const typResultMsg msg = fn_ResultMsg(result, kind);
+            gfn_DspMsg(msg.FormID, msg.MsgNo, kTrue, insert, insert2, "");
         }
         typCommUi& u = gfn_CommUi();
         gsb_ClrProgress();
@@ -159,7 +185,8 @@ std::string gfn_CommLogText(uint8_t code, const std::string& insert, uint8_t api
                             uint8_t scode, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat) {
     typMsgRec rec;
     std::string text;
-    if (gfn_MsgCtrlSelectRs(100, static_cast<int16_t>(1000 + code), rec) == 0) {
+    const typResultMsg msg = fn_ResultMsg(code, g_CommKind);
+    if (gfn_MsgCtrlSelectRs(msg.LogFormID, msg.LogMsgNo, rec) == 0) {
         text = rec.Text;
     }
     return text + insert + " (ApiHdl=" + std::to_string(apiHdl) + ",FCode=" + fn_Hex(fcode) +

@@ -24,7 +24,7 @@ enum enmCommError : uint8_t {
     kCommChkModeRefused = 22,
     kCommBadVersion = 23,
     // A send failure because the serial port took no bytes: the message names the port and
-    // the cause.
+    // the cause. An operation that reads from the unit tells it as nothing read (0/215).
     kCommPortFail = 24,
     // The serial port failed after bytes of the operation went out (the device went away):
     // the message names the port and the cause.
@@ -59,7 +59,8 @@ void gsb_ErrComm(uint8_t code, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat)
 void gsb_ErrCommText(uint8_t code, const std::string& insert);
 // Appends "yyyy/mm/dd hh:mm:ss text" and CR LF to TeronComm.log in the state folder.
 void sb_WrtCommLog(const std::string& text);
-// The log text of an error: message 100/1000+code, the insert and the field list.
+// The log text of an error: message 100/1000+code (0/216 when a read sent nothing), the insert
+// and the field list.
 std::string gfn_CommLogText(uint8_t code, const std::string& insert, uint8_t apiHdl, uint8_t fcode,
                             uint8_t scode, uint8_t DrvStaH, uint8_t DrvStaL, uint8_t RcvDat);
 // The SCode field of a log line for the running operation.

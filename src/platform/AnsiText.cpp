@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/LetterMarks.h"
 #include "platform/RuntimeFault.h"
 #include "platform/Utf8Char.h"
 
@@ -212,16 +213,33 @@ std::string gfn_ToAnsiBaseLetters(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// The width of one character standing as a letter of its own.
+std::size_t fn_CharWidth(char32_t ch, std::string_view utf8) {
+    if (ch < 0x80) {
+        return 1;
+    }
+    if (const std::string ansi = gfn_ToAnsi(utf8); ansi != "?") {
+        return ansi.size();
+    }
+    return fn_IsWide(ch) ? 2 : 1;
+}
+
+}  // namespace
+
 std::size_t gfn_TextWidth(std::string_view utf8) {
     std::size_t width = 0;
+    bool letterBefore = false;  // a letter stands before, which a mark joins
+    bool joined = false;        // the character after a joiner belongs to the letter before
     for (size_t i = 0; i < utf8.size();) {
         const auto [ch, len] = gfn_Utf8Char(utf8.substr(i));
-        if (ch < 0x80) {
-            width += 1;
-        } else if (const std::string ansi = gfn_ToAnsi(utf8.substr(i, len)); ansi != "?") {
-            width += ansi.size();
+        if (letterBefore && (joined || gfn_JoinsLetterBefore(ch))) {
+            joined = ch == 0x200D;
         } else {
-            width += fn_IsWide(ch) ? 2 : 1;
+            width += fn_CharWidth(ch, utf8.substr(i, len));
+            letterBefore = true;
+            joined = false;
         }
         i += len;
     }

@@ -20,5 +20,7 @@ std::string gfn_ToAnsiBaseLetters(std::string_view utf8);
 // full-width forms). A character CP932 has counts its CP932 bytes, so for Japanese names the
 // width is their Shift-JIS byte count; one CP932 lacks counts as the single-byte code pages of
 // the Latin languages count it, 1 ("ü", "é", "ß"), unless it is an East Asian wide or
-// full-width character, which counts 2.
+// full-width character, which counts 2. A letter is what the user sees as one: a base and the
+// marks that join it (a decomposed "é", "e" and U+0301, counts 1 as the composed one does; "か"
+// and the combining voiced mark count 2).
 std::size_t gfn_TextWidth(std::string_view utf8);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/LetterMarks.h"
 #include "platform/Utf8Char.h"
 
 std::string gfn_ShownLineBreaks(const std::string& text) {
@@ -26,16 +27,6 @@ constexpr char kWordJoiner[] = "\xE2\x81\xA0";      // U+2060
 constexpr char kZeroWidthSpace[] = "\xE2\x80\x8B";  // U+200B
 constexpr char kNoBreakSpace[] = "\xC2\xA0";        // U+00A0
 
-// A code point that belongs to the letter before it: a combining mark, a variation selector or
-// a joiner of an emoji sequence.
-bool fn_JoinsThePrevious(char32_t cp) {
-    return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
-           (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
-           (cp >= 0xFE20 && cp <= 0xFE2F) || (cp >= 0xFE00 && cp <= 0xFE0F) ||
-           (cp >= 0xE0100 && cp <= 0xE01EF) || cp == 0x3099 || cp == 0x309A || cp == 0x200D ||
-           cp == 0x200C;
-}
-
 }  // namespace
 
 std::string gfn_PathInBox(const std::string& path) {
@@ -55,7 +46,7 @@ std::string gfn_PathInBox(const std::string& path) {
             }
             afterLetter = false;
         } else {
-            if (afterLetter && !fn_JoinsThePrevious(cp)) {
+            if (afterLetter && !gfn_JoinsLetterBefore(cp)) {
                 out += kWordJoiner;
             }
             // A line breaks after any blank, joined or not: a no-break space stands for it,

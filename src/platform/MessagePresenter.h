@@ -16,6 +16,11 @@ enum enmMsgStyle : int {
     // Added to the others: the second button is the default, so that Enter or a stray key
     // never answers a question whose first answer cannot be taken back (Yes, close the project).
     kStyleDefaultButton2 = 256,
+    // Added to the others: the box stands in front of every window on the screen, another
+    // program's too, and takes the keys. A copy of the program without a window of its own
+    // (a second start) shows its box so, since the window it just brought to the front would
+    // otherwise cover the box the user has to answer.
+    kStyleForeground = 65536,
 };
 
 enum enmMsgResult : int {

@@ -105,8 +105,9 @@ std::string fn_SecondStartWords(int16_t msgNo, const std::vector<std::string>& i
 void gsb_TellAlreadyStarting() {
     IniFileRead(gfn_IniFilePath());
     gfn_UseQtTranslation(g_LangIdx);
+    // The running copy's window has just come to the front; the box stands before it.
     gfn_Presenter().Show("Teron", fn_SecondStartWords(kMsgAlreadyStarting, {}),
-                         kStyleCritical + kStyleOkOnly);
+                         kStyleCritical + kStyleOkOnly + kStyleForeground);
 }
 
 void gsb_TellNotHanded(const std::string& file, const std::string& socketPath,
@@ -130,5 +131,6 @@ void gsb_TellNotHanded(const std::string& file, const std::string& socketPath,
             words = fn_SecondStartWords(kMsgHandOverNoAnswer, {fileShown});
             break;
     }
-    gfn_Presenter().Show("Teron", words, kStyleExclamation + kStyleOkOnly);
+    // The running copy may take the file and come to the front while the box stands.
+    gfn_Presenter().Show("Teron", words, kStyleExclamation + kStyleOkOnly + kStyleForeground);
 }

@@ -79,6 +79,7 @@ frmOptions::frmOptions(QWidget* parent, std::string deviceInUse)
                                                              "txtHour", "txtMinute"};
         box->setObjectName(names[i]);
         box->setGeometry(gfn_TwipsRect(kBoxLeft[i], 480, kBoxWidth[i], 270));
+        box->SetNumberField(true);
         m_SetBoxes[i] = box;
         for (int s = 0; s < 2; ++s) {
             auto* spin = new QToolButton(m_Frames[1]);

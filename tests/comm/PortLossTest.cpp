@@ -29,6 +29,9 @@ struct typLossCase {
     size_t WritesBefore;  // the operation's writes that went out
     uint8_t Result;
     const char* Insert;
+    const char* Said;    // the message's text before its insert
+    const char* Logged;  // the log line's text before its insert
+    uint8_t Kind = kCommFirmware;
 };
 
 class PortLossTest : public SeqTest, public ::testing::WithParamInterface<typLossCase> {
@@ -44,7 +47,7 @@ class PortLossTest : public SeqTest, public ::testing::WithParamInterface<typLos
             link.OpenFault = "The serial port P cannot be opened: No such file or directory";
             g_CommDrv.Evt_PortFault("The serial port P is gone");
             EXPECT_TRUE(Presenter.Boxes.empty()) << "no operation ran";
-            ASSERT_TRUE(Run(kCommFirmware));
+            ASSERT_TRUE(Run(c.Kind));
             return;
         }
         gsb_CtrlComm(kCommFirmware, 1);
@@ -68,8 +71,8 @@ TEST_P(PortLossTest, EndsAtOnceWithOneMessageAndTheNextOperationOpensThePortAgai
     const int64_t start = clock.Now();
     RunWithLoss(c);
     EXPECT_EQ(g_CommResult, c.Result);
-    EXPECT_THAT(Shown(), ElementsAre("msg" + std::to_string(c.Result) + "[" + c.Insert + "]"));
-    EXPECT_THAT(LogFile(), HasSubstr("log" + std::to_string(c.Result) + ":" + c.Insert + " ("));
+    EXPECT_THAT(Shown(), ElementsAre(c.Said + std::string("[") + c.Insert + "]"));
+    EXPECT_THAT(LogFile(), HasSubstr(c.Logged + std::string(":") + c.Insert + " ("));
     EXPECT_EQ(link.PcWrites.size(), c.WritesBefore) << "nothing is written or retried after";
     EXPECT_LT(clock.Now() - start, 3'000'000) << "no link timer ran out";
     for (int16_t n = 0; n < kLinkTimerCount; ++n) {
@@ -91,12 +94,19 @@ TEST_P(PortLossTest, EndsAtOnceWithOneMessageAndTheNextOperationOpensThePortAgai
 
 INSTANTIATE_TEST_SUITE_P(
     Losses, PortLossTest,
-    ::testing::Values(typLossCase{"BeforeTheFirstEnq", enmLoss::Idle, 0, kCommPortFail,
-                                  "The serial port P cannot be opened: No such file or directory"},
-                      typLossCase{"ReportedPartWay", enmLoss::Event, 12, kCommPortLost,
-                                  "The serial port P is gone"},
-                      typLossCase{"AWriteRefusedPartWay", enmLoss::NoWrite, 12, kCommPortLost,
-                                  "Port is not open"}),
+    ::testing::Values(
+        // The version read: nothing was read, in a read's words.
+        typLossCase{"BeforeTheFirstEnq", enmLoss::Idle, 0, kCommPortFail,
+                    "The serial port P cannot be opened: No such file or directory", "read",
+                    "readlog"},
+        // Setting the clock sends: nothing was sent.
+        typLossCase{"BeforeTheFirstEnqOfASend", enmLoss::Idle, 0, kCommPortFail,
+                    "The serial port P cannot be opened: No such file or directory", "msg24",
+                    "log24", kCommSetClock},
+        typLossCase{"ReportedPartWay", enmLoss::Event, 12, kCommPortLost,
+                    "The serial port P is gone", "msg25", "log25"},
+        typLossCase{"AWriteRefusedPartWay", enmLoss::NoWrite, 12, kCommPortLost, "Port is not open",
+                    "msg25", "log25"}),
     [](const ::testing::TestParamInfo<typLossCase>& p) { return p.param.Name; });
 
 // A port that opens again at once (a failure the device recovered from) serves the next

@@ -62,6 +62,9 @@ std::vector<MsgRow> SeqTest::Messages() {
         texts.push_back("log" + std::to_string(n) + ":");
         rows.push_back({100, 1000 + n, texts.back().c_str(), 2, 0});
     }
+    // A read that sent nothing, and its log line.
+    rows.push_back({0, 215, "read[**]", 0, 0});
+    rows.push_back({0, 216, "readlog:", 0, 0});
     return rows;
 }
 

@@ -92,6 +92,12 @@ TEST(AnsiTextTest, WidthCountsNarrowLettersOneAndWideOnesTwo) {
              Case{"\u2661", 1},            // a sign CP932 lacks, not wide
              Case{"a\U0001F600b", 4},      // a wide pictograph
              Case{"\xFFz", 2},             // a stray byte counts one
+             // A letter as the user sees it: a base and the marks that join it.
+             Case{"Cafe\u0301", 4}, Case{"e\u0301te\u0301", 3},
+             Case{"A\u0308\u0304", 1},               // two accents on one letter
+             Case{"\u304B\u3099", 2},                // kana and the combining voiced mark
+             Case{"\u0301x", 2},                     // a mark with no letter before is one
+             Case{"\U0001F468\u200D\U0001F469", 2},  // pictographs joined into one
          }) {
         EXPECT_EQ(gfn_TextWidth(c.Text), c.Width) << c.Text;
     }

@@ -213,6 +213,33 @@ TEST(QtMessagePresenterTest, EscapeAndTheCloseBoxAnswerCancelOrOkOnly) {
     }
 }
 
+// A box of a copy without a window of its own stands in front of every window, the one raised
+// just before it too (the running copy's main window); the boxes of the program's own windows
+// stay an ordinary part of them. (Which window a window manager stacks on top is seen only on a
+// real screen; here the box's request for it is.)
+TEST(QtMessagePresenterTest, AForegroundBoxAsksToStandInFrontOfEveryWindow) {
+    App();
+    for (const int style :
+         {kStyleCritical + kStyleOkOnly + kStyleForeground, kStyleCritical + kStyleOkOnly}) {
+        SCOPED_TRACE(style);
+        QWidget raised;
+        raised.show();
+        raised.raise();
+        raised.activateWindow();
+        QApplication::processEvents();
+        bool onTop = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtMessagePresenter presenter;
+        EXPECT_EQ(presenter.Show("Teron", "This System is starting already.", style), kResultOk);
+        EXPECT_EQ(onTop, (style & kStyleForeground) != 0);
+    }
+}
+
 // Message texts break their lines with CR (the master text's "//"), composed ones with CR LF:
 // each is one line break in the box.
 TEST(QtMessagePresenterTest, EveryKindOfLineBreakIsOneBreakInTheBox) {

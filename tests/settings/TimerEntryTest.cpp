@@ -6,18 +6,19 @@
 
 namespace {
 
-TEST(TimerEntryTest, TheKeyFilterKeepsTwoCharactersAsTyped) {
+TEST(TimerEntryTest, TheKeyFilterKeepsTwoDigitsAsTyped) {
     struct Case {
         const char* text;
         int32_t selStart, selLength;
-        char key;
+        int32_t key;
         bool pass;
     };
     const Case cases[] = {
         {"", 0, 0, '3', true},   {"1", 1, 0, '5', true},  {"2", 1, 0, '4', true},
         {"2", 1, 0, '5', true},  {"6", 1, 0, '0', true},  {"15", 2, 0, '1', false},
-        {"15", 0, 2, '0', true}, {"15", 1, 1, '9', true}, {"", 0, 0, 'a', true},
-        {"1", 1, 0, 'O', true},  {"12", 2, 0, 8, true},   {"12", 0, 2, 13, false},
+        {"15", 0, 2, '0', true}, {"15", 1, 1, '9', true}, {"", 0, 0, 'a', false},
+        {"1", 1, 0, 'O', false}, {"12", 2, 0, 8, true},   {"12", 0, 2, 13, false},
+        {"", 0, 0, ':', false},  {"", 0, 0, ' ', false},  {"", 0, 0, 0xFF11, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(gfn_TimeKeyFilter(c.text, c.selStart, c.selLength, c.key), c.pass)

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -149,6 +150,61 @@ TEST_F(TimerFormTest, TypingAndEnterInTheTimeEntry) {
     EXPECT_EQ(gfn_ProjectRows("SELECT StrTime,EndTime FROM timerevent_tbl WHERE KZId=1 AND "
                               "DayProgramID=3 AND Id=1"),
               "1007|2400\n");
+}
+
+// Digits typed as a user types them, each key to the box that has the keys then: a whole
+// hour hands them on to its minute, so "2430" is 24:30, not an hour of "30".
+TEST_F(TimerFormTest, AWholeHourTakesTheKeysOnToItsMinute) {
+    auto form = Form();
+    QApplication::setActiveWindow(form.get());
+    form->msgEvent_MouseDown(1, 0, X(1), Y(1));
+    ASSERT_TRUE(form->picTime().isVisible());
+    struct typPair {
+        int Hour;
+        const char* Keys;
+        const char* HourText;
+        const char* MinuteText;
+    };
+    const typPair pairs[] = {{0, "2430", "24", "30"}, {2, "1245", "12", "45"}};
+    for (const typPair& p : pairs) {
+        SCOPED_TRACE(p.Keys);
+        VbTextBox& hour = form->txtTime(p.Hour);
+        VbTextBox& minute = form->txtTime(p.Hour + 1);
+        hour.SetFocus();
+        for (const char* k = p.Keys; *k != 0; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), *k);
+        }
+        EXPECT_EQ(hour.Text(), p.HourText);
+        EXPECT_EQ(minute.Text(), p.MinuteText);
+        EXPECT_EQ(QApplication::focusWidget(), &minute);
+    }
+}
+
+// Digits typed with a Japanese input method on come in full width, committed by the method:
+// the time boxes take them as digits. Any other letter, narrow or wide, is refused as it is
+// typed, and the box keeps what it held.
+TEST_F(TimerFormTest, TheTimeBoxesTakeFullWidthDigitsAndRefuseOtherLetters) {
+    auto form = Form();
+    QApplication::setActiveWindow(form.get());
+    form->msgEvent_MouseDown(1, 0, X(1), Y(1));
+    ASSERT_TRUE(form->picTime().isVisible());
+    auto commit = [](const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+    };
+    form->txtTime(0).SetFocus();
+    commit(QString::fromUtf8("１"));
+    commit(QString::fromUtf8("ａ"));
+    QTest::keyClick(QApplication::focusWidget(), 'x');
+    EXPECT_EQ(form->txtTime(0).Text(), "1");
+    commit(QString::fromUtf8("９"));
+    EXPECT_EQ(form->txtTime(0).Text(), "19");
+    ASSERT_EQ(QApplication::focusWidget(), &form->txtTime(1));
+    commit(QString::fromUtf8("０５"));
+    commit(QString::fromUtf8("：あ"));
+    EXPECT_EQ(form->txtTime(1).Text(), "05");
+    EXPECT_EQ(form->Model().Work().TimerEvent[64].StrTime, "1905");
 }
 
 // Every box of the time entry shows any two digits whole in its face, inside the overlay and
@@ -443,7 +499,7 @@ TEST_F(TimerFormTest, ATimeBoxOutOfItsRangeIsRefusedByNameAndKeepsWhatWasTyped) 
         {"hour 30", {"30", "00", "09", "00"}, 0, "Enter an hour from 0 to 24."},
         {"24:30", {"08", "00", "24", "30"}, 3, "With hour 24 the minute can only be 00."},
         {"an empty hour", {"08", "00", "", "00"}, 2, "Enter an hour from 0 to 24."},
-        {"letters (O for 0)", {"08", "0O", "09", "00"}, 1, "Enter a minute from 0 to 59."},
+        {"an empty minute", {"08", "", "09", "00"}, 1, "Enter a minute from 0 to 59."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -475,8 +531,8 @@ TEST_F(TimerFormTest, ATimeBoxOutOfItsRangeIsRefusedByNameAndKeepsWhatWasTyped) 
     EXPECT_EQ(gfn_ProjectRows(event1), "0815|2400\n");
 }
 
-// The first edit of an entry may leave the boxes forming no time (a letter typed, "99"
-// pasted over the hour): it is a change still, so Apply is enabled, and OK, Apply and the Yes
+// The first edit of an entry may leave the boxes forming no time ("60" pasted over the
+// minute, "99" over the hour): it is a change still, so Apply is enabled, and OK, Apply and the Yes
 // of the close question each refuse it by name, keep what was typed and write nothing.
 TEST_F(TimerFormTest, AFirstEditThatFormsNoTimeIsAChangeEveryWayOutRefuses) {
     struct Edit {
@@ -486,7 +542,7 @@ TEST_F(TimerFormTest, AFirstEditThatFormsNoTimeIsAChangeEveryWayOutRefuses) {
         const char* says;
     };
     const Edit edits[] = {
-        {"a letter over the start minute", 1, "x", "Enter a minute from 0 to 59."},
+        {"60 over the start minute", 1, "60", "Enter a minute from 0 to 59."},
         {"99 over the start hour", 0, "99", "Enter an hour from 0 to 24."},
     };
     enum Way { kOk, kApply, kCancelYes };

@@ -351,7 +351,8 @@ TEST_F(HandOverRunTest, ASecondStartWithoutAFileIsRefusedAndLeavesTheSocket) {
     EXPECT_EQ(SecondStart({}, [&] { return front == 1; }), 1);
     EXPECT_EQ(front, 1);
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("second.txt")),
-              "Teron\tThis System is starting already.\t16\n");
+              "Teron\tThis System is starting already.\t" +
+                  std::to_string(kStyleCritical + kStyleForeground) + "\n");
     EXPECT_EQ(gfn_OwnFileHolds(ProjectHandOver::SocketPath(Folder.Path())),
               enmOwnFileHolds::Socket);
     Presenter.Answers = {kResultYes};
@@ -373,10 +374,10 @@ TEST_F(HandOverRunTest, ASecondStartWithoutAnAnswerSaysSoAndTheRunningCopyDropsI
     // This copy's event loop stands still until the second start has ended.
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 1);
-    EXPECT_EQ(
-        TempFolder::ReadAll(Folder.File("second.txt")),
-        "Teron\tThe program is running already and is busy: the project file " + Other +
-            " was not handed over to it.\\nOpen the file again once the program is free.\t48\n");
+    EXPECT_EQ(TempFolder::ReadAll(Folder.File("second.txt")),
+              "Teron\tThe program is running already and is busy: the project file " + Other +
+                  " was not handed over to it.\\nOpen the file again once the program is free.\t" +
+                  std::to_string(kStyleExclamation + kStyleForeground) + "\n");
     for (int turn = 0; turn < 30; ++turn) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -17,6 +17,7 @@
 
 #include "ProgramProcess.h"
 #include "data/app/IniFile.h"
+#include "platform/MessagePresenter.h"
 #include "shell/SingleInstance.h"
 #include "support/FileNewProject.h"
 #include "support/MasterFixture.h"
@@ -123,7 +124,8 @@ TEST_F(InstalledRunTest, TwoCopiesForOneUserSeeEachOtherAndAnotherUserStarts) {
     SingleInstance first;
     ASSERT_EQ(first.Acquire(Home("ann") + "/.config/teron"), enmInstanceLock::Taken);
     EXPECT_EQ(RunAs("ann"), 1);
-    EXPECT_EQ(Messages(), "Teron\tThis System is starting already.\t16\n");
+    EXPECT_EQ(Messages(), "Teron\tThis System is starting already.\t" +
+                              std::to_string(kStyleCritical + kStyleForeground) + "\n");
     EXPECT_FALSE(fs::exists(Ini("ann")));
 
     EXPECT_EQ(RunAs("bob"), 0) << Messages();

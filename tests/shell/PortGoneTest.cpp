@@ -90,8 +90,12 @@ class PortGoneTest : public ShellTest {
         ASSERT_TRUE(
             QTest::qWaitFor([] { return g_CommState == 1 && g_CommDlgLoaded == 0; }, 60000));
     }
-    std::string NotOpened() const {
-        return "Nothing could be sent to the KZ main unit.\rThe serial port " + Device +
+    // What a send and what a read tell of a port that did not open.
+    std::string NotOpened(bool read = false) const {
+        return (read ? "Nothing could be read from the KZ main unit: the request to read could "
+                       "not be sent."
+                     : "Nothing could be sent to the KZ main unit.") +
+               std::string("\rThe serial port ") + Device +
                " cannot be opened: No such file or directory";
     }
     std::string Lost() const {
@@ -147,7 +151,7 @@ TEST_P(PortGoneTableTest, TheOperationEndsWithOneMessageThatNamesTheDevice) {
     } else {
         Unplug(c.BytesBefore);
     }
-    const std::string ended = c.BytesBefore == 0 ? NotOpened() : Lost();
+    const std::string ended = c.BytesBefore == 0 ? NotOpened(c.Op != enmOp::Download) : Lost();
     switch (c.Op) {
         case enmOp::Download:
             Download(window);
@@ -208,7 +212,7 @@ TEST_F(PortGoneTest, OptionsMarkTheDeviceOnlyWhileTheProgramHoldsItOpen) {
 
     UnplugWhileIdle();
     EXPECT_EQ(ShowPortList().Entry, Device);
-    EXPECT_EQ(Shown(), std::vector<std::string>{NotOpened()});
+    EXPECT_EQ(Shown(), std::vector<std::string>{NotOpened(true)});  // the clock's read
 }
 
 // A device that did not open when the program started is not in use either.
@@ -222,7 +226,7 @@ TEST_F(PortGoneTest, OptionsDoNotMarkADeviceThatDidNotOpen) {
     EXPECT_NE(opening[0].find(Device), std::string::npos) << opening[0];
     Presenter.Boxes.clear();
     EXPECT_EQ(ShowPortList().Entry, Device);
-    EXPECT_EQ(Shown(), std::vector<std::string>{NotOpened()});
+    EXPECT_EQ(Shown(), std::vector<std::string>{NotOpened(true)});  // the clock's read
 }
 
 // Device gone, Download: one message; device back at the same path, Download: it runs,

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "ProgramProcess.h"
@@ -19,6 +20,7 @@
 #include "data/app/DspMsg.h"
 #include "data/app/IniFile.h"
 #include "data/db/DbGlobals.h"
+#include "platform/MessagePresenter.h"
 #include "shell/SingleInstance.h"
 #include "shell/TestHook.h"
 
@@ -96,7 +98,8 @@ TEST_F(ProgramRunTest, ASecondInstanceOnlyShowsItsMessage) {
     SingleInstance first;
     ASSERT_EQ(first.Acquire(Folder.Path()), enmInstanceLock::Taken);
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(Messages(), "Teron\tThis System is starting already.\t16\n");
+    EXPECT_EQ(Messages(), "Teron\tThis System is starting already.\t" +
+                              std::to_string(kStyleCritical + kStyleForeground) + "\n");
     EXPECT_FALSE(std::filesystem::exists(Ini));
 }
 

@@ -68,7 +68,8 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
     ASSERT_EQ(Presenter.Boxes.size(), 1U);
     EXPECT_EQ(Presenter.Boxes[0].Title, "Teron");
     EXPECT_EQ(Presenter.Boxes[0].Text, "This System is starting already.");
-    EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
+    // In front of the running copy's window, which the second start has just raised.
+    EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly + kStyleForeground);
     EXPECT_FALSE(std::filesystem::exists(gfn_IniFilePath()));
     EXPECT_FALSE(g_MasterDb.IsOpen());
     // Once the first lets go, a new start is possible.
@@ -108,7 +109,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedInTheLanguageOfTheSettings) {
         EXPECT_EQ(Main(second, gfn_TakeStartLock(second)), enmStartOutcome::End);
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
         EXPECT_EQ(Presenter.Boxes[0].Text, text);
-        EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly);
+        EXPECT_EQ(Presenter.Boxes[0].Style, kStyleCritical + kStyleOkOnly + kStyleForeground);
         EXPECT_EQ(TempFolder::ReadAll(gfn_IniFilePath()), before);
         EXPECT_FALSE(g_MasterDb.IsOpen());
     }
@@ -158,6 +159,7 @@ TEST_F(StartupTest, ASecondStartThatCannotReadItsWordsTellsEachOutcomeInEnglish)
             if (&c != &cases[0]) {
                 EXPECT_THAT(Presenter.Boxes[0].Text, testing::HasSubstr(gfn_PathInBox(file)));
             }
+            EXPECT_NE(Presenter.Boxes[0].Style & kStyleForeground, 0) << "behind other windows";
         }
     }
 }

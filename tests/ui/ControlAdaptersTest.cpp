@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QtTestApp.h"
@@ -84,6 +85,42 @@ TEST_F(TextBoxTest, KeyDownCodeZeroSwallowsTheKey) {
     };
     QTest::keyClicks(&Box, "pq");
     EXPECT_EQ(Box.text(), "p");
+}
+
+// A name pasted from a list or a table: each tab and line break parts the words with one blank,
+// never glues them; other control characters are dropped.
+TEST_F(TextBoxTest, APasteIntoANameTakesEachTabAndLineBreakAsOneBlank) {
+    Box.KeyPress = [this](int32_t& key) { gsb_CtrlKeyPress(Box, key); };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Lobby\tEast\r\nWing", "Lobby East Wing"},
+        {"Lobby\nEast\rWing", "Lobby East Wing"},
+        {"Hall\r\n\r\nB", "Hall  B"},
+        {"Hall\u2028B", "Hall B"},
+        {"Gate\x01\x1b 3", "Gate 3"},
+    };
+    for (const auto& [pasted, kept] : cases) {
+        SCOPED_TRACE(pasted);
+        Box.clear();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&Box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Box.text().toStdString(), kept);
+    }
+}
+
+// A name's letters as the user sees them: a decomposed "é" (e and the combining accent) is
+// one letter of the 60, as the composed one is, and an accent typed onto the last letter of a
+// full name joins it.
+TEST_F(TextBoxTest, ANameCountsALetterAndItsAccentAsOne) {
+    Box.KeyPress = [this](int32_t& key) { gsb_CtrlKeyPress(Box, key); };
+    const QString decomposed = QStringLiteral("e\u0301");
+    Box.setText(QString(56, 'n') + decomposed + decomposed);  // 58 letters
+    QTest::keyClicks(&Box, "xyz");
+    EXPECT_EQ(Box.text(), QString(56, 'n') + decomposed + decomposed + "xy");
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("\u0301\u0308q"));
+    QApplication::sendEvent(&Box, &compose);
+    EXPECT_EQ(Box.text(),
+              QString(56, 'n') + decomposed + decomposed + QStringLiteral("xy\u0301\u0308"));
 }
 
 // The name filter on a real box: pasted and composed text keeps only what fits.

@@ -115,9 +115,13 @@ TEST_F(NameBoxTest, EveryLetterEntersWhicheverWayItComes) {
         const QString text = QString::fromUtf8(name);
         EXPECT_EQ(EachWay(text), std::vector<QString>(3, text)) << name;
     }
-    // A pasted text loses its line breaks and tabs, nothing else.
+    // A pasted or composed text has each of its tabs and line breaks as one blank, and loses
+    // nothing else; keys type no tab or line break into a name (Tab and Enter are keys of the
+    // form).
     EXPECT_EQ(EachWay(QStringLiteral("K\u00FCche\t1\r\n\u2028Nord")),
-              std::vector<QString>(3, QStringLiteral("K\u00FCche1Nord")));
+              (std::vector<QString>{QStringLiteral("K\u00FCche1Nord"),
+                                    QStringLiteral("K\u00FCche 1  Nord"),
+                                    QStringLiteral("K\u00FCche 1  Nord")}));
     EXPECT_TRUE(Presenter.Boxes.empty()) << Presenter.Texts().front();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -20,7 +21,7 @@ constexpr int kPaste = -1;  // Ctrl+V
 struct typPickerCase {
     const char* Name;
     const char* Stored;
-    std::vector<int> Keys;  // a character below 0x100, else a Qt::Key
+    std::vector<int> Keys;  // a character below 0x100, one an input method commits, a Qt::Key
     const char* Shown;
     const char* Value;
     int Part;
@@ -67,9 +68,16 @@ TEST(TimePickerTest, KeysEditTheHourAndTheMinuteAsTyped) {
          "2359",
          P::kHour,
          ""},
-        {"Up from letters starts at 00",
+        {"a letter is refused",
          "0130",
-         {Qt::Key_Home, 'a', Qt::Key_Up},
+         {Qt::Key_Home, 'a', 'x', '2'},
+         "2:30",
+         "0130",
+         P::kHour,
+         "edited"},
+        {"Up from an emptied hour starts at 00",
+         "0130",
+         {Qt::Key_Home, Qt::Key_Backspace, Qt::Key_Up},
          "00:30",
          "0030",
          P::kHour,
@@ -81,6 +89,13 @@ TEST(TimePickerTest, KeysEditTheHourAndTheMinuteAsTyped) {
          "0130",
          P::kHour,
          "edited"},
+        {"full-width digits through an input method, a kana refused",
+         "0130",
+         {Qt::Key_Home, 0xFF12, 0x3042, 0xFF13, 0xFF14, 0xFF15},
+         "23:45",
+         "2345",
+         P::kMinute,
+         "2345"},
         {"a pasted time", "0130", {Qt::Key_Home, kPaste}, "12:34", "1234", P::kMinute, "1234"},
         {"a stored text that is no time", "2575", {}, "00:00", "2575", P::kHour, ""},
     };
@@ -104,6 +119,11 @@ TEST(TimePickerTest, KeysEditTheHourAndTheMinuteAsTyped) {
                 QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
             } else if (key < 0x100) {
                 QTest::keyClick(picker, static_cast<char>(key));
+            } else if (key < Qt::Key_Escape) {
+                // A character an input method commits.
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(QChar(static_cast<char16_t>(key))));
+                QApplication::sendEvent(picker, &commit);
             } else {
                 QTest::keyClick(picker, static_cast<Qt::Key>(key));
             }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <vector>
 
 #include "platform/LineBreaks.h"
@@ -104,6 +105,14 @@ int QtMessagePresenter::Show(const std::string& title, const std::string& text, 
     // Inserts such as names are shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    if ((style & kStyleForeground) != 0) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        // Once shown: the box takes the keys from the window in front.
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
+    }
     const auto defs = ButtonsOf(style);
     const QMessageBox::StandardButtons all =
         PutButtons(box, defs, (style & kStyleDefaultButton2) != 0);

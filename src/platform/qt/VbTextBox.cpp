@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/NarrowForms.h"
 #include "platform/Twips.h"
 #include "platform/qt/QtKeys.h"
 
@@ -43,7 +44,7 @@ VbTextBox::VbTextBox(QWidget* parent)
 }
 
 void VbTextBox::FeedChar(char32_t ch) {
-    int32_t code = static_cast<int32_t>(ch);
+    int32_t code = static_cast<int32_t>(m_NumberField ? gfn_NarrowForm(ch) : ch);
     if (KeyPress) {
         KeyPress(code);
     }
@@ -59,8 +60,18 @@ void VbTextBox::FeedChar(char32_t ch) {
 }
 
 void VbTextBox::TypeText(const QString& text) {
-    for (const char32_t ch : text.toUcs4()) {
-        // Line breaks and other control characters of a pasted text have no place in a box.
+    const QList<uint> chars = text.toUcs4();
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        char32_t ch = chars[i];
+        // A pasted tab or line break parts two words: one blank stands for it in a box of one
+        // line ("Lobby", "East Wing" -> "Lobby East Wing"). CR LF is one line break, and so are
+        // the line and paragraph separators. Other control characters have no place in a box.
+        if (ch == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n') {
+            continue;
+        }
+        if (ch == U'\t' || ch == U'\r' || ch == U'\n' || ch == 0x2028 || ch == 0x2029) {
+            ch = U' ';
+        }
         if (ch >= 32) {
             FeedChar(ch);
         }

@@ -30,8 +30,12 @@ class VbTextBox : public QLineEdit, public ITextBox {
     std::function<void()> LostFocus;
     std::function<void()> Click;
 
-    // Enters text as the user would: character by character through KeyPress.
+    // Enters text as the user would: character by character through KeyPress; each tab or line
+    // break (CR LF, CR, LF, the line and paragraph separators) as one blank.
     void TypeText(const QString& text);
+    // A number or time field: the full-width forms an input method types reach KeyPress as
+    // their narrow letters (platform/NarrowForms.h), "１" as "1".
+    void SetNumberField(bool number) { m_NumberField = number; }
 
     std::string Text() const override;
     void SetText(const std::string& text) override;
@@ -70,4 +74,5 @@ class VbTextBox : public QLineEdit, public ITextBox {
     QRect m_Place;
     // Set while a modal box the program shows holds the focus the box had.
     bool m_UnderBox = false;
+    bool m_NumberField = false;
 };

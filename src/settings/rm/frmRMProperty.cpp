@@ -198,6 +198,7 @@ void frmRMProperty::BuildCommonPage() {
     m_TxtPassword->setMaxLength(4);
     WireNameBox(*m_TxtPassword);
     VbTextBox* box = m_TxtPassword;
+    box->SetNumberField(true);
     // Typed, pasted and composed text alike: the digits 1 to 5, four at most.
     box->KeyPress = [box](int32_t& key) {
         if (key == 8) {

@@ -33,7 +33,7 @@ bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLen
     if (key == 8) {
         return true;
     }
-    if (key == 13) {
+    if (key < '0' || key > '9') {
         return false;
     }
     const auto len = static_cast<int32_t>(text.size());
@@ -51,6 +51,7 @@ typTimeChange gfn_TimeChangeRule(const std::string& hour, const std::string& min
     typTimeChange out;
     // A full box is selected, so that the next key replaces both characters.
     out.SelectAll = (box == kTimeBoxHour ? hour : minute).size() == 2;
+    out.ToMinute = box == kTimeBoxHour && out.SelectAll;
     if (!gfn_CheckTimeBoxes(hour, minute).Found()) {
         out.Time = gfn_PaddedTimePart(hour) + gfn_PaddedTimePart(minute);
     }

@@ -3,7 +3,9 @@
 // hour and minute), without widgets. A time is "hhmm" from "0000" to "2359", or "2400".
 //
 // A box holds what the user typed or pasted, at most two characters, and nothing is put back
-// behind the user's back. The change rule runs on every change of a box's text: a box holding
+// behind the user's back. The change rule runs on every change of a box's text: an hour
+// holding two characters is whole and the keys go on to its minute, as the time picker's do
+// (ui/common/TimePicker.h), so "2430" typed into the start hour gives 24:30; a minute holding
 // two characters is selected, so the next key replaces both; a single digit gets its leading
 // zero when the box is left ("3" -> "03"), not before, so that "30" typed into an hour stays
 // "30". The pair's time follows the boxes whenever they form one; while they do not,
@@ -25,12 +27,14 @@ enum enmTimeBox : int16_t { kTimeBoxHour = 0, kTimeBoxMinute = 1 };
 std::string gfn_TwoDigits(const std::string& digits);
 
 // The key filter of a box holding text with selection [selStart, selStart + selLength): a
-// key passes while the box keeps at most two characters. Backspace (8) passes; Enter (13) is
-// refused.
+// digit passes while the box keeps at most two characters; any other letter is refused as it
+// is typed (the box hands a full-width digit on as its narrow one, platform/NarrowForms.h).
+// Backspace (8) passes; Enter (13) is refused.
 bool gfn_TimeKeyFilter(const std::string& text, int32_t selStart, int32_t selLength, int32_t key);
 
 struct typTimeChange {
     bool SelectAll = false;  // the changed box's whole text is selected
+    bool ToMinute = false;   // the changed box is a whole hour: the keys go on to its minute
     std::string Time;        // the pair's time, "hhmm"; empty while the boxes form none
 };
 

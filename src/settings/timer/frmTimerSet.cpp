@@ -247,6 +247,7 @@ void frmTimerSet::BuildTimeEntry() {
     for (int b = 0; b < 4; ++b) {
         auto* box = new VbTextBox(m_PicTime);
         box->setObjectName(names[b]);
+        box->SetNumberField(true);
         box->setFrame(false);
         box->setPalette(pal);
         box->Change = [this, b] { sb_CtrlChange(b); };
@@ -1032,6 +1033,10 @@ void frmTimerSet::sb_CtrlChange(int box) {
     // A text that forms no time is an edit still: the end of the entry (OK, Apply, the Yes
     // of the close question) names its box, and the event keeps the last time formed.
     MarkChanged();
+    // Only while the user types into it: a whole hour set from code keeps the keys where they are.
+    if (c.ToMinute && changed.hasFocus()) {
+        minute.SetFocus();
+    }
 }
 
 void frmTimerSet::TimeBoxEnter(int box, int16_t& key) {

@@ -85,6 +85,7 @@ void frmInitVolSet::BuildList(int16_t list, int32_t left) {
     L.Base->setPalette(pal);
     L.Base->setVisible(false);
     L.Box = new VbTextBox(L.Frame);
+    L.Box->SetNumberField(true);
     L.Box->setObjectName(list == kVolListM ? "txtVolM" : "txtVolA");
     L.Box->setFrame(false);
     L.Box->setAlignment(Qt::AlignRight);

@@ -133,6 +133,7 @@ void SystemInfForm::BuildSystemPage(bool leadingDotBack) {
         };
     }
     VbTextBox* version = m_TxtSystem[2];
+    version->SetNumberField(true);
     auto state = [version, leadingDotBack] {
         return typVersionBox{version->Text(), version->SelStart(), version->SelLength(),
                              leadingDotBack};

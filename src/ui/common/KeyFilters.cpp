@@ -14,17 +14,24 @@ constexpr int32_t kKeyBack = 8;
 constexpr int32_t kKeyEnter = 13;
 constexpr std::size_t kNameLimit = 60;
 
-// The text that stays in the box when a typed key replaces its selection.
-std::string fn_RemainingText(const ITextBox& box) {
+// The text that stays in the box when a typed key replaces its selection, before and after
+// the key.
+struct typRemaining {
+    std::string Head;
+    std::string Tail;
+};
+typRemaining fn_Remaining(const ITextBox& box) {
     const std::string text = box.Text();
-    if (box.SelLength() == 0) {
-        return text;
-    }
     const std::size_t length = gfn_CharCount(text);
-    const auto start = static_cast<std::size_t>(box.SelStart());
-    const auto end = start + static_cast<std::size_t>(box.SelLength());
+    const auto start = std::min(static_cast<std::size_t>(std::max(box.SelStart(), 0)), length);
+    const auto end = start + static_cast<std::size_t>(std::max(box.SelLength(), 0));
     const std::size_t tail = end < length ? length - end : 0;
-    return gfn_CharMid(text, 1, start) + gfn_CharMid(text, length - tail + 1, tail);
+    return {gfn_CharMid(text, 1, start), gfn_CharMid(text, length - tail + 1, tail)};
+}
+
+std::string fn_RemainingText(const ITextBox& box) {
+    const typRemaining r = fn_Remaining(box);
+    return r.Head + r.Tail;
 }
 
 // Backspace passes and Enter is dropped by both filters; true when the key is settled.
@@ -73,7 +80,15 @@ void gsb_CtrlKeyPress(ITextBox& Box, int32_t& KeyAscii) {
         if (fn_BackOrEnter(KeyAscii)) {
             return;
         }
-        if (fn_IsControl(KeyAscii) || gfn_TextWidth(fn_RemainingText(Box)) >= kNameLimit) {
+        if (fn_IsControl(KeyAscii)) {
+            KeyAscii = 0;
+            return;
+        }
+        // A full name takes no further letter; an accent that joins the letter before it
+        // widens nothing and passes.
+        const typRemaining r = fn_Remaining(Box);
+        const std::size_t width = gfn_TextWidth(r.Head + r.Tail);
+        if (width >= kNameLimit && gfn_TextWidth(r.Head + fn_CharText(KeyAscii) + r.Tail) > width) {
             KeyAscii = 0;
         }
     });

@@ -11,7 +11,8 @@ class IOptionArray;
 
 // Name boxes: Enter is dropped; any other key but Backspace is dropped while the text that
 // stays beside it (the text less its selection) is already 60 or more narrow letters wide
-// (AnsiText.h: a wide letter counts two). A name therefore ends at 60, or 61 when a wide
+// (AnsiText.h: a wide letter counts two) and the key would widen it: an accent that joins the
+// letter before it passes. A name therefore ends at 60, or 61 when a wide
 // letter is entered at 59. Every letter a user can type or paste passes, whatever its script;
 // control characters never enter a name. The filter refuses in silence: no box interrupts
 // typing.

@@ -2,11 +2,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 #include <utility>
+
+#include "platform/NarrowForms.h"
 
 namespace {
 
@@ -201,8 +204,15 @@ void TimePicker::Erase(bool backward) {
 }
 
 void TimePicker::PasteClipboard() {
-    // A pasted "hh:mm" fills both parts, any other text the current one, as it is.
-    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    // A pasted "hh:mm" fills both parts, any other text the current one, with its digits and
+    // separator only: what the keys would refuse never enters.
+    QString pasted;
+    for (const char32_t ch : QGuiApplication::clipboard()->text().toUcs4()) {
+        const char32_t narrow = gfn_NarrowForm(ch);
+        if ((narrow >= U'0' && narrow <= U'9') || narrow == U':') {
+            pasted += QChar(static_cast<char16_t>(narrow));
+        }
+    }
     if (pasted.isEmpty()) {
         return;
     }
@@ -260,11 +270,39 @@ void TimePicker::keyPressEvent(QKeyEvent* event) {
         QAbstractSpinBox::keyPressEvent(event);  // Up, Down, Page Up and Down, Ctrl+A, Ctrl+C
         return;
     }
-    if (text[0] == QLatin1Char(':')) {
-        SelectPart(kMinute);  // the separator goes on to the minute, as Tab does
-        return;
+    TakeChar(text[0].unicode());
+}
+
+bool TimePicker::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethod &&
+        TakeCommit(*static_cast<QInputMethodEvent*>(event))) {
+        return true;
     }
-    TypeChar(text[0]);
+    return QAbstractSpinBox::event(event);
+}
+
+bool TimePicker::TakeCommit(QInputMethodEvent& event) {
+    if (event.commitString().isEmpty()) {
+        return false;
+    }
+    // The composition ends without its text; the text then comes in as typed characters.
+    QInputMethodEvent withoutCommit(event.preeditString(), event.attributes());
+    withoutCommit.setCommitString(QString(), event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(lineEdit(), &withoutCommit);
+    for (const char32_t ch : event.commitString().toUcs4()) {
+        TakeChar(ch);
+    }
+    event.accept();
+    return true;
+}
+
+void TimePicker::TakeChar(char32_t ch) {
+    const char32_t narrow = gfn_NarrowForm(ch);
+    if (narrow == U':') {
+        SelectPart(kMinute);  // the separator goes on to the minute, as Tab does
+    } else if (narrow >= U'0' && narrow <= U'9') {
+        TypeChar(QChar(static_cast<char16_t>(narrow)));
+    }
 }
 
 void TimePicker::focusInEvent(QFocusEvent* event) {
@@ -302,6 +340,11 @@ bool TimePicker::focusNextPrevChild(bool next) {
 }
 
 bool TimePicker::eventFilter(QObject* watched, QEvent* event) {
+    // An input method may commit to the line itself, the focus object of the picker.
+    if (watched == lineEdit() && event->type() == QEvent::InputMethod &&
+        TakeCommit(*static_cast<QInputMethodEvent*>(event))) {
+        return true;
+    }
     // The press has put the caret where the user clicked: the part there is picked. A drag
     // that selected text keeps its selection.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&

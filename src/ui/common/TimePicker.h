@@ -2,8 +2,10 @@
 // A time of day picker for the "hhmm" texts of the project, shown as "HH:mm": an hour and a
 // minute, each edited whole, with up and down arrows.
 //
-// The picker holds what the user typed or pasted, letters and all, and puts nothing back
-// behind the user's back: a digit that makes no time ("25" over the hour) is kept, and the
+// The picker takes digits and the separator ":", in full width too as a Japanese input method
+// types them ("１２" is "12", platform/NarrowForms.h); any other letter is refused as it is
+// typed or pasted. It holds what the user typed and puts nothing back behind the user's back:
+// a number that makes no time ("25" over the hour) is kept, and the
 // form that ends the entry (OK, Apply, the Yes of its close question) asks CheckTime before
 // it saves. That names the first part, hour then minute, that holds no number of its range,
 // with the range (the rule of data/app/TimeParts.h), so that the form can say which and give
@@ -71,6 +73,7 @@ class TimePicker : public QAbstractSpinBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -92,6 +95,12 @@ class TimePicker : public QAbstractSpinBox {
     static int PartStart(const typParts& parts, int part);
     // The current part's selection, or its caret as an empty span, from the part's start.
     std::pair<int, int> SpanInPart(const typParts& parts) const;
+    // A character typed, pasted or committed by an input method: a digit fills the current
+    // part, the separator goes on to the minute, anything else is refused.
+    void TakeChar(char32_t ch);
+    // The text an input method commits, to the picker or its line, taken as typed; False
+    // when it commits none (the composition goes on in the line as it is).
+    bool TakeCommit(QInputMethodEvent& event);
     void TypeChar(QChar ch);
     void Erase(bool backward);
     void PasteClipboard();

@@ -1,11 +1,13 @@
 // The supervision times as a user types them, in the two dialogs the program opens for them:
 // the battery-check time of Supervision Settings (the KZ unit's code-2 button) and the start
-// time of Impedance Supervision (the SF unit dialog's Detail). A time the picker cannot hold
-// stays as typed; the action that ends the entry (OK, Enter, Apply, the Yes of Cancel or of
-// the close box) names the hour or the minute with its range, gives that part back to the
+// time of Impedance Supervision (the SF unit dialog's Detail). Digits typed in full width by an
+// input method are digits, other letters are refused as they are typed. A time the picker
+// cannot hold stays as typed; the action that ends the entry (OK, Enter, Apply, the Yes of Cancel
+// or of the close box) names the hour or the minute with its range, gives that part back to the
 // keys, selected, and writes nothing to the project. A right time typed then is stored as
 // typed.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -48,6 +50,11 @@ void fn_Type(TimePicker& picker, const QString& keys) {
             QTest::keyClick(&picker, Qt::Key_Backspace);
         } else if (c == QChar(0x7f)) {
             QTest::keyClick(&picker, Qt::Key_Delete);
+        } else if (c.unicode() > 0x7f) {
+            // Typed with an input method on: the method commits it.
+            QInputMethodEvent commit;
+            commit.setCommitString(c);
+            QApplication::sendEvent(&picker, &commit);
         } else {
             QTest::keyClick(&picker, c.toLatin1());
         }
@@ -84,9 +91,11 @@ TEST_F(SupervisionTimeJourneyTest, ATimeOutOfRangeIsNamedAndNothingIsSavedUntilI
         {"minute 60", TimePicker::kMinute, "60", "60", minute, enmEnd::kApply, "7:45", "0745"},
         {"empty hour", TimePicker::kHour, "\b", "", hour, enmEnd::kCancelYes, "12:05", "1205"},
         {"empty minute", TimePicker::kMinute, "\x7f", "", minute, enmEnd::kCloseYes, "9:5", "0905"},
-        {"letters", TimePicker::kHour, "ab", "ab", hour, enmEnd::kOk, "0130", "0130"},
-        {"a letter in the minute", TimePicker::kMinute, "3x", "3x", minute, enmEnd::kEnter, "18:00",
-         "1800"},
+        // Full-width digits are digits; any other letter is refused as it is typed.
+        {"full-width hour 25", TimePicker::kHour, QString::fromUtf8("２５"), "25", hour,
+         enmEnd::kOk, QString::fromUtf8("０１３０"), "0130"},
+        {"letters in the minute", TimePicker::kMinute, QString::fromUtf8("6xａ0あ"), "60", minute,
+         enmEnd::kEnter, "18:00", "1800"},
     };
     struct typDialog {
         const char* Name;
