@@ -58,7 +58,7 @@
 namespace {
 
 constexpr const char* kCompareConfirm =
-    "The settings of the KZ main unit are uploaded and compared with the open project. The "
+    "The settings of the KZ main unit are read and compared with the open project. The "
     "project is not changed.\rDo you want to start?";
 constexpr const char* kComparePictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic.bmp",
                                             "TeronSAmp.bmp", "TeronAmp.bmp",   "TeronZone.bmp"};
