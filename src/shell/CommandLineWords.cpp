@@ -86,6 +86,24 @@ QString fn_Paragraph(const QString& text) {
     return fn_Wrap(text, kHelpColumns).join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// The usage line, wrapped only between its forms (" | "), never inside one: an option stays with
+// its value ("--check FILE"). A continued line starts under the first form with its "|".
+QString fn_Usage(const QString& text) {
+    const QString separator = QStringLiteral(" | ");
+    const QStringList forms = text.split(separator);
+    QString usage;
+    QString line = forms.front();
+    for (qsizetype i = 1; i < forms.size(); ++i) {
+        if (fn_Columns(line + separator + forms[i]) > kHelpColumns) {
+            usage += line + QLatin1Char('\n');
+            line = kIndent + QStringLiteral("| ") + forms[i];
+        } else {
+            line += separator + forms[i];
+        }
+    }
+    return usage + line + QLatin1Char('\n');
+}
+
 // Names and their descriptions, the names in a column as wide as names (at least), each
 // description beside its name and continued under itself.
 QString fn_Listed(const std::vector<std::pair<QString, QString>>& items, int names) {
@@ -121,7 +139,7 @@ QString fn_Help(const std::vector<std::string>& words) {
         const auto at = static_cast<size_t>(row);
         return at < words.size() ? QString::fromStdString(words[at]) : QString();
     };
-    QString text = fn_Paragraph(word(kCmdUsage)) + word(kCmdAbout) + QStringLiteral("\n\n");
+    QString text = fn_Usage(word(kCmdUsage)) + word(kCmdAbout) + QStringLiteral("\n\n");
     text += fn_Paragraph(word(kCmdCommands));
     const std::vector<std::pair<QString, QString>> ends = {
         {QStringLiteral("--compare"), word(kCmdEndCompare)},

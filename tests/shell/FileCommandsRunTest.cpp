@@ -755,8 +755,17 @@ TEST_F(FileCommandsRunTest, HelpAndMistakesSpeakTheChosenLanguage) {
         EXPECT_EQ(help.ExitCode, 0);
         EXPECT_EQ(help.Out.rfind(c.Usage, 0), 0U) << help.Out;
         std::istringstream lines(help.Out);
+        bool usage = true;  // the usage line and its continuations ("  | ...")
         for (std::string line; std::getline(lines, line);) {
             EXPECT_LE(gfn_TerminalColumns(line), 79) << line;
+            usage = usage && (line.rfind(c.Usage, 0) == 0 || line.rfind("  | ", 0) == 0);
+            // An option of the usage keeps its value on its line ("--check FILE").
+            for (const char* option : {"--compare", "--compare A", "--dump", "--check"}) {
+                const std::string end = std::string(" ") + option;
+                EXPECT_FALSE(usage && line.size() >= end.size() &&
+                             line.compare(line.size() - end.size(), end.size(), end) == 0)
+                    << line;
+            }
         }
         const typRun wrong = Run(Args({"--bogus", "--language", c.Language}));
         EXPECT_EQ(wrong.ExitCode, 2);
