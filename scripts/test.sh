@@ -34,6 +34,8 @@ memory_dir=
 # busy takes about its processor time / N. A stage run many times (one per test program) adds up.
 # `times` runs in this shell, not in a command substitution, whose fork would count nothing.
 declare -A stage_wall=() stage_cpu=()
+# The sanitized runs going on, oldest first: their process ids and output files.
+run_pids=() run_logs=()
 stage_order=()
 times_file=$(mktemp)
 cpu_now=0
@@ -45,7 +47,7 @@ read_children_cpu() {
 }
 # The stage running now, so that a stage that fails (and ends the script under set -e) is
 # counted too.
-running_stage= running_start=0 running_cpu=0
+running_stage='' running_start=0 running_cpu=0
 stage() {
   running_stage=$1 running_start=$SECONDS
   shift
@@ -66,11 +68,23 @@ add_running_stage() {
   stage_cpu[$name]=$((stage_cpu[$name] + cpu_now - running_cpu))
   running_stage=
 }
+# Ends a process and every process it started.
+kill_tree() {
+  local child
+  for child in $(pgrep -P "$1" || true); do
+    kill_tree "$child"
+  done
+  kill "$1" 2> /dev/null || true
+}
 finish() {
-  local name
+  local name pid
   if [ -n "$bench_pid" ]; then
     kill "$bench_pid" 2> /dev/null || true
   fi
+  # A sanitized run still going on when another has failed.
+  for pid in "${run_pids[@]}"; do
+    kill_tree "$pid"
+  done
   add_running_stage
   if [ ${#stage_order[@]} -gt 0 ]; then
     echo "== stage times"
@@ -100,6 +114,44 @@ test_programs() {
   cmake --build "$1" --target help | grep -oE '\btest_[a-z_]+\b' | grep -v '_autogen' | sort -u
 }
 
+# The sanitizer build's programs in the order they are built and run: those whose runs take
+# longest first, so that the builds of the others go on while they run and no core waits at the
+# end; then the rest in name order.
+longest_runs_first=(test_shell test_print test_settings test_compare test_data test_comm
+  test_diagram)
+sanitized_program_order() {
+  local all program
+  all=$(test_programs "$1")
+  for program in "${longest_runs_first[@]}"; do
+    if grep -qx "$program" <<< "$all"; then
+      echo "$program"
+    fi
+  done
+  grep -vxF -f <(printf '%s\n' "${longest_runs_first[@]}") <<< "$all" || true
+}
+
+# Tests the sanitizer build leaves to the normal build: sweeps that run one path of the program
+# over every column, report, or language (hundreds of times the same code on other data), and
+# scans of the source tree that run no code of the program. Under the sanitizers they cost a
+# quarter of the run; each path they take is run by other tests of their program there (the
+# refusal of an empty or fractional cell by ProjectFileGateTest, a report in Japanese by the
+# sweep's Japanese case, every listed difference by the comparison's other tests).
+sanitizer_skips=(
+  ColumnGateTest.AnEmptyColumnIsAcceptedOnlyWhereTheProgramLeavesOneAndOtherwiseNamed
+  ColumnGateTest.ANumberWithAFractionInAWholeNumberColumnIsRefusedByName
+  'Written/ReportLanguagesTest.EveryReportInTheLanguage/Eng'
+  'Written/ReportLanguagesTest.EveryReportInTheLanguage/Ger'
+  'Written/ReportLanguagesTest.EveryReportInTheLanguage/Fra'
+  CompareTest.EveryDifferenceListedChangesTheListingAndEveryValuePrintsApart
+  CompareTest.EachComparedColumnChangedInOneRowIsOneDifferenceNamedInEveryLanguage
+  ProgramWiringScanTest.NothingTheProgramCouldFillIsHeldOutsideASeam
+  MessageTextsTest.EveryMessageTheSourcesNameHasItsText
+)
+sanitizer_filter() {
+  local IFS=:
+  echo "-${sanitizer_skips[*]}"
+}
+
 # One test program under the sanitizers: the program's tests split into a fixed number of shares
 # (gtest's sharding), each share one process, one per core at a time, its tests in a shuffled
 # order. A process of its own for every test, as ctest gives, costs the sanitized program's
@@ -111,7 +163,7 @@ test_programs() {
 # seed is fixed, so every run and every machine runs the tests in the same groups and order, and
 # a failure comes back with the same command:
 #   GTEST_TOTAL_SHARDS=8 GTEST_SHARD_INDEX=<share> build-asan/bin/<program> \
-#     --gtest_shuffle --gtest_random_seed=4
+#     --gtest_shuffle --gtest_random_seed=4 --gtest_filter=<the filter the run prints>
 # The programs get what ctest gives them: QT_QPA_PLATFORM and TMPDIR from this script.
 shuffle_seed=4
 shares=8
@@ -121,7 +173,7 @@ run_program_in_shares() {
   if ! seq 0 $((shares - 1)) | xargs -P "$jobs" -I '{}' env \
     GTEST_TOTAL_SHARDS=$shares GTEST_SHARD_INDEX='{}' \
     timeout 1800 "$dir/bin/$program" --gtest_brief=1 --gtest_shuffle \
-    --gtest_random_seed=$shuffle_seed; then
+    --gtest_random_seed=$shuffle_seed "--gtest_filter=$(sanitizer_filter)"; then
     echo "== $program failed under the sanitizers" >&2
     return 1
   fi
@@ -156,25 +208,27 @@ run_normal() {
 
 # The sanitizer build's programs link one at a time (and, with TERON_DROP_BUILDS=1, are removed
 # once run); linking a program keeps the cores only partly busy, so the next program is built
-# while the shares of the one before run. Only one build runs at a time. A program's output is
-# kept in a file and printed when its run ends, so the outputs of two programs never mix.
+# while the shares of those before run. Only one build runs at a time. The runs of two programs
+# go on at once: a program's last share often runs alone, and the next program's shares take the
+# cores it leaves. A program's output is kept in a file and printed when its run ends, in the
+# order the programs started, so the outputs of two programs never mix.
 run_sanitized_program() {
   local dir=$1 program=$2 log=$3
   if run_program_in_shares "$dir" "$program" > "$log" 2>&1; then
     if [ "$drop" = 1 ]; then
-      rm -rf "$dir/bin/$program" "$dir/tests/CMakeFiles/$program.dir"
+      rm -rf "${dir:?}/bin/$program" "${dir:?}/tests/CMakeFiles/$program.dir"
     fi
     return 0
   fi
   return 1
 }
 
-# Waits for the run started last, prints its output and stops the script when it failed.
-finish_sanitized_run() {
-  local pid=$1 log=$2 failed=0
-  [ -n "$pid" ] || return 0
-  wait "$pid" || failed=1
-  cat "$log"
+# Waits for the oldest run going on, prints its output and stops the script when it failed.
+finish_oldest_run() {
+  local failed=0
+  wait "${run_pids[0]}" || failed=1
+  cat "${run_logs[0]}"
+  run_pids=("${run_pids[@]:1}") run_logs=("${run_logs[@]:1}")
   if [ "$failed" = 1 ]; then
     return 1
   fi
@@ -183,22 +237,27 @@ finish_sanitized_run() {
 run_sanitized() {
   local dir=$1; shift
   stage "sanitizer configure" configure "$dir" "$@"
-  local program pid= log= logs
+  local program log logs
   if [ "$drop" != 1 ]; then
     stage "sanitizer build" cmake --build "$dir" -j "$jobs"
   fi
   logs=$(mktemp -d)
+  echo "== the sanitizer build runs its tests with --gtest_filter=$(sanitizer_filter)"
   running_stage="sanitizer builds+runs" running_start=$SECONDS
   read_children_cpu
   running_cpu=$cpu_now
-  for program in $(test_programs "$dir"); do
+  for program in $(sanitized_program_order "$dir"); do
     cmake --build "$dir" -j "$jobs" --target "$program"
-    finish_sanitized_run "$pid" "$log"
+    while [ ${#run_pids[@]} -ge 2 ]; do
+      finish_oldest_run
+    done
     log=$logs/$program.log
     run_sanitized_program "$dir" "$program" "$log" &
-    pid=$!
+    run_pids+=($!) run_logs+=("$log")
   done
-  finish_sanitized_run "$pid" "$log"
+  while [ ${#run_pids[@]} -gt 0 ]; do
+    finish_oldest_run
+  done
   add_running_stage
   rm -rf "$logs"
 }
