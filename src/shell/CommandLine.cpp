@@ -109,14 +109,16 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
     const QCommandLineOption compare(QStringLiteral("compare"));
     const QCommandLineOption dump(QStringLiteral("dump"));
     const QCommandLineOption check(QStringLiteral("check"));
+    const QCommandLineOption take(QStringLiteral("take"));
     const QCommandLineOption language(QStringList{QStringLiteral("language")}, QString(),
                                       QStringLiteral("name"));
-    for (const QCommandLineOption* option : {&help, &version, &compare, &dump, &check, &language}) {
+    for (const QCommandLineOption* option :
+         {&help, &version, &compare, &dump, &check, &take, &language}) {
         parser.addOption(*option);
     }
-    const QStringList flags = {QStringLiteral("help"), QStringLiteral("version"),
+    const QStringList flags = {QStringLiteral("help"),    QStringLiteral("version"),
                                QStringLiteral("compare"), QStringLiteral("dump"),
-                               QStringLiteral("check")};
+                               QStringLiteral("check"),   QStringLiteral("take")};
     const bool parsed = parser.parse(args);
     // The language of the words, wherever a valid --language stands.
     const QString languageName = parser.isSet(language) ? parser.value(language) : QString();
@@ -148,6 +150,7 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
         {compare, enmCommandLine::Compare, 2, enmCommandFault::CompareFiles},
         {dump, enmCommandLine::Dump, 1, enmCommandFault::DumpFile},
         {check, enmCommandLine::Check, 1, enmCommandFault::CheckFile},
+        {take, enmCommandLine::Take, 2, enmCommandFault::TakeFiles},
     };
     const typCommand* chosen = nullptr;
     for (const typCommand& command : commands) {
@@ -209,7 +212,7 @@ typCommandLine gfn_ReadCommandLine(int argc, char* argv[]) {
 
 bool gfn_IsFileCommand(enmCommandLine action) {
     return action == enmCommandLine::Compare || action == enmCommandLine::Dump ||
-           action == enmCommandLine::Check;
+           action == enmCommandLine::Check || action == enmCommandLine::Take;
 }
 
 int16_t gfn_LanguageOfName(const std::string& name) {

@@ -2,7 +2,7 @@
 // The program's command line, read before anything else of the program starts: a project file
 // to open ("Teron FILE", as a file manager starts the program for a project a user opens);
 // --help and --version, which print and end without a window, a lock or a settings file; and
-// the three commands on project files (--compare, --dump, --check, shell/FileCommands.h), which
+// the commands on project files (--compare, --dump, --check, --take, shell/FileCommands.h), which
 // run without a window too, in the language of the settings or of --language. Any other option
 // is a mistake, told on standard error with the usage. Reading the line needs nothing but the
 // arguments: what a mistake is, is named here (enmCommandFault with its inserts), and the help
@@ -25,6 +25,7 @@
 //   Teron --dump a --language de
 //                           Dump, Files {"a"}, Language 2 (German)
 //   Teron --check a b       Wrong, CheckFile: "--check takes one project file." and the usage, 2
+//   Teron --take b a        Take, Files {"b", "a"}: a takes b's settings (FileCommands.h)
 //   Teron --dump a --check a
 //                           Wrong, OneCommand: one command at a time, 2
 //   Teron --language xx a   Wrong, LanguageName {"xx"}: the names --language takes, 2
@@ -37,7 +38,7 @@
 #include <string>
 #include <vector>
 
-enum class enmCommandLine { Run, Help, Version, Wrong, Compare, Dump, Check };
+enum class enmCommandLine { Run, Help, Version, Wrong, Compare, Dump, Check, Take };
 
 // The mistakes of a command line (Wrong), each worded by a row of the master caption table
 // CmdLine (shell/CommandLineWords.h) with the inserts named.
@@ -46,7 +47,7 @@ enum class enmCommandFault {
     UnknownOption,    // an option the program does not know: its name (once per option)
     MissingValue,     // --language without its value: the option
     UnexpectedValue,  // a value given to an option that takes none: the option
-    OneCommand,       // more than one of --compare, --dump and --check
+    OneCommand,       // more than one of --compare, --dump, --check and --take
     LanguageName,     // a --language value that names no language: the value
     LanguageAlone,    // --language without a command
     CompareFiles,     // --compare without exactly two files
@@ -56,6 +57,7 @@ enum class enmCommandFault {
     OneFile,          // more than one file to open
     FolderGone,       // a relative file while the current folder cannot be read: the file and
                       // the system's reason
+    TakeFiles,        // --take without exactly two files
 };
 
 struct typCommandLine {
@@ -63,7 +65,8 @@ struct typCommandLine {
     std::string File;  // the project file to open, absolute; empty for none
     enmCommandFault Fault = enmCommandFault::None;  // Wrong: the mistake
     std::vector<std::string> Inserts;               // ...and what its words name
-    // The project files of Compare (two), Dump and Check (one), as the system gave them.
+    // The project files of Compare and Take (two), Dump and Check (one), as the system gave
+    // them.
     std::vector<std::string> Files;
     // The language index --language names (DspCtrlInf.h, kLangJap ...); -1 when it names none
     // and the settings' language holds.

@@ -144,7 +144,8 @@ QString fn_Help(const std::vector<std::string>& words) {
     const std::vector<std::pair<QString, QString>> ends = {
         {QStringLiteral("--compare"), word(kCmdEndCompare)},
         {QStringLiteral("--dump"), word(kCmdEndDump)},
-        {QStringLiteral("--check"), word(kCmdEndCheck)}};
+        {QStringLiteral("--check"), word(kCmdEndCheck)},
+        {QStringLiteral("--take"), word(kCmdEndTake)}};
     text += fn_Listed(ends, fn_NamesWidth(ends));
     text += fn_Paragraph(word(kCmdReasons));
     const std::vector<std::pair<QString, QString>> options = {
@@ -153,6 +154,7 @@ QString fn_Help(const std::vector<std::string>& words) {
         {QStringLiteral("--compare"), word(kCmdCompare)},
         {QStringLiteral("--dump"), word(kCmdDump)},
         {QStringLiteral("--check"), word(kCmdCheck)},
+        {QStringLiteral("--take"), word(kCmdTake)},
         {QStringLiteral("--language <") + word(kCmdLanguageValue) + QLatin1Char('>'),
          word(kCmdLanguage)}};
     const std::vector<std::pair<QString, QString>> arguments = {
@@ -163,6 +165,10 @@ QString fn_Help(const std::vector<std::string>& words) {
         QLatin1Char('\n') + word(kCmdArguments) + QLatin1Char('\n') + fn_Listed(arguments, names);
     return text;
 }
+
+// --take's rows follow the mistakes.
+static_assert(kCmdEndTake == kCmdFirstFault + static_cast<int>(enmCommandFault::TakeFiles) -
+                                 static_cast<int>(enmCommandFault::UnknownOption) + 1);
 
 // The mistake in its words: one line, or one per option the program does not know.
 std::string fn_Fault(const typCommandLine& line, const std::vector<std::string>& words) {

@@ -18,7 +18,8 @@
 //
 //     Unknown option 'x'.
 //
-//     Usage: Teron [options] [file] | --compare A B | --dump FILE | --check FILE
+//     Usage: Teron [options] [file] | --compare A B | --dump FILE | --check FILE | --take OTHER
+//     FILE
 #include <cstdint>
 #include <string>
 
@@ -45,6 +46,8 @@ enum typCmdLineWord : int16_t {
     kCmdFileValue = 16,  // the name of the file argument
     kCmdFile = 17,
     kCmdFirstFault = 18,  // the mistakes, in the order of enmCommandFault from UnknownOption
+    kCmdEndTake = 31,     // after the mistakes: the exit codes of --take
+    kCmdTake = 32,        // and its description
 };
 
 // Sets the language of the words, language (a --language index) or else the settings' (read

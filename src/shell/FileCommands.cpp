@@ -9,13 +9,22 @@
 #include "data/app/Guard.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/compare/ProjectFileRead.h"
+#include "data/compare/ProjectRows.h"
 #include "data/db/DbFileWords.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterFonts.h"
+#include "data/model/ReadData.h"
+#include "data/model/TableReaders.h"
+#include "data/project/ProjectFileCheck.h"
+#include "data/project/ProjectLayout.h"
 #include "data/records/DspCtrlInf.h"
+#include "data/tables/TableFrame.h"
+#include "diagram/DgmLists.h"
 #include "platform/LineBreaks.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ReadableText.h"
+#include "settings/take/TakePlan.h"
+#include "settings/take/TakeRun.h"
 #include "shell/CommandLineWords.h"
 #include "shell/IniSettings.h"
 #include "shell/MasterDbStartup.h"
@@ -34,6 +43,12 @@ constexpr int16_t kMsgReadFailed = 188;
 constexpr int16_t kMsgNoDifferences = 200;
 constexpr int16_t kMsgCheckPassed = 201;
 constexpr int16_t kMsgCheckOlder = 202;
+constexpr int16_t kMsgTakeRefused = 217;
+constexpr int16_t kMsgTakeHere = 218;
+constexpr int16_t kMsgTakeNoWindow = 219;
+constexpr int16_t kMsgTakeHeld = 220;
+constexpr int16_t kMsgTakeFailed = 221;
+constexpr int16_t kMsgTakeNothing = 222;
 
 // A message as lines a terminal shows: its line breaks ("//", which the composer makes a
 // carriage return, as a box takes it) as line feeds, and a line end after the last line. A
@@ -51,6 +66,8 @@ void sb_Print(FILE* to, const std::string& text) {
 int fn_Failed(const typCommandLine& line, const std::string& why) {
     if (line.Action == enmCommandLine::Compare) {
         sb_Print(stderr, gfn_MsgText(0, kMsgCompareFailed, {why}));
+    } else if (line.Action == enmCommandLine::Take) {
+        sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {line.Files.at(1), why}));
     } else {
         sb_Print(stderr, gfn_MsgText(0, kMsgReadFailed, {line.Files.at(0), why}));
     }
@@ -99,8 +116,9 @@ int fn_Dump(const typCommandLine& line) {
 
 // The file is read as --compare and --dump read it (data/compare/ProjectFileRead.h): past the
 // lock of a running copy of the program that holds it, without waiting on a save under way,
-// and an older project through a converted private copy.
-int fn_Check(const std::string& path) {
+// and an older project through a converted private copy. kExitNone when the gate accepts it
+// as it is; else why not is printed and the code is kExitCannot.
+int fn_Gate(const std::string& path) {
     const clsProjectFileRead read(path);
     // Rows that break a rule refuse the file as they refuse it to --compare and --dump.
     if (read.Refused()) {
@@ -111,8 +129,121 @@ int fn_Check(const std::string& path) {
         sb_Print(stderr, gfn_MsgText(0, kMsgCheckOlder, {path}));
         return kExitCannot;
     }
-    sb_Print(stdout, gfn_MsgText(0, kMsgCheckPassed, {path}));
     return kExitNone;
+}
+
+int fn_Check(const std::string& path) {
+    const int code = fn_Gate(path);
+    if (code == kExitNone) {
+        sb_Print(stdout, gfn_MsgText(0, kMsgCheckPassed, {path}));
+    }
+    return code;
+}
+
+// The model of the open project as its windows read it: the tables and the diagram's lists of
+// units and zones.
+int16_t fn_ReadModel() {
+    if (gfn_ReadData() != 0) {
+        return -2;
+    }
+    gsb_BldKZMng();
+    gsb_BldSFMng();
+    for (const typSf& sf : g_SfUnitTbl) {
+        std::vector<typOutZone> zones;
+        const int16_t n = gfn_ReadOutZone(zones, sf.SFId, 220);
+        std::vector<int16_t> idx;
+        std::vector<int16_t> pos;
+        int16_t count = 0;
+        gsb_BldZoneMng(zones, n, sf.SFId, idx, pos, count);
+    }
+    return 0;
+}
+
+// The differences that refuse a take, each with where the user can change it.
+int fn_TakeRefused(const std::string& path, const std::vector<typTakeRefusal>& refused) {
+    sb_Print(stderr, gfn_MsgText(0, kMsgTakeRefused, {path}));
+    for (const typTakeRefusal& r : refused) {
+        const std::string line = gfn_DiffText(r.Diff);
+        sb_Print(stderr, r.NoWindow ? gfn_MsgText(0, kMsgTakeNoWindow, {line})
+                                    : gfn_MsgText(0, kMsgTakeHere, {line, r.Diff.Window}));
+    }
+    return kExitCannot;
+}
+
+// The take into the open project, inside the transaction of its open: the file is written
+// only when every difference was taken.
+int fn_TakeOpen(const std::string& path, const std::string& otherPath,
+                const clsProjectFileRead& other) {
+    clsProjectRows otherRows(other.Handle());
+    clsProjectRows mine(g_ProjectDb.Handle());
+    const typTakePlan plan =
+        gfn_PlanTake(gfn_CompareRows(mine, otherRows, gfn_SettingViews()), mine);
+    if (!plan.Refused.empty()) {
+        return fn_TakeRefused(path, plan.Refused);
+    }
+    if (plan.Taken.empty()) {
+        sb_Print(stdout, gfn_MsgText(0, kMsgTakeNothing, {path, otherPath}));
+        return kExitNone;
+    }
+    const typTakeOutcome outcome = gfn_RunTake(plan.Taken, otherRows);
+    if (outcome.Result == 1) {
+        std::vector<typTakeRefusal> unwritten;
+        for (const typSettingDiff& diff : outcome.Unwritten) {
+            unwritten.push_back({diff, false});
+        }
+        return fn_TakeRefused(path, unwritten);
+    }
+    if (outcome.Result != 0) {
+        std::string why;
+        for (const std::string& box : outcome.Boxes) {
+            why += (why.empty() ? "" : "//") + box;
+        }
+        sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {path, why}));
+        return kExitCannot;
+    }
+    for (const std::string& text : gfn_DiffTexts(plan.Taken)) {
+        sb_PrintLine(text);
+    }
+    return kExitNone;
+}
+
+// --take OTHER FILE. OTHER is read as --compare reads it; FILE must be free (no running copy
+// holds it) and pass the gate as --check passes it. Then FILE is opened as File > Open opens
+// it, and its open (a file of an earlier layout brought forward) and the take are one
+// transaction: a take that is refused or fails leaves FILE as it was.
+int fn_Take(const typCommandLine& line) {
+    const std::string& otherPath = line.Files.at(0);
+    const std::string& path = line.Files.at(1);
+    const clsProjectFileRead other(otherPath);
+    if (other.Refused()) {
+        sb_Print(stderr, other.Reason());
+        return kExitCannot;
+    }
+    if (gfn_ExamineProjectFile(path).Kind == enmProjectFileKind::Locked) {
+        sb_Print(stderr, gfn_MsgText(0, kMsgTakeHeld, {path}));
+        return kExitCannot;
+    }
+    if (fn_Gate(path) != kExitNone) {
+        return kExitCannot;
+    }
+    // A file the open refuses has been named in its box, on standard error.
+    if (g_ProjectDb.OpenDB(path) != kTrue) {
+        return kExitCannot;
+    }
+    int code = kExitCannot;
+    {
+        clsTableTrans open;
+        const typKeyedRead read = gfn_ReadBroughtForward(fn_ReadModel);
+        if (open.Begun() && read.Result == enmKeyedRead::Read) {
+            code = fn_TakeOpen(path, otherPath, other);
+        }
+        if (code == kExitNone && !open.Commit()) {
+            sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {path, ""}));
+            code = kExitCannot;
+        }
+    }
+    g_ProjectDb.CloseDB();
+    return code;
 }
 
 int fn_Run(const typCommandLine& line) {
@@ -123,6 +254,8 @@ int fn_Run(const typCommandLine& line) {
             return fn_Dump(line);
         case enmCommandLine::Check:
             return fn_Check(line.Files.at(0));
+        case enmCommandLine::Take:
+            return fn_Take(line);
         default:
             return kExitCannot;
     }

@@ -90,6 +90,19 @@ int16_t clsEqSetModel::ReadUnitEq(int32_t KZId) {
     return 0;
 }
 
+int32_t clsEqSetModel::AmpRow(int32_t SFId, int32_t SFSlotNo) const {
+    const auto it = std::find_if(m_Amp.begin(), m_Amp.end(), [&](const typAmp& a) {
+        return a.SFId == SFId && a.SFSlotNo == SFSlotNo;
+    });
+    return m_AmpMode && it != m_Amp.end() ? static_cast<int32_t>(it - m_Amp.begin()) + 1 : 0;
+}
+
+int32_t clsEqSetModel::SlotRow(int32_t EQNo) const {
+    const auto it = std::find_if(m_KzEq.begin(), m_KzEq.end(),
+                                 [&](const typKzEq& r) { return r.EQNo == EQNo; });
+    return !m_AmpMode && it != m_KzEq.end() ? static_cast<int32_t>(it - m_KzEq.begin()) + 1 : 0;
+}
+
 int32_t clsEqSetModel::Rows() const {
     return static_cast<int32_t>(m_AmpMode ? m_Amp.size() : m_KzEq.size());
 }

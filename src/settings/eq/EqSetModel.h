@@ -74,6 +74,10 @@ class clsEqSetModel {
     int32_t FirstRow() const { return m_FirstRow; }
     // The nearest selectable row beyond from in direction (> 0 down, else up); from when none.
     int32_t NextSelectable(int32_t from, int32_t direction) const;
+    // The row of an amplifier (amp mode) or of a KZ unit's EQ slot EQNo (unit mode); 0 when
+    // the list does not hold it.
+    int32_t AmpRow(int32_t SFId, int32_t SFSlotNo) const;
+    int32_t SlotRow(int32_t EQNo) const;
 
     std::array<int32_t, 10> Gains(int32_t row) const;
     int32_t Bypass(int32_t row) const;

@@ -1,0 +1,49 @@
+#pragma once
+// How a take over of another side's settings treats each compared column: one rule for every
+// column the comparison reads (data/compare/SettingViews.h), kept here beside the windows that
+// write them, so that a column added to the views is taken by nobody until its rule says how.
+//
+//     system_tbl ImpIntv     Value, through the impedance window's model (enmTakeWriter)
+//     kz_tbl     Name        the project's own: never taken, never a reason to refuse
+//     system_tbl Sv          Fixed: no window writes it; a difference refuses the take
+//     kz_tbl     EQOption    Window: its window writes it, but not yet a take; a difference
+//                            refuses the take and names that window
+//
+// A run of numbered columns (InitVol1..11, EQBand1..9) has one rule under its prefix, as its
+// view has.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class enmTakeRule : uint8_t {
+    Value,   // taken through its window's model
+    Name,    // the project's own (a name, the project's own texts): kept as it is
+    Fixed,   // no window of the program changes it
+    Window,  // changed in its window only
+};
+
+// The window model a Value column is written through.
+enum class enmTakeWriter : uint8_t {
+    None,
+    Supervision,  // battery check and standby-amplifier supervision (clsSvrcSetModel)
+    Impedance,    // impedance check (clsImpSvrcModel)
+    Summer,       // summer time (clsTimerSetModel)
+    KzVolume,     // a KZ unit's initial volumes (clsInitVolModel, its source list)
+    AmpVolume,    // an amplifier's initial volume (clsInitVolModel on unit 1, its amp list)
+    KzEq,         // a KZ unit's EQ slot (clsEqSetModel, unit mode)
+    AmpEq,        // an amplifier's EQ (clsEqSetModel, amp mode)
+};
+
+struct typTakeRule {
+    const char* Table = nullptr;
+    const char* Column = nullptr;  // the view's column, a run under its prefix
+    enmTakeRule Rule = enmTakeRule::Window;
+    enmTakeWriter Writer = enmTakeWriter::None;
+};
+
+// Every rule, table by table.
+const std::vector<typTakeRule>& gfn_TakeRules();
+
+// The rule of a column as a difference names it ("InitVol3" finds the run InitVol), or nullptr
+// for a column without one.
+const typTakeRule* gfn_TakeRuleOf(const std::string& table, const std::string& column);

@@ -1,0 +1,131 @@
+#include "settings/take/TakeRun.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "data/compare/ProjectRows.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/CompoundEdit.h"
+#include "platform/MessagePresenter.h"
+#include "settings/take/TakePlan.h"
+#include "settings/take/TakeWriters.h"
+
+namespace {
+
+// Keeps the text of every box a model shows during the take, answering as its default
+// button would, and puts the presenter that was there back at its end.
+class clsTakeBoxes : public IMessagePresenter {
+  public:
+    clsTakeBoxes() : m_Was(&gfn_Presenter()) { gsb_SetPresenter(this); }
+    ~clsTakeBoxes() override { gsb_SetPresenter(m_Was); }
+    clsTakeBoxes(const clsTakeBoxes&) = delete;
+    clsTakeBoxes& operator=(const clsTakeBoxes&) = delete;
+
+    int Show(const std::string& /*title*/, const std::string& text, int style) override {
+        Texts.push_back(text);
+        return gfn_DefaultButton(style);
+    }
+    void Beep() override {}
+
+    std::vector<std::string> Texts;
+
+  private:
+    IMessagePresenter* m_Was;
+};
+
+// The writers in the order the windows depend on one another: the system row's three
+// windows one after the other (each loads what the one before saved), then the units' rows.
+struct typWriterStep {
+    std::vector<enmTakeWriter> Writers;
+    std::function<int16_t(const typTakeDiffs&, const clsTakeSource&)> Run;
+};
+
+const std::vector<typWriterStep>& fn_Steps() {
+    static const std::vector<typWriterStep> steps = {
+        {{enmTakeWriter::Supervision},
+         [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSupervision(o); }},
+        {{enmTakeWriter::Impedance},
+         [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeImpedance(o); }},
+        {{enmTakeWriter::Summer},
+         [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSummer(o); }},
+        {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
+        {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},
+    };
+    return steps;
+}
+
+typTakeDiffs fn_DiffsOf(const std::vector<typSettingDiff>& taken, const typWriterStep& step) {
+    typTakeDiffs diffs;
+    for (const typSettingDiff& diff : taken) {
+        const enmTakeWriter writer = gfn_TakeWriterOf(diff);
+        for (const enmTakeWriter w : step.Writers) {
+            if (w == writer) {
+                diffs.push_back(&diff);
+            }
+        }
+    }
+    return diffs;
+}
+
+const DbValue* fn_Cell(clsProjectRows& rows, const typSettingDiff& diff) {
+    const typRowSet& set = rows.Table(diff.Table);
+    const std::vector<DbValue>* row = set.Find(diff.Key);
+    const int at = set.Index(diff.Column);
+    return row == nullptr || at < 0 ? nullptr : &(*row)[static_cast<size_t>(at)];
+}
+
+// The taken differences the project does not hold as the other side does after the writers.
+std::vector<typSettingDiff> fn_Unwritten(const std::vector<typSettingDiff>& taken,
+                                         clsProjectRows& other) {
+    clsProjectRows now(g_ProjectDb.Handle());
+    std::vector<typSettingDiff> unwritten;
+    for (const typSettingDiff& diff : taken) {
+        const DbValue* mine = fn_Cell(now, diff);
+        const DbValue* theirs = fn_Cell(other, diff);
+        if (mine == nullptr || theirs == nullptr || !mine->SameAs(*theirs)) {
+            unwritten.push_back(diff);
+        }
+    }
+    return unwritten;
+}
+
+}  // namespace
+
+int32_t clsTakeSource::Long(const char* table, const std::vector<int64_t>& key,
+                            const std::string& column) const {
+    return static_cast<int32_t>(Cell(table, key, column).AsLong());
+}
+
+std::string clsTakeSource::Text(const char* table, const std::vector<int64_t>& key,
+                                const std::string& column) const {
+    return Cell(table, key, column).AsTextOrEmpty();
+}
+
+const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>& key,
+                                   const std::string& column) const {
+    const typRowSet& set = m_Rows.Table(table);
+    const std::vector<DbValue>* row = set.Find(key);
+    const int at = set.Index(column);
+    if (row == nullptr || at < 0) {
+        throw std::runtime_error(std::string("the other side has no ") + table + " " + column);
+    }
+    return (*row)[static_cast<size_t>(at)];
+}
+
+typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other) {
+    typTakeOutcome outcome;
+    clsTakeBoxes boxes;
+    const clsTakeSource source(other);
+    outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
+        for (const typWriterStep& step : fn_Steps()) {
+            const typTakeDiffs diffs = fn_DiffsOf(taken, step);
+            if (!diffs.empty() && (step.Run(diffs, source) != 0 || !boxes.Texts.empty())) {
+                return -2;
+            }
+        }
+        outcome.Unwritten = fn_Unwritten(taken, other);
+        return outcome.Unwritten.empty() ? int16_t{0} : int16_t{1};
+    });
+    outcome.Boxes = boxes.Texts;
+    return outcome;
+}

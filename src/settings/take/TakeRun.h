@@ -1,0 +1,33 @@
+#pragma once
+// A take over run on the open project (g_ProjectDb, its model read by gfn_ReadData): the
+// differences a plan takes (TakePlan.h) written through their windows' models (TakeWriters.h)
+// in one transaction, all or none.
+//
+//     begin
+//       supervision, impedance, summer time   each window model loaded, set, saved
+//       initial volumes, EQ                   (each save nests as a savepoint)
+//       read back: does every taken setting now hold the other side's value?
+//     commit                                  or roll back everything when a model refused
+//                                             a value, a save failed or a box was shown
+//
+// The models' boxes are not shown while it runs: their texts are kept, and a box means the
+// take did not go as a user would have it (a refusal, a failed write), so it is undone.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/compare/ProjectCompare.h"
+
+class clsProjectRows;
+
+struct typTakeOutcome {
+    // 0 taken and committed; 1 a setting was not written as the other side holds it
+    // (Unwritten names it); -2 a model failed or showed a box (Boxes); nothing was written.
+    int16_t Result = -2;
+    std::vector<typSettingDiff> Unwritten;
+    std::vector<std::string> Boxes;
+};
+
+// Takes the other side's values of taken (each a difference the plan takes) into the open
+// project; other holds the other side's rows.
+typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other);

@@ -1,0 +1,46 @@
+#pragma once
+// The writers of a take over: each gives the open project the other side's values of the
+// differences of one window family through that window's model, as a user would set them in
+// the window (its setters, with their rules), and saves through the model's own save plan
+// (nested in the take's transaction, TakeRun.h). A writer sets every column its model edits to
+// the other side's value: those that do not differ stay as they are.
+//
+// A value a setter refuses (out of its list, a row the window does not offer) is left as the
+// project has it; the take finds it by reading the file back and refuses the whole take.
+// Each writer gives 0, or -2 when its model could not be loaded or saved (shown in a box).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/compare/ProjectCompare.h"
+
+class clsProjectRows;
+
+using typTakeDiffs = std::vector<const typSettingDiff*>;
+
+// The other side's cells, by the table, the key and the column a difference names.
+class clsTakeSource {
+  public:
+    explicit clsTakeSource(clsProjectRows& rows) : m_Rows(rows) {}
+    int32_t Long(const char* table, const std::vector<int64_t>& key,
+                 const std::string& column) const;
+    std::string Text(const char* table, const std::vector<int64_t>& key,
+                     const std::string& column) const;
+
+  private:
+    const DbValue& Cell(const char* table, const std::vector<int64_t>& key,
+                        const std::string& column) const;
+    clsProjectRows& m_Rows;
+};
+
+// The supervision window: battery check and standby-amplifier supervision.
+int16_t gfn_TakeSupervision(const clsTakeSource& other);
+// The impedance check window.
+int16_t gfn_TakeImpedance(const clsTakeSource& other);
+// The timer window's summer time.
+int16_t gfn_TakeSummer(const clsTakeSource& other);
+// The initial volume window: the KZ units' sources and the amplifiers (kz_tbl and amp_tbl
+// InitVol differences).
+int16_t gfn_TakeVolumes(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The EQ window: KZ units' EQ slots and amplifiers (kzeq_tbl and amp_tbl bands and bypass).
+int16_t gfn_TakeEq(const typTakeDiffs& diffs, const clsTakeSource& other);
