@@ -185,7 +185,7 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         sb_Print(stdout, gfn_MsgText(0, kMsgTakeNothing, {path, otherPath}));
         return kExitNone;
     }
-    const typTakeOutcome outcome = gfn_RunTake(plan.Taken, otherRows);
+    const typTakeOutcome outcome = gfn_RunTake(plan.Taken, otherRows, mine);
     if (outcome.Result == 1) {
         std::vector<typTakeRefusal> unwritten;
         for (const typSettingDiff& diff : outcome.Unwritten) {
@@ -194,7 +194,11 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         return fn_TakeRefused(path, unwritten);
     }
     if (outcome.Result != 0) {
+        // What a window's upkeep would have changed besides, or what its boxes said.
         std::string why;
+        for (const std::string& box : gfn_DiffTexts(outcome.Extra)) {
+            why += (why.empty() ? "" : "//") + box;
+        }
         for (const std::string& box : outcome.Boxes) {
             why += (why.empty() ? "" : "//") + box;
         }

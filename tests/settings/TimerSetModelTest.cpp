@@ -13,11 +13,6 @@ namespace {
 
 using TimerModelTest = TimerSetTest;
 
-// Event index of row r of day program d.
-int32_t E(int32_t d, int32_t r) {
-    return (d - 1) * 32 + r - 1;
-}
-
 TEST_F(TimerModelTest, LoadsTheUnitsRowsWithTheirGroups) {
     Load(1);
     const auto& w = Timer.Work();

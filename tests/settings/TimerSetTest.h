@@ -9,6 +9,11 @@
 #include "KzPropTest.h"
 #include "settings/timer/TimerSetModel.h"
 
+// Event index of row r of day program d.
+inline int32_t E(int32_t d, int32_t r) {
+    return (d - 1) * 32 + r - 1;
+}
+
 class TimerSetTest : public KzPropTest {
   protected:
     void SetUp() override;

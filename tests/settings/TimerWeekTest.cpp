@@ -12,10 +12,6 @@ namespace {
 
 using TimerWeekTest = TimerSetTest;
 
-int32_t E(int32_t d, int32_t r) {
-    return (d - 1) * 32 + r - 1;
-}
-
 TEST_F(TimerWeekTest, ListsOfferTheProgramsInUseAndShowEachRowsChoice) {
     gsb_ProjectExec(
         "UPDATE dayprogram_tbl SET Use=1, Name='DAYPROG-5' WHERE KZId=1 AND "

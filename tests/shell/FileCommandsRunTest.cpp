@@ -780,3 +780,141 @@ TEST_F(FileCommandsRunTest, HelpAndMistakesSpeakTheChosenLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of a command's output, without their line ends.
+std::vector<std::string> fn_Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first amplifier's EQ switched on, in both files: the EQ window edits its bands then.
+constexpr const char* kAmpEqOn =
+    "UPDATE amp_tbl SET EQ = 1 WHERE rowid = (SELECT min(rowid) FROM amp_tbl WHERE "
+    "StandbyFlg = 0);";
+
+// Settings of every window family --take writes, changed in the other file, and a name.
+constexpr const char* kTakenChanges =
+    "UPDATE system_tbl SET ImpUnit = 1, ImpIntv = 5, ImpTime = '0730', SmrTmEnabled = 1 "
+    "- SmrTmEnabled;"
+    "UPDATE kz_tbl SET InitVol11 = -7, Name = 'Taken elsewhere' WHERE KZId = 1;"
+    "UPDATE amp_tbl SET InitVol = -9 WHERE rowid = "
+    "(SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0);"
+    "UPDATE amp_tbl SET EQBand2 = -3, EQBypass = 1 - EQBypass WHERE rowid = "
+    "(SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0 AND EQ = 1);";
+
+// The supervision window's settings. Its save renews the default names of the amplifiers and
+// zones, which in the every-table sample are not the names it gives.
+constexpr const char* kSupervisionChanges =
+    "UPDATE system_tbl SET BatIntvl = 3, BatCycle = 4, BatTime = '0815', StbySvUnit = 0, "
+    "StbySvInterval = 45;";
+
+}  // namespace
+
+// --take B A writes B's settings into A as the windows write them: it prints each difference
+// taken as --compare A B printed it, leaves A's names and B's bytes, and A passes the check.
+TEST_F(FileCommandsRunTest, TakeWritesTheOtherFilesSettingsAndKeepsTheNames) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(a, kAmpEqOn);
+    sb_Exec(b, std::string(kAmpEqOn) + kTakenChanges);
+    const typRun before = Run(Args({"--compare", a, b, "--language", "en"}));
+    ASSERT_EQ(before.ExitCode, 1) << before.Err;
+    std::vector<std::string> settings;
+    std::vector<std::string> names;
+    for (const std::string& line : fn_Lines(before.Out)) {
+        (line.find("Taken elsewhere\" | Unit name") != std::string::npos ? names : settings)
+            .push_back(line);
+    }
+    ASSERT_EQ(names.size(), 1U) << before.Out;
+    // Impedance (2), summer time, two initial volumes and an amplifier's EQ band and bypass.
+    ASSERT_EQ(settings.size(), 7U) << before.Out;
+    const typFileState other = fn_State(b);
+
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(take.Err, "");
+    EXPECT_EQ(fn_Lines(take.Out), settings);
+    const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
+    EXPECT_EQ(fn_Lines(after.Out), names) << "only the name differs";
+    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+    EXPECT_TRUE(fn_State(b) == other) << "the other file is read, never written";
+
+    // Taken again: nothing is left to take, and nothing is written.
+    const typFileState taken = fn_State(a);
+    const typRun again = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_EQ(again.Out, Msg(222, {a, b}));
+    EXPECT_TRUE(fn_State(a) == taken);
+}
+
+// A difference --take cannot write refuses the whole take: each such difference is named with
+// the window where it is changed (or that no window changes it), and A keeps its bytes. So
+// does A held open by a running copy, a refused other file and a usage mistake.
+TEST_F(FileCommandsRunTest, TakeRefusedWritesNothing) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(b, std::string(kTakenChanges) +
+                   "UPDATE system_tbl SET Sv = 1 - Sv;"
+                   "UPDATE kz_tbl SET TimerOption = 1 - TimerOption WHERE KZId = 1;");
+    const typRun compare = Run(Args({"--compare", a, b, "--language", "en"}));
+    std::string refused = Msg(217, {a});
+    for (const std::string& line : fn_Lines(compare.Out)) {
+        if (line.find("| Supervision Type |") != std::string::npos) {
+            refused += Msg(219, {line});
+        } else if (line.find("| Timer |") != std::string::npos) {
+            refused += Msg(218, {line, line.substr(0, line.find(" | "))});
+        }
+    }
+    const typFileState before = fn_State(a);
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 2);
+    EXPECT_EQ(take.Out, "");
+    EXPECT_EQ(take.Err, refused);
+    EXPECT_TRUE(fn_State(a) == before);
+
+    // A held open by a running copy (a connection in exclusive locking mode that wrote it).
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(a.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const typRun held = Run(Args({"--take", Sample("c.md2"), a, "--language", "en"}));
+    EXPECT_EQ(held.ExitCode, 2);
+    EXPECT_EQ(held.Err, Msg(220, {a}));
+    sqlite3_close(db);
+    EXPECT_TRUE(fn_State(a) == before);
+
+    // A window's save that would change more than the take takes (here names): refused as a
+    // whole, with what it would change.
+    const std::string renaming = Sample("renaming.md2");
+    sb_Exec(renaming, kSupervisionChanges);
+    const typRun upkeep = Run(Args({"--take", renaming, a, "--language", "en"}));
+    EXPECT_EQ(upkeep.ExitCode, 2);
+    const std::string failed = Msg(221, {a, ""});
+    EXPECT_EQ(upkeep.Err.rfind(failed.substr(0, failed.find('\n')), 0), 0U) << upkeep.Err;
+    EXPECT_NE(upkeep.Err.find("| Name |"), std::string::npos) << upkeep.Err;
+    EXPECT_TRUE(fn_State(a) == before);
+
+    const std::string notProject = File("notes.md2");
+    TempFolder::WriteAll(notProject, "not a project");
+    const typRun other = Run(Args({"--take", notProject, a, "--language", "en"}));
+    EXPECT_EQ(other.ExitCode, 2);
+    EXPECT_NE(other.Err.find(notProject), std::string::npos) << other.Err;
+    const typRun usage = Run(Args({"--take", a, "--language", "en"}));
+    EXPECT_EQ(usage.ExitCode, 2);
+    EXPECT_EQ(usage.Err.rfind("--take takes two project files, OTHER and FILE.\n", 0), 0U)
+        << usage.Err;
+    EXPECT_TRUE(fn_State(a) == before);
+}

@@ -1,5 +1,6 @@
 #include "settings/take/TakeRun.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -76,8 +77,7 @@ const DbValue* fn_Cell(clsProjectRows& rows, const typSettingDiff& diff) {
 
 // The taken differences the project does not hold as the other side does after the writers.
 std::vector<typSettingDiff> fn_Unwritten(const std::vector<typSettingDiff>& taken,
-                                         clsProjectRows& other) {
-    clsProjectRows now(g_ProjectDb.Handle());
+                                         clsProjectRows& other, clsProjectRows& now) {
     std::vector<typSettingDiff> unwritten;
     for (const typSettingDiff& diff : taken) {
         const DbValue* mine = fn_Cell(now, diff);
@@ -87,6 +87,21 @@ std::vector<typSettingDiff> fn_Unwritten(const std::vector<typSettingDiff>& take
         }
     }
     return unwritten;
+}
+
+// What changed in the project beyond the taken settings.
+std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
+                                     clsProjectRows& before, clsProjectRows& now) {
+    std::vector<typSettingDiff> extra;
+    for (typSettingDiff& diff : gfn_CompareRows(before, now, gfn_SettingViews())) {
+        const bool wanted = std::any_of(taken.begin(), taken.end(), [&](const auto& t) {
+            return t.Table == diff.Table && t.Key == diff.Key && t.Column == diff.Column;
+        });
+        if (!wanted) {
+            extra.push_back(std::move(diff));
+        }
+    }
+    return extra;
 }
 
 }  // namespace
@@ -112,7 +127,8 @@ const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>
     return (*row)[static_cast<size_t>(at)];
 }
 
-typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other) {
+typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
+                           clsProjectRows& before) {
     typTakeOutcome outcome;
     clsTakeBoxes boxes;
     const clsTakeSource source(other);
@@ -123,8 +139,13 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
                 return -2;
             }
         }
-        outcome.Unwritten = fn_Unwritten(taken, other);
-        return outcome.Unwritten.empty() ? int16_t{0} : int16_t{1};
+        clsProjectRows now(g_ProjectDb.Handle());
+        outcome.Unwritten = fn_Unwritten(taken, other, now);
+        if (!outcome.Unwritten.empty()) {
+            return int16_t{1};
+        }
+        outcome.Extra = fn_Extra(taken, before, now);
+        return outcome.Extra.empty() ? int16_t{0} : int16_t{2};
     });
     outcome.Boxes = boxes.Texts;
     return outcome;

@@ -6,7 +6,8 @@
 //     begin
 //       supervision, impedance, summer time   each window model loaded, set, saved
 //       initial volumes, EQ                   (each save nests as a savepoint)
-//       read back: does every taken setting now hold the other side's value?
+//       read back: does every taken setting now hold the other side's value, and did
+//       nothing else change (a window's upkeep that renames rows, say)?
 //     commit                                  or roll back everything when a model refused
 //                                             a value, a save failed or a box was shown
 //
@@ -22,12 +23,15 @@ class clsProjectRows;
 
 struct typTakeOutcome {
     // 0 taken and committed; 1 a setting was not written as the other side holds it
-    // (Unwritten names it); -2 a model failed or showed a box (Boxes); nothing was written.
+    // (Unwritten names it); 2 a setting not taken changed with them (Extra, as the project
+    // before against after); -2 a model failed or showed a box (Boxes); nothing was written.
     int16_t Result = -2;
     std::vector<typSettingDiff> Unwritten;
+    std::vector<typSettingDiff> Extra;
     std::vector<std::string> Boxes;
 };
 
 // Takes the other side's values of taken (each a difference the plan takes) into the open
-// project; other holds the other side's rows.
-typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other);
+// project; other holds the other side's rows, before the project's rows as the plan read them.
+typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
+                           clsProjectRows& before);
