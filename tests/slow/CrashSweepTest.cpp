@@ -11,6 +11,10 @@
 #include <ostream>
 
 #include "SampleProject.h"
+#include "data/compare/ProjectCompare.h"
+#include "data/compare/ProjectFileRead.h"
+#include "data/compare/ProjectRows.h"
+#include "data/compare/SettingViews.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
@@ -19,9 +23,12 @@
 #include "data/project/ProjectFileCheck.h"
 #include "diagram/DgmLists.h"
 #include "settings/kz/KzPropModel.h"
+#include "settings/take/TakePlan.h"
+#include "settings/take/TakeRun.h"
 #include "shell/ShellGlobals.h"
 #include "support/DataTest.h"
 #include "support/FaultVfs.h"
+#include "support/MasterFixture.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -59,6 +66,33 @@ int fn_Closed(int result) {
     return g_ProjectDb.CloseDB() == kTrue ? result : 1;
 }
 
+// The other file a take over takes from: the sample with settings of every window the take
+// writes changed (supervision, impedance, summer time, initial volumes).
+std::string g_TakeOther;
+constexpr const char* kTakeOtherChanges =
+    "UPDATE system_tbl SET ImpUnit = 1, ImpIntv = 5, ImpTime = '0730', SmrTmEnabled = 1 - "
+    "SmrTmEnabled, BatIntvl = 3, BatCycle = 4, BatTime = '0815', StbySvUnit = 0, "
+    "StbySvInterval = 45;"
+    "UPDATE kz_tbl SET InitVol11 = -7 WHERE KZId = 1;"
+    "UPDATE amp_tbl SET InitVol = -9 WHERE rowid = "
+    "(SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0);";
+
+// Every difference of the other file taken over, as `Teron --take` takes them.
+int fn_TakeOver() {
+    const clsProjectFileRead other(g_TakeOther);
+    if (other.Refused()) {
+        return 1;
+    }
+    clsProjectRows otherRows(other.Handle());
+    clsProjectRows mine(g_ProjectDb.Handle());
+    const typTakePlan plan =
+        gfn_PlanTake(gfn_CompareRows(mine, otherRows, gfn_SettingViews()), mine);
+    if (!plan.Refused.empty() || plan.Taken.empty()) {
+        return 1;
+    }
+    return fn_Closed(gfn_RunTake(plan.Taken, otherRows, mine).Result);
+}
+
 const typSaveCase kSaveCases[] = {
     // A compound edit of the model: the last SF unit goes with its zones, amplifiers, control
     // inputs and outputs and slots, eight tables in one transaction.
@@ -75,6 +109,9 @@ const typSaveCase kSaveCases[] = {
          model.SetName("Renamed hall");
          return fn_Closed(model.Save());
      }},
+    // A take over of another file's settings: the windows' saves of supervision, impedance,
+    // summer time and initial volumes in one transaction.
+    {"TakeOver", fn_TakeOver},
 };
 
 class CrashSweepTest : public DataTest, public ::testing::WithParamInterface<typSaveCase> {
@@ -83,6 +120,9 @@ class CrashSweepTest : public DataTest, public ::testing::WithParamInterface<typ
         DataTest::SetUp();
         std::string error;
         ASSERT_TRUE(demo::gfn_WriteSample(Original, demo::enmSampleSize::Small, error)) << error;
+        g_TakeOther = Folder.File("other.md2");
+        std::filesystem::copy_file(Original, g_TakeOther);
+        gsb_ExecRaw(g_TakeOther, kTakeOtherChanges);
     }
 
     // A fresh copy of the sample, for one run.
