@@ -856,6 +856,48 @@ TEST_F(FileCommandsRunTest, TakeWritesTheOtherFilesSettingsAndKeepsTheNames) {
     EXPECT_TRUE(fn_State(a) == taken);
 }
 
+// The SF property window's settings taken each way, with the EQ bands the switch brings: an
+// amplifier's EQ turned off (its bands and bypass back to none), another's turned on with a
+// band, an attenuator, the standby amplifier's use. Afterwards the files list no difference.
+TEST_F(FileCommandsRunTest, TakeTurnsTheAmplifiersAsTheSfWindowDoes) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    const std::string amp = "FROM amp_tbl WHERE StandbyFlg = 0 ORDER BY SFId, SFSlotNo";
+    sb_Exec(a,
+            "UPDATE amp_tbl SET EQ = 1, EQBand2 = -3, EQBand9 = 4, EQBypass = 1 WHERE rowid = "
+            "(SELECT rowid " +
+                amp +
+                " LIMIT 1);"
+                "UPDATE amp_tbl SET EQ = 0, EQBypass = 0 WHERE rowid = (SELECT rowid " +
+                amp + " LIMIT 1 OFFSET 1);");
+    sb_Exec(b, "UPDATE amp_tbl SET EQ = 0, EQBypass = 0 WHERE rowid IN (SELECT rowid " + amp +
+                   " LIMIT 2);"
+                   "UPDATE amp_tbl SET EQ = 1, EQBand4 = 2 WHERE rowid = (SELECT rowid " +
+                   amp +
+                   " LIMIT 1 OFFSET 1);"
+                   "UPDATE amp_tbl SET OutAtt = 1 - OutAtt WHERE rowid = (SELECT rowid " +
+                   amp +
+                   " LIMIT 1 OFFSET 2);"
+                   "UPDATE sf_tbl SET SAmpUse = 1 - SAmpUse WHERE SFId = "
+                   "(SELECT SFId FROM amp_tbl WHERE StandbyFlg = 1 ORDER BY SFId LIMIT 1);");
+    const typRun before = Run(Args({"--compare", a, b, "--language", "en"}));
+    ASSERT_EQ(before.ExitCode, 1) << before.Err;
+    for (const char* what : {"| EQ | On → Off", "| EQ | Off → On", "| Bypass all |",
+                             "| External attenuator |", "| Use a standby amplifier |"}) {
+        EXPECT_NE(before.Out.find(what), std::string::npos) << what << " in\n" << before.Out;
+    }
+
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(fn_Lines(take.Out), fn_Lines(before.Out));
+    const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
+    EXPECT_EQ(after.ExitCode, 0) << after.Out;
+    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+}
+
 // A difference --take cannot write refuses the whole take: each such difference is named with
 // the window where it is changed (or that no window changes it), and A keeps its bytes. So
 // does A held open by a running copy, a refused other file and a usage mistake.

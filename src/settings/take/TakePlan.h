@@ -6,7 +6,7 @@
 //
 //     system_tbl ImpIntv 30 -> 10         Taken (the impedance window's model)
 //     kz_tbl {1} Name "Hall" -> "Main"    Kept: the project's own
-//     amp_tbl {2,1} EQBand3, EQ off here  Refused in the EQ window: its row cannot be edited
+//     amp_tbl {2,1} EQBand3, EQ off       Refused in the EQ window: its row cannot be edited
 //     sf_tbl {3} only on the other side   Refused in the SF window
 //     system_tbl Sv                       Refused, no window changes it
 //

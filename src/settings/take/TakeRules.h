@@ -28,6 +28,8 @@ enum class enmTakeWriter : uint8_t {
     Supervision,  // battery check and standby-amplifier supervision (clsSvrcSetModel)
     Impedance,    // impedance check (clsImpSvrcModel)
     Summer,       // summer time (clsTimerSetModel)
+    SfProps,      // an SF unit's standby amplifier, amplifiers' EQ switch and attenuator
+                  // (clsSfPropModel)
     KzVolume,     // a KZ unit's initial volumes (clsInitVolModel, its source list)
     AmpVolume,    // an amplifier's initial volume (clsInitVolModel on unit 1, its amp list)
     KzEq,         // a KZ unit's EQ slot (clsEqSetModel, unit mode)

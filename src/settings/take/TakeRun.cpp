@@ -35,7 +35,8 @@ class clsTakeBoxes : public IMessagePresenter {
 };
 
 // The writers in the order the windows depend on one another: the system row's three
-// windows one after the other (each loads what the one before saved), then the units' rows.
+// windows one after the other (each loads what the one before saved), then the units' rows,
+// the SF units' first (the EQ window edits an amplifier's bands only while its EQ is on).
 struct typWriterStep {
     std::vector<enmTakeWriter> Writers;
     std::function<int16_t(const typTakeDiffs&, const clsTakeSource&)> Run;
@@ -49,6 +50,7 @@ const std::vector<typWriterStep>& fn_Steps() {
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeImpedance(o); }},
         {{enmTakeWriter::Summer},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSummer(o); }},
+        {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
         {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},
     };

@@ -39,6 +39,9 @@ int16_t gfn_TakeSupervision(const clsTakeSource& other);
 int16_t gfn_TakeImpedance(const clsTakeSource& other);
 // The timer window's summer time.
 int16_t gfn_TakeSummer(const clsTakeSource& other);
+// The SF property window: the standby amplifier's use, the amplifiers' EQ switch and output
+// attenuator (sf_tbl SAmpUse, amp_tbl EQ and OutAtt differences).
+int16_t gfn_TakeSfProps(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The initial volume window: the KZ units' sources and the amplifiers (kz_tbl and amp_tbl
 // InitVol differences).
 int16_t gfn_TakeVolumes(const typTakeDiffs& diffs, const clsTakeSource& other);
