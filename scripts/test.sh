@@ -104,8 +104,10 @@ configure() {
   cmake -S . -B "$dir" -G Ninja -DTERON_WERROR=ON "$@"
 }
 
+# One test more than the cores at a time: many tests wait a while on the simulated unit's line
+# or on a program they started, and the one more keeps the cores busy meanwhile.
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 "${@:2}"
+  ctest --test-dir "$1" --output-on-failure -j $((jobs + 1)) --timeout 300 "${@:2}"
 }
 
 # The test programs the build defines, one per test folder; each one's tests carry the folder's
@@ -131,14 +133,23 @@ sanitized_program_order() {
 }
 
 # Tests the sanitizer build leaves to the normal build: sweeps that run one path of the program
-# over every column, report, or language (hundreds of times the same code on other data), and
-# scans of the source tree that run no code of the program. Under the sanitizers they cost a
-# quarter of the run; each path they take is run by other tests of their program there (the
-# refusal of an empty or fractional cell by ProjectFileGateTest, a report in Japanese by the
-# sweep's Japanese case, every listed difference by the comparison's other tests).
+# over every column, report, locale or language (hundreds of times the same code on other
+# data), and scans of the source tree that run no code of the program. Under the sanitizers they
+# cost a quarter of the run; each path they take is run by other tests of their program there
+# (the refusal of a cell or a declaration by ProjectFileGateTest and the pattern column case, a
+# report, a window and the conversion's question in Japanese by the sweeps' Japanese cases,
+# every listed difference by the comparison's other tests, a dump by the other file commands).
 sanitizer_skips=(
   ColumnGateTest.AnEmptyColumnIsAcceptedOnlyWhereTheProgramLeavesOneAndOtherwiseNamed
   ColumnGateTest.ANumberWithAFractionInAWholeNumberColumnIsRefusedByName
+  ColumnGateTest.AColumnDeclaredWithAnotherTypeIsRefusedByName
+  FileCommandsRunTest.DumpIsTheSameBytesUnderEveryLocale
+  'Written/WindowFitInLanguageTest.*/English'
+  'Written/WindowFitInLanguageTest.*/German'
+  'Written/WindowFitInLanguageTest.*/French'
+  'Languages/LanguageRunTest.AnOlderLastProjectIsOfferedForConversion*/English'
+  'Languages/LanguageRunTest.AnOlderLastProjectIsOfferedForConversion*/German'
+  'Languages/LanguageRunTest.AnOlderLastProjectIsOfferedForConversion*/French'
   'Written/ReportLanguagesTest.EveryReportInTheLanguage/Eng'
   'Written/ReportLanguagesTest.EveryReportInTheLanguage/Ger'
   'Written/ReportLanguagesTest.EveryReportInTheLanguage/Fra'
@@ -247,7 +258,9 @@ run_sanitized() {
   read_children_cpu
   running_cpu=$cpu_now
   for program in $(sanitized_program_order "$dir"); do
-    cmake --build "$dir" -j "$jobs" --target "$program"
+    # One compile more than the cores: the first program's build (the libraries too) runs
+    # alone, and its links and code generators leave a core waiting.
+    cmake --build "$dir" -j $((jobs + 1)) --target "$program"
     while [ ${#run_pids[@]} -ge 2 ]; do
       finish_oldest_run
     done
