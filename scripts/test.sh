@@ -34,8 +34,10 @@ memory_dir=
 # busy takes about its processor time / N. A stage run many times (one per test program) adds up.
 # `times` runs in this shell, not in a command substitution, whose fork would count nothing.
 declare -A stage_wall=() stage_cpu=()
-# The sanitized runs going on, oldest first: their process ids and output files.
+# The sanitized runs started and not yet printed, oldest first: their process ids and output
+# files, and the exit status of each that has ended.
 run_pids=() run_logs=()
+declare -A run_status=()
 stage_order=()
 times_file=$(mktemp)
 cpu_now=0
@@ -221,7 +223,7 @@ run_normal() {
 # once run); linking a program keeps the cores only partly busy, so the next program is built
 # while the shares of those before run. Only one build runs at a time. The runs of two programs
 # go on at once: a program's last share often runs alone, and the next program's shares take the
-# cores it leaves. A program's output is kept in a file and printed when its run ends, in the
+# cores it leaves; the next program starts when either of the two ends. A program's output is kept in a file and printed when its run ends, in the
 # order the programs started, so the outputs of two programs never mix.
 run_sanitized_program() {
   local dir=$1 program=$2 log=$3
@@ -234,15 +236,39 @@ run_sanitized_program() {
   return 1
 }
 
-# Waits for the oldest run going on, prints its output and stops the script when it failed.
-finish_oldest_run() {
-  local failed=0
-  wait "${run_pids[0]}" || failed=1
-  cat "${run_logs[0]}"
-  run_pids=("${run_pids[@]:1}") run_logs=("${run_logs[@]:1}")
-  if [ "$failed" = 1 ]; then
+# The runs still going on, among those started.
+runs_going_on() {
+  local pid count=0
+  for pid in "${run_pids[@]}"; do
+    [ -n "${run_status[$pid]:-}" ] || count=$((count + 1))
+  done
+  echo "$count"
+}
+
+# Waits for whichever run going on ends first; a run that failed has its output printed at once
+# and stops the script.
+wait_for_a_run() {
+  local pid going=() ended status=0 i
+  for pid in "${run_pids[@]}"; do
+    [ -n "${run_status[$pid]:-}" ] || going+=("$pid")
+  done
+  wait -n -p ended "${going[@]}" || status=$?
+  run_status[$ended]=$status
+  if [ "$status" != 0 ]; then
+    for i in "${!run_pids[@]}"; do
+      [ "${run_pids[$i]}" != "$ended" ] || cat "${run_logs[$i]}"
+    done
     return 1
   fi
+}
+
+# Prints the outputs of the runs that have ended, in the order they started, up to the first
+# run still going on.
+print_ended_runs() {
+  while [ ${#run_pids[@]} -gt 0 ] && [ -n "${run_status[${run_pids[0]}]:-}" ]; do
+    cat "${run_logs[0]}"
+    run_pids=("${run_pids[@]:1}") run_logs=("${run_logs[@]:1}")
+  done
 }
 
 run_sanitized() {
@@ -261,16 +287,18 @@ run_sanitized() {
     # One compile more than the cores: the first program's build (the libraries too) runs
     # alone, and its links and code generators leave a core waiting.
     cmake --build "$dir" -j $((jobs + 1)) --target "$program"
-    while [ ${#run_pids[@]} -ge 2 ]; do
-      finish_oldest_run
+    while [ "$(runs_going_on)" -ge 2 ]; do
+      wait_for_a_run
     done
+    print_ended_runs
     log=$logs/$program.log
     run_sanitized_program "$dir" "$program" "$log" &
     run_pids+=($!) run_logs+=("$log")
   done
-  while [ ${#run_pids[@]} -gt 0 ]; do
-    finish_oldest_run
+  while [ "$(runs_going_on)" -gt 0 ]; do
+    wait_for_a_run
   done
+  print_ended_runs
   add_running_stage
   rm -rf "$logs"
 }
