@@ -5,6 +5,7 @@
 
 #include "data/app/Guard.h"
 #include "data/model/Counts.h"
+#include "data/model/TableReaders.h"
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
 
@@ -357,4 +358,17 @@ void gsb_BldWatariMng(const std::vector<typWatari>& rows, int16_t count, int32_t
     BuildSf(
         g_WatariMng, rows, count, SFId, gfn_GetWatariCnt,
         [](const typWatari& r) { return SfElem(r.SFId, r.SFSlotNo, -1, -1); }, indexes, rowPos, n);
+}
+
+void gsb_BldUnitZoneLists() {
+    gsb_BldKZMng();
+    gsb_BldSFMng();
+    for (const typSf& sf : g_SfUnitTbl) {
+        std::vector<typOutZone> zones;
+        const int16_t n = gfn_ReadOutZone(zones, sf.SFId, 220);
+        std::vector<int16_t> idx;
+        std::vector<int16_t> pos;
+        int16_t count = 0;
+        gsb_BldZoneMng(zones, n, sf.SFId, idx, pos, count);
+    }
 }

@@ -86,6 +86,10 @@ int16_t gfn_SetSFIndex(const typSfMng& list, int32_t SFId, std::vector<int16_t>&
 // Full builders of the panel and button lists.
 void gsb_BldKZMng();
 void gsb_BldSFMng();
+// The lists the setting windows look units and zones up in, built as the diagram builds them:
+// the KZ units, the SF units and each SF unit's zones. For work on the project's model where
+// no diagram is drawn (a command, a test).
+void gsb_BldUnitZoneLists();
 
 // Item list builders: each replaces the unit's elements by one per selected row and returns
 // the new control indexes (and, SF side, the row positions) in row order.

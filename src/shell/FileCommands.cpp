@@ -14,7 +14,6 @@
 #include "data/db/DbGlobals.h"
 #include "data/master/MasterFonts.h"
 #include "data/model/ReadData.h"
-#include "data/model/TableReaders.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectLayout.h"
 #include "data/records/DspCtrlInf.h"
@@ -146,16 +145,7 @@ int16_t fn_ReadModel() {
     if (gfn_ReadData() != 0) {
         return -2;
     }
-    gsb_BldKZMng();
-    gsb_BldSFMng();
-    for (const typSf& sf : g_SfUnitTbl) {
-        std::vector<typOutZone> zones;
-        const int16_t n = gfn_ReadOutZone(zones, sf.SFId, 220);
-        std::vector<int16_t> idx;
-        std::vector<int16_t> pos;
-        int16_t count = 0;
-        gsb_BldZoneMng(zones, n, sf.SFId, idx, pos, count);
-    }
+    gsb_BldUnitZoneLists();
     return 0;
 }
 

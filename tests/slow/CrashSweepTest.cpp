@@ -38,16 +38,7 @@ int fn_LoadProject(const std::string& path) {
     if (g_ProjectDb.OpenDB(path) != kTrue || gfn_ReadData() != 0) {
         return 1;
     }
-    gsb_BldKZMng();
-    gsb_BldSFMng();
-    for (const typSf& sf : g_SfUnitTbl) {
-        std::vector<typOutZone> zones;
-        const int16_t n = gfn_ReadOutZone(zones, sf.SFId, 220);
-        std::vector<int16_t> idx;
-        std::vector<int16_t> pos;
-        int16_t count = 0;
-        gsb_BldZoneMng(zones, n, sf.SFId, idx, pos, count);
-    }
+    gsb_BldUnitZoneLists();
     return 0;
 }
 
