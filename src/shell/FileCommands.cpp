@@ -160,10 +160,17 @@ int fn_TakeRefused(const std::string& path, const std::vector<typTakeRefusal>& r
     return kExitCannot;
 }
 
+// What a take prints on standard output once its transaction has committed: the message that
+// there was nothing to take, or each difference taken.
+struct typTakePrint {
+    std::string Message;
+    std::vector<std::string> Lines;
+};
+
 // The take into the open project, inside the transaction of its open: the file is written
 // only when every difference was taken.
 int fn_TakeOpen(const std::string& path, const std::string& otherPath,
-                const clsProjectFileRead& other) {
+                const clsProjectFileRead& other, typTakePrint& out) {
     clsProjectRows otherRows(other.Handle());
     clsProjectRows mine(g_ProjectDb.Handle());
     const typTakePlan plan =
@@ -172,7 +179,7 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         return fn_TakeRefused(path, plan.Refused);
     }
     if (plan.Taken.empty()) {
-        sb_Print(stdout, gfn_MsgText(0, kMsgTakeNothing, {path, otherPath}));
+        out.Message = gfn_MsgText(0, kMsgTakeNothing, {path, otherPath});
         return kExitNone;
     }
     const typTakeOutcome outcome = gfn_RunTake(plan.Taken, otherRows, mine);
@@ -195,9 +202,7 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {path, why}));
         return kExitCannot;
     }
-    for (const std::string& text : gfn_DiffTexts(plan.Taken)) {
-        sb_PrintLine(text);
-    }
+    out.Lines = gfn_DiffTexts(plan.Taken);
     return kExitNone;
 }
 
@@ -225,11 +230,12 @@ int fn_Take(const typCommandLine& line) {
         return kExitCannot;
     }
     int code = kExitCannot;
+    typTakePrint out;
     {
         clsTableTrans open;
         const typKeyedRead read = gfn_ReadBroughtForward(fn_ReadModel);
         if (open.Begun() && read.Result == enmKeyedRead::Read) {
-            code = fn_TakeOpen(path, otherPath, other);
+            code = fn_TakeOpen(path, otherPath, other, out);
         }
         if (code == kExitNone && !open.Commit()) {
             sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {path, ""}));
@@ -237,6 +243,15 @@ int fn_Take(const typCommandLine& line) {
         }
     }
     g_ProjectDb.CloseDB();
+    // A take that did not commit prints nothing on standard output.
+    if (code == kExitNone) {
+        if (!out.Message.empty()) {
+            sb_Print(stdout, out.Message);
+        }
+        for (const std::string& text : out.Lines) {
+            sb_PrintLine(text);
+        }
+    }
     return code;
 }
 
