@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 
+#include "CompareFixture.h"
 #include "LargeAllocations.h"
 #include "SampleProject.h"
 #include "ShellTest.h"
@@ -60,170 +61,6 @@ namespace {
 constexpr const char* kCompareConfirm =
     "The settings of the KZ main unit are read and compared with the open project. The "
     "project is not changed.\rDo you want to start?";
-constexpr const char* kComparePictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic.bmp",
-                                            "TeronSAmp.bmp", "TeronAmp.bmp",   "TeronZone.bmp"};
-
-// Runs statements on a project file that no program holds.
-void EditFile(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    EXPECT_EQ(rc, SQLITE_OK) << (error != nullptr ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
-// The program's clock standing at 2025/06/01 14:05.
-class CmpStoppedClock : public IClock {
-  public:
-    LocalDateTime Now() const override { return {2025, 6, 1, 14, 5, 0}; }
-};
-
-// What the result window showed, read while it was open.
-struct typSeen {
-    bool Shown = false;
-    std::string Title;
-    std::vector<std::string> Headers;     // the list's column headers
-    std::string Other;                    // what the window says it compared with
-    std::vector<std::string> Groups;      // the group rows' texts
-    std::vector<typSettingDiff> Diffs;    // the difference rows, in order
-    std::vector<std::string> FirstCells;  // column 0 of every row
-    bool NoneShown = false;
-};
-
-class CompareJourneyTest : public ShellTest {
-  protected:
-    void SetUp() override {
-        gfn_TestApp();
-        ShellTest::SetUp();
-        g_CommSetting = {1, 4, 3, 1};
-        const auto programDir = std::filesystem::path(TERON_PROGRAM).parent_path();
-        for (const char* pic : kComparePictures) {
-            std::filesystem::copy_file(programDir / pic, Folder.File(pic));
-        }
-        gsb_SetDiagramHost(&Diagram);
-        UsePrivatePort();
-        // The temporary file of a comparison with the unit goes into a folder of the test's.
-        std::filesystem::create_directory(Folder.File("tmp"));
-        m_HadTmp = qEnvironmentVariableIsSet("TMPDIR");
-        m_Tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QByteArray::fromStdString(Folder.File("tmp")));
-    }
-    void TearDown() override {
-        Window.reset();
-        ShellTest::TearDown();
-        gsb_ResetDiagramState();
-        if (m_HadTmp) {
-            qputenv("TMPDIR", m_Tmp);
-        } else {
-            qunsetenv("TMPDIR");
-        }
-    }
-
-    // The sample installation as "site.md2", and a copy "other.md2" changed by sql.
-    std::string Site(demo::enmSampleSize size = demo::enmSampleSize::Small) {
-        const std::string site = Folder.File("site.md2");
-        std::string error;
-        EXPECT_TRUE(demo::gfn_WriteSample(site, size, error)) << error;
-        return site;
-    }
-    std::string Other(const std::string& site, const std::string& sql) {
-        const std::string other = Folder.File("other.md2");
-        std::filesystem::copy_file(site, other);
-        EditFile(other, sql);
-        return other;
-    }
-
-    void StartWith(const std::string& site, bool serve = false) {
-        if (serve) {
-            Serve();
-        }
-        Window = std::make_unique<frmMain>();
-        gsb_SetFileDialog(&Dialog);
-        Window->Load();
-        Open(site);
-    }
-    void Open(const std::string& path) {
-        Dialog.Choose(path);
-        Window->ItemAction(kMenuFile, 1)->trigger();
-        ASSERT_EQ(g_ProjectPath, path) << ::testing::PrintToString(Shown());
-    }
-
-    // Reads the result window when it opens, then runs act on it and closes it.
-    void ReadResult(typSeen& seen, std::function<void(frmCmpResult&)> act = {}) {
-        AnswerModal<frmCmpResult>([&seen, act](frmCmpResult& w) {
-            seen.Shown = true;
-            seen.Title = w.windowTitle().toStdString();
-            seen.NoneShown = w.NoneLabel()->isVisibleTo(&w);
-            seen.Other = w.OtherLabel()->text().toStdString();
-            FlexGridModel& grid = w.Grid()->Model();
-            for (int32_t c = 0; !seen.NoneShown && c < grid.Cols(); ++c) {
-                seen.Headers.push_back(grid.TextMatrix(0, c).toStdString());
-            }
-            for (int32_t r = 1; !seen.NoneShown && r < grid.Rows(); ++r) {
-                seen.FirstCells.push_back(grid.TextMatrix(r, 0).toStdString());
-                if (const typSettingDiff* d = w.DiffAt(r)) {
-                    seen.Diffs.push_back(*d);
-                } else {
-                    seen.Groups.push_back(grid.TextMatrix(r, 0).toStdString());
-                }
-            }
-            if (act) {
-                act(w);
-            }
-            w.CloseButton()->click();
-        });
-    }
-
-    void CompareWithFile(const std::string& other) {
-        Dialog.Choose(other);
-        ASSERT_TRUE(Window->ItemAction(kMenuFile, kFileCompare)->isEnabled());
-        Window->ItemAction(kMenuFile, kFileCompare)->trigger();
-    }
-
-    void ExpectDownloaded() {
-        EXPECT_EQ(Shown(), std::vector<std::string>({"The settings of this project are downloaded "
-                                                     "to the KZ main unit.\rDo you want to start?",
-                                                     "Download has finished."}));
-        Presenter.Boxes.clear();
-    }
-
-    // After a comparison with the unit, however it ended: no temporary file, the open project
-    // on the connection again with the program's upload host, and its file as it was.
-    void ExpectLeftAsItWas(const std::string& site, const std::string& siteBytes) {
-        EXPECT_TRUE(TempFiles().empty()) << ::testing::PrintToString(TempFiles());
-        EXPECT_EQ(g_ProjectPath, site);
-        EXPECT_EQ(g_ProjectDb.FileName(), site);
-        EXPECT_NE(dynamic_cast<UploadProjectHost*>(gfn_CommUi().Project), nullptr);
-        g_ProjectDb.CloseDB();
-        EXPECT_EQ(TempFolder::ReadAll(site), siteBytes);
-    }
-
-    // The bytes of the open project's file at path, read with the file closed.
-    static std::string BytesOfOpen(const std::string& path) {
-        g_ProjectDb.CloseDB();
-        std::string bytes = TempFolder::ReadAll(path);
-        g_ProjectDb.OpenDB(path);
-        return bytes;
-    }
-
-    // The files of the temporary folder.
-    std::set<std::string> TempFiles() const {
-        std::set<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(Folder.File("tmp"))) {
-            names.insert(e.path().filename().string());
-        }
-        return names;
-    }
-
-    DgmHost Diagram;
-    std::unique_ptr<frmMain> Window;
-
-  private:
-    QByteArray m_Tmp;
-    bool m_HadTmp = false;
-};
 
 // While it lives, notes and closes a result window that should not open.
 class clsResultWatch {
@@ -243,17 +80,6 @@ class clsResultWatch {
   private:
     QTimer m_Timer;
 };
-
-// The difference of table and column in a list, or nullptr.
-const typSettingDiff* FindDiff(const std::vector<typSettingDiff>& diffs, const std::string& table,
-                               const std::string& column) {
-    for (const typSettingDiff& d : diffs) {
-        if (d.Table == table && d.Column == column) {
-            return &d;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -519,9 +345,9 @@ TEST_F(CompareJourneyTest, TheOpenProjectsChangesAreSaidFromItsSideOnePerChange)
         FlexGridModel& grid = w.Grid()->Model();
         for (int32_t r = 1; r < grid.Rows(); ++r) {
             if (const typSettingDiff* d = w.DiffAt(r); d != nullptr && d->Table == "kzslot_tbl") {
-                rows.push_back({grid.TextMatrix(r, 0).toStdString(),
-                                grid.TextMatrix(r, 2).toStdString(),
-                                grid.TextMatrix(r, 3).toStdString()});
+                rows.push_back({grid.TextMatrix(r, 1).toStdString(),
+                                grid.TextMatrix(r, 3).toStdString(),
+                                grid.TextMatrix(r, 4).toStdString()});
             }
         }
     });

@@ -111,6 +111,11 @@ class CrashSweepTest : public DataTest, public ::testing::WithParamInterface<typ
         DataTest::SetUp();
         std::string error;
         ASSERT_TRUE(demo::gfn_WriteSample(Original, demo::enmSampleSize::Small, error)) << error;
+        // The differences a take over takes are those the program lists: in its captions,
+        // where two values that read alike are no difference.
+        g_MasterDb.CloseDB();
+        gsb_AddMissingMasterTables(Folder.File("Teron.mdb"), TERON_BUILT_MASTERDB);
+        ASSERT_EQ(g_MasterDb.OpenDB(Folder.File("Teron.mdb")), kTrue);
         g_TakeOther = Folder.File("other.md2");
         std::filesystem::copy_file(Original, g_TakeOther);
         gsb_ExecRaw(g_TakeOther, kTakeOtherChanges);

@@ -650,6 +650,11 @@ int16_t clsDataBase::DeleteDB(const std::string& SqlTbl, const std::string& SqlW
     return RunAction(sql, values);
 }
 
+int16_t clsDataBase::DeleteShape(const std::string& SqlTbl, const typSqlShape& SqlWhr) {
+    // The condition is always written, as an update's is: no delete empties a table.
+    return RunAction("DELETE FROM " + SqlTbl + " WHERE " + SqlWhr.Text + " ", SqlWhr.Values);
+}
+
 int16_t clsDataBase::UpdateDB(const std::string& SqlTbl, const std::string& SqlSet,
                               const std::string& SqlWhr) {
     typSqlShape set;

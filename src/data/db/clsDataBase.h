@@ -152,6 +152,8 @@ class clsDataBase {
     int16_t InsertShape(const std::string& SqlTbl, const typSqlShape& SqlVal);
     int16_t UpdateShape(const std::string& SqlTbl, const typSqlShape& SqlSet,
                         const typSqlShape& SqlWhr);
+    // DeleteDB with the condition's values apart; an empty condition deletes nothing.
+    int16_t DeleteShape(const std::string& SqlTbl, const typSqlShape& SqlWhr);
     // The rows the writes of this connection have reached so far: each row changed (the
     // engine's count, which counts every row an update finds, also one it leaves as it was)
     // and each row counted by CountUnchangedRow, so that a caller can tell a write that stored

@@ -118,22 +118,32 @@ std::string clsTakeSource::Text(const char* table, const std::vector<int64_t>& k
     return Cell(table, key, column).AsTextOrEmpty();
 }
 
+clsTakeSource::clsTakeSource(clsProjectRows& other, clsProjectRows& project,
+                             const std::vector<typSettingDiff>& taken)
+    : m_Other(other), m_Project(project) {
+    for (const typSettingDiff& diff : taken) {
+        m_Taken.emplace(diff.Table, diff.Key, diff.Column);
+    }
+}
+
 const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>& key,
                                    const std::string& column) const {
-    const typRowSet& set = m_Rows.Table(table);
+    const bool taken = m_Taken.count(typCellRef(table, key, column)) != 0;
+    const typRowSet& set = (taken ? m_Other : m_Project).Table(table);
     const std::vector<DbValue>* row = set.Find(key);
     const int at = set.Index(column);
     if (row == nullptr || at < 0) {
-        throw std::runtime_error(std::string("the other side has no ") + table + " " + column);
+        // The plan takes only rows both sides hold, of the columns both files declare.
+        throw std::logic_error(std::string("no cell ") + table + " " + column + " to take");
     }
     return (*row)[static_cast<size_t>(at)];
 }
 
 typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
-                           clsProjectRows& before) {
+                           clsProjectRows& before, enmTakeExtra extra) {
     typTakeOutcome outcome;
     clsTakeBoxes boxes;
-    const clsTakeSource source(other);
+    const clsTakeSource source(other, before, taken);
     outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
         for (const typWriterStep& step : fn_Steps()) {
             const typTakeDiffs diffs = fn_DiffsOf(taken, step);
@@ -147,7 +157,8 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
             return int16_t{1};
         }
         outcome.Extra = fn_Extra(taken, before, now);
-        return outcome.Extra.empty() ? int16_t{0} : int16_t{2};
+        const bool refused = extra == enmTakeExtra::Refuse && !outcome.Extra.empty();
+        return refused ? int16_t{2} : int16_t{0};
     });
     outcome.Boxes = boxes.Texts;
     return outcome;

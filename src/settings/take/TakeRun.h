@@ -22,16 +22,22 @@
 class clsProjectRows;
 
 struct typTakeOutcome {
-    // 0 taken and committed; 1 a setting was not written as the other side holds it
-    // (Unwritten names it); 2 a setting not taken changed with them (Extra, as the project
-    // before against after); -2 a model failed or showed a box (Boxes); nothing was written.
+    // 0 taken and committed (inside a caller's transaction: written once that commits); 1 a
+    // setting was not written as the other side holds it (Unwritten names it); 2 a setting not
+    // taken changed with them (Extra, as the project before against after); -2 a model failed
+    // or showed a box (Boxes). Other than 0, nothing was written.
     int16_t Result = -2;
     std::vector<typSettingDiff> Unwritten;
     std::vector<typSettingDiff> Extra;
     std::vector<std::string> Boxes;
 };
 
+// What a take does with the settings it changes beyond those taken: a command refuses the
+// take (Result 2, nothing written); the result window keeps them (Result 0, Extra filled) and
+// asks the user before its own transaction commits.
+enum class enmTakeExtra : uint8_t { Refuse, Keep };
+
 // Takes the other side's values of taken (each a difference the plan takes) into the open
 // project; other holds the other side's rows, before the project's rows as the plan read them.
 typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
-                           clsProjectRows& before);
+                           clsProjectRows& before, enmTakeExtra extra = enmTakeExtra::Refuse);

@@ -9,7 +9,9 @@
 // project has it; the take finds it by reading the file back and refuses the whole take.
 // Each writer gives 0, or -2 when its model could not be loaded or saved (shown in a box).
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/compare/ProjectCompare.h"
@@ -18,19 +20,25 @@ class clsProjectRows;
 
 using typTakeDiffs = std::vector<const typSettingDiff*>;
 
-// The other side's cells, by the table, the key and the column a difference names.
+// The values a take gives each cell a writer sets: the other side's where a taken difference
+// names the cell, the project's own (as the take found it) everywhere else. A writer sets
+// every column its model edits to these, so that a setting not ticked keeps its value.
 class clsTakeSource {
   public:
-    explicit clsTakeSource(clsProjectRows& rows) : m_Rows(rows) {}
+    clsTakeSource(clsProjectRows& other, clsProjectRows& project,
+                  const std::vector<typSettingDiff>& taken);
     int32_t Long(const char* table, const std::vector<int64_t>& key,
                  const std::string& column) const;
     std::string Text(const char* table, const std::vector<int64_t>& key,
                      const std::string& column) const;
 
   private:
+    using typCellRef = std::tuple<std::string, std::vector<int64_t>, std::string>;
     const DbValue& Cell(const char* table, const std::vector<int64_t>& key,
                         const std::string& column) const;
-    clsProjectRows& m_Rows;
+    clsProjectRows& m_Other;
+    clsProjectRows& m_Project;
+    std::set<typCellRef> m_Taken;
 };
 
 // The supervision window: battery check and standby-amplifier supervision.

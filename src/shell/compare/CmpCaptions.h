@@ -28,6 +28,9 @@ enum enmCmpCaption : int16_t {
     kCmpResPrinted,     // "Printed:" before the report's date
     kCmpResSaved,       // "Saved:" before the text file's date
     kCmpResFileDialog,  // the title of Compare with file's dialog
+    kCmpResTakeOver,    // the buttons that take the ticked differences over, and back
+    kCmpResUndo,
+    kCmpResTicked,  // "Ticked: ** of **": the ticked differences, of all listed
     kCmpResCaptionCount,
     // After the table's rows: the comparison's own word for the value of the side without
     // the row (CmpWords), which its text lines use too, and the word of an empty text

@@ -1,5 +1,6 @@
 #include "shell/compare/CmpResultModel.h"
 
+#include <algorithm>
 #include <map>
 
 #include "data/master/Punct.h"
@@ -48,9 +49,9 @@ std::vector<typCmpListRow> clsCmpResultModel::Rows(const QString& filter) const 
             continue;
         }
         const QString window = gfn_QText(m_Diffs[static_cast<size_t>(group.front())].Window);
-        rows.push_back({true, window + open + QString::number(shown.size()) + close, -1});
+        rows.push_back({true, window + open + QString::number(shown.size()) + close, -1, shown});
         for (int i : shown) {
-            rows.push_back({false, QString(), i});
+            rows.push_back({false, QString(), i, {}});
         }
     }
     return rows;
@@ -72,4 +73,45 @@ std::string clsCmpResultModel::Text(const QString& filter) const {
         text += gfn_DiffText(diff) + "\n";
     }
     return text;
+}
+
+void clsCmpResultModel::Reset(std::vector<typSettingDiff> diffs) {
+    m_Diffs = std::move(diffs);
+    m_Ticked.assign(m_Diffs.size(), false);
+}
+
+bool clsCmpResultModel::AllTicked(const std::vector<int>& diffs) const {
+    return !diffs.empty() &&
+           std::all_of(diffs.begin(), diffs.end(), [this](int i) { return Ticked(i); });
+}
+
+void clsCmpResultModel::Toggle(const std::vector<int>& diffs) {
+    const bool on = !AllTicked(diffs);
+    for (int i : diffs) {
+        m_Ticked.at(static_cast<size_t>(i)) = on;
+    }
+}
+
+std::vector<int> clsCmpResultModel::ShownIndexes(const QString& filter) const {
+    std::vector<int> shown;
+    for (const typCmpListRow& row : Rows(filter)) {
+        if (!row.Group) {
+            shown.push_back(row.Diff);
+        }
+    }
+    return shown;
+}
+
+std::vector<typSettingDiff> clsCmpResultModel::TickedDiffs() const {
+    std::vector<typSettingDiff> ticked;
+    for (size_t i = 0; i < m_Diffs.size(); ++i) {
+        if (m_Ticked[i]) {
+            ticked.push_back(m_Diffs[i]);
+        }
+    }
+    return ticked;
+}
+
+size_t clsCmpResultModel::TickedCount() const {
+    return static_cast<size_t>(std::count(m_Ticked.begin(), m_Ticked.end(), true));
 }

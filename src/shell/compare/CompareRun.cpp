@@ -115,7 +115,9 @@ void fn_CompareWithFile(QWidget* parent) {
             request.FileName = kProjectWildcard;
             continue;
         }
-        gsb_ShowCmpResult({std::move(outcome.Diffs), gfn_CmpSides(g_ProjectPath, path)}, parent);
+        gsb_ShowCmpResult(
+            {std::move(outcome.Diffs), gfn_CmpSides(g_ProjectPath, path), gfn_FileSide(path)},
+            parent);
         return;
     }
 }
@@ -367,7 +369,7 @@ class clsUnitCompare : public ICommProjectHost {
 void fn_ShowUnitResult() {
     std::unique_ptr<clsUnitCompare> run = std::move(s_Run);
     if (run->Compare()) {
-        gsb_ShowCmpResult({std::move(run->Outcome().Diffs), gfn_CmpSides(run->Open(), "")},
+        gsb_ShowCmpResult({std::move(run->Outcome().Diffs), gfn_CmpSides(run->Open(), ""), {}},
                           run->Parent());
     }
 }

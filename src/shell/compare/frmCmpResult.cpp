@@ -50,7 +50,20 @@ constexpr int32_t kTwipsPerPx = 15;
 // The keys the list takes from the filter box: Enter, the page keys and the arrows up and down.
 constexpr int16_t kListKeys[] = {13, 33, 34, 38, 40};
 constexpr int16_t kKeyEnter = 13;
+constexpr int16_t kKeySpace = 32;
+constexpr int16_t kLeftButton = 1;
 
+// The tick boxes, in glyphs every font of the four languages draws: none of a set ticked,
+// all, and some (the full box in grey).
+constexpr const char* kTickNone = "\u25A1";
+constexpr const char* kTickAll = "\u25A0";
+constexpr typOleColor kTickSomeColor = 0x909090;
+constexpr typOleColor kTickColor = 0x000000;
+// The tick column's least width, in twips.
+constexpr int32_t kLeastTickCol = 300;
+
+// Message 0/187: the comparison made again after a take could not be completed (why).
+constexpr int16_t kMsgCompareAgainFailed = 187;
 // Message 0/180: the differences could not be written to the file (path, why).
 constexpr int16_t kMsgTextNotWritten = 180;
 // The history log window's question before a file is replaced: the same words here.
@@ -108,6 +121,9 @@ std::string fn_ChooseTextFile() {
 
 frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     : VbDialog(parent), m_Model(std::move(input.Diffs)), m_Input(std::move(input)) {
+    if (m_Input.Side) {
+        m_Take = std::make_unique<clsCmpTake>(std::move(m_Input.Side));
+    }
     setObjectName("frmCmpResult");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     PlaceCentredTwips(kWidth, kHeight);
@@ -119,6 +135,7 @@ frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     }
     m_FilterLabel = fn_Make<QLabel>(this, "lblFilter", gfn_TwipsRect(120, 705, 1800, 255));
     m_Filter = fn_Make<QLineEdit>(this, "txtFilter", gfn_TwipsRect(1980, 675, 4200, 315));
+    m_Ticked = fn_Make<QLabel>(this, "lblTicked", gfn_TwipsRect(6420, 705, 4500, 255));
     m_Filter->installEventFilter(this);
     m_Grid = new FlexGrid(this, 2, kCols);
     m_Grid->setObjectName("msgDiff");
@@ -137,16 +154,24 @@ frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     };
     m_Print = button("cmdPrint", 120);
     m_Save = button("cmdSave", 120 + kButtonWidth + 120);
+    m_TakeOver = button("cmdTakeOver", 120 + 2 * (kButtonWidth + 120));
+    m_Undo = button("cmdUndo", 120 + 3 * (kButtonWidth + 120));
     m_Close = button("cmdClose", kWidth - 120 - kButtonWidth);
     // Enter opens the current difference: no button is the default. Esc closes.
-    for (QPushButton* b : {m_Print, m_Save, m_Close}) {
+    for (QPushButton* b : {m_Print, m_Save, m_TakeOver, m_Undo, m_Close}) {
         b->setAutoDefault(false);
+    }
+    // Nothing can be taken from a side that cannot be read again.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_TakeOver, m_Undo, m_Ticked}) {
+        w->setVisible(m_Take != nullptr);
     }
     SetCancelButton(m_Close);
     setTabOrder(m_Filter, m_Grid);
     setTabOrder(m_Grid, m_Print);
     setTabOrder(m_Print, m_Save);
-    setTabOrder(m_Save, m_Close);
+    setTabOrder(m_Save, m_TakeOver);
+    setTabOrder(m_TakeOver, m_Undo);
+    setTabOrder(m_Undo, m_Close);
     connect(m_Filter, &QLineEdit::textChanged, this, [this] {
         gsb_Guard("txtFilter", [&] {
             sb_Fill();
@@ -155,11 +180,21 @@ frmCmpResult::frmCmpResult(typCmpResultInput input, QWidget* parent)
     });
     connect(m_Print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(m_Save, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(m_TakeOver, &QPushButton::clicked, this, [this] { cmdTakeOver_Click(); });
+    connect(m_Undo, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
     connect(m_Close, &QPushButton::clicked, this, [this] { Unload(); });
     m_Grid->Model().Events.DblClick = [this] { sb_OpenCurrent(); };
     m_Grid->Model().Events.KeyDown = [this](int16_t& key, int16_t) {
         if (key == kKeyEnter) {
             sb_OpenCurrent();
+        } else if (key == kKeySpace && m_Take) {
+            sb_Toggle(m_Grid->Model().Row());
+        }
+    };
+    m_Grid->Model().Events.MouseDown = [this](int16_t pressed, int16_t, float x, float y) {
+        const FlexGridModel& grid = m_Grid->Model();
+        if (pressed == kLeftButton && m_Take && grid.MouseColAt(x) == kColTick) {
+            sb_Toggle(grid.MouseRowAt(y));
         }
     };
     gsb_Guard("Form_Load", [&] {
@@ -181,6 +216,8 @@ void frmCmpResult::sb_SetCaption() {
     m_Print->setText(text(kCmpResPrint));
     m_Save->setText(text(kCmpResSaveText));
     m_Close->setText(text(kCmpResClose));
+    m_TakeOver->setText(text(kCmpResTakeOver));
+    m_Undo->setText(text(kCmpResUndo));
 }
 
 std::vector<frmCmpResult::typCells> frmCmpResult::fn_Cells() const {
@@ -188,17 +225,19 @@ std::vector<frmCmpResult::typCells> frmCmpResult::fn_Cells() const {
     const QString notThere = text(kCmpResNotThere);
     std::vector<typCells> cells;
     cells.reserve(m_Rows.size() + 1);
-    cells.push_back({text(kCmpResColPlace), text(kCmpResColSetting),
+    cells.push_back({fn_TickText(0), text(kCmpResColPlace), text(kCmpResColSetting),
                      gfn_QText(gfn_CmpOtherHeader(m_Input.Sides, m_Captions)),
                      text(kCmpResColThis)});
-    for (const typCmpListRow& row : m_Rows) {
+    for (size_t r = 0; r < m_Rows.size(); ++r) {
+        const typCmpListRow& row = m_Rows[r];
+        const QString tick = fn_TickText(static_cast<int32_t>(r) + 1);
         if (row.Group) {
-            cells.push_back({row.GroupText});
+            cells.push_back({tick, row.GroupText});
             continue;
         }
         // The other side first, then this project: "(not there)" where a side lacks the row.
         const typSettingDiff& d = m_Model.Diffs()[static_cast<size_t>(row.Diff)];
-        cells.push_back({gfn_QText(d.Place), gfn_QText(d.Caption),
+        cells.push_back({tick, gfn_QText(d.Place), gfn_QText(d.Caption),
                          d.Kind == typDiffKind::Added ? notThere : gfn_QText(d.ValueA),
                          d.Kind == typDiffKind::Removed ? notThere : gfn_QText(d.ValueB)});
     }
@@ -219,8 +258,15 @@ std::vector<int32_t> frmCmpResult::fn_ColumnWidths(const std::vector<typCells>& 
             wanted[c] = std::max(wanted[c], (px + kCellPadPx) * kTwipsPerPx);
         }
     }
-    const int32_t room = m_Grid->Model().Width() - kGridFrame - FlexGridModel::kScrollBarTwips;
-    return gfn_ShareWidths(wanted, room, kLeastCol);
+    // The ticks keep the width of their box, the other columns share the rest; without ticks
+    // their column is not shown.
+    const int32_t tick = m_Take ? std::max(wanted[kColTick], kLeastTickCol) : 0;
+    const int32_t room =
+        m_Grid->Model().Width() - kGridFrame - FlexGridModel::kScrollBarTwips - tick;
+    std::vector<int32_t> widths =
+        gfn_ShareWidths(std::vector<int32_t>(wanted.begin() + 1, wanted.end()), room, kLeastCol);
+    widths.insert(widths.begin(), tick);
+    return widths;
 }
 
 void frmCmpResult::sb_LayOut(const std::vector<typCells>& cells) {
@@ -237,9 +283,11 @@ void frmCmpResult::sb_LayOut(const std::vector<typCells>& cells) {
         int lines = 1;
         for (int32_t c = 0; c < kCols; ++c) {
             const double width = widths[static_cast<size_t>(c)] / kTwipsPerPx - kCellPadPx;
+            // A group's title spans the columns after its tick (the merged cells hold it).
             const QStringList wrapped =
-                group ? QStringList{cells[r][0]}
-                      : gfn_WrapLines(font, cells[r][static_cast<size_t>(c)], width);
+                group && c != kColTick
+                    ? QStringList{cells[r][1]}
+                    : gfn_WrapLines(font, cells[r][static_cast<size_t>(c)], width);
             lines = std::max(lines, static_cast<int>(wrapped.size()));
             grid.SetTextMatrix(row, c, wrapped.join(QLatin1Char('\n')));
         }
@@ -258,6 +306,7 @@ void frmCmpResult::sb_Fill() {
     m_Save->setEnabled(!none);
     if (none) {
         m_Rows.clear();
+        sb_ShowTicks();
         return;
     }
     m_Rows = m_Model.Rows(m_Filter->text());
@@ -281,6 +330,7 @@ void frmCmpResult::sb_Fill() {
         grid.SetRow(grid.Rows() > 1 ? 1 : 0);
         grid.SetCol(0);
     });
+    sb_ShowTicks();
 }
 
 void frmCmpResult::sb_SelectFirstDifference() {
@@ -348,6 +398,114 @@ void frmCmpResult::cmdSave_Click() {
             gfn_DspMsg(0, kMsgTextNotWritten, kTrue, path, gfn_FileWriteWords(f.Errno()), "");
         }
     });
+}
+
+std::vector<int> frmCmpResult::fn_RowDiffs(int32_t row) const {
+    if (row == 0) {
+        return m_Model.ShownIndexes(m_Filter->text());
+    }
+    if (row < 1 || static_cast<size_t>(row) > m_Rows.size()) {
+        return {};
+    }
+    const typCmpListRow& r = m_Rows[static_cast<size_t>(row - 1)];
+    return r.Group ? r.Members : std::vector<int>{r.Diff};
+}
+
+QString frmCmpResult::fn_TickText(int32_t row) const {
+    if (!m_Take) {
+        return QString();
+    }
+    return QString::fromUtf8(fn_AnyTicked(row) ? kTickAll : kTickNone);
+}
+
+bool frmCmpResult::fn_AnyTicked(int32_t row) const {
+    const std::vector<int> diffs = fn_RowDiffs(row);
+    return std::any_of(diffs.begin(), diffs.end(), [this](int i) { return m_Model.Ticked(i); });
+}
+
+void frmCmpResult::sb_Toggle(int32_t row) {
+    gsb_Guard("msgDiff_MouseDown", [&] {
+        const std::vector<int> diffs = fn_RowDiffs(row);
+        if (diffs.empty()) {
+            return;
+        }
+        m_Model.Toggle(diffs);
+        sb_ShowTicks();
+    });
+}
+
+void frmCmpResult::sb_ShowTicks() {
+    if (!m_Take) {
+        return;
+    }
+    FlexGridModel& grid = m_Grid->Model();
+    if (!m_Model.Empty()) {
+        // The current cell is moved to colour each box and put back where it stood.
+        const int32_t row = grid.Row();
+        const int32_t col = grid.Col();
+        const int32_t rowSel = grid.RowSel();
+        const int32_t colSel = grid.ColSel();
+        grid.HoldRedraw([&] {
+            for (int32_t r = 0; r < grid.Rows(); ++r) {
+                grid.SetTextMatrix(r, kColTick, fn_TickText(r));
+                grid.SetRow(r);
+                grid.SetCol(kColTick);
+                const bool some = fn_AnyTicked(r) && !m_Model.AllTicked(fn_RowDiffs(r));
+                grid.SetCellForeColor(some ? kTickSomeColor : kTickColor);
+            }
+            grid.SetRow(row);
+            grid.SetCol(col);
+            grid.SetRowSel(rowSel);
+            grid.SetColSel(colSel);
+        });
+    }
+    const size_t ticked = m_Model.TickedCount();
+    m_Ticked->setText(gfn_QText(
+        gfn_ComposeMsg(m_Captions[kCmpResTicked],
+                       {std::to_string(ticked), std::to_string(m_Model.Diffs().size())})));
+    m_Ticked->setVisible(!m_Model.Empty());
+    m_TakeOver->setEnabled(ticked > 0);
+    m_Undo->setEnabled(m_Take->CanUndo());
+}
+
+void frmCmpResult::sb_CompareAgain() {
+    typCompareOutcome outcome;
+    bool compared = false;
+    gsb_Guard("sb_CtrlTakeOver", [&] {
+        outcome = m_Take->Side().CompareAgain();
+        compared = true;
+    });
+    if (!compared || !outcome.Failure.empty() || outcome.Refused != 0) {
+        // The list no longer says what differs: it is emptied rather than left standing.
+        if (compared && !outcome.Failure.empty()) {
+            gfn_DspMsg(0, kMsgCompareAgainFailed, kTrue, outcome.Failure, "", "");
+        }
+        outcome.Diffs.clear();
+    }
+    m_Model.Reset(std::move(outcome.Diffs));
+    sb_Fill();
+    sb_SelectFirstDifference();
+}
+
+void frmCmpResult::sb_AfterTake(enmCmpTakeEnd end) {
+    if (end == enmCmpTakeEnd::Closing) {
+        Unload();
+        return;
+    }
+    if (end == enmCmpTakeEnd::Written) {
+        sb_CompareAgain();
+    }
+    sb_ShowTicks();
+}
+
+void frmCmpResult::cmdTakeOver_Click() {
+    gsb_Guard("cmdTakeOver_Click", [&] {
+        sb_AfterTake(m_Take->Take(m_Model.TickedDiffs(), windowTitle().toStdString()));
+    });
+}
+
+void frmCmpResult::cmdUndo_Click() {
+    gsb_Guard("cmdUndo_Click", [&] { sb_AfterTake(m_Take->Undo(windowTitle().toStdString())); });
 }
 
 void gsb_ShowCmpResult(typCmpResultInput input, QWidget* parent) {

@@ -12,22 +12,31 @@
 // setting at its place, where the program can (CmpOpenWindow.h); Esc closes. Print shows the
 // report (print/reports/CompareReport.h), Save as text writes the sides and one line per
 // difference into a UTF-8 text file the user picks, Close closes.
+//
+// Where the other side can be read again (typCmpResultInput::Side), the first column ticks
+// differences: a click on a difference's box or Space ticks it, on a group's box its shown
+// differences, on the head's box every shown one. Take over gives the open project the other
+// side's values of the ticked ones, and Undo takes the last take back (CmpTake.h); after
+// either the list is made again and nothing is ticked.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/qt/VbDialog.h"
 #include "shell/compare/CmpResultModel.h"
 #include "shell/compare/CmpSides.h"
+#include "shell/compare/CmpTake.h"
 
 class FlexGrid;
 
 struct typCmpResultInput {
     std::vector<typSettingDiff> Diffs;
     typCmpSides Sides;
+    std::unique_ptr<ICmpOtherSide> Side;  // none: nothing can be taken over
 };
 
 class frmCmpResult : public VbDialog {
@@ -43,6 +52,12 @@ class frmCmpResult : public VbDialog {
     QPushButton* PrintButton() const { return m_Print; }
     QPushButton* SaveButton() const { return m_Save; }
     QPushButton* CloseButton() const { return m_Close; }
+    QPushButton* TakeButton() const { return m_TakeOver; }
+    QPushButton* UndoButton() const { return m_Undo; }
+    QLabel* TickedLabel() const { return m_Ticked; }
+    const clsCmpResultModel& Model() const { return m_Model; }
+    // The column of the ticks; the place, the setting and both values follow it.
+    static constexpr int32_t kColTick = 0;
     // The difference a grid row shows; nullptr for a group row or a row past the list.
     const typSettingDiff* DiffAt(int32_t row) const;
 
@@ -51,7 +66,7 @@ class frmCmpResult : public VbDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    static constexpr int32_t kCols = 4;
+    static constexpr int32_t kCols = 5;
     using typCells = std::array<QString, kCols>;
 
     void sb_SetCaption();
@@ -67,6 +82,22 @@ class frmCmpResult : public VbDialog {
     void sb_OpenCurrent();
     void cmdPrint_Click();
     void cmdSave_Click();
+    void cmdTakeOver_Click();
+    void cmdUndo_Click();
+    // The differences a grid row stands for: its own, a group's shown ones or (the head)
+    // every shown one.
+    std::vector<int> fn_RowDiffs(int32_t row) const;
+    // The tick box of a grid row (a box in grey: some of its differences ticked); empty when
+    // nothing can be ticked.
+    QString fn_TickText(int32_t row) const;
+    bool fn_AnyTicked(int32_t row) const;
+    // Ticks the differences of a grid row: its own, a group's or (the head) every shown one.
+    void sb_Toggle(int32_t row);
+    // The tick boxes, the count of ticked differences and the buttons as the ticks stand.
+    void sb_ShowTicks();
+    // The list made again after a take or an undo: false when the comparison failed (told).
+    void sb_CompareAgain();
+    void sb_AfterTake(enmCmpTakeEnd end);
 
     clsCmpResultModel m_Model;
     typCmpResultInput m_Input;
@@ -81,6 +112,10 @@ class frmCmpResult : public VbDialog {
     QPushButton* m_Print = nullptr;
     QPushButton* m_Save = nullptr;
     QPushButton* m_Close = nullptr;
+    QPushButton* m_TakeOver = nullptr;
+    QPushButton* m_Undo = nullptr;
+    QLabel* m_Ticked = nullptr;
+    std::unique_ptr<clsCmpTake> m_Take;
 };
 
 // Shows the result window modally over parent.

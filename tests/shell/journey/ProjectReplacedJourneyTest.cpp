@@ -22,6 +22,7 @@
 #include "SampleProject.h"
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/Topology.h"
 #include "data/records/DspCtrlInf.h"
 #include "diagram/DgmState.h"
 #include "diagram/edit/DgmCommands.h"

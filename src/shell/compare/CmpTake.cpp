@@ -1,0 +1,217 @@
+#include "shell/compare/CmpTake.h"
+
+#include "data/app/DspMsg.h"
+#include "data/app/Guard.h"
+#include "data/compare/ProjectFileRead.h"
+#include "data/compare/ProjectRows.h"
+#include "data/db/DbGlobals.h"
+#include "data/tables/TableFrame.h"
+#include "platform/MessagePresenter.h"
+#include "settings/take/TakePlan.h"
+#include "settings/take/TakeRun.h"
+#include "settings/take/TakeUndo.h"
+#include "shell/DiagramHost.h"
+#include "shell/ProjectModelSeam.h"
+#include "shell/ShellGlobals.h"
+#include "ui/common/PathsAndLists.h"
+#include "ui/common/SaveGate.h"
+
+namespace {
+
+constexpr int16_t kMsgTakeRefused = 217;
+constexpr int16_t kMsgTakeHere = 218;
+constexpr int16_t kMsgTakeNoWindow = 219;
+constexpr int16_t kMsgTakeFailed = 221;
+constexpr int16_t kMsgTakeConfirm = 223;
+constexpr int16_t kMsgTakeAlso = 224;
+constexpr int16_t kMsgTakeNamesStay = 225;
+constexpr int16_t kMsgTakeNamesOnly = 226;
+constexpr int16_t kMsgUndoSavedSince = 227;
+constexpr int16_t kMsgUndoFailed = 228;
+constexpr int16_t kMsgAndMore = 229;
+// The icon of File, Open's refusals: exclamation.
+constexpr int32_t kGateRefusalIcon = 2;
+// A box lists this many lines at most, then how many more there are.
+constexpr size_t kListedLines = 12;
+// The line break of a box's text (gfn_ComposeMsg turns "//" into it).
+constexpr char kBreak = '\r';
+
+class clsFileSide : public ICmpOtherSide {
+  public:
+    explicit clsFileSide(std::string path) : m_Path(std::move(path)) {}
+    std::string RowsFile() const override { return m_Path; }
+    std::string Name() const override { return gfn_GetFileName(m_Path); }
+    typCompareOutcome CompareAgain() override { return gfn_CompareWithOpenProject(m_Path); }
+
+  private:
+    std::string m_Path;
+};
+
+// The lines, at most kListedLines of them and then how many more, each on a line of its own.
+std::string fn_Listed(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size() && i < kListedLines; ++i) {
+        text += kBreak + lines[i];
+    }
+    if (lines.size() > kListedLines) {
+        text += kBreak + gfn_MsgText(0, kMsgAndMore, {std::to_string(lines.size() - kListedLines)});
+    }
+    return text;
+}
+
+// Shows message 0/msgNo (its icon and buttons) with the text text.
+int fn_Show(int16_t msgNo, const std::string& text) {
+    typMsgRec rec;
+    gfn_MsgCtrlSelectRs(0, msgNo, rec);
+    gfn_Presenter().Beep();
+    return gfn_Presenter().Show(g_MsgTitle, text, gfn_MsgStyle(rec.Icon, rec.Buttons));
+}
+
+// The other file no longer passes the open's gate: its words, in File, Open's box.
+void fn_ShowGateRefusal(std::string text) {
+    for (char& c : text) {
+        if (c == '\n') {
+            c = kBreak;
+        }
+    }
+    gfn_Presenter().Beep();
+    gfn_Presenter().Show(g_MsgTitle, text, gfn_MsgStyle(kGateRefusalIcon, 0));
+}
+
+// The differences that cannot be taken, each with where the user can change it.
+void fn_ShowRefused(const std::vector<typTakeRefusal>& refused) {
+    std::vector<std::string> lines;
+    for (const typTakeRefusal& r : refused) {
+        const std::string line = gfn_DiffText(r.Diff);
+        lines.push_back(r.NoWindow ? gfn_MsgText(0, kMsgTakeNoWindow, {line})
+                                   : gfn_MsgText(0, kMsgTakeHere, {line, r.Diff.Window}));
+    }
+    fn_Show(kMsgTakeRefused,
+            gfn_MsgText(0, kMsgTakeRefused, {gfn_GetFileName(g_ProjectPath)}) + fn_Listed(lines));
+}
+
+void fn_ShowFailed(const typTakeOutcome& outcome) {
+    if (outcome.Result == 1) {
+        std::vector<typTakeRefusal> unwritten;
+        for (const typSettingDiff& diff : outcome.Unwritten) {
+            unwritten.push_back({diff, false});
+        }
+        fn_ShowRefused(unwritten);
+        return;
+    }
+    gfn_DspMsg(0, kMsgTakeFailed, kTrue, gfn_GetFileName(g_ProjectPath), fn_Listed(outcome.Boxes),
+               "");
+}
+
+// Asks before the take commits: how many settings, from where, and what else changes.
+bool fn_Agreed(const typTakePlan& plan, const typTakeOutcome& outcome, const std::string& from) {
+    std::string also;
+    if (!outcome.Extra.empty()) {
+        also += kBreak + std::string(1, kBreak) + gfn_MsgText(0, kMsgTakeAlso, {}) +
+                fn_Listed(gfn_DiffTexts(outcome.Extra));
+    }
+    if (plan.Kept > 0) {
+        also += kBreak + std::string(1, kBreak) +
+                gfn_MsgText(0, kMsgTakeNamesStay, {std::to_string(plan.Kept)});
+    }
+    return gfn_DspMsg(0, kMsgTakeConfirm, kFalse, from, std::to_string(plan.Taken.size()), also) ==
+           kResultYes;
+}
+
+// The model and the diagram as the file now holds them: a take's models set the program's
+// globals as they save, also when the take is rolled back.
+void fn_ReadAgain() {
+    int16_t read = kDbFailure;
+    gsb_Guard("sb_CtrlTakeOver", [&] { read = gfn_ProjectModel().ReadData(); });
+    if (read == kDbDone) {
+        gsb_Guard("sb_CtrlTakeOver", [] { gfn_DiagramHost().DspControls(); });
+    }
+}
+
+// Whether the save gate lets the take write; end is what the window does when it does not.
+bool fn_Gate(const std::string& window, enmCmpTakeEnd& end) {
+    const enmSaveGate gate = gfn_SaveGate() ? gfn_SaveGate()(window) : enmSaveGate::Go;
+    end = gate == enmSaveGate::Drop ? enmCmpTakeEnd::Closing : enmCmpTakeEnd::Nothing;
+    return gate == enmSaveGate::Go;
+}
+
+}  // namespace
+
+std::unique_ptr<ICmpOtherSide> gfn_FileSide(const std::string& path) {
+    return std::make_unique<clsFileSide>(path);
+}
+
+clsCmpTake::clsCmpTake(std::unique_ptr<ICmpOtherSide> side) : m_Side(std::move(side)) {}
+clsCmpTake::~clsCmpTake() = default;
+
+enmCmpTakeEnd clsCmpTake::Take(const std::vector<typSettingDiff>& ticked,
+                               const std::string& window) {
+    enmCmpTakeEnd end = enmCmpTakeEnd::Nothing;
+    if (ticked.empty() || !fn_Gate(window, end)) {
+        return end;
+    }
+    const clsProjectFileRead other(m_Side->RowsFile());
+    if (other.Refused()) {
+        fn_ShowGateRefusal(other.Reason());
+        return enmCmpTakeEnd::Nothing;
+    }
+    clsProjectRows otherRows(other.Handle());
+    auto before = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
+    gsb_ReadEveryTable(*before);
+    const typTakePlan plan = gfn_PlanTake(ticked, *before);
+    if (!plan.Refused.empty()) {
+        fn_ShowRefused(plan.Refused);
+        return enmCmpTakeEnd::Nothing;
+    }
+    if (plan.Taken.empty()) {
+        gfn_DspMsg(0, kMsgTakeNamesOnly, kFalse, "", "", "");
+        return enmCmpTakeEnd::Nothing;
+    }
+    bool committed = false;
+    {
+        clsTableTrans trans;
+        const typTakeOutcome outcome =
+            trans.Begun() ? gfn_RunTake(plan.Taken, otherRows, *before, enmTakeExtra::Keep)
+                          : typTakeOutcome{};
+        if (outcome.Result != 0) {
+            fn_ShowFailed(outcome);
+        } else if (fn_Agreed(plan, outcome, m_Side->Name())) {
+            committed = trans.Commit();
+            if (!committed) {
+                gfn_DspMsg(0, kMsgTakeFailed, kTrue, gfn_GetFileName(g_ProjectPath), "", "");
+            }
+        }
+    }
+    fn_ReadAgain();
+    if (!committed) {
+        return enmCmpTakeEnd::Nothing;
+    }
+    m_Before = std::move(before);
+    m_After = gfn_FileStamp(g_ProjectPath);
+    return enmCmpTakeEnd::Written;
+}
+
+enmCmpTakeEnd clsCmpTake::Undo(const std::string& window) {
+    if (!m_Before) {
+        return enmCmpTakeEnd::Nothing;
+    }
+    if (!gfn_SameFileState(m_After, gfn_FileStamp(g_ProjectPath))) {
+        // Saved since, from a window opened from the list: undoing would lose that save.
+        gfn_DspMsg(0, kMsgUndoSavedSince, kTrue, gfn_GetFileName(g_ProjectPath), "", "");
+        m_Before.reset();
+        return enmCmpTakeEnd::Nothing;
+    }
+    enmCmpTakeEnd end = enmCmpTakeEnd::Nothing;
+    if (!fn_Gate(window, end)) {
+        return end;
+    }
+    clsProjectRows now(g_ProjectDb.Handle());
+    const int16_t result = gfn_RestoreRows(*m_Before, now);
+    fn_ReadAgain();
+    if (result != 0) {
+        gfn_DspMsg(0, kMsgUndoFailed, kTrue, g_ProjectDb.LastError(), "", "");
+        return enmCmpTakeEnd::Nothing;
+    }
+    m_Before.reset();
+    return enmCmpTakeEnd::Written;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Take over and Undo of the result window: the ticked differences given the other side's
+// values in the open project, and taken back.
+//
+//     Take over   the save gate (shell/ProjectPathCheck.h) as a setting dialog's OK asks it
+//                 the other side read again, through the open's gate on a copy
+//                 the plan (settings/take/TakePlan.h): any ticked difference it refuses is
+//                   named with its window (0/217-219) and nothing is written; names alone
+//                   ticked: nothing to take (0/226)
+//                 one transaction: the windows' models write (settings/take/TakeRun.h),
+//                   then the user is asked (0/223): how many settings, from where, what
+//                   else changes with them in the windows' words (0/224), the ticked
+//                   names that stay (0/225). Yes commits; No rolls everything back
+//                 whatever the end, the model and the diagram read the file again
+//     Undo        only while the file is as the take left it (its stamp, data/db/FileStamp.h):
+//                   a save since, from a window opened from the list, is not lost (0/227)
+//                 the rows from before the take written back, in one transaction
+//                   (settings/take/TakeUndo.h); a failure leaves the take (0/228)
+//
+// The result window compares again after either, through the other side (ICmpOtherSide).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/compare/ProjectCompare.h"
+#include "data/db/FileStamp.h"
+
+class clsProjectRows;
+
+// The other side of a comparison, for a take over: the file that holds its rows, and the
+// comparison made again.
+class ICmpOtherSide {
+  public:
+    virtual ~ICmpOtherSide() = default;
+    // The project file whose rows are the other side's.
+    virtual std::string RowsFile() const = 0;
+    // The other side as the confirmation names it: the file's name, or the unit.
+    virtual std::string Name() const = 0;
+    // The open project compared with the other side again.
+    virtual typCompareOutcome CompareAgain() = 0;
+};
+
+// The other side a file is: its rows are the file's, compared again as Compare with file does.
+std::unique_ptr<ICmpOtherSide> gfn_FileSide(const std::string& path);
+
+enum class enmCmpTakeEnd {
+    Written,  // the take (Undo can take it back), or the undo, is in the file
+    Nothing,  // nothing written: refused, declined, or nothing to take (the user was told)
+    Closing,  // nothing written, and the user chose to open the file now under the project's
+              // name: the window closes (the save gate's Drop)
+};
+
+class clsCmpTake {
+  public:
+    explicit clsCmpTake(std::unique_ptr<ICmpOtherSide> side);
+    ~clsCmpTake();
+    clsCmpTake(const clsCmpTake&) = delete;
+    clsCmpTake& operator=(const clsCmpTake&) = delete;
+
+    ICmpOtherSide& Side() { return *m_Side; }
+    // Takes ticked over, as the user agrees; window titles the save gate's question.
+    enmCmpTakeEnd Take(const std::vector<typSettingDiff>& ticked, const std::string& window);
+    // Whether a take can be taken back (one was, and no undo since).
+    bool CanUndo() const { return m_Before != nullptr; }
+    // Takes the last take back: Written when the file is as before it.
+    enmCmpTakeEnd Undo(const std::string& window);
+
+  private:
+    std::unique_ptr<ICmpOtherSide> m_Side;
+    std::unique_ptr<clsProjectRows> m_Before;  // the project's rows before the last take
+    typFileStamp m_After;                      // the file as the take left it
+};

@@ -1,0 +1,224 @@
+// Take over and Undo in the result window of File > Compare with file..., through the running
+// main window with every dialog registered as the program registers it, on a sample project:
+// the ticked settings get the other file's values after the user agrees, the others and the
+// names stay, the list shows what is left; No, a refusal and a file saved since leave the
+// file as it was; Undo puts every cell back.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "CompareFixture.h"
+#include "data/project/ProjectSchema.h"
+#include "platform/MessagePresenter.h"
+#include "shell/compare/CmpResultModel.h"
+#include "support/ProjectQuery.h"
+
+namespace {
+
+// Settings of the impedance, timer and initial volume windows, and a name, changed in the
+// other file.
+constexpr const char* kOtherChanges =
+    "UPDATE system_tbl SET ImpIntv = 5, ImpTime = '0730', SmrTmEnabled = 1 - SmrTmEnabled;"
+    "UPDATE kz_tbl SET InitVol11 = -7, Name = 'Taken elsewhere' WHERE KZId = 1;";
+
+// Every cell of every table of the open project with its kind of value, rows by key.
+std::string fn_KeyedCells() {
+    std::string text;
+    for (const typTableDef& table : gfn_ProjectTables()) {
+        std::string cells;
+        for (const typFieldDef& field : gfn_ExpandColumns(table.Columns)) {
+            cells += (cells.empty() ? "quote(\"" : " || '|' || quote(\"") + field.Name + "\")";
+        }
+        std::string keys;
+        for (const std::string& key : table.Keys) {
+            keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+        }
+        text += table.Name + "\n" +
+                gfn_ProjectRows("SELECT " + cells + " FROM " + table.Name + " ORDER BY " + keys);
+    }
+    return text;
+}
+
+// The grid row of the difference of table and column; 0 when the list does not show it.
+int32_t fn_RowOf(frmCmpResult& w, const std::string& table, const std::string& column) {
+    for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
+        const typSettingDiff* d = w.DiffAt(r);
+        if (d != nullptr && d->Table == table && d->Column == column) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+// Ticks a grid row as the user does: the row made current, then Space.
+void fn_Tick(frmCmpResult& w, int32_t row) {
+    ASSERT_GT(row, -1);
+    w.Grid()->Model().SetRow(row);
+    w.Grid()->Model().UserKeyDown(' ', 0);
+}
+
+// The tables and columns the list shows.
+std::vector<std::string> fn_Listed(const frmCmpResult& w) {
+    std::vector<std::string> listed;
+    for (const typSettingDiff& d : w.Model().Diffs()) {
+        listed.push_back(d.Table + "." + d.Column);
+    }
+    return listed;
+}
+
+}  // namespace
+
+// Two settings and a name ticked and taken over: the file holds the other file's values of
+// those settings, the other differences and the name are as they were and still listed, and
+// Undo puts every cell of the file back.
+TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBack) {
+    const std::string site = Site();
+    const std::string other = Other(site, kOtherChanges);
+    const std::string otherBytes = TempFolder::ReadAll(other);
+    StartWith(site);
+    const std::string before = fn_KeyedCells();
+    bool shown = false;
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        shown = true;
+        EXPECT_TRUE(w.TakeButton()->isVisible());
+        EXPECT_FALSE(w.TakeButton()->isEnabled()) << "nothing ticked";
+        EXPECT_FALSE(w.UndoButton()->isEnabled()) << "nothing taken";
+        const size_t all = w.Model().Diffs().size();
+        ASSERT_EQ(all, 5U) << ::testing::PrintToString(fn_Listed(w));
+        fn_Tick(w, fn_RowOf(w, "system_tbl", "ImpIntv"));
+        fn_Tick(w, fn_RowOf(w, "kz_tbl", "InitVol11"));
+        fn_Tick(w, fn_RowOf(w, "kz_tbl", "Name"));
+        EXPECT_EQ(w.TickedLabel()->text(), "Ticked: 3 of 5");
+        EXPECT_EQ(w.Grid()->Model().TextMatrix(fn_RowOf(w, "kz_tbl", "Name"), 0), "\u25A0");
+        EXPECT_EQ(w.Grid()->Model().TextMatrix(fn_RowOf(w, "system_tbl", "ImpTime"), 0), "\u25A1");
+        Presenter.Answers.push_back(kResultYes);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  "Settings to be taken over from other.md2 into this project: 2.\r\r"
+                  "Ticked differences that are names, which stay this project's: 1.\r"
+                  "Take them over?");
+        Presenter.Boxes.clear();
+        // Taken: the list is made again, nothing ticked, the rest still there.
+        EXPECT_THAT(fn_Listed(w),
+                    ::testing::UnorderedElementsAre("system_tbl.ImpTime", "system_tbl.SmrTmEnabled",
+                                                    "kz_tbl.Name"));
+        EXPECT_EQ(w.TickedLabel()->text(), "Ticked: 0 of 3");
+        EXPECT_EQ(gfn_ProjectText("SELECT ImpIntv || ' ' || ImpTime FROM system_tbl"), "5 0000");
+        EXPECT_EQ(gfn_ProjectInt("SELECT InitVol11 FROM kz_tbl WHERE KZId = 1"), -7);
+        EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId = 1"), "KZ-1");
+        ASSERT_TRUE(w.UndoButton()->isEnabled());
+
+        w.UndoButton()->click();
+        EXPECT_EQ(fn_KeyedCells(), before);
+        EXPECT_EQ(fn_Listed(w).size(), all);
+        EXPECT_FALSE(w.UndoButton()->isEnabled());
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(TempFolder::ReadAll(other), otherBytes) << "the other file is only read";
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}
+
+// Every shown difference ticked from the list's head, with one no window takes yet: the box
+// names it with its window and nothing is written. The rest ticked and No at the question:
+// the file is byte for byte as it was.
+TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
+    const std::string site = Site();
+    const std::string other = Other(site, std::string(kOtherChanges) +
+                                              "UPDATE kz_tbl SET TimerOption = 1 - TimerOption "
+                                              "WHERE KZId = 1;");
+    StartWith(site);
+    const std::string bytes = BytesOfOpen(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, 0);
+        EXPECT_EQ(w.Model().TickedCount(), w.Model().Diffs().size());
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        const std::string& refused = Presenter.Boxes[0].Text;
+        EXPECT_THAT(refused, ::testing::StartsWith("Nothing was taken over into the project file "
+                                                   "site.md2: the differences below cannot be "
+                                                   "taken over here.\r"));
+        EXPECT_THAT(refused, ::testing::HasSubstr("| Timer | "));
+        EXPECT_THAT(refused, ::testing::HasSubstr("cannot be taken over here; change it in the "
+                                                  "window \"KZ Unit Properties\"."));
+        Presenter.Boxes.clear();
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+
+        // The timer switch unticked; the question answered No.
+        fn_Tick(w, fn_RowOf(w, "kz_tbl", "TimerOption"));
+        Presenter.Answers.push_back(kResultNo);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_THAT(Presenter.Boxes[0].Text, ::testing::HasSubstr("Take them over?"));
+        Presenter.Boxes.clear();
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+        EXPECT_FALSE(w.UndoButton()->isEnabled());
+        EXPECT_EQ(w.Model().TickedCount(), w.Model().Diffs().size() - 1) << "ticks stay";
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    EXPECT_EQ(gfn_ProjectText("SELECT ImpIntv FROM system_tbl"), "24");
+}
+
+// A save after the take (a window opened from the list, say) is never undone: Undo says so and
+// leaves the file with the take and the save.
+TEST_F(CompareJourneyTest, UndoAfterASaveSinceIsRefused) {
+    const std::string site = Site();
+    const std::string other = Other(site, kOtherChanges);
+    StartWith(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, fn_RowOf(w, "system_tbl", "ImpIntv"));
+        Presenter.Answers.push_back(kResultYes);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  "Settings to be taken over from other.md2 into this project: 1.\r"
+                  "Take them over?");
+        Presenter.Boxes.clear();
+        gsb_ProjectExec("UPDATE kz_tbl SET Name = 'Saved since' WHERE KZId = 1");
+        w.UndoButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  "The take-over cannot be undone: the project file site.md2 was saved after "
+                  "it.\rUndoing it now would lose what was saved, so nothing was changed.");
+        Presenter.Boxes.clear();
+        EXPECT_FALSE(w.UndoButton()->isEnabled());
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    EXPECT_EQ(gfn_ProjectText("SELECT ImpIntv FROM system_tbl"), "5");
+    EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId = 1"), "Saved since");
+}
+
+// The ticks of the list: one, a group's shown differences, every shown one; a set ticked
+// whole is unticked, any other ticked whole; a tick the filter hides stays.
+TEST(CmpResultTicksTest, ASetTickedWholeIsUntickedAnyOtherTickedWhole) {
+    std::vector<typSettingDiff> diffs(4);
+    const char* windows[] = {"A", "A", "B", "B"};
+    const char* places[] = {"hall", "foyer", "hall", "stage"};
+    for (size_t i = 0; i < diffs.size(); ++i) {
+        diffs[i].Window = windows[i];
+        diffs[i].Place = places[i];
+    }
+    clsCmpResultModel model(diffs);
+    model.Toggle({1});
+    const std::vector<typCmpListRow> rows = model.Rows("");
+    ASSERT_EQ(rows.size(), 6U);
+    EXPECT_EQ(rows[0].Members, (std::vector<int>{0, 1}));
+    model.Toggle(rows[0].Members);  // some ticked: ticks the whole group
+    EXPECT_TRUE(model.AllTicked({0, 1}));
+    model.Toggle(rows[0].Members);  // all ticked: unticks it
+    EXPECT_EQ(model.TickedCount(), 0U);
+
+    // "hall" shows differences 0 and 2: the head ticks those, the hidden ones stay as they are.
+    model.Toggle({3});
+    model.Toggle(model.ShownIndexes("hall"));
+    EXPECT_EQ(model.TickedCount(), 3U);
+    EXPECT_FALSE(model.Ticked(1));
+    EXPECT_EQ(model.TickedDiffs().back().Place, "stage");
+    model.Reset(diffs);
+    EXPECT_EQ(model.TickedCount(), 0U);
+}
