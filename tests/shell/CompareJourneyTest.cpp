@@ -53,6 +53,7 @@
 #include "shell/frmMain.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
+#include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
 #include "ui/common/FlexGrid.h"
 
@@ -818,6 +819,54 @@ TEST_F(CompareUnitTest, ANewProjectDownloadedListsNothing) {
     const std::string siteBytes = BytesOfOpen(site);
     EXPECT_EQ(CompareListed(), std::vector<std::string>()) << ::testing::PrintToString(Texts);
     ExpectLeftAsItWas(site, siteBytes);
+}
+
+// Settings changed on the unit, taken over all from the list's head: the list made again
+// (a new loopback against the same upload, no second upload) shows nothing, a second Compare
+// with unit lists nothing, the names typed in the project stay, and no temporary file is left
+// once the window has closed.
+TEST_F(CompareUnitTest, TakeOverAllLeavesNothingToListAndKeepsTheNames) {
+    const std::string site = Site();
+    EditFile(site, kNames);
+    const std::string unit = Other(site,
+                                   "UPDATE system_tbl SET ImpIntv = 5, ImpTime = '0730';"
+                                   "UPDATE kz_tbl SET InitVol11 = -7 WHERE KZId = 1;");
+    StartWith(unit, true);
+    Download();
+    Open(site);
+    const std::string names = gfn_ProjectRows(
+        "SELECT Name FROM kz_tbl UNION ALL SELECT Name FROM zone_tbl UNION ALL "
+        "SELECT Name FROM rm_tbl UNION ALL SELECT Name FROM cin_tbl");
+    bool taken = false;
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        EXPECT_EQ(w.Model().Diffs().size(), 3U);
+        EXPECT_TRUE(TempFiles().size() == 1U) << ::testing::PrintToString(TempFiles());
+        w.Grid()->Model().SetRow(0);
+        w.Grid()->Model().UserKeyDown(' ', 0);
+        Presenter.Answers.push_back(kResultYes);
+        w.TakeButton()->click();
+        taken = w.NoneLabel()->isVisible() && w.UndoButton()->isEnabled();
+        w.CloseButton()->click();
+    });
+    Window->ItemAction(kMenuComm, kCommCompare)->trigger();
+    ASSERT_TRUE(gfn_CommEnds(60000));
+    QTest::qWait(20);
+    EXPECT_TRUE(taken);
+    ASSERT_EQ(Presenter.Boxes.size(), 2U);
+    EXPECT_EQ(Presenter.Boxes[0].Text, kCompareConfirm);
+    EXPECT_EQ(Presenter.Boxes[1].Text,
+              "Settings to be taken over from KZ main unit into this project: 3.\r"
+              "Take them over?");
+    Presenter.Boxes.clear();
+    EXPECT_TRUE(TempFiles().empty()) << ::testing::PrintToString(TempFiles());
+    EXPECT_EQ(gfn_ProjectInt("SELECT InitVol11 FROM kz_tbl WHERE KZId = 1"), -7);
+
+    EXPECT_EQ(CompareListed(), std::vector<std::string>()) << ::testing::PrintToString(Texts);
+    EXPECT_EQ(gfn_ProjectRows("SELECT Name FROM kz_tbl UNION ALL SELECT Name FROM zone_tbl "
+                              "UNION ALL SELECT Name FROM rm_tbl UNION ALL SELECT Name FROM "
+                              "cin_tbl"),
+              names);
+    EXPECT_TRUE(TempFiles().empty()) << ::testing::PrintToString(TempFiles());
 }
 
 // A project whose download cannot be built (a day program too long for a frame) cannot be

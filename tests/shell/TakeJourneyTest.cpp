@@ -97,7 +97,7 @@ TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBa
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
         EXPECT_EQ(Presenter.Boxes[0].Text,
                   "Settings to be taken over from other.md2 into this project: 2.\r\r"
-                  "Ticked differences that are names, which stay this project's: 1.\r"
+                  "Ticked differences that are names, which stay this project's: 1.\r\r"
                   "Take them over?");
         Presenter.Boxes.clear();
         // Taken: the list is made again, nothing ticked, the rest still there.

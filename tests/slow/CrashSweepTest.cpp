@@ -5,6 +5,7 @@
 // path takes the file (rolling back the journal of the interrupted save), the engine finds
 // it sound, and its rows equal those before or after the save.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "settings/kz/KzPropModel.h"
 #include "settings/take/TakePlan.h"
 #include "settings/take/TakeRun.h"
+#include "settings/take/TakeUndo.h"
 #include "shell/ShellGlobals.h"
 #include "support/DataTest.h"
 #include "support/FaultVfs.h"
@@ -47,6 +49,8 @@ int fn_LoadProject(const std::string& path) {
 struct typSaveCase {
     const char* Name;
     std::function<int()> Save;
+    // Makes the sample at the path what the save starts from; none: the sample as written.
+    std::function<int(const std::string&)> Prepare;
 };
 
 void PrintTo(const typSaveCase& c, std::ostream* os) {
@@ -84,6 +88,31 @@ int fn_TakeOver() {
     return fn_Closed(gfn_RunTake(plan.Taken, otherRows, mine).Result);
 }
 
+// The sample as written, before the take over that Undo takes back.
+std::string g_BeforeTake;
+
+// The take over, on the sample at path, committed: what Undo starts from.
+int fn_TakenOver(const std::string& path) {
+    std::filesystem::copy_file(path, g_BeforeTake);
+    return fn_LoadProject(path) == 0 ? fn_TakeOver() : 1;
+}
+
+// Undo of the take over, as the result window's Undo writes it: the rows from before the take
+// written back over the file.
+int fn_UndoTake() {
+    sqlite3* before = nullptr;
+    if (sqlite3_open_v2(g_BeforeTake.c_str(), &before, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(before);
+        return 1;
+    }
+    clsProjectRows was(before);
+    gsb_ReadEveryTable(was);
+    sqlite3_close(before);
+    clsProjectRows now(g_ProjectDb.Handle());
+    return fn_Closed(gfn_RestoreRows(was, now));
+}
+
 const typSaveCase kSaveCases[] = {
     // A compound edit of the model: the last SF unit goes with its zones, amplifiers, control
     // inputs and outputs and slots, eight tables in one transaction.
@@ -103,6 +132,8 @@ const typSaveCase kSaveCases[] = {
     // A take over of another file's settings: the windows' saves of supervision, impedance,
     // summer time and initial volumes in one transaction.
     {"TakeOver", fn_TakeOver},
+    // Undo of that take over: every changed cell put back in one transaction.
+    {"TakeUndo", fn_UndoTake, fn_TakenOver},
 };
 
 class CrashSweepTest : public DataTest, public ::testing::WithParamInterface<typSaveCase> {
@@ -119,6 +150,10 @@ class CrashSweepTest : public DataTest, public ::testing::WithParamInterface<typ
         g_TakeOther = Folder.File("other.md2");
         std::filesystem::copy_file(Original, g_TakeOther);
         gsb_ExecRaw(g_TakeOther, kTakeOtherChanges);
+        g_BeforeTake = Folder.File("before-take.md2");
+        if (GetParam().Prepare) {
+            ASSERT_EQ(GetParam().Prepare(Original), 0);
+        }
     }
 
     // A fresh copy of the sample, for one run.
@@ -154,6 +189,9 @@ TEST_P(CrashSweepTest, AKilledSaveLeavesTheFileAsItWasOrAsSaved) {
     ASSERT_EQ(Run(0), enmCrashRun::Finished);
     const std::string after = Opened(Copy);
     ASSERT_NE(after, before) << "the save changed nothing";
+    if (std::string(GetParam().Name) == "TakeUndo") {
+        EXPECT_EQ(after, Opened(g_BeforeTake)) << "Undo puts back every row of before the take";
+    }
 
     long killed = 0;
     long n = 1;

@@ -36,17 +36,6 @@ constexpr size_t kListedLines = 12;
 // The line break of a box's text (gfn_ComposeMsg turns "//" into it).
 constexpr char kBreak = '\r';
 
-class clsFileSide : public ICmpOtherSide {
-  public:
-    explicit clsFileSide(std::string path) : m_Path(std::move(path)) {}
-    std::string RowsFile() const override { return m_Path; }
-    std::string Name() const override { return gfn_GetFileName(m_Path); }
-    typCompareOutcome CompareAgain() override { return gfn_CompareWithOpenProject(m_Path); }
-
-  private:
-    std::string m_Path;
-};
-
 // The lines, at most kListedLines of them and then how many more, each on a line of its own.
 std::string fn_Listed(const std::vector<std::string>& lines) {
     std::string text;
@@ -114,6 +103,10 @@ bool fn_Agreed(const typTakePlan& plan, const typTakeOutcome& outcome, const std
         also += kBreak + std::string(1, kBreak) +
                 gfn_MsgText(0, kMsgTakeNamesStay, {std::to_string(plan.Kept)});
     }
+    if (!also.empty()) {
+        // The question stands apart from the lists before it.
+        also += kBreak;
+    }
     return gfn_DspMsg(0, kMsgTakeConfirm, kFalse, from, std::to_string(plan.Taken.size()), also) ==
            kResultYes;
 }
@@ -136,10 +129,6 @@ bool fn_Gate(const std::string& window, enmCmpTakeEnd& end) {
 }
 
 }  // namespace
-
-std::unique_ptr<ICmpOtherSide> gfn_FileSide(const std::string& path) {
-    return std::make_unique<clsFileSide>(path);
-}
 
 clsCmpTake::clsCmpTake(std::unique_ptr<ICmpOtherSide> side) : m_Side(std::move(side)) {}
 clsCmpTake::~clsCmpTake() = default;

@@ -36,12 +36,10 @@ class ICmpOtherSide {
     virtual std::string RowsFile() const = 0;
     // The other side as the confirmation names it: the file's name, or the unit.
     virtual std::string Name() const = 0;
-    // The open project compared with the other side again.
-    virtual typCompareOutcome CompareAgain() = 0;
+    // The open project compared with the other side again, into diffs; false when it could
+    // not be (the user was told why).
+    virtual bool CompareAgain(std::vector<typSettingDiff>& diffs) = 0;
 };
-
-// The other side a file is: its rows are the file's, compared again as Compare with file does.
-std::unique_ptr<ICmpOtherSide> gfn_FileSide(const std::string& path);
 
 enum class enmCmpTakeEnd {
     Written,  // the take (Undo can take it back), or the undo, is in the file

@@ -29,8 +29,10 @@
 #include "shell/ShellGlobals.h"
 #include "shell/UnitLink.h"
 #include "shell/compare/CmpCaptions.h"
+#include "shell/compare/CmpTake.h"
 #include "shell/compare/frmCmpResult.h"
 #include "shell/lifecycle/SystemInfWriter.h"
+#include "ui/common/PathsAndLists.h"
 
 namespace {
 
@@ -76,6 +78,25 @@ bool fn_Failed(const typCompareOutcome& outcome) {
     return true;
 }
 
+// The other side a file is: its rows are the file's, compared again as at first.
+class clsFileSide : public ICmpOtherSide {
+  public:
+    explicit clsFileSide(std::string path) : m_Path(std::move(path)) {}
+    std::string RowsFile() const override { return m_Path; }
+    std::string Name() const override { return gfn_GetFileName(m_Path); }
+    bool CompareAgain(std::vector<typSettingDiff>& diffs) override {
+        typCompareOutcome outcome = gfn_CompareWithOpenProject(m_Path);
+        if (fn_Failed(outcome) || fn_Refused(outcome)) {
+            return false;
+        }
+        diffs = std::move(outcome.Diffs);
+        return true;
+    }
+
+  private:
+    std::string m_Path;
+};
+
 void fn_CompareWithFile(QWidget* parent) {
     if (g_ProjectPath.empty() || !g_ProjectDb.IsOpen()) {
         return;
@@ -115,9 +136,9 @@ void fn_CompareWithFile(QWidget* parent) {
             request.FileName = kProjectWildcard;
             continue;
         }
-        gsb_ShowCmpResult(
-            {std::move(outcome.Diffs), gfn_CmpSides(g_ProjectPath, path), gfn_FileSide(path)},
-            parent);
+        gsb_ShowCmpResult({std::move(outcome.Diffs), gfn_CmpSides(g_ProjectPath, path),
+                           std::make_unique<clsFileSide>(path)},
+                          parent);
         return;
     }
 }
@@ -288,22 +309,36 @@ class clsUnitCompare : public ICommProjectHost {
     }
 
     // Compares the upload, when it was stored, with the loopback of the open project, and
-    // deletes both temporary files. True when there is an outcome to show.
+    // deletes the loopback. True when there is an outcome to show: the upload is then kept,
+    // for a take over and to compare again, until this goes (the result window closes);
+    // otherwise it goes with its folder now.
     bool Compare() {
         Finish();
         bool compared = false;
-        if (m_Stored && g_ProjectDb.IsOpen() && fn_Loopback()) {
+        if (m_Stored && g_ProjectDb.IsOpen()) {
+            compared = CompareAgain(m_Outcome);
+        }
+        if (!compared) {
+            fn_RemoveTemp(m_Upload);
+            m_Folder.reset();
+            m_Upload.clear();
+        }
+        return compared;
+    }
+    // The open project's loopback compared with the upload kept: no second upload.
+    bool CompareAgain(typCompareOutcome& outcome) {
+        bool compared = false;
+        if (fn_Loopback()) {
             gsb_Guard("sb_CtrlCompareUnit", [&] {
-                m_Outcome = gfn_CompareWithUnitUpload(m_Loopback, m_Upload);
-                compared = !fn_Failed(m_Outcome) && !fn_Refused(m_Outcome);
+                outcome = gfn_CompareWithUnitUpload(m_Loopback, m_Upload);
+                compared = !fn_Failed(outcome) && !fn_Refused(outcome);
             });
         }
-        // Both temporary files and their journals, with their folder.
-        m_Folder.reset();
-        m_Upload.clear();
+        fn_RemoveTemp(m_Loopback);
         m_Loopback.clear();
         return compared;
     }
+    const std::string& Upload() const { return m_Upload; }
 
     bool Finished() const { return m_Finished; }
     typCompareOutcome& Outcome() { return m_Outcome; }
@@ -366,12 +401,37 @@ class clsUnitCompare : public ICommProjectHost {
     typCompareOutcome m_Outcome;
 };
 
+// The other side the unit is: its rows are the upload's, kept with its folder while this
+// lives; compared again with a new loopback of the open project.
+class clsUnitSide : public ICmpOtherSide {
+  public:
+    explicit clsUnitSide(std::unique_ptr<clsUnitCompare> run) : m_Run(std::move(run)) {}
+    std::string RowsFile() const override { return m_Run->Upload(); }
+    std::string Name() const override { return gfn_CmpCaptions()[kCmpResColUnit]; }
+    bool CompareAgain(std::vector<typSettingDiff>& diffs) override {
+        typCompareOutcome outcome;
+        if (!m_Run->CompareAgain(outcome)) {
+            return false;
+        }
+        diffs = std::move(outcome.Diffs);
+        return true;
+    }
+
+  private:
+    std::unique_ptr<clsUnitCompare> m_Run;
+};
+
 void fn_ShowUnitResult() {
     std::unique_ptr<clsUnitCompare> run = std::move(s_Run);
-    if (run->Compare()) {
-        gsb_ShowCmpResult({std::move(run->Outcome().Diffs), gfn_CmpSides(run->Open(), ""), {}},
-                          run->Parent());
+    if (!run->Compare()) {
+        return;
     }
+    std::vector<typSettingDiff> diffs = std::move(run->Outcome().Diffs);
+    typCmpSides sides = gfn_CmpSides(run->Open(), "");
+    QWidget* parent = run->Parent();
+    gsb_ShowCmpResult(
+        {std::move(diffs), std::move(sides), std::make_unique<clsUnitSide>(std::move(run))},
+        parent);
 }
 
 void fn_CompareWithUnit(QWidget* parent) {

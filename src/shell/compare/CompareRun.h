@@ -24,16 +24,18 @@
 // sends, read alike in both files and are never listed. Whatever the end:
 //
 //   stored     -> the open project opened and read again; once the communication dialog has
-//                 gone (no "has finished" box), the loopback and the comparison; both
-//                 temporary files deleted; the result window shown
+//                 gone (no "has finished" box), the loopback and the comparison; the
+//                 loopback deleted; the result window shown, the upload kept while it is
+//                 open (what a take over takes, and what the list is compared with again,
+//                 through a new loopback), and deleted with its folder as it closes
 //   failed,    -> rolled back, the temporary file closed and deleted, the open project opened
 //   cancelled     and read again; a box says the unit's settings were not read and nothing
 //                 was compared (0/183 with the end's own words, 0/182)
 //   no loopback-> the open project cannot be brought into the form a download sends (a text
 //                 too long for a frame): 0/184 with the reason; nothing compared
 //
-// so that the user is where they were, the open project's file byte for byte as it was, the
-// link as it was, and no temporary file is left behind.
+// so that the user is where they were, the open project's file byte for byte as it was (until
+// the user takes differences over), the link as it was, and no temporary file is left behind.
 #include <string>
 
 class QWidget;

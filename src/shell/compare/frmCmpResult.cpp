@@ -62,8 +62,6 @@ constexpr typOleColor kTickColor = 0x000000;
 // The tick column's least width, in twips.
 constexpr int32_t kLeastTickCol = 300;
 
-// Message 0/187: the comparison made again after a take could not be completed (why).
-constexpr int16_t kMsgCompareAgainFailed = 187;
 // Message 0/180: the differences could not be written to the file (path, why).
 constexpr int16_t kMsgTextNotWritten = 180;
 // The history log window's question before a file is replaced: the same words here.
@@ -469,20 +467,15 @@ void frmCmpResult::sb_ShowTicks() {
 }
 
 void frmCmpResult::sb_CompareAgain() {
-    typCompareOutcome outcome;
+    std::vector<typSettingDiff> diffs;
     bool compared = false;
-    gsb_Guard("sb_CtrlTakeOver", [&] {
-        outcome = m_Take->Side().CompareAgain();
-        compared = true;
-    });
-    if (!compared || !outcome.Failure.empty() || outcome.Refused != 0) {
-        // The list no longer says what differs: it is emptied rather than left standing.
-        if (compared && !outcome.Failure.empty()) {
-            gfn_DspMsg(0, kMsgCompareAgainFailed, kTrue, outcome.Failure, "", "");
-        }
-        outcome.Diffs.clear();
+    gsb_Guard("sb_CtrlTakeOver", [&] { compared = m_Take->Side().CompareAgain(diffs); });
+    if (!compared) {
+        // The list no longer says what differs, and an empty one would say nothing does.
+        Unload();
+        return;
     }
-    m_Model.Reset(std::move(outcome.Diffs));
+    m_Model.Reset(std::move(diffs));
     sb_Fill();
     sb_SelectFirstDifference();
 }
@@ -494,6 +487,7 @@ void frmCmpResult::sb_AfterTake(enmCmpTakeEnd end) {
     }
     if (end == enmCmpTakeEnd::Written) {
         sb_CompareAgain();
+        return;
     }
     sb_ShowTicks();
 }

@@ -95,7 +95,7 @@ class frmCmpResult : public VbDialog {
     void sb_Toggle(int32_t row);
     // The tick boxes, the count of ticked differences and the buttons as the ticks stand.
     void sb_ShowTicks();
-    // The list made again after a take or an undo: false when the comparison failed (told).
+    // The list made again after a take or an undo; the window closes when it cannot be.
     void sb_CompareAgain();
     void sb_AfterTake(enmCmpTakeEnd end);
 
