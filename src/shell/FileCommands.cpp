@@ -174,7 +174,7 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
     clsProjectRows otherRows(other.Handle());
     clsProjectRows mine(g_ProjectDb.Handle());
     const typTakePlan plan =
-        gfn_PlanTake(gfn_CompareRows(mine, otherRows, gfn_SettingViews()), mine);
+        gfn_PlanTake(gfn_CompareRows(mine, otherRows, gfn_SettingViews()), mine, otherRows);
     if (!plan.Refused.empty()) {
         return fn_TakeRefused(path, plan.Refused);
     }

@@ -7,8 +7,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/compare/SettingViews.h"
+#include "settings/take/TakePlan.h"
 #include "settings/take/TakeRules.h"
 
 TEST(TakeRulesTest, EveryComparedColumnHasExactlyOneRule) {
@@ -60,5 +62,30 @@ TEST(TakeRulesTest, AColumnAsADifferenceNamesItFindsItsRule) {
             ASSERT_NE(rule, nullptr) << c.Table << " " << c.Column;
             EXPECT_STREQ(rule->Column, c.Ruled) << c.Table << " " << c.Column;
         }
+    }
+}
+
+// A difference the list shows once for several columns of its row stands for all of them: the
+// take gives each the other side's value. Others stand for their own column alone.
+TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
+    struct typCase {
+        const char* Table;
+        const char* Column;
+        std::set<std::string> Taken;
+    };
+    const typCase cases[] = {
+        {"rmsw_tbl", "SFId", {"SFId", "SFSlotNo", "SSNo"}},  // a key's monitored zone
+        {"cin_tbl", "Monitor_SFID", {"Monitor_SFID", "Monitor_SFSlotNo", "Monitor_SSNo"}},
+        {"svfact_tbl", "TermNo", {"KZId", "SFId", "SFSlotNo", "TermNo"}},  // an output
+        {"system_tbl", "ImpIntv", {"ImpIntv"}},
+        {"kz_tbl", "InitVol3", {"InitVol3"}},  // a run's column alone
+    };
+    for (const typCase& c : cases) {
+        typSettingDiff diff;
+        diff.Table = c.Table;
+        diff.Column = c.Column;
+        const std::vector<std::string> taken = gfn_TakenColumns(diff);
+        EXPECT_EQ(std::set<std::string>(taken.begin(), taken.end()), c.Taken) << c.Column;
+        EXPECT_EQ(taken.front(), c.Column);
     }
 }

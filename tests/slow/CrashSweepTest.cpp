@@ -81,7 +81,7 @@ int fn_TakeOver() {
     clsProjectRows otherRows(other.Handle());
     clsProjectRows mine(g_ProjectDb.Handle());
     const typTakePlan plan =
-        gfn_PlanTake(gfn_CompareRows(mine, otherRows, gfn_SettingViews()), mine);
+        gfn_PlanTake(gfn_CompareRows(mine, otherRows, gfn_SettingViews()), mine, otherRows);
     if (!plan.Refused.empty() || plan.Taken.empty()) {
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/compare/ProjectRows.h"
+#include "data/compare/SettingViews.h"
 
 namespace {
 
@@ -40,15 +41,87 @@ bool fn_EqEditable(const typSettingDiff& diff, enmTakeWriter writer, clsProjectR
            (fn_Cell(project, "amp_tbl", diff.Key, "EQ") != 0 || switched.count(diff.Key) != 0);
 }
 
+// The view of a column as a difference names it: "InitVol3" finds the run InitVol.
+const typSettingView* fn_ViewOf(const typTableView& table, const std::string& column) {
+    const typSettingView* run = nullptr;
+    for (const typSettingView& view : table.Columns) {
+        if (view.Column == nullptr) {
+            continue;
+        }
+        const std::string name = view.Column;
+        if (name == column) {
+            return &view;
+        }
+        if (view.Run != typRunShow::NotRun && column.compare(0, name.size(), name) == 0) {
+            run = &view;
+        }
+    }
+    return run;
+}
+
+bool fn_SameRef(const typCaptionRef& a, const typCaptionRef& b) {
+    return a.Row == b.Row &&
+           (a.Table == nullptr ? b.Table == nullptr
+                               : b.Table != nullptr && std::string(a.Table) == b.Table);
+}
+
+// The keys of a table's rows, with the cells of columns that place an item in its list.
+std::vector<std::vector<int64_t>> fn_Items(clsProjectRows& rows, const char* table,
+                                           const char* column) {
+    const typRowSet& set = rows.Table(table);
+    std::vector<std::vector<int64_t>> items = set.Keys;
+    const int at = column == nullptr ? -1 : set.Index(column);
+    for (size_t i = 0; at >= 0 && i < items.size(); ++i) {
+        items[i].push_back(set.Rows[i][static_cast<size_t>(at)].AsLong());
+    }
+    return items;
+}
+
+// Whether a map difference can be taken: its bits mean the same items on both sides.
+bool fn_MapTakeable(const typTakeRule* rule, bool sameItems) {
+    return rule == nullptr || !rule->Map || sameItems;
+}
+
 }  // namespace
+
+std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
+    std::vector<std::string> columns = {diff.Column};
+    const typTableView& table = gfn_TableView(diff.Table);
+    const typSettingView* own = fn_ViewOf(table, diff.Column);
+    if (own == nullptr || own->Run != typRunShow::NotRun || own->Caption.Empty()) {
+        return columns;
+    }
+    for (const typSettingView& view : table.Columns) {
+        if (&view != own && view.Column != nullptr && view.Run == typRunShow::NotRun &&
+            view.Kind != typShowKind::NotCompared && fn_SameRef(view.Window, own->Window) &&
+            fn_SameRef(view.Caption, own->Caption)) {
+            columns.emplace_back(view.Column);
+        }
+    }
+    return columns;
+}
+
+bool gfn_SameItemLists(clsProjectRows& a, clsProjectRows& b) {
+    const std::pair<const char*, const char*> lists[] = {
+        {"zone_tbl", nullptr}, {"cout_tbl", nullptr}, {"amp_tbl", "StandbyFlg"},
+        {"sf_tbl", "KZId"},    {"rm_tbl", nullptr},   {"cin_tbl", nullptr}};
+    for (const auto& [table, column] : lists) {
+        if (fn_Items(a, table, column) != fn_Items(b, table, column)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 enmTakeWriter gfn_TakeWriterOf(const typSettingDiff& diff) {
     const typTakeRule* rule = gfn_TakeRuleOf(diff.Table, diff.Column);
     return rule == nullptr ? enmTakeWriter::None : rule->Writer;
 }
 
-typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRows& project) {
+typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRows& project,
+                         clsProjectRows& other) {
     typTakePlan plan;
+    const bool sameItems = gfn_SameItemLists(project, other);
     const std::set<std::vector<int64_t>> switched = fn_EqSwitched(diffs);
     for (const typSettingDiff& diff : diffs) {
         // A row on one side only: added or removed in its window.
@@ -61,7 +134,7 @@ typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRow
         }
         const bool eq = kind == enmTakeRule::Value && (rule->Writer == enmTakeWriter::KzEq ||
                                                        rule->Writer == enmTakeWriter::AmpEq);
-        if (kind == enmTakeRule::Value &&
+        if (kind == enmTakeRule::Value && fn_MapTakeable(rule, sameItems) &&
             (!eq || fn_EqEditable(diff, rule->Writer, project, switched))) {
             plan.Taken.push_back(diff);
             continue;

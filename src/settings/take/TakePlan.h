@@ -30,8 +30,20 @@ struct typTakePlan {
     size_t Kept = 0;  // differences of names, which stay the project's
 };
 
-// The plan for diffs, project's rows in project (the first side of the comparison).
-typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRows& project);
+// The plan for diffs, project's rows in project (the first side of the comparison), the other
+// side's in other.
+typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRows& project,
+                         clsProjectRows& other);
+
+// The columns a difference of a row both sides hold stands for: its own, and the columns of
+// the row that make one setting with it (the same window and caption: the SF unit, slot and
+// station of a monitored zone), which the list shows once.
+std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff);
+
+// Whether both sides list the same items in the same places: the zones, the control outputs,
+// the amplifiers (standby or not), the SF units, the remote microphones and the control
+// inputs, by their keys. Then a map's bit means the same item on both sides.
+bool gfn_SameItemLists(clsProjectRows& a, clsProjectRows& b);
 
 // The writer of a difference the plan takes.
 enmTakeWriter gfn_TakeWriterOf(const typSettingDiff& diff);

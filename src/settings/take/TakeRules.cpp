@@ -16,7 +16,12 @@ struct typTableRules {
 };
 
 typTakeRule R(const char* column, enmTakeRule rule, enmTakeWriter writer = W::None) {
-    return {nullptr, column, rule, writer};
+    return {nullptr, column, rule, writer, false};
+}
+
+// A map column taken through writer (typTakeRule::Map).
+[[maybe_unused]] typTakeRule Map(const char* column, enmTakeWriter writer) {
+    return {nullptr, column, enmTakeRule::Value, writer, true};
 }
 
 // Every compared column (gfn_SettingViews), table by table. Value columns name the model that

@@ -41,6 +41,10 @@ struct typTakeRule {
     const char* Column = nullptr;  // the view's column, a run under its prefix
     enmTakeRule Rule = enmTakeRule::Window;
     enmTakeWriter Writer = enmTakeWriter::None;
+    // A set of items by their places in the installation's lists (zones, control outputs,
+    // amplifiers, remote microphones, control inputs): the other side's bits mean the same
+    // items only while both sides list the same items (gfn_SameItemLists).
+    bool Map = false;
 };
 
 // Every rule, table by table.

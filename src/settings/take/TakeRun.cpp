@@ -70,11 +70,24 @@ typTakeDiffs fn_DiffsOf(const std::vector<typSettingDiff>& taken, const typWrite
     return diffs;
 }
 
-const DbValue* fn_Cell(clsProjectRows& rows, const typSettingDiff& diff) {
+const DbValue* fn_Cell(clsProjectRows& rows, const typSettingDiff& diff,
+                       const std::string& column) {
     const typRowSet& set = rows.Table(diff.Table);
     const std::vector<DbValue>* row = set.Find(diff.Key);
-    const int at = set.Index(diff.Column);
+    const int at = set.Index(column);
     return row == nullptr || at < 0 ? nullptr : &(*row)[static_cast<size_t>(at)];
+}
+
+// Whether the project holds the other side's value in every column the difference stands for.
+bool fn_Written(const typSettingDiff& diff, clsProjectRows& other, clsProjectRows& now) {
+    for (const std::string& column : gfn_TakenColumns(diff)) {
+        const DbValue* mine = fn_Cell(now, diff, column);
+        const DbValue* theirs = fn_Cell(other, diff, column);
+        if (mine == nullptr || theirs == nullptr || !mine->SameAs(*theirs)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The taken differences the project does not hold as the other side does after the writers.
@@ -82,9 +95,7 @@ std::vector<typSettingDiff> fn_Unwritten(const std::vector<typSettingDiff>& take
                                          clsProjectRows& other, clsProjectRows& now) {
     std::vector<typSettingDiff> unwritten;
     for (const typSettingDiff& diff : taken) {
-        const DbValue* mine = fn_Cell(now, diff);
-        const DbValue* theirs = fn_Cell(other, diff);
-        if (mine == nullptr || theirs == nullptr || !mine->SameAs(*theirs)) {
+        if (!fn_Written(diff, other, now)) {
             unwritten.push_back(diff);
         }
     }
@@ -122,7 +133,9 @@ clsTakeSource::clsTakeSource(clsProjectRows& other, clsProjectRows& project,
                              const std::vector<typSettingDiff>& taken)
     : m_Other(other), m_Project(project) {
     for (const typSettingDiff& diff : taken) {
-        m_Taken.emplace(diff.Table, diff.Key, diff.Column);
+        for (const std::string& column : gfn_TakenColumns(diff)) {
+            m_Taken.emplace(diff.Table, diff.Key, column);
+        }
     }
 }
 

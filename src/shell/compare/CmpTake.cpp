@@ -147,7 +147,7 @@ enmCmpTakeEnd clsCmpTake::Take(const std::vector<typSettingDiff>& ticked,
     clsProjectRows otherRows(other.Handle());
     auto before = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
     gsb_ReadEveryTable(*before);
-    const typTakePlan plan = gfn_PlanTake(ticked, *before);
+    const typTakePlan plan = gfn_PlanTake(ticked, *before, otherRows);
     if (!plan.Refused.empty()) {
         fn_ShowRefused(plan.Refused);
         return enmCmpTakeEnd::Nothing;
