@@ -10,7 +10,9 @@
 
 #include "CompareFixture.h"
 #include "data/project/ProjectSchema.h"
+#include "platform/Clock.h"
 #include "platform/MessagePresenter.h"
+#include "platform/ProgressSink.h"
 #include "shell/compare/CmpResultModel.h"
 #include "support/ProjectQuery.h"
 
@@ -67,17 +69,47 @@ std::vector<std::string> fn_Listed(const frmCmpResult& w) {
     return listed;
 }
 
+// Notes the progress jobs the program runs, and passes them on to the main window's bar.
+class clsProgressNotes : public IProgressSink {
+  public:
+    clsProgressNotes() : m_Bar(gfn_ProgressSink()) { gsb_SetProgressSink(this); }
+    ~clsProgressNotes() override { gsb_SetProgressSink(m_Bar); }
+    clsProgressNotes(const clsProgressNotes&) = delete;
+    clsProgressNotes& operator=(const clsProgressNotes&) = delete;
+    void Start(int32_t total, int16_t ownerId, int16_t captionIdx, int16_t stepMode) override {
+        Notes.push_back("start " + std::to_string(total));
+        m_Bar->Start(total, ownerId, captionIdx, stepMode);
+    }
+    void Update(int32_t steps, int16_t ownerId, int16_t captionIdx) override {
+        Notes.push_back("step " + std::to_string(steps));
+        m_Bar->Update(steps, ownerId, captionIdx);
+    }
+    void End(int16_t captionIdx) override {
+        Notes.push_back("end");
+        m_Bar->End(captionIdx);
+    }
+    std::vector<std::string> Notes;
+
+  private:
+    IProgressSink* m_Bar;
+};
+
 }  // namespace
 
 // Two settings and a name ticked and taken over: the file holds the other file's values of
-// those settings, the other differences and the name are as they were and still listed, and
-// Undo puts every cell of the file back.
+// those settings, the other differences and the name are as they were and still listed, the
+// saved text lists what was taken and when, and Undo puts every cell of the file back (and the
+// saved text no longer says it was taken).
 TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBack) {
     const std::string site = Site();
     const std::string other = Other(site, kOtherChanges);
     const std::string otherBytes = TempFolder::ReadAll(other);
     StartWith(site);
     const std::string before = fn_KeyedCells();
+    const CmpStoppedClock clock;
+    gsb_SetClock(&clock);
+    std::string saved;
+    std::string savedUndone;
     bool shown = false;
     AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
         shown = true;
@@ -93,7 +125,15 @@ TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBa
         EXPECT_EQ(w.Grid()->Model().TextMatrix(fn_RowOf(w, "kz_tbl", "Name"), 0), "\u25A0");
         EXPECT_EQ(w.Grid()->Model().TextMatrix(fn_RowOf(w, "system_tbl", "ImpTime"), 0), "\u25A1");
         Presenter.Answers.push_back(kResultYes);
-        w.TakeButton()->click();
+        {
+            // The main window's status bar shows the take's progress: a step per window
+            // that writes (impedance, initial volume) and one for the file read back.
+            ASSERT_NE(gfn_ProgressSink(), nullptr);
+            const clsProgressNotes progress;
+            w.TakeButton()->click();
+            EXPECT_EQ(progress.Notes,
+                      (std::vector<std::string>{"start 3", "step 1", "step 1", "end"}));
+        }
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
         EXPECT_EQ(Presenter.Boxes[0].Text,
                   "Settings to be taken over from other.md2 into this project: 2.\r\r"
@@ -109,16 +149,32 @@ TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBa
         EXPECT_EQ(gfn_ProjectInt("SELECT InitVol11 FROM kz_tbl WHERE KZId = 1"), -7);
         EXPECT_EQ(gfn_ProjectText("SELECT Name FROM kz_tbl WHERE KZId = 1"), "KZ-1");
         ASSERT_TRUE(w.UndoButton()->isEnabled());
+        Dialog.Choose(Folder.File("taken.txt"));
+        w.SaveButton()->click();
+        saved = TempFolder::ReadAll(Folder.File("taken.txt"));
 
         w.UndoButton()->click();
         EXPECT_EQ(fn_KeyedCells(), before);
         EXPECT_EQ(fn_Listed(w).size(), all);
         EXPECT_FALSE(w.UndoButton()->isEnabled());
+        Dialog.Choose(Folder.File("undone.txt"));
+        w.SaveButton()->click();
+        savedUndone = TempFolder::ReadAll(Folder.File("undone.txt"));
         w.CloseButton()->click();
     });
     CompareWithFile(other);
+    gsb_SetClock(nullptr);
     EXPECT_TRUE(shown);
     EXPECT_EQ(TempFolder::ReadAll(other), otherBytes) << "the other file is only read";
+    // The differences left, then those taken, each marked with the time of its take.
+    EXPECT_THAT(saved, ::testing::HasSubstr(
+                           "\nTaken over 2025/06/01 14:05: Impedance Supervision Settings | "
+                           "System | Interval | 5 → 24\n"));
+    EXPECT_THAT(saved, ::testing::HasSubstr("\nTaken over 2025/06/01 14:05: Initial Volume "
+                                            "Setting | KZ unit 1 \"KZ-1\" / No. 11 |"));
+    EXPECT_THAT(saved, ::testing::HasSubstr("\nKZ Unit Properties | KZ unit 1 \"KZ-1\" | Unit "
+                                            "name | Taken elsewhere → KZ-1\n"));
+    EXPECT_EQ(savedUndone.find("Taken over"), std::string::npos) << savedUndone;
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }
 

@@ -8,10 +8,49 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "platform/MessagePresenter.h"
+#include "platform/ProgressSink.h"
 #include "settings/take/TakePlan.h"
 #include "settings/take/TakeWriters.h"
 
 namespace {
+
+// The status bar's progress while a take runs (its caption "Saving"): one step per window
+// that writes, one for the file read back.
+constexpr int16_t kProgressOwner = 2;
+constexpr int16_t kProgressCaption = 0;
+
+// The take's one progress job on the status bar, from its start to its end. The windows'
+// models start jobs of their own as they save; while the take runs they are not shown, so
+// that the bar does not start again for each window.
+class clsTakeProgress : public IProgressSink {
+  public:
+    explicit clsTakeProgress(int32_t total) : m_Bar(gfn_ProgressSink()) {
+        if (m_Bar != nullptr) {
+            m_Bar->Start(total, kProgressOwner, kProgressCaption, 1);
+        }
+        gsb_SetProgressSink(this);
+    }
+    ~clsTakeProgress() override {
+        gsb_SetProgressSink(m_Bar);
+        if (m_Bar != nullptr) {
+            m_Bar->End(kProgressCaption);
+        }
+    }
+    clsTakeProgress(const clsTakeProgress&) = delete;
+    clsTakeProgress& operator=(const clsTakeProgress&) = delete;
+
+    void Step() {
+        if (m_Bar != nullptr) {
+            m_Bar->Update(1, kProgressOwner, kProgressCaption);
+        }
+    }
+    void Start(int32_t, int16_t, int16_t, int16_t) override {}
+    void Update(int32_t, int16_t, int16_t) override {}
+    void End(int16_t) override {}
+
+  private:
+    IProgressSink* m_Bar;
+};
 
 // Keeps the text of every box a model shows during the take, answering as its default
 // button would, and puts the presenter that was there back at its end.
@@ -157,12 +196,19 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
     typTakeOutcome outcome;
     clsTakeBoxes boxes;
     const clsTakeSource source(other, before, taken);
+    std::vector<std::pair<const typWriterStep*, typTakeDiffs>> steps;
+    for (const typWriterStep& step : fn_Steps()) {
+        if (typTakeDiffs diffs = fn_DiffsOf(taken, step); !diffs.empty()) {
+            steps.emplace_back(&step, std::move(diffs));
+        }
+    }
+    clsTakeProgress progress(static_cast<int32_t>(steps.size()) + 1);
     outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
-        for (const typWriterStep& step : fn_Steps()) {
-            const typTakeDiffs diffs = fn_DiffsOf(taken, step);
-            if (!diffs.empty() && (step.Run(diffs, source) != 0 || !boxes.Texts.empty())) {
+        for (const auto& [step, diffs] : steps) {
+            if (step->Run(diffs, source) != 0 || !boxes.Texts.empty()) {
                 return -2;
             }
+            progress.Step();
         }
         clsProjectRows now(g_ProjectDb.Handle());
         outcome.Unwritten = fn_Unwritten(taken, other, now);

@@ -30,7 +30,8 @@ enum enmCmpCaption : int16_t {
     kCmpResFileDialog,  // the title of Compare with file's dialog
     kCmpResTakeOver,    // the buttons that take the ticked differences over, and back
     kCmpResUndo,
-    kCmpResTicked,  // "Ticked: ** of **": the ticked differences, of all listed
+    kCmpResTicked,   // "Ticked: ** of **": the ticked differences, of all listed
+    kCmpResTakenAt,  // "Taken over **:" with the time, before the window of a taken difference
     kCmpResCaptionCount,
     // After the table's rows: the comparison's own word for the value of the side without
     // the row (CmpWords), which its text lines use too, and the word of an empty text

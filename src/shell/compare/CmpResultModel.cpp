@@ -67,14 +67,6 @@ std::vector<typSettingDiff> clsCmpResultModel::Shown(const QString& filter) cons
     return shown;
 }
 
-std::string clsCmpResultModel::Text(const QString& filter) const {
-    std::string text;
-    for (const typSettingDiff& diff : Shown(filter)) {
-        text += gfn_DiffText(diff) + "\n";
-    }
-    return text;
-}
-
 void clsCmpResultModel::Reset(std::vector<typSettingDiff> diffs) {
     m_Diffs = std::move(diffs);
     m_Ticked.assign(m_Diffs.size(), false);

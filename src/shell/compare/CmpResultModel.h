@@ -42,8 +42,6 @@ class clsCmpResultModel {
     std::vector<typCmpListRow> Rows(const QString& filter) const;
     // The differences that hold the filter, in the order of Rows.
     std::vector<typSettingDiff> Shown(const QString& filter) const;
-    // One gfn_DiffText line per difference that holds the filter, each ended by a line feed.
-    std::string Text(const QString& filter) const;
 
     bool Ticked(int diff) const { return m_Ticked.at(static_cast<size_t>(diff)); }
     // Whether every difference of diffs is ticked (false for none).

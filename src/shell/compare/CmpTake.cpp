@@ -177,6 +177,7 @@ enmCmpTakeEnd clsCmpTake::Take(const std::vector<typSettingDiff>& ticked,
     }
     m_Before = std::move(before);
     m_After = gfn_FileStamp(g_ProjectPath);
+    m_Taken = plan.Taken;
     return enmCmpTakeEnd::Written;
 }
 

@@ -58,6 +58,8 @@ class clsCmpTake {
     ICmpOtherSide& Side() { return *m_Side; }
     // Takes ticked over, as the user agrees; window titles the save gate's question.
     enmCmpTakeEnd Take(const std::vector<typSettingDiff>& ticked, const std::string& window);
+    // The differences the last take wrote (the ticked names not among them).
+    const std::vector<typSettingDiff>& LastTaken() const { return m_Taken; }
     // Whether a take can be taken back (one was, and no undo since).
     bool CanUndo() const { return m_Before != nullptr; }
     // Takes the last take back: Written when the file is as before it.
@@ -67,4 +69,5 @@ class clsCmpTake {
     std::unique_ptr<ICmpOtherSide> m_Side;
     std::unique_ptr<clsProjectRows> m_Before;  // the project's rows before the last take
     typFileStamp m_After;                      // the file as the take left it
+    std::vector<typSettingDiff> m_Taken;
 };

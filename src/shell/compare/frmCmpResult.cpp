@@ -8,6 +8,7 @@
 
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
+#include "data/db/DateTimeText.h"
 #include "data/db/DbGlobals.h"
 #include "data/master/Caption.h"
 #include "log/LogExport.h"
@@ -300,8 +301,9 @@ void frmCmpResult::sb_Fill() {
     m_None->setVisible(none);
     m_Grid->setVisible(!none);
     m_Filter->setEnabled(!none);
-    m_Print->setEnabled(!none);
-    m_Save->setEnabled(!none);
+    // What was taken is printed and saved while no difference is left.
+    m_Print->setEnabled(!none || !m_Taken.empty());
+    m_Save->setEnabled(!none || !m_Taken.empty());
     if (none) {
         m_Rows.clear();
         sb_ShowTicks();
@@ -372,7 +374,7 @@ void frmCmpResult::sb_OpenCurrent() {
 void frmCmpResult::cmdPrint_Click() {
     gsb_Guard("cmdPrint_Click", [&] {
         typCompareReport report;
-        report.Diffs = m_Model.Shown(m_Filter->text());
+        report.Diffs = fn_Listed();
         report.Captions = m_Captions;
         report.Sides = m_Input.Sides;
         const int16_t mode = g_PrintMode;
@@ -389,8 +391,11 @@ void frmCmpResult::cmdSave_Click() {
             return;
         }
         try {
-            gsb_WriteFileWhole(
-                path, gfn_CmpSavedText(m_Input.Sides, m_Captions, m_Model.Text(m_Filter->text())));
+            std::string lines;
+            for (const typSettingDiff& diff : fn_Listed()) {
+                lines += gfn_DiffText(diff) + "\n";
+            }
+            gsb_WriteFileWhole(path, gfn_CmpSavedText(m_Input.Sides, m_Captions, lines));
         } catch (const clsFileWriteFault& f) {
             // The file named, the cause in words; an existing file is left as it was.
             gfn_DspMsg(0, kMsgTextNotWritten, kTrue, path, gfn_FileWriteWords(f.Errno()), "");
@@ -494,12 +499,35 @@ void frmCmpResult::sb_AfterTake(enmCmpTakeEnd end) {
 
 void frmCmpResult::cmdTakeOver_Click() {
     gsb_Guard("cmdTakeOver_Click", [&] {
-        sb_AfterTake(m_Take->Take(m_Model.TickedDiffs(), windowTitle().toStdString()));
+        const enmCmpTakeEnd end = m_Take->Take(m_Model.TickedDiffs(), windowTitle().toStdString());
+        if (end == enmCmpTakeEnd::Written) {
+            const std::string mark = gfn_ComposeMsg(m_Captions[kCmpResTakenAt], {gfn_NowShown()});
+            std::vector<typSettingDiff> taken = m_Take->LastTaken();
+            for (typSettingDiff& diff : taken) {
+                diff.Window = mark + " " + diff.Window;
+            }
+            m_Taken.push_back(std::move(taken));
+        }
+        sb_AfterTake(end);
     });
 }
 
 void frmCmpResult::cmdUndo_Click() {
-    gsb_Guard("cmdUndo_Click", [&] { sb_AfterTake(m_Take->Undo(windowTitle().toStdString())); });
+    gsb_Guard("cmdUndo_Click", [&] {
+        const enmCmpTakeEnd end = m_Take->Undo(windowTitle().toStdString());
+        if (end == enmCmpTakeEnd::Written && !m_Taken.empty()) {
+            m_Taken.pop_back();
+        }
+        sb_AfterTake(end);
+    });
+}
+
+std::vector<typSettingDiff> frmCmpResult::fn_Listed() const {
+    std::vector<typSettingDiff> listed = m_Model.Shown(m_Filter->text());
+    for (const std::vector<typSettingDiff>& taken : m_Taken) {
+        listed.insert(listed.end(), taken.begin(), taken.end());
+    }
+    return listed;
 }
 
 void gsb_ShowCmpResult(typCmpResultInput input, QWidget* parent) {

@@ -17,7 +17,9 @@
 // differences: a click on a difference's box or Space ticks it, on a group's box its shown
 // differences, on the head's box every shown one. Take over gives the open project the other
 // side's values of the ticked ones, and Undo takes the last take back (CmpTake.h); after
-// either the list is made again and nothing is ticked.
+// either the list is made again and nothing is ticked. What was taken, and when, follows the
+// differences left in the printed report and the saved text, each taken difference's window
+// headed by "Taken over 2026/12/16 23:50:", until Undo takes it back.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +118,11 @@ class frmCmpResult : public VbDialog {
     QPushButton* m_Undo = nullptr;
     QLabel* m_Ticked = nullptr;
     std::unique_ptr<clsCmpTake> m_Take;
+    // The differences taken, their windows marked with the time of their take, one set per
+    // take not undone.
+    std::vector<std::vector<typSettingDiff>> m_Taken;
+    // The shown differences, then those taken: what the report and the saved text list.
+    std::vector<typSettingDiff> fn_Listed() const;
 };
 
 // Shows the result window modally over parent.

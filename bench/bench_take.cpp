@@ -1,0 +1,194 @@
+// Time of Take over in the result window of Compare with file, the medium sample open and the
+// large sample compared with it, every difference the take can take ticked: the other file read
+// through the open's gate, both sides' rows, the plan, the windows' models writing in one
+// transaction, the user's Yes (answered at once), the commit and the model read again. Next to
+// the net-change floor (NetFloorBench.h): raw SQLite making only the net change in one
+// transaction, on a copy of the same file. Disk flushes are off on both connections.
+//
+// The first take after opening the project is compared with the first-operation floor (a
+// fresh connection that prepares the change), a later one with the warm floor; the first runs
+// once more with the statement cache off, for the cache's gain (NetFloorBench.h).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "BenchMadeProject.h"
+#include "NetFloorBench.h"
+#include "data/compare/ProjectCompare.h"
+#include "data/compare/ProjectFileRead.h"
+#include "data/compare/ProjectRows.h"
+#include "data/compare/SettingViews.h"
+#include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
+#include "data/tables/TableFrame.h"
+#include "diagram/DgmLists.h"
+#include "platform/MessagePresenter.h"
+#include "settings/take/TakePlan.h"
+#include "settings/take/TakeRun.h"
+#include "settings/take/TakeUndo.h"
+#include "shell/ShellGlobals.h"
+#include "shell/compare/CmpTake.h"
+
+namespace {
+
+// Answers the take's question Yes, as the user does; any other box ends the benchmark.
+class clsYes : public IMessagePresenter {
+  public:
+    int Show(const std::string&, const std::string& text, int) override {
+        ++Shown;
+        Last = text;
+        return kResultYes;
+    }
+    void Beep() override {}
+    int Shown = 0;
+    std::string Last;
+};
+
+// The large sample as the other side of the comparison.
+class clsOtherFile : public ICmpOtherSide {
+  public:
+    explicit clsOtherFile(std::string path) : m_Path(std::move(path)) {}
+    std::string RowsFile() const override { return m_Path; }
+    std::string Name() const override { return "large.md2"; }
+    bool CompareAgain(std::vector<typSettingDiff>&) override { return false; }
+
+  private:
+    std::string m_Path;
+};
+
+clsNetFloor* g_Floor = nullptr;
+std::string g_Path;
+std::string g_Other;
+std::vector<typSettingDiff> g_Ticked;
+size_t g_Listed = 0;
+
+// The differences listed, and those the take can take today (the ticks): those its plan takes,
+// less those a window does not offer in this project (an initial volume of a source the
+// project lacks), found by takes rolled back.
+void fn_Tick() {
+    const clsProjectFileRead other(g_Other);
+    clsProjectRows otherRows(other.Handle());
+    clsProjectRows mine(g_ProjectDb.Handle());
+    gsb_ReadEveryTable(mine);
+    const std::vector<typSettingDiff> diffs = gfn_CompareRows(mine, otherRows, gfn_SettingViews());
+    g_Listed = diffs.size();
+    g_Ticked = gfn_PlanTake(diffs, mine, otherRows).Taken;
+    for (int round = 0; round < 8 && !g_Ticked.empty(); ++round) {
+        clsTableTrans trial;
+        const typTakeOutcome outcome = gfn_RunTake(g_Ticked, otherRows, mine, enmTakeExtra::Keep);
+        if (outcome.Result != 1) {
+            return;
+        }
+        std::erase_if(g_Ticked, [&](const typSettingDiff& d) {
+            return std::any_of(
+                outcome.Unwritten.begin(), outcome.Unwritten.end(), [&](const typSettingDiff& u) {
+                    return u.Table == d.Table && u.Key == d.Key && u.Column == d.Column;
+                });
+        });
+    }
+}
+
+// One Take over, as the window's button runs it; true when it was written.
+bool fn_TakeOver() {
+    clsYes yes;
+    IMessagePresenter* was = &gfn_Presenter();
+    gsb_SetPresenter(&yes);
+    clsCmpTake take(std::make_unique<clsOtherFile>(g_Other));
+    const bool written = take.Take(g_Ticked, "Differences") == enmCmpTakeEnd::Written;
+    gsb_SetPresenter(was);
+    if (yes.Shown != 1 || !written) {
+        std::fprintf(stderr, "boxes: %d, last: %s\n", yes.Shown, yes.Last.c_str());
+    }
+    return written && yes.Shown == 1;
+}
+
+bool fn_ReadLists() {
+    gsb_BldUnitZoneLists();
+    return true;
+}
+
+// A later take on the same connection: each run starts from the project as it was before the
+// first take (untimed).
+void BM_TakeOverWarm(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_Floor->RestoreProgramFile();
+        const bool ready = gfn_ReadData() == 0 && fn_ReadLists();
+        state.ResumeTiming();
+        if (!ready || !fn_TakeOver()) {
+            state.SkipWithError("the take failed");
+            break;
+        }
+    }
+    g_Floor->CheckProgramRun(state, g_Path);
+}
+
+// The first take after opening the project, as a user meets it.
+void BM_TakeOverFirstAfterOpening(benchmark::State& state) {
+    gsb_RunFirstAfterOpening(state, *g_Floor, g_Path, fn_ReadLists, fn_TakeOver);
+}
+
+void BM_TakeOverFirstUncached(benchmark::State& state) {
+    gsb_WithoutStatementCache([&] { BM_TakeOverFirstAfterOpening(state); });
+}
+
+void BM_NetChangeFloor(benchmark::State& state) {
+    g_Floor->Run(state);
+}
+
+void BM_NetChangeFloorFirst(benchmark::State& state) {
+    g_Floor->RunFirst(state);
+}
+
+BENCHMARK(BM_TakeOverWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
+// Last: they leave the project opened afresh.
+BENCHMARK(BM_TakeOverFirstAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeOverFirstUncached)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The differences are listed in the delivered texts, as the window lists them.
+    gsb_SetLanguage(kLangEng);
+    if (g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE) != kTrue) {
+        std::fprintf(stderr, "the master texts cannot be read\n");
+        return 1;
+    }
+    const std::filesystem::path folder = gfn_BenchFolder("teron-bench-take");
+    g_Other = (folder / "large.md2").string();
+    gfn_WriteBenchSample(g_Other, demo::enmSampleSize::Large);
+    g_Path = gfn_OpenBenchSample((folder / "medium.md2").string(), demo::enmSampleSize::Medium);
+    g_ProjectPath = g_Path;
+    g_DbErrFlag = 1;
+    gsb_NoDiskFlushes();
+    fn_ReadLists();
+    fn_Tick();
+    std::printf("differences listed: %zu, taken (what the take takes today): %zu\n", g_Listed,
+                g_Ticked.size());
+    if (g_Ticked.empty()) {
+        std::fprintf(stderr, "nothing to take\n");
+        return 1;
+    }
+    clsNetFloor floor(folder / "floor");
+    floor.TakeBefore(g_Path);
+    if (!fn_TakeOver()) {
+        std::fprintf(stderr, "the first take failed\n");
+        return 1;
+    }
+    gsb_NoDiskFlushes();
+    floor.TakeAfter(g_Path, "the take over");
+    g_Floor = &floor;
+    const int result = gfn_RunFirstAgainstFirstFloor(
+        argc, argv, "Take over, medium sample from the large one", "BM_TakeOverFirstAfterOpening",
+        "BM_TakeOverFirstUncached", "BM_TakeOverWarm");
+    g_ProjectDb.CloseDB();
+    std::filesystem::remove_all(folder);
+    return result;
+}
