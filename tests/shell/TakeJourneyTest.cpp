@@ -7,8 +7,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <random>
+#include <set>
 
 #include "CompareFixture.h"
+#include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/Clock.h"
 #include "platform/MessagePresenter.h"
@@ -277,4 +281,70 @@ TEST(CmpResultTicksTest, ASetTickedWholeIsUntickedAnyOtherTickedWhole) {
     EXPECT_EQ(model.TickedDiffs().back().Place, "stage");
     model.Reset(diffs);
     EXPECT_EQ(model.TickedCount(), 0U);
+}
+
+// Random sets of ticked differences, each taken and then undone in one window: after a take
+// the list holds exactly the differences that were not ticked (and the ticked names, which
+// stay), the file passes the open's checks, and Undo brings the whole list back.
+TEST_F(CompareJourneyTest, RandomTicksTakeThoseAndLeaveTheRest) {
+    const std::string site = Site();
+    const std::string other =
+        Other(site, std::string(kOtherChanges) +
+                        "UPDATE system_tbl SET ImpUnit = 1 - ImpUnit;"
+                        "UPDATE kz_tbl SET InitVol1 = -3, InitVol2 = -5 WHERE KZId = 1;"
+                        "UPDATE amp_tbl SET InitVol = -9, Name = 'Stage' WHERE rowid = "
+                        "(SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0);"
+                        "UPDATE sf_tbl SET SAmpUse = 1 - SAmpUse WHERE SFId = 1;");
+    StartWith(site);
+    const auto key = [](const typSettingDiff& d) {
+        return d.Table + ::testing::PrintToString(d.Key) + d.Column;
+    };
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        std::vector<std::string> all;
+        for (const typSettingDiff& d : w.Model().Diffs()) {
+            all.push_back(key(d));
+        }
+        ASSERT_GE(all.size(), 10U);
+        std::mt19937 random(20261216);
+        for (int round = 0; round < 4; ++round) {
+            std::set<std::string> ticked;
+            for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
+                const typSettingDiff* d = w.DiffAt(r);
+                if (d != nullptr && random() % 2 == 0) {
+                    fn_Tick(w, r);
+                    ticked.insert(key(*d));
+                }
+            }
+            if (ticked.empty()) {
+                continue;
+            }
+            Presenter.Answers.push_back(kResultYes);
+            w.TakeButton()->click();
+            ASSERT_EQ(Presenter.Boxes.size(), 1U);
+            EXPECT_THAT(Presenter.Boxes[0].Text, ::testing::EndsWith("Take them over?"));
+            Presenter.Boxes.clear();
+            std::vector<std::string> left;
+            for (const typSettingDiff& d : w.Model().Diffs()) {
+                left.push_back(key(d));
+                EXPECT_TRUE(ticked.count(key(d)) == 0 || d.Column == "Name")
+                    << "taken and still listed: " << gfn_DiffText(d);
+            }
+            for (const std::string& k : all) {
+                const bool name = k.size() > 4 && k.compare(k.size() - 4, 4, "Name") == 0;
+                EXPECT_EQ(std::count(left.begin(), left.end(), k), ticked.count(k) == 0 || name)
+                    << k;
+            }
+            w.UndoButton()->click();
+            std::vector<std::string> again;
+            for (const typSettingDiff& d : w.Model().Diffs()) {
+                again.push_back(key(d));
+            }
+            EXPECT_EQ(again, all) << "round " << round;
+        }
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    g_ProjectDb.CloseDB();
+    EXPECT_EQ(gfn_ExamineProjectFile(site).Kind, enmProjectFileKind::Current);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }
