@@ -348,3 +348,29 @@ TEST_F(CompareJourneyTest, RandomTicksTakeThoseAndLeaveTheRest) {
     EXPECT_EQ(gfn_ExamineProjectFile(site).Kind, enmProjectFileKind::Current);
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }
+
+// The other file changed after it was compared: Take over takes nothing (the values listed are
+// no longer the file's), says so, and lists the differences of the file as it is now.
+TEST_F(CompareJourneyTest, AnOtherFileChangedSinceTheComparisonIsNotTakenFrom) {
+    const std::string site = Site();
+    const std::string other = Other(site, kOtherChanges);
+    StartWith(site);
+    const std::string bytes = BytesOfOpen(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, fn_RowOf(w, "system_tbl", "ImpIntv"));
+        EditFile(other, "UPDATE system_tbl SET ImpIntv = 6;");
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  "The file other.md2 was changed after it was compared, so nothing was taken "
+                  "over. The list is made again from the file as it is now.");
+        Presenter.Boxes.clear();
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+        const int32_t row = fn_RowOf(w, "system_tbl", "ImpIntv");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(w.DiffAt(row)->ValueA, "6");
+        EXPECT_EQ(w.Model().TickedCount(), 0U);
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}

@@ -29,6 +29,7 @@ constexpr int16_t kMsgTakeNamesOnly = 226;
 constexpr int16_t kMsgUndoSavedSince = 227;
 constexpr int16_t kMsgUndoFailed = 228;
 constexpr int16_t kMsgAndMore = 229;
+constexpr int16_t kMsgChangedSince = 230;
 // The icon of File, Open's refusals: exclamation.
 constexpr int32_t kGateRefusalIcon = 2;
 // A box lists this many lines at most, then how many more there are.
@@ -138,6 +139,10 @@ enmCmpTakeEnd clsCmpTake::Take(const std::vector<typSettingDiff>& ticked,
     enmCmpTakeEnd end = enmCmpTakeEnd::Nothing;
     if (ticked.empty() || !fn_Gate(window, end)) {
         return end;
+    }
+    if (!m_Side->AsCompared()) {
+        gfn_DspMsg(0, kMsgChangedSince, kTrue, m_Side->Name(), "", "");
+        return enmCmpTakeEnd::Changed;
     }
     const clsProjectFileRead other(m_Side->RowsFile());
     if (other.Refused()) {

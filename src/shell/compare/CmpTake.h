@@ -3,6 +3,7 @@
 // values in the open project, and taken back.
 //
 //     Take over   the save gate (shell/ProjectPathCheck.h) as a setting dialog's OK asks it
+//                 the other side as compared (else 0/230, and the list is made again)
 //                 the other side read again, through the open's gate on a copy
 //                 the plan (settings/take/TakePlan.h): any ticked difference it refuses is
 //                   named with its window (0/217-219) and nothing is written; names alone
@@ -39,6 +40,9 @@ class ICmpOtherSide {
     // The open project compared with the other side again, into diffs; false when it could
     // not be (the user was told why).
     virtual bool CompareAgain(std::vector<typSettingDiff>& diffs) = 0;
+    // Whether the other side is still as it was compared: a take gives the values the list
+    // showed, never those of a file changed since.
+    virtual bool AsCompared() const { return true; }
 };
 
 enum class enmCmpTakeEnd {
@@ -46,6 +50,8 @@ enum class enmCmpTakeEnd {
     Nothing,  // nothing written: refused, declined, or nothing to take (the user was told)
     Closing,  // nothing written, and the user chose to open the file now under the project's
               // name: the window closes (the save gate's Drop)
+    Changed,  // nothing written: the other side changed since it was compared (the user was
+              // told); the list is to be made again
 };
 
 class clsCmpTake {

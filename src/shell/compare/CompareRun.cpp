@@ -17,6 +17,7 @@
 #include "data/app/OwnFileProblem.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/db/DbGlobals.h"
+#include "data/db/FileStamp.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
 #include "platform/MessagePresenter.h"
@@ -81,10 +82,13 @@ bool fn_Failed(const typCompareOutcome& outcome) {
 // The other side a file is: its rows are the file's, compared again as at first.
 class clsFileSide : public ICmpOtherSide {
   public:
-    explicit clsFileSide(std::string path) : m_Path(std::move(path)) {}
+    // stamp: the file's as it was before it was compared.
+    clsFileSide(std::string path, const typFileStamp& stamp)
+        : m_Path(std::move(path)), m_Stamp(stamp) {}
     std::string RowsFile() const override { return m_Path; }
     std::string Name() const override { return gfn_GetFileName(m_Path); }
     bool CompareAgain(std::vector<typSettingDiff>& diffs) override {
+        m_Stamp = gfn_FileStamp(m_Path);
         typCompareOutcome outcome = gfn_CompareWithOpenProject(m_Path);
         if (fn_Failed(outcome) || fn_Refused(outcome)) {
             return false;
@@ -92,9 +96,11 @@ class clsFileSide : public ICmpOtherSide {
         diffs = std::move(outcome.Diffs);
         return true;
     }
+    bool AsCompared() const override { return gfn_SameFileState(m_Stamp, gfn_FileStamp(m_Path)); }
 
   private:
     std::string m_Path;
+    typFileStamp m_Stamp;
 };
 
 void fn_CompareWithFile(QWidget* parent) {
@@ -124,6 +130,7 @@ void fn_CompareWithFile(QWidget* parent) {
         // roll back a save left unfinished beside it.
         typCompareOutcome outcome;
         bool compared = false;
+        const typFileStamp stamp = gfn_FileStamp(path);
         gsb_Guard("sb_CtrlCompareFile", [&] {
             outcome = gfn_CompareWithOpenProject(path);
             compared = true;
@@ -137,7 +144,7 @@ void fn_CompareWithFile(QWidget* parent) {
             continue;
         }
         gsb_ShowCmpResult({std::move(outcome.Diffs), gfn_CmpSides(g_ProjectPath, path),
-                           std::make_unique<clsFileSide>(path)},
+                           std::make_unique<clsFileSide>(path, stamp)},
                           parent);
         return;
     }

@@ -490,7 +490,7 @@ void frmCmpResult::sb_AfterTake(enmCmpTakeEnd end) {
         Unload();
         return;
     }
-    if (end == enmCmpTakeEnd::Written) {
+    if (end == enmCmpTakeEnd::Written || end == enmCmpTakeEnd::Changed) {
         sb_CompareAgain();
         return;
     }
