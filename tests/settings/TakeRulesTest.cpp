@@ -79,6 +79,11 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
         {"svfact_tbl", "TermNo", {"KZId", "SFId", "SFSlotNo", "TermNo"}},  // an output
         {"system_tbl", "ImpIntv", {"ImpIntv"}},
         {"kz_tbl", "InitVol3", {"InitVol3"}},  // a run's column alone
+        // A map is one setting named by its run: every column of the run.
+        {"music_tbl",
+         "Zone",
+         {"Zone1", "Zone2", "Zone3", "Zone4", "Zone5", "Zone6", "Zone7", "Zone8", "Zone9", "Zone10",
+          "Zone11", "Zone12", "Zone13"}},
     };
     for (const typCase& c : cases) {
         typSettingDiff diff;
@@ -86,6 +91,5 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
         diff.Column = c.Column;
         const std::vector<std::string> taken = gfn_TakenColumns(diff);
         EXPECT_EQ(std::set<std::string>(taken.begin(), taken.end()), c.Taken) << c.Column;
-        EXPECT_EQ(taken.front(), c.Column);
     }
 }

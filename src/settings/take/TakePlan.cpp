@@ -1,9 +1,12 @@
 #include "settings/take/TakePlan.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
+#include "data/project/ProjectSchema.h"
 
 namespace {
 
@@ -59,6 +62,15 @@ const typSettingView* fn_ViewOf(const typTableView& table, const std::string& co
     return run;
 }
 
+// Whether column is a column of the run prefix: the prefix followed by digits alone.
+bool fn_InRun(const std::string& column, const std::string& prefix) {
+    if (column.size() <= prefix.size() || column.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return std::all_of(column.begin() + static_cast<std::ptrdiff_t>(prefix.size()), column.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
 bool fn_SameRef(const typCaptionRef& a, const typCaptionRef& b) {
     return a.Row == b.Row &&
            (a.Table == nullptr ? b.Table == nullptr
@@ -88,6 +100,16 @@ std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
     std::vector<std::string> columns = {diff.Column};
     const typTableView& table = gfn_TableView(diff.Table);
     const typSettingView* own = fn_ViewOf(table, diff.Column);
+    if (own != nullptr && own->Run == typRunShow::RunWhole && diff.Column == own->Column) {
+        // A whole run (a map) is named by its prefix: every column of the run.
+        columns.clear();
+        for (const typFieldDef& field : gfn_ExpandColumns(gfn_ProjectTable(diff.Table).Columns)) {
+            if (fn_InRun(field.Name, diff.Column)) {
+                columns.push_back(field.Name);
+            }
+        }
+        return columns;
+    }
     if (own == nullptr || own->Run != typRunShow::NotRun || own->Caption.Empty()) {
         return columns;
     }
