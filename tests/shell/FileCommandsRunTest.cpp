@@ -898,6 +898,98 @@ TEST_F(FileCommandsRunTest, TakeTurnsTheAmplifiersAsTheSfWindowDoes) {
     EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
 }
 
+// The KZ unit property window's options taken each way: the EV messages' option turned off and
+// on (the unit's messages stay in both files, as the window keeps them), the timer switch and
+// the system's operation mode. Afterwards only the unit's name differs.
+TEST_F(FileCommandsRunTest, TakeSetsTheKzUnitOptionsAsItsWindowDoes) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string others =
+        "UPDATE kz_tbl SET TimerOption = 0 WHERE KZId = 2;"
+        "UPDATE system_tbl SET RunMode = 1;";
+    struct typCase {
+        const char* Name;
+        std::string Project;
+        std::string Other;
+    };
+    const typCase cases[] = {
+        {"off", "", "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1;" + others},
+        // The third entry of the window's list is stored as 3.
+        {"on", "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1;" + others,
+         "UPDATE kz_tbl SET EVOption = 3 WHERE KZId = 1;"},
+    };
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string a = Sample(std::string("a-") + c.Name + ".md2");
+        const std::string b = Sample(std::string("b-") + c.Name + ".md2");
+        sb_Exec(a, c.Project);
+        sb_Exec(b, c.Other + "UPDATE kz_tbl SET Name = 'Taken elsewhere' WHERE KZId = 1;");
+        std::vector<std::string> settings;
+        std::vector<std::string> names;
+        const typRun compare = Run(Args({"--compare", a, b, "--language", "en"}));
+        for (const std::string& line : fn_Lines(compare.Out)) {
+            const bool name = line.find("Taken elsewhere\" | Unit name") != std::string::npos;
+            (name ? names : settings).push_back(line);
+        }
+        ASSERT_EQ(names.size(), 1U) << compare.Out;
+        ASSERT_EQ(settings.size(), 3U) << ::testing::PrintToString(settings);
+
+        const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+        EXPECT_EQ(take.ExitCode, 0) << take.Err;
+        EXPECT_EQ(fn_Lines(take.Out), settings);
+        EXPECT_EQ(fn_Lines(Run(Args({"--compare", a, b, "--language", "en"})).Out), names);
+        EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+    }
+}
+
+// An EV option whose save would add or leave the unit's sixteen messages refuses the take,
+// whether the other file holds the messages (they are named) or not (the option is), and so
+// do the unit's EQ slots, which no window changes: the file keeps its bytes.
+TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string messages =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16) "
+        "INSERT INTO evmsg_tbl SELECT 2, i, NULL, 0 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16) "
+        "INSERT INTO pri_tbl SELECT 2, 0, 0, i, 3, 160, 0 FROM n;";
+    struct typCase {
+        const char* Name;
+        std::string Other;
+        const char* Named;  // in each line of the refusal
+    };
+    const typCase cases[] = {
+        {"no messages", "UPDATE kz_tbl SET EVOption = 1 WHERE KZId = 2;", "| EV use |"},
+        {"messages", "UPDATE kz_tbl SET EVOption = 1 WHERE KZId = 2;" + messages,
+         "KZ unit 2 \"KZ-2\" / Event "},
+        // Turned off, the window keeps the messages: the other file's unit has none.
+        {"off",
+         "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1; DELETE FROM evmsg_tbl;"
+         "DELETE FROM pri_tbl WHERE EVNo > 0;",
+         "KZ unit 1 \"KZ-1\" / Event "},
+        {"EQ slot", "UPDATE kz_tbl SET EQOption = 1 WHERE KZId = 2;", "| Options |"},
+    };
+    const std::string a = Sample("a.md2");
+    const typFileState before = fn_State(a);
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string b = Sample(std::string("b-") + c.Name + ".md2");
+        sb_Exec(b, c.Other);
+        const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+        EXPECT_EQ(take.ExitCode, 2);
+        EXPECT_EQ(take.Out, "");
+        const std::vector<std::string> lines = fn_Lines(take.Err);
+        ASSERT_GE(lines.size(), 2U) << take.Err;
+        EXPECT_EQ(lines[0] + "\n", Msg(217, {a}));
+        for (size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_NE(lines[i].find(c.Named), std::string::npos) << lines[i];
+        }
+        EXPECT_TRUE(fn_State(a) == before);
+    }
+}
+
 // A difference --take cannot write refuses the whole take: each such difference is named with
 // the window where it is changed (or that no window changes it), and A keeps its bytes. So
 // does A held open by a running copy, a refused other file and a usage mistake.
@@ -909,13 +1001,14 @@ TEST_F(FileCommandsRunTest, TakeRefusedWritesNothing) {
     const std::string b = Sample("b.md2");
     sb_Exec(b, std::string(kTakenChanges) +
                    "UPDATE system_tbl SET Sv = 1 - Sv;"
-                   "UPDATE kz_tbl SET TimerOption = 1 - TimerOption WHERE KZId = 1;");
+                   "UPDATE music_tbl SET BGM = 1 - BGM WHERE rowid = "
+                   "(SELECT min(rowid) FROM music_tbl);");
     const typRun compare = Run(Args({"--compare", a, b, "--language", "en"}));
     std::string refused = Msg(217, {a});
     for (const std::string& line : fn_Lines(compare.Out)) {
         if (line.find("| Supervision Type |") != std::string::npos) {
             refused += Msg(219, {line});
-        } else if (line.find("| Timer |") != std::string::npos) {
+        } else if (line.find("| Use as BGM |") != std::string::npos) {
             refused += Msg(218, {line, line.substr(0, line.find(" | "))});
         }
     }

@@ -62,13 +62,14 @@ int fn_Closed(int result) {
 }
 
 // The other file a take over takes from: the sample with settings of every window the take
-// writes changed (supervision, impedance, summer time, initial volumes).
+// writes changed (supervision, impedance, summer time, KZ unit options, initial volumes).
 std::string g_TakeOther;
 constexpr const char* kTakeOtherChanges =
     "UPDATE system_tbl SET ImpUnit = 1, ImpIntv = 5, ImpTime = '0730', SmrTmEnabled = 1 - "
     "SmrTmEnabled, BatIntvl = 3, BatCycle = 4, BatTime = '0815', StbySvUnit = 0, "
-    "StbySvInterval = 45;"
-    "UPDATE kz_tbl SET InitVol11 = -7 WHERE KZId = 1;"
+    "StbySvInterval = 45, RunMode = 1;"
+    "UPDATE kz_tbl SET InitVol11 = -7, TimerOption = 1 - TimerOption, EVOption = 3 "
+    "WHERE KZId = 1;"
     "UPDATE amp_tbl SET InitVol = -9 WHERE rowid = "
     "(SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0);";
 

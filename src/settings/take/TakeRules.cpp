@@ -29,7 +29,7 @@ typTakeRule R(const char* column, enmTakeRule rule, enmTakeWriter writer = W::No
 std::vector<typTakeRule> fn_Rules() {
     const typTableRules tables[] = {
         {"system_tbl",
-         {R("RunType", Window), R("RunMode", Window), R("Sv", Fixed),
+         {R("RunType", Window), R("RunMode", Value, W::KzProps), R("Sv", Fixed),
           R("BatIntvl", Value, W::Supervision), R("SSSv", Fixed),
           // Follows the remote microphones: changed with them in their window.
           R("Mixing", Window),
@@ -42,8 +42,11 @@ std::vector<typTakeRule> fn_Rules() {
           R("BatCycle", Value, W::Supervision), R("SmrTmEnabled", Value, W::Summer),
           R("StbySvInterval", Value, W::Supervision), R("StbySvUnit", Value, W::Supervision)}},
         {"kz_tbl",
-         {R("Name", Name), R("EQOption", Window), R("EVOption", Window), R("TimerOption", Window),
-          R("LockOut", Fixed), R("InitVol", Value, W::KzVolume)}},
+         {R("Name", Name),
+          // The window keeps its EQ slot boxes hidden: only an upload from the unit sets them.
+          R("EQOption", Fixed), R("EVOption", Value, W::KzProps),
+          R("TimerOption", Value, W::KzProps), R("LockOut", Fixed),
+          R("InitVol", Value, W::KzVolume)}},
         {"kzslot_tbl", {R("Module", Window)}},
         {"sf_tbl", {R("Name", Name), R("KZId", Window), R("SAmpUse", Value, W::SfProps)}},
         {"kzeq_tbl", {R("EQBand", Value, W::KzEq), R("EQBypass", Value, W::KzEq)}},
@@ -51,7 +54,14 @@ std::vector<typTakeRule> fn_Rules() {
          {R("Name", Name), R("InitVol", Value, W::AmpVolume), R("EQ", Value, W::SfProps),
           R("EQBand", Value, W::AmpEq), R("OutAtt", Value, W::SfProps),
           R("EQBypass", Value, W::AmpEq)}},
-        {"music_tbl", {R("Name", Name), R("BGM", Window), R("Cout", Window), R("Zone", Window)}},
+        {"music_tbl",
+         {R("Name", Name),
+          // The switch moves the source's priority into the BGM or business range (the
+          // priority window's), and turned off takes the source out of the base patterns.
+          R("BGM", Window),
+          // A map is one difference named by its run ("Zone"): the take reads and checks the
+          // columns a difference names (gfn_TakenColumns), never Zone1..13.
+          R("Cout", Window), R("Zone", Window)}},
         {"rm_tbl",
          {R("Name", Name), R("Device", Window), R("Kind", Window), R("Unit", Window),
           R("MicCheck", Window), R("Password", Window)}},

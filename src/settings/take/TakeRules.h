@@ -28,6 +28,7 @@ enum class enmTakeWriter : uint8_t {
     Supervision,  // battery check and standby-amplifier supervision (clsSvrcSetModel)
     Impedance,    // impedance check (clsImpSvrcModel)
     Summer,       // summer time (clsTimerSetModel)
+    KzProps,      // a KZ unit's timer and EV options, the operation mode (clsKzPropModel)
     SfProps,      // an SF unit's standby amplifier, amplifiers' EQ switch and attenuator
                   // (clsSfPropModel)
     KzVolume,     // a KZ unit's initial volumes (clsInitVolModel, its source list)

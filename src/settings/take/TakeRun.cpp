@@ -89,6 +89,8 @@ const std::vector<typWriterStep>& fn_Steps() {
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeImpedance(o); }},
         {{enmTakeWriter::Summer},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSummer(o); }},
+        // It writes the system row too (the operation mode): after the windows above.
+        {{enmTakeWriter::KzProps}, gfn_TakeKzProps},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
         {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},

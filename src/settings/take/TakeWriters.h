@@ -47,6 +47,10 @@ int16_t gfn_TakeSupervision(const clsTakeSource& other);
 int16_t gfn_TakeImpedance(const clsTakeSource& other);
 // The timer window's summer time.
 int16_t gfn_TakeSummer(const clsTakeSource& other);
+// The KZ unit property window: the timer switch, the EV option and the system's operation
+// mode, on unit 1 where the window offers it (kz_tbl TimerOption and EVOption, system_tbl
+// RunMode differences).
+int16_t gfn_TakeKzProps(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The SF property window: the standby amplifier's use, the amplifiers' EQ switch and output
 // attenuator (sf_tbl SAmpUse, amp_tbl EQ and OutAtt differences).
 int16_t gfn_TakeSfProps(const typTakeDiffs& diffs, const clsTakeSource& other);

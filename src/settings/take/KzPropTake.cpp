@@ -1,0 +1,70 @@
+// The writer of a KZ unit's properties (TakeWriters.h): the timer switch, the EV messages'
+// option and the system's operation mode, through the KZ unit property window's model, one
+// model per unit as the window opens one per unit.
+#include <map>
+
+#include "data/model/CompoundEdit.h"
+#include "data/model/KzSlotKinds.h"
+#include "data/tables/TableConditions.h"
+#include "settings/kz/KzPropModel.h"
+#include "settings/take/TakeWriters.h"
+
+namespace {
+
+// The operation mode is the system's: only unit 1's window offers it.
+constexpr int32_t kModeUnit = 1;
+
+// Whether the save of an EV option turned on would add the unit's sixteen EV messages with
+// their priorities: it adds them only to a unit without any, with values of its own where the
+// other side holds its rows with theirs. Such an option is left as it is, and the read-back
+// refuses the take; turned off, the save keeps the rows.
+bool fn_EvRowsWouldAppear(int32_t kzId, int32_t option) {
+    return option != 0 && gfn_RowExists("evmsg_tbl", gfn_KeyTerm("KZId", kzId)) != 0;
+}
+
+// The EV option as the window's list chooses it; a stored value the list lacks is left.
+void sb_TakeEv(clsKzPropModel& model, int32_t kzId, int32_t option) {
+    const int16_t listIdx = gfn_KzEvListIndex(option);
+    if (listIdx >= 0 && !fn_EvRowsWouldAppear(kzId, option)) {
+        model.SetEvSelect(listIdx);
+    }
+}
+
+// The check box and the two option buttons write 0 or 1; another stored value is left.
+void sb_TakeKzOption(clsKzPropModel& model, const typSettingDiff& diff, int32_t value) {
+    const bool onOff = value == 0 || value == 1;
+    if (diff.Column == "TimerOption" && onOff) {
+        model.SetTimer(value == 1);
+    } else if (diff.Column == "RunMode" && onOff) {
+        model.SetRunMode(static_cast<int16_t>(value));
+    } else if (diff.Column == "EVOption") {
+        sb_TakeEv(model, model.Work().KZId, value);
+    }
+}
+
+int16_t fn_TakeKzUnit(int32_t kzId, const typTakeDiffs& diffs, const clsTakeSource& other) {
+    clsKzPropModel model(nullptr);
+    if (model.Load(kzId, 1) != 0) {
+        return -2;
+    }
+    for (const typSettingDiff* diff : diffs) {
+        sb_TakeKzOption(model, *diff, other.Long(diff->Table.c_str(), diff->Key, diff->Column));
+    }
+    return model.Save();
+}
+
+}  // namespace
+
+int16_t gfn_TakeKzProps(const typTakeDiffs& diffs, const clsTakeSource& other) {
+    std::map<int32_t, typTakeDiffs> units;
+    for (const typSettingDiff* diff : diffs) {
+        const bool system = diff->Table == "system_tbl";
+        units[system ? kModeUnit : static_cast<int32_t>(diff->Key.at(0))].push_back(diff);
+    }
+    for (const auto& [kzId, rows] : units) {
+        if (fn_TakeKzUnit(kzId, rows, other) != 0) {
+            return -2;
+        }
+    }
+    return 0;
+}
