@@ -59,8 +59,8 @@ std::vector<typTakeRule> fn_Rules() {
           // The switch moves the source's priority into the BGM or business range (the
           // priority window's), and turned off takes the source out of the base patterns.
           R("BGM", Window),
-          // A map is one difference named by its run ("Zone"): the take reads and checks the
-          // columns a difference names (gfn_TakenColumns), never Zone1..13.
+          // The links are set box by box in the window's link grid (ToggleLink), which the take
+          // does not drive yet.
           R("Cout", Window), R("Zone", Window)}},
         {"rm_tbl",
          {R("Name", Name), R("Device", Window), R("Kind", Window), R("Unit", Window),
