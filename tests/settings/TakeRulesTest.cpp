@@ -66,7 +66,8 @@ TEST(TakeRulesTest, AColumnAsADifferenceNamesItFindsItsRule) {
 }
 
 // A difference the list shows once for several columns of its row stands for all of them: the
-// take gives each the other side's value. Others stand for their own column alone.
+// take gives each the other side's value; a map shown as one setting stands for its run's
+// columns as the file spells them. Others stand for their own column alone.
 TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
     struct typCase {
         const char* Table;
@@ -79,6 +80,10 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
         {"svfact_tbl", "TermNo", {"KZId", "SFId", "SFSlotNo", "TermNo"}},  // an output
         {"system_tbl", "ImpIntv", {"ImpIntv"}},
         {"kz_tbl", "InitVol3", {"InitVol3"}},  // a run's column alone
+        {"volptn_tbl",
+         "Amp",
+         {"Amp1", "Amp2", "Amp3", "Amp4", "Amp5", "Amp6", "Amp7", "Amp8", "Amp9", "Amp10", "Amp11",
+          "Amp12", "Amp13"}},
     };
     for (const typCase& c : cases) {
         typSettingDiff diff;
@@ -86,6 +91,8 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
         diff.Column = c.Column;
         const std::vector<std::string> taken = gfn_TakenColumns(diff);
         EXPECT_EQ(std::set<std::string>(taken.begin(), taken.end()), c.Taken) << c.Column;
-        EXPECT_EQ(taken.front(), c.Column);
+        if (c.Taken.contains(c.Column)) {
+            EXPECT_EQ(taken.front(), c.Column);
+        }
     }
 }

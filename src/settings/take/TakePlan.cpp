@@ -4,6 +4,7 @@
 
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
+#include "data/project/ProjectSchema.h"
 
 namespace {
 
@@ -82,12 +83,30 @@ bool fn_MapTakeable(const typTakeRule* rule, bool sameItems) {
     return rule == nullptr || !rule->Map || sameItems;
 }
 
+// The columns of a run the list shows as one setting (a map: "Zone" is Zone1 to Zone13), as
+// the file spells them; the column itself when the table declares no such run.
+std::vector<std::string> fn_WholeRun(const std::string& table, const std::string& column) {
+    for (const typColumnDef& def : gfn_ProjectTable(table).Columns) {
+        if (def.Name == column && def.Last != 0) {
+            std::vector<std::string> columns;
+            for (int n = def.First; n <= def.Last; ++n) {
+                columns.push_back(column + std::to_string(n));
+            }
+            return columns;
+        }
+    }
+    return {column};
+}
+
 }  // namespace
 
 std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
     std::vector<std::string> columns = {diff.Column};
     const typTableView& table = gfn_TableView(diff.Table);
     const typSettingView* own = fn_ViewOf(table, diff.Column);
+    if (own != nullptr && own->Run == typRunShow::RunWhole) {
+        return fn_WholeRun(diff.Table, diff.Column);
+    }
     if (own == nullptr || own->Run != typRunShow::NotRun || own->Caption.Empty()) {
         return columns;
     }
