@@ -66,7 +66,8 @@ TEST(TakeRulesTest, AColumnAsADifferenceNamesItFindsItsRule) {
 }
 
 // A difference the list shows once for several columns of its row stands for all of them: the
-// take gives each the other side's value. Others stand for their own column alone.
+// take gives each the other side's value; a map shown as one setting stands for its run's
+// columns as the file spells them. Others stand for their own column alone.
 TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
     struct typCase {
         const char* Table;
@@ -84,6 +85,10 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
          "Zone",
          {"Zone1", "Zone2", "Zone3", "Zone4", "Zone5", "Zone6", "Zone7", "Zone8", "Zone9", "Zone10",
           "Zone11", "Zone12", "Zone13"}},
+        {"volptn_tbl",
+         "Amp",
+         {"Amp1", "Amp2", "Amp3", "Amp4", "Amp5", "Amp6", "Amp7", "Amp8", "Amp9", "Amp10", "Amp11",
+          "Amp12", "Amp13"}},
     };
     for (const typCase& c : cases) {
         typSettingDiff diff;
@@ -91,5 +96,8 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
         diff.Column = c.Column;
         const std::vector<std::string> taken = gfn_TakenColumns(diff);
         EXPECT_EQ(std::set<std::string>(taken.begin(), taken.end()), c.Taken) << c.Column;
+        if (c.Taken.contains(c.Column)) {
+            EXPECT_EQ(taken.front(), c.Column);
+        }
     }
 }

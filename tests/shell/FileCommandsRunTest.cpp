@@ -1053,3 +1053,110 @@ TEST_F(FileCommandsRunTest, TakeRefusedWritesNothing) {
         << usage.Err;
     EXPECT_TRUE(fn_State(a) == before);
 }
+
+namespace {
+
+// Patterns of KZ unit 1 in use and named in both files: a control-output pattern, an interrupt
+// and an EV pattern with a source each (two EV messages offered), and a volume pattern on an
+// input. The base pattern 1 the sample uses, which its timer event starts.
+constexpr const char* kPatternsInUse =
+    "UPDATE evmsg_tbl SET Kind = 1, Name = 'Evac ' || EVNo WHERE KZId = 1 AND EVNo IN (2, 3);"
+    "UPDATE outptn_tbl SET Cout1 = 1, Use = 1, Name = 'Paging' WHERE KZId = 1 AND CoutPtnID = 2;"
+    "UPDATE intptn_tbl SET KZSlotNo = 4, Name = 'Alarm' WHERE KZId = 1 AND IntPtnID = 1;"
+    "UPDATE evptn_tbl SET EVNo = 2, Zone1 = 1, Use = 1, Name = 'Evac' WHERE KZId = 1 AND "
+    "EVPtnID = 1;"
+    "UPDATE volptn_tbl SET InOut = 0, KZSlotNo = 3, Use = 1, Name = 'Lobby' WHERE KZId = 1 AND "
+    "VolPtnID = 1;";
+
+}  // namespace
+
+// Every page of the pattern window and the output-zone matrix taken, each pattern staying in
+// use: other outputs, zones and sources, a base pattern's zones and outputs, a volume pattern
+// switched to amplifiers (which the window leaves nameless on the way). The names stay the
+// project's; afterwards the files list no difference and the project passes the check.
+TEST_F(FileCommandsRunTest, TakeSetsThePatternsAsThePatternWindowDoes) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(a, kPatternsInUse);
+    sb_Exec(b, std::string(kPatternsInUse) +
+                   "UPDATE outptn_tbl SET Cout1 = 6 WHERE KZId = 1 AND CoutPtnID = 2;"
+                   "UPDATE intptn_tbl SET Zone1 = 6, Cout1 = 1 WHERE KZId = 1 AND IntPtnID = 1;"
+                   "UPDATE evptn_tbl SET EVNo = 3, Zone1 = 2, Zone2 = 1, Cout1 = 2 WHERE KZId = 1 "
+                   "AND EVPtnID = 1;"
+                   "UPDATE basezone_tbl SET Zone1 = 2 WHERE KZId = 1 AND BasePtnID = 1 AND "
+                   "KZSlotNo = 4;"
+                   "UPDATE baseptn_tbl SET Cout1 = 4 WHERE KZId = 1 AND BasePtnID = 1;"
+                   "UPDATE volptn_tbl SET InOut = 1, KZSlotNo = 0, Amp1 = 2 WHERE KZId = 1 AND "
+                   "VolPtnID = 1;");
+    const typRun before = Run(Args({"--compare", a, b, "--language", "en"}));
+    ASSERT_EQ(before.ExitCode, 1) << before.Err;
+    const std::string names =
+        "SELECT group_concat(Name, ',') FROM (SELECT Name FROM outptn_tbl "
+        "WHERE KZId = 1 AND CoutPtnID = 2 UNION ALL SELECT Name FROM "
+        "intptn_tbl WHERE KZId = 1 AND IntPtnID = 1 UNION ALL SELECT Name "
+        "FROM evptn_tbl WHERE KZId = 1 AND EVPtnID = 1 UNION ALL SELECT "
+        "Name FROM volptn_tbl WHERE KZId = 1 AND VolPtnID = 1)";
+    ASSERT_EQ(gfn_QueryText(a, names), "Paging,Alarm,Evac,Lobby");
+
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(take.Err, "");
+    EXPECT_EQ(fn_Lines(take.Out), fn_Lines(before.Out));
+    const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
+    EXPECT_EQ(after.ExitCode, 0) << after.Out;
+    EXPECT_EQ(gfn_QueryText(a, names), "Paging,Alarm,Evac,Lobby");
+    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+}
+
+// What a take of patterns would change beyond the settings taken refuses it, and so does a use
+// the pattern's content does not give: the project keeps its bytes, and the words name what.
+TEST_F(FileCommandsRunTest, TakeOfPatternsRefusesWhatTheWindowWouldChangeBesides) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    struct typCase {
+        const char* What;
+        const char* OtherSql;
+        int16_t Refusal;                 // the message that opens the refusal
+        std::vector<std::string> Named;  // in the refusal's words
+    };
+    const typCase cases[] = {
+        {"a pattern taken into use gets the model's default name",
+         "UPDATE outptn_tbl SET Cout1 = 1, Use = 1, Name = 'Other' WHERE KZId = 1 AND "
+         "CoutPtnID = 3;",
+         221,
+         {"Control Output Link Pattern 3 \"OUTPTN-3\" | Name | (none) → OUTPTN-3"}},
+        {"a pattern taken out of use loses the timer event that starts it",
+         "UPDATE basezone_tbl SET Zone1 = 0 WHERE KZId = 1 AND BasePtnID = 1;"
+         "UPDATE baseptn_tbl SET Use = 0, Name = NULL WHERE KZId = 1 AND BasePtnID = 1;",
+         221,
+         {"Timer event 1 | Function | Base Pattern → None",
+          "Monday | Day Program | 1 \"DAYPROG-1\" → (none)"}},
+        {"a use without the content that gives it",
+         "UPDATE outptn_tbl SET Use = 1 WHERE KZId = 1 AND CoutPtnID = 4;",
+         217,
+         {"Control Output Link Pattern 4 | Use | Not used → Used — cannot be taken over here; "
+          "change it in the window \"Pattern Settings\"."}},
+    };
+    const std::string a = Sample("a.md2");
+    const typFileState before = fn_State(a);
+    for (const typCase& c : cases) {
+        const std::string b = File("other.md2");
+        fs::remove(b);
+        fs::copy_file(a, b);
+        sb_Exec(b, c.OtherSql);
+        const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+        EXPECT_EQ(take.ExitCode, 2) << c.What;
+        EXPECT_EQ(take.Out, "") << c.What;
+        const std::string opening = Msg(c.Refusal, {a, ""});
+        EXPECT_EQ(take.Err.rfind(opening.substr(0, opening.find('\n')), 0), 0U) << c.What << ":\n"
+                                                                                << take.Err;
+        for (const std::string& named : c.Named) {
+            EXPECT_NE(take.Err.find(named), std::string::npos) << c.What << ":\n" << take.Err;
+        }
+        EXPECT_TRUE(fn_State(a) == before) << c.What;
+    }
+}

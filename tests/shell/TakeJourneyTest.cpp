@@ -374,3 +374,72 @@ TEST_F(CompareJourneyTest, AnOtherFileChangedSinceTheComparisonIsNotTakenFrom) {
     });
     CompareWithFile(other);
 }
+
+namespace {
+
+// The interrupt pattern 1 of the sample on the audio input of slot 4, which its source list
+// offers; zone 1 and no output.
+constexpr const char* kInterruptOnInput =
+    "UPDATE intptn_tbl SET KZSlotNo = 4 WHERE KZId = 1 AND IntPtnID = 1;";
+
+}  // namespace
+
+// A pattern's zones ticked, its outputs not: the pattern gets the other file's zones and keeps
+// its own outputs, its name and its use; the outputs are still listed.
+TEST_F(CompareJourneyTest, TakeOverOfAPatternsZonesKeepsItsOutputs) {
+    const std::string site = Site();
+    EditFile(site, kInterruptOnInput);
+    const std::string other =
+        Other(site, "UPDATE intptn_tbl SET Zone1 = 6, Cout1 = 1 WHERE KZId = 1 AND IntPtnID = 1;");
+    StartWith(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        ASSERT_THAT(fn_Listed(w),
+                    ::testing::UnorderedElementsAre("intptn_tbl.Zone", "intptn_tbl.Cout"));
+        fn_Tick(w, fn_RowOf(w, "intptn_tbl", "Zone"));
+        Presenter.Answers.push_back(kResultYes);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  "Settings to be taken over from other.md2 into this project: 1.\r"
+                  "Take them over?");
+        Presenter.Boxes.clear();
+        EXPECT_THAT(fn_Listed(w), ::testing::ElementsAre("intptn_tbl.Cout"));
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    EXPECT_EQ(gfn_ProjectText("SELECT Zone1 || ' ' || Cout1 || ' ' || Use || ' ' || Name FROM "
+                              "intptn_tbl WHERE KZId = 1 AND IntPtnID = 1"),
+              "6 0 1 INTPTN-1");
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}
+
+// A base pattern taken out of use: its save would clear the timer event that starts it, which
+// the other file still has. The question lists that besides the settings, and No leaves the
+// file as it was.
+TEST_F(CompareJourneyTest, TakeOverThatClearsAPatternsReferencesAsksFirst) {
+    const std::string site = Site();
+    const std::string other =
+        Other(site,
+              "UPDATE basezone_tbl SET Zone1 = 0 WHERE KZId = 1 AND BasePtnID = 1;"
+              "UPDATE baseptn_tbl SET Use = 0, Name = NULL WHERE KZId = 1 AND BasePtnID = 1;");
+    StartWith(site);
+    const std::string bytes = BytesOfOpen(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, 0);
+        Presenter.Answers.push_back(kResultNo);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        const std::string& question = Presenter.Boxes[0].Text;
+        EXPECT_THAT(question, ::testing::HasSubstr("These settings change with them:\r"));
+        EXPECT_THAT(question,
+                    ::testing::HasSubstr("Timer event 1 | Function | Base Pattern → None"));
+        EXPECT_THAT(question, ::testing::EndsWith("Take them over?"));
+        Presenter.Boxes.clear();
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    EXPECT_EQ(gfn_ProjectInt("SELECT Function FROM timerevent_tbl WHERE KZId = 1 AND "
+                             "DayProgramID = 1 AND Id = 1"),
+              3);
+}

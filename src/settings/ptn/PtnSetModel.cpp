@@ -170,6 +170,29 @@ bool clsPtnSetModel::Changed(int16_t kind, int32_t idx) const {
     return m_W.ChgPtn.at(gfn_Index(kind)).at(gfn_Index(idx)) != kFalse;
 }
 
+int32_t clsPtnSetModel::PatternIdx(int16_t kind, int64_t id) const {
+    const auto find = [id](const auto& rows, auto field) -> int32_t {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].*field == id) {
+                return static_cast<int32_t>(i);
+            }
+        }
+        return -1;
+    };
+    switch (kind) {
+        case kPtnCout:
+            return find(m_W.CoutPtn, &typCOutPtn::CoutPtnID);
+        case kPtnInt:
+            return find(m_W.IntPtn, &typIntPtn::IntPtnID);
+        case kPtnEV:
+            return find(m_W.EvPtn, &typEvPtn::EVPtnID);
+        case kPtnBase:
+            return find(m_W.BasePtn, &typBasePtn::BasePtnID);
+        default:
+            return find(m_W.VolPtn, &typVolPtn::VolPtnID);
+    }
+}
+
 void clsPtnSetModel::Flag(int16_t kind, int32_t idx) {
     m_W.ChgPtn[gfn_Index(kind)][gfn_Index(idx)] = kTrue;
     m_Dirty = true;

@@ -135,6 +135,8 @@ class clsPtnSetModel {
     int32_t UseOf(int16_t kind, int32_t idx) const;
     std::string NameOf(int16_t kind, int32_t idx) const;
     bool Changed(int16_t kind, int32_t idx) const;
+    // The index of the pattern of kind whose number is id, -1 when the unit has none.
+    int32_t PatternIdx(int16_t kind, int64_t id) const;
 
     // The user's name for a pattern, stored as typed until the next change step.
     void SetName(int16_t kind, int32_t idx, const std::string& name);

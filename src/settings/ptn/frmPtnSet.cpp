@@ -215,30 +215,6 @@ bool frmPtnSet::Form_Load() {
     return true;
 }
 
-int32_t frmPtnSet::fn_PatternIdx(int16_t kind, int64_t id) const {
-    const typPtnSetWork& w = m_Model.Work();
-    const auto find = [id](const auto& rows, auto field) -> int32_t {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].*field == id) {
-                return static_cast<int32_t>(i);
-            }
-        }
-        return -1;
-    };
-    switch (kind) {
-        case kPtnCout:
-            return find(w.CoutPtn, &typCOutPtn::CoutPtnID);
-        case kPtnInt:
-            return find(w.IntPtn, &typIntPtn::IntPtnID);
-        case kPtnEV:
-            return find(w.EvPtn, &typEvPtn::EVPtnID);
-        case kPtnBase:
-            return find(w.BasePtn, &typBasePtn::BasePtnID);
-        default:
-            return find(w.VolPtn, &typVolPtn::VolPtnID);
-    }
-}
-
 void frmPtnSet::sb_ShowPlace() {
     // The tables of the pages, each keyed by the unit and the pattern's number; a base
     // pattern's output zones are set from its page.
@@ -248,7 +224,7 @@ void frmPtnSet::sb_ShowPlace() {
     } kPlaces[] = {{"outptn_tbl", kPtnCout},  {"intptn_tbl", kPtnInt},    {"evptn_tbl", kPtnEV},
                    {"baseptn_tbl", kPtnBase}, {"basezone_tbl", kPtnBase}, {"volptn_tbl", kPtnVol}};
     for (const auto& p : kPlaces) {
-        const int32_t idx = fn_PatternIdx(p.Kind, g_DlgPlace.KeyAt(p.Table, 1));
+        const int32_t idx = m_Model.PatternIdx(p.Kind, g_DlgPlace.KeyAt(p.Table, 1));
         if (idx < 0 || idx >= m_Model.Count(p.Kind)) {
             continue;
         }

@@ -95,8 +95,6 @@ class frmPtnSet : public SettingDialog {
     // Turns to the page and pattern of g_DlgPlace, when it is a pattern's or a base pattern's
     // output zones (DialogContract.h).
     void sb_ShowPlace();
-    // The record of a pattern by its number; -1 when the unit has none.
-    int32_t fn_PatternIdx(int16_t kind, int64_t id) const;
     void InitList(int16_t kind);
     void InitCheckGrid(int16_t kind, typCheckPanel& panel);
     int16_t sb_InitZoneFlexGrid(FlexGridModel& g);

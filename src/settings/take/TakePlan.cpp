@@ -62,15 +62,6 @@ const typSettingView* fn_ViewOf(const typTableView& table, const std::string& co
     return run;
 }
 
-// Whether column is a column of the run prefix: the prefix followed by digits alone.
-bool fn_InRun(const std::string& column, const std::string& prefix) {
-    if (column.size() <= prefix.size() || column.compare(0, prefix.size(), prefix) != 0) {
-        return false;
-    }
-    return std::all_of(column.begin() + static_cast<std::ptrdiff_t>(prefix.size()), column.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
 bool fn_SameRef(const typCaptionRef& a, const typCaptionRef& b) {
     return a.Row == b.Row &&
            (a.Table == nullptr ? b.Table == nullptr
@@ -94,6 +85,21 @@ bool fn_MapTakeable(const typTakeRule* rule, bool sameItems) {
     return rule == nullptr || !rule->Map || sameItems;
 }
 
+// The columns of a run the list shows as one setting (a map: "Zone" is Zone1 to Zone13), as
+// the file spells them; the column itself when the table declares no such run.
+std::vector<std::string> fn_WholeRun(const std::string& table, const std::string& column) {
+    for (const typColumnDef& def : gfn_ProjectTable(table).Columns) {
+        if (def.Name == column && def.Last != 0) {
+            std::vector<std::string> columns;
+            for (int n = def.First; n <= def.Last; ++n) {
+                columns.push_back(column + std::to_string(n));
+            }
+            return columns;
+        }
+    }
+    return {column};
+}
+
 }  // namespace
 
 std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
@@ -102,13 +108,7 @@ std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
     const typSettingView* own = fn_ViewOf(table, diff.Column);
     if (own != nullptr && own->Run == typRunShow::RunWhole && diff.Column == own->Column) {
         // A whole run (a map) is named by its prefix: every column of the run.
-        columns.clear();
-        for (const typFieldDef& field : gfn_ExpandColumns(gfn_ProjectTable(diff.Table).Columns)) {
-            if (fn_InRun(field.Name, diff.Column)) {
-                columns.push_back(field.Name);
-            }
-        }
-        return columns;
+        return fn_WholeRun(diff.Table, diff.Column);
     }
     if (own == nullptr || own->Run != typRunShow::NotRun || own->Caption.Empty()) {
         return columns;

@@ -37,7 +37,8 @@ typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRow
 
 // The columns a difference of a row both sides hold stands for: its own, and the columns of
 // the row that make one setting with it (the same window and caption: the SF unit, slot and
-// station of a monitored zone), which the list shows once.
+// station of a monitored zone), which the list shows once. A map the list shows as one
+// setting ("Zone") stands for the columns of its run as the file spells them (Zone1..Zone13).
 std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff);
 
 // Whether both sides list the same items in the same places: the zones, the control outputs,

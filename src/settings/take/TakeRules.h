@@ -35,6 +35,7 @@ enum class enmTakeWriter : uint8_t {
     AmpVolume,    // an amplifier's initial volume (clsInitVolModel on unit 1, its amp list)
     KzEq,         // a KZ unit's EQ slot (clsEqSetModel, unit mode)
     AmpEq,        // an amplifier's EQ (clsEqSetModel, amp mode)
+    Patterns,     // a KZ unit's patterns and base zones (clsPtnSetModel)
 };
 
 struct typTakeRule {

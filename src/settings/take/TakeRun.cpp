@@ -92,6 +92,7 @@ const std::vector<typWriterStep>& fn_Steps() {
         // It writes the system row too (the operation mode): after the windows above.
         {{enmTakeWriter::KzProps}, gfn_TakeKzProps},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
+        {{enmTakeWriter::Patterns}, gfn_TakePatterns},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
         {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},
     };

@@ -59,3 +59,6 @@ int16_t gfn_TakeSfProps(const typTakeDiffs& diffs, const clsTakeSource& other);
 int16_t gfn_TakeVolumes(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The EQ window: KZ units' EQ slots and amplifiers (kzeq_tbl and amp_tbl bands and bypass).
 int16_t gfn_TakeEq(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The pattern window: a KZ unit's patterns of every kind and its base patterns' zones
+// (outptn_tbl, intptn_tbl, evptn_tbl, baseptn_tbl, basezone_tbl and volptn_tbl differences).
+int16_t gfn_TakePatterns(const typTakeDiffs& diffs, const clsTakeSource& other);
