@@ -102,6 +102,38 @@ TEST_F(EventSetModelTest, PickingAnOptionStartsFromItsDefaults) {
     EXPECT_TRUE(Model.Dirty());
 }
 
+// A whole event picked as the user picks it (the take's path): what the lists offer gives the
+// target event; a pattern not in use, a disabled option or a step no entry stands for does not.
+TEST_F(EventSetModelTest, PickEventTakesWhatTheListsOfferAndNothingElse) {
+    struct Case {
+        int32_t function, ptn, width;
+        bool picked;
+    };
+    const Case cases[] = {
+        {1, 2, 0, true},   {3, 3, 0, true},   {3, 0, 0, true},  {6, 4, 9, true},
+        {7, 4, 21, true},  {0, 0, 0, true},   {1, 7, 0, false}, {2, 1, 0, false},
+        {7, 4, 10, false}, {6, 4, 24, false}, {4, 1, 0, false}, {6, 5, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function * 10000 + c.ptn * 100 + c.width);
+        Open(Ev(5, 0, "0800", "0900"));
+        typTimerEvent target = Ev(c.function, c.ptn, "0800", "0900");
+        target.VolWidth = c.width;
+        ASSERT_EQ(Model.PickEvent(target), c.picked);
+        if (!c.picked) {
+            continue;
+        }
+        target.DayProgramID = 3;
+        target.Id = 9;
+        if (c.function == 0) {
+            target.StrTime = "0000";
+            target.EndTime = "0015";
+        }
+        EXPECT_EQ(Model.Event(), target);
+    }
+    EXPECT_TRUE(Applied.empty()) << "a pick hands nothing back";
+}
+
 TEST_F(EventSetModelTest, ApplyAsksBeforeTheEndTimeGoesAndWritesNothing) {
     const std::string dump = gfn_ProjectDump();
     struct Case {

@@ -1160,3 +1160,109 @@ TEST_F(FileCommandsRunTest, TakeOfPatternsRefusesWhatTheWindowWouldChangeBesides
         EXPECT_TRUE(fn_State(a) == before) << c.What;
     }
 }
+
+namespace {
+
+// In both files: unit 1's day program 2 in use with one interrupt event, and holiday program 1
+// on day program 1 (in use in the sample), named by the user.
+constexpr const char* kTimerBoth =
+    "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1, StrTime = '0900', EndTime = '0930' "
+    "WHERE KZId = 1 AND DayProgramID = 2 AND Id = 1;"
+    "UPDATE dayprogram_tbl SET Use = 1, Name = 'DAYPROG-2' WHERE KZId = 1 AND DayProgramID = 2;"
+    "UPDATE holidayprogram_tbl SET Use = 1, Name = 'New year', DayProgramID = 1, "
+    "StrDate = '20270101', EndDate = '20270102' WHERE KZId = 1 AND Id = 1;";
+
+// The timer window's settings in the other file: an event given a function and times, an
+// event's start moved (its end follows), an event turned from a base pattern into an
+// interrupt and one the other way (its end time goes), a weekday given a day program and one
+// left without, a holiday program's dates and day program, and its name.
+constexpr const char* kTimerChanges =
+    "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1, StrTime = '1200', EndTime = '1230' "
+    "WHERE KZId = 1 AND DayProgramID = 1 AND Id = 2;"
+    "UPDATE timerevent_tbl SET StrTime = '0715', EndTime = '0716' "
+    "WHERE KZId = 1 AND DayProgramID = 1 AND Id = 1;"
+    "UPDATE timerevent_tbl SET Function = 1, BasePtnID = 0, IntPtnID = 1, EndTime = '0845' "
+    "WHERE KZId = 2 AND DayProgramID = 1 AND Id = 1;"
+    "UPDATE timerevent_tbl SET Function = 3, IntPtnID = 0, BasePtnID = 1, EndTime = '0901' "
+    "WHERE KZId = 1 AND DayProgramID = 2 AND Id = 1;"
+    "UPDATE weekprogram_tbl SET Use = 1, Name = 'WEEKPROG-7', DayProgramID = 2 "
+    "WHERE KZId = 1 AND Id = 7;"
+    "UPDATE weekprogram_tbl SET Use = 0, Name = NULL, DayProgramID = 0 WHERE KZId = 2 AND Id = 2;"
+    "UPDATE holidayprogram_tbl SET DayProgramID = 2, StrDate = '20270501', EndDate = '20270505', "
+    "Name = 'Golden week' WHERE KZId = 1 AND Id = 1;";
+
+}  // namespace
+
+// The timer window's settings taken on both units, with the summer time on unit 1's window:
+// --take prints --compare's lines but the name's, and afterwards only the name differs.
+TEST_F(FileCommandsRunTest, TakeWritesTheTimerWindowsSettings) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(a, kTimerBoth);
+    sb_Exec(b, std::string(kTimerBoth) + kTimerChanges +
+                   "UPDATE system_tbl SET SmrTmEnabled = 1 - SmrTmEnabled;");
+    const typRun before = Run(Args({"--compare", a, b, "--language", "en"}));
+    ASSERT_EQ(before.ExitCode, 1) << before.Err;
+    for (const char* what :
+         {"/ Saturday | Day Program |", "/ Holiday 1 \"Golden week\" | End Date |",
+          "| Use summer time |", "\"KZ-2\" / Day program 1"}) {
+        EXPECT_NE(before.Out.find(what), std::string::npos) << what << " in\n" << before.Out;
+    }
+
+    std::vector<std::string> settings;
+    std::vector<std::string> names;
+    for (const std::string& line : fn_Lines(before.Out)) {
+        (line.find("| Holiday Program Name |") != std::string::npos ? names : settings)
+            .push_back(line);
+    }
+    ASSERT_EQ(names.size(), 1U) << before.Out;
+
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(fn_Lines(take.Out), settings);
+    const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
+    EXPECT_EQ(fn_Lines(after.Out), names) << "only the name differs";
+    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+}
+
+// A day program or a pattern the project does not use after the take cannot be chosen: the
+// take is refused, naming the difference with its window, and the file keeps its bytes.
+TEST_F(FileCommandsRunTest, TakeRefusesATimerChoiceTheListsDoNotOffer) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* refused;  // in the refused line
+    };
+    const Case cases[] = {
+        {"a day program in use in neither file",
+         "UPDATE weekprogram_tbl SET Use = 1, Name = 'WEEKPROG-1', DayProgramID = 4 "
+         "WHERE KZId = 1 AND Id = 1;",
+         "/ Sunday | Day Program | (none) → 4"},
+        {"a pattern the other file uses",
+         "UPDATE intptn_tbl SET Use = 1, Name = 'INTPTN-2' WHERE KZId = 1 AND IntPtnID = 2;"
+         "UPDATE timerevent_tbl SET IntPtnID = 2 WHERE KZId = 1 AND DayProgramID = 2 AND Id = 1;",
+         "| Use |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string a = Sample("a.md2");
+        const std::string b = Sample("b.md2");
+        sb_Exec(a, kTimerBoth);
+        sb_Exec(b, std::string(kTimerBoth) + c.sql);
+        const typFileState before = fn_State(a);
+        const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+        EXPECT_EQ(take.ExitCode, 2);
+        EXPECT_EQ(take.Out, "");
+        EXPECT_EQ(take.Err.rfind(Msg(217, {a}), 0), 0U) << take.Err;
+        EXPECT_NE(take.Err.find(c.refused), std::string::npos) << take.Err;
+        EXPECT_TRUE(fn_State(a) == before);
+        fs::remove(a);
+        fs::remove(b);
+    }
+}

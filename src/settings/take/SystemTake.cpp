@@ -1,10 +1,10 @@
-// The writers of the system row's settings (TakeWriters.h): supervision, impedance check and
-// summer time, each through its window's model.
+// The writers of the system row's settings (TakeWriters.h): supervision and impedance check,
+// each through its window's model (summer time is written with the timer window's other
+// settings, TimerTake.cpp).
 #include "data/compare/ProjectRows.h"
 #include "settings/sv/ImpSvrcModel.h"
 #include "settings/sv/SvrcSetModel.h"
 #include "settings/take/TakeWriters.h"
-#include "settings/timer/TimerSetModel.h"
 
 namespace {
 
@@ -62,14 +62,5 @@ int16_t gfn_TakeImpedance(const clsTakeSource& other) {
     model.Load();
     sb_TakeInterval(model, fn_System(other, "ImpUnit"), fn_System(other, "ImpIntv"));
     sb_TakeTime(model, other.Text("system_tbl", kSystemKey, "ImpTime"));
-    return model.Save();
-}
-
-int16_t gfn_TakeSummer(const clsTakeSource& other) {
-    clsTimerSetModel model;
-    model.Load(1);
-    model.SetSummer(other.Text("system_tbl", kSystemKey, "SmrTmStr"),
-                    other.Text("system_tbl", kSystemKey, "SmrTmEnd"),
-                    fn_System(other, "SmrTmEnabled"));
     return model.Save();
 }

@@ -27,7 +27,8 @@ enum class enmTakeWriter : uint8_t {
     None,
     Supervision,  // battery check and standby-amplifier supervision (clsSvrcSetModel)
     Impedance,    // impedance check (clsImpSvrcModel)
-    Summer,       // summer time (clsTimerSetModel)
+    Summer,       // summer time (clsTimerSetModel on unit 1)
+    Timer,        // a KZ unit's timer events, week and holiday programs (clsTimerSetModel)
     KzProps,      // a KZ unit's timer and EV options, the operation mode (clsKzPropModel)
     SfProps,      // an SF unit's standby amplifier, amplifiers' EQ switch and attenuator
                   // (clsSfPropModel)

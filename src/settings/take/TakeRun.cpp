@@ -87,12 +87,13 @@ const std::vector<typWriterStep>& fn_Steps() {
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSupervision(o); }},
         {{enmTakeWriter::Impedance},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeImpedance(o); }},
-        {{enmTakeWriter::Summer},
-         [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSummer(o); }},
         // It writes the system row too (the operation mode): after the windows above.
         {{enmTakeWriter::KzProps}, gfn_TakeKzProps},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
         {{enmTakeWriter::Patterns}, gfn_TakePatterns},
+        // After the patterns: an event, a week or a holiday names a pattern or day program in
+        // use.
+        {{enmTakeWriter::Summer, enmTakeWriter::Timer}, gfn_TakeTimer},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
         {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},
     };

@@ -45,8 +45,9 @@ class clsTakeSource {
 int16_t gfn_TakeSupervision(const clsTakeSource& other);
 // The impedance check window.
 int16_t gfn_TakeImpedance(const clsTakeSource& other);
-// The timer window's summer time.
-int16_t gfn_TakeSummer(const clsTakeSource& other);
+// The timer window: a KZ unit's timer events, week and holiday programs, and on unit 1 the
+// summer time (system_tbl SmrTm* differences), one model per unit.
+int16_t gfn_TakeTimer(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The KZ unit property window: the timer switch, the EV option and the system's operation
 // mode, on unit 1 where the window offers it (kz_tbl TimerOption and EVOption, system_tbl
 // RunMode differences).

@@ -1,5 +1,6 @@
 #include "settings/timer/EventSetModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/app/DspMsg.h"
@@ -238,6 +239,34 @@ bool clsEventSetModel::PickCombo(int16_t combo, int16_t index) {
         *field[list] = id;
     }
     m_Dirty = true;
+    return true;
+}
+
+bool clsEventSetModel::PickEvent(const typTimerEvent& target) {
+    const int16_t opt = AbiOptIdx(target.Function, target.BasePtnID);
+    if (!OptionEnabled(opt) || !PickOption(opt)) {
+        return false;
+    }
+    const int16_t combo = ComboOfOption(opt);
+    if (combo >= 0) {
+        const int32_t ids[] = {target.IntPtnID, target.EVPtnID, target.BasePtnID, target.CoutPtnID,
+                               target.VolPtnID};
+        const int16_t list = ListOf(combo);
+        const std::vector<int32_t>& listed = m_Lists[gfn_Index(list)].Ids;
+        const auto at = std::find(listed.begin(), listed.end(), ids[list]);
+        if (at == listed.end()) {
+            return false;
+        }
+        PickCombo(combo, static_cast<int16_t>(at - listed.begin()));
+    }
+    if (opt == 5 || opt == 6) {
+        // Entry i stands for the step i * 3 + 3 alone.
+        const int16_t width = WidthIdx(target.VolWidth);
+        if (width < 0 || width * 3 + 3 != target.VolWidth) {
+            return false;
+        }
+        PickCombo(opt == 5 ? kEvtCmbVUpW : kEvtCmbVDownW, width);
+    }
     return true;
 }
 

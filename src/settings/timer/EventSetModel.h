@@ -67,6 +67,11 @@ class clsEventSetModel {
     bool PickOption(int16_t opt);
     // An entry picked in a combo; False when it was the one selected.
     bool PickCombo(int16_t combo, int16_t index);
+    // The function, pattern and volume step of target picked as the user picks them: its
+    // option, then the entries that stand for its pattern and step. False when the dialog
+    // offers one of them in no entry (the option disabled, a pattern not in use, a step not
+    // listed): the event is then not the target and nothing is to be handed back.
+    bool PickEvent(const typTimerEvent& target);
 
     // Apply, OK and the Yes answers: False when message 17/0 was answered Cancel (nothing
     // handed back, still dirty).
