@@ -51,6 +51,14 @@ const std::vector<typWriterStep>& fn_Steps() {
         {{enmTakeWriter::Summer},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSummer(o); }},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
+        // An RM's kind moves its priority into its group's band and an EV message's kind its
+        // own, which the priority window then sets; the keys come last, once their RM's kind
+        // and the messages they may refer to stand.
+        {{enmTakeWriter::RmProps}, gfn_TakeRmProps},
+        {{enmTakeWriter::EvMsgs}, gfn_TakeEvMsgs},
+        {{enmTakeWriter::Priorities}, gfn_TakePriorities},
+        {{enmTakeWriter::CtrlInputs}, gfn_TakeControlInputs},
+        {{enmTakeWriter::RmKeys}, gfn_TakeRmKeys},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
         {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},
     };

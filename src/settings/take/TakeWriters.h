@@ -55,3 +55,14 @@ int16_t gfn_TakeSfProps(const typTakeDiffs& diffs, const clsTakeSource& other);
 int16_t gfn_TakeVolumes(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The EQ window: KZ units' EQ slots and amplifiers (kzeq_tbl and amp_tbl bands and bypass).
 int16_t gfn_TakeEq(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The RM property window: RMs' kinds, microphone checks and passwords (rm_tbl), and the
+// mixing that follows the kinds (system_tbl Mixing).
+int16_t gfn_TakeRmProps(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The EV message window: messages' kinds (evmsg_tbl), their names kept.
+int16_t gfn_TakeEvMsgs(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The priority window: the sources' priorities and same-priority rules (pri_tbl).
+int16_t gfn_TakePriorities(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The control input window: inputs' purposes and parameters (cin_tbl), their names kept.
+int16_t gfn_TakeControlInputs(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The RM key function dialog: keys' functions and parameters (rmsw_tbl), their names kept.
+int16_t gfn_TakeRmKeys(const typTakeDiffs& diffs, const clsTakeSource& other);
