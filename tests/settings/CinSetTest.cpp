@@ -73,6 +73,36 @@ TEST_F(CinSetTest, StoredPurposesShowTheirOptionPanelAndItems) {
     EXPECT_FALSE(Rows().Dirty());
 }
 
+// What a paste of a whole record may bring: only what the dialog's options and lists offer.
+TEST_F(CinSetTest, OffersOnlyPurposesAndParametersItsListsHold) {
+    Open();
+    const auto with = [this](int32_t row, auto change) {
+        typCIn rec = Row(row);
+        change(rec);
+        return rec;
+    };
+    const struct {
+        const char* What;
+        typCIn Rec;
+        bool Offered;
+    } cases[] = {
+        {"a pattern in use", Row(2), true},
+        {"a pattern and width of the lists", Row(3), true},
+        {"a zone listed", Row(8), true},
+        {"no purpose", with(2, [](typCIn& r) { r.Function = 0; }), true},
+        {"a pattern not in use", with(2, [](typCIn& r) { r.IntPtnID = 2; }), false},
+        {"an output past the list", Row(6), false},
+        {"an emergency pattern outside the unit's window", Row(7), false},
+        {"a zone not listed", with(8, [](typCIn& r) { r.Monitor_SFID = 9; }), false},
+        {"a width the list cannot show", with(3, [](typCIn& r) { r.VolWidth = 4; }), false},
+        {"a purpose whose list is empty", with(2, [](typCIn& r) { r.Function = 2, r.EVPtnID = 1; }),
+         false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Model.Offers(c.Rec), c.Offered) << c.What;
+    }
+}
+
 TEST_F(CinSetTest, OptionsFollowTheListsAndTheUnit) {
     Open();
     // No EV pattern and no control-output pattern is in use.

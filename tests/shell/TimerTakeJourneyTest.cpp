@@ -10,13 +10,13 @@
 namespace {
 
 // In both files: holiday program 1 on day program 1 (in use in the sample).
-constexpr const char* kBoth =
+constexpr const char* kTimerJourneyBoth =
     "UPDATE holidayprogram_tbl SET Use = 1, Name = 'New year', DayProgramID = 1, "
     "StrDate = '20270101', EndDate = '20270102' WHERE KZId = 1 AND Id = 1;";
 
 // In the other file: event 2 of day program 1 with an interrupt and its times, day program 2
 // in use with an event of its own and chosen for Saturday, and the holiday's dates in June.
-constexpr const char* kOther =
+constexpr const char* kTimerJourneyOther =
     "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1, StrTime = '1200', EndTime = '1230' "
     "WHERE KZId = 1 AND DayProgramID = 1 AND Id = 2;"
     "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1, StrTime = '0900', EndTime = '0930' "
@@ -56,8 +56,8 @@ const std::vector<int64_t> kSaturday = {1, 7};
 
 TEST_F(CompareJourneyTest, TimerColumnsAreTakenAsTickedAndAChoiceNotOfferedIsRefused) {
     const std::string site = Site();
-    EditFile(site, kBoth);
-    const std::string other = Other(site, kOther);
+    EditFile(site, kTimerJourneyBoth);
+    const std::string other = Other(site, kTimerJourneyOther);
     StartWith(site);
     const std::string bytes = BytesOfOpen(site);
     AnswerModal<frmCmpResult>([&](frmCmpResult& w) {

@@ -78,6 +78,24 @@ int16_t fn_WidthIndex(int32_t width) {
     return index >= 0 && index < kVolWidthItems ? static_cast<int16_t>(index) : int16_t{-1};
 }
 
+// The pattern id a record stores for a pattern list.
+int32_t fn_StoredId(const typCIn& r, int16_t list) {
+    switch (list) {
+        case kCinListIntPtn:
+            return r.IntPtnID;
+        case kCinListEVPtn:
+            return r.EVPtnID;
+        case kCinListBasePtn:
+            return r.BasePtnID;
+        case kCinListCoutPtn:
+            return r.CoutPtnID;
+        case kCinListEmrPtn:
+            return r.EmrPtnID;
+        default:
+            return r.VolPtnID;
+    }
+}
+
 }  // namespace
 
 int16_t clsCinSetModel::Load(int32_t KZId, const typCinTexts& texts) {
@@ -313,25 +331,11 @@ int16_t clsCinSetModel::ParamIndex(int32_t row, int16_t list) const {
 }
 
 int16_t clsCinSetModel::StoredIndex(const typCIn& r, int16_t list) const {
-    const typCinChoice& choice = m_Choice.at(gfn_Index(list));
     switch (list) {
-        case kCinListIntPtn:
-            return fn_IdIndex(choice, r.IntPtnID);
-        case kCinListEVPtn:
-            return fn_IdIndex(choice, r.EVPtnID);
-        case kCinListBasePtn:
-            return fn_IdIndex(choice, r.BasePtnID);
-        case kCinListCoutPtn:
-            return fn_IdIndex(choice, r.CoutPtnID);
         case kCinListVoiceZone: {
-            const int16_t i = gfn_GetOutZoneIdx(m_OutZone, static_cast<int16_t>(m_OutZone.size()),
-                                                r.Monitor_SFID, r.Monitor_SFSlotNo, r.Monitor_SSNo);
+            const int16_t i = ZoneIndex(r);
             return i >= 0 ? i : int16_t{0};
         }
-        case kCinListVUpPtn:
-        case kCinListVDownPtn:
-        case kCinListEmrPtn:
-            return fn_IdIndex(choice, list == kCinListEmrPtn ? r.EmrPtnID : r.VolPtnID);
         case kCinListVUpW:
         case kCinListVDownW:
             return fn_WidthIndex(r.VolWidth);
@@ -339,9 +343,46 @@ int16_t clsCinSetModel::StoredIndex(const typCIn& r, int16_t list) const {
             return r.CoutTermNo >= 0 && r.CoutTermNo <= INT16_MAX
                        ? static_cast<int16_t>(r.CoutTermNo)
                        : int16_t{-1};
+        case kCinListIntPtn:
+        case kCinListEVPtn:
+        case kCinListBasePtn:
+        case kCinListCoutPtn:
+        case kCinListVUpPtn:
+        case kCinListVDownPtn:
+        case kCinListEmrPtn:
+            return fn_IdIndex(m_Choice.at(gfn_Index(list)), fn_StoredId(r, list));
         default:
             return -1;
     }
+}
+
+int16_t clsCinSetModel::ZoneIndex(const typCIn& r) const {
+    return gfn_GetOutZoneIdx(m_OutZone, static_cast<int16_t>(m_OutZone.size()), r.Monitor_SFID,
+                             r.Monitor_SFSlotNo, r.Monitor_SSNo, -1);
+}
+
+bool clsCinSetModel::Offers(const typCIn& rec) const {
+    const int16_t option = gfn_CinOption(rec);
+    if (option != 0 && !OptionEnabled(option)) {
+        return false;
+    }
+    for (const int16_t list : gfn_CinPanelLists(gfn_CinPanel(rec))) {
+        const typCinChoice& choice = m_Choice.at(gfn_Index(list));
+        const int16_t index = StoredIndex(rec, list);
+        if (index < 0 || index >= static_cast<int32_t>(choice.Items.size())) {
+            return false;
+        }
+        // A stored id that no item carries shows item 0, whose id differs from it; a zone
+        // the list does not hold shows item 0 too, and a width between two items the nearer.
+        const bool pattern = !choice.Ids.empty();
+        const bool width = list == kCinListVUpW || list == kCinListVDownW;
+        if ((pattern && choice.Ids.at(gfn_Index(index)) != fn_StoredId(rec, list)) ||
+            (list == kCinListVoiceZone && ZoneIndex(rec) < 0) ||
+            (width && rec.VolWidth != index * 3 + 3)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int16_t clsCinSetModel::EmrType(int32_t row) const {

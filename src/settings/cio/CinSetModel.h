@@ -62,6 +62,10 @@ class clsCinSetModel {
     int16_t EmrType(int32_t row) const;
     // The user chose item index of list for row. False when nothing changed.
     bool SetParam(int32_t row, int16_t list, int16_t index);
+    // Whether the dialog offers rec's purpose and each parameter of its panel as an item of
+    // its list (a pattern in use, a zone or an output listed, a width of the list), so that a
+    // paste of rec shows nothing the dialog could not have set.
+    bool Offers(const typCIn& rec) const;
 
     // Empty names of inputs with a purpose become "Cin-<row>"; inputs without one lose
     // their name. The rows changed are flagged.
@@ -79,6 +83,8 @@ class clsCinSetModel {
     // The item a record's stored value stands for in list, -1 for none; it may lie past the
     // list's items.
     int16_t StoredIndex(const typCIn& rec, int16_t list) const;
+    // The monitored zone's place in the zone list, -1 when the list does not hold it.
+    int16_t ZoneIndex(const typCIn& rec) const;
     void BuildChoices(const typCinTexts& texts);
     bool fn_ChkListUse(int16_t list) const;
     void sb_SetIntPtnCombo();

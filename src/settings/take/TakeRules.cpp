@@ -20,7 +20,7 @@ typTakeRule R(const char* column, enmTakeRule rule, enmTakeWriter writer = W::No
 }
 
 // A map column taken through writer (typTakeRule::Map).
-[[maybe_unused]] typTakeRule Map(const char* column, enmTakeWriter writer) {
+typTakeRule Map(const char* column, enmTakeWriter writer) {
     return {nullptr, column, enmTakeRule::Value, writer, true};
 }
 
@@ -31,8 +31,8 @@ std::vector<typTakeRule> fn_Rules() {
         {"system_tbl",
          {R("RunType", Window), R("RunMode", Value, W::KzProps), R("Sv", Fixed),
           R("BatIntvl", Value, W::Supervision), R("SSSv", Fixed),
-          // Follows the remote microphones: changed with them in their window.
-          R("Mixing", Window),
+          // Follows the kinds of unit 1's remote microphones: their window's save sets it.
+          R("Mixing", Value, W::RmProps),
           // File > Properties: what the project says of itself.
           R("MakeDate", Name), R("ProjName", Name), R("MakePerson", Name), R("Version", Name),
           R("SystemName", Name), R("ApExpl", Name), R("Warning", Name),
@@ -62,12 +62,14 @@ std::vector<typTakeRule> fn_Rules() {
           // The links are set box by box in the window's link grid (ToggleLink), which the take
           // does not drive yet.
           R("Cout", Window), R("Zone", Window)}},
+        // Device and Unit add or remove the RM's keys (the keys' rows follow them), which a
+        // take of rows both sides hold does not yet write.
         {"rm_tbl",
-         {R("Name", Name), R("Device", Window), R("Kind", Window), R("Unit", Window),
-          R("MicCheck", Window), R("Password", Window)}},
+         {R("Name", Name), R("Device", Window), R("Kind", Value, W::RmProps), R("Unit", Window),
+          R("MicCheck", Value, W::RmProps), R("Password", Value, W::RmProps)}},
         {"sfslot_tbl", {R("Module", Window)}},
-        {"pri_tbl", {R("Pri", Window), R("PriStyle", Window)}},
-        {"evmsg_tbl", {R("Name", Name), R("Kind", Window)}},
+        {"pri_tbl", {R("Pri", Value, W::Priorities), R("PriStyle", Value, W::Priorities)}},
+        {"evmsg_tbl", {R("Name", Name), R("Kind", Value, W::EvMsgs)}},
         {"zone_tbl", {R("Name", Name)}},
         {"cout_tbl", {R("Name", Name)}},
         // The pattern window's model derives a pattern's Use from its content: the writer
@@ -85,20 +87,41 @@ std::vector<typTakeRule> fn_Rules() {
         {"volptn_tbl",
          {R("Name", Name), R("Use", Value, W::Patterns), R("InOut", Value, W::Patterns),
           R("KZSlotNo", Value, W::Patterns), Map("Amp", W::Patterns)}},
-        {"rmsw_tbl", {R("Name", Name),       R("Function", Window),   R("Zone", Window),
-                      R("Cout", Window),     R("TalkSwType", Window), R("Timeout", Window),
-                      R("OnChime", Window),  R("OffChime", Window),   R("ChimeNo", Window),
-                      R("SFId", Window),     R("SFSlotNo", Window),   R("SSNo", Window),
-                      R("EVNo", Window),     R("BasePtnID", Window),  R("CoutPtnID", Window),
-                      R("VolPtnID", Window), R("EVNo_War", Window),   R("EVNo_Eva", Window),
-                      R("EVNo_Fal", Window), R("EVNo_Res", Window),   R("SvFactID", Window),
-                      R("EmrPtnID", Window), R("TimeoutPass", Window)}},
+        // A key's zone and output maps are set in the key dialog's check lists, which the take
+        // does not drive yet.
+        {"rmsw_tbl",
+         {R("Name", Name),
+          R("Function", Value, W::RmKeys),
+          R("Zone", Window),
+          R("Cout", Window),
+          R("TalkSwType", Value, W::RmKeys),
+          R("Timeout", Value, W::RmKeys),
+          R("OnChime", Value, W::RmKeys),
+          R("OffChime", Value, W::RmKeys),
+          R("ChimeNo", Value, W::RmKeys),
+          R("SFId", Value, W::RmKeys),
+          R("SFSlotNo", Value, W::RmKeys),
+          R("SSNo", Value, W::RmKeys),
+          R("EVNo", Value, W::RmKeys),
+          R("BasePtnID", Value, W::RmKeys),
+          R("CoutPtnID", Value, W::RmKeys),
+          R("VolPtnID", Value, W::RmKeys),
+          R("EVNo_War", Value, W::RmKeys),
+          R("EVNo_Eva", Value, W::RmKeys),
+          R("EVNo_Fal", Value, W::RmKeys),
+          R("EVNo_Res", Value, W::RmKeys),
+          R("SvFactID", Value, W::RmKeys),
+          R("EmrPtnID", Value, W::RmKeys),
+          R("TimeoutPass", Value, W::RmKeys)}},
+        // The output an input drives is its place in the unit's output list.
         {"cin_tbl",
-         {R("Name", Name), R("Function", Window), R("VolWidth", Window), R("Monitor_SFID", Window),
-          R("Monitor_SFSlotNo", Window), R("Monitor_SSNo", Window), R("IntPtnID", Window),
-          R("EVPtnID", Window), R("BasePtnID", Window), R("CoutPtnID", Window),
-          R("VolPtnID", Window), R("EmrPtnID", Window), R("CoutTermNo", Window),
-          R("CinFaultCheck", Window)}},
+         {R("Name", Name), R("Function", Value, W::CtrlInputs), R("VolWidth", Value, W::CtrlInputs),
+          R("Monitor_SFID", Value, W::CtrlInputs), R("Monitor_SFSlotNo", Value, W::CtrlInputs),
+          R("Monitor_SSNo", Value, W::CtrlInputs), R("IntPtnID", Value, W::CtrlInputs),
+          R("EVPtnID", Value, W::CtrlInputs), R("BasePtnID", Value, W::CtrlInputs),
+          R("CoutPtnID", Value, W::CtrlInputs), R("VolPtnID", Value, W::CtrlInputs),
+          R("EmrPtnID", Value, W::CtrlInputs), Map("CoutTermNo", W::CtrlInputs),
+          R("CinFaultCheck", Value, W::CtrlInputs)}},
         // An event's pattern and a program's day program are chosen among those in use: one
         // the project does not use after the take stays as it was and refuses the take.
         {"timerevent_tbl",

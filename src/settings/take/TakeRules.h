@@ -37,6 +37,12 @@ enum class enmTakeWriter : uint8_t {
     KzEq,         // a KZ unit's EQ slot (clsEqSetModel, unit mode)
     AmpEq,        // an amplifier's EQ (clsEqSetModel, amp mode)
     Patterns,     // a KZ unit's patterns and base zones (clsPtnSetModel)
+    RmProps,      // an RM's kind, microphone check and password, the mixing following
+                  // (clsRmPropModel)
+    EvMsgs,       // an EV message's kind (clsEvMsgSetModel)
+    Priorities,   // a sound source's priority and same-priority rule (clsPriSetModel)
+    CtrlInputs,   // a control input's purpose and parameters (clsCinSetModel)
+    RmKeys,       // an RM key's function and parameters (clsRmSwModel)
 };
 
 struct typTakeRule {

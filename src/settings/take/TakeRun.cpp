@@ -90,9 +90,16 @@ const std::vector<typWriterStep>& fn_Steps() {
         // It writes the system row too (the operation mode): after the windows above.
         {{enmTakeWriter::KzProps}, gfn_TakeKzProps},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
+        // An RM's kind moves its priority into its group's band and an EV message's kind its
+        // own, which the priority window then sets.
+        {{enmTakeWriter::RmProps}, gfn_TakeRmProps},
+        {{enmTakeWriter::EvMsgs}, gfn_TakeEvMsgs},
+        {{enmTakeWriter::Priorities}, gfn_TakePriorities},
         {{enmTakeWriter::Patterns}, gfn_TakePatterns},
-        // After the patterns: an event, a week or a holiday names a pattern or day program in
-        // use.
+        // After the patterns: the inputs, the keys, the events, the weeks and the holidays name
+        // patterns and day programs in use; the keys once their RM's kind stands.
+        {{enmTakeWriter::CtrlInputs}, gfn_TakeControlInputs},
+        {{enmTakeWriter::RmKeys}, gfn_TakeRmKeys},
         {{enmTakeWriter::Summer, enmTakeWriter::Timer}, gfn_TakeTimer},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
         {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},

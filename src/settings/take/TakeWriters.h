@@ -63,3 +63,14 @@ int16_t gfn_TakeEq(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The pattern window: a KZ unit's patterns of every kind and its base patterns' zones
 // (outptn_tbl, intptn_tbl, evptn_tbl, baseptn_tbl, basezone_tbl and volptn_tbl differences).
 int16_t gfn_TakePatterns(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The RM property window: RMs' kinds, microphone checks and passwords (rm_tbl), and the
+// mixing that follows the kinds (system_tbl Mixing).
+int16_t gfn_TakeRmProps(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The EV message window: messages' kinds (evmsg_tbl), their names kept.
+int16_t gfn_TakeEvMsgs(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The priority window: the sources' priorities and same-priority rules (pri_tbl).
+int16_t gfn_TakePriorities(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The control input window: inputs' purposes and parameters (cin_tbl), their names kept.
+int16_t gfn_TakeControlInputs(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The RM key function dialog: keys' functions and parameters (rmsw_tbl), their names kept.
+int16_t gfn_TakeRmKeys(const typTakeDiffs& diffs, const clsTakeSource& other);

@@ -5,6 +5,7 @@
 #include "data/compare/ProjectFileRead.h"
 #include "data/compare/ProjectRows.h"
 #include "data/db/DbGlobals.h"
+#include "data/records/DspCtrlInf.h"
 #include "data/tables/TableFrame.h"
 #include "platform/MessagePresenter.h"
 #include "settings/take/TakePlan.h"

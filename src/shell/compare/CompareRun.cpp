@@ -20,6 +20,7 @@
 #include "data/db/FileStamp.h"
 #include "data/model/Topology.h"
 #include "data/project/CreateDb.h"
+#include "data/records/DspCtrlInf.h"
 #include "platform/MessagePresenter.h"
 #include "platform/PrivateTemp.h"
 #include "shell/CommandRegistry.h"

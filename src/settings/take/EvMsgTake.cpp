@@ -1,0 +1,52 @@
+// The writer of EV messages' kinds (TakeWriters.h), through the EV message window's model, one
+// model per KZ unit as the window opens one per unit. Choosing a kind names the message after
+// the kind's option; the message's name is the project's own, so it is typed back.
+#include "settings/emergency/EvMsgSetModel.h"
+#include "settings/take/TakeRecords.h"
+
+namespace {
+
+// Whether the window shows and enables option of list for the unit.
+bool fn_EvOffered(const typEvMsgLayout& layout, int16_t list, int16_t option) {
+    if (!layout.ListEnabled.at(static_cast<size_t>(list - 1))) {
+        return false;
+    }
+    const typEvKindOption& o = list == 1 ? layout.Kind1.at(static_cast<size_t>(option))
+                                         : layout.Kind2.at(static_cast<size_t>(option));
+    return o.Visible && o.Enabled;
+}
+
+// Message idx (its number less one) given the kind, where its list offers it.
+void sb_TakeEvKind(clsEvMsgSetModel& model, int32_t idx, int32_t kind) {
+    const typEvMsg& message = model.Work().EvMsg.at(static_cast<size_t>(idx));
+    const auto list = static_cast<int16_t>(idx < 8 ? 1 : 2);
+    const int16_t option = clsEvMsgSetModel::OptionOfKind(list, kind);
+    if (kind == message.Kind || clsEvMsgSetModel::KindOfOption(list, option) != kind ||
+        !fn_EvOffered(model.Layout(), list, option)) {
+        return;
+    }
+    const std::string name = message.Name;
+    model.SetKind(list, idx, option);
+    model.SetName(idx, name);
+}
+
+int16_t fn_TakeEvUnit(int32_t kzId, const clsTakeSource& other) {
+    clsEvMsgSetModel model(nullptr);
+    model.Load(kzId);
+    const std::vector<typEvMsg>& messages = model.Work().EvMsg;
+    for (size_t i = 0; i < messages.size(); ++i) {
+        // A number the unit has no row for holds an empty entry.
+        const int32_t number = messages[i].EVNo;
+        if (number == static_cast<int32_t>(i) + 1) {
+            sb_TakeEvKind(model, static_cast<int32_t>(i),
+                          other.Long("evmsg_tbl", {kzId, number}, "Kind"));
+        }
+    }
+    return model.Save();
+}
+
+}  // namespace
+
+int16_t gfn_TakeEvMsgs(const typTakeDiffs& diffs, const clsTakeSource& other) {
+    return gfn_TakeEachUnit(diffs, [&](int32_t kzId) { return fn_TakeEvUnit(kzId, other); });
+}
