@@ -16,6 +16,7 @@
 #include "platform/IndexCast.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/VbComboBox.h"
 #include "platform/qt/VbTextBox.h"
 #include "settings/timer/TimeBar.h"
 #include "settings/timer/TimeEntryLayout.h"
