@@ -79,6 +79,7 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
         {"svfact_tbl", "TermNo", {"KZId", "SFId", "SFSlotNo", "TermNo"}},  // an output
         {"system_tbl", "ImpIntv", {"ImpIntv"}},
         {"kz_tbl", "InitVol3", {"InitVol3"}},  // a run's column alone
+        {"svfact_tbl", "DS", {"DS1", "DS2"}},  // a set shown as one value: its whole run
     };
     for (const typCase& c : cases) {
         typSettingDiff diff;
@@ -86,6 +87,6 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
         diff.Column = c.Column;
         const std::vector<std::string> taken = gfn_TakenColumns(diff);
         EXPECT_EQ(std::set<std::string>(taken.begin(), taken.end()), c.Taken) << c.Column;
-        EXPECT_EQ(taken.front(), c.Column);
+        EXPECT_EQ(taken.front(), c.Taken.contains(c.Column) ? c.Column : *c.Taken.begin());
     }
 }

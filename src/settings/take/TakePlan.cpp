@@ -4,6 +4,7 @@
 
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
+#include "data/project/ProjectSchema.h"
 
 namespace {
 
@@ -77,6 +78,17 @@ std::vector<std::vector<int64_t>> fn_Items(clsProjectRows& rows, const char* tab
     return items;
 }
 
+// The columns of the run column names in table: "Cout" is Cout1 to Cout16.
+std::vector<std::string> fn_RunColumns(const std::string& table, const std::string& column) {
+    const typColumnDef& run =
+        gfn_FindNamed(gfn_ProjectTable(table).Columns, &typColumnDef::Name, column);
+    std::vector<std::string> columns;
+    for (int16_t n = run.First; n <= run.Last; ++n) {
+        columns.push_back(column + std::to_string(n));
+    }
+    return columns;
+}
+
 // Whether a map difference can be taken: its bits mean the same items on both sides.
 bool fn_MapTakeable(const typTakeRule* rule, bool sameItems) {
     return rule == nullptr || !rule->Map || sameItems;
@@ -88,6 +100,10 @@ std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
     std::vector<std::string> columns = {diff.Column};
     const typTableView& table = gfn_TableView(diff.Table);
     const typSettingView* own = fn_ViewOf(table, diff.Column);
+    if (own != nullptr && own->Run == typRunShow::RunWhole && diff.Column == own->Column) {
+        // A set the list shows as one value (zones, outputs): every column of its run.
+        return fn_RunColumns(diff.Table, diff.Column);
+    }
     if (own == nullptr || own->Run != typRunShow::NotRun || own->Caption.Empty()) {
         return columns;
     }

@@ -37,7 +37,8 @@ typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRow
 
 // The columns a difference of a row both sides hold stands for: its own, and the columns of
 // the row that make one setting with it (the same window and caption: the SF unit, slot and
-// station of a monitored zone), which the list shows once.
+// station of a monitored zone), which the list shows once; a set the list shows as one value
+// stands for every column of its run (a set of outputs "Cout": Cout1 to Cout16).
 std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff);
 
 // Whether both sides list the same items in the same places: the zones, the control outputs,

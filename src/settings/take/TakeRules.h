@@ -34,6 +34,8 @@ enum class enmTakeWriter : uint8_t {
     AmpVolume,    // an amplifier's initial volume (clsInitVolModel on unit 1, its amp list)
     KzEq,         // a KZ unit's EQ slot (clsEqSetModel, unit mode)
     AmpEq,        // an amplifier's EQ (clsEqSetModel, amp mode)
+    Emergency,    // the emergency sequence and patterns (clsEmrSetModel)
+    SvFact,       // the supervision-factor patterns (clsSvFactModel)
 };
 
 struct typTakeRule {

@@ -51,6 +51,8 @@ const std::vector<typWriterStep>& fn_Steps() {
         {{enmTakeWriter::Summer},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSummer(o); }},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
+        {{enmTakeWriter::Emergency}, gfn_TakeEmergency},
+        {{enmTakeWriter::SvFact}, gfn_TakeSvFact},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
         {{enmTakeWriter::KzEq, enmTakeWriter::AmpEq}, gfn_TakeEq},
     };

@@ -55,3 +55,8 @@ int16_t gfn_TakeSfProps(const typTakeDiffs& diffs, const clsTakeSource& other);
 int16_t gfn_TakeVolumes(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The EQ window: KZ units' EQ slots and amplifiers (kzeq_tbl and amp_tbl bands and bypass).
 int16_t gfn_TakeEq(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The emergency window: the sequence's EV messages, phase 1's duration, outputs and AfterFM,
+// the patterns' EV messages, zones and outputs (emr_tbl and emrptn_tbl differences).
+int16_t gfn_TakeEmergency(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The supervision-factor window: the patterns' factor marks and control output (svfact_tbl).
+int16_t gfn_TakeSvFact(const typTakeDiffs& diffs, const clsTakeSource& other);
