@@ -89,6 +89,7 @@ TEST(TakeRulesTest, ADifferenceStandsForTheColumnsOfItsOneSetting) {
          "Amp",
          {"Amp1", "Amp2", "Amp3", "Amp4", "Amp5", "Amp6", "Amp7", "Amp8", "Amp9", "Amp10", "Amp11",
           "Amp12", "Amp13"}},
+        {"svfact_tbl", "DS", {"DS1", "DS2"}},  // a set shown as one value: its whole run
     };
     for (const typCase& c : cases) {
         typSettingDiff diff;

@@ -793,6 +793,18 @@ std::vector<std::string> fn_Lines(const std::string& text) {
     return lines;
 }
 
+// --take B A, run by run, takes every difference --compare A B listed (listed, its output)
+// and prints them as it did; afterwards --compare A B lists nothing and A passes --check.
+void sb_ExpectTakenAsListed(const std::function<typRun(const typArgs&)>& run, const std::string& a,
+                            const std::string& b, const std::string& listed) {
+    const typRun take = run({"--take", b, a, "--language", "en"});
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(fn_Lines(take.Out), fn_Lines(listed));
+    const typRun after = run({"--compare", a, b, "--language", "en"});
+    EXPECT_EQ(after.ExitCode, 0) << after.Out;
+    EXPECT_EQ(run({"--check", a}).ExitCode, 0);
+}
+
 // The first amplifier's EQ switched on, in both files: the EQ window edits its bands then.
 constexpr const char* kAmpEqOn =
     "UPDATE amp_tbl SET EQ = 1 WHERE rowid = (SELECT min(rowid) FROM amp_tbl WHERE "
@@ -889,13 +901,7 @@ TEST_F(FileCommandsRunTest, TakeTurnsTheAmplifiersAsTheSfWindowDoes) {
                              "| External attenuator |", "| Use a standby amplifier |"}) {
         EXPECT_NE(before.Out.find(what), std::string::npos) << what << " in\n" << before.Out;
     }
-
-    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
-    EXPECT_EQ(take.ExitCode, 0) << take.Err;
-    EXPECT_EQ(fn_Lines(take.Out), fn_Lines(before.Out));
-    const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
-    EXPECT_EQ(after.ExitCode, 0) << after.Out;
-    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+    sb_ExpectTakenAsListed([this](const typArgs& args) { return Run(args); }, a, b, before.Out);
 }
 
 // The KZ unit property window's options taken each way: the EV messages' option turned off and
@@ -1264,5 +1270,100 @@ TEST_F(FileCommandsRunTest, TakeRefusesATimerChoiceTheListsDoNotOffer) {
         EXPECT_TRUE(fn_State(a) == before);
         fs::remove(a);
         fs::remove(b);
+    }
+}
+
+namespace {
+
+// Both files: alarm messages 1 and 2 and evacuation message 3 on unit 1, the first phase on
+// message 1, emergency pattern 1 with a phase-1 zone and factor pattern 1 with an RM, in use
+// under their default names.
+constexpr const char* kEmergencyBase =
+    "UPDATE evmsg_tbl SET Kind = 3 WHERE KZId = 1 AND EVNo IN (1, 2);"
+    "UPDATE evmsg_tbl SET Kind = 2 WHERE KZId = 1 AND EVNo = 3;"
+    "UPDATE emr_tbl SET Phase1_EVNo = 1;"
+    "UPDATE emrptn_tbl SET Use = 1, Name = 'EMRPTN-1', Phase1_Zone1 = 1 WHERE EmrPtnID = 1;"
+    "UPDATE svfact_tbl SET Use = 1, Name = 'SAVPF-1', RM = 1 WHERE SvFactID = 1;";
+
+// The sample twice, as NAME-a.md2 and NAME-b.md2, both with kEmergencyBase and the second with
+// other besides.
+class EmergencyTakeRunTest : public FileCommandsRunTest {
+  protected:
+    std::pair<std::string, std::string> Pair(const std::string& name, const std::string& other) {
+        const std::string a = Sample(name + "-a.md2");
+        const std::string b = Sample(name + "-b.md2");
+        sb_Exec(a, kEmergencyBase);
+        sb_Exec(b, kEmergencyBase + other);
+        return {a, b};
+    }
+};
+
+}  // namespace
+
+// The emergency window's and the supervision-factor window's settings taken as their windows
+// set them: the sequence's messages (phase 2's list opens with phase 1's duration), duration,
+// outputs and AfterFM; pattern 1's zones of both phases (each needs its phase's message) and
+// outputs; the factor pattern's marks in every grid the sample fills and its output.
+TEST_F(EmergencyTakeRunTest, TakeSetsTheEmergencyAndFactorWindowsSettings) {
+    const auto [a, b] =
+        Pair("set",
+             "UPDATE emr_tbl SET Phase1_EVNo = 2, Phase1_Continue = 5, Phase2_EVNo = 3, "
+             "AfterFM = 1, Cout1 = 5, Cout2 = 1;"
+             "UPDATE emrptn_tbl SET Phase1_Zone1 = 6, Phase2_Zone2 = 1, Phase2_Cout2 = 1 "
+             "WHERE EmrPtnID = 1;"
+             "UPDATE svfact_tbl SET RM = 2, EV = 1, KZ = 1, Sp_Open1 = 2, Sp_Ground2 = 1, "
+             "DS1 = 2, Amp1 = 3, SAmp = 4, SF = 1, KZId = 1, TermNo = 4 WHERE SvFactID = 1;");
+    const typRun before = Run(Args({"--compare", a, b, "--language", "en"}));
+    ASSERT_EQ(before.ExitCode, 1) << before.Err;
+    // The sequence (two messages, a duration, outputs, AfterFM), the pattern (zones of two
+    // phases, outputs), the factor pattern (nine grids, and the output's four columns listed
+    // once).
+    ASSERT_EQ(fn_Lines(before.Out).size(), 18U) << before.Out;
+    const typFileState other = fn_State(b);
+    sb_ExpectTakenAsListed([this](const typArgs& args) { return Run(args); }, a, b, before.Out);
+    EXPECT_TRUE(fn_State(b) == other);
+}
+
+// What the two windows cannot take as the other file has it refuses the take, and A keeps its
+// bytes: a setting no window changes, a pattern the window's list does not show with the
+// unit's EV option, and an edit whose upkeep changes more than was taken (a sequence message
+// taken away takes the patterns that zone for it out of use; a factor pattern taken into use
+// gets its default name).
+TEST_F(EmergencyTakeRunTest, TakeRefusesWhatTheEmergencyWindowsCannotSetAlone) {
+    struct typCase {
+        const char* Name;
+        const char* Other;    // SQL on the other file
+        int16_t Msg;          // how the refusal names the line of Caption
+        const char* Caption;  // the difference refused, or what the take would change besides
+    };
+    const typCase cases[] = {
+        {"phase3", "UPDATE emr_tbl SET Phase3_EVNo = 2;", 219, "| Phase 3 EV message |"},
+        {"hidden", "UPDATE emrptn_tbl SET Phase1_Zone1 = 1 WHERE EmrPtnID = 60;", 218,
+         "| Phase 1 zones |"},
+        {"unused", "UPDATE emr_tbl SET Phase1_EVNo = 0;", 221,
+         "| Emergency pattern 1 | Use | Used → Not used"},
+        {"named", "UPDATE svfact_tbl SET Use = 1, Name = 'SAVPF-2', Amp2 = 1 WHERE SvFactID = 2;",
+         221, "| Name | (none) → SAVPF-2"},
+    };
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto [a, b] = Pair(c.Name, c.Other);
+        const typFileState before = fn_State(a);
+        const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+        EXPECT_EQ(take.ExitCode, 2);
+        EXPECT_EQ(take.Out, "");
+        if (c.Msg == 221) {
+            const std::string failed = Msg(221, {a, ""});
+            EXPECT_EQ(take.Err.rfind(failed.substr(0, failed.find('\n')), 0), 0U) << take.Err;
+            EXPECT_NE(take.Err.find(c.Caption), std::string::npos) << take.Err;
+        } else {
+            const std::vector<std::string> listed =
+                fn_Lines(Run(Args({"--compare", a, b, "--language", "en"})).Out);
+            ASSERT_EQ(listed.size(), 1U);
+            ASSERT_NE(listed[0].find(c.Caption), std::string::npos) << listed[0];
+            const std::string window = listed[0].substr(0, listed[0].find(" | "));
+            EXPECT_EQ(take.Err, Msg(217, {a}) + Msg(c.Msg, {listed[0], window}));
+        }
+        EXPECT_TRUE(fn_State(a) == before);
     }
 }

@@ -443,3 +443,69 @@ TEST_F(CompareJourneyTest, TakeOverThatClearsAPatternsReferencesAsksFirst) {
                              "DayProgramID = 1 AND Id = 1"),
               3);
 }
+
+namespace {
+
+// Both files: alarm messages 1 and 2 on unit 1, the first phase on message 1, emergency
+// pattern 1 with a phase-1 zone and factor pattern 1 with an RM, in use under their default
+// names.
+constexpr const char* kEmergencyBoth =
+    "UPDATE evmsg_tbl SET Kind = 3 WHERE KZId = 1 AND EVNo IN (1, 2);"
+    "UPDATE emr_tbl SET Phase1_EVNo = 1;"
+    "UPDATE emrptn_tbl SET Use = 1, Name = 'EMRPTN-1', Phase1_Zone1 = 1 WHERE EmrPtnID = 1;"
+    "UPDATE svfact_tbl SET Use = 1, Name = 'SAVPF-1', RM = 1 WHERE SvFactID = 1;";
+
+// The other file: two maps of each pattern, and the sequence's message taken away.
+constexpr const char* kEmergencyOther =
+    "UPDATE emrptn_tbl SET Phase1_Zone1 = 6, Phase1_Cout1 = 1 WHERE EmrPtnID = 1;"
+    "UPDATE svfact_tbl SET RM = 2, Amp1 = 1 WHERE SvFactID = 1;"
+    "UPDATE emr_tbl SET Phase1_EVNo = 0;";
+
+}  // namespace
+
+// The zones of an emergency pattern and the amplifiers of a factor pattern ticked: they are
+// taken, the outputs and the RM of the same rows keep the project's bits. The sequence's message
+// ticked: taking it away would take pattern 1 out of use, which the question lists; No leaves
+// the file as it was.
+TEST_F(CompareJourneyTest, TicksOfOnePatternsMapsTakeThoseAndAskForTheUpkeep) {
+    const std::string site = Site();
+    EditFile(site, kEmergencyBoth);
+    const std::string other = Other(site, kEmergencyOther);
+    StartWith(site);
+    bool shown = false;
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        shown = true;
+        fn_Tick(w, fn_RowOf(w, "emrptn_tbl", "Phase1_Zone"));
+        fn_Tick(w, fn_RowOf(w, "svfact_tbl", "Amp"));
+        Presenter.Answers.push_back(kResultYes);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_EQ(Presenter.Boxes[0].Text,
+                  "Settings to be taken over from other.md2 into this project: 2.\r"
+                  "Take them over?");
+        Presenter.Boxes.clear();
+        EXPECT_EQ(gfn_ProjectText("SELECT Phase1_Zone1 || ' ' || Phase1_Cout1 || ' ' || Use || "
+                                  "' ' || Name FROM emrptn_tbl WHERE EmrPtnID = 1"),
+                  "6 0 1 EMRPTN-1");
+        EXPECT_EQ(gfn_ProjectText("SELECT Amp1 || ' ' || RM || ' ' || Use || ' ' || Name FROM "
+                                  "svfact_tbl WHERE SvFactID = 1"),
+                  "1 1 1 SAVPF-1");
+
+        const std::string bytes = BytesOfOpen(site);
+        fn_Tick(w, fn_RowOf(w, "emr_tbl", "Phase1_EVNo"));
+        Presenter.Answers.push_back(kResultNo);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        const std::string& question = Presenter.Boxes[0].Text;
+        EXPECT_THAT(question,
+                    ::testing::HasSubstr("| Emergency pattern 1 | Use | Used → Not used"));
+        EXPECT_THAT(question, ::testing::HasSubstr("| Emergency pattern 1 | Phase 1 zones |"));
+        EXPECT_THAT(question, ::testing::EndsWith("Take them over?"));
+        Presenter.Boxes.clear();
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}

@@ -194,6 +194,11 @@ class clsEmrSetModel {
     void LoadPopupState(int16_t block) const;
     bool GridCommand(int16_t action, int32_t idx);
 
+    // The bit (from 1) a row (from 1) of the zone list and of the output list toggles; 0 for
+    // a greyed row or one beyond the list or the map.
+    int32_t ZoneBit(int32_t row) const;
+    int32_t CoutBit(int32_t row) const;
+
     // The save: flagged and cleaned-up patterns, the sequence record when changed, then the
     // references of each pattern that went out of use.
     typSavePlan PlanSave();
@@ -210,8 +215,6 @@ class clsEmrSetModel {
     // A toggle or select all on a pattern's map (list 3 zones, 4 outputs; empty: none).
     int16_t TogglePtnBit(MapBytes map, int32_t bit, int32_t idx);
     int16_t SetAllPtnBits(MapBytes map, int16_t list, int32_t idx, bool on);
-    int32_t ZoneBit(int32_t row) const;
-    int32_t CoutBit(int32_t row) const;
     typZoneMap* PtnZoneMap(int32_t idx, int16_t phaseTab);
     typCoutMap* PtnCoutMap(int32_t idx, int16_t phaseTab);
     // Takes the Use of each pattern as the file now holds it; no pattern is marked cleaned.

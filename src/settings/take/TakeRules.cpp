@@ -135,21 +135,29 @@ std::vector<typTakeRule> fn_Rules() {
         {"holidayprogram_tbl",
          {R("Name", Name), R("StrDate", Value, W::Timer), R("EndDate", Value, W::Timer),
           R("DayProgramID", Value, W::Timer)}},
+        // The window lists EV messages and a duration for phase 1, a message for phase 2; it
+        // shows phase 2's duration and phase 3's message, which only an upload changes.
+        // A pattern's Use follows its contents and the sequence's messages as the writer sets
+        // them; the file read back says whether it came out as the other side's.
         {"emr_tbl",
-         {R("Phase1_Name", Name), R("Phase1_EVNo", Window), R("Phase1_Continue", Window),
-          R("Phase2_Name", Name), R("Phase2_EVNo", Window), R("Phase2_Continue", Window),
-          R("Phase3_Name", Name), R("Phase3_EVNo", Window), R("Cout", Window),
-          R("AfterFM", Window)}},
+         {R("Phase1_Name", Name), R("Phase1_EVNo", Value, W::Emergency),
+          R("Phase1_Continue", Value, W::Emergency), R("Phase2_Name", Name),
+          R("Phase2_EVNo", Value, W::Emergency), R("Phase2_Continue", Fixed),
+          R("Phase3_Name", Name), R("Phase3_EVNo", Fixed), Map("Cout", W::Emergency),
+          R("AfterFM", Value, W::Emergency)}},
         {"emrptn_tbl",
-         {R("Name", Name), R("Use", Window), R("EVNo", Window), R("Phase1_Zone", Window),
-          R("Phase2_Zone", Window), R("Phase3_Zone", Window), R("Phase1_Cout", Window),
-          R("Phase2_Cout", Window)}},
+         {R("Name", Name), R("Use", Value, W::Emergency), R("EVNo", Value, W::Emergency),
+          Map("Phase1_Zone", W::Emergency), Map("Phase2_Zone", W::Emergency),
+          Map("Phase3_Zone", W::Emergency), Map("Phase1_Cout", W::Emergency),
+          Map("Phase2_Cout", W::Emergency)}},
+        // EV and KZ are one box each, no list; the output names its row by its own key.
         {"svfact_tbl",
-         {R("Name", Name), R("Use", Window), R("RM", Window), R("EV", Window), R("KZ", Window),
-          R("Sp_Open", Window), R("Sp_Short", Window), R("Sp_Ground", Window), R("DS", Window),
-          R("Amp", Window), R("KZId", Window), R("SFId", Window), R("SFSlotNo", Window),
-          R("TermNo", Window), R("SAmp", Window), R("SF", Window), R("ExtFaultCin", Window),
-          R("CinFault", Window)}},
+         {R("Name", Name), R("Use", Value, W::SvFact), Map("RM", W::SvFact),
+          R("EV", Value, W::SvFact), R("KZ", Value, W::SvFact), Map("Sp_Open", W::SvFact),
+          Map("Sp_Short", W::SvFact), Map("Sp_Ground", W::SvFact), Map("DS", W::SvFact),
+          Map("Amp", W::SvFact), R("KZId", Value, W::SvFact), R("SFId", Value, W::SvFact),
+          R("SFSlotNo", Value, W::SvFact), R("TermNo", Value, W::SvFact), Map("SAmp", W::SvFact),
+          Map("SF", W::SvFact), Map("ExtFaultCin", W::SvFact), Map("CinFault", W::SvFact)}},
         {"ss_tbl", {R("SSNum", Window)}},
     };
     std::vector<typTakeRule> rules;

@@ -43,6 +43,8 @@ enum class enmTakeWriter : uint8_t {
     Priorities,   // a sound source's priority and same-priority rule (clsPriSetModel)
     CtrlInputs,   // a control input's purpose and parameters (clsCinSetModel)
     RmKeys,       // an RM key's function and parameters (clsRmSwModel)
+    Emergency,    // the emergency sequence and patterns (clsEmrSetModel)
+    SvFact,       // the supervision-factor patterns (clsSvFactModel)
 };
 
 struct typTakeRule {

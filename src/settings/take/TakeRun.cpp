@@ -96,6 +96,8 @@ const std::vector<typWriterStep>& fn_Steps() {
         {{enmTakeWriter::EvMsgs}, gfn_TakeEvMsgs},
         {{enmTakeWriter::Priorities}, gfn_TakePriorities},
         {{enmTakeWriter::Patterns}, gfn_TakePatterns},
+        {{enmTakeWriter::Emergency}, gfn_TakeEmergency},
+        {{enmTakeWriter::SvFact}, gfn_TakeSvFact},
         // After the patterns: the inputs, the keys, the events, the weeks and the holidays name
         // patterns and day programs in use; the keys once their RM's kind stands.
         {{enmTakeWriter::CtrlInputs}, gfn_TakeControlInputs},

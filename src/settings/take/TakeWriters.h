@@ -74,3 +74,8 @@ int16_t gfn_TakePriorities(const typTakeDiffs& diffs, const clsTakeSource& other
 int16_t gfn_TakeControlInputs(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The RM key function dialog: keys' functions and parameters (rmsw_tbl), their names kept.
 int16_t gfn_TakeRmKeys(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The emergency window: the sequence's EV messages, phase 1's duration, outputs and AfterFM,
+// the patterns' EV messages, zones and outputs (emr_tbl and emrptn_tbl differences).
+int16_t gfn_TakeEmergency(const typTakeDiffs& diffs, const clsTakeSource& other);
+// The supervision-factor window: the patterns' factor marks and control output (svfact_tbl).
+int16_t gfn_TakeSvFact(const typTakeDiffs& diffs, const clsTakeSource& other);
