@@ -184,6 +184,20 @@ class CompareJourneyTest : public ShellTest {
         return names;
     }
 
+    // Take over in the result window with the user's answer to its question: the one box
+    // shown (the question, or what refused the take), read and cleared; "" when not one box.
+    std::string TakeOver(frmCmpResult& w, int answer) {
+        Presenter.Answers.push_back(answer);
+        w.TakeButton()->click();
+        if (Presenter.Boxes.size() != 1U) {
+            ADD_FAILURE() << ::testing::PrintToString(Shown());
+            return "";
+        }
+        std::string text = Presenter.Boxes[0].Text;
+        Presenter.Boxes.clear();
+        return text;
+    }
+
     DgmHost Diagram;
     std::unique_ptr<frmMain> Window;
 

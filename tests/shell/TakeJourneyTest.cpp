@@ -231,13 +231,9 @@ TEST_F(CompareJourneyTest, UndoAfterASaveSinceIsRefused) {
     StartWith(site);
     AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
         fn_Tick(w, fn_RowOf(w, "system_tbl", "ImpIntv"));
-        Presenter.Answers.push_back(kResultYes);
-        w.TakeButton()->click();
-        ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_EQ(Presenter.Boxes[0].Text,
+        EXPECT_EQ(TakeOver(w, kResultYes),
                   "Settings to be taken over from other.md2 into this project: 1.\r"
                   "Take them over?");
-        Presenter.Boxes.clear();
         gsb_ProjectExec("UPDATE kz_tbl SET Name = 'Saved since' WHERE KZId = 1");
         w.UndoButton()->click();
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
@@ -318,11 +314,7 @@ TEST_F(CompareJourneyTest, RandomTicksTakeThoseAndLeaveTheRest) {
             if (ticked.empty()) {
                 continue;
             }
-            Presenter.Answers.push_back(kResultYes);
-            w.TakeButton()->click();
-            ASSERT_EQ(Presenter.Boxes.size(), 1U);
-            EXPECT_THAT(Presenter.Boxes[0].Text, ::testing::EndsWith("Take them over?"));
-            Presenter.Boxes.clear();
+            EXPECT_THAT(TakeOver(w, kResultYes), ::testing::EndsWith("Take them over?"));
             std::vector<std::string> left;
             for (const typSettingDiff& d : w.Model().Diffs()) {
                 left.push_back(key(d));
@@ -396,13 +388,9 @@ TEST_F(CompareJourneyTest, TakeOverOfAPatternsZonesKeepsItsOutputs) {
         ASSERT_THAT(fn_Listed(w),
                     ::testing::UnorderedElementsAre("intptn_tbl.Zone", "intptn_tbl.Cout"));
         fn_Tick(w, fn_RowOf(w, "intptn_tbl", "Zone"));
-        Presenter.Answers.push_back(kResultYes);
-        w.TakeButton()->click();
-        ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_EQ(Presenter.Boxes[0].Text,
+        EXPECT_EQ(TakeOver(w, kResultYes),
                   "Settings to be taken over from other.md2 into this project: 1.\r"
                   "Take them over?");
-        Presenter.Boxes.clear();
         EXPECT_THAT(fn_Listed(w), ::testing::ElementsAre("intptn_tbl.Cout"));
         w.CloseButton()->click();
     });
@@ -477,13 +465,9 @@ TEST_F(CompareJourneyTest, TicksOfOnePatternsMapsTakeThoseAndAskForTheUpkeep) {
         shown = true;
         fn_Tick(w, fn_RowOf(w, "emrptn_tbl", "Phase1_Zone"));
         fn_Tick(w, fn_RowOf(w, "svfact_tbl", "Amp"));
-        Presenter.Answers.push_back(kResultYes);
-        w.TakeButton()->click();
-        ASSERT_EQ(Presenter.Boxes.size(), 1U);
-        EXPECT_EQ(Presenter.Boxes[0].Text,
+        EXPECT_EQ(TakeOver(w, kResultYes),
                   "Settings to be taken over from other.md2 into this project: 2.\r"
                   "Take them over?");
-        Presenter.Boxes.clear();
         EXPECT_EQ(gfn_ProjectText("SELECT Phase1_Zone1 || ' ' || Phase1_Cout1 || ' ' || Use || "
                                   "' ' || Name FROM emrptn_tbl WHERE EmrPtnID = 1"),
                   "6 0 1 EMRPTN-1");

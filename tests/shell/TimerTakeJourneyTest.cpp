@@ -88,14 +88,10 @@ TEST_F(CompareJourneyTest, TimerColumnsAreTakenAsTickedAndAChoiceNotOfferedIsRef
         fn_Tick(w, {fn_RowOf(w, "timerevent_tbl", kEvent, "Function"),
                     fn_RowOf(w, "timerevent_tbl", kEvent, "IntPtnID"),
                     fn_RowOf(w, "holidayprogram_tbl", kHoliday, "EndDate")});
-        Presenter.Answers.push_back(kResultYes);
-        w.TakeButton()->click();
-        ASSERT_EQ(Presenter.Boxes.size(), 1U);
         // Nothing changes with them: no other setting is listed in the question.
-        EXPECT_EQ(Presenter.Boxes[0].Text,
+        EXPECT_EQ(TakeOver(w, kResultYes),
                   "Settings to be taken over from other.md2 into this project: 3.\r"
                   "Take them over?");
-        Presenter.Boxes.clear();
         EXPECT_EQ(gfn_ProjectText("SELECT Function || ' ' || IntPtnID || ' ' || StrTime || ' ' || "
                                   "EndTime FROM timerevent_tbl WHERE KZId = 1 AND "
                                   "DayProgramID = 1 AND Id = 2"),
