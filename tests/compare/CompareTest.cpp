@@ -10,6 +10,7 @@
 #include <locale>
 
 #include "CompareFixture.h"
+#include "SampleProject.h"
 #include "data/app/CodeWords.h"
 #include "data/app/DspMsg.h"
 #include "data/compare/CmpWords.h"
@@ -649,5 +650,31 @@ TEST_F(CompareTest, ComposedTextsFollowEachLanguagesPunctuation) {
         EXPECT_THAT(slots->Place, testing::EndsWith(c.Named)) << g_NameCol;
         EXPECT_NE(slots->ValueB.find(c.Separator), std::string::npos) << slots->ValueB;
         EXPECT_THAT(timeout->ValueA, testing::EndsWith(c.Stored)) << g_NameCol;
+    }
+}
+
+// Samples of different sizes list units, modules and zones on one side only, so the lists a set
+// of zones or outputs is named by are made while one table's rows are held and used after the
+// pass let them go. Read in one pass, each difference must read as it does with every row held.
+TEST_F(CompareTest, SamplesOfEverySizeCompareAsWithEveryRowHeld) {
+    std::vector<std::string> files;
+    for (const demo::enmSampleSize size : demo::gfn_SampleSizes()) {
+        files.push_back(Folder.File(demo::gfn_SampleSizeName(size) + ".md2"));
+        std::string error;
+        ASSERT_TRUE(demo::gfn_WriteSample(files.back(), size, error)) << error;
+    }
+    for (const std::string& first : files) {
+        for (const std::string& second : files) {
+            if (first == second) {
+                continue;
+            }
+            const typCompareOutcome out = gfn_CompareProjectFiles(first, second);
+            ASSERT_EQ(out.Refused, 0) << out.Reason;
+            ASSERT_EQ(out.Failure, "") << first << " / " << second;
+            RawProject a(first);
+            RawProject b(second);
+            const auto held = gfn_CompareRows(a.Rows(), b.Rows(), gfn_SettingViews());
+            EXPECT_EQ(gfn_DiffTexts(out.Diffs), gfn_DiffTexts(held)) << first << " / " << second;
+        }
     }
 }

@@ -55,12 +55,11 @@ std::vector<typSetItem> fn_List(const clsShowContext& ctx, const char* table, co
         return list;
     }
     const size_t ownerAt = fn_ColumnAt(table, owner);
-    const size_t nameAt = fn_ColumnAt(table, "Name");
     const size_t keepAt = keep == nullptr ? 0 : fn_ColumnAt(table, keep);
     list.reserve(rows.size());
-    for (const auto& row : rows) {
-        if (keep == nullptr || fn_Long(row, keepAt) == want) {
-            list.push_back({fn_Long(row, ownerAt), nameAt < row.size() ? &row[nameAt] : nullptr});
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (keep == nullptr || fn_Long(rows[r], keepAt) == want) {
+            list.push_back({fn_Long(rows[r], ownerAt), r});
         }
     }
     return list;
@@ -111,6 +110,7 @@ const clsSetLists::typList& fn_Kept(const clsShowContext& ctx, clsSetLists& own,
     auto [it, made] = lists.Lists.try_emplace(std::make_pair(table, want));
     clsSetLists::typList& list = it->second;
     if (made) {
+        list.Table = table;
         list.Items = fn_List(ctx, table, owner, keep, want);
     }
     startAt = 0;
@@ -127,8 +127,23 @@ const clsSetLists::typList& fn_Kept(const clsShowContext& ctx, clsSetLists& own,
 
 // The set bits of the run as the items of list, each shown under its position less start
 // (from 1) when it lies at or after start, else under its position.
+// The name of the list's item at p, or nullptr when it has none to show. The rows are asked for
+// again: the pass may have let them go since the list was made.
+const DbValue* fn_ItemName(const clsShowContext& ctx, const clsSetLists::typList& list, size_t p) {
+    if (p >= list.Items.size()) {
+        return nullptr;
+    }
+    const auto& rows = ctx.Rows(list.Table);
+    const size_t r = list.Items[p].Row;
+    const size_t nameAt = fn_ColumnAt(list.Table, "Name");
+    if (r >= rows.size() || nameAt >= rows[r].size() || rows[r][nameAt].IsNull()) {
+        return nullptr;
+    }
+    return &rows[r][nameAt];
+}
+
 std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
-                       const std::vector<typSetItem>& list, size_t start) {
+                       const clsSetLists::typList& list, size_t start) {
     const auto& run = gfn_FindNamed(gfn_ProjectTable(ctx.Table()).Columns, &typColumnDef::Name,
                                     std::string(ctx.Setting().Column));
     const std::string itemWord = ctx.Caption(gfn_PlaceWord(word));
@@ -154,9 +169,10 @@ std::string fn_ShowSet(const clsShowContext& ctx, typPlaceWord word,
             text += itemWord;
             text += ' ';
             text += std::to_string(p >= start ? p - start + 1 : p + 1);
-            if (ctx.Names() && p < list.size() && list[p].Name != nullptr &&
-                !list[p].Name->IsNull()) {
-                text = gfn_CmpNamed(ctx, std::move(text), list[p].Name->AsTextOrEmpty());
+            if (ctx.Names()) {
+                if (const DbValue* name = fn_ItemName(ctx, list, p)) {
+                    text = gfn_CmpNamed(ctx, std::move(text), name->AsTextOrEmpty());
+                }
             }
             if (p < start) {
                 text += ctx.Caption(gfn_CmpPunct(kPunctBracketClose));
@@ -174,7 +190,7 @@ std::string gfn_ShowZoneSet(const clsShowContext& ctx) {
     clsSetLists own;
     size_t start = 0;
     const auto& zones = fn_Kept(ctx, own, "zone_tbl", "SFId", nullptr, 0, true, start);
-    return fn_ShowSet(ctx, kPlaceZone, zones.Items, start);
+    return fn_ShowSet(ctx, kPlaceZone, zones, start);
 }
 
 std::string gfn_ShowCoutSet(const clsShowContext& ctx) {
@@ -185,7 +201,7 @@ std::string gfn_ShowCoutSet(const clsShowContext& ctx) {
     size_t start = 0;
     const auto& outputs =
         fn_Kept(ctx, own, "cout_tbl", "KZId", "KZId", fn_RowKz(ctx), false, start);
-    return fn_ShowSet(ctx, kPlaceCout, outputs.Items, 0);
+    return fn_ShowSet(ctx, kPlaceCout, outputs, 0);
 }
 
 std::string gfn_ShowAmpSet(const clsShowContext& ctx) {
@@ -193,5 +209,5 @@ std::string gfn_ShowAmpSet(const clsShowContext& ctx) {
     clsSetLists own;
     size_t start = 0;
     const auto& amps = fn_Kept(ctx, own, "amp_tbl", "SFId", "StandbyFlg", 0, true, start);
-    return fn_ShowSet(ctx, kPlaceAmp, amps.Items, start);
+    return fn_ShowSet(ctx, kPlaceAmp, amps, start);
 }

@@ -34,11 +34,13 @@
 
 #include "data/compare/SettingViews.h"
 
-// One item of a window's check list: the SF unit (KZ unit for outputs) it belongs to and its
-// name, read in place from the file's rows.
+// One item of a window's check list: the SF unit (KZ unit for outputs) it belongs to and the
+// position of its row in its table. The name is read from the rows when it is shown: a pass
+// lets a table's rows go once it is done with them and reads them again when asked, so a
+// pointer into them would not outlive the table's turn.
 struct typSetItem {
     int64_t Owner = 0;
-    const DbValue* Name = nullptr;
+    size_t Row = 0;
 };
 
 // The lists of one file that the sets are numbered by, each made once while an engine shows
@@ -47,6 +49,7 @@ struct typSetItem {
 class clsSetLists {
   public:
     struct typList {
+        const char* Table = nullptr;  // the table the items are rows of
         std::vector<typSetItem> Items;
         std::map<int64_t, size_t> Starts;  // where the window of KZ unit k starts, by k
     };
