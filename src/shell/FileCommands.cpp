@@ -160,6 +160,14 @@ int fn_TakeRefused(const std::string& path, const std::vector<typTakeRefusal>& r
     return kExitCannot;
 }
 
+// Refusals said as --compare FILE OTHER lists their differences.
+std::vector<typTakeRefusal> fn_AsListed(std::vector<typTakeRefusal> refused) {
+    for (typTakeRefusal& r : refused) {
+        r.Diff = gfn_FromTheOtherSide({r.Diff}).front();
+    }
+    return refused;
+}
+
 // What a take prints on standard output once its transaction has committed: the message that
 // there was nothing to take, or each difference taken.
 struct typTakePrint {
@@ -173,10 +181,12 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
                 const clsProjectFileRead& other, typTakePrint& out) {
     clsProjectRows otherRows(other.Handle());
     clsProjectRows mine(g_ProjectDb.Handle());
+    // Listed as --compare FILE OTHER lists them, planned as the result window lists them.
     const typTakePlan plan =
-        gfn_PlanTake(gfn_CompareRows(mine, otherRows, gfn_SettingViews()), mine, otherRows);
+        gfn_PlanTake(gfn_FromTheOtherSide(gfn_CompareRows(mine, otherRows, gfn_SettingViews())),
+                     mine, otherRows);
     if (!plan.Refused.empty()) {
-        return fn_TakeRefused(path, plan.Refused);
+        return fn_TakeRefused(path, fn_AsListed(plan.Refused));
     }
     if (plan.Taken.empty()) {
         out.Message = gfn_MsgText(0, kMsgTakeNothing, {path, otherPath});
@@ -188,7 +198,7 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         for (const typSettingDiff& diff : outcome.Unwritten) {
             unwritten.push_back({diff, false});
         }
-        return fn_TakeRefused(path, unwritten);
+        return fn_TakeRefused(path, fn_AsListed(unwritten));
     }
     if (outcome.Result != 0) {
         // What a window's upkeep would have changed besides, or what its boxes said.
@@ -202,7 +212,7 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {path, why}));
         return kExitCannot;
     }
-    out.Lines = gfn_DiffTexts(plan.Taken);
+    out.Lines = gfn_DiffTexts(gfn_FromTheOtherSide(plan.Taken));
     return kExitNone;
 }
 

@@ -949,9 +949,10 @@ TEST_F(FileCommandsRunTest, TakeSetsTheKzUnitOptionsAsItsWindowDoes) {
     }
 }
 
-// An EV option whose save would add or leave the unit's sixteen messages refuses the take,
-// whether the other file holds the messages (they are named) or not (the option is), and so
-// do the unit's EQ slots, which no window changes: the file keeps its bytes.
+// An EV option is taken with the unit's sixteen messages its save adds or keeps, as the other
+// file holds them: where that file lacks them, or holds priorities the priority window cannot
+// give, the take is refused naming the messages; so are the unit's EQ slots, which no window
+// changes. The file keeps its bytes.
 TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
     if (NoViews()) {
         GTEST_SKIP() << "no declaration of the columns yet";
@@ -967,7 +968,8 @@ TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
         const char* Named;  // in each line of the refusal
     };
     const typCase cases[] = {
-        {"no messages", "UPDATE kz_tbl SET EVOption = 1 WHERE KZId = 2;", "| EV use |"},
+        {"no messages", "UPDATE kz_tbl SET EVOption = 1 WHERE KZId = 2;",
+         "KZ unit 2 \"KZ-2\" / Event "},
         {"messages", "UPDATE kz_tbl SET EVOption = 1 WHERE KZId = 2;" + messages,
          "KZ unit 2 \"KZ-2\" / Event "},
         // Turned off, the window keeps the messages: the other file's unit has none.

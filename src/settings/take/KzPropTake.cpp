@@ -5,7 +5,6 @@
 
 #include "data/model/CompoundEdit.h"
 #include "data/model/KzSlotKinds.h"
-#include "data/tables/TableConditions.h"
 #include "settings/kz/KzPropModel.h"
 #include "settings/take/TakeWriters.h"
 
@@ -14,18 +13,12 @@ namespace {
 // The operation mode is the system's: only unit 1's window offers it.
 constexpr int32_t kModeUnit = 1;
 
-// Whether the save of an EV option turned on would add the unit's sixteen EV messages with
-// their priorities: it adds them only to a unit without any, with values of its own where the
-// other side holds its rows with theirs. Such an option is left as it is, and the read-back
-// refuses the take; turned off, the save keeps the rows.
-bool fn_EvRowsWouldAppear(int32_t kzId, int32_t option) {
-    return option != 0 && gfn_RowExists("evmsg_tbl", gfn_KeyTerm("KZId", kzId)) != 0;
-}
-
-// The EV option as the window's list chooses it; a stored value the list lacks is left.
-void sb_TakeEv(clsKzPropModel& model, int32_t kzId, int32_t option) {
+// The EV option as the window's list chooses it; a stored value the list lacks is left. Turned
+// on, the save adds the unit's sixteen EV messages with their priorities as a new unit's; the
+// take then gives them the other side's values. Turned off, the save keeps them.
+void sb_TakeEv(clsKzPropModel& model, int32_t option) {
     const int16_t listIdx = gfn_KzEvListIndex(option);
-    if (listIdx >= 0 && !fn_EvRowsWouldAppear(kzId, option)) {
+    if (listIdx >= 0) {
         model.SetEvSelect(listIdx);
     }
 }
@@ -38,7 +31,7 @@ void sb_TakeKzOption(clsKzPropModel& model, const typSettingDiff& diff, int32_t 
     } else if (diff.Column == "RunMode" && onOff) {
         model.SetRunMode(static_cast<int16_t>(value));
     } else if (diff.Column == "EVOption") {
-        sb_TakeEv(model, model.Work().KZId, value);
+        sb_TakeEv(model, value);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <utility>
 
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
@@ -100,7 +101,47 @@ std::vector<std::string> fn_WholeRun(const std::string& table, const std::string
     return {column};
 }
 
+// Whether a difference the take writes changes the installation's structure: a row on one
+// side only, or a column a structure writer takes.
+bool fn_StructureTaken(const std::vector<typSettingDiff>& diffs) {
+    return std::any_of(diffs.begin(), diffs.end(), [](const typSettingDiff& diff) {
+        if (diff.Kind != typDiffKind::Changed) {
+            return gfn_TakeRowRuleOf(diff.Table).Rule != enmTakeRule::Window;
+        }
+        const typTakeRule* rule = gfn_TakeRuleOf(diff.Table, diff.Column);
+        return rule != nullptr && rule->Rule == enmTakeRule::Value &&
+               gfn_StructureWriter(rule->Writer);
+    });
+}
+
+// A row on one side only: added or removed by its structure writer, or with the setting it
+// follows (the file read back says whether that came with it), or refused in its window.
+void fn_PlanRow(const typSettingDiff& diff, typTakePlan& plan) {
+    const typTakeRowRule rule = gfn_TakeRowRuleOf(diff.Table);
+    if (rule.Rule == enmTakeRule::Value || rule.Rule == enmTakeRule::Follows) {
+        plan.Taken.push_back(diff);
+    } else {
+        plan.Refused.push_back({diff, rule.Rule == enmTakeRule::Fixed});
+    }
+}
+
 }  // namespace
+
+std::vector<typSettingDiff> gfn_FromTheOtherSide(std::vector<typSettingDiff> diffs) {
+    for (typSettingDiff& diff : diffs) {
+        if (diff.Kind == typDiffKind::Added) {
+            diff.Kind = typDiffKind::Removed;
+        } else if (diff.Kind == typDiffKind::Removed) {
+            diff.Kind = typDiffKind::Added;
+        }
+        std::swap(diff.ValueA, diff.ValueB);
+    }
+    return diffs;
+}
+
+bool gfn_TakeAddsRow(const typSettingDiff& diff) {
+    return diff.Kind == typDiffKind::Removed;
+}
 
 std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
     std::vector<std::string> columns = {diff.Column};
@@ -136,6 +177,9 @@ bool gfn_SameItemLists(clsProjectRows& a, clsProjectRows& b) {
 }
 
 enmTakeWriter gfn_TakeWriterOf(const typSettingDiff& diff) {
+    if (diff.Kind != typDiffKind::Changed) {
+        return gfn_TakeRowRuleOf(diff.Table).Writer;
+    }
     const typTakeRule* rule = gfn_TakeRuleOf(diff.Table, diff.Column);
     return rule == nullptr ? enmTakeWriter::None : rule->Writer;
 }
@@ -143,12 +187,16 @@ enmTakeWriter gfn_TakeWriterOf(const typSettingDiff& diff) {
 typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRows& project,
                          clsProjectRows& other) {
     typTakePlan plan;
-    const bool sameItems = gfn_SameItemLists(project, other);
+    // With structure taken as well, the item lists are looked at again once it is written
+    // (TakeRun): a map is then refused if they still differ.
+    const bool sameItems = fn_StructureTaken(diffs) || gfn_SameItemLists(project, other);
     const std::set<std::vector<int64_t>> switched = fn_EqSwitched(diffs);
     for (const typSettingDiff& diff : diffs) {
-        // A row on one side only: added or removed in its window.
-        const typTakeRule* rule =
-            diff.Kind == typDiffKind::Changed ? gfn_TakeRuleOf(diff.Table, diff.Column) : nullptr;
+        if (diff.Kind != typDiffKind::Changed) {
+            fn_PlanRow(diff, plan);
+            continue;
+        }
+        const typTakeRule* rule = gfn_TakeRuleOf(diff.Table, diff.Column);
         const enmTakeRule kind = rule == nullptr ? enmTakeRule::Window : rule->Rule;
         if (kind == enmTakeRule::Name) {
             ++plan.Kept;

@@ -30,10 +30,20 @@ struct typTakePlan {
     size_t Kept = 0;  // differences of names, which stay the project's
 };
 
-// The plan for diffs, project's rows in project (the first side of the comparison), the other
-// side's in other.
+// The plan for diffs, as the result window lists them: the other side first, the open project
+// second, so that a row only in the project is Added (the take removes it) and a row only on
+// the other side is Removed (the take adds it). project holds the project's rows, other the
+// other side's.
 typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRows& project,
                          clsProjectRows& other);
+
+// The same differences said from the other side: Added and Removed swapped, and the values.
+// A comparison of the project (first) against the other side turned into the plan's order.
+std::vector<typSettingDiff> gfn_FromTheOtherSide(std::vector<typSettingDiff> diffs);
+
+// Whether the take of a row difference adds the row (the other side holds it) rather than
+// removing it.
+bool gfn_TakeAddsRow(const typSettingDiff& diff);
 
 // The columns a difference of a row both sides hold stands for: its own, and the columns of
 // the row that make one setting with it (the same window and caption: the SF unit, slot and

@@ -191,6 +191,37 @@ const std::vector<typTakeRule>& gfn_TakeRules() {
     return rules;
 }
 
+typTakeRowRule gfn_TakeRowRuleOf(const std::string& table) {
+    // Rows the program makes with their unit, module, option or RM, and removes with them.
+    static const std::initializer_list<typTakeRowRule> rows = {
+        {"kzslot_tbl", Follows},      {"music_tbl", Follows},
+        {"sfslot_tbl", Follows},      {"amp_tbl", Follows},
+        {"ss_tbl", Follows},          {"zone_tbl", Follows},
+        {"cout_tbl", Follows},        {"cin_tbl", Follows},
+        {"watari_tbl", Follows},      {"kzeq_tbl", Follows},
+        {"evmsg_tbl", Follows},       {"pri_tbl", Follows},
+        {"rmsw_tbl", Follows},        {"baseptn_tbl", Follows},
+        {"basezone_tbl", Follows},    {"outptn_tbl", Follows},
+        {"intptn_tbl", Follows},      {"evptn_tbl", Follows},
+        {"volptn_tbl", Follows},      {"emr_tbl", Follows},
+        {"emrptn_tbl", Follows},      {"svfact_tbl", Follows},
+        {"timerevent_tbl", Follows},  {"dayprogram_tbl", Follows},
+        {"weekprogram_tbl", Follows}, {"holidayprogram_tbl", Follows},
+    };
+    for (const typTakeRowRule& rule : rows) {
+        if (table == rule.Table) {
+            return rule;
+        }
+    }
+    return {nullptr, Window, W::None};
+}
+
+bool gfn_StructureWriter(enmTakeWriter writer) {
+    // A KZ unit's EV option adds its EV messages and their priorities.
+    return writer == W::Units || writer == W::KzSlots || writer == W::SfSlots ||
+           writer == W::KzProps;
+}
+
 const typTakeRule* gfn_TakeRuleOf(const std::string& table, const std::string& column) {
     const typTakeRule* found = nullptr;
     for (const typTakeRule& rule : gfn_TakeRules()) {

@@ -20,11 +20,22 @@ enum class enmTakeRule : uint8_t {
     Name,    // the project's own (a name, the project's own texts): kept as it is
     Fixed,   // no window of the program changes it
     Window,  // changed in its window only
+    // A row on one side only that comes and goes with a setting of a row it belongs to (an EV
+    // message with its unit's EV option, a zone with its slot's module, a key with its RM's
+    // device): taken with that setting, and refused (naming what it needs) without it.
+    Follows,
 };
 
 // The window model a Value column is written through.
 enum class enmTakeWriter : uint8_t {
     None,
+    // Writers of the installation's structure: they add and remove rows, and run before the
+    // writers of values, which then find the rows they set.
+    Units,        // KZ and SF units appended after the last or removed from the end, the
+                  // operating type (the diagram's edits)
+    KzSlots,      // a KZ slot's kind and module, RMs at a chain's end, an RM's device and unit with
+                  // its keys (clsKzPropModel, clsRmPropModel, the diagram's RM edits)
+    SfSlots,      // an SF slot's module and a station module's zone count (clsSfPropModel)
     Supervision,  // battery check and standby-amplifier supervision (clsSvrcSetModel)
     Impedance,    // impedance check (clsImpSvrcModel)
     Summer,       // summer time (clsTimerSetModel on unit 1)
@@ -60,6 +71,21 @@ struct typTakeRule {
 
 // Every rule, table by table.
 const std::vector<typTakeRule>& gfn_TakeRules();
+
+// What a take does with a row one side holds and the other lacks: added or removed by a
+// structure writer (Value), with the setting of the row it belongs to (Follows), or in its
+// window alone (Window).
+struct typTakeRowRule {
+    const char* Table = nullptr;
+    enmTakeRule Rule = enmTakeRule::Window;
+    enmTakeWriter Writer = enmTakeWriter::None;
+};
+
+// The rule for rows of table on one side only.
+typTakeRowRule gfn_TakeRowRuleOf(const std::string& table);
+
+// Whether writer adds and removes rows (it runs before the writers of values).
+bool gfn_StructureWriter(enmTakeWriter writer);
 
 // The rule of a column as a difference names it ("InitVol3" finds the run InitVol), or nullptr
 // for a column without one.

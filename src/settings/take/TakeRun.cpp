@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "data/compare/ProjectRows.h"
@@ -9,6 +10,7 @@
 #include "data/model/CompoundEdit.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgressSink.h"
+#include "settings/take/TakeFollow.h"
 #include "settings/take/TakePlan.h"
 #include "settings/take/TakeWriters.h"
 
@@ -24,7 +26,7 @@ constexpr int16_t kProgressCaption = 0;
 // that the bar does not start again for each window.
 class clsTakeProgress : public IProgressSink {
   public:
-    explicit clsTakeProgress(int32_t total) : m_Bar(gfn_ProgressSink()) {
+    explicit clsTakeProgress(int32_t total) : m_Bar(gfn_ProgressSink()), m_Total(total) {
         if (m_Bar != nullptr) {
             m_Bar->Start(total, kProgressOwner, kProgressCaption, 1);
         }
@@ -40,7 +42,9 @@ class clsTakeProgress : public IProgressSink {
     clsTakeProgress& operator=(const clsTakeProgress&) = delete;
 
     void Step() {
-        if (m_Bar != nullptr) {
+        // Rounds of structure may run more writers than were counted at the start: the bar
+        // stays short of its end until the take's last step.
+        if (m_Bar != nullptr && ++m_Done < m_Total) {
             m_Bar->Update(1, kProgressOwner, kProgressCaption);
         }
     }
@@ -50,6 +54,8 @@ class clsTakeProgress : public IProgressSink {
 
   private:
     IProgressSink* m_Bar;
+    int32_t m_Total;
+    int32_t m_Done = 0;
 };
 
 // Keeps the text of every box a model shows during the take, answering as its default
@@ -83,12 +89,15 @@ struct typWriterStep {
 
 const std::vector<typWriterStep>& fn_Steps() {
     static const std::vector<typWriterStep> steps = {
+        // The structure first: units, then their slots' modules and RMs. The rows they add
+        // are then there for the writers of values. A KZ unit's options add and remove rows
+        // (its EV messages) and write the system row's operation mode.
+        {{enmTakeWriter::KzProps}, gfn_TakeKzProps},
         {{enmTakeWriter::Supervision},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSupervision(o); }},
         {{enmTakeWriter::Impedance},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeImpedance(o); }},
         // It writes the system row too (the operation mode): after the windows above.
-        {{enmTakeWriter::KzProps}, gfn_TakeKzProps},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
         // An RM's kind moves its priority into its group's band and an EV message's kind its
         // own, which the priority window then sets.
@@ -130,8 +139,12 @@ const DbValue* fn_Cell(clsProjectRows& rows, const typSettingDiff& diff,
     return row == nullptr || at < 0 ? nullptr : &(*row)[static_cast<size_t>(at)];
 }
 
-// Whether the project holds the other side's value in every column the difference stands for.
+// Whether the project holds the other side's value in every column the difference stands for;
+// for a row on one side only, whether the project now holds the row as the other side does.
 bool fn_Written(const typSettingDiff& diff, clsProjectRows& other, clsProjectRows& now) {
+    if (diff.Kind != typDiffKind::Changed) {
+        return (now.Table(diff.Table).Find(diff.Key) != nullptr) == gfn_TakeAddsRow(diff);
+    }
     for (const std::string& column : gfn_TakenColumns(diff)) {
         const DbValue* mine = fn_Cell(now, diff, column);
         const DbValue* theirs = fn_Cell(other, diff, column);
@@ -154,20 +167,128 @@ std::vector<typSettingDiff> fn_Unwritten(const std::vector<typSettingDiff>& take
     return unwritten;
 }
 
-// What changed in the project beyond the taken settings.
+// What changed in the project beyond the taken settings and the rows the take added or
+// removed as the other side holds them.
 std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
-                                     clsProjectRows& before, clsProjectRows& now) {
+                                     const clsTakeRows& rows, clsProjectRows& before,
+                                     clsProjectRows& now) {
     std::vector<typSettingDiff> extra;
     for (typSettingDiff& diff : gfn_CompareRows(before, now, gfn_SettingViews())) {
-        const bool wanted = std::any_of(taken.begin(), taken.end(), [&](const auto& t) {
-            return t.Table == diff.Table && t.Key == diff.Key && t.Column == diff.Column;
-        });
+        const bool wanted =
+            rows.Within(diff.Table, diff.Key) ||
+            std::any_of(taken.begin(), taken.end(), [&](const auto& t) {
+                return t.Table == diff.Table && t.Key == diff.Key && t.Column == diff.Column;
+            });
         if (!wanted) {
             extra.push_back(std::move(diff));
         }
     }
     return extra;
 }
+
+// How many writers the taken differences call for.
+int32_t fn_StepsOf(const std::vector<typSettingDiff>& taken) {
+    int32_t count = 0;
+    for (const typWriterStep& step : fn_Steps()) {
+        count += fn_DiffsOf(taken, step).empty() ? 0 : 1;
+    }
+    return count;
+}
+
+// The maps taken while the two sides list different items: after the structure, a map's
+// bits would name other items than the other side's. Such a take is refused by name.
+void fn_Unmapped(const std::vector<typSettingDiff>& all, clsProjectRows& now, clsProjectRows& other,
+                 std::vector<typSettingDiff>& unwritten) {
+    bool same = true;
+    bool asked = false;
+    for (const typSettingDiff& diff : all) {
+        const typTakeRule* rule =
+            diff.Kind == typDiffKind::Changed ? gfn_TakeRuleOf(diff.Table, diff.Column) : nullptr;
+        if (rule == nullptr || !rule->Map) {
+            continue;
+        }
+        if (!asked) {
+            same = gfn_SameItemLists(now, other);
+            asked = true;
+        }
+        if (!same && std::none_of(unwritten.begin(), unwritten.end(), [&](const auto& u) {
+                return u.Table == diff.Table && u.Key == diff.Key && u.Column == diff.Column;
+            })) {
+            unwritten.push_back(diff);
+        }
+    }
+}
+
+// One take's run inside its transaction: the structure writers in rounds until the rows they
+// add bring no more structure, then the writers of values, then the names of the rows added.
+// The project's values the writers keep are read again after each round, so that what a
+// structure edit renumbered is not put back.
+class clsTakeRun {
+  public:
+    clsTakeRun(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
+               clsProjectRows& before, const clsTakeBoxes& boxes, clsTakeProgress& progress)
+        : m_All(taken), m_Other(other), m_Before(before), m_Boxes(boxes), m_Progress(progress) {
+        m_Source = std::make_unique<clsTakeSource>(other, before, m_All);
+    }
+
+    bool Structure() {
+        std::vector<typSettingDiff> round = m_All;
+        for (int n = 0; n < kRounds && !round.empty(); ++n) {
+            if (!RunSteps(round, true)) {
+                return false;
+            }
+            for (const typSettingDiff& diff : round) {
+                if (gfn_StructureWriter(gfn_TakeWriterOf(diff))) {
+                    m_Rows.Add(diff);
+                }
+            }
+            m_Now = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
+            m_Rows.Find(m_Before, *m_Now, m_Other);
+            m_Names.clear();
+            round = gfn_FollowDiffs(m_All, m_Rows, *m_Now, m_Other, m_Names);
+            m_All.insert(m_All.end(), round.begin(), round.end());
+            m_Source = std::make_unique<clsTakeSource>(m_Other, *m_Now, m_All);
+            m_Source->TakeRows(m_Rows);
+        }
+        return true;
+    }
+    bool Values() { return RunSteps(m_All, false); }
+    bool Names() { return m_Names.empty() || gfn_TakeNames(m_Names, *m_Source) == 0; }
+
+    const std::vector<typSettingDiff>& All() const { return m_All; }
+    const clsTakeRows& Rows() const { return m_Rows; }
+
+  private:
+    // A KZ unit, its slot's module, the module's RMs: three rounds; one more finds nothing.
+    static constexpr int kRounds = 6;
+
+    bool RunSteps(const std::vector<typSettingDiff>& diffs, bool structure) {
+        for (const typWriterStep& step : fn_Steps()) {
+            if (gfn_StructureWriter(step.Writers.front()) != structure) {
+                continue;
+            }
+            const typTakeDiffs mine = fn_DiffsOf(diffs, step);
+            if (mine.empty()) {
+                continue;
+            }
+            if (step.Run(mine, *m_Source) != 0 || !m_Boxes.Texts.empty()) {
+                return false;
+            }
+            m_Progress.Step();
+        }
+        return true;
+    }
+
+    std::vector<typSettingDiff> m_All;
+    std::vector<typSettingDiff> m_Names;
+    clsProjectRows& m_Other;
+    clsProjectRows& m_Before;
+    const clsTakeBoxes& m_Boxes;
+    clsTakeProgress& m_Progress;
+    clsTakeRows m_Rows;
+    std::unique_ptr<clsProjectRows> m_Now;
+    std::unique_ptr<clsTakeSource> m_Source;
+};
 
 }  // namespace
 
@@ -185,50 +306,65 @@ clsTakeSource::clsTakeSource(clsProjectRows& other, clsProjectRows& project,
                              const std::vector<typSettingDiff>& taken)
     : m_Other(other), m_Project(project) {
     for (const typSettingDiff& diff : taken) {
+        if (diff.Kind != typDiffKind::Changed) {
+            // A row the take adds is the other side's, every cell of it.
+            if (gfn_TakeAddsRow(diff)) {
+                m_WholeRows.emplace(diff.Table, diff.Key);
+            }
+            continue;
+        }
         for (const std::string& column : gfn_TakenColumns(diff)) {
             m_Taken.emplace(diff.Table, diff.Key, column);
         }
     }
 }
 
+void clsTakeSource::TakeRows(const clsTakeRows& rows) {
+    m_Rows = &rows;
+}
+
 const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>& key,
                                    const std::string& column) const {
-    const bool taken = m_Taken.count(typCellRef(table, key, column)) != 0;
+    const bool taken = m_Taken.count(typCellRef(table, key, column)) != 0 ||
+                       m_WholeRows.count(typRowRef(table, key)) != 0 ||
+                       (m_Rows != nullptr && m_Rows->Added(table, key));
     const typRowSet& set = (taken ? m_Other : m_Project).Table(table);
     const std::vector<DbValue>* row = set.Find(key);
     const int at = set.Index(column);
     if (row == nullptr || at < 0) {
-        // The plan takes only rows both sides hold, of the columns both files declare.
+        // A writer asks only for rows the project holds or the take adds, of the columns
+        // both files declare.
         throw std::logic_error(std::string("no cell ") + table + " " + column + " to take");
     }
     return (*row)[static_cast<size_t>(at)];
 }
 
 typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
-                           clsProjectRows& before, enmTakeExtra extra) {
+                           clsProjectRows& before, enmTakeExtra extra, bool rowNames) {
     typTakeOutcome outcome;
     clsTakeBoxes boxes;
-    const clsTakeSource source(other, before, taken);
-    std::vector<std::pair<const typWriterStep*, typTakeDiffs>> steps;
-    for (const typWriterStep& step : fn_Steps()) {
-        if (typTakeDiffs diffs = fn_DiffsOf(taken, step); !diffs.empty()) {
-            steps.emplace_back(&step, std::move(diffs));
-        }
-    }
-    clsTakeProgress progress(static_cast<int32_t>(steps.size()) + 1);
+    const bool structure = std::any_of(taken.begin(), taken.end(), [](const auto& diff) {
+        return gfn_StructureWriter(gfn_TakeWriterOf(diff));
+    });
+    clsTakeProgress progress(fn_StepsOf(taken) + 1);
     outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
-        for (const auto& [step, diffs] : steps) {
-            if (step->Run(diffs, source) != 0 || !boxes.Texts.empty()) {
-                return -2;
-            }
-            progress.Step();
+        clsTakeRun run(taken, other, before, boxes, progress);
+        if (structure && !run.Structure()) {
+            return -2;
+        }
+        if (!run.Values()) {
+            return -2;
+        }
+        if (rowNames && !run.Names()) {
+            return -2;
         }
         clsProjectRows now(g_ProjectDb.Handle());
-        outcome.Unwritten = fn_Unwritten(taken, other, now);
+        outcome.Unwritten = fn_Unwritten(run.All(), other, now);
+        fn_Unmapped(run.All(), now, other, outcome.Unwritten);
         if (!outcome.Unwritten.empty()) {
             return int16_t{1};
         }
-        outcome.Extra = fn_Extra(taken, before, now);
+        outcome.Extra = fn_Extra(run.All(), run.Rows(), before, now);
         const bool refused = extra == enmTakeExtra::Refuse && !outcome.Extra.empty();
         return refused ? int16_t{2} : int16_t{0};
     });

@@ -39,5 +39,8 @@ enum class enmTakeExtra : uint8_t { Refuse, Keep };
 
 // Takes the other side's values of taken (each a difference the plan takes) into the open
 // project; other holds the other side's rows, before the project's rows as the plan read them.
+// Rows the take adds get the other side's names when rowNames (a file's), else the names the
+// program gives new rows (the unit's, which holds none).
 typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
-                           clsProjectRows& before, enmTakeExtra extra = enmTakeExtra::Refuse);
+                           clsProjectRows& before, enmTakeExtra extra = enmTakeExtra::Refuse,
+                           bool rowNames = true);

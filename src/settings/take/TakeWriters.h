@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/compare/ProjectCompare.h"
@@ -23,10 +24,14 @@ using typTakeDiffs = std::vector<const typSettingDiff*>;
 // The values a take gives each cell a writer sets: the other side's where a taken difference
 // names the cell, the project's own (as the take found it) everywhere else. A writer sets
 // every column its model edits to these, so that a setting not ticked keeps its value.
+class clsTakeRows;
+
 class clsTakeSource {
   public:
     clsTakeSource(clsProjectRows& other, clsProjectRows& project,
                   const std::vector<typSettingDiff>& taken);
+    // Every cell of a row the take added (rows.Added) is the other side's as well.
+    void TakeRows(const clsTakeRows& rows);
     int32_t Long(const char* table, const std::vector<int64_t>& key,
                  const std::string& column) const;
     std::string Text(const char* table, const std::vector<int64_t>& key,
@@ -34,11 +39,14 @@ class clsTakeSource {
 
   private:
     using typCellRef = std::tuple<std::string, std::vector<int64_t>, std::string>;
+    using typRowRef = std::pair<std::string, std::vector<int64_t>>;
     const DbValue& Cell(const char* table, const std::vector<int64_t>& key,
                         const std::string& column) const;
     clsProjectRows& m_Other;
     clsProjectRows& m_Project;
     std::set<typCellRef> m_Taken;
+    std::set<typRowRef> m_WholeRows;
+    const clsTakeRows* m_Rows = nullptr;
 };
 
 // The supervision window: battery check and standby-amplifier supervision.
@@ -79,3 +87,7 @@ int16_t gfn_TakeRmKeys(const typTakeDiffs& diffs, const clsTakeSource& other);
 int16_t gfn_TakeEmergency(const typTakeDiffs& diffs, const clsTakeSource& other);
 // The supervision-factor window: the patterns' factor marks and control output (svfact_tbl).
 int16_t gfn_TakeSvFact(const typTakeDiffs& diffs, const clsTakeSource& other);
+
+// The names of rows the take added, as the other side names them (a file's; the unit's rows
+// keep the names the program gives new rows): Name differences of those rows.
+int16_t gfn_TakeNames(const std::vector<typSettingDiff>& names, const clsTakeSource& other);

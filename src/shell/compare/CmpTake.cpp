@@ -165,9 +165,10 @@ enmCmpTakeEnd clsCmpTake::Take(const std::vector<typSettingDiff>& ticked,
     bool committed = false;
     {
         clsTableTrans trans;
-        const typTakeOutcome outcome =
-            trans.Begun() ? gfn_RunTake(plan.Taken, otherRows, *before, enmTakeExtra::Keep)
-                          : typTakeOutcome{};
+        const typTakeOutcome outcome = trans.Begun()
+                                           ? gfn_RunTake(plan.Taken, otherRows, *before,
+                                                         enmTakeExtra::Keep, m_Side->HoldsNames())
+                                           : typTakeOutcome{};
         if (outcome.Result != 0) {
             fn_ShowFailed(outcome);
         } else if (fn_Agreed(plan, outcome, m_Side->Name())) {

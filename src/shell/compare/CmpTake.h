@@ -43,6 +43,9 @@ class ICmpOtherSide {
     // Whether the other side is still as it was compared: a take gives the values the list
     // showed, never those of a file changed since.
     virtual bool AsCompared() const { return true; }
+    // Whether the other side's names are the user's: a file's are; the unit holds none, so
+    // rows taken from it get the names the program gives new rows.
+    virtual bool HoldsNames() const { return true; }
 };
 
 enum class enmCmpTakeEnd {

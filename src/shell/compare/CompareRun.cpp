@@ -416,6 +416,7 @@ class clsUnitSide : public ICmpOtherSide {
     explicit clsUnitSide(std::unique_ptr<clsUnitCompare> run) : m_Run(std::move(run)) {}
     std::string RowsFile() const override { return m_Run->Upload(); }
     std::string Name() const override { return gfn_CmpCaptions()[kCmpResColUnit]; }
+    bool HoldsNames() const override { return false; }
     bool CompareAgain(std::vector<typSettingDiff>& diffs) override {
         typCompareOutcome outcome;
         if (!m_Run->CompareAgain(outcome)) {

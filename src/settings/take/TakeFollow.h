@@ -1,0 +1,60 @@
+#pragma once
+// The rows a take's structure writers added and removed, and the differences that come with
+// them. A KZ unit added by a take comes with its slots, patterns and programs as the program
+// makes a new unit's; the other side's values of those rows are then taken as well, and its
+// RMs and modules, which the structure writers add in a further round:
+//
+//     round 1   kz_tbl {2} added                 the unit, with the program's new rows
+//               -> kzslot_tbl {2,5} Module        a follow-up: structure again
+//               -> timerevent_tbl {2,..} cells    a follow-up: the timer window's writer
+//     round 2   kzslot_tbl {2,5} Module           the slot's module, with its first RM
+//               -> rm_tbl {2,5,2} only there      a follow-up under a row the take set
+//
+// A row is "within" a row the take added or removed when it is that row or its key starts
+// with that row's key columns and values (kzslot_tbl {2,5} within kz_tbl {2}).
+#include <cstdint>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "data/compare/ProjectCompare.h"
+
+class clsProjectRows;
+
+class clsTakeRows {
+  public:
+    // The rows now holds and before did not that other holds (added), and those before held
+    // that neither now nor other holds (removed).
+    void Find(clsProjectRows& before, clsProjectRows& now, clsProjectRows& other);
+    // A structure difference taken: a row on one side only brings every row within it; a
+    // changed column the rows that follow it (a slot's module its RMs, a unit's EV option
+    // its messages and their priorities).
+    void Add(const typSettingDiff& diff);
+    // Whether the row is one the take set up, or within one, of the tables it brings.
+    bool Within(const std::string& table, const std::vector<int64_t>& key) const;
+    bool Added(const std::string& table, const std::vector<int64_t>& key) const;
+    bool Empty() const { return m_Rows.empty(); }
+
+  private:
+    struct typScope {
+        std::string Table;
+        std::vector<int64_t> Key;
+        std::vector<std::string> Brings;  // the tables whose rows come with it; empty: all
+        bool operator<(const typScope& o) const {
+            return std::tie(Table, Key, Brings) < std::tie(o.Table, o.Key, o.Brings);
+        }
+    };
+    using typRow = std::pair<std::string, std::vector<int64_t>>;
+    std::set<typScope> m_Rows;
+    std::set<typRow> m_Added;
+};
+
+// The differences between other and now (the other side first, as a plan lists them) that
+// come with the rows the take set up: the cells of a row it added, and rows on one side only
+// within a row it set up. Those already in taken are left out; Name columns are in names.
+std::vector<typSettingDiff> gfn_FollowDiffs(const std::vector<typSettingDiff>& taken,
+                                            const clsTakeRows& rows, clsProjectRows& now,
+                                            clsProjectRows& other,
+                                            std::vector<typSettingDiff>& names);
