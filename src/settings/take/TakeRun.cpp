@@ -92,12 +92,14 @@ const std::vector<typWriterStep>& fn_Steps() {
         // The structure first: units, then their slots' modules and RMs. The rows they add
         // are then there for the writers of values. A KZ unit's options add and remove rows
         // (its EV messages) and write the system row's operation mode.
+        {{enmTakeWriter::Units}, gfn_TakeUnits},
         {{enmTakeWriter::KzProps}, gfn_TakeKzProps},
+        {{enmTakeWriter::KzSlots}, gfn_TakeKzSlots},
+        {{enmTakeWriter::SfSlots}, gfn_TakeSfSlots},
         {{enmTakeWriter::Supervision},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeSupervision(o); }},
         {{enmTakeWriter::Impedance},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeImpedance(o); }},
-        // It writes the system row too (the operation mode): after the windows above.
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
         // An RM's kind moves its priority into its group's band and an EV message's kind its
         // own, which the priority window then sets.
