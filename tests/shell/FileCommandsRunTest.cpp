@@ -1119,6 +1119,26 @@ TEST_F(FileCommandsRunTest, TakeSetsThePatternsAsThePatternWindowDoes) {
     EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
 }
 
+// A pattern the take brings into use is named as the other file names it, where the window
+// would give it the program's default name: it comes as a row the other side adds.
+TEST_F(FileCommandsRunTest, APatternTakenIntoUseComesWithTheOtherFilesName) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(b,
+            "UPDATE outptn_tbl SET Cout1 = 1, Use = 1, Name = 'Other' WHERE KZId = 1 AND "
+            "CoutPtnID = 3;");
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(gfn_QueryText(a, "SELECT Name FROM outptn_tbl WHERE KZId = 1 AND CoutPtnID = 3"),
+              "Other");
+    const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
+    EXPECT_EQ(after.ExitCode, 0) << after.Out;
+    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+}
+
 // What a take of patterns would change beyond the settings taken refuses it, and so does a use
 // the pattern's content does not give: the project keeps its bytes, and the words name what.
 TEST_F(FileCommandsRunTest, TakeOfPatternsRefusesWhatTheWindowWouldChangeBesides) {
@@ -1132,11 +1152,6 @@ TEST_F(FileCommandsRunTest, TakeOfPatternsRefusesWhatTheWindowWouldChangeBesides
         std::vector<std::string> Named;  // in the refusal's words
     };
     const typCase cases[] = {
-        {"a pattern taken into use gets the model's default name",
-         "UPDATE outptn_tbl SET Cout1 = 1, Use = 1, Name = 'Other' WHERE KZId = 1 AND "
-         "CoutPtnID = 3;",
-         221,
-         {"Control Output Link Pattern 3 \"OUTPTN-3\" | Name | (none) → OUTPTN-3"}},
         {"a pattern taken out of use loses the timer event that starts it",
          "UPDATE basezone_tbl SET Zone1 = 0 WHERE KZId = 1 AND BasePtnID = 1;"
          "UPDATE baseptn_tbl SET Use = 0, Name = NULL WHERE KZId = 1 AND BasePtnID = 1;",

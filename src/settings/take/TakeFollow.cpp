@@ -125,3 +125,71 @@ std::vector<typSettingDiff> gfn_FollowDiffs(const std::vector<typSettingDiff>& t
     }
     return follow;
 }
+
+namespace {
+
+// The cell of column in row, or nullptr when the table has no such column.
+const DbValue* fn_At(const typRowSet& set, const std::vector<DbValue>& row, const char* column) {
+    const int at = set.Index(column);
+    return at < 0 ? nullptr : &row[static_cast<size_t>(at)];
+}
+
+bool fn_On(const DbValue* v) {
+    return v != nullptr && !v->IsNull() && v->AsLong() != 0;
+}
+
+// Whether the row went from out of use to in use: its Use, or for a key or an input without
+// one, its purpose (Function).
+bool fn_CameIntoUse(const typRowSet& set, const std::vector<DbValue>& was,
+                    const std::vector<DbValue>& is) {
+    const char* column = set.Index("Use") >= 0 ? "Use" : "Function";
+    return !fn_On(fn_At(set, was, column)) && fn_On(fn_At(set, is, column));
+}
+
+// The keys of the rows of one table whose names the take is to give as the other side's.
+std::set<std::vector<int64_t>> fn_RenamedIntoUse(const typRowSet& was, const typRowSet& is,
+                                                 const typRowSet& theirs) {
+    std::set<std::vector<int64_t>> keys;
+    for (size_t i = 0; i < is.Keys.size(); ++i) {
+        const std::vector<DbValue>* before = was.Find(is.Keys[i]);
+        const std::vector<DbValue>* other = theirs.Find(is.Keys[i]);
+        if (before == nullptr || other == nullptr || !fn_CameIntoUse(is, *before, is.Rows[i])) {
+            continue;
+        }
+        const DbValue* now = fn_At(is, is.Rows[i], "Name");
+        if (!now->SameAs(*fn_At(was, *before, "Name")) &&
+            !now->SameAs(*fn_At(theirs, *other, "Name"))) {
+            keys.insert(is.Keys[i]);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+std::vector<typSettingDiff> gfn_NamesComingIntoUse(const std::vector<typSettingDiff>& taken,
+                                                   clsProjectRows& before, clsProjectRows& now,
+                                                   clsProjectRows& other) {
+    std::set<std::pair<std::string, std::vector<int64_t>>> rows;
+    for (const typTableDef& def : gfn_ProjectTables()) {
+        const typRowSet& is = now.Table(def.Name);
+        if (is.Index("Name") < 0 || (is.Index("Use") < 0 && is.Index("Function") < 0)) {
+            continue;
+        }
+        for (const std::vector<int64_t>& key :
+             fn_RenamedIntoUse(before.Table(def.Name), is, other.Table(def.Name))) {
+            rows.emplace(def.Name, key);
+        }
+    }
+    std::vector<typSettingDiff> names;
+    if (rows.empty()) {
+        return names;
+    }
+    for (typSettingDiff& diff : gfn_CompareRows(other, now, gfn_SettingViews())) {
+        if (diff.Kind == typDiffKind::Changed && diff.Column == "Name" &&
+            rows.count({diff.Table, diff.Key}) != 0 && !fn_Listed(taken, diff)) {
+            names.push_back(std::move(diff));
+        }
+    }
+    return names;
+}

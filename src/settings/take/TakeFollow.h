@@ -58,3 +58,12 @@ std::vector<typSettingDiff> gfn_FollowDiffs(const std::vector<typSettingDiff>& t
                                             const clsTakeRows& rows, clsProjectRows& now,
                                             clsProjectRows& other,
                                             std::vector<typSettingDiff>& names);
+
+// The names of rows both sides hold that the take brought into use (a pattern whose Use went
+// on, a key or input given its first purpose) and that the windows' upkeep renamed to the
+// program's default: the other side's Name differences of those rows, to be taken as a row
+// the take adds is. Names renamed for other reasons are left to the read-back (what else
+// changed).
+std::vector<typSettingDiff> gfn_NamesComingIntoUse(const std::vector<typSettingDiff>& taken,
+                                                   clsProjectRows& before, clsProjectRows& now,
+                                                   clsProjectRows& other);

@@ -255,7 +255,24 @@ class clsTakeRun {
         return true;
     }
     bool Values() { return RunSteps(m_All, false); }
-    bool Names() { return m_Names.empty() || gfn_TakeNames(m_Names, *m_Source) == 0; }
+    // The names of the rows the take added, then of those it brought into use: the other
+    // side's, where it holds the user's names.
+    bool Names() {
+        if (!m_Names.empty() && gfn_TakeNames(m_Names, *m_Source) != 0) {
+            return false;
+        }
+        clsProjectRows now(g_ProjectDb.Handle());
+        std::vector<typSettingDiff> inUse = gfn_NamesComingIntoUse(m_All, m_Before, now, m_Other);
+        if (inUse.empty()) {
+            return true;
+        }
+        const clsTakeSource names(m_Other, now, inUse);
+        if (gfn_TakeNames(inUse, names) != 0) {
+            return false;
+        }
+        m_All.insert(m_All.end(), inUse.begin(), inUse.end());
+        return true;
+    }
 
     const std::vector<typSettingDiff>& All() const { return m_All; }
     const clsTakeRows& Rows() const { return m_Rows; }
