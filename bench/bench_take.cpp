@@ -99,7 +99,7 @@ bool fn_TakeOver() {
     IMessagePresenter* was = &gfn_Presenter();
     gsb_SetPresenter(&yes);
     clsCmpTake take(std::make_unique<clsOtherFile>(g_Other));
-    const bool written = take.Take(g_Ticked, "Differences") == enmCmpTakeEnd::Written;
+    const bool written = take.Take(g_Ticked, g_Ticked, "Differences") == enmCmpTakeEnd::Written;
     gsb_SetPresenter(was);
     if (yes.Shown != 1 || !written) {
         std::fprintf(stderr, "boxes: %d, last: %s\n", yes.Shown, yes.Last.c_str());

@@ -493,3 +493,50 @@ TEST_F(CompareJourneyTest, TicksOfOnePatternsMapsTakeThoseAndAskForTheUpkeep) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }
+
+// An EV message ticked alone, on the other side only, cannot come without its unit's EV
+// option: the window names what it needs and asks. No writes nothing; Yes takes both, and the
+// option's save brings every message the other file holds, so the list is left without them.
+TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
+    const std::string other = Site();
+    const std::string site = Folder.File("site-no-ev.md2");
+    std::filesystem::copy_file(other, site);
+    EditFile(site,
+             "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1; DELETE FROM evmsg_tbl;"
+             "DELETE FROM pri_tbl WHERE EVNo > 0;");
+    StartWith(site);
+    const std::string bytes = BytesOfOpen(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        int32_t message = 0;
+        for (int32_t r = 1; r < w.Grid()->Model().Rows() && message == 0; ++r) {
+            const typSettingDiff* d = w.DiffAt(r);
+            message = d != nullptr && d->Table == "evmsg_tbl" ? r : 0;
+        }
+        ASSERT_GT(message, 0);
+        fn_Tick(w, message);
+        ASSERT_EQ(w.Model().TickedCount(), 1U);
+
+        const std::string asked = TakeOver(w, kResultNo);
+        EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken over "
+                                                 "without others:\r"));
+        EXPECT_THAT(asked, ::testing::HasSubstr("| EV use |"));
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+
+        // Yes to both questions: what it needs, then the take.
+        Presenter.Answers = {kResultYes, kResultYes};
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 2U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, asked);
+        EXPECT_THAT(Presenter.Boxes[1].Text,
+                    ::testing::StartsWith("Settings to be taken over from site.md2 into this "
+                                          "project: 2.\r"));
+        Presenter.Boxes.clear();
+        EXPECT_EQ(gfn_ProjectText("SELECT EVOption FROM kz_tbl WHERE KZId = 1"), "1");
+        for (const typSettingDiff& d : w.Model().Diffs()) {
+            EXPECT_TRUE(d.Table != "evmsg_tbl" && d.Table != "pri_tbl" && d.Table != "kz_tbl")
+                << gfn_DiffText(d);
+        }
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}

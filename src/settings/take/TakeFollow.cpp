@@ -58,6 +58,16 @@ bool fn_Listed(const std::vector<typSettingDiff>& list, const typSettingDiff& di
 
 }  // namespace
 
+bool gfn_TakeBrings(const typSettingDiff& structure, const std::string& table,
+                    const std::vector<int64_t>& key) {
+    if (structure.Kind != typDiffKind::Changed) {
+        return fn_Within(table, key, structure.Table, structure.Key);
+    }
+    const std::vector<std::string> brings = fn_Brings(structure.Table, structure.Column);
+    return std::find(brings.begin(), brings.end(), table) != brings.end() &&
+           fn_Within(table, key, structure.Table, structure.Key);
+}
+
 void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRows& other) {
     for (const typTableDef& def : gfn_ProjectTables()) {
         const typRowSet& was = before.Table(def.Name);

@@ -23,6 +23,11 @@
 
 class clsProjectRows;
 
+// Whether taking structure (a row on one side only, or a structure column changed) brings the
+// row of table at key with it: the row is within structure's row, of a table it brings.
+bool gfn_TakeBrings(const typSettingDiff& structure, const std::string& table,
+                    const std::vector<int64_t>& key);
+
 class clsTakeRows {
   public:
     // The rows now holds and before did not that other holds (added), and those before held

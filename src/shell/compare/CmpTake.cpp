@@ -1,5 +1,7 @@
 #include "shell/compare/CmpTake.h"
 
+#include <algorithm>
+
 #include "data/app/DspMsg.h"
 #include "data/app/Guard.h"
 #include "data/compare/ProjectFileRead.h"
@@ -8,6 +10,7 @@
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/TableFrame.h"
 #include "platform/MessagePresenter.h"
+#include "settings/take/TakeNeeds.h"
 #include "settings/take/TakePlan.h"
 #include "settings/take/TakeRun.h"
 #include "settings/take/TakeUndo.h"
@@ -31,6 +34,8 @@ constexpr int16_t kMsgUndoSavedSince = 227;
 constexpr int16_t kMsgUndoFailed = 228;
 constexpr int16_t kMsgAndMore = 229;
 constexpr int16_t kMsgChangedSince = 230;
+constexpr int16_t kMsgTakeNeeds = 231;
+constexpr int16_t kMsgTakeNeedsLine = 232;
 // The icon of File, Open's refusals: exclamation.
 constexpr int32_t kGateRefusalIcon = 2;
 // A box lists this many lines at most, then how many more there are.
@@ -113,6 +118,36 @@ bool fn_Agreed(const typTakePlan& plan, const typTakeOutcome& outcome, const std
            kResultYes;
 }
 
+// The differences ticked with those they cannot be taken without (gfn_TakeNeeds), once the
+// user agrees to take those as well; false when the user does not (nothing is taken).
+bool fn_WithNeeds(std::vector<typSettingDiff>& ticked, const std::vector<typSettingDiff>& listed,
+                  clsProjectRows& project, clsProjectRows& other) {
+    const std::vector<typTakeNeed> needs = gfn_TakeNeeds(ticked, listed, project, other);
+    if (needs.empty()) {
+        return true;
+    }
+    std::vector<std::string> lines;
+    std::vector<typSettingDiff> more;
+    for (const typTakeNeed& need : needs) {
+        std::string needed;
+        for (const typSettingDiff& diff : need.Needs) {
+            needed += kBreak + std::string("    ") + gfn_DiffText(diff);
+            if (std::none_of(more.begin(), more.end(), [&](const typSettingDiff& m) {
+                    return m.Kind == diff.Kind && m.Table == diff.Table && m.Key == diff.Key &&
+                           m.Column == diff.Column;
+                })) {
+                more.push_back(diff);
+            }
+        }
+        lines.push_back(gfn_MsgText(0, kMsgTakeNeedsLine, {gfn_DiffText(need.Diff), needed}));
+    }
+    if (fn_Show(kMsgTakeNeeds, gfn_MsgText(0, kMsgTakeNeeds, {fn_Listed(lines)})) != kResultYes) {
+        return false;
+    }
+    ticked.insert(ticked.end(), more.begin(), more.end());
+    return true;
+}
+
 // The model and the diagram as the file now holds them: a take's models set the program's
 // globals as they save, also when the take is rolled back.
 void fn_ReadAgain() {
@@ -135,7 +170,8 @@ bool fn_Gate(const std::string& window, enmCmpTakeEnd& end) {
 clsCmpTake::clsCmpTake(std::unique_ptr<ICmpOtherSide> side) : m_Side(std::move(side)) {}
 clsCmpTake::~clsCmpTake() = default;
 
-enmCmpTakeEnd clsCmpTake::Take(const std::vector<typSettingDiff>& ticked,
+enmCmpTakeEnd clsCmpTake::Take(std::vector<typSettingDiff> ticked,
+                               const std::vector<typSettingDiff>& listed,
                                const std::string& window) {
     enmCmpTakeEnd end = enmCmpTakeEnd::Nothing;
     if (ticked.empty() || !fn_Gate(window, end)) {
@@ -153,6 +189,9 @@ enmCmpTakeEnd clsCmpTake::Take(const std::vector<typSettingDiff>& ticked,
     clsProjectRows otherRows(other.Handle());
     auto before = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
     gsb_ReadEveryTable(*before);
+    if (!fn_WithNeeds(ticked, listed, *before, otherRows)) {
+        return enmCmpTakeEnd::Nothing;
+    }
     const typTakePlan plan = gfn_PlanTake(ticked, *before, otherRows);
     if (!plan.Refused.empty()) {
         fn_ShowRefused(plan.Refused);

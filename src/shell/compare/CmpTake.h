@@ -65,8 +65,11 @@ class clsCmpTake {
     clsCmpTake& operator=(const clsCmpTake&) = delete;
 
     ICmpOtherSide& Side() { return *m_Side; }
-    // Takes ticked over, as the user agrees; window titles the save gate's question.
-    enmCmpTakeEnd Take(const std::vector<typSettingDiff>& ticked, const std::string& window);
+    // Takes ticked over, as the user agrees, with the differences of listed (the whole list)
+    // they cannot be taken without, when the user agrees to those too; window titles the save
+    // gate's question.
+    enmCmpTakeEnd Take(std::vector<typSettingDiff> ticked,
+                       const std::vector<typSettingDiff>& listed, const std::string& window);
     // The differences the last take wrote (the ticked names not among them).
     const std::vector<typSettingDiff>& LastTaken() const { return m_Taken; }
     // Whether a take can be taken back (one was, and no undo since).

@@ -499,7 +499,8 @@ void frmCmpResult::sb_AfterTake(enmCmpTakeEnd end) {
 
 void frmCmpResult::cmdTakeOver_Click() {
     gsb_Guard("cmdTakeOver_Click", [&] {
-        const enmCmpTakeEnd end = m_Take->Take(m_Model.TickedDiffs(), windowTitle().toStdString());
+        const enmCmpTakeEnd end =
+            m_Take->Take(m_Model.TickedDiffs(), m_Model.Diffs(), windowTitle().toStdString());
         if (end == enmCmpTakeEnd::Written) {
             const std::string mark = gfn_ComposeMsg(m_Captions[kCmpResTakenAt], {gfn_NowShown()});
             std::vector<typSettingDiff> taken = m_Take->LastTaken();
