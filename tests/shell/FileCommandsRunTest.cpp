@@ -951,8 +951,7 @@ TEST_F(FileCommandsRunTest, TakeSetsTheKzUnitOptionsAsItsWindowDoes) {
 
 // An EV option is taken with the unit's sixteen messages its save adds or keeps, as the other
 // file holds them: where that file lacks them, or holds priorities the priority window cannot
-// give, the take is refused naming the messages; so are the unit's EQ slots, which no window
-// changes. The file keeps its bytes.
+// give, the take is refused naming the messages. The file keeps its bytes.
 TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
     if (NoViews()) {
         GTEST_SKIP() << "no declaration of the columns yet";
@@ -977,7 +976,6 @@ TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
          "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1; DELETE FROM evmsg_tbl;"
          "DELETE FROM pri_tbl WHERE EVNo > 0;",
          "KZ unit 1 \"KZ-1\" / Event "},
-        {"EQ slot", "UPDATE kz_tbl SET EQOption = 1 WHERE KZId = 2;", "| Options |"},
     };
     const std::string a = Sample("a.md2");
     const typFileState before = fn_State(a);
@@ -1116,6 +1114,22 @@ TEST_F(FileCommandsRunTest, TakeSetsThePatternsAsThePatternWindowDoes) {
     const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
     EXPECT_EQ(after.ExitCode, 0) << after.Out;
     EXPECT_EQ(gfn_QueryText(a, names), "Paging,Alarm,Evac,Lobby");
+    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+}
+
+// A unit's EQ slots, which the unit holds and its window does not show, are taken as the
+// other file holds them, with the unit's EQ rows.
+TEST_F(FileCommandsRunTest, TheUnitsEqSlotsAreTakenAsTheOtherFileHoldsThem) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(b, "UPDATE kz_tbl SET EQOption = 5 WHERE KZId = 2;");
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(gfn_QueryText(a, "SELECT EQOption FROM kz_tbl WHERE KZId = 2"), "5");
+    EXPECT_EQ(Run(Args({"--compare", a, b, "--language", "en"})).ExitCode, 0);
     EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
 }
 

@@ -23,6 +23,16 @@ void sb_TakeEv(clsKzPropModel& model, int32_t option) {
     }
 }
 
+// The unit's four EQ slots, one bit each. The window keeps their boxes hidden, but the unit
+// holds them and an upload brings them, so a take from the unit (or from a file an upload
+// made) sets them through the model as the boxes would; a bit beyond the four is left.
+void sb_TakeEqSlots(clsKzPropModel& model, int32_t option) {
+    constexpr int16_t kSlots = 4;
+    for (int16_t k = 0; k < kSlots; ++k) {
+        model.SetEqSlot(k, (option >> k & 1) != 0);
+    }
+}
+
 // The check box and the two option buttons write 0 or 1; another stored value is left.
 void sb_TakeKzOption(clsKzPropModel& model, const typSettingDiff& diff, int32_t value) {
     const bool onOff = value == 0 || value == 1;
@@ -30,6 +40,8 @@ void sb_TakeKzOption(clsKzPropModel& model, const typSettingDiff& diff, int32_t 
         model.SetTimer(value == 1);
     } else if (diff.Column == "RunMode" && onOff) {
         model.SetRunMode(static_cast<int16_t>(value));
+    } else if (diff.Column == "EQOption") {
+        sb_TakeEqSlots(model, value);
     } else if (diff.Column == "EVOption") {
         sb_TakeEv(model, value);
     }

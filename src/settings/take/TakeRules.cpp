@@ -43,8 +43,9 @@ std::vector<typTakeRule> fn_Rules() {
           R("StbySvInterval", Value, W::Supervision), R("StbySvUnit", Value, W::Supervision)}},
         {"kz_tbl",
          {R("Name", Name),
-          // The window keeps its EQ slot boxes hidden: only an upload from the unit sets them.
-          R("EQOption", Fixed), R("EVOption", Value, W::KzProps),
+          // The window keeps its EQ slot boxes hidden; the unit holds them, and the take sets
+          // them through the window's model.
+          R("EQOption", Value, W::KzProps), R("EVOption", Value, W::KzProps),
           R("TimerOption", Value, W::KzProps), R("LockOut", Fixed),
           R("InitVol", Value, W::KzVolume)}},
         {"kzslot_tbl", {R("Module", Window)}},
