@@ -1,6 +1,7 @@
 #include "settings/take/TakeFollow.h"
 
 #include <algorithm>
+#include <map>
 
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
@@ -50,11 +51,42 @@ std::vector<std::string> fn_Brings(const std::string& table, const std::string& 
     return {};
 }
 
-bool fn_Listed(const std::vector<typSettingDiff>& list, const typSettingDiff& diff) {
-    return std::any_of(list.begin(), list.end(), [&](const typSettingDiff& d) {
-        return d.Table == diff.Table && d.Key == diff.Key && d.Column == diff.Column;
-    });
+// The tables whose key columns begin the key of table (kz_tbl and kzslot_tbl above rm_tbl),
+// found once per table.
+const std::vector<const std::string*>& fn_Above(const std::string& table) {
+    static std::map<std::string, std::vector<const std::string*>> above;
+    const auto found = above.find(table);
+    if (found != above.end()) {
+        return found->second;
+    }
+    std::vector<const std::string*>& list = above[table];
+    const std::vector<std::string>& own = gfn_ProjectTable(table).Keys;
+    for (const typTableDef& def : gfn_ProjectTables()) {
+        const std::vector<std::string>& keys = def.Keys;
+        if (def.Name != table && !keys.empty() && keys.size() < own.size() &&
+            std::equal(keys.begin(), keys.end(), own.begin())) {
+            list.push_back(&def.Name);
+        }
+    }
+    return list;
 }
+
+// The settings a list of differences names (a row on one side by its empty column), to be
+// found without going through the list for each question.
+class clsListed {
+  public:
+    explicit clsListed(const std::vector<typSettingDiff>& list) {
+        for (const typSettingDiff& d : list) {
+            m_Refs.emplace(d.Table, d.Key, d.Column);
+        }
+    }
+    bool Has(const typSettingDiff& d) const {
+        return m_Refs.count(std::make_tuple(d.Table, d.Key, d.Column)) != 0;
+    }
+
+  private:
+    std::set<std::tuple<std::string, std::vector<int64_t>, std::string>> m_Refs;
+};
 
 }  // namespace
 
@@ -75,13 +107,13 @@ void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRo
         const typRowSet& theirs = other.Table(def.Name);
         for (const std::vector<int64_t>& key : is.Keys) {
             if (was.Find(key) == nullptr && theirs.Find(key) != nullptr) {
-                m_Rows.insert({def.Name, key, {}});
+                m_Whole.emplace(def.Name, key);
                 m_Added.emplace(def.Name, key);
             }
         }
         for (const std::vector<int64_t>& key : was.Keys) {
             if (is.Find(key) == nullptr && theirs.Find(key) == nullptr) {
-                m_Rows.insert({def.Name, key, {}});
+                m_Whole.emplace(def.Name, key);
             }
         }
     }
@@ -89,17 +121,27 @@ void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRo
 
 void clsTakeRows::Add(const typSettingDiff& diff) {
     if (diff.Kind != typDiffKind::Changed) {
-        m_Rows.insert({diff.Table, diff.Key, {}});
+        m_Whole.emplace(diff.Table, diff.Key);
         return;
     }
     std::vector<std::string> brings = fn_Brings(diff.Table, diff.Column);
     if (!brings.empty()) {
-        m_Rows.insert({diff.Table, diff.Key, std::move(brings)});
+        m_Scopes.insert({diff.Table, diff.Key, std::move(brings)});
     }
 }
 
 bool clsTakeRows::Within(const std::string& table, const std::vector<int64_t>& key) const {
-    return std::any_of(m_Rows.begin(), m_Rows.end(), [&](const typScope& row) {
+    if (m_Whole.count(typRow(table, key)) != 0) {
+        return true;
+    }
+    for (const std::string* up : fn_Above(table)) {
+        const size_t length = gfn_ProjectTable(*up).Keys.size();
+        if (m_Whole.count(typRow(*up, std::vector<int64_t>(key.begin(), key.begin() + length))) !=
+            0) {
+            return true;
+        }
+    }
+    return std::any_of(m_Scopes.begin(), m_Scopes.end(), [&](const typScope& row) {
         const bool brought = row.Brings.empty() || std::find(row.Brings.begin(), row.Brings.end(),
                                                              table) != row.Brings.end();
         return brought && fn_Within(table, key, row.Table, row.Key);
@@ -118,12 +160,13 @@ std::vector<typSettingDiff> gfn_FollowDiffs(const std::vector<typSettingDiff>& t
     if (rows.Empty()) {
         return follow;
     }
+    const clsListed listed(taken);
     for (typSettingDiff& diff : gfn_CompareRows(other, now, gfn_SettingViews())) {
         const bool changed = diff.Kind == typDiffKind::Changed;
         if (changed ? !rows.Added(diff.Table, diff.Key) : !rows.Within(diff.Table, diff.Key)) {
             continue;
         }
-        if (fn_Listed(taken, diff)) {
+        if (listed.Has(diff)) {
             continue;
         }
         const typTakeRule* rule = changed ? gfn_TakeRuleOf(diff.Table, diff.Column) : nullptr;
@@ -195,9 +238,10 @@ std::vector<typSettingDiff> gfn_NamesComingIntoUse(const std::vector<typSettingD
     if (rows.empty()) {
         return names;
     }
+    const clsListed listed(taken);
     for (typSettingDiff& diff : gfn_CompareRows(other, now, gfn_SettingViews())) {
         if (diff.Kind == typDiffKind::Changed && diff.Column == "Name" &&
-            rows.count({diff.Table, diff.Key}) != 0 && !fn_Listed(taken, diff)) {
+            rows.count({diff.Table, diff.Key}) != 0 && !listed.Has(diff)) {
             names.push_back(std::move(diff));
         }
     }

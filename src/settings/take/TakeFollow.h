@@ -40,7 +40,7 @@ class clsTakeRows {
     // Whether the row is one the take set up, or within one, of the tables it brings.
     bool Within(const std::string& table, const std::vector<int64_t>& key) const;
     bool Added(const std::string& table, const std::vector<int64_t>& key) const;
-    bool Empty() const { return m_Rows.empty(); }
+    bool Empty() const { return m_Whole.empty() && m_Scopes.empty(); }
 
   private:
     struct typScope {
@@ -52,7 +52,10 @@ class clsTakeRows {
         }
     };
     using typRow = std::pair<std::string, std::vector<int64_t>>;
-    std::set<typScope> m_Rows;
+    // Rows taken whole (every row within them comes with them), found by table and key: a
+    // take that adds KZ units sets up tens of thousands of rows, asked about for each row.
+    std::set<typRow> m_Whole;
+    std::set<typScope> m_Scopes;  // structure columns: few
     std::set<typRow> m_Added;
 };
 

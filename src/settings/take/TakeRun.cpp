@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "data/compare/ProjectRows.h"
 #include "data/db/DbGlobals.h"
@@ -174,14 +176,14 @@ std::vector<typSettingDiff> fn_Unwritten(const std::vector<typSettingDiff>& take
 std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
                                      const clsTakeRows& rows, clsProjectRows& before,
                                      clsProjectRows& now) {
+    std::set<std::tuple<std::string, std::vector<int64_t>, std::string>> wanted;
+    for (const typSettingDiff& t : taken) {
+        wanted.emplace(t.Table, t.Key, t.Column);
+    }
     std::vector<typSettingDiff> extra;
     for (typSettingDiff& diff : gfn_CompareRows(before, now, gfn_SettingViews())) {
-        const bool wanted =
-            rows.Within(diff.Table, diff.Key) ||
-            std::any_of(taken.begin(), taken.end(), [&](const auto& t) {
-                return t.Table == diff.Table && t.Key == diff.Key && t.Column == diff.Column;
-            });
-        if (!wanted) {
+        if (!rows.Within(diff.Table, diff.Key) &&
+            wanted.count(std::make_tuple(diff.Table, diff.Key, diff.Column)) == 0) {
             extra.push_back(std::move(diff));
         }
     }
