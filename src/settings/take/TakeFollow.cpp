@@ -51,24 +51,28 @@ std::vector<std::string> fn_Brings(const std::string& table, const std::string& 
     return {};
 }
 
-// The tables whose key columns begin the key of table (kz_tbl and kzslot_tbl above rm_tbl),
-// found once per table.
-const std::vector<const std::string*>& fn_Above(const std::string& table) {
-    static std::map<std::string, std::vector<const std::string*>> above;
-    const auto found = above.find(table);
-    if (found != above.end()) {
-        return found->second;
-    }
-    std::vector<const std::string*>& list = above[table];
-    const std::vector<std::string>& own = gfn_ProjectTable(table).Keys;
-    for (const typTableDef& def : gfn_ProjectTables()) {
-        const std::vector<std::string>& keys = def.Keys;
-        if (def.Name != table && !keys.empty() && keys.size() < own.size() &&
-            std::equal(keys.begin(), keys.end(), own.begin())) {
-            list.push_back(&def.Name);
+// The tables whose key columns begin the key of each table (kz_tbl and kzslot_tbl above
+// rm_tbl), by table.
+std::map<std::string, std::vector<const std::string*>> fn_AllAbove() {
+    std::map<std::string, std::vector<const std::string*>> above;
+    for (const typTableDef& table : gfn_ProjectTables()) {
+        std::vector<const std::string*>& list = above[table.Name];
+        for (const typTableDef& def : gfn_ProjectTables()) {
+            const std::vector<std::string>& keys = def.Keys;
+            if (def.Name != table.Name && !keys.empty() && keys.size() < table.Keys.size() &&
+                std::equal(keys.begin(), keys.end(), table.Keys.begin())) {
+                list.push_back(&def.Name);
+            }
         }
     }
-    return list;
+    return above;
+}
+
+const std::vector<const std::string*>& fn_Above(const std::string& table) {
+    static const std::map<std::string, std::vector<const std::string*>> above = fn_AllAbove();
+    static const std::vector<const std::string*> none;
+    const auto found = above.find(table);
+    return found == above.end() ? none : found->second;
 }
 
 // The settings a list of differences names (a row on one side by its empty column), to be
