@@ -171,7 +171,7 @@ bool clsSfPropModel::fn_ChkMdlRls(int32_t idx) {
         }
     }
     const typSf& next = g_SfUnitTbl.at(gfn_Index(m_W.SfIdx + 1));
-    if (next.StandbyAmp != 1 && next.Amp != 1) {
+    if ((next.StandbyAmp != 1 && next.Amp != 1) || m_CrossingAgreed) {
         return true;
     }
     return gfn_DspMsg(2, 14, kTrue, "", "", "") != kResultCancel;

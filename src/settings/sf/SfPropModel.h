@@ -122,6 +122,9 @@ class clsSfPropModel {
     // Whether the module in slot index idx may go: the question 2/14 for a crossing module
     // that the next SF unit uses.
     bool fn_ChkMdlRls(int32_t idx);
+    // The crossing modules' removal agreed before it is asked for: a take over whose other
+    // side holds another module in the slot has answered question 2/14 already.
+    void AgreeCrossingRemoval() { m_CrossingAgreed = true; }
 
     // The module pages. Numbers are running numbers over the whole project as text, empty
     // when there is none; the name comes with them.
@@ -173,5 +176,6 @@ class clsSfPropModel {
     ISfDiagramPort* m_Diagram;
     typSfPropWork m_W;
     bool m_Dirty = false;
+    bool m_CrossingAgreed = false;
     clsSlotClipboard<typSfSlotSnap> m_Clipboard;
 };

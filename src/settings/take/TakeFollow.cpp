@@ -38,6 +38,8 @@ std::vector<std::string> fn_Brings(const std::string& table, const std::string& 
         {"kz_tbl", "EVOption", {"evmsg_tbl", "pri_tbl"}},
         {"kz_tbl", "EQOption", {"kzeq_tbl"}},
         {"kzslot_tbl", "Module", {"rm_tbl", "rmsw_tbl", "pri_tbl", "music_tbl"}},
+        // A module's control inputs and outputs are keyed under KZ unit 1, not within the
+        // slot's key: they are found as rows the take added or removed (clsTakeRows::Find).
         {"sfslot_tbl", "Module", {"amp_tbl", "ss_tbl", "zone_tbl", "watari_tbl"}},
         {"ss_tbl", "SSNum", {"zone_tbl"}},
         {"rm_tbl", "Device", {"rmsw_tbl"}},

@@ -68,7 +68,8 @@ std::vector<typTakeRule> fn_Rules() {
         {"rm_tbl",
          {R("Name", Name), R("Device", Window), R("Kind", Value, W::RmProps), R("Unit", Window),
           R("MicCheck", Value, W::RmProps), R("Password", Value, W::RmProps)}},
-        {"sfslot_tbl", {R("Module", Window)}},
+        // A module the module list offers, or none; other kinds stay and refuse the take.
+        {"sfslot_tbl", {R("Module", Value, W::SfSlots)}},
         {"pri_tbl", {R("Pri", Value, W::Priorities), R("PriStyle", Value, W::Priorities)}},
         {"evmsg_tbl", {R("Name", Name), R("Kind", Value, W::EvMsgs)}},
         {"zone_tbl", {R("Name", Name)}},
@@ -159,7 +160,8 @@ std::vector<typTakeRule> fn_Rules() {
           Map("Amp", W::SvFact), R("KZId", Value, W::SvFact), R("SFId", Value, W::SvFact),
           R("SFSlotNo", Value, W::SvFact), R("TermNo", Value, W::SvFact), Map("SAmp", W::SvFact),
           Map("SF", W::SvFact), Map("ExtFaultCin", W::SvFact), Map("CinFault", W::SvFact)}},
-        {"ss_tbl", {R("SSNum", Window)}},
+        // A 5-station SS module's; other modules' zone counts follow their kind.
+        {"ss_tbl", {R("SSNum", Value, W::SfSlots)}},
     };
     std::vector<typTakeRule> rules;
     for (const typTableRules& table : tables) {

@@ -171,6 +171,15 @@ std::vector<typSettingDiff> fn_Unwritten(const std::vector<typSettingDiff>& take
     return unwritten;
 }
 
+// Whether a name changed with the structure taken: items added or removed renumber those
+// after them, and the models' upkeep renames the default names that follow the numbers ("Zone-5"
+// becomes "Zone-6"; a name a user typed is never renamed). The rows' names are not taken, and
+// the comparison afterwards still lists where they differ from the other side's.
+bool fn_Renumbered(const typSettingDiff& diff, const clsTakeRows& rows) {
+    const typTakeRule* rule = gfn_TakeRuleOf(diff.Table, diff.Column);
+    return !rows.Empty() && rule != nullptr && rule->Rule == enmTakeRule::Name;
+}
+
 // What changed in the project beyond the taken settings and the rows the take added or
 // removed as the other side holds them.
 std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
@@ -182,7 +191,7 @@ std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
     }
     std::vector<typSettingDiff> extra;
     for (typSettingDiff& diff : gfn_CompareRows(before, now, gfn_SettingViews())) {
-        if (!rows.Within(diff.Table, diff.Key) &&
+        if (!rows.Within(diff.Table, diff.Key) && !fn_Renumbered(diff, rows) &&
             wanted.count(std::make_tuple(diff.Table, diff.Key, diff.Column)) == 0) {
             extra.push_back(std::move(diff));
         }

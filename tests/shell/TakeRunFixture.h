@@ -1,0 +1,62 @@
+#pragma once
+// The fixture of the --take process tests: a program folder holding the delivered master text
+// database, copies of the every-table sample (EveryTableSample.h) to compare and take between,
+// and the built program run on them in English.
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+#include "EveryTableSample.h"
+#include "ProgramProcess.h"
+#include "support/TempFolder.h"
+
+// The lines a command printed.
+inline QStringList gfn_TakeRunLines(const std::string& text) {
+    return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts);
+}
+
+class TakeRunFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directory(Home());
+        std::filesystem::copy_file(TERON_BUILT_MASTERDB, Home() + "/Teron.mdb");
+    }
+
+    std::string Home() const { return m_Files.File("home"); }
+
+    // A copy of the sample, written once and given to Prepare before its first copy.
+    std::string Sample(const std::string& name) {
+        if (m_Sample.empty()) {
+            m_Sample = gfn_EveryTableSample(m_Files.File("sample.md2"));
+            Prepare(m_Sample);
+        }
+        const std::string path = m_Files.File(name);
+        std::filesystem::copy_file(m_Sample, path);
+        return path;
+    }
+    // What a test's every sample holds beyond the every-table sample.
+    virtual void Prepare(const std::string& /*sample*/) {}
+
+    typProgramOutput Run(const QStringList& args) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TERON_HOME", QString::fromStdString(Home()));
+        return gfn_RunProgramOutput(TERON_PROGRAM, env, Home() + "/messages.txt",
+                                    QStringList(args) << "--language"
+                                                      << "en");
+    }
+
+    typProgramOutput Compare(const std::string& a, const std::string& b) const {
+        return Run({"--compare", QString::fromStdString(a), QString::fromStdString(b)});
+    }
+
+    typProgramOutput Take(const std::string& other, const std::string& file) const {
+        return Run({"--take", QString::fromStdString(other), QString::fromStdString(file)});
+    }
+
+  private:
+    TempFolder m_Files;
+    std::string m_Sample;
+};
