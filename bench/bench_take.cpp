@@ -2,12 +2,16 @@
 // large sample compared with it, every difference the take can take ticked: the other file read
 // through the open's gate, both sides' rows, the plan, the windows' models writing in one
 // transaction, the user's Yes (answered at once), the commit and the model read again. Next to
-// the net-change floor (NetFloorBench.h): raw SQLite making only the net change in one
-// transaction, on a copy of the same file. Disk flushes are off on both connections.
+// the take's floor (NetFloorBench.h): plain SQL on a copy of the same file with the large
+// sample attached, reading there the other side's value of each changed cell as it writes the
+// net change, one statement per row, in one transaction. Disk flushes are off on both
+// connections.
 //
 // The first take after opening the project is compared with the first-operation floor (a
-// fresh connection that prepares the change), a later one with the warm floor; the first runs
-// once more with the statement cache off, for the cache's gain (NetFloorBench.h).
+// fresh connection that attaches the other file and prepares the change), a later one with the
+// warm floor (a connection that holds both files open and has read their pages); the first
+// runs once more with the statement cache off, for the cache's gain. The floors of before,
+// which only wrote the net change and read nothing of the other file, are printed beside.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -145,9 +149,45 @@ void BM_NetChangeFloorFirst(benchmark::State& state) {
     g_Floor->RunFirst(state);
 }
 
+void BM_TakeFloorWarm(benchmark::State& state) {
+    g_Floor->RunSourced(state);
+}
+
+void BM_TakeFloorFirst(benchmark::State& state) {
+    g_Floor->RunSourcedFirst(state);
+}
+
+// The ratios of the take to its floors, each named, then to the write-only floors of before.
+int fn_RunAndReport(int argc, char** argv) {
+    gsb_BenchInitialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string what = "Take over, medium sample from the large one";
+    const std::string first = what + ", first operation after opening the project";
+    const std::string warm = what + ", warm (a later take on the same connection)";
+    reporter.PrintRatio(first.c_str(), "BM_TakeOverFirstAfterOpening",
+                        "first-operation floor (fresh connection: attaches the other file, reads "
+                        "its changed cells and writes them)",
+                        "BM_TakeFloorFirst");
+    reporter.PrintRatio(warm.c_str(), "BM_TakeOverWarm",
+                        "warm floor (both files open on one connection, their pages read)",
+                        "BM_TakeFloorWarm");
+    reporter.PrintRatio(first.c_str(), "BM_TakeOverFirstAfterOpening",
+                        "write-only floor of before (fresh connection, reads nothing)",
+                        "BM_NetChangeFloorFirst");
+    reporter.PrintRatio(warm.c_str(), "BM_TakeOverWarm",
+                        "write-only floor of before (warm connection)", "BM_NetChangeFloor");
+    reporter.PrintRatio((first + " without the statement cache").c_str(),
+                        "BM_TakeOverFirstUncached", "the same with the cache (the cache's gain)",
+                        "BM_TakeOverFirstAfterOpening");
+    return gfn_BenchFinish();
+}
+
 BENCHMARK(BM_TakeOverWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeFloorWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeFloorFirst)->Unit(benchmark::kMillisecond);
 // Last: they leave the project opened afresh.
 BENCHMARK(BM_TakeOverFirstAfterOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TakeOverFirstUncached)->Unit(benchmark::kMillisecond);
@@ -183,11 +223,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     gsb_NoDiskFlushes();
-    floor.TakeAfter(g_Path, "the take over");
+    floor.TakeAfter(g_Path, "the take over", g_Other);
     g_Floor = &floor;
-    const int result = gfn_RunFirstAgainstFirstFloor(
-        argc, argv, "Take over, medium sample from the large one", "BM_TakeOverFirstAfterOpening",
-        "BM_TakeOverFirstUncached", "BM_TakeOverWarm");
+    const int result = fn_RunAndReport(argc, argv);
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(folder);
     return result;
