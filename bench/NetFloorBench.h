@@ -209,7 +209,7 @@ class clsNetFloor {
             Copy(m_Before, m_Work);
             sqlite3* db = gfn_OpenFloorDb(m_Work, true);
             state.ResumeTiming();
-            ok = (!attach || Attach(db, error)) && ReadAndReplay(db, tables, change, error);
+            ok = ReadAndReplay(db, tables, change, attach, error);
             state.PauseTiming();
             sqlite3_close(db);
             state.ResumeTiming();
@@ -231,10 +231,14 @@ class clsNetFloor {
         return false;
     }
 
-    // The timed work of RunReadingFirst, apart so that callgrind can count it alone
+    // The timed work of a floor on a fresh connection, apart so that callgrind can count it alone
     // (--toggle-collect='clsNetFloor::ReadAndReplay*').
     [[gnu::noinline]] bool ReadAndReplay(sqlite3* db, const std::vector<typFloorTable>& tables,
-                                         const clsNetChange& change, std::string& error) const {
+                                         const clsNetChange& change, bool attach,
+                                         std::string& error) const {
+        if (attach && !Attach(db, error)) {
+            return false;
+        }
         clsMapRowsRead reads(db, tables);
         return reads.Read() && change.Replay(db, error);
     }
