@@ -84,7 +84,9 @@ bool fn_Failed(const typCompareOutcome& outcome) {
 // The other side a file is: its rows are the file's, compared again as at first. The private
 // copy the comparison read is kept while the list shows what it holds, and a take reads it:
 // while the file's stamp is the one taken before the comparison (AsCompared), the copy holds
-// the file's bytes, which the open's gate has passed once.
+// the file's bytes, which the open's gate has passed once. Measured gain (bench_take, the large
+// sample taken into the medium one): the gate's second copy and check, some 130 M of 670 M
+// instructions, a take of 57 ms against 75 ms.
 class clsFileSide : public ICmpOtherSide {
   public:
     // stamp: the file's as it was before it was compared; compared: the copy it was read from.
