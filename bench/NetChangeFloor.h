@@ -14,6 +14,12 @@
 // is a delete and an insert, so no update of the replay cascades.) A schema with triggers is
 // refused: their effects would be applied twice.
 //
+// With a source (a file of the same layout, attached to the replay's connection as "src"), a
+// changed cell that holds the source's value is read from the source as it is written, as a
+// plain writer that takes values over from another file reads them: one statement per row,
+// `UPDATE t SET (a,b)=(SELECT a,b FROM src.t WHERE key) WHERE key`, and a row inserted as the
+// source holds it, `INSERT INTO t SELECT ... FROM src.t WHERE key`. The other cells are bound.
+//
 // gfn_FileDifferences() compares two files cell by cell, types included; a floor is only a
 // floor when its file equals the program's.
 #include <sqlite3.h>
@@ -296,10 +302,13 @@ inline size_t ColumnAt(const TableShape& t, const std::string& name) {
 
 class clsNetChange {
   public:
-    // The net change from the file before to the file after; throws std::runtime_error when
-    // the files cannot be compared.
-    clsNetChange(const std::string& before, const std::string& after) {
+    // The net change from the file before to the file after, its cells read from source where
+    // it holds them (none when empty); throws std::runtime_error when the files cannot be
+    // compared.
+    clsNetChange(const std::string& before, const std::string& after,
+                 const std::string& source = "") {
         auto pairs = netfloor::ReadPairs(before, after);
+        ReadSource(source, pairs);
         std::map<std::string, std::set<std::string>> deleted;  // table -> parent-side texts
         const auto rules = netfloor::CascadeRules(before);
         for (auto& p : pairs) {
@@ -355,7 +364,9 @@ class clsNetChange {
                " more by cascade), " + std::to_string(m_Inserts) + " inserts, " +
                std::to_string(m_Updates) + " updates of " + std::to_string(m_Columns) +
                " columns in " + std::to_string(m_Tables.size()) + " tables; " +
-               std::to_string(m_Shapes.size()) + " statement shapes";
+               std::to_string(m_Shapes.size()) + " statement shapes" +
+               (m_Sourced == 0 ? ""
+                               : "; " + std::to_string(m_Sourced) + " cells read from the source");
     }
     // Every table the change touches, with its counts.
     std::string Detail() const {
@@ -376,6 +387,58 @@ class clsNetChange {
     }
 
   private:
+    using typKeyedRows = std::map<std::string, typNetRow>;
+
+    // The source's rows of each table the change touches that has the same columns there.
+    void ReadSource(const std::string& source, const std::vector<netfloor::TablePair>& pairs) {
+        if (source.empty()) {
+            return;
+        }
+        const netfloor::ReadDb src(source);
+        for (const auto& p : pairs) {
+            if (p.Before == p.After) {
+                continue;
+            }
+            const netfloor::TableShape shape = netfloor::TableShape::Of(src, p.Shape.Name);
+            if (shape.Columns == p.Shape.Columns && shape.Key == p.Shape.Key) {
+                m_Source.emplace(p.Shape.Name, shape.KeyedRows(src));
+            }
+        }
+    }
+    // The source's row of the table by key, or nullptr.
+    const typNetRow* SourceRow(const std::string& table, const std::string& key) const {
+        const auto t = m_Source.find(table);
+        if (t == m_Source.end()) {
+            return nullptr;
+        }
+        const auto row = t->second.find(key);
+        return row == t->second.end() ? nullptr : &row->second;
+    }
+    // The source's table as the replay's statements name it.
+    static std::string SourceTable(const netfloor::TableShape& t) {
+        return netfloor::Quote("src") + "." + netfloor::Quote(t.Name);
+    }
+    static std::string ColumnList(const netfloor::TableShape& t, const std::vector<size_t>& at) {
+        std::string list;
+        for (size_t c : at) {
+            list += (list.empty() ? "" : ", ") + netfloor::Quote(t.Columns[c]);
+        }
+        return list;
+    }
+    // "UPDATE t SET (a, b)=(SELECT a, b FROM src.t WHERE key), c=? WHERE key".
+    std::string UpdateSql(const netfloor::TableShape& t, const std::vector<size_t>& sourced,
+                          const std::vector<size_t>& bound) const {
+        std::string set;
+        if (!sourced.empty()) {
+            const std::string list = ColumnList(t, sourced);
+            set = "(" + list + ")=(SELECT " + list + " FROM " + SourceTable(t) + Where(t) + ")";
+        }
+        for (size_t c : bound) {
+            set += (set.empty() ? "" : ", ") + netfloor::Quote(t.Columns[c]) + "=?";
+        }
+        return "UPDATE " + netfloor::Quote(t.Name) + " SET " + set + Where(t);
+    }
+
     // One statement text and the values of each of its runs.
     struct Shape {
         std::string Sql;
@@ -477,12 +540,31 @@ class clsNetChange {
         Shape ins{
             "INSERT INTO " + netfloor::Quote(t.Name) + " (" + cols + ") VALUES (" + marks + ")",
             {}};
-        std::map<std::vector<size_t>, Shape> updates;
+        std::vector<size_t> all(t.Columns.size());
+        for (size_t c = 0; c < all.size(); ++c) {
+            all[c] = c;
+        }
+        Shape sourcedIns{"INSERT INTO " + netfloor::Quote(t.Name) + " (" + cols + ") SELECT ?, " +
+                             ColumnList(t, all) + " FROM " + SourceTable(t) + Where(t),
+                         {}};
+        // Keyed on the columns read from the source, then those bound.
+        std::map<std::pair<std::vector<size_t>, std::vector<size_t>>, Shape> updates;
         size_t updated = 0;
         size_t columns = 0;
         for (const auto& [key, row] : p.After) {
             const auto old = p.Before.find(key);
+            const typNetRow* src = SourceRow(t.Name, key);
             if (old == p.Before.end()) {
+                if (src != nullptr &&
+                    std::equal(row.begin() + 1, row.end(), src->begin() + 1, src->end())) {
+                    std::vector<const typNetCell*> cells{&row[0]};
+                    for (const typNetCell* k : KeyCells(t, row)) {
+                        cells.push_back(k);
+                    }
+                    m_Sourced += t.Columns.size();
+                    sourcedIns.Add(row, std::move(cells));
+                    continue;
+                }
                 std::vector<const typNetCell*> cells;
                 for (const auto& cell : row) {
                     cells.push_back(&cell);
@@ -501,12 +583,22 @@ class clsNetChange {
             }
             ++updated;
             columns += changed.size();
-            Shape& s = updates[changed];
-            std::vector<const typNetCell*> cells;
+            std::vector<size_t> sourced;
+            std::vector<size_t> bound;
             for (size_t c : changed) {
-                if (s.Runs.empty()) {
-                    s.Sql += (s.Sql.empty() ? "" : ", ") + netfloor::Quote(t.Columns[c]) + "=?";
-                }
+                (src != nullptr && (*src)[c + 1] == row[c + 1] ? sourced : bound).push_back(c);
+            }
+            m_Sourced += sourced.size();
+            Shape& s = updates[{sourced, bound}];
+            if (s.Runs.empty()) {
+                s.Sql = UpdateSql(t, sourced, bound);
+            }
+            // The key of the source's row, the bound cells, the key of the row written.
+            std::vector<const typNetCell*> cells;
+            if (!sourced.empty()) {
+                cells = KeyCells(t, row);
+            }
+            for (size_t c : bound) {
                 cells.push_back(&row[c + 1]);
             }
             for (const typNetCell* k : KeyCells(t, row)) {
@@ -514,28 +606,29 @@ class clsNetChange {
             }
             s.Add(row, std::move(cells));
         }
-        if (del.Runs.empty() && ins.Runs.empty() && updates.empty() && cascaded == 0) {
+        if (del.Runs.empty() && ins.Runs.empty() && sourcedIns.Runs.empty() && updates.empty() &&
+            cascaded == 0) {
             return;
         }
         m_Deletes += del.Runs.size();
         m_Cascaded += cascaded;
-        m_Inserts += ins.Runs.size();
+        m_Inserts += ins.Runs.size() + sourcedIns.Runs.size();
         m_Updates += updated;
         m_Columns += columns;
         m_Tables[t.Name] = std::to_string(del.Runs.size()) + " deletes, " +
                            std::to_string(cascaded) + " by cascade, " +
-                           std::to_string(ins.Runs.size()) + " inserts, " +
+                           std::to_string(ins.Runs.size() + sourcedIns.Runs.size()) + " inserts, " +
                            std::to_string(updated) + " updates (" + std::to_string(updates.size()) +
                            " column sets)";
         ins.Step = 1 + netfloor::ParentDepth(rules, t.Name);
-        for (auto* s : {&del, &ins}) {
+        sourcedIns.Step = ins.Step;
+        for (auto* s : {&del, &ins, &sourcedIns}) {
             if (!s->Runs.empty()) {
                 s->SortByRowid();
                 m_Shapes.push_back(std::move(*s));
             }
         }
         for (auto& [changed, s] : updates) {
-            s.Sql = "UPDATE " + netfloor::Quote(t.Name) + " SET " + s.Sql + Where(t);
             s.Step = 1000;
             s.SortByRowid();
             m_Shapes.push_back(std::move(s));
@@ -581,6 +674,8 @@ class clsNetChange {
     }
 
     std::vector<std::unique_ptr<netfloor::TablePair>> m_Rows;
+    std::map<std::string, typKeyedRows> m_Source;  // the source's rows, by table
+    size_t m_Sourced = 0;                          // the cells read from the source
     std::vector<Shape> m_Shapes;
     std::map<std::string, std::string> m_Tables;
     size_t m_Deletes = 0;

@@ -11,6 +11,11 @@
 // (MapReadFloor.h) before it writes the net change: Run() with the tables to read on a warm
 // connection, next to the program's later operation, and RunReadingFirst() on a connection opened
 // afresh for each run, next to the program's first operation after opening the project.
+//
+// An operation that takes values over from another file (TakeAfter with a source) has a floor
+// that reads them there as it writes them: the source attached to the floor's connection, each
+// changed cell that holds the source's value read from it (NetChangeFloor.h), RunSourced() on a
+// warm connection with the source attached, RunSourcedFirst() attaching it afresh.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -83,18 +88,24 @@ class clsNetFloor {
     void TakeBefore(const std::string& project) { Copy(project, m_Before); }
 
     // The program's project file just after its operation: works out the net change and
-    // prints it under the name of the operation. Ends the program when it cannot.
-    void TakeAfter(const std::string& project, const char* what) {
+    // prints it under the name of the operation. Ends the program when it cannot. With source,
+    // the file whose values the operation took over (read by RunSourced and RunSourcedFirst).
+    void TakeAfter(const std::string& project, const char* what, const std::string& source = "") {
         Copy(project, m_After);
         try {
             m_Change = std::make_unique<clsNetChange>(m_Before, m_After);
             m_Undo = std::make_unique<clsNetChange>(m_After, m_Before);
+            if (!source.empty()) {
+                m_Sourced = std::make_unique<clsNetChange>(m_Before, m_After, source);
+                m_Source = source;
+            }
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the net change of %s cannot be worked out: %s\n", what, e.what());
             std::exit(1);
         }
-        std::printf("net change of %s: %s\n%s", what, m_Change->Summary().c_str(),
-                    m_Change->Detail().c_str());
+        const clsNetChange& shown = m_Sourced ? *m_Sourced : *m_Change;
+        std::printf("net change of %s: %s\n%s", what, shown.Summary().c_str(),
+                    shown.Detail().c_str());
         std::fflush(stdout);
     }
 
@@ -129,26 +140,18 @@ class clsNetFloor {
     // floor of the program's later operation: each run first reads the rows of tables once
     // with statements prepared before the runs, as a warm connection keeps them.
     void Run(benchmark::State& state, const std::vector<typFloorTable>& tables = {}) const {
-        Copy(m_Before, m_Work);
-        sqlite3* db = gfn_OpenFloorDb(m_Work);
-        std::string error;
-        bool ok = true;
-        {
-            clsMapRowsRead reads(db, tables);
-            for (auto _ : state) {
-                ok = (tables.empty() || reads.Read()) && m_Change->Replay(db, error);
-                state.PauseTiming();
-                ok = ok && m_Undo->Replay(db, error);
-                state.ResumeTiming();
-                if (!ok) {
-                    break;
-                }
-            }
-        }
-        ok = ok && m_Change->Replay(db, error);
-        sqlite3_close(db);
-        Check(state, ok, error);
+        RunWarm(state, tables, *m_Change, false);
     }
+
+    // The floor of a later take over from the source (TakeAfter): each run reads the changed
+    // cells that hold the source's values from the source, attached to a warm connection once
+    // before the runs, as it writes the net change.
+    void RunSourced(benchmark::State& state) const { RunWarm(state, {}, *m_Sourced, true); }
+
+    // The floor of the first take over from the source after opening the project: each run
+    // opens a fresh copy of the before-file (untimed), then attaches the source, prepares the
+    // change's statements and makes it, reading the source's cells (timed).
+    void RunSourcedFirst(benchmark::State& state) const { RunFresh(state, {}, *m_Sourced, true); }
 
     // The floor of the program's first operation after opening the project that must find
     // nothing first: each run opens a fresh copy of the before-file (untimed, the schema read
@@ -161,22 +164,7 @@ class clsNetFloor {
     // fresh copy of the before-file (untimed), then prepares the selects, reads the rows of
     // tables once and replays the change (timed), and closes the file (untimed).
     void RunReadingFirst(benchmark::State& state, const std::vector<typFloorTable>& tables) const {
-        std::string error;
-        bool ok = true;
-        for (auto _ : state) {
-            state.PauseTiming();
-            Copy(m_Before, m_Work);
-            sqlite3* db = gfn_OpenFloorDb(m_Work, true);
-            state.ResumeTiming();
-            ok = ReadAndReplay(db, tables, error);
-            state.PauseTiming();
-            sqlite3_close(db);
-            state.ResumeTiming();
-            if (!ok) {
-                break;
-            }
-        }
-        Check(state, ok, error);
+        RunFresh(state, tables, *m_Change, false);
     }
 
     // After the program's benchmark: its last run left the file the floor replays to, or
@@ -189,12 +177,70 @@ class clsNetFloor {
     }
 
   private:
-    // The timed work of RunReadingFirst, apart so that callgrind can count it alone
+    void RunWarm(benchmark::State& state, const std::vector<typFloorTable>& tables,
+                 const clsNetChange& change, bool attach) const {
+        Copy(m_Before, m_Work);
+        sqlite3* db = gfn_OpenFloorDb(m_Work);
+        std::string error;
+        bool ok = !attach || Attach(db, error);
+        {
+            clsMapRowsRead reads(db, tables);
+            for (auto _ : state) {
+                ok = ok && (tables.empty() || reads.Read()) && change.Replay(db, error);
+                state.PauseTiming();
+                ok = ok && m_Undo->Replay(db, error);
+                state.ResumeTiming();
+                if (!ok) {
+                    break;
+                }
+            }
+        }
+        ok = ok && change.Replay(db, error);
+        sqlite3_close(db);
+        Check(state, ok, error);
+    }
+
+    void RunFresh(benchmark::State& state, const std::vector<typFloorTable>& tables,
+                  const clsNetChange& change, bool attach) const {
+        std::string error;
+        bool ok = true;
+        for (auto _ : state) {
+            state.PauseTiming();
+            Copy(m_Before, m_Work);
+            sqlite3* db = gfn_OpenFloorDb(m_Work, true);
+            state.ResumeTiming();
+            ok = ReadAndReplay(db, tables, change, attach, error);
+            state.PauseTiming();
+            sqlite3_close(db);
+            state.ResumeTiming();
+            if (!ok) {
+                break;
+            }
+        }
+        Check(state, ok, error);
+    }
+
+    // The source attached as "src", its schema read.
+    bool Attach(sqlite3* db, std::string& error) const {
+        const std::string sql = "ATTACH " + netfloor::Literal(m_Source) +
+                                " AS src; SELECT count(*) FROM src.sqlite_master";
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+            return true;
+        }
+        error = "the source cannot be attached: " + std::string(sqlite3_errmsg(db));
+        return false;
+    }
+
+    // The timed work of a floor on a fresh connection, apart so that callgrind can count it alone
     // (--toggle-collect='clsNetFloor::ReadAndReplay*').
     [[gnu::noinline]] bool ReadAndReplay(sqlite3* db, const std::vector<typFloorTable>& tables,
+                                         const clsNetChange& change, bool attach,
                                          std::string& error) const {
+        if (attach && !Attach(db, error)) {
+            return false;
+        }
         clsMapRowsRead reads(db, tables);
-        return reads.Read() && m_Change->Replay(db, error);
+        return reads.Read() && change.Replay(db, error);
     }
     static void Copy(const std::string& from, const std::string& to) {
         std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
@@ -218,6 +264,8 @@ class clsNetFloor {
     std::string m_Work;
     std::unique_ptr<clsNetChange> m_Change;
     std::unique_ptr<clsNetChange> m_Undo;
+    std::unique_ptr<clsNetChange> m_Sourced;  // the change read from m_Source where it can be
+    std::string m_Source;
 };
 
 // The benchmark of an operation's first run after opening the project, as a user meets it:

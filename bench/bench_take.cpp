@@ -1,13 +1,18 @@
 // Time of Take over in the result window of Compare with file, the medium sample open and the
-// large sample compared with it, every difference the take can take ticked: the other file read
-// through the open's gate, both sides' rows, the plan, the windows' models writing in one
+// large sample compared with it (untimed, as the window lists the differences before the user
+// can take any), every difference the take can take ticked: the other side's rows read from the
+// copy the comparison kept, the project's rows, the plan, the windows' models writing in one
 // transaction, the user's Yes (answered at once), the commit and the model read again. Next to
-// the net-change floor (NetFloorBench.h): raw SQLite making only the net change in one
-// transaction, on a copy of the same file. Disk flushes are off on both connections.
+// the take's floor (NetFloorBench.h): plain SQL on a copy of the same file with the large
+// sample attached, reading there the other side's value of each changed cell as it writes the
+// net change, one statement per row, in one transaction. Disk flushes are off on both
+// connections.
 //
 // The first take after opening the project is compared with the first-operation floor (a
-// fresh connection that prepares the change), a later one with the warm floor; the first runs
-// once more with the statement cache off, for the cache's gain (NetFloorBench.h).
+// fresh connection that attaches the other file and prepares the change), a later one with the
+// warm floor (a connection that holds both files open and has read their pages); the first
+// runs once more with the statement cache off, for the cache's gain. The floors of before,
+// which only wrote the net change and read nothing of the other file, are printed beside.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,21 +54,27 @@ class clsYes : public IMessagePresenter {
     std::string Last;
 };
 
-// The large sample as the other side of the comparison.
+// The large sample as the other side of the comparison, with the copy the comparison read, as
+// the window's side of a file keeps it.
 class clsOtherFile : public ICmpOtherSide {
   public:
-    explicit clsOtherFile(std::string path) : m_Path(std::move(path)) {}
+    clsOtherFile(std::string path, std::unique_ptr<clsProjectFileRead> compared)
+        : m_Path(std::move(path)), m_Compared(std::move(compared)) {}
     std::string RowsFile() const override { return m_Path; }
     std::string Name() const override { return "large.md2"; }
     bool CompareAgain(std::vector<typSettingDiff>&) override { return false; }
+    sqlite3* ComparedCopy() const override { return m_Compared ? m_Compared->Handle() : nullptr; }
 
   private:
     std::string m_Path;
+    std::unique_ptr<clsProjectFileRead> m_Compared;
 };
 
 clsNetFloor* g_Floor = nullptr;
 std::string g_Path;
 std::string g_Other;
+// The copy of the large sample the last comparison read, for the next take.
+std::unique_ptr<clsProjectFileRead> g_Compared;
 std::vector<typSettingDiff> g_Ticked;
 size_t g_Listed = 0;
 
@@ -98,7 +109,7 @@ bool fn_TakeOver() {
     clsYes yes;
     IMessagePresenter* was = &gfn_Presenter();
     gsb_SetPresenter(&yes);
-    clsCmpTake take(std::make_unique<clsOtherFile>(g_Other));
+    clsCmpTake take(std::make_unique<clsOtherFile>(g_Other, std::move(g_Compared)));
     const bool written = take.Take(g_Ticked, g_Ticked, "Differences") == enmCmpTakeEnd::Written;
     gsb_SetPresenter(was);
     if (yes.Shown != 1 || !written) {
@@ -107,9 +118,12 @@ bool fn_TakeOver() {
     return written && yes.Shown == 1;
 }
 
-bool fn_ReadLists() {
+// The project's lists read, and the large sample compared with it, as the result window shows
+// the differences before a take.
+bool fn_ReadListsAndCompare() {
     gsb_BldUnitZoneLists();
-    return true;
+    const typCompareOutcome outcome = gfn_CompareWithOpenProject(g_Other, g_Compared);
+    return outcome.Failure.empty() && outcome.Refused == 0 && g_Compared != nullptr;
 }
 
 // A later take on the same connection: each run starts from the project as it was before the
@@ -118,7 +132,7 @@ void BM_TakeOverWarm(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         g_Floor->RestoreProgramFile();
-        const bool ready = gfn_ReadData() == 0 && fn_ReadLists();
+        const bool ready = gfn_ReadData() == 0 && fn_ReadListsAndCompare();
         state.ResumeTiming();
         if (!ready || !fn_TakeOver()) {
             state.SkipWithError("the take failed");
@@ -128,9 +142,9 @@ void BM_TakeOverWarm(benchmark::State& state) {
     g_Floor->CheckProgramRun(state, g_Path);
 }
 
-// The first take after opening the project, as a user meets it.
+// The first take after opening the project and comparing, as a user meets it.
 void BM_TakeOverFirstAfterOpening(benchmark::State& state) {
-    gsb_RunFirstAfterOpening(state, *g_Floor, g_Path, fn_ReadLists, fn_TakeOver);
+    gsb_RunFirstAfterOpening(state, *g_Floor, g_Path, fn_ReadListsAndCompare, fn_TakeOver);
 }
 
 void BM_TakeOverFirstUncached(benchmark::State& state) {
@@ -145,9 +159,46 @@ void BM_NetChangeFloorFirst(benchmark::State& state) {
     g_Floor->RunFirst(state);
 }
 
+void BM_TakeFloorWarm(benchmark::State& state) {
+    g_Floor->RunSourced(state);
+}
+
+void BM_TakeFloorFirst(benchmark::State& state) {
+    g_Floor->RunSourcedFirst(state);
+}
+
+// The ratios of the take to its floors, each named, then to the write-only floors of before.
+int fn_RunAndReport(int argc, char** argv) {
+    gsb_BenchInitialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string what = "Take over, medium sample from the large one";
+    const std::string first =
+        what + ", first operation after opening the project (and comparing, untimed)";
+    const std::string warm = what + ", warm (a later take on the same connection)";
+    reporter.PrintRatio(first.c_str(), "BM_TakeOverFirstAfterOpening",
+                        "first-operation floor (fresh connection: attaches the other file, reads "
+                        "its changed cells and writes them)",
+                        "BM_TakeFloorFirst");
+    reporter.PrintRatio(warm.c_str(), "BM_TakeOverWarm",
+                        "warm floor (both files open on one connection, their pages read)",
+                        "BM_TakeFloorWarm");
+    reporter.PrintRatio(first.c_str(), "BM_TakeOverFirstAfterOpening",
+                        "write-only floor of before (fresh connection, reads nothing)",
+                        "BM_NetChangeFloorFirst");
+    reporter.PrintRatio(warm.c_str(), "BM_TakeOverWarm",
+                        "write-only floor of before (warm connection)", "BM_NetChangeFloor");
+    reporter.PrintRatio((first + " without the statement cache").c_str(),
+                        "BM_TakeOverFirstUncached", "the same with the cache (the cache's gain)",
+                        "BM_TakeOverFirstAfterOpening");
+    return gfn_BenchFinish();
+}
+
 BENCHMARK(BM_TakeOverWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetChangeFloorFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeFloorWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeFloorFirst)->Unit(benchmark::kMillisecond);
 // Last: they leave the project opened afresh.
 BENCHMARK(BM_TakeOverFirstAfterOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TakeOverFirstUncached)->Unit(benchmark::kMillisecond);
@@ -168,7 +219,7 @@ int main(int argc, char** argv) {
     g_ProjectPath = g_Path;
     g_DbErrFlag = 1;
     gsb_NoDiskFlushes();
-    fn_ReadLists();
+    gsb_BldUnitZoneLists();
     fn_Tick();
     std::printf("differences listed: %zu, taken (what the take takes today): %zu\n", g_Listed,
                 g_Ticked.size());
@@ -178,16 +229,15 @@ int main(int argc, char** argv) {
     }
     clsNetFloor floor(folder / "floor");
     floor.TakeBefore(g_Path);
-    if (!fn_TakeOver()) {
+    if (!fn_ReadListsAndCompare() || !fn_TakeOver()) {
         std::fprintf(stderr, "the first take failed\n");
         return 1;
     }
     gsb_NoDiskFlushes();
-    floor.TakeAfter(g_Path, "the take over");
+    floor.TakeAfter(g_Path, "the take over", g_Other);
     g_Floor = &floor;
-    const int result = gfn_RunFirstAgainstFirstFloor(
-        argc, argv, "Take over, medium sample from the large one", "BM_TakeOverFirstAfterOpening",
-        "BM_TakeOverFirstUncached", "BM_TakeOverWarm");
+    const int result = fn_RunAndReport(argc, argv);
+    g_Compared.reset();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(folder);
     return result;

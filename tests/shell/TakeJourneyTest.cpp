@@ -342,7 +342,8 @@ TEST_F(CompareJourneyTest, RandomTicksTakeThoseAndLeaveTheRest) {
 }
 
 // The other file changed after it was compared: Take over takes nothing (the values listed are
-// no longer the file's), says so, and lists the differences of the file as it is now.
+// no longer the file's), says so, and lists the differences of the file as it is now; a take
+// from that list gets the values it shows, not those of the copy compared first.
 TEST_F(CompareJourneyTest, AnOtherFileChangedSinceTheComparisonIsNotTakenFrom) {
     const std::string site = Site();
     const std::string other = Other(site, kOtherChanges);
@@ -362,9 +363,12 @@ TEST_F(CompareJourneyTest, AnOtherFileChangedSinceTheComparisonIsNotTakenFrom) {
         ASSERT_GT(row, 0);
         EXPECT_EQ(w.DiffAt(row)->ValueA, "6");
         EXPECT_EQ(w.Model().TickedCount(), 0U);
+        fn_Tick(w, row);
+        TakeOver(w, kResultYes);
         w.CloseButton()->click();
     });
     CompareWithFile(other);
+    EXPECT_EQ(gfn_ProjectText("SELECT ImpIntv FROM system_tbl"), "6");
 }
 
 namespace {

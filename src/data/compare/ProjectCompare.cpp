@@ -800,15 +800,21 @@ typCompareOutcome fn_CmpRefused(int16_t side, const std::string& reason) {
 // given.
 typCompareOutcome fn_CmpWithFile(clsProjectRows& rows, const std::string& other, bool otherFirst,
                                  const std::vector<typTableView>& views,
-                                 clsProjectRows* names = nullptr) {
-    clsProjectFileRead read(other);
-    if (read.Refused()) {
-        return fn_CmpRefused(2, read.Reason());
+                                 clsProjectRows* names = nullptr,
+                                 std::unique_ptr<clsProjectFileRead>* compared = nullptr) {
+    auto read = std::make_unique<clsProjectFileRead>(other);
+    if (read->Refused()) {
+        return fn_CmpRefused(2, read->Reason());
     }
-    clsProjectRows otherRows(read.Handle(), true);
     typCompareOutcome outcome;
-    outcome.Diffs = otherFirst ? gfn_CompareRows(otherRows, rows, views, names)
-                               : gfn_CompareRows(rows, otherRows, views, names);
+    {
+        clsProjectRows otherRows(read->Handle(), true);
+        outcome.Diffs = otherFirst ? gfn_CompareRows(otherRows, rows, views, names)
+                                   : gfn_CompareRows(rows, otherRows, views, names);
+    }
+    if (compared != nullptr) {
+        *compared = std::move(read);
+    }
     return outcome;
 }
 
@@ -843,20 +849,28 @@ typCompareOutcome fn_CmpFiles(const std::string& first, const std::string& secon
 }
 
 // The open project (g_ProjectDb) against the file at other.
-typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typTableView>& views) {
+typCompareOutcome fn_CmpOpenWith(const std::string& other, const std::vector<typTableView>& views,
+                                 std::unique_ptr<clsProjectFileRead>* compared = nullptr) {
     if (!g_ProjectDb.IsOpen()) {
         return fn_CmpNoOpenProject();
     }
     // Only read through the program's own connection: every statement is a SELECT, finalised
     // before the next table.
     clsProjectRows open(g_ProjectDb.Handle(), true);
-    return fn_CmpWithFile(open, other, true, views);
+    return fn_CmpWithFile(open, other, true, views, nullptr, compared);
 }
 
 }  // namespace
 
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other) {
     return gfn_CompareWithOpenProject(other, gfn_SettingViews());
+}
+
+typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
+                                             std::unique_ptr<clsProjectFileRead>& compared) {
+    compared.reset();
+    return fn_Completed<typCompareOutcome>(
+        [&] { return fn_CmpOpenWith(other, gfn_SettingViews(), &compared); });
 }
 
 typCompareOutcome gfn_CompareWithUnitUpload(const std::string& loopback,

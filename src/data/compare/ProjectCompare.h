@@ -9,10 +9,13 @@
 // holding it open would notice, and without waiting on that copy.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/compare/SettingViews.h"
+
+class clsProjectFileRead;
 
 // A comparison says what differs from the side of one project, the second: the open project
 // against the other file or the unit, B of --compare A B against A. A row the open project
@@ -64,6 +67,11 @@ struct typDumpOutcome {
 // The open project (g_ProjectDb, the second project) against the file at other (the first).
 // The open project and its file are not changed.
 typCompareOutcome gfn_CompareWithOpenProject(const std::string& other);
+// The same, and the private copy of the file at other that the open's gate passed and the
+// comparison read, kept in compared for a take over of what was listed (left empty when the
+// file was refused or the comparison failed).
+typCompareOutcome gfn_CompareWithOpenProject(const std::string& other,
+                                             std::unique_ptr<clsProjectFileRead>& compared);
 // What the unit holds against what a download of the open project sends: the file the
 // loopback of the open project has written at loopback (CommLoopback.h) against the file an
 // upload of the unit has written at upload. Both hold what an upload brings back, so only

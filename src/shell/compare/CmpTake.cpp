@@ -181,12 +181,19 @@ enmCmpTakeEnd clsCmpTake::Take(std::vector<typSettingDiff> ticked,
         gfn_DspMsg(0, kMsgChangedSince, kTrue, m_Side->Name(), "", "");
         return enmCmpTakeEnd::Changed;
     }
-    const clsProjectFileRead other(m_Side->RowsFile());
-    if (other.Refused()) {
-        fn_ShowGateRefusal(other.Reason());
-        return enmCmpTakeEnd::Nothing;
+    // The copy the comparison read holds the values listed; without one the file, as compared
+    // still, is read again through the gate.
+    std::unique_ptr<clsProjectFileRead> read;
+    sqlite3* otherDb = m_Side->ComparedCopy();
+    if (otherDb == nullptr) {
+        read = std::make_unique<clsProjectFileRead>(m_Side->RowsFile());
+        if (read->Refused()) {
+            fn_ShowGateRefusal(read->Reason());
+            return enmCmpTakeEnd::Nothing;
+        }
+        otherDb = read->Handle();
     }
-    clsProjectRows otherRows(other.Handle());
+    clsProjectRows otherRows(otherDb);
     auto before = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
     gsb_ReadEveryTable(*before);
     if (!fn_WithNeeds(ticked, listed, *before, otherRows)) {

@@ -4,7 +4,8 @@
 //
 //     Take over   the save gate (shell/ProjectPathCheck.h) as a setting dialog's OK asks it
 //                 the other side as compared (else 0/230, and the list is made again)
-//                 the other side read again, through the open's gate on a copy
+//                 the other side's rows: from the copy the comparison read, where it is
+//                   kept (a file's), else read again through the open's gate on a copy
 //                 the plan (settings/take/TakePlan.h): any ticked difference it refuses is
 //                   named with its window (0/217-219) and nothing is written; names alone
 //                   ticked: nothing to take (0/226)
@@ -27,6 +28,7 @@
 #include "data/db/FileStamp.h"
 
 class clsProjectRows;
+struct sqlite3;
 
 // The other side of a comparison, for a take over: the file that holds its rows, and the
 // comparison made again.
@@ -43,6 +45,10 @@ class ICmpOtherSide {
     // Whether the other side is still as it was compared: a take gives the values the list
     // showed, never those of a file changed since.
     virtual bool AsCompared() const { return true; }
+    // The read-only connection on the private copy of the other side that the comparison read
+    // (the open's gate passed it); nullptr when none is kept, and a take reads RowsFile()
+    // through the gate again.
+    virtual sqlite3* ComparedCopy() const { return nullptr; }
     // Whether the other side's names are the user's: a file's are; the unit holds none, so
     // rows taken from it get the names the program gives new rows.
     virtual bool HoldsNames() const { return true; }
