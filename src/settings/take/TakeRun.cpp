@@ -122,14 +122,23 @@ const std::vector<typWriterStep>& fn_Steps() {
     return steps;
 }
 
-typTakeDiffs fn_DiffsOf(const std::vector<typSettingDiff>& taken, const typWriterStep& step) {
-    typTakeDiffs diffs;
+// The writer of each difference, found once: a step asks for its own among all of them.
+std::vector<enmTakeWriter> fn_WritersOf(const std::vector<typSettingDiff>& taken) {
+    std::vector<enmTakeWriter> writers;
+    writers.reserve(taken.size());
     for (const typSettingDiff& diff : taken) {
-        const enmTakeWriter writer = gfn_TakeWriterOf(diff);
-        for (const enmTakeWriter w : step.Writers) {
-            if (w == writer) {
-                diffs.push_back(&diff);
-            }
+        writers.push_back(gfn_TakeWriterOf(diff));
+    }
+    return writers;
+}
+
+// The differences of the step's writers, in the list's order.
+typTakeDiffs fn_DiffsOf(const std::vector<typSettingDiff>& taken,
+                        const std::vector<enmTakeWriter>& writers, const typWriterStep& step) {
+    typTakeDiffs diffs;
+    for (size_t i = 0; i < taken.size(); ++i) {
+        if (std::find(step.Writers.begin(), step.Writers.end(), writers[i]) != step.Writers.end()) {
+            diffs.push_back(&taken[i]);
         }
     }
     return diffs;
@@ -201,9 +210,10 @@ std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
 
 // How many writers the taken differences call for.
 int32_t fn_StepsOf(const std::vector<typSettingDiff>& taken) {
+    const std::vector<enmTakeWriter> writers = fn_WritersOf(taken);
     int32_t count = 0;
     for (const typWriterStep& step : fn_Steps()) {
-        count += fn_DiffsOf(taken, step).empty() ? 0 : 1;
+        count += fn_DiffsOf(taken, writers, step).empty() ? 0 : 1;
     }
     return count;
 }
@@ -293,11 +303,12 @@ class clsTakeRun {
     static constexpr int kRounds = 6;
 
     bool RunSteps(const std::vector<typSettingDiff>& diffs, bool structure) {
+        const std::vector<enmTakeWriter> writers = fn_WritersOf(diffs);
         for (const typWriterStep& step : fn_Steps()) {
             if (gfn_StructureWriter(step.Writers.front()) != structure) {
                 continue;
             }
-            const typTakeDiffs mine = fn_DiffsOf(diffs, step);
+            const typTakeDiffs mine = fn_DiffsOf(diffs, writers, step);
             if (mine.empty()) {
                 continue;
             }
