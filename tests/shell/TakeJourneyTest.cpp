@@ -188,8 +188,7 @@ TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBa
 TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
     const std::string site = Site();
     const std::string other = Other(site, std::string(kOtherChanges) +
-                                              "UPDATE music_tbl SET BGM = 1 - BGM "
-                                              "WHERE KZSlotNo = 4;");
+                                              "UPDATE system_tbl SET RunType = 1 - RunType;");
     StartWith(site);
     const std::string bytes = BytesOfOpen(site);
     AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
@@ -201,14 +200,14 @@ TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
         EXPECT_THAT(refused, ::testing::StartsWith("Nothing was taken over into the project file "
                                                    "site.md2: the differences below cannot be "
                                                    "taken over here.\r"));
-        EXPECT_THAT(refused, ::testing::HasSubstr("| Use as BGM | "));
+        EXPECT_THAT(refused, ::testing::HasSubstr("| Operating Type | "));
         EXPECT_THAT(refused, ::testing::HasSubstr("cannot be taken over here; change it in the "
                                                   "window \"KZ Unit Properties\"."));
         Presenter.Boxes.clear();
         EXPECT_EQ(BytesOfOpen(site), bytes);
 
-        // The BGM switch unticked; the question answered No.
-        fn_Tick(w, fn_RowOf(w, "music_tbl", "BGM"));
+        // The operating type unticked; the question answered No.
+        fn_Tick(w, fn_RowOf(w, "system_tbl", "RunType"));
         Presenter.Answers.push_back(kResultNo);
         w.TakeButton()->click();
         ASSERT_EQ(Presenter.Boxes.size(), 1U);

@@ -1,25 +1,21 @@
 // --take of the settings of remote microphones and control inputs, run as a process: an RM's
 // kind (the mixing following it) and password, an EV message's kind, the priorities, RM keys
 // and control inputs of the other file written as their windows write them, names kept; and
-// what stays refused: what the windows would not offer (a pattern the project does not use),
-// and an RM's device, which the take does not write.
+// what stays refused: what the windows would not offer (a pattern the project does not use,
+// an FM-6400 on a KZ unit other than 1).
 #include <gtest/gtest.h>
 
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "EveryTableSample.h"
-#include "ProgramProcess.h"
+#include "TakeRunFixture.h"
 #include "support/MasterFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 QStringList fn_Lines(const std::string& text) {
     return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts);
@@ -67,43 +63,9 @@ constexpr const char* kOther =
     "UPDATE cin_tbl SET Monitor_SFID = 2, Monitor_SFSlotNo = 1 "
     "WHERE KZId = 1 AND SFId = 0 AND TermNo = 4;";
 
-class TakeRmRunTest : public ::testing::Test {
+class TakeRmRunTest : public TakeRunFixture {
   protected:
-    void SetUp() override {
-        fs::create_directory(Home());
-        fs::copy_file(TERON_BUILT_MASTERDB, Home() + "/Teron.mdb");
-    }
-
-    std::string Home() const { return m_Files.File("home"); }
-
-    std::string Sample(const std::string& name) {
-        if (m_Sample.empty()) {
-            m_Sample = gfn_EveryTableSample(m_Files.File("sample.md2"));
-        }
-        const std::string path = m_Files.File(name);
-        fs::copy_file(m_Sample, path);
-        return path;
-    }
-
-    typProgramOutput Run(const QStringList& args) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TERON_HOME", QString::fromStdString(Home()));
-        return gfn_RunProgramOutput(TERON_PROGRAM, env, Home() + "/messages.txt",
-                                    QStringList(args) << "--language"
-                                                      << "en");
-    }
-
-    typProgramOutput Compare(const std::string& a, const std::string& b) const {
-        return Run({"--compare", QString::fromStdString(a), QString::fromStdString(b)});
-    }
-
-    typProgramOutput Take(const std::string& other, const std::string& file) const {
-        return Run({"--take", QString::fromStdString(other), QString::fromStdString(file)});
-    }
-
-  private:
-    TempFolder m_Files;
-    std::string m_Sample;
+    std::string MakeSample(const std::string& path) override { return gfn_EveryTableSample(path); }
 };
 
 }  // namespace
@@ -135,7 +97,7 @@ TEST_F(TakeRmRunTest, TakeWritesTheFamilyAsItsWindowsDo) {
 
 // What the windows would not take refuses the whole take, each difference named with its
 // window, and A keeps its bytes: a key and an input referring to patterns neither file uses
-// (which their lists do not offer), and an RM's device.
+// (which their lists do not offer), and an RM's device the window does not offer its unit.
 TEST_F(TakeRmRunTest, TakeRefusesWhatTheWindowsWouldNotOffer) {
     const struct {
         const char* What;
@@ -150,9 +112,9 @@ TEST_F(TakeRmRunTest, TakeRefusesWhatTheWindowsWouldNotOffer) {
          "UPDATE cin_tbl SET Function = 1, BasePtnID = 0, IntPtnID = 2 "
          "WHERE KZId = 1 AND SFId = 0 AND TermNo = 1;",
          "| Interrupt Broadcast Pattern | (not shown) → 2 — "},
-        {"an RM's device",
+        {"an FM-6400 on a KZ unit other than 1",
          "UPDATE rm_tbl SET Device = 1, Kind = 1, MicCheck = 1 "
-         "WHERE KZId = 1 AND KZSlotNo = 1 AND RMNo = 2;",
+         "WHERE KZId = 2 AND KZSlotNo = 1 AND RMNo = 1;",
          "| Device | RM-6400 → FM-6400 — "},
     };
     const std::string a = Sample("a.md2");
