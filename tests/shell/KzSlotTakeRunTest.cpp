@@ -122,7 +122,8 @@ class KzSlotTakeRunTest : public TakeRunFixture {
 TEST_F(KzSlotTakeRunTest, TakeGivesSlotsRmsAndSourcesAsTheWindowsDo) {
     const struct {
         const char* What;
-        std::function<void()> Edit;
+        std::function<void()> Edit;   // of B
+        std::function<void()> Start;  // of A, before
     } cases[] = {
         {"an empty slot made an RM input with a chain of RMs and keys, another an audio input",
          [] {
@@ -148,6 +149,19 @@ TEST_F(KzSlotTakeRunTest, TakeGivesSlotsRmsAndSourcesAsTheWindowsDo) {
              sb_AppendRm(1, 1, 3);
              sb_RemoveRm(1, 2, 2);
          }},
+        // A unit holds 8 RMs: the slot made an RM input takes the place of the RM removed.
+        {"a chain's last removed for a slot made an RM input",
+         [] {
+             for (int32_t rm = 3; rm <= 5; ++rm) {
+                 sb_AppendRm(1, 1, rm);
+             }
+             sb_KzWindow(1, [](clsKzPropModel& m) { ASSERT_EQ(m.SetSlotKind(5, kKzOptRm), 0); });
+         },
+         [] {
+             for (int32_t rm = 3; rm <= 6; ++rm) {
+                 sb_AppendRm(1, 1, rm);
+             }
+         }},
         {"RMs' devices and expansion units with their keys",
          [] {
              sb_RmWindow(1, 2, 1, [](clsRmPropModel& m) { ASSERT_EQ(m.SetDevice(0), 0); });
@@ -172,6 +186,9 @@ TEST_F(KzSlotTakeRunTest, TakeGivesSlotsRmsAndSourcesAsTheWindowsDo) {
         const std::string tag = std::to_string(++n);
         const std::string a = Sample("a" + tag + ".md2");
         const std::string b = Sample("b" + tag + ".md2");
+        if (c.Start) {
+            sb_EditByModel(a, c.Start);
+        }
         sb_EditByModel(b, c.Edit);
         ExpectTaken(b, a);
         ExpectTaken(Sample("sample" + tag + ".md2"), a);

@@ -1,13 +1,14 @@
-// The writer of KZ slots (TakeWriters.h), in the structure step, in three steps that run in this
+// The writer of KZ slots (TakeWriters.h), in the structure step, in four steps that run in this
 // order, each as its window or diagram edit does it:
 //
-//   1. a slot's kind and module and its music source's BGM switch and links, through the KZ
+//   1. RMs the other side lacks at the end of a slot's chain, removed as the diagram's item
+//      popup removes the last RM (RmChainEdits.h), first, so that the room they free is there;
+//   2. a slot's kind and module and its music source's BGM switch and links, through the KZ
 //      unit property window's model, one model per unit: the kind option, the module list,
 //      the BGM box and the link grid's boxes, then its save with its upkeep (the RMs of a slot
 //      made an RM input or taken away, the source's row, the priorities, default names);
-//   2. RMs on one side only: appended to the end of their slot's chain or removed from its end,
-//      as the diagram's item popup does (RmChainEdits.h);
-//   3. an RM's device and expansion units, through the RM property window's model, whose save
+//   3. RMs the other side adds after a chain's last, appended as the popup's Add RM does;
+//   4. an RM's device and expansion units, through the RM property window's model, whose save
 //      adds or removes the RM's keys.
 //
 // What these add is followed by the take's next round: a slot made an RM input brings its first
@@ -42,6 +43,7 @@ int32_t fn_At(const typKey& key, std::size_t at) {
 // The differences of one pass, sorted by what takes them.
 struct typSlotDiffs {
     std::map<int32_t, typTakeDiffs> Units;      // by KZ unit: its slots' and sources' settings
+    std::set<typKey> Modules;                   // slots whose module differs
     std::map<typKey, std::set<int32_t>> Adds;   // by slot: RMs to append
     std::map<typKey, std::set<int32_t>> Drops;  // by slot: RMs to remove
     std::set<typKey> Rms;                       // RMs whose device or units differ
@@ -53,6 +55,9 @@ typSlotDiffs fn_Sort(const typTakeDiffs& diffs) {
         const typKey& key = diff->Key;
         if (diff->Table != "rm_tbl") {
             sorted.Units[fn_At(key, 0)].push_back(diff);
+            if (diff->Table == "kzslot_tbl") {
+                sorted.Modules.insert(key);
+            }
         } else if (diff->Kind == typDiffKind::Changed) {
             sorted.Rms.insert(key);
         } else {
@@ -102,7 +107,7 @@ void sb_TakeMusic(clsKzPropModel& model, const typKey& key, const clsTakeSource&
                  gfn_TakeMap<typCoutMap>(other, "music_tbl", key, "Cout"));
 }
 
-// Step 1 for one unit: the modules first, so that a source the module change keeps or makes
+// Step 2 for one unit: the modules first, so that a source the module change keeps or makes
 // is there for its switch and links.
 int16_t fn_TakeUnitSlots(int32_t kzId, const typTakeDiffs& diffs, const clsTakeSource& other) {
     clsKzPropModel model(nullptr);
@@ -135,33 +140,42 @@ std::vector<int32_t> fn_Chain(const typKey& slot) {
     return chain;
 }
 
-// Step 2 for one slot: the RMs the other side adds after the chain's last, in order, and the
-// chain's last RMs the other side lacks, from the end. RMs the module change of step 1 already
-// made or removed are left; a slot that is not an RM input gets no RM appended.
-int16_t fn_TakeChain(const typKey& slot, const std::set<int32_t>& adds,
-                     const std::set<int32_t>& drops) {
+// The chain's last RMs the other side lacks, from the end, before any module is changed: the
+// room they free in the unit's RM and key limits is there for the slots made RM inputs.
+int16_t fn_DropRms(const typKey& slot, const std::set<int32_t>& drops) {
     const int32_t kzId = fn_At(slot, 0);
-    const int32_t slotNo = fn_At(slot, 1);
     std::vector<int32_t> chain = fn_Chain(slot);
-    std::vector<typRm> rows;
-    int16_t n = 0;
     for (auto rm = drops.rbegin(); rm != drops.rend(); ++rm) {
         if (chain.empty() || chain.back() != *rm) {
             continue;
         }
         // The mixing the edit sets follows the diagram's RM list, as it is before the edit.
         gsb_TakenRmList(kzId);
-        if (fnc_RmRemoveLast(kzId, slotNo, *rm, rows, n) != 0) {
+        std::vector<typRm> rows;
+        int16_t n = 0;
+        if (fnc_RmRemoveLast(kzId, fn_At(slot, 1), *rm, rows, n) != 0) {
             return -2;
         }
         chain.pop_back();
     }
+    gsb_TakenRmList(kzId);
+    return 0;
+}
+
+// The RMs the other side adds after the chain's last, in order, once the modules are changed;
+// the first RM of a slot made an RM input is there already, and a slot that is not an RM input
+// gets none.
+int16_t fn_AppendRms(const typKey& slot, const std::set<int32_t>& adds) {
+    const int32_t kzId = fn_At(slot, 0);
+    std::vector<int32_t> chain = fn_Chain(slot);
     for (const int32_t rm : adds) {
         if (chain.empty() || rm != chain.back() + 1) {
             continue;
         }
         gsb_TakenRmList(kzId);
-        if (fnc_RmAppend(kzId, slotNo, rm, rows, n) != 0) {
+        std::vector<typRm> rows;
+        int16_t n = 0;
+        if (fnc_RmAppend(kzId, fn_At(slot, 1), rm, rows, n) != 0) {
             return -2;
         }
         chain.push_back(rm);
@@ -170,7 +184,7 @@ int16_t fn_TakeChain(const typKey& slot, const std::set<int32_t>& adds,
     return 0;
 }
 
-// Step 3 for one RM: the device option, then the unit list, where the window offers them.
+// Step 4 for one RM: the device option, then the unit list, where the window offers them.
 int16_t fn_TakeDevice(const typKey& key, const clsTakeSource& other) {
     clsRmPropModel model(nullptr);
     if (!gfn_SelectTakenRm(key)) {
@@ -196,24 +210,19 @@ int16_t fn_TakeDevice(const typKey& key, const clsTakeSource& other) {
 
 int16_t gfn_TakeKzSlots(const typTakeDiffs& diffs, const clsTakeSource& other) {
     const typSlotDiffs sorted = fn_Sort(diffs);
+    for (const auto& [slot, rms] : sorted.Drops) {
+        // A slot whose module changes loses its RMs with the module.
+        if (sorted.Modules.count(slot) == 0 && fn_DropRms(slot, rms) != 0) {
+            return -2;
+        }
+    }
     for (const auto& [kzId, unit] : sorted.Units) {
         if (fn_TakeUnitSlots(kzId, unit, other) != 0) {
             return -2;
         }
     }
-    std::set<typKey> chains;
     for (const auto& [slot, rms] : sorted.Adds) {
-        chains.insert(slot);
-    }
-    for (const auto& [slot, rms] : sorted.Drops) {
-        chains.insert(slot);
-    }
-    static const std::set<int32_t> none;
-    for (const typKey& slot : chains) {
-        const auto adds = sorted.Adds.find(slot);
-        const auto drops = sorted.Drops.find(slot);
-        if (fn_TakeChain(slot, adds == sorted.Adds.end() ? none : adds->second,
-                         drops == sorted.Drops.end() ? none : drops->second) != 0) {
+        if (fn_AppendRms(slot, rms) != 0) {
             return -2;
         }
     }
