@@ -1006,15 +1006,13 @@ TEST_F(FileCommandsRunTest, TakeRefusedWritesNothing) {
     const std::string a = Sample("a.md2");
     const std::string b = Sample("b.md2");
     sb_Exec(b, std::string(kTakenChanges) +
-                   "UPDATE system_tbl SET Sv = 1 - Sv;"
-                   "UPDATE music_tbl SET BGM = 1 - BGM WHERE rowid = "
-                   "(SELECT min(rowid) FROM music_tbl);");
+                   "UPDATE system_tbl SET Sv = 1 - Sv, RunType = 1 - RunType;");
     const typRun compare = Run(Args({"--compare", a, b, "--language", "en"}));
     std::string refused = Msg(217, {a});
     for (const std::string& line : fn_Lines(compare.Out)) {
         if (line.find("| Supervision Type |") != std::string::npos) {
             refused += Msg(219, {line});
-        } else if (line.find("| Use as BGM |") != std::string::npos) {
+        } else if (line.find("| Operating Type |") != std::string::npos) {
             refused += Msg(218, {line, line.substr(0, line.find(" | "))});
         }
     }

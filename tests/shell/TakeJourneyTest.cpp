@@ -187,9 +187,8 @@ TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBa
 // the file is byte for byte as it was.
 TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
     const std::string site = Site();
-    const std::string other = Other(site, std::string(kOtherChanges) +
-                                              "UPDATE music_tbl SET BGM = 1 - BGM "
-                                              "WHERE KZSlotNo = 4;");
+    const std::string other =
+        Other(site, std::string(kOtherChanges) + "UPDATE system_tbl SET RunType = 1 - RunType;");
     StartWith(site);
     const std::string bytes = BytesOfOpen(site);
     AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
@@ -201,14 +200,14 @@ TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
         EXPECT_THAT(refused, ::testing::StartsWith("Nothing was taken over into the project file "
                                                    "site.md2: the differences below cannot be "
                                                    "taken over here.\r"));
-        EXPECT_THAT(refused, ::testing::HasSubstr("| Use as BGM | "));
+        EXPECT_THAT(refused, ::testing::HasSubstr("| Operating Type | "));
         EXPECT_THAT(refused, ::testing::HasSubstr("cannot be taken over here; change it in the "
                                                   "window \"KZ Unit Properties\"."));
         Presenter.Boxes.clear();
         EXPECT_EQ(BytesOfOpen(site), bytes);
 
-        // The BGM switch unticked; the question answered No.
-        fn_Tick(w, fn_RowOf(w, "music_tbl", "BGM"));
+        // The operating type unticked; the question answered No.
+        fn_Tick(w, fn_RowOf(w, "system_tbl", "RunType"));
         Presenter.Answers.push_back(kResultNo);
         w.TakeButton()->click();
         ASSERT_EQ(Presenter.Boxes.size(), 1U);
@@ -543,4 +542,31 @@ TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
         w.CloseButton()->click();
     });
     CompareWithFile(other);
+}
+
+// A source's BGM switch ticked with the priority it moves, its links not: the source gets the
+// other file's switch and priority and keeps its own links, which are still listed.
+TEST_F(CompareJourneyTest, TakeOverOfASourcesBgmSwitchKeepsItsLinks) {
+    const std::string site = Site();
+    const std::string other =
+        Other(site,
+              "UPDATE music_tbl SET BGM = 1, Zone1 = 1 WHERE KZId = 1 AND KZSlotNo = 3;"
+              "UPDATE pri_tbl SET Pri = 208 WHERE KZId = 1 AND KZSlotNo = 3 AND RMNo = 0;");
+    StartWith(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        ASSERT_THAT(fn_Listed(w), ::testing::UnorderedElementsAre("music_tbl.BGM", "music_tbl.Zone",
+                                                                  "pri_tbl.Pri"));
+        fn_Tick(w, fn_RowOf(w, "music_tbl", "BGM"));
+        fn_Tick(w, fn_RowOf(w, "pri_tbl", "Pri"));
+        EXPECT_EQ(TakeOver(w, kResultYes),
+                  "Settings to be taken over from other.md2 into this project: 2.\r"
+                  "Take them over?");
+        EXPECT_THAT(fn_Listed(w), ::testing::ElementsAre("music_tbl.Zone"));
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+    EXPECT_EQ(gfn_ProjectText("SELECT BGM || ' ' || Zone1 FROM music_tbl WHERE KZId = 1 AND "
+                              "KZSlotNo = 3"),
+              "1 0");
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }

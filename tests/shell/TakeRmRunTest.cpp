@@ -1,8 +1,8 @@
 // --take of the settings of remote microphones and control inputs, run as a process: an RM's
 // kind (the mixing following it) and password, an EV message's kind, the priorities, RM keys
 // and control inputs of the other file written as their windows write them, names kept; and
-// what stays refused: what the windows would not offer (a pattern the project does not use),
-// and an RM's device, which the take does not write.
+// what stays refused: what the windows would not offer (a pattern the project does not use,
+// an FM-6400 on a KZ unit other than 1).
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -89,7 +89,7 @@ TEST_F(TakeRmRunTest, TakeWritesTheFamilyAsItsWindowsDo) {
 
 // What the windows would not take refuses the whole take, each difference named with its
 // window, and A keeps its bytes: a key and an input referring to patterns neither file uses
-// (which their lists do not offer), and an RM's device.
+// (which their lists do not offer), and an RM's device the window does not offer its unit.
 TEST_F(TakeRmRunTest, TakeRefusesWhatTheWindowsWouldNotOffer) {
     const struct {
         const char* What;
@@ -104,9 +104,9 @@ TEST_F(TakeRmRunTest, TakeRefusesWhatTheWindowsWouldNotOffer) {
          "UPDATE cin_tbl SET Function = 1, BasePtnID = 0, IntPtnID = 2 "
          "WHERE KZId = 1 AND SFId = 0 AND TermNo = 1;",
          "| Interrupt Broadcast Pattern | (not shown) → 2 — "},
-        {"an RM's device",
+        {"an FM-6400 on a KZ unit other than 1",
          "UPDATE rm_tbl SET Device = 1, Kind = 1, MicCheck = 1 "
-         "WHERE KZId = 1 AND KZSlotNo = 1 AND RMNo = 2;",
+         "WHERE KZId = 2 AND KZSlotNo = 1 AND RMNo = 1;",
          "| Device | RM-6400 → FM-6400 — "},
     };
     const std::string a = Sample("a.md2");

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the --take process tests: a program folder holding the delivered master text
-// database, copies of the every-table sample (EveryTableSample.h) to compare and take between,
-// and the built program run on them in English.
+// database, copies of one sample project (the every-table sample, EveryTableSample.h, unless a
+// test makes its own in MakeSample) to compare and take between, and the built program run on
+// them in English.
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
@@ -25,20 +26,23 @@ class TakeRunFixture : public ::testing::Test {
         std::filesystem::copy_file(TERON_BUILT_MASTERDB, Home() + "/Teron.mdb");
     }
 
+    // Writes the sample at path and gives path.
+    virtual std::string MakeSample(const std::string& path) { return gfn_EveryTableSample(path); }
+    // What a test's every sample holds beyond the sample as made.
+    virtual void Prepare(const std::string& /*sample*/) {}
+
     std::string Home() const { return m_Files.File("home"); }
 
-    // A copy of the sample, written once and given to Prepare before its first copy.
+    // A copy of the sample, made and prepared once, at name in the test's folder.
     std::string Sample(const std::string& name) {
         if (m_Sample.empty()) {
-            m_Sample = gfn_EveryTableSample(m_Files.File("sample.md2"));
+            m_Sample = MakeSample(m_Files.File("sample.md2"));
             Prepare(m_Sample);
         }
         const std::string path = m_Files.File(name);
         std::filesystem::copy_file(m_Sample, path);
         return path;
     }
-    // What a test's every sample holds beyond the every-table sample.
-    virtual void Prepare(const std::string& /*sample*/) {}
 
     typProgramOutput Run(const QStringList& args) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -56,7 +60,8 @@ class TakeRunFixture : public ::testing::Test {
         return Run({"--take", QString::fromStdString(other), QString::fromStdString(file)});
     }
 
-  private:
     TempFolder m_Files;
+
+  private:
     std::string m_Sample;
 };

@@ -5,11 +5,13 @@
 #include "data/model/BitRenumber.h"
 #include "data/model/Counts.h"
 #include "data/model/DefaultNames.h"
+#include "data/model/EmptySlot.h"
 #include "data/model/KzSlotEdits.h"
 #include "data/model/ListUpkeep.h"
 #include "data/model/Lookups.h"
 #include "data/model/PriRanges.h"
 #include "data/model/RefUpkeep.h"
+#include "data/model/RmChainEdits.h"
 #include "data/model/SfEdits.h"
 #include "data/model/TableWriters.h"
 #include "data/model/Topology.h"
@@ -41,16 +43,6 @@ std::vector<int16_t> fn_AllChanged(int16_t n) {
     return std::vector<int16_t>(static_cast<std::size_t>(std::max<int16_t>(n, 0)), -1);
 }
 
-// The RM rows of a KZ unit with their default names renumbered, written back.
-int16_t fn_RenameRms(int32_t KZId, std::vector<typRm>& rows) {
-    const int16_t n = gfn_StepRows(gfn_RmSelectRs(KZId, 0, 0, rows));
-    if (n > 0) {
-        gsb_SetDefRMNm(rows, n);
-        gsb_Step(gsb_WriteRM(rows, n, fn_AllChanged(n), KZId, 111));
-    }
-    return n;
-}
-
 // The last RM number of a slot's chain in the diagram (0 for none).
 int32_t fn_LastRmNo(int32_t KZId, int32_t slot) {
     int32_t last = 0;
@@ -63,34 +55,9 @@ int32_t fn_LastRmNo(int32_t KZId, int32_t slot) {
     return last;
 }
 
-// A slot row back to its empty state (default name, module 0) and written; null when the
-// unit has no such slot.
-template <class Row, class Write>
-Row* fn_EmptySlot(std::vector<Row>& rows, int16_t s, int32_t unit, int32_t slot, Write write) {
-    if (s < 0) {
-        return nullptr;
-    }
-    Row& row = rows[static_cast<std::size_t>(s)];
-    row.Name = gfn_GetDefNm("Slot-", unit, slot, "");
-    row.Module = 0;
-    gsb_Step(write(row));
-    return &row;
-}
-
-// A KZ slot left empty also has initial volume 0 (rows and topology).
-void fn_FreeKzSlot(int32_t KZId, int32_t slot) {
-    if (fn_EmptySlot(g_KzSlotTbl, fn_FindKZSlotIdx(g_KzSlotTbl, KZId, slot), KZId, slot,
-                     gfn_KzSlotUpDateRs) == nullptr) {
-        return;
-    }
-    typKz& kz = g_KzUnitTbl.at(static_cast<std::size_t>(KZId - 1));
-    kz.InitVol.at(static_cast<std::size_t>(slot - 1)) = 0;
-    gsb_Step(gsb_WriteKZ(kz, -1, KZId, 12));
-}
-
 void fn_FreeSfSlot(int32_t SFId, int32_t slot) {
-    fn_EmptySlot(g_SfSlotTbl, fn_FindSFSlotIdx(g_SfSlotTbl, SFId, slot), SFId, slot,
-                 gfn_SfSlotUpDateRs);
+    gfn_EmptySlot(g_SfSlotTbl, fn_FindSFSlotIdx(g_SfSlotTbl, SFId, slot), SFId, slot,
+                  gfn_SfSlotUpDateRs);
 }
 
 // The slot button of a freed slot shows the slot's default name.
@@ -99,14 +66,6 @@ void fn_KzSlotCaption(int32_t KZId, int32_t slot) {
     if (b > 0 && g_MainChild.cmdKZ.IsLoaded(b)) {
         g_MainChild.cmdKZ(b).Caption = gfn_GetDefNm("Slot-", KZId, slot, "");
     }
-}
-
-// Whether a KZ unit's RM rows still hold an RM on the slot.
-bool fn_SlotHasRm(const std::vector<typRm>& rows, int16_t n, int32_t KZId, int32_t slot) {
-    typRm key;
-    key.KZId = KZId;
-    key.KZSlotNo = slot;
-    return gfn_GetExistRm(key, rows, n, 1) != 0;
 }
 
 }  // namespace
@@ -126,32 +85,18 @@ int32_t gfn_DelAmpTotal() {
 void gsb_AddRM() {
     const int32_t KZId = g_CurKzId;
     const int32_t slot = g_CurKzSlot;
-    typRm rm;
-    gsb_InitRM(rm);
-    rm.Name = "RM-";
-    rm.KZId = KZId;
-    rm.KZSlotNo = slot;
-    rm.RMNo = fn_LastRmNo(KZId, slot) + 1;
+    const int32_t RMNo = fn_LastRmNo(KZId, slot) + 1;
     std::vector<typRm> rows;
     int16_t n = 0;
     const bool added = gfn_RunEdit(
         {"gsb_AddRM", gfn_RmEditTotal(), 0},
-        [&] {
-            gsb_EditStep(10);
-            gsb_Step(fnc_RmUpdate(rm, 1));
-            gsb_EditStep(20);
-            n = fn_RenameRms(KZId, rows);
-            gsb_EditStep(10);
-            gsb_Step(gsb_UpdReldatRm(gfn_GetRMNo(rows, n, KZId, slot, rm.RMNo), 1));
-            gsb_Step(gsb_SetMixing(g_System, KZId, -1));
-            return int16_t{0};
-        },
+        [&] { return fnc_RmAppend(KZId, slot, RMNo, rows, n, gsb_EditStep); },
         [&] {
             gsb_DspRM(rows, n, KZId);
             gsb_EditStep(10);
             gsb_SetScbStateH(2);
             gsb_EditStep(10);
-            gsb_SetKZCurSelect(g_RmMng, gfn_GetRMImgIndex(KZId, slot, rm.RMNo));
+            gsb_SetKZCurSelect(g_RmMng, gfn_GetRMImgIndex(KZId, slot, RMNo));
         });
     if (added) {
         gsb_CtrlRMOpen(0, 0, 0);
@@ -166,27 +111,13 @@ void gsb_DelRM() {
     int16_t n = 0;
     gfn_RunEdit(
         {"gsb_DelRM", gfn_RmEditTotal(), 0},
-        [&] {
-            std::vector<typRm> before;
-            const int16_t m = gfn_StepRows(gfn_RmSelectRs(KZId, 0, 0, before));
-            const int32_t pos = gfn_GetRMNo(before, m, KZId, slot, RMNo);
-            gsb_EditStep(10);
-            gsb_Step(fnc_RmDelete(KZId, slot, RMNo));
-            gsb_EditStep(20);
-            gsb_Step(gsb_UpdReldatRm(pos, 0));
-            n = fn_RenameRms(KZId, rows);
-            gsb_Step(gsb_SetMixing(g_System, KZId, -1));
-            if (!fn_SlotHasRm(rows, n, KZId, slot)) {
-                fn_FreeKzSlot(KZId, slot);
-            }
-            return int16_t{0};
-        },
+        [&] { return fnc_RmRemoveLast(KZId, slot, RMNo, rows, n, gsb_EditStep); },
         [&] {
             gsb_DspRM(rows, n, KZId);
             gsb_EditStep(20);
             gsb_SetScbStateH(1);
             gsb_ResetEncloseShape();
-            if (!fn_SlotHasRm(rows, n, KZId, slot)) {
+            if (!gfn_SlotHasRm(rows, n, KZId, slot)) {
                 fn_KzSlotCaption(KZId, slot);
             }
             gsb_EditStep(10);
@@ -204,7 +135,7 @@ void gsb_DelMusic() {
             gsb_Step(fnc_KzSlotDelete(KZId, slot));
             gsb_EditStep(20);
             gsb_Step(gsb_UpdReldatMusic(KZId, slot, 0));
-            fn_FreeKzSlot(KZId, slot);
+            gsb_EmptyKzSlot(KZId, slot);
             n = gfn_StepRows(gfn_MusicSelectRs(KZId, 0, rows));
             return int16_t{0};
         },

@@ -14,6 +14,7 @@
 #include "platform/IndexCast.h"
 #include "settings/ptn/MatrixModel.h"
 #include "settings/ptn/PtnSetModel.h"
+#include "settings/take/TakeMaps.h"
 #include "settings/take/TakeWriters.h"
 
 namespace {
@@ -45,27 +46,6 @@ const char* fn_TableOf(int16_t kind) {
     return "";
 }
 
-// A map as the take gives it: the run prefix1..prefixN of a row, one byte per column.
-template <class Map>
-Map fn_Map(const clsTakeSource& other, const char* table, const std::vector<int64_t>& key,
-           const char* prefix) {
-    Map map{};
-    // The last element is kept in memory only (SelectionMaps.h).
-    for (std::size_t i = 0; i + 1 < map.size(); ++i) {
-        map[i] = static_cast<uint8_t>(other.Long(table, key, prefix + std::to_string(i + 1)));
-    }
-    return map;
-}
-
-// Whether bit n (from 1) of a map is set.
-bool fn_Bit(ConstMapBytes map, int32_t n) {
-    if (n < 1) {
-        return false;
-    }
-    const auto e = static_cast<std::size_t>(n - 1) / 8;
-    return e < map.size() && ((map[e] >> ((n - 1) % 8)) & 1) != 0;
-}
-
 // Double-clicks each row of a check list of pattern idx whose mark is not as want has it and
 // whose mark want turns to on: rows the list greys, does not offer or keeps closed stay as
 // they are, and the file read back says so.
@@ -76,7 +56,7 @@ void sb_MarkRows(clsPtnSetModel& model, int16_t kind, int16_t list, int32_t idx,
     const int32_t adj = list == kListZone ? w.ZoneAdj : list == kListCout ? w.CoutAdj : w.AmpAdj;
     for (int32_t row = 1; row <= rows; ++row) {
         const int32_t bit = row + adj;
-        if (fn_Bit(want, bit) != on || fn_Bit(model.CheckMap(kind, list, idx), bit) == on) {
+        if (gfn_MapBit(want, bit) != on || gfn_MapBit(model.CheckMap(kind, list, idx), bit) == on) {
             continue;
         }
         if (list == kListZone) {
@@ -126,8 +106,8 @@ void sb_TakeBroadcast(clsPtnSetModel& model, int16_t kind, int32_t idx, const ch
         model.ShowPattern(kind, idx);
         sb_PickSource(model, ev ? kSrcEv : kSrcInt, source);
     }
-    sb_MarkZones(model, kind, idx, fn_Map<typZoneMap>(other, table, key, "Zone"));
-    sb_MarkList(model, kind, kListCout, idx, fn_Map<typCoutMap>(other, table, key, "Cout"));
+    sb_MarkZones(model, kind, idx, gfn_TakeMap<typZoneMap>(other, table, key, "Zone"));
+    sb_MarkList(model, kind, kListCout, idx, gfn_TakeMap<typCoutMap>(other, table, key, "Cout"));
 }
 
 // The zones of base pattern idx in its output-zone matrix: the marks it should not have
@@ -140,7 +120,7 @@ void sb_TakeBaseZones(clsPtnSetModel& model, int32_t idx, const clsTakeSource& o
     for (const typBaseZone& z : w.BaseZone) {
         if (z.BasePtnID == id) {
             want[z.KZSlotNo] =
-                fn_Map<typZoneMap>(other, "basezone_tbl", {w.KzId, id, z.KZSlotNo}, "Zone");
+                gfn_TakeMap<typZoneMap>(other, "basezone_tbl", {w.KzId, id, z.KZSlotNo}, "Zone");
         }
     }
     typMtxRequest request = model.MatrixRequest(idx, 0, 0, "");
@@ -150,7 +130,7 @@ void sb_TakeBaseZones(clsPtnSetModel& model, int32_t idx, const clsTakeSource& o
             for (int32_t q = 0; q < matrix.Sources(); ++q) {
                 const auto slot = want.find(request.Sources[gfn_Index(q)].KZSlotNo);
                 const bool wanted =
-                    slot != want.end() && fn_Bit(slot->second, row + request.ZoneAdj);
+                    slot != want.end() && gfn_MapBit(slot->second, row + request.ZoneAdj);
                 if (wanted == on && matrix.Marked(row, q) != on) {
                     matrix.sb_CtrlDblClick(row, q);
                 }
@@ -181,7 +161,8 @@ void sb_TakeVolume(clsPtnSetModel& model, int32_t idx, const std::vector<int64_t
     if (ptn.InOut == 0 && (switched || slot != ptn.KZSlotNo)) {
         sb_PickSource(model, kSrcVol, slot);
     }
-    sb_MarkList(model, kPtnVol, kListAmp, idx, fn_Map<typAmpMap>(other, "volptn_tbl", key, "Amp"));
+    sb_MarkList(model, kPtnVol, kListAmp, idx,
+                gfn_TakeMap<typAmpMap>(other, "volptn_tbl", key, "Amp"));
 }
 
 void sb_TakePattern(clsPtnSetModel& model, int16_t kind, int32_t idx, const clsTakeSource& other) {
@@ -190,7 +171,8 @@ void sb_TakePattern(clsPtnSetModel& model, int16_t kind, int32_t idx, const clsT
     switch (kind) {
         case kPtnCout:
             key.push_back(model.Work().CoutPtn[gfn_Index(idx)].CoutPtnID);
-            sb_MarkList(model, kind, kListCout, idx, fn_Map<typCoutMap>(other, table, key, "Cout"));
+            sb_MarkList(model, kind, kListCout, idx,
+                        gfn_TakeMap<typCoutMap>(other, table, key, "Cout"));
             break;
         case kPtnInt:
             key.push_back(model.Work().IntPtn[gfn_Index(idx)].IntPtnID);
@@ -204,7 +186,8 @@ void sb_TakePattern(clsPtnSetModel& model, int16_t kind, int32_t idx, const clsT
             // The outputs once the zones are there: the base page offers them only then.
             key.push_back(model.Work().BasePtn[gfn_Index(idx)].BasePtnID);
             sb_TakeBaseZones(model, idx, other);
-            sb_MarkList(model, kind, kListCout, idx, fn_Map<typCoutMap>(other, table, key, "Cout"));
+            sb_MarkList(model, kind, kListCout, idx,
+                        gfn_TakeMap<typCoutMap>(other, table, key, "Cout"));
             break;
         default:
             key.push_back(model.Work().VolPtn[gfn_Index(idx)].VolPtnID);

@@ -4,13 +4,16 @@
 // differs is pasted with the other side's settings and the project's own name. A key the
 // dialog would not take so is left as it is, and the take finds it unwritten: key 1 with a
 // function the list refuses there, a function the dialog does not offer the RM, or a pattern,
-// EV message, zone or supervision factor the project does not use.
+// EV message, zone or supervision factor the project does not use. A key's zone and output maps
+// are then marked box by box in the dialog's two check lists; a box of another KZ unit's item
+// cannot be marked and refuses the take so.
 #include <algorithm>
 #include <set>
 
 #include "data/db/DbGlobals.h"
 #include "data/tables/RmTable.h"
 #include "settings/rm/RmSwModel.h"
+#include "settings/take/TakeMaps.h"
 #include "settings/take/TakeRecords.h"
 
 namespace {
@@ -18,7 +21,7 @@ namespace {
 using typRmKey = std::vector<int64_t>;  // KZId, KZSlotNo, RMNo
 
 // The key as the take gives it: every setting the dialog edits as the source has it. The
-// zone and output maps stay: the take does not give them (TakeRules.cpp).
+// zone and output maps stay: they are marked in the check lists afterwards.
 typRmSw fn_TakenKey(const typRmSw& rec, const clsTakeSource& other) {
     typRmSw taken = rec;
     gsb_TakeMembers(taken, "rmsw_tbl", {rec.KZId, rec.KZSlotNo, rec.RMNo, rec.SWNo}, other,
@@ -81,6 +84,34 @@ bool fn_KeyOffered(const clsRmSwModel& model, const typRmSw& taken, const typRmS
            fn_RefOffered(taken.EVNo_Res, was.EVNo_Res, fn_InMessages(w.EvRes2, taken.EVNo_Res));
 }
 
+// The boxes of a check list of the shown key whose marks differ from want.
+void sb_TakeChecks(clsRmSwModel& model, int16_t list, ConstMapBytes want) {
+    const int32_t adj = list == kRmSwZones ? model.Work().ZoneAdj : model.Work().CoutAdj;
+    for (int16_t row = 1; row <= model.CheckRows(list); ++row) {
+        if (gfn_MapBit(want, row + adj) != model.CheckRowSet(list, row)) {
+            model.ToggleCheck(list, row);
+        }
+    }
+}
+
+// Each key whose maps differ from the take's is shown (a click on its row) and its boxes marked.
+void sb_TakeKeyMaps(clsRmSwModel& model, const clsTakeSource& other) {
+    for (int16_t k = 0; k < model.Work().SwCnt; ++k) {
+        const typRmSw& key = model.Work().RmSw.at(static_cast<size_t>(k));
+        const typRmKey at = {key.KZId, key.KZSlotNo, key.RMNo, key.SWNo};
+        const typZoneMap zones = gfn_TakeMap<typZoneMap>(other, "rmsw_tbl", at, "Zone");
+        const typCoutMap couts = gfn_TakeMap<typCoutMap>(other, "rmsw_tbl", at, "Cout");
+        // The last byte of each is not stored (SelectionMaps.h).
+        if (std::equal(zones.begin(), zones.end() - 1, key.Zone.begin()) &&
+            std::equal(couts.begin(), couts.end() - 1, key.Cout.begin())) {
+            continue;
+        }
+        model.ShowKey(key.SWNo);
+        sb_TakeChecks(model, kRmSwZones, zones);
+        sb_TakeChecks(model, kRmSwCouts, couts);
+    }
+}
+
 // The RM's device and kind as the file holds them now (the property window's step may have
 // changed the kind), which the dialog is opened with; false without the RM.
 bool fn_Request(const typRmKey& key, typRmSwRequest& request) {
@@ -113,6 +144,7 @@ int16_t fn_TakeKeysOf(const typRmKey& rmKey, const clsTakeSource& other) {
         model.Flag(k) = kTrue;
         model.AfterClipboard(k);
     }
+    sb_TakeKeyMaps(model, other);
     return model.Save();
 }
 

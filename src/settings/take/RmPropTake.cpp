@@ -8,44 +8,12 @@
 #include "data/tables/RmTable.h"
 #include "diagram/DgmLists.h"
 #include "settings/rm/RmPropModel.h"
+#include "settings/take/TakeRmSelect.h"
 #include "settings/take/TakeWriters.h"
 
 namespace {
 
 using typRmKey = std::vector<int64_t>;  // KZId, KZSlotNo, RMNo
-
-// The RM's control index in the diagram's RM list, or -1.
-int16_t fn_FindRm(const typRmKey& key) {
-    for (const typKzDtl& e : g_RmMng.Dtl) {
-        if (e.Key1 == key.at(0) && e.Key2 == key.at(1) && e.Key3 == key.at(2)) {
-            return e.CtlIdx;
-        }
-    }
-    return -1;
-}
-
-// Selects the RM as a click on its picture in the diagram does. Without a diagram (a
-// command) the unit's RM list is built first, as the diagram builds it: the window reads the
-// mixing and the room for further units from that list.
-bool fn_SelectRm(const typRmKey& key) {
-    int16_t ctl = fn_FindRm(key);
-    if (ctl < 0) {
-        const auto kzId = static_cast<int32_t>(key.at(0));
-        std::vector<typRm> rows;
-        const int16_t count = gfn_RmSelectRs(kzId, 0, 0, rows);
-        std::vector<int16_t> indexes;
-        int16_t built = 0;
-        if (count > 0) {
-            gsb_BldRMMng(rows, count, kzId, indexes, built);
-        }
-        ctl = fn_FindRm(key);
-    }
-    if (ctl < 0) {
-        return false;
-    }
-    gsb_SetKZCurSelect(g_RmMng, ctl);
-    return true;
-}
 
 // The kind option, where the window offers it (an FM-6400 is never business; a unit with four
 // emergency RMs takes no fifth).
@@ -80,7 +48,7 @@ void sb_TakePassword(clsRmPropModel& model, const std::string& password) {
 
 int16_t fn_TakeRmProp(const typRmKey& key, const clsTakeSource& other) {
     clsRmPropModel model(nullptr);
-    if (!fn_SelectRm(key) || model.Load(0, true) != 0) {
+    if (!gfn_SelectTakenRm(key) || model.Load(0, true) != 0) {
         return -2;
     }
     sb_TakeKind(model, other.Long("rm_tbl", key, "Kind"));
@@ -93,6 +61,25 @@ int16_t fn_TakeRmProp(const typRmKey& key, const clsTakeSource& other) {
 }
 
 }  // namespace
+
+void gsb_TakenRmList(int32_t KZId) {
+    std::vector<typRm> rows;
+    const int16_t count = gfn_RmSelectRs(KZId, 0, 0, rows);
+    std::vector<int16_t> indexes;
+    int16_t built = 0;
+    gsb_BldRMMng(rows, count > 0 ? count : int16_t{0}, KZId, indexes, built);
+}
+
+bool gfn_SelectTakenRm(const std::vector<int64_t>& key) {
+    gsb_TakenRmList(static_cast<int32_t>(key.at(0)));
+    for (const typKzDtl& e : g_RmMng.Dtl) {
+        if (e.Key1 == key.at(0) && e.Key2 == key.at(1) && e.Key3 == key.at(2)) {
+            gsb_SetKZCurSelect(g_RmMng, e.CtlIdx);
+            return true;
+        }
+    }
+    return false;
+}
 
 int16_t gfn_TakeRmProps(const typTakeDiffs& diffs, const clsTakeSource& other) {
     // A mixing difference (system_tbl) has no RM of its own: it follows the RMs' kinds.

@@ -48,26 +48,24 @@ std::vector<typTakeRule> fn_Rules() {
           R("EQOption", Value, W::KzProps), R("EVOption", Value, W::KzProps),
           R("TimerOption", Value, W::KzProps), R("LockOut", Fixed),
           R("InitVol", Value, W::KzVolume)}},
-        {"kzslot_tbl", {R("Module", Window)}},
+        {"kzslot_tbl", {R("Module", Value, W::KzSlots)}},
         {"sf_tbl", {R("Name", Name), R("KZId", Window), R("SAmpUse", Value, W::SfProps)}},
         {"kzeq_tbl", {R("EQBand", Value, W::KzEq), R("EQBypass", Value, W::KzEq)}},
         {"amp_tbl",
          {R("Name", Name), R("InitVol", Value, W::AmpVolume), R("EQ", Value, W::SfProps),
           R("EQBand", Value, W::AmpEq), R("OutAtt", Value, W::SfProps),
           R("EQBypass", Value, W::AmpEq)}},
+        // The switch moves the source's priority into the BGM or business range (the priority
+        // window's writer then sets it), and turned off takes the source out of the base
+        // patterns; the links are the boxes of the window's link grid.
         {"music_tbl",
-         {R("Name", Name),
-          // The switch moves the source's priority into the BGM or business range (the
-          // priority window's), and turned off takes the source out of the base patterns.
-          R("BGM", Window),
-          // The links are set box by box in the window's link grid (ToggleLink), which the take
-          // does not drive yet.
-          R("Cout", Window), R("Zone", Window)}},
-        // Device and Unit add or remove the RM's keys (the keys' rows follow them), which a
-        // take of rows both sides hold does not yet write.
+         {R("Name", Name), R("BGM", Value, W::KzSlots), Map("Cout", W::KzSlots),
+          Map("Zone", W::KzSlots)}},
+        // Device and Unit add or remove the RM's keys, whose rows follow them.
         {"rm_tbl",
-         {R("Name", Name), R("Device", Window), R("Kind", Value, W::RmProps), R("Unit", Window),
-          R("MicCheck", Value, W::RmProps), R("Password", Value, W::RmProps)}},
+         {R("Name", Name), R("Device", Value, W::KzSlots), R("Kind", Value, W::RmProps),
+          R("Unit", Value, W::KzSlots), R("MicCheck", Value, W::RmProps),
+          R("Password", Value, W::RmProps)}},
         // A module the module list offers, or none; other kinds stay and refuse the take.
         {"sfslot_tbl", {R("Module", Value, W::SfSlots)}},
         {"pri_tbl", {R("Pri", Value, W::Priorities), R("PriStyle", Value, W::Priorities)}},
@@ -89,13 +87,12 @@ std::vector<typTakeRule> fn_Rules() {
         {"volptn_tbl",
          {R("Name", Name), R("Use", Value, W::Patterns), R("InOut", Value, W::Patterns),
           R("KZSlotNo", Value, W::Patterns), Map("Amp", W::Patterns)}},
-        // A key's zone and output maps are set in the key dialog's check lists, which the take
-        // does not drive yet.
+        // A key's zone and output maps are set in the key dialog's check lists.
         {"rmsw_tbl",
          {R("Name", Name),
           R("Function", Value, W::RmKeys),
-          R("Zone", Window),
-          R("Cout", Window),
+          Map("Zone", W::RmKeys),
+          Map("Cout", W::RmKeys),
           R("TalkSwType", Value, W::RmKeys),
           R("Timeout", Value, W::RmKeys),
           R("OnChime", Value, W::RmKeys),
@@ -195,6 +192,10 @@ const std::vector<typTakeRule>& gfn_TakeRules() {
 }
 
 typTakeRowRule gfn_TakeRowRuleOf(const std::string& table) {
+    // RMs appended to or removed from the end of their slot's chain.
+    if (table == "rm_tbl") {
+        return {"rm_tbl", Value, W::KzSlots};
+    }
     // Rows the program makes with their unit, module, option or RM, and removes with them.
     static const std::initializer_list<typTakeRowRule> rows = {
         {"kzslot_tbl", Follows},      {"music_tbl", Follows},

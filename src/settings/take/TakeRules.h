@@ -33,8 +33,9 @@ enum class enmTakeWriter : uint8_t {
     // writers of values, which then find the rows they set.
     Units,        // KZ and SF units appended after the last or removed from the end, the
                   // operating type (the diagram's edits)
-    KzSlots,      // a KZ slot's kind and module, RMs at a chain's end, an RM's device and unit with
-                  // its keys (clsKzPropModel, clsRmPropModel, the diagram's RM edits)
+    KzSlots,      // a KZ slot's kind and module, its source's BGM switch and links, RMs at a
+                  // chain's end, an RM's device and unit with its keys (clsKzPropModel,
+                  // clsRmPropModel, the diagram's RM edits)
     SfSlots,      // an SF slot's module and a station module's zone count (clsSfPropModel)
     Supervision,  // battery check and standby-amplifier supervision (clsSvrcSetModel)
     Impedance,    // impedance check (clsImpSvrcModel)

@@ -189,11 +189,26 @@ bool fn_Renumbered(const typSettingDiff& diff, const clsTakeRows& rows) {
     return !rows.Empty() && rule != nullptr && rule->Rule == enmTakeRule::Name;
 }
 
-// What changed in the project beyond the taken settings and the rows the take added or
-// removed as the other side holds them.
+// A default name that follows its row's place among the rows of its table (an RM's, once an RM
+// was appended before it), given again by the upkeep of a structure edit that added or removed
+// rows of that table, and now the other side's name of the row.
+bool fn_NamedAsTheOther(const typSettingDiff& diff, clsProjectRows& other, clsProjectRows& before,
+                        clsProjectRows& now) {
+    const typTakeRule* rule = gfn_TakeRuleOf(diff.Table, diff.Column);
+    if (rule == nullptr || rule->Rule != enmTakeRule::Name ||
+        before.Table(diff.Table).Keys == now.Table(diff.Table).Keys) {
+        return false;
+    }
+    const DbValue* mine = fn_Cell(now, diff, diff.Column);
+    const DbValue* theirs = fn_Cell(other, diff, diff.Column);
+    return mine != nullptr && theirs != nullptr && mine->SameAs(*theirs);
+}
+
+// What changed in the project beyond the taken settings, the rows the take added or removed as
+// the other side holds them, and the names its upkeep renumbered with the structure.
 std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
                                      const clsTakeRows& rows, clsProjectRows& before,
-                                     clsProjectRows& now) {
+                                     clsProjectRows& now, clsProjectRows& other) {
     std::set<std::tuple<std::string, std::vector<int64_t>, std::string>> wanted;
     for (const typSettingDiff& t : taken) {
         wanted.emplace(t.Table, t.Key, t.Column);
@@ -201,6 +216,7 @@ std::vector<typSettingDiff> fn_Extra(const std::vector<typSettingDiff>& taken,
     std::vector<typSettingDiff> extra;
     for (typSettingDiff& diff : gfn_CompareRows(before, now, gfn_SettingViews())) {
         if (!rows.Within(diff.Table, diff.Key) && !fn_Renumbered(diff, rows) &&
+            !fn_NamedAsTheOther(diff, other, before, now) &&
             wanted.count(std::make_tuple(diff.Table, diff.Key, diff.Column)) == 0) {
             extra.push_back(std::move(diff));
         }
@@ -405,7 +421,7 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
         if (!outcome.Unwritten.empty()) {
             return int16_t{1};
         }
-        outcome.Extra = fn_Extra(run.All(), run.Rows(), before, now);
+        outcome.Extra = fn_Extra(run.All(), run.Rows(), before, now, other);
         const bool refused = extra == enmTakeExtra::Refuse && !outcome.Extra.empty();
         return refused ? int16_t{2} : int16_t{0};
     });

@@ -53,7 +53,8 @@ class clsTakeSource {
 // KZ units appended after the last or removed from the end, and SF units likewise (kz_tbl and
 // sf_tbl rows on one side only), as the diagram adds and deletes them.
 int16_t gfn_TakeUnits(const typTakeDiffs& diffs, const clsTakeSource& other);
-// KZ slots' kinds and modules, RMs at a chain's end, RMs' devices and units with their keys.
+// KZ slots' kinds and modules, their sources' BGM switches and links, RMs at a chain's end,
+// RMs' devices and units with their keys.
 int16_t gfn_TakeKzSlots(const typTakeDiffs& diffs, const clsTakeSource& other);
 // SF slots' modules and station modules' zone counts.
 int16_t gfn_TakeSfSlots(const typTakeDiffs& diffs, const clsTakeSource& other);
