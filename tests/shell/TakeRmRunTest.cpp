@@ -5,25 +5,16 @@
 // and an RM's device, which the take does not write.
 #include <gtest/gtest.h>
 
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "EveryTableSample.h"
-#include "ProgramProcess.h"
+#include "TakeRunFixture.h"
 #include "support/MasterFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-QStringList fn_Lines(const std::string& text) {
-    return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts);
-}
 
 // Both files: a key and three inputs with a purpose, named, so that what the take writes
 // renames nothing (a key or input given its first purpose takes a default name).
@@ -67,44 +58,7 @@ constexpr const char* kOther =
     "UPDATE cin_tbl SET Monitor_SFID = 2, Monitor_SFSlotNo = 1 "
     "WHERE KZId = 1 AND SFId = 0 AND TermNo = 4;";
 
-class TakeRmRunTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        fs::create_directory(Home());
-        fs::copy_file(TERON_BUILT_MASTERDB, Home() + "/Teron.mdb");
-    }
-
-    std::string Home() const { return m_Files.File("home"); }
-
-    std::string Sample(const std::string& name) {
-        if (m_Sample.empty()) {
-            m_Sample = gfn_EveryTableSample(m_Files.File("sample.md2"));
-        }
-        const std::string path = m_Files.File(name);
-        fs::copy_file(m_Sample, path);
-        return path;
-    }
-
-    typProgramOutput Run(const QStringList& args) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TERON_HOME", QString::fromStdString(Home()));
-        return gfn_RunProgramOutput(TERON_PROGRAM, env, Home() + "/messages.txt",
-                                    QStringList(args) << "--language"
-                                                      << "en");
-    }
-
-    typProgramOutput Compare(const std::string& a, const std::string& b) const {
-        return Run({"--compare", QString::fromStdString(a), QString::fromStdString(b)});
-    }
-
-    typProgramOutput Take(const std::string& other, const std::string& file) const {
-        return Run({"--take", QString::fromStdString(other), QString::fromStdString(file)});
-    }
-
-  private:
-    TempFolder m_Files;
-    std::string m_Sample;
-};
+using TakeRmRunTest = TakeRunFixture;
 
 }  // namespace
 
@@ -118,7 +72,7 @@ TEST_F(TakeRmRunTest, TakeWritesTheFamilyAsItsWindowsDo) {
     const typProgramOutput before = Compare(a, b);
     ASSERT_EQ(before.ExitCode, 1) << before.Err;
     // The names differ too, under the EV message's and the input's own captions.
-    QStringList settings = fn_Lines(before.Out);
+    QStringList settings = Lines(before.Out);
     const QStringList names =
         settings.filter(QRegularExpression(R"(\| (EV message name|Name) \|)"));
     ASSERT_EQ(names.size(), 2) << before.Out;
@@ -127,9 +81,9 @@ TEST_F(TakeRmRunTest, TakeWritesTheFamilyAsItsWindowsDo) {
     const typProgramOutput take = Take(b, a);
     EXPECT_EQ(take.ExitCode, 0) << take.Err;
     EXPECT_EQ(take.Err, "");
-    EXPECT_EQ(fn_Lines(take.Out), settings);
+    EXPECT_EQ(Lines(take.Out), settings);
     const typProgramOutput after = Compare(a, b);
-    EXPECT_EQ(fn_Lines(after.Out), names) << "only the names differ";
+    EXPECT_EQ(Lines(after.Out), names) << "only the names differ";
     EXPECT_EQ(Run({"--check", QString::fromStdString(a)}).ExitCode, 0);
 }
 
