@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/model/SfConnect.h"  // the link flags, kept up with the SF units
 #include "data/records/DeviceRecords.h"
 #include "data/records/DiagramLists.h"
 
@@ -67,10 +68,6 @@ int16_t gfn_GetSFCnt(const typSfMng& list, int32_t KZId);
 bool gfn_ChkSFLastControl(int32_t kind, int16_t ctlIdx);
 // True when one of the first ten slot rows is a watari module of SF unit SFId.
 bool gfn_ChkWatari(const std::vector<typSfSlot>& slots, int32_t SFId);
-// Sets the link flags (Amp, StandbyAmp) of an SF unit of KZ unit 1 from the supervision
-// setting and the preceding unit's watari module. The model changes only after the row was
-// written: 0, or -2 when the write failed (logged; g_SfUnitTbl then unchanged).
-int16_t gsb_UpdSFConnect(int32_t SFId);
 
 // Lookups. None reports anything; a missing element gives 0.
 int16_t gfn_GetKZPicIndex(const typKzMng& list, int32_t KZId);

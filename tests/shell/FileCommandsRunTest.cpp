@@ -997,7 +997,7 @@ TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
 }
 
 // A difference --take cannot write refuses the whole take: each such difference is named with
-// the window where it is changed (or that no window changes it), and A keeps its bytes. So
+// what refuses it (here that no window changes it), and A keeps its bytes. So
 // does A held open by a running copy, a refused other file and a usage mistake.
 TEST_F(FileCommandsRunTest, TakeRefusedWritesNothing) {
     if (NoViews()) {
@@ -1006,14 +1006,13 @@ TEST_F(FileCommandsRunTest, TakeRefusedWritesNothing) {
     const std::string a = Sample("a.md2");
     const std::string b = Sample("b.md2");
     sb_Exec(b, std::string(kTakenChanges) +
-                   "UPDATE system_tbl SET Sv = 1 - Sv, RunType = 1 - RunType;");
+                   "UPDATE system_tbl SET Sv = 1 - Sv; UPDATE kz_tbl SET LockOut = 1 - LockOut;");
     const typRun compare = Run(Args({"--compare", a, b, "--language", "en"}));
     std::string refused = Msg(217, {a});
     for (const std::string& line : fn_Lines(compare.Out)) {
-        if (line.find("| Supervision Type |") != std::string::npos) {
+        if (line.find("| Supervision Type |") != std::string::npos ||
+            line.find("| Lock out |") != std::string::npos) {
             refused += Msg(219, {line});
-        } else if (line.find("| Operating Type |") != std::string::npos) {
-            refused += Msg(218, {line, line.substr(0, line.find(" | "))});
         }
     }
     const typFileState before = fn_State(a);

@@ -188,7 +188,7 @@ TEST_F(CompareJourneyTest, TakeOverWritesTheTickedSettingsAndUndoPutsEveryCellBa
 TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
     const std::string site = Site();
     const std::string other =
-        Other(site, std::string(kOtherChanges) + "UPDATE system_tbl SET RunType = 1 - RunType;");
+        Other(site, std::string(kOtherChanges) + "UPDATE kz_tbl SET LockOut = 1 - LockOut;");
     StartWith(site);
     const std::string bytes = BytesOfOpen(site);
     AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
@@ -200,14 +200,14 @@ TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
         EXPECT_THAT(refused, ::testing::StartsWith("Nothing was taken over into the project file "
                                                    "site.md2: the differences below cannot be "
                                                    "taken over here.\r"));
-        EXPECT_THAT(refused, ::testing::HasSubstr("| Operating Type | "));
-        EXPECT_THAT(refused, ::testing::HasSubstr("cannot be taken over here; change it in the "
-                                                  "window \"KZ Unit Properties\"."));
+        EXPECT_THAT(refused, ::testing::HasSubstr("| Lock out | "));
+        EXPECT_THAT(refused, ::testing::HasSubstr("cannot be taken over: no window of the "
+                                                  "program changes it."));
         Presenter.Boxes.clear();
         EXPECT_EQ(BytesOfOpen(site), bytes);
 
-        // The operating type unticked; the question answered No.
-        fn_Tick(w, fn_RowOf(w, "system_tbl", "RunType"));
+        // The lock-out unticked; the question answered No.
+        fn_Tick(w, fn_RowOf(w, "kz_tbl", "LockOut"));
         Presenter.Answers.push_back(kResultNo);
         w.TakeButton()->click();
         ASSERT_EQ(Presenter.Boxes.size(), 1U);

@@ -39,10 +39,18 @@ class TakeRunFixture : public ::testing::Test {
             m_Sample = MakeSample(m_Files.File("sample.md2"));
             Prepare(m_Sample);
         }
+        return Copy(m_Sample, name);
+    }
+
+    // A copy of the file from, named name.
+    std::string Copy(const std::string& from, const std::string& name) {
         const std::string path = m_Files.File(name);
-        std::filesystem::copy_file(m_Sample, path);
+        std::filesystem::copy_file(from, path);
         return path;
     }
+
+    // The lines a run printed.
+    static QStringList Lines(const std::string& text) { return gfn_TakeRunLines(text); }
 
     typProgramOutput Run(const QStringList& args) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

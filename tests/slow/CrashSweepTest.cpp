@@ -17,6 +17,7 @@
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/LastUnitEdits.h"
 #include "data/model/ReadData.h"
 #include "data/model/SfEdits.h"
 #include "data/model/TableReaders.h"
@@ -130,8 +131,8 @@ const typSaveCase kSaveCases[] = {
          model.SetName("Renamed hall");
          return fn_Closed(model.Save());
      }},
-    // A take over of another file's settings: the windows' saves of supervision, impedance,
-    // summer time and initial volumes in one transaction.
+    // A take over of another file's settings: an SF unit added, and the windows' saves of
+    // supervision, impedance, summer time and initial volumes, in one transaction.
     {"TakeOver", fn_TakeOver},
     // Undo of that take over: every changed cell put back in one transaction.
     {"TakeUndo", fn_UndoTake, fn_TakenOver},
@@ -151,6 +152,12 @@ class CrashSweepTest : public DataTest, public ::testing::WithParamInterface<typ
         g_TakeOther = Folder.File("other.md2");
         std::filesystem::copy_file(Original, g_TakeOther);
         gsb_ExecRaw(g_TakeOther, kTakeOtherChanges);
+        // ... and an SF unit added after the last, as the diagram adds one: the take adds it
+        // with its rows.
+        ASSERT_EQ(g_ProjectDb.OpenDB(g_TakeOther), kTrue);
+        ASSERT_EQ(gfn_ReadData(), 0);
+        ASSERT_EQ(fnc_SfUnitAppend(), 0);
+        g_ProjectDb.CloseDB();
         g_BeforeTake = Folder.File("before-take.md2");
         if (GetParam().Prepare) {
             ASSERT_EQ(GetParam().Prepare(Original), 0);

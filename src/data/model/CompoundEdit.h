@@ -62,6 +62,9 @@ int16_t gfn_CompoundEdit(const char* procName, int16_t failResult, F&& body) {
     });
 }
 
+// A select's result as a step: the rows read (0 for none); a failed read ends the edit.
+int16_t gfn_StepRows(int16_t result);
+
 // Whether a row matches where in table: 0 yes, -1 no, -2 the query failed.
 int16_t gfn_RowExists(const std::string& table, const std::string& where);
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string fn_Lower(std::string s) {
+std::string fn_ScanLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
@@ -36,7 +36,7 @@ const std::vector<typScanTable>& fn_Plan() {
         for (const typTableDef& t : gfn_ProjectTables()) {
             typScanTable& scan = tables.emplace_back(typScanTable{&t, {}});
             for (const typFieldDef& f : gfn_ExpandColumns(t.Columns)) {
-                scan.Fields.push_back({f, fn_Lower(f.Name), gfn_CellDemand(t, f)});
+                scan.Fields.push_back({f, fn_ScanLower(f.Name), gfn_CellDemand(t, f)});
             }
         }
         return tables;
@@ -217,7 +217,7 @@ int gfn_ScanProjectRows(sqlite3* db, const typFileFields& fields, typScanFound& 
     int64_t zones = 0;
     const std::set<std::string> none;
     for (const typScanTable& table : fn_Plan()) {
-        const auto have = fields.find(fn_Lower(table.Table->Name));
+        const auto have = fields.find(fn_ScanLower(table.Table->Name));
         const typTableRead read = fn_TableRead(table, have == fields.end() ? none : have->second);
         if (read.Fields.empty()) {
             continue;

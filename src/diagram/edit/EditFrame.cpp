@@ -72,8 +72,3 @@ bool gfn_RunEdit(const typEditPlan& plan, const std::function<int16_t()>& db,
 void gsb_EditStep(int32_t steps) {
     gsb_UpdMainProgress(steps, kOwner, 0);
 }
-
-int16_t gfn_StepRows(int16_t result) {
-    gsb_StepAs(result == kDbFailure ? int16_t{-2} : int16_t{0}, -2);
-    return result < 0 ? int16_t{0} : result;
-}

@@ -34,6 +34,3 @@ bool gfn_RunEdit(const typEditPlan& plan, const std::function<int16_t()>& db,
 
 // The edit's own progress steps (owner 2).
 void gsb_EditStep(int32_t steps);
-
-// A select's result as a step: the rows read (0 for none); a failed read ends the edit.
-int16_t gfn_StepRows(int16_t result);

@@ -6,21 +6,10 @@
 #include "data/app/DspMsg.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/BitRenumber.h"
-#include "data/model/DefaultNames.h"
-#include "data/model/KzUnitEdits.h"
-#include "data/model/Lookups.h"
-#include "data/model/RefUpkeep.h"
-#include "data/model/SfEdits.h"
+#include "data/model/LastUnitEdits.h"
 #include "data/model/SfModules.h"
-#include "data/model/SvFactUpkeep.h"
-#include "data/model/TableReaders.h"
-#include "data/model/TableWriters.h"
 #include "data/model/Topology.h"
 #include "data/records/KzStatus.h"
-#include "data/tables/AmpZoneTables.h"
-#include "data/tables/CtrTables.h"
-#include "data/tables/SfTables.h"
-#include "data/tables/SvFactReach.h"
 #include "diagram/DgmAccessors.h"
 #include "diagram/DgmBuild.h"
 #include "diagram/DgmLayout.h"
@@ -59,148 +48,12 @@ std::vector<typSfMng*> fn_SfLists() {
             &g_CinMng, &g_CoutMng,  &g_WatariMng, &g_ZoneMng};
 }
 
-// The SF units of a KZ unit, last first.
-std::vector<int32_t> fn_SfOfKz(int32_t KZId) {
-    std::vector<int32_t> ids;
-    for (auto it = g_SfUnitTbl.rbegin(); it != g_SfUnitTbl.rend(); ++it) {
-        if (it->KZId == KZId) {
-            ids.push_back(it->SFId);
-        }
-    }
-    return ids;
-}
-
-// Masks the external-fault and input-fault factors again over the control inputs of KZ unit
-// 1, which their maps count: the inputs of every SF module are among those, whatever KZ unit
-// the deleted SF unit hung on. KZId names the unit in a report of a failed write.
-void fn_MaskSvFact(int32_t KZId) {
-    std::vector<typCIn> inputs;
-    gfn_ReadCIn(inputs, kSfTerminalKzId, 200);
-    std::vector<typSavPF> patterns;
-    const int16_t n = gfn_ReadSavPFInputMapped(patterns, 0, 360);
-    if (n <= 0) {
-        return;
-    }
-    const std::vector<bool> ext = gfn_MaskExtFaultCin(patterns, inputs);
-    const std::vector<bool> fault = gfn_MaskCinFault(patterns, inputs);
-    std::vector<int16_t> flags(patterns.size(), 0);
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        const bool e = i < ext.size() && ext[i];
-        const bool f = i < fault.size() && fault[i];
-        flags[i] = (e || f) ? kTrue : int16_t{0};
-    }
-    gsb_Step(gsb_WriteSavPF(patterns, n, flags, KZId, 361));
-}
-
-// The rows of the last SF unit: every module taken out of the maps, last slot first, and its
-// references kept up; then the unit's rows deleted together, its SF references and the default
-// names. The module rows stay until then: the upkeep of a later slot may still change them (an
-// input of the unit cleared or renumbered), but no change to a row that stays depends on them.
-// The references a slot's module leaves when it goes: its amplifier's (ampNo > 0) or its
-// output block's (first >= 0).
-struct typSlotUpkeep {
-    int32_t Slot;
-    int32_t AmpNo;
-    int16_t First;
-};
-
-// The upkeep of one slot's references; the pattern upkeeps of its kind run only the first
-// time (kept: no map loses a position between the upkeeps of an SF unit's modules).
-void fn_SlotUpkeep(int32_t SFId, const typSlotUpkeep& u, const std::vector<typCOut>& outs,
-                   bool& zonePatternsKept, bool& coutPatternsKept) {
-    if (u.AmpNo > 0) {
-        gsb_Step(gsb_UpdReldatZone(SFId, u.Slot, u.AmpNo, 0, zonePatternsKept));
-        zonePatternsKept = true;
-    }
-    if (u.First >= 0) {
-        const int32_t term = outs[static_cast<std::size_t>(u.First)].TermNo;
-        gsb_Step(gsb_UpdReldatCout(SFId, u.Slot, u.First + 1, 0, term, coutPatternsKept));
-        coutPatternsKept = true;
-    }
-}
-
-// The unit's modules leave the maps last slot first, each followed by the upkeep of the
-// references it leaves. The upkeeps keep up patterns by whether their maps are empty, and maps
-// only lose positions here, so the modules up to the last one with an upkeep leave the maps
-// in one walk before those upkeeps (each pattern emptied among them is kept up by the first
-// upkeep of its kind, as it was by one of them before), and the modules after it in a second
-// walk with no upkeep after it.
-void fn_DeleteSfRows(int32_t SFId, int32_t KZId) {
-    const clsSvFactReachScope reach;  // every supervision-factor run of the deletion, one read
-    std::vector<typAmp> amps;
-    const int16_t nAmp = gfn_StepRows(gfn_AmpSelectRs(0, 0, amps, 0));
-    std::vector<typCOut> outs;
-    const int16_t nOut = gfn_StepRows(gfn_CtrOutSelectRs(kSfTerminalKzId, 0, 0, outs));
-    std::vector<typSfSlot> slots;
-    gfn_StepRows(gfn_SfSlotSelectRs(SFId, 0, slots));
-    std::vector<int32_t> first;  // up to the last slot with an upkeep
-    std::vector<int32_t> rest;
-    std::vector<typSlotUpkeep> upkeeps;
-    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-        const int32_t slot = it->SFSlotNo;
-        const int32_t ampNo =
-            gfn_IsAmpModule(it->Module) ? gfn_GetAmpNoEX(amps, nAmp, SFId, slot, 0) : 0;
-        const int16_t firstOut =
-            it->Module == kSfModuleCout
-                ? gfn_GetCOutNo(outs, nOut, kSfTerminalKzId, SFId, slot, -1, -1)
-                : int16_t{-1};
-        rest.push_back(slot);
-        if (ampNo > 0 || firstOut >= 0) {
-            upkeeps.push_back({slot, ampNo, firstOut});
-            first.insert(first.end(), rest.begin(), rest.end());
-            rest.clear();
-        }
-    }
-    gsb_Step(fnc_SfSlotsMapsOut(SFId, first));
-    bool zonePatternsKept = false;
-    bool coutPatternsKept = false;
-    for (const typSlotUpkeep& u : upkeeps) {
-        fn_SlotUpkeep(SFId, u, outs, zonePatternsKept, coutPatternsKept);
-    }
-    gsb_Step(fnc_SfSlotsMapsOut(SFId, rest));
-    gsb_Step(fnc_SfDelete(SFId));
-    gsb_Step(gsb_UpdReldatSf(SFId, 0));
-    gsb_Step(gsb_SetDefCinNm());
-    gsb_Step(gsb_SetDefCoutNm());
-    fn_MaskSvFact(KZId);
-}
-
-// The last SF unit leaves memory, lists and diagram.
-void fn_ForgetSf(int32_t SFId, int32_t KZId) {
+// The last SF unit leaves the lists and the diagram.
+void fn_ForgetSf(int32_t SFId) {
     gsb_UnloadControlSF(SFId);
     for (typSfMng* list : fn_SfLists()) {
         gsb_UpdSFMng(*list, SFId, true, false);
     }
-    g_SfUnitTbl.pop_back();
-    g_SfSlotTbl.resize(g_SfSlotTbl.size() >= kSfSlots ? g_SfSlotTbl.size() - kSfSlots : 0);
-    --g_KzStatus.SfCnt;
-    --g_KzStatus.KzSf.at(static_cast<std::size_t>(KZId - 1)).SfCnt;
-    g_KzStatus.SfSlotCnt = static_cast<int16_t>(g_KzStatus.SfSlotCnt - kSfSlots);
-}
-
-// New records of an SF unit and its slots.
-typSf fn_NewSf(int32_t SFId, int32_t KZId) {
-    typSf sf;
-    gsb_InitSF(sf, SFId);
-    sf.KZId = KZId;
-    sf.Name = "SF-" + std::to_string(SFId);
-    return sf;
-}
-
-void fn_AppendSf(const typSf& sf) {
-    g_SfUnitTbl.push_back(sf);
-    if (sf.SFId == 1) {
-        g_SfSlotTbl.clear();
-    }
-    for (int32_t n = 1; n <= kSfSlots; ++n) {
-        typSfSlot slot;
-        gsb_InitSFSlot(slot, sf, n);
-        slot.Name = gfn_GetDefNm("Slot-", sf.SFId, n, "");
-        g_SfSlotTbl.push_back(slot);
-    }
-    ++g_KzStatus.SfCnt;
-    ++g_KzStatus.KzSf.at(static_cast<std::size_t>(sf.KZId - 1)).SfCnt;
-    g_KzStatus.SfSlotCnt = static_cast<int16_t>(g_SfSlotTbl.size());
 }
 
 // The new SF unit's panel and buttons in the lists (buttons numbered by list position).
@@ -273,28 +126,14 @@ int32_t gfn_DelSFProgressTotal(int32_t SFId) {
 void gsb_AddKZ() {
     const int32_t KZId = g_KzStatus.KzCnt + 1;
     const int32_t SFId = g_KzStatus.SfCnt + 1;
-    const typKz kz = gfn_NewKz(KZId);
-    const typSf sf = fn_NewSf(SFId, KZId);
     gfn_RunEdit(
         {"gsb_AddKZ", 240, 1},
         [&] {
             gsb_EditStep(40);
-            gsb_Step(fnc_KzAddNamed(kz));
-            gsb_Step(fnc_SfAdd(sf));
-            return int16_t{0};
+            return fnc_KzUnitAppend();
         },
         [&] {
             gsb_EditStep(30);
-            g_KzUnitTbl.push_back(kz);
-            for (int32_t n = 1; n <= kKzSlots; ++n) {
-                typKzSlot slot;
-                gsb_InitKZSlot(slot, kz, n);
-                slot.Name = gfn_GetDefNm("Slot-", KZId, n, "");
-                g_KzSlotTbl.push_back(slot);
-            }
-            ++g_KzStatus.KzCnt;
-            g_KzStatus.KzSlotCnt = static_cast<int16_t>(g_KzSlotTbl.size());
-            fn_AppendSf(sf);
             gsb_EditStep(30);
             fn_ListKz(KZId);
             fn_ListSf(SFId);
@@ -314,46 +153,32 @@ void gsb_AddSF() {
     if (g_KzMng.Cnt < 1) {
         return;
     }
-    const int32_t KZId = g_KzMng.Dtl[static_cast<std::size_t>(g_KzMng.Cnt - 1)].Key1;
-    const typSf sf = fn_NewSf(g_KzStatus.SfCnt + 1, KZId);
+    const int32_t SFId = g_KzStatus.SfCnt + 1;
     gfn_RunEdit(
-        {"gsb_AddSF", 0, 0},
+        {"gsb_AddSF", 0, 0}, [] { return fnc_SfUnitAppend(); },
         [&] {
-            gsb_Step(fnc_SfAdd(sf));
-            // The link flags follow the SF unit before it; they need the unit in memory.
-            fn_AppendSf(sf);
-            gsb_Step(gsb_UpdSFConnect(sf.SFId));
-            return int16_t{0};
-        },
-        [&] {
-            fn_ListSf(sf.SFId);
-            gsb_BldSFCmdGroup(sf.SFId);
+            fn_ListSf(SFId);
+            gsb_BldSFCmdGroup(SFId);
             typKzTop top{};
-            gsb_SetPosSF(g_ZoomFactor, top, sf.SFId);
+            gsb_SetPosSF(g_ZoomFactor, top, SFId);
             frmMainChild_DspSFID();
         });
 }
 
 void gsb_DelSF(int32_t SFId, bool refuseLinked) {
-    if (SFId < 1 || SFId != g_KzStatus.SfCnt ||
-        static_cast<std::size_t>(SFId) != g_SfUnitTbl.size()) {
+    if (!gfn_IsLastSfUnit(SFId)) {
         return;
     }
-    if (refuseLinked && fn_InList(g_WatariMng, SFId - 1, -1)) {
+    if (refuseLinked && gfn_SfUnitLinkedBefore(SFId)) {
         const bool zoneWithoutAmp = fn_InList(g_ZoneMng, SFId, 1) && !fn_InList(g_AmpMng, SFId, 1);
         gfn_DspMsg(kSfForm, zoneWithoutAmp ? kMsgSfZoneLinked : kMsgSfLinked, kTrue, "", "", "");
         return;
     }
-    const int32_t KZId = g_SfUnitTbl.back().KZId;
     gfn_RunEdit(
-        {"gsb_DelSF", gfn_DelSFProgressTotal(SFId), 0},
-        [&] {
-            fn_DeleteSfRows(SFId, KZId);
-            return int16_t{0};
-        },
+        {"gsb_DelSF", gfn_DelSFProgressTotal(SFId), 0}, [&] { return fnc_LastSfUnitDelete(SFId); },
         [&] {
             gsb_EditStep(100);
-            fn_ForgetSf(SFId, KZId);
+            fn_ForgetSf(SFId);
             g_LineSfPanel = 1;
             gsb_EditStep(180);
             frmMainChild_DspSFID();
@@ -361,40 +186,25 @@ void gsb_DelSF(int32_t SFId, bool refuseLinked) {
 }
 
 void gsb_DelKZ(int32_t KZId) {
-    if (KZId <= 1 || KZId != g_KzStatus.KzCnt ||
-        static_cast<std::size_t>(KZId) != g_KzUnitTbl.size()) {
+    if (!gfn_KzUnitDeletable(KZId)) {
         return;
     }
-    const std::vector<int32_t> sfIds = fn_SfOfKz(KZId);
+    const std::vector<int32_t> sfIds = gfn_SfUnitsOfKz(KZId);
     // The bar shows the upkeep runs of the SF units' modules.
     int32_t total = 0;
     for (int32_t SFId : sfIds) {
         total += gfn_DelSFProgressTotal(SFId) - kDelSfOwnSteps;
     }
     gfn_RunEdit(
-        {"gsb_DelKZ", total, 0},
-        [&] {
-            for (int32_t SFId : sfIds) {
-                fn_DeleteSfRows(SFId, KZId);
-            }
-            gsb_Step(fnc_KzDelete(KZId));
-            gsb_Step(gsb_SetDefCinNm());
-            gsb_Step(gsb_SetDefCoutNm());
-            return int16_t{0};
-        },
+        {"gsb_DelKZ", total, 0}, [&] { return fnc_LastKzUnitDelete(KZId); },
         [&] {
             gsb_UnloadControlKZ(KZId);
             for (typKzMng* list : {&g_KzMng, &g_KzCmdMng, &g_RmMng, &g_MusicMng}) {
                 gsb_UpdKZMng(*list, KZId, true);
             }
             for (int32_t SFId : sfIds) {
-                fn_ForgetSf(SFId, KZId);
+                fn_ForgetSf(SFId);
             }
-            g_KzUnitTbl.pop_back();
-            g_KzSlotTbl.resize(g_KzSlotTbl.size() >= kKzSlots ? g_KzSlotTbl.size() - kKzSlots : 0);
-            --g_KzStatus.KzCnt;
-            g_KzStatus.KzSf.at(static_cast<std::size_t>(KZId - 1)).SfCnt = 0;
-            g_KzStatus.KzSlotCnt = static_cast<int16_t>(g_KzSlotTbl.size());
             g_LineKzPanel = 1;
             g_LineSfPanel = 1;
         });

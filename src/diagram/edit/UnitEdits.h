@@ -1,14 +1,7 @@
 #pragma once
-// Adding and deleting KZ and SF units from the diagram. Units come and go at the end only: a
-// KZ unit with its first SF unit is appended after the last KZ unit, an SF unit after the last
-// SF unit (of the last KZ unit); only the last KZ unit (never KZ unit 1) and the last SF unit
-// can be deleted, so no other unit's id changes. Each edit is one transaction (EditFrame.h).
-//
-// Deleting an SF unit removes each of its modules from its slot the way the SF property dialog
-// does (SfEdits.h): an amplifier's and an SS module's zones leave every zone map at their real
-// positions, an output module's block leaves every output map, and the references to them are
-// cleared; then the unit's rows go and the supervision factors of its KZ unit's control inputs
-// are masked again.
+// Adding and deleting KZ and SF units from the diagram: the edits of LastUnitEdits.h (units
+// at the end only, no other unit's id changes), each one transaction (EditFrame.h), followed
+// by the diagram's lists, controls and layout.
 #include <cstdint>
 
 // Adds a KZ unit (named "Local" and its id - 1) with eight empty slots and an SF unit.

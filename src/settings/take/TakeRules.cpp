@@ -29,7 +29,8 @@ typTakeRule Map(const char* column, enmTakeWriter writer) {
 std::vector<typTakeRule> fn_Rules() {
     const typTableRules tables[] = {
         {"system_tbl",
-         {R("RunType", Window), R("RunMode", Value, W::KzProps), R("Sv", Fixed),
+         {// The operating type: units go or come with it, as the diagram deletes and adds them.
+          R("RunType", Value, W::Units), R("RunMode", Value, W::KzProps), R("Sv", Fixed),
           R("BatIntvl", Value, W::Supervision), R("SSSv", Fixed),
           // Follows the kinds of unit 1's remote microphones: their window's save sets it.
           R("Mixing", Value, W::RmProps),
@@ -198,6 +199,8 @@ typTakeRowRule gfn_TakeRowRuleOf(const std::string& table) {
     }
     // Rows the program makes with their unit, module, option or RM, and removes with them.
     static const std::initializer_list<typTakeRowRule> rows = {
+        // Units appended after the last or deleted from the end, as the diagram does.
+        {"kz_tbl", Value, W::Units},  {"sf_tbl", Value, W::Units},
         {"kzslot_tbl", Follows},      {"music_tbl", Follows},
         {"sfslot_tbl", Follows},      {"amp_tbl", Follows},
         {"ss_tbl", Follows},          {"zone_tbl", Follows},

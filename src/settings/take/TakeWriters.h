@@ -51,7 +51,8 @@ class clsTakeSource {
 
 // The installation's structure (run before the writers of values, in rounds: TakeRun.cpp).
 // KZ units appended after the last or removed from the end, and SF units likewise (kz_tbl and
-// sf_tbl rows on one side only), as the diagram adds and deletes them.
+// sf_tbl rows on one side only), as the diagram adds and deletes them, and the operating type
+// (system_tbl RunType) with the units that go or come with it.
 int16_t gfn_TakeUnits(const typTakeDiffs& diffs, const clsTakeSource& other);
 // KZ slots' kinds and modules, their sources' BGM switches and links, RMs at a chain's end,
 // RMs' devices and units with their keys.

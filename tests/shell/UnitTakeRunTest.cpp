@@ -1,0 +1,173 @@
+// --take of the installation's units, run as a process: the other file is the project with
+// units appended or deleted, or its operating type changed, through the program's own edits
+// (the diagram's and the KZ unit window's). The take adds and deletes the same units as those
+// edits do, with every row and upkeep, and gives the rows the program makes for a new unit the
+// other file's values; what the diagram would not do (a unit in the middle, an SF unit behind
+// a watari module) refuses the whole take and leaves the file as it was.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TakeRunFixture.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/LastUnitEdits.h"
+#include "data/model/ReadData.h"
+#include "data/model/Topology.h"
+#include "settings/kz/KzPropModel.h"
+#include "support/MasterFixture.h"
+#include "support/SfModules.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Runs edit on the project at path as the program holds it open: the model read first.
+void sb_EditProject(const std::string& path, const std::function<void()>& edit) {
+    ASSERT_EQ(g_ProjectDb.OpenDB(path), kTrue);
+    ASSERT_EQ(gfn_ReadData(), 0);
+    edit();
+    g_ProjectDb.CloseDB();
+}
+
+// The operating type as the KZ unit window of unit 1 saves it, and the units the diagram
+// then deletes (leaving the system type) or adds (coming back).
+void sb_SaveRunType(int16_t type) {
+    const bool leaving = g_System.RunType == 0 && type != 0;
+    clsKzPropModel model(nullptr);
+    ASSERT_EQ(model.Load(1, 1), 0);
+    model.SetRunType(type);
+    ASSERT_EQ(model.Save(), 0);
+    if (!leaving) {
+        ASSERT_EQ(fnc_SfUnitAppend(), 0);
+        return;
+    }
+    while (g_KzUnitTbl.size() > 1) {
+        ASSERT_EQ(fnc_LastKzUnitDelete(g_KzUnitTbl.back().KZId), 0);
+    }
+    while (!g_SfUnitTbl.empty()) {
+        ASSERT_EQ(fnc_LastSfUnitDelete(g_SfUnitTbl.back().SFId), 0);
+    }
+}
+
+class UnitTakeRunTest : public TakeRunFixture {
+  protected:
+    // --take other file: it prints each difference as --compare file other printed it, and
+    // afterwards the two files differ in nothing and the file passes the check.
+    void ExpectTaken(const std::string& other, const std::string& file) const {
+        const typProgramOutput before = Compare(file, other);
+        ASSERT_EQ(before.ExitCode, 1) << before.Err;
+        const typProgramOutput take = Take(other, file);
+        EXPECT_EQ(take.ExitCode, 0) << take.Err;
+        EXPECT_EQ(take.Err, "");
+        EXPECT_EQ(Lines(take.Out), Lines(before.Out));
+        const typProgramOutput after = Compare(file, other);
+        EXPECT_EQ(after.ExitCode, 0) << after.Out;
+        EXPECT_EQ(Run({"--check", QString::fromStdString(file)}).ExitCode, 0);
+    }
+};
+
+}  // namespace
+
+// Units the other file holds after the project's last are added in their ids' order: an SF
+// unit on the last KZ unit, then a KZ unit with its first SF unit and a further SF unit on
+// it. The new rows then get the other file's values and names (a new KZ unit's timer switch
+// and name, a new SF unit's name).
+TEST_F(UnitTakeRunTest, UnitsAppendedOnTheOtherSideAreAddedWithTheirValues) {
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_EditProject(b, [] {
+        ASSERT_EQ(fnc_SfUnitAppend(), 0);  // SF unit 5 on KZ unit 2
+        ASSERT_EQ(fnc_KzUnitAppend(), 0);  // KZ unit 3 with SF unit 6
+        ASSERT_EQ(fnc_SfUnitAppend(), 0);  // SF unit 7 on KZ unit 3
+    });
+    gsb_ExecRaw(b,
+                "UPDATE kz_tbl SET TimerOption = 1, Name = 'Annex' WHERE KZId = 3;"
+                "UPDATE sf_tbl SET Name = 'Annex rack' WHERE SFId = 7;");
+    ExpectTaken(b, a);
+    EXPECT_EQ(gfn_QueryText(a, "SELECT Name || TimerOption FROM kz_tbl WHERE KZId = 3"), "Annex1");
+}
+
+// Units the other file lacks are deleted from the end as the diagram deletes them, modules,
+// zones, inputs and outputs with their upkeep: the file ends as the other one.
+TEST_F(UnitTakeRunTest, UnitsDeletedOnTheOtherSideAreDeletedFromTheEnd) {
+    const struct {
+        const char* What;
+        std::function<void()> Edit;
+    } cases[] = {
+        {"the last SF unit", [] { ASSERT_EQ(fnc_LastSfUnitDelete(4), 0); }},
+        {"the last KZ unit with its SF units", [] { ASSERT_EQ(fnc_LastKzUnitDelete(2), 0); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string a = Sample("a" + std::to_string(++n) + ".md2");
+        const std::string b = Sample("b" + std::to_string(n) + ".md2");
+        sb_EditProject(b, c.Edit);
+        ExpectTaken(b, a);
+    }
+}
+
+// The operating type taken as the KZ unit window saves it, with the units that go (leaving
+// the system type: every unit but KZ unit 1) and come (back to it: an SF unit, then a KZ
+// unit with its own). Both files made by those edits from the sample: the system-type one
+// holds new units only, whose deletion renames no pattern (a name is the project's own, which
+// a take of a file keeps).
+TEST_F(UnitTakeRunTest, TheOperatingTypeTakesItsUnitsWithIt) {
+    const std::string bgm = Sample("bgm.md2");
+    sb_EditProject(bgm, [] { sb_SaveRunType(1); });
+    const std::string system = Copy(bgm, "system.md2");
+    sb_EditProject(system, [] {
+        sb_SaveRunType(0);
+        ASSERT_EQ(fnc_KzUnitAppend(), 0);
+    });
+    const std::string left = Copy(system, "left.md2");
+    {
+        SCOPED_TRACE("leaving the system type");
+        ExpectTaken(bgm, left);
+    }
+    SCOPED_TRACE("coming back to it");
+    ExpectTaken(system, bgm);
+}
+
+// What the diagram would not do refuses the whole take and leaves the file's bytes: an SF
+// unit added to KZ unit 1 while KZ unit 2 follows it (the later units move), and the last SF
+// unit deleted while the one before it holds a watari module.
+TEST_F(UnitTakeRunTest, AUnitTheDiagramWouldNotAddOrDeleteRefusesTheTake) {
+    const struct {
+        const char* What;
+        std::function<void()> Both;   // on both files first
+        std::function<void()> Other;  // then on the other one
+        const char* Refused;          // in the line of a difference refused
+    } cases[] = {
+        {"an SF unit in the middle", [] {},
+         [] {
+             ASSERT_EQ(fnc_LastKzUnitDelete(2), 0);
+             ASSERT_EQ(fnc_SfUnitAppend(), 0);
+             ASSERT_EQ(fnc_KzUnitAppend(), 0);
+         },
+         "| SF unit 3 \"SF-3\" | KZ unit | 2 \"KZ-2\" → 1 \"KZ-1\" — "},
+        {"an SF unit behind a watari module",
+         [] {
+             ASSERT_EQ(gfn_PlaceSfModules(3, {{9, 8}}), 0);
+         },
+         [] { ASSERT_EQ(fnc_LastSfUnitDelete(4), 0); },
+         "| SF unit 4 \"SF-4\" | Removed | (there) → (not there) — "},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string a = Sample("a" + std::to_string(++n) + ".md2");
+        const std::string b = Sample("b" + std::to_string(n) + ".md2");
+        sb_EditProject(a, c.Both);
+        sb_EditProject(b, c.Both);
+        sb_EditProject(b, c.Other);
+        const std::string bytes = TempFolder::ReadAll(a);
+        const typProgramOutput take = Take(b, a);
+        EXPECT_EQ(take.ExitCode, 2) << take.Out;
+        EXPECT_EQ(take.Out, "");
+        EXPECT_NE(take.Err.find(c.Refused), std::string::npos) << take.Err;
+        EXPECT_EQ(TempFolder::ReadAll(a), bytes);
+    }
+}
