@@ -949,9 +949,9 @@ TEST_F(FileCommandsRunTest, TakeSetsTheKzUnitOptionsAsItsWindowDoes) {
     }
 }
 
-// An EV option is taken with the unit's sixteen messages its save adds or keeps, as the other
-// file holds them: where that file lacks them, or holds priorities the priority window cannot
-// give, the take is refused naming the messages. The file keeps its bytes.
+// An EV option is taken with the unit's sixteen messages its save adds, as the other file
+// holds them: where that file lacks them, or holds priorities the priority window cannot give,
+// the take is refused naming the messages. The file keeps its bytes.
 TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
     if (NoViews()) {
         GTEST_SKIP() << "no declaration of the columns yet";
@@ -971,11 +971,6 @@ TEST_F(FileCommandsRunTest, TakeRefusesTheKzUnitOptionsThatBringRows) {
          "KZ unit 2 \"KZ-2\" / Event "},
         {"messages", "UPDATE kz_tbl SET EVOption = 1 WHERE KZId = 2;" + messages,
          "KZ unit 2 \"KZ-2\" / Event "},
-        // Turned off, the window keeps the messages: the other file's unit has none.
-        {"off",
-         "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1; DELETE FROM evmsg_tbl;"
-         "DELETE FROM pri_tbl WHERE EVNo > 0;",
-         "KZ unit 1 \"KZ-1\" / Event "},
     };
     const std::string a = Sample("a.md2");
     const typFileState before = fn_State(a);
@@ -1111,6 +1106,25 @@ TEST_F(FileCommandsRunTest, TakeSetsThePatternsAsThePatternWindowDoes) {
     const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
     EXPECT_EQ(after.ExitCode, 0) << after.Out;
     EXPECT_EQ(gfn_QueryText(a, names), "Paging,Alarm,Evac,Lobby");
+    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
+}
+
+// An EV option turned off, where the other file's unit has no messages (it never had the
+// option): the window's save keeps the unit's messages, and the take removes them and their
+// priorities, so that the unit holds what the other file's holds.
+TEST_F(FileCommandsRunTest, AnEvOptionTurnedOffLosesTheMessagesTheOtherFileLacks) {
+    if (NoViews()) {
+        GTEST_SKIP() << "no declaration of the columns yet";
+    }
+    const std::string a = Sample("a.md2");
+    const std::string b = Sample("b.md2");
+    sb_Exec(b,
+            "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1; DELETE FROM evmsg_tbl WHERE KZId = 1;"
+            "DELETE FROM pri_tbl WHERE KZId = 1 AND EVNo > 0;");
+    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+    EXPECT_EQ(take.ExitCode, 0) << take.Err;
+    EXPECT_EQ(gfn_QueryText(a, "SELECT count(*) FROM evmsg_tbl WHERE KZId = 1"), "0");
+    EXPECT_EQ(Run(Args({"--compare", a, b, "--language", "en"})).ExitCode, 0);
     EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
 }
 

@@ -213,8 +213,9 @@ void AddAmps(int32_t SFId, int32_t ampSlots) {
     }
 }
 
-// Base pattern 1 sends the BGM source to firstZone, interrupt pattern 1 sends the first
-// microphone slot there; each is named as the pattern dialog names a pattern in use.
+// Base pattern 1 sends the BGM source to firstZone, interrupt pattern 1 sends the audio input
+// there (an interrupt broadcasts an audio input, as the pattern dialog offers); each is named
+// as the pattern dialog names a pattern in use.
 void AddPatterns(int32_t KZId, int32_t firstZone) {
     EditFirstRow<typBasePtn>(KZId, gfn_ReadBasePtn, gsb_WriteBasePtn, [&](typBasePtn& base) {
         base.Use = 1;
@@ -233,7 +234,7 @@ void AddPatterns(int32_t KZId, int32_t firstZone) {
     }
     EditFirstRow<typIntPtn>(KZId, gfn_ReadIntPtn, gsb_WriteIntPtn, [&](typIntPtn& ptn) {
         ptn.Use = 1;
-        ptn.KZSlotNo = 1;
+        ptn.KZSlotNo = kAudioSlot;
         SetZone(ptn.Zone, firstZone);
         gfn_GetPtnNm(kPtnNameInt, ptn.Name, 1, KZId, 1);
     });

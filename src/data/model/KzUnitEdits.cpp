@@ -201,6 +201,23 @@ int16_t fnc_EvMsgOnOff(const typKz& rec, int32_t EVOption) {
                             [&] { return fn_EvMsgOnOff(rec, EVOption); });
 }
 
+int16_t fnc_EvMsgRemove(int32_t KZId) {
+    return gfn_CompoundEdit("fnc_EvMsgRemove", kKzEditFailed, [&]() -> int16_t {
+        std::vector<typKz> unit;
+        if (gfn_KZSelectRs(KZId, unit) < 1) {
+            return kKzEditFailed;
+        }
+        if (unit.front().EVOption != 0) {
+            return 0;
+        }
+        for (int32_t n = 1; n <= kEvMessages; ++n) {
+            gsb_Step(gfn_PriDeleteRs(KZId, 0, 0, n, 3));
+            gsb_Step(gfn_EvMsgDeleteRs(KZId, n));
+        }
+        return 0;
+    });
+}
+
 int16_t fnc_KzEqOnOff(const typKz& rec, int32_t EQOption) {
     return gfn_CompoundEdit("fnc_KzEqOnOff", kKzEditFailed,
                             [&] { return fn_KzEqOnOff(rec, EQOption); });

@@ -32,6 +32,11 @@ int16_t fnc_KzAddNamed(const typKz& rec);
 int16_t fnc_KzUpdate(const typKz& rec);
 // The 16 EV messages with their priority rows, when EVOption is 1 or 3 and the unit has none.
 int16_t fnc_EvMsgOnOff(const typKz& rec, int32_t EVOption);
+// The unit's 16 EV messages with their priority rows removed, when its EV option is off: the
+// option's save keeps them (a unit turned on again finds its messages), a unit that never had
+// the option has none. With the option on nothing is removed. 0, or kKzEditFailed with nothing
+// removed when a write failed.
+int16_t fnc_EvMsgRemove(int32_t KZId);
 // The 4 EQ rows, when EQOption is exactly 1 and the unit has none.
 int16_t fnc_KzEqOnOff(const typKz& rec, int32_t EQOption);
 // The timer option needs no rows.

@@ -64,6 +64,12 @@ void sb_TakeSequence(clsEmrSetModel& model, const typEmr& want) {
                           [&](int32_t i) { return model.PickEv(phase, i); });
             }
         }
+        // Phase 2's duration: the window shows it without offering it, but the unit holds it
+        // and an upload brings it; the model sets it as phase 1's.
+        const int32_t time2 = clsEmrSetModel::fn_GetListIndex(want.Phase2_Continue);
+        if (time2 >= 0) {
+            model.PickTime(1, time2);
+        }
     }
     const typEmrSetWork& w = model.Work();
     sb_ToggleRows(

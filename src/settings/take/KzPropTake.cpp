@@ -2,10 +2,13 @@
 // option and the system's operation mode, through the KZ unit property window's model, one
 // model per unit as the window opens one per unit.
 #include <map>
+#include <set>
 
 #include "data/model/CompoundEdit.h"
 #include "data/model/KzSlotKinds.h"
+#include "data/model/KzUnitEdits.h"
 #include "settings/kz/KzPropModel.h"
+#include "settings/take/TakePlan.h"
 #include "settings/take/TakeWriters.h"
 
 namespace {
@@ -62,12 +65,26 @@ int16_t fn_TakeKzUnit(int32_t kzId, const typTakeDiffs& diffs, const clsTakeSour
 
 int16_t gfn_TakeKzProps(const typTakeDiffs& diffs, const clsTakeSource& other) {
     std::map<int32_t, typTakeDiffs> units;
+    std::set<int32_t> messagesGo;
     for (const typSettingDiff* diff : diffs) {
+        if (diff->Kind != typDiffKind::Changed) {
+            // An EV message only the project holds goes with its unit's option turned off;
+            // one only the other side holds comes with the option turned on, as its save adds.
+            if (!gfn_TakeAddsRow(*diff)) {
+                messagesGo.insert(static_cast<int32_t>(diff->Key.at(0)));
+            }
+            continue;
+        }
         const bool system = diff->Table == "system_tbl";
         units[system ? kModeUnit : static_cast<int32_t>(diff->Key.at(0))].push_back(diff);
     }
     for (const auto& [kzId, rows] : units) {
         if (fn_TakeKzUnit(kzId, rows, other) != 0) {
+            return -2;
+        }
+    }
+    for (const int32_t kzId : messagesGo) {
+        if (fnc_EvMsgRemove(kzId) != 0) {
             return -2;
         }
     }

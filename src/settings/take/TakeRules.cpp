@@ -136,13 +136,14 @@ std::vector<typTakeRule> fn_Rules() {
          {R("Name", Name), R("StrDate", Value, W::Timer), R("EndDate", Value, W::Timer),
           R("DayProgramID", Value, W::Timer)}},
         // The window lists EV messages and a duration for phase 1, a message for phase 2; it
-        // shows phase 2's duration and phase 3's message, which only an upload changes.
+        // shows phase 2's duration and phase 3's message, which only an upload changes. The
+        // unit holds phase 2's duration, and the window's model sets it as phase 1's.
         // A pattern's Use follows its contents and the sequence's messages as the writer sets
         // them; the file read back says whether it came out as the other side's.
         {"emr_tbl",
          {R("Phase1_Name", Name), R("Phase1_EVNo", Value, W::Emergency),
           R("Phase1_Continue", Value, W::Emergency), R("Phase2_Name", Name),
-          R("Phase2_EVNo", Value, W::Emergency), R("Phase2_Continue", Fixed),
+          R("Phase2_EVNo", Value, W::Emergency), R("Phase2_Continue", Value, W::Emergency),
           R("Phase3_Name", Name), R("Phase3_EVNo", Fixed), Map("Cout", W::Emergency),
           R("AfterFM", Value, W::Emergency)}},
         {"emrptn_tbl",
@@ -200,20 +201,34 @@ typTakeRowRule gfn_TakeRowRuleOf(const std::string& table) {
     // Rows the program makes with their unit, module, option or RM, and removes with them.
     static const std::initializer_list<typTakeRowRule> rows = {
         // Units appended after the last or deleted from the end, as the diagram does.
-        {"kz_tbl", Value, W::Units},  {"sf_tbl", Value, W::Units},
-        {"kzslot_tbl", Follows},      {"music_tbl", Follows},
-        {"sfslot_tbl", Follows},      {"amp_tbl", Follows},
-        {"ss_tbl", Follows},          {"zone_tbl", Follows},
-        {"cout_tbl", Follows},        {"cin_tbl", Follows},
-        {"watari_tbl", Follows},      {"kzeq_tbl", Follows},
-        {"evmsg_tbl", Follows},       {"pri_tbl", Follows},
-        {"rmsw_tbl", Follows},        {"baseptn_tbl", Follows},
-        {"basezone_tbl", Follows},    {"outptn_tbl", Follows},
-        {"intptn_tbl", Follows},      {"evptn_tbl", Follows},
-        {"volptn_tbl", Follows},      {"emr_tbl", Follows},
-        {"emrptn_tbl", Follows},      {"svfact_tbl", Follows},
-        {"timerevent_tbl", Follows},  {"dayprogram_tbl", Follows},
-        {"weekprogram_tbl", Follows}, {"holidayprogram_tbl", Follows},
+        {"kz_tbl", Value, W::Units},
+        {"sf_tbl", Value, W::Units},
+        {"kzslot_tbl", Follows},
+        {"music_tbl", Follows},
+        {"sfslot_tbl", Follows},
+        {"amp_tbl", Follows},
+        {"ss_tbl", Follows},
+        {"zone_tbl", Follows},
+        {"cout_tbl", Follows},
+        {"cin_tbl", Follows},
+        {"watari_tbl", Follows},
+        {"kzeq_tbl", Follows},
+        {"evmsg_tbl", Value, W::KzProps},
+        {"pri_tbl", Follows},
+        {"rmsw_tbl", Follows},
+        {"baseptn_tbl", Follows},
+        {"basezone_tbl", Follows},
+        {"outptn_tbl", Follows},
+        {"intptn_tbl", Follows},
+        {"evptn_tbl", Follows},
+        {"volptn_tbl", Follows},
+        {"emr_tbl", Follows},
+        {"emrptn_tbl", Follows},
+        {"svfact_tbl", Follows},
+        {"timerevent_tbl", Follows},
+        {"dayprogram_tbl", Follows},
+        {"weekprogram_tbl", Follows},
+        {"holidayprogram_tbl", Follows},
     };
     for (const typTakeRowRule& rule : rows) {
         if (table == rule.Table) {

@@ -10,6 +10,7 @@
 #include "data/compare/ProjectRows.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
+#include "data/model/ReadData.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgressSink.h"
 #include "settings/take/TakeFollow.h"
@@ -280,6 +281,11 @@ class clsTakeRun {
                 if (gfn_StructureWriter(gfn_TakeWriterOf(diff))) {
                     m_Rows.Add(diff);
                 }
+            }
+            // The model's tables as the structure left them, for the windows' models that
+            // look up units, slots and sources in them.
+            if (gfn_ReadData() != 0) {
+                return false;
             }
             m_Now = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
             m_Rows.Find(m_Before, *m_Now, m_Other);
