@@ -1109,59 +1109,48 @@ TEST_F(FileCommandsRunTest, TakeSetsThePatternsAsThePatternWindowDoes) {
     EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
 }
 
-// An EV option turned off, where the other file's unit has no messages (it never had the
-// option): the window's save keeps the unit's messages, and the take removes them and their
-// priorities, so that the unit holds what the other file's holds.
-TEST_F(FileCommandsRunTest, AnEvOptionTurnedOffLosesTheMessagesTheOtherFileLacks) {
+// Settings a window does not show or would name otherwise, taken as the other file holds
+// them: afterwards the files do not differ and the file passes the check.
+TEST_F(FileCommandsRunTest, WhatTheWindowsWouldLeaveIsTakenAsTheOtherFileHoldsIt) {
     if (NoViews()) {
         GTEST_SKIP() << "no declaration of the columns yet";
     }
-    const std::string a = Sample("a.md2");
-    const std::string b = Sample("b.md2");
-    sb_Exec(b,
-            "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1; DELETE FROM evmsg_tbl WHERE KZId = 1;"
-            "DELETE FROM pri_tbl WHERE KZId = 1 AND EVNo > 0;");
-    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
-    EXPECT_EQ(take.ExitCode, 0) << take.Err;
-    EXPECT_EQ(gfn_QueryText(a, "SELECT count(*) FROM evmsg_tbl WHERE KZId = 1"), "0");
-    EXPECT_EQ(Run(Args({"--compare", a, b, "--language", "en"})).ExitCode, 0);
-    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
-}
-
-// A unit's EQ slots, which the unit holds and its window does not show, are taken as the
-// other file holds them, with the unit's EQ rows.
-TEST_F(FileCommandsRunTest, TheUnitsEqSlotsAreTakenAsTheOtherFileHoldsThem) {
-    if (NoViews()) {
-        GTEST_SKIP() << "no declaration of the columns yet";
+    struct typCase {
+        const char* What;
+        const char* OtherSql;
+        const char* Query;  // on the project afterwards
+        const char* Holds;  // what the query gives
+    };
+    const typCase cases[] = {
+        // The window's save keeps a unit's messages when its EV option goes off; the other
+        // file's unit never had the option, so the take removes them with their priorities.
+        {"an EV option turned off",
+         "UPDATE kz_tbl SET EVOption = 0 WHERE KZId = 1; DELETE FROM evmsg_tbl WHERE KZId = 1;"
+         "DELETE FROM pri_tbl WHERE KZId = 1 AND EVNo > 0;",
+         "SELECT count(*) FROM evmsg_tbl WHERE KZId = 1", "0"},
+        // The unit holds its EQ slots; the window does not show them.
+        {"a unit's EQ slots", "UPDATE kz_tbl SET EQOption = 5 WHERE KZId = 2;",
+         "SELECT EQOption FROM kz_tbl WHERE KZId = 2", "5"},
+        // A pattern the take brings into use is named as the other file names it, where the
+        // window would give it the program's default name.
+        {"a pattern taken into use",
+         "UPDATE outptn_tbl SET Cout1 = 1, Use = 1, Name = 'Other' WHERE KZId = 1 AND "
+         "CoutPtnID = 3;",
+         "SELECT Name FROM outptn_tbl WHERE KZId = 1 AND CoutPtnID = 3", "Other"},
+    };
+    int n = 0;
+    for (const typCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string a = Sample("a" + std::to_string(++n) + ".md2");
+        const std::string b = Sample("b" + std::to_string(n) + ".md2");
+        sb_Exec(b, c.OtherSql);
+        const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
+        EXPECT_EQ(take.ExitCode, 0) << take.Err;
+        EXPECT_EQ(gfn_QueryText(a, c.Query), c.Holds);
+        const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
+        EXPECT_EQ(after.ExitCode, 0) << after.Out;
+        EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
     }
-    const std::string a = Sample("a.md2");
-    const std::string b = Sample("b.md2");
-    sb_Exec(b, "UPDATE kz_tbl SET EQOption = 5 WHERE KZId = 2;");
-    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
-    EXPECT_EQ(take.ExitCode, 0) << take.Err;
-    EXPECT_EQ(gfn_QueryText(a, "SELECT EQOption FROM kz_tbl WHERE KZId = 2"), "5");
-    EXPECT_EQ(Run(Args({"--compare", a, b, "--language", "en"})).ExitCode, 0);
-    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
-}
-
-// A pattern the take brings into use is named as the other file names it, where the window
-// would give it the program's default name: it comes as a row the other side adds.
-TEST_F(FileCommandsRunTest, APatternTakenIntoUseComesWithTheOtherFilesName) {
-    if (NoViews()) {
-        GTEST_SKIP() << "no declaration of the columns yet";
-    }
-    const std::string a = Sample("a.md2");
-    const std::string b = Sample("b.md2");
-    sb_Exec(b,
-            "UPDATE outptn_tbl SET Cout1 = 1, Use = 1, Name = 'Other' WHERE KZId = 1 AND "
-            "CoutPtnID = 3;");
-    const typRun take = Run(Args({"--take", b, a, "--language", "en"}));
-    EXPECT_EQ(take.ExitCode, 0) << take.Err;
-    EXPECT_EQ(gfn_QueryText(a, "SELECT Name FROM outptn_tbl WHERE KZId = 1 AND CoutPtnID = 3"),
-              "Other");
-    const typRun after = Run(Args({"--compare", a, b, "--language", "en"}));
-    EXPECT_EQ(after.ExitCode, 0) << after.Out;
-    EXPECT_EQ(Run(Args({"--check", a})).ExitCode, 0);
 }
 
 // What a take of patterns would change beyond the settings taken refuses it, and so does a use
