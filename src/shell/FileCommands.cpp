@@ -204,10 +204,10 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         // What a window's upkeep would have changed besides, or what its boxes said.
         std::string why;
         for (const std::string& box : gfn_DiffTexts(outcome.Extra)) {
-            why += (why.empty() ? "" : "//") + box;
+            why += (why.empty() ? "" : "\n") + box;
         }
         for (const std::string& box : outcome.Boxes) {
-            why += (why.empty() ? "" : "//") + box;
+            why += (why.empty() ? "" : "\n") + box;
         }
         sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {path, why}));
         return kExitCannot;

@@ -1038,6 +1038,10 @@ TEST_F(FileCommandsRunTest, TakeRefusedWritesNothing) {
     const std::string failed = Msg(221, {a, ""});
     EXPECT_EQ(upkeep.Err.rfind(failed.substr(0, failed.find('\n')), 0), 0U) << upkeep.Err;
     EXPECT_NE(upkeep.Err.find("| Name |"), std::string::npos) << upkeep.Err;
+    // Each thing it would change on a line of its own.
+    for (const std::string& line : fn_Lines(upkeep.Err)) {
+        EXPECT_EQ(line.find("//"), std::string::npos) << line;
+    }
     EXPECT_TRUE(fn_State(a) == before);
 
     const std::string notProject = File("notes.md2");
