@@ -2,8 +2,9 @@
 // units appended or deleted, or its operating type changed, through the program's own edits
 // (the diagram's and the KZ unit window's). The take adds and deletes the same units as those
 // edits do, with every row and upkeep, and gives the rows the program makes for a new unit the
-// other file's values; what the diagram would not do (a unit in the middle, an SF unit behind
-// a watari module) refuses the whole take and leaves the file as it was.
+// other file's values; an SF unit on another KZ unit moves by going with the units after it
+// and coming back. What the diagram would not do (an SF unit behind a watari module deleted)
+// refuses the whole take and leaves the file as it was.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleProject.h"
 #include "TakeRunFixture.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/LastUnitEdits.h"
@@ -51,6 +53,24 @@ void sb_SaveRunType(int16_t type) {
     }
 }
 
+// The sample's units (KZ 1: SF 1, SF 2; KZ 2: SF 3, SF 4) laid out otherwise through the
+// diagram's edits: KZ unit 2 and SF unit 2 deleted (SF unit 2 as the KZ unit dialog's sweep
+// deletes it, whatever links it), then units appended.
+void sb_Relay(const std::function<void()>& append) {
+    ASSERT_EQ(fnc_LastKzUnitDelete(2), 0);
+    ASSERT_EQ(fnc_LastSfUnitDelete(2), 0);
+    append();
+}
+
+// SF unit 2 on a KZ unit 2 of its own, before SF units 3 and 4.
+void sb_MoveSfTwo() {
+    sb_Relay([] {
+        ASSERT_EQ(fnc_KzUnitAppend(), 0);
+        ASSERT_EQ(fnc_SfUnitAppend(), 0);
+        ASSERT_EQ(fnc_SfUnitAppend(), 0);
+    });
+}
+
 class UnitTakeRunTest : public TakeRunFixture {
   protected:
     // --take other file: it prints each difference as --compare file other printed it, and
@@ -62,6 +82,32 @@ class UnitTakeRunTest : public TakeRunFixture {
         EXPECT_EQ(take.ExitCode, 0) << take.Err;
         EXPECT_EQ(take.Err, "");
         EXPECT_EQ(Lines(take.Out), Lines(before.Out));
+        const typProgramOutput after = Compare(file, other);
+        EXPECT_EQ(after.ExitCode, 0) << after.Out;
+        EXPECT_EQ(Run({"--check", QString::fromStdString(file)}).ExitCode, 0);
+    }
+};
+
+// The medium sample, whose SF units hold no watari module: each of them may go.
+class SfMoveTakeRunTest : public TakeRunFixture {
+  protected:
+    std::string MakeSample(const std::string& path) override {
+        std::string error;
+        EXPECT_TRUE(demo::gfn_WriteSample(path, demo::enmSampleSize::Medium, error)) << error;
+        return path;
+    }
+
+    // --take other file: afterwards the files differ in nothing and the file passes the
+    // check. The take prints the differences --compare printed but the names: those of the
+    // units that come back it gives as it gives a new unit's, without listing them.
+    void ExpectMoved(const std::string& other, const std::string& file) const {
+        const QStringList before = Lines(Compare(file, other).Out);
+        const typProgramOutput take = Take(other, file);
+        EXPECT_EQ(take.ExitCode, 0) << take.Err;
+        EXPECT_EQ(take.Err, "");
+        for (const QString& line : Lines(take.Out)) {
+            EXPECT_TRUE(before.contains(line)) << line.toStdString();
+        }
         const typProgramOutput after = Compare(file, other);
         EXPECT_EQ(after.ExitCode, 0) << after.Out;
         EXPECT_EQ(Run({"--check", QString::fromStdString(file)}).ExitCode, 0);
@@ -132,8 +178,8 @@ TEST_F(UnitTakeRunTest, TheOperatingTypeTakesItsUnitsWithIt) {
 }
 
 // What the diagram would not do refuses the whole take and leaves the file's bytes: an SF
-// unit added to KZ unit 1 while KZ unit 2 follows it (the later units move), and the last SF
-// unit deleted while the one before it holds a watari module.
+// unit moved to another KZ unit, or the last SF unit deleted, while the SF unit before it
+// holds a watari module (the diagram deletes neither).
 TEST_F(UnitTakeRunTest, AUnitTheDiagramWouldNotAddOrDeleteRefusesTheTake) {
     const struct {
         const char* What;
@@ -141,13 +187,9 @@ TEST_F(UnitTakeRunTest, AUnitTheDiagramWouldNotAddOrDeleteRefusesTheTake) {
         std::function<void()> Other;  // then on the other one
         const char* Refused;          // in the line of a difference refused
     } cases[] = {
-        {"an SF unit in the middle", [] {},
-         [] {
-             ASSERT_EQ(fnc_LastKzUnitDelete(2), 0);
-             ASSERT_EQ(fnc_SfUnitAppend(), 0);
-             ASSERT_EQ(fnc_KzUnitAppend(), 0);
-         },
-         "| SF unit 3 \"SF-3\" | KZ unit | 2 \"KZ-2\" → 1 \"KZ-1\" — "},
+        // The sample's SF unit 1 holds a watari module: SF unit 2 cannot go to move.
+        {"an SF unit moved behind a watari module", [] {}, sb_MoveSfTwo,
+         "| SF unit 2 \"SF-2\" | KZ unit | 1 \"KZ-1\" → 2 \"Local1\" — "},
         {"an SF unit behind a watari module",
          [] {
              ASSERT_EQ(gfn_PlaceSfModules(3, {{9, 8}}), 0);
@@ -169,5 +211,60 @@ TEST_F(UnitTakeRunTest, AUnitTheDiagramWouldNotAddOrDeleteRefusesTheTake) {
         EXPECT_EQ(take.Out, "");
         EXPECT_NE(take.Err.find(c.Refused), std::string::npos) << take.Err;
         EXPECT_EQ(TempFolder::ReadAll(a), bytes);
+    }
+}
+
+// An SF unit that hangs on another KZ unit in the other file moves: it and the units after it
+// go and come back on the other file's KZ units, with their modules, settings and names. Each
+// way round: into the sample, the units come back empty (their KZ unit 2 too, whose patterns
+// and timer the sample uses); back, from the sample with KZ unit 2 added anew, SF unit 2 and
+// those after it come back with the modules of both.
+TEST_F(SfMoveTakeRunTest, AnSfUnitOnAnotherKzUnitMovesWithTheUnitsAfterIt) {
+    const struct {
+        const char* What;
+        std::function<void()> Other;
+    } cases[] = {
+        {"SF unit 2 onto KZ unit 2, before SF units 3 and 4",
+         [] {
+             sb_MoveSfTwo();
+             ASSERT_EQ(gfn_PlaceSfModules(2, {{1, 10}, {4, 6}}), 0);
+         }},
+        {"SF unit 3 onto KZ unit 1",
+         [] {
+             ASSERT_EQ(fnc_LastKzUnitDelete(2), 0);
+             ASSERT_EQ(fnc_SfUnitAppend(), 0);
+             ASSERT_EQ(fnc_KzUnitAppend(), 0);
+         }},
+        {"every SF unit on a KZ unit of its own",
+         [] {
+             sb_Relay([] {
+                 for (int n = 0; n < 3; ++n) {
+                     ASSERT_EQ(fnc_KzUnitAppend(), 0);
+                 }
+             });
+         }},
+    };
+    const std::string sample = Sample("relaid.md2");
+    sb_EditProject(sample, [] {
+        ASSERT_EQ(fnc_LastKzUnitDelete(2), 0);
+        ASSERT_EQ(fnc_KzUnitAppend(), 0);
+        ASSERT_EQ(fnc_SfUnitAppend(), 0);
+        ASSERT_EQ(gfn_PlaceSfModules(3, {{1, 10}, {2, 6}}), 0);
+    });
+    gsb_ExecRaw(sample, "UPDATE kz_tbl SET TimerOption = 1 WHERE KZId = 2;");
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string into = Sample("s" + std::to_string(++n) + ".md2");
+        const std::string other = Sample("o" + std::to_string(n) + ".md2");
+        sb_EditProject(other, c.Other);
+        gsb_ExecRaw(other, "UPDATE sf_tbl SET Name = 'Moved rack' WHERE SFId = 3;");
+        const std::string back = Copy(other, "b" + std::to_string(n) + ".md2");
+        {
+            SCOPED_TRACE("into the sample");
+            ExpectMoved(other, into);
+        }
+        SCOPED_TRACE("back from the sample");
+        ExpectMoved(sample, back);
     }
 }

@@ -94,6 +94,48 @@ class clsListed {
     std::set<std::tuple<std::string, std::vector<int64_t>, std::string>> m_Refs;
 };
 
+// The units a take deletes and adds again when SF unit from and those after it move (from > 0):
+// those SF units, and each KZ unit but KZ unit 1 whose SF units are all among them.
+struct typRenewed {
+    std::set<int64_t> Kz, Sf;
+
+    typRenewed(clsProjectRows& before, int64_t from) {
+        if (from <= 0) {
+            return;
+        }
+        const typRowSet& sf = before.Table("sf_tbl");
+        const int kzAt = sf.Index("KZId");
+        std::map<int64_t, int64_t> firstOfKz;
+        for (size_t i = 0; i < sf.Keys.size(); ++i) {
+            const int64_t SFId = sf.Keys[i].at(0);
+            const int64_t KZId = sf.Rows[i][static_cast<size_t>(kzAt)].AsLong();
+            const auto found = firstOfKz.find(KZId);
+            if (found == firstOfKz.end() || SFId < found->second) {
+                firstOfKz[KZId] = SFId;
+            }
+            if (SFId >= from) {
+                Sf.insert(SFId);
+            }
+        }
+        for (const auto& [KZId, first] : firstOfKz) {
+            if (KZId != 1 && first >= from) {
+                Kz.insert(KZId);
+            }
+        }
+    }
+
+    // Whether a row of table def at key is keyed by one of those units' ids.
+    bool Holds(const typTableDef& def, const std::vector<int64_t>& key) const {
+        for (size_t i = 0; i < def.Keys.size() && i < key.size(); ++i) {
+            if ((def.Keys[i] == "SFId" && Sf.count(key[i]) != 0) ||
+                (def.Keys[i] == "KZId" && Kz.count(key[i]) != 0)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 bool gfn_TakeBrings(const typSettingDiff& structure, const std::string& table,
@@ -107,18 +149,23 @@ bool gfn_TakeBrings(const typSettingDiff& structure, const std::string& table,
 }
 
 void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRows& other) {
+    const typRenewed renewed(before, m_RenewedFrom);
     for (const typTableDef& def : gfn_ProjectTables()) {
         const typRowSet& was = before.Table(def.Name);
         const typRowSet& is = now.Table(def.Name);
         const typRowSet& theirs = other.Table(def.Name);
         for (const std::vector<int64_t>& key : is.Keys) {
-            if (was.Find(key) == nullptr && theirs.Find(key) != nullptr) {
-                m_Whole.emplace(def.Name, key);
+            const bool anew = was.Find(key) == nullptr || renewed.Holds(def, key);
+            if (anew && theirs.Find(key) != nullptr) {
                 m_Added.emplace(def.Name, key);
+            }
+            if (anew) {
+                m_Whole.emplace(def.Name, key);
             }
         }
         for (const std::vector<int64_t>& key : was.Keys) {
-            if (is.Find(key) == nullptr && theirs.Find(key) == nullptr) {
+            if ((is.Find(key) == nullptr && theirs.Find(key) == nullptr) ||
+                renewed.Holds(def, key)) {
                 m_Whole.emplace(def.Name, key);
             }
         }
@@ -128,6 +175,11 @@ void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRo
 void clsTakeRows::Add(const typSettingDiff& diff) {
     if (diff.Kind != typDiffKind::Changed) {
         m_Whole.emplace(diff.Table, diff.Key);
+        return;
+    }
+    if (diff.Table == "sf_tbl" && diff.Column == "KZId") {
+        const int64_t SFId = diff.Key.at(0);
+        m_RenewedFrom = m_RenewedFrom == 0 ? SFId : std::min(m_RenewedFrom, SFId);
         return;
     }
     std::vector<std::string> brings = fn_Brings(diff.Table, diff.Column);

@@ -12,6 +12,11 @@
 //
 // A row is "within" a row the take added or removed when it is that row or its key starts
 // with that row's key columns and values (kzslot_tbl {2,5} within kz_tbl {2}).
+//
+// An SF unit moved to another KZ unit (sf_tbl KZId taken) is deleted with every unit after it
+// and added again (UnitTake.cpp): those units' rows, and every row keyed by their SFId or
+// KZId (the SF modules' inputs under KZ unit 1 too), count as rows the take added although
+// the project held rows of those keys before.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -57,6 +62,8 @@ class clsTakeRows {
     std::set<typRow> m_Whole;
     std::set<typScope> m_Scopes;  // structure columns: few
     std::set<typRow> m_Added;
+    // The first SF unit moved to another KZ unit; 0: none.
+    int64_t m_RenewedFrom = 0;
 };
 
 // The differences between other and now (the other side first, as a plan lists them) that

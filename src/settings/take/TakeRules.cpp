@@ -50,7 +50,7 @@ std::vector<typTakeRule> fn_Rules() {
           R("TimerOption", Value, W::KzProps), R("LockOut", Fixed),
           R("InitVol", Value, W::KzVolume)}},
         {"kzslot_tbl", {R("Module", Value, W::KzSlots)}},
-        {"sf_tbl", {R("Name", Name), R("KZId", Window), R("SAmpUse", Value, W::SfProps)}},
+        {"sf_tbl", {R("Name", Name), R("KZId", Value, W::Units), R("SAmpUse", Value, W::SfProps)}},
         {"kzeq_tbl", {R("EQBand", Value, W::KzEq), R("EQBypass", Value, W::KzEq)}},
         {"amp_tbl",
          {R("Name", Name), R("InitVol", Value, W::AmpVolume), R("EQ", Value, W::SfProps),
