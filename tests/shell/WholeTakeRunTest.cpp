@@ -3,6 +3,7 @@
 // afterwards the two files differ in their names alone, the file passes the check, and a
 // download of it sends the unit what a download of the other file sends, byte for byte.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -100,3 +101,24 @@ TEST_P(WholeTakeEachTest, LeavesNamesAloneAndTheSameDownload) {
 INSTANTIATE_TEST_SUITE_P(SamplesAndNew, WholeTakeEachTest,
                          ::testing::Values(typWhole{"small", "medium"}, typWhole{"medium", "small"},
                                            typWhole{"new", "medium"}, typWhole{"medium", "new"}));
+
+// A source's links to zones that come with the units and modules the same take adds: the
+// links are set once those zones stand, not while the window's link grid lacks them.
+TEST_F(WholeTakeRunTest, ALinkToAZoneTheTakeAddsIsTaken) {
+    const std::string a = Made("small", "a.md2");
+    const std::string b = Made("medium", "b.md2");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(b.c_str(), &db), SQLITE_OK);
+    // Zones 9 and 16 are zones of SF units the small sample lacks.
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE music_tbl SET Zone2 = 129 WHERE KZId = 1 AND KZSlotNo = 4",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const typProgramOutput take =
+        Run({"--take", QString::fromStdString(b), QString::fromStdString(a)});
+    ASSERT_EQ(take.ExitCode, 0) << take.Err;
+    const typCompareOutcome after = gfn_CompareProjectFiles(a, b);
+    for (const typSettingDiff& diff : after.Diffs) {
+        EXPECT_NE(diff.Table, "music_tbl") << gfn_DiffText(diff);
+    }
+}

@@ -60,8 +60,8 @@ std::vector<typTakeRule> fn_Rules() {
         // window's writer then sets it), and turned off takes the source out of the base
         // patterns; the links are the boxes of the window's link grid.
         {"music_tbl",
-         {R("Name", Name), R("BGM", Value, W::KzSlots), Map("Cout", W::KzSlots),
-          Map("Zone", W::KzSlots)}},
+         {R("Name", Name), R("BGM", Value, W::KzSlots), Map("Cout", W::Links),
+          Map("Zone", W::Links)}},
         // Device and Unit add or remove the RM's keys, whose rows follow them.
         {"rm_tbl",
          {R("Name", Name), R("Device", Value, W::KzSlots), R("Kind", Value, W::RmProps),

@@ -31,12 +31,15 @@ enum class enmTakeWriter : uint8_t {
     None,
     // Writers of the installation's structure: they add and remove rows, and run before the
     // writers of values, which then find the rows they set.
-    Units,        // KZ and SF units appended after the last or removed from the end, the
-                  // operating type (the diagram's edits)
-    KzSlots,      // a KZ slot's kind and module, its source's BGM switch and links, RMs at a
-                  // chain's end, an RM's device and unit with its keys (clsKzPropModel,
-                  // clsRmPropModel, the diagram's RM edits)
-    SfSlots,      // an SF slot's module and a station module's zone count (clsSfPropModel)
+    Units,    // KZ and SF units appended after the last or removed from the end, the
+              // operating type (the diagram's edits)
+    KzSlots,  // a KZ slot's kind and module, its source's BGM switch and links, RMs at a
+              // chain's end, an RM's device and unit with its keys (clsKzPropModel,
+              // clsRmPropModel, the diagram's RM edits)
+    SfSlots,  // an SF slot's module and a station module's zone count (clsSfPropModel)
+    // A source's links to zones and outputs, in the KZ slots' model once every unit and
+    // module stands (the link grid lists the zones and outputs the structure gives).
+    Links,
     Supervision,  // battery check and standby-amplifier supervision (clsSvrcSetModel)
     Impedance,    // impedance check (clsImpSvrcModel)
     Summer,       // summer time (clsTimerSetModel on unit 1)

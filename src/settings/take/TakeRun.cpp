@@ -104,6 +104,8 @@ const std::vector<typWriterStep>& fn_Steps() {
         {{enmTakeWriter::Impedance},
          [](const typTakeDiffs&, const clsTakeSource& o) { return gfn_TakeImpedance(o); }},
         {{enmTakeWriter::SfProps}, gfn_TakeSfProps},
+        // The sources' links, once the units and modules that give the zones and outputs stand.
+        {{enmTakeWriter::Links}, gfn_TakeKzSlots},
         // An RM's kind moves its priority into its group's band and an EV message's kind its
         // own, which the priority window then sets.
         {{enmTakeWriter::RmProps}, gfn_TakeRmProps},
