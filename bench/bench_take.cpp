@@ -91,7 +91,8 @@ void fn_Tick() {
     g_Ticked = gfn_PlanTake(diffs, mine, otherRows).Taken;
     for (int round = 0; round < 8 && !g_Ticked.empty(); ++round) {
         clsTableTrans trial;
-        const typTakeOutcome outcome = gfn_RunTake(g_Ticked, otherRows, mine, enmTakeExtra::Keep);
+        const typTakeOutcome outcome =
+            gfn_RunTake(g_Ticked, otherRows, mine, gsb_BldUnitZoneLists, enmTakeExtra::Keep);
         if (outcome.Result != 1) {
             return;
         }

@@ -192,7 +192,7 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         out.Message = gfn_MsgText(0, kMsgTakeNothing, {path, otherPath});
         return kExitNone;
     }
-    const typTakeOutcome outcome = gfn_RunTake(plan.Taken, otherRows, mine);
+    const typTakeOutcome outcome = gfn_RunTake(plan.Taken, otherRows, mine, gsb_BldUnitZoneLists);
     if (outcome.Result == 1) {
         std::vector<typTakeRefusal> unwritten;
         for (const typSettingDiff& diff : outcome.Unwritten) {

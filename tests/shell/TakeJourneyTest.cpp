@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgressSink.h"
+#include "settings/take/TakeRules.h"
 #include "shell/compare/CmpResultModel.h"
 #include "support/ProjectQuery.h"
 
@@ -568,5 +569,32 @@ TEST_F(CompareJourneyTest, TakeOverOfASourcesBgmSwitchKeepsItsLinks) {
     EXPECT_EQ(gfn_ProjectText("SELECT BGM || ' ' || Zone1 FROM music_tbl WHERE KZId = 1 AND "
                               "KZSlotNo = 3"),
               "1 0");
+    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+}
+
+// Everything the medium sample holds taken into the small one through the result window: the
+// units, modules and RMs the small one lacks come in rounds while the diagram is built again
+// for the windows' models, the list made again shows names alone, and Undo puts every cell back.
+TEST_F(CompareJourneyTest, TakeOverOfUnitsAndModulesLeavesNamesAndUndoesCellForCell) {
+    const std::string site = Site();
+    const std::string other = Folder.File("medium.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
+    StartWith(site);
+    const std::string before = fn_KeyedCells();
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, 0);
+        EXPECT_THAT(TakeOver(w, kResultYes), ::testing::HasSubstr("Take them over?"));
+        for (const typSettingDiff& d : w.Model().Diffs()) {
+            const typTakeRule* rule =
+                d.Kind == typDiffKind::Changed ? gfn_TakeRuleOf(d.Table, d.Column) : nullptr;
+            EXPECT_TRUE(rule != nullptr && rule->Rule == enmTakeRule::Name) << gfn_DiffText(d);
+        }
+        EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), 2);
+        w.UndoButton()->click();
+        EXPECT_EQ(fn_KeyedCells(), before);
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }

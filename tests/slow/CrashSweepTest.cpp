@@ -87,7 +87,7 @@ int fn_TakeOver() {
     if (!plan.Refused.empty() || plan.Taken.empty()) {
         return 1;
     }
-    return fn_Closed(gfn_RunTake(plan.Taken, otherRows, mine).Result);
+    return fn_Closed(gfn_RunTake(plan.Taken, otherRows, mine, gsb_BldUnitZoneLists).Result);
 }
 
 // The sample as written, before the take over that Undo takes back.

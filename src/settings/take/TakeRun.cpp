@@ -268,8 +268,14 @@ void fn_Unmapped(const std::vector<typSettingDiff>& all, clsProjectRows& now, cl
 class clsTakeRun {
   public:
     clsTakeRun(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
-               clsProjectRows& before, const clsTakeBoxes& boxes, clsTakeProgress& progress)
-        : m_All(taken), m_Other(other), m_Before(before), m_Boxes(boxes), m_Progress(progress) {
+               clsProjectRows& before, const std::function<void()>& listsAgain,
+               const clsTakeBoxes& boxes, clsTakeProgress& progress)
+        : m_All(taken),
+          m_Other(other),
+          m_Before(before),
+          m_ListsAgain(listsAgain),
+          m_Boxes(boxes),
+          m_Progress(progress) {
         m_Source = std::make_unique<clsTakeSource>(other, before, m_All);
     }
 
@@ -284,11 +290,13 @@ class clsTakeRun {
                     m_Rows.Add(diff);
                 }
             }
-            // The model's tables as the structure left them, for the windows' models that
-            // look up units, slots and sources in them.
+            // The model's tables and the unit and zone lists as the structure left them, for
+            // the windows' models that look up units, slots, sources and zones in them (a
+            // pattern of a KZ unit added again lists that unit's zones).
             if (gfn_ReadData() != 0) {
                 return false;
             }
+            m_ListsAgain();
             m_Now = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
             m_Rows.Find(m_Before, *m_Now, m_Other);
             m_Names.clear();
@@ -348,6 +356,7 @@ class clsTakeRun {
     std::vector<typSettingDiff> m_Names;
     clsProjectRows& m_Other;
     clsProjectRows& m_Before;
+    const std::function<void()>& m_ListsAgain;
     const clsTakeBoxes& m_Boxes;
     clsTakeProgress& m_Progress;
     clsTakeRows m_Rows;
@@ -405,7 +414,8 @@ const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>
 }
 
 typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
-                           clsProjectRows& before, enmTakeExtra extra, bool rowNames) {
+                           clsProjectRows& before, const std::function<void()>& listsAgain,
+                           enmTakeExtra extra, bool rowNames) {
     typTakeOutcome outcome;
     clsTakeBoxes boxes;
     const bool structure = std::any_of(taken.begin(), taken.end(), [](const auto& diff) {
@@ -413,7 +423,7 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
     });
     clsTakeProgress progress(fn_StepsOf(taken) + 1);
     outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
-        clsTakeRun run(taken, other, before, boxes, progress);
+        clsTakeRun run(taken, other, before, listsAgain, boxes, progress);
         if (structure && !run.Structure()) {
             return -2;
         }

@@ -14,6 +14,7 @@
 // The models' boxes are not shown while it runs: their texts are kept, and a box means the
 // take did not go as a user would have it (a refusal, a failed write), so it is undone.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ enum class enmTakeExtra : uint8_t { Refuse, Keep };
 // project; other holds the other side's rows, before the project's rows as the plan read them.
 // Rows the take adds get the other side's names when rowNames (a file's), else the names the
 // program gives new rows (the unit's, which holds none).
+// listsAgain builds the unit and zone lists the windows' models look up again, after each
+// round of structure (the diagram where one is drawn, else the lists alone).
 typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectRows& other,
-                           clsProjectRows& before, enmTakeExtra extra = enmTakeExtra::Refuse,
-                           bool rowNames = true);
+                           clsProjectRows& before, const std::function<void()>& listsAgain,
+                           enmTakeExtra extra = enmTakeExtra::Refuse, bool rowNames = true);

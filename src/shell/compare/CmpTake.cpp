@@ -158,6 +158,12 @@ void fn_ReadAgain() {
     }
 }
 
+// The diagram built again from the file as a take's structure left it, inside the take: the
+// windows' models look up units and zones in its lists.
+void fn_DiagramAgain() {
+    gfn_DiagramHost().DspControls();
+}
+
 // Whether the save gate lets the take write; end is what the window does when it does not.
 bool fn_Gate(const std::string& window, enmCmpTakeEnd& end) {
     const enmSaveGate gate = gfn_SaveGate() ? gfn_SaveGate()(window) : enmSaveGate::Go;
@@ -211,10 +217,10 @@ enmCmpTakeEnd clsCmpTake::Take(std::vector<typSettingDiff> ticked,
     bool committed = false;
     {
         clsTableTrans trans;
-        const typTakeOutcome outcome = trans.Begun()
-                                           ? gfn_RunTake(plan.Taken, otherRows, *before,
-                                                         enmTakeExtra::Keep, m_Side->HoldsNames())
-                                           : typTakeOutcome{};
+        const typTakeOutcome outcome =
+            trans.Begun() ? gfn_RunTake(plan.Taken, otherRows, *before, fn_DiagramAgain,
+                                        enmTakeExtra::Keep, m_Side->HoldsNames())
+                          : typTakeOutcome{};
         if (outcome.Result != 0) {
             fn_ShowFailed(outcome);
         } else if (fn_Agreed(plan, outcome, m_Side->Name())) {
