@@ -90,9 +90,7 @@ class KzSlotTakeRunTest : public TakeRunFixture {
     // FM-6400), sources on 3 and 4 (4 BGM), slots 5 to 8 empty; unit 2 one RM on slots 1 and 2
     // and sources on 3 and 4.
     std::string MakeSample(const std::string& path) override {
-        std::string error;
-        EXPECT_TRUE(demo::gfn_WriteSample(path, demo::enmSampleSize::Medium, error)) << error;
-        return path;
+        return WriteSample(path, demo::enmSampleSize::Medium);
     }
 
     // --take other file prints each setting difference --compare file other lists; the files

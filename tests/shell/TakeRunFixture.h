@@ -12,6 +12,7 @@
 
 #include "EveryTableSample.h"
 #include "ProgramProcess.h"
+#include "SampleProject.h"
 #include "support/TempFolder.h"
 
 // The lines a command printed.
@@ -28,6 +29,12 @@ class TakeRunFixture : public ::testing::Test {
 
     // Writes the sample at path and gives path.
     virtual std::string MakeSample(const std::string& path) { return gfn_EveryTableSample(path); }
+    // The sample of size written at path, which it gives.
+    static std::string WriteSample(const std::string& path, demo::enmSampleSize size) {
+        std::string error;
+        EXPECT_TRUE(demo::gfn_WriteSample(path, size, error)) << error;
+        return path;
+    }
     // What a test's every sample holds beyond the sample as made.
     virtual void Prepare(const std::string& /*sample*/) {}
 

@@ -92,9 +92,7 @@ class UnitTakeRunTest : public TakeRunFixture {
 class SfMoveTakeRunTest : public TakeRunFixture {
   protected:
     std::string MakeSample(const std::string& path) override {
-        std::string error;
-        EXPECT_TRUE(demo::gfn_WriteSample(path, demo::enmSampleSize::Medium, error)) << error;
-        return path;
+        return WriteSample(path, demo::enmSampleSize::Medium);
     }
 
     // --take other file: afterwards the files differ in nothing and the file passes the

@@ -53,8 +53,7 @@ class WholeTakeRunTest : public TakeRunFixture {
             } else {
                 demo::enmSampleSize size{};
                 EXPECT_TRUE(demo::gfn_SampleSizeByName(kind, size)) << kind;
-                std::string error;
-                EXPECT_TRUE(demo::gfn_WriteSample(made, size, error)) << error;
+                WriteSample(made, size);
             }
         }
         fs::remove(m_Files.File(name));
