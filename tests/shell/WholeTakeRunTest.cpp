@@ -99,7 +99,10 @@ TEST_P(WholeTakeEachTest, LeavesNamesAloneAndTheSameDownload) {
 
 INSTANTIATE_TEST_SUITE_P(SamplesAndNew, WholeTakeEachTest,
                          ::testing::Values(typWhole{"small", "medium"}, typWhole{"medium", "small"},
-                                           typWhole{"new", "medium"}, typWhole{"medium", "new"}));
+                                           typWhole{"new", "medium"}, typWhole{"medium", "new"},
+                                           typWhole{"small", "large"}, typWhole{"large", "small"},
+                                           typWhole{"medium", "large"}, typWhole{"large", "medium"},
+                                           typWhole{"new", "large"}, typWhole{"large", "new"}));
 
 // A source's links to zones that come with the units and modules the same take adds: the
 // links are set once those zones stand, not while the window's link grid lacks them.

@@ -472,7 +472,7 @@ void SetControlInputs() {
             case 6:
                 cin.Function = 6;
                 cin.VolPtnID = 1;
-                cin.VolWidth = 2;
+                cin.VolWidth = 6;
                 break;
             case 7:
                 cin.Function = 8;

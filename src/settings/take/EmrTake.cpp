@@ -51,12 +51,28 @@ void sb_PickId(const clsChoiceList& list, int32_t id, const std::function<bool(i
     }
 }
 
+// Phase 1's duration while the take edits: the one wanted, or while that is the untimed entry,
+// a timed one, so that phase 2 takes input (sb_ClosePhase2 gives phase 1 its entry last).
+// Phase 2's message and maps stay in the file while phase 1 has no time limit, and a user
+// changes them so too: by giving phase 1 a duration for a while.
+void sb_OpenPhase2(clsEmrSetModel& model, int32_t wantedContinue) {
+    const int32_t time = clsEmrSetModel::fn_GetListIndex(wantedContinue);
+    if (time >= 0 && wantedContinue != 0) {
+        model.PickTime(0, time);
+    } else if (time >= 0 && model.Work().Emr[0].Phase1_Continue == 0) {
+        model.PickTime(0, 0);
+    }
+}
+
+void sb_ClosePhase2(clsEmrSetModel& model, int32_t wantedContinue) {
+    const int32_t time = clsEmrSetModel::fn_GetListIndex(wantedContinue);
+    if (time >= 0) {
+        model.PickTime(0, time);
+    }
+}
+
 void sb_TakeSequence(clsEmrSetModel& model, const typEmr& want) {
     if (model.RefusalOf(kEmrTabSequence) < 0) {
-        const int32_t time = clsEmrSetModel::fn_GetListIndex(want.Phase1_Continue);
-        if (time >= 0) {
-            model.PickTime(0, time);
-        }
         const int32_t evs[] = {want.Phase1_EVNo, want.Phase2_EVNo};
         for (int16_t phase = 0; phase < 2; ++phase) {
             if (model.PhaseEnabled(phase)) {
@@ -174,9 +190,21 @@ int16_t gfn_TakeEmergency(const typTakeDiffs& diffs, const clsTakeSource& other)
             patterns[diff->Key.at(0)].push_back(diff);
         }
     }
-    if (!sequence.empty() && model.HasSequence()) {
-        sb_TakeSequence(model, gfn_TakenRecord(gfn_EmDesc(), model.Work().Emr[0], sequence, other));
+    if (!model.HasSequence()) {
+        sb_TakePatterns(model, patterns, other);
+        return model.Save();
+    }
+    const typEmr want = gfn_TakenRecord(gfn_EmDesc(), model.Work().Emr[0], sequence, other);
+    const bool open = model.RefusalOf(kEmrTabSequence) < 0;
+    if (open) {
+        sb_OpenPhase2(model, want.Phase1_Continue);
+    }
+    if (!sequence.empty()) {
+        sb_TakeSequence(model, want);
     }
     sb_TakePatterns(model, patterns, other);
+    if (open) {
+        sb_ClosePhase2(model, want.Phase1_Continue);
+    }
     return model.Save();
 }

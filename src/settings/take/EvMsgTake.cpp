@@ -6,14 +6,16 @@
 
 namespace {
 
-// Whether the window shows and enables option of list for the unit.
+// Whether the window enables option of list for the unit. An option it keeps hidden (a false
+// alarm, an evacuation in EV1 beside EV2) is still taken: the unit holds such a kind and an
+// upload brings it, so the other file may too, and no window could set it instead.
 bool fn_EvOffered(const typEvMsgLayout& layout, int16_t list, int16_t option) {
     if (!layout.ListEnabled.at(static_cast<size_t>(list - 1))) {
         return false;
     }
     const typEvKindOption& o = list == 1 ? layout.Kind1.at(static_cast<size_t>(option))
                                          : layout.Kind2.at(static_cast<size_t>(option));
-    return o.Visible && o.Enabled;
+    return o.Enabled;
 }
 
 // Message idx (its number less one) given the kind, where its list offers it.

@@ -3,6 +3,8 @@
 // groups (emergency microphones, business sources) and sets the rule of the sources that
 // share a value; the other groups' values follow their sources' kinds, set by the windows of
 // those (the EV message window's save puts a message into its kind's band).
+#include <algorithm>
+
 #include "settings/emergency/PriSetModel.h"
 #include "settings/take/TakeRecords.h"
 
@@ -29,6 +31,34 @@ void sb_EachMovable(clsPriSetModel& model, const clsTakeSource& other, const cha
     }
 }
 
+// A value of the group's band that no source holds, other than the selected one's; -1: none.
+int32_t fn_FreeValue(const clsPriSetModel& model, int16_t group) {
+    const std::vector<typPri>& rows = model.Work().Pri;
+    const std::array<int32_t, 2> band = model.Band(group);
+    for (int32_t v = band[0]; v <= band[1]; ++v) {
+        if (std::none_of(rows.begin(), rows.end(), [v](const typPri& p) { return p.Pri == v; })) {
+            return v;
+        }
+    }
+    return -1;
+}
+
+// The rule of the selected source. While it shares its value the window's rule option sets
+// it. A source the structure left alone at its value keeps the rule it had, and the window
+// hides the option; a user gives it the rule of a lone source (0) by moving it to a free
+// value and back, and so does the take.
+void sb_TakeRule(clsPriSetModel& model, int16_t group, int32_t rule) {
+    if (model.SameEnabled()) {
+        model.SetRule(rule);
+        return;
+    }
+    const int32_t free = fn_FreeValue(model, group);
+    const int32_t value = model.Work().Pri.at(static_cast<size_t>(model.Work().SelPriIdx)).Pri;
+    if (rule == 0 && free >= 0 && model.MoveTo(free)) {
+        model.MoveTo(value);
+    }
+}
+
 int16_t fn_TakePriUnit(int32_t kzId, const clsTakeSource& other) {
     clsPriSetModel model;
     model.Load(kzId);
@@ -49,7 +79,7 @@ int16_t fn_TakePriUnit(int32_t kzId, const clsTakeSource& other) {
                        if (rule != p.PriStyle) {
                            model.ShowGroup(group);
                            model.Select(group, k);
-                           model.SetRule(rule);
+                           sb_TakeRule(model, group, rule);
                        }
                    });
     return model.Save();

@@ -2,8 +2,8 @@
 // one model per RM as its property window opens one per RM. A key's function and parameters
 // are one record that the dialog's key list pastes whole (its keys kept): each key that
 // differs is pasted with the other side's settings and the project's own name. A key the
-// dialog would not take so is left as it is, and the take finds it unwritten: key 1 with a
-// function the list refuses there, a function the dialog does not offer the RM, or a pattern,
+// dialog would not take so is left as it is, and the take finds it unwritten: a function the
+// dialog does not offer the RM, or a pattern,
 // EV message, zone or supervision factor the project does not use. A key's zone and output maps
 // are then marked box by box in the dialog's two check lists; a box of another KZ unit's item
 // cannot be marked and refuses the take so.
@@ -135,9 +135,10 @@ int16_t fn_TakeKeysOf(const typRmKey& rmKey, const clsTakeSource& other) {
     for (int16_t k = 0; k < model.Work().SwCnt; ++k) {
         const typRmSw was = model.Work().RmSw.at(static_cast<size_t>(k));
         const typRmSw taken = fn_TakenKey(was, other);
-        // The key list refuses a paste onto key 1 of a function it may not hold.
-        if (taken == was || (k == 0 && !clsRmSwModel::PastableOnKey1(taken.Function)) ||
-            !fn_KeyOffered(model, taken, was)) {
+        // Key 1 is taken with any function the dialog offers the RM, although its list offers
+        // key 1 only none, its own function and the emergency ones: the unit holds any of
+        // them on key 1 and an upload brings it, so no window could set it instead.
+        if (taken == was || !fn_KeyOffered(model, taken, was)) {
             continue;
         }
         model.KeyRecord(k) = taken;

@@ -113,10 +113,12 @@ const std::vector<typWriterStep>& fn_Steps() {
         {{enmTakeWriter::Priorities}, gfn_TakePriorities},
         {{enmTakeWriter::Patterns}, gfn_TakePatterns},
         {{enmTakeWriter::Emergency}, gfn_TakeEmergency},
-        {{enmTakeWriter::SvFact}, gfn_TakeSvFact},
         // After the patterns: the inputs, the keys, the events, the weeks and the holidays name
-        // patterns and day programs in use; the keys once their RM's kind stands.
+        // patterns and day programs in use; the keys once their RM's kind stands. The
+        // supervision factors between the inputs and the keys: a factor offers only the inputs
+        // whose purpose is an external fault, and a key names a factor.
         {{enmTakeWriter::CtrlInputs}, gfn_TakeControlInputs},
+        {{enmTakeWriter::SvFact}, gfn_TakeSvFact},
         {{enmTakeWriter::RmKeys}, gfn_TakeRmKeys},
         {{enmTakeWriter::Summer, enmTakeWriter::Timer}, gfn_TakeTimer},
         {{enmTakeWriter::KzVolume, enmTakeWriter::AmpVolume}, gfn_TakeVolumes},
@@ -303,7 +305,7 @@ class clsTakeRun {
             round = gfn_FollowDiffs(m_All, m_Rows, *m_Now, m_Other, m_Names);
             m_All.insert(m_All.end(), round.begin(), round.end());
             m_Source = std::make_unique<clsTakeSource>(m_Other, *m_Now, m_All);
-            m_Source->TakeRows(m_Rows);
+            m_Source->TakeRows(m_Rows, m_Before);
         }
         return true;
     }
@@ -393,8 +395,27 @@ clsTakeSource::clsTakeSource(clsProjectRows& other, clsProjectRows& project,
     }
 }
 
-void clsTakeSource::TakeRows(const clsTakeRows& rows) {
+void clsTakeSource::TakeRows(const clsTakeRows& rows, clsProjectRows& before) {
     m_Rows = &rows;
+    m_Before = &before;
+}
+
+const DbValue* clsTakeSource::Agreed(const char* table, const std::vector<int64_t>& key,
+                                     const std::string& column) const {
+    if (m_Before == nullptr) {
+        return nullptr;
+    }
+    const typRowSet& was = m_Before->Table(table);
+    const typRowSet& theirs = m_Other.Table(table);
+    const std::vector<DbValue>* wasRow = was.Find(key);
+    const std::vector<DbValue>* theirRow = theirs.Find(key);
+    const int wasAt = was.Index(column);
+    const int theirAt = theirs.Index(column);
+    if (wasRow == nullptr || theirRow == nullptr || wasAt < 0 || theirAt < 0) {
+        return nullptr;
+    }
+    const DbValue& agreed = (*theirRow)[static_cast<size_t>(theirAt)];
+    return (*wasRow)[static_cast<size_t>(wasAt)].SameAs(agreed) ? &agreed : nullptr;
 }
 
 const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>& key,
@@ -402,6 +423,13 @@ const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>
     const bool taken = m_Taken.count(typCellRef(table, key, column)) != 0 ||
                        m_WholeRows.count(typRowRef(table, key)) != 0 ||
                        (m_Rows != nullptr && m_Rows->Added(table, key));
+    if (!taken) {
+        // A cell the structure changed on the way (a pattern emptied with the zones it lost)
+        // where both files agreed: what they agreed on.
+        if (const DbValue* agreed = Agreed(table, key, column)) {
+            return *agreed;
+        }
+    }
     const typRowSet& set = (taken ? m_Other : m_Project).Table(table);
     const std::vector<DbValue>* row = set.Find(key);
     const int at = set.Index(column);

@@ -30,8 +30,10 @@ class clsTakeSource {
   public:
     clsTakeSource(clsProjectRows& other, clsProjectRows& project,
                   const std::vector<typSettingDiff>& taken);
-    // Every cell of a row the take added (rows.Added) is the other side's as well.
-    void TakeRows(const clsTakeRows& rows);
+    // After a round of structure: every cell of a row the take added (rows.Added) is the
+    // other side's as well, and a cell not taken where before and the other side agree is
+    // what they agree on, whatever the structure did to it.
+    void TakeRows(const clsTakeRows& rows, clsProjectRows& before);
     int32_t Long(const char* table, const std::vector<int64_t>& key,
                  const std::string& column) const;
     std::string Text(const char* table, const std::vector<int64_t>& key,
@@ -46,7 +48,10 @@ class clsTakeSource {
     clsProjectRows& m_Project;
     std::set<typCellRef> m_Taken;
     std::set<typRowRef> m_WholeRows;
+    const DbValue* Agreed(const char* table, const std::vector<int64_t>& key,
+                          const std::string& column) const;
     const clsTakeRows* m_Rows = nullptr;
+    clsProjectRows* m_Before = nullptr;
 };
 
 // The installation's structure (run before the writers of values, in rounds: TakeRun.cpp).
