@@ -28,15 +28,15 @@ std::string LeftChars(const std::string& text, std::size_t n) {
     return text.substr(0, i);
 }
 
-void UnloadList(const typKzMng& list, const typDgmArrays& arrays) {
-    for (int16_t i = 0; i < list.Cnt; ++i) {
-        gsb_UnloadItem(arrays, list.Dtl[static_cast<std::size_t>(i)].CtlIdx);
-    }
-}
-
-void UnloadList(const typSfMng& list, const typDgmArrays& arrays) {
-    for (int16_t i = 0; i < list.Cnt; ++i) {
-        gsb_UnloadItem(arrays, list.Dtl[static_cast<std::size_t>(i)].CtlIdx);
+// Every element of the arrays but the template. The lists name the elements the diagram
+// loaded, but one built again under a loaded diagram (a take reads a KZ unit's RMs into its
+// list after adding some) no longer names them all, and an element left loaded would stand
+// in the way of the diagram built next.
+void UnloadAll(const typDgmArrays& arrays) {
+    for (DgmArray* a : arrays) {
+        for (int16_t i = a->UBound(); i >= 1; --i) {
+            a->Unload(i);
+        }
     }
 }
 }  // namespace
@@ -70,20 +70,15 @@ void frmMainChild_DspSFID() {
 void gsb_UnloadControl() {
     gsb_Guard("gsb_UnloadControl", [] {
         typMainChild& f = g_MainChild;
-        UnloadList(g_KzCmdMng, {&f.cmdKZ});
-        UnloadList(g_SfCmdMng, {&f.cmdSF});
-        UnloadList(g_RmMng, gsb_SetRMObject());
-        UnloadList(g_MusicMng, gsb_SetMusicObject());
-        UnloadList(g_SAmpMng, gsb_SetSAmpObject());
-        UnloadList(g_AmpMng, gsb_SetAmpObject());
-        UnloadList(g_CinMng, gsb_SetCinObject());
-        UnloadList(g_CoutMng, gsb_SetCoutObject());
-        UnloadList(g_WatariMng, gsb_SetWatariObject());
-        UnloadList(g_ZoneMng, gsb_SetOutZoneObject());
-        UnloadList(g_KzMng,
-                   {&f.linKZUpper, &f.linKZLeft, &f.linKZRight, &f.linKZLower, &f.picKZBase});
-        UnloadList(g_SfMng, {&f.linSFUpper, &f.linSFLeft, &f.linSFRight, &f.linSFLower,
-                             &f.picSFBase, &f.lblSfId});
+        for (const typDgmArrays& arrays :
+             {typDgmArrays{&f.cmdKZ}, typDgmArrays{&f.cmdSF}, gsb_SetRMObject(),
+              gsb_SetMusicObject(), gsb_SetSAmpObject(), gsb_SetAmpObject(), gsb_SetCinObject(),
+              gsb_SetCoutObject(), gsb_SetWatariObject(), gsb_SetOutZoneObject(),
+              typDgmArrays{&f.linKZUpper, &f.linKZLeft, &f.linKZRight, &f.linKZLower, &f.picKZBase},
+              typDgmArrays{&f.linSFUpper, &f.linSFLeft, &f.linSFRight, &f.linSFLower, &f.picSFBase,
+                           &f.lblSfId}}) {
+            UnloadAll(arrays);
+        }
     });
 }
 

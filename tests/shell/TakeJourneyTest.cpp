@@ -572,29 +572,48 @@ TEST_F(CompareJourneyTest, TakeOverOfASourcesBgmSwitchKeepsItsLinks) {
     EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
 }
 
-// Everything the medium sample holds taken into the small one through the result window: the
-// units, modules and RMs the small one lacks come in rounds while the diagram is built again
-// for the windows' models, the list made again shows names alone, and Undo puts every cell back.
+// Everything one sample holds taken into another through the result window: the units,
+// modules and RMs the project lacks come in rounds while the diagram is built again for the
+// windows' models, those it holds beyond the other go, the list made again shows names alone,
+// and Undo puts every cell back.
 TEST_F(CompareJourneyTest, TakeOverOfUnitsAndModulesLeavesNamesAndUndoesCellForCell) {
-    const std::string site = Site();
-    const std::string other = Folder.File("medium.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
-    StartWith(site);
-    const std::string before = fn_KeyedCells();
-    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
-        fn_Tick(w, 0);
-        EXPECT_THAT(TakeOver(w, kResultYes), ::testing::HasSubstr("Take them over?"));
-        for (const typSettingDiff& d : w.Model().Diffs()) {
-            const typTakeRule* rule =
-                d.Kind == typDiffKind::Changed ? gfn_TakeRuleOf(d.Table, d.Column) : nullptr;
-            EXPECT_TRUE(rule != nullptr && rule->Rule == enmTakeRule::Name) << gfn_DiffText(d);
+    using enmSize = demo::enmSampleSize;
+    struct typPair {
+        enmSize Site, Other;
+        int64_t KzUnits;  // after the take
+    };
+    for (const typPair& pair :
+         {typPair{enmSize::Small, enmSize::Medium, 2}, typPair{enmSize::Medium, enmSize::Large, 7},
+          typPair{enmSize::Large, enmSize::Medium, 2}}) {
+        const std::string name = std::to_string(static_cast<int>(pair.Site)) +
+                                 std::to_string(static_cast<int>(pair.Other));
+        SCOPED_TRACE(name);
+        const std::string site = Folder.File("site" + name + ".md2");
+        const std::string other = Folder.File("other" + name + ".md2");
+        std::string error;
+        ASSERT_TRUE(demo::gfn_WriteSample(site, pair.Site, error)) << error;
+        ASSERT_TRUE(demo::gfn_WriteSample(other, pair.Other, error)) << error;
+        if (Window) {
+            Open(site);
+        } else {
+            StartWith(site);
         }
-        EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), 2);
-        w.UndoButton()->click();
-        EXPECT_EQ(fn_KeyedCells(), before);
-        w.CloseButton()->click();
-    });
-    CompareWithFile(other);
-    EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+        const std::string before = fn_KeyedCells();
+        AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+            fn_Tick(w, 0);
+            EXPECT_THAT(TakeOver(w, kResultYes), ::testing::HasSubstr("Take them over?"));
+            for (const typSettingDiff& d : w.Model().Diffs()) {
+                const typTakeRule* rule =
+                    d.Kind == typDiffKind::Changed ? gfn_TakeRuleOf(d.Table, d.Column) : nullptr;
+                EXPECT_TRUE(rule != nullptr && rule->Rule == enmTakeRule::Name) << gfn_DiffText(d);
+            }
+            EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), pair.KzUnits);
+            w.UndoButton()->click();
+            EXPECT_EQ(fn_KeyedCells(), before);
+            w.CloseButton()->click();
+        });
+        CompareWithFile(other);
+        EXPECT_TRUE(Presenter.Boxes.empty()) << ::testing::PrintToString(Shown());
+        Presenter.Boxes.clear();
+    }
 }

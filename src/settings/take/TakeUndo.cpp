@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "data/compare/ProjectRows.h"
 #include "data/db/DbGlobals.h"
@@ -64,13 +65,16 @@ void fn_Update(const std::string& table, const typRowSet& set, const std::vector
     }
 }
 
-// The rows of now that was does not hold: deleted.
-void fn_DeleteNew(const std::string& table, const typRowSet& was, const typRowSet& now) {
+// The rows of now that was does not hold: deleted. True when any was.
+bool fn_DeleteNew(const std::string& table, const typRowSet& was, const typRowSet& now) {
+    bool deleted = false;
     for (const std::vector<int64_t>& key : now.Keys) {
         if (was.Find(key) == nullptr) {
             fn_Delete(table, now, key);
+            deleted = true;
         }
     }
+    return deleted;
 }
 
 // The rows of was: inserted where now lacks them, their differing cells put back where not.
@@ -109,11 +113,20 @@ int16_t gfn_RestoreRows(clsProjectRows& was, clsProjectRows& now) {
     const std::vector<std::string> order = gfn_ParentsFirst();
     return gfn_CompoundEdit("gfn_RestoreRows", int16_t{-2}, [&] {
         // Children before their parents, so that a parent's delete finds no row that names it.
+        bool deleted = false;
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            fn_DeleteNew(*it, was.Table(*it), now.Table(*it));
+            deleted = fn_DeleteNew(*it, was.Table(*it), now.Table(*it)) || deleted;
         }
+        // A parent's delete also takes, through its cascade, the rows of was that had moved
+        // under it (an SF unit the take gave to a KZ unit it added): they are read as they now
+        // stand, so that they are inserted again.
+        std::unique_ptr<clsProjectRows> left;
+        if (deleted) {
+            left = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
+        }
+        clsProjectRows& standing = left ? *left : now;
         for (const std::string& table : order) {
-            fn_PutBack(table, was.Table(table), now.Table(table));
+            fn_PutBack(table, was.Table(table), standing.Table(table));
         }
         return int16_t{0};
     });
