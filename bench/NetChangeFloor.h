@@ -322,11 +322,16 @@ class clsNetChange {
                 }
             }
         }
+        const auto left = MovedAway(pairs, rules, deleted);
         // The runs point at the cells of the rows, which are kept with the change.
         for (auto& p : pairs) {
             AddTable(*m_Rows.emplace_back(std::make_unique<netfloor::TablePair>(std::move(p))),
-                     rules, deleted);
+                     rules, deleted, left);
         }
+        for (Shape& s : m_Late) {
+            m_Shapes.push_back(std::move(s));
+        }
+        m_Late.clear();
     }
 
     // Makes the change on db (a copy of the before-file) in one transaction; false with the
@@ -478,6 +483,66 @@ class clsNetChange {
         }
         return text;
     }
+    // The deleted parent rows (as in deleted) that a row which stays moves away from, an SF
+    // unit given to another KZ unit: their deletes wait for the updates, or their cascade would
+    // take that row along.
+    static std::map<std::string, std::set<std::string>> MovedAway(
+        const std::vector<netfloor::TablePair>& pairs,
+        const std::vector<netfloor::CascadeRule>& rules,
+        const std::map<std::string, std::set<std::string>>& deleted) {
+        std::map<std::string, std::set<std::string>> left;
+        for (const auto& p : pairs) {
+            for (const auto& rule : rules) {
+                const auto gone = deleted.find(RuleId(rule));
+                if (rule.Child != p.Shape.Name || gone == deleted.end()) {
+                    continue;
+                }
+                for (const auto& [key, row] : p.Before) {
+                    const auto after = p.After.find(key);
+                    if (after == p.After.end()) {
+                        continue;
+                    }
+                    const std::string was = Cells(p.Shape, row, rule.ChildColumns);
+                    if (gone->second.count(was) > 0 &&
+                        was != Cells(p.Shape, after->second, rule.ChildColumns)) {
+                        left[RuleId(rule)].insert(was);
+                    }
+                }
+            }
+        }
+        return left;
+    }
+    // Whether no row inserted takes the rowid of a row that stays or is deleted late.
+    static bool RowidsFree(const netfloor::TablePair& p, const Shape& late) {
+        std::set<int64_t> held;
+        for (const auto& [key, row] : p.Before) {
+            if (p.After.count(key) != 0) {
+                held.insert(row[0].Int);
+            }
+        }
+        for (const auto& [rowid, at] : late.Order) {
+            held.insert(rowid);
+        }
+        for (const auto& [key, row] : p.After) {
+            if (p.Before.count(key) == 0 && held.count(row[0].Int) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Whether a row that stays moves away from the parent row.
+    static bool Left(const netfloor::TableShape& t, const typNetRow& row,
+                     const std::vector<netfloor::CascadeRule>& rules,
+                     const std::map<std::string, std::set<std::string>>& left) {
+        for (const auto& rule : rules) {
+            const auto it = left.find(RuleId(rule));
+            if (rule.Parent == t.Name && it != left.end() &&
+                it->second.count(Cells(t, row, rule.ParentColumns)) > 0) {
+                return true;
+            }
+        }
+        return false;
+    }
     // Whether a cascade from a deleted parent row removes row.
     static bool Cascades(const netfloor::TableShape& t, const typNetRow& row,
                          const std::vector<netfloor::CascadeRule>& rules,
@@ -518,24 +583,36 @@ class clsNetChange {
     }
 
     void AddTable(const netfloor::TablePair& p, const std::vector<netfloor::CascadeRule>& rules,
-                  const std::map<std::string, std::set<std::string>>& deleted) {
+                  const std::map<std::string, std::set<std::string>>& deleted,
+                  const std::map<std::string, std::set<std::string>>& left) {
         const netfloor::TableShape& t = p.Shape;
         Shape del{"DELETE FROM " + netfloor::Quote(t.Name) + Where(t), {}};
+        Shape late{del.Sql, {}};
+        late.Step = 3000;
         size_t cascaded = 0;
         for (const auto& [key, row] : p.Before) {
             if (p.After.count(key) == 0) {
                 if (Cascades(t, row, rules, deleted)) {
                     ++cascaded;
                 } else {
-                    del.Add(row, KeyCells(t, row));
+                    (Left(t, row, rules, left) ? late : del).Add(row, KeyCells(t, row));
                 }
             }
         }
-        std::string cols = "rowid";
-        std::string marks = "?";
+        // The rows inserted keep their rowids, unless one is held by a row that stays (the
+        // program deleted a row and inserted it again, and gave its rowid to another): the
+        // rows of a keyed table are then inserted with the rowids the engine gives.
+        const bool rowids = t.Key.empty() || RowidsFree(p, late);
+        const size_t deletes = del.Runs.size() + late.Runs.size();
+        if (!late.Runs.empty()) {
+            late.SortByRowid();
+            m_Late.push_back(std::move(late));
+        }
+        std::string cols = rowids ? "rowid" : "";
+        std::string marks = rowids ? "?" : "";
         for (const auto& c : t.Columns) {
-            cols += ", " + netfloor::Quote(c);
-            marks += ",?";
+            cols += (cols.empty() ? "" : ", ") + netfloor::Quote(c);
+            marks += marks.empty() ? "?" : ",?";
         }
         Shape ins{
             "INSERT INTO " + netfloor::Quote(t.Name) + " (" + cols + ") VALUES (" + marks + ")",
@@ -544,9 +621,11 @@ class clsNetChange {
         for (size_t c = 0; c < all.size(); ++c) {
             all[c] = c;
         }
-        Shape sourcedIns{"INSERT INTO " + netfloor::Quote(t.Name) + " (" + cols + ") SELECT ?, " +
-                             ColumnList(t, all) + " FROM " + SourceTable(t) + Where(t),
+        Shape sourcedIns{"INSERT INTO " + netfloor::Quote(t.Name) + " (" + cols + ") SELECT " +
+                             (rowids ? "?, " : "") + ColumnList(t, all) + " FROM " +
+                             SourceTable(t) + Where(t),
                          {}};
+        const size_t skip = rowids ? 0 : 1;  // the rowid cell of a run left out
         // Keyed on the columns read from the source, then those bound.
         std::map<std::pair<std::vector<size_t>, std::vector<size_t>>, Shape> updates;
         size_t updated = 0;
@@ -557,7 +636,10 @@ class clsNetChange {
             if (old == p.Before.end()) {
                 if (src != nullptr &&
                     std::equal(row.begin() + 1, row.end(), src->begin() + 1, src->end())) {
-                    std::vector<const typNetCell*> cells{&row[0]};
+                    std::vector<const typNetCell*> cells;
+                    if (rowids) {
+                        cells.push_back(&row[0]);
+                    }
                     for (const typNetCell* k : KeyCells(t, row)) {
                         cells.push_back(k);
                     }
@@ -566,8 +648,9 @@ class clsNetChange {
                     continue;
                 }
                 std::vector<const typNetCell*> cells;
-                for (const auto& cell : row) {
-                    cells.push_back(&cell);
+                for (auto cell = row.begin() + static_cast<std::ptrdiff_t>(skip); cell != row.end();
+                     ++cell) {
+                    cells.push_back(&*cell);
                 }
                 ins.Add(row, std::move(cells));
                 continue;
@@ -606,17 +689,17 @@ class clsNetChange {
             }
             s.Add(row, std::move(cells));
         }
-        if (del.Runs.empty() && ins.Runs.empty() && sourcedIns.Runs.empty() && updates.empty() &&
+        if (deletes == 0 && ins.Runs.empty() && sourcedIns.Runs.empty() && updates.empty() &&
             cascaded == 0) {
             return;
         }
-        m_Deletes += del.Runs.size();
+        m_Deletes += deletes;
         m_Cascaded += cascaded;
         m_Inserts += ins.Runs.size() + sourcedIns.Runs.size();
         m_Updates += updated;
         m_Columns += columns;
-        m_Tables[t.Name] = std::to_string(del.Runs.size()) + " deletes, " +
-                           std::to_string(cascaded) + " by cascade, " +
+        m_Tables[t.Name] = std::to_string(deletes) + " deletes, " + std::to_string(cascaded) +
+                           " by cascade, " +
                            std::to_string(ins.Runs.size() + sourcedIns.Runs.size()) + " inserts, " +
                            std::to_string(updated) + " updates (" + std::to_string(updates.size()) +
                            " column sets)";
@@ -677,6 +760,7 @@ class clsNetChange {
     std::map<std::string, typKeyedRows> m_Source;  // the source's rows, by table
     size_t m_Sourced = 0;                          // the cells read from the source
     std::vector<Shape> m_Shapes;
+    std::vector<Shape> m_Late;  // deletes after every update (MovedAway), while building
     std::map<std::string, std::string> m_Tables;
     size_t m_Deletes = 0;
     size_t m_Cascaded = 0;

@@ -2,7 +2,8 @@
 // large sample compared with it (untimed, as the window lists the differences before the user
 // can take any), every difference the take can take ticked: the other side's rows read from the
 // copy the comparison kept, the project's rows, the plan, the windows' models writing in one
-// transaction, the user's Yes (answered at once), the commit and the model read again. Next to
+// transaction (the diagram built again after each round of structure, as the main window's is),
+// the user's Yes (answered at once), the commit and the model read again. Next to
 // the take's floor (NetFloorBench.h): plain SQL on a copy of the same file with the large
 // sample attached, reading there the other side's value of each changed cell as it writes the
 // net change, one statement per row, in one transaction. Disk flushes are off on both
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchApp.h"
 #include "BenchFolder.h"
 #include "BenchMadeProject.h"
 #include "NetFloorBench.h"
@@ -29,13 +31,16 @@
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
 #include "data/records/DspCtrlInf.h"
 #include "data/tables/TableFrame.h"
 #include "diagram/DgmLists.h"
+#include "diagram/view/DgmHost.h"
 #include "platform/MessagePresenter.h"
 #include "settings/take/TakePlan.h"
 #include "settings/take/TakeRun.h"
 #include "settings/take/TakeUndo.h"
+#include "shell/DiagramHost.h"
 #include "shell/ShellGlobals.h"
 #include "shell/compare/CmpTake.h"
 
@@ -86,7 +91,8 @@ void fn_Tick() {
     clsProjectRows otherRows(other.Handle());
     clsProjectRows mine(g_ProjectDb.Handle());
     gsb_ReadEveryTable(mine);
-    const std::vector<typSettingDiff> diffs = gfn_CompareRows(mine, otherRows, gfn_SettingViews());
+    // The other side first, as the result window lists them.
+    const std::vector<typSettingDiff> diffs = gfn_CompareRows(otherRows, mine, gfn_SettingViews());
     g_Listed = diffs.size();
     g_Ticked = gfn_PlanTake(diffs, mine, otherRows).Taken;
     for (int round = 0; round < 8 && !g_Ticked.empty(); ++round) {
@@ -119,10 +125,10 @@ bool fn_TakeOver() {
     return written && yes.Shown == 1;
 }
 
-// The project's lists read, and the large sample compared with it, as the result window shows
-// the differences before a take.
+// The project's diagram built (its unit and zone lists with it), and the large sample compared
+// with it, as the result window shows the differences before a take.
 bool fn_ReadListsAndCompare() {
-    gsb_BldUnitZoneLists();
+    gfn_DiagramHost().DspControls();
     const typCompareOutcome outcome = gfn_CompareWithOpenProject(g_Other, g_Compared);
     return outcome.Failure.empty() && outcome.Refused == 0 && g_Compared != nullptr;
 }
@@ -207,6 +213,7 @@ BENCHMARK(BM_TakeOverFirstUncached)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    gfn_BenchApp();
     // The differences are listed in the delivered texts, as the window lists them.
     gsb_SetLanguage(kLangEng);
     if (g_MasterDb.OpenDBReadOnly(TERON_MASTERDB_FILE) != kTrue) {
@@ -222,6 +229,17 @@ int main(int argc, char** argv) {
     gsb_NoDiskFlushes();
     gsb_BldUnitZoneLists();
     fn_Tick();
+    // The model and the diagram the main window shows, as the project holds them again after
+    // the trial takes (rolled back, but read during them): a take that changes the structure
+    // builds the diagram again after each round, so that the windows' models find the units
+    // and zones it lists.
+    if (gfn_ReadData() != 0) {
+        std::fprintf(stderr, "the project cannot be read again\n");
+        return 1;
+    }
+    DgmHost host;
+    gsb_SetDiagramHost(&host);
+    host.DspControls();
     std::printf("differences listed: %zu, taken (what the take takes today): %zu\n", g_Listed,
                 g_Ticked.size());
     if (g_Ticked.empty()) {
@@ -238,6 +256,7 @@ int main(int argc, char** argv) {
     floor.TakeAfter(g_Path, "the take over", g_Other);
     g_Floor = &floor;
     const int result = fn_RunAndReport(argc, argv);
+    gsb_SetDiagramHost(nullptr);
     g_Compared.reset();
     g_ProjectDb.CloseDB();
     std::filesystem::remove_all(folder);
