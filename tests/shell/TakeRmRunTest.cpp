@@ -82,8 +82,10 @@ TEST_F(TakeRmRunTest, TakeWritesTheFamilyAsItsWindowsDo) {
     EXPECT_EQ(take.ExitCode, 0) << take.Err;
     EXPECT_EQ(take.Err, "");
     EXPECT_EQ(gfn_TakeRunLines(take.Out), settings);
+    // The message given its first kind takes B's name with it; the input, in use before,
+    // keeps its own.
     const typProgramOutput after = Compare(a, b);
-    EXPECT_EQ(gfn_TakeRunLines(after.Out), names) << "only the names differ";
+    EXPECT_EQ(gfn_TakeRunLines(after.Out), names.filter("| Name |")) << "only a name differs";
     EXPECT_EQ(Run({"--check", QString::fromStdString(a)}).ExitCode, 0);
 }
 

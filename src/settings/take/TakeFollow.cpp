@@ -249,22 +249,33 @@ bool fn_On(const DbValue* v) {
     return v != nullptr && !v->IsNull() && v->AsLong() != 0;
 }
 
-// Whether the row went from out of use to in use: its Use, or for a key or an input without
-// one, its purpose (Function).
-bool fn_CameIntoUse(const typRowSet& set, const std::vector<DbValue>& was,
+// The column that says whether a row of the table is in use: its Use, for a key or an input
+// without one its purpose (Function), for an EV message its kind; nullptr for other tables.
+const char* fn_UseColumn(const std::string& table, const typRowSet& set) {
+    if (set.Index("Use") >= 0) {
+        return "Use";
+    }
+    if (set.Index("Function") >= 0) {
+        return "Function";
+    }
+    return table == "evmsg_tbl" ? "Kind" : nullptr;
+}
+
+// Whether the row went from out of use to in use.
+bool fn_CameIntoUse(const typRowSet& set, const char* column, const std::vector<DbValue>& was,
                     const std::vector<DbValue>& is) {
-    const char* column = set.Index("Use") >= 0 ? "Use" : "Function";
     return !fn_On(fn_At(set, was, column)) && fn_On(fn_At(set, is, column));
 }
 
 // The keys of the rows of one table whose names the take is to give as the other side's.
 std::set<std::vector<int64_t>> fn_RenamedIntoUse(const typRowSet& was, const typRowSet& is,
-                                                 const typRowSet& theirs) {
+                                                 const typRowSet& theirs, const char* use) {
     std::set<std::vector<int64_t>> keys;
     for (size_t i = 0; i < is.Keys.size(); ++i) {
         const std::vector<DbValue>* before = was.Find(is.Keys[i]);
         const std::vector<DbValue>* other = theirs.Find(is.Keys[i]);
-        if (before == nullptr || other == nullptr || !fn_CameIntoUse(is, *before, is.Rows[i])) {
+        if (before == nullptr || other == nullptr ||
+            !fn_CameIntoUse(is, use, *before, is.Rows[i])) {
             continue;
         }
         const DbValue* now = fn_At(is, is.Rows[i], "Name");
@@ -284,11 +295,12 @@ std::vector<typSettingDiff> gfn_NamesComingIntoUse(const std::vector<typSettingD
     std::set<std::pair<std::string, std::vector<int64_t>>> rows;
     for (const typTableDef& def : gfn_ProjectTables()) {
         const typRowSet& is = now.Table(def.Name);
-        if (is.Index("Name") < 0 || (is.Index("Use") < 0 && is.Index("Function") < 0)) {
+        const char* use = fn_UseColumn(def.Name, is);
+        if (is.Index("Name") < 0 || use == nullptr) {
             continue;
         }
         for (const std::vector<int64_t>& key :
-             fn_RenamedIntoUse(before.Table(def.Name), is, other.Table(def.Name))) {
+             fn_RenamedIntoUse(before.Table(def.Name), is, other.Table(def.Name), use)) {
             rows.emplace(def.Name, key);
         }
     }

@@ -75,10 +75,10 @@ std::vector<typSettingDiff> gfn_FollowDiffs(const std::vector<typSettingDiff>& t
                                             std::vector<typSettingDiff>& names);
 
 // The names of rows both sides hold that the take brought into use (a pattern whose Use went
-// on, a key or input given its first purpose) and that the windows' upkeep renamed to the
-// program's default: the other side's Name differences of those rows, to be taken as a row
-// the take adds is. Names renamed for other reasons are left to the read-back (what else
-// changed).
+// on, a key or input given its first purpose, an EV message its first kind) and that the
+// windows' upkeep renamed to the program's default: the other side's Name differences of those
+// rows, to be taken as a row the take adds is. Names renamed for other reasons are left to the
+// read-back (what else changed).
 std::vector<typSettingDiff> gfn_NamesComingIntoUse(const std::vector<typSettingDiff>& taken,
                                                    clsProjectRows& before, clsProjectRows& now,
                                                    clsProjectRows& other);
