@@ -40,6 +40,7 @@
 #include "shell/frmMain.h"
 #include "support/DiagramState.h"
 #include "support/PrivatePty.h"
+#include "support/ProcessWait.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempFolder.h"
 #include "ui/QtTestApp.h"
@@ -52,9 +53,7 @@ const char* const kPictures[] = {"TeronRM.bmp",   "TeronMusic.bmp", "TeronCMusic
 std::string Tool(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(30000))
-        << program.toStdString()
-        << " did not end within 30 s: " << process.errorString().toStdString();
+    EXPECT_TRUE(gfn_WaitForExit(process)) << program.toStdString();
     return process.readAllStandardOutput().toStdString();
 }
 

@@ -53,6 +53,7 @@
 #include "shell/frmMain.h"
 #include "shell/lifecycle/frmSystemInf.h"
 #include "support/DiagramState.h"
+#include "support/ProcessWait.h"
 #include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
 #include "ui/common/FlexGrid.h"
@@ -1003,7 +1004,7 @@ TEST_P(CompareInLanguageTest, TheWindowAndTheReportReadInTheLanguage) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     QProcess text;
     text.start("pdftotext", {QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_TRUE(gfn_WaitForExit(text));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     for (enmCmpCaption row : {kCmpResReportTitle, kCmpResColWindow, kCmpResColThis}) {
         EXPECT_TRUE(printed.contains(QString::fromStdString(captions[row]))) << captions[row];
@@ -1018,7 +1019,7 @@ TEST_P(CompareInLanguageTest, TheWindowAndTheReportReadInTheLanguage) {
         png.start("pdftoppm",
                   {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(pdf),
                    QString::fromStdString(std::string(shots) + "/report-" + lang)});
-        EXPECT_TRUE(png.waitForFinished(30000));
+        EXPECT_TRUE(gfn_WaitForExit(png));
     }
     gsb_SetReportPresenter(nullptr);
 }

@@ -41,6 +41,7 @@
 #include "shell/SingleInstance.h"
 #include "support/CrashedCopy.h"
 #include "support/FileNewProject.h"
+#include "support/ProcessWait.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -372,7 +373,7 @@ TEST_F(HandOverRunTest, ASecondStartWithoutAnAnswerSaysSoAndTheRunningCopyDropsI
     second.setProcessEnvironment(env);
     second.start(TERON_PROGRAM, {QString::fromStdString(Other)});
     // This copy's event loop stands still until the second start has ended.
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(gfn_WaitForExit(second));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_EQ(TempFolder::ReadAll(Folder.File("second.txt")),
               "Teron\tThe program is running already and is busy: the project file " + Other +

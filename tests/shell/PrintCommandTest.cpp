@@ -15,6 +15,7 @@
 #include "print/front/frmPrint.h"
 #include "shell/IniSettings.h"
 #include "shell/frmMain.h"
+#include "support/ProcessWait.h"
 #include "ui/QtTestApp.h"
 
 namespace {
@@ -33,9 +34,7 @@ class PrintCommandTest : public ShellTest {
     static std::string Run(const QString& program, const QStringList& args) {
         QProcess process;
         process.start(program, args);
-        EXPECT_TRUE(process.waitForFinished(30000))
-            << program.toStdString()
-            << " did not end within 30 s: " << process.errorString().toStdString();
+        EXPECT_TRUE(gfn_WaitForExit(process)) << program.toStdString();
         return process.readAllStandardOutput().toStdString();
     }
 };

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/ProcessWait.h"
+
 void gsb_CopyDevicePictures(const std::string& folder) {
     const std::filesystem::path bin = std::filesystem::path(TERON_PROGRAM).parent_path();
     for (const auto& entry : std::filesystem::directory_iterator(bin)) {
@@ -33,18 +35,13 @@ void sb_StartProgramAt(QProcess& program, const std::string& executable, QProces
     program.start(QString::fromStdString(executable), args);
 }
 
-int fn_ExitCode(QProcess& program) {
-    EXPECT_TRUE(program.waitForFinished(30000)) << program.program().toStdString();
-    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-}
-
 }  // namespace
 
 int gfn_RunProgramAt(const std::string& executable, QProcessEnvironment env,
                      const std::string& record, const QStringList& args) {
     QProcess program;
     sb_StartProgramAt(program, executable, std::move(env), record, args);
-    return fn_ExitCode(program);
+    return gfn_ExitCodeOf(program);
 }
 
 typProgramOutput gfn_RunProgramOutput(const std::string& executable, QProcessEnvironment env,
@@ -52,7 +49,7 @@ typProgramOutput gfn_RunProgramOutput(const std::string& executable, QProcessEnv
     QProcess program;
     sb_StartProgramAt(program, executable, std::move(env), record, args);
     typProgramOutput output;
-    output.ExitCode = fn_ExitCode(program);
+    output.ExitCode = gfn_ExitCodeOf(program);
     output.Out = program.readAllStandardOutput().toStdString();
     output.Err = program.readAllStandardError().toStdString();
     return output;
@@ -68,7 +65,7 @@ std::vector<int> gfn_RunPrograms(const std::vector<std::string>& homes) {
     }
     std::vector<int> codes;
     for (auto& program : programs) {
-        codes.push_back(fn_ExitCode(*program));
+        codes.push_back(gfn_ExitCodeOf(*program));
     }
     return codes;
 }

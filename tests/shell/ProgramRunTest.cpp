@@ -23,6 +23,7 @@
 #include "platform/MessagePresenter.h"
 #include "shell/SingleInstance.h"
 #include "shell/TestHook.h"
+#include "support/ProcessWait.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(ProgramRunTest, ARunKilledOnTheSimulatedUnitsLineLeavesTheLineToTheNextRu
     StartOnTheLine(killed, device);
     EXPECT_TRUE(fn_WaitForLine(device, [](typLineSeen s) { return !s.Exclusive; }));
     killed.kill();
-    ASSERT_TRUE(killed.waitForFinished(30000));
+    ASSERT_TRUE(gfn_WaitForExit(killed));
 
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Messages(), "");
@@ -182,7 +183,7 @@ TEST_F(ProgramRunTest, ASecondCopyOnTheDeviceTheFirstHoldsSaysTheDeviceIsInUse) 
                          "[System]\nLanguage=1\n[Comm]\nDevice=" + device + "\n");
     EXPECT_EQ(gfn_RunProgram(second.Path(), second.File("messages.txt")), 0);
     first.kill();
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(gfn_WaitForExit(first));
     const std::string messages = TempFolder::ReadAll(second.File("messages.txt"));
     EXPECT_NE(messages.find("The serial port " + device +
                             " cannot be opened: it is in use by another program."),

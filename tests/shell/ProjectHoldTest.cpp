@@ -23,6 +23,7 @@
 #include "log/qt/frmLog.h"
 #include "shell/ShellGlobals.h"
 #include "support/MasterFixture.h"
+#include "support/ProcessWait.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool fn_ShownAndCancelled(const std::string& listed, const std::function<void()>
 std::string fn_OtherWriter(const std::string& path) {
     QProcess cli;
     cli.start("sqlite3", {QString::fromStdString(path), "BEGIN IMMEDIATE; ROLLBACK;"});
-    EXPECT_TRUE(cli.waitForFinished(30000));
+    EXPECT_TRUE(gfn_WaitForExit(cli));
     return cli.exitCode() == 0 ? "" : cli.readAllStandardError().toStdString();
 }
 

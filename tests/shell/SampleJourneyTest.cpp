@@ -26,6 +26,7 @@
 #include "diagram/view/DiagramWindow.h"
 #include "platform/qt/PopupService.h"
 #include "shell/frmMain.h"
+#include "support/ProcessWait.h"
 #include "support/ProjectQuery.h"
 #include "ui/QtTestApp.h"
 
@@ -62,7 +63,7 @@ void WriteWithProgram(demo::enmSampleSize size, const std::string& file) {
     program.start(TERON_DEMOPROJECT,
                   {"--size", QString::fromStdString(demo::gfn_SampleSizeName(size)),
                    QString::fromStdString(file)});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(gfn_WaitForExit(program));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }

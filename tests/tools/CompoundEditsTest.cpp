@@ -8,6 +8,7 @@
 #include "SampleProject.h"
 #include "data/project/ProjectFileCheck.h"
 #include "support/DataTest.h"
+#include "support/ProcessWait.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(CompoundEditsTest, EverySampleComesOutAProjectTheProgramOpens) {
         QProcess program;
         program.setWorkingDirectory(QString::fromStdString(Folder.Path()));
         program.start(TERON_COMPOUND_EDITS, {QString::fromStdString(path)});
-        ASSERT_TRUE(program.waitForFinished(120000));
+        ASSERT_TRUE(gfn_WaitForExit(program));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString()
                                          << program.readAllStandardOutput().toStdString();

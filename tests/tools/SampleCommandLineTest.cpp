@@ -9,6 +9,7 @@
 #include "SampleCommandLine.h"
 #include "data/project/ProjectFileCheck.h"
 #include "support/DataTest.h"
+#include "support/ProcessWait.h"
 
 using ::testing::HasSubstr;
 
@@ -64,7 +65,7 @@ TEST_F(SampleCommandLineTest, TheProgramPrintsItsUsageForHelpAndWritesNoFile) {
         QProcess program;
         program.setWorkingDirectory(QString::fromStdString(Folder.Path()));
         program.start(TERON_DEMOPROJECT, {option});
-        ASSERT_TRUE(program.waitForFinished(30000));
+        ASSERT_TRUE(gfn_WaitForExit(program));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_THAT(program.readAllStandardOutput().toStdString(),
@@ -74,7 +75,7 @@ TEST_F(SampleCommandLineTest, TheProgramPrintsItsUsageForHelpAndWritesNoFile) {
     QProcess program;
     program.setWorkingDirectory(QString::fromStdString(Folder.Path()));
     program.start(TERON_DEMOPROJECT, {"--nonsense"});
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(gfn_WaitForExit(program));
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_THAT(program.readAllStandardError().toStdString(),
                 HasSubstr("unknown option '--nonsense'"));

@@ -30,6 +30,7 @@
 #include "settings/cio/frmCoutSet.h"
 #include "shell/CommandRegistry.h"
 #include "support/MasterFixture.h"
+#include "support/ProcessWait.h"
 #include "support/ProjectQuery.h"
 
 namespace {
@@ -328,7 +329,7 @@ class ProjectInGitJourneyTest : public HeldProjectJourney {
         shell.setProcessEnvironment(env);
         shell.setWorkingDirectory(QString::fromStdString(Repo));
         shell.start("sh", {"-c", QString::fromStdString(line)});
-        EXPECT_TRUE(shell.waitForFinished(60000)) << line;
+        EXPECT_TRUE(gfn_WaitForExit(shell)) << line;
         const int exit = shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
         if (code != nullptr) {
             *code = exit;
