@@ -180,7 +180,7 @@ struct typTakePrint {
 int fn_TakeOpen(const std::string& path, const std::string& otherPath,
                 const clsProjectFileRead& other, typTakePrint& out) {
     clsProjectRows otherRows(other.Handle());
-    clsProjectRows mine(g_ProjectDb.Handle());
+    clsProjectRows mine(g_ProjectDb);
     // Listed as --compare FILE OTHER lists them, planned as the result window lists them.
     const typTakePlan plan =
         gfn_PlanTake(gfn_FromTheOtherSide(gfn_CompareRows(mine, otherRows, gfn_SettingViews())),

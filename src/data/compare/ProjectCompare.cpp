@@ -611,6 +611,10 @@ std::vector<typSettingDiff> gfn_CompareRows(clsProjectRows& first, clsProjectRow
         const std::string table = view.Table;
         const typRowSet& a = first.Table(table);
         const typRowSet& b = second.Table(table);
+        if (&a == &b) {
+            // Two readings of one connection that share the rows: no write came between.
+            continue;
+        }
         typCmpTable plan = fn_CmpPlan(view, a);
         // Named by a third project, both files hold an upload's names, which it gives a row
         // by whether the row is in use: the name a row shows is never what either side holds.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/db/DbFileWords.h"
+#include "data/db/clsDataBase.h"
 
 int typRowSet::Index(const std::string& name) const {
     const auto it = ByName.find(name);
@@ -123,6 +124,17 @@ void fn_RowsRead(sqlite3* db, typRowSet& set) {
 
 }  // namespace
 
+clsProjectRows::clsProjectRows(const clsDataBase& db, const clsProjectRows* earlier)
+    : m_Db(db.Handle()), m_Marks(&db) {
+    if (earlier != nullptr && earlier->m_Marks == &db) {
+        for (const auto& [name, set] : earlier->m_Tables) {
+            if (set->Mark != 0 && !set->Released) {
+                m_Earlier.emplace(name, set);
+            }
+        }
+    }
+}
+
 const typRowSet& clsProjectRows::Table(std::string_view name) {
     typRowSet& set = Read(name);
     if (set.Released) {
@@ -134,16 +146,35 @@ const typRowSet& clsProjectRows::Table(std::string_view name) {
     return set;
 }
 
+typRowSet& clsProjectRows::Edit(std::string_view name) {
+    Table(name);
+    std::shared_ptr<typRowSet>& set = m_Tables.find(name)->second;
+    if (set.use_count() > 1) {
+        set = std::make_shared<typRowSet>(*set);
+        set->Mark = 0;
+    }
+    return *set;
+}
+
+std::shared_ptr<typRowSet> clsProjectRows::Unchanged(std::string_view name) const {
+    const auto found = m_Earlier.find(name);
+    if (found == m_Earlier.end() || m_Marks == nullptr ||
+        found->second->Mark != m_Marks->ChangeMark(found->first)) {
+        return nullptr;
+    }
+    return found->second;
+}
+
 const typRowSet& clsProjectRows::Named(std::string_view name) {
     return Read(name);
 }
 
 void clsProjectRows::Done(std::string_view name) {
     const auto found = m_Tables.find(name);
-    if (!m_OnePass || found == m_Tables.end() || found->second.Released) {
+    if (!m_OnePass || found == m_Tables.end() || found->second->Released) {
         return;
     }
-    typRowSet& set = found->second;
+    typRowSet& set = *found->second;
     set.Names.clear();
     if (set.NameAt >= 0) {
         set.Names.reserve(set.Rows.size());
@@ -158,10 +189,16 @@ void clsProjectRows::Done(std::string_view name) {
 typRowSet& clsProjectRows::Read(std::string_view name) {
     const auto found = m_Tables.find(name);
     if (found != m_Tables.end()) {
-        return found->second;
+        return *found->second;
     }
-    typRowSet set;
+    if (std::shared_ptr<typRowSet> same = Unchanged(name)) {
+        return *m_Tables.emplace(name, std::move(same)).first->second;
+    }
+    auto made = std::make_shared<typRowSet>();
+    typRowSet& set = *made;
     set.Def = &gfn_ProjectTable(std::string(name));
+    // Taken before the read: no write can come between the two.
+    set.Mark = m_Marks != nullptr ? m_Marks->ChangeMark(set.Def->Name) : 0;
     for (const typFieldDef& f : gfn_ExpandColumns(set.Def->Columns)) {
         set.ByName.emplace(f.Name, static_cast<int>(set.Fields.size()));
         set.Fields.push_back(f.Name);
@@ -171,5 +208,5 @@ typRowSet& clsProjectRows::Read(std::string_view name) {
     }
     set.NameAt = set.Index("Name");
     fn_RowsRead(m_Db, set);
-    return m_Tables.emplace(name, std::move(set)).first->second;
+    return *m_Tables.emplace(name, std::move(made)).first->second;
 }

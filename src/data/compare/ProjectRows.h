@@ -15,10 +15,21 @@
 // table's rows go when the pass is done with them (Done), and only its keys and names stay for
 // the rows of later tables that name it; a later read of its rows reads them again. So the
 // rows of the whole file are never held at once, and the memory one table held serves the next.
+//
+// Read through the program's own connection (a clsDataBase), each table is marked with the
+// table's change mark as it is read (clsDataBase::ChangeMark). A reading made later of the same
+// connection, after an earlier one, takes from it every table whose mark has not moved since:
+// the same rows, shared, not read again. A take reads the project again after each round of
+// its edits, and most tables are not touched by a round.
+//
+//     clsProjectRows before(g_ProjectDb);           // every table read as asked for
+//     ... edits of amp_tbl ...
+//     clsProjectRows now(g_ProjectDb, &before);     // amp_tbl read again; kz_tbl is before's
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +41,9 @@
 // One table of one file.
 struct typRowSet {
     const typTableDef* Def = nullptr;
+    // The table's change mark on its connection when it was read (clsDataBase::ChangeMark);
+    // 0 for rows read through a bare connection.
+    uint64_t Mark = 0;
     bool Released = false;                   // the rows went (clsProjectRows::Done)
     std::vector<std::string> Fields;         // every column, runs spelt out, in file order
     std::vector<int> KeyFields;              // the primary key's columns in Fields
@@ -48,11 +62,17 @@ struct typRowSet {
     const DbValue* NameOf(const std::vector<int64_t>& key, bool& found) const;
 };
 
+class clsDataBase;
+
 class clsProjectRows {
   public:
     // Reads through db, which must stay open while this lives; onePass: the rows of a table go
     // when Done is told so.
     explicit clsProjectRows(sqlite3* db, bool onePass = false) : m_Db(db), m_OnePass(onePass) {}
+    // Reads the project open on db, each table marked; with earlier (a reading of the same
+    // connection, which need not outlive this one), the tables it has read whose marks have
+    // not moved since are its rows.
+    explicit clsProjectRows(const clsDataBase& db, const clsProjectRows* earlier = nullptr);
     // The table's rows. Throws RuntimeFault 3265 for a table the project has not,
     // std::bad_alloc when the engine has no memory for the read, and std::runtime_error
     // with the engine's refusal in words (gfn_DbFileWords) when the file cannot be read.
@@ -63,13 +83,21 @@ class clsProjectRows {
     void Done(std::string_view name);
     // The same rows to change in memory: a test shows many values of one cell this way
     // without writing a file for each.
-    typRowSet& Edit(std::string_view name) { return const_cast<typRowSet&>(Table(name)); }
+    // Rows shared with another reading are copied first: that one keeps what it read.
+    typRowSet& Edit(std::string_view name);
 
   private:
+    using typTables = std::map<std::string, std::shared_ptr<typRowSet>, std::less<>>;
+
     typRowSet& Read(std::string_view name);
+    // The earlier reading's rows of the table, when its mark has not moved since; else null.
+    std::shared_ptr<typRowSet> Unchanged(std::string_view name) const;
 
     sqlite3* m_Db;
-    bool m_OnePass;
+    bool m_OnePass = false;
+    const clsDataBase* m_Marks = nullptr;
     // Found by a table's name as the views spell it, without a text made for each question.
-    std::map<std::string, typRowSet, std::less<>> m_Tables;
+    typTables m_Tables;
+    // The tables an earlier reading had read when this one was made, with their marks.
+    typTables m_Earlier;
 };

@@ -299,7 +299,7 @@ class clsTakeRun {
                 return false;
             }
             m_ListsAgain();
-            m_Now = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
+            ReadAgain();
             m_Rows.Find(m_Before, *m_Now, m_Other);
             m_Names.clear();
             round = gfn_FollowDiffs(m_All, m_Rows, *m_Now, m_Other, m_Names);
@@ -316,12 +316,13 @@ class clsTakeRun {
         if (!m_Names.empty() && gfn_TakeNames(m_Names, *m_Source) != 0) {
             return false;
         }
-        clsProjectRows now(g_ProjectDb.Handle());
-        std::vector<typSettingDiff> inUse = gfn_NamesComingIntoUse(m_All, m_Before, now, m_Other);
+        ReadAgain();
+        std::vector<typSettingDiff> inUse =
+            gfn_NamesComingIntoUse(m_All, m_Before, *m_Now, m_Other);
         if (inUse.empty()) {
             return true;
         }
-        const clsTakeSource names(m_Other, now, inUse);
+        const clsTakeSource names(m_Other, *m_Now, inUse);
         if (gfn_TakeNames(inUse, names) != 0) {
             return false;
         }
@@ -331,6 +332,11 @@ class clsTakeRun {
 
     const std::vector<typSettingDiff>& All() const { return m_All; }
     const clsTakeRows& Rows() const { return m_Rows; }
+    // The project as the take has left it so far: the tables its last edits wrote read again.
+    clsProjectRows& ReadAgain() {
+        m_Now = std::make_unique<clsProjectRows>(g_ProjectDb, m_Now ? m_Now.get() : &m_Before);
+        return *m_Now;
+    }
 
   private:
     // A KZ unit, its slot's module, the module's RMs: three rounds; one more finds nothing.
@@ -461,7 +467,7 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
         if (rowNames && !run.Names()) {
             return -2;
         }
-        clsProjectRows now(g_ProjectDb.Handle());
+        clsProjectRows& now = run.ReadAgain();
         outcome.Unwritten = fn_Unwritten(run.All(), other, now);
         fn_Unmapped(run.All(), now, other, outcome.Unwritten);
         if (!outcome.Unwritten.empty()) {

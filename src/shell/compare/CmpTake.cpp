@@ -200,7 +200,7 @@ enmCmpTakeEnd clsCmpTake::Take(std::vector<typSettingDiff> ticked,
         otherDb = read->Handle();
     }
     clsProjectRows otherRows(otherDb);
-    auto before = std::make_unique<clsProjectRows>(g_ProjectDb.Handle());
+    auto before = std::make_unique<clsProjectRows>(g_ProjectDb);
     gsb_ReadEveryTable(*before);
     if (!fn_WithNeeds(ticked, listed, *before, otherRows)) {
         return enmCmpTakeEnd::Nothing;
