@@ -153,11 +153,15 @@ TEST_F(SfPropTest, PlansOfANameOnlyApplyAndOfAModuleAddedAndRemoved) {
     ASSERT_EQ(Model.SetModule(6, 1), 0);
     ASSERT_EQ(Model.SetModule(4, 0), 0);
     const std::string texts = Model.PlanSave().Texts();
+    // The slots' map shifts walk once, before the link flags; the amplifier that came opens
+    // its position in one walk of its own.
     EXPECT_NE(texts.find("fnc_SfSlotDelete(1,4)\ngfn_SfSlotUpDateRs(1,4)\n"
-                         "fnc_AmpAdd(1,6,1,2)\ngfn_SfSlotUpDateRs(1,6)\n"),
+                         "fnc_AmpAdd(1,6,1,2)\ngfn_SfSlotUpDateRs(1,6)\n"
+                         "gfn_MapShifts\ngsb_UpdSFConnect(2)\n"),
               std::string::npos)
         << texts;
-    EXPECT_NE(texts.find("gsb_UpdReldatZone(1,6,3,1)"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("gsb_UpdReldatZone(1,6,3,1)\ngfn_MapShifts\n"), std::string::npos)
+        << texts;
     EXPECT_NE(texts.find("gsb_UpdReldatCout(1,4,17,0,1)"), std::string::npos) << texts;
 }
 

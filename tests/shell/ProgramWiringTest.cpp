@@ -677,6 +677,7 @@ const std::map<std::string, std::string> kNoSeams = {
     {"s_Forms", "the RM windows that the RM part opened itself"},
     {"gsb_InstallProgramReportPresenter::pdf", "the report presenter that its installer owns"},
     {"s_Run", "the comparison with the unit under way, which its menu item starts itself"},
+    {"fn_Gathering::gathering", "the map shifts of the edit a batch runs, set and put back by it"},
 };
 
 // A variable's own name in a demangled symbol: the last part outside every bracket, without an

@@ -207,7 +207,43 @@ typMapShift gfn_AmpShift(bool add, int32_t pos) {
             })};
 }
 
+namespace {
+
+// The batch whose edit is running (clsMapShiftBatch::Gather): the shifts asked for go there.
+struct typGathering {
+    std::vector<typMapShift>* Into = nullptr;
+};
+
+typGathering& fn_Gathering() {
+    static typGathering gathering;
+    return gathering;
+}
+
+}  // namespace
+
+int16_t clsMapShiftBatch::Gather(const std::function<int16_t()>& edit) {
+    typGathering& g = fn_Gathering();
+    // Put back whatever the edit's end: an edit that throws leaves no batch gathering.
+    struct typRestore {
+        typGathering& G;
+        std::vector<typMapShift>* Was;
+        ~typRestore() { G.Into = Was; }
+    } restore{g, g.Into};
+    g.Into = &m_Shifts;
+    return edit();
+}
+
+int16_t clsMapShiftBatch::Walk(const char* name) {
+    std::vector<typMapShift> shifts;
+    shifts.swap(m_Shifts);
+    return shifts.empty() ? int16_t{-1} : gfn_MapShifts(name, shifts);
+}
+
 int16_t gfn_MapShifts(const char* name, const std::vector<typMapShift>& shifts) {
+    if (std::vector<typMapShift>* into = fn_Gathering().Into) {
+        into->insert(into->end(), shifts.begin(), shifts.end());
+        return -1;
+    }
     return gfn_CompoundEdit(name, kDbFailure,
                             [&] {
                                 fn_WalkAll(shifts);

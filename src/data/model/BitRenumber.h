@@ -34,6 +34,31 @@ typMapShift gfn_AmpShift(bool add, int32_t pos);
 // The shifts in one run, in order: -1 done, 0 failed; progress as the runs one by one.
 int16_t gfn_MapShifts(const char* name, const std::vector<typMapShift>& shifts);
 
+// The map shifts of several edits run one after another, walked together once they have all
+// run: each table read and written once for all of them, with the result of a walk after each
+// edit, as long as nothing between the edits reads the maps (slot edits only write the rows of
+// their modules). An SF unit window's save changes up to ten slots and adds their amplifiers,
+// each a walk over every table of maps.
+//
+//     clsMapShiftBatch batch;
+//     batch.Gather([&] { return fnc_AmpAdd(amp, 2, 4); });   // zone shift kept, not walked
+//     batch.Gather([&] { return fnc_SSAdd(ss, 3); });        // another kept
+//     batch.Walk("fnc_SfSlots")                               // one walk: -1 done, 0 failed
+//
+// Shifts gathered and not walked (an edit failed, and the save with it) are dropped.
+class clsMapShiftBatch {
+  public:
+    // Runs the edit, every map shift it asks for (gfn_MapShifts and the runs below) kept
+    // here and done at once: its result.
+    int16_t Gather(const std::function<int16_t()>& edit);
+    // The kept shifts in one run, in the order they were asked for: -1 done (also with none),
+    // 0 failed.
+    int16_t Walk(const char* name);
+
+  private:
+    std::vector<typMapShift> m_Shifts;
+};
+
 // Zone maps: n (1 to 5) positions inserted or removed at pos (from 0). -1 done, 0 failed.
 int16_t gfn_ZoneBitAdd(int32_t pos, int32_t n);
 int16_t gfn_ZoneBitDel(int32_t pos, int32_t n);

@@ -55,6 +55,17 @@ std::function<int16_t()> WriteAll(const std::vector<Row>& rows, int16_t n, int32
     };
 }
 
+// A plan's call whose map shifts the batch keeps (BitRenumber.h).
+std::function<int16_t()> Gathered(const std::shared_ptr<clsMapShiftBatch>& batch,
+                                  std::function<int16_t()> edit) {
+    return [batch, edit = std::move(edit)] { return batch->Gather(edit); };
+}
+
+// The call that walks what the batch kept: 0 done, as the plan's calls say it.
+std::function<int16_t()> Walked(const std::shared_ptr<clsMapShiftBatch>& batch, const char* name) {
+    return [batch, name] { return batch->Walk(name) == -1 ? int16_t{0} : int16_t{-2}; };
+}
+
 }  // namespace
 
 typSavePlan clsSfPropModel::PlanSave() {
@@ -122,6 +133,8 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
     }
     plan.Advance(30);
 
+    // The slots' map shifts in one walk, before anything reads the maps.
+    const auto slots = std::make_shared<clsMapShiftBatch>();
     for (int32_t i = 0; i < 10; ++i) {
         if (w.SlotChg[gfn_Index(i)] != kTrue) {
             continue;
@@ -141,31 +154,35 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
         }
         if (kind == 0) {
             plan.Add("fnc_SfSlotDelete" + gfn_CallArgs({sf, s}), 0,
-                     [sf, s] { return fnc_SfSlotDelete(sf, s); });
+                     Gathered(slots, [sf, s] { return fnc_SfSlotDelete(sf, s); }));
         } else if ((fam & kSfFamAmp) != 0) {
             const int32_t zones = (fam & kSfFamSs) != 0 ? ss.SSNum : 0;
             plan.Add("fnc_AmpAdd" + gfn_CallArgs({sf, s, zones, kind}), 0,
-                     [amp, zones, kind] { return fnc_AmpAdd(amp, zones, kind); });
+                     Gathered(slots, [amp, zones, kind] { return fnc_AmpAdd(amp, zones, kind); }));
         } else if ((fam & kSfFamSs) != 0) {
             plan.Add("fnc_SSAdd" + gfn_CallArgs({sf, s, kind}), 0,
-                     [ss, kind] { return fnc_SSAdd(ss, kind); });
+                     Gathered(slots, [ss, kind] { return fnc_SSAdd(ss, kind); }));
         } else if ((fam & kSfFamCin) != 0) {
             plan.Add("fnc_CtrInAdd" + gfn_CallArgs({sf, s, kind}), 0,
-                     [sf, s, kind] { return fnc_CtrInAdd(sf, s, kind); });
+                     Gathered(slots, [sf, s, kind] { return fnc_CtrInAdd(sf, s, kind); }));
         } else if ((fam & kSfFamCout) != 0) {
             plan.Add("fnc_CtrOutAdd" + gfn_CallArgs({sf, s}), 0,
-                     [sf, s] { return fnc_CtrOutAdd(sf, s); });
+                     Gathered(slots, [sf, s] { return fnc_CtrOutAdd(sf, s); }));
         } else if ((fam & kSfFamWatari) != 0) {
             typWatari watari;
             if (const int32_t x = gfn_FirstOfSlot(w.WatariRec, w.WatariCnt, sf, s); x >= 0) {
                 watari = w.WatariRec[gfn_Index(x)];
             }
             plan.Add("fnc_WatariAdd" + gfn_CallArgs({sf, s}), 0,
-                     [watari] { return fnc_WatariAdd(watari); });
+                     Gathered(slots, [watari] { return fnc_WatariAdd(watari); }));
         }
         plan.Advance(150);
         plan.Add("gfn_SfSlotUpDateRs" + gfn_CallArgs({sf, s}), 50,
                  [slot] { return gfn_SfSlotUpDateRs(slot); });
+    }
+
+    if (gfn_GetChgCnt(w.SlotChg, 10) > 0) {
+        plan.Add("gfn_MapShifts", 0, Walked(slots, "fnc_SfSlots"));
     }
 
     // The next SF unit's link flags follow this unit's crossing modules as saved; the slots
@@ -209,13 +226,21 @@ typSavePlan clsSfPropModel::Plan(typSaveState& st) {
                      [a, n] { return gsb_UpdReldatZone(a.SFId, a.SFSlotNo, n, 0); });
         }
     }
+    // The amplifier positions that came open in the volume patterns in one walk.
+    const auto came = std::make_shared<clsMapShiftBatch>();
+    bool anyCame = false;
     for (int32_t i = 0; i < w.AmpCnt; ++i) {
         const typAmp& a = w.AmpRec[gfn_Index(i)];
         if (!HasSlotRow(w.OrgAmpRec, w.OrgAmpCnt, a)) {
+            anyCame = true;
             const int32_t n = gfn_GetAmpNoEX(w.AmpRec, w.AmpCnt, a.SFId, a.SFSlotNo, 0);
-            plan.Add("gsb_UpdReldatZone" + gfn_CallArgs({a.SFId, a.SFSlotNo, n, 1}), 0,
-                     [a, n] { return gsb_UpdReldatZone(a.SFId, a.SFSlotNo, n, 1); });
+            plan.Add(
+                "gsb_UpdReldatZone" + gfn_CallArgs({a.SFId, a.SFSlotNo, n, 1}), 0,
+                Gathered(came, [a, n] { return gsb_UpdReldatZone(a.SFId, a.SFSlotNo, n, 1); }));
         }
+    }
+    if (anyCame) {
+        plan.Add("gfn_MapShifts", 0, Walked(came, "fnc_AmpBitAdd"));
     }
     for (int32_t i = ((w.OrgCoutCnt - 1) / 16) * 16; i >= 0 && w.OrgCoutCnt > 0; i -= 16) {
         const typCOut& c = w.OrgCoutRec[gfn_Index(i)];

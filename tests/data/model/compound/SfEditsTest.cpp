@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -303,6 +304,45 @@ TEST_F(SfEditsTest, ShiftsInOneWalkGiveTheFileOfTheRunsOneByOne) {
     EXPECT_EQ(Dump(), oneByOne);
     EXPECT_EQ(Progress.OwnerSteps, steps);
     EXPECT_EQ(steps, 2 * 703 + 2 * 614);
+
+    // The same runs asked for by edits a batch gathers (an SF unit window's save): nothing
+    // moves until the batch walks, then the file is the same.
+    FillEveryMap(exec);
+    const std::string filled = Dump();
+    Progress.Start(0, 2, 0, 0);
+    clsMapShiftBatch batch;
+    ASSERT_EQ(batch.Gather([] { return fnc_AmpBitDel(9); }), -1);
+    ASSERT_EQ(batch.Gather([] {
+        EXPECT_EQ(gfn_ZoneBitDel(30, 3), -1);
+        EXPECT_EQ(gfn_CoutBitDel(32), -1);
+        return gfn_ZoneBitDel(5, 2);
+    }),
+              -1);
+    ASSERT_EQ(batch.Gather([] { return gfn_CoutBitDel(16); }), -1);
+    EXPECT_EQ(Dump(), filled);
+    ASSERT_EQ(batch.Walk("together"), -1);
+    EXPECT_EQ(Dump(), oneByOne);
+    EXPECT_EQ(Progress.OwnerSteps, steps);
+    EXPECT_EQ(batch.Walk("nothing kept"), -1);
+    EXPECT_EQ(Dump(), oneByOne);
+}
+
+TEST_F(SfEditsTest, AFailedEditLeavesNoBatchGathering) {
+    AddMusicSourceAndKey();
+    const auto exec = [this](const std::string& sql) { Exec(sql); };
+    FillEveryMap(exec);
+    const std::string filled = Dump();
+    {
+        clsMapShiftBatch batch;
+        EXPECT_THROW(batch.Gather([]() -> int16_t {
+            EXPECT_EQ(gfn_ZoneBitDel(5, 2), -1);
+            throw std::runtime_error("edit failed");
+        }),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(Dump(), filled) << "a shift kept and never walked";
+    ASSERT_EQ(gfn_ZoneBitDel(5, 2), -1);
+    EXPECT_NE(Dump(), filled) << "a run after the batch's edit walked at once";
 }
 
 TEST_F(SfEditsTest, ZoneAndOutputRunsAdvanceTheirFixedSteps) {
