@@ -11,6 +11,7 @@
 #include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/ReadData.h"
+#include "data/tables/SvFactReach.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgressSink.h"
 #include "settings/take/TakeFollow.h"
@@ -456,6 +457,9 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
         return gfn_StructureWriter(gfn_TakeWriterOf(diff));
     });
     clsTakeProgress progress(fn_StepsOf(taken) + 1);
+    // The supervision factors the windows' upkeep moves, read once for the whole take and
+    // again only after a write other than the upkeep's own (SvFactReach.h).
+    const clsSvFactReachScope reach;
     outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
         clsTakeRun run(taken, other, before, listsAgain, boxes, progress);
         if (structure && !run.Structure()) {
