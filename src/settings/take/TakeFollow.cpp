@@ -309,7 +309,15 @@ std::vector<typSettingDiff> gfn_NamesComingIntoUse(const std::vector<typSettingD
         return names;
     }
     const clsListed listed(taken);
-    for (typSettingDiff& diff : gfn_CompareRows(other, now, gfn_SettingViews())) {
+    // Compared only where such rows are: their names are all that is asked for.
+    std::vector<typTableView> views;
+    for (const typTableView& view : gfn_SettingViews()) {
+        const auto first = rows.lower_bound({view.Table, {}});
+        if (first != rows.end() && first->first == view.Table) {
+            views.push_back(view);
+        }
+    }
+    for (typSettingDiff& diff : gfn_CompareRows(other, now, views)) {
         if (diff.Kind == typDiffKind::Changed && diff.Column == "Name" &&
             rows.count({diff.Table, diff.Key}) != 0 && !listed.Has(diff)) {
             names.push_back(std::move(diff));
