@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "data/compare/ProjectRows.h"
 #include "data/compare/SettingViews.h"
@@ -78,20 +79,35 @@ const std::vector<const std::string*>& fn_Above(const std::string& table) {
 }
 
 // The settings a list of differences names (a row on one side by its empty column), to be
-// found without going through the list for each question.
+// found without going through the list for each question. Hashed: a take that adds KZ units
+// lists tens of thousands, and the list is made again for each round.
 class clsListed {
   public:
     explicit clsListed(const std::vector<typSettingDiff>& list) {
+        m_Refs.reserve(list.size());
         for (const typSettingDiff& d : list) {
-            m_Refs.emplace(d.Table, d.Key, d.Column);
+            m_Refs.insert(&d);
         }
     }
-    bool Has(const typSettingDiff& d) const {
-        return m_Refs.count(std::make_tuple(d.Table, d.Key, d.Column)) != 0;
-    }
+    bool Has(const typSettingDiff& d) const { return m_Refs.count(&d) != 0; }
 
   private:
-    std::set<std::tuple<std::string, std::vector<int64_t>, std::string>> m_Refs;
+    struct typHash {
+        size_t operator()(const typSettingDiff* d) const {
+            size_t h =
+                std::hash<std::string>{}(d->Table) ^ (std::hash<std::string>{}(d->Column) << 1);
+            for (const int64_t k : d->Key) {
+                h = h * 1000003U ^ std::hash<int64_t>{}(k);
+            }
+            return h;
+        }
+    };
+    struct typSame {
+        bool operator()(const typSettingDiff* a, const typSettingDiff* b) const {
+            return a->Key == b->Key && a->Table == b->Table && a->Column == b->Column;
+        }
+    };
+    std::unordered_set<const typSettingDiff*, typHash, typSame> m_Refs;
 };
 
 // The units a take deletes and adds again when SF unit from and those after it move (from > 0):
@@ -124,6 +140,8 @@ struct typRenewed {
         }
     }
 
+    bool Empty() const { return Kz.empty() && Sf.empty(); }
+
     // Whether a row of table def at key is keyed by one of those units' ids.
     bool Holds(const typTableDef& def, const std::vector<int64_t>& key) const {
         for (size_t i = 0; i < def.Keys.size() && i < key.size(); ++i) {
@@ -148,25 +166,57 @@ bool gfn_TakeBrings(const typSettingDiff& structure, const std::string& table,
            fn_Within(table, key, structure.Table, structure.Key);
 }
 
+void clsTakeRows::clsRowKeys::Insert(const std::string& table, const std::vector<int64_t>& key) {
+    auto found = m_ByTable.find(table);
+    if (found == m_ByTable.end()) {
+        found = m_ByTable.emplace(table, std::set<std::vector<int64_t>>()).first;
+    }
+    found->second.insert(key);
+}
+
+bool clsTakeRows::clsRowKeys::Has(const std::string& table, const std::vector<int64_t>& key) const {
+    const auto found = m_ByTable.find(table);
+    return found != m_ByTable.end() && found->second.count(key) != 0;
+}
+
+bool clsTakeRows::SeenAsIs(const std::string& table, const typRowSet& is) {
+    // Marks are never reset on a connection, so an equal mark is the same rows; a reading
+    // without marks (0) is always gone through.
+    const std::pair<uint64_t, int64_t> now(is.Mark, m_RenewedFrom);
+    auto [seen, first] = m_Seen.emplace(table, now);
+    if (first) {
+        return false;
+    }
+    const bool same = is.Mark != 0 && seen->second == now;
+    seen->second = now;
+    return same;
+}
+
 void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRows& other) {
     const typRenewed renewed(before, m_RenewedFrom);
     for (const typTableDef& def : gfn_ProjectTables()) {
         const typRowSet& was = before.Table(def.Name);
         const typRowSet& is = now.Table(def.Name);
+        const bool unwritten = &was == &is && renewed.Empty();
+        if (SeenAsIs(def.Name, is) || unwritten) {
+            // A table the take has not written (now shares before's reading), or not since
+            // the last round: nothing more added or removed there.
+            continue;
+        }
         const typRowSet& theirs = other.Table(def.Name);
         for (const std::vector<int64_t>& key : is.Keys) {
             const bool anew = was.Find(key) == nullptr || renewed.Holds(def, key);
             if (anew && theirs.Find(key) != nullptr) {
-                m_Added.emplace(def.Name, key);
+                m_Added.Insert(def.Name, key);
             }
             if (anew) {
-                m_Whole.emplace(def.Name, key);
+                m_Whole.Insert(def.Name, key);
             }
         }
         for (const std::vector<int64_t>& key : was.Keys) {
             if ((is.Find(key) == nullptr && theirs.Find(key) == nullptr) ||
                 renewed.Holds(def, key)) {
-                m_Whole.emplace(def.Name, key);
+                m_Whole.Insert(def.Name, key);
             }
         }
     }
@@ -174,7 +224,7 @@ void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRo
 
 void clsTakeRows::Add(const typSettingDiff& diff) {
     if (diff.Kind != typDiffKind::Changed) {
-        m_Whole.emplace(diff.Table, diff.Key);
+        m_Whole.Insert(diff.Table, diff.Key);
         return;
     }
     if (diff.Table == "sf_tbl" && diff.Column == "KZId") {
@@ -189,13 +239,12 @@ void clsTakeRows::Add(const typSettingDiff& diff) {
 }
 
 bool clsTakeRows::Within(const std::string& table, const std::vector<int64_t>& key) const {
-    if (m_Whole.count(typRow(table, key)) != 0) {
+    if (m_Whole.Has(table, key)) {
         return true;
     }
     for (const std::string* up : fn_Above(table)) {
         const size_t length = gfn_ProjectTable(*up).Keys.size();
-        if (m_Whole.count(typRow(*up, std::vector<int64_t>(key.begin(), key.begin() + length))) !=
-            0) {
+        if (m_Whole.Has(*up, std::vector<int64_t>(key.begin(), key.begin() + length))) {
             return true;
         }
     }
@@ -207,7 +256,7 @@ bool clsTakeRows::Within(const std::string& table, const std::vector<int64_t>& k
 }
 
 bool clsTakeRows::Added(const std::string& table, const std::vector<int64_t>& key) const {
-    return m_Added.count(typRow(table, key)) != 0;
+    return m_Added.Has(table, key);
 }
 
 std::vector<typSettingDiff> gfn_FollowDiffs(const std::vector<typSettingDiff>& taken,

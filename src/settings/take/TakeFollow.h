@@ -18,6 +18,7 @@
 // KZId (the SF modules' inputs under KZ unit 1 too), count as rows the take added although
 // the project held rows of those keys before.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -27,6 +28,7 @@
 #include "data/compare/ProjectCompare.h"
 
 class clsProjectRows;
+struct typRowSet;
 
 // Whether taking structure (a row on one side only, or a structure column changed) brings the
 // row of table at key with it: the row is within structure's row, of a table it brings.
@@ -45,7 +47,7 @@ class clsTakeRows {
     // Whether the row is one the take set up, or within one, of the tables it brings.
     bool Within(const std::string& table, const std::vector<int64_t>& key) const;
     bool Added(const std::string& table, const std::vector<int64_t>& key) const;
-    bool Empty() const { return m_Whole.empty() && m_Scopes.empty(); }
+    bool Empty() const { return m_Whole.Empty() && m_Scopes.empty(); }
 
   private:
     struct typScope {
@@ -56,14 +58,29 @@ class clsTakeRows {
             return std::tie(Table, Key, Brings) < std::tie(o.Table, o.Key, o.Brings);
         }
     };
-    using typRow = std::pair<std::string, std::vector<int64_t>>;
-    // Rows taken whole (every row within them comes with them), found by table and key: a
-    // take that adds KZ units sets up tens of thousands of rows, asked about for each row.
-    std::set<typRow> m_Whole;
+    // Rows found by table, then by key: a take that adds KZ units sets up tens of thousands
+    // of rows, asked about for each row.
+    class clsRowKeys {
+      public:
+        void Insert(const std::string& table, const std::vector<int64_t>& key);
+        bool Has(const std::string& table, const std::vector<int64_t>& key) const;
+        bool Empty() const { return m_ByTable.empty(); }
+
+      private:
+        std::map<std::string, std::set<std::vector<int64_t>>, std::less<>> m_ByTable;
+    };
+    // Whether the table's rows are as Find last went through them, with the same units
+    // renewed: a table no round has written since brings nothing new.
+    bool SeenAsIs(const std::string& table, const typRowSet& is);
+
+    // Rows taken whole (every row within them comes with them).
+    clsRowKeys m_Whole;
     std::set<typScope> m_Scopes;  // structure columns: few
-    std::set<typRow> m_Added;
+    clsRowKeys m_Added;
     // The first SF unit moved to another KZ unit; 0: none.
     int64_t m_RenewedFrom = 0;
+    // Each table's change mark when Find last went through its rows, with m_RenewedFrom then.
+    std::map<std::string, std::pair<uint64_t, int64_t>, std::less<>> m_Seen;
 };
 
 // The differences between other and now (the other side first, as a plan lists them) that

@@ -305,7 +305,7 @@ class clsTakeRun {
             m_Names.clear();
             round = gfn_FollowDiffs(m_All, m_Rows, *m_Now, m_Other, m_Names);
             m_All.insert(m_All.end(), round.begin(), round.end());
-            m_Source = std::make_unique<clsTakeSource>(m_Other, *m_Now, m_All);
+            m_Source->Round(*m_Now, round);
             m_Source->TakeRows(m_Rows, m_Before);
         }
         return true;
@@ -387,7 +387,16 @@ std::string clsTakeSource::Text(const char* table, const std::vector<int64_t>& k
 
 clsTakeSource::clsTakeSource(clsProjectRows& other, clsProjectRows& project,
                              const std::vector<typSettingDiff>& taken)
-    : m_Other(other), m_Project(project) {
+    : m_Other(other), m_Project(&project) {
+    Take(taken);
+}
+
+void clsTakeSource::Round(clsProjectRows& project, const std::vector<typSettingDiff>& more) {
+    m_Project = &project;
+    Take(more);
+}
+
+void clsTakeSource::Take(const std::vector<typSettingDiff>& taken) {
     for (const typSettingDiff& diff : taken) {
         if (diff.Kind != typDiffKind::Changed) {
             // A row the take adds is the other side's, every cell of it.
@@ -437,7 +446,7 @@ const DbValue& clsTakeSource::Cell(const char* table, const std::vector<int64_t>
             return *agreed;
         }
     }
-    const typRowSet& set = (taken ? m_Other : m_Project).Table(table);
+    const typRowSet& set = (taken ? m_Other : *m_Project).Table(table);
     const std::vector<DbValue>* row = set.Find(key);
     const int at = set.Index(column);
     if (row == nullptr || at < 0) {

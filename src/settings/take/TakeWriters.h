@@ -30,6 +30,9 @@ class clsTakeSource {
   public:
     clsTakeSource(clsProjectRows& other, clsProjectRows& project,
                   const std::vector<typSettingDiff>& taken);
+    // After a round of structure: the project as the round left it, and the differences the
+    // round brought taken as well.
+    void Round(clsProjectRows& project, const std::vector<typSettingDiff>& more);
     // After a round of structure: every cell of a row the take added (rows.Added) is the
     // other side's as well, and a cell not taken where before and the other side agree is
     // what they agree on, whatever the structure did to it.
@@ -44,8 +47,9 @@ class clsTakeSource {
     using typRowRef = std::pair<std::string, std::vector<int64_t>>;
     const DbValue& Cell(const char* table, const std::vector<int64_t>& key,
                         const std::string& column) const;
+    void Take(const std::vector<typSettingDiff>& taken);
     clsProjectRows& m_Other;
-    clsProjectRows& m_Project;
+    clsProjectRows* m_Project;
     std::set<typCellRef> m_Taken;
     std::set<typRowRef> m_WholeRows;
     const DbValue* Agreed(const char* table, const std::vector<int64_t>& key,
