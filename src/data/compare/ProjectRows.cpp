@@ -51,11 +51,14 @@ size_t fn_RowsCount(sqlite3* db, const typRowSet& set) {
     return count;
 }
 
-// Reads every row of the table through db, ordered by its key.
-void fn_RowsRead(sqlite3* db, typRowSet& set) {
-    const size_t count = fn_RowsCount(db, set);
-    set.Rows.reserve(count);
-    set.Keys.reserve(count);
+// Reads every row of the table through db, ordered by its key; counted first for a one-pass
+// read, whose tables' rows come and go one after another.
+void fn_RowsRead(sqlite3* db, typRowSet& set, bool counted) {
+    if (counted) {
+        const size_t count = fn_RowsCount(db, set);
+        set.Rows.reserve(count);
+        set.Keys.reserve(count);
+    }
     std::string sql = "SELECT ";
     for (size_t i = 0; i < set.Fields.size(); ++i) {
         sql += (i == 0 ? "" : ",") + fn_RowsQuoted(set.Fields[i]);
@@ -140,7 +143,7 @@ const typRowSet& clsProjectRows::Table(std::string_view name) {
     if (set.Released) {
         // Asked for again after the pass went past it: read again, and kept.
         set.Keys.clear();
-        fn_RowsRead(m_Db, set);
+        fn_RowsRead(m_Db, set, m_OnePass);
         set.Released = false;
     }
     return set;
@@ -207,6 +210,6 @@ typRowSet& clsProjectRows::Read(std::string_view name) {
         set.KeyFields.push_back(set.Index(k));
     }
     set.NameAt = set.Index("Name");
-    fn_RowsRead(m_Db, set);
+    fn_RowsRead(m_Db, set, m_OnePass);
     return *m_Tables.emplace(name, std::move(made)).first->second;
 }
