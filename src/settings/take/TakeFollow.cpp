@@ -345,11 +345,14 @@ std::vector<typSettingDiff> gfn_NamesComingIntoUse(const std::vector<typSettingD
     for (const typTableDef& def : gfn_ProjectTables()) {
         const typRowSet& is = now.Table(def.Name);
         const char* use = fn_UseColumn(def.Name, is);
-        if (is.Index("Name") < 0 || use == nullptr) {
+        const typRowSet& was = before.Table(def.Name);
+        // A table the take has not written (now shares before's reading) has no row that
+        // came into use.
+        if (is.Index("Name") < 0 || use == nullptr || &was == &is) {
             continue;
         }
         for (const std::vector<int64_t>& key :
-             fn_RenamedIntoUse(before.Table(def.Name), is, other.Table(def.Name), use)) {
+             fn_RenamedIntoUse(was, is, other.Table(def.Name), use)) {
             rows.emplace(def.Name, key);
         }
     }
