@@ -1,9 +1,11 @@
 #include "data/model/BitRenumber.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "data/db/DbGlobals.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/LiveRows.h"
 #include "data/model/SelectionBits.h"
@@ -50,6 +52,44 @@ bool fn_ShiftRow(const typShiftTable<Row>& table, Row& row,
     return used;
 }
 
+// The tables found without a map in use while a clsMapWalkScope is open: for each, the change
+// mark it was read at and the kinds of map (enmLiveMaps) none of its rows had in use then.
+struct typWalkMemory {
+    int Scopes = 0;
+    std::map<std::string, std::pair<uint64_t, unsigned>, std::less<>> NoneInUse;
+};
+
+typWalkMemory& fn_WalkMemory() {
+    static typWalkMemory memory;
+    return memory;
+}
+
+// Whether the table is known to hold no map of the kinds in use: read at its present mark and
+// found without maps of those kinds (or more) in use.
+bool fn_KnownWithoutMaps(const std::string& table, unsigned maps) {
+    const typWalkMemory& memory = fn_WalkMemory();
+    if (memory.Scopes == 0) {
+        return false;
+    }
+    const auto found = memory.NoneInUse.find(table);
+    return found != memory.NoneInUse.end() &&
+           found->second.first == g_ProjectDb.ChangeMark(table) &&
+           (maps & ~found->second.second) == 0;
+}
+
+// The table read at mark and found without maps of the kinds in use.
+void fn_NoteWithoutMaps(const std::string& table, unsigned maps, uint64_t mark) {
+    typWalkMemory& memory = fn_WalkMemory();
+    if (memory.Scopes == 0) {
+        return;
+    }
+    auto [entry, added] = memory.NoneInUse.try_emplace(table, mark, maps);
+    if (!added) {
+        // Found so at the same mark before, for other kinds: none of either is in use.
+        entry->second = {mark, entry->second.first == mark ? entry->second.second | maps : maps};
+    }
+}
+
 // One walk of the table for all the shifts that reach its maps: its rows with such a map in
 // use, read once in key order (LiveRows.h), each shifted by each in turn and written when a
 // map in use changed: a map whose bits all lie below the shifted position stays as it was. A
@@ -67,10 +107,20 @@ void fn_Walk(const typShiftTable<Row>& table, const std::vector<typMapShift>& sh
     if (maps == 0) {
         return;
     }
+    const std::string& name = table.Desc.Table();
     std::vector<Row> rows;
-    const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
-                                        gfn_LiveRows(table.Desc.Table(), maps), table.Order);
-    gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
+    if (!fn_KnownWithoutMaps(name, maps)) {
+        // The mark before the read: no write can come between the two. A failed read (shape A
+        // answers 0 rows for it too) is not remembered.
+        const uint64_t mark = g_ProjectDb.ChangeMark(name);
+        const uint32_t failures = gfn_SelectFailures();
+        const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
+                                            gfn_LiveRows(name, maps), table.Order);
+        gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
+        if (rows.empty() && read != kDbFailure && failures == gfn_SelectFailures()) {
+            fn_NoteWithoutMaps(name, maps, mark);
+        }
+    }
     for (Row& row : rows) {
         const Row before = row;
         if (fn_ShiftRow(table, row, shifts) && !(row == before)) {
@@ -220,6 +270,17 @@ typGathering& fn_Gathering() {
 }
 
 }  // namespace
+
+clsMapWalkScope::clsMapWalkScope() {
+    ++fn_WalkMemory().Scopes;
+}
+
+clsMapWalkScope::~clsMapWalkScope() {
+    typWalkMemory& memory = fn_WalkMemory();
+    if (--memory.Scopes == 0) {
+        memory.NoneInUse.clear();
+    }
+}
 
 int16_t clsMapShiftBatch::Gather(const std::function<int16_t()>& edit) {
     typGathering& g = fn_Gathering();

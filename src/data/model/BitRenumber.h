@@ -59,6 +59,27 @@ class clsMapShiftBatch {
     std::vector<typMapShift> m_Shifts;
 };
 
+// The tables a walk found without a map of its kinds in use, remembered for one operation of
+// many walks (a take over runs one or two for each SF unit window's save): a later walk of
+// those kinds skips reading such a table while its change mark (clsDataBase::ChangeMark) has
+// not moved, as a read would find nothing to shift there. Any write of the table, a rollback
+// or a failed statement moves the mark, and the next walk reads it again. Nested scopes share
+// the outermost one's; nothing is remembered outside a scope.
+//
+//     { clsMapWalkScope walks;
+//       gfn_ZoneBitAdd(40, 2)     intptn_tbl read: no zone map in use, its mark remembered
+//       gfn_ZoneBitAdd(50, 1)     intptn_tbl not read (the mark stands)
+//       UPDATE intptn_tbl ...     the mark moves
+//       gfn_ZoneBitAdd(60, 1)     intptn_tbl read again
+//     }
+class clsMapWalkScope {
+  public:
+    clsMapWalkScope();
+    ~clsMapWalkScope();
+    clsMapWalkScope(const clsMapWalkScope&) = delete;
+    clsMapWalkScope& operator=(const clsMapWalkScope&) = delete;
+};
+
 // Zone maps: n (1 to 5) positions inserted or removed at pos (from 0). -1 done, 0 failed.
 int16_t gfn_ZoneBitAdd(int32_t pos, int32_t n);
 int16_t gfn_ZoneBitDel(int32_t pos, int32_t n);

@@ -9,6 +9,7 @@
 
 #include "data/compare/ProjectRows.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/BitRenumber.h"
 #include "data/model/CompoundEdit.h"
 #include "data/model/ReadData.h"
 #include "data/tables/SvFactReach.h"
@@ -469,6 +470,9 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
     // The supervision factors the windows' upkeep moves, read once for the whole take and
     // again only after a write other than the upkeep's own (SvFactReach.h).
     const clsSvFactReachScope reach;
+    // The pattern tables the windows' map walks found without a map in use, not read again
+    // by the next walk while no write reached them (BitRenumber.h).
+    const clsMapWalkScope walks;
     outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
         clsTakeRun run(taken, other, before, listsAgain, boxes, progress);
         if (structure && !run.Structure()) {

@@ -14,7 +14,9 @@
 #include "data/model/KzUnitEdits.h"
 #include "data/model/SfEdits.h"
 #include "data/model/ViewPorts.h"
+#include "data/tables/PatternTables.h"
 #include "data/tables/RmSwTable.h"
+#include "support/StatementCount.h"
 
 namespace {
 
@@ -343,6 +345,60 @@ TEST_F(SfEditsTest, AFailedEditLeavesNoBatchGathering) {
     EXPECT_EQ(Dump(), filled) << "a shift kept and never walked";
     ASSERT_EQ(gfn_ZoneBitDel(5, 2), -1);
     EXPECT_NE(Dump(), filled) << "a run after the batch's edit walked at once";
+}
+
+// Within one operation's scope, a walk reads a table found without a zone map in use again
+// only once something reached it; whatever reached it, the bit it set is shifted.
+TEST_F(SfEditsTest, AWalkReadsATableFoundWithoutMapsAgainOnlyOnceSomethingReachedIt) {
+    const std::string read = "SELECT * FROM intptn_tbl";
+    const std::string zone6 = "SELECT Zone6 FROM intptn_tbl WHERE KZId=1 AND IntPtnID=1";
+    const struct {
+        const char* Between;  // what reaches the table between the two walks
+        std::function<void()> Reach;
+        int64_t Zone6;  // zone 41 (bit 0 of Zone6) set by it, moved up one by the walk
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a map of another table", [] { Exec("UPDATE evptn_tbl SET Zone6=1 WHERE EVPtnID=1"); }, 0},
+        {"a statement on the connection",
+         [] { Exec("UPDATE intptn_tbl SET Zone6=1 WHERE KZId=1 AND IntPtnID=1"); }, 2},
+        {"the table's writer",
+         [] {
+             std::vector<typIntPtn> rows;
+             ASSERT_GT(gfn_IntPtnSelectRs(1, 1, rows), 0);
+             rows[0].Zone[5] = 1;
+             ASSERT_EQ(gfn_IntPtnUpDateRs(rows[0]), 0);
+         },
+         2},
+        // The map cleared inside a transaction when the first walk read the table, the
+        // clearing then rolled back.
+        {"a rollback", [] { ASSERT_EQ(g_ProjectDb.Rollback(), kTrue); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Between);
+        Exec("UPDATE intptn_tbl SET Zone6=0, Zone7=0");
+        Exec("UPDATE evptn_tbl SET Zone6=0");
+        const bool rollback = std::string(c.Between) == "a rollback";
+        if (rollback) {
+            Exec("UPDATE intptn_tbl SET Zone6=1 WHERE KZId=1 AND IntPtnID=1");
+            ASSERT_EQ(g_ProjectDb.BeginTrans(), kTrue);
+            Exec("UPDATE intptn_tbl SET Zone6=0");
+        }
+        const clsMapWalkScope walks;
+        const StatementCount statements;
+        ASSERT_EQ(gfn_ZoneBitAdd(60, 1), -1);
+        ASSERT_EQ(statements.Count(read), 1);
+        c.Reach();
+        const int readBefore = statements.Count(read);  // the writer's own read counted out
+        ASSERT_EQ(gfn_ZoneBitAdd(40, 1), -1);
+        const bool reached = c.Zone6 != 0;
+        EXPECT_EQ(statements.Count(read) - readBefore, reached ? 1 : 0);
+        EXPECT_EQ(Int(zone6), c.Zone6);
+    }
+    // Outside a scope, every walk reads the table.
+    const StatementCount statements;
+    ASSERT_EQ(gfn_ZoneBitAdd(60, 1), -1);
+    ASSERT_EQ(gfn_ZoneBitAdd(60, 1), -1);
+    EXPECT_EQ(statements.Count(read), 2);
 }
 
 TEST_F(SfEditsTest, ZoneAndOutputRunsAdvanceTheirFixedSteps) {
