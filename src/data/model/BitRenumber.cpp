@@ -83,11 +83,10 @@ void fn_NoteWithoutMaps(const std::string& table, unsigned maps, uint64_t mark) 
     if (memory.Scopes == 0) {
         return;
     }
-    auto [entry, added] = memory.NoneInUse.try_emplace(table, mark, maps);
-    if (!added) {
-        // Found so at the same mark before, for other kinds: none of either is in use.
-        entry->second = {mark, entry->second.first == mark ? entry->second.second | maps : maps};
-    }
+    // Found so at the same mark before, for other kinds: none of either is in use.
+    auto& [seen, none] = memory.NoneInUse[table];
+    none = seen == mark ? none | maps : maps;
+    seen = mark;
 }
 
 // One walk of the table for all the shifts that reach its maps: its rows with such a map in
@@ -111,13 +110,13 @@ void fn_Walk(const typShiftTable<Row>& table, const std::vector<typMapShift>& sh
     std::vector<Row> rows;
     if (!fn_KnownWithoutMaps(name, maps)) {
         // The mark before the read: no write can come between the two. A failed read (shape A
-        // answers 0 rows for it too) is not remembered.
+        // answers 0 rows for it too, and counts it) is not remembered.
         const uint64_t mark = g_ProjectDb.ChangeMark(name);
         const uint32_t failures = gfn_SelectFailures();
         const int16_t read = gfn_SelectRows(table.Proc, table.Desc, table.Shape, rows,
                                             gfn_LiveRows(name, maps), table.Order);
         gsb_StepAs(read == kDbFailure ? kDbFailure : 0, kDbFailure);
-        if (rows.empty() && read != kDbFailure && failures == gfn_SelectFailures()) {
+        if (rows.empty() && failures == gfn_SelectFailures()) {
             fn_NoteWithoutMaps(name, maps, mark);
         }
     }
