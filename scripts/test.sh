@@ -140,7 +140,9 @@ sanitized_program_order() {
 # cost a quarter of the run; each path they take is run by other tests of their program there
 # (the refusal of a cell or a declaration by ProjectFileGateTest and the pattern column case, a
 # report, a window and the conversion's question in Japanese by the sweeps' Japanese cases,
-# every listed difference by the comparison's other tests, a dump by the other file commands).
+# every listed difference by the comparison's other tests, a dump by the other file commands,
+# a rule's quick path by the gate's tests of the file, each report's layout by the Japanese
+# report case and the cut text by ReportFitTest's case of one text).
 sanitizer_skips=(
   ColumnGateTest.AnEmptyColumnIsAcceptedOnlyWhereTheProgramLeavesOneAndOtherwiseNamed
   ColumnGateTest.ANumberWithAFractionInAWholeNumberColumnIsRefusedByName
@@ -159,6 +161,10 @@ sanitizer_skips=(
   CompareTest.EachComparedColumnChangedInOneRowIsOneDifferenceNamedInEveryLanguage
   ProgramWiringScanTest.NothingTheProgramCouldFillIsHeldOutsideASeam
   MessageTextsTest.EveryMessageTheSourcesNameHasItsText
+  ProjectFileRuleEdgesTest.EveryRulesQuickPathMeetsItsQueryAtEveryEdgeOfEveryField
+  ReportFitTest.EveryTextFitsItsBoxInTheReportFace
+  ReportFitTest.EveryTextKeepsClearOfTheRulesAroundIt
+  ReportFitTest.NamesOfSixtyLettersAreTheOnlyTextsCut
 )
 sanitizer_filter() {
   local IFS=:
