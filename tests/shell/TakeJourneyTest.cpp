@@ -223,6 +223,38 @@ TEST_F(CompareJourneyTest, ARefusedDifferenceOrNoAtTheQuestionWritesNothing) {
     EXPECT_EQ(gfn_ProjectText("SELECT ImpIntv FROM system_tbl"), "24");
 }
 
+// A setting no window can give (an interrupt pattern's source on a slot without an audio
+// input), in a unit the project holds and in one the take would add: the box says the first as
+// the list shows it and names the second unit as the other file does, never by the name the
+// program gives a new unit before the take gives it the other file's; nothing is written.
+TEST_F(CompareJourneyTest, ARefusalNamesAUnitTheTakeWouldAddAsTheOtherFileDoes) {
+    const std::string site = Site();
+    const std::string other = Folder.File("other.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
+    EditFile(other,
+             "UPDATE kz_tbl SET Name = 'Annex' WHERE KZId = 2;"
+             "UPDATE intptn_tbl SET Use = 1, KZSlotNo = 1 WHERE IntPtnID = 1;");
+    StartWith(site);
+    const std::string bytes = BytesOfOpen(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, 0);
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        const std::string& refused = Presenter.Boxes[0].Text;
+        const int32_t source = fn_RowOf(w, "intptn_tbl", "KZSlotNo");
+        ASSERT_GT(source, 0);
+        EXPECT_THAT(refused, ::testing::HasSubstr(gfn_DiffText(*w.DiffAt(source))));
+        EXPECT_THAT(refused,
+                    ::testing::HasSubstr("| KZ unit 2 \"Annex\" / Interrupt Broadcast Pattern 1 "));
+        EXPECT_THAT(refused, ::testing::Not(::testing::HasSubstr("Local")));
+        Presenter.Boxes.clear();
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
 // A save after the take (a window opened from the list, say) is never undone: Undo says so and
 // leaves the file with the take and the save.
 TEST_F(CompareJourneyTest, UndoAfterASaveSinceIsRefused) {

@@ -266,3 +266,46 @@ TEST_F(SfMoveTakeRunTest, AnSfUnitOnAnotherKzUnitMovesWithTheUnitsAfterIt) {
         ExpectMoved(sample, back);
     }
 }
+
+// A setting no window can give (an interrupt pattern's source that its window's list does not
+// offer: slot 1 holds no audio input) refuses the take, said as the user knows the files: a
+// setting of a unit the project holds as --compare lists it, under the project's names, and
+// a setting of a unit the take would add under the other file's name of it. What only follows
+// from the refused one in the same row (the pattern left out of use when a unit that comes
+// back cannot have that source) is no difference of the files and is not listed.
+TEST_F(SfMoveTakeRunTest, ARefusalSaysTheSettingsAsTheFilesHoldThem) {
+    const struct {
+        const char* What;
+        std::function<void()> Other;
+        const char* Sql;
+        const char* Added;  // how a refusal names the unit the take adds; nullptr: none
+    } cases[] = {
+        {"in KZ unit 2, which the take deletes and adds again", sb_MoveSfTwo,
+         "UPDATE intptn_tbl SET Use = 1, KZSlotNo = 1 WHERE KZId = 2 AND IntPtnID = 1;", nullptr},
+        {"in a KZ unit 3 the take adds", [] { ASSERT_EQ(fnc_KzUnitAppend(), 0); },
+         "UPDATE kz_tbl SET Name = 'Annex' WHERE KZId = 3;"
+         "UPDATE intptn_tbl SET Use = 1, KZSlotNo = 1 WHERE KZId = 3 AND IntPtnID = 1;",
+         "KZ unit 3 \"Annex\""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string a = Sample("a" + std::to_string(++n) + ".md2");
+        const std::string b = Sample("b" + std::to_string(n) + ".md2");
+        sb_EditProject(b, c.Other);
+        gsb_ExecRaw(b, c.Sql);
+        const QStringList listed = Lines(Compare(a, b).Out);
+        const std::string bytes = TempFolder::ReadAll(a);
+        const typProgramOutput take = Take(b, a);
+        EXPECT_EQ(take.ExitCode, 2) << take.Err;
+        EXPECT_EQ(take.Out, "");
+        EXPECT_EQ(TempFolder::ReadAll(a), bytes);
+        const QStringList refused = Lines(take.Err).mid(1);
+        EXPECT_FALSE(refused.filter("Interrupt Broadcast Pattern 1").isEmpty()) << take.Err;
+        for (const QString& line : refused) {
+            const QString setting = line.left(line.lastIndexOf(" — "));
+            const bool added = c.Added != nullptr && setting.contains(c.Added);
+            EXPECT_TRUE(listed.contains(setting) || added) << line.toStdString();
+        }
+    }
+}

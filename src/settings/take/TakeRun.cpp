@@ -17,6 +17,7 @@
 #include "platform/ProgressSink.h"
 #include "settings/take/TakeFollow.h"
 #include "settings/take/TakePlan.h"
+#include "settings/take/TakeRefusals.h"
 #include "settings/take/TakeWriters.h"
 
 namespace {
@@ -488,6 +489,7 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
         outcome.Unwritten = fn_Unwritten(run.All(), other, now);
         fn_Unmapped(run.All(), now, other, outcome.Unwritten);
         if (!outcome.Unwritten.empty()) {
+            outcome.Unwritten = gfn_RefusalsAsListed(outcome.Unwritten, taken, before, now, other);
             return int16_t{1};
         }
         outcome.Extra = fn_Extra(run.All(), run.Rows(), before, now, other);

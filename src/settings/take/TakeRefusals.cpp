@@ -1,0 +1,101 @@
+#include "settings/take/TakeRefusals.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "data/compare/ProjectRows.h"
+#include "data/compare/SettingViews.h"
+
+namespace {
+
+using typRefusalRef = std::tuple<std::string, std::vector<int64_t>, std::string>;
+
+typRefusalRef fn_RefusalRef(const typSettingDiff& diff) {
+    return {diff.Table, diff.Key, diff.Column};
+}
+
+// The differences of the project against the other side, by setting, made when first asked.
+class clsRefusalListing {
+  public:
+    clsRefusalListing(clsProjectRows& other, clsProjectRows& project)
+        : m_Other(other), m_Project(project) {}
+
+    const typSettingDiff* Find(const typSettingDiff& diff) {
+        if (!m_Made) {
+            for (typSettingDiff& d : gfn_CompareRows(m_Other, m_Project, gfn_SettingViews())) {
+                m_ByRef.emplace(fn_RefusalRef(d), std::move(d));
+            }
+            m_Made = true;
+        }
+        const auto found = m_ByRef.find(fn_RefusalRef(diff));
+        return found == m_ByRef.end() ? nullptr : &found->second;
+    }
+
+  private:
+    clsProjectRows& m_Other;
+    clsProjectRows& m_Project;
+    bool m_Made = false;
+    std::map<typRefusalRef, typSettingDiff> m_ByRef;
+};
+
+// One refused setting as it is said; Follows: the project and the other side agree on it, so
+// it only follows from another refused setting of its row.
+struct typRefusalSaid {
+    typSettingDiff Diff;
+    bool Follows = false;
+};
+
+class clsRefusalWords {
+  public:
+    clsRefusalWords(const std::vector<typSettingDiff>& ticked, clsProjectRows& before,
+                    clsProjectRows& now, clsProjectRows& other)
+        : m_Before(before), m_Listed(other, before), m_Left(other, now) {
+        for (const typSettingDiff& diff : ticked) {
+            m_Ticked.insert(fn_RefusalRef(diff));
+        }
+    }
+
+    typRefusalSaid Say(const typSettingDiff& diff) {
+        if (m_Ticked.count(fn_RefusalRef(diff)) != 0) {
+            return {diff, false};
+        }
+        const bool held = m_Before.Table(diff.Table).Find(diff.Key) != nullptr;
+        if (const typSettingDiff* listed = held ? m_Listed.Find(diff) : nullptr) {
+            return {*listed, false};
+        }
+        const typSettingDiff* left = m_Left.Find(diff);
+        return {left != nullptr ? *left : diff, held};
+    }
+
+  private:
+    std::set<typRefusalRef> m_Ticked;
+    clsProjectRows& m_Before;
+    clsRefusalListing m_Listed;  // the project before the take against the other side
+    clsRefusalListing m_Left;    // the project as the take leaves it against the other side
+};
+
+}  // namespace
+
+std::vector<typSettingDiff> gfn_RefusalsAsListed(const std::vector<typSettingDiff>& unwritten,
+                                                 const std::vector<typSettingDiff>& ticked,
+                                                 clsProjectRows& before, clsProjectRows& now,
+                                                 clsProjectRows& other) {
+    clsRefusalWords words(ticked, before, now, other);
+    std::vector<typRefusalSaid> said;
+    std::set<std::pair<std::string, std::vector<int64_t>>> rowsSaid;
+    for (const typSettingDiff& diff : unwritten) {
+        said.push_back(words.Say(diff));
+        if (!said.back().Follows) {
+            rowsSaid.emplace(diff.Table, diff.Key);
+        }
+    }
+    std::vector<typSettingDiff> refusals;
+    for (typRefusalSaid& s : said) {
+        if (!s.Follows || rowsSaid.count({s.Diff.Table, s.Diff.Key}) == 0) {
+            refusals.push_back(std::move(s.Diff));
+        }
+    }
+    return refusals;
+}
