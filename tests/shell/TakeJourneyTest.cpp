@@ -577,6 +577,50 @@ TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
     CompareWithFile(other);
 }
 
+// A holiday program's dates moved later in the other file: its end date ticked alone is taken
+// (the program still starts before it ends), its start date alone would end the program before
+// it starts, which the timer window does not save, so the window asks to take the end date
+// too; Yes takes both.
+TEST_F(CompareJourneyTest, AStartDateTickedAfterTheProjectsEndDateAsksForTheEndDate) {
+    const std::string site = Site();
+    const std::string other =
+        Other(site,
+              "UPDATE holidayprogram_tbl SET StrDate = '20270110', EndDate = '20270112' "
+              "WHERE KZId = 1 AND Id = 1;");
+    StartWith(site);
+    const std::string dates =
+        "SELECT StrDate || EndDate FROM holidayprogram_tbl WHERE KZId = 1 "
+        "AND Id = 1";
+    const std::string was = gfn_ProjectText(dates);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, fn_RowOf(w, "holidayprogram_tbl", "EndDate"));
+        EXPECT_THAT(TakeOver(w, kResultYes), ::testing::HasSubstr("Take them over?"));
+        EXPECT_EQ(gfn_ProjectText(dates), was.substr(0, 8) + "20270112");
+        w.UndoButton()->click();
+        ASSERT_EQ(gfn_ProjectText(dates), was);
+        if (w.Model().TickedCount() != 0) {
+            fn_Tick(w, fn_RowOf(w, "holidayprogram_tbl", "EndDate"));  // ticked again by Undo
+        }
+
+        fn_Tick(w, fn_RowOf(w, "holidayprogram_tbl", "StrDate"));
+        ASSERT_EQ(w.Model().TickedCount(), 1U);
+        const std::string asked = TakeOver(w, kResultNo);
+        EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken over "
+                                                 "without others:\r"));
+        EXPECT_THAT(asked, ::testing::HasSubstr("| End Date |"));
+        EXPECT_EQ(gfn_ProjectText(dates), was);
+        Presenter.Answers = {kResultYes, kResultYes};
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 2U);
+        EXPECT_EQ(Presenter.Boxes[0].Text, asked);
+        EXPECT_THAT(Presenter.Boxes[1].Text, ::testing::EndsWith("Take them over?"));
+        Presenter.Boxes.clear();
+        EXPECT_EQ(gfn_ProjectText(dates), "2027011020270112");
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
 // A source's BGM switch ticked with the priority it moves, its links not: the source gets the
 // other file's switch and priority and keeps its own links, which are still listed.
 TEST_F(CompareJourneyTest, TakeOverOfASourcesBgmSwitchKeepsItsLinks) {

@@ -1,7 +1,8 @@
 // Take over of the timer window's settings in the result window of File > Compare with file...,
 // ticked one by one as a user ticks them: a column ticked alone is taken and its row's other
-// columns keep the project's values; a holiday's start taken alone past its end, and a weekday
-// given a day program the project does not use, are refused and write nothing.
+// columns keep the project's values; a weekday given a day program the project does not use is
+// refused and writes nothing. (A holiday's start ticked alone past its end asks for the end:
+// TakeJourneyTest.)
 #include <gmock/gmock.h>
 
 #include "CompareFixture.h"
@@ -61,27 +62,16 @@ TEST_F(CompareJourneyTest, TimerColumnsAreTakenAsTickedAndAChoiceNotOfferedIsRef
     StartWith(site);
     const std::string bytes = BytesOfOpen(site);
     AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
-        // Refused, each alone: Saturday's day program is in use only once the other file's
-        // event of it is taken; the holiday's start in June is after its end in January.
-        struct Refusal {
-            int32_t row;
-            const char* says;
-        };
-        const Refusal refusals[] = {
-            {fn_RowOf(w, "weekprogram_tbl", kSaturday, "DayProgramID"), "/ Saturday | Day Program"},
-            {fn_RowOf(w, "holidayprogram_tbl", kHoliday, "StrDate"),
-             "The start date is later than the end date."},
-        };
-        for (const Refusal& r : refusals) {
-            SCOPED_TRACE(r.says);
-            fn_Tick(w, {r.row});
-            w.TakeButton()->click();
-            ASSERT_EQ(Presenter.Boxes.size(), 1U);
-            EXPECT_THAT(Presenter.Boxes[0].Text, ::testing::HasSubstr(r.says));
-            Presenter.Boxes.clear();
-            EXPECT_TRUE(BytesOfOpen(site) == bytes) << "the file as it was";
-            fn_Tick(w, {r.row});
-        }
+        // Refused alone: Saturday's day program is in use only once the other file's event of
+        // it is taken.
+        const int32_t saturday = fn_RowOf(w, "weekprogram_tbl", kSaturday, "DayProgramID");
+        fn_Tick(w, {saturday});
+        w.TakeButton()->click();
+        ASSERT_EQ(Presenter.Boxes.size(), 1U);
+        EXPECT_THAT(Presenter.Boxes[0].Text, ::testing::HasSubstr("/ Saturday | Day Program"));
+        Presenter.Boxes.clear();
+        EXPECT_TRUE(BytesOfOpen(site) == bytes) << "the file as it was";
+        fn_Tick(w, {saturday});
 
         // The event's function and pattern without its times, the holiday's end without its
         // start.

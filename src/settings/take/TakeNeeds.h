@@ -5,6 +5,8 @@
 //     EV message 3 only on the other side      needs   KZ unit 2's EV option
 //     RM 2 of slot 5 only on the other side    needs   slot 5's module
 //     a zone map while the units' zones differ needs   every module and unit that differs
+//     a holiday's start date after the         needs   the holiday's end date
+//       project's end date of it
 //
 // The result window asks whether to take those as well; without them the take would be
 // refused when the file is read back. Nothing is read but the rows given.
