@@ -12,6 +12,9 @@
 #include <set>
 
 #include "CompareFixture.h"
+#include "data/db/DbGlobals.h"
+#include "data/model/LastUnitEdits.h"
+#include "data/model/ReadData.h"
 #include "data/project/ProjectFileCheck.h"
 #include "data/project/ProjectSchema.h"
 #include "platform/Clock.h"
@@ -619,6 +622,76 @@ TEST_F(CompareJourneyTest, AStartDateTickedAfterTheProjectsEndDateAsksForTheEndD
         w.CloseButton()->click();
     });
     CompareWithFile(other);
+}
+
+// Units come and go at the end only. A slot of the second of two KZ units the other file adds,
+// ticked alone, needs that unit, and the unit the units before it; back the other way, the
+// first of the two ticked to go needs the second to go too. Each question lists them, and Yes takes
+// them all.
+TEST_F(CompareJourneyTest, AUnitTickedAloneAsksForTheUnitsBeforeItAsTheyComeAndGo) {
+    const std::string fewer = Site();
+    const std::string more = Folder.File("more.md2");
+    std::filesystem::copy_file(fewer, more);
+    ASSERT_EQ(g_ProjectDb.OpenDB(more), kTrue);
+    ASSERT_EQ(gfn_ReadData(), 0);
+    const int64_t kz = gfn_ProjectInt("SELECT count(*) FROM kz_tbl");
+    ASSERT_EQ(fnc_KzUnitAppend(), 0);
+    ASSERT_EQ(fnc_KzUnitAppend(), 0);
+    g_ProjectDb.CloseDB();
+    // Each way takes into a copy, so that the other way still finds the units apart.
+    const std::string fewerTaken = Folder.File("fewer-taken.md2");
+    const std::string moreTaken = Folder.File("more-taken.md2");
+    std::filesystem::copy_file(fewer, fewerTaken);
+    std::filesystem::copy_file(more, moreTaken);
+    const std::vector<int64_t> first = {kz + 1};
+    const std::vector<int64_t> second = {kz + 2};
+    struct typWay {
+        std::string Site, Other;
+        const char* Table;                    // of the row ticked
+        std::vector<int64_t> Ticked, Needed;  // KZ units
+        int64_t After;                        // KZ units after Yes
+    };
+    for (const typWay& way : {typWay{fewerTaken, more, "kzslot_tbl", second, first, kz + 2},
+                              typWay{moreTaken, fewer, "kz_tbl", first, second, kz}}) {
+        SCOPED_TRACE(way.Site);
+        if (Window) {
+            Open(way.Site);
+        } else {
+            StartWith(way.Site);
+        }
+        const std::string bytes = BytesOfOpen(way.Site);
+        AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+            int32_t slot = 0;
+            const typSettingDiff* needed = nullptr;
+            for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
+                const typSettingDiff* d = w.DiffAt(r);
+                if (d != nullptr && d->Table == way.Table && d->Key.front() == way.Ticked[0] &&
+                    d->Column.empty()) {
+                    slot = slot == 0 ? r : slot;
+                } else if (d != nullptr && d->Table == "kz_tbl" && d->Key == way.Needed &&
+                           d->Column.empty()) {
+                    needed = d;
+                }
+            }
+            ASSERT_GT(slot, 0);
+            ASSERT_NE(needed, nullptr);
+            fn_Tick(w, slot);
+            const std::string asked = TakeOver(w, kResultNo);
+            EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken "
+                                                     "over without others:\r"));
+            EXPECT_THAT(asked, ::testing::HasSubstr(gfn_DiffText(*needed)));
+            EXPECT_EQ(BytesOfOpen(way.Site), bytes);
+            Presenter.Answers = {kResultYes, kResultYes};
+            w.TakeButton()->click();
+            ASSERT_EQ(Presenter.Boxes.size(), 2U);
+            EXPECT_EQ(Presenter.Boxes[0].Text, asked);
+            EXPECT_THAT(Presenter.Boxes[1].Text, ::testing::EndsWith("Take them over?"));
+            Presenter.Boxes.clear();
+            EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), way.After);
+            w.CloseButton()->click();
+        });
+        CompareWithFile(way.Other);
+    }
 }
 
 // A source's BGM switch ticked with the priority it moves, its links not: the source gets the

@@ -1,5 +1,7 @@
 #include "settings/take/TakeNeeds.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -96,49 +98,149 @@ const typSettingDiff* fn_OtherDateNeeded(const typSettingDiff& diff,
     return from > to ? found->second : nullptr;
 }
 
+// Units come and go at the end only (UnitTake.cpp): the take adds the other side's units in
+// their order and deletes the project's from the last. A unit's place in its side's order is
+// an SF unit's id, and a KZ unit's first SF unit's, which comes and goes with it.
+bool fn_Unit(const typSettingDiff& diff) {
+    return diff.Kind != typDiffKind::Changed && (diff.Table == "kz_tbl" || diff.Table == "sf_tbl");
+}
+
+// An SF unit on another KZ unit on the other side: it goes and comes back with the units after
+// it.
+bool fn_Moved(const typSettingDiff& diff) {
+    return diff.Kind == typDiffKind::Changed && diff.Table == "sf_tbl" && diff.Column == "KZId";
+}
+
+int64_t fn_UnitPlace(const typSettingDiff& unit, clsProjectRows& side) {
+    const int64_t id = unit.Key.at(0);
+    if (unit.Table == "sf_tbl") {
+        return id;
+    }
+    const typRowSet& sf = side.Table("sf_tbl");
+    const int kzAt = sf.Index("KZId");
+    int64_t first = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; kzAt >= 0 && i < sf.Keys.size(); ++i) {
+        if (sf.Rows[i][static_cast<size_t>(kzAt)].AsLong() == id) {
+            first = std::min(first, sf.Keys[i].at(0));
+        }
+    }
+    return first;
+}
+
+// What each difference cannot be taken without, among the listed ones not ticked.
+class clsNeeds {
+  public:
+    clsNeeds(const std::vector<typSettingDiff>& ticked, const std::vector<typSettingDiff>& listed,
+             clsProjectRows& project, clsProjectRows& other)
+        : m_Project(project), m_Other(other) {
+        for (const typSettingDiff& diff : ticked) {
+            m_Ticked.insert(fn_Ref(diff));
+        }
+        // The structure left unticked: few beside a whole list, so each row looks at all.
+        for (const typSettingDiff& diff : listed) {
+            if (fn_Structure(diff) && m_Ticked.count(fn_Ref(diff)) == 0) {
+                m_Structure.push_back(&diff);
+            }
+        }
+        m_Dates = fn_RangeDates(listed);
+    }
+
+    bool None() const { return m_Structure.empty() && m_Dates.empty(); }
+
+    // The needs of diff, and theirs in turn: a KZ unit's slot needs the unit, which needs the
+    // units before it.
+    std::vector<typSettingDiff> Of(const typSettingDiff& diff) {
+        std::vector<typSettingDiff> needs;
+        std::set<typDiffRef> seen = {fn_Ref(diff)};
+        std::vector<const typSettingDiff*> open = Direct(diff);
+        for (size_t i = 0; i < open.size(); ++i) {
+            const typSettingDiff& need = *open[i];
+            if (!seen.insert(fn_Ref(need)).second) {
+                continue;
+            }
+            needs.push_back(need);
+            const std::vector<const typSettingDiff*>& further = DirectOfNeeded(need);
+            open.insert(open.end(), further.begin(), further.end());
+        }
+        return needs;
+    }
+
+  private:
+    // The needs of a difference itself.
+    std::vector<const typSettingDiff*> Direct(const typSettingDiff& diff) {
+        std::vector<const typSettingDiff*> needs;
+        if (const typSettingDiff* date =
+                fn_OtherDateNeeded(diff, m_Dates, m_Ticked, m_Project, m_Other)) {
+            needs.push_back(date);
+        } else if (fn_Map(diff)) {
+            if (m_SameItems < 0) {
+                m_SameItems = gfn_SameItemLists(m_Project, m_Other) ? 1 : 0;
+            }
+            if (m_SameItems == 0) {
+                needs = m_Structure;
+            }
+        } else if (diff.Kind != typDiffKind::Changed) {
+            for (const typSettingDiff* s : m_Structure) {
+                if (fn_Ref(*s) != fn_Ref(diff) &&
+                    (gfn_TakeBrings(*s, diff.Table, diff.Key) || UnitBefore(*s, diff))) {
+                    needs.push_back(s);
+                }
+            }
+        }
+        return needs;
+    }
+
+    // Direct, kept for a difference needed: many ticked rows need the same unit.
+    const std::vector<const typSettingDiff*>& DirectOfNeeded(const typSettingDiff& diff) {
+        const typDiffRef ref = fn_Ref(diff);
+        auto found = m_Known.find(ref);
+        if (found == m_Known.end()) {
+            found = m_Known.emplace(ref, Direct(diff)).first;
+        }
+        return found->second;
+    }
+
+    // Whether the unit first comes or goes before the unit then, as the take adds and deletes
+    // them: both added, first at or before then in the other side's order (or an SF unit there
+    // that moves), or both deleted, first at or after then in the project's.
+    bool UnitBefore(const typSettingDiff& first, const typSettingDiff& then) {
+        if (!fn_Unit(then)) {
+            return false;
+        }
+        const bool adds = gfn_TakeAddsRow(then);
+        if (adds && fn_Moved(first)) {
+            return first.Key.at(0) <= fn_UnitPlace(then, m_Other);
+        }
+        if (!fn_Unit(first) || gfn_TakeAddsRow(first) != adds) {
+            return false;
+        }
+        if (adds) {
+            return fn_UnitPlace(first, m_Other) <= fn_UnitPlace(then, m_Other);
+        }
+        return fn_UnitPlace(first, m_Project) >= fn_UnitPlace(then, m_Project);
+    }
+
+    clsProjectRows& m_Project;
+    clsProjectRows& m_Other;
+    std::set<typDiffRef> m_Ticked;
+    std::vector<const typSettingDiff*> m_Structure;
+    std::map<typDiffRef, const typSettingDiff*> m_Dates;
+    std::map<typDiffRef, std::vector<const typSettingDiff*>> m_Known;
+    int m_SameItems = -1;  // looked at once, when a map needs it
+};
+
 }  // namespace
 
 std::vector<typTakeNeed> gfn_TakeNeeds(const std::vector<typSettingDiff>& ticked,
                                        const std::vector<typSettingDiff>& listed,
                                        clsProjectRows& project, clsProjectRows& other) {
-    std::set<typDiffRef> tickedRefs;
-    for (const typSettingDiff& diff : ticked) {
-        tickedRefs.insert(fn_Ref(diff));
-    }
-    // The structure left unticked: few beside a whole list, so each ticked row looks at all.
-    std::vector<const typSettingDiff*> structure;
-    for (const typSettingDiff& diff : listed) {
-        if (fn_Structure(diff) && tickedRefs.count(fn_Ref(diff)) == 0) {
-            structure.push_back(&diff);
-        }
-    }
-    const std::map<typDiffRef, const typSettingDiff*> dates = fn_RangeDates(listed);
+    clsNeeds needsOf(ticked, listed, project, other);
     std::vector<typTakeNeed> needs;
-    if (structure.empty() && dates.empty()) {
+    if (needsOf.None()) {
         return needs;
     }
-    int sameItems = -1;  // looked at once, when a map is ticked
     for (const typSettingDiff& diff : ticked) {
-        typTakeNeed need{diff, {}};
-        if (const typSettingDiff* date =
-                fn_OtherDateNeeded(diff, dates, tickedRefs, project, other)) {
-            need.Needs.push_back(*date);
-        } else if (fn_Map(diff)) {
-            if (sameItems < 0) {
-                sameItems = gfn_SameItemLists(project, other) ? 1 : 0;
-            }
-            for (const typSettingDiff* s : structure) {
-                if (sameItems == 0) {
-                    need.Needs.push_back(*s);
-                }
-            }
-        } else if (diff.Kind != typDiffKind::Changed) {
-            for (const typSettingDiff* s : structure) {
-                if (gfn_TakeBrings(*s, diff.Table, diff.Key) && fn_Ref(*s) != fn_Ref(diff)) {
-                    need.Needs.push_back(*s);
-                }
-            }
-        }
+        typTakeNeed need{diff, needsOf.Of(diff)};
         if (!need.Needs.empty()) {
             needs.push_back(std::move(need));
         }

@@ -7,6 +7,10 @@
 //     a zone map while the units' zones differ needs   every module and unit that differs
 //     a holiday's start date after the         needs   the holiday's end date
 //       project's end date of it
+//     KZ unit 7 only on the other side         needs   the units the other side holds
+//                                                      before it, which the project lacks
+//
+// and what those need in turn (a slot of KZ unit 7 needs the unit, and so the units before it).
 //
 // The result window asks whether to take those as well; without them the take would be
 // refused when the file is read back. Nothing is read but the rows given.
