@@ -198,6 +198,22 @@ class CompareJourneyTest : public ShellTest {
         return text;
     }
 
+    // Take over answered Yes to what the ticked differences need (asked: that question, as a
+    // take answered No showed it) and Yes to the take: the take's question, read and cleared;
+    // "" when the boxes were not those two.
+    std::string TakeWithNeeds(frmCmpResult& w, const std::string& asked) {
+        Presenter.Answers = {kResultYes, kResultYes};
+        w.TakeButton()->click();
+        std::string question;
+        if (Presenter.Boxes.size() == 2U && Presenter.Boxes[0].Text == asked) {
+            question = Presenter.Boxes[1].Text;
+        } else {
+            ADD_FAILURE() << ::testing::PrintToString(Shown());
+        }
+        Presenter.Boxes.clear();
+        return question;
+    }
+
     DgmHost Diagram;
     std::unique_ptr<frmMain> Window;
 

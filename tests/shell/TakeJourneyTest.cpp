@@ -562,14 +562,9 @@ TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
         EXPECT_EQ(BytesOfOpen(site), bytes);
 
         // Yes to both questions: what it needs, then the take.
-        Presenter.Answers = {kResultYes, kResultYes};
-        w.TakeButton()->click();
-        ASSERT_EQ(Presenter.Boxes.size(), 2U);
-        EXPECT_EQ(Presenter.Boxes[0].Text, asked);
-        EXPECT_THAT(Presenter.Boxes[1].Text,
+        EXPECT_THAT(TakeWithNeeds(w, asked),
                     ::testing::StartsWith("Settings to be taken over from site.md2 into this "
                                           "project: 2.\r"));
-        Presenter.Boxes.clear();
         EXPECT_EQ(gfn_ProjectText("SELECT EVOption FROM kz_tbl WHERE KZId = 1"), "1");
         for (const typSettingDiff& d : w.Model().Diffs()) {
             EXPECT_TRUE(d.Table != "evmsg_tbl" && d.Table != "pri_tbl" && d.Table != "kz_tbl")
@@ -612,12 +607,7 @@ TEST_F(CompareJourneyTest, AStartDateTickedAfterTheProjectsEndDateAsksForTheEndD
                                                  "without others:\r"));
         EXPECT_THAT(asked, ::testing::HasSubstr("| End Date |"));
         EXPECT_EQ(gfn_ProjectText(dates), was);
-        Presenter.Answers = {kResultYes, kResultYes};
-        w.TakeButton()->click();
-        ASSERT_EQ(Presenter.Boxes.size(), 2U);
-        EXPECT_EQ(Presenter.Boxes[0].Text, asked);
-        EXPECT_THAT(Presenter.Boxes[1].Text, ::testing::EndsWith("Take them over?"));
-        Presenter.Boxes.clear();
+        EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
         EXPECT_EQ(gfn_ProjectText(dates), "2027011020270112");
         w.CloseButton()->click();
     });
@@ -681,12 +671,7 @@ TEST_F(CompareJourneyTest, AUnitTickedAloneAsksForTheUnitsBeforeItAsTheyComeAndG
                                                      "over without others:\r"));
             EXPECT_THAT(asked, ::testing::HasSubstr(gfn_DiffText(*needed)));
             EXPECT_EQ(BytesOfOpen(way.Site), bytes);
-            Presenter.Answers = {kResultYes, kResultYes};
-            w.TakeButton()->click();
-            ASSERT_EQ(Presenter.Boxes.size(), 2U);
-            EXPECT_EQ(Presenter.Boxes[0].Text, asked);
-            EXPECT_THAT(Presenter.Boxes[1].Text, ::testing::EndsWith("Take them over?"));
-            Presenter.Boxes.clear();
+            EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
             EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), way.After);
             w.CloseButton()->click();
         });
