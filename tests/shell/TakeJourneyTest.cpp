@@ -679,6 +679,45 @@ TEST_F(CompareJourneyTest, AUnitTickedAloneAsksForTheUnitsBeforeItAsTheyComeAndG
     }
 }
 
+// SF unit 2 on KZ unit 2 in the other file, which holds no SF unit 4: SF unit 2 moves only with
+// the units after it, which go and come back as the other file holds them. Ticked alone, it
+// names what comes with it (SF unit 4 going, KZ unit 2's timer and its modules as the other
+// file has them), and Yes takes them all.
+TEST_F(CompareJourneyTest, AnSfUnitTickedToMoveNamesTheUnitsThatComeBackWithIt) {
+    const std::string site = Site(demo::enmSampleSize::Medium);
+    const std::string other = Folder.File("other.md2");
+    std::filesystem::copy_file(site, other);
+    ASSERT_EQ(g_ProjectDb.OpenDB(other), kTrue);
+    ASSERT_EQ(gfn_ReadData(), 0);
+    ASSERT_EQ(fnc_LastKzUnitDelete(2), 0);
+    ASSERT_EQ(fnc_LastSfUnitDelete(2), 0);
+    ASSERT_EQ(fnc_KzUnitAppend(), 0);  // KZ unit 2 with SF unit 2
+    ASSERT_EQ(fnc_SfUnitAppend(), 0);  // SF unit 3 on it
+    g_ProjectDb.CloseDB();
+    StartWith(site);
+    const std::string bytes = BytesOfOpen(site);
+    const std::string units = "SELECT group_concat(SFId || ':' || KZId, ' ') FROM sf_tbl";
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        fn_Tick(w, fn_RowOf(w, "sf_tbl", "KZId"));
+        ASSERT_EQ(w.Model().TickedCount(), 1U);
+        const std::string asked = TakeOver(w, kResultNo);
+        EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken over "
+                                                 "without others:\r"));
+        for (const char* line : {"| SF unit 4 \"SF-4\" | Added | (not there) → (there)",
+                                 "| KZ unit 2 \"KZ-2\" | Timer | Off → On"}) {
+            EXPECT_THAT(asked, ::testing::HasSubstr(line));
+        }
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+        EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
+        EXPECT_EQ(gfn_ProjectText(units), "1:1 2:2 3:2");
+        for (const typSettingDiff& d : w.Model().Diffs()) {
+            EXPECT_NE(d.Table, "sf_tbl") << gfn_DiffText(d);
+        }
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
 // A source's BGM switch ticked with the priority it moves, its links not: the source gets the
 // other file's switch and priority and keeps its own links, which are still listed.
 TEST_F(CompareJourneyTest, TakeOverOfASourcesBgmSwitchKeepsItsLinks) {

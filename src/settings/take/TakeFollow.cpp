@@ -8,6 +8,7 @@
 #include "data/compare/SettingViews.h"
 #include "data/project/ProjectSchema.h"
 #include "settings/take/TakePlan.h"
+#include "settings/take/TakeRenewal.h"
 #include "settings/take/TakeRules.h"
 
 namespace {
@@ -110,50 +111,6 @@ class clsListed {
     std::unordered_set<const typSettingDiff*, typHash, typSame> m_Refs;
 };
 
-// The units a take deletes and adds again when SF unit from and those after it move (from > 0):
-// those SF units, and each KZ unit but KZ unit 1 whose SF units are all among them.
-struct typRenewed {
-    std::set<int64_t> Kz, Sf;
-
-    typRenewed(clsProjectRows& before, int64_t from) {
-        if (from <= 0) {
-            return;
-        }
-        const typRowSet& sf = before.Table("sf_tbl");
-        const int kzAt = sf.Index("KZId");
-        std::map<int64_t, int64_t> firstOfKz;
-        for (size_t i = 0; i < sf.Keys.size(); ++i) {
-            const int64_t SFId = sf.Keys[i].at(0);
-            const int64_t KZId = sf.Rows[i][static_cast<size_t>(kzAt)].AsLong();
-            const auto found = firstOfKz.find(KZId);
-            if (found == firstOfKz.end() || SFId < found->second) {
-                firstOfKz[KZId] = SFId;
-            }
-            if (SFId >= from) {
-                Sf.insert(SFId);
-            }
-        }
-        for (const auto& [KZId, first] : firstOfKz) {
-            if (KZId != 1 && first >= from) {
-                Kz.insert(KZId);
-            }
-        }
-    }
-
-    bool Empty() const { return Kz.empty() && Sf.empty(); }
-
-    // Whether a row of table def at key is keyed by one of those units' ids.
-    bool Holds(const typTableDef& def, const std::vector<int64_t>& key) const {
-        for (size_t i = 0; i < def.Keys.size() && i < key.size(); ++i) {
-            if ((def.Keys[i] == "SFId" && Sf.count(key[i]) != 0) ||
-                (def.Keys[i] == "KZId" && Kz.count(key[i]) != 0)) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 bool gfn_TakeBrings(const typSettingDiff& structure, const std::string& table,
@@ -193,7 +150,7 @@ bool clsTakeRows::SeenAsIs(const std::string& table, const typRowSet& is) {
 }
 
 void clsTakeRows::Find(clsProjectRows& before, clsProjectRows& now, clsProjectRows& other) {
-    const typRenewed renewed(before, m_RenewedFrom);
+    const clsTakeRenewal renewed(before, m_RenewedFrom);
     for (const typTableDef& def : gfn_ProjectTables()) {
         const typRowSet& was = before.Table(def.Name);
         const typRowSet& is = now.Table(def.Name);

@@ -8,9 +8,11 @@
 #include <tuple>
 
 #include "data/compare/ProjectRows.h"
+#include "data/project/ProjectSchema.h"
 
 #include "settings/take/TakeFollow.h"
 #include "settings/take/TakePlan.h"
+#include "settings/take/TakeRenewal.h"
 #include "settings/take/TakeRules.h"
 
 namespace {
@@ -138,14 +140,18 @@ class clsNeeds {
         }
         // The structure left unticked: few beside a whole list, so each row looks at all.
         for (const typSettingDiff& diff : listed) {
-            if (fn_Structure(diff) && m_Ticked.count(fn_Ref(diff)) == 0) {
+            if (m_Ticked.count(fn_Ref(diff)) != 0) {
+                continue;
+            }
+            m_Unticked.push_back(&diff);
+            if (fn_Structure(diff)) {
                 m_Structure.push_back(&diff);
             }
         }
         m_Dates = fn_RangeDates(listed);
     }
 
-    bool None() const { return m_Structure.empty() && m_Dates.empty(); }
+    bool None() const { return m_Unticked.empty(); }
 
     // The needs of diff, and theirs in turn: a KZ unit's slot needs the unit, which needs the
     // units before it.
@@ -179,10 +185,12 @@ class clsNeeds {
             if (m_SameItems == 0) {
                 needs = m_Structure;
             }
+        } else if (fn_Moved(diff)) {
+            needs = MoveNeeds(diff);
         } else if (diff.Kind != typDiffKind::Changed) {
             for (const typSettingDiff* s : m_Structure) {
                 if (fn_Ref(*s) != fn_Ref(diff) &&
-                    (gfn_TakeBrings(*s, diff.Table, diff.Key) || UnitBefore(*s, diff))) {
+                    (gfn_TakeBrings(*s, diff.Table, diff.Key) || UnitNeeds(diff, *s))) {
                     needs.push_back(s);
                 }
             }
@@ -200,16 +208,28 @@ class clsNeeds {
         return found->second;
     }
 
-    // Whether the unit first comes or goes before the unit then, as the take adds and deletes
-    // them: both added, first at or before then in the other side's order (or an SF unit there
-    // that moves), or both deleted, first at or after then in the project's.
-    bool UnitBefore(const typSettingDiff& first, const typSettingDiff& then) {
+    // Whether taking then needs first, both differences of units, which come and go at the
+    // end only (UnitTake.cpp):
+    //     then adds a unit         first adds one at or before it in the other side's order,
+    //                              or moves an SF unit there
+    //     then deletes a unit      first deletes one at or after it in the project's order
+    //     then moves SF unit s     first adds, deletes or moves a unit from s on: those go and
+    //                              come back as the other side holds them
+    bool UnitNeeds(const typSettingDiff& then, const typSettingDiff& first) {
+        if (fn_Moved(then)) {
+            const int64_t s = then.Key.at(0);
+            if (fn_Moved(first)) {
+                return first.Key.at(0) > s;
+            }
+            return fn_Unit(first) &&
+                   fn_UnitPlace(first, gfn_TakeAddsRow(first) ? m_Other : m_Project) >= s;
+        }
         if (!fn_Unit(then)) {
             return false;
         }
         const bool adds = gfn_TakeAddsRow(then);
-        if (adds && fn_Moved(first)) {
-            return first.Key.at(0) <= fn_UnitPlace(then, m_Other);
+        if (fn_Moved(first)) {
+            return adds && first.Key.at(0) <= fn_UnitPlace(then, m_Other);
         }
         if (!fn_Unit(first) || gfn_TakeAddsRow(first) != adds) {
             return false;
@@ -220,9 +240,31 @@ class clsNeeds {
         return fn_UnitPlace(first, m_Project) >= fn_UnitPlace(then, m_Project);
     }
 
+    // What a moved SF unit needs: the other moves and units it renews (UnitNeeds), and every
+    // other setting of the units that go and come back, which come as the other side holds
+    // them (their names stay out: a take never takes a name).
+    std::vector<const typSettingDiff*> MoveNeeds(const typSettingDiff& move) {
+        const clsTakeRenewal renewal(m_Project, move.Key.at(0));
+        std::vector<const typSettingDiff*> needs;
+        for (const typSettingDiff* d : m_Unticked) {
+            if (fn_Ref(*d) == fn_Ref(move)) {
+                continue;
+            }
+            const typTakeRule* rule =
+                d->Kind == typDiffKind::Changed ? gfn_TakeRuleOf(d->Table, d->Column) : nullptr;
+            const bool name = rule != nullptr && rule->Rule == enmTakeRule::Name;
+            if (UnitNeeds(move, *d) ||
+                (!name && renewal.Holds(gfn_ProjectTable(d->Table), d->Key))) {
+                needs.push_back(d);
+            }
+        }
+        return needs;
+    }
+
     clsProjectRows& m_Project;
     clsProjectRows& m_Other;
     std::set<typDiffRef> m_Ticked;
+    std::vector<const typSettingDiff*> m_Unticked;
     std::vector<const typSettingDiff*> m_Structure;
     std::map<typDiffRef, const typSettingDiff*> m_Dates;
     std::map<typDiffRef, std::vector<const typSettingDiff*>> m_Known;

@@ -9,6 +9,8 @@
 //       project's end date of it
 //     KZ unit 7 only on the other side         needs   the units the other side holds
 //                                                      before it, which the project lacks
+//     SF unit 2 on another KZ unit             needs   the settings of the units that go
+//                                                      and come back with it
 //
 // and what those need in turn (a slot of KZ unit 7 needs the unit, and so the units before it).
 //
