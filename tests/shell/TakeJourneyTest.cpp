@@ -575,43 +575,62 @@ TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
     CompareWithFile(other);
 }
 
-// A holiday program's dates moved later in the other file: its end date ticked alone is taken
-// (the program still starts before it ends), its start date alone would end the program before
-// it starts, which the timer window does not save, so the window asks to take the end date
-// too; Yes takes both.
-TEST_F(CompareJourneyTest, AStartDateTickedAfterTheProjectsEndDateAsksForTheEndDate) {
-    const std::string site = Site();
-    const std::string other =
-        Other(site,
-              "UPDATE holidayprogram_tbl SET StrDate = '20270110', EndDate = '20270112' "
-              "WHERE KZId = 1 AND Id = 1;");
-    StartWith(site);
-    const std::string dates =
-        "SELECT StrDate || EndDate FROM holidayprogram_tbl WHERE KZId = 1 "
-        "AND Id = 1";
-    const std::string was = gfn_ProjectText(dates);
-    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
-        fn_Tick(w, fn_RowOf(w, "holidayprogram_tbl", "EndDate"));
-        EXPECT_THAT(TakeOver(w, kResultYes), ::testing::HasSubstr("Take them over?"));
-        EXPECT_EQ(gfn_ProjectText(dates), was.substr(0, 8) + "20270112");
-        w.UndoButton()->click();
-        ASSERT_EQ(gfn_ProjectText(dates), was);
-        if (w.Model().TickedCount() != 0) {
-            fn_Tick(w, fn_RowOf(w, "holidayprogram_tbl", "EndDate"));  // ticked again by Undo
+// A setting ticked alone that its window would not take without another of its row, which
+// the other file changed too: a holiday's start date past the end date the project keeps (the
+// timer window saves no holiday that ends before it starts; its end date alone is taken, as
+// TimerTakeJourneyTest shows), an amplifier's EQ band while the project's EQ switch is off (the
+// window shows no band then). The window asks for the other setting; No writes nothing, Yes
+// takes both.
+TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsInItsRowAsksForIt) {
+    constexpr const char* kFirstAmp =
+        " WHERE rowid = (SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0)";
+    const struct {
+        const char* What;
+        std::string Other;            // the other file's changes
+        const char* Table;            // the ticked setting's
+        const char *Ticked, *Needed;  // columns
+        std::string Query, Taken;     // the row's two settings after Yes
+    } cases[] = {
+        {"a holiday's start date",
+         "UPDATE holidayprogram_tbl SET StrDate = '20270110', EndDate = '20270112' "
+         "WHERE KZId = 1 AND Id = 1;",
+         "holidayprogram_tbl", "StrDate", "EndDate",
+         "SELECT StrDate || EndDate FROM holidayprogram_tbl WHERE KZId = 1 AND Id = 1",
+         "2027011020270112"},
+        {"an amplifier's EQ band",
+         std::string("UPDATE amp_tbl SET EQ = 1, EQBand3 = -4") + kFirstAmp, "amp_tbl", "EQBand3",
+         "EQ", std::string("SELECT EQ || ' ' || EQBand3 FROM amp_tbl") + kFirstAmp, "1 -4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string site = Site();
+        const std::string other = Other(site, c.Other);
+        if (Window) {
+            Open(site);
+        } else {
+            StartWith(site);
         }
-
-        fn_Tick(w, fn_RowOf(w, "holidayprogram_tbl", "StrDate"));
-        ASSERT_EQ(w.Model().TickedCount(), 1U);
-        const std::string asked = TakeOver(w, kResultNo);
-        EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken over "
-                                                 "without others:\r"));
-        EXPECT_THAT(asked, ::testing::HasSubstr("| End Date |"));
-        EXPECT_EQ(gfn_ProjectText(dates), was);
-        EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
-        EXPECT_EQ(gfn_ProjectText(dates), "2027011020270112");
-        w.CloseButton()->click();
-    });
-    CompareWithFile(other);
+        const std::string bytes = BytesOfOpen(site);
+        AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+            const int32_t needed = fn_RowOf(w, c.Table, c.Needed);
+            ASSERT_GT(needed, 0);
+            const std::string neededText = gfn_DiffText(*w.DiffAt(needed));
+            fn_Tick(w, fn_RowOf(w, c.Table, c.Ticked));
+            ASSERT_EQ(w.Model().TickedCount(), 1U);
+            const std::string asked = TakeOver(w, kResultNo);
+            EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken "
+                                                     "over without others:\r"));
+            EXPECT_THAT(asked, ::testing::HasSubstr(neededText));
+            EXPECT_EQ(BytesOfOpen(site), bytes);
+            EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
+            EXPECT_EQ(gfn_ProjectText(c.Query), c.Taken);
+            w.CloseButton()->click();
+        });
+        CompareWithFile(other);
+        g_ProjectDb.CloseDB();
+        std::filesystem::remove(site);
+        std::filesystem::remove(other);
+    }
 }
 
 // Units come and go at the end only. A slot of the second of two KZ units the other file adds,

@@ -67,32 +67,77 @@ std::string fn_Text(clsProjectRows& rows, const typSettingDiff& diff, const char
                                     : (*row)[static_cast<size_t>(at)].AsTextOrEmpty();
 }
 
-// The listed differences of the ranges' dates, by setting.
-std::map<typDiffRef, const typSettingDiff*> fn_RangeDates(
-    const std::vector<typSettingDiff>& listed) {
-    std::map<typDiffRef, const typSettingDiff*> dates;
-    for (const typSettingDiff& diff : listed) {
-        if (fn_RangeOf(diff) != nullptr) {
-            dates.emplace(fn_Ref(diff), &diff);
+// A setting its window shows only while a switch of the same row is on: an amplifier's EQ
+// bands and bypass while its EQ is on (the SF unit window's switch).
+struct typSwitched {
+    const char* Table;
+    const char* Prefix;  // of the columns switched
+    const char* Switch;
+};
+
+constexpr typSwitched kSwitched[] = {{"amp_tbl", "EQBand", "EQ"}, {"amp_tbl", "EQBypass", "EQ"}};
+
+const typSwitched* fn_SwitchedOf(const typSettingDiff& diff) {
+    for (const typSwitched& s : kSwitched) {
+        if (diff.Kind == typDiffKind::Changed && diff.Table == s.Table &&
+            diff.Column.rfind(s.Prefix, 0) == 0) {
+            return &s;
         }
     }
-    return dates;
+    return nullptr;
+}
+
+bool fn_IsSwitch(const typSettingDiff& diff) {
+    return std::any_of(std::begin(kSwitched), std::end(kSwitched), [&](const typSwitched& s) {
+        return diff.Kind == typDiffKind::Changed && diff.Table == s.Table &&
+               diff.Column == s.Switch;
+    });
+}
+
+// The listed differences a setting of the same row may need (the ranges' dates, the
+// switches), by setting.
+std::map<typDiffRef, const typSettingDiff*> fn_RowPartners(
+    const std::vector<typSettingDiff>& listed) {
+    std::map<typDiffRef, const typSettingDiff*> partners;
+    for (const typSettingDiff& diff : listed) {
+        if (fn_RangeOf(diff) != nullptr || fn_IsSwitch(diff)) {
+            partners.emplace(fn_Ref(diff), &diff);
+        }
+    }
+    return partners;
+}
+
+// The switch of a ticked setting's row, listed and not ticked, while the project's switch is
+// off; else nullptr.
+const typSettingDiff* fn_SwitchNeeded(const typSettingDiff& diff,
+                                      const std::map<typDiffRef, const typSettingDiff*>& partners,
+                                      const std::set<typDiffRef>& ticked, clsProjectRows& project) {
+    const typSwitched* switched = fn_SwitchedOf(diff);
+    if (switched == nullptr) {
+        return nullptr;
+    }
+    const typDiffRef partner{diff.Kind, diff.Table, diff.Key, switched->Switch};
+    const auto found = partners.find(partner);
+    if (found == partners.end() || ticked.count(partner) != 0) {
+        return nullptr;
+    }
+    const std::string on = fn_Text(project, diff, switched->Switch);
+    return on.empty() || on == "0" ? found->second : nullptr;
 }
 
 // The other date of the range of a ticked date, listed and not ticked, when the ticked one
 // taken alone would put the range's start after its end; else nullptr.
-const typSettingDiff* fn_OtherDateNeeded(const typSettingDiff& diff,
-                                         const std::map<typDiffRef, const typSettingDiff*>& dates,
-                                         const std::set<typDiffRef>& ticked,
-                                         clsProjectRows& project, clsProjectRows& other) {
+const typSettingDiff* fn_OtherDateNeeded(
+    const typSettingDiff& diff, const std::map<typDiffRef, const typSettingDiff*>& partners,
+    const std::set<typDiffRef>& ticked, clsProjectRows& project, clsProjectRows& other) {
     const typDateRange* range = fn_RangeOf(diff);
     if (range == nullptr) {
         return nullptr;
     }
     const bool start = diff.Column == range->Start;
     const typDiffRef partner{diff.Kind, diff.Table, diff.Key, start ? range->End : range->Start};
-    const auto found = dates.find(partner);
-    if (found == dates.end() || ticked.count(partner) != 0) {
+    const auto found = partners.find(partner);
+    if (found == partners.end() || ticked.count(partner) != 0) {
         return nullptr;
     }
     const std::string from = fn_Text(start ? other : project, diff, range->Start);
@@ -148,7 +193,7 @@ class clsNeeds {
                 m_Structure.push_back(&diff);
             }
         }
-        m_Dates = fn_RangeDates(listed);
+        m_Partners = fn_RowPartners(listed);
     }
 
     bool None() const { return m_Unticked.empty(); }
@@ -176,8 +221,11 @@ class clsNeeds {
     std::vector<const typSettingDiff*> Direct(const typSettingDiff& diff) {
         std::vector<const typSettingDiff*> needs;
         if (const typSettingDiff* date =
-                fn_OtherDateNeeded(diff, m_Dates, m_Ticked, m_Project, m_Other)) {
+                fn_OtherDateNeeded(diff, m_Partners, m_Ticked, m_Project, m_Other)) {
             needs.push_back(date);
+        } else if (const typSettingDiff* on =
+                       fn_SwitchNeeded(diff, m_Partners, m_Ticked, m_Project)) {
+            needs.push_back(on);
         } else if (fn_Map(diff)) {
             if (m_SameItems < 0) {
                 m_SameItems = gfn_SameItemLists(m_Project, m_Other) ? 1 : 0;
@@ -266,7 +314,7 @@ class clsNeeds {
     std::set<typDiffRef> m_Ticked;
     std::vector<const typSettingDiff*> m_Unticked;
     std::vector<const typSettingDiff*> m_Structure;
-    std::map<typDiffRef, const typSettingDiff*> m_Dates;
+    std::map<typDiffRef, const typSettingDiff*> m_Partners;
     std::map<typDiffRef, std::vector<const typSettingDiff*>> m_Known;
     int m_SameItems = -1;  // looked at once, when a map needs it
 };

@@ -7,6 +7,8 @@
 //     a zone map while the units' zones differ needs   every module and unit that differs
 //     a holiday's start date after the         needs   the holiday's end date
 //       project's end date of it
+//     an amplifier's EQ band, the project's    needs   the amplifier's EQ switch
+//       EQ switch off
 //     KZ unit 7 only on the other side         needs   the units the other side holds
 //                                                      before it, which the project lacks
 //     SF unit 2 on another KZ unit             needs   the settings of the units that go
