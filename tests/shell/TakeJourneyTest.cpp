@@ -575,31 +575,40 @@ TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
     CompareWithFile(other);
 }
 
-// A setting ticked alone that its window would not take without another of its row, which
-// the other file changed too: a holiday's start date past the end date the project keeps (the
-// timer window saves no holiday that ends before it starts; its end date alone is taken, as
+// A setting ticked alone that its window would not take without another, which the other file
+// changed too: a holiday's start date past the end date the project keeps (the timer window
+// saves no holiday that ends before it starts; its end date alone is taken, as
 // TimerTakeJourneyTest shows), an amplifier's EQ band while the project's EQ switch is off (the
-// window shows no band then). The window asks for the other setting; No writes nothing, Yes
+// window shows no band then), an EV message's priority, which follows its kind (the priority
+// window does not move it). The window asks for the other setting; No writes nothing, Yes
 // takes both.
-TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsInItsRowAsksForIt) {
+TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
     constexpr const char* kFirstAmp =
         " WHERE rowid = (SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0)";
     const struct {
         const char* What;
-        std::string Other;            // the other file's changes
-        const char* Table;            // the ticked setting's
-        const char *Ticked, *Needed;  // columns
-        std::string Query, Taken;     // the row's two settings after Yes
+        std::string Other;                 // the other file's changes
+        const char *Table, *Ticked;        // the ticked setting
+        const char *NeededTable, *Needed;  // the setting it needs
+        std::string Query, Taken;          // the two settings after Yes
     } cases[] = {
         {"a holiday's start date",
          "UPDATE holidayprogram_tbl SET StrDate = '20270110', EndDate = '20270112' "
          "WHERE KZId = 1 AND Id = 1;",
-         "holidayprogram_tbl", "StrDate", "EndDate",
+         "holidayprogram_tbl", "StrDate", "holidayprogram_tbl", "EndDate",
          "SELECT StrDate || EndDate FROM holidayprogram_tbl WHERE KZId = 1 AND Id = 1",
          "2027011020270112"},
         {"an amplifier's EQ band",
          std::string("UPDATE amp_tbl SET EQ = 1, EQBand3 = -4") + kFirstAmp, "amp_tbl", "EQBand3",
-         "EQ", std::string("SELECT EQ || ' ' || EQBand3 FROM amp_tbl") + kFirstAmp, "1 -4"},
+         "amp_tbl", "EQ", std::string("SELECT EQ || ' ' || EQBand3 FROM amp_tbl") + kFirstAmp,
+         "1 -4"},
+        {"an EV message's priority",
+         "UPDATE evmsg_tbl SET Kind = 3, Name = 'Alarm' WHERE KZId = 1 AND EVNo = 2;"
+         "UPDATE pri_tbl SET Pri = 50 WHERE KZId = 1 AND EVNo = 2;",
+         "pri_tbl", "Pri", "evmsg_tbl", "Kind",
+         "SELECT e.Kind || ' ' || p.Pri FROM evmsg_tbl e JOIN pri_tbl p ON p.KZId = e.KZId AND "
+         "p.EVNo = e.EVNo WHERE e.KZId = 1 AND e.EVNo = 2",
+         "3 50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -612,7 +621,7 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsInItsRowAsksForIt) 
         }
         const std::string bytes = BytesOfOpen(site);
         AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
-            const int32_t needed = fn_RowOf(w, c.Table, c.Needed);
+            const int32_t needed = fn_RowOf(w, c.NeededTable, c.Needed);
             ASSERT_GT(needed, 0);
             const std::string neededText = gfn_DiffText(*w.DiffAt(needed));
             fn_Tick(w, fn_RowOf(w, c.Table, c.Ticked));

@@ -94,13 +94,38 @@ bool fn_IsSwitch(const typSettingDiff& diff) {
     });
 }
 
-// The listed differences a setting of the same row may need (the ranges' dates, the
-// switches), by setting.
+// A priority follows its source's kind: the EV message window's save puts a message into its
+// kind's band and the RM window's an RM into its group's; the priority window moves only the
+// sources of its two movable groups. The kind a priority's row follows, as a difference's
+// reference; false for a row of no EV message or RM.
+bool fn_SourceKindOf(const typSettingDiff& diff, typDiffRef& kind) {
+    if (diff.Kind != typDiffKind::Changed || diff.Table != "pri_tbl" || diff.Key.size() != 4) {
+        return false;
+    }
+    const std::vector<int64_t>& k = diff.Key;  // KZId, KZSlotNo, RMNo, EVNo
+    if (k[3] > 0) {
+        kind = {typDiffKind::Changed, "evmsg_tbl", {k[0], k[3]}, "Kind"};
+        return true;
+    }
+    if (k[2] > 0) {
+        kind = {typDiffKind::Changed, "rm_tbl", {k[0], k[1], k[2]}, "Kind"};
+        return true;
+    }
+    return false;
+}
+
+bool fn_IsSourceKind(const typSettingDiff& diff) {
+    return diff.Kind == typDiffKind::Changed && diff.Column == "Kind" &&
+           (diff.Table == "evmsg_tbl" || diff.Table == "rm_tbl");
+}
+
+// The listed differences a setting may need of its own row or its source's (the ranges'
+// dates, the switches, the sources' kinds), by setting.
 std::map<typDiffRef, const typSettingDiff*> fn_RowPartners(
     const std::vector<typSettingDiff>& listed) {
     std::map<typDiffRef, const typSettingDiff*> partners;
     for (const typSettingDiff& diff : listed) {
-        if (fn_RangeOf(diff) != nullptr || fn_IsSwitch(diff)) {
+        if (fn_RangeOf(diff) != nullptr || fn_IsSwitch(diff) || fn_IsSourceKind(diff)) {
             partners.emplace(fn_Ref(diff), &diff);
         }
     }
@@ -123,6 +148,18 @@ const typSettingDiff* fn_SwitchNeeded(const typSettingDiff& diff,
     }
     const std::string on = fn_Text(project, diff, switched->Switch);
     return on.empty() || on == "0" ? found->second : nullptr;
+}
+
+// The kind of a ticked priority's source, listed and not ticked; else nullptr.
+const typSettingDiff* fn_KindNeeded(const typSettingDiff& diff,
+                                    const std::map<typDiffRef, const typSettingDiff*>& partners,
+                                    const std::set<typDiffRef>& ticked) {
+    typDiffRef kind;
+    if (!fn_SourceKindOf(diff, kind) || ticked.count(kind) != 0) {
+        return nullptr;
+    }
+    const auto found = partners.find(kind);
+    return found == partners.end() ? nullptr : found->second;
 }
 
 // The other date of the range of a ticked date, listed and not ticked, when the ticked one
@@ -226,6 +263,8 @@ class clsNeeds {
         } else if (const typSettingDiff* on =
                        fn_SwitchNeeded(diff, m_Partners, m_Ticked, m_Project)) {
             needs.push_back(on);
+        } else if (const typSettingDiff* kind = fn_KindNeeded(diff, m_Partners, m_Ticked)) {
+            needs.push_back(kind);
         } else if (fn_Map(diff)) {
             if (m_SameItems < 0) {
                 m_SameItems = gfn_SameItemLists(m_Project, m_Other) ? 1 : 0;

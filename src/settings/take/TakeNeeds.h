@@ -9,6 +9,7 @@
 //       project's end date of it
 //     an amplifier's EQ band, the project's    needs   the amplifier's EQ switch
 //       EQ switch off
+//     EV message 2's priority                  needs   EV message 2's kind, when it differs
 //     KZ unit 7 only on the other side         needs   the units the other side holds
 //                                                      before it, which the project lacks
 //     SF unit 2 on another KZ unit             needs   the settings of the units that go
