@@ -272,20 +272,28 @@ TEST_F(SfMoveTakeRunTest, AnSfUnitOnAnotherKzUnitMovesWithTheUnitsAfterIt) {
 // setting of a unit the project holds as --compare lists it, under the project's names, and
 // a setting of a unit the take would add under the other file's name of it. What only follows
 // from the refused one in the same row (the pattern left out of use when a unit that comes
-// back cannot have that source) is no difference of the files and is not listed.
+// back cannot have that source) is no difference of the files and is not listed; where both
+// files hold that source, the refusal says what the unit that comes back would get, under the
+// project's names.
 TEST_F(SfMoveTakeRunTest, ARefusalSaysTheSettingsAsTheFilesHoldThem) {
     const struct {
         const char* What;
         std::function<void()> Other;
-        const char* Sql;
-        const char* Added;  // how a refusal names the unit the take adds; nullptr: none
+        const char* Sql;       // on the other file
+        const char* Both;      // on both files
+        const char* Unlisted;  // how a refusal --compare does not list names its unit; nullptr:
+                               // none is unlisted
     } cases[] = {
         {"in KZ unit 2, which the take deletes and adds again", sb_MoveSfTwo,
-         "UPDATE intptn_tbl SET Use = 1, KZSlotNo = 1 WHERE KZId = 2 AND IntPtnID = 1;", nullptr},
+         "UPDATE intptn_tbl SET Use = 1, KZSlotNo = 1 WHERE KZId = 2 AND IntPtnID = 1;", "",
+         nullptr},
+        {"in KZ unit 2 added again, both files holding it", sb_MoveSfTwo, "",
+         "UPDATE intptn_tbl SET Use = 1, KZSlotNo = 1 WHERE KZId = 2 AND IntPtnID = 1;",
+         "KZ unit 2 \"KZ-2\""},
         {"in a KZ unit 3 the take adds", [] { ASSERT_EQ(fnc_KzUnitAppend(), 0); },
          "UPDATE kz_tbl SET Name = 'Annex' WHERE KZId = 3;"
          "UPDATE intptn_tbl SET Use = 1, KZSlotNo = 1 WHERE KZId = 3 AND IntPtnID = 1;",
-         "KZ unit 3 \"Annex\""},
+         "", "KZ unit 3 \"Annex\""},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -293,7 +301,8 @@ TEST_F(SfMoveTakeRunTest, ARefusalSaysTheSettingsAsTheFilesHoldThem) {
         const std::string a = Sample("a" + std::to_string(++n) + ".md2");
         const std::string b = Sample("b" + std::to_string(n) + ".md2");
         sb_EditProject(b, c.Other);
-        gsb_ExecRaw(b, c.Sql);
+        gsb_ExecRaw(b, std::string(c.Sql) + c.Both);
+        gsb_ExecRaw(a, c.Both);
         const QStringList listed = Lines(Compare(a, b).Out);
         const std::string bytes = TempFolder::ReadAll(a);
         const typProgramOutput take = Take(b, a);
@@ -304,8 +313,8 @@ TEST_F(SfMoveTakeRunTest, ARefusalSaysTheSettingsAsTheFilesHoldThem) {
         EXPECT_FALSE(refused.filter("Interrupt Broadcast Pattern 1").isEmpty()) << take.Err;
         for (const QString& line : refused) {
             const QString setting = line.left(line.lastIndexOf(" — "));
-            const bool added = c.Added != nullptr && setting.contains(c.Added);
-            EXPECT_TRUE(listed.contains(setting) || added) << line.toStdString();
+            const bool unlisted = c.Unlisted != nullptr && setting.contains(c.Unlisted);
+            EXPECT_TRUE(listed.contains(setting) || unlisted) << line.toStdString();
         }
     }
 }

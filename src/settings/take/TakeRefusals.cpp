@@ -19,12 +19,15 @@ typRefusalRef fn_RefusalRef(const typSettingDiff& diff) {
 // The differences of the project against the other side, by setting, made when first asked.
 class clsRefusalListing {
   public:
-    clsRefusalListing(clsProjectRows& other, clsProjectRows& project)
-        : m_Other(other), m_Project(project) {}
+    // names: the reading whose names every place and value takes (nullptr: each side's own).
+    clsRefusalListing(clsProjectRows& other, clsProjectRows& project,
+                      clsProjectRows* names = nullptr)
+        : m_Other(other), m_Project(project), m_Names(names) {}
 
     const typSettingDiff* Find(const typSettingDiff& diff) {
         if (!m_Made) {
-            for (typSettingDiff& d : gfn_CompareRows(m_Other, m_Project, gfn_SettingViews())) {
+            for (typSettingDiff& d :
+                 gfn_CompareRows(m_Other, m_Project, gfn_SettingViews(), m_Names)) {
                 m_ByRef.emplace(fn_RefusalRef(d), std::move(d));
             }
             m_Made = true;
@@ -36,6 +39,7 @@ class clsRefusalListing {
   private:
     clsProjectRows& m_Other;
     clsProjectRows& m_Project;
+    clsProjectRows* m_Names;
     bool m_Made = false;
     std::map<typRefusalRef, typSettingDiff> m_ByRef;
 };
@@ -51,7 +55,10 @@ class clsRefusalWords {
   public:
     clsRefusalWords(const std::vector<typSettingDiff>& ticked, clsProjectRows& before,
                     clsProjectRows& now, clsProjectRows& other)
-        : m_Before(before), m_Listed(other, before), m_Left(other, now) {
+        : m_Before(before),
+          m_Listed(other, before),
+          m_Left(other, now),
+          m_LeftAsKnown(other, now, &before) {
         for (const typSettingDiff& diff : ticked) {
             m_Ticked.insert(fn_RefusalRef(diff));
         }
@@ -65,15 +72,18 @@ class clsRefusalWords {
         if (const typSettingDiff* listed = held ? m_Listed.Find(diff) : nullptr) {
             return {*listed, false};
         }
-        const typSettingDiff* left = m_Left.Find(diff);
+        // A row the project holds under its own names, one the take adds under those it gives.
+        const typSettingDiff* left = held ? m_LeftAsKnown.Find(diff) : nullptr;
+        left = left != nullptr ? left : m_Left.Find(diff);
         return {left != nullptr ? *left : diff, held};
     }
 
   private:
     std::set<typRefusalRef> m_Ticked;
     clsProjectRows& m_Before;
-    clsRefusalListing m_Listed;  // the project before the take against the other side
-    clsRefusalListing m_Left;    // the project as the take leaves it against the other side
+    clsRefusalListing m_Listed;       // the project before the take against the other side
+    clsRefusalListing m_Left;         // the project as the take leaves it against the other side
+    clsRefusalListing m_LeftAsKnown;  // the same, every row named as the project names it
 };
 
 }  // namespace

@@ -14,7 +14,9 @@
 //     of a row the project holds, and both     only what follows from another refused
 //       sides hold the same value                setting of that row (the use of a pattern
 //                                                whose source cannot be set on a unit added
-//                                                again): left out when that one is said
+//                                                again): left out when that one is said,
+//                                                else as the take leaves the row, under the
+//                                                project's names
 //     of a row the take adds                   as the take leaves the project: the new
 //                                                row's value under the name it gives it
 #include <vector>
