@@ -580,8 +580,8 @@ TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
 // saves no holiday that ends before it starts; its end date alone is taken, as
 // TimerTakeJourneyTest shows), an amplifier's EQ band while the project's EQ switch is off (the
 // window shows no band then), an EV message's priority, which follows its kind (the priority
-// window does not move it). The window asks for the other setting; No writes nothing, Yes
-// takes both.
+// window does not move it), a timer event's start past the end the project keeps. The window
+// asks for the other setting; No writes nothing, Yes takes both.
 TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
     constexpr const char* kFirstAmp =
         " WHERE rowid = (SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0)";
@@ -591,6 +591,7 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
         const char *Table, *Ticked;        // the ticked setting
         const char *NeededTable, *Needed;  // the setting it needs
         std::string Query, Taken;          // the two settings after Yes
+        std::string Both;                  // both files' changes
     } cases[] = {
         {"a holiday's start date",
          "UPDATE holidayprogram_tbl SET StrDate = '20270110', EndDate = '20270112' "
@@ -609,10 +610,20 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
          "SELECT e.Kind || ' ' || p.Pri FROM evmsg_tbl e JOIN pri_tbl p ON p.KZId = e.KZId AND "
          "p.EVNo = e.EVNo WHERE e.KZId = 1 AND e.EVNo = 2",
          "3 50"},
+        {"a timer event's start",
+         "UPDATE timerevent_tbl SET StrTime = '1300', EndTime = '1330' WHERE KZId = 1 AND "
+         "DayProgramID = 1 AND Id = 2;",
+         "timerevent_tbl", "StrTime", "timerevent_tbl", "EndTime",
+         "SELECT StrTime || EndTime FROM timerevent_tbl WHERE KZId = 1 AND DayProgramID = 1 AND "
+         "Id = 2",
+         "13001330",
+         "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1, StrTime = '1200', "
+         "EndTime = '1230' WHERE KZId = 1 AND DayProgramID = 1 AND Id = 2;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         const std::string site = Site();
+        EditFile(site, c.Both);
         const std::string other = Other(site, c.Other);
         if (Window) {
             Open(site);

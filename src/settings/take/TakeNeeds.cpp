@@ -38,15 +38,19 @@ bool fn_Map(const typSettingDiff& diff) {
     return rule != nullptr && rule->Map;
 }
 
-// A range of two dates in one row, which its window saves only in order: the timer window
-// saves no holiday program whose start date is later than its end date (compared as texts).
+// A range of two dates or times in one row, which its window saves only in order (compared as
+// texts): the timer window saves no holiday program whose start date is later than its end
+// date, and no timer event that does not end after it starts (an event without an end time
+// ends a minute after its start).
 struct typDateRange {
     const char* Table;
     const char* Start;
     const char* End;
+    bool SameAllowed;  // a range may start when it ends
 };
 
-constexpr typDateRange kDateRanges[] = {{"holidayprogram_tbl", "StrDate", "EndDate"}};
+constexpr typDateRange kDateRanges[] = {{"holidayprogram_tbl", "StrDate", "EndDate", true},
+                                        {"timerevent_tbl", "StrTime", "EndTime", false}};
 
 const typDateRange* fn_RangeOf(const typSettingDiff& diff) {
     for (const typDateRange& range : kDateRanges) {
@@ -179,7 +183,7 @@ const typSettingDiff* fn_OtherDateNeeded(
     }
     const std::string from = fn_Text(start ? other : project, diff, range->Start);
     const std::string to = fn_Text(start ? project : other, diff, range->End);
-    return from > to ? found->second : nullptr;
+    return from > to || (from == to && !range->SameAllowed) ? found->second : nullptr;
 }
 
 // Units come and go at the end only (UnitTake.cpp): the take adds the other side's units in

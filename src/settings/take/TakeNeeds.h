@@ -7,6 +7,8 @@
 //     a zone map while the units' zones differ needs   every module and unit that differs
 //     a holiday's start date after the         needs   the holiday's end date
 //       project's end date of it
+//     a timer event's start time not before    needs   the event's end time
+//       the project's end time of it
 //     an amplifier's EQ band, the project's    needs   the amplifier's EQ switch
 //       EQ switch off
 //     EV message 2's priority                  needs   EV message 2's kind, when it differs
