@@ -718,6 +718,44 @@ TEST_F(CompareJourneyTest, AUnitTickedAloneAsksForTheUnitsBeforeItAsTheyComeAndG
     }
 }
 
+// The large sample's KZ unit 3 ticked alone into the medium one: its patterns' zones and
+// outputs come with it, and the same bits name the large sample's zones only once every unit
+// and module stands as there (a map taken while the two sides list other zones is refused). So
+// it names every unit and module that differs, the last KZ unit too, and Yes takes them all.
+TEST_F(CompareJourneyTest, AUnitWhoseMapsComeWithItAsksForEveryUnitAndModuleThatDiffers) {
+    const std::string site = Site(demo::enmSampleSize::Medium);
+    const std::string other = Folder.File("other.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Large, error)) << error;
+    StartWith(site);
+    const std::string bytes = BytesOfOpen(site);
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        int32_t third = 0;
+        const typSettingDiff* last = nullptr;
+        for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
+            const typSettingDiff* d = w.DiffAt(r);
+            if (d != nullptr && d->Table == "kz_tbl" && d->Column.empty()) {
+                third = d->Key == std::vector<int64_t>{3} ? r : third;
+                last = d;
+            }
+        }
+        ASSERT_GT(third, 0);
+        ASSERT_NE(last, nullptr);
+        ASSERT_NE(last->Key, std::vector<int64_t>{3});
+        const std::string lastText = gfn_DiffText(*last);
+        fn_Tick(w, third);
+        const std::string asked = TakeOver(w, kResultNo);
+        EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken over "
+                                                 "without others:\r"));
+        EXPECT_THAT(asked, ::testing::HasSubstr(lastText));
+        EXPECT_EQ(BytesOfOpen(site), bytes);
+        EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
+        EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), 7);
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
 // SF unit 2 on KZ unit 2 in the other file, which holds no SF unit 4: SF unit 2 moves only with
 // the units after it, which go and come back as the other file holds them. Ticked alone, it
 // names what comes with it (SF unit 4 going, KZ unit 2's timer and its modules as the other

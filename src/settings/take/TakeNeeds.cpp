@@ -215,6 +215,41 @@ int64_t fn_UnitPlace(const typSettingDiff& unit, clsProjectRows& side) {
     return first;
 }
 
+// Whether the other side's rows of a KZ unit it adds hold a map in use (a pattern's zones, a
+// source's links): taken with the unit, such a map names the other side's zones and outputs,
+// which the same bits name in the project only once every unit and module stands as there
+// (the take refuses a map taken while the two sides list other items).
+bool fn_UnitHoldsMaps(const typSettingDiff& unit, clsProjectRows& other) {
+    if (unit.Table != "kz_tbl") {
+        return false;
+    }
+    const int64_t KZId = unit.Key.at(0);
+    for (const typTableDef& def : gfn_ProjectTables()) {
+        if (def.Keys.empty() || def.Keys.front() != "KZId") {
+            continue;
+        }
+        const typRowSet& set = other.Table(def.Name);
+        std::vector<size_t> maps;
+        for (size_t c = 0; c < set.Fields.size(); ++c) {
+            const typTakeRule* rule = gfn_TakeRuleOf(def.Name, set.Fields[c]);
+            if (rule != nullptr && rule->Map) {
+                maps.push_back(c);
+            }
+        }
+        for (size_t i = 0; i < set.Keys.size() && !maps.empty(); ++i) {
+            if (set.Keys[i].front() != KZId) {
+                continue;
+            }
+            for (const size_t c : maps) {
+                if (set.Rows[i][c].AsLong() != 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // What each difference cannot be taken without, among the listed ones not ticked.
 class clsNeeds {
   public:
@@ -270,14 +305,20 @@ class clsNeeds {
         } else if (const typSettingDiff* kind = fn_KindNeeded(diff, m_Partners, m_Ticked)) {
             needs.push_back(kind);
         } else if (fn_Map(diff)) {
-            if (m_SameItems < 0) {
-                m_SameItems = gfn_SameItemLists(m_Project, m_Other) ? 1 : 0;
-            }
-            if (m_SameItems == 0) {
+            if (!SameItems()) {
                 needs = m_Structure;
             }
         } else if (fn_Moved(diff)) {
             needs = MoveNeeds(diff);
+        } else if (fn_Unit(diff) && gfn_TakeAddsRow(diff) && !SameItems() &&
+                   fn_UnitHoldsMaps(diff, m_Other)) {
+            // Its maps come with it, and name the other side's zones and outputs only once
+            // every unit and module stands as there.
+            for (const typSettingDiff* s : m_Structure) {
+                if (fn_Ref(*s) != fn_Ref(diff)) {
+                    needs.push_back(s);
+                }
+            }
         } else if (diff.Kind != typDiffKind::Changed) {
             for (const typSettingDiff* s : m_Structure) {
                 if (fn_Ref(*s) != fn_Ref(diff) &&
@@ -287,6 +328,14 @@ class clsNeeds {
             }
         }
         return needs;
+    }
+
+    // Whether the two sides list the same units, modules and zones, looked at once.
+    bool SameItems() {
+        if (m_SameItems < 0) {
+            m_SameItems = gfn_SameItemLists(m_Project, m_Other) ? 1 : 0;
+        }
+        return m_SameItems == 1;
     }
 
     // Direct, kept for a difference needed: many ticked rows need the same unit.

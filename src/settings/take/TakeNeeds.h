@@ -13,7 +13,9 @@
 //       EQ switch off
 //     EV message 2's priority                  needs   EV message 2's kind, when it differs
 //     KZ unit 7 only on the other side         needs   the units the other side holds
-//                                                      before it, which the project lacks
+//                                                      before it, which the project lacks;
+//                                                      every unit and module that differs
+//                                                      when its patterns hold zones
 //     SF unit 2 on another KZ unit             needs   the settings of the units that go
 //                                                      and come back with it
 //
