@@ -64,11 +64,8 @@ const typDateRange* fn_RangeOf(const typSettingDiff& diff) {
 
 // The text of a cell, "" when the side lacks the row or the column.
 std::string fn_Text(clsProjectRows& rows, const typSettingDiff& diff, const char* column) {
-    const typRowSet& set = rows.Table(diff.Table);
-    const std::vector<DbValue>* row = set.Find(diff.Key);
-    const int at = set.Index(column);
-    return row == nullptr || at < 0 ? std::string()
-                                    : (*row)[static_cast<size_t>(at)].AsTextOrEmpty();
+    const DbValue* cell = gfn_TakeCell(rows, diff, column);
+    return cell == nullptr ? std::string() : cell->AsTextOrEmpty();
 }
 
 // A setting its window shows only while a switch of the same row is on: an amplifier's EQ

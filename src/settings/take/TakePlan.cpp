@@ -213,3 +213,11 @@ typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRow
     }
     return plan;
 }
+
+const DbValue* gfn_TakeCell(clsProjectRows& rows, const typSettingDiff& diff,
+                            const std::string& column) {
+    const typRowSet& set = rows.Table(diff.Table);
+    const std::vector<DbValue>* row = set.Find(diff.Key);
+    const int at = set.Index(column);
+    return row == nullptr || at < 0 ? nullptr : &(*row)[static_cast<size_t>(at)];
+}

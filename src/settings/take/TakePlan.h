@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/compare/ProjectCompare.h"
+#include "data/db/DbValue.h"
 #include "settings/take/TakeRules.h"
 
 class clsProjectRows;
@@ -50,6 +51,11 @@ bool gfn_TakeAddsRow(const typSettingDiff& diff);
 // station of a monitored zone), which the list shows once. A map the list shows as one
 // setting ("Zone") stands for the columns of its run as the file spells them (Zone1..Zone13).
 std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff);
+
+// The cell of column in the row of diff on one side; nullptr when the side lacks the row or
+// the column.
+const DbValue* gfn_TakeCell(clsProjectRows& rows, const typSettingDiff& diff,
+                            const std::string& column);
 
 // Whether both sides list the same items in the same places: the zones, the control outputs,
 // the amplifiers (standby or not), the SF units, the remote microphones and the control

@@ -152,14 +152,6 @@ typTakeDiffs fn_DiffsOf(const std::vector<typSettingDiff>& taken,
     return diffs;
 }
 
-const DbValue* fn_Cell(clsProjectRows& rows, const typSettingDiff& diff,
-                       const std::string& column) {
-    const typRowSet& set = rows.Table(diff.Table);
-    const std::vector<DbValue>* row = set.Find(diff.Key);
-    const int at = set.Index(column);
-    return row == nullptr || at < 0 ? nullptr : &(*row)[static_cast<size_t>(at)];
-}
-
 // Whether the project holds the other side's value in every column the difference stands for;
 // for a row on one side only, whether the project now holds the row as the other side does.
 bool fn_Written(const typSettingDiff& diff, clsProjectRows& other, clsProjectRows& now) {
@@ -167,8 +159,8 @@ bool fn_Written(const typSettingDiff& diff, clsProjectRows& other, clsProjectRow
         return (now.Table(diff.Table).Find(diff.Key) != nullptr) == gfn_TakeAddsRow(diff);
     }
     for (const std::string& column : gfn_TakenColumns(diff)) {
-        const DbValue* mine = fn_Cell(now, diff, column);
-        const DbValue* theirs = fn_Cell(other, diff, column);
+        const DbValue* mine = gfn_TakeCell(now, diff, column);
+        const DbValue* theirs = gfn_TakeCell(other, diff, column);
         if (mine == nullptr || theirs == nullptr || !mine->SameAs(*theirs)) {
             return false;
         }
@@ -207,8 +199,8 @@ bool fn_NamedAsTheOther(const typSettingDiff& diff, clsProjectRows& other, clsPr
         before.Table(diff.Table).Keys == now.Table(diff.Table).Keys) {
         return false;
     }
-    const DbValue* mine = fn_Cell(now, diff, diff.Column);
-    const DbValue* theirs = fn_Cell(other, diff, diff.Column);
+    const DbValue* mine = gfn_TakeCell(now, diff, diff.Column);
+    const DbValue* theirs = gfn_TakeCell(other, diff, diff.Column);
     return mine != nullptr && theirs != nullptr && mine->SameAs(*theirs);
 }
 
