@@ -5,13 +5,7 @@
 //     EV message 3 only on the other side      needs   KZ unit 2's EV option
 //     RM 2 of slot 5 only on the other side    needs   slot 5's module
 //     a zone map while the units' zones differ needs   every module and unit that differs
-//     a holiday's start date after the         needs   the holiday's end date
-//       project's end date of it
-//     a timer event's start time not before    needs   the event's end time
-//       the project's end time of it
-//     an amplifier's EQ band, the project's    needs   the amplifier's EQ switch
-//       EQ switch off
-//     EV message 2's priority                  needs   EV message 2's kind, when it differs
+//     a setting saved with another of its row  needs   that one (TakeRowNeeds.h)
 //     KZ unit 7 only on the other side         needs   the units the other side holds
 //                                                      before it, which the project lacks;
 //                                                      every unit and module that differs

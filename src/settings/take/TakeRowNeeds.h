@@ -1,0 +1,45 @@
+#pragma once
+// What a ticked setting cannot be taken without of its own row, or of its source's: a
+// setting its window saves only together with another, which the list shows too and the user
+// left unticked.
+//
+//     a holiday's start date after the         needs   the holiday's end date
+//       project's end date of it
+//     a timer event's start time not before    needs   the event's end time
+//       the project's end time of it
+//     an amplifier's EQ band, the project's    needs   the amplifier's EQ switch
+//       EQ switch off
+//     EV message 2's priority                  needs   EV message 2's kind, when it differs
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/compare/ProjectCompare.h"
+
+class clsProjectRows;
+
+// A difference by what it names: its kind, table, key and column.
+using typTakeDiffRef = std::tuple<typDiffKind, std::string, std::vector<int64_t>, std::string>;
+typTakeDiffRef gfn_TakeDiffRef(const typSettingDiff& diff);
+
+class clsRowNeeds {
+  public:
+    // listed: the whole list the window shows; ticked: those of it the user ticked; project
+    // and other the two sides' rows. listed and ticked must outlive this.
+    clsRowNeeds(const std::vector<typSettingDiff>& listed, const std::set<typTakeDiffRef>& ticked,
+                clsProjectRows& project, clsProjectRows& other);
+
+    // The listed difference, not ticked, that diff needs of its own row or its source's;
+    // nullptr when none.
+    const typSettingDiff* Of(const typSettingDiff& diff) const;
+
+  private:
+    // The listed differences a setting may need (the ranges' dates, the switches, the
+    // sources' kinds), by what they name.
+    std::map<typTakeDiffRef, const typSettingDiff*> m_Partners;
+    const std::set<typTakeDiffRef>& m_Ticked;
+    clsProjectRows& m_Project;
+    clsProjectRows& m_Other;
+};
