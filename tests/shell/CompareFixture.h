@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "comm/CommUi.h"
 #include "data/compare/ProjectCompare.h"
 #include "data/db/DbGlobals.h"
+#include "data/model/ReadData.h"
 #include "diagram/view/DgmHost.h"
 #include "platform/Clock.h"
 #include "shell/UploadProjectHost.h"
@@ -97,6 +99,18 @@ class CompareJourneyTest : public ShellTest {
         const std::string other = Folder.File("other.md2");
         std::filesystem::copy_file(site, other);
         EditFile(other, sql);
+        return other;
+    }
+
+    // A copy "other.md2" of site changed by the program's own edits, run by edit on it while
+    // no window holds it.
+    std::string OtherByEdits(const std::string& site, const std::function<void()>& edit) {
+        const std::string other = Folder.File("other.md2");
+        std::filesystem::copy_file(site, other);
+        EXPECT_EQ(g_ProjectDb.OpenDB(other), kTrue);
+        EXPECT_EQ(gfn_ReadData(), 0);
+        edit();
+        g_ProjectDb.CloseDB();
         return other;
     }
 

@@ -762,15 +762,12 @@ TEST_F(CompareJourneyTest, AUnitWhoseMapsComeWithItAsksForEveryUnitAndModuleThat
 // file has them), and Yes takes them all.
 TEST_F(CompareJourneyTest, AnSfUnitTickedToMoveNamesTheUnitsThatComeBackWithIt) {
     const std::string site = Site(demo::enmSampleSize::Medium);
-    const std::string other = Folder.File("other.md2");
-    std::filesystem::copy_file(site, other);
-    ASSERT_EQ(g_ProjectDb.OpenDB(other), kTrue);
-    ASSERT_EQ(gfn_ReadData(), 0);
-    ASSERT_EQ(fnc_LastKzUnitDelete(2), 0);
-    ASSERT_EQ(fnc_LastSfUnitDelete(2), 0);
-    ASSERT_EQ(fnc_KzUnitAppend(), 0);  // KZ unit 2 with SF unit 2
-    ASSERT_EQ(fnc_SfUnitAppend(), 0);  // SF unit 3 on it
-    g_ProjectDb.CloseDB();
+    const std::string other = OtherByEdits(site, [] {
+        EXPECT_EQ(fnc_LastKzUnitDelete(2), 0);
+        EXPECT_EQ(fnc_LastSfUnitDelete(2), 0);
+        EXPECT_EQ(fnc_KzUnitAppend(), 0);  // KZ unit 2 with SF unit 2
+        EXPECT_EQ(fnc_SfUnitAppend(), 0);  // SF unit 3 on it
+    });
     StartWith(site);
     const std::string bytes = BytesOfOpen(site);
     const std::string units = "SELECT group_concat(SFId || ':' || KZId, ' ') FROM sf_tbl";
@@ -790,6 +787,47 @@ TEST_F(CompareJourneyTest, AnSfUnitTickedToMoveNamesTheUnitsThatComeBackWithIt) 
         for (const typSettingDiff& d : w.Model().Diffs()) {
             EXPECT_NE(d.Table, "sf_tbl") << gfn_DiffText(d);
         }
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
+// KZ unit 2 ticked to go, where the other file holds its SF units 3 and 4 on KZ unit 1: they
+// go with it, so the take names their moves as what it needs, and Yes takes them all. Before,
+// the take deleted the SF units with the unit and then failed on them without a reason.
+TEST_F(CompareJourneyTest, AKzUnitTickedToGoNamesItsSfUnitsTheOtherFileKeepsElsewhere) {
+    const std::string site = Site(demo::enmSampleSize::Medium);
+    const std::string other = OtherByEdits(site, [] {
+        EXPECT_EQ(fnc_LastKzUnitDelete(2), 0);
+        EXPECT_EQ(fnc_SfUnitAppend(), 0);  // SF unit 3 on KZ unit 1
+        EXPECT_EQ(fnc_SfUnitAppend(), 0);  // SF unit 4
+    });
+    StartWith(site);
+    const std::string units = "SELECT group_concat(SFId || ':' || KZId, ' ') FROM sf_tbl";
+    ASSERT_EQ(gfn_ProjectText(units), "1:1 2:1 3:2 4:2");
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        int32_t unit = 0;
+        std::vector<const typSettingDiff*> moves;
+        for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
+            const typSettingDiff* d = w.DiffAt(r);
+            if (d != nullptr && d->Table == "kz_tbl" && d->Column.empty()) {
+                unit = r;
+            } else if (d != nullptr && d->Table == "sf_tbl" && d->Column == "KZId") {
+                moves.push_back(d);
+            }
+        }
+        ASSERT_GT(unit, 0);
+        ASSERT_EQ(moves.size(), 2U);
+        fn_Tick(w, unit);
+        const std::string asked = TakeOver(w, kResultNo);
+        EXPECT_THAT(asked, ::testing::StartsWith("Some ticked differences cannot be taken over "
+                                                 "without others:\r"));
+        for (const typSettingDiff* move : moves) {
+            EXPECT_THAT(asked, ::testing::HasSubstr(gfn_DiffText(*move)));
+        }
+        EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
+        EXPECT_EQ(gfn_ProjectText(units), "1:1 2:1 3:1 4:1");
+        EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), 1);
         w.CloseButton()->click();
     });
     CompareWithFile(other);

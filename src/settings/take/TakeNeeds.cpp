@@ -200,7 +200,8 @@ class clsNeeds {
     // end only (UnitTake.cpp):
     //     then adds a unit         first adds one at or before it in the other side's order,
     //                              or moves an SF unit there
-    //     then deletes a unit      first deletes one at or after it in the project's order
+    //     then deletes a unit      first deletes one at or after it in the project's order,
+    //                              or moves an SF unit from there, which would go with it
     //     then moves SF unit s     first adds, deletes or moves a unit from s on: those go and
     //                              come back as the other side holds them
     bool UnitNeeds(const typSettingDiff& then, const typSettingDiff& first) {
@@ -217,7 +218,10 @@ class clsNeeds {
         }
         const bool adds = gfn_TakeAddsRow(then);
         if (fn_Moved(first)) {
-            return adds && first.Key.at(0) <= fn_UnitPlace(then, m_Other);
+            // An SF unit the other side keeps on another KZ unit goes with a KZ unit deleted
+            // at or before it, and comes back only as a move.
+            const int64_t s = first.Key.at(0);
+            return adds ? s <= fn_UnitPlace(then, m_Other) : s >= fn_UnitPlace(then, m_Project);
         }
         if (!fn_Unit(first) || gfn_TakeAddsRow(first) != adds) {
             return false;
