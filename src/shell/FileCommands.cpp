@@ -48,6 +48,7 @@ constexpr int16_t kMsgTakeNoWindow = 219;
 constexpr int16_t kMsgTakeHeld = 220;
 constexpr int16_t kMsgTakeFailed = 221;
 constexpr int16_t kMsgTakeNothing = 222;
+constexpr int16_t kMsgTakeNotWritten = 233;
 
 // A message as lines a terminal shows: its line breaks ("//", which the composer makes a
 // carriage return, as a box takes it) as line feeds, and a line end after the last line. A
@@ -208,6 +209,13 @@ int fn_TakeOpen(const std::string& path, const std::string& otherPath,
         }
         for (const std::string& box : outcome.Boxes) {
             why += (why.empty() ? "" : "\n") + box;
+        }
+        if (!outcome.Failed.empty()) {
+            why += (why.empty() ? "" : "\n") +
+                   gfn_MsgText(0, kMsgTakeNotWritten, {outcome.Failed.front().Window});
+            for (const std::string& line : gfn_DiffTexts(gfn_FromTheOtherSide(outcome.Failed))) {
+                why += "\n" + line;
+            }
         }
         sb_Print(stderr, gfn_MsgText(0, kMsgTakeFailed, {path, why}));
         return kExitCannot;

@@ -12,6 +12,9 @@
 #include <set>
 
 #include "CompareFixture.h"
+#include "data/compare/ProjectFileRead.h"
+#include "data/compare/ProjectRows.h"
+#include "data/compare/SettingViews.h"
 #include "data/db/DbGlobals.h"
 #include "data/model/LastUnitEdits.h"
 #include "data/model/ReadData.h"
@@ -20,7 +23,9 @@
 #include "platform/Clock.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgressSink.h"
+#include "settings/take/TakePlan.h"
 #include "settings/take/TakeRules.h"
+#include "settings/take/TakeRun.h"
 #include "shell/compare/CmpResultModel.h"
 #include "support/ProjectQuery.h"
 
@@ -831,6 +836,47 @@ TEST_F(CompareJourneyTest, AKzUnitTickedToGoNamesItsSfUnitsTheOtherFileKeepsElse
         w.CloseButton()->click();
     });
     CompareWithFile(other);
+}
+
+// A window's model that refuses a take without a box of its own: the take says which window
+// and which settings it was given. Here the SF unit whose slot is taken went after the list
+// was made, so the SF unit window's model finds no unit to load.
+TEST_F(CompareJourneyTest, AWindowThatRefusesWithoutABoxIsNamedWithItsSettings) {
+    const std::string site = Site(demo::enmSampleSize::Medium);
+    const std::string other = Folder.File("other.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Large, error)) << error;
+    ASSERT_EQ(g_ProjectDb.OpenDB(site), kTrue);
+    ASSERT_EQ(gfn_ReadData(), 0);
+    const clsProjectFileRead read(other);
+    ASSERT_FALSE(read.Refused());
+    clsProjectRows otherRows(read.Handle());
+    std::vector<typSettingDiff> taken;
+    {
+        clsProjectRows mine(g_ProjectDb.Handle());
+        for (const typSettingDiff& d : gfn_PlanTake(gfn_FromTheOtherSide(gfn_CompareRows(
+                                                        mine, otherRows, gfn_SettingViews())),
+                                                    mine, otherRows)
+                                           .Taken) {
+            if (d.Table == "sfslot_tbl" && d.Key.front() == 4 && d.Column == "Module") {
+                taken.push_back(d);
+            }
+        }
+    }
+    ASSERT_FALSE(taken.empty());
+    g_ProjectDb.CloseDB();
+    EditFile(site, "PRAGMA foreign_keys = ON; DELETE FROM sf_tbl WHERE SFId = 4");
+    ASSERT_EQ(g_ProjectDb.OpenDB(site), kTrue);
+    ASSERT_EQ(gfn_ReadData(), 0);
+    const std::string bytes = BytesOfOpen(site);
+    clsProjectRows before(g_ProjectDb.Handle());
+    const typTakeOutcome outcome = gfn_RunTake(taken, otherRows, before, [] {});
+    EXPECT_EQ(outcome.Result, -2);
+    EXPECT_TRUE(outcome.Boxes.empty());
+    ASSERT_EQ(outcome.Failed.size(), taken.size());
+    EXPECT_EQ(outcome.Failed.front().Window, "SF Unit Properties");
+    EXPECT_EQ(outcome.Failed.front().Table, "sfslot_tbl");
+    EXPECT_EQ(BytesOfOpen(site), bytes);
 }
 
 // A source's BGM switch ticked with the priority it moves, its links not: the source gets the

@@ -309,6 +309,7 @@ class clsTakeRun {
     // side's, where it holds the user's names.
     bool Names() {
         if (!m_Names.empty() && gfn_TakeNames(m_Names, *m_Source) != 0) {
+            m_Failed = m_Names;
             return false;
         }
         ReadAgain();
@@ -319,6 +320,7 @@ class clsTakeRun {
         }
         const clsTakeSource names(m_Other, *m_Now, inUse);
         if (gfn_TakeNames(inUse, names) != 0) {
+            m_Failed = inUse;
             return false;
         }
         m_All.insert(m_All.end(), inUse.begin(), inUse.end());
@@ -326,6 +328,8 @@ class clsTakeRun {
     }
 
     const std::vector<typSettingDiff>& All() const { return m_All; }
+    // The settings given to the window's model that refused the take.
+    const std::vector<typSettingDiff>& Failed() const { return m_Failed; }
     const clsTakeRows& Rows() const { return m_Rows; }
     // The project as the take has left it so far: the tables its last edits wrote read again.
     clsProjectRows& ReadAgain() {
@@ -348,6 +352,11 @@ class clsTakeRun {
                 continue;
             }
             if (step.Run(mine, *m_Source) != 0 || !m_Boxes.Texts.empty()) {
+                // A model that refused without a box says nothing of its own: the settings
+                // it was given say where.
+                for (const typSettingDiff* diff : mine) {
+                    m_Failed.push_back(*diff);
+                }
                 return false;
             }
             m_Progress.Step();
@@ -357,6 +366,7 @@ class clsTakeRun {
 
     std::vector<typSettingDiff> m_All;
     std::vector<typSettingDiff> m_Names;
+    std::vector<typSettingDiff> m_Failed;
     clsProjectRows& m_Other;
     clsProjectRows& m_Before;
     const std::function<void()>& m_ListsAgain;
@@ -468,14 +478,15 @@ typTakeOutcome gfn_RunTake(const std::vector<typSettingDiff>& taken, clsProjectR
     const clsMapWalkScope walks;
     outcome.Result = gfn_CompoundEdit("gfn_RunTake", int16_t{-2}, [&]() -> int16_t {
         clsTakeRun run(taken, other, before, listsAgain, boxes, progress);
-        if (structure && !run.Structure()) {
-            return -2;
-        }
-        if (!run.Values()) {
-            return -2;
-        }
-        if (rowNames && !run.Names()) {
-            return -2;
+        const auto failed = [&]() {
+            if (boxes.Texts.empty()) {
+                outcome.Failed =
+                    gfn_RefusalsAsListed(run.Failed(), taken, before, run.ReadAgain(), other);
+            }
+            return int16_t{-2};
+        };
+        if ((structure && !run.Structure()) || !run.Values() || (rowNames && !run.Names())) {
+            return failed();
         }
         clsProjectRows& now = run.ReadAgain();
         outcome.Unwritten = fn_Unwritten(run.All(), other, now);

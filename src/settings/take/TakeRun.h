@@ -26,11 +26,13 @@ struct typTakeOutcome {
     // 0 taken and committed (inside a caller's transaction: written once that commits); 1 a
     // setting was not written as the other side holds it (Unwritten names it); 2 a setting not
     // taken changed with them (Extra, as the project before against after); -2 a model failed
-    // or showed a box (Boxes). Other than 0, nothing was written.
+    // or showed a box (Boxes), or a window's model refused without one (Failed: the settings
+    // that window was given, as listed). Other than 0, nothing was written.
     int16_t Result = -2;
     std::vector<typSettingDiff> Unwritten;
     std::vector<typSettingDiff> Extra;
     std::vector<std::string> Boxes;
+    std::vector<typSettingDiff> Failed;
 };
 
 // What a take does with the settings it changes beyond those taken: a command refuses the

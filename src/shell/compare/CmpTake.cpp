@@ -36,6 +36,7 @@ constexpr int16_t kMsgAndMore = 229;
 constexpr int16_t kMsgChangedSince = 230;
 constexpr int16_t kMsgTakeNeeds = 231;
 constexpr int16_t kMsgTakeNeedsLine = 232;
+constexpr int16_t kMsgTakeNotWritten = 233;
 // The icon of File, Open's refusals: exclamation.
 constexpr int32_t kGateRefusalIcon = 2;
 // A box lists this many lines at most, then how many more there are.
@@ -95,7 +96,12 @@ void fn_ShowFailed(const typTakeOutcome& outcome) {
         fn_ShowRefused(unwritten);
         return;
     }
-    gfn_DspMsg(0, kMsgTakeFailed, kTrue, gfn_GetFileName(g_ProjectPath), fn_Listed(outcome.Boxes),
+    std::string why = fn_Listed(outcome.Boxes);
+    if (!outcome.Failed.empty()) {
+        why += kBreak + gfn_MsgText(0, kMsgTakeNotWritten, {outcome.Failed.front().Window}) +
+               fn_Listed(gfn_DiffTexts(outcome.Failed));
+    }
+    gfn_DspMsg(0, kMsgTakeFailed, kTrue, gfn_GetFileName(g_ProjectPath), why,
                "");
 }
 
