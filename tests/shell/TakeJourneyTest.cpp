@@ -56,10 +56,12 @@ std::string fn_KeyedCells() {
 }
 
 // The grid row of the difference of table and column; 0 when the list does not show it.
-int32_t fn_RowOf(frmCmpResult& w, const std::string& table, const std::string& column) {
+int32_t fn_RowOf(frmCmpResult& w, const std::string& table, const std::string& column,
+                 const std::vector<int64_t>& key = {}) {
     for (int32_t r = 1; r < w.Grid()->Model().Rows(); ++r) {
         const typSettingDiff* d = w.DiffAt(r);
-        if (d != nullptr && d->Table == table && d->Column == column) {
+        if (d != nullptr && d->Table == table && d->Column == column &&
+            (key.empty() || d->Key == key)) {
             return r;
         }
     }
@@ -585,8 +587,11 @@ TEST_F(CompareJourneyTest, ARowTickedWithoutWhatBringsItAsksToTakeBoth) {
 // saves no holiday that ends before it starts; its end date alone is taken, as
 // TimerTakeJourneyTest shows), an amplifier's EQ band while the project's EQ switch is off (the
 // window shows no band then), an EV message's priority, which follows its kind (the priority
-// window does not move it), a timer event's start past the end the project keeps. The window
-// asks for the other setting; No writes nothing, Yes takes both.
+// window does not move it), a timer event's start past the end the project keeps, a setting
+// the window shows only for a function the project's row lacks, a pattern's use (which
+// follows what the pattern holds), a pattern the project does not use (the event window
+// offers only those in use). The window asks for the other setting; No writes nothing, Yes
+// takes both.
 TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
     constexpr const char* kFirstAmp =
         " WHERE rowid = (SELECT min(rowid) FROM amp_tbl WHERE StandbyFlg = 0)";
@@ -624,6 +629,28 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
          "13001330",
          "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1, StrTime = '1200', "
          "EndTime = '1230' WHERE KZId = 1 AND DayProgramID = 1 AND Id = 2;"},
+        {"a timer event's pattern, hidden for the project's function",
+         "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1 WHERE KZId = 1 AND "
+         "DayProgramID = 1 AND Id = 2;",
+         "timerevent_tbl", "IntPtnID", "timerevent_tbl", "Function",
+         "SELECT Function || ' ' || IntPtnID FROM timerevent_tbl WHERE KZId = 1 AND "
+         "DayProgramID = 1 AND Id = 2",
+         "1 1"},
+        {"a pattern's use",
+         "UPDATE outptn_tbl SET Use = 1, Name = 'OUTPTN-2', Cout1 = 1 WHERE KZId = 1 AND CoutPtnID "
+         "= 2;",
+         "outptn_tbl", "Use", "outptn_tbl", "Cout",
+         "SELECT Use || ' ' || Cout1 FROM outptn_tbl WHERE KZId = 1 AND CoutPtnID = 2", "1 1"},
+        {"a timer event's pattern the project does not use",
+         "UPDATE outptn_tbl SET Use = 1, Name = 'OUTPTN-2', Cout1 = 1 WHERE KZId = 1 AND CoutPtnID "
+         "= 2;"
+         "UPDATE timerevent_tbl SET Function = 4, CoutPtnID = 2 WHERE KZId = 1 AND "
+         "DayProgramID = 1 AND Id = 3;",
+         "timerevent_tbl", "CoutPtnID", "outptn_tbl", "Use",
+         "SELECT t.Function || ' ' || t.CoutPtnID || ' ' || o.Use || ' ' || o.Cout1 FROM "
+         "timerevent_tbl t JOIN outptn_tbl o ON o.KZId = t.KZId AND o.CoutPtnID = 2 WHERE "
+         "t.KZId = 1 AND t.DayProgramID = 1 AND t.Id = 3",
+         "4 2 1 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -833,6 +860,39 @@ TEST_F(CompareJourneyTest, AKzUnitTickedToGoNamesItsSfUnitsTheOtherFileKeepsElse
         EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
         EXPECT_EQ(gfn_ProjectText(units), "1:1 2:1 3:1 4:1");
         EXPECT_EQ(gfn_ProjectInt("SELECT count(*) FROM kz_tbl"), 1);
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
+// The large sample's control input 8 sends control output 3; the medium one's is not used.
+// The two files list other outputs, yet "no output" names none on either side: ticked, it
+// needs only the input's purpose, and not every unit and module that differs.
+TEST_F(CompareJourneyTest, AnOutputTakenAsNoneNeedsNoOtherOutputs) {
+    const std::string site = Site(demo::enmSampleSize::Large);
+    const std::string other = Folder.File("other.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
+    StartWith(site);
+    const std::string input =
+        "SELECT Function || ' ' || CoutTermNo FROM cin_tbl WHERE KZId = 1 AND SFId = 0 AND "
+        "TermNo = 8";
+    ASSERT_EQ(gfn_ProjectText(input), "8 3");
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        const int32_t purpose = fn_RowOf(w, "cin_tbl", "Function", {1, 0, 0, 8});
+        ASSERT_GT(purpose, 0);
+        const std::string purposeText = gfn_DiffText(*w.DiffAt(purpose));
+        fn_Tick(w, fn_RowOf(w, "cin_tbl", "CoutTermNo", {1, 0, 0, 8}));
+        const std::string asked = TakeOver(w, kResultNo);
+        EXPECT_THAT(asked, ::testing::HasSubstr("needs:\r    " + purposeText + "\r"));
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), '\r'), 3) << asked;
+        // The window clears the name of an input it takes out of use, and the question says so.
+        EXPECT_EQ(TakeWithNeeds(w, asked),
+                  "Settings to be taken over from other.md2 into this project: 2.\r\r"
+                  "These settings change with them:\r"
+                  "Control Input Settings | KZ unit 1 \"KZ-1\" / Control input 8 | Name | Cin-8 "
+                  "→ (none)\r\rTake them over?");
+        EXPECT_EQ(gfn_ProjectText(input), "0 0");
         w.CloseButton()->click();
     });
     CompareWithFile(other);

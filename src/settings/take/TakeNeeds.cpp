@@ -149,11 +149,14 @@ class clsNeeds {
   private:
     // The needs of a difference itself.
     std::vector<const typSettingDiff*> Direct(const typSettingDiff& diff) {
-        std::vector<const typSettingDiff*> needs;
-        if (const typSettingDiff* own = m_RowNeeds->Of(diff)) {
-            needs.push_back(own);
-        } else if (fn_Map(diff)) {
-            if (!SameItems()) {
+        std::vector<const typSettingDiff*> needs = m_RowNeeds->Of(diff);
+        if (!needs.empty()) {
+            return needs;
+        }
+        if (fn_Map(diff)) {
+            // A map taken empty names no item; any other names the other side's items only
+            // once every unit and module stands as there.
+            if (!gfn_TakeMapEmpty(m_Other, diff) && !SameItems()) {
                 needs = m_Structure;
             }
         } else if (fn_Moved(diff)) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/compare/ProjectRows.h"
+#include "data/compare/SettingShown.h"
 #include "data/compare/SettingViews.h"
 #include "data/project/ProjectSchema.h"
 
@@ -43,24 +44,6 @@ bool fn_EqEditable(const typSettingDiff& diff, enmTakeWriter writer, clsProjectR
     }
     return ampMode &&
            (fn_Cell(project, "amp_tbl", diff.Key, "EQ") != 0 || switched.count(diff.Key) != 0);
-}
-
-// The view of a column as a difference names it: "InitVol3" finds the run InitVol.
-const typSettingView* fn_ViewOf(const typTableView& table, const std::string& column) {
-    const typSettingView* run = nullptr;
-    for (const typSettingView& view : table.Columns) {
-        if (view.Column == nullptr) {
-            continue;
-        }
-        const std::string name = view.Column;
-        if (name == column) {
-            return &view;
-        }
-        if (view.Run != typRunShow::NotRun && column.compare(0, name.size(), name) == 0) {
-            run = &view;
-        }
-    }
-    return run;
 }
 
 bool fn_SameRef(const typCaptionRef& a, const typCaptionRef& b) {
@@ -146,7 +129,7 @@ bool gfn_TakeAddsRow(const typSettingDiff& diff) {
 std::vector<std::string> gfn_TakenColumns(const typSettingDiff& diff) {
     std::vector<std::string> columns = {diff.Column};
     const typTableView& table = gfn_TableView(diff.Table);
-    const typSettingView* own = fn_ViewOf(table, diff.Column);
+    const typSettingView* own = gfn_ColumnView(table, diff.Column);
     if (own != nullptr && own->Run == typRunShow::RunWhole && diff.Column == own->Column) {
         // A whole run (a map) is named by its prefix: every column of the run.
         return fn_WholeRun(diff.Table, diff.Column);
@@ -204,7 +187,8 @@ typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRow
         }
         const bool eq = kind == enmTakeRule::Value && (rule->Writer == enmTakeWriter::KzEq ||
                                                        rule->Writer == enmTakeWriter::AmpEq);
-        if (kind == enmTakeRule::Value && fn_MapTakeable(rule, sameItems) &&
+        if (kind == enmTakeRule::Value &&
+            fn_MapTakeable(rule, sameItems || gfn_TakeMapEmpty(other, diff)) &&
             (!eq || fn_EqEditable(diff, rule->Writer, project, switched))) {
             plan.Taken.push_back(diff);
             continue;
@@ -212,6 +196,16 @@ typTakePlan gfn_PlanTake(const std::vector<typSettingDiff>& diffs, clsProjectRow
         plan.Refused.push_back({diff, kind == enmTakeRule::Fixed});
     }
     return plan;
+}
+
+bool gfn_TakeMapEmpty(clsProjectRows& side, const typSettingDiff& diff) {
+    for (const std::string& column : gfn_TakenColumns(diff)) {
+        const DbValue* cell = gfn_TakeCell(side, diff, column);
+        if (cell == nullptr || (!cell->IsNull() && cell->AsLong() != 0)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 const DbValue* gfn_TakeCell(clsProjectRows& rows, const typSettingDiff& diff,

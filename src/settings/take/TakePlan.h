@@ -62,5 +62,9 @@ const DbValue* gfn_TakeCell(clsProjectRows& rows, const typSettingDiff& diff,
 // inputs, by their keys. Then a map's bit means the same item on both sides.
 bool gfn_SameItemLists(clsProjectRows& a, clsProjectRows& b);
 
+// Whether a map's value on a side names no item: every column it stands for holds 0 (no
+// zone, no output). Such a value means the same whatever items the two sides list.
+bool gfn_TakeMapEmpty(clsProjectRows& side, const typSettingDiff& diff);
+
 // The writer of a difference the plan takes.
 enmTakeWriter gfn_TakeWriterOf(const typSettingDiff& diff);

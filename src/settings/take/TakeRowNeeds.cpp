@@ -4,7 +4,10 @@
 #include <iterator>
 
 #include "data/compare/ProjectRows.h"
+#include "data/compare/SettingShown.h"
+#include "data/compare/SettingViews.h"
 #include "settings/take/TakePlan.h"
+#include "settings/take/TakeRules.h"
 
 typTakeDiffRef gfn_TakeDiffRef(const typSettingDiff& diff) {
     return {diff.Kind, diff.Table, diff.Key, diff.Column};
@@ -94,17 +97,121 @@ bool fn_IsSourceKind(const typSettingDiff& diff) {
            (diff.Table == "evmsg_tbl" || diff.Table == "rm_tbl");
 }
 
+// The column of a row that decides which of its settings the window shows: a timer event's,
+// a key's and a control input's function, the battery check's interval. A setting hidden on
+// either side is written only once the row has the other side's function.
+struct typDecider {
+    const char* Table;
+    const char* Column;
+};
+
+constexpr typDecider kDeciders[] = {{"timerevent_tbl", "Function"},
+                                    {"rmsw_tbl", "Function"},
+                                    {"cin_tbl", "Function"},
+                                    {"system_tbl", "BatIntvl"}};
+
+const typDecider* fn_DeciderOf(const std::string& table) {
+    for (const typDecider& d : kDeciders) {
+        if (table == d.Table) {
+            return &d;
+        }
+    }
+    return nullptr;
+}
+
+bool fn_IsDecider(const typSettingDiff& diff) {
+    const typDecider* decider = fn_DeciderOf(diff.Table);
+    return decider != nullptr && diff.Kind == typDiffKind::Changed &&
+           diff.Column == decider->Column;
+}
+
+// A pattern's, an emergency pattern's or a supervision item's use follows what it holds: the
+// writer sets the contents, and the use comes out of them.
+bool fn_IsUse(const typSettingDiff& diff) {
+    return diff.Kind == typDiffKind::Changed && diff.Column == "Use";
+}
+
+bool fn_IsName(const typSettingDiff& diff) {
+    const typTakeRule* rule = gfn_TakeRuleOf(diff.Table, diff.Column);
+    return rule != nullptr && rule->Rule == enmTakeRule::Name;
+}
+
+// The use of the row a ticked setting refers to on the other side (the pattern an event
+// starts), listed and not ticked: the windows offer only the patterns in use. Else nullptr.
+const typSettingDiff* fn_UseNeeded(const typSettingDiff& diff,
+                                   const std::map<typTakeDiffRef, const typSettingDiff*>& partners,
+                                   const std::set<typTakeDiffRef>& ticked, clsProjectRows& other) {
+    if (diff.Kind != typDiffKind::Changed) {
+        return nullptr;
+    }
+    const typSettingView* view = gfn_ColumnView(gfn_TableView(diff.Table), diff.Column);
+    if (view == nullptr || view->Kind != typShowKind::Ref || view->RefTable == nullptr) {
+        return nullptr;
+    }
+    std::vector<int64_t> key;
+    for (const char* column : view->RefKeys) {
+        const DbValue* cell = gfn_TakeCell(other, diff, *column == '\0' ? diff.Column : column);
+        if (cell == nullptr) {
+            return nullptr;
+        }
+        key.push_back(cell->AsLong());
+    }
+    const typTakeDiffRef use{typDiffKind::Changed, view->RefTable, key, "Use"};
+    const auto found = partners.find(use);
+    return found == partners.end() || ticked.count(use) != 0 ? nullptr : found->second;
+}
+
 // The listed differences a setting may need of its own row or its source's (the ranges'
-// dates, the switches, the sources' kinds), by setting.
+// dates, the switches, the sources' kinds, the rows' functions, the uses), by setting.
 std::map<typTakeDiffRef, const typSettingDiff*> fn_RowPartners(
     const std::vector<typSettingDiff>& listed) {
     std::map<typTakeDiffRef, const typSettingDiff*> partners;
     for (const typSettingDiff& diff : listed) {
-        if (fn_RangeOf(diff) != nullptr || fn_IsSwitch(diff) || fn_IsSourceKind(diff)) {
+        if (fn_RangeOf(diff) != nullptr || fn_IsSwitch(diff) || fn_IsSourceKind(diff) ||
+            fn_IsDecider(diff) || fn_IsUse(diff)) {
             partners.emplace(gfn_TakeDiffRef(diff), &diff);
         }
     }
     return partners;
+}
+
+// The listed values of each row whose use or function is listed: every setting of the row
+// but its names.
+std::map<typTakeRowRef, std::vector<const typSettingDiff*>> fn_RowContents(
+    const std::vector<typSettingDiff>& listed) {
+    std::set<typTakeRowRef> rows;
+    for (const typSettingDiff& diff : listed) {
+        if (fn_IsUse(diff) || fn_IsDecider(diff)) {
+            rows.emplace(diff.Table, diff.Key);
+        }
+    }
+    std::map<typTakeRowRef, std::vector<const typSettingDiff*>> contents;
+    for (const typSettingDiff& diff : listed) {
+        const typTakeRowRef row{diff.Table, diff.Key};
+        if (diff.Kind == typDiffKind::Changed && rows.count(row) != 0 && !fn_IsName(diff)) {
+            contents[row].push_back(&diff);
+        }
+    }
+    return contents;
+}
+
+// The function of a ticked setting's row, listed and not ticked, where the window hides the
+// setting on either side; else nullptr.
+const typSettingDiff* fn_FunctionNeeded(
+    const typSettingDiff& diff, const std::map<typTakeDiffRef, const typSettingDiff*>& partners,
+    const std::set<typTakeDiffRef>& ticked, clsProjectRows& project, clsProjectRows& other) {
+    const typDecider* decider = fn_DeciderOf(diff.Table);
+    if (decider == nullptr || diff.Kind != typDiffKind::Changed || diff.Column == decider->Column) {
+        return nullptr;
+    }
+    const typTakeDiffRef partner{diff.Kind, diff.Table, diff.Key, decider->Column};
+    const auto found = partners.find(partner);
+    if (found == partners.end() || ticked.count(partner) != 0) {
+        return nullptr;
+    }
+    const bool shown = gfn_SettingShown(project, diff.Table, diff.Key, diff.Column) &&
+                       gfn_SettingShown(other, diff.Table, diff.Key, diff.Column);
+    return shown ? nullptr : found->second;
 }
 
 // The switch of a ticked setting's row, listed and not ticked, while the project's switch is
@@ -163,15 +270,41 @@ const typSettingDiff* fn_OtherDateNeeded(
 clsRowNeeds::clsRowNeeds(const std::vector<typSettingDiff>& listed,
                          const std::set<typTakeDiffRef>& ticked, clsProjectRows& project,
                          clsProjectRows& other)
-    : m_Partners(fn_RowPartners(listed)), m_Ticked(ticked), m_Project(project), m_Other(other) {}
+    : m_Partners(fn_RowPartners(listed)),
+      m_Contents(fn_RowContents(listed)),
+      m_Ticked(ticked),
+      m_Project(project),
+      m_Other(other) {}
 
-const typSettingDiff* clsRowNeeds::Of(const typSettingDiff& diff) const {
-    if (const typSettingDiff* date =
-            fn_OtherDateNeeded(diff, m_Partners, m_Ticked, m_Project, m_Other)) {
-        return date;
+std::vector<const typSettingDiff*> clsRowNeeds::Of(const typSettingDiff& diff) const {
+    std::vector<const typSettingDiff*> needs;
+    for (const typSettingDiff* one :
+         {fn_OtherDateNeeded(diff, m_Partners, m_Ticked, m_Project, m_Other),
+          fn_SwitchNeeded(diff, m_Partners, m_Ticked, m_Project),
+          fn_KindNeeded(diff, m_Partners, m_Ticked),
+          fn_FunctionNeeded(diff, m_Partners, m_Ticked, m_Project, m_Other),
+          fn_UseNeeded(diff, m_Partners, m_Ticked, m_Other)}) {
+        if (one != nullptr) {
+            needs.push_back(one);
+        }
     }
-    if (const typSettingDiff* on = fn_SwitchNeeded(diff, m_Partners, m_Ticked, m_Project)) {
-        return on;
+    // A use follows every setting of its row. A function is written with the settings of
+    // its row that one of the two functions does not show: the window keeps those the new
+    // function hides as it clears them, and offers those it shows only with it.
+    const bool use = fn_IsUse(diff);
+    const bool function = fn_IsDecider(diff);
+    const auto row = m_Contents.find({diff.Table, diff.Key});
+    if ((!use && !function) || row == m_Contents.end()) {
+        return needs;
     }
-    return fn_KindNeeded(diff, m_Partners, m_Ticked);
+    for (const typSettingDiff* d : row->second) {
+        if (d->Column == diff.Column || m_Ticked.count(gfn_TakeDiffRef(*d)) != 0) {
+            continue;
+        }
+        if (use || !gfn_SettingShown(m_Other, d->Table, d->Key, d->Column) ||
+            !gfn_SettingShown(m_Project, d->Table, d->Key, d->Column)) {
+            needs.push_back(d);
+        }
+    }
+    return needs;
 }

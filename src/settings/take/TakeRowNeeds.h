@@ -10,10 +10,15 @@
 //     an amplifier's EQ band, the project's    needs   the amplifier's EQ switch
 //       EQ switch off
 //     EV message 2's priority                  needs   EV message 2's kind, when it differs
+//     a timer event's volume pattern, hidden   needs   the event's function
+//       for its function on either side
+//     a pattern's use                          needs   what the pattern holds, which the
+//                                                      use follows
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/compare/ProjectCompare.h"
@@ -23,6 +28,8 @@ class clsProjectRows;
 // A difference by what it names: its kind, table, key and column.
 using typTakeDiffRef = std::tuple<typDiffKind, std::string, std::vector<int64_t>, std::string>;
 typTakeDiffRef gfn_TakeDiffRef(const typSettingDiff& diff);
+// A row by its table and key.
+using typTakeRowRef = std::pair<std::string, std::vector<int64_t>>;
 
 class clsRowNeeds {
   public:
@@ -31,14 +38,16 @@ class clsRowNeeds {
     clsRowNeeds(const std::vector<typSettingDiff>& listed, const std::set<typTakeDiffRef>& ticked,
                 clsProjectRows& project, clsProjectRows& other);
 
-    // The listed difference, not ticked, that diff needs of its own row or its source's;
-    // nullptr when none.
-    const typSettingDiff* Of(const typSettingDiff& diff) const;
+    // The listed differences, not ticked, that diff needs of its own row or its source's;
+    // empty when none.
+    std::vector<const typSettingDiff*> Of(const typSettingDiff& diff) const;
 
   private:
     // The listed differences a setting may need (the ranges' dates, the switches, the
     // sources' kinds), by what they name.
     std::map<typTakeDiffRef, const typSettingDiff*> m_Partners;
+    // The listed values of each row whose use is listed: what its use follows.
+    std::map<typTakeRowRef, std::vector<const typSettingDiff*>> m_Contents;
     const std::set<typTakeDiffRef>& m_Ticked;
     clsProjectRows& m_Project;
     clsProjectRows& m_Other;

@@ -235,7 +235,8 @@ int32_t fn_StepsOf(const std::vector<typSettingDiff>& taken) {
 }
 
 // The maps taken while the two sides list different items: after the structure, a map's
-// bits would name other items than the other side's. Such a take is refused by name.
+// bits would name other items than the other side's. Such a take is refused by name; a map
+// taken empty names no item on either side.
 void fn_Unmapped(const std::vector<typSettingDiff>& all, clsProjectRows& now, clsProjectRows& other,
                  std::vector<typSettingDiff>& unwritten) {
     bool same = true;
@@ -243,7 +244,7 @@ void fn_Unmapped(const std::vector<typSettingDiff>& all, clsProjectRows& now, cl
     for (const typSettingDiff& diff : all) {
         const typTakeRule* rule =
             diff.Kind == typDiffKind::Changed ? gfn_TakeRuleOf(diff.Table, diff.Column) : nullptr;
-        if (rule == nullptr || !rule->Map) {
+        if (rule == nullptr || !rule->Map || gfn_TakeMapEmpty(other, diff)) {
             continue;
         }
         if (!asked) {
