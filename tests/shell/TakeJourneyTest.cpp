@@ -636,6 +636,24 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
          "SELECT Function || ' ' || IntPtnID FROM timerevent_tbl WHERE KZId = 1 AND "
          "DayProgramID = 1 AND Id = 2",
          "1 1"},
+        {"a timer event's start, the project's event without a function",
+         "UPDATE timerevent_tbl SET Function = 1, IntPtnID = 1, StrTime = '1200', EndTime = '1215' "
+         "WHERE KZId = 1 AND DayProgramID = 1 AND Id = 3;",
+         "timerevent_tbl", "StrTime", "timerevent_tbl", "Function",
+         "SELECT Function || ' ' || StrTime || EndTime FROM timerevent_tbl WHERE KZId = 1 AND "
+         "DayProgramID = 1 AND Id = 3",
+         "1 12001215"},
+        {"an RM key's EV message of another kind",
+         "UPDATE evmsg_tbl SET Kind = 1, Name = 'Business' WHERE KZId = 1 AND EVNo = 5;"
+         "UPDATE pri_tbl SET Kind = 3, Pri = 64 WHERE KZId = 1 AND EVNo = 5;"
+         "UPDATE rmsw_tbl SET Function = 18, EVNo = 5, Name = 'SW-1-1-10' WHERE KZId = 1 AND "
+         "KZSlotNo = 1 AND "
+         "RMNo = 1 AND SWNo = 10;",
+         "rmsw_tbl", "EVNo", "evmsg_tbl", "Kind",
+         "SELECT s.Function || ' ' || s.EVNo || ' ' || e.Kind FROM rmsw_tbl s JOIN evmsg_tbl e "
+         "ON e.KZId = s.KZId AND e.EVNo = 5 WHERE s.KZId = 1 AND s.KZSlotNo = 1 AND s.RMNo = 1 "
+         "AND s.SWNo = 10",
+         "18 5 1"},
         {"a pattern's use",
          "UPDATE outptn_tbl SET Use = 1, Name = 'OUTPTN-2', Cout1 = 1 WHERE KZId = 1 AND CoutPtnID "
          "= 2;",

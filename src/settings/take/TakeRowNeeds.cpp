@@ -137,7 +137,8 @@ bool fn_IsName(const typSettingDiff& diff) {
 }
 
 // The use of the row a ticked setting refers to on the other side (the pattern an event
-// starts), listed and not ticked: the windows offer only the patterns in use. Else nullptr.
+// starts, the EV message a key sends), listed and not ticked: the windows offer only the
+// patterns in use and the messages of a kind. Else nullptr.
 const typSettingDiff* fn_UseNeeded(const typSettingDiff& diff,
                                    const std::map<typTakeDiffRef, const typSettingDiff*>& partners,
                                    const std::set<typTakeDiffRef>& ticked, clsProjectRows& other) {
@@ -156,9 +157,15 @@ const typSettingDiff* fn_UseNeeded(const typSettingDiff& diff,
         }
         key.push_back(cell->AsLong());
     }
-    const typTakeDiffRef use{typDiffKind::Changed, view->RefTable, key, "Use"};
-    const auto found = partners.find(use);
-    return found == partners.end() || ticked.count(use) != 0 ? nullptr : found->second;
+    // A pattern is in use by its Use, an EV message by its kind.
+    for (const char* column : {"Use", "Kind"}) {
+        const typTakeDiffRef use{typDiffKind::Changed, view->RefTable, key, column};
+        const auto found = partners.find(use);
+        if (found != partners.end() && ticked.count(use) == 0) {
+            return found->second;
+        }
+    }
+    return nullptr;
 }
 
 // The listed differences a setting may need of its own row or its source's (the ranges'
@@ -196,7 +203,7 @@ std::map<typTakeRowRef, std::vector<const typSettingDiff*>> fn_RowContents(
 }
 
 // The function of a ticked setting's row, listed and not ticked, where the window hides the
-// setting on either side; else nullptr.
+// setting on either side or the project's row has none; else nullptr.
 const typSettingDiff* fn_FunctionNeeded(
     const typSettingDiff& diff, const std::map<typTakeDiffRef, const typSettingDiff*>& partners,
     const std::set<typTakeDiffRef>& ticked, clsProjectRows& project, clsProjectRows& other) {
@@ -209,9 +216,13 @@ const typSettingDiff* fn_FunctionNeeded(
     if (found == partners.end() || ticked.count(partner) != 0) {
         return nullptr;
     }
+    // A row without a function in the project (0) is no event, key or input the window
+    // edits: its settings come with the function.
+    const DbValue* function = gfn_TakeCell(project, diff, decider->Column);
+    const bool none = function != nullptr && !function->IsNull() && function->AsLong() == 0;
     const bool shown = gfn_SettingShown(project, diff.Table, diff.Key, diff.Column) &&
                        gfn_SettingShown(other, diff.Table, diff.Key, diff.Column);
-    return shown ? nullptr : found->second;
+    return shown && !none ? nullptr : found->second;
 }
 
 // The switch of a ticked setting's row, listed and not ticked, while the project's switch is
