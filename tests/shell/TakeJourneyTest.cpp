@@ -602,6 +602,7 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
         const char *NeededTable, *Needed;  // the setting it needs
         std::string Query, Taken;          // the two settings after Yes
         std::string Both;                  // both files' changes
+        std::vector<int64_t> NeededKey;    // the needed setting's row, where the table has more
     } cases[] = {
         {"a holiday's start date",
          "UPDATE holidayprogram_tbl SET StrDate = '20270110', EndDate = '20270112' "
@@ -654,6 +655,16 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
          "ON e.KZId = s.KZId AND e.EVNo = 5 WHERE s.KZId = 1 AND s.KZSlotNo = 1 AND s.RMNo = 1 "
          "AND s.SWNo = 10",
          "18 5 1"},
+        {"a same-priority rule, which the sources at its value share",
+         "UPDATE pri_tbl SET PriStyle = 1 WHERE KZId = 1 AND Pri = 32;",
+         "pri_tbl",
+         "PriStyle",
+         "pri_tbl",
+         "PriStyle",
+         "SELECT group_concat(PriStyle, ' ') FROM pri_tbl WHERE KZId = 1 AND Pri = 32",
+         "1 1",
+         "",
+         {1, 2, 1, 0}},
         {"a pattern's use",
          "UPDATE outptn_tbl SET Use = 1, Name = 'OUTPTN-2', Cout1 = 1 WHERE KZId = 1 AND CoutPtnID "
          "= 2;",
@@ -682,7 +693,7 @@ TEST_F(CompareJourneyTest, ASettingTickedWithoutTheOneItNeedsAsksForIt) {
         }
         const std::string bytes = BytesOfOpen(site);
         AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
-            const int32_t needed = fn_RowOf(w, c.NeededTable, c.Needed);
+            const int32_t needed = fn_RowOf(w, c.NeededTable, c.Needed, c.NeededKey);
             ASSERT_GT(needed, 0);
             const std::string neededText = gfn_DiffText(*w.DiffAt(needed));
             fn_Tick(w, fn_RowOf(w, c.Table, c.Ticked));

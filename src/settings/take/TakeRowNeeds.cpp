@@ -276,6 +276,30 @@ const typSettingDiff* fn_OtherDateNeeded(
     return from > to || (from == to && !range->SameAllowed) ? found->second : nullptr;
 }
 
+// A same-priority rule is one for every source at a value: the priority window sets it for
+// the selected source and the sources that share its value, so a rule ticked needs the rules
+// listed of the sources at its value on either side.
+bool fn_IsRule(const typSettingDiff& diff) {
+    return diff.Kind == typDiffKind::Changed && diff.Table == "pri_tbl" &&
+           diff.Column == "PriStyle";
+}
+
+std::vector<const typSettingDiff*> fn_Rules(const std::vector<typSettingDiff>& listed) {
+    std::vector<const typSettingDiff*> rules;
+    for (const typSettingDiff& diff : listed) {
+        if (fn_IsRule(diff)) {
+            rules.push_back(&diff);
+        }
+    }
+    return rules;
+}
+
+bool fn_SameValue(const typSettingDiff& a, const typSettingDiff& b, clsProjectRows& side) {
+    const DbValue* x = gfn_TakeCell(side, a, "Pri");
+    const DbValue* y = gfn_TakeCell(side, b, "Pri");
+    return x != nullptr && y != nullptr && x->AsLong() == y->AsLong();
+}
+
 }  // namespace
 
 clsRowNeeds::clsRowNeeds(const std::vector<typSettingDiff>& listed,
@@ -283,6 +307,7 @@ clsRowNeeds::clsRowNeeds(const std::vector<typSettingDiff>& listed,
                          clsProjectRows& other)
     : m_Partners(fn_RowPartners(listed)),
       m_Contents(fn_RowContents(listed)),
+      m_Rules(fn_Rules(listed)),
       m_Ticked(ticked),
       m_Project(project),
       m_Other(other) {}
@@ -297,6 +322,15 @@ std::vector<const typSettingDiff*> clsRowNeeds::Of(const typSettingDiff& diff) c
           fn_UseNeeded(diff, m_Partners, m_Ticked, m_Other)}) {
         if (one != nullptr) {
             needs.push_back(one);
+        }
+    }
+    if (fn_IsRule(diff)) {
+        for (const typSettingDiff* d : m_Rules) {
+            if (d != &diff && d->Key != diff.Key && d->Key.front() == diff.Key.front() &&
+                m_Ticked.count(gfn_TakeDiffRef(*d)) == 0 &&
+                (fn_SameValue(*d, diff, m_Project) || fn_SameValue(*d, diff, m_Other))) {
+                needs.push_back(d);
+            }
         }
     }
     // A use follows every setting of its row. A function is written with the settings of

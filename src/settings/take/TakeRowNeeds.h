@@ -14,6 +14,7 @@
 //       for its function on either side
 //     a pattern's use                          needs   what the pattern holds, which the
 //                                                      use follows
+//     a source's same-priority rule            needs   the rules of the sources at its value
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +49,8 @@ class clsRowNeeds {
     std::map<typTakeDiffRef, const typSettingDiff*> m_Partners;
     // The listed values of each row whose use is listed: what its use follows.
     std::map<typTakeRowRef, std::vector<const typSettingDiff*>> m_Contents;
+    // The listed same-priority rules, which the sources at one value share.
+    std::vector<const typSettingDiff*> m_Rules;
     const std::set<typTakeDiffRef>& m_Ticked;
     clsProjectRows& m_Project;
     clsProjectRows& m_Other;
