@@ -927,6 +927,38 @@ TEST_F(CompareJourneyTest, AnOutputTakenAsNoneNeedsNoOtherOutputs) {
     CompareWithFile(other);
 }
 
+// In the large sample RM 2 shares its priority with sources the medium one lacks: the RMs 3
+// and 4 of its slot, and the inputs of the modules in slots 5 and 7. The rule is one for every
+// source at the value, so its rule ticked names those going as well, and Yes takes them all.
+TEST_F(CompareJourneyTest, ARuleTickedNamesTheSourcesAtItsValueThatGo) {
+    const std::string site = Site(demo::enmSampleSize::Large);
+    const std::string other = Folder.File("other.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
+    StartWith(site);
+    const std::string rule =
+        "SELECT PriStyle FROM pri_tbl WHERE KZId = 1 AND KZSlotNo = 1 AND RMNo = 2 AND EVNo = 0";
+    ASSERT_EQ(gfn_ProjectText(rule), "1");
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        std::vector<std::string> going;
+        for (const auto& [table, key] : std::vector<std::pair<std::string, std::vector<int64_t>>>{
+                 {"rm_tbl", {1, 1, 3}}, {"kzslot_tbl", {1, 5}}, {"kzslot_tbl", {1, 7}}}) {
+            const int32_t row = fn_RowOf(w, table, table == "rm_tbl" ? "" : "Module", key);
+            ASSERT_GT(row, 0) << table;
+            going.push_back(gfn_DiffText(*w.DiffAt(row)));
+        }
+        fn_Tick(w, fn_RowOf(w, "pri_tbl", "PriStyle", {1, 1, 2, 0}));
+        const std::string asked = TakeOver(w, kResultNo);
+        for (const std::string& line : going) {
+            EXPECT_THAT(asked, ::testing::HasSubstr(line));
+        }
+        EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
+        EXPECT_EQ(gfn_ProjectText(rule), "0");
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
 // A window's model that refuses a take without a box of its own: the take says which window
 // and which settings it was given. Here the SF unit whose slot is taken went after the list
 // was made, so the SF unit window's model finds no unit to load.

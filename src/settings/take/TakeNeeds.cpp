@@ -150,6 +150,10 @@ class clsNeeds {
     // The needs of a difference itself.
     std::vector<const typSettingDiff*> Direct(const typSettingDiff& diff) {
         std::vector<const typSettingDiff*> needs = m_RowNeeds->Of(diff);
+        if (diff.Kind == typDiffKind::Changed && diff.Table == "pri_tbl" &&
+            diff.Column == "PriStyle") {
+            RuleNeeds(diff, needs);
+        }
         if (!needs.empty()) {
             return needs;
         }
@@ -179,6 +183,28 @@ class clsNeeds {
             }
         }
         return needs;
+    }
+
+    // A same-priority rule is set for every source at its value: the structure that brings
+    // or takes a source at that value on either side (a module with its input) comes first.
+    void RuleNeeds(const typSettingDiff& rule, std::vector<const typSettingDiff*>& needs) {
+        for (clsProjectRows* side : {&m_Project, &m_Other}) {
+            const DbValue* value = gfn_TakeCell(*side, rule, "Pri");
+            const typRowSet& pri = side->Table("pri_tbl");
+            const int at = pri.Index("Pri");
+            for (size_t i = 0; value != nullptr && at >= 0 && i < pri.Keys.size(); ++i) {
+                if (pri.Keys[i].front() != rule.Key.front() ||
+                    pri.Rows[i][static_cast<size_t>(at)].AsLong() != value->AsLong()) {
+                    continue;
+                }
+                for (const typSettingDiff* s : m_Structure) {
+                    if (gfn_TakeBrings(*s, "pri_tbl", pri.Keys[i]) &&
+                        std::find(needs.begin(), needs.end(), s) == needs.end()) {
+                        needs.push_back(s);
+                    }
+                }
+            }
+        }
     }
 
     // Whether the two sides list the same units, modules and zones, looked at once.

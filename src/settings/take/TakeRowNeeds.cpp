@@ -278,16 +278,19 @@ const typSettingDiff* fn_OtherDateNeeded(
 
 // A same-priority rule is one for every source at a value: the priority window sets it for
 // the selected source and the sources that share its value, so a rule ticked needs the rules
-// listed of the sources at its value on either side.
+// listed of the sources at its value on either side, and the sources there that only one side
+// holds.
 bool fn_IsRule(const typSettingDiff& diff) {
     return diff.Kind == typDiffKind::Changed && diff.Table == "pri_tbl" &&
            diff.Column == "PriStyle";
 }
 
+// The listed rules, and the sources on one side only, whose rule is set with the others at
+// their value unless they go or come as the other side holds them.
 std::vector<const typSettingDiff*> fn_Rules(const std::vector<typSettingDiff>& listed) {
     std::vector<const typSettingDiff*> rules;
     for (const typSettingDiff& diff : listed) {
-        if (fn_IsRule(diff)) {
+        if (fn_IsRule(diff) || (diff.Kind != typDiffKind::Changed && diff.Table == "pri_tbl")) {
             rules.push_back(&diff);
         }
     }
