@@ -101,8 +101,7 @@ void fn_ShowFailed(const typTakeOutcome& outcome) {
         why += kBreak + gfn_MsgText(0, kMsgTakeNotWritten, {outcome.Failed.front().Window}) +
                fn_Listed(gfn_DiffTexts(outcome.Failed));
     }
-    gfn_DspMsg(0, kMsgTakeFailed, kTrue, gfn_GetFileName(g_ProjectPath), why,
-               "");
+    gfn_DspMsg(0, kMsgTakeFailed, kTrue, gfn_GetFileName(g_ProjectPath), why, "");
 }
 
 // Asks before the take commits: how many settings, from where, and what else changes.
