@@ -959,6 +959,31 @@ TEST_F(CompareJourneyTest, ARuleTickedNamesTheSourcesAtItsValueThatGo) {
     CompareWithFile(other);
 }
 
+// RMs come and go at their chain's end: the large sample's RM 3 of slot 1, which the medium
+// one lacks, goes only after RM 4, which its tick names; Yes takes both.
+TEST_F(CompareJourneyTest, AnRmTickedToGoNamesTheRmsAfterIt) {
+    const std::string site = Site(demo::enmSampleSize::Large);
+    const std::string other = Folder.File("other.md2");
+    std::string error;
+    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
+    StartWith(site);
+    const std::string rms =
+        "SELECT group_concat(RMNo, ' ') FROM rm_tbl WHERE KZId = 1 AND KZSlotNo = 1";
+    ASSERT_EQ(gfn_ProjectText(rms), "1 2 3 4");
+    AnswerModal<frmCmpResult>([&](frmCmpResult& w) {
+        const int32_t last = fn_RowOf(w, "rm_tbl", "", {1, 1, 4});
+        ASSERT_GT(last, 0);
+        const std::string lastText = gfn_DiffText(*w.DiffAt(last));
+        fn_Tick(w, fn_RowOf(w, "rm_tbl", "", {1, 1, 3}));
+        const std::string asked = TakeOver(w, kResultNo);
+        EXPECT_THAT(asked, ::testing::HasSubstr("needs:\r    " + lastText));
+        EXPECT_THAT(TakeWithNeeds(w, asked), ::testing::EndsWith("Take them over?"));
+        EXPECT_EQ(gfn_ProjectText(rms), "1 2");
+        w.CloseButton()->click();
+    });
+    CompareWithFile(other);
+}
+
 // A window's model that refuses a take without a box of its own: the take says which window
 // and which settings it was given. Here the SF unit whose slot is taken went after the list
 // was made, so the SF unit window's model finds no unit to load.

@@ -104,6 +104,23 @@ bool fn_UnitHoldsMaps(const typSettingDiff& unit, clsProjectRows& other) {
     return false;
 }
 
+// Whether taking then needs first, both RMs of one slot only on one side: RMs come and go
+// at their chain's end (KzSlotTake.cpp), so an RM added needs those before it added, and one
+// removed those after it removed.
+bool fn_RmNeeds(const typSettingDiff& then, const typSettingDiff& first) {
+    const auto rm = [](const typSettingDiff& d) {
+        return d.Kind != typDiffKind::Changed && d.Table == "rm_tbl" && d.Key.size() == 3;
+    };
+    if (!rm(then) || !rm(first) || then.Key[0] != first.Key[0] || then.Key[1] != first.Key[1]) {
+        return false;
+    }
+    const bool adds = gfn_TakeAddsRow(then);
+    if (gfn_TakeAddsRow(first) != adds) {
+        return false;
+    }
+    return adds ? first.Key[2] < then.Key[2] : first.Key[2] > then.Key[2];
+}
+
 // What each difference cannot be taken without, among the listed ones not ticked.
 class clsNeeds {
   public:
@@ -176,8 +193,8 @@ class clsNeeds {
             }
         } else if (diff.Kind != typDiffKind::Changed) {
             for (const typSettingDiff* s : m_Structure) {
-                if (fn_Ref(*s) != fn_Ref(diff) &&
-                    (gfn_TakeBrings(*s, diff.Table, diff.Key) || UnitNeeds(diff, *s))) {
+                if (fn_Ref(*s) != fn_Ref(diff) && (gfn_TakeBrings(*s, diff.Table, diff.Key) ||
+                                                   UnitNeeds(diff, *s) || fn_RmNeeds(diff, *s))) {
                     needs.push_back(s);
                 }
             }
