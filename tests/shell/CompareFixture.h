@@ -114,6 +114,16 @@ class CompareJourneyTest : public ShellTest {
         return other;
     }
 
+    // The large sample open as "site.md2" in the running main window; the medium one written
+    // as "other.md2", whose path it returns.
+    std::string StartWithLargeAgainstMedium() {
+        const std::string other = Folder.File("other.md2");
+        std::string error;
+        EXPECT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
+        StartWith(Site(demo::enmSampleSize::Large));
+        return other;
+    }
+
     void StartWith(const std::string& site, bool serve = false) {
         if (serve) {
             Serve();

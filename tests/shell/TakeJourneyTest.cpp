@@ -898,11 +898,7 @@ TEST_F(CompareJourneyTest, AKzUnitTickedToGoNamesItsSfUnitsTheOtherFileKeepsElse
 // The two files list other outputs, yet "no output" names none on either side: ticked, it
 // needs only the input's purpose, and not every unit and module that differs.
 TEST_F(CompareJourneyTest, AnOutputTakenAsNoneNeedsNoOtherOutputs) {
-    const std::string site = Site(demo::enmSampleSize::Large);
-    const std::string other = Folder.File("other.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
-    StartWith(site);
+    const std::string other = StartWithLargeAgainstMedium();
     const std::string input =
         "SELECT Function || ' ' || CoutTermNo FROM cin_tbl WHERE KZId = 1 AND SFId = 0 AND "
         "TermNo = 8";
@@ -931,11 +927,7 @@ TEST_F(CompareJourneyTest, AnOutputTakenAsNoneNeedsNoOtherOutputs) {
 // and 4 of its slot, and the inputs of the modules in slots 5 and 7. The rule is one for every
 // source at the value, so its rule ticked names those going as well, and Yes takes them all.
 TEST_F(CompareJourneyTest, ARuleTickedNamesTheSourcesAtItsValueThatGo) {
-    const std::string site = Site(demo::enmSampleSize::Large);
-    const std::string other = Folder.File("other.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
-    StartWith(site);
+    const std::string other = StartWithLargeAgainstMedium();
     const std::string rule =
         "SELECT PriStyle FROM pri_tbl WHERE KZId = 1 AND KZSlotNo = 1 AND RMNo = 2 AND EVNo = 0";
     ASSERT_EQ(gfn_ProjectText(rule), "1");
@@ -962,11 +954,7 @@ TEST_F(CompareJourneyTest, ARuleTickedNamesTheSourcesAtItsValueThatGo) {
 // RMs come and go at their chain's end: the large sample's RM 3 of slot 1, which the medium
 // one lacks, goes only after RM 4, which its tick names; Yes takes both.
 TEST_F(CompareJourneyTest, AnRmTickedToGoNamesTheRmsAfterIt) {
-    const std::string site = Site(demo::enmSampleSize::Large);
-    const std::string other = Folder.File("other.md2");
-    std::string error;
-    ASSERT_TRUE(demo::gfn_WriteSample(other, demo::enmSampleSize::Medium, error)) << error;
-    StartWith(site);
+    const std::string other = StartWithLargeAgainstMedium();
     const std::string rms =
         "SELECT group_concat(RMNo, ' ') FROM rm_tbl WHERE KZId = 1 AND KZSlotNo = 1";
     ASSERT_EQ(gfn_ProjectText(rms), "1 2 3 4");
