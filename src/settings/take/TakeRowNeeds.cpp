@@ -327,23 +327,35 @@ std::vector<const typSettingDiff*> clsRowNeeds::Of(const typSettingDiff& diff) c
             needs.push_back(one);
         }
     }
-    if (fn_IsRule(diff)) {
-        for (const typSettingDiff* d : m_Rules) {
-            if (d != &diff && d->Key != diff.Key && d->Key.front() == diff.Key.front() &&
-                m_Ticked.count(gfn_TakeDiffRef(*d)) == 0 &&
-                (fn_SameValue(*d, diff, m_Project) || fn_SameValue(*d, diff, m_Other))) {
-                needs.push_back(d);
-            }
+    RulesOf(diff, needs);
+    ContentsOf(diff, needs);
+    return needs;
+}
+
+void clsRowNeeds::RulesOf(const typSettingDiff& diff,
+                          std::vector<const typSettingDiff*>& needs) const {
+    if (!fn_IsRule(diff)) {
+        return;
+    }
+    for (const typSettingDiff* d : m_Rules) {
+        if (d != &diff && d->Key != diff.Key && d->Key.front() == diff.Key.front() &&
+            m_Ticked.count(gfn_TakeDiffRef(*d)) == 0 &&
+            (fn_SameValue(*d, diff, m_Project) || fn_SameValue(*d, diff, m_Other))) {
+            needs.push_back(d);
         }
     }
-    // A use follows every setting of its row. A function is written with the settings of
-    // its row that one of the two functions does not show: the window keeps those the new
-    // function hides as it clears them, and offers those it shows only with it.
+}
+
+// A use follows every setting of its row. A function is written with the settings of its row
+// that one of the two functions does not show: the window keeps those the new function hides
+// as it clears them, and offers those it shows only with it.
+void clsRowNeeds::ContentsOf(const typSettingDiff& diff,
+                             std::vector<const typSettingDiff*>& needs) const {
     const bool use = fn_IsUse(diff);
     const bool function = fn_IsDecider(diff);
     const auto row = m_Contents.find({diff.Table, diff.Key});
     if ((!use && !function) || row == m_Contents.end()) {
-        return needs;
+        return;
     }
     for (const typSettingDiff* d : row->second) {
         if (d->Column == diff.Column || m_Ticked.count(gfn_TakeDiffRef(*d)) != 0) {
@@ -354,5 +366,4 @@ std::vector<const typSettingDiff*> clsRowNeeds::Of(const typSettingDiff& diff) c
             needs.push_back(d);
         }
     }
-    return needs;
 }

@@ -44,6 +44,11 @@ class clsRowNeeds {
     std::vector<const typSettingDiff*> Of(const typSettingDiff& diff) const;
 
   private:
+    // The rules of the sources at a ticked rule's value, and the sources there on one side.
+    void RulesOf(const typSettingDiff& diff, std::vector<const typSettingDiff*>& needs) const;
+    // What a ticked use or function of a row is written with, of the same row.
+    void ContentsOf(const typSettingDiff& diff, std::vector<const typSettingDiff*>& needs) const;
+
     // The listed differences a setting may need (the ranges' dates, the switches, the
     // sources' kinds), by what they name.
     std::map<typTakeDiffRef, const typSettingDiff*> m_Partners;
